@@ -160,3 +160,40 @@ BENCHMARK(BM_LevelBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 int main(int argc, char** argv) {
   return benchutil::RunWithRatios(argc, argv, {{"BM_RobotPlaysALevel/iterations:5", "BM_EmptyWorldFrames"}});
 }
+
+// Reading the level's largest layout (the map, 125 KB) into the kept form:
+// /0 from its text as the game does, /1 through a document as before; the
+// floor is the document parser alone on the same text.
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/Layout.h"
+
+namespace {
+
+std::string MapLayoutText() {
+  std::ifstream in(std::string(build_paths::ResourcesDir()) + "/UI/Map1/map1.json", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_LayoutRead(benchmark::State& state) {
+  const std::string text = MapLayoutText();
+  const bool viaDocument = state.range(0) != 0;
+  for (auto _ : state) {
+    auto layout = viaDocument ? engine::LayoutTemplate::Compile(nlohmann::json::parse(text))
+                              : engine::LayoutTemplate::Parse(text);
+    benchmark::DoNotOptimize(layout.get());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LayoutRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutDocumentFloor(benchmark::State& state) {
+  const std::string text = MapLayoutText();
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LayoutDocumentFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

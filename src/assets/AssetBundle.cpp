@@ -28,7 +28,9 @@ LayoutAsset::LayoutAsset(std::string assetName, nlohmann::json layout)
     : LayoutAsset(std::move(assetName), engine::LayoutTemplate::Compile(std::move(layout))) {}
 
 LayoutAsset::LayoutAsset(std::string assetName, std::shared_ptr<const engine::LayoutTemplate> kept)
-    : LoadedAsset(std::move(assetName)), layout(std::move(kept)), description(layout->Description()) {}
+    : LoadedAsset(std::move(assetName)), layout(std::move(kept)) {}
+
+const nlohmann::json& LayoutAsset::Description() const { return layout->Description(); }
 
 engine::GameObject* LayoutAsset::Instantiate(engine::GameObject* parent) const {
   if (!IsAlive()) return nullptr;

@@ -252,7 +252,7 @@ engine::Routine AssetCheck::CheckAsset(std::vector<std::string> bundleNames) {
       auto* layout = dynamic_cast<LayoutAsset*>(asset.get());
       if (!layout) continue;
       std::string where;
-      const bool missing = HasMissingComponent(layout->description, where);
+      const bool missing = HasMissingComponent(layout->Description(), where);
       if (missing) Fail(where + " exist null component in bundle ：" + name);
       engine::GameObject* instance = layout->Instantiate(nullptr);
       if (!instance) {

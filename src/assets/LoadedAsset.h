@@ -74,8 +74,9 @@ class LayoutAsset : public LoadedAsset {
   // A new tree under `parent`, named as the layout with "(Clone)" appended;
   // null (logged) when the description does not build.
   engine::GameObject* Instantiate(engine::GameObject* parent) const;
+  // The layout as a document (made at the first call for a layout read from text).
+  const nlohmann::json& Description() const;
   std::shared_ptr<const engine::LayoutTemplate> layout;
-  const nlohmann::json& description;
 };
 
 class AtlasAsset : public LoadedAsset {

@@ -141,7 +141,7 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadFromEngineResources(AssetType
     // Layouts come from what the engine keeps loaded, parsed once per run.
     auto kept = engine::Resources::LoadLayout(path);
     if (!kept) return nullptr;
-    if (!kept->Description().is_object()) {
+    if (!kept->IsObject()) {
       engine::Debug::LogError("layout " + path + " is not a JSON object");
       return nullptr;
     }

@@ -8,7 +8,8 @@
 
 namespace engine {
 namespace {
-// Hashed: every component of every layout built is looked up here by name.
+// Hashed: every component of a layout read is looked up here by name. Nodes
+// of the table stay where they are, so a found factory's address lasts.
 struct NameHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
@@ -46,6 +47,12 @@ Component* ComponentRegistry::AddTo(GameObject* go, std::string_view name) {
     return nullptr;
   }
   return go ? factory(go) : nullptr;
+}
+
+const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view name) {
+  std::lock_guard lock(TableMutex());
+  auto it = Table().find(name);
+  return it == Table().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {

@@ -22,6 +22,11 @@ class ComponentRegistry {
   static bool Has(std::string_view name);
   // Adds a component of the named class to `go`; nullptr (and a logged error) when unknown.
   static Component* AddTo(GameObject* go, std::string_view name);
+  // The factory of a class found once, for code that adds it again and again
+  // (a kept layout): null when unknown. It stays valid for the run (a class
+  // registered again is reached through it); registration is a start-up
+  // matter, so calling through it takes no lock.
+  static const Factory* Find(std::string_view name);
   // Sorted.
   static std::vector<std::string> Names();
 };

@@ -1,8 +1,14 @@
 #include "engine/Layout.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,18 +18,23 @@
 
 namespace engine {
 
-// One object of the tree; the views and pointers point into the description.
+// One object of the tree. Its views and value pointers point into the
+// description document (a compiled template) or into `owned` (a template read
+// from text).
 struct LayoutTemplate::Node {
   struct Entry {
     std::string_view type;
+    // Found when the layout was read; null for a class unknown then (the
+    // build asks the registry again and reports it).
+    const ComponentRegistry::Factory* factory = nullptr;
     const nlohmann::json* fields;
     // "enabled" when a boolean (true when absent); anything else fails the
     // build if the component turns out to be a behaviour.
     bool enabled = true;
     bool enabledMalformed = false;
   };
-  std::string_view name;
-  std::string_view tag;
+  std::string name;
+  std::string tag;
   int layer = 0;
   bool active = true;
   bool hasRect = false;
@@ -31,63 +42,73 @@ struct LayoutTemplate::Node {
   const nlohmann::json* transform = nullptr;
   std::vector<Entry> components;
   std::vector<Node> children;
+  // The rect, transform and component list of a node read from text.
+  std::vector<nlohmann::json> owned;
 };
 
 namespace {
 
 using Node = LayoutTemplate::Node;
+using json = nlohmann::json;
 
 constexpr std::string_view kDefaultName = "GameObject";
 constexpr std::string_view kDefaultTag = "Untagged";
 
-// The "layer" number (0 when absent); a number outside int's range is a
-// malformed description rather than a conversion with undefined behaviour.
-int LayerOf(const nlohmann::json& node) {
-  auto it = node.find("layer");
-  if (it == node.end()) return 0;
-  const bool inRange = it->is_number_unsigned()  ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                       : it->is_number_integer() ? it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                       it->get<std::int64_t>() <= std::numeric_limits<int>::max()
-                       : it->is_number_float()   ? it->get<double>() > std::numeric_limits<int>::min() - 1.0 &&
-                                                     it->get<double>() < std::numeric_limits<int>::max() + 1.0
-                                                 : true;  // not a number: get<int> below reports the type
-  if (!inRange) throw std::out_of_range("layer " + it->dump() + " is out of range");
-  return it->get<int>();
+// ---- the structure's rules, shared by both ways of reading ----
+
+// The "layer" number; a number outside int's range is a malformed description
+// rather than a conversion with undefined behaviour.
+int LayerValue(const json& v) {
+  const bool inRange = v.is_number_unsigned()  ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                       : v.is_number_integer() ? v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                     v.get<std::int64_t>() <= std::numeric_limits<int>::max()
+                       : v.is_number_float()   ? v.get<double>() > std::numeric_limits<int>::min() - 1.0 &&
+                                                   v.get<double>() < std::numeric_limits<int>::max() + 1.0
+                                               : true;  // not a number: get<int> below reports the type
+  if (!inRange) throw std::out_of_range("layer " + v.dump() + " is out of range");
+  return v.get<int>();
 }
 
-// A string field's text (kept in the description), `fallback` when absent;
-// another kind of value is malformed.
-std::string_view StringField(const nlohmann::json& node, const char* key, std::string_view fallback) {
-  auto it = node.find(key);
-  if (it == node.end()) return fallback;
-  return it->get_ref<const std::string&>();
+// A string field's text, `fallback` when absent; another kind of value is malformed.
+std::string_view StringValue(const json* v, std::string_view fallback) {
+  return v ? std::string_view(v->get_ref<const std::string&>()) : fallback;
 }
 
-bool BoolField(const nlohmann::json& node, const char* key, bool fallback) {
+bool BoolField(const json& node, const char* key, bool fallback) {
   auto it = node.find(key);
   return it == node.end() ? fallback : it->get<bool>();
 }
 
-const nlohmann::json* ObjectField(const nlohmann::json& node, const char* key) {
-  auto it = node.find(key);
-  return it != node.end() && it->is_object() ? &*it : nullptr;
-}
+// What a node's object holds under the names the structure reads (null when absent).
+struct Fields {
+  const json* name = nullptr;
+  const json* active = nullptr;
+  const json* tag = nullptr;
+  const json* layer = nullptr;
+  const json* rect = nullptr;
+  const json* transform = nullptr;
+  const json* components = nullptr;
+};
 
-void Read(const nlohmann::json& node, Node& out) {
-  out.name = StringField(node, "name", kDefaultName);
-  out.hasRect = node.contains("rect");
-  out.active = BoolField(node, "active", true);
-  out.tag = StringField(node, "tag", kDefaultTag);
-  out.layer = LayerOf(node);
-  out.rect = ObjectField(node, "rect");
-  out.transform = ObjectField(node, "transform");
-  if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-    out.components.reserve(it->size());
-    for (const auto& entry : *it) {
+// Everything of a node but its children; throws when malformed.
+void Apply(const Fields& f, Node& out) {
+  out.name = StringValue(f.name, kDefaultName);
+  out.hasRect = f.rect != nullptr;
+  out.active = f.active ? f.active->get<bool>() : true;
+  out.tag = StringValue(f.tag, kDefaultTag);
+  out.layer = f.layer ? LayerValue(*f.layer) : 0;
+  out.rect = f.rect && f.rect->is_object() ? f.rect : nullptr;
+  out.transform = f.transform && f.transform->is_object() ? f.transform : nullptr;
+  out.components.clear();
+  if (f.components && f.components->is_array()) {
+    out.components.reserve(f.components->size());
+    for (const auto& entry : *f.components) {
       // An entry that is not an object has no fields to read: malformed.
       if (!entry.is_object()) throw std::invalid_argument("a component entry must be an object, not " + entry.dump());
       Node::Entry& read = out.components.emplace_back();
-      read.type = StringField(entry, "type", {});
+      auto type = entry.find("type");
+      read.type = StringValue(type == entry.end() ? nullptr : &*type, {});
+      read.factory = ComponentRegistry::Find(read.type);
       read.fields = &entry;
       if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
         read.enabledMalformed = !enabled->is_boolean();
@@ -95,29 +116,510 @@ void Read(const nlohmann::json& node, Node& out) {
       }
     }
   }
-  if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-    out.children.reserve(it->size());
-    for (const auto& child : *it) {
+}
+
+std::string TooDeep() {
+  return "objects nested deeper than " + std::to_string(LayoutTemplate::kMaxDepth) + " levels";
+}
+
+// ---- reading a document ----
+
+// `depth` counts JSON levels as the text does: an object and its children list.
+void Read(const json& node, Node& out, int depth) {
+  if (depth > LayoutTemplate::kMaxDepth) throw std::length_error(TooDeep());
+  auto field = [&node](const char* key) -> const json* {
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+  };
+  Apply({field("name"), field("active"), field("tag"), field("layer"), field("rect"), field("transform"),
+         field("components")},
+        out);
+  if (const json* children = field("children"); children && children->is_array()) {
+    out.children.reserve(children->size());
+    for (const auto& child : *children) {
       if (!child.is_object()) continue;
-      Read(child, out.children.emplace_back());
+      Read(child, out.children.emplace_back(), depth + 2);
     }
   }
 }
 
+// ---- reading text ----
+
+// A JSON reader that accepts what nlohmann's parser accepts (strict RFC 8259:
+// no comments, no trailing commas, well-formed UTF-8, an optional byte order
+// mark) and gives the same values, bounded in depth so that no text can
+// exhaust the stack.
+class TextReader {
+ public:
+  struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  explicit TextReader(std::string_view text) : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;
+  }
+
+  // The whole text as one layout; structure errors land in `structureError`.
+  void ReadLayout(Node& root, bool& isObject, std::string& structureError) {
+    SkipSpace();
+    isObject = Peek() == '{';
+    if (isObject) {
+      ReadNode(root, 1, structureError);
+    } else {
+      json ignored;
+      ReadValue(ignored, 1);
+    }
+    SkipSpace();
+    if (p_ != end_) Fail("unexpected text after the value");
+  }
+
+ private:
+  [[noreturn]] void Fail(const char* what) const {
+    throw Error(std::string(what) + " at byte " + std::to_string(p_ - begin_));
+  }
+  char Peek() const { return p_ < end_ ? *p_ : '\0'; }
+  bool AtEnd() const { return p_ == end_; }
+  void SkipSpace() {
+    while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+  void Expect(char c, const char* what) {
+    SkipSpace();
+    if (AtEnd() || *p_ != c) Fail(what);
+    ++p_;
+  }
+  void Enter(int depth) const {
+    if (depth > LayoutTemplate::kMaxDepth) throw Error(TooDeep());
+  }
+
+  // An object of the tree (at its '{').
+  void ReadNode(Node& out, int depth, std::string& structureError) {
+    Enter(depth);
+    ++p_;
+    // Discarded until the member is seen.
+    json name(json::value_t::discarded), active(json::value_t::discarded), tag(json::value_t::discarded),
+        layer(json::value_t::discarded);
+    std::optional<json> rect, transform, components;
+    std::vector<Node> children;
+    std::string childrenError;
+    std::string key;
+    json ignored;
+    SkipSpace();
+    if (Peek() == '}') {
+      ++p_;
+    } else {
+      for (;;) {
+        SkipSpace();
+        if (Peek() != '"') Fail("expected a member name");
+        ReadString(key);
+        Expect(':', "expected ':'");
+        SkipSpace();
+        // A repeated member replaces the earlier one, as in a document.
+        const std::string_view member = key;
+        if (member == "children") {
+          children.clear();
+          childrenError.clear();
+          if (Peek() == '[') ReadChildren(children, depth + 1, childrenError);
+          else ReadValue(ignored, depth + 1);
+        } else if (member == "components") {
+          ReadValue(components.emplace(), depth + 1);
+        } else if (member == "rect") {
+          ReadValue(rect.emplace(), depth + 1);
+        } else if (member == "transform") {
+          ReadValue(transform.emplace(), depth + 1);
+        } else {
+          json* slot = member == "name"     ? &name
+                       : member == "active" ? &active
+                       : member == "tag"    ? &tag
+                       : member == "layer"  ? &layer
+                                            : &ignored;
+          ReadValue(*slot, depth + 1);
+        }
+        SkipSpace();
+        if (Peek() == ',') {
+          ++p_;
+          continue;
+        }
+        if (Peek() == '}') {
+          ++p_;
+          break;
+        }
+        Fail("expected ',' or '}'");
+      }
+    }
+    // The node's own values stay with it; the views point at them.
+    out.owned.reserve(3);
+    Fields f;
+    auto keep = [&out](std::optional<json>& v) -> const json* {
+      if (!v) return nullptr;
+      out.owned.push_back(std::move(*v));
+      return &out.owned.back();
+    };
+    f.rect = keep(rect);
+    f.transform = keep(transform);
+    f.components = keep(components);
+    auto present = [](const json& v) { return v.is_discarded() ? nullptr : &v; };
+    f.name = present(name);
+    f.active = present(active);
+    f.tag = present(tag);
+    f.layer = present(layer);
+    out.children = std::move(children);
+    try {
+      Apply(f, out);
+      structureError = std::move(childrenError);
+    } catch (const std::exception& ex) {
+      structureError = ex.what();
+    }
+  }
+
+  // A children list (at its '['): objects are nodes, anything else is skipped.
+  void ReadChildren(std::vector<Node>& children, int depth, std::string& firstError) {
+    Enter(depth);
+    ++p_;
+    SkipSpace();
+    if (Peek() == ']') {
+      ++p_;
+      return;
+    }
+    json ignored;
+    for (;;) {
+      SkipSpace();
+      if (Peek() == '{') {
+        std::string error;
+        ReadNode(children.emplace_back(), depth + 1, error);
+        if (firstError.empty()) firstError = std::move(error);
+      } else {
+        ReadValue(ignored, depth + 1);
+      }
+      SkipSpace();
+      if (Peek() == ',') {
+        ++p_;
+        continue;
+      }
+      if (Peek() == ']') {
+        ++p_;
+        return;
+      }
+      Fail("expected ',' or ']'");
+    }
+  }
+
+  void ReadValue(json& out, int depth) {
+    SkipSpace();
+    switch (Peek()) {
+      case '{': {
+        Enter(depth);
+        ++p_;
+        out = json::object();
+        auto& object = *out.get_ptr<json::object_t*>();
+        SkipSpace();
+        if (Peek() == '}') {
+          ++p_;
+          return;
+        }
+        std::string key;
+        for (;;) {
+          SkipSpace();
+          if (Peek() != '"') Fail("expected a member name");
+          ReadString(key);
+          Expect(':', "expected ':'");
+          // Members often come in order: the end is tried first.
+          ReadValue(object.try_emplace(object.end(), std::move(key))->second, depth + 1);
+          SkipSpace();
+          if (Peek() == ',') {
+            ++p_;
+            continue;
+          }
+          if (Peek() == '}') {
+            ++p_;
+            return;
+          }
+          Fail("expected ',' or '}'");
+        }
+      }
+      case '[': {
+        Enter(depth);
+        ++p_;
+        out = json::array();
+        auto& array = *out.get_ptr<json::array_t*>();
+        SkipSpace();
+        if (Peek() == ']') {
+          ++p_;
+          return;
+        }
+        for (;;) {
+          ReadValue(array.emplace_back(), depth + 1);
+          SkipSpace();
+          if (Peek() == ',') {
+            ++p_;
+            continue;
+          }
+          if (Peek() == ']') {
+            ++p_;
+            return;
+          }
+          Fail("expected ',' or ']'");
+        }
+      }
+      case '"': {
+        std::string text;
+        ReadString(text);
+        out = std::move(text);
+        return;
+      }
+      case 't':
+        ReadWord("true");
+        out = true;
+        return;
+      case 'f':
+        ReadWord("false");
+        out = false;
+        return;
+      case 'n':
+        ReadWord("null");
+        out = nullptr;
+        return;
+      default:
+        if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) return ReadNumber(out);
+        Fail(AtEnd() ? "unexpected end of text" : "unexpected character");
+    }
+  }
+
+  void ReadWord(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+      Fail("invalid literal");
+    p_ += word.size();
+  }
+
+  static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+  // Integers as unsigned or signed 64-bit numbers, the rest (and integers
+  // beyond 64 bits) as doubles; a double beyond its range is an error.
+  void ReadNumber(json& out) {
+    const char* start = p_;
+    const bool negative = *p_ == '-';
+    if (negative) ++p_;
+    if (AtEnd() || !Digit(*p_)) Fail("invalid number");
+    if (*p_ == '0') ++p_;
+    else
+      while (p_ < end_ && Digit(*p_)) ++p_;
+    bool integer = true;
+    if (Peek() == '.') {
+      ++p_;
+      if (AtEnd() || !Digit(*p_)) Fail("invalid number");
+      while (p_ < end_ && Digit(*p_)) ++p_;
+      integer = false;
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      ++p_;
+      if (Peek() == '+' || Peek() == '-') ++p_;
+      if (AtEnd() || !Digit(*p_)) Fail("invalid number");
+      while (p_ < end_ && Digit(*p_)) ++p_;
+      integer = false;
+    }
+    if (integer) {
+      if (negative) {
+        std::int64_t v = 0;
+        if (std::from_chars(start, p_, v).ec == std::errc{}) {
+          out = v;
+          return;
+        }
+      } else {
+        std::uint64_t v = 0;
+        if (std::from_chars(start, p_, v).ec == std::errc{}) {
+          out = v;
+          return;
+        }
+      }
+    }
+    double v = 0;
+    if (std::from_chars(start, p_, v).ec == std::errc::result_out_of_range)
+      v = std::strtod(std::string(start, p_).c_str(), nullptr);  // underflow: the nearest double, as strtod gives
+    if (!std::isfinite(v)) Fail("number overflow");
+    out = v;
+  }
+
+  static int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  unsigned ReadHex4() {
+    if (end_ - p_ < 4) Fail("invalid \\u escape");
+    unsigned v = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int d = Hex(p_[i]);
+      if (d < 0) Fail("invalid \\u escape");
+      v = v * 16 + static_cast<unsigned>(d);
+    }
+    p_ += 4;
+    return v;
+  }
+
+  static void AppendUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  // The length of the well-formed UTF-8 sequence at `p` (0 when it is not one).
+  static std::size_t Utf8Length(const unsigned char* p, std::size_t left) {
+    const unsigned c = p[0];
+    std::size_t n = 0;
+    unsigned lo = 0x80, hi = 0xBF;  // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c == 0xE0) n = 3, lo = 0xA0;
+    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) n = 3;
+    else if (c == 0xED) n = 3, hi = 0x9F;
+    else if (c == 0xF0) n = 4, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3) n = 4;
+    else if (c == 0xF4) n = 4, hi = 0x8F;
+    else return 0;
+    if (left < n || p[1] < lo || p[1] > hi) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+      if (p[i] < 0x80 || p[i] > 0xBF) return 0;
+    return n;
+  }
+
+  // A string (at its opening quote) into `out`.
+  void ReadString(std::string& out) {
+    out.clear();
+    ++p_;
+    for (;;) {
+      const char* run = p_;
+      while (p_ < end_) {
+        const auto c = static_cast<unsigned char>(*p_);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+        ++p_;
+      }
+      out.append(run, p_);
+      if (AtEnd()) Fail("unterminated string");
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        return;
+      }
+      if (c < 0x20) Fail("control character in a string");
+      if (c >= 0x80) {
+        const std::size_t n = Utf8Length(reinterpret_cast<const unsigned char*>(p_), static_cast<std::size_t>(end_ - p_));
+        if (n == 0) Fail("invalid UTF-8 in a string");
+        out.append(p_, n);
+        p_ += n;
+        continue;
+      }
+      ++p_;  // the backslash
+      if (AtEnd()) Fail("unterminated string");
+      switch (*p_++) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+          unsigned cp = ReadHex4();
+          if (cp >= 0xDC00 && cp <= 0xDFFF) Fail("a low surrogate without a high one");
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') Fail("a high surrogate without a low one");
+            p_ += 2;
+            const unsigned low = ReadHex4();
+            if (low < 0xDC00 || low > 0xDFFF) Fail("a high surrogate without a low one");
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+          }
+          AppendUtf8(out, cp);
+          break;
+        }
+        default:
+          --p_;
+          Fail("invalid escape");
+      }
+    }
+  }
+
+  const char* begin_;
+  const char* p_;
+  const char* end_;
+};
+
+// A value written out with the kind of each number, for KeptForm.
+void WriteTyped(const json& v, std::string& out) {
+  switch (v.type()) {
+    case json::value_t::object:
+      out += '{';
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        out += json(it.key()).dump() + ':';
+        WriteTyped(it.value(), out);
+        out += ',';
+      }
+      out += '}';
+      return;
+    case json::value_t::array:
+      out += '[';
+      for (const auto& item : v) {
+        WriteTyped(item, out);
+        out += ',';
+      }
+      out += ']';
+      return;
+    case json::value_t::number_unsigned: out += "u" + v.dump(); return;
+    case json::value_t::number_integer: out += "i" + v.dump(); return;
+    case json::value_t::number_float: {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "f%a", v.get<double>());
+      out += buffer;
+      return;
+    }
+    default: out += v.dump(); return;
+  }
+}
+
+void WriteKept(const Node& node, std::string& out) {
+  out += json(node.name).dump() + " tag=" + json(node.tag).dump() + " layer=" + std::to_string(node.layer) +
+         (node.active ? "" : " inactive") + (node.hasRect ? " rect" : "");
+  if (node.rect) WriteTyped(*node.rect, out += " rect=");
+  if (node.transform) WriteTyped(*node.transform, out += " transform=");
+  for (const Node::Entry& entry : node.components) {
+    out += " <" + std::string(entry.type) + (entry.enabled ? "" : " off") + (entry.enabledMalformed ? " bad" : "") + " ";
+    WriteTyped(*entry.fields, out);
+    out += ">";
+  }
+  out += " {";
+  for (const Node& child : node.children) {
+    WriteKept(child, out);
+    out += ";";
+  }
+  out += "}";
+}
+
 void BuildInto(const Node& node, GameObject* go) {
-  go->SetTag(std::string(node.tag));
+  go->SetTag(node.tag);
   go->SetLayer(node.layer);
   if (node.rect) go->transform()->Deserialize(*node.rect);
   if (node.transform) go->transform()->Deserialize(*node.transform);
   for (const Node::Entry& entry : node.components) {
-    Component* c = ComponentRegistry::AddTo(go, entry.type);
+    Component* c = entry.factory ? (*entry.factory)(go) : ComponentRegistry::AddTo(go, entry.type);
     if (!c) continue;
     c->Deserialize(*entry.fields);
     if (auto* b = dynamic_cast<Behaviour*>(c))
       b->SetEnabled(entry.enabledMalformed ? BoolField(*entry.fields, "enabled", true) : entry.enabled);
   }
   for (const Node& child : node.children) {
-    GameObject* c = GameObject::Create(std::string(child.name), go, child.hasRect);
+    GameObject* c = GameObject::Create(child.name, go, child.hasRect);
     c->SetActive(child.active);
     BuildInto(child, c);
   }
@@ -125,6 +627,7 @@ void BuildInto(const Node& node, GameObject* go) {
 
 }  // namespace
 
+LayoutTemplate::LayoutTemplate() = default;
 LayoutTemplate::LayoutTemplate(const nlohmann::json* description) : description_(description) {}
 LayoutTemplate::~LayoutTemplate() = default;
 
@@ -136,21 +639,53 @@ std::shared_ptr<const LayoutTemplate> LayoutTemplate::Compile(nlohmann::json des
   return layout;
 }
 
+std::shared_ptr<const LayoutTemplate> LayoutTemplate::Parse(std::string text, std::string* error) {
+  std::shared_ptr<LayoutTemplate> layout(new LayoutTemplate());
+  auto root = std::make_unique<Node>();
+  std::string structureError;
+  try {
+    TextReader(text).ReadLayout(*root, layout->isObject_, structureError);
+  } catch (const TextReader::Error& ex) {
+    if (error) *error = ex.what();
+    return nullptr;
+  }
+  if (!layout->isObject_) layout->error_ = "a layout must be a JSON object";
+  else if (!structureError.empty()) layout->error_ = "malformed description: " + structureError;
+  else layout->root_ = std::move(root);
+  layout->text_ = std::move(text);
+  layout->described_ = std::make_unique<std::once_flag>();
+  return layout;
+}
+
 void LayoutTemplate::Read() {
-  if (!description_->is_object()) {
+  isObject_ = description_->is_object();
+  if (!isObject_) {
     error_ = "a layout must be a JSON object";
     return;
   }
   try {
     auto root = std::make_unique<Node>();
-    engine::Read(*description_, *root);
+    engine::Read(*description_, *root, 1);
     root_ = std::move(root);
   } catch (const std::exception& ex) {
     error_ = std::string("malformed description: ") + ex.what();
   }
 }
 
-const nlohmann::json& LayoutTemplate::Description() const { return *description_; }
+const nlohmann::json& LayoutTemplate::Description() const {
+  if (described_)
+    std::call_once(*described_, [this] {
+      owned_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text_, nullptr, false));
+      description_ = owned_.get();
+    });
+  return *description_;
+}
+
+std::string LayoutTemplate::KeptForm() const {
+  std::string out;
+  if (root_) WriteKept(*root_, out);
+  return out;
+}
 
 GameObject* LayoutTemplate::Build(GameObject* parent) const {
   if (!root_) {
@@ -159,7 +694,7 @@ GameObject* LayoutTemplate::Build(GameObject* parent) const {
   }
   GameObject* root = nullptr;
   try {
-    root = GameObject::Create(std::string(root_->name), parent, root_->hasRect);
+    root = GameObject::Create(root_->name, parent, root_->hasRect);
     // Built inactive so that no component wakes before the tree is complete.
     root->SetActive(false);
     BuildInto(*root_, root);

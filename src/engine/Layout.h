@@ -12,6 +12,7 @@
 // class name; the rest of its entry goes to the component's Deserialize.
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -32,26 +33,43 @@ class LayoutTemplate {
 
   // Owns the description.
   static std::shared_ptr<const LayoutTemplate> Compile(nlohmann::json description);
+  // Reads a layout's text straight into the kept form, without a document of
+  // the whole text. Nothing when the text is not JSON (or nests deeper than
+  // kMaxDepth); `error` then says why and where.
+  static std::shared_ptr<const LayoutTemplate> Parse(std::string text, std::string* error = nullptr);
+  static constexpr int kMaxDepth = 256;
   ~LayoutTemplate();
   LayoutTemplate(const LayoutTemplate&) = delete;
   LayoutTemplate& operator=(const LayoutTemplate&) = delete;
 
   // A new tree under `parent`, as Layout::Build.
   GameObject* Build(GameObject* parent = nullptr) const;
+  // The whole description as a document; a template read from text makes it
+  // at the first call (builds never need it).
   const nlohmann::json& Description() const;
+  // Whether the description is a JSON object (without making the document).
+  bool IsObject() const { return isObject_; }
   // Empty when the description builds (as far as its structure goes).
   const std::string& Error() const { return error_; }
+  // The kept form written out (names, flags, values with their number kinds),
+  // so two ways of reading one layout can be compared.
+  std::string KeptForm() const;
 
  private:
   friend class Layout;
+  LayoutTemplate();
   // Reads `description` without owning it (it must outlive the template).
   explicit LayoutTemplate(const nlohmann::json* description);
   void Read();
 
-  std::unique_ptr<nlohmann::json> owned_;
-  const nlohmann::json* description_ = nullptr;
+  mutable std::unique_ptr<nlohmann::json> owned_;
+  mutable const nlohmann::json* description_ = nullptr;
+  // The text a parsed template was read from, for Description().
+  std::string text_;
+  mutable std::unique_ptr<std::once_flag> described_;
   std::unique_ptr<Node> root_;
   std::string error_;
+  bool isObject_ = false;
 };
 
 class Layout {

@@ -159,14 +159,15 @@ std::shared_ptr<const LayoutTemplate> Resources::LoadLayout(std::string_view pat
     text = ReadFile(*file);
   }
   if (!text) return nullptr;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) {
-    Debug::LogError("resource '" + std::string(path) + "' is not valid JSON");
+  const std::size_t bytes = text->size();
+  std::string error;
+  auto layout = LayoutTemplate::Parse(std::move(*text), &error);
+  if (!layout) {
+    Debug::LogError("resource '" + std::string(path) + "' is not valid JSON: " + error);
     return nullptr;
   }
-  auto layout = LayoutTemplate::Compile(std::move(parsed));
-  s.layouts.insert_or_assign(std::string(path), CachedLayout{layout, text->size(), ++s.layoutClock});
-  s.layoutBytes += text->size();
+  s.layouts.insert_or_assign(std::string(path), CachedLayout{layout, bytes, ++s.layoutClock});
+  s.layoutBytes += bytes;
   TrimLayouts(s, path);
   return layout;
 }

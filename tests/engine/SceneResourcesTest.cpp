@@ -3,12 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
+#include "engine/BuildPaths.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -267,6 +271,156 @@ TEST_F(SceneResourcesTest, AMalformedKeptLayoutFailsEveryBuildWithItsReason) {
     EXPECT_EQ(reported, 3u);
     EXPECT_TRUE(GameObject::Roots().empty());
   }
+}
+
+// Reading a layout's text must give what reading its document gives: the
+// same kept form (values with their number kinds), the same structure error,
+// and no template exactly when the document parser rejects the text.
+void ExpectReadsAsTheDocument(const std::string& text) {
+  std::string error;
+  auto fromText = LayoutTemplate::Parse(text, &error);
+  auto document = nlohmann::json::parse(text, nullptr, false);
+  ASSERT_EQ(fromText == nullptr, document.is_discarded()) << error;
+  if (!fromText) {
+    EXPECT_FALSE(error.empty());
+    return;
+  }
+  auto fromDocument = LayoutTemplate::Compile(document);
+  EXPECT_EQ(fromText->IsObject(), fromDocument->IsObject());
+  EXPECT_EQ(fromText->Error().empty(), fromDocument->Error().empty())
+      << fromText->Error() << " / " << fromDocument->Error();
+  EXPECT_EQ(fromText->KeptForm(), fromDocument->KeptForm());
+}
+
+TEST_F(SceneResourcesTest, EveryResourceFileReadsAsItsDocumentDoes) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(build_paths::ResourcesDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ExpectReadsAsTheDocument(text);
+    ++files;
+  }
+  EXPECT_GT(files, 100u);
+  // The kept form is not empty for a real level layout, and its document is
+  // made on demand.
+  std::ifstream in(std::filesystem::path(build_paths::ResourcesDir()) / "UI/Map1/map1.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto layout = LayoutTemplate::Parse(text);
+  ASSERT_NE(layout, nullptr);
+  EXPECT_TRUE(layout->Error().empty());
+  EXPECT_NE(layout->KeptForm().find("map1_wall"), std::string::npos);
+  EXPECT_EQ(layout->Description(), nlohmann::json::parse(text));
+}
+
+TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDoes) {
+  // Values inside a component's fields, where they are kept as read.
+  const std::string values[] = {
+      "0", "-0", "7", "-7", "0.5", "-1.25e-3", "1E5", "1e+2", "9223372036854775807", "-9223372036854775808",
+      "9223372036854775808", "18446744073709551615", "18446744073709551616", "-9223372036854775809", "1e-400",
+      "1e400", "-1e400", "01", "1.", ".5", "+1", "-", "1e", "0x10", "2.2250738585072014e-308", "123456789012345678901234",
+      R"("plain")", R"("a\"b\\c\/d\b\f\n\r\t")", R"("\u00e9\u4e2d")", R"("\ud83d\ude00")", R"("\ud83d")",
+      R"("\ude00")", R"("\ud83dx")", R"("\u12")", R"("\x")", "\"caf\xC3\xA9\"", "\"\xC0\x80\"", "\"\xED\xA0\x80\"",
+      "\"\xF4\x90\x80\x80\"", "\"\xE2\x82\"", "\"\xFF\"", "\"tab\there\"", std::string("\"nul\0x\"", 7), std::string("[1,\0]", 5),
+      "\"\\u0000\"", "true", "false", "null", "tru", "nul", "[]", "{}", "[1,2,[3,{\"k\":[]}]]", "[1,]", "[,1]",
+      "{\"a\":1,}", "{\"a\" 1}", "{\"a\":1,\"a\":2}", "{1:2}", "/* c */ 1", "[1 2]",
+  };
+  for (const std::string& value : values) {
+    SCOPED_TRACE(value);
+    ExpectReadsAsTheDocument(R"({"name":"N","components":[{"type":"Label","v":)" + value + "}]}");
+  }
+  // The structure's own members, a byte order mark, what follows the value.
+  const char* layouts[] = {
+      R"({"name":"A","name":"B"})",
+      R"({"name":7,"name":"B"})",
+      R"({"children":[{"name":"Gone"}],"children":[{"name":"Kept"}]})",
+      R"({"children":[{"tag":1}],"children":[{"name":"Kept"}]})",
+      R"({"children":[{"name":"X"}],"children":{"name":"Y"}})",
+      R"({"children":[1,"two",null,{"name":"C"},[{"name":"D"}]]})",
+      R"({"components":[{"type":"Label"}],"components":[{"type":"Label","text":"last"}]})",
+      R"({"components":{"type":"Label"},"rect":5,"transform":[1]})",
+      R"({"rect":{"sizeDelta":[1,2]},"rect":null})",
+      R"({"layer":true,"children":[{"layer":2.9},{"layer":-1}]})",
+      R"({"layer":"5"})",
+      R"({"children":[{"components":[{"type":"Label","enabled":"no"}]}]})",
+      R"({"children":[{"tag":5}],"name":9})",
+      R"({"unknown":{"deep":[1,2,{"x":null}]},"name":"U"})",
+      "\xEF\xBB\xBF{\"name\":\"Bom\"}",
+      "\xEF\xBB{\"name\":\"HalfBom\"}",
+      " \t\r\n{\"name\":\"Spaced\"} \n",
+      R"({"name":"A"} x)",
+      R"({"name":"A"}{})",
+      R"([{"name":"X"}])",
+      R"("just text")",
+      "",
+      "   ",
+  };
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    ExpectReadsAsTheDocument(layout);
+  }
+}
+
+TEST_F(SceneResourcesTest, TruncatedAndMutatedLayoutsReadAsTheirDocumentsDo) {
+  const std::string text = kPanel;
+  for (std::size_t length = 0; length < text.size(); ++length) {
+    SCOPED_TRACE(length);
+    ExpectReadsAsTheDocument(text.substr(0, length));
+  }
+  // Single bytes changed, inserted or removed, from a fixed seed.
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  const char alphabet[] = "{}[]\",:01-.eE\\u tfn\x80\xC3\xA9";
+  for (int round = 0; round < 3000; ++round) {
+    std::string mutated = text;
+    const std::size_t at = next() % mutated.size();
+    const char byte = alphabet[next() % (sizeof alphabet - 1)];
+    switch (next() % 3) {
+      case 0: mutated[at] = byte; break;
+      case 1: mutated.insert(mutated.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
+      default: mutated.erase(at, 1); break;
+    }
+    SCOPED_TRACE(mutated);
+    ExpectReadsAsTheDocument(mutated);
+    if (HasFailure()) break;
+  }
+}
+
+TEST_F(SceneResourcesTest, DeeplyNestedLayoutsFailCleanly) {
+  auto nestedChildren = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name":"L","children":[)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+  };
+  // Within the bound the tree builds whole.
+  Write(root / "UI/Deep.json", nestedChildren(LayoutTemplate::kMaxDepth / 2 - 1));
+  GameObject* deep = Resources::InstantiateLayout("UI/Deep");
+  ASSERT_NE(deep, nullptr);
+  int levels = 0;
+  for (GameObject* go = deep; go->ChildCount() > 0; go = go->GetChild(0)) ++levels;
+  EXPECT_EQ(levels, LayoutTemplate::kMaxDepth / 2 - 1);
+  DestroyImmediate(deep);
+
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  Write(root / "UI/TooDeep.json", nestedChildren(100000));
+  std::string values(200000, '[');
+  Write(root / "UI/DeepValue.json", R"({"components":[{"type":"Label","v":)" + values + "}]}");
+  EXPECT_EQ(Resources::InstantiateLayout("UI/TooDeep"), nullptr);
+  EXPECT_EQ(Resources::InstantiateLayout("UI/DeepValue"), nullptr);
+  // A document built elsewhere is bounded the same way when it is read.
+  const auto document = nlohmann::json::parse(nestedChildren(600));
+  EXPECT_EQ(Layout::Build(document), nullptr);
+  EXPECT_FALSE(LayoutTemplate::Compile(document)->Error().empty());
+  Debug::SetHandler(nullptr);
+  std::size_t reported = 0;
+  for (const auto& [type, message] : handler->entries)
+    if (type == LogType::Error && message.find("nested deeper than") != std::string::npos) ++reported;
+  EXPECT_EQ(reported, 3u);
+  EXPECT_TRUE(GameObject::Roots().empty());
 }
 
 TEST_F(SceneResourcesTest, RootsSearchOrderExtensionsAndPathSafety) {

@@ -28,10 +28,10 @@ engine::GameObject* Instantiate(std::string_view path, nlohmann::json* rootField
     engine::Debug::LogError("UISnapShotModel: no layout " + std::string(path));
     return nullptr;
   }
-  if (rootFields && asset->description.is_object()) {
+  if (rootFields && asset->Description().is_object()) {
     *rootFields = nlohmann::json::object();
     for (const char* key : {"rect", "transform"})
-      if (auto it = asset->description.find(key); it != asset->description.end() && it->is_object())
+      if (auto it = asset->Description().find(key); it != asset->Description().end() && it->is_object())
         (*rootFields)[key] = *it;
   }
   engine::GameObject* go = asset->Instantiate(nullptr);

@@ -92,7 +92,7 @@ GameItemPool::Template GameItemPool::LoadTemplate(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
   // The engine keeps what it loaded; this map holds the level's own set.
   auto tpl = engine::Resources::LoadLayout(path);
-  if (!tpl || !tpl->Description().is_object()) return nullptr;
+  if (!tpl || !tpl->IsObject()) return nullptr;
   templates_[path] = tpl;
   return tpl;
 }

@@ -155,7 +155,7 @@ void WorldController::InitWorld() {
     engine::Debug::LogError("WorldController: cannot show the map " + mMapPath);
     return;
   }
-  engine::GameObject* mapGo = engine::Layout::Build(layout->description, parent->gameObject());
+  engine::GameObject* mapGo = layout->layout->Build(parent->gameObject());
   if (!mapGo) {
     engine::Debug::LogError("WorldController: the map layout is malformed: " + mMapPath);
     return;
