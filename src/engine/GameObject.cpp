@@ -234,7 +234,6 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
   raw->owner_ = this;
   raw->cloner_ = cloner;
   raw->TypeId();  // complete now: its class is looked up once, here
-  detail::MarkTreeChangedAt(this);
   if (auto* t = detail::ComponentAs<Transform>(raw)) {
     // Replacing the transform (a plain one by a rectangle one) keeps its values.
     t->SetLocalPosition(transform_->LocalPosition());
@@ -244,9 +243,11 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
     components_[0]->destroyed_ = true;
     components_[0] = std::move(component);
     transform_ = t;
+    detail::MarkTreeChangedAt(this);
     return raw;
   }
   components_.push_back(std::move(component));
+  detail::MarkTreeChangedAt(this);  // judged with the component in place
   if (activeInHierarchy_) {
     raw->awoken_ = true;
     raw->OnAttachedAwake();
