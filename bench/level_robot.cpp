@@ -67,6 +67,14 @@ void PrepareWorld() {
       RMBI::ItemChangeReasonArgs(CorvaneKit::Network::API::Protocol::BiEventRM9::ITEM_CHANGE_REASON_DEBUG));
 }
 
+// One frame of the level as the game runs it; kept out of line so that a
+// profiler can count the frames' work apart from the build.
+[[gnu::noinline]] void PlayFrame(SceneFsmGame& game, RobotAutoplay& autoplay) {
+  engine::World::Step(kFrame);
+  game.Update(static_cast<float>(kFrame));
+  autoplay.AfterFrame(&game);
+}
+
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void BM_RobotPlaysALevel(benchmark::State& state) {
@@ -87,9 +95,7 @@ void BM_RobotPlaysALevel(benchmark::State& state) {
     engine::World::Step(kFrame);
     build += CpuSeconds() - start;
     for (int frame = 0; frame < 20 * 60 * 60 && !autoplay->Ended(); ++frame) {
-      engine::World::Step(kFrame);
-      game->Update(static_cast<float>(kFrame));
-      autoplay->AfterFrame(game.get());
+      PlayFrame(*game, *autoplay);
       ++frames;
     }
     cpu += CpuSeconds() - start;

@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/TreeChanges.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
   } else {
     World::Roots().push_back(std::move(go));
   }
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedAt(raw);
   raw->RefreshActiveInHierarchy();
   return raw;
 }
@@ -100,7 +101,7 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedAt(this);
   auto components = components_;  // callbacks may add or remove components
   for (auto& c : components) {
     if (c->IsDestroyed()) continue;
@@ -137,6 +138,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Quaternion oldRotation = transform_->Rotation();
   const Vector3 oldScale = transform_->LossyScale();
 
+  // Judged where it leaves and where it arrives.
+  const bool touchedRaycast = detail::TouchesRaycast(this);
   auto& siblings = SiblingList();
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
   std::shared_ptr<GameObject> self = *it;
@@ -144,7 +147,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   SiblingList().push_back(self);
   if (!parent) persistent_ = false;
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedWith(touchedRaycast || detail::TouchesRaycast(this));
 
   if (worldPositionStays) {
     Transform* pt = parent ? parent->transform_ : nullptr;
@@ -199,7 +202,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = siblings[current];
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, std::move(self));
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedAt(this);
 }
 
 GameObject* GameObject::Root() {
@@ -231,7 +234,6 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
   raw->owner_ = this;
   raw->cloner_ = cloner;
   raw->TypeId();  // complete now: its class is looked up once, here
-  detail::MarkTreeChanged();
   if (auto* t = detail::ComponentAs<Transform>(raw)) {
     // Replacing the transform (a plain one by a rectangle one) keeps its values.
     t->SetLocalPosition(transform_->LocalPosition());
@@ -241,9 +243,11 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
     components_[0]->destroyed_ = true;
     components_[0] = std::move(component);
     transform_ = t;
+    detail::MarkTreeChangedAt(this);
     return raw;
   }
   components_.push_back(std::move(component));
+  detail::MarkTreeChangedAt(this);  // judged with the component in place
   if (activeInHierarchy_) {
     raw->awoken_ = true;
     raw->OnAttachedAwake();
@@ -327,7 +331,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
   root->SetName(original->Name() + "(Clone)");
   GameObject* raw = root.get();
   World::Roots().push_back(std::move(root));
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedAt(raw);
   if (parent && !parent->IsDestroyed()) raw->SetParent(parent, worldPositionStays);
   raw->RefreshActiveInHierarchy();
   return raw;

@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -77,7 +79,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   // order as one parent at a time.
   constexpr std::size_t kInline = 32;
   const Transform* inlineChain[kInline];
-  Matrix4x4 inlineLocals[kInline];
+  // Left unset: each place is written before it is read (a matrix's default
+  // is the identity, and filling all of them cost more than the walk).
+  alignas(Matrix4x4) std::byte inlineStorage[kInline * sizeof(Matrix4x4)];
   std::vector<const Transform*> deepChain;
   std::vector<Matrix4x4> deepLocals;
   std::size_t depth = 0;
@@ -88,7 +92,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     ++depth;
   }
   const Transform* const* chain = depth <= kInline ? inlineChain : deepChain.data();
-  Matrix4x4* locals = inlineLocals;
+  Matrix4x4* locals = reinterpret_cast<Matrix4x4*>(inlineStorage);
   if (depth > kInline) {
     deepLocals.resize(depth);
     locals = deepLocals.data();
@@ -110,7 +114,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
       position = t->LocalPosition();
       parentIsRect = false;
     }
-    locals[i] = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
+    std::construct_at(&locals[i], Matrix4x4::TRS(position, t->localRotation_, t->localScale_));
   }
   Matrix4x4 m = locals[0];
   for (std::size_t i = 1; i < depth; ++i) m = locals[i] * m;

@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Threads.h"
 #include "engine/Time.h"
+#include "engine/TreeChanges.h"
 
 namespace engine {
 namespace {
@@ -142,7 +143,7 @@ void World::ProcessDestroys() {
 void World::Enable(Behaviour* b) {
   if (b->live_ || b->IsDestroyed()) return;
   b->live_ = true;
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedAt(b->gameObject());
   Guarded([b] { b->OnEnable(); }, "OnEnable");
   if (!b->live_) return;  // disabled again by its own OnEnable
   if (!b->started_) {
@@ -158,7 +159,7 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
   if (!b->live_) return;
   b->live_ = false;
-  detail::MarkTreeChanged();
+  detail::MarkTreeChangedAt(b->gameObject());
   WorldState& w = W();
   if (b->startSlot_ >= 0) {
     w.startList[b->startSlot_] = nullptr;
@@ -186,11 +187,17 @@ void World::ScheduleDestroy(Object* object) {
 void World::DestroyNow(Object* object) {
   if (!object || object->IsDestroyed()) return;
   object->destroyPending_ = true;
-  detail::MarkTreeChanged();
+  // Judged while the object is still in place.
+  const GameObject* where = dynamic_cast<GameObject*>(object);
+  if (!where)
+    if (auto* c = dynamic_cast<Component*>(object)) where = c->gameObject();
+  const bool touchesRaycast = !where || detail::TouchesRaycast(where);
+  detail::MarkTreeChangedWith(touchesRaycast);
   // What the destroy callbacks change is seen too; the memory goes after them.
   struct MarkOnExit {
-    ~MarkOnExit() { detail::MarkTreeChanged(); }
-  } markOnExit;
+    bool touchesRaycast;
+    ~MarkOnExit() { detail::MarkTreeChangedWith(touchesRaycast); }
+  } markOnExit{touchesRaycast};
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     auto& siblings = go->SiblingList();
     auto it = std::find_if(siblings.begin(), siblings.end(), [go](auto& p) { return p.get() == go; });

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -184,9 +185,16 @@ void RegisterCommonRecordReaders() {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> gRegistryGeneration{1};
+}  // namespace
+
+std::uint64_t StorageManager::RegistryGeneration() { return gRegistryGeneration.load(std::memory_order_relaxed); }
+
 void StorageManager::Init(std::vector<std::shared_ptr<StorageBase>> storages) {
   RegisterCommonRecordReaders();
   if (inited) return;
+  gRegistryGeneration.fetch_add(1, std::memory_order_relaxed);
   storageMap.clear();
   hasRegistry = true;
   for (auto& record : storages) {

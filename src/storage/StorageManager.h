@@ -93,6 +93,10 @@ class StorageManager : public Manager<StorageManager> {
     return *record;
   }
 
+  // Moves whenever Init fills the registry, so a record found before may not
+  // be what GetStorage gives now (see RecordHandle).
+  static std::uint64_t RegistryGeneration();
+
   // The record of class T once the save is loaded; nothing before that (or
   // when no such record is registered), so callers that may run early need no
   // exception handling.
@@ -297,6 +301,29 @@ class StorageManager : public Manager<StorageManager> {
   std::string storedSaveProblem;
   bool awaitingServerCopy = false;
   mutable std::size_t saveMapSizeHint = 0;  // the length of the last save map written
+};
+
+// GetStorage<T>() resolved once and kept, so a record read each frame needs no
+// lookup: resolved again once the manager it came from is gone or destroyed or
+// its registry was filled again. Throws as GetStorage does while unresolved.
+template <class T>
+class RecordHandle {
+ public:
+  T& Get() {
+    if (record_ && generation_ == StorageManager::RegistryGeneration() && manager_.Get()) return *record_;
+    record_ = nullptr;
+    StorageManager* manager = StorageManager::Instance();
+    T& record = manager->GetStorage<T>();
+    manager_ = manager;
+    generation_ = StorageManager::RegistryGeneration();
+    record_ = &record;
+    return record;
+  }
+
+ private:
+  engine::Ref<StorageManager> manager_;
+  std::uint64_t generation_ = 0;
+  T* record_ = nullptr;
 };
 
 }  // namespace CorvaneKit::Storage

@@ -2,7 +2,9 @@
 // masks, raycasters and the hole of an inverted mask.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/TreeChanges.h"
 
 namespace {
 
@@ -197,6 +200,148 @@ TEST_F(UiRaycastList, TreeChangesAreSeenInTheSameFrame) {
   button->GetComponent<Image>()->raycastTarget = false;
   Tap(middle);
   EXPECT_EQ(clicks, 1);
+}
+
+// The kept list against a fresh walk over random edits of a tree of canvases
+// and of world objects without one (some of which get a canvas, or take a
+// canvas's subtree, along the way): after every edit the raycasts at a grid
+// of points give the same hits in the same order as after a forced rebuild.
+// Edits among the world objects alone leave the list as it was.
+TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
+  std::mt19937 random(20261230);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto coin = [&](int inOf) { return pick(inOf) == 0; };
+  std::vector<Ref<GameObject>> objects;
+  auto alive = [&](bool rectOnly) -> GameObject* {
+    std::vector<GameObject*> live;
+    for (auto& r : objects)
+      if (GameObject* go = r.Get(); go && (!rectOnly || go->rectTransform())) live.push_back(go);
+    return live.empty() ? nullptr : live[static_cast<std::size_t>(pick(static_cast<int>(live.size())))];
+  };
+  auto place = [&] {
+    return Centered({static_cast<float>(pick(300) - 150), static_cast<float>(pick(240) - 120)},
+                    {static_cast<float>(20 + pick(200)), static_cast<float>(20 + pick(160))});
+  };
+  objects.emplace_back(MakeCanvas("Upper", 5)->gameObject());
+  objects.emplace_back(MakeCanvas("Lower", 1)->gameObject());
+  objects.emplace_back(MakeCanvas("Quiet", 9, false)->gameObject());  // no raycaster
+  for (int i = 0; i < 4; ++i) objects.emplace_back(GameObject::Create("World" + std::to_string(i)));
+
+  auto hitsAt = [](Vector2 at) {
+    std::vector<GameObject*> out;
+    for (const RaycastHit& h : EventSystem::RaycastAll(at)) out.push_back(h.gameObject);
+    return out;
+  };
+  int kept = 0;
+  for (int edit = 0; edit < 600; ++edit) {
+    const std::uint64_t before = RaycastTreeGeneration();
+    std::string what;
+    GameObject* a = alive(false);
+    switch (pick(11)) {
+      case 0:
+      case 1:
+        what = "an image";
+        if (GameObject* parent = alive(true)) MakeImage("I" + std::to_string(edit), parent, place(), kRed);
+        break;
+      case 2:
+        what = "a world object";
+        objects.emplace_back(GameObject::Create("W" + std::to_string(edit), coin(3) ? nullptr : alive(false)));
+        break;
+      case 3:
+        what = "a rectangle";
+        if (GameObject* parent = alive(true)) objects.emplace_back(MakeRect("R" + std::to_string(edit), parent, place()));
+        break;
+      case 4:
+        what = "active";
+        if (a) a->SetActive(!a->ActiveSelf());
+        break;
+      case 5:
+        what = "an image enabled";
+        if (a)
+          if (auto* g = a->GetComponent<Graphic>()) g->SetEnabled(!g->Enabled());
+        break;
+      case 6: {
+        what = "a new parent";
+        GameObject* p = coin(5) ? nullptr : alive(false);
+        if (a && (!p || !p->IsChildOf(a))) a->SetParent(p, coin(2));
+        break;
+      }
+      case 7:
+        what = "a sibling index";
+        if (a) a->SetSiblingIndex(pick(4));
+        break;
+      case 8:
+        what = "destroyed";
+        if (a && coin(3)) {
+          if (coin(2)) DestroyImmediate(a);
+          else Destroy(a);
+        }
+        break;
+      case 9:
+        what = "a canvas or raycaster";
+        if (!a) break;
+        if (auto* r = a->GetComponent<GraphicRaycaster>()) {
+          r->SetEnabled(!r->Enabled());
+        } else if (a->GetComponent<Canvas>() || coin(3)) {
+          a->AddComponent<GraphicRaycaster>();
+        } else if (coin(3)) {
+          auto* c = a->AddComponent<Canvas>();
+          c->overrideSorting = coin(2);
+          c->sortingOrder = pick(12);
+        }
+        break;
+      default:
+        what = "a frame";
+        if (a)
+          if (auto* c = a->GetComponent<Canvas>()) c->sortingOrder = pick(12);
+        Step();
+        break;
+    }
+    SCOPED_TRACE(std::to_string(edit) + ": " + what);
+    std::vector<std::vector<GameObject*>> keptHits;
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 4; ++y) keptHits.push_back(hitsAt({40.f + 80.f * x, 30.f + 80.f * y}));
+    if (RaycastTreeGeneration() == before) ++kept;
+    engine::detail::MarkTreeChangedAt(nullptr);  // the next raycast walks the tree afresh
+    std::size_t i = 0;
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 4; ++y) ASSERT_EQ(keptHits[i++], hitsAt({40.f + 80.f * x, 30.f + 80.f * y})) << x << "," << y;
+  }
+  EXPECT_GT(kept, 50) << "edits among world objects keep the list";
+}
+
+// What a change at a place touches: one at an object holding a canvas, above
+// one, or under one that a raycaster serves moves the raycast's generation;
+// one at a world object apart, or inside a canvas without a raycaster, does
+// not, and neither does moving a world object among world objects.
+TEST_F(UiRaycastList, ChangesAwayFromRaycastCanvasesKeepTheList) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Canvas* quiet = MakeCanvas("Quiet", 3, false);
+  GameObject* world = GameObject::Create("World");
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* nestedHolder = GameObject::Create("Nested", holder);
+  MakeCanvas("Deep", 0, true, nestedHolder);
+  auto moves = [](const std::function<void()>& change) {
+    const std::uint64_t before = RaycastTreeGeneration();
+    const std::uint64_t tree = TreeGeneration();
+    change();
+    EXPECT_NE(TreeGeneration(), tree);
+    return RaycastTreeGeneration() != before;
+  };
+  EXPECT_FALSE(moves([&] { GameObject::Create("Child", world); }));
+  EXPECT_FALSE(moves([&] { world->SetActive(false); }));
+  EXPECT_FALSE(moves([&] { world->SetActive(true); }));
+  EXPECT_FALSE(moves([&] { world->AddComponent<TouchPassThrough>()->SetEnabled(false); }));
+  EXPECT_FALSE(moves([&] { world->GetChild(0)->SetParent(nullptr); }));
+  EXPECT_FALSE(moves([&] { MakeImage("Unserved", quiet->gameObject(), Stretch(), kRed); }));
+  EXPECT_TRUE(moves([&] { MakeImage("Image", canvas->gameObject(), Stretch(), kRed); }));
+  EXPECT_TRUE(moves([&] { quiet->gameObject()->AddComponent<GraphicRaycaster>(); }));
+  EXPECT_EQ(TopHit({200, 150})->Name(), "Unserved") << "served now, above the lower canvas";
+  EXPECT_TRUE(moves([&] { holder->SetActive(false); })) << "a canvas below";
+  EXPECT_TRUE(moves([&] { world->SetParent(canvas->gameObject()); })) << "arrives under a canvas";
+  EXPECT_TRUE(moves([&] { world->SetParent(nullptr); })) << "leaves a canvas";
+  EXPECT_TRUE(moves([&] { world->AddComponent<Canvas>(); }));
+  EXPECT_TRUE(moves([&] { DestroyImmediate(world); }));
 }
 
 }  // namespace

@@ -290,6 +290,48 @@ TEST_F(StorageManagerTest, RegistryLookups) {
   EXPECT_EQ(&M()->GetStorage<StorageOther>(), second.get());
 }
 
+// A kept handle gives what GetStorage gives now (the same record, or the same
+// refusal): through a first Init, a second Init that changes nothing, a
+// manager destroyed (deferred or at once) and made anew, and its own Init.
+TEST_F(StorageManagerTest, RecordHandleFollowsTheRegistry) {
+  RecordHandle<StorageCook> handle;
+  RecordHandle<StorageCommon> notRegistered;
+  auto same = [&](const char* when) {
+    StorageCook* fresh = nullptr;
+    try {
+      fresh = &M()->GetStorage<StorageCook>();
+    } catch (const std::out_of_range&) {
+    }
+    if (fresh) {
+      EXPECT_EQ(&handle.Get(), fresh) << when;
+    } else {
+      EXPECT_THROW(handle.Get(), std::out_of_range) << when;
+    }
+  };
+  same("before Init");
+  Init();
+  same("after Init");
+  EXPECT_EQ(&handle.Get(), &Cook());
+  M()->Init({std::make_shared<StorageCook>()});
+  same("a second Init is ignored");
+
+  engine::Destroy(M()->gameObject());
+  same("destroy asked");
+  Step(1, 0.01);
+  same("destroyed at the end of the frame");
+  auto cook = std::make_shared<StorageCook>();
+  M()->Init({cook});
+  same("a new manager's Init");
+  EXPECT_EQ(&handle.Get(), cook.get());
+
+  Restart();
+  same("destroyed at once");
+  M()->Init({std::make_shared<StorageCook>()});
+  same("Init again");
+  EXPECT_NE(&handle.Get(), cook.get());
+  EXPECT_THROW(notRegistered.Get(), std::out_of_range) << "not registered";
+}
+
 TEST_F(StorageManagerTest, ServerFormWritesNullsLocalFormLeavesThemOut) {
   Init();
   Common().Email.SetNull();

@@ -25,9 +25,11 @@ std::set<std::string, std::less<>>& Warned() {
 }  // namespace
 
 CorvaneKit::Storage::StorageCook* Cook() {
-  using CorvaneKit::Storage::StorageManager;
+  // Read several times a frame: found once, not looked up at each read (on the
+  // main thread, as the save manager is).
+  static CorvaneKit::Storage::RecordHandle<CorvaneKit::Storage::StorageCook> cook;
   try {
-    return &StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
+    return &cook.Get();
   } catch (const std::out_of_range&) {
     WarnOnce("no-save", "[economy] the save is not set up; balances read 0 and changes are refused");
     return nullptr;

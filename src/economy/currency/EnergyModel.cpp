@@ -39,6 +39,13 @@ void MendParts(StorageCook& cook) {
   cook.EnergyPaid = paid;
 }
 
+// Milliseconds to the next refill step of `period` after `last`, 0..period (the
+// clock gone back behind `last` restarts the step from now).
+int64_t LeftOfStep(int64_t last, int64_t period, int64_t now) {
+  if (last > now) return period;
+  return std::clamp<int64_t>(last + period - now, 0, period);
+}
+
 void SendEnergyChange(int64_t amount, int total, const RMBI::ItemChangeReasonArgs& args) {
   RMBI::SendItemChangeEvent(BiEventRM9::ITEM_ENERGY, amount, static_cast<uint64_t>(std::max(total, 0)), args);
 }
@@ -82,9 +89,7 @@ int64_t EnergyModel::LeftAutoAddEnergyTime() const {
   if (!cook) return 0;
   const int64_t period = PeriodMs(ReadTuning());
   const int64_t now = Economy::NowMs();
-  const int64_t last = cook->LastAddEnergyTime();
-  if (last > now) return period;  // the clock went back: the step restarts from now
-  return std::clamp<int64_t>(last + period - now, 0, period);
+  return LeftOfStep(cook->LastAddEnergyTime(), period, now);
 }
 
 int64_t EnergyModel::MilisecondsBeforeEnergyFull() const {
@@ -261,11 +266,17 @@ void EnergyModel::Update() {
   auto* cook = Economy::detail::Cook();
   if (!cook) return;
   const int64_t now = Economy::NowMs();
-  if (!IsEnergyFull()) {
+  // What IsEnergyFull and IsTimeToAutoAddEnergy read, read once a frame.
+  const Tuning tuning = ReadTuning();
+  if (std::max(cook->Energy(), 0) < tuning.maxUserEnergy) {
     MendRefillClock(now);
     // Below the cap with no refill clock (a save that never was full): start it.
     if (cook->LastAddEnergyTime() < 1) cook->LastAddEnergyTime = now;
-    if (IsTimeToAutoAddEnergy()) AutoAddEnergy();
+    const int64_t last = cook->LastAddEnergyTime();
+    if (last >= 1 && last <= Economy::NowMs()) {
+      const int64_t period = PeriodMs(tuning);
+      if (LeftOfStep(last, period, Economy::NowMs()) < 1) AutoAddEnergy();
+    }
   }
   const bool unlimited = IsEnergyUnlimited();
   if (unlimited != IsEnergyUnlimitedState) {

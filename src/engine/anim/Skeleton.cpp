@@ -1,8 +1,10 @@
 #include "engine/anim/Skeleton.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
@@ -265,8 +267,19 @@ void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, flo
 
 void TrackPlayer::Advance(float seconds) {
   const float dt = seconds * timeScale_;
-  // Entries are held here, so listeners may replace or clear tracks meanwhile.
-  const auto tracks = tracks_;
+  // Entries are held here, so listeners may replace or clear tracks meanwhile
+  // (a few in place, more on the heap).
+  constexpr std::size_t kFew = 4;
+  std::array<std::shared_ptr<TrackRun>, kFew> few;
+  std::vector<std::shared_ptr<TrackRun>> many;
+  std::span<const std::shared_ptr<TrackRun>> tracks;
+  if (tracks_.size() <= kFew) {
+    std::copy(tracks_.begin(), tracks_.end(), few.begin());
+    tracks = {few.data(), tracks_.size()};
+  } else {
+    many = tracks_;
+    tracks = many;
+  }
   for (const auto& entry : tracks) {
     if (!entry) continue;
     const float step = dt * entry->timeScale_;
@@ -297,14 +310,22 @@ void TrackPlayer::Advance(float seconds) {
 }
 
 void TrackPlayer::ApplyTo(Skeleton& skeleton) const {
-  skeleton.pose_.clear();
+  // Written over the last frame's pose in place, so that the names keep their
+  // storage instead of being copied anew every frame.
+  auto& pose = skeleton.pose_;
+  std::size_t used = 0;
   for (const auto& entry : tracks_)
     if (entry && !entry->IsNothing()) {
       float t = entry->trackTime_;
       const float d = entry->Duration();
       if (d > 0) t = entry->loop_ ? std::fmod(t, d) : std::min(t, d);
-      skeleton.pose_.push_back({entry->track_, entry->Name(), t});
+      if (used == pose.size()) pose.emplace_back();
+      Skeleton::PoseTrack& p = pose[used++];
+      p.track = entry->track_;
+      p.animation = entry->Name();
+      p.seconds = t;
     }
+  pose.resize(used);
 }
 
 // ---- the component ----

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/TreeChanges.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -83,8 +84,10 @@ bool PassesThrough(GameObject* go) {
   return false;
 }
 
-// The graphics of raycasting canvases in drawing order, kept while the tree
-// is unchanged (TreeGeneration) and no canvas changed its sorting. What may
+// The graphics of raycasting canvases in drawing order, kept while no change
+// reached what they list (RaycastTreeGeneration: changes among world objects
+// or inside canvases no raycaster serves leave it) and no canvas changed its
+// sorting. What may
 // change without touching the tree is read at each raycast: the graphic's
 // raycastTarget, the canvas groups' blocking and the masks' rectangles above
 // it, and the places of root canvases on the screen.
@@ -107,7 +110,7 @@ struct RaycastTargets {
   static CanvasSorting SortingOf(Canvas* c) { return {c, c->sortingOrder, c->overrideSorting, c->renderMode}; }
 
   bool Current() const {
-    if (!built || generation != TreeGeneration()) return false;
+    if (!built || generation != RaycastTreeGeneration()) return false;
     for (const CanvasSorting& s : canvases)
       if (!(SortingOf(s.canvas) == s)) return false;
     return true;
@@ -126,7 +129,7 @@ struct RaycastTargets {
         if (c->Enabled() && c->IsRootCanvas()) rootCanvases.push_back(c);
       }
     // Collecting fits canvases to the screen, which leaves the tree as it is.
-    generation = TreeGeneration();
+    generation = RaycastTreeGeneration();
     built = true;
   }
 
