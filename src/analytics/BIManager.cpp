@@ -183,8 +183,24 @@ BIManager& BIManager::Instance() {
   if (engine::MainThreadDispatcher::IsMainThread()) {
     created->Start();
   } else {
-    engine::MainThreadDispatcher::Post([created] {
-      if (instance.load() == created) created->Start();
+    // The start registers the world-reset hook that drops the manager; a
+    // reset that comes first drops the queued start instead, and with it the
+    // manager, which would otherwise outlive its world without ever starting.
+    struct PendingStart {
+      BIManager* created = nullptr;
+      bool started = false;
+      ~PendingStart() {
+        if (started || created == nullptr) return;
+        std::lock_guard guard(syslock);
+        BIManager* expected = created;
+        if (instance.compare_exchange_strong(expected, nullptr)) delete created;
+      }
+    };
+    auto pending = std::make_shared<PendingStart>();
+    pending->created = created;
+    engine::MainThreadDispatcher::Post([pending] {
+      pending->started = true;
+      if (instance.load() == pending->created) pending->created->Start();
     });
   }
   return *created;
@@ -210,29 +226,38 @@ void BIManager::Start() {
 
 // ---- Enqueue ----
 
-void BIManager::Enqueue(BiEvent envelope) {
+// At the cap the oldest envelope goes, and its storage (the envelope and its
+// strings) takes the new one, so a full queue enqueues without allocating.
+// The payload is written under the lock, in the envelope it ends up in.
+template <class FillPayload>
+void BIManager::Enqueue(const std::string& payloadType, FillPayload&& fillPayload) {
   std::lock_guard guard(queueLock);
-  while (eventQueue.size() > static_cast<std::size_t>(MAX_QUEUE_SIZE - 1)) {
+  if (eventQueue.size() >= static_cast<std::size_t>(MAX_QUEUE_SIZE)) {
+    BiEvent reused = std::move(eventQueue.front());
     eventQueue.pop_front();
+    while (eventQueue.size() > static_cast<std::size_t>(MAX_QUEUE_SIZE - 1)) eventQueue.pop_front();
     DebugUtil::LogWarning("local bi queue full, removing old events");
+    reused.Clear();
+    eventQueue.push_back(std::move(reused));
+  } else {
+    eventQueue.emplace_back();
   }
-  eventQueue.push_back(std::move(envelope));
+  BiEvent& envelope = eventQueue.back();
+  envelope.set_payload_type(payloadType);
+  fillPayload(*envelope.mutable_payload());
   eventQueueDirty = true;
 }
 
 void BIManager::SendEvent(const Message& specificMsg) {
-  BiEvent envelope;
-  envelope.set_payload_type(specificMsg.GetDescriptor()->name());
-  specificMsg.SerializeToString(envelope.mutable_payload());
-  Enqueue(std::move(envelope));
+  Enqueue(specificMsg.GetDescriptor()->name(),
+          [&specificMsg](std::string& payload) { specificMsg.SerializeToString(&payload); });
   onSendEvent(specificMsg);
 }
 
 void BIManager::SendEvent(const std::string& payloadType, ByteView payload) {
-  BiEvent envelope;
-  envelope.set_payload_type(payloadType);
-  envelope.set_payload(payload.data(), payload.size());
-  Enqueue(std::move(envelope));
+  Enqueue(payloadType, [payload](std::string& bytes) {
+    bytes.assign(reinterpret_cast<const char*>(payload.data()), payload.size());
+  });
 }
 
 void BIManager::SendEvent(const std::string& payloadType, std::string_view payload) {

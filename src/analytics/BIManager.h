@@ -188,7 +188,8 @@ class BIManager {
   void Start();
   void StartupRestore();
 
-  void Enqueue(BiEvent envelope);
+  template <class FillPayload>
+  void Enqueue(const std::string& payloadType, FillPayload&& fillPayload);
   void onSendEvent(const Message& message);
   void SendCommonPayload(const Message& payload);
   void TakeBatch();

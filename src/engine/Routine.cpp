@@ -18,14 +18,22 @@ namespace engine {
 namespace {
 
 // kRunning: inside a step that has filed no wait yet; kStopping: inside a step
-// and stopped meanwhile, so it files none and ends when the step returns.
-enum Kind { kNone, kRunning, kStopping, kNextFrame, kEndOfFrame, kSeconds, kRealSeconds, kUntil, kAsync, kRoutine, kDone };
+// and stopped meanwhile, so it files none and ends when the step returns;
+// kReturned: the step ran to the routine's end (set by its final suspension).
+enum Kind {
+  kNone, kRunning, kStopping, kReturned, kNextFrame, kEndOfFrame, kSeconds, kRealSeconds, kUntil, kAsync, kRoutine,
+  kDone
+};
 
 // The scheduler's record of one live routine, in one contiguous table. A
-// record is reused once its routine ends; every wait and every end bumps its
-// generation, so an entry left behind by a stopped or resumed routine is told
-// apart without touching anything else (a routine has one wait at a time, and
-// the entry it was resumed by is spent). The record holds only what a resume
+// record is reused once its routine ends; every end and every wait but the
+// next-frame one bumps its generation, so an entry left behind by a stopped
+// routine is told apart without touching anything else. A routine has one wait
+// at a time and is resumed only through that wait's entry, which is spent
+// then, or (its first step, the end of a routine it waited for) while it has
+// none; so the next-frame wait a step files may reuse the generation of the
+// entry it was resumed by, and no other entry of that generation is left in
+// any list. The record holds only what a resume
 // reads (16 bytes, the entries 8), so the frame's pass over thousands of
 // routines stays in the cache; the routine's state is reached through its
 // promise where a wait needs it. A generation wraps after 2^32 waits of one
@@ -36,7 +44,9 @@ struct Slot {
   uint8_t waitKind = kNone;
 };
 
-bool InStep(const Slot& slot) { return slot.waitKind == kRunning || slot.waitKind == kStopping; }
+bool InStep(const Slot& slot) {
+  return slot.waitKind == kRunning || slot.waitKind == kStopping || slot.waitKind == kReturned;
+}
 
 RoutineState& StateOf(const Slot& slot) { return *slot.handle.promise().state; }
 
@@ -73,6 +83,7 @@ void PopTimed(TimedHeap& heap) {
 struct Scheduler {
   std::vector<Slot> slots;
   std::vector<int64_t> waitFrames;  // per record: the frame its timed or polled wait began in
+  std::vector<std::shared_ptr<RoutineState>> owners;  // per record: the live routine's state
   std::vector<uint32_t> freeSlots;
   // Next-frame waits in the order they were begun; those of frame
   // `nextFrameNewest` are the ones from `nextFrameSplit` on.
@@ -84,7 +95,10 @@ struct Scheduler {
   TimedHeap scaled;
   TimedHeap realtime;
   uint64_t order = 0;
-  std::vector<Entry> due;  // scratch of the phases
+  // Scratch lists of the two phases, apart: each keeps the capacity its phase
+  // needs, so the lists swapped into the waiting ones never come back small.
+  std::vector<Entry> due;
+  std::vector<Entry> endDue;
   std::vector<Entry> pollScratch;
   bool inPhase = false;  // inside a routine phase of `phaseFrame`
   int64_t phaseFrame = 0;
@@ -116,9 +130,9 @@ void Finish(uint32_t index) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
   if (!slot.handle) return;
-  RoutineState& state = StateOf(slot);
-  // Destroying the frame drops its reference; this one keeps the state until the end.
-  std::shared_ptr<RoutineState> keep = state.shared_from_this();
+  // The record's reference keeps the state until the end.
+  std::shared_ptr<RoutineState> keep = std::move(s.owners[index]);
+  RoutineState& state = *keep;
   Routine::Handle handle = slot.handle;
   slot = Slot{{}, slot.generation + 1, kDone};
   s.freeSlots.push_back(index);
@@ -145,51 +159,52 @@ void NoteNextFrameSplit(Scheduler& s, int64_t frame) {
   s.nextFrameSplit = s.nextFrame.size();
 }
 
-// Files a next-frame wait. Inside a routine phase the split is marked already
-// (the phase marks it as it begins), so the phase's loop only appends.
+// Files a next-frame wait under the record's current generation. Inside a
+// routine phase the split is marked already (the phase marks it as it
+// begins), so the phase's loop only appends.
 template <bool kInPhase>
-[[gnu::always_inline]] inline void FileNextFrame(Scheduler& s, Slot& slot, uint32_t index) {
+[[gnu::always_inline]] inline void FileNextFrame(Scheduler& s, Slot& slot, const Entry& entry) {
   if (!kInPhase && !s.inPhase) NoteNextFrameSplit(s, Time::FrameCount());
   slot.waitKind = kNextFrame;
-  s.nextFrame.push_back(Entry{index, ++slot.generation});
+  s.nextFrame.push_back(entry);
 }
 
 void WaitNextFrame(uint32_t index) {
   Scheduler& s = S();
-  FileNextFrame<false>(s, s.slots[index], index);
+  Slot& slot = s.slots[index];
+  FileNextFrame<false>(s, slot, Entry{index, slot.generation});
 }
 
 // The rarer ends of a step: the routine returned, was stopped, or filed a wait.
-[[gnu::noinline]] void EndStep(uint32_t index, Routine::Handle handle) {
+[[gnu::noinline]] void EndStep(uint32_t index) {
   Scheduler& s = S();
   Slot& slot = s.slots[index];
-  if (handle.done() || slot.waitKind == kStopping) return Finish(index);
-  if (slot.waitKind == kRunning) FileNextFrame<false>(s, slot, index);
+  if (slot.waitKind == kReturned || slot.waitKind == kStopping) return Finish(index);
+  if (slot.waitKind == kRunning) FileNextFrame<false>(s, slot, Entry{index, slot.generation});
 }
 
-// One step of the routine in record `index`.
+// One step of the routine of `entry` (its record's current generation).
 template <bool kInPhase>
-[[gnu::always_inline]] inline void Step(uint32_t index) {
-  Scheduler& s = S();
-  Slot* slot = &s.slots[index];
+[[gnu::always_inline]] inline void Step(Scheduler& s, const Entry& entry) {
+  Slot* slot = &s.slots[entry.slot];
   slot->waitKind = kRunning;
-  const Routine::Handle handle = slot->handle;
-  handle.resume();
-  slot = &s.slots[index];  // the step may have started routines and grown the table
+  slot->handle.resume();
+  slot = &s.slots[entry.slot];  // the step may have started routines and grown the table
   // Suspended without filing a wait: the next-frame wait, the common case.
-  if (slot->waitKind == kRunning && !handle.done()) [[likely]]
-    return FileNextFrame<kInPhase>(s, *slot, index);
-  EndStep(index, handle);
+  if (slot->waitKind == kRunning) [[likely]]
+    return FileNextFrame<kInPhase>(s, *slot, entry);
+  EndStep(entry.slot);
 }
 
 void Resume(uint32_t index) {
-  if (S().slots[index].handle) Step<false>(index);
+  Scheduler& s = S();
+  if (s.slots[index].handle) Step<false>(s, Entry{index, s.slots[index].generation});
 }
 
 // The phases' loop, with the step inlined: an entry is current while its
 // generation matches (a free record's generation never does).
 [[gnu::always_inline]] inline void ResumeEntry(Scheduler& s, const Entry& e) {
-  if (s.slots[e.slot].generation == e.generation) Step<true>(e.slot);
+  if (s.slots[e.slot].generation == e.generation) Step<true>(s, e);
 }
 
 // Marks the routine as waiting and makes its entry.
@@ -334,6 +349,11 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) const noexcept {
+  Slot& slot = S().slots[h.promise().slot];
+  if (slot.waitKind == kRunning) slot.waitKind = kReturned;
+}
+
 void Routine::promise_type::unhandled_exception() {
   try {
     throw;
@@ -394,12 +414,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine::Handle handle) {
     index = static_cast<uint32_t>(s.slots.size());
     s.slots.emplace_back();
     s.waitFrames.push_back(0);
+    s.owners.emplace_back();
   }
   Slot& slot = s.slots[index];
   slot.handle = handle;
   slot.waitKind = kNone;
   state->slot = index;
-  handle.promise().state = state;
+  s.owners[index] = state;
+  handle.promise().state = state.get();
   handle.promise().slot = index;
   auto& list = host->RoutineStates();
   if (list.size() == list.capacity()) {
@@ -484,7 +506,7 @@ void RoutineScheduler::RunFramePhase() {
 
 void RoutineScheduler::RunEndOfFramePhase() {
   Scheduler& s = S();
-  std::vector<Entry> due = std::move(s.due);
+  std::vector<Entry> due = std::move(s.endDue);
   due.clear();
   due.swap(s.endOfFrame);
   s.inPhase = true;
@@ -493,7 +515,7 @@ void RoutineScheduler::RunEndOfFramePhase() {
   for (const Entry& e : due) ResumeEntry(s, e);
   s.inPhase = false;
   due.clear();
-  s.due = std::move(due);
+  s.endDue = std::move(due);
 }
 
 void RoutineScheduler::Clear() {

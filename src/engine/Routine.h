@@ -73,7 +73,9 @@ class Routine {
   };
 
   struct promise_type {
-    std::shared_ptr<RoutineState> state;
+    // The routine's state, owned by the scheduler's record while the routine
+    // lives, so destroying a frame only gives its memory back.
+    RoutineState* state = nullptr;
     uint32_t slot = 0;  // the scheduler's record of this routine while it lives
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     // Frames come from a pool of their own, so the routines started together
@@ -82,7 +84,14 @@ class Routine {
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
     std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    // Marks the scheduler's record as ended, so a step's return is told from
+    // a suspension without reading the frame.
+    struct FinalAwaiter {
+      bool await_ready() const noexcept { return false; }
+      void await_suspend(Handle h) const noexcept;
+      void await_resume() const noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
 

@@ -3,6 +3,7 @@
 // the typed senders.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -52,21 +53,82 @@ TEST_F(BIManagerTest, QueueKeepsTheNewest4096) {
   ASSERT_EQ(pending.size(), 4096u);
   EXPECT_EQ(Text(pending.front()), "1");  // event 0 was pushed out
   EXPECT_EQ(Text(pending.back()), "4096");
+
+  // A restore may leave more than the cap queued; the next event brings it
+  // back to the cap. The envelopes pushed out had a common block and longer
+  // payloads of another type: nothing of them stays in the new ones.
+  Restart();
+  CSendEvents backup;
+  for (int i = 0; i < BIManager::MAX_QUEUE_SIZE + 4; ++i) {
+    BiEvent* old = backup.add_bi_events();
+    old->set_payload_type("OldType");
+    old->set_payload(std::string(300, 'o') + std::to_string(i));
+    old->mutable_common()->set_player_id(7);
+  }
+  StoreBackup(backup);
+  Bi().LoadFromLocal();
+  EXPECT_EQ(Bi().QueuedEventCount(), 4100u);
+  BiEventCommon wrapper;
+  wrapper.mutable_common_game_event()->add_params("typed");
+  Bi().SendEvent(wrapper);
+  Bi().SendEvent("Raw", Bytes{1, 2});
+  EXPECT_EQ(Bi().QueuedEventCount(), 4096u);
+  const std::vector<BiEvent> mixed = Pending();
+  ASSERT_EQ(mixed.size(), 4096u);
+  EXPECT_EQ(Text(mixed.front()), std::string(300, 'o') + "6");
+  const BiEvent& typed = mixed[4094];
+  const BiEvent& raw = mixed[4095];
+  EXPECT_EQ(typed.payload_type(), "BiEventCommon");
+  EXPECT_EQ(Payload<BiEventCommon>(typed).common_game_event().params(0), "typed");
+  EXPECT_EQ(raw.payload_type(), "Raw");
+  EXPECT_EQ(Text(raw), std::string("\x01\x02"));
+  EXPECT_FALSE(typed.has_common());
+  EXPECT_FALSE(raw.has_common());
 }
 
 TEST_F(BIManagerTest, EnqueueFromOtherThreadsWhileFramesRunLosesNothing) {
   constexpr int kThreads = 4, kEach = 500;
   std::vector<std::thread> senders;
+  std::atomic<int> done{0};
   for (int t = 0; t < kThreads; ++t)
-    senders.emplace_back([t] {
+    senders.emplace_back([t, &done] {
       for (int i = 0; i < kEach; ++i) BIManager::Instance().SendEvent("T", std::to_string(t * kEach + i));
+      ++done;
     });
-  for (int frame = 0; frame < 40; ++frame) Step(1, 0.25);  // backups run meanwhile
+  // Backups run meanwhile, for 40 frames and until every sender is through.
+  for (int frame = 0; frame < 40 || done.load() < kThreads; ++frame) Step(1, 0.25);
   for (auto& s : senders) s.join();
 
+  // Long runs of frames bring the session's own events; only the senders' count.
   std::set<std::string> seen;
-  for (const BiEvent& e : Pending()) seen.insert(Text(e));
+  std::size_t sent = 0;
+  for (const BiEvent& e : Pending())
+    if (e.payload_type() == "T") {
+      seen.insert(Text(e));
+      ++sent;
+    }
+  EXPECT_EQ(sent, static_cast<std::size_t>(kThreads * kEach));
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kEach));
+}
+
+TEST_F(BIManagerTest, AManagerFirstUsedOnAnotherThreadGoesWithTheWorld) {
+  // Its start waits for the main thread; a world reset drops the manager
+  // whether or not a frame has started it meanwhile.
+  for (const int frames : {0, 1}) {
+    SCOPED_TRACE(frames);
+    Restart();
+    std::thread([] { BIManager::Instance().SendEvent("T", std::string_view("old world")); }).join();
+    Step(frames);
+    Restart();
+    EXPECT_EQ(Bi().QueuedEventCount(), 0u);
+    // The new one runs: its backup is written after more than two seconds.
+    Bi().SendEvent("T", std::string_view("new world"));
+    Step(5, 0.5);
+    std::optional<CSendEvents> backup = StoredBackup();
+    ASSERT_TRUE(backup);
+    ASSERT_EQ(backup->bi_events_size(), 1);
+    EXPECT_EQ(backup->bi_events(0).payload(), "new world");
+  }
 }
 
 // ---- Local backup ----

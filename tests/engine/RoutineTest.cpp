@@ -283,6 +283,74 @@ TEST_F(RoutineTest, ARoutineStoppedInsideItsStepFilesNoWaitAndEnds) {
   }
 }
 
+TEST_F(RoutineTest, ARecordFreedAndReusedInsideAPhaseResumesOnlyItsNewRoutine) {
+  // Each frame the killer, whose wait comes first, stops a routine started
+  // between frames and starts another, which takes the freed record. The
+  // stopped routine's entry is still in the frame's list after the killer's;
+  // it must not resume the new routine, which has taken its first step.
+  Host* h = MakeHost();
+  int victimSteps = 0, replacementSteps = 0;
+  RoutineHandle victim, replacement;
+  auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
+  auto killer = [&]() -> Routine {
+    while (true) {
+      co_await NextFrame{};
+      h->StopRoutine(victim);
+      replacement = h->StartRoutine(loop(&replacementSteps));
+    }
+  };
+  h->StartRoutine(killer());
+  for (int frame = 1; frame <= 4; ++frame) {
+    SCOPED_TRACE(frame);
+    h->StopRoutine(replacement);
+    victim = h->StartRoutine(loop(&victimSteps));
+    Step();
+    EXPECT_EQ(victimSteps, frame);
+    EXPECT_EQ(replacementSteps, frame);
+    EXPECT_FALSE(victim.IsRunning());
+    EXPECT_TRUE(replacement.IsRunning());
+    EXPECT_EQ(RoutineScheduler::WaitingCount(), 2u);  // the killer and the replacement
+  }
+}
+
+TEST_F(RoutineTest, ARoutineEndingWhileItsLocalsStartOrStopRoutines) {
+  // A routine's locals are destroyed as it returns, still inside its step;
+  // what they do there is what a step may do.
+  struct AtExit {
+    std::function<void()> run;
+    ~AtExit() { run(); }
+  };
+  struct Case {
+    const char* name;
+    bool stopsItself;
+  };
+  for (const Case c : {Case{"starts another", false}, Case{"stops itself and starts another", true}}) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    Host* h = MakeHost();
+    int started = 0, ended = 0;
+    RoutineHandle self, spawned;
+    auto loop = [](int* n) -> Routine { while (true) { ++*n; co_await NextFrame{}; } };
+    auto routine = [&]() -> Routine {
+      AtExit atExit{[&] {
+        if (c.stopsItself) h->StopRoutine(self);
+        spawned = h->StartRoutine(loop(&started));
+      }};
+      co_await NextFrame{};
+      ++ended;
+    };
+    self = h->StartRoutine(routine());
+    Step();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_TRUE(spawned.IsRunning());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(RoutineScheduler::WaitingCount(), 1u);
+    Step(2);
+    EXPECT_EQ(started, 3);
+  }
+}
+
 TEST_F(RoutineTest, ManyRoutinesStopInAnyOrderAndTheHostListStaysSmall) {
   Host* h = MakeHost();
   constexpr int kCount = 200;
