@@ -1,9 +1,13 @@
 #include "config/OpponentNames.h"
 
+#include "engine/World.h"
+
 namespace Corvane {
 
-std::vector<std::string>& OpponentNames::Players() {
-  static std::vector<std::string> players{
+namespace {
+
+const std::vector<std::string>& Table() {
+  static const std::vector<std::string> table{
       "female,Ada Ashford",     "female,Bella Holt",    "female,Clara Orwin",   "female,Daisy van Vance",
       "female,Edith Ellery",    "female,Fiona Lowry",   "female,Greta Stroud",  "female,Hazel Brook",
       "female,Iris van Ingram", "female,Jade Pryce",    "female,Kira Whitlow",  "female,Lena Fenwick",
@@ -45,7 +49,26 @@ std::vector<std::string>& OpponentNames::Players() {
       "male,Mats Jasper",       "male,Ned Quill",       "male,Otto Yardley",    "male,Pete Garland",
       "male,Aaron Orwin",
   };
+  return table;
+}
+
+std::vector<std::string>& Shared() {
+  static std::vector<std::string> players = Table();
   return players;
+}
+
+// A fresh world starts from the whole table; the hook adds itself again for
+// the next reset (a reset runs its hooks once and drops them).
+void RefillEveryWorld() {
+  Shared() = Table();
+  engine::World::AddResetHook(&RefillEveryWorld);
+}
+
+}  // namespace
+
+std::vector<std::string>& OpponentNames::Players() {
+  static const bool hooked [[maybe_unused]] = (engine::World::AddResetHook(&RefillEveryWorld), true);
+  return Shared();
 }
 
 std::string OpponentNames::DisplayName(std::string_view entry) {

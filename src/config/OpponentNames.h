@@ -3,7 +3,8 @@
 // texts "<gender>,<first name> <last name>" (72 "female" first, then 85
 // "male"), built once per process in table order. It is one process-wide
 // list: a feature that draws names may remove them, and they are then gone
-// for every other feature as well. Main thread only.
+// for every other feature as well, until a world reset puts the whole table
+// back. Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>

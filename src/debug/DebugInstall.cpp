@@ -12,6 +12,7 @@
 #include "debug/GameDebugModel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "level/ui/LevelDebugSeam.h"
@@ -59,27 +60,13 @@ class DebugLevel final : public ILevelDebug {
   void OpenLevelDebug(LevelCollection* level) override { GameDebugUIController::Open(level); }
 };
 
-// Puts a layer of type L over what `get` hands out unless it is on top; a
-// world reset gives back the layer below while this one is on top.
-template <class L, class Interface>
-void PushLayer(Interface& (*get)(), void (*set)(Interface*)) {
-  if (dynamic_cast<L*>(&get())) return;
-  static std::vector<std::unique_ptr<L>> layers;
-  layers.push_back(std::make_unique<L>(get()));
-  L* top = layers.back().get();
-  set(top);
-  engine::World::AddResetHook([top, get, set] {
-    if (&get() == top) set(&top->Next());
-  });
-}
-
 }  // namespace
 
 void InstallDebugTools() {
   engine::Application::SetDevelopmentBuild(true);
   RegisterDebugCatalogue();
-  PushLayer<DebugMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
-  PushLayer<DebugDiagnostics>(&DiagnosticSources::Get, &DiagnosticSources::Set);
+  engine::PushLayer<DebugMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
+  engine::PushLayer<DebugDiagnostics>(&DiagnosticSources::Get, &DiagnosticSources::Set);
   static DebugHourlyBonus hourly;
   HourlyBonusServices::SetDebug(&hourly);
   static DebugLevel level;

@@ -62,8 +62,15 @@ GalleryGuides& GalleryGuides::Get() {
 }
 
 void GalleryGuides::Set(GalleryGuides* guides) {
-  static const bool hooked = (engine::World::AddResetHook([] { g_guides = nullptr; }), true);
-  (void)hooked;
+  // A reset runs its hooks once and drops them: each world's first set hooks again.
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::World::AddResetHook([] {
+      g_guides = nullptr;
+      hooked = false;
+    });
+  }
   g_guides = guides;
 }
 

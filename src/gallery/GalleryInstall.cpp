@@ -1,3 +1,4 @@
+#include "engine/ProviderLayers.h"
 #include "gallery/GalleryInstall.h"
 
 #include <functional>
@@ -72,16 +73,7 @@ class GalleryLobbyFeatures final : public ForwardingLobbyFeatures {
 }  // namespace
 
 void InstallGallery() {
-  if (!dynamic_cast<GalleryMainUIFeatures*>(&MainUIServices::Features())) {
-    // Kept for the process: a layer below may be reached through it.
-    static std::vector<std::unique_ptr<GalleryMainUIFeatures>> layers;
-    layers.push_back(std::make_unique<GalleryMainUIFeatures>(MainUIServices::Features()));
-    GalleryMainUIFeatures* top = layers.back().get();
-    MainUIServices::SetFeatures(top);
-    engine::World::AddResetHook([top] {
-      if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
-    });
-  }
+  engine::PushLayer<GalleryMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
   if (!dynamic_cast<GalleryLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<GalleryLobbyFeatures>(LobbyFeatureChecks::Features()));
   GalleryGuides::Set(GalleryGuider::Instance());

@@ -43,10 +43,7 @@ template <class State, void (*Reset)()>
 struct ServiceState {
   static State& Get() {
     static State state;
-    static const bool resets [[maybe_unused]] = [] {
-      engine::World::AddResetHook([] { Reset(); });
-      return true;
-    }();
+    static const bool resets [[maybe_unused]] = (engine::World::AddResetHook(&ResetEveryWorld), true);
     return state;
   }
   static std::mutex& Lock() {
@@ -56,6 +53,14 @@ struct ServiceState {
   static ServiceThread& Thread() {
     static ServiceThread thread;
     return thread;
+  }
+
+ private:
+  // A reset runs its hooks once and drops them: this one adds itself again
+  // for the next reset.
+  static void ResetEveryWorld() {
+    Reset();
+    engine::World::AddResetHook(&ResetEveryWorld);
   }
 };
 

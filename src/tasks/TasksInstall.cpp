@@ -1,3 +1,4 @@
+#include "engine/ProviderLayers.h"
 #include "tasks/TasksInstall.h"
 
 #include <memory>
@@ -88,16 +89,7 @@ class TasksLobbyFeatures final : public ForwardingLobbyFeatures {
 }  // namespace
 
 void InstallTasks() {
-  if (!dynamic_cast<TasksMainUIFeatures*>(&MainUIServices::Features())) {
-    // Kept for the process: a layer below may be reached through it.
-    static std::vector<std::unique_ptr<TasksMainUIFeatures>> layers;
-    layers.push_back(std::make_unique<TasksMainUIFeatures>(MainUIServices::Features()));
-    TasksMainUIFeatures* top = layers.back().get();
-    MainUIServices::SetFeatures(top);
-    engine::World::AddResetHook([top] {
-      if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
-    });
-  }
+  engine::PushLayer<TasksMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
   SetGalleryAchievementProgressSource(
       [](const std::string& dataId) { return AchievementModel::Instance()->GetProgresInfo(dataId); });
   if (!dynamic_cast<TasksLobbyFeatures*>(&LobbyFeatureChecks::Features()))

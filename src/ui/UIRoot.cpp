@@ -98,8 +98,10 @@ void UIRoot::OnDestroy() {
 std::shared_ptr<engine::SpriteAtlas> UIRoot::LoadRequestedAtlas(std::string_view name) {
   const std::string n(name);
   engine::Debug::Log("开始加载[" + n + "]图集");
-  // The atlas resources sit in a folder of their own name.
-  return CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(n + "/" + n);
+  // The atlas resources sit in a folder of their own name; a request by path
+  // ("UICommon/UICommon") names that folder already.
+  const bool hasFolder = n.find('/') != std::string::npos;
+  return CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(hasFolder ? n : n + "/" + n);
 }
 
 

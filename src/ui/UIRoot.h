@@ -88,7 +88,8 @@ class UIRoot : public Manager<UIRoot> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  // The answer to an engine request for atlas `name`: "<name>/<name>".
+  // The answer to an engine request for atlas `name`: "<name>/<name>", or
+  // the request itself when it is a path with its folder.
   static std::shared_ptr<engine::SpriteAtlas> LoadRequestedAtlas(std::string_view name);
 
  private:

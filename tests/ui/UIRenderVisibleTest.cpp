@@ -85,6 +85,24 @@ TEST_F(UIRenderVisibleTest, RootAnswersAtlasRequestsFromTheFolderOfTheAtlasName)
   EXPECT_FALSE(SpriteAtlas::HasMissingAtlasHandler());
 }
 
+// A missing atlas asked for by its bare name or by its path is looked for,
+// and reported, once under "<name>/<name>".
+TEST_F(UIRenderVisibleTest, AMissingAtlasIsNamedOnceWhetherAskedByNameOrByPath) {
+  Step();  // the root starts and registers
+  for (const char* request : {"Gone", "Gone/Gone"}) {
+    SCOPED_TRACE(request);
+    SpriteAtlas::ClearCache();
+    auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+    auto previous = Debug::Handler();
+    Debug::SetHandler(handler);
+    auto sprite = SpriteAtlas::Find(request, "btn_ok");
+    Debug::SetHandler(previous);
+    EXPECT_TRUE(sprite->placeholder);
+    EXPECT_TRUE(handler->Contains("atlas not found in any atlas folder: Gone/Gone"));
+    EXPECT_FALSE(handler->Contains("Gone/Gone/Gone"));
+  }
+}
+
 TEST_F(UIRenderVisibleTest, ChildFollowsWhetherTheBoxIsInView) {
   UIRenderVisible* v = MakeVisible({20, 0, 0});
   Step(3);  // two ends of frames before the first check

@@ -7,6 +7,7 @@
 
 #include "account/mail/MailModel.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "engine/ProviderLayers.h"
 #include "engine/World.h"
 #include "lobby/main/MainUIServices.h"
 
@@ -37,17 +38,7 @@ class MailMainUIFeatures final : public ForwardingMainUIFeatures {
 void MailModel::InstallLobby() {
   if (!dynamic_cast<MailLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<MailLobbyFeatures>(LobbyFeatureChecks::Features()));
-  if (!dynamic_cast<MailMainUIFeatures*>(&MainUIServices::Features())) {
-    // Kept for the process: a layer below may be reached through it.
-    static std::vector<std::unique_ptr<MailMainUIFeatures>> layers;
-    layers.push_back(std::make_unique<MailMainUIFeatures>(MainUIServices::Features()));
-    MailMainUIFeatures* top = layers.back().get();
-    MainUIServices::SetFeatures(top);
-    // A world reset gives back the features below while this layer is on top.
-    engine::World::AddResetHook([top] {
-      if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
-    });
-  }
+  engine::PushLayer<MailMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
 }
 
 }  // namespace Corvane

@@ -11,7 +11,7 @@
 #include "account/social/FBModel.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/Component.h"
-#include "engine/World.h"
+#include "engine/ProviderLayers.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/main/MainUIServices.h"
@@ -93,30 +93,13 @@ class FriendsLobbyFeatures final : public ForwardingLobbyFeatures {
   }
 };
 
-// Layers are kept for the process: a layer above may still reach one through
-// its next. A world reset gives back what was below while a layer is on top.
-template <class Layer, class Interface, class Get, class Set>
-void PushOnce(Get get, Set set) {
-  if (dynamic_cast<Layer*>(&get())) return;
-  static std::vector<std::unique_ptr<Layer>> layers;
-  layers.push_back(std::make_unique<Layer>(get()));
-  Layer* top = layers.back().get();
-  set(top);
-  engine::World::AddResetHook([top, get, set] {
-    if (&get() == static_cast<Interface*>(top)) set(&top->Next());
-  });
-}
-
 }  // namespace
 
 void InstallFriendsServices() {
   static ModelMailboxFriends mailbox;
   MailboxFriendsServices::Set(&mailbox);
-  PushOnce<FriendsSideButtons, ILobbySideButtonFeatures>([]() -> ILobbySideButtonFeatures& {
-    return LobbyButtonServices::SideButtons();
-  }, [](ILobbySideButtonFeatures* p) { LobbyButtonServices::SetSideButtons(p); });
-  PushOnce<FriendsMainUIFeatures, IMainUIFeatures>([]() -> IMainUIFeatures& { return MainUIServices::Features(); },
-                                                   [](IMainUIFeatures* p) { MainUIServices::SetFeatures(p); });
+  engine::PushLayer<FriendsSideButtons>(&LobbyButtonServices::SideButtons, &LobbyButtonServices::SetSideButtons);
+  engine::PushLayer<FriendsMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
   if (!dynamic_cast<FriendsLobbyFeatures*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<FriendsLobbyFeatures>(LobbyFeatureChecks::Features()));
 }

@@ -13,7 +13,7 @@
 #include "account/social/InviteBackgroundController.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/ProviderLayers.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/main/MainUIServices.h"
 #include "lobby/settings/SettingsSeams.h"
@@ -33,17 +33,6 @@ void OpenInviteWindow(Tab tab, const std::string& entrance) {
   }
   InviteBackgroundController::Open(tab, entrance);
 }
-
-// Each layer keeps the one below it.
-template <class Interface>
-class Layer : public Interface {
- public:
-  explicit Layer(Interface& next) : next_(next) {}
-  Interface& Next() const { return next_; }
-
- protected:
-  Interface& next_;
-};
 
 class InviteSettings final : public ForwardingSettingsServices {
  public:
@@ -93,36 +82,22 @@ class InvitePlatform final : public ForwardingLobbyPlatform {
   }
 };
 
-class InviteAdReward final : public Layer<IAdRewardInvite> {
+// Answers the one member there is, so what was below is never asked.
+class InviteAdReward final : public IAdRewardInvite {
  public:
-  using Layer::Layer;
+  explicit InviteAdReward(IAdRewardInvite& /*below*/) {}
   void MessagerInvite() override { ShareModel::Instance()->MessagerInvite(); }
 };
-
-// Puts a layer of type L over what `get` hands out, unless it is on top already.
-// Layers live for the process (one below may be reached through one above); a
-// world reset gives back the layer below while this one is on top.
-template <class L, class Interface>
-void PushLayer(Interface& (*get)(), void (*set)(Interface*)) {
-  if (dynamic_cast<L*>(&get())) return;
-  static std::vector<std::unique_ptr<L>> layers;
-  layers.push_back(std::make_unique<L>(get()));
-  L* top = layers.back().get();
-  set(top);
-  engine::World::AddResetHook([top, get, set] {
-    if (&get() == top) set(&top->Next());
-  });
-}
 
 }  // namespace
 
 void InstallInviteServices() {
-  PushLayer<InviteSettings>(&SettingsServices::Get, &SettingsServices::Set);
-  PushLayer<InviteSideButtons>(&LobbyButtonServices::SideButtons, &LobbyButtonServices::SetSideButtons);
-  PushLayer<InviteMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
-  PushLayer<InviteStoreOffers>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
-  PushLayer<InvitePlatform>(&LobbyServices::Platform, &LobbyServices::SetPlatform);
-  PushLayer<InviteAdReward>(&AdRewardServices::Invite, &AdRewardServices::SetInvite);
+  engine::PushLayer<InviteSettings>(&SettingsServices::Get, &SettingsServices::Set);
+  engine::PushLayer<InviteSideButtons>(&LobbyButtonServices::SideButtons, &LobbyButtonServices::SetSideButtons);
+  engine::PushLayer<InviteMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
+  engine::PushLayer<InviteStoreOffers>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
+  engine::PushLayer<InvitePlatform>(&LobbyServices::Platform, &LobbyServices::SetPlatform);
+  engine::PushLayer<InviteAdReward>(&AdRewardServices::Invite, &AdRewardServices::SetInvite);
 }
 
 }  // namespace Corvane

@@ -14,6 +14,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "level/core/LevelCollection.h"
@@ -135,13 +136,7 @@ void PushMainUILayer() {
     auto* forwarding = dynamic_cast<ForwardingMainUIFeatures*>(f);
     f = forwarding ? &forwarding->Next() : nullptr;
   }
-  static std::vector<std::unique_ptr<ExpressMainUIFeatures>> layers;
-  layers.push_back(std::make_unique<ExpressMainUIFeatures>(MainUIServices::Features()));
-  ExpressMainUIFeatures* top = layers.back().get();
-  MainUIServices::SetFeatures(top);
-  engine::World::AddResetHook([top] {
-    if (&MainUIServices::Features() == static_cast<IMainUIFeatures*>(top)) MainUIServices::SetFeatures(&top->Next());
-  });
+  engine::PushLayer<ExpressMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
 }
 
 ExpressLevelStart gLevelStart;

@@ -751,29 +751,12 @@ void Halloween2020MainUIController::PlayLevelupStarEffect(std::function<void()> 
 
 void Halloween2020MainUIController::PlayNodeLockAnimation(int level, bool unlock, float normalized,
                                                           std::function<void()> onComplete) {
-  std::shared_ptr<Halloween2020MainUIScrollViewElement> target;
-  for (const auto& e : m_rewards)
-    if (e->reward() && e->reward()->level() >= level) {
-      target = e;
-      break;
-    }
-  if (!target) {
-    if (onComplete) onComplete();
-    return;
-  }
-  target->PlayAnimation(unlock, normalized, std::move(onComplete));
-  Delay(0.4f, [unlock] { AudioManager::PlaySound(unlock ? "sfx_bp_lvlockopen" : "sfx_bp_lvlockclose"); });
-  if (!unlock) Delay(1.15f, [] { AudioManager::PlaySound("sfx_bp_rewardcross"); });
+  PlayTrackLockAnimation(m_rewards, level, unlock, normalized, std::move(onComplete),
+                         [this](float seconds, std::function<void()> action) { Delay(seconds, std::move(action)); });
 }
 
 void Halloween2020MainUIController::PlayRewardsStateAnimation() {
-  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
-  const int level = M().currentLevel();
-  for (auto& e : m_rewards) {
-    if (!e->reward()) continue;
-    const int lv = e->reward()->level();
-    e->SetState(level, progress, M().GetRewardState(lv, true, -1), M().GetRewardState(lv, false, -1));
-  }
+  ShowTrackRewardStates(m_rewards, m_progress ? m_progress->Value() : m_currentProgress);
 }
 
 engine::Routine Halloween2020MainUIController::_PlayUnlockGoldenRewardAnimation() {

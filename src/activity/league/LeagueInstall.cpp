@@ -12,6 +12,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -102,18 +103,7 @@ class LeagueMainUIFeatures final : public ForwardingMainUIFeatures {
   }
 };
 
-// The main window's layer stays for the process; a world reset gives back
-// what was below it while it is on top.
-void PushMainUILayer() {
-  if (dynamic_cast<LeagueMainUIFeatures*>(&MainUIServices::Features())) return;
-  static std::vector<std::unique_ptr<LeagueMainUIFeatures>> layers;
-  layers.push_back(std::make_unique<LeagueMainUIFeatures>(MainUIServices::Features()));
-  LeagueMainUIFeatures* top = layers.back().get();
-  MainUIServices::SetFeatures(top);
-  engine::World::AddResetHook([top] {
-    if (&MainUIServices::Features() == static_cast<IMainUIFeatures*>(top)) MainUIServices::SetFeatures(&top->Next());
-  });
-}
+void PushMainUILayer() { engine::PushLayer<LeagueMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -52,16 +53,7 @@ class RogueLikeLobbyFeatures final : public ForwardingLobbyFeatures {
   void OpenRogueLikeNotice() override { RogueLikeNoticeController::Open(); }
 };
 
-void PushMainUI() {
-  if (dynamic_cast<RogueLikeMainUIFeatures*>(&MainUIServices::Features())) return;
-  static std::vector<std::unique_ptr<RogueLikeMainUIFeatures>> layers;
-  layers.push_back(std::make_unique<RogueLikeMainUIFeatures>(MainUIServices::Features()));
-  RogueLikeMainUIFeatures* top = layers.back().get();
-  MainUIServices::SetFeatures(top);
-  engine::World::AddResetHook([top] {
-    if (&MainUIServices::Features() == top) MainUIServices::SetFeatures(&top->Next());
-  });
-}
+void PushMainUI() { engine::PushLayer<RogueLikeMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures); }
 
 void PushGuides() {
   // The event button's own guide; the other buttons' guides stay with the layer below.

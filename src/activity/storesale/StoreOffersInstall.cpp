@@ -15,6 +15,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/StoreUIModelSeams.h"
 #include "economy/store/window/StoreWindowSeams.h"
+#include "engine/ProviderLayers.h"
 #include "engine/World.h"
 #include "lobby/main/MainUIServices.h"
 #include "storage/StorageShopRecords.h"
@@ -137,18 +138,6 @@ class OfferMainUI final : public ForwardingMainUIFeatures {
   void TryOpenStarterPack() override { StarterPackModel::Instance().TryOpenDialog(false); }
 };
 
-template <class L, class Interface>
-void PushLayer(Interface& (*get)(), void (*set)(Interface*)) {
-  if (dynamic_cast<L*>(&get())) return;
-  static std::vector<std::unique_ptr<L>> layers;
-  layers.push_back(std::make_unique<L>(get()));
-  L* top = layers.back().get();
-  set(top);
-  engine::World::AddResetHook([top, get, set] {
-    if (&get() == top) set(&top->Next());
-  });
-}
-
 const char* const kChecks[] = {"CheckStarterPack",
                                "CheckNewChef",
                                "CheckPushBundle",
@@ -163,8 +152,8 @@ const char* const kChecks[] = {"CheckStarterPack",
 void InstallStoreOffers() {
   using Type = StoreUIModel::ProductType;
   StoreOfferServices::Add(&gOfferServices);
-  PushLayer<OfferStoreWindow>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
-  PushLayer<OfferMainUI>(&MainUIServices::Features, &MainUIServices::SetFeatures);
+  engine::PushLayer<OfferStoreWindow>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
+  engine::PushLayer<OfferMainUI>(&MainUIServices::Features, &MainUIServices::SetFeatures);
   if (!dynamic_cast<OfferLobby*>(&LobbyFeatureChecks::Features()))
     LobbyFeatureChecks::PushLayer(std::make_unique<OfferLobby>(LobbyFeatureChecks::Features()));
 

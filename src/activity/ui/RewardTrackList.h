@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "activity/ui/UIActivityComponent.h"
+#include "app/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -190,6 +191,41 @@ class RewardTrackElement {
   std::shared_ptr<Reward> m_reward;
   int m_gs = 0;
 };
+
+// The lock of the first track level at or past `level` opens (`unlock`) or
+// closes from `normalized` of its clip, with the lock's sounds timed by
+// `delay` (the window's timer: delay(seconds, action)); without such a level
+// `onComplete` runs at once.
+template <class T, class Delay>
+void PlayTrackLockAnimation(const std::vector<std::shared_ptr<RewardTrackElement<T>>>& rewards, int level, bool unlock,
+                            float normalized, std::function<void()> onComplete, Delay&& delay) {
+  std::shared_ptr<RewardTrackElement<T>> target;  // kept while its clip may rebuild the list
+  for (const auto& e : rewards)
+    if (e->reward() && e->reward()->level() >= level) {
+      target = e;
+      break;
+    }
+  if (!target) {
+    if (onComplete) onComplete();
+    return;
+  }
+  target->PlayAnimation(unlock, normalized, std::move(onComplete));
+  delay(0.4f, [unlock] { AudioManager::PlaySound(unlock ? "sfx_bp_lvlockopen" : "sfx_bp_lvlockclose"); });
+  if (!unlock) delay(1.15f, [] { AudioManager::PlaySound("sfx_bp_rewardcross"); });
+}
+
+// Every track level shows the model's golden and free states at its current
+// level, with the bar at `progress`.
+template <class T>
+void ShowTrackRewardStates(const std::vector<std::shared_ptr<RewardTrackElement<T>>>& rewards, float progress) {
+  auto& model = *T::Model::Instance();
+  const int level = model.currentLevel();
+  for (const auto& e : rewards) {
+    if (!e->reward()) continue;
+    const int lv = e->reward()->level();
+    e->SetState(level, progress, model.GetRewardState(lv, true, level), model.GetRewardState(lv, false, level));
+  }
+}
 
 // The row, on the track's content rect. `Self` is the event's row class.
 template <class T, class Self>

@@ -23,6 +23,7 @@
 #include "activity/xmas/XmasWarnings.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "gallery/GalleryGuider.h"
@@ -150,16 +151,7 @@ XmasLevelFailed& Failed() {
   return failed;
 }
 
-void PushPlatformLayer() {
-  if (dynamic_cast<XmasLobbyPlatform*>(&LobbyServices::Platform())) return;
-  static std::vector<std::unique_ptr<XmasLobbyPlatform>> layers;
-  layers.push_back(std::make_unique<XmasLobbyPlatform>(LobbyServices::Platform()));
-  XmasLobbyPlatform* top = layers.back().get();
-  LobbyServices::SetPlatform(top);
-  engine::World::AddResetHook([top] {
-    if (&LobbyServices::Platform() == top) LobbyServices::SetPlatform(&top->Next());
-  });
-}
+void PushPlatformLayer() { engine::PushLayer<XmasLobbyPlatform>(&LobbyServices::Platform, &LobbyServices::SetPlatform); }
 
 bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
   return RouteXmasCard(row.ActivityType(), row.GalleryPuzzleType(), cardId, isReward);

@@ -77,8 +77,15 @@ GalleryAchievementProgressSource& ProgressSource() {
 }  // namespace
 
 void SetGalleryAchievementProgressSource(GalleryAchievementProgressSource source) {
-  static const bool hooked = (engine::World::AddResetHook([] { ProgressSource() = nullptr; }), true);
-  (void)hooked;
+  // A reset runs its hooks once and drops them: each world's first set hooks again.
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::World::AddResetHook([] {
+      ProgressSource() = nullptr;
+      hooked = false;
+    });
+  }
   ProgressSource() = std::move(source);
 }
 

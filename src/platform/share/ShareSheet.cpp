@@ -20,11 +20,15 @@ struct State {
 
 State& St() {
   static State state;
-  static const bool hooked = [] {
-    engine::World::AddResetHook([] { state = State{}; });
-    return true;
-  }();
-  (void)hooked;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    // A reset runs its hooks once and drops them: the next use hooks again.
+    engine::World::AddResetHook([] {
+      state = State{};
+      hooked = false;
+    });
+  }
   return state;
 }
 

@@ -29,11 +29,6 @@ DeepLinkPlugin& DeepLinkPlugin::Instance() {
   if (!plugin) {
     plugin = new DeepLinkPlugin();  // lives for the process
     instance.store(plugin, std::memory_order_release);
-    // A world reset empties the receiver; the next Init subscribes again.
-    engine::World::AddResetHook([] {
-      std::lock_guard reset(syslock);
-      instance.load()->subscription_ = 0;
-    });
   }
   return *plugin;
 }
@@ -44,6 +39,11 @@ void DeepLinkPlugin::Init() {
   // The receiver calls on its own thread; the link is handled on the main thread.
   subscription_ = DeepLinkReceiver::AddLinkActivated([](const LinkActivation& link) {
     engine::MainThreadDispatcher::Post([link] { DeepLinkPlugin::Instance().Instance_LinkActivated(link); });
+  });
+  // A world reset empties the receiver; the next Init subscribes again.
+  engine::World::AddResetHook([] {
+    std::lock_guard reset(syslock);
+    instance.load()->subscription_ = 0;
   });
 }
 

@@ -9,6 +9,7 @@
 #include "LeagueFixture.h"
 #include "config/OpponentNames.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 
 namespace leaguetest {
 namespace {
@@ -102,6 +103,18 @@ TEST_F(LeagueTest, SampleFileHoldsABandWithLevel1031) {
     const auto rows = t.GetPhaseDataConfig(id);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
                                [](const auto& a, const auto& b) { return a->GuestNumber() > b->GuestNumber(); }));
+  }
+}
+
+// Names a feature drew are gone for the rest of the world; every reset
+// (a new test, a new run of the game) starts from the whole table again.
+TEST(OpponentNamesTest, EveryWorldResetPutsTheWholeTableBack) {
+  for (int world = 0; world < 3; ++world) {
+    SCOPED_TRACE(world);
+    auto& players = OpponentNames::Players();
+    players.erase(players.begin(), players.begin() + 10);
+    engine::World::Reset();
+    EXPECT_EQ(OpponentNames::Players().size(), 157u);
   }
 }
 

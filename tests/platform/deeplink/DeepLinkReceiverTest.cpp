@@ -4,9 +4,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/World.h"
 #include "platform/deeplink/DeepLinkReceiver.h"
 #include "support/engine/WorldTest.h"
 
+namespace deeplinkreceivertest {
 namespace {
 
 using CorvaneKit::DeepLink::DeepLinkReceiver;
@@ -37,4 +39,19 @@ TEST_F(DeepLinkReceiverTest, ALinkIsSplitLikeADeviceReceiverAndDeliveredOffTheCa
   EXPECT_TRUE(offCaller);
 }
 
+// Every world reset drops the handlers, not only the first one after the
+// receiver's state was made.
+TEST_F(DeepLinkReceiverTest, EveryWorldResetDropsTheHandlers) {
+  int heard = 0;
+  for (int world = 0; world < 3; ++world) {
+    SCOPED_TRACE(world);
+    DeepLinkReceiver::AddLinkActivated([&](const LinkActivation&) { ++heard; });
+    engine::World::Reset();
+    DeepLinkReceiver::Activate(DeepLinkReceiver::FromUri("corvane://open?a=1"));
+    ASSERT_TRUE(DeepLinkReceiver::WaitIdle());
+    EXPECT_EQ(heard, 0);
+  }
+}
+
 }  // namespace
+}  // namespace deeplinkreceivertest

@@ -59,4 +59,15 @@ TEST_F(ShareSheetTest, AMissingAttachmentIsLeftOffAndNoSheetSharesNothing) {
   EXPECT_TRUE(ShareSheet::Shared().empty());
 }
 
+TEST_F(ShareSheetTest, EveryWorldResetEmptiesTheRecord) {
+  for (int world = 0; world < 3; ++world) {
+    SCOPED_TRACE(world);
+    ASSERT_TRUE(ShareSheet::Share({"T", "S", "text", ""}));
+    ShareSheet::SetAvailable(false);
+    engine::World::Reset();
+    EXPECT_TRUE(ShareSheet::Shared().empty());
+    EXPECT_TRUE(ShareSheet::Available());
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "AdRewardsFixture.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "economy/store/window/StoreWindowSeams.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -198,6 +200,19 @@ TEST_F(TVRewardUIControllerTest, InstallingAgainOverALayerAboveTheAdRewardsLeave
   EXPECT_EQ(top.HasInviteWindow(), before->HasInviteWindow());
   EXPECT_EQ(above.HasInviteWindow(), before->HasInviteWindow());
   LobbyButtonServices::SetSideButtons(before);
+}
+
+// A new world (the next test, a new boot) starts from the providers that were
+// there before the ad rewards were installed.
+TEST_F(TVRewardUIControllerTest, AWorldResetTakesTheSideButtonAndStoreLayersOffAgain) {
+  ILobbySideButtonFeatures* side = &LobbyButtonServices::SideButtons();
+  IStoreOffers* offers = &StoreWindowServices::Offers();
+  InstallAdRewards();
+  ASSERT_NE(&LobbyButtonServices::SideButtons(), side);
+  ASSERT_NE(&StoreWindowServices::Offers(), offers);
+  engine::World::Reset();
+  EXPECT_EQ(&LobbyButtonServices::SideButtons(), side);
+  EXPECT_EQ(&StoreWindowServices::Offers(), offers);
 }
 
 TEST_F(TVRewardUIControllerTest, TheLobbySideButtonAsksTheChainOpensItAndDrawsItsBonus) {
