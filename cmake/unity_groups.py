@@ -3,8 +3,9 @@
 assigns them (UNITY_GROUP per file).
 
 A batch holds files that
-- reach the same set of "exact" headers (the headers of the folders given with
-  --exact), so touching one of those rebuilds only units that include it;
+- reach the same set of "exact" headers (the headers of the folders and the
+  headers given with --exact), so touching one of those rebuilds only units
+  that include it;
 - define no internal name in common (anonymous-namespace, static, const or
   alias names, classes and macros of the .cpp file itself), so that the batch
   compiles as one unit;
@@ -257,7 +258,9 @@ def main():
     ap.add_argument('--usings-reach-later-only', action='store_true')
     args = ap.parse_args()
     dirs = [os.path.normpath(d) for d in args.include_dir]
-    exact = [os.path.normpath(os.path.join(d, f)) + os.sep for f in args.exact for d in dirs]
+    # A folder stands for the headers under it, a file for itself.
+    exact = [p + os.sep if os.path.isdir(p) else p
+             for p in (os.path.normpath(os.path.join(d, f)) for f in args.exact for d in dirs)]
     includes = Includes(dirs)
 
     targets = collections.OrderedDict()
