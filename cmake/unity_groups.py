@@ -19,7 +19,7 @@ rebuild less exact, a clashing name added since fails to compile until CMake
 configures again (or the name is made the file's own).
 
 usage: unity_groups.py --manifest FILE --out FILE --batch N
-                       --include-dir DIR... [--exact FOLDER...]
+                       --include-dir DIR... [--exact FOLDER_OR_HEADER...]
 The manifest lists "<target>\t<absolute .cpp path>" lines.
 """
 import argparse
@@ -205,8 +205,7 @@ def plain(names):
 class Batch:
     """Files of one unit, in the order the unit includes them."""
 
-    def __init__(self, later_only):
-        self.later_only = later_only
+    def __init__(self):
         self.paths, self.names, self.opens, self.usings, self.qualifiers = [], set(), set(), set(), set()
         self.header_names = set()
 
@@ -221,7 +220,7 @@ class Batch:
         own, theirs = {n[1] for n in self.names if n[0] != '#'}, {n[1] for n in names if n[0] != '#'}
         hides = (own & (qualifiers | header_names)) | (theirs & (self.qualifiers | self.header_names))
         return (len(self.paths) < size and not clash - same_alias and not hides and not self.usings & opens
-                and (self.later_only or not usings & self.opens))
+                and not usings & self.opens)
 
     def add(self, path, names, opens, usings, qualifiers, header_names):
         self.paths.append(path)
@@ -252,10 +251,6 @@ def main():
     ap.add_argument('--batch', type=int, default=8)
     ap.add_argument('--include-dir', action='append', default=[])
     ap.add_argument('--exact', action='append', default=[])
-    # Files whose using-directives meet no name of the files before them (the
-    # tests': each keeps its helpers in a namespace of its own) may take one
-    # after the others of its unit.
-    ap.add_argument('--usings-reach-later-only', action='store_true')
     args = ap.parse_args()
     dirs = [os.path.normpath(d) for d in args.include_dir]
     # A folder stands for the headers under it, a file for itself.
@@ -287,7 +282,7 @@ def main():
             for path, *info in members:
                 batch = next((b for b in batches if b.takes(*info, args.batch)), None)
                 if batch is None:
-                    batch = Batch(args.usings_reach_later_only)
+                    batch = Batch()
                     batches.append(batch)
                 batch.add(path, *info)
             for batch in batches:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ConfigTestSupport.h"
+#include "config/ConfigText.h"
 #include "config/gallery/GalleryConfigManager.h"
 
 namespace configtest {

@@ -10,7 +10,7 @@ import unittest
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'cmake', 'unity_groups.py')
 
 
-def groups(files, batch=8, exact=('level/core',), options=()):
+def groups(files, batch=8, exact=('level/core',)):
     """Writes a src/ tree of {path: text}, groups its .cpp files as one target
     and returns the units as sets of paths relative to src/ (files on their own left out)."""
     with tempfile.TemporaryDirectory() as root:
@@ -30,7 +30,6 @@ def groups(files, batch=8, exact=('level/core',), options=()):
                '--include-dir', src]
         for folder in exact:
             cmd += ['--exact', folder]
-        cmd += list(options)
         subprocess.run(cmd, check=True)
         units = []
         with open(out) as f:
@@ -156,14 +155,6 @@ class Clashes(unittest.TestCase):
                                 'a/Two.cpp': '#include <string>\n' + second + '\n'})
                 self.assertEqual(together(units, 'a/One.cpp', 'a/Two.cpp'), shared)
 
-    def test_with_usings_reaching_later_only_a_directive_may_follow_the_files_it_would_meet(self):
-        first = 'namespace game { int k() { return 0; } }\n'
-        second = 'namespace game { using namespace std; int h() { return 0; } }\n'
-        options = ['--usings-reach-later-only']
-        self.assertTrue(together(groups({'a/One.cpp': first, 'a/Two.cpp': second}, options=options),
-                                 'a/One.cpp', 'a/Two.cpp'))
-        self.assertFalse(together(groups({'a/One.cpp': second, 'a/Two.cpp': first}, options=options),
-                                  'a/One.cpp', 'a/Two.cpp'))
 
 if __name__ == '__main__':
     unittest.main()

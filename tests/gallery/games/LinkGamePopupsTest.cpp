@@ -19,6 +19,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/EventSystem.h"
