@@ -249,7 +249,11 @@ class BootMonitor : public engine::Behaviour {
   template <class... Args>
   static void Print(const char* format, Args... args) {
     std::printf("[%7.2f s] ", engine::Time::RealtimeSinceStartup());
-    std::printf(format, args...);
+    if constexpr (sizeof...(Args) == 0) {
+      std::fputs(format, stdout);
+    } else {
+      std::printf(format, args...);
+    }
     std::printf("\n");
     std::fflush(stdout);
   }

@@ -205,6 +205,7 @@ std::vector<DebugCfg> LevelEventCommands() {
       {"删除解锁缓存", [unlockKey](Inputs, Inputs) { engine::Preferences::DeleteKey(unlockKey); }},
       {"删除引导", [](Inputs, Inputs) { Model::RemoveGuideData(); }},
       {"删除黄金领奖记录", onRecord([m](typename Parts::Record& r) {
+         (void)m;  // read only where owned golden tickets are kept
          r.ClaimedGoldenRewards.Clear();
          if constexpr (Parts::kKeepOwnedGolden)
            if (m->goldenTicketState()) r.ClaimedGoldenRewards.Add(0);

@@ -327,7 +327,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  if (!FramePool::Pooled(size)) return ::operator delete(frame, size);
+  if (!FramePool::Pooled(size)) return ::operator delete(frame);
   Frames().Give(frame, size);
 }
 

@@ -199,7 +199,8 @@ void StorageManager::Init(std::vector<std::shared_ptr<StorageBase>> storages) {
   hasRegistry = true;
   for (auto& record : storages) {
     if (!record) continue;
-    std::string name = BareClassName(typeid(*record));
+    const auto& object = *record;
+    std::string name = BareClassName(typeid(object));
     if (auto it = std::find_if(storageMap.begin(), storageMap.end(), [&](auto& e) { return e.first == name; });
         it != storageMap.end())
       it->second = std::move(record);

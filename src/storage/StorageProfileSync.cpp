@@ -216,7 +216,7 @@ void StorageManager::forceRestoreFromServer(std::function<void(bool)> callback) 
   };
   APIManager::Instance()->Send<P::CGetProfile, P::SGetProfile>(
       request,
-      [this, callback, restore](const P::SGetProfile& reply) {
+      [callback, restore](const P::SGetProfile& reply) {
         if (!reply.has_profile()) {
           engine::Debug::LogError("[storage] forceRestoreFromServer: the reply carries no profile; nothing restored");
           if (callback) callback(false);

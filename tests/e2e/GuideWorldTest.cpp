@@ -224,7 +224,7 @@ TEST_F(GuideWorldTest, AfterTheConfiguredLevelTheGuideLeadsTheRobotThroughTheFir
   for (int step : {1021, 1031}) Wgm().SaveStep(step);
   snapshotAt = StepId(GuideStepEnum::E_UpgradeCookerOrFood);
   ASSERT_NE(BackFromLevel(1021), nullptr);
-  FollowTheGuide([this] { return Wgm().IsFinished(GuideStepEnum::E_UpgradeCookerOrFood); });
+  FollowTheGuide([] { return Wgm().IsFinished(GuideStepEnum::E_UpgradeCookerOrFood); });
 
   EXPECT_TRUE(Wgm().IsFinished(GuideStepEnum::E_UpgradeCookerOrFood)) << testing::PrintToString(steps);
   // Tab, cooker, its experience bar, its button, the second cooker, its button, the level tab.

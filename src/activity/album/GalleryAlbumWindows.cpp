@@ -589,7 +589,7 @@ template <int... I>
 bool ShareByIndex(int index, const std::shared_ptr<GalleryActivityModel>& model, bool debug,
                   std::integer_sequence<int, I...>) {
   bool result = false;
-  ((index == I ? (result = ShareWith<I>(model, debug), true) : false) || ...);
+  (void)((index == I ? (result = ShareWith<I>(model, debug), true) : false) || ...);
   return result;
 }
 

@@ -17,7 +17,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 class Transform;
 }  // namespace engine

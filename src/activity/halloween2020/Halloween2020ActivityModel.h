@@ -39,7 +39,7 @@ class ShopConfig;
 
 namespace Corvane {
 
-class BIIAPExtra;
+struct BIIAPExtra;
 class GalleryActivityModel;
 class MapConfigSet;
 

@@ -429,7 +429,7 @@ void IAPManager::PreparePayment(ProductPtr product, std::function<void(bool)> cb
         }
         if (cb) cb(stored || isPurchaseInProgress);
       },
-      [this, token, productId, cb](ErrorCode code, const std::string& message, const P::SPreparePayment*) {
+      [token, productId, cb](ErrorCode code, const std::string& message, const P::SPreparePayment*) {
         if (token.expired()) return;
         Log(Fill("IAPManager: prepare purchase failed with errno = {0} errmsg = {1}",
                  {std::to_string(static_cast<int>(code)), message}));
@@ -656,8 +656,8 @@ void IAPManager::FulfillPayment(ProductPtr product, std::function<void(bool)> cb
   };
   APIManager::Instance()->Send<P::CFulfillPayment, P::SFulfillPayment>(
       request, [fulfilled](const P::SFulfillPayment&) { fulfilled(); },
-      [this, token, id, paymentId, transactionId, cb, fulfilled](ErrorCode code, const std::string& message,
-                                                                  const P::SFulfillPayment*) {
+      [token, id, paymentId, transactionId, cb, fulfilled](ErrorCode code, const std::string& message,
+                                                            const P::SFulfillPayment*) {
         if (token.expired()) return;
         // The server holds it fulfilled already (its answer to us was lost).
         if (code == P::PAYMENT_ALREADY_FULFILLED_ERROR) return fulfilled();

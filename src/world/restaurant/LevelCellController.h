@@ -15,7 +15,7 @@
 
 namespace engine {
 class Animator;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 class BaseEvent;

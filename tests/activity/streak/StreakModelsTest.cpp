@@ -240,7 +240,7 @@ TEST_F(StreakModelsTest, TheMysteryBoxDrawsOverTheUnlockedBoostsRunningWeights) 
 TEST_F(StreakModelsTest, TheCompletingWinDrawsOnceAndAskingNeverDraws) {
   List({{.id = "mb-1", .type = "26", .config = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 3,
     "RandomConfigId": 5}], "randomconfig": [{"Id": 5, "ItemType": [4, 9], "ItemWeight": [10, 1]}]})"}});
-  auto drawn = [this] {
+  auto drawn = [] {
     auto r = FindActivityRecord<StorageCookMysteryBoxActivity>(Cook().ActivityDataNew.Get(), "mb-1");
     return r ? r->ActivedBoostId.Get() : -1;
   };

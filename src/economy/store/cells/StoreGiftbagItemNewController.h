@@ -12,7 +12,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class Transform;
 }  // namespace engine
 

@@ -19,7 +19,7 @@
 namespace engine {
 class Button;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 class Transform;
 }  // namespace engine

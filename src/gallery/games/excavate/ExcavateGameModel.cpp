@@ -270,7 +270,7 @@ bool ExcavateGameModel::IsAllRewardsClaimed() {
   return r.ClaimedPictures.Count() > 0 && r.ClaimedPictures.Count() >= r.PictureRewards.Count();
 }
 
-const Config::Excavate::Config* ExcavateGameModel::GetNextBuyConfig() {
+const Corvane::Config::Excavate::Config* ExcavateGameModel::GetNextBuyConfig() {
   const auto& list = Configs()->ConfigList;
   if (!list || list->empty()) return nullptr;
   const int next = GetStorage().BoughtTimes.Get() + 1;
@@ -280,7 +280,7 @@ const Config::Excavate::Config* ExcavateGameModel::GetNextBuyConfig() {
 }
 
 bool ExcavateGameModel::BuySteps() {
-  const Config::Excavate::Config* row = GetNextBuyConfig();
+  const Corvane::Config::Excavate::Config* row = GetNextBuyConfig();
   if (!row) {
     engine::Debug::LogError("excavate: no step price row; nothing bought");
     return false;

@@ -173,7 +173,7 @@ void MaxPlugin::OnSdkInitialized() {
 
 void MaxPlugin::InitializeRewardedAds() {
   auto& m = Mediation();
-  const AD_Type t = AD_Type::RewardVideo;
+  AD_Type t = AD_Type::RewardVideo;
   m.AddListener(AdFormat::Rewarded, AdEvent::Loaded, Bind([t](MaxPlugin& p, const AdEventArgs&) { p.OnAdLoaded(t); }));
   m.AddListener(AdFormat::Rewarded, AdEvent::LoadFailed, Bind([t](MaxPlugin& p, const AdEventArgs&) { p.OnAdLoadFailed(t); }));
   m.AddListener(AdFormat::Rewarded, AdEvent::DisplayFailed, Bind([t](MaxPlugin& p, const AdEventArgs&) { p.OnAdDisplayFailed(t); }));
@@ -187,7 +187,7 @@ void MaxPlugin::InitializeRewardedAds() {
 
 void MaxPlugin::InitializeInterstitialAds() {
   auto& m = Mediation();
-  const AD_Type t = AD_Type::Interstitial;
+  AD_Type t = AD_Type::Interstitial;
   m.AddListener(AdFormat::Interstitial, AdEvent::Loaded, Bind([t](MaxPlugin& p, const AdEventArgs&) { p.OnAdLoaded(t); }));
   m.AddListener(AdFormat::Interstitial, AdEvent::LoadFailed, Bind([t](MaxPlugin& p, const AdEventArgs&) { p.OnAdLoadFailed(t); }));
   m.AddListener(AdFormat::Interstitial, AdEvent::DisplayFailed, Bind([t](MaxPlugin& p, const AdEventArgs&) { p.OnAdDisplayFailed(t); }));
