@@ -194,6 +194,9 @@ TEST_F(PatchLoaderTest, BlankLinesAndASecondInitLoadEachPatchOnce) {
   EXPECT_EQ((std::vector<std::string>{"a.patch", "b.patch"}), PatchLoader::LoadedPatches());
   EXPECT_EQ(applied, 4);
   EXPECT_EQ(undone, 2);
+  // The loaded patches are undone here, while the counters they write to are alive.
+  PatchLoader::Clear();
+  EXPECT_EQ(undone, 4);
   PatchPoints::Unregister("test.counter");
 }
 
