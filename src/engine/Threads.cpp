@@ -18,7 +18,10 @@ namespace {
 
 struct DispatchQueue {
   std::mutex mutex;
-  std::deque<std::function<void()>> items;
+  std::vector<std::function<void()>> items;
+  // An emptied batch kept with its storage for the next run; a run nested in
+  // a callback finds it taken and uses a buffer of its own.
+  std::vector<std::function<void()>> spare;
   std::atomic<std::thread::id> mainThread{};
 };
 
@@ -48,12 +51,17 @@ void MainThreadDispatcher::Post(std::function<void()> work) {
 
 void MainThreadDispatcher::RunPending() {
   DispatchQueue& q = Queue();
-  std::deque<std::function<void()>> batch;
+  std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(q.mutex);
-    batch.swap(q.items);
+    if (q.items.empty()) return;
+    batch.swap(q.spare);
+    batch.swap(q.items);  // the queue goes on in the kept storage
   }
   for (auto& work : batch) RunGuarded(work, "main-thread work");
+  batch.clear();
+  std::lock_guard lock(q.mutex);
+  if (batch.capacity() > q.spare.capacity()) batch.swap(q.spare);
 }
 
 void MainThreadDispatcher::MarkMainThread() { Queue().mainThread = std::this_thread::get_id(); }
@@ -62,7 +70,7 @@ bool MainThreadDispatcher::IsMainThread() { return Queue().mainThread.load() == 
 
 void MainThreadDispatcher::Clear() {
   DispatchQueue& q = Queue();
-  std::deque<std::function<void()>> dropped;
+  std::vector<std::function<void()>> dropped;
   std::lock_guard lock(q.mutex);
   dropped.swap(q.items);
 }

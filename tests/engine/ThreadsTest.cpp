@@ -85,6 +85,40 @@ TEST_F(MainThreadDispatcherTest, WorkPostedFromOtherThreadsRunsOnTheMainThreadIn
   for (auto [t, i] : ran) EXPECT_EQ(i, nextOf[t]++) << "thread " << t;
 }
 
+// Runs of different sizes one after another, a run called from inside a
+// callback, and the callbacks' captures released once a run has finished.
+TEST_F(MainThreadDispatcherTest, EachRunTakesWhatWasPostedBeforeItAndKeepsNoCallbacks) {
+  std::vector<int> ran;
+  auto capture = std::make_shared<int>(0);
+  int next = 0;
+  for (int size : {3, 40, 1, 0, 17, 2}) {
+    const int first = next;
+    for (int i = 0; i < size; ++i) MainThreadDispatcher::Post([&ran, capture, n = next++] { ran.push_back(n); });
+    MainThreadDispatcher::RunPending();
+    ASSERT_EQ(ran.size(), static_cast<size_t>(next)) << "run of " << size;
+    for (int n = first; n < next; ++n) EXPECT_EQ(ran[static_cast<size_t>(n)], n);
+    EXPECT_EQ(capture.use_count(), 1) << "run of " << size;
+  }
+
+  // A nested run takes what the outer run's callbacks posted so far; the outer
+  // run then finishes its own batch; what the nested run's callbacks post waits.
+  ran.clear();
+  MainThreadDispatcher::Post([&] {
+    ran.push_back(1);
+    MainThreadDispatcher::Post([&] {
+      ran.push_back(3);
+      MainThreadDispatcher::Post([&] { ran.push_back(5); });
+    });
+    MainThreadDispatcher::RunPending();
+  });
+  MainThreadDispatcher::Post([&, capture] { ran.push_back(4); });
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 4, 5}));
+  EXPECT_EQ(capture.use_count(), 1);
+}
+
 TEST_F(MainThreadDispatcherTest, ClearDropsPendingWork) {
   bool ran = false;
   MainThreadDispatcher::Post([&] { ran = true; });

@@ -13,7 +13,9 @@
 #include "economy/LevelEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/Threads.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
@@ -199,11 +201,28 @@ class RobotLink final : public IRobotGuide {
 
  private:
   static bool LevelGuideRunning() {
-    return GameGuideManager::HasInstance() && GameGuideManager::Instance()->IsRunning();
+    GameGuideManager* guide = Held<GameGuideManager>();
+    return guide && guide->IsRunning();
   }
   static engine::RectTransform* WorldGuideTarget() {
-    if (!WorldGuideManager::HasInstance() || !WorldGuideManager::Instance()->IsRunning) return nullptr;
-    return WorldGuideManager::Instance()->CurrentTarget();
+    WorldGuideManager* guide = Held<WorldGuideManager>();
+    if (!guide || !guide->IsRunning) return nullptr;
+    return guide->CurrentTarget();
+  }
+  // The manager's held instance, or null (HasInstance, then Instance). The
+  // robot asks several times a frame: on the main thread, which alone destroys
+  // objects, an instance seen once is the held one for as long as it lives
+  // (a manager replaces its instance only once dead), so it is read back
+  // without the manager's lock.
+  template <class T>
+  static T* Held() {
+    if (!engine::MainThreadDispatcher::IsMainThread()) return T::HasInstance() ? T::Instance() : nullptr;
+    static engine::Ref<T> seen;  // main thread only
+    if (T* held = seen.Get()) return held;
+    if (!T::HasInstance()) return nullptr;
+    T* held = T::Instance();
+    seen = held;
+    return held;
   }
 };
 

@@ -1,6 +1,7 @@
 #include "level/desk/CookComponent.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
@@ -28,6 +30,7 @@
 #include "level/desk/view/CookComponentView.h"
 #include "level/helpers/GameHelper.h"
 #include "level/robot/BoostBuffModel.h"
+#include "sdk/AudioManager.h"
 #include "sdk/DebugUtil.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
@@ -222,6 +225,8 @@ void CookComponent::Init(std::shared_ptr<Config::CookRegionConfig> cookConfig, C
   }
 
   AudioWorkSound.clear();
+  workClipResolved_ = false;
+  workClip_.reset();
   const std::string& audioWork = CookRegionConfig->AudioWork();
   if (!audioWork.empty()) {
     std::vector<std::string> names = SplitComma(audioWork);
@@ -731,7 +736,7 @@ void CookComponent::SwitchWorkSound(int state, bool fromAnimComponent) {
   if (!fromAnimComponent && dynamic_cast<SpoonAnimComponent*>(AnimComponent)) return;
   switch (state) {
     case kSoundWork:
-      if (WorkSoundId == -1 && !AudioWorkSound.empty()) WorkSoundId = AudioManager::PlaySound(AudioWorkSound, true);
+      if (WorkSoundId == -1 && !AudioWorkSound.empty()) WorkSoundId = PlayWorkSound();
       break;
     case kSoundStop:
       if (WorkSoundId != -1) {
@@ -740,7 +745,7 @@ void CookComponent::SwitchWorkSound(int state, bool fromAnimComponent) {
       }
       break;
     case kSoundResume:
-      if (WorkSoundId != -1) WorkSoundId = AudioManager::PlaySound(AudioWorkSound, true);
+      if (WorkSoundId != -1) WorkSoundId = PlayWorkSound();
       break;
     case kSoundPause:
       if (WorkSoundId != -1) AudioManager::StopSoundById(WorkSoundId);
@@ -748,6 +753,18 @@ void CookComponent::SwitchWorkSound(int state, bool fromAnimComponent) {
     default:
       break;
   }
+}
+
+int CookComponent::PlayWorkSound() {
+  // Called every working frame while the sound does not play.
+  const std::uint64_t generation = engine::Resources::CacheGeneration();
+  if (!workClipResolved_ || workClipGeneration_ != generation) {
+    workClip_ = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, AudioWorkSound);
+    workClipGeneration_ = generation;
+    workClipResolved_ = true;
+  }
+  // AudioManager::PlaySound(name, true) with the clip already found.
+  return workClip_ ? CorvaneKit::Audio::AudioManager::PlaySound(workClip_, 1.f, true) : -1;
 }
 
 void CookComponent::ResetSound(bool clear) {

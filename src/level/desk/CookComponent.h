@@ -7,6 +7,7 @@
 // before the shared work animations, and routes taps and foods to it. The
 // views (which nodes show in which state) and the shared work animations are
 // their own units; the device tells them what changed.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "level/desk/BaseComponent.h"
 
 namespace engine {
+class AudioClip;
 class Transform;
 class GameObject;
 }  // namespace engine
@@ -145,8 +147,15 @@ class CookComponent : public BaseComponent {
   void PulseStripMask(bool doScale);
   void RefreshUI();
   void RaiseGuideTrigger(int type, int param);
+  // Starts the looping work sound: its id, or -1 without a clip or while
+  // sounds are muted (then the next working frame tries again).
+  int PlayWorkSound();
   // Set while this device passes a tap on to its triggered devices.
   bool inTriggeredTap_ = false;
+  // The work sound's clip, looked up once per name and resource generation.
+  std::shared_ptr<engine::AudioClip> workClip_;
+  std::uint64_t workClipGeneration_ = 0;
+  bool workClipResolved_ = false;
 };
 
 }  // namespace Corvane

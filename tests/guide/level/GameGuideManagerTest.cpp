@@ -23,6 +23,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
+#include "level/robot/RobotGuideFollower.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 #include "world/SetModel.h"
@@ -103,6 +104,30 @@ TEST_F(GameGuideManagerTest, ALevelStartGroupComparesTheLevelIdAsItsModeSays) {
     EXPECT_EQ(guide->IsRunning(), c.starts);
     guide->Reset();
   }
+}
+
+// The robot follows whichever manager is alive: none after the held one is
+// destroyed, and a new one as soon as it exists.
+TEST_F(GameGuideManagerTest, TheRobotSeesTheLiveManagersTutorialOnly) {
+  Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": "1031", "TriggerValue2": "1"})", kTouchAnyStep);
+  GameGuideManager* guide = Bind(1032);
+  guide->Reset();
+  EXPECT_FALSE(RobotGuideFollower::GuideRunning());
+  guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, 1032));
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_TRUE(RobotGuideFollower::GuideRunning());
+
+  engine::DestroyImmediate(guide->gameObject());
+  EXPECT_FALSE(GameGuideManager::HasInstance());
+  EXPECT_FALSE(RobotGuideFollower::GuideRunning());
+
+  guide = Bind(1032);
+  guide->Reset();
+  EXPECT_FALSE(RobotGuideFollower::GuideRunning());
+  guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, 1032));
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_TRUE(RobotGuideFollower::GuideRunning());
+  guide->Reset();
 }
 
 TEST_F(GameGuideManagerTest, TheModeDecidesWhetherADoneGroupRunsAgain) {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "DevViewTestSupport.h"
+#include "sdk/Audio.h"
+#include "sdk/AudioManager.h"
 #include "engine/Transform.h"
 #include "level/desk/anim/BottleAndCupAnimComponent.h"
 #include "level/desk/anim/BottleAnimComponent.h"
@@ -195,6 +197,37 @@ TEST_F(WorkAnimationTest, ASpoonReadiesFliesDropsStirsWithTheWorkSoundAndLifts) 
   EXPECT_EQ(spoon->spoonAnimState, SpoonAnimState::Idel);
   EXPECT_TRUE(engine::Approximately(Pos(spoon), spoon->DefaultPos));
   EXPECT_TRUE(level2->Last("Map1_drink_idle"));
+}
+
+// A device without a shared animation starts its looping work sound on its
+// first working frame; while sounds are muted it tries again every working
+// frame and starts it on the first one after the unmute.
+TEST_F(WorkAnimationTest, TheWorkSoundStartsOnTheFirstWorkingFrameWithSoundsOn) {
+  Build({{"Pot", Machine(3, 11, "Pot", 10, "", 0, R"(, "AudioWork": "sfx_stew")")}}, [&] {
+    std::filesystem::create_directories(root / "Audios" / "Sound");
+    std::ofstream(root / "Audios" / "Sound" / "sfx_stew.json") << R"({"length": 2})";
+  });
+  CookComponent* pot = Cook(0);
+  CorvaneKit::Audio::AudioManager::SoundClose(true);
+  pot->StartWork();
+  Run(1.0);
+  EXPECT_EQ(pot->WorkSoundId, -1);
+  CorvaneKit::Audio::AudioManager::SoundClose(false);
+  Run(0.1);
+  ASSERT_NE(pot->WorkSoundId, -1);
+  auto playing = CorvaneKit::Audio::AudioManager::GetSoundAudio(pot->WorkSoundId);
+  ASSERT_TRUE(playing && playing->audioSource() && playing->audioSource()->Clip());
+  EXPECT_EQ(playing->audioSource()->Clip()->Name(), "sfx_stew");
+  const int id = pot->WorkSoundId;
+  Run(1.0);
+  EXPECT_EQ(pot->WorkSoundId, id);  // one sound for the whole run
+  pot->Pause();
+  pot->Resume();
+  EXPECT_NE(pot->WorkSoundId, -1);
+  EXPECT_NE(pot->WorkSoundId, id);  // a new entry of the same clip after the pause
+  playing = CorvaneKit::Audio::AudioManager::GetSoundAudio(pot->WorkSoundId);
+  ASSERT_TRUE(playing && playing->audioSource() && playing->audioSource()->Clip());
+  EXPECT_EQ(playing->audioSource()->Clip()->Name(), "sfx_stew");
 }
 
 TEST_F(WorkAnimationTest, ASpoonVisitRunningWhenTheOnlyOtherRunningDeviceStartsKeepsFiniteTimes) {
