@@ -18,6 +18,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/Utf8.h"
 #include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit {
@@ -132,24 +133,6 @@ std::int32_t NextCodePoint(std::string_view text, std::size_t& at) {
   return cp;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // UTF-16 code units (one per wchar_t), as the text patterns were written for;
 // malformed bytes become U+FFFD.
 std::wstring ToUtf16Units(std::string_view text) {
@@ -173,9 +156,9 @@ std::string FromUtf16Units(const std::wstring& units) {
   for (std::size_t i = 0; i < units.size(); ++i) {
     std::uint32_t u = static_cast<std::uint32_t>(units[i]);
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (static_cast<std::uint32_t>(units[++i]) - 0xDC00));
+      engine::AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (static_cast<std::uint32_t>(units[++i]) - 0xDC00));
     } else if (u < 0xD800 || u > 0xDFFF) {
-      AppendUtf8(out, u);
+      engine::AppendUtf8(out, u);
     }
   }
   return out;
