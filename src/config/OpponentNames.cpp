@@ -1,6 +1,6 @@
 #include "config/OpponentNames.h"
 
-#include "engine/World.h"
+#include "engine/EveryReset.h"
 
 namespace Corvane {
 
@@ -57,17 +57,11 @@ std::vector<std::string>& Shared() {
   return players;
 }
 
-// A fresh world starts from the whole table; the hook adds itself again for
-// the next reset (a reset runs its hooks once and drops them).
-void RefillEveryWorld() {
-  Shared() = Table();
-  engine::World::AddResetHook(&RefillEveryWorld);
-}
-
 }  // namespace
 
 std::vector<std::string>& OpponentNames::Players() {
-  static const bool hooked [[maybe_unused]] = (engine::World::AddResetHook(&RefillEveryWorld), true);
+  // A fresh world starts from the whole table.
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { Shared() = Table(); }), true);
   return Shared();
 }
 

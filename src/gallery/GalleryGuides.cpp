@@ -1,7 +1,7 @@
 #include "gallery/GalleryGuides.h"
 
+#include "engine/EveryReset.h"
 #include "engine/Seam.h"
-#include "engine/World.h"
 
 namespace Corvane {
 
@@ -62,15 +62,7 @@ GalleryGuides& GalleryGuides::Get() {
 }
 
 void GalleryGuides::Set(GalleryGuides* guides) {
-  // A reset runs its hooks once and drops them: each world's first set hooks again.
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::World::AddResetHook([] {
-      g_guides = nullptr;
-      hooked = false;
-    });
-  }
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { g_guides = nullptr; }), true);
   g_guides = guides;
 }
 

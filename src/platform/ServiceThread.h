@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/World.h"
+#include "engine/EveryReset.h"
 
 namespace CorvaneKit::Platform {
 
@@ -43,7 +43,7 @@ template <class State, void (*Reset)()>
 struct ServiceState {
   static State& Get() {
     static State state;
-    static const bool resets [[maybe_unused]] = (engine::World::AddResetHook(&ResetEveryWorld), true);
+    static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { Reset(); }), true);
     return state;
   }
   static std::mutex& Lock() {
@@ -53,14 +53,6 @@ struct ServiceState {
   static ServiceThread& Thread() {
     static ServiceThread thread;
     return thread;
-  }
-
- private:
-  // A reset runs its hooks once and drops them: this one adds itself again
-  // for the next reset.
-  static void ResetEveryWorld() {
-    Reset();
-    engine::World::AddResetHook(&ResetEveryWorld);
   }
 };
 

@@ -14,11 +14,11 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/DebrisModel.h"
+#include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
-#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryAchievementReward.h"
@@ -77,15 +77,8 @@ GalleryAchievementProgressSource& ProgressSource() {
 }  // namespace
 
 void SetGalleryAchievementProgressSource(GalleryAchievementProgressSource source) {
-  // A reset runs its hooks once and drops them: each world's first set hooks again.
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::World::AddResetHook([] {
-      ProgressSource() = nullptr;
-      hooked = false;
-    });
-  }
+  static const bool hooked [[maybe_unused]] =
+      (engine::AddEveryResetHook([] { ProgressSource() = nullptr; }), true);
   ProgressSource() = std::move(source);
 }
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 
 namespace CorvaneKit::Share {
 namespace {
@@ -20,15 +20,7 @@ struct State {
 
 State& St() {
   static State state;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    // A reset runs its hooks once and drops them: the next use hooks again.
-    engine::World::AddResetHook([] {
-      state = State{};
-      hooked = false;
-    });
-  }
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { state = State{}; }), true);
   return state;
 }
 
