@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Seam.h"
-#include "engine/World.h"
 
 namespace Corvane {
 namespace {
@@ -86,16 +85,6 @@ std::map<std::string, LobbyFeatureChecks::Check, std::less<>>& Delegates() {
 
 ILobbyFeatures& LobbyFeatureChecks::Features() { return gFeatures ? *gFeatures : gNoFeatures; }
 void LobbyFeatureChecks::SetFeatures(ILobbyFeatures* features) { gFeatures = features; }
-
-void LobbyFeatureChecks::PushLayer(std::unique_ptr<ForwardingLobbyFeatures> layer) {
-  static std::vector<std::unique_ptr<ForwardingLobbyFeatures>> layers;
-  ForwardingLobbyFeatures* top = layer.get();
-  SetFeatures(top);
-  layers.push_back(std::move(layer));
-  engine::World::AddResetHook([top] {
-    if (&Features() == top) SetFeatures(&top->Next());
-  });
-}
 
 void LobbyFeatureChecks::Register(std::string name, Check check) { Delegates()[std::move(name)] = std::move(check); }
 

@@ -14,7 +14,6 @@
 // economy, the lowest part that fills it (the store, the remove-ads offer).
 // Main thread only.
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -163,10 +162,6 @@ struct LobbyFeatureChecks {
   static ILobbyFeatures& Features();
   // Not owned; null restores the default.
   static void SetFeatures(ILobbyFeatures* features);
-  // Puts `layer` on top of the installed features for the rest of the process
-  // (a layer below may still be someone's next); a world reset gives back the
-  // features below it while it is still on top.
-  static void PushLayer(std::unique_ptr<ForwardingLobbyFeatures> layer);
 
   // The delegating checks of later features, by check name.
   static void Register(std::string name, Check check);

@@ -5,12 +5,13 @@
 // and hands every other question to that provider below it.
 //
 // `PushLayer<L>(get, set)` puts a new L on the slot unless the top is an L
-// already. Each push makes a new layer over what is there now, so a layer
+// already; `PushNewLayer<L>(get, set, args...)` always puts one on. Each push makes a new layer over what is there now, so a layer
 // put on in between never ends up both below and above the same layer. The
 // layers live for the process (one that left the slot may still be reached
 // through a layer above it). A world reset takes the layers pushed here off
 // the slot again, top first, down to the first provider that is not one of
-// them, whatever order the slot's layers were pushed in. Main thread only.
+// them, whatever order the slot's layers were pushed in. `HasLayer<L>` tells
+// whether an L is on the slot at any depth. Main thread only.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,10 +39,24 @@ class LayerSlot {
 
   Interface& Top() const { return get_(); }
 
+  // Whether an L is anywhere among the layers pushed here that the slot
+  // reaches now, from the top down.
   template <class L>
-  L& Push() {
+  bool Reaches() const {
+    for (Interface* at = &get_(); at;) {
+      if (dynamic_cast<L*>(at)) return true;
+      Interface* below = nullptr;
+      for (const Entry& entry : layers_)
+        if (entry.layer == at) below = entry.below;
+      at = below;
+    }
+    return false;
+  }
+
+  template <class L, class... Args>
+  L& Push(Args&&... args) {
     Interface& below = get_();
-    auto layer = std::make_shared<L>(below);
+    auto layer = std::make_shared<L>(below, std::forward<Args>(args)...);
     L* top = layer.get();
     layers_.push_back(Entry{top, &below, std::move(layer)});
     set_(top);
@@ -90,6 +105,19 @@ L& PushLayer(Interface& (*get)(), void (*set)(Interface*)) {
   auto& slot = detail::LayerSlot<Interface>::Of(get, set);
   if (auto* top = dynamic_cast<L*>(&slot.Top())) return *top;
   return slot.template Push<L>();
+}
+
+// Puts a new layer of type L, built over what `get` hands out and `args`, on
+// the slot, whatever is on top (for layers that differ by what they hold).
+template <class L, class Interface, class... Args>
+L& PushNewLayer(Interface& (*get)(), void (*set)(Interface*), Args&&... args) {
+  return detail::LayerSlot<Interface>::Of(get, set).template Push<L>(std::forward<Args>(args)...);
+}
+
+// Whether the slot reaches a layer of type L, on top or below other layers.
+template <class L, class Interface>
+bool HasLayer(Interface& (*get)(), void (*set)(Interface*)) {
+  return detail::LayerSlot<Interface>::Of(get, set).template Reaches<L>();
 }
 
 }  // namespace engine

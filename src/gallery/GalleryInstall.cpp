@@ -74,8 +74,7 @@ class GalleryLobbyFeatures final : public ForwardingLobbyFeatures {
 
 void InstallGallery() {
   engine::PushLayer<GalleryMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
-  if (!dynamic_cast<GalleryLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<GalleryLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<GalleryLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   GalleryGuides::Set(GalleryGuider::Instance());
   LobbyFeatureChecks::Register("CheckGalleryReward", [] { return GalleryModelManager::Instance()->CheckCanAcceptReward(); });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("gallery", [] { GalleryModelManager::Instance()->Init(); });

@@ -92,8 +92,7 @@ void InstallTasks() {
   engine::PushLayer<TasksMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
   SetGalleryAchievementProgressSource(
       [](const std::string& dataId) { return AchievementModel::Instance()->GetProgresInfo(dataId); });
-  if (!dynamic_cast<TasksLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<TasksLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<TasksLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   LobbyFeatureChecks::Register("CheckDailyTaskReward", [] { return DailyTaskModel::Instance()->TryPopDailyTask(); });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("tasks", [] {
     DailyTaskModel::Instance()->RefreshAllEventListene();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/World.h"
 
@@ -107,6 +108,45 @@ TEST_F(ProviderLayersTest, AResetStopsAtAProviderSetBySomeoneElse) {
   engine::World::Reset();
   EXPECT_EQ(&First(), static_cast<IPath*>(&foreign));
   EXPECT_EQ(First().Path(), "c>a>bottom");
+}
+
+// A layer told apart by what it holds: PushNewLayer always puts one on, and
+// a reset takes those off like the others.
+class Named final : public IPath {
+ public:
+  Named(IPath& below, std::string name) : below_(below), name_(std::move(name)) {}
+  std::string Path() override { return name_ + ">" + below_.Path(); }
+
+ private:
+  IPath& below_;
+  std::string name_;
+};
+
+TEST_F(ProviderLayersTest, NewLayersWithArgumentsStackAndHasLayerSeesEveryDepth) {
+  EXPECT_FALSE(engine::HasLayer<A>(&First, &SetFirst));
+  engine::PushLayer<A>(&First, &SetFirst);
+  engine::PushNewLayer<Named>(&First, &SetFirst, std::string("x"));
+  engine::PushNewLayer<Named>(&First, &SetFirst, std::string("y"));
+  EXPECT_EQ(First().Path(), "y>x>a>bottom");
+  EXPECT_TRUE(engine::HasLayer<A>(&First, &SetFirst)) << "below two other layers";
+  EXPECT_TRUE(engine::HasLayer<Named>(&First, &SetFirst));
+  EXPECT_FALSE(engine::HasLayer<B>(&First, &SetFirst));
+  EXPECT_FALSE(engine::HasLayer<A>(&Second, &SetSecond)) << "another slot";
+  engine::World::Reset();
+  EXPECT_EQ(First().Path(), "bottom");
+  EXPECT_FALSE(engine::HasLayer<A>(&First, &SetFirst)) << "a layer taken off is no longer reached";
+}
+
+// A layer taken off by hand (its feature's pop) leaves the slot's unwinding
+// intact for the layers that stay.
+TEST_F(ProviderLayersTest, ALayerPoppedByHandAndPushedOverStillUnwinds) {
+  A& a = engine::PushLayer<A>(&First, &SetFirst);
+  engine::PushNewLayer<Named>(&First, &SetFirst, std::string("x"));
+  SetFirst(&a);  // the feature's own pop
+  engine::PushLayer<B>(&First, &SetFirst);
+  EXPECT_EQ(First().Path(), "b>a>bottom");
+  engine::World::Reset();
+  EXPECT_EQ(First().Path(), "bottom");
 }
 
 }  // namespace

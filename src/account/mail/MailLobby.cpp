@@ -36,8 +36,7 @@ class MailMainUIFeatures final : public ForwardingMainUIFeatures {
 }  // namespace
 
 void MailModel::InstallLobby() {
-  if (!dynamic_cast<MailLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<MailLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<MailLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   engine::PushLayer<MailMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
 }
 

@@ -100,8 +100,7 @@ void InstallFriendsServices() {
   MailboxFriendsServices::Set(&mailbox);
   engine::PushLayer<FriendsSideButtons>(&LobbyButtonServices::SideButtons, &LobbyButtonServices::SetSideButtons);
   engine::PushLayer<FriendsMainUIFeatures>(&MainUIServices::Features, &MainUIServices::SetFeatures);
-  if (!dynamic_cast<FriendsLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<FriendsLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<FriendsLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
 }  // namespace Corvane

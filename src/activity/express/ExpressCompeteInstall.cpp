@@ -120,12 +120,7 @@ class ExpressMainUIFeatures final : public ForwardingMainUIFeatures {
 };
 
 bool HasLobbyLayer() {
-  for (ILobbyFeatures* f = &LobbyFeatureChecks::Features(); f;) {
-    if (dynamic_cast<ExpressLobbyFeatures*>(f)) return true;
-    auto* forwarding = dynamic_cast<ForwardingLobbyFeatures*>(f);
-    f = forwarding ? &forwarding->Next() : nullptr;
-  }
-  return false;
+  return engine::HasLayer<ExpressLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
 // The lobby's main window layer stays for the process; a world reset gives
@@ -156,7 +151,7 @@ void InstallExpressCompete() {
   ILevelFailedEvents::Add(&gFailed);
   WorldServices::SetEvents(&gWorldEvents);
   if (!HasLobbyLayer())
-    LobbyFeatureChecks::PushLayer(std::make_unique<ExpressLobbyFeatures>(LobbyFeatureChecks::Features()));
+    engine::PushLayer<ExpressLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   PushMainUILayer();
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ExpressCompete2021,
                                                     &ExpressCompete2021ActivityController::CreateButton);

@@ -21,6 +21,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/HudEventWidgets.h"
@@ -111,8 +112,7 @@ void InstallFlipCard() {
   SetGalleryActivityTextFilter([](const std::string& text, std::string_view code) {
     return ThanksgivingActivityModel::ReplaceGalleryActivityString(text, std::string(code));
   });
-  if (!dynamic_cast<FlipCardLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<FlipCardLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<FlipCardLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   LobbyFeatureChecks::Register(kRecycleCheck, [] { return M().CheckRecycleReward(); });
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::ThanksGiving,

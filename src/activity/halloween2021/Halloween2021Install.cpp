@@ -21,6 +21,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProviderLayers.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
@@ -49,12 +50,7 @@ class Halloween2021LobbyFeatures final : public ForwardingLobbyFeatures {
 };
 
 bool HasLobbyLayer() {
-  for (ILobbyFeatures* f = &LobbyFeatureChecks::Features(); f;) {
-    if (dynamic_cast<Halloween2021LobbyFeatures*>(f)) return true;
-    auto* forwarding = dynamic_cast<ForwardingLobbyFeatures*>(f);
-    f = forwarding ? &forwarding->Next() : nullptr;
-  }
-  return false;
+  return engine::HasLayer<Halloween2021LobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
 void DeliverGolden(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) { Pass().OnBuyGoldenSucc(shopConfig); }
@@ -83,7 +79,7 @@ void InstallHalloween2021() {
   store->AddOnGetIPARewardCallback(kBundleCallback, &DeliverBundle,
                                    static_cast<int>(StoreUIModel::ProductType::ActivityToken));
   if (!HasLobbyLayer())
-    LobbyFeatureChecks::PushLayer(std::make_unique<Halloween2021LobbyFeatures>(LobbyFeatureChecks::Features()));
+    engine::PushLayer<Halloween2021LobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   Halloween2021LevelWindows::Install();
   InstallHalloween2021HubPopups();
   InstallHalloween2021Scene();

@@ -15,6 +15,7 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
+#include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
 #include "engine/anim/AnimationClip.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
@@ -117,8 +118,7 @@ void InstallOfferEvents() {
                                [] { return LimitOffersActivityModel::Instance()->CheckActivityNoticePop(); });
   LobbyFeatureChecks::Register("CheckFive2022Offers",
                                [] { return FiveOffers2022ActivityModel::Instance()->CheckActivityNoticePop(); });
-  if (!dynamic_cast<MagicBoxLobby*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<MagicBoxLobby>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<MagicBoxLobby>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 
   using Creator = MainUIActivityButtonListController::Creator;
   MainUIActivityButtonListController::RegisterCreator(

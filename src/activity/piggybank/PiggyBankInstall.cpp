@@ -13,6 +13,7 @@
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
 #include "engine/anim/AnimationClip.h"
 #include "level/ui/LevelCompletedSeams.h"
@@ -121,8 +122,7 @@ void InstallPiggyBank() {
   PiggyBankActivityModel::RegisterReceiver(EActivityType::OPS_EVENT_TYPE_NEW_PIGGY_BANK);
   LegendPiggyBankActivityModel::RegisterReceiver(EActivityType::OPS_EVENT_TYPE_PIGGY_RAID);
   PiggyBank2022ActivityModel::RegisterReceiver(EActivityType::OPS_EVENT_TYPE_PIGGY_BANK_2022);
-  if (!dynamic_cast<PiggyBankLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<PiggyBankLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<PiggyBankLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   LobbyFeatureChecks::Register(
       kLegendCheck, [] { return Legend()->TryPlayCollectFullAnimation(Piggy()->GetActivedPiggyId(), false); });
   LevelCompletedServices::AddEvents(&gLevelCompleted);

@@ -78,8 +78,7 @@ void InstallRogueLikeScene() {
   });
   PushMainUI();
   PushGuides();
-  if (!dynamic_cast<RogueLikeLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<RogueLikeLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<RogueLikeLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 
   // What the level side's windows ask of this scene: the buff book, the
   // energy purchase and the guide's level steps.

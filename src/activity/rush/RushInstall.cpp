@@ -1,9 +1,7 @@
 #include "activity/rush/RushInstall.h"
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "activity/ActivityModel.h"
 #include "activity/rush/ColorRushActivityModel.h"
@@ -21,9 +19,9 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProviderLayers.h"
 #include "engine/Transform.h"
 #include "engine/TypeName.h"
-#include "engine/World.h"
 #include "level/LevelStreakListener.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelRushSeam.h"
@@ -138,16 +136,7 @@ RushLevelUi& LevelUi() {
   return ui;
 }
 
-void PushGuides() {
-  if (dynamic_cast<RushListGuides*>(&LobbyButtonServices::Guides())) return;
-  static std::vector<std::unique_ptr<RushListGuides>> layers;
-  layers.push_back(std::make_unique<RushListGuides>(LobbyButtonServices::Guides()));
-  RushListGuides* top = layers.back().get();
-  LobbyButtonServices::SetGuides(top);
-  engine::World::AddResetHook([top] {
-    if (&LobbyButtonServices::Guides() == top) LobbyButtonServices::SetGuides(&top->Next());
-  });
-}
+void PushGuides() { engine::PushLayer<RushListGuides>(&LobbyButtonServices::Guides, &LobbyButtonServices::SetGuides); }
 
 // A bought paid card goes to the rush that sells its shop row (asked dessert,
 // hamburger, color, level), so a card is never taken by another rush that

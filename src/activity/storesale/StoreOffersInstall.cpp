@@ -154,8 +154,7 @@ void InstallStoreOffers() {
   StoreOfferServices::Add(&gOfferServices);
   engine::PushLayer<OfferStoreWindow>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
   engine::PushLayer<OfferMainUI>(&MainUIServices::Features, &MainUIServices::SetFeatures);
-  if (!dynamic_cast<OfferLobby*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<OfferLobby>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<OfferLobby>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 
   StoreUIModel::SetProductDelivery(Type::Discount, [](const Config::ShopConfig& row, const std::string& tid,
                                                       BIIAPExtra&) {

@@ -16,6 +16,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/ProviderLayers.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 #include "sdk/Utils.h"
@@ -248,8 +249,7 @@ class TokenStoreLobbyFeatures final : public ForwardingLobbyFeatures {
 }  // namespace
 
 void ActivityTokenStoreModel::InstallLobbyCheck() {
-  if (dynamic_cast<TokenStoreLobbyFeatures*>(&LobbyFeatureChecks::Features())) return;  // already on top
-  LobbyFeatureChecks::PushLayer(std::make_unique<TokenStoreLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<TokenStoreLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
 }  // namespace Corvane

@@ -7,6 +7,7 @@
 #include "activity/treasure/EndlessTreasureWindows.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 
@@ -23,12 +24,7 @@ class TreasureLobbyFeatures final : public ForwardingLobbyFeatures {
 };
 
 bool HasLobbyLayer() {
-  for (ILobbyFeatures* f = &LobbyFeatureChecks::Features(); f;) {
-    if (dynamic_cast<TreasureLobbyFeatures*>(f)) return true;
-    auto* forwarding = dynamic_cast<ForwardingLobbyFeatures*>(f);
-    f = forwarding ? &forwarding->Next() : nullptr;
-  }
-  return false;
+  return engine::HasLayer<TreasureLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ bool HasLobbyLayer() {
 void InstallEndlessTreasure() {
   EndlessTreasureActivityModel::RegisterReceiver(EndlessTreasureActivityModel::kType);
   if (!HasLobbyLayer())
-    LobbyFeatureChecks::PushLayer(std::make_unique<TreasureLobbyFeatures>(LobbyFeatureChecks::Features()));
+    engine::PushLayer<TreasureLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   StoreUIModel::SetProductDelivery(
       StoreUIModel::ProductType::EndlessTreasure2022,
       [](const Config::ShopConfig& shopConfig, const std::string& transactionId, BIIAPExtra& extra) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/LobbyFeatureChecks.h"
+#include "engine/ProviderLayers.h"
 
 namespace Corvane {
 
@@ -23,8 +24,7 @@ class StoreLobbyFeatures final : public ForwardingLobbyFeatures {
 }  // namespace
 
 void StoreUIModel::InstallLobbyStart() {
-  if (dynamic_cast<StoreLobbyFeatures*>(&LobbyFeatureChecks::Features())) return;  // already on top
-  LobbyFeatureChecks::PushLayer(std::make_unique<StoreLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<StoreLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
 }  // namespace Corvane

@@ -1,10 +1,9 @@
 #include "lobby/buttons/LobbyButtonSeams.h"
 
-#include <memory>
-#include <vector>
+#include <utility>
 
+#include "engine/ProviderLayers.h"
 #include "engine/Seam.h"
-#include "engine/World.h"
 
 namespace Corvane {
 namespace {
@@ -75,14 +74,8 @@ void LobbyButtonServices::SetGuides(IListButtonGuides* provider) { TheInstalled(
 void ListButtonGuideLayer::Push(int commonListType, Guide guide) {
   auto* top = dynamic_cast<ListButtonGuideLayer*>(&LobbyButtonServices::Guides());
   if (top && top->Type() == commonListType) return;
-  // Layers live as long as the program: a layer below may still forward to one.
-  static std::vector<std::unique_ptr<ListButtonGuideLayer>> layers;
-  layers.push_back(std::make_unique<ListButtonGuideLayer>(LobbyButtonServices::Guides(), commonListType, std::move(guide)));
-  ListButtonGuideLayer* layer = layers.back().get();
-  LobbyButtonServices::SetGuides(layer);
-  engine::World::AddResetHook([layer] {
-    if (&LobbyButtonServices::Guides() == layer) LobbyButtonServices::SetGuides(&layer->Next());
-  });
+  engine::PushNewLayer<ListButtonGuideLayer>(&LobbyButtonServices::Guides, &LobbyButtonServices::SetGuides,
+                                             commonListType, std::move(guide));
 }
 
 void ListButtonGuideLayer::Pop(int commonListType) {

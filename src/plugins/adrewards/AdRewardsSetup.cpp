@@ -77,8 +77,7 @@ class AdRewardStoreOffers final : public ForwardingStoreOffers {
 }  // namespace
 
 void InstallAdRewards() {
-  if (!dynamic_cast<AdRewardLobbyFeatures*>(&LobbyFeatureChecks::Features()))
-    LobbyFeatureChecks::PushLayer(std::make_unique<AdRewardLobbyFeatures>(LobbyFeatureChecks::Features()));
+  engine::PushLayer<AdRewardLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
   engine::PushLayer<AdRewardSideButtons>(&LobbyButtonServices::SideButtons, &LobbyButtonServices::SetSideButtons);
   engine::PushLayer<AdRewardStoreOffers>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
 }

@@ -10,6 +10,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/Log.h"
 #include "engine/Application.h"
+#include "engine/World.h"
 #include "lobby/buttons/FacebookButtonController.h"
 #include "lobby/buttons/InviteButtonController.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -205,6 +206,25 @@ TEST_F(SideButtonsTest, TheDirectVideoGrantsItsBonusOnceAndOnlyWhenFinished) {
     engine::Destroy(list->gameObject());
     Step();
   }
+}
+
+// Two event buttons' own guides pushed in one world: a reset takes both off,
+// whichever order the reset's hooks run in.
+TEST(ListButtonGuideLayerTest, AResetTakesEveryEventButtonGuideOff) {
+  engine::World::Reset();
+  int started = 0;
+  ListButtonGuideLayer::Push(1, [&started](IMainUIScrollListButton*) { return ++started > 0; });
+  ListButtonGuideLayer::Push(2, [&started](IMainUIScrollListButton*) { return ++started > 0; });
+  ListButtonGuideLayer::Push(2, [](IMainUIScrollListButton*) { return false; });  // already on top: kept
+  EXPECT_TRUE(LobbyButtonServices::Guides().TryStartButtonOwnGuide(1, nullptr));
+  EXPECT_TRUE(LobbyButtonServices::Guides().TryStartButtonOwnGuide(2, nullptr));
+  ListButtonGuideLayer::Pop(2);
+  EXPECT_FALSE(LobbyButtonServices::Guides().TryStartButtonOwnGuide(2, nullptr));
+  ListButtonGuideLayer::Push(2, [&started](IMainUIScrollListButton*) { return ++started > 0; });
+  engine::World::Reset();
+  EXPECT_FALSE(LobbyButtonServices::Guides().TryStartButtonOwnGuide(1, nullptr));
+  EXPECT_FALSE(LobbyButtonServices::Guides().TryStartButtonOwnGuide(2, nullptr));
+  EXPECT_EQ(started, 2);
 }
 
 }  // namespace
