@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "analytics/GameTrackingTable.h"
+#include "engine/MainThreadStart.h"
 #include "engine/Routine.h"
 #include "engine/Seam.h"
-#include "engine/Threads.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 #include "net/AccountLink.h"
@@ -179,30 +179,14 @@ BIManager& BIManager::Instance() {
   instance = created;
   guard.unlock();  // the start may come back here (the restored session's event)
   // Engine objects are made on the main thread; a first use from a worker
-  // thread hands the start over to it.
-  if (engine::MainThreadDispatcher::IsMainThread()) {
-    created->Start();
-  } else {
-    // The start registers the world-reset hook that drops the manager; a
-    // reset that comes first drops the queued start instead, and with it the
-    // manager, which would otherwise outlive its world without ever starting.
-    struct PendingStart {
-      BIManager* created = nullptr;
-      bool started = false;
-      ~PendingStart() {
-        if (started || created == nullptr) return;
-        std::lock_guard guard(syslock);
-        BIManager* expected = created;
-        if (instance.compare_exchange_strong(expected, nullptr)) delete created;
-      }
-    };
-    auto pending = std::make_shared<PendingStart>();
-    pending->created = created;
-    engine::MainThreadDispatcher::Post([pending] {
-      pending->started = true;
-      if (instance.load() == pending->created) pending->created->Start();
-    });
-  }
+  // thread hands the start over to it. The start registers the world-reset
+  // hook that drops the manager; a reset that comes first drops the manager
+  // with the queued start.
+  engine::StartOnMainThread(
+      [created] {
+        if (instance.load() == created) created->Start();
+      },
+      engine::DeleteIfStillKept(instance, syslock, created));
   return *created;
 }
 

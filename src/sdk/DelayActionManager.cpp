@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Threads.h"
+#include "engine/MainThreadStart.h"
 #include "engine/World.h"
 #include "sdk/TimerManager.h"
 #include "sdk/Utils.h"
@@ -26,8 +26,9 @@ DelayActionManager& DelayActionManager::Instance() {
 DelayActionManager::DelayActionManager() {
   // Engine objects are made on the main thread; a first use from a worker
   // thread hands the registration over to it.
-  if (engine::MainThreadDispatcher::IsMainThread()) RegisterStep();
-  else engine::MainThreadDispatcher::Post([this] { RegisterStep(); });
+  // A reset before the main thread took it over drops the unregistered
+  // instance, which would otherwise outlive its world and never be stepped.
+  engine::StartOnMainThread([this] { RegisterStep(); }, engine::DeleteIfStillKept(instance, syslock, this));
 }
 
 void DelayActionManager::RegisterStep() {

@@ -234,6 +234,29 @@ TEST_F(FrameServicesTest, FirstUseFromAWorkerThreadRegistersOnTheMainThread) {
   EXPECT_TRUE(TimerManager::HasInstance());
 }
 
+// A world reset before the main thread took over a manager first used on a
+// worker takes the manager with it: the next world's manager is stepped and
+// holds nothing of the old one (a frozen key, a pending action).
+TEST_F(FrameServicesTest, ManagersFirstUsedOnAWorkerGoWithAResetThatComesBeforeAFrame) {
+  std::atomic<int> oldRan{0};
+  std::thread worker([&] {
+    DelayActionManager::Instance().DebounceInMainThread("w", 1, [&] { ++oldRan; });
+    SingleActionManager::Instance().ExecuteOnceInFreezeTime("k", 600000, [] {});
+  });
+  worker.join();
+  engine::World::Reset();
+  engine::MainThreadDispatcher::MarkMainThread();
+
+  bool ran = false;
+  DelayActionManager::Instance().DebounceInMainThread("w", 1, [&] { ran = true; });
+  StepUntil([&] { return ran; });
+  EXPECT_TRUE(ran) << "the new world's manager is stepped";
+  EXPECT_EQ(oldRan, 0) << "the old world's action went with it";
+  bool thawed = false;
+  SingleActionManager::Instance().ExecuteOnceInFreezeTime("k", 600000, [&] { thawed = true; });
+  EXPECT_TRUE(thawed) << "the old world's freeze went with it";
+}
+
 TEST_F(FrameServicesTest, ExecuteOnceInFreezeTimeDropsRepeatsUntilTheFreezeIsOverAndChecked) {
   auto& once = SingleActionManager::Instance();
   std::vector<std::string> ran;

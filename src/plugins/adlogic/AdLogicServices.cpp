@@ -6,6 +6,7 @@
 #include "config/ConfigLoader.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/store/StoreUIModelSeams.h"
+#include "engine/EveryReset.h"
 #include "level/ui/LevelAdPlacements.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "lobby/quality/DiagnosticSources.h"
@@ -93,9 +94,25 @@ class AdLevelStart final : public ILevelStartServices {
   }
 };
 
+// The ad module joins the config hub before the hub's first load. The config
+// loader's hooks start afresh in every world, so it joins again in each.
+void JoinConfigHub() {
+  static bool joined = false;
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { joined = false; }), true);
+  if (joined) return;
+  joined = true;
+  auto& hooks = ConfigLoader::GetHooks();
+  auto hubStart = hooks.configHub;
+  hooks.configHub = [hubStart] {
+    ConfigHub::Ad::AdConfigManager::Instance().Init();
+    if (hubStart) hubStart();
+  };
+}
+
 }  // namespace
 
 void InstallAdLogic() {
+  JoinConfigHub();
   static bool installed = false;
   if (installed) return;
   installed = true;
@@ -121,13 +138,6 @@ void InstallAdLogic() {
 
   GameMainServices::Instance().RecordAdBackgroundTime = [] { Rules().RecordBackgroundTime(); };
 
-  // The ad module joins the config hub before the hub's first load.
-  auto& hooks = ConfigLoader::GetHooks();
-  auto hubStart = hooks.configHub;
-  hooks.configHub = [hubStart] {
-    ConfigHub::Ad::AdConfigManager::Instance().Init();
-    if (hubStart) hubStart();
-  };
 }
 
 }  // namespace Corvane
