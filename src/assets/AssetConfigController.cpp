@@ -5,9 +5,9 @@
 #include "assets/AssetText.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/World.h"
 
 namespace CorvaneKit::Asset {
 
@@ -15,12 +15,8 @@ namespace {
 
 std::unique_ptr<AssetConfigController>& Slot() {
   static std::unique_ptr<AssetConfigController> slot;
-  static const bool hooked = [] {
-    // Tests start from fresh resources; the settings are read again.
-    engine::World::AddResetHook([] { Slot().reset(); });
-    return true;
-  }();
-  (void)hooked;
+  // Tests start from fresh resources; the settings are read again.
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { Slot().reset(); }), true);
   return slot;
 }
 

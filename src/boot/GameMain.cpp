@@ -49,6 +49,7 @@
 #include "economy/store/window/StoreWindowSetup.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
@@ -80,10 +81,7 @@ namespace {
 
 std::vector<std::string>& Steps() {
   static std::vector<std::string> steps;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { Steps().clear(); });
-    return true;
-  }();
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { Steps().clear(); }), true);
   return steps;
 }
 

@@ -31,6 +31,7 @@
 #include "economy/iap/IAPCatalogue.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -122,10 +123,7 @@ const std::map<SceneType, std::string>& LoadingController::SceneNames() {
 namespace {
 std::vector<std::string>& Steps() {
   static std::vector<std::string> steps;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { Steps().clear(); });
-    return true;
-  }();
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { Steps().clear(); }), true);
   return steps;
 }
 }  // namespace

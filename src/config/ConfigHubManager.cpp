@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "config/UserGroupConfigManager.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "engine/World.h"
 #include "remote_config.pb.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -95,11 +95,7 @@ std::int64_t ConfigHubUtil::NowMs() {
 }
 
 void ConfigHubUtil::SetClock(std::function<std::int64_t()> clock) {
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::World::AddResetHook([] { Clock() = {}; });
-  }
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { Clock() = {}; }), true);
   Clock() = std::move(clock);
 }
 

@@ -21,11 +21,11 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -56,13 +56,11 @@ DailyTaskModel::Uniform& UniformSource() {
 }
 
 void InstallResetHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  engine::World::AddResetHook([] {
-    ClockSource() = nullptr;
-    UniformSource() = nullptr;
-  });
+  static const bool installed [[maybe_unused]] = (engine::AddEveryResetHook([] {
+                                                    ClockSource() = nullptr;
+                                                    UniformSource() = nullptr;
+                                                  }),
+                                                  true);
 }
 
 int64_t FloorMod(int64_t a, int64_t b) {

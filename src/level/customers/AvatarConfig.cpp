@@ -6,9 +6,9 @@
 
 #include "app/CommonUtilsCollections.h"
 #include "config/MapConfig.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Seam.h"
-#include "engine/World.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelRandom.h"
 #include "level/core/LevelSeams.h"
@@ -25,10 +25,7 @@ AvatarConfig::ActivityTypeSource& TypeSource() {
 
 // Tests start from an empty catalogue after every world reset.
 void HookReset() {
-  static bool hooked = false;
-  if (hooked) return;
-  hooked = true;
-  engine::World::AddResetHook([] { AvatarConfig::Clear(); });
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { AvatarConfig::Clear(); }), true);
 }
 
 // The name with every occurrence of the event type text removed.

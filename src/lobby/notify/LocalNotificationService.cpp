@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/World.h"
+#include "engine/EveryReset.h"
 #include "sdk/DebugUtil.h"
 
 namespace Adaptra {
@@ -25,10 +25,7 @@ struct State {
 
 State& S() {
   static State state;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { LocalNotificationService::Reset(); });
-    return true;
-  }();
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { LocalNotificationService::Reset(); }), true);
   return state;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "config/CommonUtilsTime.h"
-#include "engine/World.h"
+#include "engine/EveryReset.h"
 #include "lobby/notify/LocalNotificationService.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/NativeBridge.h"
@@ -65,10 +65,7 @@ Handlers<MobileNotificationManager::NotificationRespondedCallback>& Responded() 
 
 State& S() {
   static State state;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { MobileNotificationManager::Reset(); });
-    return true;
-  }();
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { MobileNotificationManager::Reset(); }), true);
   return state;
 }
 

@@ -10,8 +10,8 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/EnergyModel.h"
+#include "engine/EveryReset.h"
 #include "engine/Seam.h"
-#include "engine/World.h"
 #include "lobby/notify/MobileNotificationManager.h"
 #include "sdk/DebugUtil.h"
 
@@ -35,10 +35,7 @@ struct Hooks {
 
 Hooks& H() {
   static Hooks hooks;
-  static const bool resets [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { H() = Hooks{}; });
-    return true;
-  }();
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { H() = Hooks{}; }), true);
   return hooks;
 }
 

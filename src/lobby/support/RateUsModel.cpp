@@ -6,8 +6,8 @@
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "engine/EveryReset.h"
 #include "engine/Singleton.h"
-#include "engine/World.h"
 #include "lobby/support/RateUsController.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -20,11 +20,7 @@ namespace {
 
 std::function<int64_t()>& Clock() {
   static std::function<int64_t()> clock;
-  static const bool hooked = [] {
-    engine::World::AddResetHook([] { Clock() = nullptr; });
-    return true;
-  }();
-  (void)hooked;
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { Clock() = nullptr; }), true);
   return clock;
 }
 

@@ -9,10 +9,10 @@
 #include "app/GameEvents.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -38,10 +38,7 @@ constexpr const char* kRefreshEvent = "REFRESH_UPGRADE_SHOP";
 // Holders of the touch block; the count forgets itself with the world.
 int& BlockCount() {
   static int count = 0;
-  static const bool hooked [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] { count = 0; });
-    return true;
-  }();
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] { count = 0; }), true);
   return count;
 }
 

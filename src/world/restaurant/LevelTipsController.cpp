@@ -8,10 +8,10 @@
 #include "config/CommonUtilsLevels.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CommonUtilsLayout.h"
@@ -40,13 +40,11 @@ constexpr int kMaxCells = 3;
 // The run's lists; a world reset (tests) empties them.
 std::vector<int32_t>& RunList(int which) {
   static std::vector<int32_t> lists[2];
-  static const bool hooked [[maybe_unused]] = [] {
-    engine::World::AddResetHook([] {
-      lists[0].clear();
-      lists[1].clear();
-    });
-    return true;
-  }();
+  static const bool hooked [[maybe_unused]] = (engine::AddEveryResetHook([] {
+                                                 lists[0].clear();
+                                                 lists[1].clear();
+                                               }),
+                                               true);
   return lists[which];
 }
 

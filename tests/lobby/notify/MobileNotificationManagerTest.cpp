@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/World.h"
 #include "lobby/notify/LocalNotificationService.h"
 #include "lobby/notify/MobileNotificationManager.h"
 #include "sdk/NativeBridge.h"
@@ -49,6 +50,22 @@ TEST_F(MobileNotificationManagerTest, InitRunsOnceAfterSuccessAndAgainAfterAFail
   EXPECT_EQ(n.repeatIntervalMs, 60'000);
   EXPECT_EQ(n.smallIcon, "notify_icon_small");
   EXPECT_EQ(n.channel, "default");
+}
+
+// The platform's notification state and the manager start afresh in every
+// world, not only after the first reset.
+TEST_F(MobileNotificationManagerTest, EveryWorldResetClearsThePlatformsNotifications) {
+  for (int world = 0; world < 3; ++world) {
+    SCOPED_TRACE(world);
+    EXPECT_TRUE(LocalNotificationService::Scheduled().empty());
+    EXPECT_EQ(LocalNotificationService::InitializeCalls(), 0);
+    MobileNotificationManager::Init(true);
+    LocalNotification n;
+    n.id = 7 + world;
+    LocalNotificationService::Schedule(n);
+    ASSERT_EQ(LocalNotificationService::Scheduled().size(), 1u);
+    engine::World::Reset();
+  }
 }
 
 TEST_F(MobileNotificationManagerTest, TheOpeningNotificationIsReportedOnlyWhenThereIsOne) {
