@@ -759,9 +759,11 @@ void Tweens::Advance() {
       ended = true;
       continue;
     }
+    // Paused tweens can stay in the list for long: passed over with one look.
+    if (c->paused) continue;
     if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
     const double dt = c->unscaled ? unscaled : scaled;
-    if (!c->paused && !detail::QuickStep(c, dt)) detail::StepTop(c, dt);
+    if (!detail::QuickStep(c, dt)) detail::StepTop(c, dt);
     ended = ended || !detail::IsTopLevel(*c);
   }
   r.advancing = false;
