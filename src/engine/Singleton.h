@@ -6,7 +6,9 @@
 // or creates a holder object named "<full type name> (Singleton)", kept across
 // scene loads, and runs InitImmediately() once on the new instance. Lookup and
 // creation happen under one lock per T; the main thread reads back the live
-// instance it already got without the lock.
+// instance it already got without the lock, and HasInstance answers "none"
+// without the lock while no instance has been published since the last one
+// was found gone.
 //
 // Singleton<T>: a plain object created on first use (main thread only).
 // SceneSingleton<T>: finds or creates a holder (named by the full type name)
@@ -14,6 +16,7 @@
 //
 // The templates keep only the typed steps; the object tree is reached through
 // the functions in engine::detail, so this header needs no GameObject.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,9 +64,15 @@ class Manager : public engine::Behaviour {
     return held;
   }
   // True when an instance is held and alive (never creates one).
+  // Lock-free while nothing is published (the usual answer to a check made
+  // every frame) and on the main thread while its seen instance lives.
   static bool HasInstance() {
+    if (!published_.load(std::memory_order_acquire)) return false;
+    if (engine::MainThreadDispatcher::IsMainThread() && MainSeen().Get()) return true;
     std::lock_guard lock(Lock());
-    return static_cast<bool>(Held());
+    if (Held()) return true;
+    published_.store(nullptr, std::memory_order_release);  // gone (destroyed, or the world was reset)
+    return false;
   }
 
  protected:
@@ -76,14 +85,21 @@ class Manager : public engine::Behaviour {
     if (held) return held;
     held = engine::detail::FindActiveOfType<T>();
     if (held) {
-      Held() = held;
+      Publish(held);
       return held;
     }
     held = engine::detail::CreateHolderOfType<T>(engine::FullTypeName<T>() + " (Singleton)");
-    Held() = held;
+    Publish(held);
     static_cast<Manager<T>*>(held)->InitImmediately();
     return held;
   }
+  // Under the lock: the held instance, and the pointer HasInstance reads
+  // first (only compared with null, never followed).
+  static void Publish(T* held) {
+    Held() = held;
+    published_.store(held, std::memory_order_release);
+  }
+  static inline std::atomic<T*> published_{nullptr};
   // Re-entrant, like a monitor: InitImmediately may reach Instance again.
   static std::recursive_mutex& Lock() {
     static std::recursive_mutex lock;

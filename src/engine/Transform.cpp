@@ -1,6 +1,9 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -48,6 +51,48 @@ Vector3 LocalPositionIn(const RectTransform& r, Vector2 parentSize, Vector2 pare
 
 constexpr Vector2 kNoParentPivot{0.5f, 0.5f};
 
+// The last stamp given to a transform whose values were seen to differ
+// (transforms are main-thread objects).
+std::uint64_t lastStamp = 0;
+
+}  // namespace
+
+struct TransformChain {
+  static const RectTransform* AsRect(const Transform* t) {
+    return t && t->isRect_ ? static_cast<const RectTransform*>(t) : nullptr;
+  }
+  // Compares `t` (under `parent`) with what was seen there last and answers
+  // the stamp of its values.
+  static std::uint64_t Note(const Transform* t, const Transform* parent) {
+    std::array<std::uint32_t, 22> key{};
+    std::size_t i = 0;
+    const auto put = [&](float v) { key[i++] = std::bit_cast<std::uint32_t>(v); };
+    const auto put2 = [&](Vector2 v) { put(v.x); put(v.y); };
+    put(t->localPosition_.x), put(t->localPosition_.y), put(t->localPosition_.z);
+    put(t->localRotation_.x), put(t->localRotation_.y), put(t->localRotation_.z), put(t->localRotation_.w);
+    put(t->localScale_.x), put(t->localScale_.y), put(t->localScale_.z);
+    if (const RectTransform* r = TransformChain::AsRect(t)) {
+      put2(r->anchorMin), put2(r->anchorMax), put2(r->pivot), put2(r->anchoredPosition), put2(r->sizeDelta);
+    }
+    const auto up = reinterpret_cast<std::uintptr_t>(parent);
+    key[20] = static_cast<std::uint32_t>(up);
+    key[21] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(up) >> 32);
+    Transform::Seen& seen = t->seen_;
+    std::uint32_t differs = 0;  // word by word, which the compiler keeps inline
+    for (std::size_t k = 0; k < key.size(); ++k) differs |= key[k] ^ seen.key[k];
+    if (seen.keyStamp == 0 || differs != 0) {
+      seen.key = key;
+      seen.keyStamp = ++lastStamp;
+    }
+    return seen.keyStamp;
+  }
+  static bool Valid(std::uint64_t answerStamp, std::uint64_t newest) {
+    return answerStamp != 0 && newest <= answerStamp;
+  }
+};
+
+namespace {
+const RectTransform* AsRect(const Transform* t) { return TransformChain::AsRect(t); }
 }  // namespace
 
 void Transform::SetPosition(Vector3 world) {
@@ -85,12 +130,18 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   std::vector<const Transform*> deepChain;
   std::vector<Matrix4x4> deepLocals;
   std::size_t depth = 0;
-  for (const Transform* t = this; t; t = ParentTransform(t)) {
+  std::uint64_t newest = 0;
+  for (const Transform* t = this; t;) {
     if (depth == kInline) deepChain.assign(inlineChain, inlineChain + kInline);
     if (depth < kInline) inlineChain[depth] = t;
     else deepChain.push_back(t);
     ++depth;
+    const Transform* parent = ParentTransform(t);
+    newest = std::max(newest, TransformChain::Note(t, parent));
+    t = parent;
   }
+  // Nothing of the chain differs from when the kept matrix was worked out.
+  if (TransformChain::Valid(seen_.worldStamp, newest)) return seen_.world;
   const Transform* const* chain = depth <= kInline ? inlineChain : deepChain.data();
   Matrix4x4* locals = reinterpret_cast<Matrix4x4*>(inlineStorage);
   if (depth > kInline) {
@@ -103,7 +154,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   for (std::size_t i = depth; i-- > 0;) {
     const Transform* t = chain[i];
     Vector3 position;
-    if (const auto* r = detail::ComponentAs<RectTransform>(t)) {
+    if (const RectTransform* r = AsRect(t)) {
       const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
       const Vector2 pivotOfParent = parentIsRect ? parentPivot : kNoParentPivot;
       position = LocalPositionIn(*r, size, pivotOfParent);
@@ -118,6 +169,8 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   }
   Matrix4x4 m = locals[0];
   for (std::size_t i = 1; i < depth; ++i) m = locals[i] * m;
+  seen_.world = m;
+  seen_.worldStamp = lastStamp;
   return m;
 }
 
@@ -155,17 +208,34 @@ void Transform::Deserialize(const nlohmann::json& f) {
 // ---- RectTransform ----
 
 Vector2 RectTransform::ParentSize() const {
-  if (auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this))) return p->Size();
+  if (const RectTransform* p = AsRect(ParentTransform(this))) return p->Size();
   return {0, 0};
 }
 
+Vector2 RectTransform::Size() const {
+  // The size depends on this rectangle and the rectangles above it, up to
+  // the first parent that is none.
+  std::uint64_t newest = 0;
+  for (const Transform* t = this;;) {
+    const Transform* parent = ParentTransform(t);
+    newest = std::max(newest, TransformChain::Note(t, parent));
+    if (!AsRect(parent)) break;
+    t = parent;
+  }
+  if (TransformChain::Valid(seen_.sizeStamp, newest)) return seen_.size;
+  const Vector2 size = SizeIn(*this, ParentSize());
+  seen_.size = size;
+  seen_.sizeStamp = lastStamp;
+  return size;
+}
+
 Vector2 RectTransform::AnchorReference() const {
-  const auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this));
+  const RectTransform* p = AsRect(ParentTransform(this));
   return AnchorReferenceIn(*this, p ? p->Size() : Vector2{0, 0}, p ? p->pivot : kNoParentPivot);
 }
 
 Rect RectTransform::GetRect() const {
-  const Vector2 size = SizeIn(*this, ParentSize());
+  const Vector2 size = Size();
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -183,7 +253,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vector3 RectTransform::LocalPosition() const {
-  const auto* p = detail::ComponentAs<RectTransform>(ParentTransform(this));
+  const RectTransform* p = AsRect(ParentTransform(this));
   return LocalPositionIn(*this, p ? p->Size() : Vector2{0, 0}, p ? p->pivot : kNoParentPivot);
 }
 

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object relative to its parent, and the
 // rectangle transform that UI objects use for anchored layout.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -64,6 +65,34 @@ class Transform : public Component {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+  bool isRect_ = false;  // a RectTransform (known without a cast)
+
+ private:
+  friend class RectTransform;
+  friend struct TransformChain;
+  // What the world matrix and a rectangle's size were last worked out from.
+  // Fields such as a rectangle's anchors are written directly, so nothing can
+  // mark a change as it happens: a query compares each transform of its chain
+  // with what it saw there last (bit for bit: its local values and its
+  // parent), stamps a transform whose values differ, and keeps its answer
+  // while no transform of its chain was stamped after that answer. A copy
+  // starts with nothing seen.
+  struct Seen {
+    Seen() = default;
+    Seen(const Seen&) {}
+    Seen& operator=(const Seen&) {
+      *this = Seen();
+      return *this;
+    }
+    Seen& operator=(Seen&&) = default;
+    std::array<std::uint32_t, 22> key{};  // local values and the parent, as last seen
+    std::uint64_t keyStamp = 0;           // when they last differed; 0: never seen
+    std::uint64_t worldStamp = 0;         // when `world` was worked out; 0: not yet
+    std::uint64_t sizeStamp = 0;          // when `size` was worked out; 0: not yet
+    Matrix4x4 world;
+    Vector2 size;
+  };
+  mutable Seen seen_;
 };
 
 // Anchored rectangle inside the parent's rectangle. Anchors and pivot are in
@@ -71,7 +100,7 @@ class Transform : public Component {
 // from the anchor reference point.
 class RectTransform : public Transform {
  public:
-  RectTransform() = default;
+  RectTransform() { isRect_ = true; }
   RectTransform(const RectTransform& other) = default;
 
   Vector2 anchorMin{0.5f, 0.5f};
@@ -82,7 +111,7 @@ class RectTransform : public Transform {
 
   // The rectangle in this object's local space (relative to its pivot).
   Rect GetRect() const;
-  Vector2 Size() const { Rect r = GetRect(); return {r.width, r.height}; }
+  Vector2 Size() const;
   void SetSizeWithCurrentAnchors(bool horizontal, float size);
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetWorldCorners() const;

@@ -221,6 +221,7 @@ void TrackPlayer::Forget(int id) {
 
 void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, float to) {
   if (entry->IsNothing()) return;
+  if (eventListeners_.empty() && completeListeners_.empty()) return;  // nobody to tell
   const float duration = entry->Duration();
   // The listeners as they were when the step began, copied only once something
   // fires (before that no listener ran, so the lists are unchanged).

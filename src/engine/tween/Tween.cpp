@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct TweenCore {
   double cycleOfDuration = 0;
   int cycleOf = 0;
   int64_t createdFrame = 0;
+  // The callbacks set (one bit each, kOnFrame...) since the one of that bit
+  // last started running, so that a running callback goes back to its place
+  // only when it was not replaced meanwhile.
+  std::uint8_t callbacksSet = 0;
   std::function<void()> onFrame;
   Ref<Object> target;
 
@@ -107,18 +112,22 @@ Runner& R() {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
-const std::function<void()>& NoCall() {
-  static const std::function<void()> none;
+// Always empty: Fire never runs (and so never touches) an empty slot.
+std::function<void()>& NoCall() {
+  static std::function<void()> none;
   return none;
 }
-const std::function<void()>& ActionOf(const TweenCore& c) { return c.extras ? c.extras->action : NoCall(); }
-const std::function<void()>& OnDoneOf(const TweenCore& c) { return c.extras ? c.extras->onDone : NoCall(); }
-const std::function<void()>& OnCycleOf(const TweenCore& c) { return c.extras ? c.extras->onCycle : NoCall(); }
-const std::function<void()>& OnKilledOf(const TweenCore& c) { return c.extras ? c.extras->onKilled : NoCall(); }
+std::function<void()>& ActionOf(TweenCore& c) { return c.extras ? c.extras->action : NoCall(); }
+std::function<void()>& OnDoneOf(TweenCore& c) { return c.extras ? c.extras->onDone : NoCall(); }
+std::function<void()>& OnCycleOf(TweenCore& c) { return c.extras ? c.extras->onCycle : NoCall(); }
+std::function<void()>& OnKilledOf(TweenCore& c) { return c.extras ? c.extras->onKilled : NoCall(); }
 const std::string& IdOf(const TweenCore& c) {
   static const std::string none;
   return c.extras ? c.extras->id : none;
 }
+// The settable callbacks, as bits of TweenCore::callbacksSet.
+constexpr std::uint8_t kOnFrame = 1, kOnDone = 2, kOnCycle = 4, kOnKilled = 8;
+
 bool HasItems(const TweenCore& c) { return c.extras && !c.extras->items.empty(); }
 constexpr int kMaxCyclesPerStep = 1000;
 
@@ -154,22 +163,28 @@ bool MayGoOn(TweenCore* c) {
   return true;
 }
 
-// Runs a callback; false when the tween must stop afterwards.
-bool FireSet(const std::function<void()>& callback, TweenCore* c) {
-  auto copy = callback;  // the callback may replace itself
+// Runs the callback in `slot` of `c` (`bit`: which of its settable
+// callbacks, 0 for one that cannot be set again); false when the tween must
+// stop afterwards. The callback is moved out while it runs (no copy per call)
+// and moved back unless its place was set meanwhile.
+bool FireSet(std::function<void()>& slot, TweenCore* c, std::uint8_t bit) {
+  std::function<void()> running = std::move(slot);
+  slot = nullptr;
+  c->callbacksSet = static_cast<std::uint8_t>(c->callbacksSet & ~bit);
   try {
-    copy();
+    running();
   } catch (const std::exception& ex) {
     Debug::LogException(ex, "tween callback");
   } catch (...) {
     Debug::LogError("unknown exception in a tween callback");
   }
+  if (!(c->callbacksSet & bit)) slot = std::move(running);
   return MayGoOn(c);
 }
 
-inline bool Fire(const std::function<void()>& callback, TweenCore* c) {
-  if (!callback) return true;  // nothing ran, so nothing changed
-  return FireSet(callback, c);
+inline bool Fire(std::function<void()>& slot, TweenCore* c, std::uint8_t bit = 0) {
+  if (!slot) return true;  // nothing ran, so nothing changed
+  return FireSet(slot, c, bit);
 }
 
 void Start(TweenCore* c) {
@@ -262,7 +277,7 @@ int CycleOf(const TweenCore& c, double t) { return c.duration > 0 ? static_cast<
 bool Complete(TweenCore* c) {
   c->completed = true;
   if (ActionOf(*c) && !Fire(ActionOf(*c), c)) return false;
-  return Fire(OnDoneOf(*c), c);
+  return Fire(OnDoneOf(*c), c, kOnDone);
 }
 
 // Moves `c` to time `t` (0 .. its total), firing what it crosses on the way
@@ -279,7 +294,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, 0, 1.0)) return false;
     c->elapsed = 0;
     c->cyclesDone = 1;
-    if (!Fire(OnCycleOf(*c), c) || !Fire(c->onFrame, c)) return false;
+    if (!Fire(OnCycleOf(*c), c, kOnCycle) || !Fire(c->onFrame, c, kOnFrame)) return false;
     return Complete(c);
   }
   const double total = Total(*c);
@@ -289,7 +304,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
     c->elapsed = t;
     c->completed = false;
-    return Fire(c->onFrame, c);
+    return Fire(c->onFrame, c, kOnFrame);
   }
   int from = c->cycleOfTime == c->elapsed && c->cycleOfDuration == d ? c->cycleOf : CycleOf(*c, c->elapsed);
   const int to = t >= total ? c->cycles : CycleOf(*c, t);
@@ -298,7 +313,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, k, 1.0)) return false;
     c->elapsed = (k + 1) * d;
     c->cyclesDone = k + 1;
-    if (!Fire(OnCycleOf(*c), c)) return false;
+    if (!Fire(OnCycleOf(*c), c, kOnCycle)) return false;
     const bool another = c->cycles < 0 || k + 1 < c->cycles;
     if (another && c->isSequence) {
       if (c->mode != LoopMode::PingPong) {
@@ -321,7 +336,7 @@ bool Seek(TweenCore* c, double t) {
     c->cycleOfDuration = d;
     c->cycleOf = to;
   }
-  if (!Fire(c->onFrame, c)) return false;
+  if (!Fire(c->onFrame, c, kOnFrame)) return false;
   if (t >= total && !c->completed) return Complete(c);
   return true;
 }
@@ -398,7 +413,7 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
   if (MayGoOn(c)) {
     c->elapsed = t;
     c->cycleOfTime = t;
-    Fire(c->onFrame, c);
+    Fire(c->onFrame, c, kOnFrame);
   }
   Settle(c);
   return true;
@@ -535,19 +550,31 @@ Tween& Tween::BindTo(Object* target) {
   return *this;
 }
 Tween& Tween::WhenDone(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->More().onDone = std::move(callback);
+  if (auto* c = detail::Editable(core_)) {
+    c->More().onDone = std::move(callback);
+    c->callbacksSet = static_cast<std::uint8_t>(c->callbacksSet | detail::kOnDone);
+  }
   return *this;
 }
 Tween& Tween::EachCycle(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->More().onCycle = std::move(callback);
+  if (auto* c = detail::Editable(core_)) {
+    c->More().onCycle = std::move(callback);
+    c->callbacksSet = static_cast<std::uint8_t>(c->callbacksSet | detail::kOnCycle);
+  }
   return *this;
 }
 Tween& Tween::EachFrame(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->onFrame = std::move(callback);
+  if (auto* c = detail::Editable(core_)) {
+    c->onFrame = std::move(callback);
+    c->callbacksSet = static_cast<std::uint8_t>(c->callbacksSet | detail::kOnFrame);
+  }
   return *this;
 }
 Tween& Tween::WhenKilled(std::function<void()> callback) {
-  if (auto* c = detail::Editable(core_)) c->More().onKilled = std::move(callback);
+  if (auto* c = detail::Editable(core_)) {
+    c->More().onKilled = std::move(callback);
+    c->callbacksSet = static_cast<std::uint8_t>(c->callbacksSet | detail::kOnKilled);
+  }
   return *this;
 }
 
@@ -732,9 +759,11 @@ void Tweens::Advance() {
       ended = true;
       continue;
     }
+    // Paused tweens can stay in the list for long: passed over with one look.
+    if (c->paused) continue;
     if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
     const double dt = c->unscaled ? unscaled : scaled;
-    if (!c->paused && !detail::QuickStep(c, dt)) detail::StepTop(c, dt);
+    if (!detail::QuickStep(c, dt)) detail::StepTop(c, dt);
     ended = ended || !detail::IsTopLevel(*c);
   }
   r.advancing = false;

@@ -330,10 +330,11 @@ void GameUIController::RefreshBoostIconVisible() {
 
 void GameUIController::UpdateBoostBuff(float /*dt*/) {
   bool anyShown = false;
+  BoostBuffModel* model = BoostBuffModel::Instance();  // once a frame, not once per icon
   for (std::size_t i = 0; i < BoostBuffMap.size(); ++i) {
     const BoostTypeEnum type = BoostBuffMap[i].first;
     engine::GameObject* icon = BoostBuffMap[i].second.Get();
-    BoostBuff* buff = BoostBuffModel::Instance()->GetBuff(type);
+    BoostBuff* buff = model->GetBuff(type);
     if (icon) icon->SetActive(buff != nullptr);
     if (!buff) continue;
     anyShown = true;

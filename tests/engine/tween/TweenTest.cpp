@@ -439,6 +439,33 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
   EXPECT_EQ(after, 1);
 }
 
+// A callback runs from its place every time; one that sets a new callback (or
+// none) in its place, or another of its tween's, leaves that in place.
+TEST_F(TweenTest, ACallbackMayReplaceOrClearItselfWhileItRuns) {
+  std::vector<std::string> calls;
+  Tween replacing = Value(1, 1);
+  replacing.EachFrame([&calls, replacing]() mutable {
+    calls.push_back("first");
+    replacing.EachFrame([&calls] { calls.push_back("second"); });
+  });
+  Tween clearing = Value(1, 1);
+  int cleared = 0;
+  clearing.EachFrame([&cleared, clearing]() mutable {
+    ++cleared;
+    clearing.EachFrame(nullptr);
+  });
+  Tween keeping = Value(1, 0.5f);
+  int kept = 0, done = 0;
+  keeping.EachFrame([&kept, &done, keeping]() mutable {
+    if (++kept == 2) keeping.WhenDone([&done] { ++done; });  // another callback: this one stays
+  });
+  Frames(5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second", "second", "second"}));
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(kept, 4);
+  EXPECT_EQ(done, 1);
+}
+
 struct Rgba {
   float r = 0, g = 0, b = 0, a = 1;
 };
