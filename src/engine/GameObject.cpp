@@ -138,8 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Quaternion oldRotation = transform_->Rotation();
   const Vector3 oldScale = transform_->LossyScale();
 
-  // Judged where it leaves and where it arrives.
-  const bool touchedRaycast = detail::TouchesRaycast(this);
+  detail::MarkTreeChangedAt(this);  // where it leaves, and below where it arrives
   auto& siblings = SiblingList();
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
   std::shared_ptr<GameObject> self = *it;
@@ -147,7 +146,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   SiblingList().push_back(self);
   if (!parent) persistent_ = false;
-  detail::MarkTreeChangedWith(touchedRaycast || detail::TouchesRaycast(this));
+  detail::MarkTreeChangedAt(this);
 
   if (worldPositionStays) {
     Transform* pt = parent ? parent->transform_ : nullptr;
