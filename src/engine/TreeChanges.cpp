@@ -19,9 +19,9 @@ void MarkTreeChangedWith(bool wholeRaycast) {
   if (wholeRaycast) RaycastTargets::Kept().NoteWholeChange();
 }
 
-bool MarkTreeChangedAt(const GameObject* where) {
+bool MarkTreeChangedAt(const GameObject* where, TreeChange change) {
   ++treeGeneration;
-  return RaycastTargets::Kept().NoteChangeAt(where);
+  return RaycastTargets::Kept().NoteChangeAt(where, change);
 }
 
 }  // namespace detail

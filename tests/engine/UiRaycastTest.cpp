@@ -253,102 +253,106 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
   };
   RaycastTargets& kept = RaycastTargets::Kept();
   int untouched = 0, subtreeOnly = 0;
-  for (int edit = 0; edit < 800; ++edit) {
+  for (int edit = 0; edit < 1000; ++edit) {
     listed();
     const std::uint64_t walks = kept.WholeWalks(), updates = kept.SubtreeUpdates();
     std::string what;
-    GameObject* a = alive(false);
-    GameObject* rect = alive(true);
-    switch (pick(15)) {
-      case 0:
-      case 1:
-        what = "an image";
-        if (rect) MakeImage("I" + std::to_string(edit), rect, place(), kRed);
-        break;
-      case 2:
-        what = "a world object";
-        objects.emplace_back(GameObject::Create("W" + std::to_string(edit), coin(3) ? nullptr : alive(false)));
-        break;
-      case 3:
-        what = "a rectangle";
-        if (rect) objects.emplace_back(MakeRect("R" + std::to_string(edit), rect, place()));
-        break;
-      case 4:
-        what = "active";
-        if (a) a->SetActive(!a->ActiveSelf());
-        break;
-      case 5:
-        what = "an image enabled";
-        if (a)
-          if (auto* g = a->GetComponent<Graphic>()) g->SetEnabled(!g->Enabled());
-        break;
-      case 6: {
-        what = "a new parent";
-        GameObject* p = coin(5) ? nullptr : alive(false);
-        if (a && (!p || !p->IsChildOf(a))) a->SetParent(p, coin(2));
-        break;
+    // One to four edits before the next raycast.
+    for (int n = 1 + pick(4); n > 0; --n) {
+      GameObject* a = alive(false);
+      GameObject* rect = alive(true);
+      what += what.empty() ? "" : ", ";
+      switch (pick(15)) {
+        case 0:
+        case 1:
+          what += "an image";
+          if (rect) MakeImage("I" + std::to_string(edit), rect, place(), kRed);
+          break;
+        case 2:
+          what += "a world object";
+          objects.emplace_back(GameObject::Create("W" + std::to_string(edit), coin(3) ? nullptr : alive(false)));
+          break;
+        case 3:
+          what += "a rectangle";
+          if (rect) objects.emplace_back(MakeRect("R" + std::to_string(edit), rect, place()));
+          break;
+        case 4:
+          what += "active";
+          if (a) a->SetActive(!a->ActiveSelf());
+          break;
+        case 5:
+          what += "an image enabled";
+          if (a)
+            if (auto* g = a->GetComponent<Graphic>()) g->SetEnabled(!g->Enabled());
+          break;
+        case 6: {
+          what += "a new parent";
+          GameObject* p = coin(5) ? nullptr : alive(false);
+          if (a && (!p || !p->IsChildOf(a))) a->SetParent(p, coin(2));
+          break;
+        }
+        case 7:
+          what += "a sibling index";
+          if (a) a->SetSiblingIndex(pick(4));
+          break;
+        case 8:
+          what += "destroyed";
+          if (a && coin(3) && !a->GetComponent<Canvas>()) {  // the canvases stay (a canvas's subtree may go)
+            if (coin(2)) DestroyImmediate(a);
+            else Destroy(a);
+          }
+          break;
+        case 9:
+          what += "a canvas or raycaster";
+          if (!a || !coin(2)) break;
+          if (auto* r = a->GetComponent<GraphicRaycaster>()) {
+            r->SetEnabled(!r->Enabled());
+          } else if (a->GetComponent<Canvas>() || coin(3)) {
+            a->AddComponent<GraphicRaycaster>();
+          } else if (coin(3)) {
+            auto* c = a->AddComponent<Canvas>();
+            c->overrideSorting = coin(2);
+            c->sortingOrder = pick(12);
+          }
+          break;
+        case 10:
+          what += "a mask";
+          if (!rect) break;
+          if (auto* m = rect->GetComponent<Mask>()) m->SetEnabled(!m->Enabled());
+          else rect->AddComponent<Mask>();
+          break;
+        case 11:
+          what += "a group";
+          if (!rect) break;
+          if (auto* g = rect->GetComponent<CanvasGroup>()) {
+            if (coin(2)) g->blocksRaycasts = !g->blocksRaycasts;
+            else g->SetEnabled(!g->Enabled());
+          } else {
+            rect->AddComponent<CanvasGroup>()->ignoreParentGroups = coin(2);
+          }
+          break;
+        case 12:
+          what += "a hole";
+          if (!rect) break;
+          if (auto* h = rect->GetComponent<InvertedMask>()) {
+            if (coin(2)) h->SetEnabled(!h->Enabled());
+            else DestroyImmediate(h);
+          } else if (GameObject* target = alive(true)) {
+            rect->AddComponent<InvertedMask>()->target = target->rectTransform();
+          }
+          break;
+        case 13:
+          what += "an image destroyed";
+          if (a)
+            if (auto* g = a->GetComponent<Graphic>()) DestroyImmediate(g);
+          break;
+        default:
+          what += "a frame";
+          if (a)
+            if (auto* c = a->GetComponent<Canvas>(); c && coin(2)) c->sortingOrder = pick(12);
+          Step();
+          break;
       }
-      case 7:
-        what = "a sibling index";
-        if (a) a->SetSiblingIndex(pick(4));
-        break;
-      case 8:
-        what = "destroyed";
-        if (a && coin(3)) {
-          if (coin(2)) DestroyImmediate(a);
-          else Destroy(a);
-        }
-        break;
-      case 9:
-        what = "a canvas or raycaster";
-        if (!a || !coin(2)) break;
-        if (auto* r = a->GetComponent<GraphicRaycaster>()) {
-          r->SetEnabled(!r->Enabled());
-        } else if (a->GetComponent<Canvas>() || coin(3)) {
-          a->AddComponent<GraphicRaycaster>();
-        } else if (coin(3)) {
-          auto* c = a->AddComponent<Canvas>();
-          c->overrideSorting = coin(2);
-          c->sortingOrder = pick(12);
-        }
-        break;
-      case 10:
-        what = "a mask";
-        if (!rect) break;
-        if (auto* m = rect->GetComponent<Mask>()) m->SetEnabled(!m->Enabled());
-        else rect->AddComponent<Mask>();
-        break;
-      case 11:
-        what = "a group";
-        if (!rect) break;
-        if (auto* g = rect->GetComponent<CanvasGroup>()) {
-          if (coin(2)) g->blocksRaycasts = !g->blocksRaycasts;
-          else g->SetEnabled(!g->Enabled());
-        } else {
-          rect->AddComponent<CanvasGroup>()->ignoreParentGroups = coin(2);
-        }
-        break;
-      case 12:
-        what = "a hole";
-        if (!rect) break;
-        if (auto* h = rect->GetComponent<InvertedMask>()) {
-          if (coin(2)) h->SetEnabled(!h->Enabled());
-          else DestroyImmediate(h);
-        } else if (GameObject* target = alive(true)) {
-          rect->AddComponent<InvertedMask>()->target = target->rectTransform();
-        }
-        break;
-      case 13:
-        what = "an image destroyed";
-        if (a)
-          if (auto* g = a->GetComponent<Graphic>()) DestroyImmediate(g);
-        break;
-      default:
-        what = "a frame";
-        if (a)
-          if (auto* c = a->GetComponent<Canvas>(); c && coin(2)) c->sortingOrder = pick(12);
-        Step();
-        break;
     }
     SCOPED_TRACE(std::to_string(edit) + ": " + what);
     const std::vector<Listed> keptList = listed();
@@ -365,8 +369,107 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
     for (int x = 0; x < 5; ++x)
       for (int y = 0; y < 4; ++y) ASSERT_EQ(keptHits[i++], hitsAt({40.f + 80.f * x, 30.f + 80.f * y})) << x << "," << y;
   }
-  EXPECT_GT(untouched, 50) << "edits among world objects keep the list";
-  EXPECT_GT(subtreeOnly, 100) << "edits inside canvases walk their subtree only";
+  EXPECT_GT(untouched, 200) << "edits among world objects keep the list";
+  EXPECT_GT(subtreeOnly, 200) << "edits inside canvases walk their subtree only";
+}
+
+// Several changes before one raycast, where one object's walk again could
+// hide another's: each ends with the kept list as a whole walk gives it.
+TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
+  struct Scene {
+    GameObject* panel;  // in Canvas, holding Inner (an image) holding Leaf (an image)
+    GameObject* inner;
+    GameObject* leaf;
+    GameObject* other;  // a rectangle in Canvas after the panel
+    GameObject* lower;  // the lower canvas
+    GameObject* world;
+  };
+  const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases = {
+      {"a child leaves a changed object",
+       [](Scene& s) {
+         MakeImage("New", s.panel, Stretch(), kRed);
+         s.inner->SetParent(s.lower);
+       }},
+      {"a child leaves a changed object for the world",
+       [](Scene& s) {
+         s.panel->GetComponent<Image>()->SetEnabled(false);
+         s.inner->SetParent(s.world);
+       }},
+      {"a grandchild leaves, its parent then changed",
+       [](Scene& s) {
+         s.leaf->SetParent(s.other);
+         s.inner->SetSiblingIndex(0);
+         s.inner->GetComponent<Image>()->SetEnabled(false);
+       }},
+      {"arrives in a changed object and leaves again",
+       [](Scene& s) {
+         s.other->SetActive(false);
+         s.inner->SetParent(s.other);
+         s.other->SetActive(true);
+         s.inner->SetParent(s.lower);
+       }},
+      {"leaves an inactive object, which is then destroyed",
+       [](Scene& s) {
+         s.panel->SetActive(false);
+         s.leaf->SetParent(s.panel->Parent());
+         DestroyImmediate(s.panel);
+       }},
+      {"moved, re-ordered and moved back",
+       [](Scene& s) {
+         s.inner->SetParent(s.other);
+         s.other->SetSiblingIndex(0);
+         s.inner->SetParent(s.panel);
+         s.leaf->SetSiblingIndex(0);
+       }},
+      {"a copy of a subtree under the canvas",
+       [](Scene& s) {
+         Instantiate(s.inner, s.other);
+         s.inner->SetActive(false);
+       }},
+      {"a copy that brings a canvas",
+       [](Scene& s) {
+         GameObject* holder = MakeRect("Holder", s.world, Stretch());
+         Canvas* nested = MakeRect("Nested", holder, Stretch())->AddComponent<Canvas>();
+         nested->overrideSorting = true;
+         nested->sortingOrder = 7;
+         MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
+         RaycastTargets::Kept().Refresh();
+         Instantiate(holder, s.panel);
+       }},
+      {"a subtree holding a canvas moves under the canvas",
+       [](Scene& s) {
+         Canvas* nested = MakeRect("Nested", s.world, Stretch())->AddComponent<Canvas>();
+         MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
+         RaycastTargets::Kept().Refresh();
+         MakeImage("New", s.other, Stretch(), kRed);
+         s.world->SetParent(s.other);
+       }},
+  };
+  auto listed = [] {
+    std::vector<std::pair<const Graphic*, const Canvas*>> out;
+    for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh()) out.emplace_back(t.graphic.Get(), t.canvas);
+    return out;
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    engine::World::Reset();
+    Screen::SetResolution(400, 300);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Scene s;
+    GameObject* canvas = MakeCanvas("Canvas", 5)->gameObject();
+    s.panel = MakeImage("Panel", canvas, Stretch(), kBlue)->gameObject();
+    s.inner = MakeImage("Inner", s.panel, Stretch(), kRed)->gameObject();
+    s.leaf = MakeImage("Leaf", s.inner, Stretch(), kBlue)->gameObject();
+    s.other = MakeImage("Other", canvas, Stretch(), kBlue)->gameObject();
+    s.lower = MakeCanvas("Lower", 1)->gameObject();
+    MakeImage("LowerImage", s.lower, Stretch(), kRed);
+    s.world = GameObject::Create("World");
+    listed();
+    change(s);
+    const auto kept = listed();
+    engine::detail::MarkTreeChangedWith(true);
+    EXPECT_EQ(kept, listed());
+  }
 }
 
 // What the next raycast does after a change: nothing when it was made among

@@ -173,6 +173,7 @@ const PointerEventData* EventSystem::Pointer(int id) const {
 }
 
 void EventSystem::Update() {
+  if (Input::PointerSamples().empty() && pointers_.empty()) return;  // no touch this frame, none held
   // Copy: a handler may inject more input (it arrives next frame) or disable us.
   std::vector<PointerSample> samples = Input::PointerSamples();
   // A handler may destroy this system's object: keep the memory until we return.

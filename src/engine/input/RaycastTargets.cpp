@@ -34,34 +34,59 @@ RaycastTargets& RaycastTargets::Kept() {
 void RaycastTargets::NoteWholeChange() {
   whole_ = true;
   pending_.clear();
-  lastPending_ = nullptr;
+  pendingAt_.clear();
+}
+
+bool RaycastTargets::IsPending(const GameObject* go) const {
+  for (std::size_t i = 0; i < pendingAt_.size(); ++i)
+    if (pendingAt_[i] == go && pending_[i].Get() == go) return true;
+  return false;
+}
+
+bool RaycastTargets::UnderPending(const GameObject* go) const {
+  for (; go; go = go->Parent())
+    if (IsPending(go)) return true;
+  return false;
+}
+
+bool RaycastTargets::KnownCanvasAtOrBelow(const GameObject* go) const {
+  return std::binary_search(aboveCanvases_.begin(), aboveCanvases_.end(), go);
 }
 
 // A canvas or raycaster at or below the place may be added, sorted or made
-// raycastable by the change: the whole tree again. A place under a canvas is
-// listed when a raycaster at or above it serves it (any raycaster, enabled or
-// not: switching one is a change at its own object): its subtree again.
-bool RaycastTargets::NoteChangeAt(const GameObject* where) {
+// raycastable by the change: the whole tree again. Those below an object are
+// known from the last whole walk (every canvas or raycaster that comes later
+// is judged where it comes: on its object, or with the new subtree that
+// brings it). A place under a canvas is listed when a raycaster at or above
+// it serves it (any raycaster, enabled or not: switching one is a change at
+// its own object): its subtree again.
+//
+// Under an object already waiting to be walked again, a change needs no
+// judging: that walk covers it. An object leaving one is walked on its own,
+// since the walk of what it leaves no longer reaches it.
+bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange change) {
   if (whole_) return true;
-  if (!where || HoldsCanvasOrRaycaster(where) || CanvasBelow(where)) {
+  auto whole = [this] {
     NoteWholeChange();
     return true;
+  };
+  if (!where || HoldsCanvasOrRaycaster(where) || KnownCanvasAtOrBelow(where)) return whole();
+  if (change == detail::TreeChange::Added && CanvasBelow(where)) return whole();
+  const bool leaving = change == detail::TreeChange::Leaving;
+  if (UnderPending(leaving ? where->Parent() : where)) {
+    if (!leaving || IsPending(where)) return false;
+  } else {
+    bool canvasAbove = false, raycasterAbove = false;
+    for (const GameObject* go = where->Parent(); go && !(canvasAbove && raycasterAbove); go = go->Parent()) {
+      canvasAbove = canvasAbove || go->GetComponent<Canvas>() != nullptr;
+      raycasterAbove = raycasterAbove || go->GetComponent<GraphicRaycaster>() != nullptr;
+    }
+    if (!(canvasAbove && raycasterAbove)) return false;
+    if (leaving && IsPending(where)) return false;
   }
-  bool canvasAbove = false, raycasterAbove = false;
-  for (const GameObject* go = where->Parent(); go && !(canvasAbove && raycasterAbove); go = go->Parent()) {
-    canvasAbove = canvasAbove || go->GetComponent<Canvas>() != nullptr;
-    raycasterAbove = raycasterAbove || go->GetComponent<GraphicRaycaster>() != nullptr;
-  }
-  if (!(canvasAbove && raycasterAbove)) return false;
-  if (where == lastPending_ && pending_.back().Get() == where) return false;
-  for (const Ref<GameObject>& r : pending_)
-    if (r.Get() == where) return false;
-  if (pending_.size() >= kMaxPending) {
-    NoteWholeChange();
-    return true;
-  }
+  if (pending_.size() >= kMaxPending) return whole();
   pending_.emplace_back(const_cast<GameObject*>(where));
-  lastPending_ = where;
+  pendingAt_.push_back(where);
   return false;
 }
 
@@ -105,8 +130,17 @@ void RaycastTargets::WalkWhole() {
   }
   list_ = std::move(list);
   canvases_.clear();
-  for (GameObject* root : GameObject::Roots())
+  aboveCanvases_.clear();
+  for (GameObject* root : GameObject::Roots()) {
     for (Canvas* c : root->GetComponentsInChildren<Canvas>(false)) canvases_.push_back(SortingOf(c));
+    auto above = [this](const Component* c) {
+      for (const GameObject* go = c->gameObject(); go; go = go->Parent()) aboveCanvases_.push_back(go);
+    };
+    for (const Canvas* c : root->GetComponentsInChildren<Canvas>(true)) above(c);
+    for (const GraphicRaycaster* r : root->GetComponentsInChildren<GraphicRaycaster>(true)) above(r);
+  }
+  std::sort(aboveCanvases_.begin(), aboveCanvases_.end());
+  aboveCanvases_.erase(std::unique(aboveCanvases_.begin(), aboveCanvases_.end()), aboveCanvases_.end());
   NoteWholeChange();
   whole_ = false;
   ++wholeWalks_;
@@ -138,7 +172,7 @@ bool RaycastTargets::UpdateSubtrees() {
     if (!Insert(list, go)) return false;
   }
   pending_.clear();
-  lastPending_ = nullptr;
+  pendingAt_.clear();
   ++subtreeUpdates_;
   return true;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/TreeChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
 
@@ -49,7 +50,7 @@ class RaycastTargets {
 
   // A change at `where` (null: anywhere). Returns whether the next refresh
   // walks the whole tree.
-  bool NoteChangeAt(const GameObject* where);
+  bool NoteChangeAt(const GameObject* where, detail::TreeChange change = detail::TreeChange::At);
   // Every later refresh starts from a whole walk until one is made.
   void NoteWholeChange();
 
@@ -70,14 +71,24 @@ class RaycastTargets {
   bool UpdateSubtrees();
   bool Insert(List& list, GameObject* go);
   List& Writable();
+  // Whether a canvas or raycaster the last whole walk saw is at or below `go`.
+  bool KnownCanvasAtOrBelow(const GameObject* go) const;
+  // Whether `go` (or an object above it) is waiting to be walked again.
+  bool IsPending(const GameObject* go) const;
+  bool UnderPending(const GameObject* go) const;
 
   bool whole_ = true;
+  // Changed objects, and the same as plain pointers (each valid while its
+  // handle is: a freed object's address may come back).
   std::vector<Ref<GameObject>> pending_;
-  const GameObject* lastPending_ = nullptr;
+  std::vector<const GameObject*> pendingAt_;
   std::shared_ptr<List> list_ = std::make_shared<List>();
   std::vector<SortingCanvas> order_;      // the sorting canvases, as the last whole walk found them
   std::vector<CanvasSorting> canvases_;   // every active canvas, as it sorted then
   std::vector<Canvas*> rootCanvases_;
+  // Every object holding a canvas or raycaster (active or not), and every
+  // object above one, as of the last whole walk; sorted.
+  std::vector<const GameObject*> aboveCanvases_;
   std::uint64_t wholeWalks_ = 0, subtreeUpdates_ = 0;
   // Scratch.
   std::vector<const GameObject*> roots_, chain_;
