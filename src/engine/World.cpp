@@ -143,7 +143,7 @@ void World::ProcessDestroys() {
 void World::Enable(Behaviour* b) {
   if (b->live_ || b->IsDestroyed()) return;
   b->live_ = true;
-  detail::MarkTreeChangedWith(false);  // what the raycast lists reads no live state
+  detail::MarkTreeChangedWith(false);  // the raycast does not read whether a behaviour is live
   Guarded([b] { b->OnEnable(); }, "OnEnable");
   if (!b->live_) return;  // disabled again by its own OnEnable
   if (!b->started_) {
@@ -159,7 +159,7 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
   if (!b->live_) return;
   b->live_ = false;
-  detail::MarkTreeChangedWith(false);  // what the raycast lists reads no live state
+  detail::MarkTreeChangedWith(false);  // the raycast does not read whether a behaviour is live
   WorldState& w = W();
   if (b->startSlot_ >= 0) {
     w.startList[b->startSlot_] = nullptr;
