@@ -11,61 +11,8 @@
 #include "engine/Routine.h"
 #include "engine/TreeChanges.h"
 #include "engine/World.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
-
-std::uint64_t treeGeneration = 0;
-std::uint64_t raycastTreeGeneration = 0;
-// Set at a move of the raycast's generation, cleared when it is read: while
-// set, a further change need not be judged (every reader sees a move).
-bool raycastMoveUnread = false;
-
-bool HoldsCanvas(const GameObject* go) { return go->GetComponent<Canvas>() != nullptr; }
-
-bool CanvasBelow(const GameObject* go) {
-  for (const auto& child : go->Children())
-    if (HoldsCanvas(child.get()) || CanvasBelow(child.get())) return true;
-  return false;
-}
-
-}  // namespace
-
-std::uint64_t TreeGeneration() { return treeGeneration; }
-
-std::uint64_t RaycastTreeGeneration() {
-  raycastMoveUnread = false;
-  return raycastTreeGeneration;
-}
-
-namespace detail {
-void MarkTreeChanged() { MarkTreeChangedWith(true); }
-
-void MarkTreeChangedWith(bool touchesRaycast) {
-  ++treeGeneration;
-  if (!touchesRaycast) return;
-  ++raycastTreeGeneration;
-  raycastMoveUnread = true;
-}
-
-// A canvas at or below the place may be added, sorted, fitted or made
-// raycastable by the change; a place under a canvas is listed when a
-// raycaster serves it, which is one at or above it (any raycaster, enabled or
-// not: switching one is a change at its own object, which holds a canvas).
-bool TouchesRaycast(const GameObject* where) {
-  if (!where) return true;
-  bool canvasAbove = false, raycasterAbove = false;
-  for (const GameObject* go = where; go; go = go->Parent()) {
-    canvasAbove = canvasAbove || HoldsCanvas(go);
-    raycasterAbove = raycasterAbove || go->GetComponent<GraphicRaycaster>() != nullptr;
-    if (canvasAbove && raycasterAbove) return true;
-  }
-  return HoldsCanvas(where) || CanvasBelow(where);
-}
-
-void MarkTreeChangedAt(const GameObject* where) { MarkTreeChangedWith(raycastMoveUnread || TouchesRaycast(where)); }
-}  // namespace detail
 
 // Keyed by type_index, which compares the class's name: the same class seen
 // from two shared libraries gets one number.

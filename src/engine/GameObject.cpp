@@ -138,8 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Quaternion oldRotation = transform_->Rotation();
   const Vector3 oldScale = transform_->LossyScale();
 
-  // Judged where it leaves and where it arrives.
-  const bool touchedRaycast = detail::TouchesRaycast(this);
+  detail::MarkTreeChangedAt(this, detail::TreeChange::Leaving);
   auto& siblings = SiblingList();
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
   std::shared_ptr<GameObject> self = *it;
@@ -147,7 +146,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   SiblingList().push_back(self);
   if (!parent) persistent_ = false;
-  detail::MarkTreeChangedWith(touchedRaycast || detail::TouchesRaycast(this));
+  detail::MarkTreeChangedAt(this, detail::TreeChange::Arriving);
 
   if (worldPositionStays) {
     Transform* pt = parent ? parent->transform_ : nullptr;
@@ -331,7 +330,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent, bool wor
   root->SetName(original->Name() + "(Clone)");
   GameObject* raw = root.get();
   World::Roots().push_back(std::move(root));
-  detail::MarkTreeChangedAt(raw);
+  detail::MarkTreeChangedAt(raw, detail::TreeChange::Added);
   if (parent && !parent->IsDestroyed()) raw->SetParent(parent, worldPositionStays);
   raw->RefreshActiveInHierarchy();
   return raw;

@@ -1,29 +1,28 @@
 #pragma once
-// Which changes of the object tree may reach what the pointer raycast lists,
-// for the event system's kept list of targets.
+// How the object tree reports its changes: TreeGeneration moves with every
+// one, and the raycast's kept list of targets (input/RaycastTargets.h) learns
+// where each was made.
 #include <cstdint>
 
 namespace engine {
 
 class GameObject;
 
-// Moves with TreeGeneration for every change that may touch what the raycast
-// lists: one at an object that has a canvas at or below it, or that lies
-// under a canvas with a raycaster at or above its place (judged before and
-// after a move), or at a place not named. A change among world objects, or
-// inside canvases that no raycaster serves, leaves it.
-std::uint64_t RaycastTreeGeneration();
-
 namespace detail {
 
-// Marks a change at `where` (null: anywhere): TreeGeneration always, the
-// raycast's generation when the change may touch what it lists.
-void MarkTreeChangedAt(const GameObject* where);
-// Whether a change at `where` may touch what the raycast lists.
-bool TouchesRaycast(const GameObject* where);
-// Marks a change already judged: the raycast's generation moves with
-// `touchesRaycast` (TreeGeneration always).
-void MarkTreeChangedWith(bool touchesRaycast);
+// What a change at a place is: one at the object (made, or about to be made:
+// a destroy is marked with the object still in place), a move, marked where
+// the object leaves and where it arrives, or a subtree new to the tree (a
+// copy, which may bring canvases).
+enum class TreeChange { At, Leaving, Arriving, Added };
+
+// Marks a change at `where` (null: anywhere). Returns whether the raycast
+// walks the whole tree again (the change reached a canvas or a raycaster, or
+// no place was named).
+bool MarkTreeChangedAt(const GameObject* where, TreeChange change = TreeChange::At);
+// Marks a change that the raycast does not list (a behaviour going live or
+// not), or, with `wholeRaycast`, one after which it walks the whole tree.
+void MarkTreeChangedWith(bool wholeRaycast);
 
 }  // namespace detail
 }  // namespace engine

@@ -143,7 +143,7 @@ void World::ProcessDestroys() {
 void World::Enable(Behaviour* b) {
   if (b->live_ || b->IsDestroyed()) return;
   b->live_ = true;
-  detail::MarkTreeChangedAt(b->gameObject());
+  detail::MarkTreeChangedWith(false);  // the raycast does not read whether a behaviour is live
   Guarded([b] { b->OnEnable(); }, "OnEnable");
   if (!b->live_) return;  // disabled again by its own OnEnable
   if (!b->started_) {
@@ -159,7 +159,7 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
   if (!b->live_) return;
   b->live_ = false;
-  detail::MarkTreeChangedAt(b->gameObject());
+  detail::MarkTreeChangedWith(false);  // the raycast does not read whether a behaviour is live
   WorldState& w = W();
   if (b->startSlot_ >= 0) {
     w.startList[b->startSlot_] = nullptr;
@@ -191,8 +191,7 @@ void World::DestroyNow(Object* object) {
   const GameObject* where = dynamic_cast<GameObject*>(object);
   if (!where)
     if (auto* c = dynamic_cast<Component*>(object)) where = c->gameObject();
-  const bool touchesRaycast = !where || detail::TouchesRaycast(where);
-  detail::MarkTreeChangedWith(touchesRaycast);
+  const bool touchesRaycast = detail::MarkTreeChangedAt(where);
   // What the destroy callbacks change is seen too; the memory goes after them.
   struct MarkOnExit {
     bool touchesRaycast;

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/TreeChanges.h"
+#include "engine/input/RaycastTargets.h"
 
 namespace {
 
@@ -203,10 +204,13 @@ TEST_F(UiRaycastList, TreeChangesAreSeenInTheSameFrame) {
 }
 
 // The kept list against a fresh walk over random edits of a tree of canvases
-// and of world objects without one (some of which get a canvas, or take a
-// canvas's subtree, along the way): after every edit the raycasts at a grid
-// of points give the same hits in the same order as after a forced rebuild.
-// Edits among the world objects alone leave the list as it was.
+// (nested ones among them, with and without their own sorting), masks,
+// groups, holes, inactive parts and world objects without a canvas (some of
+// which get a canvas, or take a canvas's subtree, along the way): after
+// every edit the kept list holds the same targets in the same order as a
+// whole walk, and the raycasts at a grid of points give the same hits.
+// Edits among the world objects leave the list alone; most edits inside the
+// canvases walk only the changed subtree.
 TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
   std::mt19937 random(20261230);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -226,94 +230,253 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
   objects.emplace_back(MakeCanvas("Lower", 1)->gameObject());
   objects.emplace_back(MakeCanvas("Quiet", 9, false)->gameObject());  // no raycaster
   for (int i = 0; i < 4; ++i) objects.emplace_back(GameObject::Create("World" + std::to_string(i)));
+  // A few rectangles in each canvas to start from.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) objects.emplace_back(MakeRect("S" + std::to_string(i) + std::to_string(j), objects[static_cast<std::size_t>(i)].Get(), place()));
 
   auto hitsAt = [](Vector2 at) {
     std::vector<GameObject*> out;
     for (const RaycastHit& h : EventSystem::RaycastAll(at)) out.push_back(h.gameObject);
     return out;
   };
-  int kept = 0;
-  for (int edit = 0; edit < 600; ++edit) {
-    const std::uint64_t before = RaycastTreeGeneration();
+  struct Listed {
+    const Graphic* graphic;
+    const Canvas* canvas;
+    const InvertedMask* hole;
+    bool operator==(const Listed&) const = default;
+  };
+  auto listed = [] {
+    std::vector<Listed> out;
+    for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh())
+      out.push_back({t.graphic.Get(), t.canvas, t.hole});
+    return out;
+  };
+  RaycastTargets& kept = RaycastTargets::Kept();
+  int untouched = 0, subtreeOnly = 0;
+  for (int edit = 0; edit < 1000; ++edit) {
+    listed();
+    const std::uint64_t walks = kept.WholeWalks(), updates = kept.SubtreeUpdates();
     std::string what;
-    GameObject* a = alive(false);
-    switch (pick(11)) {
-      case 0:
-      case 1:
-        what = "an image";
-        if (GameObject* parent = alive(true)) MakeImage("I" + std::to_string(edit), parent, place(), kRed);
-        break;
-      case 2:
-        what = "a world object";
-        objects.emplace_back(GameObject::Create("W" + std::to_string(edit), coin(3) ? nullptr : alive(false)));
-        break;
-      case 3:
-        what = "a rectangle";
-        if (GameObject* parent = alive(true)) objects.emplace_back(MakeRect("R" + std::to_string(edit), parent, place()));
-        break;
-      case 4:
-        what = "active";
-        if (a) a->SetActive(!a->ActiveSelf());
-        break;
-      case 5:
-        what = "an image enabled";
-        if (a)
-          if (auto* g = a->GetComponent<Graphic>()) g->SetEnabled(!g->Enabled());
-        break;
-      case 6: {
-        what = "a new parent";
-        GameObject* p = coin(5) ? nullptr : alive(false);
-        if (a && (!p || !p->IsChildOf(a))) a->SetParent(p, coin(2));
-        break;
+    // One to four edits before the next raycast.
+    for (int n = 1 + pick(4); n > 0; --n) {
+      GameObject* a = alive(false);
+      GameObject* rect = alive(true);
+      what += what.empty() ? "" : ", ";
+      switch (pick(15)) {
+        case 0:
+        case 1:
+          what += "an image";
+          if (rect) MakeImage("I" + std::to_string(edit), rect, place(), kRed);
+          break;
+        case 2:
+          what += "a world object";
+          objects.emplace_back(GameObject::Create("W" + std::to_string(edit), coin(3) ? nullptr : alive(false)));
+          break;
+        case 3:
+          what += "a rectangle";
+          if (rect) objects.emplace_back(MakeRect("R" + std::to_string(edit), rect, place()));
+          break;
+        case 4:
+          what += "active";
+          if (a) a->SetActive(!a->ActiveSelf());
+          break;
+        case 5:
+          what += "an image enabled";
+          if (a)
+            if (auto* g = a->GetComponent<Graphic>()) g->SetEnabled(!g->Enabled());
+          break;
+        case 6: {
+          what += "a new parent";
+          GameObject* p = coin(5) ? nullptr : alive(false);
+          if (a && (!p || !p->IsChildOf(a))) a->SetParent(p, coin(2));
+          break;
+        }
+        case 7:
+          what += "a sibling index";
+          if (a) a->SetSiblingIndex(pick(4));
+          break;
+        case 8:
+          what += "destroyed";
+          if (a && coin(3) && !a->GetComponent<Canvas>()) {  // the canvases stay (a canvas's subtree may go)
+            if (coin(2)) DestroyImmediate(a);
+            else Destroy(a);
+          }
+          break;
+        case 9:
+          what += "a canvas or raycaster";
+          if (!a || !coin(2)) break;
+          if (auto* r = a->GetComponent<GraphicRaycaster>()) {
+            r->SetEnabled(!r->Enabled());
+          } else if (a->GetComponent<Canvas>() || coin(3)) {
+            a->AddComponent<GraphicRaycaster>();
+          } else if (coin(3)) {
+            auto* c = a->AddComponent<Canvas>();
+            c->overrideSorting = coin(2);
+            c->sortingOrder = pick(12);
+          }
+          break;
+        case 10:
+          what += "a mask";
+          if (!rect) break;
+          if (auto* m = rect->GetComponent<Mask>()) m->SetEnabled(!m->Enabled());
+          else rect->AddComponent<Mask>();
+          break;
+        case 11:
+          what += "a group";
+          if (!rect) break;
+          if (auto* g = rect->GetComponent<CanvasGroup>()) {
+            if (coin(2)) g->blocksRaycasts = !g->blocksRaycasts;
+            else g->SetEnabled(!g->Enabled());
+          } else {
+            rect->AddComponent<CanvasGroup>()->ignoreParentGroups = coin(2);
+          }
+          break;
+        case 12:
+          what += "a hole";
+          if (!rect) break;
+          if (auto* h = rect->GetComponent<InvertedMask>()) {
+            if (coin(2)) h->SetEnabled(!h->Enabled());
+            else DestroyImmediate(h);
+          } else if (GameObject* target = alive(true)) {
+            rect->AddComponent<InvertedMask>()->target = target->rectTransform();
+          }
+          break;
+        case 13:
+          what += "an image destroyed";
+          if (a)
+            if (auto* g = a->GetComponent<Graphic>()) DestroyImmediate(g);
+          break;
+        default:
+          what += "a frame";
+          if (a)
+            if (auto* c = a->GetComponent<Canvas>(); c && coin(2)) c->sortingOrder = pick(12);
+          Step();
+          break;
       }
-      case 7:
-        what = "a sibling index";
-        if (a) a->SetSiblingIndex(pick(4));
-        break;
-      case 8:
-        what = "destroyed";
-        if (a && coin(3)) {
-          if (coin(2)) DestroyImmediate(a);
-          else Destroy(a);
-        }
-        break;
-      case 9:
-        what = "a canvas or raycaster";
-        if (!a) break;
-        if (auto* r = a->GetComponent<GraphicRaycaster>()) {
-          r->SetEnabled(!r->Enabled());
-        } else if (a->GetComponent<Canvas>() || coin(3)) {
-          a->AddComponent<GraphicRaycaster>();
-        } else if (coin(3)) {
-          auto* c = a->AddComponent<Canvas>();
-          c->overrideSorting = coin(2);
-          c->sortingOrder = pick(12);
-        }
-        break;
-      default:
-        what = "a frame";
-        if (a)
-          if (auto* c = a->GetComponent<Canvas>()) c->sortingOrder = pick(12);
-        Step();
-        break;
     }
     SCOPED_TRACE(std::to_string(edit) + ": " + what);
+    const std::vector<Listed> keptList = listed();
     std::vector<std::vector<GameObject*>> keptHits;
     for (int x = 0; x < 5; ++x)
       for (int y = 0; y < 4; ++y) keptHits.push_back(hitsAt({40.f + 80.f * x, 30.f + 80.f * y}));
-    if (RaycastTreeGeneration() == before) ++kept;
-    engine::detail::MarkTreeChangedAt(nullptr);  // the next raycast walks the tree afresh
+    if (kept.WholeWalks() == walks) {
+      if (kept.SubtreeUpdates() == updates) ++untouched;
+      else ++subtreeOnly;
+    }
+    engine::detail::MarkTreeChangedWith(true);  // the next raycast walks the tree afresh
+    ASSERT_EQ(keptList, listed());
     std::size_t i = 0;
     for (int x = 0; x < 5; ++x)
       for (int y = 0; y < 4; ++y) ASSERT_EQ(keptHits[i++], hitsAt({40.f + 80.f * x, 30.f + 80.f * y})) << x << "," << y;
   }
-  EXPECT_GT(kept, 50) << "edits among world objects keep the list";
+  EXPECT_GT(untouched, 200) << "edits among world objects keep the list";
+  EXPECT_GT(subtreeOnly, 200) << "edits inside canvases walk their subtree only";
 }
 
-// What a change at a place touches: one at an object holding a canvas, above
-// one, or under one that a raycaster serves moves the raycast's generation;
-// one at a world object apart, or inside a canvas without a raycaster, does
-// not, and neither does moving a world object among world objects.
+// Several changes before one raycast, where one object's walk again could
+// hide another's: each ends with the kept list as a whole walk gives it.
+TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
+  struct Scene {
+    GameObject* panel;  // in Canvas, holding Inner (an image) holding Leaf (an image)
+    GameObject* inner;
+    GameObject* leaf;
+    GameObject* other;  // a rectangle in Canvas after the panel
+    GameObject* lower;  // the lower canvas
+    GameObject* world;
+  };
+  const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases = {
+      {"a child leaves a changed object",
+       [](Scene& s) {
+         MakeImage("New", s.panel, Stretch(), kRed);
+         s.inner->SetParent(s.lower);
+       }},
+      {"a child leaves a changed object for the world",
+       [](Scene& s) {
+         s.panel->GetComponent<Image>()->SetEnabled(false);
+         s.inner->SetParent(s.world);
+       }},
+      {"a grandchild leaves, its parent then changed",
+       [](Scene& s) {
+         s.leaf->SetParent(s.other);
+         s.inner->SetSiblingIndex(0);
+         s.inner->GetComponent<Image>()->SetEnabled(false);
+       }},
+      {"arrives in a changed object and leaves again",
+       [](Scene& s) {
+         s.other->SetActive(false);
+         s.inner->SetParent(s.other);
+         s.other->SetActive(true);
+         s.inner->SetParent(s.lower);
+       }},
+      {"leaves an inactive object, which is then destroyed",
+       [](Scene& s) {
+         s.panel->SetActive(false);
+         s.leaf->SetParent(s.panel->Parent());
+         DestroyImmediate(s.panel);
+       }},
+      {"moved, re-ordered and moved back",
+       [](Scene& s) {
+         s.inner->SetParent(s.other);
+         s.other->SetSiblingIndex(0);
+         s.inner->SetParent(s.panel);
+         s.leaf->SetSiblingIndex(0);
+       }},
+      {"a copy of a subtree under the canvas",
+       [](Scene& s) {
+         Instantiate(s.inner, s.other);
+         s.inner->SetActive(false);
+       }},
+      {"a copy that brings a canvas",
+       [](Scene& s) {
+         GameObject* holder = MakeRect("Holder", s.world, Stretch());
+         Canvas* nested = MakeRect("Nested", holder, Stretch())->AddComponent<Canvas>();
+         nested->overrideSorting = true;
+         nested->sortingOrder = 7;
+         MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
+         RaycastTargets::Kept().Refresh();
+         Instantiate(holder, s.panel);
+       }},
+      {"a subtree holding a canvas moves under the canvas",
+       [](Scene& s) {
+         Canvas* nested = MakeRect("Nested", s.world, Stretch())->AddComponent<Canvas>();
+         MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
+         RaycastTargets::Kept().Refresh();
+         MakeImage("New", s.other, Stretch(), kRed);
+         s.world->SetParent(s.other);
+       }},
+  };
+  auto listed = [] {
+    std::vector<std::pair<const Graphic*, const Canvas*>> out;
+    for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh()) out.emplace_back(t.graphic.Get(), t.canvas);
+    return out;
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    engine::World::Reset();
+    Screen::SetResolution(400, 300);
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Scene s;
+    GameObject* canvas = MakeCanvas("Canvas", 5)->gameObject();
+    s.panel = MakeImage("Panel", canvas, Stretch(), kBlue)->gameObject();
+    s.inner = MakeImage("Inner", s.panel, Stretch(), kRed)->gameObject();
+    s.leaf = MakeImage("Leaf", s.inner, Stretch(), kBlue)->gameObject();
+    s.other = MakeImage("Other", canvas, Stretch(), kBlue)->gameObject();
+    s.lower = MakeCanvas("Lower", 1)->gameObject();
+    MakeImage("LowerImage", s.lower, Stretch(), kRed);
+    s.world = GameObject::Create("World");
+    listed();
+    change(s);
+    const auto kept = listed();
+    engine::detail::MarkTreeChangedWith(true);
+    EXPECT_EQ(kept, listed());
+  }
+}
+
+// What the next raycast does after a change: nothing when it was made among
+// world objects apart or inside a canvas without a raycaster (also for a
+// world object moved among world objects); walks the changed subtree when it
+// was made under a canvas that a raycaster serves; walks the whole tree when
+// it was made at a canvas or raycaster, or at an object that holds one.
 TEST_F(UiRaycastList, ChangesAwayFromRaycastCanvasesKeepTheList) {
   Canvas* canvas = MakeCanvas("Canvas");
   Canvas* quiet = MakeCanvas("Quiet", 3, false);
@@ -321,27 +484,45 @@ TEST_F(UiRaycastList, ChangesAwayFromRaycastCanvasesKeepTheList) {
   GameObject* holder = GameObject::Create("Holder");
   GameObject* nestedHolder = GameObject::Create("Nested", holder);
   MakeCanvas("Deep", 0, true, nestedHolder);
-  auto moves = [](const std::function<void()>& change) {
-    const std::uint64_t before = RaycastTreeGeneration();
-    const std::uint64_t tree = TreeGeneration();
+  enum class Walk { None, Subtree, Whole };
+  RaycastTargets& kept = RaycastTargets::Kept();
+  // A change of the tree moves TreeGeneration; a move or a new sorting does not.
+  auto walks = [&](const std::function<void()>& change, bool ofTheTree = true) {
+    kept.Refresh();
+    const std::uint64_t whole = kept.WholeWalks(), subtree = kept.SubtreeUpdates(), tree = TreeGeneration();
     change();
-    EXPECT_NE(TreeGeneration(), tree);
-    return RaycastTreeGeneration() != before;
+    EXPECT_EQ(TreeGeneration() != tree, ofTheTree);
+    kept.Refresh();
+    if (kept.WholeWalks() != whole) return Walk::Whole;
+    return kept.SubtreeUpdates() != subtree ? Walk::Subtree : Walk::None;
   };
-  EXPECT_FALSE(moves([&] { GameObject::Create("Child", world); }));
-  EXPECT_FALSE(moves([&] { world->SetActive(false); }));
-  EXPECT_FALSE(moves([&] { world->SetActive(true); }));
-  EXPECT_FALSE(moves([&] { world->AddComponent<TouchPassThrough>()->SetEnabled(false); }));
-  EXPECT_FALSE(moves([&] { world->GetChild(0)->SetParent(nullptr); }));
-  EXPECT_FALSE(moves([&] { MakeImage("Unserved", quiet->gameObject(), Stretch(), kRed); }));
-  EXPECT_TRUE(moves([&] { MakeImage("Image", canvas->gameObject(), Stretch(), kRed); }));
-  EXPECT_TRUE(moves([&] { quiet->gameObject()->AddComponent<GraphicRaycaster>(); }));
+  EXPECT_EQ(walks([&] { GameObject::Create("Child", world); }), Walk::None);
+  EXPECT_EQ(walks([&] { world->SetActive(false); }), Walk::None);
+  EXPECT_EQ(walks([&] { world->SetActive(true); }), Walk::None);
+  EXPECT_EQ(walks([&] { world->AddComponent<TouchPassThrough>()->SetEnabled(false); }), Walk::None);
+  EXPECT_EQ(walks([&] { world->GetChild(0)->SetParent(nullptr); }), Walk::None);
+  EXPECT_EQ(walks([&] { MakeImage("Unserved", quiet->gameObject(), Stretch(), kRed); }), Walk::None);
+  Image* image = nullptr;
+  EXPECT_EQ(walks([&] { image = MakeImage("Image", canvas->gameObject(), Stretch(), kRed); }), Walk::Subtree);
+  EXPECT_EQ(TopHit({200, 150}), image->gameObject());
+  GameObject* panel = MakeRect("Panel", canvas->gameObject(), Stretch());
+  EXPECT_EQ(walks([&] { panel->SetSiblingIndex(0); }), Walk::Subtree);
+  EXPECT_EQ(walks([&] { image->SetEnabled(false); }), Walk::Subtree);
+  EXPECT_EQ(TopHit({200, 150}), nullptr);
+  EXPECT_EQ(walks([&] { image->gameObject()->SetParent(panel); }), Walk::Subtree);
+  EXPECT_EQ(walks([&] { image->SetEnabled(true); }), Walk::Subtree);
+  EXPECT_EQ(TopHit({200, 150}), image->gameObject());
+  EXPECT_EQ(walks([&] { image->transform()->SetLocalPosition({500, 0, 0}); }, false), Walk::None) << "positions are read at each raycast";
+  EXPECT_EQ(TopHit({200, 150}), nullptr);
+  EXPECT_EQ(walks([&] { quiet->gameObject()->AddComponent<GraphicRaycaster>(); }), Walk::Whole);
   EXPECT_EQ(TopHit({200, 150})->Name(), "Unserved") << "served now, above the lower canvas";
-  EXPECT_TRUE(moves([&] { holder->SetActive(false); })) << "a canvas below";
-  EXPECT_TRUE(moves([&] { world->SetParent(canvas->gameObject()); })) << "arrives under a canvas";
-  EXPECT_TRUE(moves([&] { world->SetParent(nullptr); })) << "leaves a canvas";
-  EXPECT_TRUE(moves([&] { world->AddComponent<Canvas>(); }));
-  EXPECT_TRUE(moves([&] { DestroyImmediate(world); }));
+  EXPECT_EQ(walks([&] { holder->SetActive(false); }), Walk::Whole) << "a canvas below";
+  EXPECT_EQ(walks([&] { world->SetParent(canvas->gameObject()); }), Walk::Subtree) << "arrives under a canvas";
+  EXPECT_EQ(walks([&] { world->SetParent(nullptr); }), Walk::Subtree) << "leaves a canvas";
+  EXPECT_EQ(walks([&] { quiet->sortingOrder = -1; }, false), Walk::Whole);
+  EXPECT_EQ(walks([&] { DestroyImmediate(panel); }), Walk::Subtree);
+  EXPECT_EQ(walks([&] { world->AddComponent<Canvas>(); }), Walk::Whole);
+  EXPECT_EQ(walks([&] { DestroyImmediate(world); }), Walk::Whole);
 }
 
 }  // namespace

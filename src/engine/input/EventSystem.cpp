@@ -8,8 +8,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/TreeChanges.h"
 #include "engine/input/Input.h"
+#include "engine/input/RaycastTargets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -64,14 +64,14 @@ namespace {
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Every enabled ray-cast filter on the graphic's object must accept the point.
-bool FiltersAccept(const UiEntry& e, Vector2 screen) {
-  for (const auto& c : e.graphic->gameObject()->Components()) {
+bool FiltersAccept(const Graphic& graphic, Canvas* canvas, Vector2 screen) {
+  for (const auto& c : graphic.gameObject()->Components()) {
     if (c->IsDestroyed()) continue;
     RaycastFilter* f = detail::ComponentAs<RaycastFilter>(c.get());
     if (!f) continue;
     auto* b = detail::ComponentAs<Behaviour>(c.get());
     if (b && !b->IsActiveAndEnabled()) continue;
-    if (!f->IsRaycastLocationValid(screen, e.canvas ? e.canvas->EffectiveCamera() : nullptr)) return false;
+    if (!f->IsRaycastLocationValid(screen, canvas ? canvas->EffectiveCamera() : nullptr)) return false;
   }
   return true;
 }
@@ -84,54 +84,9 @@ bool PassesThrough(GameObject* go) {
   return false;
 }
 
-// The graphics of raycasting canvases in drawing order, kept while no change
-// reached what they list (RaycastTreeGeneration: changes among world objects
-// or inside canvases no raycaster serves leave it) and no canvas changed its
-// sorting. What may
-// change without touching the tree is read at each raycast: the graphic's
-// raycastTarget, the canvas groups' blocking and the masks' rectangles above
-// it, and the places of root canvases on the screen.
-struct RaycastTargets {
-  struct CanvasSorting {
-    Canvas* canvas;
-    int sortingOrder;
-    bool overrideSorting;
-    CanvasRenderMode renderMode;
-    bool operator==(const CanvasSorting&) const = default;
-  };
-  bool built = false;
-  std::uint64_t generation = 0;
-  // Shared with raycasts under way: a filter's game code may rebuild it.
-  std::shared_ptr<const std::vector<UiEntry>> entries = std::make_shared<std::vector<UiEntry>>();
-  std::vector<CanvasSorting> canvases;  // every canvas in the tree, as it sorted
-  std::vector<Canvas*> rootCanvases;
+// What the kept list of targets leaves to each raycast.
+struct RaycastChecks {
   std::vector<Mask*> maskScratch;
-
-  static CanvasSorting SortingOf(Canvas* c) { return {c, c->sortingOrder, c->overrideSorting, c->renderMode}; }
-
-  bool Current() const {
-    if (!built || generation != RaycastTreeGeneration()) return false;
-    for (const CanvasSorting& s : canvases)
-      if (!(SortingOf(s.canvas) == s)) return false;
-    return true;
-  }
-
-  void Rebuild() {
-    auto list = std::make_shared<std::vector<UiEntry>>();
-    canvases.clear();
-    rootCanvases.clear();
-    for (UiEntry& e : UiTree::Collect())
-      if (e.raycastable) list->push_back(e);
-    entries = std::move(list);
-    for (GameObject* root : GameObject::Roots())
-      for (Canvas* c : root->GetComponentsInChildren<Canvas>(false)) {
-        canvases.push_back(SortingOf(c));
-        if (c->Enabled() && c->IsRootCanvas()) rootCanvases.push_back(c);
-      }
-    // Collecting fits canvases to the screen, which leaves the tree as it is.
-    generation = RaycastTreeGeneration();
-    built = true;
-  }
 
   // Canvas groups from the graphic's object up: blocking unless one says no,
   // up to and including the lowest group that ignores its parents.
@@ -176,9 +131,9 @@ struct RaycastTargets {
   }
 };
 
-RaycastTargets& Targets() {
-  static RaycastTargets targets;
-  return targets;
+RaycastChecks& Checks() {
+  static RaycastChecks checks;
+  return checks;
 }
 
 }  // namespace
@@ -191,25 +146,21 @@ EventSystem* EventSystem::Current() {
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
-  RaycastTargets& targets = Targets();
-  if (!targets.Current()) {
-    targets.Rebuild();
-  } else {
-    for (Canvas* c : targets.rootCanvases) c->FitToScreen();
-  }
+  RaycastChecks& checks = Checks();
   std::vector<RaycastHit> hits;
-  const std::shared_ptr<const std::vector<UiEntry>> entries = targets.entries;
-  for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
-    const UiEntry& e = *it;
-    if (!e.graphic->raycastTarget || !e.graphic->HitsScreenPoint(screen)) continue;
-    const GameObject* go = e.graphic->gameObject();
-    if (!RaycastTargets::Blocks(go) || !targets.InsideMasks(go, screen)) continue;
-    if (e.hole) {
-      auto hole = e.hole->HoleScreenRect();
+  const std::shared_ptr<const RaycastTargets::List> targets = RaycastTargets::Kept().Refresh();
+  for (auto it = targets->rbegin(); it != targets->rend(); ++it) {
+    const RaycastTargets::Target& t = *it;
+    Graphic* graphic = t.graphic.Get();  // a filter's game code may have destroyed it
+    if (!graphic || !graphic->raycastTarget || !graphic->HitsScreenPoint(screen)) continue;
+    GameObject* go = graphic->gameObject();
+    if (!RaycastChecks::Blocks(go) || !checks.InsideMasks(go, screen)) continue;
+    if (t.hole) {
+      auto hole = t.hole->HoleScreenRect();
       if (hole && rects::Contains(*hole, screen)) continue;  // the hole lets the touch through
     }
-    if (!FiltersAccept(e, screen)) continue;
-    hits.push_back({e.graphic->gameObject(), e.graphic, e.canvas});
+    if (!FiltersAccept(*graphic, t.canvas, screen)) continue;
+    hits.push_back({go, graphic, t.canvas});
   }
   return hits;
 }
@@ -222,6 +173,7 @@ const PointerEventData* EventSystem::Pointer(int id) const {
 }
 
 void EventSystem::Update() {
+  if (Input::PointerSamples().empty() && pointers_.empty()) return;  // no touch this frame, none held
   // Copy: a handler may inject more input (it arrives next frame) or disable us.
   std::vector<PointerSample> samples = Input::PointerSamples();
   // A handler may destroy this system's object: keep the memory until we return.

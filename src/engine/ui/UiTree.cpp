@@ -54,6 +54,7 @@ struct Walker {
   Canvas* canvas;
   bool raycastable;
   std::vector<UiEntry>& out;
+  bool targetsOnly = false;  // no groups' or masks' state
 
   void Walk(const GameObject* go, WalkState s, bool isSortRoot) {
     if (!go->ActiveInHierarchy() || go->IsDestroyed()) return;
@@ -61,7 +62,7 @@ struct Walker {
       for (Canvas* c : go->GetComponents<Canvas>())
         if (c->Enabled() && c->overrideSorting) return;  // drawn in its own place
     }
-    ApplyGroups(go, s);
+    if (!targetsOnly) ApplyGroups(go, s);
     bool included = !only || go == only || go->IsChildOf(only);
     if (included) {
       bool hidesGraphic = false;
@@ -75,7 +76,7 @@ struct Walker {
         out.push_back({g, canvas, s.alpha, s.clip, s.blocks, raycastable, hole, !hidesGraphic});
       }
     }
-    ApplyMask(go, s);
+    if (!targetsOnly) ApplyMask(go, s);
     for (const auto& child : go->Children()) Walk(child.get(), s, false);
   }
 };
@@ -99,15 +100,28 @@ void UiTree::FitRootCanvases() {
     if (c->IsRootCanvas()) c->FitToScreen();
 }
 
-std::vector<UiEntry> UiTree::Collect(const GameObject* only) {
+std::vector<SortingCanvas> UiTree::SortingCanvases() {
   std::vector<Canvas*> canvases;
   for (GameObject* root : GameObject::Roots()) FindSortingCanvases(root, canvases);
-  for (Canvas* c : canvases)
-    if (c->IsRootCanvas()) c->FitToScreen();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<UiEntry> out;
+  std::vector<SortingCanvas> out;
+  out.reserve(canvases.size());
   for (Canvas* c : canvases) {
+    // Served by a raycaster on the canvas or above it.
+    bool raycastable = false;
+    for (const GameObject* p = c->gameObject(); p && !raycastable; p = p->Parent()) raycastable = HasRaycaster(p);
+    out.push_back({c, raycastable});
+  }
+  return out;
+}
+
+std::vector<UiEntry> UiTree::Collect(const GameObject* only) {
+  const std::vector<SortingCanvas> canvases = SortingCanvases();
+  for (const SortingCanvas& sc : canvases)
+    if (sc.canvas->IsRootCanvas()) sc.canvas->FitToScreen();
+  std::vector<UiEntry> out;
+  for (const auto& [c, raycastable] : canvases) {
     const GameObject* go = c->gameObject();
     if (only && !(go == only || go->IsChildOf(only) || only->IsChildOf(go))) continue;
     // What the ancestors above a nested canvas contribute.
@@ -118,15 +132,13 @@ std::vector<UiEntry> UiTree::Collect(const GameObject* only) {
       ApplyGroups(*it, s);
       ApplyMask(*it, s);
     }
-    bool raycastable = false;
-    for (const GameObject* p = go; p && !raycastable; p = p->Parent()) {
-      if (HasRaycaster(p)) raycastable = true;
-      // Stop at the first canvas above that has its own raycaster decision.
-      if (p != go && p->GetComponent<Canvas>() && HasRaycaster(p)) break;
-    }
     Walker{only, c, raycastable, out}.Walk(go, s, true);
   }
   return out;
+}
+
+void UiTree::CollectTargets(const GameObject* go, Canvas* canvas, std::vector<UiEntry>& out) {
+  Walker{nullptr, canvas, true, out, true}.Walk(go, WalkState{}, go == canvas->gameObject());
 }
 
 }  // namespace engine

@@ -27,6 +27,12 @@ struct UiEntry {
   bool visible = true;               // false for a mask that hides its own graphic
 };
 
+// A canvas that sorts on its own, and whether a raycaster serves it.
+struct SortingCanvas {
+  Canvas* canvas = nullptr;
+  bool raycastable = false;
+};
+
 class UiTree {
  public:
   // Fits root canvases to the screen, then lists every active, enabled graphic
@@ -34,6 +40,13 @@ class UiTree {
   static std::vector<UiEntry> Collect(const GameObject* only = nullptr);
   // Fits every root canvas to the screen (the first step of `Collect`).
   static void FitRootCanvases();
+  // The canvases that sort on their own, in drawing order (fits nothing).
+  static std::vector<SortingCanvas> SortingCanvases();
+  // Appends the entries of `go`'s subtree as the walk of its sorting canvas
+  // `canvas` lists them, for the raycast: what the canvas groups and masks
+  // above give (alpha, clip, blocking) is left at its defaults, since the
+  // raycast reads it at each touch.
+  static void CollectTargets(const GameObject* go, Canvas* canvas, std::vector<UiEntry>& out);
 };
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/TreeChanges.h"
+
+#include "engine/Component.h"
+#include "engine/input/RaycastTargets.h"
+
+namespace engine {
+namespace {
+std::uint64_t treeGeneration = 0;
+}  // namespace
+
+std::uint64_t TreeGeneration() { return treeGeneration; }
+
+namespace detail {
+
+void MarkTreeChanged() { MarkTreeChangedWith(true); }
+
+void MarkTreeChangedWith(bool wholeRaycast) {
+  ++treeGeneration;
+  if (wholeRaycast) RaycastTargets::Kept().NoteWholeChange();
+}
+
+bool MarkTreeChangedAt(const GameObject* where, TreeChange change) {
+  ++treeGeneration;
+  return RaycastTargets::Kept().NoteChangeAt(where, change);
+}
+
+}  // namespace detail
+}  // namespace engine

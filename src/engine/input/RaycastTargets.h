@@ -1,0 +1,98 @@
+#pragma once
+// The graphics the pointer can hit, in drawing order, kept across frames for
+// the event system's raycasts. The tree reports its changes (TreeChanges.h):
+// one among world objects or inside canvases no raycaster serves leaves the
+// list alone; one inside a served canvas (an object added, removed, moved,
+// re-ordered, activated or deactivated, a graphic added, removed, enabled or
+// disabled) has that object's subtree walked again and put in its place at
+// the next refresh; one at a canvas or raycaster, or that carries one, has
+// the whole tree walked again, and so does a canvas changing its sorting.
+// Positions are not kept: a raycast tests them, and the canvas groups' and
+// masks' state, at each touch.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/TreeChanges.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+class Graphic;
+class InvertedMask;
+
+class RaycastTargets {
+ public:
+  struct Target {
+    Ref<Graphic> graphic;
+    Canvas* canvas = nullptr;            // the sorting canvas it draws in
+    const InvertedMask* hole = nullptr;  // the graphic is a cover with a hole
+    std::size_t rank = 0;                // its canvas's place in the drawing order
+  };
+  using List = std::vector<Target>;
+
+  // The one list the event system reads.
+  static RaycastTargets& Kept();
+
+  // The list as a fresh walk of the tree gives it now (root canvases fitted
+  // to the screen first). Shared: a raycast under way keeps its copy while
+  // game code it calls changes the tree.
+  std::shared_ptr<const List> Refresh();
+  // Whether no change has been reported since the last refresh.
+  bool Clean() const { return !whole_ && pending_.empty(); }
+  // Counts since the start: walks of the whole tree, and refreshes that
+  // walked only changed subtrees.
+  std::uint64_t WholeWalks() const { return wholeWalks_; }
+  std::uint64_t SubtreeUpdates() const { return subtreeUpdates_; }
+
+  // A change at `where` (null: anywhere). Returns whether the next refresh
+  // walks the whole tree.
+  bool NoteChangeAt(const GameObject* where, detail::TreeChange change = detail::TreeChange::At);
+  // Every later refresh starts from a whole walk until one is made.
+  void NoteWholeChange();
+
+ private:
+  struct CanvasSorting {
+    Canvas* canvas;
+    int sortingOrder;
+    bool overrideSorting;
+    CanvasRenderMode renderMode;
+    bool operator==(const CanvasSorting&) const = default;
+  };
+  static CanvasSorting SortingOf(Canvas* c) { return {c, c->sortingOrder, c->overrideSorting, c->renderMode}; }
+
+  bool SortingUnchanged() const;
+  void WalkWhole();
+  // Walks the changed subtrees again; false when the tree is not as the
+  // last whole walk left its canvases (then the whole tree is walked).
+  bool UpdateSubtrees();
+  bool Insert(List& list, GameObject* go);
+  List& Writable();
+  // Whether a canvas or raycaster the last whole walk saw is at or below `go`.
+  bool KnownCanvasAtOrBelow(const GameObject* go) const;
+  // Whether `go` (or an object above it) is waiting to be walked again.
+  bool IsPending(const GameObject* go) const;
+  bool UnderPending(const GameObject* go) const;
+
+  bool whole_ = true;
+  // Changed objects, and the same as plain pointers (each valid while its
+  // handle is: a freed object's address may come back).
+  std::vector<Ref<GameObject>> pending_;
+  std::vector<const GameObject*> pendingAt_;
+  std::shared_ptr<List> list_ = std::make_shared<List>();
+  std::vector<SortingCanvas> order_;      // the sorting canvases, as the last whole walk found them
+  std::vector<CanvasSorting> canvases_;   // every active canvas, as it sorted then
+  std::vector<Canvas*> rootCanvases_;
+  // Every object holding a canvas or raycaster (active or not), and every
+  // object above one, as of the last whole walk; sorted.
+  std::vector<const GameObject*> aboveCanvases_;
+  std::uint64_t wholeWalks_ = 0, subtreeUpdates_ = 0;
+  // Scratch.
+  std::vector<const GameObject*> roots_, chain_;
+  std::vector<UiEntry> fresh_;
+};
+
+}  // namespace engine
