@@ -12,7 +12,7 @@ PACKAGES=(
   libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xdotool
-  clang-16 libfuzzer-16-dev libclang-rt-16-dev
+  clang-16 libfuzzer-16-dev libclang-rt-16-dev lld
 )
 
 missing=()

@@ -124,7 +124,7 @@ TEST_F(SampleEventsTest, EventsArePackedUnderNamesTheEventListReadsBackAndTheSer
 
   // Changed content comes with a new tag, so devices fetch it again.
   Write("res/UI/SpringTiles/Tile.json", R"({"name": "Tile", "changed": true})");
-  auto again = Build(Json{Spring()});
+  auto again = Build(Json::array({Spring()}));
   ASSERT_TRUE(again.ok) << again.error;
   EXPECT_EQ(again.entries[0], result.entries[0]);
   EXPECT_NE(Corvane::ActivityResEntry::Parse(again.entries[1])->tag,
@@ -136,7 +136,7 @@ TEST_F(SampleEventsTest, ABrokenTemplateIsRefusedBeforeAnythingIsWritten) {
     Json e = Spring();
     if (value.is_null()) e.erase(key);
     else e[key] = std::move(value);
-    return Json{e};
+    return Json::array({e});
   };
   struct Case {
     const char* what;

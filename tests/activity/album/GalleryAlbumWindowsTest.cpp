@@ -62,12 +62,12 @@ Json Slot(const std::string& name, bool shadow) {
 
 // An album layout with the slots `slots` (and their copies when asked).
 Json AlbumLayout(const std::string& name, const std::vector<int>& slots, bool copies) {
-  Json content = Json::array({Button("__BgButton"),
-                              Button("__InformationButton",
-                                     {Node("**GalleryContentTip", Json::array(),
-                                           {Node("Root", Json::array(),
-                                                 {Node("ContentGroup", Json::array(),
-                                                       {Node("__Text", Json::array({{{"type", "Text"}}}))})})})})});
+  // One child each, so each list is written as an array.
+  const Json text = Node("__Text", Json::array({{{"type", "Text"}}}));
+  const Json group = Node("ContentGroup", Json::array(), Json::array({text}));
+  const Json tipRoot = Node("Root", Json::array(), Json::array({group}));
+  const Json tip = Node("**GalleryContentTip", Json::array(), Json::array({tipRoot}));
+  Json content = Json::array({Button("__BgButton"), Button("__InformationButton", Json::array({tip}))});
   for (int i : slots) {
     content.push_back(Slot("ThanksgivingGalleryCell" + std::to_string(i), false));
     if (copies) content.push_back(Slot("ThanksgivingGalleryCell" + std::to_string(i) + "Diabled", false));

@@ -79,7 +79,7 @@ TEST_F(FiveOffersTest, EachOfferHasItsOwnLimitAndTheEventClosesWhenEveryOfferIsS
 }
 
 TEST_F(FiveOffersTest, ADeliveryGrantsEveryEntryOnceShowsTheLaterAmountAndKeepsAnUnsoldItem) {
-  Start("42", "five-1", Sections("x", {Offer(1, 1801, 3, {1, 1, 2}, {1, 2, 50})}));
+  Start("42", "five-1", Sections("x", Json::array({Offer(1, 1801, 3, {1, 1, 2}, {1, 2, 50})})));
   const int before = Gems();
   Deliver(1801, "t-1");
   EXPECT_EQ(Gems() - before, 3) << "a repeated reward id is granted for each entry";
@@ -148,7 +148,7 @@ TEST_F(FiveOffersTest, CellsShowTheFirstFiveOffersAndASoldOutCellKeepsItsProgres
 }
 
 TEST_F(FiveOffersTest, TheWindowAndTheButtonGoWithinASecondOfTheLastSale) {
-  Start("42", "five-1", Sections("x", {Offer(1, 1801, 1)}));
+  Start("42", "five-1", Sections("x", Json::array({Offer(1, 1801, 1)})));
   engine::GameObject* list = engine::GameObject::Create("list");
   auto* button = Corvane::FiveOffersButtonController::CreateButton(list->transform());
   ASSERT_NE(button, nullptr);
@@ -196,7 +196,7 @@ Json Edition2022() {
 }
 
 TEST_F(FiveOffersTest, APurchaseReachesTheEditionThatSellsItsItem) {
-  Start("42", "five-1", Sections("x", {Offer(1, 1801, 3)}));
+  Start("42", "five-1", Sections("x", Json::array({Offer(1, 1801, 3)})));
   Start("44", "five-2022", Edition2022());
   ASSERT_TRUE(FiveOffers2022ActivityModel::Instance()->IsActivityOpened());
   Deliver(1801, "t-2021");

@@ -115,7 +115,7 @@ TEST_F(PromotionTest, OlderBuildOrMissingVersionNeverPops) {
 TEST_F(PromotionTest, FailedPicturesRetryEveryFiveSecondsUpToFifteenTries) {
   failuresLeft = 100;
   Json config = Config();
-  config["apps-new"] = {App("A", 1)};
+  config["apps-new"] = Json::array({App("A", 1)});
   Apply(config);
   EXPECT_EQ(requested.size(), 1u);
   Step(60 * 4, 1.0 / 60);  // 4 s: no retry yet

@@ -31,7 +31,7 @@ inline Json DiscountRow(int id, Json levels = {3, 6}, Json times = {3600, 7200})
 inline Json Piggy2022Config() {
   Json config = PiggyConfig();
   config["activityconfig"] = {Piggy2022("1", 6101), Piggy2022("2", 6102), Piggy2022("3", 6103)};
-  config["discount"] = {DiscountRow(1)};
+  config["discount"] = Json::array({DiscountRow(1)});
   return config;
 }
 
