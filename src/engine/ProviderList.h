@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,16 +59,53 @@ R OrDefault(std::optional<R> answer, F&& fallback) {
 template <class T>
 class ProviderList {
  public:
+  ProviderList() = default;
+  // A copy holds the live providers only, outside any round.
+  ProviderList(const ProviderList& other) : providers_(other.Live()) {}
+  ProviderList& operator=(const ProviderList& other) {
+    if (this != &other) {
+      std::vector<T*> live = other.Live();
+      if (rounds_ > 0) {
+        ClearSlots();
+        providers_.insert(providers_.end(), live.begin(), live.end());
+      } else {
+        providers_ = std::move(live);
+      }
+    }
+    return *this;
+  }
+
   // Null is ignored.
   void Add(T* provider) {
     if (provider && !Contains(provider)) providers_.push_back(provider);
   }
-  void Remove(T* provider) { std::erase(providers_, provider); }
-  void Clear() { providers_.clear(); }
-  bool Empty() const { return providers_.empty(); }
-  std::size_t Size() const { return providers_.size(); }
+  // During a round the slot is emptied and closed up once the outermost round
+  // ends, so the places the round walks stay where they are.
+  void Remove(T* provider) {
+    if (!provider) return;
+    if (rounds_ == 0) {
+      std::erase(providers_, provider);
+      return;
+    }
+    for (T*& slot : providers_)
+      if (slot == provider) {
+        slot = nullptr;
+        emptied_ = true;
+      }
+  }
+  void Clear() {
+    if (rounds_ == 0)
+      providers_.clear();
+    else
+      ClearSlots();
+  }
+  bool Empty() const { return Size() == 0; }
+  std::size_t Size() const {
+    if (!emptied_) return providers_.size();
+    return providers_.size() - static_cast<std::size_t>(std::count(providers_.begin(), providers_.end(), nullptr));
+  }
   bool Contains(const T* provider) const {
-    return std::find(providers_.begin(), providers_.end(), provider) != providers_.end();
+    return provider && std::find(providers_.begin(), providers_.end(), provider) != providers_.end();
   }
 
   // Calls `ask(provider)` on every provider in order; true when any of them
@@ -76,12 +114,12 @@ class ProviderList {
   template <class Ask>
   bool All(Ask&& ask) const {
     bool answered = false;
-    for (T* provider : Round()) {
-      if (!Contains(provider)) continue;
+    Each([&](T& provider) {
       AnswerScope scope;
-      ask(*provider);
+      ask(provider);
       answered = answered || scope.Answered();
-    }
+      return false;
+    });
     return answered;
   }
 
@@ -91,15 +129,19 @@ class ProviderList {
   template <class Ask, class Wins>
   auto First(Ask&& ask, Wins&& wins) const -> std::optional<std::decay_t<decltype(ask(std::declval<T&>()))>> {
     std::optional<std::decay_t<decltype(ask(std::declval<T&>()))>> first;
-    for (T* provider : Round()) {
-      if (!Contains(provider)) continue;
+    std::optional<std::decay_t<decltype(ask(std::declval<T&>()))>> won;
+    Each([&](T& provider) {
       AnswerScope scope;
-      auto answer = ask(*provider);
-      if (!scope.Answered()) continue;
-      if (wins(answer)) return answer;
+      auto answer = ask(provider);
+      if (!scope.Answered()) return false;
+      if (wins(answer)) {
+        won = std::move(answer);
+        return true;
+      }
       if (!first) first = std::move(answer);
-    }
-    return first;
+      return false;
+    });
+    return won ? std::move(won) : std::move(first);
   }
 
   // The first provider answering true wins: "did it open / take over" and
@@ -114,23 +156,57 @@ class ProviderList {
   template <class R, class Ask, class Combine>
   std::optional<R> Fold(R start, Ask&& ask, Combine&& combine) const {
     bool answered = false;
-    for (T* provider : Round()) {
-      if (!Contains(provider)) continue;
+    Each([&](T& provider) {
       AnswerScope scope;
-      auto answer = ask(*provider);
-      if (!scope.Answered()) continue;
+      auto answer = ask(provider);
+      if (!scope.Answered()) return false;
       answered = true;
       start = combine(std::move(start), std::move(answer));
-    }
+      return false;
+    });
     if (!answered) return std::nullopt;
     return start;
   }
 
  private:
-  // A copy, so a provider may add or remove providers while it is called.
-  std::vector<T*> Round() const { return providers_; }
+  // Calls `visit(provider)` on the providers there when the round began, in
+  // order, skipping those removed since, until it returns true. The list is
+  // walked in place: while a round runs, removals only empty slots and
+  // additions go past the round's end, so a provider may add or remove
+  // providers (or ask the list again) while it is called.
+  template <class Visit>
+  void Each(Visit&& visit) const {
+    const std::size_t count = providers_.size();
+    ++rounds_;
+    struct End {
+      const ProviderList* list;
+      ~End() {
+        if (--list->rounds_ == 0 && list->emptied_) {
+          std::erase(list->providers_, nullptr);
+          list->emptied_ = false;
+        }
+      }
+    } end{this};
+    for (std::size_t i = 0; i < count; ++i) {
+      T* provider = providers_[i];
+      if (provider && visit(*provider)) return;
+    }
+  }
+  std::vector<T*> Live() const {
+    std::vector<T*> live;
+    std::copy_if(providers_.begin(), providers_.end(), std::back_inserter(live), [](T* p) { return p != nullptr; });
+    return live;
+  }
+  void ClearSlots() {
+    std::fill(providers_.begin(), providers_.end(), nullptr);
+    emptied_ = emptied_ || !providers_.empty();
+  }
 
-  std::vector<T*> providers_;
+  // Mutable for the rounds' bookkeeping: the last round to end closes up the
+  // slots emptied during it (only a non-const Remove or Clear empties one).
+  mutable std::vector<T*> providers_;  // null: removed during a round that still runs
+  mutable int rounds_ = 0;             // rounds running now (nested when a provider asks again)
+  mutable bool emptied_ = false;       // some slot is null
 };
 
 // A list of plain functions that are all called in order. Each is added

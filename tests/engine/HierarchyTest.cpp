@@ -182,6 +182,34 @@ TEST_F(HierarchyTest, MainCameraFollowsTagsEnablingAndTheTree) {
   EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+// Without a tag the first camera in the tree's depth-first order wins: an
+// object's own cameras before its children's, siblings in their order, and
+// none under an inactive object or outside the tree.
+TEST_F(HierarchyTest, MainCameraWithoutATagIsTheFirstInTheTreesOrder) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* left = GameObject::Create("Left", root);
+  GameObject* right = GameObject::Create("Right", root);
+  Camera* deep = GameObject::Create("Deep", left)->AddComponent<Camera>();
+  Camera* onRight = right->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), deep);
+  Camera* onLeft = left->AddComponent<Camera>();  // its own, before its child's
+  EXPECT_EQ(Camera::Main(), onLeft);
+  right->SetSiblingIndex(0);
+  EXPECT_EQ(Camera::Main(), onRight);
+  right->SetActive(false);
+  EXPECT_EQ(Camera::Main(), onLeft);
+  onLeft->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), deep);
+  Camera* onRoot = root->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), onRoot);
+  GameObject* copy = Instantiate(left);  // a copy at the scene root, after Root
+  DestroyImmediate(root);
+  ASSERT_NE(copy, nullptr);
+  Camera* main = Camera::Main();  // the copy's own camera came over disabled
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->gameObject()->Parent(), copy);
+}
+
 TEST_F(HierarchyTest, ComponentsGetAddInChildren) {
   GameObject* root = GameObject::Create("Root");
   GameObject* hidden = GameObject::Create("Hidden", root);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,6 +163,77 @@ TEST(ProviderListTest, AProviderRemovedDuringARoundIsNotCalled) {
   log.clear();
   list.All([&](IHook& p) { p.Notice(log); });
   EXPECT_EQ(log, (std::vector<std::string>{"remover", "added"}));
+}
+
+// The list is walked in place: a provider that removes itself and others,
+// asks the same list again (a nested round) or clears it changes what the
+// running rounds call next, and the list is whole again once they end.
+TEST(ProviderListTest, ChangesDuringNestedRoundsOnTheSameListAreSeenInPlace) {
+  engine::ProviderList<IHook> list;
+  std::vector<std::string> log;
+  Answering first("first", false, 1), second("second", false, 2), third("third", false, 4);
+  struct Meddler : IHook {
+    void Notice(std::vector<std::string>& log) override {
+      log.push_back("meddler");
+      if (done) return;
+      done = true;
+      list->Remove(this);
+      list->Remove(victim);
+      list->Add(newcomer);
+      sizeDuring = list->Size();
+      // The nested round, begun after the addition, calls the added provider
+      // but none of the removed ones; the outer round calls neither.
+      list->All([&](IHook& p) { p.Notice(log); });
+      log.push_back("nested end");
+    }
+    engine::ProviderList<IHook>* list = nullptr;
+    IHook* victim = nullptr;
+    IHook* newcomer = nullptr;
+    std::size_t sizeDuring = 0;
+    bool done = false;
+  } meddler;
+  Answering added("added", false, 8);
+  meddler.list = &list;
+  meddler.victim = &third;
+  meddler.newcomer = &added;
+  for (IHook* p : std::initializer_list<IHook*>{&first, &meddler, &second, &third}) list.Add(p);
+
+  list.All([&](IHook& p) { p.Notice(log); });
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "meddler", "first", "second", "added", "nested end", "second"}));
+  EXPECT_EQ(meddler.sizeDuring, 3u);  // first, second, added
+  EXPECT_EQ(list.Size(), 3u);
+  EXPECT_FALSE(list.Contains(&meddler));
+  EXPECT_FALSE(list.Contains(nullptr));
+  EXPECT_EQ(list.Fold(0, [](IHook& p) { return p.Points(); }, [](int t, int v) { return t + v; }),
+            std::optional<int>(11));
+  log.clear();
+  list.Add(&meddler);  // back at the end, in one place
+  list.All([&](IHook& p) { p.Notice(log); });
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "added", "meddler"}));
+
+  // A clear during a round: nobody later is asked, the list ends empty, and
+  // a provider added after the clear stays for the next round.
+  struct Clearer : IHook {
+    void Notice(std::vector<std::string>& log) override {
+      log.push_back("clearer");
+      list->Clear();
+      list->Add(keep);
+    }
+    engine::ProviderList<IHook>* list = nullptr;
+    IHook* keep = nullptr;
+  } clearer;
+  clearer.list = &list;
+  clearer.keep = &first;
+  engine::ProviderList<IHook> copy = list;  // a copy is its own list
+  list.Remove(&first);
+  list.Add(&clearer);
+  list.Add(&third);
+  log.clear();
+  list.All([&](IHook& p) { p.Notice(log); });
+  EXPECT_EQ(log, (std::vector<std::string>{"second", "added", "meddler", "clearer"}));
+  EXPECT_EQ(list.Size(), 1u);
+  EXPECT_TRUE(list.Contains(&first));
+  EXPECT_EQ(copy.Size(), 4u);
 }
 
 TEST(FunctionListTest, EveryFunctionRunsInOrderAndAKeyAddedAgainRunsOnceInItsPlace) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -13,20 +15,78 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera);
 
+namespace detail {
+namespace {
+std::vector<CameraListing*>& Listed() {  // main thread only, like the tree
+  static std::vector<CameraListing*> listed;
+  return listed;
+}
+}  // namespace
+CameraListing::CameraListing() { Listed().push_back(this); }
+CameraListing::CameraListing(const CameraListing&) : CameraListing() {}
+CameraListing::~CameraListing() { std::erase(Listed(), this); }
+}  // namespace detail
+
+namespace {
+// Where a camera sits in the depth-first order the tree is walked in (an
+// object's components before its children), as a key that sorts in that
+// order: one past the index of each object from its root down, a 0, then the
+// component's index. None when the walk of active objects would not reach it.
+std::optional<std::vector<std::size_t>> TreePlace(const Camera& camera, const std::vector<GameObject*>& roots) {
+  if (camera.IsDestroyed()) return std::nullopt;
+  const GameObject* go = camera.gameObject();
+  if (!go) return std::nullopt;
+  std::vector<std::size_t> place;
+  const auto& components = go->Components();
+  const auto own = std::find_if(components.begin(), components.end(),
+                                [&](const std::shared_ptr<Component>& c) { return c.get() == &camera; });
+  if (own == components.end()) return std::nullopt;
+  place.push_back(static_cast<std::size_t>(own - components.begin()));
+  place.push_back(0);
+  for (;;) {
+    if (go->IsDestroyed() || !go->ActiveInHierarchy()) return std::nullopt;
+    const GameObject* parent = go->Parent();
+    if (!parent) {
+      const auto at = std::find(roots.begin(), roots.end(), go);
+      if (at == roots.end()) return std::nullopt;  // not in the world's tree
+      place.push_back(static_cast<std::size_t>(at - roots.begin()) + 1);
+      break;
+    }
+    const auto& siblings = parent->Children();
+    const auto at = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const std::shared_ptr<GameObject>& g) { return g.get() == go; });
+    if (at == siblings.end()) return std::nullopt;
+    place.push_back(static_cast<std::size_t>(at - siblings.begin()) + 1);
+    go = parent;
+  }
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+}  // namespace
+
 Camera* Camera::Main() {
   // The cameras of the active tree, in its order, are kept until the tree
   // changes (which also covers a camera enabled or disabled); tags are read
-  // at each call, as a tag change does not move the tree's generation.
+  // at each call, as a tag change does not move the tree's generation. They
+  // are found from the list of all cameras, placed by where they sit.
   struct Kept {
     bool built = false;
     std::uint64_t generation = 0;
     std::vector<Camera*> cameras;
+    std::vector<std::pair<std::vector<std::size_t>, Camera*>> placed;
   };
   static Kept kept;
   if (!kept.built || kept.generation != TreeGeneration()) {
+    kept.placed.clear();
+    const std::vector<GameObject*> roots = GameObject::Roots();
+    for (detail::CameraListing* listed : detail::Listed()) {
+      Camera* camera = static_cast<Camera*>(listed);
+      if (auto place = TreePlace(*camera, roots)) kept.placed.emplace_back(std::move(*place), camera);
+    }
+    std::sort(kept.placed.begin(), kept.placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     kept.cameras.clear();
-    for (GameObject* root : GameObject::Roots())
-      for (Camera* c : root->GetComponentsInChildren<Camera>(false)) kept.cameras.push_back(c);
+    for (const auto& [place, camera] : kept.placed) kept.cameras.push_back(camera);
     kept.generation = TreeGeneration();
     kept.built = true;
   }

@@ -32,7 +32,21 @@ using FrustumPlanes = std::array<Plane, 6>;
 // (always, for no planes).
 bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds);
 
-class Camera : public Behaviour, public DrawnState {
+namespace detail {
+// Lists every camera that exists, so that Camera::Main need not walk the tree
+// to find them (a copy is listed too; an assignment keeps both listings).
+class CameraListing {
+ protected:
+  CameraListing();
+  CameraListing(const CameraListing&);
+  CameraListing& operator=(const CameraListing&) { return *this; }
+  ~CameraListing();
+};
+}  // namespace detail
+
+class Camera : public Behaviour, public DrawnState, private detail::CameraListing {
+  friend class detail::CameraListing;
+
  public:
   void AddDrawnState(StateHash& hash) const override;
   // Half the height of the view, in world units.

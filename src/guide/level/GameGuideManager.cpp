@@ -179,7 +179,11 @@ class DeskLink final : public ILevelGuide {
 // target is tapped) is followed the same way once no tutorial runs.
 class RobotLink final : public IRobotGuide {
  public:
-  bool IsRunning() override { return LevelGuideRunning() || WorldGuideTarget(); }
+  // Asked twice a frame: whether this is the main thread is read once.
+  bool IsRunning() override {
+    const bool main = engine::MainThreadDispatcher::IsMainThread();
+    return LevelGuideRunning(main) || WorldGuideTarget(main);
+  }
   bool CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) override {
     if (LevelGuideRunning()) return GameGuideManager::Instance()->CurrentTouchTarget(screenPoint, taps);
     engine::RectTransform* target = WorldGuideTarget();
@@ -200,12 +204,12 @@ class RobotLink final : public IRobotGuide {
   }
 
  private:
-  static bool LevelGuideRunning() {
-    GameGuideManager* guide = Held<GameGuideManager>();
+  static bool LevelGuideRunning(bool main = engine::MainThreadDispatcher::IsMainThread()) {
+    GameGuideManager* guide = Held<GameGuideManager>(main);
     return guide && guide->IsRunning();
   }
-  static engine::RectTransform* WorldGuideTarget() {
-    WorldGuideManager* guide = Held<WorldGuideManager>();
+  static engine::RectTransform* WorldGuideTarget(bool main = engine::MainThreadDispatcher::IsMainThread()) {
+    WorldGuideManager* guide = Held<WorldGuideManager>(main);
     if (!guide || !guide->IsRunning) return nullptr;
     return guide->CurrentTarget();
   }
@@ -213,10 +217,11 @@ class RobotLink final : public IRobotGuide {
   // robot asks several times a frame: on the main thread, which alone destroys
   // objects, an instance seen once is the held one for as long as it lives
   // (a manager replaces its instance only once dead), so it is read back
-  // without the manager's lock.
+  // without the manager's lock. `main`: whether the caller is on the main
+  // thread.
   template <class T>
-  static T* Held() {
-    if (!engine::MainThreadDispatcher::IsMainThread()) return T::HasInstance() ? T::Instance() : nullptr;
+  static T* Held(bool main) {
+    if (!main) return T::HasInstance() ? T::Instance() : nullptr;
     static engine::Ref<T> seen;  // main thread only
     if (T* held = seen.Get()) return held;
     if (!T::HasInstance()) return nullptr;
