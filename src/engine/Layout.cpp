@@ -175,6 +175,21 @@ class TextReader {
   }
 
  private:
+  // After a member or an element: past a comma (false) or past the
+  // container's closing mark (true); anything else is an error.
+  bool EndsAfterItem(char close) {
+    SkipSpace();
+    if (Peek() == ',') {
+      ++p_;
+      return false;
+    }
+    if (Peek() == close) {
+      ++p_;
+      return true;
+    }
+    Fail(close == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
+  }
+
   [[noreturn]] void Fail(const char* what) const {
     throw Error(std::string(what) + " at byte " + std::to_string(p_ - begin_));
   }
@@ -235,16 +250,7 @@ class TextReader {
                                             : &ignored;
           ReadValue(*slot, depth + 1);
         }
-        SkipSpace();
-        if (Peek() == ',') {
-          ++p_;
-          continue;
-        }
-        if (Peek() == '}') {
-          ++p_;
-          break;
-        }
-        Fail("expected ',' or '}'");
+        if (EndsAfterItem('}')) break;
       }
     }
     // The node's own values stay with it; the views point at them.
@@ -291,16 +297,7 @@ class TextReader {
       } else {
         ReadValue(ignored, depth + 1);
       }
-      SkipSpace();
-      if (Peek() == ',') {
-        ++p_;
-        continue;
-      }
-      if (Peek() == ']') {
-        ++p_;
-        return;
-      }
-      Fail("expected ',' or ']'");
+      if (EndsAfterItem(']')) return;
     }
   }
 
@@ -325,16 +322,7 @@ class TextReader {
           Expect(':', "expected ':'");
           // Members often come in order: the end is tried first.
           ReadValue(object.try_emplace(object.end(), std::move(key))->second, depth + 1);
-          SkipSpace();
-          if (Peek() == ',') {
-            ++p_;
-            continue;
-          }
-          if (Peek() == '}') {
-            ++p_;
-            return;
-          }
-          Fail("expected ',' or '}'");
+          if (EndsAfterItem('}')) return;
         }
       }
       case '[': {
@@ -349,16 +337,7 @@ class TextReader {
         }
         for (;;) {
           ReadValue(array.emplace_back(), depth + 1);
-          SkipSpace();
-          if (Peek() == ',') {
-            ++p_;
-            continue;
-          }
-          if (Peek() == ']') {
-            ++p_;
-            return;
-          }
-          Fail("expected ',' or ']'");
+          if (EndsAfterItem(']')) return;
         }
       }
       case '"': {
