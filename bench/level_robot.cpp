@@ -75,6 +75,13 @@ void PrepareWorld() {
   autoplay.AfterFrame(&game);
 }
 
+// The level's build: entering the scene and the first frame, which runs its
+// set-up; out of line for the same reason.
+[[gnu::noinline]] void EnterLevel(SceneFsmGame& game, const EnterGameParm& p) {
+  game.Enter({SceneType::Game, p});
+  engine::World::Step(kFrame);
+}
+
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void BM_RobotPlaysALevel(benchmark::State& state) {
@@ -91,8 +98,7 @@ void BM_RobotPlaysALevel(benchmark::State& state) {
     p.LevelID = kLevel;
     state.ResumeTiming();
     const double start = CpuSeconds();
-    game->Enter({SceneType::Game, p});
-    engine::World::Step(kFrame);
+    EnterLevel(*game, p);
     build += CpuSeconds() - start;
     for (int frame = 0; frame < 20 * 60 * 60 && !autoplay->Ended(); ++frame) {
       PlayFrame(*game, *autoplay);
@@ -136,8 +142,7 @@ double BuildLevel(benchmark::State& state, bool timed) {
   p.LevelID = kLevel;
   if (timed) state.ResumeTiming();
   const double start = CpuSeconds();
-  game->Enter({SceneType::Game, p});
-  engine::World::Step(kFrame);
+  EnterLevel(*game, p);
   const double took = CpuSeconds() - start;
   if (timed) state.PauseTiming();
   if (!game->IsInit()) state.SkipWithError("the level did not build");
