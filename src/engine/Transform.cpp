@@ -1,9 +1,9 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -57,31 +57,60 @@ std::uint64_t lastStamp = 0;
 
 }  // namespace
 
+// The transforms from one up to the root (or to the first that is no
+// rectangle), kept on the stack unless the tree is unusually deep.
+template <class T>
+class ChainOf {
+ public:
+  void Push(T value) {
+    if (size_ == kInline) deep_.assign(inline_, inline_ + kInline);
+    if (size_ < kInline) inline_[size_] = value;
+    else deep_.push_back(value);
+    ++size_;
+  }
+  std::size_t Size() const { return size_; }
+  T& operator[](std::size_t i) { return size_ <= kInline ? inline_[i] : deep_[i]; }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  T inline_[kInline];  // each place is written before it is read
+  std::vector<T> deep_;
+  std::size_t size_ = 0;
+};
+
 struct TransformChain {
   static const RectTransform* AsRect(const Transform* t) {
     return t && t->isRect_ ? static_cast<const RectTransform*>(t) : nullptr;
   }
+  // Bit for bit, as a stored value must match (so -0 differs from 0, and a
+  // NaN from nothing that was not that NaN).
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    static_assert(sizeof(V) % sizeof(float) == 0, "float fields without padding");
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
   // Compares `t` (under `parent`) with what was seen there last and answers
   // the stamp of its values.
   static std::uint64_t Note(const Transform* t, const Transform* parent) {
-    std::array<std::uint32_t, 22> key{};
-    std::size_t i = 0;
-    const auto put = [&](float v) { key[i++] = std::bit_cast<std::uint32_t>(v); };
-    const auto put2 = [&](Vector2 v) { put(v.x); put(v.y); };
-    put(t->localPosition_.x), put(t->localPosition_.y), put(t->localPosition_.z);
-    put(t->localRotation_.x), put(t->localRotation_.y), put(t->localRotation_.z), put(t->localRotation_.w);
-    put(t->localScale_.x), put(t->localScale_.y), put(t->localScale_.z);
-    if (const RectTransform* r = TransformChain::AsRect(t)) {
-      put2(r->anchorMin), put2(r->anchorMax), put2(r->pivot), put2(r->anchoredPosition), put2(r->sizeDelta);
-    }
-    const auto up = reinterpret_cast<std::uintptr_t>(parent);
-    key[20] = static_cast<std::uint32_t>(up);
-    key[21] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(up) >> 32);
     Transform::Seen& seen = t->seen_;
-    std::uint32_t differs = 0;  // word by word, which the compiler keeps inline
-    for (std::size_t k = 0; k < key.size(); ++k) differs |= key[k] ^ seen.key[k];
-    if (seen.keyStamp == 0 || differs != 0) {
-      seen.key = key;
+    const RectTransform* r = AsRect(t);
+    const bool same = seen.keyStamp != 0 && seen.parent == parent && SameBits(t->localPosition_, seen.position) &&
+                      SameBits(t->localRotation_, seen.rotation) && SameBits(t->localScale_, seen.scale) &&
+                      (!r || (SameBits(r->anchorMin, seen.anchorMin) && SameBits(r->anchorMax, seen.anchorMax) &&
+                              SameBits(r->pivot, seen.pivot) && SameBits(r->anchoredPosition, seen.anchoredPosition) &&
+                              SameBits(r->sizeDelta, seen.sizeDelta)));
+    if (!same) {
+      seen.parent = parent;
+      seen.position = t->localPosition_;
+      seen.rotation = t->localRotation_;
+      seen.scale = t->localScale_;
+      if (r) {
+        seen.anchorMin = r->anchorMin;
+        seen.anchorMax = r->anchorMax;
+        seen.pivot = r->pivot;
+        seen.anchoredPosition = r->anchoredPosition;
+        seen.sizeDelta = r->sizeDelta;
+      }
       seen.keyStamp = ++lastStamp;
     }
     return seen.keyStamp;
@@ -89,6 +118,9 @@ struct TransformChain {
   static bool Valid(std::uint64_t answerStamp, std::uint64_t newest) {
     return answerStamp != 0 && newest <= answerStamp;
   }
+  // The size of `top`'s chain of rectangles from the top down, each answer
+  // kept where it was worked out (a size needs the parent's).
+  static Vector2 SizeOf(const RectTransform& r);
 };
 
 namespace {
@@ -122,27 +154,22 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   // grandparent's, and so on: the sizes are worked out once from the root
   // down, then the local matrices are multiplied from here up, in the same
   // order as one parent at a time.
-  constexpr std::size_t kInline = 32;
-  const Transform* inlineChain[kInline];
-  // Left unset: each place is written before it is read (a matrix's default
-  // is the identity, and filling all of them cost more than the walk).
-  alignas(Matrix4x4) std::byte inlineStorage[kInline * sizeof(Matrix4x4)];
-  std::vector<const Transform*> deepChain;
-  std::vector<Matrix4x4> deepLocals;
-  std::size_t depth = 0;
+  ChainOf<const Transform*> chain;
   std::uint64_t newest = 0;
   for (const Transform* t = this; t;) {
-    if (depth == kInline) deepChain.assign(inlineChain, inlineChain + kInline);
-    if (depth < kInline) inlineChain[depth] = t;
-    else deepChain.push_back(t);
-    ++depth;
+    chain.Push(t);
     const Transform* parent = ParentTransform(t);
     newest = std::max(newest, TransformChain::Note(t, parent));
     t = parent;
   }
   // Nothing of the chain differs from when the kept matrix was worked out.
   if (TransformChain::Valid(seen_.worldStamp, newest)) return seen_.world;
-  const Transform* const* chain = depth <= kInline ? inlineChain : deepChain.data();
+  const std::size_t depth = chain.Size();
+  constexpr std::size_t kInline = 32;
+  // Left unset: each place is written before it is read (a matrix's default
+  // is the identity, and filling all of them cost more than the walk).
+  alignas(Matrix4x4) std::byte inlineStorage[kInline * sizeof(Matrix4x4)];
+  std::vector<Matrix4x4> deepLocals;
   Matrix4x4* locals = reinterpret_cast<Matrix4x4*>(inlineStorage);
   if (depth > kInline) {
     deepLocals.resize(depth);
@@ -212,20 +239,38 @@ Vector2 RectTransform::ParentSize() const {
   return {0, 0};
 }
 
-Vector2 RectTransform::Size() const {
+Vector2 RectTransform::Size() const { return TransformChain::SizeOf(*this); }
+
+Vector2 TransformChain::SizeOf(const RectTransform& r) {
   // The size depends on this rectangle and the rectangles above it, up to
-  // the first parent that is none.
-  std::uint64_t newest = 0;
-  for (const Transform* t = this;;) {
+  // the first parent that is none; each of theirs on the part above it.
+  struct Link {
+    const RectTransform* rect;
+    std::uint64_t stamp;
+  };
+  ChainOf<Link> chain;
+  std::uint64_t newestOfAll = 0;
+  for (const RectTransform* t = &r; t;) {
     const Transform* parent = ParentTransform(t);
-    newest = std::max(newest, TransformChain::Note(t, parent));
-    if (!AsRect(parent)) break;
-    t = parent;
+    const std::uint64_t stamp = Note(t, parent);
+    chain.Push({t, stamp});
+    newestOfAll = std::max(newestOfAll, stamp);
+    t = AsRect(parent);
   }
-  if (TransformChain::Valid(seen_.sizeStamp, newest)) return seen_.size;
-  const Vector2 size = SizeIn(*this, ParentSize());
-  seen_.size = size;
-  seen_.sizeStamp = lastStamp;
+  if (Valid(r.seen_.sizeStamp, newestOfAll)) return r.seen_.size;
+  Vector2 size{0, 0};  // a parent that is no rectangle counts as size 0
+  std::uint64_t newest = 0;
+  for (std::size_t i = chain.Size(); i-- > 0;) {
+    const RectTransform& t = *chain[i].rect;
+    newest = std::max(newest, chain[i].stamp);
+    if (Valid(t.seen_.sizeStamp, newest)) {
+      size = t.seen_.size;
+      continue;
+    }
+    size = SizeIn(t, size);
+    t.seen_.size = size;
+    t.seen_.sizeStamp = lastStamp;
+  }
   return size;
 }
 

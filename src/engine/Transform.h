@@ -85,10 +85,16 @@ class Transform : public Component {
       return *this;
     }
     Seen& operator=(Seen&&) = default;
-    std::array<std::uint32_t, 22> key{};  // local values and the parent, as last seen
-    std::uint64_t keyStamp = 0;           // when they last differed; 0: never seen
-    std::uint64_t worldStamp = 0;         // when `world` was worked out; 0: not yet
-    std::uint64_t sizeStamp = 0;          // when `size` was worked out; 0: not yet
+    // The local values and the parent, as last seen (a rectangle's fields
+    // only for a RectTransform).
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    const Transform* parent = nullptr;
+    std::uint64_t keyStamp = 0;    // when they last differed; 0: never seen
+    std::uint64_t worldStamp = 0;  // when `world` was worked out; 0: not yet
+    std::uint64_t sizeStamp = 0;   // when `size` was worked out; 0: not yet
     Matrix4x4 world;
     Vector2 size;
   };

@@ -178,4 +178,25 @@ TEST_F(WorldMatrixTest, AParentsChangeReachesKeptDescendants) {
   ExpectLikeFresh(leaf->transform(), "new parent");
 }
 
+// Chains deeper than the walk keeps on its stack, and sizes kept along the
+// way by a descendant's question: an ancestor's edit reaches both.
+TEST_F(WorldMatrixTest, DeepChainsAndAncestorsSizesKeptOnTheWay) {
+  std::vector<GameObject*> chain{GameObject::Create("r0", nullptr, true)};
+  for (int i = 1; i < 45; ++i) {
+    chain.push_back(GameObject::Create("r" + std::to_string(i), chain.back(), i % 11 != 7));
+    if (auto* r = dynamic_cast<RectTransform*>(chain.back()->transform())) {
+      r->anchorMin = {0.1f, 0.2f};
+      r->anchorMax = {0.9f, 0.7f};
+      r->sizeDelta = {static_cast<float>(i), -static_cast<float>(i) / 3};
+    }
+  }
+  auto rect = [&](int i) { return dynamic_cast<RectTransform*>(chain[static_cast<std::size_t>(i)]->transform()); };
+  rect(0)->sizeDelta = {1000, 800};
+  ExpectLikeFresh(chain.back()->transform(), "deep leaf");
+  for (int i : {43, 40, 30, 20}) ExpectLikeFresh(chain[static_cast<std::size_t>(i)]->transform(), "kept on the way");
+  rect(0)->sizeDelta = {640, 480};  // the top of the whole chain
+  rect(33)->anchorMax.x = 0.5f;     // in the middle
+  for (int i : {44, 35, 33, 32, 10}) ExpectLikeFresh(chain[static_cast<std::size_t>(i)]->transform(), "after edits");
+}
+
 }  // namespace world_matrix_test
