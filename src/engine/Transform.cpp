@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -151,35 +150,33 @@ Vector3 Transform::LossyScale() const {
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
   // A rectangle's local position needs its parent's size, which needs the
-  // grandparent's, and so on: the sizes are worked out once from the root
-  // down, then the local matrices are multiplied from here up, in the same
-  // order as one parent at a time.
-  ChainOf<const Transform*> chain;
-  std::uint64_t newest = 0;
+  // grandparent's, and so on; so the chain is worked out from the root down:
+  // each world matrix is its parent's times its local matrix, and each is
+  // kept where it was worked out, so that a moved object needs only its own
+  // (its parent's is still good).
+  struct Link {
+    const Transform* transform;
+    std::uint64_t stamp;
+  };
+  ChainOf<Link> chain;
+  std::uint64_t newestOfAll = 0;
   for (const Transform* t = this; t;) {
-    chain.Push(t);
     const Transform* parent = ParentTransform(t);
-    newest = std::max(newest, TransformChain::Note(t, parent));
+    const std::uint64_t stamp = TransformChain::Note(t, parent);
+    chain.Push({t, stamp});
+    newestOfAll = std::max(newestOfAll, stamp);
     t = parent;
   }
   // Nothing of the chain differs from when the kept matrix was worked out.
-  if (TransformChain::Valid(seen_.worldStamp, newest)) return seen_.world;
-  const std::size_t depth = chain.Size();
-  constexpr std::size_t kInline = 32;
-  // Left unset: each place is written before it is read (a matrix's default
-  // is the identity, and filling all of them cost more than the walk).
-  alignas(Matrix4x4) std::byte inlineStorage[kInline * sizeof(Matrix4x4)];
-  std::vector<Matrix4x4> deepLocals;
-  Matrix4x4* locals = reinterpret_cast<Matrix4x4*>(inlineStorage);
-  if (depth > kInline) {
-    deepLocals.resize(depth);
-    locals = deepLocals.data();
-  }
+  if (TransformChain::Valid(seen_.worldStamp, newestOfAll)) return seen_.world;
+  Matrix4x4 world;
+  std::uint64_t newest = 0;
   bool parentIsRect = false;
   Vector2 parentSize{0, 0};
   Vector2 parentPivot = kNoParentPivot;
-  for (std::size_t i = depth; i-- > 0;) {
-    const Transform* t = chain[i];
+  for (std::size_t i = chain.Size(); i-- > 0;) {
+    const Transform* t = chain[i].transform;
+    newest = std::max(newest, chain[i].stamp);
     Vector3 position;
     if (const RectTransform* r = AsRect(t)) {
       const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
@@ -192,13 +189,16 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
       position = t->LocalPosition();
       parentIsRect = false;
     }
-    std::construct_at(&locals[i], Matrix4x4::TRS(position, t->localRotation_, t->localScale_));
+    if (TransformChain::Valid(t->seen_.worldStamp, newest)) {
+      world = t->seen_.world;
+      continue;
+    }
+    const Matrix4x4 local = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
+    world = i + 1 == chain.Size() ? local : world * local;
+    t->seen_.world = world;
+    t->seen_.worldStamp = lastStamp;
   }
-  Matrix4x4 m = locals[0];
-  for (std::size_t i = 1; i < depth; ++i) m = locals[i] * m;
-  seen_.world = m;
-  seen_.worldStamp = lastStamp;
-  return m;
+  return world;
 }
 
 Transform* Transform::Parent() const { return ParentTransform(this); }

@@ -1,6 +1,10 @@
 // Object tree: paths, sibling order, re-parenting, transforms, instantiate.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "support/engine/WorldTest.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
@@ -124,7 +128,7 @@ TEST_F(HierarchyTest, RectTransformRectAndCorners) {
 // The world matrix is the product of the local matrices one parent at a time,
 // for chains of rectangles stretched in their parents (whose positions hang on
 // the parents' sizes) broken by plain transforms, short and very deep.
-TEST_F(HierarchyTest, WorldMatrixIsTheProductOfTheLocalMatricesUpTheChain) {
+TEST_F(HierarchyTest, WorldMatrixIsTheProductOfTheLocalMatricesDownTheChain) {
   for (int depth : {1, 5, 31, 32, 33, 70}) {
     SCOPED_TRACE(depth);
     GameObject* parent = nullptr;
@@ -145,8 +149,11 @@ TEST_F(HierarchyTest, WorldMatrixIsTheProductOfTheLocalMatricesUpTheChain) {
       }
       parent = go;
     }
-    Matrix4x4 expected = parent->transform()->LocalMatrix();
-    for (Transform* p = parent->transform()->Parent(); p; p = p->Parent()) expected = p->LocalMatrix() * expected;
+    // From the root down: each world matrix is its parent's times its own local one.
+    std::vector<Transform*> chain;
+    for (Transform* p = parent->transform(); p; p = p->Parent()) chain.insert(chain.begin(), p);
+    Matrix4x4 expected = chain.front()->LocalMatrix();
+    for (std::size_t i = 1; i < chain.size(); ++i) expected = expected * chain[i]->LocalMatrix();
     const Matrix4x4 world = parent->transform()->LocalToWorldMatrix();
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 4; ++c) EXPECT_EQ(world.At(r, c), expected.At(r, c)) << r << "," << c;
