@@ -19,7 +19,10 @@ rebuild less exact, a clashing name added since fails to compile until CMake
 configures again (or the name is made the file's own).
 
 usage: unity_groups.py --manifest FILE --out FILE --batch N
-                       --include-dir DIR... [--exact FOLDER_OR_HEADER...]
+                       --include-dir DIR... [--exact FOLDER_OR_HEADER...] [--batch-safe]
+With --batch-safe the files are written to share a unit with any other (each
+keeps its names in a namespace of its own, as the test files do): only the
+exact headers and the size split batches.
 The manifest lists "<target>\t<absolute .cpp path>" lines.
 """
 import argparse
@@ -251,6 +254,7 @@ def main():
     ap.add_argument('--batch', type=int, default=8)
     ap.add_argument('--include-dir', action='append', default=[])
     ap.add_argument('--exact', action='append', default=[])
+    ap.add_argument('--batch-safe', action='store_true')
     args = ap.parse_args()
     dirs = [os.path.normpath(d) for d in args.include_dir]
     # A folder stands for the headers under it, a file for itself.
@@ -280,7 +284,8 @@ def main():
         for signature, members in buckets.items():
             batches = []
             for path, *info in members:
-                batch = next((b for b in batches if b.takes(*info, args.batch)), None)
+                batch = next((b for b in batches if (len(b.paths) < args.batch if args.batch_safe
+                                                     else b.takes(*info, args.batch))), None)
                 if batch is None:
                     batch = Batch()
                     batches.append(batch)

@@ -10,7 +10,7 @@ import unittest
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'cmake', 'unity_groups.py')
 
 
-def groups(files, batch=8, exact=('level/core',)):
+def groups(files, batch=8, exact=('level/core',), batch_safe=False):
     """Writes a src/ tree of {path: text}, groups its .cpp files as one target
     and returns the units as sets of paths relative to src/ (files on their own left out)."""
     with tempfile.TemporaryDirectory() as root:
@@ -30,6 +30,8 @@ def groups(files, batch=8, exact=('level/core',)):
                '--include-dir', src]
         for folder in exact:
             cmd += ['--exact', folder]
+        if batch_safe:
+            cmd.append('--batch-safe')
         subprocess.run(cmd, check=True)
         units = []
         with open(out) as f:
@@ -154,6 +156,29 @@ class Clashes(unittest.TestCase):
                 units = groups({'a/One.cpp': '#include <string>\n' + first + '\n',
                                 'a/Two.cpp': '#include <string>\n' + second + '\n'})
                 self.assertEqual(together(units, 'a/One.cpp', 'a/Two.cpp'), shared)
+
+
+class BatchSafe(unittest.TestCase):
+    # Files written to share a unit with any other (as the test files are):
+    # names no longer split them, the exact headers and the size still do.
+    def test_only_the_exact_headers_and_the_size_split_batch_safe_files(self):
+        files = {
+            'level/core/Consts.h': '#pragma once\n',
+            'a/One.cpp': 'namespace { int Helper() { return 1; } }\n',
+            'a/Two.cpp': 'namespace { int Helper() { return 2; } }\n',
+            'a/Three.cpp': '#include "level/core/Consts.h"\nnamespace { int Helper() { return 3; } }\n',
+            'a/Four.cpp': '#include "level/core/Consts.h"\n',
+            'a/Five.cpp': 'int Five() { return 5; }\n',
+        }
+        checked = groups(files)
+        self.assertFalse(together(checked, 'a/One.cpp', 'a/Two.cpp'))
+        safe = groups(files, batch_safe=True)
+        self.assertTrue(together(safe, 'a/One.cpp', 'a/Two.cpp'))
+        self.assertTrue(together(safe, 'a/Three.cpp', 'a/Four.cpp'))
+        self.assertFalse(together(safe, 'a/One.cpp', 'a/Three.cpp'))
+        small = groups(files, batch=2, batch_safe=True)
+        self.assertTrue(all(len(u) <= 2 for u in small))
+        self.assertFalse(together(small, 'a/One.cpp', 'a/Five.cpp') and together(small, 'a/Two.cpp', 'a/Five.cpp'))
 
 
 if __name__ == '__main__':
