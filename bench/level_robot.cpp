@@ -44,6 +44,9 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kLevel = 1011;
 // 90 s of level time and the frames of the set-up and the end.
 constexpr int kFloorFrames = 5402;
+// The longest level of the maps (140 s of level time), and its floor.
+constexpr int kLongestLevel = 1033;
+constexpr int kLongestFloorFrames = 8402;
 
 void PrepareWorld() {
   engine::World::Reset();
@@ -84,7 +87,7 @@ void PrepareWorld() {
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-void BM_RobotPlaysALevel(benchmark::State& state) {
+void PlayLevels(benchmark::State& state, int level) {
   double cpu = 0;
   double build = 0;
   int64_t frames = 0;
@@ -95,7 +98,7 @@ void BM_RobotPlaysALevel(benchmark::State& state) {
     auto game = std::make_unique<SceneFsmGame>();
     auto autoplay = std::make_unique<RobotAutoplay>();
     EnterGameParm p;
-    p.LevelID = kLevel;
+    p.LevelID = level;
     state.ResumeTiming();
     const double start = CpuSeconds();
     EnterLevel(*game, p);
@@ -121,16 +124,23 @@ void BM_RobotPlaysALevel(benchmark::State& state) {
   state.counters["frames_per_level"] = static_cast<double>(frames) / levels;
   state.counters["levels_ended"] = ended / levels;
 }
+
+void BM_RobotPlaysALevel(benchmark::State& state) { PlayLevels(state, kLevel); }
 BENCHMARK(BM_RobotPlaysALevel)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_RobotPlaysTheLongestLevel(benchmark::State& state) { PlayLevels(state, kLongestLevel); }
+BENCHMARK(BM_RobotPlaysTheLongestLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor: as many engine frames of an empty world.
-void BM_EmptyWorldFrames(benchmark::State& state) {
+void EmptyWorldFrames(benchmark::State& state, int frames) {
   engine::World::Reset();
   for (auto _ : state)
-    for (int frame = 0; frame < kFloorFrames; ++frame) engine::World::Step(kFrame);
+    for (int frame = 0; frame < frames; ++frame) engine::World::Step(kFrame);
   engine::World::Reset();
 }
+void BM_EmptyWorldFrames(benchmark::State& state) { EmptyWorldFrames(state, kFloorFrames); }
 BENCHMARK(BM_EmptyWorldFrames)->Unit(benchmark::kMillisecond);
+void BM_EmptyWorldFramesOfTheLongestLevel(benchmark::State& state) { EmptyWorldFrames(state, kLongestFloorFrames); }
+BENCHMARK(BM_EmptyWorldFramesOfTheLongestLevel)->Unit(benchmark::kMillisecond);
 
 // The build alone, as the level above does it (Enter and the first frame):
 // /0 the first build of a run, /1 a build of the same level after one was
@@ -169,7 +179,9 @@ BENCHMARK(BM_LevelBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
-  return benchutil::RunWithRatios(argc, argv, {{"BM_RobotPlaysALevel/iterations:5", "BM_EmptyWorldFrames"}});
+  return benchutil::RunWithRatios(argc, argv,
+                                  {{"BM_RobotPlaysALevel/iterations:5", "BM_EmptyWorldFrames"},
+                                   {"BM_RobotPlaysTheLongestLevel/iterations:5", "BM_EmptyWorldFramesOfTheLongestLevel"}});
 }
 
 // Reading the level's largest layout (the map, 125 KB) into the kept form:
