@@ -311,22 +311,31 @@ void TrackPlayer::Advance(float seconds) {
 }
 
 void TrackPlayer::ApplyTo(Skeleton& skeleton) const {
-  // Written over the last frame's pose in place, so that the names keep their
-  // storage instead of being copied anew every frame.
-  auto& pose = skeleton.pose_;
-  std::size_t used = 0;
+  if (skeleton.appliedData_ != data_) skeleton.appliedData_ = data_;
+  auto& applied = skeleton.applied_;
+  applied.clear();
   for (const auto& entry : tracks_)
-    if (entry && !entry->IsNothing()) {
-      float t = entry->trackTime_;
-      const float d = entry->Duration();
-      if (d > 0) t = entry->loop_ ? std::fmod(t, d) : std::min(t, d);
-      if (used == pose.size()) pose.emplace_back();
-      Skeleton::PoseTrack& p = pose[used++];
-      p.track = entry->track_;
-      p.animation = entry->Name();
-      p.seconds = t;
-    }
-  pose.resize(used);
+    if (entry && !entry->IsNothing())
+      applied.push_back({entry->track_, entry->animation_, entry->trackTime_, entry->loop_});
+  skeleton.poseStale_ = true;
+}
+
+const std::vector<Skeleton::PoseTrack>& Skeleton::Pose() const {
+  if (!poseStale_) return pose_;
+  poseStale_ = false;
+  // Written over the last pose in place, so that the names keep their storage.
+  pose_.resize(applied_.size());
+  for (std::size_t i = 0; i < applied_.size(); ++i) {
+    const Applied& a = applied_[i];
+    float t = a.trackTime;
+    const float d = a.animation->duration;
+    if (d > 0) t = a.loop ? std::fmod(t, d) : std::min(t, d);
+    PoseTrack& p = pose_[i];
+    p.track = a.track;
+    p.animation = a.animation->name;
+    p.seconds = t;
+  }
+  return pose_;
 }
 
 // ---- the component ----

@@ -80,14 +80,25 @@ class Skeleton {
     std::string animation;
     float seconds = 0;
   };
-  const std::vector<PoseTrack>& Pose() const { return pose_; }
+  const std::vector<PoseTrack>& Pose() const;
 
  private:
   friend class TrackPlayer;
+  // What a track player applied, kept raw: the names and wrapped times are
+  // worked out when the pose is read (most frames nobody reads it).
+  struct Applied {
+    int track = 0;
+    const SkeletonModel::Animation* animation = nullptr;
+    float trackTime = 0;
+    bool loop = false;
+  };
   std::shared_ptr<const SkeletonModel> data_;
   std::string skin_;
   std::map<std::string, std::string, std::less<>> slots_;
-  std::vector<PoseTrack> pose_;
+  std::shared_ptr<const SkeletonModel> appliedData_;  // keeps the applied animations valid
+  std::vector<Applied> applied_;
+  mutable std::vector<PoseTrack> pose_;
+  mutable bool poseStale_ = false;
 };
 
 // One run of an animation started on a track.
