@@ -15,6 +15,7 @@
 // an animation's events pass. There is no drawing: the pose applied to a
 // Skeleton is which animation each track plays and where.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -132,6 +133,10 @@ class TrackRun {
   float trackTime_ = 0;
   float timeScale_ = 1;
   float delay_ = 0;  // for a queued entry: track time of the current one at which it starts
+  // No notice of this entry falls in (quietFrom_, quietUntil_): a step within
+  // it has nothing to tell. Worked out after each step that had to look.
+  double quietFrom_ = std::numeric_limits<double>::infinity();
+  double quietUntil_ = 0;
   std::shared_ptr<TrackRun> mixingFrom_;
   std::shared_ptr<TrackRun> next_;
   inline static const std::string empty_;
@@ -174,7 +179,9 @@ class TrackPlayer {
  private:
   std::shared_ptr<TrackRun> NewEntry(int track, const SkeletonModel::Animation* animation, bool loop);
   std::shared_ptr<TrackRun>& Slot(int track);
-  void Notify(const std::shared_ptr<TrackRun>& entry, float from, float to);
+  void Notify(TrackRun& entry, float from, float to);
+  // Sets the entry's quiet span to start at `from`.
+  static void FindQuietSpan(TrackRun& entry, float from);
 
   std::shared_ptr<const SkeletonModel> data_;
   std::vector<std::shared_ptr<TrackRun>> tracks_;
