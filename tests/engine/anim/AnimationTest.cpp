@@ -144,6 +144,50 @@ TEST_F(AnimationTest, AnimatorParametersPlayFromATimeSpeedAndManualAdvance) {
   EXPECT_EQ(a->Float("missing"), 0.f);  // logged, not fatal
 }
 
+// A state with no events, curves or transitions takes a shorter way through
+// a step; its time must move exactly as a state's that has something to look
+// at (a transition that never holds), over seeded random steps, speeds and
+// restarts.
+TEST_F(AnimationTest, AStateWithNothingToTellMovesItsTimeAsAnyOther) {
+  auto controller = [](bool watched) {
+    json c = json::parse(R"({
+      "clips": [ { "name": "Wait", "length": 0.7, "loop": true } ],
+      "parameters": [ { "name": "never", "type": "bool" } ],
+      "states": [ { "name": "Wait", "speed": 1.5 } ] })");
+    if (watched)
+      c["states"][0]["transitions"] =
+          json::parse(R"([ { "to": "Wait", "conditions": [ { "parameter": "never", "mode": "if" } ] } ])");
+    return engine::AnimatorController::Parse(c, watched ? "watched" : "quiet");
+  };
+  auto make = [&](bool watched) {
+    auto* a = engine::GameObject::Create(watched ? "Watched" : "Quiet")->AddComponent<engine::Animator>();
+    a->SetController(controller(watched));
+    a->SetEnabled(false);
+    return a;
+  };
+  engine::Animator* quiet = make(false);
+  engine::Animator* watched = make(true);
+  std::mt19937 rng(7);
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  for (int round = 0; round < 500; ++round) {
+    const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (what == 0) {
+      const float speed = real(-1, 3);
+      quiet->SetSpeed(speed);
+      watched->SetSpeed(speed);
+    } else if (what == 1) {
+      const float at = real(0, 2);
+      quiet->Play("Wait", at);
+      watched->Play("Wait", at);
+    }
+    const float step = what == 2 ? 0.f : real(0, 0.5f);
+    quiet->Advance(step);
+    watched->Advance(step);
+    ASSERT_EQ(quiet->NormalizedTime(), watched->NormalizedTime()) << "round " << round;
+    ASSERT_EQ(quiet->CurrentState(), "Wait");
+  }
+}
+
 TEST_F(AnimationTest, AnimatorWhoseObjectIsDestroyedByItsEventStops) {
   engine::Animator* a = MakeAnimator();
   log->destroyOnEvent = true;
