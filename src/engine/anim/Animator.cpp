@@ -308,8 +308,23 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
   return true;
 }
 
+double Animator::MoveTime(float seconds) {
+  const double from = stateSeconds_;
+  const double fireFrom = fromStart_ ? (from > 0 ? std::nextafter(from, 0.0) : -1.0) : from;
+  fromStart_ = false;
+  stateSeconds_ = std::max(0.0, from + static_cast<double>(seconds) * speed_ * state_->speed);
+  return fireFrom;
+}
+
 void Animator::Advance(float seconds) {
   if (!controller_ || IsDestroyed()) return;
+  // A state without events, curves or transitions only moves its time: no
+  // other code runs, so nothing needs keeping alive.
+  if (state_ && state_->transitions.empty() &&
+      (!state_->clip || (state_->clip->events.empty() && state_->clip->curves.empty()))) {
+    MoveTime(seconds);
+    return;
+  }
   auto keep = shared_from_this();  // an event may destroy this object
   if (!state_) {
     const auto* first = controller_->FindState(controller_->defaultState);
@@ -317,15 +332,13 @@ void Animator::Advance(float seconds) {
     Enter(first, 0);
     if (IsDestroyed() || !state_) return;
   }
-  const double from = stateSeconds_;
-  const double fireFrom = fromStart_ ? (from > 0 ? std::nextafter(from, 0.0) : -1.0) : from;
-  fromStart_ = false;
-  stateSeconds_ = std::max(0.0, from + static_cast<double>(seconds) * speed_ * state_->speed);
+  const double fireFrom = MoveTime(seconds);
   if (state_->clip && !detail::FireClipEvents(gameObject(), *state_->clip, fireFrom, stateSeconds_)) return;
   if (IsDestroyed() || !state_) return;
   if (state_->clip) detail::ApplyClipCurves(gameObject(), *state_->clip, stateSeconds_);
   if (IsDestroyed() || !state_) return;
   for (int hop = 0; hop < kMaxTransitionsPerStep; ++hop) {
+    if (state_->transitions.empty()) return;
     const AnimatorController::Transition* taken = nullptr;
     const float normalized = NormalizedTime();
     for (const auto& t : state_->transitions) {

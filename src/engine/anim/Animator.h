@@ -167,6 +167,8 @@ class Animator : public Behaviour {
 
  private:
   void Enter(const AnimatorController::State* state, float normalizedTime);
+  // Moves the state's time by `seconds`; answers where its events fire from.
+  double MoveTime(float seconds);
   void TellBehaviours(const AnimatorController::State* state, float normalizedTime, bool entered);
   bool ConditionsHold(const AnimatorController::Transition& t) const;
   float* Find(std::string_view name, bool quietly = false);

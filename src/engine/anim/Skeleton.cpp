@@ -1,10 +1,8 @@
 #include "engine/anim/Skeleton.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
@@ -219,10 +217,10 @@ void TrackPlayer::Forget(int id) {
   std::erase_if(eventListeners_, [id](const auto& l) { return l.first == id; });
 }
 
-void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, float to) {
-  if (entry->IsNothing()) return;
+void TrackPlayer::Notify(TrackRun& entry, float from, float to) {
+  if (entry.IsNothing()) return;
   if (eventListeners_.empty() && completeListeners_.empty()) return;  // nobody to tell
-  const float duration = entry->Duration();
+  const float duration = entry.Duration();
   // The listeners as they were when the step began, copied only once something
   // fires (before that no listener ran, so the lists are unchanged).
   std::optional<decltype(eventListeners_)> eventsCopy;
@@ -249,39 +247,69 @@ void TrackPlayer::Notify(const std::shared_ptr<TrackRun>& entry, float from, flo
     }
   };
   // Events and completions in time order, cycle by cycle.
-  const bool loops = entry->loop_ && duration > 0;
+  const bool loops = entry.loop_ && duration > 0;
   const long firstCycle = loops ? std::max(0L, static_cast<long>(std::floor(from / duration))) : 0;
   const long lastCycle = loops ? static_cast<long>(std::floor(to / duration)) : 0;
   for (long c = std::max(firstCycle, lastCycle - kMaxLoopsPerUpdate); c <= lastCycle; ++c) {
     const double base = static_cast<double>(c) * duration;
-    for (const auto& e : entry->animation_->events) {
+    for (const auto& e : entry.animation_->events) {
       const double at = base + e.time;
       if (at > from && at <= to)
-        for (const auto& l : events()) guarded([&] { l.second(*entry, e.name); });
+        for (const auto& l : events()) guarded([&] { l.second(entry, e.name); });
     }
     const double end = base + duration;
     const bool completes_here = loops ? (end > from && end <= to) : (c == 0 && from < duration && to >= duration);
     if (completes_here)
-      for (const auto& l : completes()) guarded([&] { l.second(*entry); });
+      for (const auto& l : completes()) guarded([&] { l.second(entry); });
   }
+}
+
+// The notices of an entry sit at fixed moments of track time: for a looping
+// animation, event k of cycle c at c * duration + its time and a completion
+// at (c + 1) * duration (in doubles, as Notify works them out); otherwise its
+// event times and its duration. The quiet span runs from `from` to the first
+// of them past it. Cycles before floor(from / duration) - 1 end at or before
+// `from`, and the cycle after the one holding `from` completes past it, so
+// three cycles hold the first moment past `from`.
+void TrackPlayer::FindQuietSpan(TrackRun& entry, float from) {
+  entry.quietFrom_ = from;
+  const auto& events = entry.animation_->events;
+  const float duration = entry.Duration();
+  double first = std::numeric_limits<double>::infinity();
+  auto consider = [&](double at) {
+    if (at > from && at < first) first = at;
+  };
+  if (!(entry.loop_ && duration > 0)) {
+    for (const auto& e : events) consider(e.time);
+    consider(duration);
+  } else {
+    constexpr double kFewCycles = 1 << 20;  // far below where cycle starts stop being exact doubles
+    const double cycles = from < 0 ? 0.0 : std::floor(static_cast<double>(from) / duration);
+    if (!(cycles < kFewCycles)) {
+      entry.quietFrom_ = std::numeric_limits<double>::infinity();  // no span: every step looks
+      return;
+    }
+    const long c0 = static_cast<long>(cycles);
+    for (long c = std::max(0L, c0 - 1); c <= c0 + 1; ++c) {
+      const double base = static_cast<double>(c) * duration;
+      for (const auto& e : events) consider(base + e.time);
+      consider(base + duration);
+    }
+  }
+  entry.quietUntil_ = first;
 }
 
 void TrackPlayer::Advance(float seconds) {
   const float dt = seconds * timeScale_;
-  // Entries are held here, so listeners may replace or clear tracks meanwhile
-  // (a few in place, more on the heap).
-  constexpr std::size_t kFew = 4;
-  std::array<std::shared_ptr<TrackRun>, kFew> few;
-  std::vector<std::shared_ptr<TrackRun>> many;
-  std::span<const std::shared_ptr<TrackRun>> tracks;
-  if (tracks_.size() <= kFew) {
-    std::copy(tracks_.begin(), tracks_.end(), few.begin());
-    tracks = {few.data(), tracks_.size()};
-  } else {
-    many = tracks_;
-    tracks = many;
-  }
-  for (const auto& entry : tracks) {
+  // The entries are walked in place while no listener has run: only a listener
+  // can change the tracks (a queued entry's take-over below replaces the slot
+  // just walked). Before the first notice they are held from there on as they
+  // were when the step began, so listeners may replace or clear tracks.
+  const std::size_t count = tracks_.size();
+  std::vector<std::shared_ptr<TrackRun>> held;
+  std::size_t heldFrom = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    TrackRun* entry = i < heldFrom ? tracks_[i].get() : held[i - heldFrom].get();
     if (!entry) continue;
     const float step = dt * entry->timeScale_;
     if (entry->mixingFrom_) {
@@ -292,16 +320,26 @@ void TrackPlayer::Advance(float seconds) {
     const float from = entry->trackTime_;
     const float to = std::max(0.f, from + step);
     entry->trackTime_ = to;
-    // A zero-length non-looping animation completes on its first update.
-    if (from == 0 && to == 0 && !entry->IsNothing() && entry->Duration() == 0 && step >= 0 && !entry->loop_)
-      Notify(entry, -1, 0);
-    else
-      Notify(entry, from == 0 ? -1e-9f : from, to);
+    if (!entry->IsNothing() && !(eventListeners_.empty() && completeListeners_.empty())) {
+      // A zero-length non-looping animation completes on its first update.
+      const bool firstOfNone = from == 0 && to == 0 && entry->Duration() == 0 && step >= 0 && !entry->loop_;
+      const float noticeFrom = firstOfNone ? -1 : from == 0 ? -1e-9f : from;
+      if (!(noticeFrom >= entry->quietFrom_ && to < entry->quietUntil_)) {
+        if (i < heldFrom) {
+          held.assign(tracks_.begin() + static_cast<std::ptrdiff_t>(i),
+                      tracks_.begin() + static_cast<std::ptrdiff_t>(count));
+          heldFrom = i;
+        }
+        Notify(*entry, noticeFrom, to);
+        FindQuietSpan(*entry, to);
+      }
+    }
     // A queued entry takes over when its start comes.
-    if (auto next = entry->next_; next && to >= next->delay_) {
+    if (entry->next_ && to >= entry->next_->delay_) {
+      auto next = entry->next_;
       auto& slot = Slot(entry->track_);
-      if (slot == entry) {
-        next->mixingFrom_ = entry;
+      if (slot.get() == entry) {
+        next->mixingFrom_ = slot;
         entry->next_ = nullptr;
         next->trackTime_ = to - next->delay_;
         slot = next;
@@ -311,22 +349,31 @@ void TrackPlayer::Advance(float seconds) {
 }
 
 void TrackPlayer::ApplyTo(Skeleton& skeleton) const {
-  // Written over the last frame's pose in place, so that the names keep their
-  // storage instead of being copied anew every frame.
-  auto& pose = skeleton.pose_;
-  std::size_t used = 0;
+  if (skeleton.appliedData_ != data_) skeleton.appliedData_ = data_;
+  auto& applied = skeleton.applied_;
+  applied.clear();
   for (const auto& entry : tracks_)
-    if (entry && !entry->IsNothing()) {
-      float t = entry->trackTime_;
-      const float d = entry->Duration();
-      if (d > 0) t = entry->loop_ ? std::fmod(t, d) : std::min(t, d);
-      if (used == pose.size()) pose.emplace_back();
-      Skeleton::PoseTrack& p = pose[used++];
-      p.track = entry->track_;
-      p.animation = entry->Name();
-      p.seconds = t;
-    }
-  pose.resize(used);
+    if (entry && !entry->IsNothing())
+      applied.push_back({entry->track_, entry->animation_, entry->trackTime_, entry->loop_});
+  skeleton.poseStale_ = true;
+}
+
+const std::vector<Skeleton::PoseTrack>& Skeleton::Pose() const {
+  if (!poseStale_) return pose_;
+  poseStale_ = false;
+  // Written over the last pose in place, so that the names keep their storage.
+  pose_.resize(applied_.size());
+  for (std::size_t i = 0; i < applied_.size(); ++i) {
+    const Applied& a = applied_[i];
+    float t = a.trackTime;
+    const float d = a.animation->duration;
+    if (d > 0) t = a.loop ? std::fmod(t, d) : std::min(t, d);
+    PoseTrack& p = pose_[i];
+    p.track = a.track;
+    p.animation = a.animation->name;
+    p.seconds = t;
+  }
+  return pose_;
 }
 
 // ---- the component ----

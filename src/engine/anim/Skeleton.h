@@ -15,6 +15,7 @@
 // an animation's events pass. There is no drawing: the pose applied to a
 // Skeleton is which animation each track plays and where.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -80,14 +81,25 @@ class Skeleton {
     std::string animation;
     float seconds = 0;
   };
-  const std::vector<PoseTrack>& Pose() const { return pose_; }
+  const std::vector<PoseTrack>& Pose() const;
 
  private:
   friend class TrackPlayer;
+  // What a track player applied, kept raw: the names and wrapped times are
+  // worked out when the pose is read (most frames nobody reads it).
+  struct Applied {
+    int track = 0;
+    const SkeletonModel::Animation* animation = nullptr;
+    float trackTime = 0;
+    bool loop = false;
+  };
   std::shared_ptr<const SkeletonModel> data_;
   std::string skin_;
   std::map<std::string, std::string, std::less<>> slots_;
-  std::vector<PoseTrack> pose_;
+  std::shared_ptr<const SkeletonModel> appliedData_;  // keeps the applied animations valid
+  std::vector<Applied> applied_;
+  mutable std::vector<PoseTrack> pose_;
+  mutable bool poseStale_ = false;
 };
 
 // One run of an animation started on a track.
@@ -121,6 +133,10 @@ class TrackRun {
   float trackTime_ = 0;
   float timeScale_ = 1;
   float delay_ = 0;  // for a queued entry: track time of the current one at which it starts
+  // No notice of this entry falls in (quietFrom_, quietUntil_): a step within
+  // it has nothing to tell. Worked out after each step that had to look.
+  double quietFrom_ = std::numeric_limits<double>::infinity();
+  double quietUntil_ = 0;
   std::shared_ptr<TrackRun> mixingFrom_;
   std::shared_ptr<TrackRun> next_;
   inline static const std::string empty_;
@@ -163,7 +179,9 @@ class TrackPlayer {
  private:
   std::shared_ptr<TrackRun> NewEntry(int track, const SkeletonModel::Animation* animation, bool loop);
   std::shared_ptr<TrackRun>& Slot(int track);
-  void Notify(const std::shared_ptr<TrackRun>& entry, float from, float to);
+  void Notify(TrackRun& entry, float from, float to);
+  // Sets the entry's quiet span to start at `from`.
+  static void FindQuietSpan(TrackRun& entry, float from);
 
   std::shared_ptr<const SkeletonModel> data_;
   std::vector<std::shared_ptr<TrackRun>> tracks_;

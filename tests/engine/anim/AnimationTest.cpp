@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,50 @@ TEST_F(AnimationTest, AnimatorParametersPlayFromATimeSpeedAndManualAdvance) {
   EXPECT_FALSE(a->ClipLength("Nope").has_value());
   EXPECT_FLOAT_EQ(a->CurrentLength(), 1.0f);
   EXPECT_EQ(a->Float("missing"), 0.f);  // logged, not fatal
+}
+
+// A state with no events, curves or transitions takes a shorter way through
+// a step; its time must move exactly as a state's that has something to look
+// at (a transition that never holds), over seeded random steps, speeds and
+// restarts.
+TEST_F(AnimationTest, AStateWithNothingToTellMovesItsTimeAsAnyOther) {
+  auto controller = [](bool watched) {
+    json c = json::parse(R"({
+      "clips": [ { "name": "Wait", "length": 0.7, "loop": true } ],
+      "parameters": [ { "name": "never", "type": "bool" } ],
+      "states": [ { "name": "Wait", "speed": 1.5 } ] })");
+    if (watched)
+      c["states"][0]["transitions"] =
+          json::parse(R"([ { "to": "Wait", "conditions": [ { "parameter": "never", "mode": "if" } ] } ])");
+    return engine::AnimatorController::Parse(c, watched ? "watched" : "quiet");
+  };
+  auto make = [&](bool watched) {
+    auto* a = engine::GameObject::Create(watched ? "Watched" : "Quiet")->AddComponent<engine::Animator>();
+    a->SetController(controller(watched));
+    a->SetEnabled(false);
+    return a;
+  };
+  engine::Animator* quiet = make(false);
+  engine::Animator* watched = make(true);
+  std::mt19937 rng(7);
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  for (int round = 0; round < 500; ++round) {
+    const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (what == 0) {
+      const float speed = real(-1, 3);
+      quiet->SetSpeed(speed);
+      watched->SetSpeed(speed);
+    } else if (what == 1) {
+      const float at = real(0, 2);
+      quiet->Play("Wait", at);
+      watched->Play("Wait", at);
+    }
+    const float step = what == 2 ? 0.f : real(0, 0.5f);
+    quiet->Advance(step);
+    watched->Advance(step);
+    ASSERT_EQ(quiet->NormalizedTime(), watched->NormalizedTime()) << "round " << round;
+    ASSERT_EQ(quiet->CurrentState(), "Wait");
+  }
 }
 
 TEST_F(AnimationTest, AnimatorWhoseObjectIsDestroyedByItsEventStops) {
@@ -416,6 +462,148 @@ TEST_F(SkeletonTest, DestroyingTheFigureInsideItsCompletionNoticeIsSafe) {
   Step(4, 0.25);
   EXPECT_FALSE(avatar);
   EXPECT_EQ(completed.size(), 1u);
+}
+
+// A step's notices go to the entries the step began with: a listener that
+// replaces or clears a later track leaves that track's old entry to finish
+// the step (its time moves, its event is told); the new entry moves from the
+// next step on.
+TEST_F(SkeletonTest, ALaterTrackChangedInsideANoticeFinishesTheStepWithItsOldEntry) {
+  for (const bool clearAll : {false, true}) {
+    SCOPED_TRACE(clearAll ? "tracks cleared" : "track replaced");
+    engine::TrackPlayer state(ChefData());
+    state.Start(0, "idle", false);                             // completes at 0.5 s
+    std::weak_ptr<engine::TrackRun> old = state.Start(1, "happy", false);  // its event at 0.25 s
+    std::shared_ptr<engine::TrackRun> replacement;
+    std::vector<std::string> heard;
+    state.WhenComplete([&](const engine::TrackRun& run) {
+      heard.push_back(std::to_string(run.Track()) + " " + run.Name() + " completes");
+      if (run.Track() != 0) return;
+      if (clearAll) state.StopAll();
+      else replacement = state.Start(1, "idle", false);
+    });
+    state.WhenEvent([&](const engine::TrackRun& run, const std::string& name) {
+      heard.push_back(std::to_string(run.Track()) + " " + run.Name() + ":" + name);
+      EXPECT_FLOAT_EQ(run.Seconds(), 0.5f);
+    });
+    state.Advance(0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 idle completes", "1 happy:change"}));
+    if (clearAll) {
+      EXPECT_TRUE(old.expired());  // only the step held it
+      EXPECT_EQ(state.OnTrack(1), nullptr);
+    } else {
+      EXPECT_EQ(state.OnTrack(1), replacement);
+      EXPECT_EQ(replacement->FadingOut(), old.lock());
+      EXPECT_EQ(replacement->Seconds(), 0.f);
+      state.Advance(0.25f);
+      EXPECT_FLOAT_EQ(replacement->Seconds(), 0.25f);
+    }
+  }
+}
+
+// The pose is the one last applied, whatever the tracks did since; a looping
+// track's time wraps and a finished one holds at its end.
+TEST_F(SkeletonTest, ThePoseIsTheOneLastAppliedWithLoopsWrappedAndEndsHeld) {
+  auto* state = figure->Tracks();
+  state->Start(0, "idle", true)->SetSeconds(1.3f);   // a 0.5 s loop
+  state->Start(2, "happy", false)->SetSeconds(2.f);  // 0.75 s
+  figure->AdvanceNow(0);
+  state->Advance(0.1f);  // not applied
+  state->StopTrack(2);
+  const auto& pose = figure->Rig()->Pose();
+  ASSERT_EQ(pose.size(), 2u);
+  EXPECT_EQ(pose[0].track, 0);
+  EXPECT_EQ(pose[0].animation, "idle");
+  EXPECT_EQ(pose[0].seconds, std::fmod(1.3f, 0.5f));
+  EXPECT_EQ(pose[1].track, 2);
+  EXPECT_EQ(pose[1].animation, "happy");
+  EXPECT_EQ(pose[1].seconds, 0.75f);
+
+  figure->AdvanceNow(0);
+  ASSERT_EQ(figure->Rig()->Pose().size(), 1u);
+  EXPECT_EQ(figure->Rig()->Pose()[0].seconds, std::fmod(1.3f + 0.1f, 0.5f));
+}
+
+// A player keeps, per entry, the span of track time with nothing to tell and
+// passes over steps inside it. Its notices must be those of a fresh player
+// set to each track's time and moved by the same step, over seeded random
+// steps (a frame, exact event times and ends, none, several loops, more loops
+// than one step tells), speeds (backwards too), jumps and restarts.
+TEST(SkeletonNotices, AKeptPlayerTellsWhatAFreshOneTellsStepByStep) {
+  const auto data = engine::SkeletonModel::Parse(json::parse(R"({
+    "name": "notices",
+    "animations": [
+      { "name": "walk", "duration": 0.75,
+        "events": [ { "time": 0.25, "name": "step" }, { "time": 0.5, "name": "stomp" } ] },
+      { "name": "blink", "duration": 0.3,
+        "events": [ { "time": 0, "name": "shut" }, { "time": 0.1, "name": "open" }, { "time": 0.3, "name": "end" } ] },
+      { "name": "once", "duration": 0.5,
+        "events": [ { "time": 0.2, "name": "hit" }, { "time": 0.5, "name": "done" } ] },
+      { "name": "still", "duration": 0.7 },
+      { "name": "flash", "duration": 0, "events": [ { "time": 0, "name": "pop" } ] }
+    ] })"), "notices");
+  ASSERT_NE(data, nullptr);
+  struct Track {
+    const char* animation;
+    bool loop;
+  };
+  const std::vector<Track> tracks{{"walk", true}, {"blink", true}, {"once", false},
+                                  {"still", true}, {"flash", false}, {"flash", true}};
+  const int count = static_cast<int>(tracks.size());
+  using Log = std::vector<std::string>;
+  auto listen = [](engine::TrackPlayer& player, Log& log) {
+    player.WhenEvent([&log](const engine::TrackRun& run, const std::string& name) {
+      log.push_back(std::to_string(run.Track()) + " " + run.Name() + ":" + name);
+    });
+    player.WhenComplete([&log](const engine::TrackRun& run) {
+      log.push_back(std::to_string(run.Track()) + " " + run.Name() + " completes");
+    });
+  };
+  engine::TrackPlayer kept(data);
+  Log keptLog;
+  listen(kept, keptLog);
+  for (int t = 0; t < count; ++t) kept.Start(t, tracks[t].animation, tracks[t].loop);
+
+  std::mt19937 rng(41);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::size_t told = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const int t = pick(count);
+    switch (pick(20)) {
+      case 0: kept.OnTrack(t)->SetSeconds(real(0, 5)); break;
+      case 1: kept.OnTrack(t)->SetSeconds(1e7f); break;  // far more loops than a span is kept for
+      case 2: kept.OnTrack(t)->SetSpeed(pick(3) == 0 ? -1.f : real(0.5f, 2)); break;
+      case 3: kept.Start(t, tracks[t].animation, tracks[t].loop); break;
+      default: break;
+    }
+    float step = 1.f / 60;
+    switch (pick(8)) {
+      case 0: step = 0; break;
+      case 1: step = 0.25f; break;
+      case 2: step = 0.1f; break;
+      case 3: step = real(0, 3); break;
+      case 4: step = real(20, 40); break;
+      default: break;
+    }
+    std::vector<float> from(tracks.size());
+    for (int i = 0; i < count; ++i) from[i] = kept.OnTrack(i)->Seconds();
+    keptLog.clear();
+    kept.Advance(step);
+    Log freshLog;
+    for (int i = 0; i < count; ++i) {
+      engine::TrackPlayer fresh(data);
+      listen(fresh, freshLog);
+      auto run = fresh.Start(i, tracks[i].animation, tracks[i].loop);
+      run->SetSeconds(from[i]);
+      run->SetSpeed(kept.OnTrack(i)->Speed());
+      fresh.Advance(step);
+      EXPECT_EQ(run->Seconds(), kept.OnTrack(i)->Seconds());
+    }
+    ASSERT_EQ(keptLog, freshLog) << "round " << round;
+    told += keptLog.size();
+  }
+  EXPECT_GT(told, 4000u);  // the table passes many notices
 }
 
 }  // namespace
