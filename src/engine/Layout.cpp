@@ -586,6 +586,7 @@ void WriteKept(const Node& node, std::string& out) {
 }
 
 void BuildInto(const Node& node, GameObject* go) {
+  go->Reserve(1 + node.components.size(), node.children.size());
   go->SetTag(node.tag);
   go->SetLayer(node.layer);
   if (node.rect) go->transform()->Deserialize(*node.rect);
@@ -594,7 +595,7 @@ void BuildInto(const Node& node, GameObject* go) {
     Component* c = entry.factory ? (*entry.factory)(go) : ComponentRegistry::AddTo(go, entry.type);
     if (!c) continue;
     c->Deserialize(*entry.fields);
-    if (auto* b = dynamic_cast<Behaviour*>(c))
+    if (auto* b = detail::ComponentAs<Behaviour>(c))
       b->SetEnabled(entry.enabledMalformed ? BoolField(*entry.fields, "enabled", true) : entry.enabled);
   }
   for (const Node& child : node.children) {
