@@ -177,6 +177,13 @@ class TextReader {
     if (p_ != end_) Fail("unexpected text after the value");
   }
 
+  // The whole text as one value.
+  void ReadDocument(json& out) {
+    ReadValue(out, 1);
+    SkipSpace();
+    if (p_ != end_) Fail("unexpected text after the value");
+  }
+
  private:
   // After a member or an element: past a comma (false) or past the
   // container's closing mark (true); anything else is an error.
@@ -606,6 +613,17 @@ void BuildInto(const Node& node, GameObject* go) {
 }
 
 }  // namespace
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* error) {
+  try {
+    json out;
+    TextReader(text).ReadDocument(out);
+    return out;
+  } catch (const TextReader::Error& ex) {
+    if (error) *error = ex.what();
+    return std::nullopt;
+  }
+}
 
 LayoutTemplate::LayoutTemplate() = default;
 LayoutTemplate::LayoutTemplate(const nlohmann::json* description) : description_(description) {}
