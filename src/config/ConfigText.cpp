@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/ChangeableConfig.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -144,8 +145,8 @@ std::optional<Json> ParseConfigText(const std::string& key, const std::string& l
 }
 
 std::optional<Json> ParseBuiltInText(const std::string& localText, std::string_view source, JsonShape shape) {
-  Json local = Json::parse(localText, nullptr, false);
-  if (HasShape(local, shape)) return local;
+  std::optional<Json> local = engine::ParseJsonText(localText);
+  if (local && HasShape(*local, shape)) return local;
   // A shipped text that does not parse: reported with the place it breaks.
   const std::string file(source);
   const std::string place = ParseFailurePlace(localText, shape);

@@ -16,12 +16,15 @@ namespace engine {
 
 // Keyed by type_index, which compares the class's name: the same class seen
 // from two shared libraries gets one number.
-int Component::ResolveTypeId() const {
+int Component::TypeIdOf(const std::type_info& type) {
   static std::mutex mutex;
   static std::unordered_map<std::type_index, int> ids;
   std::lock_guard lock(mutex);
-  auto [it, added] = ids.try_emplace(std::type_index(typeid(*this)), static_cast<int>(ids.size()));
-  typeId_ = it->second;
+  return ids.try_emplace(std::type_index(type), static_cast<int>(ids.size())).first->second;
+}
+
+int Component::ResolveTypeId() const {
+  typeId_ = TypeIdOf(typeid(*this));
   return typeId_;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Object.h"
@@ -36,6 +37,13 @@ class Component : public Object {
   // A small number naming the component's concrete class, the same for every
   // component of that class; typed lookups key their answers by it.
   int TypeId() const { return typeId_ >= 0 ? typeId_ : ResolveTypeId(); }
+  // The TypeId of every component whose class is exactly T, looked up once
+  // per class (and per library that asks).
+  template <class T>
+  static int TypeIdOfClass() {
+    static const int id = TypeIdOf(typeid(T));
+    return id;
+  }
 
  protected:
   friend class GameObject;
@@ -51,7 +59,9 @@ class Component : public Object {
   std::shared_ptr<Component> (*cloner_)(const Component&) = nullptr;
 
  private:
+  friend struct detail::FrameHookAccess;
   int ResolveTypeId() const;
+  static int TypeIdOf(const std::type_info& type);
   mutable int typeId_ = -1;  // resolved once the component is complete (when attached)
 };
 
@@ -142,11 +152,17 @@ constexpr std::uint8_t FrameHooksOf() {
 
 struct FrameHookAccess {
   static void Set(Behaviour* b, std::uint8_t hooks) { b->frameHooks_ = hooks; }
+  template <class T>
+  static void SetTypeId(T* c) {
+    static_cast<const Component*>(c)->typeId_ = Component::TypeIdOfClass<T>();
+  }
 };
 
-// Called on every component made by its concrete type, before it is attached.
+// Called on every component made by its concrete type T, before it is
+// attached: its frame hooks and its class's TypeId are known from T.
 template <class T>
-void NoteFrameHooks([[maybe_unused]] T* c) {
+void NoteFrameHooks(T* c) {
+  FrameHookAccess::SetTypeId(c);
   if constexpr (std::is_base_of_v<Behaviour, T>) FrameHookAccess::Set(c, FrameHooksOf<T>());
 }
 

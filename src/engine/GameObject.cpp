@@ -43,11 +43,19 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
   auto go = MakeDetached(std::move(name));
-  std::shared_ptr<Transform> t = rect ? std::make_shared<RectTransform>() : std::make_shared<Transform>();
+  std::shared_ptr<Transform> t;
+  if (rect) {
+    auto made = std::make_shared<RectTransform>();
+    detail::NoteFrameHooks(made.get());
+    t = std::move(made);
+  } else {
+    t = std::make_shared<Transform>();
+    detail::NoteFrameHooks(t.get());
+  }
   t->owner_ = go.get();
   t->awoken_ = true;
-  t->TypeId();
   go->transform_ = t.get();
+  go->components_.reserve(2);  // most objects get one component beside their transform
   go->components_.push_back(std::move(t));
   GameObject* raw = go.get();
   if (parent && !parent->IsDestroyed()) {
@@ -97,30 +105,63 @@ void GameObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
 }
 
+namespace {
+
+// The components and children a refresh walks, held (and kept alive) while
+// its callbacks run, since they may add, remove or destroy them. One stack
+// per thread serves every refresh under way, each with its own top part,
+// instead of two copies per object.
+template <class T>
+class HeldCopies {
+ public:
+  explicit HeldCopies(const std::vector<std::shared_ptr<T>>& items) : stack_(Stack()), base_(stack_.size()) {
+    stack_.insert(stack_.end(), items.begin(), items.end());
+    count_ = items.size();
+  }
+  ~HeldCopies() { stack_.resize(base_); }
+  HeldCopies(const HeldCopies&) = delete;
+  HeldCopies& operator=(const HeldCopies&) = delete;
+  std::size_t size() const { return count_; }
+  // Read again after each callback: the stack's storage may have moved.
+  T* operator[](std::size_t i) const { return stack_[base_ + i].get(); }
+
+ private:
+  static std::vector<std::shared_ptr<T>>& Stack() {
+    thread_local std::vector<std::shared_ptr<T>> stack;
+    return stack;
+  }
+  std::vector<std::shared_ptr<T>>& stack_;
+  std::size_t base_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace
+
 void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   detail::MarkTreeChangedAt(this);
-  auto components = components_;  // callbacks may add or remove components
-  for (auto& c : components) {
+  const HeldCopies<Component> components(components_);  // callbacks may add or remove components
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i];
     if (c->IsDestroyed()) continue;
     if (now) {
       if (!c->awoken_) {
         c->awoken_ = true;
         c->OnAttachedAwake();
       } else if (c->IsBehaviour()) {
-        auto* b = static_cast<Behaviour*>(c.get());
+        auto* b = static_cast<Behaviour*>(c);
         if (b->Enabled()) World::Enable(b);
       }
     } else if (c->IsBehaviour()) {
-      World::Disable(static_cast<Behaviour*>(c.get()));
+      World::Disable(static_cast<Behaviour*>(c));
     }
     if (activeInHierarchy_ != now) return;  // a callback flipped us again
   }
-  auto children = children_;
-  for (auto& child : children)
-    if (!child->IsDestroyed()) child->RefreshActiveInHierarchy();
+  const HeldCopies<GameObject> children(children_);
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (GameObject* child = children[i]; !child->IsDestroyed()) child->RefreshActiveInHierarchy();
 }
 
 std::vector<std::shared_ptr<GameObject>>& GameObject::SiblingList() const {
@@ -220,6 +261,11 @@ bool GameObject::IsPersistent() const {
   const GameObject* go = this;
   while (go->parent_) go = go->parent_;
   return go->persistent_;
+}
+
+void GameObject::Reserve(std::size_t components, std::size_t children) {
+  components_.reserve(components);
+  children_.reserve(children);
 }
 
 Component* GameObject::AddComponentByName(std::string_view typeName) {

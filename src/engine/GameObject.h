@@ -1,5 +1,6 @@
 #pragma once
 // Game objects: named nodes of the object tree that carry components.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ class GameObject : public Object {
 
   // Persistence across scene loads (applies to the object's root).
   bool IsPersistent() const;
+
+  // Room for this many components (the transform included) and children,
+  // for a builder that knows its counts before it adds them.
+  void Reserve(std::size_t components, std::size_t children);
 
  private:
   friend class World;

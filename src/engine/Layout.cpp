@@ -1,16 +1,19 @@
 #include "engine/Layout.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -174,6 +177,13 @@ class TextReader {
     if (p_ != end_) Fail("unexpected text after the value");
   }
 
+  // The whole text as one value.
+  void ReadDocument(json& out) {
+    ReadValue(out, 1);
+    SkipSpace();
+    if (p_ != end_) Fail("unexpected text after the value");
+  }
+
  private:
   // After a member or an element: past a comma (false) or past the
   // container's closing mark (true); anything else is an error.
@@ -307,7 +317,7 @@ class TextReader {
       case '{': {
         Enter(depth);
         ++p_;
-        out = json::object();
+        out = json(json::value_t::object);
         auto& object = *out.get_ptr<json::object_t*>();
         SkipSpace();
         if (Peek() == '}') {
@@ -328,22 +338,30 @@ class TextReader {
       case '[': {
         Enter(depth);
         ++p_;
-        out = json::array();
-        auto& array = *out.get_ptr<json::array_t*>();
         SkipSpace();
         if (Peek() == ']') {
           ++p_;
+          out = json(json::value_t::array);
           return;
         }
+        // The elements wait on a stack shared by every array of the text and
+        // then move into an array of their exact count: one allocation for
+        // the elements instead of one per doubling.
+        const std::size_t base = elements_.size();
         for (;;) {
-          ReadValue(array.emplace_back(), depth + 1);
-          if (EndsAfterItem(']')) return;
+          json element;
+          ReadValue(element, depth + 1);
+          elements_.push_back(std::move(element));
+          if (EndsAfterItem(']')) break;
         }
+        const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(base);
+        out = json::array_t(std::make_move_iterator(first), std::make_move_iterator(elements_.end()));
+        elements_.erase(first, elements_.end());
+        return;
       }
       case '"': {
-        std::string text;
-        ReadString(text);
-        out = std::move(text);
+        out = json(json::value_t::string);
+        ReadString(*out.get_ptr<std::string*>());
         return;
       }
       case 't':
@@ -456,17 +474,21 @@ class TextReader {
     return n;
   }
 
+  // The bytes a string holds as they are: printable ASCII but the quote and
+  // the backslash.
+  static constexpr auto kPlainInString = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
   // A string (at its opening quote) into `out`.
   void ReadString(std::string& out) {
     out.clear();
     ++p_;
     for (;;) {
       const char* run = p_;
-      while (p_ < end_) {
-        const auto c = static_cast<unsigned char>(*p_);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++p_;
-      }
+      while (p_ < end_ && kPlainInString[static_cast<unsigned char>(*p_)]) ++p_;
       out.append(run, p_);
       if (AtEnd()) Fail("unterminated string");
       const auto c = static_cast<unsigned char>(*p_);
@@ -516,6 +538,8 @@ class TextReader {
   const char* begin_;
   const char* p_;
   const char* end_;
+  // The elements of the arrays being read, innermost last.
+  std::vector<json> elements_;
 };
 
 // A value written out with the kind of each number, for KeptForm.
@@ -569,6 +593,7 @@ void WriteKept(const Node& node, std::string& out) {
 }
 
 void BuildInto(const Node& node, GameObject* go) {
+  go->Reserve(1 + node.components.size(), node.children.size());
   go->SetTag(node.tag);
   go->SetLayer(node.layer);
   if (node.rect) go->transform()->Deserialize(*node.rect);
@@ -577,7 +602,7 @@ void BuildInto(const Node& node, GameObject* go) {
     Component* c = entry.factory ? (*entry.factory)(go) : ComponentRegistry::AddTo(go, entry.type);
     if (!c) continue;
     c->Deserialize(*entry.fields);
-    if (auto* b = dynamic_cast<Behaviour*>(c))
+    if (auto* b = detail::ComponentAs<Behaviour>(c))
       b->SetEnabled(entry.enabledMalformed ? BoolField(*entry.fields, "enabled", true) : entry.enabled);
   }
   for (const Node& child : node.children) {
@@ -588,6 +613,17 @@ void BuildInto(const Node& node, GameObject* go) {
 }
 
 }  // namespace
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* error) {
+  try {
+    json out;
+    TextReader(text).ReadDocument(out);
+    return out;
+  } catch (const TextReader::Error& ex) {
+    if (error) *error = ex.what();
+    return std::nullopt;
+  }
+}
 
 LayoutTemplate::LayoutTemplate() = default;
 LayoutTemplate::LayoutTemplate(const nlohmann::json* description) : description_(description) {}

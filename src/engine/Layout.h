@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,13 @@ class LayoutTemplate {
   std::string error_;
   bool isObject_ = false;
 };
+
+// Reads JSON text as nlohmann's parser does (the same values and number
+// kinds, the same texts rejected) without its per-character input layer; a
+// text nested deeper than LayoutTemplate::kMaxDepth is rejected too, so that
+// no text can exhaust the stack. Nothing when it is not JSON; `error` then
+// says why and where.
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* error = nullptr);
 
 class Layout {
  public:

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -127,6 +130,41 @@ TEST_F(ComponentLookup, RectTransformsAreFoundAfterAnUpgradeAndInACopy) {
   GameObject* copy = Instantiate(plain);
   ASSERT_NE(copy->rectTransform(), nullptr);
   EXPECT_FLOAT_EQ(copy->rectTransform()->sizeDelta.y, 20);
+}
+
+// A component's TypeId is known from the class it was made as (by type, by
+// its registered name, as a transform, as a copy) or found from its dynamic
+// class (one made outside the tree): two components share one exactly when
+// their classes are the same.
+TEST_F(ComponentLookup, ComponentsShareATypeIdExactlyWhenTheirClassesAreTheSame) {
+  GameObject* holder = GameObject::Create("Holder");
+  holder->SetActive(false);  // nothing wakes
+  std::vector<const Component*> made;
+  auto fresh = [holder] { return GameObject::Create("Item", holder); };
+  made.push_back(fresh()->AddComponent<Base>());
+  made.push_back(fresh()->AddComponent<Derived>());
+  made.push_back(fresh()->AddComponent<Other>());
+  made.push_back(fresh()->AddComponent<Horn>());
+  made.push_back(fresh()->transform());
+  made.push_back(GameObject::Create("Rect", holder, true)->transform());
+  made.push_back(fresh()->AddComponent<RectTransform>());
+  for (const std::string& name : ComponentRegistry::Names())
+    if (Component* c = fresh()->AddComponentByName(name)) made.push_back(c);
+  const std::size_t byTree = made.size();
+  GameObject* copy = Instantiate(holder);
+  for (const auto& item : copy->Children())
+    for (const auto& c : item->Components()) made.push_back(c.get());
+  EXPECT_GT(made.size(), byTree);
+  const Derived outside;
+  const RectTransform outsideRect;
+  made.push_back(&outside);
+  made.push_back(&outsideRect);
+  for (const Component* x : made)
+    for (const Component* y : made) {
+      SCOPED_TRACE(std::string(typeid(*x).name()) + " / " + typeid(*y).name());
+      ASSERT_EQ(typeid(*x) == typeid(*y), x->TypeId() == y->TypeId());
+    }
+  EXPECT_EQ(outside.TypeId(), Component::TypeIdOfClass<Derived>());
 }
 
 class RefHandle : public testsupport::WorldTest {};

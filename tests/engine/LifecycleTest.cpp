@@ -18,7 +18,10 @@ std::vector<std::string>* gLog = nullptr;
 class Recorder : public Behaviour {
  public:
   std::string id = "r";
-  void Awake() override { Note("Awake"); }
+  void Awake() override {
+    Note("Awake");
+    if (onAwake) onAwake(this);
+  }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
   void Update() override { Note("Update"); if (onUpdate) onUpdate(this); }
@@ -26,6 +29,7 @@ class Recorder : public Behaviour {
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   std::function<void(Recorder*)> onUpdate;
+  std::function<void(Recorder*)> onAwake;
 
  private:
   void Note(const char* what) { if (gLog) gLog->push_back(id + ":" + what + "@" + std::to_string(Time::FrameCount())); }
@@ -92,6 +96,43 @@ TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndReactivationDoesNotRew
   EXPECT_FALSE(child->ActiveInHierarchy());
   parent->SetActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"r:OnDisable@1", "r:OnEnable@1"}));
+}
+
+// An activation walks the components and children its object had when it
+// began; what a callback destroys on the way is passed over (and still
+// readable), what it adds wakes as it is added, not twice.
+TEST_F(LifecycleTest, ActivationWalksWhatItFoundWhileCallbacksChangeTheTree) {
+  GameObject* root = GameObject::Create("Root");
+  root->SetActive(false);
+  GameObject* first = GameObject::Create("First", root);
+  GameObject* second = GameObject::Create("Second", root);
+  GameObject* third = GameObject::Create("Third", root);
+  auto* a = first->AddComponent<Recorder>();
+  auto* b = first->AddComponent<Recorder>();
+  auto* c = second->AddComponent<Recorder>();
+  auto* d = third->AddComponent<Recorder>();
+  a->id = "a";
+  b->id = "b";
+  c->id = "c";
+  d->id = "d";
+  a->onAwake = [&](Recorder*) {
+    DestroyImmediate(b);
+    first->AddComponent<Recorder>()->id = "added";
+    DestroyImmediate(second);
+    GameObject::Create("Fourth", root)->AddComponent<Recorder>()->id = "late";
+  };
+  d->onAwake = [&](Recorder*) { root->SetActive(false); };  // flips the walk back while it runs
+  root->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Awake@0", "r:Awake@0", "r:OnEnable@0", "r:Awake@0", "r:OnEnable@0",
+                                           "a:OnEnable@0", "d:Awake@0", "a:OnDisable@0", "added:OnDisable@0",
+                                           "late:OnDisable@0"}));
+  EXPECT_EQ(first->GetComponents<Recorder>().size(), 2u);
+  ASSERT_EQ(root->ChildCount(), 3);
+  EXPECT_EQ(root->GetChild(2)->Name(), "Fourth");
+  EXPECT_FALSE(root->ActiveInHierarchy());
+  log.clear();
+  root->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:OnEnable@0", "added:OnEnable@0", "d:OnEnable@0", "late:OnEnable@0"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReadNull) {

@@ -1,5 +1,8 @@
 // Scenes (persistence, async activation hold) and resources (roots, order, path safety, layouts).
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 
@@ -273,14 +276,41 @@ TEST_F(SceneResourcesTest, AMalformedKeptLayoutFailsEveryBuildWithItsReason) {
   }
 }
 
+// Two values alike down to each number's kind and bits (== takes 1 and 1.0
+// for one value).
+bool SameTyped(const nlohmann::json& a, const nlohmann::json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  switch (a.type()) {
+    case nlohmann::json::value_t::object:
+      for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (x.key() != y.key() || !SameTyped(x.value(), y.value())) return false;
+      return true;
+    case nlohmann::json::value_t::array:
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameTyped(a[i], b[i])) return false;
+      return true;
+    case nlohmann::json::value_t::number_float: {
+      const double x = a.get<double>(), y = b.get<double>();
+      return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    default: return a == b;
+  }
+}
+
 // Reading a layout's text must give what reading its document gives: the
 // same kept form (values with their number kinds), the same structure error,
-// and no template exactly when the document parser rejects the text.
+// and no template exactly when the document parser rejects the text; read as
+// a plain value, the text gives the document itself.
 void ExpectReadsAsTheDocument(const std::string& text) {
   std::string error;
   auto fromText = LayoutTemplate::Parse(text, &error);
   auto document = nlohmann::json::parse(text, nullptr, false);
   ASSERT_EQ(fromText == nullptr, document.is_discarded()) << error;
+  std::string valueError;
+  const std::optional<nlohmann::json> value = ParseJsonText(text, &valueError);
+  ASSERT_EQ(value.has_value(), !document.is_discarded()) << valueError;
+  if (value) EXPECT_TRUE(SameTyped(*value, document));
+  else EXPECT_FALSE(valueError.empty());
   if (!fromText) {
     EXPECT_FALSE(error.empty());
     return;

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -97,10 +98,12 @@ DrawCommand& Graphic::AddRect(DrawList& out, const DrawContext& context, const R
 }
 
 void Graphic::Deserialize(const nlohmann::json& f) {
-  uijson::Read(f, "color", color);
-  uijson::Read(f, "raycastTarget", raycastTarget);
-  uijson::Read(f, "material", material);
-  uijson::Read(f, "shader", shader);
+  static constexpr std::array<std::string_view, 4> kFields = {"color", "raycastTarget", "material", "shader"};
+  const auto [colorV, raycastTargetV, materialV, shaderV] = uijson::Pick(f, kFields);
+  uijson::Read(colorV, color);
+  uijson::Read(raycastTargetV, raycastTarget);
+  uijson::Read(materialV, material);
+  uijson::Read(shaderV, shader);
 }
 
 // ---- Image ----
@@ -296,21 +299,25 @@ void Image::DescribeRadial(DrawList& out, const DrawContext& context, const Rect
 
 void Image::Deserialize(const nlohmann::json& f) {
   Graphic::Deserialize(f);
-  uijson::ReadEnum(f, "type", type, 4);
-  uijson::ReadEnum(f, "fillMethod", fillMethod, 5);
-  uijson::Read(f, "fillOrigin", fillOrigin);
-  uijson::Read(f, "fillClockwise", fillClockwise);
-  uijson::Read(f, "preserveAspect", preserveAspect);
+  static constexpr std::array<std::string_view, 7> kFields = {
+      "type", "fillMethod", "fillOrigin", "fillClockwise", "preserveAspect", "fillAmount", "sprite"};
+  const auto [typeV, fillMethodV, fillOriginV, fillClockwiseV, preserveAspectV, fillAmountV, spriteV] =
+      uijson::Pick(f, kFields);
+  uijson::ReadEnum(typeV, type, 4);
+  uijson::ReadEnum(fillMethodV, fillMethod, 5);
+  uijson::Read(fillOriginV, fillOrigin);
+  uijson::Read(fillClockwiseV, fillClockwise);
+  uijson::Read(preserveAspectV, preserveAspect);
   float fill = fillAmount_;
-  uijson::Read(f, "fillAmount", fill);
+  uijson::Read(fillAmountV, fill);
   SetFillAmount(fill);
   // "sprite": "Atlases/Common:btn_ok", or a bare name for a flat sprite of the rectangle's size.
-  std::string sprite;
-  uijson::Read(f, "sprite", sprite);
+  const std::string_view sprite =
+      spriteV && spriteV->is_string() ? std::string_view(spriteV->get_ref<const std::string&>()) : std::string_view();
   if (!sprite.empty()) {
     auto colon = sprite.rfind(':');
-    if (colon != std::string::npos) SetSprite(std::string_view(sprite).substr(0, colon), std::string_view(sprite).substr(colon + 1));
-    else sprite_ = Sprite::Flat(sprite, rectTransform() ? rectTransform()->Size() : Vector2{100, 100});
+    if (colon != std::string_view::npos) SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
+    else sprite_ = Sprite::Flat(std::string(sprite), rectTransform() ? rectTransform()->Size() : Vector2{100, 100});
   }
 }
 
@@ -365,13 +372,16 @@ void Text::Describe(DrawList& out, const DrawContext& context) const {
 
 void Text::Deserialize(const nlohmann::json& f) {
   Graphic::Deserialize(f);
-  uijson::Read(f, "text", text_);
-  uijson::ReadEnum(f, "kind", kind, 2);
-  uijson::Read(f, "fontSize", fontSize);
-  uijson::ReadEnum(f, "alignment", alignment, 9);
-  uijson::Read(f, "richText", richText);
-  uijson::Read(f, "bold", bold);
-  uijson::Read(f, "wrap", wrap);
+  static constexpr std::array<std::string_view, 7> kFields = {"text",     "kind", "fontSize", "alignment",
+                                                              "richText", "bold", "wrap"};
+  const auto [textV, kindV, fontSizeV, alignmentV, richTextV, boldV, wrapV] = uijson::Pick(f, kFields);
+  uijson::Read(textV, text_);
+  uijson::ReadEnum(kindV, kind, 2);
+  uijson::Read(fontSizeV, fontSize);
+  uijson::ReadEnum(alignmentV, alignment, 9);
+  uijson::Read(richTextV, richText);
+  uijson::Read(boldV, bold);
+  uijson::Read(wrapV, wrap);
 }
 
 namespace {
