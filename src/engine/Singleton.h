@@ -58,9 +58,9 @@ class Manager : public engine::Behaviour {
     // so it is read back without the lock.
     const bool main = engine::MainThreadDispatcher::IsMainThread();
     if (main)
-      if (T* held = MainSeen().Get()) return held;
+      if (T* held = mainSeen_.Get()) return held;
     T* held = InstanceLocked();
-    if (main) MainSeen() = held;
+    if (main) mainSeen_ = held;
     return held;
   }
   // True when an instance is held and alive (never creates one).
@@ -68,7 +68,7 @@ class Manager : public engine::Behaviour {
   // every frame) and on the main thread while its seen instance lives.
   static bool HasInstance() {
     if (!published_.load(std::memory_order_acquire)) return false;
-    if (engine::MainThreadDispatcher::IsMainThread() && MainSeen().Get()) return true;
+    if (engine::MainThreadDispatcher::IsMainThread() && mainSeen_.Get()) return true;
     std::lock_guard lock(Lock());
     if (Held()) return true;
     published_.store(nullptr, std::memory_order_release);  // gone (destroyed, or the world was reset)
@@ -109,10 +109,9 @@ class Manager : public engine::Behaviour {
     static engine::Ref<T> held;
     return held;
   }
-  static engine::Ref<T>& MainSeen() {  // main thread only
-    static engine::Ref<T> seen;
-    return seen;
-  }
+  // Main thread only. A member rather than a function's static, so a lookup
+  // checks no guard.
+  static inline engine::Ref<T> mainSeen_;
 };
 
 template <class T>
