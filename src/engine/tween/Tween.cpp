@@ -78,6 +78,11 @@ struct TweenCore {
     std::vector<SequenceItem> items;
     std::string id;
     std::function<void()> onDone, onCycle, onKilled;
+    // A sequence's bound tweens, itself and all below it, as of edit
+    // `boundEdit` of any tree (TreeEdits), so that checking its targets
+    // walks no items.
+    std::vector<const TweenCore*> bound;
+    uint64_t boundEdit = 0;
   };
   std::unique_ptr<Extras> extras;
   Extras& More() {
@@ -161,11 +166,31 @@ TweenCore* Root(TweenCore* c) {
   return c;
 }
 
-bool TargetsAlive(const TweenCore& c) {
-  if (c.bound && !c.target.Get()) return false;
+// Counts every change that may alter which tweens of a tree are bound: a
+// tween placed in a sequence, a target bound.
+uint64_t& TreeEdits() {
+  static uint64_t edits = 1;
+  return edits;
+}
+
+void CollectBound(const TweenCore& c, std::vector<const TweenCore*>& out) {
+  if (c.bound) out.push_back(&c);
   if (c.extras)
     for (const auto& item : c.extras->items)
-      if (item.tween && !TargetsAlive(*item.tween)) return false;
+      if (item.tween) CollectBound(*item.tween, out);
+}
+
+// Whether the target of every bound tween of the tree under `c` lives.
+bool TargetsAlive(const TweenCore& c) {
+  if (!HasItems(c)) return !(c.bound && !c.target.Get());
+  TweenCore::Extras& x = *c.extras;
+  if (x.boundEdit != TreeEdits()) {
+    x.bound.clear();
+    CollectBound(c, x.bound);
+    x.boundEdit = TreeEdits();
+  }
+  for (const TweenCore* t : x.bound)
+    if (!t->target.Get()) return false;
   return true;
 }
 
@@ -606,6 +631,7 @@ Tween& Tween::BindTo(Object* target) {
   if (auto* c = detail::Editable(core_)) {
     c->bound = target != nullptr;
     c->target = Ref<Object>(target);
+    ++detail::TreeEdits();
   }
   return *this;
 }
@@ -710,6 +736,7 @@ void Place(TweenCore* seq, const Tween& tween, double start) {
   start += child->delay;
   child->delay = child->delayLeft = 0;
   child->parent = seq;
+  ++detail::TreeEdits();
   if (child->parked) detail::R().parkedStale = true;
   seq->More().items.push_back({tween.Core(), {}, start});
   seq->lastPlacedStart = start;

@@ -531,6 +531,34 @@ TEST_F(TweenTest, DestroyingTheTargetInsideACallbackNeverTouchesFreedMemory) {
   EXPECT_EQ(frames, 1);
 }
 
+TEST_F(TweenTest, ASequenceSeesTargetsBoundOrPlacedAfterItStarted) {
+  // The targets a sequence checks follow the tree as it is: a tween bound
+  // after the start, and one placed in a nested sequence that had not started
+  // yet, stop the whole sequence once their objects go.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* lamp = engine::GameObject::Create("Lamp");
+    int calls = 0;
+    Sequence inner = Sequence::Create();
+    inner.Then(Value(1, 0.25f));
+    Tween late = Value(2, 0.25f);
+    Sequence outer = Sequence::Create();
+    outer.Then(late).Then(inner).Wait(1).ThenCall([&] { ++calls; });
+    outer.WhenDone([&] { ++calls; });
+    Frames(1);  // the outer sequence started
+    ASSERT_TRUE(outer.Alive());
+    if (round == 0) late.BindTo(lamp);
+    else inner.Then(engine::ScaleTo(lamp->transform(), 3, 0.25f));
+    Frames(1);
+    EXPECT_TRUE(outer.Alive());
+    engine::DestroyImmediate(lamp);
+    Frames(8);
+    EXPECT_FALSE(outer.Alive());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+}
+
 TEST_F(TweenTest, AWorldResetFromInsideTheTweenPassEndsEveryTweenSafely) {
   // The tween layer drops its tweens on a reset; the one whose callback asked
   // for it is still being stepped and must stay readable until its step ends.
