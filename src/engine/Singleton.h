@@ -58,27 +58,35 @@ class Manager : public engine::Behaviour {
     // so it is read back without the lock.
     const bool main = engine::MainThreadDispatcher::IsMainThread();
     if (main)
-      if (T* held = MainSeen().Get()) return held;
-    T* held = InstanceLocked();
-    if (main) MainSeen() = held;
-    return held;
+      if (T* held = mainSeen_.Get()) [[likely]] return held;
+    return InstanceSlow(main);
   }
   // True when an instance is held and alive (never creates one).
   // Lock-free while nothing is published (the usual answer to a check made
   // every frame) and on the main thread while its seen instance lives.
   static bool HasInstance() {
     if (!published_.load(std::memory_order_acquire)) return false;
-    if (engine::MainThreadDispatcher::IsMainThread() && MainSeen().Get()) return true;
-    std::lock_guard lock(Lock());
-    if (Held()) return true;
-    published_.store(nullptr, std::memory_order_release);  // gone (destroyed, or the world was reset)
-    return false;
+    if (engine::MainThreadDispatcher::IsMainThread() && mainSeen_.Get()) [[likely]] return true;
+    return HasInstanceLocked();
   }
 
  protected:
   virtual void InitImmediately() {}
 
  private:
+  // The paths that take the lock, out of line so that the lookups' fast
+  // paths stay small where they are inlined.
+  [[gnu::noinline]] static T* InstanceSlow(bool main) {
+    T* held = InstanceLocked();
+    if (main) mainSeen_ = held;
+    return held;
+  }
+  [[gnu::noinline]] static bool HasInstanceLocked() {
+    std::lock_guard lock(Lock());
+    if (Held()) return true;
+    published_.store(nullptr, std::memory_order_release);  // gone (destroyed, or the world was reset)
+    return false;
+  }
   static T* InstanceLocked() {
     std::lock_guard lock(Lock());
     T* held = Held().Get();
@@ -109,10 +117,9 @@ class Manager : public engine::Behaviour {
     static engine::Ref<T> held;
     return held;
   }
-  static engine::Ref<T>& MainSeen() {  // main thread only
-    static engine::Ref<T> seen;
-    return seen;
-  }
+  // Main thread only. A member rather than a function's static, so a lookup
+  // checks no guard.
+  static inline engine::Ref<T> mainSeen_;
 };
 
 template <class T>

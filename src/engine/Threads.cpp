@@ -22,7 +22,6 @@ struct DispatchQueue {
   // An emptied batch kept with its storage for the next run; a run nested in
   // a callback finds it taken and uses a buffer of its own.
   std::vector<std::function<void()>> spare;
-  std::atomic<std::thread::id> mainThread{};
 };
 
 DispatchQueue& Queue() {
@@ -63,10 +62,6 @@ void MainThreadDispatcher::RunPending() {
   std::lock_guard lock(q.mutex);
   if (batch.capacity() > q.spare.capacity()) batch.swap(q.spare);
 }
-
-void MainThreadDispatcher::MarkMainThread() { Queue().mainThread = std::this_thread::get_id(); }
-
-bool MainThreadDispatcher::IsMainThread() { return Queue().mainThread.load() == std::this_thread::get_id(); }
 
 void MainThreadDispatcher::Clear() {
   DispatchQueue& q = Queue();
@@ -254,8 +249,8 @@ bool OneShotTimer::IsRunning() const {
 
 // ---- ReaderWriterLock ----
 
-void ReaderWriterLock::CheckNotWriter() const {
-  if (IsWriteLockHeld()) throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
+void ReaderWriterLock::ThrowDeadlock() {
+  throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
 }
 
 void ReaderWriterLock::EnterReadLock() {
@@ -263,9 +258,11 @@ void ReaderWriterLock::EnterReadLock() {
   mutex_.lock_shared();
 }
 
+// The timed forms try without a deadline first: an uncontended lock (the
+// usual case, taken every frame) then costs no clock read.
 bool ReaderWriterLock::TryEnterReadLock(std::chrono::milliseconds timeout) {
   CheckNotWriter();
-  return mutex_.try_lock_shared_for(timeout);
+  return mutex_.try_lock_shared() || mutex_.try_lock_shared_for(timeout);
 }
 
 void ReaderWriterLock::ExitReadLock() { mutex_.unlock_shared(); }
@@ -278,7 +275,7 @@ void ReaderWriterLock::EnterWriteLock() {
 
 bool ReaderWriterLock::TryEnterWriteLock(std::chrono::milliseconds timeout) {
   CheckNotWriter();
-  if (!mutex_.try_lock_for(timeout)) return false;
+  if (!mutex_.try_lock() && !mutex_.try_lock_for(timeout)) return false;
   writer_ = std::this_thread::get_id();
   return true;
 }
@@ -288,7 +285,5 @@ void ReaderWriterLock::ExitWriteLock() {
   writer_ = std::thread::id();
   mutex_.unlock();
 }
-
-bool ReaderWriterLock::IsWriteLockHeld() const { return writer_.load() == std::this_thread::get_id(); }
 
 }  // namespace engine

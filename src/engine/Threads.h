@@ -19,11 +19,16 @@ class MainThreadDispatcher {
   // Runs, in order, everything posted before the call; work posted meanwhile
   // waits for the next call. An item that throws is logged and the rest run.
   static void RunPending();
-  static void MarkMainThread();
-  // False on every thread until MarkMainThread was called.
-  static bool IsMainThread();
+  static void MarkMainThread() { mainThread_.store(std::this_thread::get_id()); }
+  // False on every thread until MarkMainThread was called. Inline: manager
+  // lookups ask it many times a frame.
+  static bool IsMainThread() { return mainThread_.load() == std::this_thread::get_id(); }
   // Drops everything pending.
   static void Clear();
+
+ private:
+  // One for the process (an inline member is shared by every library).
+  static inline std::atomic<std::thread::id> mainThread_{};
 };
 
 // Runs its callback once on a worker thread when the time elapses. Callbacks
@@ -62,10 +67,13 @@ class ReaderWriterLock {
   bool TryEnterWriteLock(std::chrono::milliseconds timeout);
   void ExitWriteLock();
   // Whether the calling thread holds the write side.
-  bool IsWriteLockHeld() const;
+  bool IsWriteLockHeld() const { return writer_.load() == std::this_thread::get_id(); }
 
  private:
-  void CheckNotWriter() const;
+  void CheckNotWriter() const {
+    if (IsWriteLockHeld()) [[unlikely]] ThrowDeadlock();
+  }
+  [[noreturn]] static void ThrowDeadlock();
   std::shared_timed_mutex mutex_;
   std::atomic<std::thread::id> writer_{};
 };

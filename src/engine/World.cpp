@@ -121,7 +121,6 @@ void World::RunStarts() {
 
 void World::CompactUpdateList() {
   WorldState& w = W();
-  if (!w.updateHoles) return;
   Compact(w.updateList, [](Behaviour* b) -> int& { return b->updateSlot_; });
   Compact(w.updateCalls, [](Behaviour* b) -> int& { return b->updateCallSlot_; });
   Compact(w.lateCalls, [](Behaviour* b) -> int& { return b->lateCallSlot_; });
@@ -287,10 +286,10 @@ void World::Step(double seconds) {
     for (auto& f : work) Guarded(f, "end of frame");
   }
   ProcessDestroys();
-  CompactUpdateList();
+  if (w.updateHoles) CompactUpdateList();
   SceneManager::ProcessPending();
   ProcessDestroys();
-  CompactUpdateList();
+  if (w.updateHoles) CompactUpdateList();
   w.inFrame = false;
 }
 

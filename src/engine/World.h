@@ -64,7 +64,7 @@ class World {
   static void DestroyNow(Object* object);
   static void DestroyAllRoots(bool includePersistent);
   static void RunStarts();
-  static void CompactUpdateList();
+  static void CompactUpdateList();  // called only while the lists have holes
   static void ProcessDestroys();
   static void AddToUpdate(Behaviour* b);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -36,6 +38,11 @@ struct TweenCore {
   bool speedBased = false;
   bool bound = false;
   bool createdInFrame = false;
+  // A paused tween is kept out of the frame's list (Runner::parked) until it
+  // resumes: `parking` marks one seen paused by a pass, moved out as the pass
+  // ends; `parked` one in the parked list.
+  bool parking = false;
+  bool parked = false;
   EaseFunction ease = EaseFunctionOf(kDefaultEase);  // the curve, chosen once
   LoopMode mode = LoopMode::Restart;
   int cycles = 1;  // -1: forever
@@ -52,6 +59,7 @@ struct TweenCore {
   double cycleOfDuration = 0;
   int cycleOf = 0;
   int64_t createdFrame = 0;
+  uint64_t order = 0;  // creation order: both lists are sorted by it
   // The callbacks set (one bit each, kOnFrame...) since the one of that bit
   // last started running, so that a running callback goes back to its place
   // only when it was not replaced meanwhile.
@@ -70,6 +78,11 @@ struct TweenCore {
     std::vector<SequenceItem> items;
     std::string id;
     std::function<void()> onDone, onCycle, onKilled;
+    // A sequence's bound tweens, itself and all below it, as of edit
+    // `boundEdit` of any tree (TreeEdits), so that checking its targets
+    // walks no items.
+    std::vector<const TweenCore*> bound;
+    uint64_t boundEdit = 0;
   };
   std::unique_ptr<Extras> extras;
   Extras& More() {
@@ -82,6 +95,15 @@ namespace {
 
 struct Runner {
   std::vector<std::shared_ptr<TweenCore>> active;
+  // Paused top-level tweens, in creation order; a resumed one goes back to
+  // its place in `active`, so the order of steps is the one of a single list.
+  std::vector<std::shared_ptr<TweenCore>> parked;
+  bool parkedStale = false;  // a parked tween may have been killed or placed
+  uint64_t lastOrder = 0;
+  // The pass's place in `active` while advancing: the tween being stepped and
+  // the end of what the pass visits.
+  size_t passIndex = 0;
+  size_t passEnd = 0;
   // A reset from inside the tween pass leaves the tweens here until the pass
   // is over, so the one being stepped stays valid.
   std::vector<std::shared_ptr<TweenCore>> retired;
@@ -102,8 +124,11 @@ Runner& R() {
     World::AddResetHook([] {
       Runner& r = R();
       for (auto& c : r.active) c->killed = true;
+      for (auto& c : r.parked) c->killed = true;
       if (r.advancing) r.retired.insert(r.retired.end(), r.active.begin(), r.active.end());
       r.active.clear();
+      r.parked.clear();
+      r.parkedStale = false;
       r.resetHooked = false;
     });
   }
@@ -141,11 +166,31 @@ TweenCore* Root(TweenCore* c) {
   return c;
 }
 
-bool TargetsAlive(const TweenCore& c) {
-  if (c.bound && !c.target.Get()) return false;
+// Counts every change that may alter which tweens of a tree are bound: a
+// tween placed in a sequence, a target bound.
+uint64_t& TreeEdits() {
+  static uint64_t edits = 1;
+  return edits;
+}
+
+void CollectBound(const TweenCore& c, std::vector<const TweenCore*>& out) {
+  if (c.bound) out.push_back(&c);
   if (c.extras)
     for (const auto& item : c.extras->items)
-      if (item.tween && !TargetsAlive(*item.tween)) return false;
+      if (item.tween) CollectBound(*item.tween, out);
+}
+
+// Whether the target of every bound tween of the tree under `c` lives.
+bool TargetsAlive(const TweenCore& c) {
+  if (!HasItems(c)) return !(c.bound && !c.target.Get());
+  TweenCore::Extras& x = *c.extras;
+  if (x.boundEdit != TreeEdits()) {
+    x.bound.clear();
+    CollectBound(c, x.bound);
+    x.boundEdit = TreeEdits();
+  }
+  for (const TweenCore* t : x.bound)
+    if (!t->target.Get()) return false;
   return true;
 }
 
@@ -448,15 +493,54 @@ std::shared_ptr<TweenCore> NewCore() {
   auto c = std::make_shared<TweenCore>();
   c->createdFrame = Time::FrameCount();
   c->createdInFrame = World::InFrame();
-  R().active.push_back(c);
+  Runner& r = R();
+  c->order = ++r.lastOrder;
+  r.active.push_back(c);
   return c;
+}
+
+bool EarlierThan(const std::shared_ptr<TweenCore>& a, uint64_t order) { return a->order < order; }
+
+// Moves a parked tween back to its place in the frame's list. Inside a pass,
+// one placed before the tween being stepped waits for the next frame, one
+// after it is stepped in this pass, as in a single list.
+void Unpark(TweenCore* c) {
+  Runner& r = R();
+  auto from = std::lower_bound(r.parked.begin(), r.parked.end(), c->order, EarlierThan);
+  if (from == r.parked.end() || from->get() != c) return;
+  std::shared_ptr<TweenCore> keep = std::move(*from);
+  r.parked.erase(from);
+  c->parked = false;
+  auto to = std::lower_bound(r.active.begin(), r.active.end(), c->order, EarlierThan);
+  const size_t at = static_cast<size_t>(to - r.active.begin());
+  r.active.insert(to, std::move(keep));
+  if (r.advancing) {
+    if (at <= r.passIndex) ++r.passIndex;
+    ++r.passEnd;
+  }
+}
+
+void SetPaused(TweenCore* c, bool paused) {
+  c->paused = paused;
+  if (!paused && c->parked) Unpark(c);
+}
+
+// Every tween of both lists, in creation order.
+std::vector<std::shared_ptr<TweenCore>> AllInOrder() {
+  Runner& r = R();
+  if (r.parked.empty()) return r.active;
+  std::vector<std::shared_ptr<TweenCore>> all;
+  all.reserve(r.active.size() + r.parked.size());
+  std::merge(r.active.begin(), r.active.end(), r.parked.begin(), r.parked.end(), std::back_inserter(all),
+             [](const std::shared_ptr<TweenCore>& a, const std::shared_ptr<TweenCore>& b) { return a->order < b->order; });
+  return all;
 }
 
 bool IsTopLevel(const TweenCore& c) { return !c.killed && !c.parent; }
 
 template <class Match, class Act>
 int ForEachTop(Match match, Act act) {
-  auto snapshot = R().active;  // acts may add or kill tweens
+  auto snapshot = AllInOrder();  // acts may add or kill tweens
   int n = 0;
   for (auto& c : snapshot)
     if (IsTopLevel(*c) && match(*c)) {
@@ -469,6 +553,7 @@ int ForEachTop(Match match, Act act) {
 void KillCore(const std::shared_ptr<TweenCore>& keep, bool complete) {
   TweenCore* c = keep.get();
   if (c->killed) return;
+  if (c->parked) R().parkedStale = true;
   if (c->parent) {
     if (!R().warnedNested) {
       R().warnedNested = true;
@@ -546,6 +631,7 @@ Tween& Tween::BindTo(Object* target) {
   if (auto* c = detail::Editable(core_)) {
     c->bound = target != nullptr;
     c->target = Ref<Object>(target);
+    ++detail::TreeEdits();
   }
   return *this;
 }
@@ -579,10 +665,10 @@ Tween& Tween::WhenKilled(std::function<void()> callback) {
 }
 
 void Tween::Pause() {
-  if (auto* c = detail::Editable(core_)) c->paused = true;
+  if (auto* c = detail::Editable(core_)) detail::SetPaused(c, true);
 }
 void Tween::Resume() {
-  if (auto* c = detail::Editable(core_)) c->paused = false;
+  if (auto* c = detail::Editable(core_)) detail::SetPaused(c, false);
 }
 void Tween::Kill(bool complete) {
   if (auto c = core_.lock()) detail::KillCore(c, complete);
@@ -650,6 +736,8 @@ void Place(TweenCore* seq, const Tween& tween, double start) {
   start += child->delay;
   child->delay = child->delayLeft = 0;
   child->parent = seq;
+  ++detail::TreeEdits();
+  if (child->parked) detail::R().parkedStale = true;
   seq->More().items.push_back({tween.Core(), {}, start});
   seq->lastPlacedStart = start;
   seq->placedEnd = std::max(seq->placedEnd, start + detail::Total(*child));
@@ -714,30 +802,32 @@ int Tweens::KillAll(bool complete) {
 int Tweens::PauseFor(const Object* target) {
   if (!target) return 0;
   return detail::ForEachTop([&](const TweenCore& c) { return c.bound && c.target.Get() == target; },
-                            [](const std::shared_ptr<TweenCore>& c) { c->paused = true; });
+                            [](const std::shared_ptr<TweenCore>& c) { detail::SetPaused(c.get(), true); });
 }
 int Tweens::ResumeFor(const Object* target) {
   if (!target) return 0;
   return detail::ForEachTop([&](const TweenCore& c) { return c.bound && c.target.Get() == target; },
-                            [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
+                            [](const std::shared_ptr<TweenCore>& c) { detail::SetPaused(c.get(), false); });
 }
 int Tweens::PauseById(std::string_view id) {
   return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
-                            [](const std::shared_ptr<TweenCore>& c) { c->paused = true; });
+                            [](const std::shared_ptr<TweenCore>& c) { detail::SetPaused(c.get(), true); });
 }
 int Tweens::ResumeById(std::string_view id) {
   return detail::ForEachTop([&](const TweenCore& c) { return detail::IdOf(c) == id; },
-                            [](const std::shared_ptr<TweenCore>& c) { c->paused = false; });
+                            [](const std::shared_ptr<TweenCore>& c) { detail::SetPaused(c.get(), false); });
 }
 bool Tweens::AnyFor(const Object* target) {
   if (!target) return false;
-  for (auto& c : detail::R().active)
-    if (detail::IsTopLevel(*c) && c->bound && c->target.Get() == target) return true;
+  for (const auto* list : {&detail::R().active, &detail::R().parked})
+    for (auto& c : *list)
+      if (detail::IsTopLevel(*c) && c->bound && c->target.Get() == target) return true;
   return false;
 }
 int Tweens::ActiveCount() {
   int n = 0;
-  for (auto& c : detail::R().active) n += detail::IsTopLevel(*c) && detail::TargetsAlive(*c);
+  for (const auto* list : {&detail::R().active, &detail::R().parked})
+    for (auto& c : *list) n += detail::IsTopLevel(*c) && detail::TargetsAlive(*c);
   return n;
 }
 
@@ -747,20 +837,25 @@ void Tweens::Advance() {
   const int64_t frame = Time::FrameCount();
   const double scaled = Time::DeltaTime();
   const double unscaled = Time::UnscaledDeltaTime();
-  const size_t n = active.size();
   bool ended = false;
   r.advancing = true;
+  r.passEnd = active.size();
   // Callbacks may add tweens (which may move the list's storage) but only this
   // pass and a reset take tweens out, so a plain pointer to the one stepped
-  // stays valid and no reference is counted per tween.
-  for (size_t i = 0; i < n && i < active.size(); ++i) {
-    TweenCore* c = active[i].get();
+  // stays valid and no reference is counted per tween. A resumed tween coming
+  // back into the list moves the pass's place (Unpark).
+  for (r.passIndex = 0; r.passIndex < r.passEnd && r.passIndex < active.size(); ++r.passIndex) {
+    TweenCore* c = active[r.passIndex].get();
     if (!detail::IsTopLevel(*c)) {
       ended = true;
       continue;
     }
-    // Paused tweens can stay in the list for long: passed over with one look.
-    if (c->paused) continue;
+    // Paused tweens can stay paused for long: parked as the pass ends.
+    if (c->paused) {
+      c->parking = true;
+      ended = true;
+      continue;
+    }
     if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
     const double dt = c->unscaled ? unscaled : scaled;
     if (!detail::QuickStep(c, dt)) detail::StepTop(c, dt);
@@ -768,7 +863,22 @@ void Tweens::Advance() {
   }
   r.advancing = false;
   r.retired.clear();
-  if (ended) std::erase_if(active, [](const std::shared_ptr<TweenCore>& c) { return !detail::IsTopLevel(*c); });
+  if (r.parkedStale) {
+    r.parkedStale = false;
+    std::erase_if(r.parked, [](const std::shared_ptr<TweenCore>& c) { return !detail::IsTopLevel(*c); });
+  }
+  if (ended)
+    std::erase_if(active, [&r](const std::shared_ptr<TweenCore>& c) {
+      if (!detail::IsTopLevel(*c)) return true;
+      if (!c->parking) return false;
+      c->parking = false;
+      if (!c->paused) return false;  // resumed again in the same pass
+      auto at = std::upper_bound(r.parked.begin(), r.parked.end(), c->order,
+                                 [](uint64_t order, const std::shared_ptr<TweenCore>& p) { return order < p->order; });
+      r.parked.insert(at, c);
+      c->parked = true;
+      return true;
+    });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -530,6 +531,34 @@ TEST_F(TweenTest, DestroyingTheTargetInsideACallbackNeverTouchesFreedMemory) {
   EXPECT_EQ(frames, 1);
 }
 
+TEST_F(TweenTest, ASequenceSeesTargetsBoundOrPlacedAfterItStarted) {
+  // The targets a sequence checks follow the tree as it is: a tween bound
+  // after the start, and one placed in a nested sequence that had not started
+  // yet, stop the whole sequence once their objects go.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* lamp = engine::GameObject::Create("Lamp");
+    int calls = 0;
+    Sequence inner = Sequence::Create();
+    inner.Then(Value(1, 0.25f));
+    Tween late = Value(2, 0.25f);
+    Sequence outer = Sequence::Create();
+    outer.Then(late).Then(inner).Wait(1).ThenCall([&] { ++calls; });
+    outer.WhenDone([&] { ++calls; });
+    Frames(1);  // the outer sequence started
+    ASSERT_TRUE(outer.Alive());
+    if (round == 0) late.BindTo(lamp);
+    else inner.Then(engine::ScaleTo(lamp->transform(), 3, 0.25f));
+    Frames(1);
+    EXPECT_TRUE(outer.Alive());
+    engine::DestroyImmediate(lamp);
+    Frames(8);
+    EXPECT_FALSE(outer.Alive());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+}
+
 TEST_F(TweenTest, AWorldResetFromInsideTheTweenPassEndsEveryTweenSafely) {
   // The tween layer drops its tweens on a reset; the one whose callback asked
   // for it is still being stepped and must stay readable until its step ends.
@@ -548,6 +577,205 @@ TEST_F(TweenTest, AWorldResetFromInsideTheTweenPassEndsEveryTweenSafely) {
   Value(8, 0.25f);
   Frames(3);
   EXPECT_FLOAT_EQ(value, 8);
+}
+
+// Pausing, resuming, killing and making tweens from inside the pass and
+// between frames, over seeded rounds, against a plain model of the rules: one
+// list in creation order, visited once a frame up to its length at the start
+// of the pass, paused and killed tweens passed over; one reaching its end is
+// done and killed after its last frame call; a tween killed with
+// completion jumps to its end (one more frame call, then done, then killed);
+// one that kills itself ends as its step ends.
+class TweenOrderModel {
+ public:
+  struct Rec {
+    int id;
+    bool paused = false, killed = false;
+    bool selfKill = false, selfComplete = false;
+    int steps = 0;
+    int total = 0;  // frames to its end; 0: endless
+  };
+  std::vector<Rec> recs;
+  std::vector<std::string> log;
+
+  Rec* Find(int id) { return id >= 0 && id < static_cast<int>(recs.size()) ? &recs[id] : nullptr; }
+  void Complete(Rec& r) {
+    log.push_back("frame " + std::to_string(r.id));
+    log.push_back("done " + std::to_string(r.id));
+  }
+  void Kill(Rec& r, bool complete) {
+    if (r.killed) return;
+    if (complete) Complete(r);
+    r.killed = true;
+    log.push_back("killed " + std::to_string(r.id));
+  }
+};
+
+// What one operation does: 0 nothing, 1 pause, 2 resume, 3 kill, 4 kill with
+// completion, 5 make a tween, 6/7/8 pause/resume/complete a tag group.
+struct TweenOp {
+  int kind = 0;
+  int arg = 0;
+};
+
+uint64_t Mix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+TweenOp OpFor(uint64_t seed, int64_t frame, int who, int count) {
+  const uint64_t h = Mix(seed * 1000003u + static_cast<uint64_t>(frame) * 4099u + static_cast<uint64_t>(who + 7));
+  const int roll = static_cast<int>(h % 100);
+  const int arg = static_cast<int>((h >> 20) % static_cast<uint64_t>(std::max(count, 1)));
+  if (roll < 10) return {1, arg};
+  if (roll < 22) return {2, arg};
+  if (roll < 26) return {3, arg};
+  if (roll < 28) return {4, arg};
+  if (roll < 34) return {5, 0};
+  if (roll < 36) return {6, arg % 3};
+  if (roll < 39) return {7, arg % 3};
+  if (roll < 40) return {8, arg % 3};
+  return {};
+}
+
+// Every fourth tween ends after a few frames; the others run forever.
+int FramesToEnd(int id) { return id % 4 == 3 ? 3 + id % 5 : 0; }
+
+TEST_F(TweenTest, PauseResumeKillAndNewTweensKeepOneOrderOfSteps) {
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::World::Reset();
+    TweenOrderModel model;
+    std::vector<std::string> log;
+    std::vector<Tween> handles;
+    std::deque<float> values;  // the setters keep pointers into it
+    std::vector<int64_t> opFrame;
+    int inOp = 0;
+    int64_t frame = 0;
+    std::function<void(int)> make;
+    std::function<void(const TweenOp&, int)> apply;
+    apply = [&](const TweenOp& op, int self) {
+      ++inOp;
+      const int count = static_cast<int>(handles.size());
+      switch (op.kind) {
+        case 1: handles[op.arg].Pause(); break;
+        case 2: handles[op.arg].Resume(); break;
+        case 3: handles[op.arg].Kill(); break;
+        case 4: handles[op.arg].Kill(true); break;
+        case 5: make(count); break;
+        case 6: Tweens::PauseById("g" + std::to_string(op.arg)); break;
+        case 7: Tweens::ResumeById("g" + std::to_string(op.arg)); break;
+        case 8: Tweens::KillById("g" + std::to_string(op.arg), true); break;
+        default: break;
+      }
+      --inOp;
+      (void)self;
+    };
+    make = [&](int id) {
+      values.push_back(0);
+      opFrame.push_back(-1);
+      float* v = &values[id];
+      const int frames = FramesToEnd(id);
+      Tween t = engine::TweenTo<float>(nullptr, [v] { return *v; }, [v](const float& x) { *v = x; }, 1e6f,
+                                       frames > 0 ? static_cast<float>(frames * kFrame) : 1e6f)
+                    .Curve(Ease::Linear)
+                    .Repeat(frames > 0 ? 1 : -1)
+                    .Tag("g" + std::to_string(id % 3));
+      t.EachFrame([&, id] {
+        log.push_back("frame " + std::to_string(id));
+        if (inOp || opFrame[id] == frame) return;  // a completion, not a step
+        opFrame[id] = frame;
+        apply(OpFor(seed, frame, id, static_cast<int>(handles.size())), id);
+      });
+      t.WhenDone([&log, id] { log.push_back("done " + std::to_string(id)); });
+      t.WhenKilled([&log, id] { log.push_back("killed " + std::to_string(id)); });
+      handles.push_back(t);
+    };
+    // The model's side of one operation, by tween `self` (-1: between frames).
+    std::function<void(const TweenOp&, int)> model_apply = [&](const TweenOp& op, int self) {
+      const int count = static_cast<int>(model.recs.size());
+      (void)count;
+      auto kill = [&](TweenOrderModel::Rec& r, bool complete) {
+        if (r.killed) return;
+        if (r.id == self) {
+          r.selfKill = true;
+          r.selfComplete = r.selfComplete || complete;
+          return;
+        }
+        model.Kill(r, complete);
+      };
+      switch (op.kind) {
+        case 1: if (!model.recs[op.arg].killed) model.recs[op.arg].paused = true; break;
+        case 2: if (!model.recs[op.arg].killed) model.recs[op.arg].paused = false; break;
+        case 3: kill(model.recs[op.arg], false); break;
+        case 4: kill(model.recs[op.arg], true); break;
+        case 5: {
+          const int id = static_cast<int>(model.recs.size());
+          model.recs.push_back({id});
+          model.recs.back().total = FramesToEnd(id);
+          break;
+        }
+        case 6:
+        case 7:
+        case 8:
+          for (auto& r : model.recs)
+            if (!r.killed && r.id % 3 == op.arg) {
+              if (op.kind == 8) kill(r, true);
+              else r.paused = op.kind == 6;
+            }
+          break;
+        default: break;
+      }
+    };
+    for (int i = 0; i < 12; ++i) {
+      make(i);
+      model.recs.push_back({i});
+      model.recs.back().total = FramesToEnd(i);
+    }
+    for (int f = 0; f < 60; ++f) {
+      // Between frames: up to two operations from outside the pass.
+      for (int k = 0; k < 2; ++k) {
+        const TweenOp op = OpFor(seed + 977, f, -1 - k, static_cast<int>(handles.size()));
+        apply(op, -1);
+        model_apply(op, -1);
+      }
+      frame = engine::Time::FrameCount() + 1;
+      log.push_back("pass");
+      model.log.push_back("pass");
+      engine::World::Step(kFrame);
+      const size_t n = model.recs.size();
+      for (size_t i = 0; i < n; ++i) {
+        auto& r = model.recs[i];
+        if (r.killed || r.paused) continue;
+        ++r.steps;
+        model.log.push_back("frame " + std::to_string(r.id));
+        model_apply(OpFor(seed, frame, r.id, static_cast<int>(model.recs.size())), r.id);
+        auto& me = model.recs[i];  // the list may have grown
+        if (me.total > 0 && me.steps >= me.total) {
+          if (!me.selfKill || me.selfComplete) model.log.push_back("done " + std::to_string(me.id));
+          me.killed = true;
+          model.log.push_back("killed " + std::to_string(me.id));
+        } else if (me.selfKill) {
+          if (me.selfComplete) model.Complete(me);
+          me.killed = true;
+          model.log.push_back("killed " + std::to_string(me.id));
+        }
+      }
+      ASSERT_EQ(log, model.log) << "frame " << f;
+    }
+    int alive = 0;
+    for (auto& r : model.recs) {
+      EXPECT_EQ(handles[r.id].Alive(), !r.killed) << r.id;
+      if (r.killed) continue;
+      ++alive;
+      EXPECT_EQ(handles[r.id].Elapsed(), static_cast<float>(r.steps * kFrame)) << r.id;
+      EXPECT_EQ(handles[r.id].Playing(), !r.paused) << r.id;
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), alive);
+    EXPECT_EQ(Tweens::KillAll(), alive);
+  }
 }
 
 // ---- transform tweens ----
