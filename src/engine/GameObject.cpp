@@ -1,6 +1,10 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -137,11 +141,15 @@ class HeldCopies {
 
 }  // namespace
 
-void GameObject::RefreshActiveInHierarchy() {
+void GameObject::RefreshActiveInHierarchy(const detail::SubtreeChange* top) {
   bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  detail::MarkTreeChangedAt(this);
+  // The topmost object the change reaches marks it for the tree; the objects
+  // below it share that mark.
+  std::optional<detail::SubtreeChange> own;
+  if (top) top->Below(this);
+  else top = &own.emplace(this);
   const HeldCopies<Component> components(components_);  // callbacks may add or remove components
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i];
@@ -161,7 +169,7 @@ void GameObject::RefreshActiveInHierarchy() {
   }
   const HeldCopies<GameObject> children(children_);
   for (std::size_t i = 0; i < children.size(); ++i)
-    if (GameObject* child = children[i]; !child->IsDestroyed()) child->RefreshActiveInHierarchy();
+    if (GameObject* child = children[i]; !child->IsDestroyed()) child->RefreshActiveInHierarchy(top);
 }
 
 std::vector<std::shared_ptr<GameObject>>& GameObject::SiblingList() const {

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace detail {
+class SubtreeChange;
+}  // namespace detail
+
 class GameObject : public Object {
  public:
   // Creates an active object under `parent` (or at the scene root). With
@@ -87,7 +91,8 @@ class GameObject : public Object {
                                                detail::ComponentMatcher);
 
   Component* Attach(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&));
-  void RefreshActiveInHierarchy();
+  // `top`: the change of the topmost object it reaches, when this object lies below it.
+  void RefreshActiveInHierarchy(const detail::SubtreeChange* top = nullptr);
   std::vector<std::shared_ptr<GameObject>>& SiblingList() const;
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
   template <class T> T* FirstInChildren(bool includeInactive) const;

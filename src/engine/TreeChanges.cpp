@@ -1,6 +1,7 @@
 #include "engine/TreeChanges.h"
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/input/RaycastTargets.h"
 
 namespace engine {
@@ -22,6 +23,19 @@ void MarkTreeChangedWith(bool wholeRaycast) {
 bool MarkTreeChangedAt(const GameObject* where, TreeChange change) {
   ++treeGeneration;
   return RaycastTargets::Kept().NoteChangeAt(where, change);
+}
+
+SubtreeChange::SubtreeChange(const GameObject* top) : top_(top) {
+  MarkTreeChangedAt(top);
+  refreshes_ = RaycastTargets::Kept().Refreshes();
+}
+
+void SubtreeChange::Below(const GameObject* where) const {
+  if (RaycastTargets::Kept().Refreshes() != refreshes_ || !where->IsChildOf(top_)) {
+    MarkTreeChangedAt(where);
+    return;
+  }
+  ++treeGeneration;
 }
 
 }  // namespace detail

@@ -24,5 +24,24 @@ bool MarkTreeChangedAt(const GameObject* where, TreeChange change = TreeChange::
 // not), or, with `wholeRaycast`, one after which it walks the whole tree.
 void MarkTreeChangedWith(bool wholeRaycast);
 
+// A change at one object that reaches its whole subtree (an activation): the
+// raycast's judgement of the top covers every object below it (a canvas or
+// raycaster there would have made it walk the whole tree; otherwise the top's
+// subtree is walked again, or nothing below it is listed), so a change below
+// only moves the generation, unless the raycast refreshed its list in
+// between (game code run by a callback may raycast).
+class SubtreeChange {
+ public:
+  // Marks the change at `top`.
+  explicit SubtreeChange(const GameObject* top);
+  // Marks the same change at `where`, inside the top's subtree (an object a
+  // callback moved out of it is marked on its own).
+  void Below(const GameObject* where) const;
+
+ private:
+  const GameObject* top_;
+  std::uint64_t refreshes_;
+};
+
 }  // namespace detail
 }  // namespace engine

@@ -373,6 +373,59 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
   EXPECT_GT(subtreeOnly, 200) << "edits inside canvases walk their subtree only";
 }
 
+// An activation reaches a whole subtree and the objects below its top share
+// the top's judgement; game code its callbacks run may raycast in the middle
+// of it, or move an object not reached yet to another canvas: the kept list
+// still ends as a whole walk gives it.
+struct OnEnableHook : Behaviour {
+  std::function<void()> run;
+  void OnEnable() override {
+    if (run) run();
+  }
+};
+
+TEST_F(UiRaycastList, ActivationCallbacksThatRaycastOrMoveObjectsKeepTheListTrue) {
+  struct Listed {
+    const Graphic* graphic;
+    const Canvas* canvas;
+    bool operator==(const Listed&) const = default;
+  };
+  auto listed = [] {
+    std::vector<Listed> out;
+    for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh()) out.push_back({t.graphic.Get(), t.canvas});
+    return out;
+  };
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    Canvas* upper = MakeCanvas("Upper", 5);
+    Canvas* lower = MakeCanvas("Lower", 1);
+    GameObject* panel = MakeRect("Panel", upper->gameObject(), Centered({0, 0}, {300, 300}));
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 4; ++i) {
+      rows.push_back(MakeRect("Row" + std::to_string(i), panel, Centered({0, 60.f * static_cast<float>(i)}, {200, 50})));
+      MakeImage("Icon" + std::to_string(i), rows.back(), Stretch(), kRed);
+    }
+    panel->SetActive(false);
+    listed();
+    auto* hook = rows[1]->AddComponent<OnEnableHook>();
+    GameObject* last = rows[3];
+    if (round == 0) hook->run = [&] { listed(); };                                       // a raycast
+    if (round == 1) hook->run = [&] { last->SetParent(lower->gameObject(), false); };  // moved out
+    if (round == 2) hook->run = [&] { listed(); last->SetParent(lower->gameObject(), false); };
+    if (round == 3) hook->run = [&] { last->SetActive(false); listed(); last->SetActive(true); };
+    panel->SetActive(true);
+    const std::vector<Listed> keptList = listed();
+    engine::detail::MarkTreeChangedWith(true);
+    EXPECT_EQ(keptList, listed());
+    EXPECT_EQ(keptList.size(), 4u);
+    panel->SetActive(false);
+    const std::vector<Listed> afterOff = listed();
+    engine::detail::MarkTreeChangedWith(true);
+    EXPECT_EQ(afterOff, listed());
+    World::Reset();
+  }
+}
+
 // Several changes before one raycast, where one object's walk again could
 // hide another's: each ends with the kept list as a whole walk gives it.
 TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {

@@ -103,6 +103,7 @@ RaycastTargets::List& RaycastTargets::Writable() {
 }
 
 std::shared_ptr<const RaycastTargets::List> RaycastTargets::Refresh() {
+  ++refreshes_;
   if (whole_ || !SortingUnchanged()) {
     WalkWhole();
     return list_;

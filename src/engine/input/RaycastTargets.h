@@ -47,6 +47,8 @@ class RaycastTargets {
   // walked only changed subtrees.
   std::uint64_t WholeWalks() const { return wholeWalks_; }
   std::uint64_t SubtreeUpdates() const { return subtreeUpdates_; }
+  // Every refresh since the start (whether or not it had anything to walk).
+  std::uint64_t Refreshes() const { return refreshes_; }
 
   // A change at `where` (null: anywhere). Returns whether the next refresh
   // walks the whole tree.
@@ -89,7 +91,7 @@ class RaycastTargets {
   // Every object holding a canvas or raycaster (active or not), and every
   // object above one, as of the last whole walk; sorted.
   std::vector<const GameObject*> aboveCanvases_;
-  std::uint64_t wholeWalks_ = 0, subtreeUpdates_ = 0;
+  std::uint64_t wholeWalks_ = 0, subtreeUpdates_ = 0, refreshes_ = 0;
   // Scratch.
   std::vector<const GameObject*> roots_, chain_;
   std::vector<UiEntry> fresh_;
