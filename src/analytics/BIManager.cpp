@@ -229,7 +229,8 @@ void BIManager::Enqueue(const std::string& payloadType, FillPayload&& fillPayloa
   BiEvent& envelope = eventQueue.back();
   envelope.set_payload_type(payloadType);
   fillPayload(*envelope.mutable_payload());
-  eventQueueDirty = true;
+  queuedCount.store(eventQueue.size(), std::memory_order_release);
+  eventQueueDirty.store(true, std::memory_order_release);
 }
 
 void BIManager::SendEvent(const Message& specificMsg) {
@@ -248,10 +249,7 @@ void BIManager::SendEvent(const std::string& payloadType, std::string_view paylo
   SendEvent(payloadType, AsBytes(payload));
 }
 
-std::size_t BIManager::QueuedEventCount() const {
-  std::lock_guard guard(queueLock);
-  return eventQueue.size();
-}
+std::size_t BIManager::QueuedEventCount() const { return queuedCount.load(std::memory_order_acquire); }
 
 // ---- Frame step ----
 
@@ -265,9 +263,10 @@ void BIManager::Update(float delta) {
   localBackupTimer += delta;
   if (localBackupTimer > LOCAL_BACKUP_INTERVAL) {
     bool changed = false;
-    {
+    // Most frames nothing changed: that answer needs no lock.
+    if (eventQueueDirty.load(std::memory_order_acquire)) {
       std::lock_guard guard(queueLock);
-      changed = std::exchange(eventQueueDirty, false);
+      changed = eventQueueDirty.exchange(false);
     }
     if (changed) {
       localBackupTimer = 0;
@@ -296,6 +295,7 @@ void BIManager::TakeBatch() {
       taken.push_back(std::move(eventQueue.front()));
       eventQueue.pop_front();
     }
+    queuedCount.store(eventQueue.size(), std::memory_order_release);
   }
   // The common blocks describe the moment of upload; built outside the lock so
   // that nothing they read can block an enqueue.
@@ -313,7 +313,7 @@ void BIManager::TakeBatch() {
   }
   {
     std::lock_guard guard(queueLock);
-    eventQueueDirty = true;  // the backup drops the taken envelopes at its next check
+    eventQueueDirty.store(true);  // the backup drops the taken envelopes at its next check
   }
   StartRetry(std::move(batch), 0);
 }

@@ -201,8 +201,10 @@ class BIManager {
   static std::mutex syslock;
 
   std::deque<BiEvent> eventQueue;
-  mutable std::mutex queueLock;  // guards eventQueue and eventQueueDirty
-  bool eventQueueDirty = false;
+  mutable std::mutex queueLock;  // guards eventQueue and the changes of the two below
+  // Written under the lock, read without it by the frame step's checks.
+  std::atomic<bool> eventQueueDirty{false};
+  std::atomic<std::size_t> queuedCount{0};  // eventQueue.size() after its last change
 
   float sessionTimer = 0;
   float localBackupTimer = 0;

@@ -159,7 +159,7 @@ void BIManager::LocalBackupImmediately() {
   localBackupTimer = 0;
   {
     std::lock_guard guard(queueLock);
-    eventQueueDirty = false;
+    eventQueueDirty.store(false);
   }
   SaveToLocal();
 }
@@ -173,6 +173,7 @@ void BIManager::LoadFromLocal() {
     } else {
       std::lock_guard guard(queueLock);
       for (BiEvent& envelope : *backup.mutable_bi_events()) eventQueue.push_back(std::move(envelope));
+      queuedCount.store(eventQueue.size(), std::memory_order_release);
     }
   }
   Preferences::DeleteKey(LOCAL_BI_LOG_KEY);
