@@ -229,7 +229,6 @@ void BIManager::Enqueue(const std::string& payloadType, FillPayload&& fillPayloa
   BiEvent& envelope = eventQueue.back();
   envelope.set_payload_type(payloadType);
   fillPayload(*envelope.mutable_payload());
-  queuedCount.store(eventQueue.size(), std::memory_order_release);
   eventQueueDirty.store(true, std::memory_order_release);
 }
 
@@ -249,7 +248,10 @@ void BIManager::SendEvent(const std::string& payloadType, std::string_view paylo
   SendEvent(payloadType, AsBytes(payload));
 }
 
-std::size_t BIManager::QueuedEventCount() const { return queuedCount.load(std::memory_order_acquire); }
+std::size_t BIManager::QueuedEventCount() const {
+  std::lock_guard guard(queueLock);
+  return eventQueue.size();
+}
 
 // ---- Frame step ----
 
@@ -275,7 +277,8 @@ void BIManager::Update(float delta) {
   }
 
   eventSendTimer += delta;
-  if (eventSendTimer > EVENT_SENT_INTERVAL && QueuedEventCount() > 0 && NetworkReady() && SaveInited()) {
+  // The lock-free readiness checks before the queue's count, which takes the lock.
+  if (eventSendTimer > EVENT_SENT_INTERVAL && NetworkReady() && SaveInited() && QueuedEventCount() > 0) {
     eventSendTimer = 0;
     TakeBatch();
   }
@@ -295,7 +298,6 @@ void BIManager::TakeBatch() {
       taken.push_back(std::move(eventQueue.front()));
       eventQueue.pop_front();
     }
-    queuedCount.store(eventQueue.size(), std::memory_order_release);
   }
   // The common blocks describe the moment of upload; built outside the lock so
   // that nothing they read can block an enqueue.

@@ -201,10 +201,9 @@ class BIManager {
   static std::mutex syslock;
 
   std::deque<BiEvent> eventQueue;
-  mutable std::mutex queueLock;  // guards eventQueue and the changes of the two below
-  // Written under the lock, read without it by the frame step's checks.
+  mutable std::mutex queueLock;  // guards eventQueue and the changes of eventQueueDirty
+  // Written under the lock, read without it by the frame step's check.
   std::atomic<bool> eventQueueDirty{false};
-  std::atomic<std::size_t> queuedCount{0};  // eventQueue.size() after its last change
 
   float sessionTimer = 0;
   float localBackupTimer = 0;

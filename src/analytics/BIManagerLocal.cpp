@@ -173,7 +173,6 @@ void BIManager::LoadFromLocal() {
     } else {
       std::lock_guard guard(queueLock);
       for (BiEvent& envelope : *backup.mutable_bi_events()) eventQueue.push_back(std::move(envelope));
-      queuedCount.store(eventQueue.size(), std::memory_order_release);
     }
   }
   Preferences::DeleteKey(LOCAL_BI_LOG_KEY);
