@@ -229,7 +229,7 @@ void BIManager::Enqueue(const std::string& payloadType, FillPayload&& fillPayloa
   BiEvent& envelope = eventQueue.back();
   envelope.set_payload_type(payloadType);
   fillPayload(*envelope.mutable_payload());
-  eventQueueDirty = true;
+  eventQueueDirty.store(true, std::memory_order_release);
 }
 
 void BIManager::SendEvent(const Message& specificMsg) {
@@ -265,9 +265,10 @@ void BIManager::Update(float delta) {
   localBackupTimer += delta;
   if (localBackupTimer > LOCAL_BACKUP_INTERVAL) {
     bool changed = false;
-    {
+    // Most frames nothing changed: that answer needs no lock.
+    if (eventQueueDirty.load(std::memory_order_acquire)) {
       std::lock_guard guard(queueLock);
-      changed = std::exchange(eventQueueDirty, false);
+      changed = eventQueueDirty.exchange(false);
     }
     if (changed) {
       localBackupTimer = 0;
@@ -276,7 +277,8 @@ void BIManager::Update(float delta) {
   }
 
   eventSendTimer += delta;
-  if (eventSendTimer > EVENT_SENT_INTERVAL && QueuedEventCount() > 0 && NetworkReady() && SaveInited()) {
+  // The lock-free readiness checks before the queue's count, which takes the lock.
+  if (eventSendTimer > EVENT_SENT_INTERVAL && NetworkReady() && SaveInited() && QueuedEventCount() > 0) {
     eventSendTimer = 0;
     TakeBatch();
   }
@@ -313,7 +315,7 @@ void BIManager::TakeBatch() {
   }
   {
     std::lock_guard guard(queueLock);
-    eventQueueDirty = true;  // the backup drops the taken envelopes at its next check
+    eventQueueDirty.store(true);  // the backup drops the taken envelopes at its next check
   }
   StartRetry(std::move(batch), 0);
 }

@@ -201,8 +201,9 @@ class BIManager {
   static std::mutex syslock;
 
   std::deque<BiEvent> eventQueue;
-  mutable std::mutex queueLock;  // guards eventQueue and eventQueueDirty
-  bool eventQueueDirty = false;
+  mutable std::mutex queueLock;  // guards eventQueue and the changes of eventQueueDirty
+  // Written under the lock, read without it by the frame step's check.
+  std::atomic<bool> eventQueueDirty{false};
 
   float sessionTimer = 0;
   float localBackupTimer = 0;

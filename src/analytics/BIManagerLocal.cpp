@@ -159,7 +159,7 @@ void BIManager::LocalBackupImmediately() {
   localBackupTimer = 0;
   {
     std::lock_guard guard(queueLock);
-    eventQueueDirty = false;
+    eventQueueDirty.store(false);
   }
   SaveToLocal();
 }

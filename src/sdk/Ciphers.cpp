@@ -94,20 +94,25 @@ const EVP_CIPHER* CfbFor(std::size_t keySize) {
 // ---- Base64 ----
 
 std::string Base64::Encode(ByteView data) {
-  std::string out;
-  out.reserve((data.size() + 2) / 3 * 4);
+  // Sized once and written in place: saves encode tens of kilobytes at a time.
+  std::string out((data.size() + 2) / 3 * 4, '\0');
+  char* at = out.data();
   std::size_t i = 0;
   for (; i + 2 < data.size(); i += 3) {
-    std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-    for (int shift = 18; shift >= 0; shift -= 6) out.push_back(kAlphabet[(v >> shift) & 63]);
+    const std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    at[0] = kAlphabet[(v >> 18) & 63];
+    at[1] = kAlphabet[(v >> 12) & 63];
+    at[2] = kAlphabet[(v >> 6) & 63];
+    at[3] = kAlphabet[v & 63];
+    at += 4;
   }
   if (std::size_t rest = data.size() - i; rest > 0) {
     std::uint32_t v = data[i] << 16;
     if (rest == 2) v |= data[i + 1] << 8;
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
-    out.push_back('=');
+    at[0] = kAlphabet[(v >> 18) & 63];
+    at[1] = kAlphabet[(v >> 12) & 63];
+    at[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    at[3] = '=';
   }
   return out;
 }

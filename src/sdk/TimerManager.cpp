@@ -10,9 +10,9 @@ void TimerManager::AddDelegate(TimerDelegate callback) {
 void TimerManager::Update() {
   if (timerDelegates.empty()) return;
   const float frameTime = engine::Time::DeltaTime();
-  updateList.assign(timerDelegates.begin(), timerDelegates.end());
-  for (const TimerDelegate& callback : updateList)
-    if (callback) callback(frameTime);
+  // Callbacks added during the step sit past `count` and start next frame.
+  const std::size_t count = timerDelegates.size();
+  for (std::size_t i = 0; i < count; ++i) timerDelegates[i](frameTime);
 }
 
 }  // namespace CorvaneKit

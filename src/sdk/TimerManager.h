@@ -1,8 +1,8 @@
 #pragma once
 // Per-frame callbacks for SDK services that are plain objects: every frame each
 // registered callback gets the frame time in seconds.
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "engine/Singleton.h"
 
@@ -21,8 +21,9 @@ class TimerManager : public Manager<TimerManager> {
   void Update() override;
 
  private:
-  std::vector<TimerDelegate> timerDelegates;
-  std::vector<TimerDelegate> updateList;  // this frame's snapshot, reused
+  // A deque keeps each callback in place while later ones are appended, so the
+  // step calls them where they are instead of copying the list every frame.
+  std::deque<TimerDelegate> timerDelegates;
 };
 
 }  // namespace CorvaneKit

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "sdk/DelayActionManager.h"
@@ -71,6 +72,29 @@ TEST_F(FrameServicesTest, TimerCallbacksGetTheFrameTimeInOrderAndLateOnesStartNe
   calls.clear();
   Step(1, 0.02);
   EXPECT_EQ(calls, (std::vector<std::string>{"first 20", "second", "late"}));
+}
+
+// Callbacks run where they are kept: one that appends many others while it
+// runs still reads its own captures afterwards (small captures sit inside the
+// callback, so a list that moved it would be caught by the sanitizer build),
+// and every appended one starts the next frame, in order.
+TEST_F(FrameServicesTest, TimerCallbacksAppendingManyWhileRunningKeepTheirOwnStateAndOrder) {
+  struct State {
+    TimerManager* timers;
+    std::vector<int> calls;
+    bool grown = false;
+  } state{TimerManager::Instance(), {}};
+  state.timers->AddDelegate([s = &state, tag = 7](float) {
+    if (!std::exchange(s->grown, true))
+      for (int i = 1; i <= 300; ++i) s->timers->AddDelegate([s, i](float) { s->calls.push_back(i); });
+    s->calls.push_back(tag == 7 ? 0 : -1);
+  });
+  Step();
+  EXPECT_EQ(state.calls, std::vector<int>{0});
+  state.calls.clear();
+  Step();
+  ASSERT_EQ(state.calls.size(), 301u);
+  for (int i = 0; i <= 300; ++i) EXPECT_EQ(state.calls[static_cast<std::size_t>(i)], i);
 }
 
 TEST_F(FrameServicesTest, AThrowingTimerCallbackEndsOnlyThatFramesStep) {

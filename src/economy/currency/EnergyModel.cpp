@@ -46,6 +46,20 @@ int64_t LeftOfStep(int64_t last, int64_t period, int64_t now) {
   return std::clamp<int64_t>(last + period - now, 0, period);
 }
 
+// Milliseconds of unlimited energy left at `now` (0 when none).
+int64_t UnlimitedLeftAt(const StorageCook& cook, int64_t now) {
+  const int64_t end = std::clamp<int64_t>(cook.UnlimitEnergyEndUTCTimeInSeconds(), 0, kMaxSeconds);
+  const int64_t left = end * 1000 - now;
+  return left < 1 ? 0 : left;
+}
+
+// A refill clock ahead of `now` (the device clock was set back) restarts at `now`.
+void MendRefillClockAt(StorageCook& cook, int64_t now) {
+  if (cook.LastAddEnergyTime() <= now) return;
+  engine::Debug::LogWarning("[economy] the clock is behind the last energy refill; the refill step restarts now");
+  cook.LastAddEnergyTime = now;
+}
+
 void SendEnergyChange(int64_t amount, int total, const RMBI::ItemChangeReasonArgs& args) {
   RMBI::SendItemChangeEvent(BiEventRM9::ITEM_ENERGY, amount, static_cast<uint64_t>(std::max(total, 0)), args);
 }
@@ -78,10 +92,7 @@ bool EnergyModel::IsEnergyEmpty() const { return EnergyNumber() < 1 && !IsEnergy
 
 int64_t EnergyModel::EnergyUnlimitedLeftTime() const {
   auto* cook = Economy::detail::Cook();
-  if (!cook) return 0;
-  const int64_t end = std::clamp<int64_t>(cook->UnlimitEnergyEndUTCTimeInSeconds(), 0, kMaxSeconds);
-  const int64_t left = end * 1000 - Economy::NowMs();
-  return left < 1 ? 0 : left;
+  return cook ? UnlimitedLeftAt(*cook, Economy::NowMs()) : 0;
 }
 
 int64_t EnergyModel::LeftAutoAddEnergyTime() const {
@@ -196,10 +207,7 @@ bool EnergyModel::BuyEnergyWithDiamond() {
 }
 
 void EnergyModel::MendRefillClock(int64_t now) {
-  auto* cook = Economy::detail::Cook();
-  if (!cook || cook->LastAddEnergyTime() <= now) return;
-  engine::Debug::LogWarning("[economy] the clock is behind the last energy refill; the refill step restarts now");
-  cook->LastAddEnergyTime = now;
+  if (auto* cook = Economy::detail::Cook()) MendRefillClockAt(*cook, now);
 }
 
 void EnergyModel::AutoAddEnergy() {
@@ -265,20 +273,21 @@ void EnergyModel::SetEnergyUnlimitedTimeDirectly(int64_t timeMillSecond) {
 void EnergyModel::Update() {
   auto* cook = Economy::detail::Cook();
   if (!cook) return;
+  // One clock reading and one tuning read serve the whole step (what
+  // IsEnergyFull, IsTimeToAutoAddEnergy and IsEnergyUnlimited would read).
   const int64_t now = Economy::NowMs();
-  // What IsEnergyFull and IsTimeToAutoAddEnergy read, read once a frame.
   const Tuning tuning = ReadTuning();
   if (std::max(cook->Energy(), 0) < tuning.maxUserEnergy) {
-    MendRefillClock(now);
+    MendRefillClockAt(*cook, now);
     // Below the cap with no refill clock (a save that never was full): start it.
     if (cook->LastAddEnergyTime() < 1) cook->LastAddEnergyTime = now;
     const int64_t last = cook->LastAddEnergyTime();
-    if (last >= 1 && last <= Economy::NowMs()) {
+    if (last >= 1 && last <= now) {
       const int64_t period = PeriodMs(tuning);
-      if (LeftOfStep(last, period, Economy::NowMs()) < 1) AutoAddEnergy();
+      if (LeftOfStep(last, period, now) < 1) AutoAddEnergy();
     }
   }
-  const bool unlimited = IsEnergyUnlimited();
+  const bool unlimited = UnlimitedLeftAt(*cook, now) > 0;
   if (unlimited != IsEnergyUnlimitedState) {
     IsEnergyUnlimitedState = unlimited;
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<EnergyChangedEvent>(unlimited, cook->Energy(), 0));

@@ -330,7 +330,8 @@ void LevelCollection::Tick(float dt) {
   BoostBuffModel::Instance()->Tick(dt);
   if (GameUICtr) GameUICtr->UpdateBoostBuff(dt);
 
-  if (!IsSuperCustomerComeOutLevel() || _switchScene || !ShouldProduceSuperCustomer || !ActivitySpriteConfig) return;
+  // The level's own fields first: a normal level asks nothing of the live events each frame.
+  if (!ShouldProduceSuperCustomer || !ActivitySpriteConfig || _switchScene || !IsSuperCustomerComeOutLevel()) return;
   const int spawnValue = ActivitySpriteConfig->SpawnValue();
   bool fire = false;
   if (ActivitySpriteConfig->SpawnType() == 0) fire = CustomerMgr && CustomerMgr->CreatedCustomerCount() > spawnValue;

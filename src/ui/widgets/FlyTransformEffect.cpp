@@ -1,6 +1,7 @@
 #include "ui/widgets/FlyTransformEffect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
@@ -56,8 +57,10 @@ void FlyTransformEffect::Update() {
   }
   Tick += dt;
   float share = TimeTotal > 0 ? Tick / TimeTotal : 1;
-  engine::Vector3 point =
-      GetLerpPoint({{SrcPos.x, SrcPos.y, 0}, {ControlPos.x, ControlPos.y, 0}, {DestPos.x, DestPos.y, 0}}, share);
+  // The three points on the stack: this runs every frame of a flight.
+  std::array<engine::Vector3, 3> points{
+      {{SrcPos.x, SrcPos.y, 0}, {ControlPos.x, ControlPos.y, 0}, {DestPos.x, DestPos.y, 0}}};
+  engine::Vector3 point = LerpDown(points, share);
   point.z = transform()->Position().z;
   engine::MoveTo(transform(), point, dt);
 }
@@ -104,12 +107,13 @@ engine::Vector3 FlyTransformEffect::GenerateTurningPoint(engine::Vector3 firstPo
 }
 
 engine::Vector3 FlyTransformEffect::GetLerpPoint(std::vector<engine::Vector3> sourcePoints, float delta) {
-  if (sourcePoints.empty()) return {};
+  return LerpDown(sourcePoints, delta);
+}
+
+engine::Vector3 FlyTransformEffect::LerpDown(std::span<engine::Vector3> points, float delta) {
+  if (points.empty()) return {};
   delta = std::clamp(delta, 0.0f, 1.0f);
-  while (sourcePoints.size() > 1) {
-    for (std::size_t i = 0; i + 1 < sourcePoints.size(); ++i)
-      sourcePoints[i] = Lerp(sourcePoints[i], sourcePoints[i + 1], delta);
-    sourcePoints.pop_back();
-  }
-  return sourcePoints.front();
+  for (std::size_t n = points.size(); n > 1; --n)
+    for (std::size_t i = 0; i + 1 < n; ++i) points[i] = Lerp(points[i], points[i + 1], delta);
+  return points.front();
 }

@@ -4,6 +4,7 @@
 // stays active, so callers deactivate or recycle the object in it. The static
 // helpers build a sampled curve for a path tween.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/Component.h"
@@ -36,4 +37,8 @@ class FlyTransformEffect : public engine::Behaviour {
   static engine::Vector3 GenerateTurningPoint(engine::Vector3 firstPoint, engine::Vector3 secondPoint);
   // De Casteljau's construction at `delta` (clamped to 0..1).
   static engine::Vector3 GetLerpPoint(std::vector<engine::Vector3> sourcePoints, float delta);
+
+ private:
+  // The same construction over `points`, which it overwrites.
+  static engine::Vector3 LerpDown(std::span<engine::Vector3> points, float delta);
 };

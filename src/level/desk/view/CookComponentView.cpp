@@ -29,8 +29,9 @@ constexpr std::string_view kRebuildSkeletonTag = "RebuildSkeletonObj";
 constexpr float kInstantEffectSeconds = 0.5f;
 constexpr float kCountdownYellowShare = 0.75f;
 
+// One look at the handle (a cooker sets about ten of these a frame).
 void SetActive(const engine::Ref<engine::GameObject>& node, bool active) {
-  if (node) node->SetActive(active);
+  if (engine::GameObject* go = node.Get()) go->SetActive(active);
 }
 
 engine::GameObject* Child(const engine::Ref<engine::GameObject>& node, std::string_view path) {
@@ -260,7 +261,8 @@ void CookComponentView::RefreshUI() {
 void CookComponentView::ShowBar(const engine::Ref<Node>& bar, const engine::Ref<engine::Image>& image, bool show,
                                 float fill) {
   SetActive(bar, show);
-  if (show && image) image->SetFillAmount(fill);
+  if (!show) return;
+  if (engine::Image* picture = image.Get()) picture->SetFillAmount(fill);
 }
 
 void CookComponentView::GreenDisplay(float phaseTime) {
