@@ -1,13 +1,16 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ui/UiJson.h"
 
 namespace engine {
 namespace {
@@ -120,6 +123,9 @@ struct TransformChain {
   // The size of `top`'s chain of rectangles from the top down, each answer
   // kept where it was worked out (a size needs the parent's).
   static Vector2 SizeOf(const RectTransform& r);
+  // The local values of a layout entry's fields (null: absent).
+  static void ReadLocal(Transform& t, const nlohmann::json* position, const nlohmann::json* rotation,
+                        const nlohmann::json* scale);
 };
 
 namespace {
@@ -226,10 +232,23 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+namespace {
+constexpr std::array<std::string_view, 3> kTransformFields{"position", "rotation", "scale"};
+constexpr std::array<std::string_view, 8> kRectFields{"position",   "rotation", "scale",           "anchorMin",
+                                                      "anchorMax", "pivot",    "anchoredPosition", "sizeDelta"};
+}  // namespace
+
+// The fields are found in one pass over the entry (a layout builds thousands).
 void Transform::Deserialize(const nlohmann::json& f) {
-  if (f.contains("position")) localPosition_ = ReadVector3(f["position"], localPosition_);
-  if (f.contains("rotation")) SetLocalEulerAngles(ReadVector3(f["rotation"], {}));
-  if (f.contains("scale")) localScale_ = ReadVector3(f["scale"], localScale_);
+  const auto [position, rotation, scale] = uijson::Pick(f, kTransformFields);
+  TransformChain::ReadLocal(*this, position, rotation, scale);
+}
+
+void TransformChain::ReadLocal(Transform& t, const nlohmann::json* position, const nlohmann::json* rotation,
+                               const nlohmann::json* scale) {
+  if (position) t.localPosition_ = ReadVector3(*position, t.localPosition_);
+  if (rotation) t.SetLocalEulerAngles(ReadVector3(*rotation, {}));
+  if (scale) t.localScale_ = ReadVector3(*scale, t.localScale_);
 }
 
 // ---- RectTransform ----
@@ -309,12 +328,13 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 void RectTransform::Deserialize(const nlohmann::json& f) {
-  Transform::Deserialize(f);
-  if (f.contains("anchorMin")) anchorMin = ReadVector2(f["anchorMin"], anchorMin);
-  if (f.contains("anchorMax")) anchorMax = ReadVector2(f["anchorMax"], anchorMax);
-  if (f.contains("pivot")) pivot = ReadVector2(f["pivot"], pivot);
-  if (f.contains("anchoredPosition")) anchoredPosition = ReadVector2(f["anchoredPosition"], anchoredPosition);
-  if (f.contains("sizeDelta")) sizeDelta = ReadVector2(f["sizeDelta"], sizeDelta);
+  const auto [position, rotation, scale, min, max, pivotV, anchored, size] = uijson::Pick(f, kRectFields);
+  TransformChain::ReadLocal(*this, position, rotation, scale);
+  if (min) anchorMin = ReadVector2(*min, anchorMin);
+  if (max) anchorMax = ReadVector2(*max, anchorMax);
+  if (pivotV) pivot = ReadVector2(*pivotV, pivot);
+  if (anchored) anchoredPosition = ReadVector2(*anchored, anchoredPosition);
+  if (size) sizeDelta = ReadVector2(*size, sizeDelta);
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "engine/EveryReset.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -36,16 +36,12 @@ struct State {
 };
 
 State& St() {
-  static State s;
-  // Reset hooks run once; arm a new one after each reset.
-  static bool armed = false;
-  if (!armed) {
-    armed = true;
-    World::AddResetHook([] {
-      armed = false;
-      Input::Reset();
-    });
-  }
+  // Every world starts with no input (read on each call: one check, no re-arming).
+  static State& s = []() -> State& {
+    static State state;
+    AddEveryResetHook([] { Input::Reset(); });
+    return state;
+  }();
   return s;
 }
 
