@@ -198,7 +198,11 @@ void CookComponentView::RefreshUI() {
   SetActive(TsIdel, false);
   SetActive(TsWork, true);
   SetActive(TsOverCooked, false);
-  SetActive(TsCirleProgress, true);
+  showCircle_ = true;
+  struct ShowCircleAtEnd {
+    CookComponentView& view;
+    ~ShowCircleAtEnd() { SetActive(view.TsCirleProgress, view.showCircle_); }
+  } atEnd{*this};
 
   auto phaseTime = [this](size_t i) { return i < cook_.CurrentPhaseTimes.size() ? cook_.CurrentPhaseTimes[i] : -1.f; };
   const float p0 = phaseTime(0), p1 = phaseTime(1), p2 = phaseTime(2);
@@ -217,7 +221,7 @@ void CookComponentView::RefreshUI() {
         if (row->OverCookType1() == 1) {
           AddIngredientsDisplay();
         } else if (SuperCook()) {
-          SetActive(TsCirleProgress, false);
+          showCircle_ = false;
         } else {
           SetActive(TsGreenBar, false);
           CountdownDisplay(Share(t - p0, p2));
@@ -229,7 +233,7 @@ void CookComponentView::RefreshUI() {
     case 1:
       SetActive(TsAddIngredients, false);
       if (p1 == -1) {
-        SetActive(TsCirleProgress, false);
+        showCircle_ = false;
         return;
       }
       if (!styled) return;
@@ -238,7 +242,7 @@ void CookComponentView::RefreshUI() {
       } else if (t > p1 && row->OverCookType2() == 1) {
         AddIngredientsDisplay();
       } else if (SuperCook()) {
-        SetActive(TsCirleProgress, false);
+        showCircle_ = false;
       } else {
         SetActive(TsGreenBar, false);
         CountdownDisplay(Share(t, p1));
@@ -248,7 +252,7 @@ void CookComponentView::RefreshUI() {
       SetActive(TsAddIngredients, false);
       if (!styled) return;
       if (SuperCook()) {
-        SetActive(TsCirleProgress, false);
+        showCircle_ = false;
       } else {
         SetActive(TsGreenBar, false);
         CountdownDisplay(Share(t, p2));
@@ -267,7 +271,7 @@ void CookComponentView::ShowBar(const engine::Ref<Node>& bar, const engine::Ref<
 
 void CookComponentView::GreenDisplay(float phaseTime) {
   if (InstantCook()) {
-    SetActive(TsCirleProgress, false);
+    showCircle_ = false;
     return;
   }
   ShowBar(TsGreenBar, ImgGreenBar, true, Share(cook_.timeTick, phaseTime));
@@ -293,7 +297,7 @@ void CookComponentView::AddIngredientsDisplay() {
   const auto* level = cook_.LevelCollection;
   const bool bought = level && level->LevelResult && level->LevelResult->UseSuperCookBoost;
   if (bought && !BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_SupperCook)) {
-    SetActive(TsCirleProgress, false);
+    showCircle_ = false;
   }
 }
 

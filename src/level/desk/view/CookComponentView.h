@@ -114,6 +114,11 @@ class CookComponentView {
   bool InstantCook() const;
 
   CookComponent& cook_;
+  // Whether this refresh leaves the progress circle shown: a refresh decides
+  // it step by step and sets it once, at its end, so that the circle is not
+  // shown and hidden again (its whole subtree activated and deactivated) in
+  // one frame.
+  bool showCircle_ = false;
 };
 
 }  // namespace Corvane
