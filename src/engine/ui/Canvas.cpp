@@ -112,7 +112,7 @@ Canvas::FitKey Canvas::ReadFitKey() const {
     k.anchoredPosition = rt->anchoredPosition;
     k.sizeDelta = rt->sizeDelta;
     k.localScale = rt->LocalScale();
-    k.localZ = rt->LocalPosition().z;
+    k.localZ = rt->Transform::LocalPosition().z;  // a rectangle keeps its depth as is
     if (gameObject()->Parent()) k.worldPosition = rt->Position();
   }
   return k;
