@@ -13,6 +13,7 @@
 #include "app/AudioManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/MapTables.h"
+#include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Seam.h"
@@ -41,7 +42,16 @@ struct UtilsState {
 };
 
 UtilsState& S() {
-  static UtilsState state;
+  // The level an event recommends and the event a level plays belong to one
+  // world: every world starts without them (the installed hooks stay).
+  static UtilsState& state = []() -> UtilsState& {
+    static UtilsState made;
+    engine::AddEveryResetHook([] {
+      made.activityRecommendLevelID = -1;
+      made.AvailableActivityType.clear();
+    });
+    return made;
+  }();
   return state;
 }
 

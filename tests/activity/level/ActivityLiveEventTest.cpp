@@ -9,6 +9,7 @@
 #include "ActivityLevelFixture.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "level/customers/Avatar.h"
 #include "level/customers/Customer.h"
 #include "level/customers/OrderFrameController.h"
@@ -251,6 +252,12 @@ TEST_F(ActivityLiveEventTest, TheRecommendedLevelIsKeptUntilTheGameStateIsLeft) 
   EXPECT_EQ(ActivityUtils::GetActivityRecommendLevelID(), -1);
   ActivityUtils::SetActivtiyRecommendLevelID(1012);
   EXPECT_EQ(ActivityUtils::GetActivityRecommendLevelID(), 1012);
+  // A new world (the next boot) starts without the last one's recommendation.
+  engine::World::Reset();
+  EXPECT_EQ(ActivityUtils::GetActivityRecommendLevelID(), -1);
+  ActivityUtils::SetActivtiyRecommendLevelID(1013);
+  engine::World::Reset();
+  EXPECT_EQ(ActivityUtils::GetActivityRecommendLevelID(), -1) << "every world, not only the first";
 }
 
 }  // namespace
