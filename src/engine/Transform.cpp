@@ -120,8 +120,9 @@ struct TransformChain {
   static bool Valid(std::uint64_t answerStamp, std::uint64_t newest) {
     return answerStamp != 0 && newest <= answerStamp;
   }
-  // The size of `top`'s chain of rectangles from the top down, each answer
-  // kept where it was worked out (a size needs the parent's).
+  // A rectangle's size, worked out from the top of its chain of rectangles
+  // down when stale (a size needs the parent's), each answer kept where it
+  // was worked out.
   static Vector2 SizeOf(const RectTransform& r);
   // The local values of a layout entry's fields (null: absent).
   static void ReadLocal(Transform& t, const nlohmann::json* position, const nlohmann::json* rotation,
