@@ -120,6 +120,24 @@ struct TransformChain {
   static bool Valid(std::uint64_t answerStamp, std::uint64_t newest) {
     return answerStamp != 0 && newest <= answerStamp;
   }
+  // One transform of a query's chain and the stamp of its values.
+  struct Link {
+    const Transform* transform;
+    std::uint64_t stamp;
+  };
+  // Notes the chain from `t` up to the root, or with `rectsOnly` up to the
+  // first parent that is no rectangle; answers the newest stamp of it.
+  static std::uint64_t NoteUp(const Transform* t, bool rectsOnly, ChainOf<Link>& chain) {
+    std::uint64_t newest = 0;
+    while (t) {
+      const Transform* parent = ParentTransform(t);
+      const std::uint64_t stamp = Note(t, parent);
+      chain.Push({t, stamp});
+      newest = std::max(newest, stamp);
+      t = rectsOnly ? AsRect(parent) : parent;
+    }
+    return newest;
+  }
   // A rectangle's size, worked out from the top of its chain of rectangles
   // down when stale (a size needs the parent's), each answer kept where it
   // was worked out.
@@ -161,19 +179,8 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   // each world matrix is its parent's times its local matrix, and each is
   // kept where it was worked out, so that a moved object needs only its own
   // (its parent's is still good).
-  struct Link {
-    const Transform* transform;
-    std::uint64_t stamp;
-  };
-  ChainOf<Link> chain;
-  std::uint64_t newestOfAll = 0;
-  for (const Transform* t = this; t;) {
-    const Transform* parent = ParentTransform(t);
-    const std::uint64_t stamp = TransformChain::Note(t, parent);
-    chain.Push({t, stamp});
-    newestOfAll = std::max(newestOfAll, stamp);
-    t = parent;
-  }
+  ChainOf<TransformChain::Link> chain;
+  const std::uint64_t newestOfAll = TransformChain::NoteUp(this, false, chain);
   // Nothing of the chain differs from when the kept matrix was worked out.
   if (TransformChain::Valid(seen_.worldStamp, newestOfAll)) return seen_.world;
   Matrix4x4 world;
@@ -264,24 +271,13 @@ Vector2 RectTransform::Size() const { return TransformChain::SizeOf(*this); }
 Vector2 TransformChain::SizeOf(const RectTransform& r) {
   // The size depends on this rectangle and the rectangles above it, up to
   // the first parent that is none; each of theirs on the part above it.
-  struct Link {
-    const RectTransform* rect;
-    std::uint64_t stamp;
-  };
   ChainOf<Link> chain;
-  std::uint64_t newestOfAll = 0;
-  for (const RectTransform* t = &r; t;) {
-    const Transform* parent = ParentTransform(t);
-    const std::uint64_t stamp = Note(t, parent);
-    chain.Push({t, stamp});
-    newestOfAll = std::max(newestOfAll, stamp);
-    t = AsRect(parent);
-  }
+  const std::uint64_t newestOfAll = NoteUp(&r, true, chain);
   if (Valid(r.seen_.sizeStamp, newestOfAll)) return r.seen_.size;
   Vector2 size{0, 0};  // a parent that is no rectangle counts as size 0
   std::uint64_t newest = 0;
   for (std::size_t i = chain.Size(); i-- > 0;) {
-    const RectTransform& t = *chain[i].rect;
+    const RectTransform& t = *AsRect(chain[i].transform);  // every link is a rectangle
     newest = std::max(newest, chain[i].stamp);
     if (Valid(t.seen_.sizeStamp, newest)) {
       size = t.seen_.size;
