@@ -73,6 +73,9 @@ class DownloadFixture : public worldtest::ProgressFixture {
   }
   void SetUp() override {
     ProgressFixture::SetUp();
+    // Downloads exist for a game that reads bundles; said here so that no
+    // earlier test's way of reading files carries over.
+    ReadBundles();
     local = std::make_shared<VersionInfo>();
     local->Version = "1_0_0";
     remote = std::make_shared<VersionInfo>();
@@ -84,6 +87,7 @@ class DownloadFixture : public worldtest::ProgressFixture {
   }
   void TearDown() override {
     VersionManager::SetVersionCodeSource(nullptr);
+    CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource(nullptr);
     ProgressFixture::TearDown();
   }
 
