@@ -221,9 +221,12 @@ class TextReader {
   void ReadNode(Node& out, int depth, std::string& structureError) {
     Enter(depth);
     ++p_;
-    // Discarded until the member is seen.
+    // Discarded until the member is seen. A name or tag that is a string is
+    // read straight into its text (the usual case) rather than into a value.
     json name(json::value_t::discarded), active(json::value_t::discarded), tag(json::value_t::discarded),
         layer(json::value_t::discarded);
+    std::string nameText, tagText;
+    bool nameIsText = false, tagIsText = false;
     std::optional<json> rect, transform, components;
     std::vector<Node> children;
     std::string childrenError;
@@ -246,6 +249,11 @@ class TextReader {
           childrenError.clear();
           if (Peek() == '[') ReadChildren(children, depth + 1, childrenError);
           else ReadValue(ignored, depth + 1);
+        } else if ((member == "name" || member == "tag") && Peek() == '"') {
+          const bool isName = member == "name";
+          ReadString(isName ? nameText : tagText);
+          (isName ? nameIsText : tagIsText) = true;
+          (isName ? name : tag) = json(json::value_t::discarded);
         } else if (member == "components") {
           ReadValue(components.emplace(), depth + 1);
         } else if (member == "rect") {
@@ -258,13 +266,15 @@ class TextReader {
                        : member == "tag"    ? &tag
                        : member == "layer"  ? &layer
                                             : &ignored;
+          if (slot == &name) nameIsText = false;
+          if (slot == &tag) tagIsText = false;
           ReadValue(*slot, depth + 1);
         }
         if (EndsAfterItem('}')) break;
       }
     }
     // The node's own values stay with it; the views point at them.
-    out.owned.reserve(3);
+    out.owned.reserve(static_cast<std::size_t>(rect.has_value()) + transform.has_value() + components.has_value());
     Fields f;
     auto keep = [&out](std::optional<json>& v) -> const json* {
       if (!v) return nullptr;
@@ -282,6 +292,8 @@ class TextReader {
     out.children = std::move(children);
     try {
       Apply(f, out);
+      if (nameIsText) out.name = std::move(nameText);
+      if (tagIsText) out.tag = std::move(tagText);
       structureError = std::move(childrenError);
     } catch (const std::exception& ex) {
       structureError = ex.what();
@@ -297,18 +309,26 @@ class TextReader {
       ++p_;
       return;
     }
+    // As array elements: the nodes wait on a shared stack, then move into a
+    // list of their exact count.
+    const std::size_t base = nodes_.size();
     json ignored;
     for (;;) {
       SkipSpace();
       if (Peek() == '{') {
         std::string error;
-        ReadNode(children.emplace_back(), depth + 1, error);
+        Node node;
+        ReadNode(node, depth + 1, error);
+        nodes_.push_back(std::move(node));
         if (firstError.empty()) firstError = std::move(error);
       } else {
         ReadValue(ignored, depth + 1);
       }
-      if (EndsAfterItem(']')) return;
+      if (EndsAfterItem(']')) break;
     }
+    const auto first = nodes_.begin() + static_cast<std::ptrdiff_t>(base);
+    children.assign(std::make_move_iterator(first), std::make_move_iterator(nodes_.end()));
+    nodes_.erase(first, nodes_.end());
   }
 
   void ReadValue(json& out, int depth) {
@@ -540,6 +560,8 @@ class TextReader {
   const char* end_;
   // The elements of the arrays being read, innermost last.
   std::vector<json> elements_;
+  // The nodes of the children lists being read, innermost last.
+  std::vector<Node> nodes_;
 };
 
 // A value written out with the kind of each number, for KeptForm.

@@ -364,6 +364,12 @@ TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDo
   const char* layouts[] = {
       R"({"name":"A","name":"B"})",
       R"({"name":7,"name":"B"})",
+      R"({"name":"A","name":7})",
+      R"({"name":"A","name":null})",
+      R"({"name":"a\u00e9\"b\\","tag":"t\nu"})",
+      R"({"tag":"T","tag":"U","children":[{"tag":"C","name":"K"}]})",
+      R"({"tag":"T","tag":false})",
+      R"({"children":[{"children":[{"name":"a"},{"name":"b","children":[{},{}]}]},{"name":"c"}],"children":[{"name":"d","children":[{"name":"e"}]},7,{"name":"f"}]})",
       R"({"children":[{"name":"Gone"}],"children":[{"name":"Kept"}]})",
       R"({"children":[{"tag":1}],"children":[{"name":"Kept"}]})",
       R"({"children":[{"name":"X"}],"children":{"name":"Y"}})",
