@@ -1,11 +1,13 @@
 #include "engine/Layout.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -13,6 +15,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -23,8 +27,8 @@
 namespace engine {
 
 // One object of the tree. Its views and value pointers point into the
-// description document (a compiled template) or into `owned` (a template read
-// from text).
+// description document (a compiled template) or into the root's `values` (a
+// template read from text).
 struct LayoutTemplate::Node {
   struct Entry {
     std::string_view type;
@@ -46,8 +50,9 @@ struct LayoutTemplate::Node {
   const nlohmann::json* transform = nullptr;
   std::vector<Entry> components;
   std::vector<Node> children;
-  // The rect, transform and component list of a node read from text.
-  std::vector<nlohmann::json> owned;
+  // The rects, transforms and component lists of a tree read from text, kept
+  // by its root; nodes whose texts are alike share one value.
+  std::unique_ptr<std::deque<nlohmann::json>> values;
 };
 
 namespace {
@@ -168,6 +173,8 @@ class TextReader {
     SkipSpace();
     isObject = Peek() == '{';
     if (isObject) {
+      root.values = std::make_unique<std::deque<json>>();
+      values_ = root.values.get();
       ReadNode(root, 1, structureError);
     } else {
       json ignored;
@@ -227,7 +234,7 @@ class TextReader {
         layer(json::value_t::discarded);
     std::string nameText, tagText;
     bool nameIsText = false, tagIsText = false;
-    std::optional<json> rect, transform, components;
+    const json *rect = nullptr, *transform = nullptr, *components = nullptr;
     std::vector<Node> children;
     std::string childrenError;
     std::string key;
@@ -255,11 +262,11 @@ class TextReader {
           (isName ? nameIsText : tagIsText) = true;
           (isName ? name : tag) = json(json::value_t::discarded);
         } else if (member == "components") {
-          ReadValue(components.emplace(), depth + 1);
+          components = ReadKept(depth + 1);
         } else if (member == "rect") {
-          ReadValue(rect.emplace(), depth + 1);
+          rect = ReadKept(depth + 1);
         } else if (member == "transform") {
-          ReadValue(transform.emplace(), depth + 1);
+          transform = ReadKept(depth + 1);
         } else {
           json* slot = member == "name"     ? &name
                        : member == "active" ? &active
@@ -273,17 +280,10 @@ class TextReader {
         if (EndsAfterItem('}')) break;
       }
     }
-    // The node's own values stay with it; the views point at them.
-    out.owned.reserve(static_cast<std::size_t>(rect.has_value()) + transform.has_value() + components.has_value());
     Fields f;
-    auto keep = [&out](std::optional<json>& v) -> const json* {
-      if (!v) return nullptr;
-      out.owned.push_back(std::move(*v));
-      return &out.owned.back();
-    };
-    f.rect = keep(rect);
-    f.transform = keep(transform);
-    f.components = keep(components);
+    f.rect = rect;
+    f.transform = transform;
+    f.components = components;
     auto present = [](const json& v) { return v.is_discarded() ? nullptr : &v; };
     f.name = present(name);
     f.active = present(active);
@@ -299,6 +299,72 @@ class TextReader {
       structureError = ex.what();
     }
   }
+
+  // A node's rect, transform or component list (at its first character),
+  // kept with the tree. A container whose text is the same as one read
+  // before from this text is that value and is only scanned: layouts repeat
+  // them (most rectangles and many component lists of a map are alike), and
+  // a text that read well once reads to the same value again, unless here it
+  // would nest too deep.
+  const json* ReadKept(int depth) {
+    const char* start = p_;
+    int height = 0;
+    const char* end = ContainerEnd(start, height);
+    if (!end) return &ReadInto(values_->emplace_back(), depth);
+    auto [seen, fresh] = kept_.try_emplace(std::string_view(start, static_cast<std::size_t>(end - start)), nullptr);
+    if (!fresh && seen->second && depth + height - 1 <= LayoutTemplate::kMaxDepth) {
+      p_ = end;
+      return seen->second;
+    }
+    json& value = ReadInto(values_->emplace_back(), depth);
+    if (fresh && p_ == end) seen->second = &value;
+    return &value;
+  }
+  json& ReadInto(json& out, int depth) {
+    ReadValue(out, depth);
+    return out;
+  }
+
+  // Past the end of the object or array at `p`, found by its brackets alone
+  // (strings skipped), with the number of levels it nests in `height`; null
+  // when `p` starts no container or the text ends first. For a well-formed
+  // value it is where reading it ends.
+  const char* ContainerEnd(const char* p, int& height) const {
+    if (p >= end_ || (*p != '{' && *p != '[')) return nullptr;
+    int open = 0;
+    for (;;) {
+      while (p < end_ && kScan[static_cast<unsigned char>(*p)] == kOther) ++p;
+      if (p == end_) return nullptr;
+      switch (kScan[static_cast<unsigned char>(*p++)]) {
+        case kOpen: height = std::max(height, ++open); break;
+        case kClose:
+          if (--open == 0) return p;
+          break;
+        case kQuote:  // a string: to its closing quote
+          for (;;) {
+            while (p < end_ && kScan[static_cast<unsigned char>(*p)] < kQuote) ++p;
+            if (p == end_) return nullptr;
+            if (*p++ == '"') break;
+            if (p == end_) return nullptr;
+            ++p;  // the escaped character
+          }
+          break;
+        default: return nullptr;  // a backslash outside a string
+      }
+    }
+  }
+  // What ContainerEnd looks for: brackets outside strings; quotes and
+  // backslashes inside them.
+  enum ScanClass : unsigned char { kOther, kOpen, kClose, kQuote, kBackslash };
+  static constexpr auto kScan = [] {
+    std::array<unsigned char, 256> scan{};
+    auto at = [&scan](char c) -> unsigned char& { return scan[static_cast<unsigned char>(c)]; };
+    at('{') = at('[') = kOpen;
+    at('}') = at(']') = kClose;
+    at('"') = kQuote;
+    at('\\') = kBackslash;
+    return scan;
+  }();
 
   // A children list (at its '['): objects are nodes, anything else is skipped.
   void ReadChildren(std::vector<Node>& children, int depth, std::string& firstError) {
@@ -562,6 +628,9 @@ class TextReader {
   std::vector<json> elements_;
   // The nodes of the children lists being read, innermost last.
   std::vector<Node> nodes_;
+  // Where a layout's kept values go, and those read so far by their text.
+  std::deque<json>* values_ = nullptr;
+  std::unordered_map<std::string_view, const json*> kept_;
 };
 
 // A value written out with the kind of each number, for KeptForm.

@@ -382,6 +382,17 @@ TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDo
       R"({"children":[{"components":[{"type":"Label","enabled":"no"}]}]})",
       R"({"children":[{"tag":5}],"name":9})",
       R"({"unknown":{"deep":[1,2,{"x":null}]},"name":"U"})",
+      // Alike rects and component lists, which a tree read from text shares.
+      R"({"rect":{"sizeDelta":[1,2]},"children":[{"rect":{"sizeDelta":[1,2]},"components":[{"type":"Label","text":"a"}]},)"
+      R"({"rect":{"sizeDelta":[1,2]},"components":[{"type":"Label","text":"a"}],"transform":{"scale":[2,2,2]}},)"
+      R"({"transform":{"scale":[2,2,2]},"rect":{"sizeDelta":[1, 2]}}]})",
+      R"({"components":[7],"children":[{"components":[7]}]})",
+      R"({"children":[{"components":[{"type":"Label","enabled":"no"}]},{"components":[{"type":"Label","enabled":"no"}]}]})",
+      R"({"rect":{"a":"}]"},"children":[{"rect":{"a":"}]"}},{"rect":{"a":"\"}"}},{"rect":{"a":"\"}"}}]})",
+      R"({"rect":{"a":"\\"},"children":[{"rect":{"a":"\\"},"name":"x"}]})",
+      R"({"rect":[1,2],"rect":{"sizeDelta":[3,4]},"children":[{"rect":[1,2]},{"rect":{"sizeDelta":[3,4]}}]})",
+      R"({"children":[{"rect":{"sizeDelta":[1,2]}}],"name":"R","rect":{"sizeDelta":[1,2]})",
+      R"({"rect":{"sizeDelta":[1,2]},"children":[{"rect":{"sizeDelta":[1,2]},"components":[{"type":"Label"}]}],"x":{"sizeDelta":[1,2])",
       "\xEF\xBB\xBF{\"name\":\"Bom\"}",
       "\xEF\xBB{\"name\":\"HalfBom\"}",
       " \t\r\n{\"name\":\"Spaced\"} \n",
@@ -447,6 +458,21 @@ TEST_F(SceneResourcesTest, DeeplyNestedLayoutsFailCleanly) {
   Write(root / "UI/DeepValue.json", R"({"components":[{"type":"Label","v":)" + values + "}]}");
   EXPECT_EQ(Resources::InstantiateLayout("UI/TooDeep"), nullptr);
   EXPECT_EQ(Resources::InstantiateLayout("UI/DeepValue"), nullptr);
+  // A rect read well near the root is read again where it would nest too deep.
+  const std::string tall = R"({"a":)" + std::string(249, '[') + std::string(249, ']') + "}";
+  auto rectAtLevel = [&tall](int levels) {
+    std::string text = R"({"rect":)" + tall;
+    for (int i = 0; i < levels; ++i) text += R"(,"children":[{"name":"L")";
+    text += R"(,"rect":)" + tall;
+    for (int i = 0; i < levels; ++i) text += "}]";
+    return text + "}";
+  };
+  std::string error;
+  auto fits = LayoutTemplate::Parse(rectAtLevel(2), &error);
+  ASSERT_NE(fits, nullptr) << error;
+  EXPECT_EQ(fits->KeptForm(), LayoutTemplate::Compile(nlohmann::json::parse(rectAtLevel(2)))->KeptForm());
+  EXPECT_EQ(LayoutTemplate::Parse(rectAtLevel(3), &error), nullptr);
+  EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
   // A document built elsewhere is bounded the same way when it is read.
   const auto document = nlohmann::json::parse(nestedChildren(600));
   EXPECT_EQ(Layout::Build(document), nullptr);
