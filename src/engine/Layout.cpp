@@ -13,6 +13,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -97,19 +98,28 @@ struct Fields {
   const json* rect = nullptr;
   const json* transform = nullptr;
   const json* components = nullptr;
+  // A name or tag read as text (taken by the node), in place of `name` or `tag`.
+  std::string* nameText = nullptr;
+  std::string* tagText = nullptr;
 };
 
-// Everything of a node but its children; throws when malformed.
-void Apply(const Fields& f, Node& out) {
-  out.name = StringValue(f.name, kDefaultName);
+// Everything of a node but its children; throws when malformed. `known`: the
+// entries read before from the same component list (a list shared by nodes
+// whose texts are alike), copied instead of read again.
+void Apply(const Fields& f, Node& out, std::optional<std::span<const Node::Entry>> known = std::nullopt) {
+  if (f.nameText) out.name = std::move(*f.nameText);
+  else out.name = StringValue(f.name, kDefaultName);
   out.hasRect = f.rect != nullptr;
   out.active = f.active ? f.active->get<bool>() : true;
-  out.tag = StringValue(f.tag, kDefaultTag);
+  if (f.tagText) out.tag = std::move(*f.tagText);
+  else out.tag = StringValue(f.tag, kDefaultTag);
   out.layer = f.layer ? LayerValue(*f.layer) : 0;
   out.rect = f.rect && f.rect->is_object() ? f.rect : nullptr;
   out.transform = f.transform && f.transform->is_object() ? f.transform : nullptr;
   out.components.clear();
-  if (f.components && f.components->is_array()) {
+  if (known) {
+    out.components.assign(known->begin(), known->end());
+  } else if (f.components && f.components->is_array()) {
     out.components.reserve(f.components->size());
     for (const auto& entry : *f.components) {
       // An entry that is not an object has no fields to read: malformed.
@@ -289,11 +299,15 @@ class TextReader {
     f.active = present(active);
     f.tag = present(tag);
     f.layer = present(layer);
+    if (nameIsText) f.nameText = &nameText;
+    if (tagIsText) f.tagText = &tagText;
     out.children = std::move(children);
     try {
-      Apply(f, out);
-      if (nameIsText) out.name = std::move(nameText);
-      if (tagIsText) out.tag = std::move(tagText);
+      std::optional<std::span<const Node::Entry>> known;
+      if (auto it = entriesOf_.find(components); components && it != entriesOf_.end()) known = it->second;
+      Apply(f, out, known);
+      // The entries stay where they are as the node moves (its list moves whole).
+      if (components && !known) entriesOf_.emplace(components, std::span<const Node::Entry>(out.components));
       structureError = std::move(childrenError);
     } catch (const std::exception& ex) {
       structureError = ex.what();
@@ -631,6 +645,8 @@ class TextReader {
   // Where a layout's kept values go, and those read so far by their text.
   std::deque<json>* values_ = nullptr;
   std::unordered_map<std::string_view, const json*> kept_;
+  // The entries read from each kept component list.
+  std::unordered_map<const json*, std::span<const Node::Entry>> entriesOf_;
 };
 
 // A value written out with the kind of each number, for KeptForm.

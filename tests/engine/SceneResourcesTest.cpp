@@ -1,6 +1,7 @@
 // Scenes (persistence, async activation hold) and resources (roots, order, path safety, layouts).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
@@ -342,6 +344,66 @@ TEST_F(SceneResourcesTest, EveryResourceFileReadsAsItsDocumentDoes) {
   EXPECT_TRUE(layout->Error().empty());
   EXPECT_NE(layout->KeptForm().find("map1_wall"), std::string::npos);
   EXPECT_EQ(layout->Description(), nlohmann::json::parse(text));
+}
+
+// A built tree written out: names, flags, transform values, component classes
+// and their enabled state, in order.
+void WriteTree(const GameObject* go, std::string& out) {
+  char buffer[256];
+  const Transform* t = go->transform();
+  const Vector3 p = t->LocalPosition(), s = t->LocalScale();
+  const Quaternion r = t->LocalRotation();
+  std::snprintf(buffer, sizeof buffer, " p%a,%a,%a r%a,%a,%a,%a s%a,%a,%a", p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y,
+                s.z);
+  out += go->Name() + " " + go->Tag() + " " + std::to_string(go->Layer()) + (go->ActiveSelf() ? "" : " off") + buffer;
+  if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    std::snprintf(buffer, sizeof buffer, " rect %a,%a %a,%a %a,%a %a,%a %a,%a", rt->anchorMin.x, rt->anchorMin.y,
+                  rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y, rt->anchoredPosition.x,
+                  rt->anchoredPosition.y, rt->sizeDelta.x, rt->sizeDelta.y);
+    out += buffer;
+  }
+  for (const auto& c : go->Components()) {
+    const Component& component = *c;
+    out += std::string(" <") + typeid(component).name();
+    if (const auto* b = dynamic_cast<const Behaviour*>(&component)) out += b->Enabled() ? "" : " off";
+    out += ">";
+  }
+  out += " {";
+  for (const auto& child : go->Children()) {
+    WriteTree(child.get(), out);
+    out += ";";
+  }
+  out += "}";
+}
+
+TEST_F(SceneResourcesTest, EveryResourceLayoutBuildsFromItsTextAsFromItsDocument) {
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  std::size_t built = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(build_paths::ResourcesDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto fromText = LayoutTemplate::Parse(text);
+    if (!fromText || !fromText->Error().empty()) continue;  // not a layout
+    SCOPED_TRACE(entry.path().string());
+    auto fromDocument = LayoutTemplate::Compile(nlohmann::json::parse(text));
+    std::string trees[2], logs[2];
+    const LayoutTemplate* layouts[2] = {fromText.get(), fromDocument.get()};
+    for (int way = 0; way < 2; ++way) {
+      handler->entries.clear();
+      GameObject* go = layouts[way]->Build();
+      ASSERT_NE(go, nullptr);
+      WriteTree(go, trees[way]);
+      DestroyImmediate(go);
+      for (const auto& [type, message] : handler->entries) logs[way] += message + "\n";
+    }
+    EXPECT_EQ(trees[0], trees[1]);
+    EXPECT_EQ(logs[0], logs[1]);
+    ++built;
+  }
+  Debug::SetHandler(nullptr);
+  EXPECT_GT(built, 100u);
 }
 
 TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDoes) {
