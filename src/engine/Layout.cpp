@@ -1,18 +1,23 @@
 #include "engine/Layout.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -23,8 +28,8 @@
 namespace engine {
 
 // One object of the tree. Its views and value pointers point into the
-// description document (a compiled template) or into `owned` (a template read
-// from text).
+// description document (a compiled template) or into the root's `values` (a
+// template read from text).
 struct LayoutTemplate::Node {
   struct Entry {
     std::string_view type;
@@ -46,8 +51,9 @@ struct LayoutTemplate::Node {
   const nlohmann::json* transform = nullptr;
   std::vector<Entry> components;
   std::vector<Node> children;
-  // The rect, transform and component list of a node read from text.
-  std::vector<nlohmann::json> owned;
+  // The rects, transforms and component lists of a tree read from text, kept
+  // by its root; nodes whose texts are alike share one value.
+  std::unique_ptr<std::deque<nlohmann::json>> values;
 };
 
 namespace {
@@ -92,19 +98,28 @@ struct Fields {
   const json* rect = nullptr;
   const json* transform = nullptr;
   const json* components = nullptr;
+  // A name or tag read as text (taken by the node), in place of `name` or `tag`.
+  std::string* nameText = nullptr;
+  std::string* tagText = nullptr;
 };
 
-// Everything of a node but its children; throws when malformed.
-void Apply(const Fields& f, Node& out) {
-  out.name = StringValue(f.name, kDefaultName);
+// Everything of a node but its children; throws when malformed. `known`: the
+// entries read before from the same component list (a list shared by nodes
+// whose texts are alike), copied instead of read again.
+void Apply(const Fields& f, Node& out, std::optional<std::span<const Node::Entry>> known = std::nullopt) {
+  if (f.nameText) out.name = std::move(*f.nameText);
+  else out.name = StringValue(f.name, kDefaultName);
   out.hasRect = f.rect != nullptr;
   out.active = f.active ? f.active->get<bool>() : true;
-  out.tag = StringValue(f.tag, kDefaultTag);
+  if (f.tagText) out.tag = std::move(*f.tagText);
+  else out.tag = StringValue(f.tag, kDefaultTag);
   out.layer = f.layer ? LayerValue(*f.layer) : 0;
   out.rect = f.rect && f.rect->is_object() ? f.rect : nullptr;
   out.transform = f.transform && f.transform->is_object() ? f.transform : nullptr;
   out.components.clear();
-  if (f.components && f.components->is_array()) {
+  if (known) {
+    out.components.assign(known->begin(), known->end());
+  } else if (f.components && f.components->is_array()) {
     out.components.reserve(f.components->size());
     for (const auto& entry : *f.components) {
       // An entry that is not an object has no fields to read: malformed.
@@ -168,6 +183,8 @@ class TextReader {
     SkipSpace();
     isObject = Peek() == '{';
     if (isObject) {
+      root.values = std::make_unique<std::deque<json>>();
+      values_ = root.values.get();
       ReadNode(root, 1, structureError);
     } else {
       json ignored;
@@ -221,10 +238,13 @@ class TextReader {
   void ReadNode(Node& out, int depth, std::string& structureError) {
     Enter(depth);
     ++p_;
-    // Discarded until the member is seen.
+    // Discarded until the member is seen. A name or tag that is a string is
+    // read straight into its text (the usual case) rather than into a value.
     json name(json::value_t::discarded), active(json::value_t::discarded), tag(json::value_t::discarded),
         layer(json::value_t::discarded);
-    std::optional<json> rect, transform, components;
+    std::string nameText, tagText;
+    bool nameIsText = false, tagIsText = false;
+    const json *rect = nullptr, *transform = nullptr, *components = nullptr;
     std::vector<Node> children;
     std::string childrenError;
     std::string key;
@@ -246,47 +266,119 @@ class TextReader {
           childrenError.clear();
           if (Peek() == '[') ReadChildren(children, depth + 1, childrenError);
           else ReadValue(ignored, depth + 1);
+        } else if ((member == "name" || member == "tag") && Peek() == '"') {
+          const bool isName = member == "name";
+          ReadString(isName ? nameText : tagText);
+          (isName ? nameIsText : tagIsText) = true;
+          (isName ? name : tag) = json(json::value_t::discarded);
         } else if (member == "components") {
-          ReadValue(components.emplace(), depth + 1);
+          components = ReadKept(depth + 1);
         } else if (member == "rect") {
-          ReadValue(rect.emplace(), depth + 1);
+          rect = ReadKept(depth + 1);
         } else if (member == "transform") {
-          ReadValue(transform.emplace(), depth + 1);
+          transform = ReadKept(depth + 1);
         } else {
           json* slot = member == "name"     ? &name
                        : member == "active" ? &active
                        : member == "tag"    ? &tag
                        : member == "layer"  ? &layer
                                             : &ignored;
+          if (slot == &name) nameIsText = false;
+          if (slot == &tag) tagIsText = false;
           ReadValue(*slot, depth + 1);
         }
         if (EndsAfterItem('}')) break;
       }
     }
-    // The node's own values stay with it; the views point at them.
-    out.owned.reserve(3);
     Fields f;
-    auto keep = [&out](std::optional<json>& v) -> const json* {
-      if (!v) return nullptr;
-      out.owned.push_back(std::move(*v));
-      return &out.owned.back();
-    };
-    f.rect = keep(rect);
-    f.transform = keep(transform);
-    f.components = keep(components);
+    f.rect = rect;
+    f.transform = transform;
+    f.components = components;
     auto present = [](const json& v) { return v.is_discarded() ? nullptr : &v; };
     f.name = present(name);
     f.active = present(active);
     f.tag = present(tag);
     f.layer = present(layer);
+    if (nameIsText) f.nameText = &nameText;
+    if (tagIsText) f.tagText = &tagText;
     out.children = std::move(children);
     try {
-      Apply(f, out);
+      std::optional<std::span<const Node::Entry>> known;
+      if (auto it = entriesOf_.find(components); components && it != entriesOf_.end()) known = it->second;
+      Apply(f, out, known);
+      // The entries stay where they are as the node moves (its list moves whole).
+      if (components && !known) entriesOf_.emplace(components, std::span<const Node::Entry>(out.components));
       structureError = std::move(childrenError);
     } catch (const std::exception& ex) {
       structureError = ex.what();
     }
   }
+
+  // A node's rect, transform or component list (at its first character),
+  // kept with the tree. A container whose text is the same as one read
+  // before from this text is that value and is only scanned: layouts repeat
+  // them (most rectangles and many component lists of a map are alike), and
+  // a text that read well once reads to the same value again, unless here it
+  // would nest too deep.
+  const json* ReadKept(int depth) {
+    const char* start = p_;
+    int height = 0;
+    const char* end = ContainerEnd(start, height);
+    if (!end) return &ReadInto(values_->emplace_back(), depth);
+    auto [seen, fresh] = kept_.try_emplace(std::string_view(start, static_cast<std::size_t>(end - start)), nullptr);
+    if (!fresh && seen->second && depth + height - 1 <= LayoutTemplate::kMaxDepth) {
+      p_ = end;
+      return seen->second;
+    }
+    json& value = ReadInto(values_->emplace_back(), depth);
+    if (fresh && p_ == end) seen->second = &value;
+    return &value;
+  }
+  json& ReadInto(json& out, int depth) {
+    ReadValue(out, depth);
+    return out;
+  }
+
+  // Past the end of the object or array at `p`, found by its brackets alone
+  // (strings skipped), with the number of levels it nests in `height`; null
+  // when `p` starts no container or the text ends first. For a well-formed
+  // value it is where reading it ends.
+  const char* ContainerEnd(const char* p, int& height) const {
+    if (p >= end_ || (*p != '{' && *p != '[')) return nullptr;
+    int open = 0;
+    for (;;) {
+      while (p < end_ && kScan[static_cast<unsigned char>(*p)] == kOther) ++p;
+      if (p == end_) return nullptr;
+      switch (kScan[static_cast<unsigned char>(*p++)]) {
+        case kOpen: height = std::max(height, ++open); break;
+        case kClose:
+          if (--open == 0) return p;
+          break;
+        case kQuote:  // a string: to its closing quote
+          for (;;) {
+            while (p < end_ && kScan[static_cast<unsigned char>(*p)] < kQuote) ++p;
+            if (p == end_) return nullptr;
+            if (*p++ == '"') break;
+            if (p == end_) return nullptr;
+            ++p;  // the escaped character
+          }
+          break;
+        default: return nullptr;  // a backslash outside a string
+      }
+    }
+  }
+  // What ContainerEnd looks for: brackets outside strings; quotes and
+  // backslashes inside them.
+  enum ScanClass : unsigned char { kOther, kOpen, kClose, kQuote, kBackslash };
+  static constexpr auto kScan = [] {
+    std::array<unsigned char, 256> scan{};
+    auto at = [&scan](char c) -> unsigned char& { return scan[static_cast<unsigned char>(c)]; };
+    at('{') = at('[') = kOpen;
+    at('}') = at(']') = kClose;
+    at('"') = kQuote;
+    at('\\') = kBackslash;
+    return scan;
+  }();
 
   // A children list (at its '['): objects are nodes, anything else is skipped.
   void ReadChildren(std::vector<Node>& children, int depth, std::string& firstError) {
@@ -297,18 +389,26 @@ class TextReader {
       ++p_;
       return;
     }
+    // As array elements: the nodes wait on a shared stack, then move into a
+    // list of their exact count.
+    const std::size_t base = nodes_.size();
     json ignored;
     for (;;) {
       SkipSpace();
       if (Peek() == '{') {
         std::string error;
-        ReadNode(children.emplace_back(), depth + 1, error);
+        Node node;
+        ReadNode(node, depth + 1, error);
+        nodes_.push_back(std::move(node));
         if (firstError.empty()) firstError = std::move(error);
       } else {
         ReadValue(ignored, depth + 1);
       }
-      if (EndsAfterItem(']')) return;
+      if (EndsAfterItem(']')) break;
     }
+    const auto first = nodes_.begin() + static_cast<std::ptrdiff_t>(base);
+    children.assign(std::make_move_iterator(first), std::make_move_iterator(nodes_.end()));
+    nodes_.erase(first, nodes_.end());
   }
 
   void ReadValue(json& out, int depth) {
@@ -540,6 +640,13 @@ class TextReader {
   const char* end_;
   // The elements of the arrays being read, innermost last.
   std::vector<json> elements_;
+  // The nodes of the children lists being read, innermost last.
+  std::vector<Node> nodes_;
+  // Where a layout's kept values go, and those read so far by their text.
+  std::deque<json>* values_ = nullptr;
+  std::unordered_map<std::string_view, const json*> kept_;
+  // The entries read from each kept component list.
+  std::unordered_map<const json*, std::span<const Node::Entry>> entriesOf_;
 };
 
 // A value written out with the kind of each number, for KeptForm.

@@ -70,9 +70,26 @@ void TrimLayouts(State& s, std::string_view keep) {
   }
 }
 
+// The whole file in one read of its size (a stream copy makes the text twice
+// and grows it as it goes); a file whose size cannot be told is copied.
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size >= 0 && in.seekg(0)) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), size);
+    // A file that shrank meanwhile keeps what was read; one that grew is read to its end.
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in && in.peek() != std::char_traits<char>::eof()) {
+      std::ostringstream rest;
+      rest << in.rdbuf();
+      text += std::move(rest).str();
+    }
+    return text;
+  }
+  in.clear();
+  in.seekg(0);
   std::ostringstream out;
   out << in.rdbuf();
   return std::move(out).str();

@@ -1,6 +1,7 @@
 // Scenes (persistence, async activation hold) and resources (roots, order, path safety, layouts).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
@@ -344,6 +346,66 @@ TEST_F(SceneResourcesTest, EveryResourceFileReadsAsItsDocumentDoes) {
   EXPECT_EQ(layout->Description(), nlohmann::json::parse(text));
 }
 
+// A built tree written out: names, flags, transform values, component classes
+// and their enabled state, in order.
+void WriteTree(const GameObject* go, std::string& out) {
+  char buffer[256];
+  const Transform* t = go->transform();
+  const Vector3 p = t->LocalPosition(), s = t->LocalScale();
+  const Quaternion r = t->LocalRotation();
+  std::snprintf(buffer, sizeof buffer, " p%a,%a,%a r%a,%a,%a,%a s%a,%a,%a", p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y,
+                s.z);
+  out += go->Name() + " " + go->Tag() + " " + std::to_string(go->Layer()) + (go->ActiveSelf() ? "" : " off") + buffer;
+  if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    std::snprintf(buffer, sizeof buffer, " rect %a,%a %a,%a %a,%a %a,%a %a,%a", rt->anchorMin.x, rt->anchorMin.y,
+                  rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y, rt->anchoredPosition.x,
+                  rt->anchoredPosition.y, rt->sizeDelta.x, rt->sizeDelta.y);
+    out += buffer;
+  }
+  for (const auto& c : go->Components()) {
+    const Component& component = *c;
+    out += std::string(" <") + typeid(component).name();
+    if (const auto* b = dynamic_cast<const Behaviour*>(&component)) out += b->Enabled() ? "" : " off";
+    out += ">";
+  }
+  out += " {";
+  for (const auto& child : go->Children()) {
+    WriteTree(child.get(), out);
+    out += ";";
+  }
+  out += "}";
+}
+
+TEST_F(SceneResourcesTest, EveryResourceLayoutBuildsFromItsTextAsFromItsDocument) {
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  std::size_t built = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(build_paths::ResourcesDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto fromText = LayoutTemplate::Parse(text);
+    if (!fromText || !fromText->Error().empty()) continue;  // not a layout
+    SCOPED_TRACE(entry.path().string());
+    auto fromDocument = LayoutTemplate::Compile(nlohmann::json::parse(text));
+    std::string trees[2], logs[2];
+    const LayoutTemplate* layouts[2] = {fromText.get(), fromDocument.get()};
+    for (int way = 0; way < 2; ++way) {
+      handler->entries.clear();
+      GameObject* go = layouts[way]->Build();
+      ASSERT_NE(go, nullptr);
+      WriteTree(go, trees[way]);
+      DestroyImmediate(go);
+      for (const auto& [type, message] : handler->entries) logs[way] += message + "\n";
+    }
+    EXPECT_EQ(trees[0], trees[1]);
+    EXPECT_EQ(logs[0], logs[1]);
+    ++built;
+  }
+  Debug::SetHandler(nullptr);
+  EXPECT_GT(built, 100u);
+}
+
 TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDoes) {
   // Values inside a component's fields, where they are kept as read.
   const std::string values[] = {
@@ -364,6 +426,12 @@ TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDo
   const char* layouts[] = {
       R"({"name":"A","name":"B"})",
       R"({"name":7,"name":"B"})",
+      R"({"name":"A","name":7})",
+      R"({"name":"A","name":null})",
+      R"({"name":"a\u00e9\"b\\","tag":"t\nu"})",
+      R"({"tag":"T","tag":"U","children":[{"tag":"C","name":"K"}]})",
+      R"({"tag":"T","tag":false})",
+      R"({"children":[{"children":[{"name":"a"},{"name":"b","children":[{},{}]}]},{"name":"c"}],"children":[{"name":"d","children":[{"name":"e"}]},7,{"name":"f"}]})",
       R"({"children":[{"name":"Gone"}],"children":[{"name":"Kept"}]})",
       R"({"children":[{"tag":1}],"children":[{"name":"Kept"}]})",
       R"({"children":[{"name":"X"}],"children":{"name":"Y"}})",
@@ -376,6 +444,17 @@ TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDo
       R"({"children":[{"components":[{"type":"Label","enabled":"no"}]}]})",
       R"({"children":[{"tag":5}],"name":9})",
       R"({"unknown":{"deep":[1,2,{"x":null}]},"name":"U"})",
+      // Alike rects and component lists, which a tree read from text shares.
+      R"({"rect":{"sizeDelta":[1,2]},"children":[{"rect":{"sizeDelta":[1,2]},"components":[{"type":"Label","text":"a"}]},)"
+      R"({"rect":{"sizeDelta":[1,2]},"components":[{"type":"Label","text":"a"}],"transform":{"scale":[2,2,2]}},)"
+      R"({"transform":{"scale":[2,2,2]},"rect":{"sizeDelta":[1, 2]}}]})",
+      R"({"components":[7],"children":[{"components":[7]}]})",
+      R"({"children":[{"components":[{"type":"Label","enabled":"no"}]},{"components":[{"type":"Label","enabled":"no"}]}]})",
+      R"({"rect":{"a":"}]"},"children":[{"rect":{"a":"}]"}},{"rect":{"a":"\"}"}},{"rect":{"a":"\"}"}}]})",
+      R"({"rect":{"a":"\\"},"children":[{"rect":{"a":"\\"},"name":"x"}]})",
+      R"({"rect":[1,2],"rect":{"sizeDelta":[3,4]},"children":[{"rect":[1,2]},{"rect":{"sizeDelta":[3,4]}}]})",
+      R"({"children":[{"rect":{"sizeDelta":[1,2]}}],"name":"R","rect":{"sizeDelta":[1,2]})",
+      R"({"rect":{"sizeDelta":[1,2]},"children":[{"rect":{"sizeDelta":[1,2]},"components":[{"type":"Label"}]}],"x":{"sizeDelta":[1,2])",
       "\xEF\xBB\xBF{\"name\":\"Bom\"}",
       "\xEF\xBB{\"name\":\"HalfBom\"}",
       " \t\r\n{\"name\":\"Spaced\"} \n",
@@ -441,6 +520,21 @@ TEST_F(SceneResourcesTest, DeeplyNestedLayoutsFailCleanly) {
   Write(root / "UI/DeepValue.json", R"({"components":[{"type":"Label","v":)" + values + "}]}");
   EXPECT_EQ(Resources::InstantiateLayout("UI/TooDeep"), nullptr);
   EXPECT_EQ(Resources::InstantiateLayout("UI/DeepValue"), nullptr);
+  // A rect read well near the root is read again where it would nest too deep.
+  const std::string tall = R"({"a":)" + std::string(249, '[') + std::string(249, ']') + "}";
+  auto rectAtLevel = [&tall](int levels) {
+    std::string text = R"({"rect":)" + tall;
+    for (int i = 0; i < levels; ++i) text += R"(,"children":[{"name":"L")";
+    text += R"(,"rect":)" + tall;
+    for (int i = 0; i < levels; ++i) text += "}]";
+    return text + "}";
+  };
+  std::string error;
+  auto fits = LayoutTemplate::Parse(rectAtLevel(2), &error);
+  ASSERT_NE(fits, nullptr) << error;
+  EXPECT_EQ(fits->KeptForm(), LayoutTemplate::Compile(nlohmann::json::parse(rectAtLevel(2)))->KeptForm());
+  EXPECT_EQ(LayoutTemplate::Parse(rectAtLevel(3), &error), nullptr);
+  EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
   // A document built elsewhere is bounded the same way when it is read.
   const auto document = nlohmann::json::parse(nestedChildren(600));
   EXPECT_EQ(Layout::Build(document), nullptr);
