@@ -147,6 +147,18 @@ void RaycastTargets::WalkWhole() {
   ++wholeWalks_;
 }
 
+void RaycastTargets::ChangedObjects::Set(const std::vector<const GameObject*>& sortedRoots) {
+  roots_ = &sortedRoots;
+  filter_ = 0;
+  for (const GameObject* r : sortedRoots) filter_ |= Bit(r);
+}
+
+bool RaycastTargets::ChangedObjects::Covers(const GameObject* go) const {
+  for (; go; go = go->Parent())
+    if ((filter_ & Bit(go)) && std::binary_search(roots_->begin(), roots_->end(), go)) return true;
+  return false;
+}
+
 // First every entry at or under a changed object leaves (and every entry of
 // a destroyed graphic): what is left is in the order the tree has now, since
 // an object moves only by a change at itself. Then each changed object that
@@ -157,19 +169,15 @@ bool RaycastTargets::UpdateSubtrees() {
   for (const Ref<GameObject>& r : pending_)
     if (GameObject* go = r.Get()) roots.push_back(go);
   std::sort(roots.begin(), roots.end());
-  auto underChanged = [&roots](const GameObject* go) {
-    for (; go; go = go->Parent())
-      if (std::binary_search(roots.begin(), roots.end(), go)) return true;
-    return false;
-  };
   List& list = Writable();
-  std::erase_if(list, [&](const Target& t) {
+  changed_.Set(roots);
+  std::erase_if(list, [this](const Target& t) {
     const Graphic* g = t.graphic.Get();
-    return !g || underChanged(g->gameObject());
+    return !g || changed_.Covers(g->gameObject());
   });
   for (const Ref<GameObject>& r : pending_) {
     GameObject* go = r.Get();
-    if (!go || (go->Parent() && underChanged(go->Parent()))) continue;  // walked with what holds it
+    if (!go || (go->Parent() && changed_.Covers(go->Parent()))) continue;  // walked with what holds it
     if (!Insert(list, go)) return false;
   }
   pending_.clear();

@@ -92,9 +92,26 @@ class RaycastTargets {
   // object above one, as of the last whole walk; sorted.
   std::vector<const GameObject*> aboveCanvases_;
   std::uint64_t wholeWalks_ = 0, subtreeUpdates_ = 0, refreshes_ = 0;
+  // Whether an object is at or under one of the changed objects of an
+  // update: a walk up from it, where a one-word filter of the changed
+  // objects spares the search at most steps.
+  class ChangedObjects {
+   public:
+    void Set(const std::vector<const GameObject*>& sortedRoots);
+    bool Covers(const GameObject* go) const;  // a changed object is at or above `go`
+
+   private:
+    static std::uint64_t Bit(const GameObject* go) {
+      return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
+    }
+    const std::vector<const GameObject*>* roots_ = nullptr;
+    std::uint64_t filter_ = 0;
+  };
+
   // Scratch.
   std::vector<const GameObject*> roots_, chain_;
   std::vector<UiEntry> fresh_;
+  ChangedObjects changed_;
 };
 
 }  // namespace engine
