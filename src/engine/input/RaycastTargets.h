@@ -52,6 +52,12 @@ class RaycastTargets {
   // Every refresh since the start (whether or not it had anything to walk).
   std::uint64_t Refreshes() const { return refreshes_; }
 
+  // Whether both know the same canvases, their sorting and the objects above
+  // them (a kept list and a fresh one, each just refreshed, always do).
+  bool KnowsCanvasesAs(const RaycastTargets& other) const {
+    return canvases_ == other.canvases_ && aboveCanvases_ == other.aboveCanvases_;
+  }
+
   // A change at `where` (null: anywhere). Returns whether the next refresh
   // walks the whole tree.
   bool NoteChangeAt(const GameObject* where, detail::TreeChange change = detail::TreeChange::At);
