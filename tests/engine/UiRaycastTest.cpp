@@ -15,6 +15,8 @@
 #include "engine/Math.h"
 #include "engine/TreeChanges.h"
 #include "engine/input/RaycastTargets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RaycastFilter.h"
 
 namespace {
 
@@ -108,6 +110,74 @@ TEST_F(UiRaycast, AnInvertedMaskLetsTouchesThroughItsHoleOnly) {
   // Without a target the cover is whole.
   hole->target = nullptr;
   EXPECT_EQ(TopHit({300, 150}), cover->gameObject());
+}
+
+// The raycast brings the point into the world once per canvas: each target
+// must answer as its own hit test does, through a camera, in nested canvases
+// (sorting on their own or not, a switched-off canvas between), turned and
+// scaled.
+TEST_F(UiRaycast, EveryTargetAnswersAsItsOwnHitTest) {
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  camGo->transform()->SetPosition({3, 4, -10});
+  Canvas* viewed = MakeCanvas("Viewed", 2);
+  viewed->renderMode = CanvasRenderMode::Camera;
+  viewed->worldCamera = cam;
+  viewed->FitToScreen();
+  GameObject* off = MakeRect("Off", viewed->gameObject(), Stretch());
+  off->AddComponent<Canvas>()->SetEnabled(false);
+  Canvas* inner = MakeCanvas("Inner", 0, false, off);
+  Canvas* own = MakeCanvas("Own", 6, false, viewed->gameObject());
+  own->overrideSorting = true;
+  Canvas* overlay = MakeCanvas("Overlay", 1);
+  std::vector<Image*> images;
+  int n = 0;
+  for (GameObject* parent : {viewed->gameObject(), off, inner->gameObject(), own->gameObject(), overlay->gameObject()})
+    for (int i = 0; i < 3; ++i) {
+      Image* img = MakeImage("I" + std::to_string(n++), parent, Centered({-120.f + 90.f * static_cast<float>(i), 40.f * static_cast<float>(i) - 40}, {140, 90}), kRed);
+      img->transform()->SetLocalRotation(Quaternion::Euler({0, 0, 25.f * static_cast<float>(i)}));
+      img->transform()->SetLocalScale({1 + 0.3f * static_cast<float>(i), 1, 1});
+      images.push_back(img);
+    }
+  for (int x = 0; x < 400; x += 23)
+    for (int y = 0; y < 300; y += 19) {
+      const Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+      std::vector<GameObject*> hits, expected;
+      for (const RaycastHit& h : EventSystem::RaycastAll(at)) hits.push_back(h.gameObject);
+      const auto targets = RaycastTargets::Kept().Refresh();
+      for (auto it = targets->rbegin(); it != targets->rend(); ++it)
+        if (it->graphic->HitsScreenPoint(at)) expected.push_back(it->graphic->gameObject());
+      ASSERT_EQ(hits, expected) << x << "," << y;
+    }
+}
+
+// Game code in a filter may move the camera a canvas is seen through: the
+// graphics tested after it see the camera where it is now.
+TEST_F(UiRaycast, AFilterThatMovesTheCameraIsSeenByTheRestOfTheRaycast) {
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->renderMode = CanvasRenderMode::Camera;
+  canvas->worldCamera = cam;
+  canvas->FitToScreen();
+  Image* below = MakeImage("Below", canvas->gameObject(), Centered({0, 0}, {60, 60}), kBlue);
+  Image* top = MakeImage("Top", canvas->gameObject(), Centered({0, 0}, {60, 60}), kRed);
+  struct MovesCamera : Behaviour, RaycastFilter {
+    Transform* camera = nullptr;
+    bool IsRaycastLocationValid(Vector2, Camera*) override {
+      camera->SetPosition(camera->Position() + Vector3{100, 0, 0});
+      return true;
+    }
+  };
+  const Vector2 middle{200, 150};
+  ASSERT_EQ(EventSystem::RaycastAll(middle).size(), 2u);
+  top->gameObject()->AddComponent<MovesCamera>()->camera = camGo->transform();
+  std::vector<RaycastHit> hits = EventSystem::RaycastAll(middle);
+  ASSERT_FALSE(below->HitsScreenPoint(middle)) << "the camera moved away from it";
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject, top->gameObject());
 }
 
 // The event system keeps its list of targets while the tree is unchanged:
