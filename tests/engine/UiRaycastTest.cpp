@@ -15,6 +15,8 @@
 #include "engine/Math.h"
 #include "engine/TreeChanges.h"
 #include "engine/input/RaycastTargets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RaycastFilter.h"
 
 namespace {
 
@@ -108,6 +110,74 @@ TEST_F(UiRaycast, AnInvertedMaskLetsTouchesThroughItsHoleOnly) {
   // Without a target the cover is whole.
   hole->target = nullptr;
   EXPECT_EQ(TopHit({300, 150}), cover->gameObject());
+}
+
+// The raycast brings the point into the world once per canvas: each target
+// must answer as its own hit test does, through a camera, in nested canvases
+// (sorting on their own or not, a switched-off canvas between), turned and
+// scaled.
+TEST_F(UiRaycast, EveryTargetAnswersAsItsOwnHitTest) {
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  camGo->transform()->SetPosition({3, 4, -10});
+  Canvas* viewed = MakeCanvas("Viewed", 2);
+  viewed->renderMode = CanvasRenderMode::Camera;
+  viewed->worldCamera = cam;
+  viewed->FitToScreen();
+  GameObject* off = MakeRect("Off", viewed->gameObject(), Stretch());
+  off->AddComponent<Canvas>()->SetEnabled(false);
+  Canvas* inner = MakeCanvas("Inner", 0, false, off);
+  Canvas* own = MakeCanvas("Own", 6, false, viewed->gameObject());
+  own->overrideSorting = true;
+  Canvas* overlay = MakeCanvas("Overlay", 1);
+  std::vector<Image*> images;
+  int n = 0;
+  for (GameObject* parent : {viewed->gameObject(), off, inner->gameObject(), own->gameObject(), overlay->gameObject()})
+    for (int i = 0; i < 3; ++i) {
+      Image* img = MakeImage("I" + std::to_string(n++), parent, Centered({-120.f + 90.f * static_cast<float>(i), 40.f * static_cast<float>(i) - 40}, {140, 90}), kRed);
+      img->transform()->SetLocalRotation(Quaternion::Euler({0, 0, 25.f * static_cast<float>(i)}));
+      img->transform()->SetLocalScale({1 + 0.3f * static_cast<float>(i), 1, 1});
+      images.push_back(img);
+    }
+  for (int x = 0; x < 400; x += 23)
+    for (int y = 0; y < 300; y += 19) {
+      const Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+      std::vector<GameObject*> hits, expected;
+      for (const RaycastHit& h : EventSystem::RaycastAll(at)) hits.push_back(h.gameObject);
+      const auto targets = RaycastTargets::Kept().Refresh();
+      for (auto it = targets->rbegin(); it != targets->rend(); ++it)
+        if (it->graphic->HitsScreenPoint(at)) expected.push_back(it->graphic->gameObject());
+      ASSERT_EQ(hits, expected) << x << "," << y;
+    }
+}
+
+// Game code in a filter may move the camera a canvas is seen through: the
+// graphics tested after it see the camera where it is now.
+TEST_F(UiRaycast, AFilterThatMovesTheCameraIsSeenByTheRestOfTheRaycast) {
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->renderMode = CanvasRenderMode::Camera;
+  canvas->worldCamera = cam;
+  canvas->FitToScreen();
+  Image* below = MakeImage("Below", canvas->gameObject(), Centered({0, 0}, {60, 60}), kBlue);
+  Image* top = MakeImage("Top", canvas->gameObject(), Centered({0, 0}, {60, 60}), kRed);
+  struct MovesCamera : Behaviour, RaycastFilter {
+    Transform* camera = nullptr;
+    bool IsRaycastLocationValid(Vector2, Camera*) override {
+      camera->SetPosition(camera->Position() + Vector3{100, 0, 0});
+      return true;
+    }
+  };
+  const Vector2 middle{200, 150};
+  ASSERT_EQ(EventSystem::RaycastAll(middle).size(), 2u);
+  top->gameObject()->AddComponent<MovesCamera>()->camera = camGo->transform();
+  std::vector<RaycastHit> hits = EventSystem::RaycastAll(middle);
+  ASSERT_FALSE(below->HitsScreenPoint(middle)) << "the camera moved away from it";
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject, top->gameObject());
 }
 
 // The event system keeps its list of targets while the tree is unchanged:
@@ -210,7 +280,16 @@ TEST_F(UiRaycastList, TreeChangesAreSeenInTheSameFrame) {
 // every edit the kept list holds the same targets in the same order as a
 // whole walk, and the raycasts at a grid of points give the same hits.
 // Edits among the world objects leave the list alone; most edits inside the
-// canvases walk only the changed subtree.
+// canvases walk only the changed subtree. Copies of subtrees and removed
+// raycasters and canvases check that the objects known to hold canvases stay
+// as a walk of every object finds them (a missed one shows as a sorting
+// change or a subtree walk that the kept list does not follow).
+int SubtreeSize(const GameObject* go) {
+  int n = 1;
+  for (const auto& child : go->Children()) n += SubtreeSize(child.get());
+  return n;
+}
+
 TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
   std::mt19937 random(20261230);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -245,16 +324,15 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
     const InvertedMask* hole;
     bool operator==(const Listed&) const = default;
   };
-  auto listed = [] {
+  auto listed = [](RaycastTargets& targets) {
     std::vector<Listed> out;
-    for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh())
-      out.push_back({t.graphic.Get(), t.canvas, t.hole});
+    for (const RaycastTargets::Target& t : *targets.Refresh()) out.push_back({t.graphic.Get(), t.canvas, t.hole});
     return out;
   };
   RaycastTargets& kept = RaycastTargets::Kept();
   int untouched = 0, subtreeOnly = 0;
   for (int edit = 0; edit < 1000; ++edit) {
-    listed();
+    listed(kept);
     const std::uint64_t walks = kept.WholeWalks(), updates = kept.SubtreeUpdates();
     std::string what;
     // One to four edits before the next raycast.
@@ -262,7 +340,7 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
       GameObject* a = alive(false);
       GameObject* rect = alive(true);
       what += what.empty() ? "" : ", ";
-      switch (pick(15)) {
+      switch (pick(17)) {
         case 0:
         case 1:
           what += "an image";
@@ -346,6 +424,19 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
           if (a)
             if (auto* g = a->GetComponent<Graphic>()) DestroyImmediate(g);
           break;
+        case 14:
+          what += "a copy";  // of a subtree, which may hold canvases and raycasters
+          if (a && coin(2) && SubtreeSize(a) <= 12) objects.emplace_back(Instantiate(a, coin(4) ? nullptr : alive(false), coin(2)));
+          break;
+        case 15: {
+          what += "a raycaster or nested canvas destroyed";
+          if (!a || !coin(2)) break;
+          Component* gone = a->GetComponent<GraphicRaycaster>();
+          if (auto* c = a->GetComponent<Canvas>(); c && !c->IsRootCanvas() && coin(2)) gone = c;
+          if (gone && coin(2)) DestroyImmediate(gone);
+          else if (gone) Destroy(gone);
+          break;
+        }
         default:
           what += "a frame";
           if (a)
@@ -355,16 +446,23 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
       }
     }
     SCOPED_TRACE(std::to_string(edit) + ": " + what);
-    const std::vector<Listed> keptList = listed();
-    std::vector<std::vector<GameObject*>> keptHits;
-    for (int x = 0; x < 5; ++x)
-      for (int y = 0; y < 4; ++y) keptHits.push_back(hitsAt({40.f + 80.f * x, 30.f + 80.f * y}));
+    const std::vector<Listed> keptList = listed(kept);
     if (kept.WholeWalks() == walks) {
       if (kept.SubtreeUpdates() == updates) ++untouched;
       else ++subtreeOnly;
     }
+    // A list of its own walks the tree afresh and leaves the kept one as it
+    // is, so that what it knows carries on to the next edits; now and then
+    // the kept one starts afresh too and the hits are compared.
+    RaycastTargets fresh;
+    ASSERT_EQ(keptList, listed(fresh));
+    ASSERT_TRUE(kept.KnowsCanvasesAs(fresh));
+    if (edit % 16 != 15) continue;
+    std::vector<std::vector<GameObject*>> keptHits;
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 4; ++y) keptHits.push_back(hitsAt({40.f + 80.f * x, 30.f + 80.f * y}));
     engine::detail::MarkTreeChangedWith(true);  // the next raycast walks the tree afresh
-    ASSERT_EQ(keptList, listed());
+    ASSERT_EQ(keptList, listed(kept));
     std::size_t i = 0;
     for (int x = 0; x < 5; ++x)
       for (int y = 0; y < 4; ++y) ASSERT_EQ(keptHits[i++], hitsAt({40.f + 80.f * x, 30.f + 80.f * y})) << x << "," << y;
@@ -437,7 +535,7 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
     GameObject* lower;  // the lower canvas
     GameObject* world;
   };
-  const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases = {
+  std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases = {
       {"a child leaves a changed object",
        [](Scene& s) {
          MakeImage("New", s.panel, Stretch(), kRed);
@@ -498,6 +596,39 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
          s.world->SetParent(s.other);
        }},
   };
+  // Canvases that come while a whole walk is due already: the walk must
+  // know them, for their sorting and for the objects above them.
+  auto copyWithCanvas = [](Scene& s) {
+    GameObject* holder = MakeRect("Holder", s.world, Stretch());
+    Canvas* nested = MakeRect("Nested", holder, Stretch())->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 7;
+    MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
+    RaycastTargets::Kept().Refresh();
+    s.lower->AddComponent<CanvasGroup>();  // at a canvas: the next raycast walks the whole tree
+    GameObject* copy = Instantiate(holder, s.other);
+    RaycastTargets::Kept().Refresh();
+    return copy;
+  };
+  cases.push_back({"a copy that brings a canvas while a whole walk is due, then sorted lower",
+                   [copyWithCanvas](Scene& s) { copyWithCanvas(s)->GetChild(0)->GetComponent<Canvas>()->sortingOrder = 0; }});
+  cases.push_back({"a copy that brings a canvas while a whole walk is due, then its parent switched off",
+                   [copyWithCanvas](Scene& s) {
+                     copyWithCanvas(s);
+                     s.other->SetActive(false);
+                   }});
+  cases.push_back({"a canvas added while a whole walk is due, then moved under another object",
+                   [](Scene& s) {
+                     s.lower->AddComponent<CanvasGroup>();
+                     Canvas* added = MakeRect("Added", s.inner, Stretch())->AddComponent<Canvas>();
+                     added->overrideSorting = true;
+                     MakeImage("InAdded", added->gameObject(), Stretch(), kRed);
+                     RaycastTargets::Kept().Refresh();
+                     added->gameObject()->SetParent(s.other);
+                     RaycastTargets::Kept().Refresh();
+                     s.other->SetSiblingIndex(0);
+                     added->sortingOrder = 9;
+                   }});
   auto listed = [] {
     std::vector<std::pair<const Graphic*, const Canvas*>> out;
     for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh()) out.emplace_back(t.graphic.Get(), t.canvas);

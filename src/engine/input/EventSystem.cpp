@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -74,6 +75,22 @@ bool FiltersAccept(const Graphic& graphic, Canvas* canvas, Vector2 screen) {
     if (!f->IsRaycastLocationValid(screen, canvas ? canvas->EffectiveCamera() : nullptr)) return false;
   }
   return true;
+}
+
+// Whether the graphic tests a point as Graphic::HitsScreenPoint does.
+bool KeepsHitTest(const Graphic& graphic) {
+  const std::type_info& type = typeid(graphic);
+  return type == typeid(Image) || type == typeid(Text) || type == typeid(RawImage);
+}
+
+// Whether a filter on the graphic's object would be asked (and so run game code).
+bool HasFilter(const Graphic& graphic) {
+  for (const auto& c : graphic.gameObject()->Components()) {
+    if (c->IsDestroyed() || !detail::ComponentAs<RaycastFilter>(c.get())) continue;
+    auto* b = detail::ComponentAs<Behaviour>(c.get());
+    if (!b || b->IsActiveAndEnabled()) return true;
+  }
+  return false;
 }
 
 bool PassesThrough(GameObject* go) {
@@ -147,22 +164,40 @@ EventSystem* EventSystem::Current() {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
   RaycastChecks& checks = Checks();
-  std::vector<RaycastHit> hits;
+  std::vector<RaycastHit> found;
   const std::shared_ptr<const RaycastTargets::List> targets = RaycastTargets::Kept().Refresh();
+  // The point in the world of each target's canvas: the same for every canvas
+  // of one root canvas, worked out once per sorting canvas while the list
+  // is as the tree is (until a filter runs game code; then each target asks
+  // its own way).
+  bool listAsTree = true;
+  Canvas* worldOf = nullptr;
+  Vector3 world;
+  auto hits = [&](const RaycastTargets::Target& t, const Graphic& graphic) {
+    if (!listAsTree || !KeepsHitTest(graphic)) return graphic.HitsScreenPoint(screen);
+    RectTransform* rt = graphic.rectTransform();
+    if (!rt) return false;
+    if (worldOf != t.canvas) {
+      worldOf = t.canvas;
+      world = t.canvas->ScreenToWorld(screen);
+    }
+    return RectContainsWorldPoint(rt, world);
+  };
   for (auto it = targets->rbegin(); it != targets->rend(); ++it) {
     const RaycastTargets::Target& t = *it;
     Graphic* graphic = t.graphic.Get();  // a filter's game code may have destroyed it
-    if (!graphic || !graphic->raycastTarget || !graphic->HitsScreenPoint(screen)) continue;
+    if (!graphic || !graphic->raycastTarget || !hits(t, *graphic)) continue;
     GameObject* go = graphic->gameObject();
     if (!RaycastChecks::Blocks(go) || !checks.InsideMasks(go, screen)) continue;
     if (t.hole) {
       auto hole = t.hole->HoleScreenRect();
       if (hole && rects::Contains(*hole, screen)) continue;  // the hole lets the touch through
     }
+    listAsTree = listAsTree && !HasFilter(*graphic);
     if (!FiltersAccept(*graphic, t.canvas, screen)) continue;
-    hits.push_back({go, graphic, t.canvas});
+    found.push_back({go, graphic, t.canvas});
   }
-  return hits;
+  return found;
 }
 
 bool EventSystem::IsPointerOverUi(Vector2 screen) { return !RaycastAll(screen).empty(); }

@@ -51,6 +51,10 @@ State& Sync() {
   int64_t frame = Time::FrameCount();
   if (s.appliedFrame == frame) return s;
   s.appliedFrame = frame;
+  // Most frames have no input at all, before or now: nothing to move.
+  if (s.pendingKeys.empty() && s.pendingPointers.empty() && s.pendingText.empty() && s.touches.empty() &&
+      s.samples.empty() && s.downNow.empty() && s.upNow.empty() && s.text.empty())
+    return s;
   s.downNow.clear();
   s.upNow.clear();
   // Input injected before the last frame (when nobody read input in it) still

@@ -32,9 +32,26 @@ RaycastTargets& RaycastTargets::Kept() {
 }
 
 void RaycastTargets::NoteWholeChange() {
+  WalkWholeNext();
+  scanAll_ = true;
+}
+
+void RaycastTargets::WalkWholeNext() {
   whole_ = true;
   pending_.clear();
   pendingAt_.clear();
+}
+
+// Canvases and raycasters come to the tree only with a component added to an
+// object (a change at it, judged with the component in place) or with a copy
+// of a subtree: the places where the next whole walk looks for new ones.
+void RaycastTargets::NoteCanvasPlace(const GameObject* where) {
+  if (scanAll_) return;
+  if (!where || newCanvasPlaces_.size() >= kMaxPending) {
+    scanAll_ = true;
+    return;
+  }
+  newCanvasPlaces_.emplace_back(const_cast<GameObject*>(where));
 }
 
 bool RaycastTargets::IsPending(const GameObject* go) const {
@@ -65,14 +82,22 @@ bool RaycastTargets::KnownCanvasAtOrBelow(const GameObject* go) const {
 // judging: that walk covers it. An object leaving one is walked on its own,
 // since the walk of what it leaves no longer reaches it.
 bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange change) {
-  if (whole_) return true;
+  using detail::TreeChange;
+  if (whole_) {
+    if (!where || change == TreeChange::Added || (change == TreeChange::At && HoldsCanvasOrRaycaster(where)))
+      NoteCanvasPlace(where);
+    return true;
+  }
   auto whole = [this] {
-    NoteWholeChange();
+    WalkWholeNext();
     return true;
   };
-  if (!where || HoldsCanvasOrRaycaster(where) || KnownCanvasAtOrBelow(where)) return whole();
-  if (change == detail::TreeChange::Added && CanvasBelow(where)) return whole();
-  const bool leaving = change == detail::TreeChange::Leaving;
+  if (!where || HoldsCanvasOrRaycaster(where) || (change == TreeChange::Added && CanvasBelow(where))) {
+    NoteCanvasPlace(where);
+    return whole();
+  }
+  if (KnownCanvasAtOrBelow(where)) return whole();
+  const bool leaving = change == TreeChange::Leaving;
   if (UnderPending(leaving ? where->Parent() : where)) {
     if (!leaving || IsPending(where)) return false;
   } else {
@@ -130,21 +155,76 @@ void RaycastTargets::WalkWhole() {
     for (const UiEntry& e : fresh_) list->push_back({e.graphic, e.canvas, e.hole, rank});
   }
   list_ = std::move(list);
+  NoteCanvases();
+  WalkWholeNext();
+  whole_ = false;
+  ++wholeWalks_;
+}
+
+// The canvases and the objects above them as a walk of every object would
+// find them, from the objects known to hold one and those new since: each
+// is listed with the objects above it when that walk reaches it (nothing on
+// the way destroyed, the top one of the roots), its canvases when every
+// object on the way is active.
+void RaycastTargets::NoteCanvases() {
   canvases_.clear();
   aboveCanvases_.clear();
-  for (GameObject* root : GameObject::Roots()) {
-    for (Canvas* c : root->GetComponentsInChildren<Canvas>(false)) canvases_.push_back(SortingOf(c));
-    auto above = [this](const Component* c) {
-      for (const GameObject* go = c->gameObject(); go; go = go->Parent()) aboveCanvases_.push_back(go);
-    };
-    for (const Canvas* c : root->GetComponentsInChildren<Canvas>(true)) above(c);
-    for (const GraphicRaycaster* r : root->GetComponentsInChildren<GraphicRaycaster>(true)) above(r);
+  if (scanAll_) {
+    holders_.clear();
+    for (GameObject* root : GameObject::Roots()) FindHolders(root);
+  } else {
+    for (const Ref<GameObject>& r : newCanvasPlaces_)
+      if (GameObject* go = r.Get()) FindHolders(go);
+  }
+  scanAll_ = false;
+  newCanvasPlaces_.clear();
+  std::vector<const GameObject*>& roots = roots_;
+  roots.clear();
+  for (const GameObject* root : GameObject::Roots()) roots.push_back(root);
+  std::sort(roots.begin(), roots.end());
+  std::sort(holders_.begin(), holders_.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return std::less<const GameObject*>()(a.Get(), b.Get());
+  });
+  holders_.erase(std::unique(holders_.begin(), holders_.end()), holders_.end());
+  std::erase_if(holders_, [](const Ref<GameObject>& r) { return !r.Get() || !HoldsCanvasOrRaycaster(r.Get()); });
+  for (const Ref<GameObject>& r : holders_) {
+    const GameObject* holder = r.Get();
+    bool reached = true, active = true;
+    const GameObject* top = holder;
+    for (const GameObject* p = holder; p && reached; p = p->Parent()) {
+      reached = !p->IsDestroyed();
+      active = active && p->ActiveInHierarchy();
+      top = p;
+    }
+    if (!reached || !std::binary_search(roots.begin(), roots.end(), top)) continue;
+    for (const GameObject* p = holder; p; p = p->Parent()) aboveCanvases_.push_back(p);
+    if (!active) continue;
+    for (const auto& c : holder->Components())
+      if (!c->IsDestroyed())
+        if (auto* canvas = detail::ComponentAs<Canvas>(c.get())) canvases_.push_back(SortingOf(canvas));
   }
   std::sort(aboveCanvases_.begin(), aboveCanvases_.end());
   aboveCanvases_.erase(std::unique(aboveCanvases_.begin(), aboveCanvases_.end()), aboveCanvases_.end());
-  NoteWholeChange();
-  whole_ = false;
-  ++wholeWalks_;
+}
+
+// Every object at or below `go` (inactive ones too, not destroyed ones nor
+// what is below them) that holds a canvas or raycaster.
+void RaycastTargets::FindHolders(GameObject* go) {
+  if (go->IsDestroyed()) return;
+  if (HoldsCanvasOrRaycaster(go)) holders_.emplace_back(go);
+  for (const auto& child : go->Children()) FindHolders(child.get());
+}
+
+void RaycastTargets::ChangedObjects::Set(const std::vector<const GameObject*>& sortedRoots) {
+  roots_ = &sortedRoots;
+  filter_ = 0;
+  for (const GameObject* r : sortedRoots) filter_ |= Bit(r);
+}
+
+bool RaycastTargets::ChangedObjects::Covers(const GameObject* go) const {
+  for (; go; go = go->Parent())
+    if ((filter_ & Bit(go)) && std::binary_search(roots_->begin(), roots_->end(), go)) return true;
+  return false;
 }
 
 // First every entry at or under a changed object leaves (and every entry of
@@ -157,19 +237,15 @@ bool RaycastTargets::UpdateSubtrees() {
   for (const Ref<GameObject>& r : pending_)
     if (GameObject* go = r.Get()) roots.push_back(go);
   std::sort(roots.begin(), roots.end());
-  auto underChanged = [&roots](const GameObject* go) {
-    for (; go; go = go->Parent())
-      if (std::binary_search(roots.begin(), roots.end(), go)) return true;
-    return false;
-  };
   List& list = Writable();
-  std::erase_if(list, [&](const Target& t) {
+  changed_.Set(roots);
+  std::erase_if(list, [this](const Target& t) {
     const Graphic* g = t.graphic.Get();
-    return !g || underChanged(g->gameObject());
+    return !g || changed_.Covers(g->gameObject());
   });
   for (const Ref<GameObject>& r : pending_) {
     GameObject* go = r.Get();
-    if (!go || (go->Parent() && underChanged(go->Parent()))) continue;  // walked with what holds it
+    if (!go || (go->Parent() && changed_.Covers(go->Parent()))) continue;  // walked with what holds it
     if (!Insert(list, go)) return false;
   }
   pending_.clear();

@@ -7,6 +7,8 @@
 // disabled) has that object's subtree walked again and put in its place at
 // the next refresh; one at a canvas or raycaster, or that carries one, has
 // the whole tree walked again, and so does a canvas changing its sorting.
+// The objects holding canvases or raycasters are kept from the same reports:
+// a whole walk looks for new ones only where one may have come.
 // Positions are not kept: a raycast tests them, and the canvas groups' and
 // masks' state, at each touch.
 #include <cstddef>
@@ -50,6 +52,12 @@ class RaycastTargets {
   // Every refresh since the start (whether or not it had anything to walk).
   std::uint64_t Refreshes() const { return refreshes_; }
 
+  // Whether both know the same canvases, their sorting and the objects above
+  // them (a kept list and a fresh one, each just refreshed, always do).
+  bool KnowsCanvasesAs(const RaycastTargets& other) const {
+    return canvases_ == other.canvases_ && aboveCanvases_ == other.aboveCanvases_;
+  }
+
   // A change at `where` (null: anywhere). Returns whether the next refresh
   // walks the whole tree.
   bool NoteChangeAt(const GameObject* where, detail::TreeChange change = detail::TreeChange::At);
@@ -68,6 +76,10 @@ class RaycastTargets {
 
   bool SortingUnchanged() const;
   void WalkWhole();
+  void WalkWholeNext();
+  void NoteCanvasPlace(const GameObject* where);
+  void NoteCanvases();
+  void FindHolders(GameObject* go);
   // Walks the changed subtrees again; false when the tree is not as the
   // last whole walk left its canvases (then the whole tree is walked).
   bool UpdateSubtrees();
@@ -91,10 +103,32 @@ class RaycastTargets {
   // Every object holding a canvas or raycaster (active or not), and every
   // object above one, as of the last whole walk; sorted.
   std::vector<const GameObject*> aboveCanvases_;
+  // The objects holding a canvas or raycaster, as of the last whole walk;
+  // the places changed since where new ones may have come (or, with
+  // `scanAll_`, anywhere).
+  std::vector<Ref<GameObject>> holders_, newCanvasPlaces_;
+  bool scanAll_ = true;
   std::uint64_t wholeWalks_ = 0, subtreeUpdates_ = 0, refreshes_ = 0;
+  // Whether an object is at or under one of the changed objects of an
+  // update: a walk up from it, where a one-word filter of the changed
+  // objects spares the search at most steps.
+  class ChangedObjects {
+   public:
+    void Set(const std::vector<const GameObject*>& sortedRoots);
+    bool Covers(const GameObject* go) const;  // a changed object is at or above `go`
+
+   private:
+    static std::uint64_t Bit(const GameObject* go) {
+      return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
+    }
+    const std::vector<const GameObject*>* roots_ = nullptr;
+    std::uint64_t filter_ = 0;
+  };
+
   // Scratch.
   std::vector<const GameObject*> roots_, chain_;
   std::vector<UiEntry> fresh_;
+  ChangedObjects changed_;
 };
 
 }  // namespace engine

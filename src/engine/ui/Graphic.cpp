@@ -35,7 +35,10 @@ Canvas* Graphic::GetCanvas() const { return gameObject() ? gameObject()->GetComp
 std::optional<Vector2> ScreenToLocalPoint(const Transform* t, Vector2 screen) {
   if (!t) return std::nullopt;
   Canvas* c = t->gameObject()->GetComponentInParent<Canvas>();
-  Vector3 world = c ? c->ScreenToWorld(screen) : Vector3{screen.x, screen.y, 0};
+  return WorldToLocalPoint(t, c ? c->ScreenToWorld(screen) : Vector3{screen.x, screen.y, 0});
+}
+
+std::optional<Vector2> WorldToLocalPoint(const Transform* t, Vector3 world) {
   const Matrix4x4 toWorld = t->LocalToWorldMatrix();
   // Onto the rectangle's plane: keep its depth.
   world.z = toWorld.Translation().z;
@@ -68,6 +71,11 @@ std::array<Vector2, 4> RectToScreen(const Transform* t, const Rect& r) {
 
 bool RectContainsScreenPoint(const RectTransform* rect, Vector2 screen) {
   auto local = ScreenToLocalPoint(rect, screen);
+  return local && rects::Contains(rect->GetRect(), *local);
+}
+
+bool RectContainsWorldPoint(const RectTransform* rect, Vector3 world) {
+  auto local = WorldToLocalPoint(rect, world);
   return local && rects::Contains(rect->GetRect(), *local);
 }
 

@@ -28,6 +28,10 @@ std::optional<Vector2> ScreenToLocalPoint(const Transform* rect, Vector2 screen)
 Vector2 LocalToScreenPoint(const Transform* rect, Vector2 local);
 // Whether a screen point falls inside a rect transform's rectangle.
 bool RectContainsScreenPoint(const RectTransform* rect, Vector2 screen);
+// The same two for a screen point its canvas already brought into the world
+// (Canvas::ScreenToWorld; any canvas of the same root canvas gives the same).
+std::optional<Vector2> WorldToLocalPoint(const Transform* rect, Vector3 world);
+bool RectContainsWorldPoint(const RectTransform* rect, Vector3 world);
 
 // Where a graphic is drawn: its canvas (mapping to the screen), the alpha of
 // the canvas groups above it and the clip of the masks above it.

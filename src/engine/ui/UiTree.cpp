@@ -58,21 +58,26 @@ struct Walker {
 
   void Walk(const GameObject* go, WalkState s, bool isSortRoot) {
     if (!go->ActiveInHierarchy() || go->IsDestroyed()) return;
-    if (!isSortRoot) {
-      for (Canvas* c : go->GetComponents<Canvas>())
-        if (c->Enabled() && c->overrideSorting) return;  // drawn in its own place
+    // One look at the components: a canvas sorting on its own, masks that
+    // hide their graphic, the hole and whether there is any graphic.
+    bool hidesGraphic = false, anyGraphic = false;
+    const InvertedMask* hole = nullptr;
+    for (const auto& c : go->Components()) {
+      if (c->IsDestroyed()) continue;
+      Component* raw = c.get();
+      if (detail::ComponentAs<Graphic>(raw)) anyGraphic = true;
+      if (auto* cv = detail::ComponentAs<Canvas>(raw); cv && !isSortRoot && cv->Enabled() && cv->overrideSorting)
+        return;  // drawn in its own place
+      if (auto* m = detail::ComponentAs<Mask>(raw); m && m->Enabled() && !m->showMaskGraphic) hidesGraphic = true;
+      if (auto* h = detail::ComponentAs<InvertedMask>(raw); h && h->Enabled()) hole = h;
     }
     if (!targetsOnly) ApplyGroups(go, s);
     bool included = !only || go == only || go->IsChildOf(only);
-    if (included) {
-      bool hidesGraphic = false;
-      for (Mask* m : go->GetComponents<Mask>())
-        if (m->Enabled() && !m->showMaskGraphic) hidesGraphic = true;
-      const InvertedMask* hole = nullptr;
-      for (InvertedMask* h : go->GetComponents<InvertedMask>())
-        if (h->Enabled()) hole = h;
-      for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
+    if (included && anyGraphic) {
+      for (const auto& c : go->Components()) {
+        if (c->IsDestroyed()) continue;
+        auto* g = detail::ComponentAs<Graphic>(c.get());
+        if (!g || !g->Enabled()) continue;
         out.push_back({g, canvas, s.alpha, s.clip, s.blocks, raycastable, hole, !hidesGraphic});
       }
     }
