@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "UiTestSupport.h"
 #include "engine/ui/UiMath.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -139,6 +141,64 @@ TEST_F(UiGeometry, ACanvasIsFittedAgainAfterEachChangeToWhatItsFitReadsOrWrites)
   auto corners = held->gameObject()->rectTransform()->GetWorldCorners();
   EXPECT_NEAR(corners[0].x, 0, 1e-3);
   EXPECT_NEAR(corners[2].y, 300, 1e-3);
+}
+
+// The fit keeps the scaler it found while the tree stands still; each change
+// of scalers below must show at the end of the next frame, and a destroyed
+// scaler or camera is never read again.
+TEST_F(UiGeometry, ACanvasFitsWithTheScalerAndCameraItHasNow) {
+  struct Case {
+    const char* name;
+    std::function<void(Canvas*, CanvasScaler*)> change;
+    float scale;  // expected afterwards, on the 400x300 screen
+  };
+  const Case cases[] = {
+      {"a scaler added", [](Canvas* c, CanvasScaler*) {
+         c->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {200, 150};
+       }, 2},
+      {"the scaler destroyed at once", [](Canvas*, CanvasScaler* s) { DestroyImmediate(s); }, 1},
+      {"the scaler destroyed at the frame's end", [](Canvas*, CanvasScaler* s) { Destroy(s); }, 1},
+      {"the scaler swapped", [](Canvas* c, CanvasScaler* s) {
+         DestroyImmediate(s);
+         c->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {100, 75};
+       }, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas* canvas = MakeCanvas("Canvas");
+    CanvasScaler* scaler = nullptr;
+    if (std::string_view(c.name) != "a scaler added") {
+      scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+      scaler->referenceResolution = {800, 600};
+    }
+    Step(2);
+    c.change(canvas, scaler);
+    Step(2);
+    EXPECT_NEAR(canvas->transform()->LocalScale().x, c.scale, 1e-4);
+    auto corners = canvas->gameObject()->rectTransform()->GetWorldCorners();
+    EXPECT_NEAR(corners[2].x, 400, 1e-3);
+    EXPECT_NEAR(corners[2].y, 300, 1e-3);
+    DestroyImmediate(canvas->gameObject());
+  }
+  // A camera canvas follows its camera, and fits without it once it is gone.
+  GameObject* camGo = GameObject::Create("UiCamera");
+  Camera* cam = camGo->AddComponent<Camera>();
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->renderMode = CanvasRenderMode::Camera;
+  canvas->worldCamera = cam;
+  Step(2);
+  camGo->transform()->SetPosition({3, 4, -10});
+  Step();
+  Vector3 p = canvas->transform()->Position();
+  EXPECT_NEAR(p.x, 3, 1e-4);
+  EXPECT_NEAR(p.y, 4, 1e-4);
+  EXPECT_NEAR(p.z, -10 + canvas->planeDistance, 1e-4);
+  DestroyImmediate(camGo);
+  Step();
+  p = canvas->transform()->Position();
+  EXPECT_NEAR(p.x, 200, 1e-4);
+  EXPECT_NEAR(p.y, 150, 1e-4);
+  EXPECT_NEAR(canvas->transform()->LocalScale().x, 1, 1e-4);
 }
 
 TEST(UiMath, SmoothDampReachesTheTargetWithoutOvershoot) {

@@ -85,14 +85,25 @@ void Canvas::FitToScreen() {
   }
 }
 
+const Canvas::TreeSeen& Canvas::SeenInTree() const {
+  const std::uint64_t tree = TreeGeneration();
+  if (treeSeen_.tree != tree) {
+    treeSeen_.scaler = gameObject()->GetComponent<CanvasScaler>();
+    treeSeen_.rect = gameObject()->rectTransform();
+    treeSeen_.tree = tree;
+  }
+  return treeSeen_;
+}
+
 Canvas::FitKey Canvas::ReadFitKey() const {
   FitKey k;
-  k.tree = TreeGeneration();
+  const TreeSeen& seen = SeenInTree();
+  k.tree = seen.tree;
   k.screenWidth = Screen::Width();
   k.screenHeight = Screen::Height();
   k.renderMode = renderMode;
   k.planeDistance = planeDistance;
-  if (const auto* scaler = gameObject()->GetComponent<CanvasScaler>()) {
+  if (const CanvasScaler* scaler = seen.scaler.Get()) {
     k.scaler = scaler;
     k.scalerMode = static_cast<int>(scaler->mode);
     k.referenceResolution = scaler->referenceResolution;
@@ -105,7 +116,7 @@ Canvas::FitKey Canvas::ReadFitKey() const {
       k.cameraPosition = cam->transform()->Position();
       k.pixelsPerUnit = cam->PixelsPerUnit();
     }
-  if (const RectTransform* rt = gameObject()->rectTransform()) {
+  if (const RectTransform* rt = seen.rect.Get()) {
     k.anchorMin = rt->anchorMin;
     k.anchorMax = rt->anchorMax;
     k.pivot = rt->pivot;

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 
 enum class CanvasRenderMode { Overlay = 0, Camera = 1, World = 2 };
 
@@ -73,6 +74,20 @@ class Canvas : public Behaviour, public DrawnState {
   };
   FitKey ReadFitKey() const;
   FitKey fitted_;
+  // The scaler beside this canvas and its rectangle, looked up again only
+  // once the tree changed (a scaler or transform comes, goes or is destroyed
+  // only with a change of the tree; the handles read null for one destroyed
+  // all the same).
+  struct TreeSeen {
+    TreeSeen() = default;
+    TreeSeen(const TreeSeen&) {}  // a copy looks its own up
+    TreeSeen& operator=(const TreeSeen&) = delete;
+    Ref<CanvasScaler> scaler;
+    Ref<RectTransform> rect;
+    std::uint64_t tree = ~std::uint64_t{0};
+  };
+  const TreeSeen& SeenInTree() const;
+  mutable TreeSeen treeSeen_;
   bool hasFitted_ = false;
   // Whether a parent canvas holds this one, as of the tree generation beside it.
   bool nested_ = false;

@@ -238,8 +238,6 @@ void Customer::ResetIdleHintIfMine() {
 
 // ---- patience ----
 
-float Customer::TimeLeftRatio() const { return MaxPatientTime > 0 ? PatientTime / MaxPatientTime : 0.0f; }
-
 float Customer::GetCurrentPatienceRatio() const { return TimeLeftRatio(); }
 
 PatienceStageEnum Customer::GetCurrentPatienceStage() const {

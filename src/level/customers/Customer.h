@@ -88,7 +88,8 @@ class Customer {
   virtual void AddComboEffect(int count);
   virtual float GetCurrentPatienceRatio() const;
   // PatientTime / MaxPatientTime (0 without a full patience).
-  float TimeLeftRatio() const;
+  // Inline: the patience checks read it several times a frame for each customer.
+  float TimeLeftRatio() const { return MaxPatientTime > 0 ? PatientTime / MaxPatientTime : 0.0f; }
   // The stage of the current ratio against the type's three PatientSteps
   // (strict: a ratio equal to a step is the lower stage).
   virtual PatienceStageEnum GetCurrentPatienceStage() const;

@@ -88,11 +88,6 @@ CookComponent::~CookComponent() = default;
 
 // ---- derived values ----
 
-float CookComponent::PhaseTime(int index) const {
-  if (index < 0 || index >= static_cast<int>(CurrentPhaseTimes.size())) return -1;
-  return CurrentPhaseTimes[static_cast<size_t>(index)];
-}
-
 std::shared_ptr<Config::FormulaConfig> CookComponent::FormulaAt(int index) const {
   if (index < 0 || index >= static_cast<int>(CurrentPhaseFormulaConfigs.size())) return nullptr;
   return CurrentPhaseFormulaConfigs[static_cast<size_t>(index)];

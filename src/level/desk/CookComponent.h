@@ -135,7 +135,11 @@ class CookComponent : public BaseComponent {
   // The phase-0 formula's output (0 when there is none).
   int PhaseZeroOutput() const;
   std::shared_ptr<Config::FormulaConfig> FormulaAt(int index) const;
-  float PhaseTime(int index) const;
+  // Inline: a running cooker reads its phase times several times a frame.
+  float PhaseTime(int index) const {
+    if (index < 0 || index >= static_cast<int>(CurrentPhaseTimes.size())) return -1;
+    return CurrentPhaseTimes[static_cast<size_t>(index)];
+  }
   void AdvanceCookingPhase(float dt, float phaseTime);
   void FinishPhase(int nextPhase);
   void Burn();

@@ -356,8 +356,9 @@ void GameUIController::RefreshRemainCount() {
 }
 
 void GameUIController::RefreshNoticeTS(bool visible) {
-  if (!NoticeTS || NoticeTS->ActiveSelf() == visible) return;
-  NoticeTS->SetActive(visible);
+  engine::GameObject* notice = NoticeTS.Get();  // one look a frame
+  if (!notice || notice->ActiveSelf() == visible) return;
+  notice->SetActive(visible);
   if (auto* bar = ComponentAt<engine::Text>(NoticeTS.Get(), "barText"))
     bar->SetText(LocalizationManager::Instance().GetLocalizedString(IsTimeType ? "&key.UI_cookingtask_time_up"
                                                                                : "&key.UI_cookingtask_closed"));

@@ -335,7 +335,7 @@ void GameUIController::UpdateBoostBuff(float /*dt*/) {
     const BoostTypeEnum type = BoostBuffMap[i].first;
     engine::GameObject* icon = BoostBuffMap[i].second.Get();
     BoostBuff* buff = model->GetBuff(type);
-    if (icon) icon->SetActive(buff != nullptr);
+    if (icon && icon->ActiveSelf() != (buff != nullptr)) icon->SetActive(buff != nullptr);  // no call when unchanged
     if (!buff) continue;
     anyShown = true;
     if (i < BoostBuffScrollbar.size())

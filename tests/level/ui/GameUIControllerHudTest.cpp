@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
 #include "level/core/LevelEventSeams.h"
@@ -22,6 +23,7 @@
 #include "level/customers/OrderFrameController.h"
 #include "level/desk/DeskController.h"
 #include "level/pool/GameItemPool.h"
+#include "level/robot/BoostBuffModel.h"
 #include "level/ui/BigMagicPuddingStoreController.h"
 #include "level/ui/GameUIController.h"
 #include "level/ui/HudEventWidgets.h"
@@ -210,6 +212,37 @@ TEST_F(GameUIHudTest, ASixtySecondLevelShowsTheBannerFromThreeAndEndsOnceOnTheFi
   Hud()->Tick(0.1f);
   Hud()->Tick(0.1f);
   EXPECT_EQ(counter.ends, 1);
+}
+
+// The HUD looks at the timed boosts every frame: an icon shows while its buff
+// lasts, with its bar at the share left, comes back on the next frame when
+// something else hid it, and goes once the buff ran out.
+TEST_F(GameUIHudTest, ATimedBoostsIconShowsItsShareLeftUntilTheBuffRunsOut) {
+  Start([](Config::CopyConfig&) {});
+  const char* kIcon = "Buff/ActivityBuffBuff2";
+  engine::GameObject* icon = NodeAt(kIcon);
+  ASSERT_NE(icon, nullptr);
+  engine::GameObject* barNode = NodeAt("Buff/ActivityBuffBuff2/Scrollbar");
+  auto* bar = barNode ? barNode->GetComponent<engine::Scrollbar>() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(Shown(kIcon));
+  auto* buffs = BoostBuffModel::Instance();
+  buffs->CreateBoostBuff(static_cast<int>(BoostTypeEnum::E_DoubleProfit), 2.0f);
+  buffs->BuffsBeginning();
+  Frames(1, 0.25f);
+  EXPECT_TRUE(Shown(kIcon));
+  const float first = bar->Size();
+  EXPECT_GT(first, 0.5f);
+  EXPECT_LT(first, 1.0f);
+  Frames(1, 0.25f);
+  EXPECT_LT(bar->Size(), first) << "the bar follows the time left every frame";
+  icon->SetActive(false);
+  Frames(1, 0.25f);
+  EXPECT_TRUE(Shown(kIcon)) << "an icon hidden from outside while its buff lasts shows again";
+  for (int i = 0; i < 20 && buffs->HasBoostBuff(BoostTypeEnum::E_DoubleProfit); ++i) Frames(1, 0.25f);
+  ASSERT_FALSE(buffs->HasBoostBuff(BoostTypeEnum::E_DoubleProfit));
+  Frames(1, 0.25f);
+  EXPECT_FALSE(Shown(kIcon));
 }
 
 TEST_F(GameUIHudTest, ACustomerLevelShowsTheClosingBannerAtOneAndEndsWhenNoneIsLeftAndNoFoodFlies) {

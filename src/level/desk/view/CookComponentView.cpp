@@ -29,9 +29,10 @@ constexpr std::string_view kRebuildSkeletonTag = "RebuildSkeletonObj";
 constexpr float kInstantEffectSeconds = 0.5f;
 constexpr float kCountdownYellowShare = 0.75f;
 
-// One look at the handle (a cooker sets about ten of these a frame).
+// One look at the handle, and no call when the node is as asked already (a
+// cooker sets about ten of these a frame, nearly all of them unchanged).
 void SetActive(const engine::Ref<engine::GameObject>& node, bool active) {
-  if (engine::GameObject* go = node.Get()) go->SetActive(active);
+  if (engine::GameObject* go = node.Get(); go && go->ActiveSelf() != active) go->SetActive(active);
 }
 
 engine::GameObject* Child(const engine::Ref<engine::GameObject>& node, std::string_view path) {
