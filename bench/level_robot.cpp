@@ -27,6 +27,7 @@
 #include "engine/Threads.h"
 #include "engine/World.h"
 #include "level/SceneFsmGame.h"
+#include "level/core/LevelRandom.h"
 #include "level/pool/GameItemPool.h"
 #include "level/robot/RobotAutoplay.h"
 #include "protocol/Protocol.h"
@@ -47,9 +48,13 @@ constexpr int kFloorFrames = 5402;
 // The longest level of the maps (140 s of level time), and its floor.
 constexpr int kLongestLevel = 1033;
 constexpr int kLongestFloorFrames = 8402;
+// Every run plays the same draws, so that runs and builds compare like for
+// like (the game's --seed does the same for an autoplay run).
+constexpr uint32_t kSeed = 1;
 
 void PrepareWorld() {
   engine::World::Reset();
+  Corvane::LevelRandom::SetSeed(kSeed);
   engine::Debug::SetEnabled(false);
   engine::MainThreadDispatcher::MarkMainThread();
   const std::uint64_t now = CorvaneKit::DeviceHelper::CurrentTimeMillis();
