@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -335,6 +336,7 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 p) {
   Vector2 ref = AnchorReference();
   anchoredPosition = {p.x - ref.x, p.y - ref.y};
+  if (std::bit_cast<std::uint32_t>(p.z) == std::bit_cast<std::uint32_t>(localPosition_.z)) return;
   localPosition_.z = p.z;
   detail::NoteTransformWrite();
 }

@@ -2,7 +2,9 @@
 // Position, rotation and scale of a game object relative to its parent, and the
 // rectangle transform that UI objects use for anchored layout.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -26,10 +28,15 @@ namespace detail {
 // written in between answers at once (transforms are main-thread objects).
 inline std::uint64_t transformWrites = 1;
 inline void NoteTransformWrite() { ++transformWrites; }
+// Bit for bit (a write of the same bits changes no answer; -0 is no 0).
+template <class V>
+bool SameFloatBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
 }  // namespace detail
 
 // A rectangle's field that game code writes directly: it reads as a float,
-// and every assignment to it counts as a transform write.
+// and every assignment of other bits to it counts as a transform write.
 class RectFloat {
  public:
   constexpr RectFloat() = default;
@@ -37,6 +44,7 @@ class RectFloat {
   constexpr RectFloat(const RectFloat&) = default;
   RectFloat& operator=(const RectFloat& o) { return *this = o.v_; }
   RectFloat& operator=(float v) {
+    if (std::bit_cast<std::uint32_t>(v) == std::bit_cast<std::uint32_t>(v_)) return *this;
     v_ = v;
     detail::NoteTransformWrite();
     return *this;
@@ -52,7 +60,7 @@ class RectFloat {
 };
 
 // A rectangle's vector field: reads as a Vector2, and every assignment to it
-// or to its `x` or `y` counts as a transform write.
+// or to its `x` or `y` that changes its bits counts as a transform write.
 class RectVector2 {
  public:
   RectFloat x, y;
@@ -81,11 +89,13 @@ class Transform : public Component {
 
   virtual Vector3 LocalPosition() const { return localPosition_; }
   virtual void SetLocalPosition(Vector3 p) {
+    if (detail::SameFloatBits(p, localPosition_)) return;
     localPosition_ = p;
     detail::NoteTransformWrite();
   }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion r) {
+    if (detail::SameFloatBits(r, localRotation_)) return;
     localRotation_ = r;
     detail::NoteTransformWrite();
   }
@@ -93,6 +103,7 @@ class Transform : public Component {
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    if (detail::SameFloatBits(s, localScale_)) return;
     localScale_ = s;
     detail::NoteTransformWrite();
   }
