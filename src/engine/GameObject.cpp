@@ -193,6 +193,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self = *it;
   siblings.erase(it);
   parent_ = parent;
+  detail::NoteTransformWrite();  // every world matrix below has a new chain
   SiblingList().push_back(self);
   if (!parent) persistent_ = false;
   detail::MarkTreeChangedAt(this, detail::TreeChange::Arriving);
@@ -296,6 +297,7 @@ Component* GameObject::Attach(std::shared_ptr<Component> component,
     components_[0]->destroyed_ = true;
     components_[0] = std::move(component);
     transform_ = t;
+    detail::NoteTransformWrite();  // the children's chains pass through the new one
     detail::MarkTreeChangedAt(this);
     return raw;
   }

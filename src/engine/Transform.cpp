@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -91,10 +92,13 @@ struct TransformChain {
     static_assert(sizeof(V) % sizeof(float) == 0, "float fields without padding");
     return std::memcmp(&a, &b, sizeof(V)) == 0;
   }
+  static bool SameBits(const RectVector2& a, const Vector2& b) { return SameBits(Vector2(a), b); }
   // Compares `t` (under `parent`) with what was seen there last and answers
   // the stamp of its values.
   static std::uint64_t Note(const Transform* t, const Transform* parent) {
     Transform::Seen& seen = t->seen_;
+    if (seen.comparedAt == detail::transformWrites) return seen.keyStamp;  // nothing written since
+    seen.comparedAt = detail::transformWrites;
     const RectTransform* r = AsRect(t);
     const bool same = seen.keyStamp != 0 && seen.parent == parent && SameBits(t->localPosition_, seen.position) &&
                       SameBits(t->localRotation_, seen.rotation) && SameBits(t->localScale_, seen.scale) &&
@@ -164,7 +168,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   Transform* p = ParentTransform(this);
-  localRotation_ = p ? p->Rotation().Inverse() * world : world;
+  SetLocalRotation(p ? p->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -179,10 +183,14 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   // each world matrix is its parent's times its local matrix, and each is
   // kept where it was worked out, so that a moved object needs only its own
   // (its parent's is still good).
+  if (seen_.worldAt == detail::transformWrites) return seen_.world;
   ChainOf<TransformChain::Link> chain;
   const std::uint64_t newestOfAll = TransformChain::NoteUp(this, false, chain);
   // Nothing of the chain differs from when the kept matrix was worked out.
-  if (TransformChain::Valid(seen_.worldStamp, newestOfAll)) return seen_.world;
+  if (TransformChain::Valid(seen_.worldStamp, newestOfAll)) {
+    seen_.worldAt = detail::transformWrites;
+    return seen_.world;
+  }
   Matrix4x4 world;
   std::uint64_t newest = 0;
   bool parentIsRect = false;
@@ -191,6 +199,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   for (std::size_t i = chain.Size(); i-- > 0;) {
     const Transform* t = chain[i].transform;
     newest = std::max(newest, chain[i].stamp);
+    t->seen_.worldAt = detail::transformWrites;
     Vector3 position;
     if (const RectTransform* r = AsRect(t)) {
       const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
@@ -257,6 +266,7 @@ void TransformChain::ReadLocal(Transform& t, const nlohmann::json* position, con
   if (position) t.localPosition_ = ReadVector3(*position, t.localPosition_);
   if (rotation) t.SetLocalEulerAngles(ReadVector3(*rotation, {}));
   if (scale) t.localScale_ = ReadVector3(*scale, t.localScale_);
+  detail::NoteTransformWrite();
 }
 
 // ---- RectTransform ----
@@ -271,14 +281,19 @@ Vector2 RectTransform::Size() const { return TransformChain::SizeOf(*this); }
 Vector2 TransformChain::SizeOf(const RectTransform& r) {
   // The size depends on this rectangle and the rectangles above it, up to
   // the first parent that is none; each of theirs on the part above it.
+  if (r.seen_.sizeAt == detail::transformWrites) return r.seen_.size;
   ChainOf<Link> chain;
   const std::uint64_t newestOfAll = NoteUp(&r, true, chain);
-  if (Valid(r.seen_.sizeStamp, newestOfAll)) return r.seen_.size;
+  if (Valid(r.seen_.sizeStamp, newestOfAll)) {
+    r.seen_.sizeAt = detail::transformWrites;
+    return r.seen_.size;
+  }
   Vector2 size{0, 0};  // a parent that is no rectangle counts as size 0
   std::uint64_t newest = 0;
   for (std::size_t i = chain.Size(); i-- > 0;) {
     const RectTransform& t = *AsRect(chain[i].transform);  // every link is a rectangle
     newest = std::max(newest, chain[i].stamp);
+    t.seen_.sizeAt = detail::transformWrites;
     if (Valid(t.seen_.sizeStamp, newest)) {
       size = t.seen_.size;
       continue;
@@ -321,7 +336,9 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 p) {
   Vector2 ref = AnchorReference();
   anchoredPosition = {p.x - ref.x, p.y - ref.y};
+  if (std::bit_cast<std::uint32_t>(p.z) == std::bit_cast<std::uint32_t>(localPosition_.z)) return;
   localPosition_.z = p.z;
+  detail::NoteTransformWrite();
 }
 
 void RectTransform::Deserialize(const nlohmann::json& f) {

@@ -2,7 +2,9 @@
 // Position, rotation and scale of a game object relative to its parent, and the
 // rectangle transform that UI objects use for anchored layout.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -20,19 +22,91 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+namespace detail {
+// Moves with every write of a transform's local values, of a rectangle's
+// fields and of the hierarchy, so that a query asked again with nothing
+// written in between answers at once (transforms are main-thread objects).
+inline std::uint64_t transformWrites = 1;
+inline void NoteTransformWrite() { ++transformWrites; }
+// Bit for bit (a write of the same bits changes no answer; -0 is no 0).
+template <class V>
+bool SameFloatBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+}  // namespace detail
+
+// A rectangle's field that game code writes directly: it reads as a float,
+// and every assignment of other bits to it counts as a transform write.
+class RectFloat {
+ public:
+  constexpr RectFloat() = default;
+  constexpr explicit RectFloat(float v) : v_(v) {}
+  constexpr RectFloat(const RectFloat&) = default;
+  RectFloat& operator=(const RectFloat& o) { return *this = o.v_; }
+  RectFloat& operator=(float v) {
+    if (std::bit_cast<std::uint32_t>(v) == std::bit_cast<std::uint32_t>(v_)) return *this;
+    v_ = v;
+    detail::NoteTransformWrite();
+    return *this;
+  }
+  RectFloat& operator+=(float d) { return *this = v_ + d; }
+  RectFloat& operator-=(float d) { return *this = v_ - d; }
+  RectFloat& operator*=(float d) { return *this = v_ * d; }
+  RectFloat& operator/=(float d) { return *this = v_ / d; }
+  constexpr operator float() const { return v_; }
+
+ private:
+  float v_ = 0;
+};
+
+// A rectangle's vector field: reads as a Vector2, and every assignment to it
+// or to its `x` or `y` that changes its bits counts as a transform write.
+class RectVector2 {
+ public:
+  RectFloat x, y;
+  constexpr RectVector2() = default;
+  constexpr explicit RectVector2(Vector2 v) : x(v.x), y(v.y) {}
+  constexpr RectVector2(const RectVector2&) = default;
+  RectVector2& operator=(const RectVector2& o) { return *this = Vector2(o); }
+  RectVector2& operator=(Vector2 v) {
+    x = v.x;
+    y = v.y;
+    return *this;
+  }
+  RectVector2& operator+=(Vector2 d) { return *this = Vector2(*this) + d; }
+  RectVector2& operator-=(Vector2 d) { return *this = Vector2(*this) - d; }
+  constexpr operator Vector2() const { return {x, y}; }
+  constexpr Vector2 operator+(Vector2 o) const { return Vector2(*this) + o; }
+  constexpr Vector2 operator-(Vector2 o) const { return Vector2(*this) - o; }
+  constexpr Vector2 operator*(float s) const { return Vector2(*this) * s; }
+  friend constexpr bool operator==(const RectVector2& a, Vector2 b) { return Vector2(a) == b; }
+};
+
 class Transform : public Component {
  public:
   Transform() = default;
   Transform(const Transform& other) = default;
 
   virtual Vector3 LocalPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  virtual void SetLocalPosition(Vector3 p) {
+    if (detail::SameFloatBits(p, localPosition_)) return;
+    localPosition_ = p;
+    detail::NoteTransformWrite();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion r) { localRotation_ = r; }
+  void SetLocalRotation(Quaternion r) {
+    if (detail::SameFloatBits(r, localRotation_)) return;
+    localRotation_ = r;
+    detail::NoteTransformWrite();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    if (detail::SameFloatBits(s, localScale_)) return;
+    localScale_ = s;
+    detail::NoteTransformWrite();
+  }
 
   Vector3 Position() const { return LocalToWorldMatrix().Translation(); }
   void SetPosition(Vector3 world);
@@ -71,12 +145,13 @@ class Transform : public Component {
   friend class RectTransform;
   friend struct TransformChain;
   // What the world matrix and a rectangle's size were last worked out from.
-  // Fields such as a rectangle's anchors are written directly, so nothing can
-  // mark a change as it happens: a query compares each transform of its chain
-  // with what it saw there last (bit for bit: its local values and its
-  // parent), stamps a transform whose values differ, and keeps its answer
-  // while no transform of its chain was stamped after that answer. A copy
-  // starts with nothing seen.
+  // A query asked again with no transform written since (the count of
+  // writes is the same) answers its kept value at once. Otherwise it walks
+  // its chain and compares each transform with what it saw there last (bit
+  // for bit: its local values and its parent; a transform already compared
+  // at this count is not compared again), stamps a transform whose values
+  // differ, and keeps its answer while no transform of its chain was stamped
+  // after that answer. A copy starts with nothing seen.
   struct Seen {
     Seen() = default;
     Seen(const Seen&) {}
@@ -95,6 +170,9 @@ class Transform : public Component {
     std::uint64_t keyStamp = 0;    // when they last differed; 0: never seen
     std::uint64_t worldStamp = 0;  // when `world` was worked out; 0: not yet
     std::uint64_t sizeStamp = 0;   // when `size` was worked out; 0: not yet
+    // The count of writes when the values were last compared, and when
+    // `world` and `size` were last worked out or confirmed (0: never).
+    std::uint64_t comparedAt = 0, worldAt = 0, sizeAt = 0;
     Matrix4x4 world;
     Vector2 size;
   };
@@ -109,11 +187,11 @@ class RectTransform : public Transform {
   RectTransform() { isRect_ = true; }
   RectTransform(const RectTransform& other) = default;
 
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 anchoredPosition{};
-  Vector2 sizeDelta{100, 100};
+  RectVector2 anchorMin{Vector2{0.5f, 0.5f}};
+  RectVector2 anchorMax{Vector2{0.5f, 0.5f}};
+  RectVector2 pivot{Vector2{0.5f, 0.5f}};
+  RectVector2 anchoredPosition{};
+  RectVector2 sizeDelta{Vector2{100, 100}};
 
   // The rectangle in this object's local space (relative to its pivot).
   Rect GetRect() const;

@@ -231,7 +231,7 @@ TEST_F(UiDamage, FramesDrawnAgainInPartsMatchWholeFramesPixelForPixel) {
   const std::vector<std::function<void()>> steps = {
       [&] { box->rectTransform()->anchoredPosition.x += 1; },
       [&] {
-        Vector2& at = picture->rectTransform()->anchoredPosition;
+        auto& at = picture->rectTransform()->anchoredPosition;
         at = at + Vector2{3.5f, -1.25f};
       },
       [&] { label->SetText("Bye <b>now</b>"); },

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -197,6 +199,178 @@ TEST_F(WorldMatrixTest, DeepChainsAndAncestorsSizesKeptOnTheWay) {
   rect(0)->sizeDelta = {640, 480};  // the top of the whole chain
   rect(33)->anchorMax.x = 0.5f;     // in the middle
   for (int i : {44, 35, 33, 32, 10}) ExpectLikeFresh(chain[static_cast<std::size_t>(i)]->transform(), "after edits");
+}
+
+// A kept answer is given again at once only while nothing was written: every
+// way of writing a transform's input (a rectangle's field as a whole or one
+// coordinate, with any operator, a setter, a layout entry, a new parent, a
+// transform replaced) reaches the next answer of the object and of those
+// below it, with no other query in between. Each case changes at least one
+// answer and then equals a fresh chain.
+class WriteReachesKeptAnswers : public testsupport::WorldTest {
+ protected:
+  struct Answers {
+    std::vector<Matrix4x4> worlds;
+    std::vector<Vector2> sizes;
+    std::vector<Vector3> corners;
+  };
+
+  void Build() {
+    World::Reset();
+    root = Rect(GameObject::Create("root", nullptr, true));
+    root->sizeDelta = {400, 300};
+    root->anchoredPosition = {3, -2};
+    mid = Rect(GameObject::Create("mid", root->gameObject(), true));
+    Fill(mid, {0.1f, 0.2f}, {0.8f, 0.9f}, {0.3f, 0.6f}, {5, 7}, {10, -20});
+    mid->SetLocalEulerAngles({0, 0, 30});
+    mid->SetLocalScale({2, 1.5f, 1});
+    leaf = Rect(GameObject::Create("leaf", mid->gameObject(), true));
+    Fill(leaf, {0.25f, 0.125f}, {0.75f, 0.875f}, {0.2f, 0.7f}, {-3, 2}, {-4, 6});
+    plain = GameObject::Create("plain", leaf->gameObject())->transform();
+    plain->SetLocalPosition({1, 2, 3});
+    other = GameObject::Create("other")->transform();
+    other->SetLocalPosition({50, -10, 0});
+    base = GameObject::Create("base");
+    base->transform()->SetLocalPosition({20, 0, 0});
+    hung = Rect(GameObject::Create("hung", base, true));
+    Fill(hung, {0.125f, 0.25f}, {0.625f, 0.5f}, {0.5f, 0.5f}, {1, 1}, {8, 8});
+    donor = Rect(GameObject::Create("donor", nullptr, true));  // values to copy from
+    Fill(donor, {0.0625f, 0.375f}, {0.9375f, 0.625f}, {0.125f, 0.875f}, {11, -13}, {17, 19});
+  }
+
+  static RectTransform* Rect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+  static void Fill(RectTransform* r, Vector2 min, Vector2 max, Vector2 pivot, Vector2 at, Vector2 size) {
+    r->anchorMin = min;
+    r->anchorMax = max;
+    r->pivot = pivot;
+    r->anchoredPosition = at;
+    r->sizeDelta = size;
+  }
+
+  std::vector<Transform*> Watched() const { return {root, mid, leaf, plain, hung}; }
+
+  Answers Ask() const {
+    Answers a;
+    for (Transform* t : Watched()) {
+      a.worlds.push_back(t->LocalToWorldMatrix());
+      if (auto* r = dynamic_cast<RectTransform*>(t)) {
+        a.sizes.push_back(r->Size());
+        for (Vector3 c : r->GetWorldCorners()) a.corners.push_back(c);
+      }
+    }
+    return a;
+  }
+
+  static bool SameAnswers(const Answers& a, const Answers& b) {
+    if (a.worlds.size() != b.worlds.size() || a.sizes.size() != b.sizes.size()) return false;
+    for (std::size_t i = 0; i < a.worlds.size(); ++i)
+      if (!SameBits(a.worlds[i], b.worlds[i])) return false;
+    for (std::size_t i = 0; i < a.sizes.size(); ++i)
+      if (!SameBits(a.sizes[i], b.sizes[i])) return false;
+    for (std::size_t i = 0; i < a.corners.size(); ++i)
+      if (!SameBits(a.corners[i], b.corners[i])) return false;
+    return true;
+  }
+
+  // The answers of fresh chains with the values the watched objects have now.
+  Answers AskFresh() const {
+    Answers a;
+    for (Transform* t : Watched()) {
+      Transform* fresh = FreshCopyOfChain(t);
+      a.worlds.push_back(fresh->LocalToWorldMatrix());
+      if (auto* r = dynamic_cast<RectTransform*>(fresh)) {
+        a.sizes.push_back(r->Size());
+        for (Vector3 c : r->GetWorldCorners()) a.corners.push_back(c);
+      }
+      DestroyImmediate(RootOf(fresh->gameObject()));
+    }
+    return a;
+  }
+
+  RectTransform* root = nullptr;
+  RectTransform* mid = nullptr;
+  RectTransform* leaf = nullptr;
+  Transform* plain = nullptr;
+  Transform* other = nullptr;
+  GameObject* base = nullptr;
+  RectTransform* hung = nullptr;
+  RectTransform* donor = nullptr;
+};
+
+TEST_F(WriteReachesKeptAnswers, EveryWayOfWritingAnInput) {
+  struct Case {
+    std::string name;
+    std::function<void()> write;
+  };
+  std::vector<Case> cases;
+  const std::pair<const char*, RectVector2 RectTransform::*> fields[] = {
+      {"anchorMin", &RectTransform::anchorMin},   {"anchorMax", &RectTransform::anchorMax},
+      {"pivot", &RectTransform::pivot},           {"anchoredPosition", &RectTransform::anchoredPosition},
+      {"sizeDelta", &RectTransform::sizeDelta}};
+  for (const auto& [fieldName, field] : fields) {
+    for (const char* whose : {"leaf", "mid", "root"}) {
+      // A rectangle at the top has no parent's size for its anchors to share.
+      if (std::string(whose) == "root" && std::string(fieldName).rfind("anchorM", 0) == 0) continue;
+      const auto f = field;
+      auto of = [this, whose, f]() -> RectVector2& {
+        RectTransform* r = std::string(whose) == "leaf" ? leaf : std::string(whose) == "mid" ? mid : root;
+        return r->*f;
+      };
+      auto from = [this, f]() -> RectVector2& { return donor->*f; };
+      const std::string at = std::string(whose) + "." + fieldName;
+      cases.push_back({at + " = vector", [of] { of() = Vector2{of().x + 0.125f, of().y - 0.25f}; }});
+      cases.push_back({at + " = braces", [of] { of() = {of().x * 0.5f, of().y * 2}; }});
+      cases.push_back({at + " = another's field", [of, from] { of() = from(); }});
+      cases.push_back({at + ".x =", [of] { of().x = of().x + 0.125f; }});
+      cases.push_back({at + ".y =", [of] { of().y = 0.4375f; }});
+      cases.push_back({at + ".x = another's .y", [of, from] { of().x = from().y; }});
+      cases.push_back({at + " +=", [of] { of() += Vector2{0.125f, 0.25f}; }});
+      cases.push_back({at + " -=", [of] { of() -= Vector2{0.25f, -0.125f}; }});
+      cases.push_back({at + ".x +=", [of] { of().x += 0.5f; }});
+      cases.push_back({at + ".y -=", [of] { of().y -= 0.5f; }});
+      cases.push_back({at + ".x *=", [of] { of().x *= 1.5f; }});
+      cases.push_back({at + ".y /=", [of] { of().y /= 4; }});
+    }
+  }
+  cases.push_back({"leaf SetLocalPosition", [this] { leaf->SetLocalPosition({4, 5, 6}); }});
+  cases.push_back({"leaf SetPosition", [this] { leaf->SetPosition({40, 50, 6}); }});
+  cases.push_back({"mid SetLocalRotation", [this] { mid->SetLocalRotation(Quaternion::Euler({0, 0, -45})); }});
+  cases.push_back({"mid SetLocalEulerAngles", [this] { mid->SetLocalEulerAngles({10, 20, 30}); }});
+  cases.push_back({"leaf SetRotation", [this] { leaf->SetRotation(Quaternion::Euler({0, 0, 90})); }});
+  cases.push_back({"leaf SetEulerAngles", [this] { leaf->SetEulerAngles({0, 45, 0}); }});
+  cases.push_back({"root SetLocalScale", [this] { root->SetLocalScale({0.5f, 2, 1}); }});
+  cases.push_back({"plain SetLocalPosition", [this] { plain->SetLocalPosition({-1, -2, -3}); }});
+  cases.push_back({"plain SetLocalScale", [this] { plain->SetLocalScale({3, 3, 3}); }});
+  cases.push_back({"mid SetSizeWithCurrentAnchors across", [this] { mid->SetSizeWithCurrentAnchors(true, 123); }});
+  cases.push_back({"mid SetSizeWithCurrentAnchors up", [this] { mid->SetSizeWithCurrentAnchors(false, 77); }});
+  for (const char* key : {"position", "rotation", "scale", "anchorMin", "anchorMax", "pivot", "anchoredPosition",
+                          "sizeDelta"}) {
+    cases.push_back({std::string("mid Deserialize ") + key, [this, key] {
+                       mid->Deserialize(nlohmann::json{{key, nlohmann::json::array({0.375, 0.625, 0.5})}});
+                     }});
+  }
+  for (const char* key : {"position", "rotation", "scale"}) {
+    cases.push_back({std::string("plain Deserialize ") + key, [this, key] {
+                       plain->Deserialize(nlohmann::json{{key, nlohmann::json::array({7, 8, 9})}});
+                     }});
+  }
+  cases.push_back({"leaf to a new parent", [this] { leaf->gameObject()->SetParent(other->gameObject(), false); }});
+  cases.push_back({"leaf to a new parent, world kept",
+                   [this] { leaf->gameObject()->SetParent(other->gameObject(), true); }});
+  cases.push_back({"mid to a new parent", [this] { mid->gameObject()->SetParent(other->gameObject(), false); }});
+  cases.push_back({"mid to the top", [this] { mid->gameObject()->SetParent(nullptr, false); }});
+  cases.push_back({"plain under the root", [this] { plain->gameObject()->SetParent(root->gameObject(), false); }});
+  cases.push_back({"a plain parent becomes a rectangle", [this] { base->AddComponent<RectTransform>(); }});
+
+  for (const Case& c : cases) {
+    Build();
+    const Answers before = Ask();
+    ASSERT_TRUE(SameAnswers(before, Ask())) << c.name << ": asked twice";
+    c.write();
+    const Answers after = Ask();
+    EXPECT_FALSE(SameAnswers(before, after)) << c.name << ": the write changes nothing the case watches";
+    EXPECT_TRUE(SameAnswers(after, AskFresh())) << c.name;
+  }
 }
 
 }  // namespace world_matrix_test

@@ -51,7 +51,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
   for (int axis = 0; axis < 2; ++axis) {
     float excess = (Axis(view.max, axis) - Axis(view.min, axis)) - (Axis(bounds.max, axis) - Axis(bounds.min, axis));
     if (excess > 0) {
-      float pivot = Axis(c->pivot, axis);
+      float pivot = axis == 0 ? c->pivot.x : c->pivot.y;
       Axis(bounds.min, axis) -= excess * pivot;
       Axis(bounds.max, axis) += excess * (1 - pivot);
     }
