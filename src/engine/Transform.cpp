@@ -14,6 +14,9 @@
 #include "engine/ui/UiJson.h"
 
 namespace engine {
+
+std::uint64_t detail::transformWrites = 1;
+
 namespace {
 
 Transform* ParentTransform(const Transform* t) {

@@ -26,7 +26,9 @@ namespace detail {
 // Moves with every write of a transform's local values, of a rectangle's
 // fields and of the hierarchy, so that a query asked again with nothing
 // written in between answers at once (transforms are main-thread objects).
-inline std::uint64_t transformWrites = 1;
+// Defined once, in the engine library, so that every library moves the same
+// count.
+extern std::uint64_t transformWrites;
 inline void NoteTransformWrite() { ++transformWrites; }
 // Bit for bit (a write of the same bits changes no answer; -0 is no 0).
 template <class V>

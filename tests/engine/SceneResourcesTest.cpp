@@ -357,9 +357,10 @@ void WriteTree(const GameObject* go, std::string& out) {
                 s.z);
   out += go->Name() + " " + go->Tag() + " " + std::to_string(go->Layer()) + (go->ActiveSelf() ? "" : " off") + buffer;
   if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
-    std::snprintf(buffer, sizeof buffer, " rect %a,%a %a,%a %a,%a %a,%a %a,%a", rt->anchorMin.x, rt->anchorMin.y,
-                  rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y, rt->anchoredPosition.x,
-                  rt->anchoredPosition.y, rt->sizeDelta.x, rt->sizeDelta.y);
+    const Vector2 min = rt->anchorMin, max = rt->anchorMax, pivot = rt->pivot, at = rt->anchoredPosition,
+                  size = rt->sizeDelta;
+    std::snprintf(buffer, sizeof buffer, " rect %a,%a %a,%a %a,%a %a,%a %a,%a", min.x, min.y, max.x, max.y, pivot.x,
+                  pivot.y, at.x, at.y, size.x, size.y);
     out += buffer;
   }
   for (const auto& c : go->Components()) {
