@@ -6,6 +6,7 @@
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/firebase/FirebaseService.h"
 #include "plugins/adaptra/Constants.h"
+#include "plugins/adaptra/firebase/FirebaseState.h"
 #include "plugins/adaptra/social/SocialPlugins.h"
 #include "plugins/ads/AdsFixture.h"
 #include "plugins/firebase/FirebaseInstall.h"
@@ -255,6 +256,17 @@ TEST_F(MaxPluginTest, EachRevenueEventIsForwardedOnceToEachReceiver) {
     units.insert(r.adUnit.value_or(""));
   }
   EXPECT_EQ(units, (std::set<std::string>{"banner-unit", "mrec-unit"}));
+
+  // The analytics service logs impressions once it is ready (its start runs on
+  // its own thread and may end after the first loads paid): from then on each
+  // banner and MREC refresh pays once more and logs one impression.
+  ASSERT_TRUE(StepUntil([] { return Adaptra::FirebaseState::Instance().Initialized.load(); }));
+  CorvaneKit::Firebase::FirebaseService::TakeEvents();
+  ASSERT_TRUE(Mediation().RefreshAdView(CorvaneKit::Ads::AdFormat::Banner));
+  ASSERT_TRUE(Mediation().RefreshAdView(CorvaneKit::Ads::AdFormat::MRec));
+  ASSERT_TRUE(StepUntil([&] { return attribution.AdRevenues().size() >= 4; }));
+  Step(3, 0.1);
+  EXPECT_EQ(attribution.AdRevenues().size(), 4u);
   int impressions = 0;
   for (const auto& event : CorvaneKit::Firebase::FirebaseService::TakeEvents())
     if (event.name == "ad_impression") ++impressions;
@@ -263,7 +275,7 @@ TEST_F(MaxPluginTest, EachRevenueEventIsForwardedOnceToEachReceiver) {
   // A rewarded video pays with its placement.
   ASSERT_TRUE(WaitRewardReady());
   Manager().PlayReward(nullptr, "E_GameWin");
-  ASSERT_TRUE(StepUntil([&] { return attribution.AdRevenues().size() == 3; }));
+  ASSERT_TRUE(StepUntil([&] { return attribution.AdRevenues().size() == 5; }));
   EXPECT_EQ(attribution.AdRevenues().back().placement, "E_GameWin");
   EXPECT_EQ(attribution.AdRevenues().back().adUnit, "rewarded-unit");
 }
