@@ -535,6 +535,17 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
     GameObject* lower;  // the lower canvas
     GameObject* world;
   };
+  // A holder in the world with a nested sorting canvas (order 7) holding an
+  // image, known to the kept list before the case goes on.
+  auto holderWithCanvas = [](Scene& s) {
+    GameObject* holder = MakeRect("Holder", s.world, Stretch());
+    Canvas* nested = MakeRect("Nested", holder, Stretch())->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 7;
+    MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
+    RaycastTargets::Kept().Refresh();
+    return holder;
+  };
   std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases = {
       {"a child leaves a changed object",
        [](Scene& s) {
@@ -577,16 +588,7 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
          Instantiate(s.inner, s.other);
          s.inner->SetActive(false);
        }},
-      {"a copy that brings a canvas",
-       [](Scene& s) {
-         GameObject* holder = MakeRect("Holder", s.world, Stretch());
-         Canvas* nested = MakeRect("Nested", holder, Stretch())->AddComponent<Canvas>();
-         nested->overrideSorting = true;
-         nested->sortingOrder = 7;
-         MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
-         RaycastTargets::Kept().Refresh();
-         Instantiate(holder, s.panel);
-       }},
+      {"a copy that brings a canvas", [holderWithCanvas](Scene& s) { Instantiate(holderWithCanvas(s), s.panel); }},
       {"a subtree holding a canvas moves under the canvas",
        [](Scene& s) {
          Canvas* nested = MakeRect("Nested", s.world, Stretch())->AddComponent<Canvas>();
@@ -598,13 +600,8 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
   };
   // Canvases that come while a whole walk is due already: the walk must
   // know them, for their sorting and for the objects above them.
-  auto copyWithCanvas = [](Scene& s) {
-    GameObject* holder = MakeRect("Holder", s.world, Stretch());
-    Canvas* nested = MakeRect("Nested", holder, Stretch())->AddComponent<Canvas>();
-    nested->overrideSorting = true;
-    nested->sortingOrder = 7;
-    MakeImage("InNested", nested->gameObject(), Stretch(), kRed);
-    RaycastTargets::Kept().Refresh();
+  auto copyWithCanvas = [holderWithCanvas](Scene& s) {
+    GameObject* holder = holderWithCanvas(s);
     s.lower->AddComponent<CanvasGroup>();  // at a canvas: the next raycast walks the whole tree
     GameObject* copy = Instantiate(holder, s.other);
     RaycastTargets::Kept().Refresh();
