@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
@@ -88,12 +86,10 @@ struct TransformChain {
   static const RectTransform* AsRect(const Transform* t) {
     return t && t->isRect_ ? static_cast<const RectTransform*>(t) : nullptr;
   }
-  // Bit for bit, as a stored value must match (so -0 differs from 0, and a
-  // NaN from nothing that was not that NaN).
+  // Bit for bit, as a stored value must match.
   template <class V>
   static bool SameBits(const V& a, const V& b) {
-    static_assert(sizeof(V) % sizeof(float) == 0, "float fields without padding");
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
+    return detail::SameFloatBits(a, b);
   }
   static bool SameBits(const RectVector2& a, const Vector2& b) { return SameBits(Vector2(a), b); }
   // Compares `t` (under `parent`) with what was seen there last and answers
@@ -339,7 +335,7 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 p) {
   Vector2 ref = AnchorReference();
   anchoredPosition = {p.x - ref.x, p.y - ref.y};
-  if (std::bit_cast<std::uint32_t>(p.z) == std::bit_cast<std::uint32_t>(localPosition_.z)) return;
+  if (detail::SameFloatBits(p.z, localPosition_.z)) return;
   localPosition_.z = p.z;
   detail::NoteTransformWrite();
 }

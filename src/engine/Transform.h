@@ -30,9 +30,11 @@ namespace detail {
 // count.
 extern std::uint64_t transformWrites;
 inline void NoteTransformWrite() { ++transformWrites; }
-// Bit for bit (a write of the same bits changes no answer; -0 is no 0).
+// Bit for bit (a write of the same bits changes no answer; -0 is no 0, and
+// a NaN matches only the same NaN).
 template <class V>
 bool SameFloatBits(const V& a, const V& b) {
+  static_assert(sizeof(V) % sizeof(float) == 0, "float fields without padding");
   return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
 }  // namespace detail

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <typeinfo>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -75,12 +74,6 @@ bool FiltersAccept(const Graphic& graphic, Canvas* canvas, Vector2 screen) {
     if (!f->IsRaycastLocationValid(screen, canvas ? canvas->EffectiveCamera() : nullptr)) return false;
   }
   return true;
-}
-
-// Whether the graphic tests a point as Graphic::HitsScreenPoint does.
-bool KeepsHitTest(const Graphic& graphic) {
-  const std::type_info& type = typeid(graphic);
-  return type == typeid(Image) || type == typeid(Text) || type == typeid(RawImage);
 }
 
 // Whether a filter on the graphic's object would be asked (and so run game code).
@@ -174,14 +167,12 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
   Canvas* worldOf = nullptr;
   Vector3 world;
   auto hits = [&](const RaycastTargets::Target& t, const Graphic& graphic) {
-    if (!listAsTree || !KeepsHitTest(graphic)) return graphic.HitsScreenPoint(screen);
-    RectTransform* rt = graphic.rectTransform();
-    if (!rt) return false;
+    if (!listAsTree) return graphic.HitsScreenPoint(screen);
     if (worldOf != t.canvas) {
       worldOf = t.canvas;
       world = t.canvas->ScreenToWorld(screen);
     }
-    return RectContainsWorldPoint(rt, world);
+    return graphic.HitsWorldPoint(world);
   };
   for (auto it = targets->rbegin(); it != targets->rend(); ++it) {
     const RaycastTargets::Target& t = *it;

@@ -94,6 +94,11 @@ bool Graphic::HitsScreenPoint(Vector2 screen) const {
   return rt && RectContainsScreenPoint(rt, screen);
 }
 
+bool Graphic::HitsWorldPoint(Vector3 world) const {
+  RectTransform* rt = rectTransform();
+  return rt && RectContainsWorldPoint(rt, world);
+}
+
 DrawCommand& Graphic::AddRect(DrawList& out, const DrawContext& context, const Rect& local, const Rect& uv,
                               std::shared_ptr<Texture> texture) const {
   std::array<Vector2, 4> corners = RectToScreen(transform(), local);

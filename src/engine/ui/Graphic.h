@@ -64,8 +64,11 @@ class Graphic : public Behaviour, public DrawnState {
   std::optional<Vector2> ScreenToLocal(Vector2 screen) const;
 
   virtual void Describe(DrawList& out, const DrawContext& context) const = 0;
-  // Whether the pointer at `screen` hits this graphic (inside its rectangle).
-  virtual bool HitsScreenPoint(Vector2 screen) const;
+  // Whether the pointer at `screen` hits this graphic (inside its rectangle);
+  // the same for the point its canvas already brought into the world (the
+  // raycast works that out once per canvas).
+  bool HitsScreenPoint(Vector2 screen) const;
+  bool HitsWorldPoint(Vector3 world) const;
 
   void Deserialize(const nlohmann::json& fields) override;
 
