@@ -86,8 +86,20 @@ struct Facts {
   }
 };
 
-Facts& F() {
+// Made on first use; later calls (several a frame: the screen's size) read
+// the pointer instead of going through the static's guard.
+[[gnu::noinline]] Facts& MakeFacts() {
   static Facts f;
+  return f;
+}
+
+constinit std::atomic<Facts*> gFacts{nullptr};
+
+inline Facts& F() {
+  if (Facts* f = gFacts.load(std::memory_order_acquire)) [[likely]]
+    return *f;
+  Facts& f = MakeFacts();
+  gFacts.store(&f, std::memory_order_release);
   return f;
 }
 
