@@ -1,5 +1,6 @@
 #include "engine/Threads.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -22,6 +23,9 @@ struct DispatchQueue {
   // An emptied batch kept with its storage for the next run; a run nested in
   // a callback finds it taken and uses a buffer of its own.
   std::vector<std::function<void()>> spare;
+  // The size of `items`, written under the mutex: a frame with nothing posted
+  // reads it without taking the lock.
+  std::atomic<std::size_t> pending{0};
 };
 
 DispatchQueue& Queue() {
@@ -46,21 +50,29 @@ void MainThreadDispatcher::Post(std::function<void()> work) {
   DispatchQueue& q = Queue();
   std::lock_guard lock(q.mutex);
   q.items.push_back(std::move(work));
+  q.pending.store(q.items.size(), std::memory_order_release);
 }
 
-void MainThreadDispatcher::RunPending() {
-  DispatchQueue& q = Queue();
+namespace {
+[[gnu::noinline]] void RunBatch(DispatchQueue& q) {
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(q.mutex);
     if (q.items.empty()) return;
     batch.swap(q.spare);
     batch.swap(q.items);  // the queue goes on in the kept storage
+    q.pending.store(0, std::memory_order_release);
   }
   for (auto& work : batch) RunGuarded(work, "main-thread work");
   batch.clear();
   std::lock_guard lock(q.mutex);
   if (batch.capacity() > q.spare.capacity()) batch.swap(q.spare);
+}
+}  // namespace
+
+void MainThreadDispatcher::RunPending() {
+  DispatchQueue& q = Queue();
+  if (q.pending.load(std::memory_order_acquire) != 0) RunBatch(q);
 }
 
 void MainThreadDispatcher::Clear() {
@@ -68,6 +80,7 @@ void MainThreadDispatcher::Clear() {
   std::vector<std::function<void()>> dropped;
   std::lock_guard lock(q.mutex);
   dropped.swap(q.items);
+  q.pending.store(0, std::memory_order_release);
 }
 
 // ---- OneShotTimer ----
