@@ -113,8 +113,18 @@ struct Runner {
   bool warnedNested = false;
 };
 
-Runner& R() {
+[[gnu::noinline]] Runner& Hooked(Runner& runner);
+
+// The frame step and the reset hook are added on first use (and the hook
+// again after each reset); every later call only reads the two flags.
+inline Runner& R() {
   static Runner runner;
+  if (runner.stepRegistered && runner.resetHooked) [[likely]]
+    return runner;
+  return Hooked(runner);
+}
+
+Runner& Hooked(Runner& runner) {
   if (!runner.stepRegistered) {
     runner.stepRegistered = true;
     World::AddAfterUpdateStep(&Tweens::Advance);
@@ -195,9 +205,15 @@ bool TargetsAlive(const TweenCore& c) {
 }
 
 // Whether the tree `c` belongs to may go on moving and calling back.
-bool MayGoOn(TweenCore* c) {
-  if (!c->parent && !c->bound && !HasItems(*c))  // the common case: nothing to look up
-    return !c->killed && !c->targetLost && !(c->killRequested && !c->completeRequested);
+inline bool MayGoOn(TweenCore* c) {
+  if (!c->parent && !HasItems(*c)) {  // the common case: a tween of its own, at most its target to look up
+    if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
+    if (c->bound && !c->target.Get()) {
+      c->targetLost = true;
+      return false;
+    }
+    return true;
+  }
   TweenCore* root = Root(c);
   if (root->killed || root->targetLost) return false;
   if (root->killRequested && !root->completeRequested) return false;

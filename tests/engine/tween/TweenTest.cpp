@@ -531,6 +531,33 @@ TEST_F(TweenTest, DestroyingTheTargetInsideACallbackNeverTouchesFreedMemory) {
   EXPECT_EQ(frames, 1);
 }
 
+TEST_F(TweenTest, ASetterThatDestroysItsOwnTargetEndsTheTweenAtThatMove) {
+  // A one-second tween moves in eight frames: the first move starts it, the
+  // last completes it, the ones between take the short path. Wherever its own
+  // setter destroys the target, nothing of the tween runs after that call.
+  for (int destroyAt : {1, 3, 8}) {
+    SCOPED_TRACE(destroyAt);
+    auto* go = engine::GameObject::Create("Target");
+    int sets = 0, frames = 0, done = 0, killed = 0;
+    Tween tween = engine::TweenTo<float>(
+                      go, [] { return 0.f; },
+                      [&, go](const float&) {
+                        if (++sets == destroyAt) engine::DestroyImmediate(go);
+                      },
+                      1.f, 1.f)
+                      .EachFrame([&] { ++frames; })
+                      .WhenDone([&] { ++done; })
+                      .WhenKilled([&] { ++killed; });
+    Frames(12);
+    EXPECT_EQ(sets, destroyAt);
+    EXPECT_EQ(frames, destroyAt - 1);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(killed, 0);
+    EXPECT_FALSE(tween.Alive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+}
+
 TEST_F(TweenTest, ASequenceSeesTargetsBoundOrPlacedAfterItStarted) {
   // The targets a sequence checks follow the tree as it is: a tween bound
   // after the start, and one placed in a nested sequence that had not started
