@@ -125,6 +125,21 @@ TEST_F(MainThreadDispatcherTest, ClearDropsPendingWork) {
   MainThreadDispatcher::Clear();
   MainThreadDispatcher::RunPending();
   EXPECT_FALSE(ran);
+
+  // What is posted after a clear, also by an item that clears the queue, runs.
+  std::vector<int> order;
+  MainThreadDispatcher::Post([&] {
+    order.push_back(1);
+    MainThreadDispatcher::Post([&] { order.push_back(0); });
+    MainThreadDispatcher::Clear();
+    MainThreadDispatcher::Post([&] { order.push_back(2); });
+  });
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(order, (std::vector<int>{1}));
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  MainThreadDispatcher::RunPending();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 // ---- OneShotTimer ----
