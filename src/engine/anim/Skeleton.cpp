@@ -308,6 +308,8 @@ void TrackPlayer::Advance(float seconds) {
   const std::size_t count = tracks_.size();
   std::vector<std::shared_ptr<TrackRun>> held;
   std::size_t heldFrom = count;
+  // Only a listener changes the lists: read again after each notice.
+  bool anyListener = !(eventListeners_.empty() && completeListeners_.empty());
   for (std::size_t i = 0; i < count; ++i) {
     TrackRun* entry = i < heldFrom ? tracks_[i].get() : held[i - heldFrom].get();
     if (!entry) continue;
@@ -320,10 +322,13 @@ void TrackPlayer::Advance(float seconds) {
     const float from = entry->trackTime_;
     const float to = std::max(0.f, from + step);
     entry->trackTime_ = to;
-    if (!entry->IsNothing() && !(eventListeners_.empty() && completeListeners_.empty())) {
+    if (anyListener && !entry->IsNothing()) {
       // A zero-length non-looping animation completes on its first update.
-      const bool firstOfNone = from == 0 && to == 0 && entry->Duration() == 0 && step >= 0 && !entry->loop_;
-      const float noticeFrom = firstOfNone ? -1 : from == 0 ? -1e-9f : from;
+      float noticeFrom = from;
+      if (from == 0) {
+        const bool firstOfNone = to == 0 && entry->Duration() == 0 && step >= 0 && !entry->loop_;
+        noticeFrom = firstOfNone ? -1 : -1e-9f;
+      }
       if (!(noticeFrom >= entry->quietFrom_ && to < entry->quietUntil_)) {
         if (i < heldFrom) {
           held.assign(tracks_.begin() + static_cast<std::ptrdiff_t>(i),
@@ -332,6 +337,7 @@ void TrackPlayer::Advance(float seconds) {
         }
         Notify(*entry, noticeFrom, to);
         FindQuietSpan(*entry, to);
+        anyListener = !(eventListeners_.empty() && completeListeners_.empty());
       }
     }
     // A queued entry takes over when its start comes.
