@@ -255,6 +255,37 @@ void RunTimed(TimedHeap& heap, double now, int64_t frame, std::vector<Entry>& du
   }
 }
 
+// The frame phase's check of the polled waits (conditions and async
+// operations): those ready join `due`, the others wait on.
+void PollWaits(Scheduler& s, int64_t frame, std::vector<Entry>& due) {
+  std::vector<Entry> polled = std::move(s.pollScratch);
+  polled.clear();
+  polled.swap(s.polled);
+  for (const Entry& e : polled) {
+    if (!Current(e)) continue;
+    const Slot& slot = s.slots[e.slot];
+    RoutineState& st = StateOf(slot);
+    bool ready = false;
+    if (s.waitFrames[e.slot] < frame) {
+      RoutineState::Waits* waits = st.waits.get();
+      if (slot.waitKind == kAsync) ready = !waits || !waits->op || waits->op->IsDone();
+      else {
+        try {
+          ready = !waits || !waits->condition || waits->condition();
+        } catch (const std::exception& ex) {
+          Debug::LogException(ex, "routine condition");
+          Finish(e.slot);
+          continue;
+        }
+      }
+    }
+    // Waits registered meanwhile (by routines a failed condition let go) are in s.polled already.
+    (ready ? due : s.polled).push_back(e);
+  }
+  polled.clear();
+  s.pollScratch = std::move(polled);
+}
+
 // Routine frames by size, in steps of 16 bytes up to 512, cut from blocks of
 // 64 KB and reused through a free list per size. Blocks are kept for the
 // process's life (routine frames come and go in bursts of similar sizes).
@@ -466,35 +497,10 @@ void RoutineScheduler::RunFramePhase() {
   // What is left, and what the phase files, are this frame's waits.
   s.nextFrameNewest = frame;
   s.nextFrameSplit = 0;
-  RunTimed(s.scaled, Time::GameTime(), frame, due);
-  RunTimed(s.realtime, Time::UnscaledTime(), frame, due);
+  if (!s.scaled.empty()) RunTimed(s.scaled, Time::GameTime(), frame, due);
+  if (!s.realtime.empty()) RunTimed(s.realtime, Time::UnscaledTime(), frame, due);
   // Polled waits: conditions and async operations, checked from the next frame on.
-  std::vector<Entry> polled = std::move(s.pollScratch);
-  polled.clear();
-  polled.swap(s.polled);
-  for (const Entry& e : polled) {
-    if (!Current(e)) continue;
-    const Slot& slot = s.slots[e.slot];
-    RoutineState& st = StateOf(slot);
-    bool ready = false;
-    if (s.waitFrames[e.slot] < frame) {
-      RoutineState::Waits* waits = st.waits.get();
-      if (slot.waitKind == kAsync) ready = !waits || !waits->op || waits->op->IsDone();
-      else {
-        try {
-          ready = !waits || !waits->condition || waits->condition();
-        } catch (const std::exception& ex) {
-          Debug::LogException(ex, "routine condition");
-          Finish(e.slot);
-          continue;
-        }
-      }
-    }
-    // Waits registered meanwhile (by routines a failed condition let go) are in s.polled already.
-    (ready ? due : s.polled).push_back(e);
-  }
-  polled.clear();
-  s.pollScratch = std::move(polled);
+  if (!s.polled.empty()) PollWaits(s, frame, due);
   s.inPhase = true;
   s.phaseFrame = frame;
   // Routines resumed here may start others, which only add to the lists.
@@ -506,6 +512,10 @@ void RoutineScheduler::RunFramePhase() {
 
 void RoutineScheduler::RunEndOfFramePhase() {
   Scheduler& s = S();
+  if (s.endOfFrame.empty()) {  // most frames: nothing waits for the frame's end
+    NoteNextFrameSplit(s, Time::FrameCount());
+    return;
+  }
   std::vector<Entry> due = std::move(s.endDue);
   due.clear();
   due.swap(s.endOfFrame);

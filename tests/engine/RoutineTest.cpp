@@ -233,6 +233,39 @@ TEST_F(RoutineTest, NextFrameWaitsResumeInTheOrderTheyBegan) {
   EXPECT_EQ(log, (std::vector<std::string>{"A@0", "A@1", "B@2", "A@2", "B@3", "A@3", "C@3", "B@4", "C@4", "A@4"}));
 }
 
+TEST_F(RoutineTest, NextFrameWaitsBegunAfterTheRoutinePhaseResumeInTheNextFrame) {
+  // L starts in a LateUpdate, in frames with and without end-of-frame waits;
+  // X starts inside the end-of-frame phase. Each resumes once per frame from
+  // the next frame on, in the order the waits began.
+  struct Late : Behaviour {
+    std::function<void()> onLate;
+    void LateUpdate() override {
+      if (onLate) onLate();
+      onLate = nullptr;
+    }
+  };
+  Host* h = MakeHost();
+  auto* late = GameObject::Create("Late")->AddComponent<Late>();
+  auto ticker = [](RoutineTest* t, std::string name) -> Routine {
+    for (;;) {
+      t->Note(name);
+      co_await NextFrame{};
+    }
+  };
+  auto atEnd = [](RoutineTest* t, Host* host, Routine (*start)(RoutineTest*, std::string)) -> Routine {
+    co_await EndOfFrame{};
+    t->Note("E");
+    host->StartRoutine(start(t, "X"));
+  };
+  Step();
+  late->onLate = [this, h, ticker] { h->StartRoutine(ticker(this, "L")); };
+  Step();  // frame 2: no end-of-frame wait
+  h->StartRoutine(atEnd(this, h, ticker));
+  late->onLate = [this, h, ticker] { h->StartRoutine(ticker(this, "M")); };
+  Step(2);  // frame 3: M from LateUpdate, then E starts X at the frame's end
+  EXPECT_EQ(log, (std::vector<std::string>{"L@2", "L@3", "M@3", "E@3", "X@3", "L@4", "M@4", "X@4"}));
+}
+
 TEST_F(RoutineTest, ARoutineStoppedInsideItsStepFilesNoWaitAndEnds) {
   // Whatever the step awaits after the stop, the routine ends as the step
   // returns: its condition is never polled and it never runs again.
