@@ -2,6 +2,7 @@
 // a switched-off event system, keys, and objects destroyed inside callbacks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,75 @@ TEST_F(UiInput, ASliderFollowsThePointer) {
   s->SetValue(42);
   EXPECT_FLOAT_EQ(s->Value(), 10);
   EXPECT_EQ(values, (std::vector<float>{3, 10}));
+}
+
+// Set from code, in each direction: the fill runs from the start edge to the
+// value, the handle sits at the value, and only a change is told.
+TEST_F(UiInput, ASliderSetFromCodePlacesItsFillAndHandleAndTellsOnlyAChange) {
+  struct Case {
+    SlideDirection direction;
+    Vector2 fillMin, fillMax, handle;
+  };
+  // 3 of 0..4 is three quarters along.
+  const Case cases[] = {
+      {SlideDirection::LeftToRight, {0, 0}, {0.75f, 1}, {0.75f, 0.5f}},
+      {SlideDirection::RightToLeft, {0.25f, 0}, {1, 1}, {0.25f, 0.5f}},
+      {SlideDirection::BottomToTop, {0, 0}, {1, 0.75f}, {0.5f, 0.75f}},
+      {SlideDirection::TopToBottom, {0, 0.25f}, {1, 1}, {0.5f, 0.25f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.direction));
+    GameObject* track = MakeRect("Track", canvas->gameObject(), Centered({0, 0}, {200, 20}));
+    Slider* s = track->AddComponent<Slider>();
+    GameObject* fill = MakeRect("Fill", track, Stretch());
+    GameObject* handle = MakeRect("Handle", track, Centered({0, 0}, {10, 10}));
+    s->fillRect = fill->rectTransform();
+    s->handleRect = handle->rectTransform();
+    s->direction = c.direction;
+    s->SetRange(0, 4);
+    std::vector<float> told;
+    s->onValueChanged.Add([&told](float v) { told.push_back(v); });
+
+    s->SetValue(3);
+    auto expectAt = [&](Vector2 fillMin, Vector2 fillMax, Vector2 at) {
+      EXPECT_NEAR(fill->rectTransform()->anchorMin.x, fillMin.x, 1e-6);
+      EXPECT_NEAR(fill->rectTransform()->anchorMin.y, fillMin.y, 1e-6);
+      EXPECT_NEAR(fill->rectTransform()->anchorMax.x, fillMax.x, 1e-6);
+      EXPECT_NEAR(fill->rectTransform()->anchorMax.y, fillMax.y, 1e-6);
+      EXPECT_NEAR(handle->rectTransform()->anchorMin.x, at.x, 1e-6);
+      EXPECT_NEAR(handle->rectTransform()->anchorMin.y, at.y, 1e-6);
+      EXPECT_NEAR(handle->rectTransform()->anchorMax.x, at.x, 1e-6);
+      EXPECT_NEAR(handle->rectTransform()->anchorMax.y, at.y, 1e-6);
+    };
+    expectAt(c.fillMin, c.fillMax, c.handle);
+    s->SetValue(3);              // the value it holds: nothing to tell
+    s->SetValue(std::nanf(""));  // not a number: ignored
+    EXPECT_EQ(told, std::vector<float>{3});
+    expectAt(c.fillMin, c.fillMax, c.handle);
+
+    // Moved by something else, the fill is put back by the next set, even to the same value.
+    fill->rectTransform()->anchorMax = Vector2{0.1f, 0.1f};
+    s->SetValueWithoutNotify(3);
+    expectAt(c.fillMin, c.fillMax, c.handle);
+
+    s->SetValueWithoutNotify(0);  // a change, not told
+    EXPECT_EQ(told, std::vector<float>{3});
+    EXPECT_FLOAT_EQ(s->Value(), 0);
+    s->SetValue(-5);  // clamped to the range: 0 again, nothing to tell
+    EXPECT_EQ(told, std::vector<float>{3});
+
+    // A destroyed fill is skipped; the handle still follows.
+    Destroy(fill);
+    Step();
+    s->SetValue(4);
+    EXPECT_EQ(told, (std::vector<float>{3, 4}));
+    const bool reversed = c.direction == SlideDirection::RightToLeft || c.direction == SlideDirection::TopToBottom;
+    const bool horizontal = c.direction == SlideDirection::LeftToRight || c.direction == SlideDirection::RightToLeft;
+    const float end = reversed ? 0.0f : 1.0f;
+    EXPECT_NEAR(horizontal ? handle->rectTransform()->anchorMin.x : handle->rectTransform()->anchorMin.y, end, 1e-6);
+    Destroy(track);
+    Step();
+  }
 }
 
 }  // namespace

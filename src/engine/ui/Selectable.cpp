@@ -164,17 +164,49 @@ void Slider::SetRange(float min, float max) {
   Set(value_, false);
 }
 
+namespace {
+
+// The fill and the handle of `s` at its value. Here, not in a member, so that
+// Set runs it in place: Set is the hot path (a bar set each frame), and a
+// member would be called through the library's symbol table.
+[[gnu::always_inline]] inline void ApplyVisuals(const Slider& s) {
+  const float lo = s.MinValue(), hi = s.MaxValue();
+  const float n = hi > lo ? (s.Value() - lo) / (hi - lo) : 0;
+  const bool horizontal = s.direction == SlideDirection::LeftToRight || s.direction == SlideDirection::RightToLeft;
+  const bool reversed = s.direction == SlideDirection::RightToLeft || s.direction == SlideDirection::TopToBottom;
+  auto set = [horizontal](Vector2& v, float value) { (horizontal ? v.x : v.y) = value; };
+  if (RectTransform* fill = s.fillRect.Get()) {
+    Vector2 mn = fill->anchorMin, mx = fill->anchorMax;
+    if (reversed) set(mn, 1 - n), set(mx, 1);
+    else set(mn, 0), set(mx, n);
+    fill->anchorMin = mn;
+    fill->anchorMax = mx;
+  }
+  if (RectTransform* handle = s.handleRect.Get()) {
+    Vector2 mn = handle->anchorMin, mx = handle->anchorMax;
+    const float at = reversed ? 1 - n : n;
+    set(mn, at), set(mx, at);
+    handle->anchorMin = mn;
+    handle->anchorMax = mx;
+  }
+}
+
+// Kept out of Set so that its fast path saves no registers for the listeners.
+[[gnu::noinline]] void NotifyValueChanged(Slider& s, float v) {
+  auto keep = s.shared_from_this();
+  s.onValueChanged.Invoke(v);
+}
+
+}  // namespace
+
 void Slider::Set(float v, bool notify) {
   if (!std::isfinite(v)) return;
-  v = Clamp(v, min_, max_);
+  v = std::max(min_, std::min(max_, v));
   if (wholeNumbers) v = std::round(v);
-  bool changed = v != value_;
+  const bool changed = v != value_;
   value_ = v;
-  UpdateVisuals();
-  if (changed && notify) {
-    auto keep = shared_from_this();
-    onValueChanged.Invoke(v);
-  }
+  ApplyVisuals(*this);
+  if (changed && notify) NotifyValueChanged(*this, v);
 }
 
 void Slider::SetValue(float v) { Set(v, true); }
@@ -182,27 +214,7 @@ void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
 void Slider::SetNormalizedValue(float n) { SetValue(Lerp(min_, max_, Clamp01(n))); }
 
-void Slider::UpdateVisuals() {
-  float n = NormalizedValue();
-  bool horizontal = direction == SlideDirection::LeftToRight || direction == SlideDirection::RightToLeft;
-  bool reversed = direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom;
-  int axis = horizontal ? 0 : 1;
-  auto set = [&](Vector2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
-  if (RectTransform* fill = fillRect.Get()) {
-    Vector2 mn = fill->anchorMin, mx = fill->anchorMax;
-    if (reversed) set(mn, 1 - n), set(mx, 1);
-    else set(mn, 0), set(mx, n);
-    fill->anchorMin = mn;
-    fill->anchorMax = mx;
-  }
-  if (RectTransform* handle = handleRect.Get()) {
-    Vector2 mn = handle->anchorMin, mx = handle->anchorMax;
-    float at = reversed ? 1 - n : n;
-    set(mn, at), set(mx, at);
-    handle->anchorMin = mn;
-    handle->anchorMax = mx;
-  }
-}
+void Slider::UpdateVisuals() { ApplyVisuals(*this); }
 
 void Slider::FromPointer(Vector2 screen) {
   RectTransform* rt = gameObject()->rectTransform();

@@ -433,9 +433,10 @@ void OrderFrameController::SplashSmallFood(std::function<void()> callback) {
 
 void OrderFrameController::SetProgress(float ratio) {
   CurrentProcess = ratio;
-  SetBarFill(GreenBar, ratio);
-  SetBarFill(YellowBar, ratio);
-  SetBarFill(RedBar, ratio);
+  // Each frame of a waiting customer: the fills set in place.
+  if (GreenBar) GreenBar->SetFillAmount(ratio);
+  if (YellowBar) YellowBar->SetFillAmount(ratio);
+  if (RedBar) RedBar->SetFillAmount(ratio);
   if (IsSmileCollectionRank && !IsProvideAll(false)) SetVisible(SmileTS.Get(), ratio >= SmileRatio);
 }
 

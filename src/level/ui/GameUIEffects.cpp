@@ -329,9 +329,23 @@ void GameUIController::RefreshBoostIconVisible() {
 }
 
 void GameUIController::UpdateBoostBuff(float /*dt*/) {
-  bool anyShown = false;
   BoostBuffModel* model = BoostBuffModel::Instance();  // once a frame, not once per icon
-  for (std::size_t i = 0; i < BoostBuffMap.size(); ++i) {
+  std::size_t i = 0;
+  if (!model->HasAnyBoostBuff()) {
+    // Nearly every frame: no timed buff runs, so an icon only has to be hidden.
+    // Should hiding one start a buff, the full pass below takes the rest.
+    for (; i < BoostBuffMap.size(); ++i) {
+      engine::GameObject* icon = BoostBuffMap[i].second.Get();
+      if (!icon || !icon->ActiveSelf()) continue;
+      icon->SetActive(false);
+      if (model->HasAnyBoostBuff()) {
+        ++i;
+        break;
+      }
+    }
+  }
+  bool anyShown = false;
+  for (; i < BoostBuffMap.size(); ++i) {
     const BoostTypeEnum type = BoostBuffMap[i].first;
     engine::GameObject* icon = BoostBuffMap[i].second.Get();
     BoostBuff* buff = model->GetBuff(type);

@@ -114,11 +114,13 @@ TEST_F(DeskTouchTest, TapsOutsideEveryAreaOrOnUnboundAreasDoNothing) {
   EXPECT_EQ(part->taps, 1);
 }
 
-// A rectangle area (size and pivot around its position) with its pivot at
-// the bottom-left corner: [100, 140) x [200, 230).
+// A rectangle area of 40 x 30 (size and pivot around its position 100, 200):
+// with its pivot at the bottom-left corner [100, 140) x [200, 230), with it
+// at the middle of the top edge [80, 120) x [170, 200).
 struct RectHitCase {
   float x, y;
   bool hit;
+  engine::Vector2 pivot{0, 0};
 };
 
 class DeskRectHitTest : public DeskTouchTest, public ::testing::WithParamInterface<RectHitCase> {};
@@ -127,7 +129,7 @@ TEST_P(DeskRectHitTest, ARectangleAreaHasItsLeftAndBottomEdgesInsideAndItsRightA
   auto* area = engine::GameObject::Create("Box", areas, true);
   auto* rect = static_cast<engine::RectTransform*>(area->transform());
   rect->sizeDelta = {40, 30};
-  rect->pivot = {0, 0};
+  rect->pivot = GetParam().pivot;
   rect->SetLocalPosition({100, 200, 0});
   auto* part = engine::GameObject::Create("BoxNode", deskGo)->AddComponent<TapPart>();
   StartDesk();
@@ -139,7 +141,13 @@ TEST_P(DeskRectHitTest, ARectangleAreaHasItsLeftAndBottomEdgesInsideAndItsRightA
 INSTANTIATE_TEST_SUITE_P(Edges, DeskRectHitTest,
                          ::testing::Values(RectHitCase{100, 200, true}, RectHitCase{139.9f, 229.9f, true},
                                            RectHitCase{140, 210, false}, RectHitCase{120, 230, false},
-                                           RectHitCase{99.9f, 210, false}, RectHitCase{120, 199.9f, false}));
+                                           RectHitCase{99.9f, 210, false}, RectHitCase{120, 199.9f, false},
+                                           RectHitCase{80, 170, true, {0.5f, 1}},
+                                           RectHitCase{119.9f, 199.9f, true, {0.5f, 1}},
+                                           RectHitCase{120, 180, false, {0.5f, 1}},
+                                           RectHitCase{100, 200, false, {0.5f, 1}},
+                                           RectHitCase{79.9f, 180, false, {0.5f, 1}},
+                                           RectHitCase{100, 169.9f, false, {0.5f, 1}}));
 
 struct MultiTapCase {
   bool triple;

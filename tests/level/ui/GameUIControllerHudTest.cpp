@@ -243,6 +243,19 @@ TEST_F(GameUIHudTest, ATimedBoostsIconShowsItsShareLeftUntilTheBuffRunsOut) {
   ASSERT_FALSE(buffs->HasBoostBuff(BoostTypeEnum::E_DoubleProfit));
   Frames(1, 0.25f);
   EXPECT_FALSE(Shown(kIcon));
+
+  // With no buff at all: an icon shown from outside goes on the next frame,
+  // a destroyed one is skipped, and a buff started later shows its own again.
+  icon->SetActive(true);
+  engine::GameObject* other = NodeAt("Buff/ActivityBuffBuff1");
+  ASSERT_NE(other, nullptr);
+  engine::DestroyImmediate(other);
+  Frames(1, 0.25f);
+  EXPECT_FALSE(Shown(kIcon));
+  buffs->CreateBoostBuff(static_cast<int>(BoostTypeEnum::E_DoubleProfit), 2.0f);
+  buffs->BuffsBeginning();
+  Frames(1, 0.25f);
+  EXPECT_TRUE(Shown(kIcon));
 }
 
 TEST_F(GameUIHudTest, ACustomerLevelShowsTheClosingBannerAtOneAndEndsWhenNoneIsLeftAndNoFoodFlies) {

@@ -66,18 +66,26 @@ void RestartFigure(engine::SkeletonFigure* figure) {
 
 CookComponentView::CookComponentView(CookComponent& cook) : cook_(cook) {}
 
-bool CookComponentView::IsSuperCookActive(const Corvane::LevelCollection* level) {
+namespace {
+
+// The bodies of the two boost questions, here so that the per-frame displays run them in place.
+bool SuperCookOn(const Corvane::LevelCollection* level) {
   if (level && level->LevelResult && level->LevelResult->UseSuperCookBoost) return true;
   return BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_SupperCook);
 }
 
-bool CookComponentView::IsInstantCookActive(const Corvane::LevelCollection* level) {
+bool InstantCookOn(const Corvane::LevelCollection* level) {
   if (level && level->LevelResult && level->LevelResult->UseInstantBoost) return true;
   return BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_InstantCook);
 }
 
-bool CookComponentView::SuperCook() const { return IsSuperCookActive(cook_.LevelCollection); }
-bool CookComponentView::InstantCook() const { return IsInstantCookActive(cook_.LevelCollection); }
+}  // namespace
+
+bool CookComponentView::IsSuperCookActive(const Corvane::LevelCollection* level) { return SuperCookOn(level); }
+bool CookComponentView::IsInstantCookActive(const Corvane::LevelCollection* level) { return InstantCookOn(level); }
+
+bool CookComponentView::SuperCook() const { return SuperCookOn(cook_.LevelCollection); }
+bool CookComponentView::InstantCook() const { return InstantCookOn(cook_.LevelCollection); }
 
 engine::GameObject* CookComponentView::ChooseViewSet(Node* node, bool superCook, int level) {
   if (!node) return nullptr;
@@ -177,7 +185,9 @@ void CookComponentView::InitProgressRing() {
 
 // ---- the state's views ----
 
-void CookComponentView::RefreshUI() {
+// Flattened: each frame of a running device runs it, and its calls (handle
+// reads, node checks, the bars) are a few instructions each.
+[[gnu::flatten]] void CookComponentView::RefreshUI() {
   if (!cook_.IsUnlock) return;
   const bool rawKind = cook_.CookType == CookComponentTypeEnum::E_ProcessRawMachine_PlateArea ||
                        cook_.CookType == CookComponentTypeEnum::E_ProcessRawMachine_SelfArea ||
@@ -263,30 +273,40 @@ void CookComponentView::RefreshUI() {
   }
 }
 
-void CookComponentView::ShowBar(const engine::Ref<Node>& bar, const engine::Ref<engine::Image>& image, bool show,
-                                float fill) {
+namespace {
+
+// The body of ShowBar, here so that the per-frame displays run it in place.
+void ShowBarAt(const engine::Ref<engine::GameObject>& bar, const engine::Ref<engine::Image>& image, bool show,
+               float fill) {
   SetActive(bar, show);
   if (!show) return;
   if (engine::Image* picture = image.Get()) picture->SetFillAmount(fill);
 }
 
-void CookComponentView::GreenDisplay(float phaseTime) {
-  if (InstantCook()) {
+}  // namespace
+
+void CookComponentView::ShowBar(const engine::Ref<Node>& bar, const engine::Ref<engine::Image>& image, bool show,
+                                float fill) {
+  ShowBarAt(bar, image, show, fill);
+}
+
+[[gnu::flatten]] void CookComponentView::GreenDisplay(float phaseTime) {
+  if (InstantCookOn(cook_.LevelCollection)) {
     showCircle_ = false;
     return;
   }
-  ShowBar(TsGreenBar, ImgGreenBar, true, Share(cook_.timeTick, phaseTime));
+  ShowBarAt(TsGreenBar, ImgGreenBar, true, Share(cook_.timeTick, phaseTime));
   SetActive(TsYellowBar, false);
   SetActive(TsRedBar, false);
 }
 
-void CookComponentView::CountdownDisplay(float fraction) {
+[[gnu::flatten]] void CookComponentView::CountdownDisplay(float fraction) {
   if (fraction < kCountdownYellowShare) {
-    ShowBar(TsYellowBar, ImgYellowBar, true, fraction);
+    ShowBarAt(TsYellowBar, ImgYellowBar, true, fraction);
     SetActive(TsRedBar, false);
   } else {
     SetActive(TsYellowBar, false);
-    ShowBar(TsRedBar, ImgRedBar, true, fraction);
+    ShowBarAt(TsRedBar, ImgRedBar, true, fraction);
   }
 }
 
