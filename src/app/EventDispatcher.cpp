@@ -80,6 +80,7 @@ bool EventDispatcher::DispatchEvent(std::shared_ptr<BaseEvent> evt) {
   const bool held = eventLock.IsWriteLockHeld();
   if (!held && !eventLock.TryEnterWriteLock(kLockTimeout)) return false;
   queueEvent.push_back(std::move(evt));
+  queued_.store(true, std::memory_order_release);
   if (!held) eventLock.ExitWriteLock();
   return true;
 }
@@ -121,6 +122,7 @@ void EventDispatcher::Prune(const std::string& type) {
 }
 
 void EventDispatcher::Update() {
+  if (!queued_.load(std::memory_order_acquire)) return;
   const bool held = eventLock.IsWriteLockHeld();
   if (!held && !eventLock.TryEnterWriteLock(kLockTimeout)) return;  // try again next frame
   // Released also when a listener throws; the rest of the queue waits for the next frame.
@@ -136,4 +138,5 @@ void EventDispatcher::Update() {
     queueEvent.pop_front();
     Deliver(*evt);
   }
+  queued_.store(false, std::memory_order_relaxed);
 }

@@ -14,6 +14,7 @@
 // skipped (and dropped) once the object is destroyed; a shared_ptr owner is held
 // weakly the same way. A plain object passed by pointer must remove its
 // listeners before it dies.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -139,6 +140,10 @@ class EventDispatcher : public Manager<EventDispatcher>, public IEventDispatcher
 
   engine::ReaderWriterLock eventLock;                  // write side guards queueEvent
   std::deque<std::shared_ptr<BaseEvent>> queueEvent;
+  // Whether queueEvent may hold events: set with each push and cleared when
+  // the frame step empties it (both under the write lock), so a frame with
+  // nothing queued returns without taking the lock.
+  std::atomic<bool> queued_{false};
   // Lists are immutable once published, so delivery runs without the map lock
   // and listeners may add or remove listeners while being called.
   mutable std::mutex dicLock;

@@ -1,8 +1,9 @@
 #pragma once
 // Per-frame callbacks for SDK services that are plain objects: every frame each
 // registered callback gets the frame time in seconds.
-#include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/Singleton.h"
 
@@ -11,6 +12,11 @@ namespace CorvaneKit {
 class TimerManager : public Manager<TimerManager> {
  public:
   using TimerDelegate = std::function<void(float)>;
+
+  TimerManager() = default;
+  // A copy (the holder object cloned) gets copies of the callbacks.
+  TimerManager(const TimerManager& other);
+  TimerManager& operator=(const TimerManager&) = delete;
 
   // Appends a non-empty callback; one added twice is called twice. Callbacks
   // are never removed; one added during the frame step is first called next frame.
@@ -21,9 +27,10 @@ class TimerManager : public Manager<TimerManager> {
   void Update() override;
 
  private:
-  // A deque keeps each callback in place while later ones are appended, so the
-  // step calls them where they are instead of copying the list every frame.
-  std::deque<TimerDelegate> timerDelegates;
+  // Each callback lives in its own block, so one appended while another runs
+  // leaves the running one in place; the step indexes the list afresh for
+  // each call instead of copying it every frame.
+  std::vector<std::unique_ptr<TimerDelegate>> timerDelegates;
 };
 
 }  // namespace CorvaneKit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/EventDispatcher.h"
@@ -179,8 +180,11 @@ class DeskLink final : public ILevelGuide {
 // target is tapped) is followed the same way once no tutorial runs.
 class RobotLink final : public IRobotGuide {
  public:
-  // Asked twice a frame: whether this is the main thread is read once.
+  // Asked twice a frame, mostly while no group runs and no world hint
+  // exists: then two counter reads answer. Otherwise whether this is the
+  // main thread is read once.
   bool IsRunning() override {
+    if (!GameGuideManager::AnyGroupRunning() && !WorldGuideManager::HasInstance()) return false;
     const bool main = engine::MainThreadDispatcher::IsMainThread();
     return LevelGuideRunning(main) || WorldGuideTarget(main);
   }
@@ -248,8 +252,18 @@ RobotLink& TheRobotLink() {
 
 }  // namespace
 
+// A copy would run outside the count of running managers.
+static_assert(!std::is_copy_constructible_v<GameGuideManager>);
+
 GameGuideManager::GameGuideManager() = default;
-GameGuideManager::~GameGuideManager() = default;
+GameGuideManager::~GameGuideManager() { SetRunning(false); }
+
+void GameGuideManager::SetRunning(bool running) {
+  if (running == isRunning_) return;
+  isRunning_ = running;
+  if (running) ++runningGroups_;
+  else --runningGroups_;
+}
 
 ILevelGuideDriver* GameGuideManager::Driver() { return &TheDriverLink(); }
 ILevelGuide* GameGuideManager::DeskGuide() { return &TheDeskLink(); }
@@ -370,7 +384,7 @@ void GameGuideManager::ClearLevelCollection() {
   // The level may already be gone: nothing of it is touched here.
   levelCollection_ = nullptr;
   if (isRunning_ || GuideStepExecutor) {
-    isRunning_ = false;
+    SetRunning(false);
     GuideStepExecutor.reset();
     TriggerEventData.reset();
     CurrentGuideId = 0;
@@ -378,6 +392,7 @@ void GameGuideManager::ClearLevelCollection() {
   }
   HideWidgets();
   windowOrder_.Forget();
+  orderRemembered_ = false;
   StayBelowLaterWindows();
 }
 
@@ -498,8 +513,9 @@ bool GameGuideManager::InitNewGuide(int guideId) {
   CurrentGuideGroup = *group;
   CurrentGuideSteps = GGConfigManager::Instance().StepsOfGroup(guideId);
   CurrentStepId = 0;
-  isRunning_ = true;
+  SetRunning(true);
   windowOrder_.Remember();
+  orderRemembered_ = true;
   StayBelowLaterWindows();
   ActionStep();
   return true;
@@ -516,7 +532,19 @@ void GameGuideManager::ActionStep() {
 
 void GameGuideManager::StayBelowLaterWindows() {
   engine::GameObject* root = container_.Get();
-  windowOrder_.Apply(root ? root->GetComponent<engine::Canvas>() : nullptr, kGuideSortingOrder);
+  engine::Canvas* canvas = containerCanvas_.Get();
+  if (!root) {
+    canvas = nullptr;
+  } else if (!canvas || canvas->gameObject() != root) {
+    canvas = root->GetComponent<engine::Canvas>();
+    containerCanvas_ = canvas;
+  }
+  // Without remembered windows none counts as later: the guide keeps its own order.
+  if (!orderRemembered_) {
+    if (canvas) canvas->sortingOrder = kGuideSortingOrder;
+    return;
+  }
+  windowOrder_.Apply(canvas, kGuideSortingOrder);
 }
 
 void GameGuideManager::Update() {
@@ -547,11 +575,12 @@ void GameGuideManager::Update() {
 
 void GameGuideManager::OnGuideEnded() {
   if (!isRunning_ || !levelCollection_) return;
-  isRunning_ = false;
+  SetRunning(false);
   GiveInputBack();
   GuideStepExecutor.reset();
   HideWidgets();
   windowOrder_.Forget();
+  orderRemembered_ = false;
   StayBelowLaterWindows();
 
   const std::shared_ptr<GuideGameEvent> trigger = std::move(TriggerEventData);
@@ -573,11 +602,12 @@ void GameGuideManager::OnGuideEnded() {
 }
 
 void GameGuideManager::Reset() {
-  isRunning_ = false;
+  SetRunning(false);
   GiveInputBack();
   GuideStepExecutor.reset();
   HideWidgets();
   windowOrder_.Forget();
+  orderRemembered_ = false;
   StayBelowLaterWindows();
   TriggerEventData.reset();
   CurrentGuideId = 0;

@@ -35,6 +35,7 @@ class BaseEvent;
 class GuideGameEvent;
 
 namespace engine {
+class Canvas;
 class GameObject;
 }
 
@@ -91,6 +92,9 @@ class GameGuideManager : public Manager<GameGuideManager> {
   bool HasMask() const;
 
   bool IsRunning() const { return isRunning_; }
+  // Whether any manager runs a group now (false means none does, so the
+  // robot's per-frame question needs no instance lookup).
+  static bool AnyGroupRunning() { return runningGroups_ != 0; }
   // The screen point (pixels) of the running step's target when the step
   // waits for taps there, and how many taps it takes (a throw-away is a
   // double tap); false otherwise, also while a later window covers the
@@ -130,6 +134,9 @@ class GameGuideManager : public Manager<GameGuideManager> {
   void OnBusEvent(BaseEvent& evt);
   // Puts the widgets under a window opened while the group runs; see Update.
   void StayBelowLaterWindows();
+  // Every change of isRunning_ goes through here, so runningGroups_ counts
+  // the managers running a group.
+  void SetRunning(bool running);
 
   GameGuideActionType actionType_ = GameGuideActionType::Normal;
   bool isRunning_ = false;
@@ -142,6 +149,12 @@ class GameGuideManager : public Manager<GameGuideManager> {
   // A window opened while a group runs lies above the tutorial and takes its
   // taps; the running step waits, its clock held, until the window closes.
   GuideWindowOrder windowOrder_;
+  // Whether windowOrder_ remembers the windows of a running group; while it
+  // does not, the guide's canvas simply keeps kGuideSortingOrder.
+  bool orderRemembered_ = false;
+  // The container's canvas, found once per container (read every frame).
+  engine::Ref<engine::Canvas> containerCanvas_;
+  static inline int runningGroups_ = 0;  // main thread only
 };
 
 }  // namespace Corvane

@@ -225,11 +225,16 @@ bool RobotController::Merge() {
       }
     it = orders.erase(it);
   }
-  std::vector<std::pair<int, OrderStruct*>> byPatience;
-  for (auto& [index, order] : orders) byPatience.emplace_back(index, &order);
-  std::stable_sort(byPatience.begin(), byPatience.end(), [](const auto& a, const auto& b) {
-    return a.second->Customer->CurrentProcess < b.second->Customer->CurrentProcess;
-  });
+  // By patience, ties in customer order: an insertion sort (a few orders)
+  // gives the stable order without the temporary buffer of std::stable_sort.
+  std::vector<std::pair<int, OrderStruct*>>& byPatience = byPatience_;
+  byPatience.clear();
+  for (auto& [index, order] : orders) {
+    byPatience.emplace_back(index, &order);
+    for (size_t at = byPatience.size() - 1;
+         at > 0 && order.Customer->CurrentProcess < byPatience[at - 1].second->Customer->CurrentProcess; --at)
+      std::swap(byPatience[at], byPatience[at - 1]);
+  }
   for (auto& [index, order] : byPatience) {
     for (size_t slot = 0; slot < order->Foods.size(); ++slot) {
       const int food = order->Foods[slot];

@@ -105,6 +105,9 @@ class RobotController : public IRobotController {
   void AddListeners();
   void RemoveListeners();
   bool listening_ = false;
+  // Merge's order of the tracked orders, kept so that a pass allocates
+  // nothing for it once grown.
+  std::vector<std::pair<int, OrderStruct*>> byPatience_;
 };
 
 }  // namespace Corvane

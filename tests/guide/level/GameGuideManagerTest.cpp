@@ -130,6 +130,43 @@ TEST_F(GameGuideManagerTest, TheRobotSeesTheLiveManagersTutorialOnly) {
   guide->Reset();
 }
 
+// However a group stops, the robot's next question sees it stopped, and a
+// group started afterwards is seen again.
+TEST_F(GameGuideManagerTest, EveryWayAGroupStopsReachesTheRobot) {
+  struct Case {
+    const char* how;
+    void (*stop)(GameGuideManager*);
+  };
+  const Case cases[] = {
+      {"reset", [](GameGuideManager* g) { g->Reset(); }},
+      {"ended", [](GameGuideManager* g) { g->OnGuideEnded(); }},
+      {"level left", [](GameGuideManager* g) { g->ClearLevelCollection(); }},
+      {"level failed", [](GameGuideManager* g) { g->OnGameEvent(Event(GGEventTypeEnum::LevelFailed, 0)); }},
+      {"its last step done", [](GameGuideManager* g) { g->OnTouchMaskEvent(true, {0, 0}, {0, 0}); }},
+      {"manager destroyed", [](GameGuideManager* g) { engine::DestroyImmediate(g->gameObject()); }},
+  };
+  Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": "1031", "TriggerValue2": "1"})", kTouchAnyStep);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    GameGuideManager* guide = Bind(1032);
+    guide->SetGameGuideActionType(GameGuideActionType::Unlimit);
+    guide->Reset();
+    EXPECT_FALSE(RobotGuideFollower::GuideRunning());
+    guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, 1032));
+    ASSERT_TRUE(guide->IsRunning());
+    EXPECT_TRUE(RobotGuideFollower::GuideRunning());
+    c.stop(guide);
+    Step();
+    EXPECT_FALSE(RobotGuideFollower::GuideRunning());
+  }
+  GameGuideManager* guide = Bind(1032);
+  guide->SetGameGuideActionType(GameGuideActionType::Unlimit);
+  guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, 1032));
+  EXPECT_TRUE(RobotGuideFollower::GuideRunning());
+  guide->Reset();
+  EXPECT_FALSE(RobotGuideFollower::GuideRunning());
+}
+
 TEST_F(GameGuideManagerTest, TheModeDecidesWhetherADoneGroupRunsAgain) {
   Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": "1011", "TriggerValue2": "0"},
            {"Id": 2, "TriggerType": 2, "TriggerValue1": ""})",

@@ -16,10 +16,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GGStepExecutor.h"
 #include "guide/level/GameGuideManager.h"
+#include "guide/widgets/GuideMask.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "support/engine/WorldTest.h"
@@ -143,6 +145,50 @@ TEST_F(TutorialUnderWindowsTest, AWindowOpenBeforeTheTutorialStaysBelowIt) {
   ASSERT_TRUE(guide->CurrentTouchTarget(&hole));
   Tap(hole);
   EXPECT_EQ(StepId(), 20);
+}
+
+// The guide's canvas sits one below a window opened during the group and
+// gets its own order back however the group ends, also with that window still
+// open; the next group counts the window as earlier and stays above it.
+TEST_F(TutorialUnderWindowsTest, TheGuidesOrderComesBackWhenTheGroupEndsUnderAWindow) {
+  struct Case {
+    const char* how;
+    void (*end)(GameGuideManager*);
+  };
+  const Case cases[] = {
+      {"reset", [](GameGuideManager* g) { g->Reset(); }},
+      {"ended", [](GameGuideManager* g) { g->OnGuideEnded(); }},
+      {"level left", [](GameGuideManager* g) { g->ClearLevelCollection(); }},
+  };
+  GameGuideManager::Instance()->SetGameGuideActionType(GameGuideActionType::Unlimit);  // a done group runs again
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    GameGuideManager* guide = StartTutorial();
+    ASSERT_TRUE(guide->IsRunning());
+    ASSERT_NE(guide->Mask(), nullptr);
+    auto* canvas = guide->Mask()->transform()->Parent()->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const int own = canvas->sortingOrder;
+
+    NoticeController* notice = OpenNotice();
+    ASSERT_NE(notice, nullptr);
+    const int noticeOrder = notice->gameObject()->GetComponent<engine::Canvas>()->sortingOrder;
+    ASSERT_LT(noticeOrder, own);
+    EXPECT_EQ(canvas->sortingOrder, noticeOrder - 1);
+
+    c.end(guide);
+    Step();
+    EXPECT_FALSE(guide->IsRunning());
+    EXPECT_EQ(canvas->sortingOrder, own);
+
+    guide = StartTutorial();
+    ASSERT_TRUE(guide->IsRunning());
+    Step(2);
+    EXPECT_EQ(canvas->sortingOrder, own) << "a window open before the group stays below it";
+    guide->Reset();
+    notice->Close();
+    Step(60);
+  }
 }
 
 }  // namespace

@@ -220,6 +220,33 @@ TEST_F(RobotKitchenTest, TheLeastPatientCustomerIsMergedFirstAndCustomersGoneUna
   EXPECT_EQ(robot->orderFoods[kLettuceBurger], 0);
 }
 
+// Among equally patient customers the one seated first (the lower index) is merged first.
+TEST_F(RobotKitchenTest, TheFirstMergeGoesToTheLeastPatientAndTiesToTheLowerIndex) {
+  struct Case {
+    std::vector<float> patience;
+    int merged;
+  };
+  const Case cases[] = {
+      {{0.5f, 0.2f, 0.2f}, 1}, {{0.2f, 0.2f}, 0}, {{0.9f, 0.7f, 0.5f, 0.3f}, 3}, {{0.3f, 0.5f, 0.3f, 0.1f, 0.1f}, 3},
+  };
+  driver->robot = nullptr;
+  robot->Running = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.merged);
+    customers.ClearFloor();
+    robot->Merge();
+    ASSERT_TRUE(robot->orders.empty());
+    robot->foodMergeLock.clear();
+    robot->plateMergeLock.clear();
+    robot->actions.clear();
+    for (size_t i = 0; i < c.patience.size(); ++i) customers.Seat(static_cast<int>(i), {kLettuceBurger}, c.patience[i]);
+    Plate(kPlate1)->CurrentFoodId = kBurger;
+    ASSERT_TRUE(robot->Merge());
+    ASSERT_EQ(robot->foodMergeLock.size(), 1u);
+    EXPECT_EQ(robot->foodMergeLock.begin()->first, 10 * c.merged);
+  }
+}
+
 TEST_F(RobotKitchenTest, ABurntPattyIsThrownByADoubleTapOnTheGrill) {
   ASSERT_TRUE(desk->AddAndShowRawFood(kRawPatty));
   Seconds(5.5);  // cooked in 2 s, burnt 3 s later; the robot is off
