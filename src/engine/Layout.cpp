@@ -17,7 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -51,9 +50,17 @@ struct LayoutTemplate::Node {
   const nlohmann::json* transform = nullptr;
   std::vector<Entry> components;
   std::vector<Node> children;
-  // The rects, transforms and component lists of a tree read from text, kept
-  // by its root; nodes whose texts are alike share one value.
-  std::unique_ptr<std::deque<nlohmann::json>> values;
+  // A rect, transform or component list of a tree read from text; nodes
+  // whose texts are alike share one.
+  struct Kept {
+    nlohmann::json value;
+    // The entries read from a component list, which the nodes that share the
+    // list copy (set once read).
+    std::span<const Entry> entries;
+    bool entriesRead = false;
+  };
+  // The kept values of a tree read from text, held by its root.
+  std::unique_ptr<std::deque<Kept>> values;
 };
 
 namespace {
@@ -183,7 +190,7 @@ class TextReader {
     SkipSpace();
     isObject = Peek() == '{';
     if (isObject) {
-      root.values = std::make_unique<std::deque<json>>();
+      root.values = std::make_unique<std::deque<Node::Kept>>();
       values_ = root.values.get();
       ReadNode(root, 1, structureError);
     } else {
@@ -230,8 +237,9 @@ class TextReader {
     if (AtEnd() || *p_ != c) Fail(what);
     ++p_;
   }
-  void Enter(int depth) const {
+  void Enter(int depth) {
     if (depth > LayoutTemplate::kMaxDepth) throw Error(TooDeep());
+    deepest_ = std::max(deepest_, depth);
   }
 
   // An object of the tree (at its '{').
@@ -244,7 +252,8 @@ class TextReader {
         layer(json::value_t::discarded);
     std::string nameText, tagText;
     bool nameIsText = false, tagIsText = false;
-    const json *rect = nullptr, *transform = nullptr, *components = nullptr;
+    const json *rect = nullptr, *transform = nullptr;
+    Node::Kept* components = nullptr;
     std::vector<Node> children;
     std::string childrenError;
     std::string key;
@@ -274,9 +283,9 @@ class TextReader {
         } else if (member == "components") {
           components = ReadKept(depth + 1);
         } else if (member == "rect") {
-          rect = ReadKept(depth + 1);
+          rect = &ReadKept(depth + 1)->value;
         } else if (member == "transform") {
-          transform = ReadKept(depth + 1);
+          transform = &ReadKept(depth + 1)->value;
         } else {
           json* slot = member == "name"     ? &name
                        : member == "active" ? &active
@@ -293,7 +302,7 @@ class TextReader {
     Fields f;
     f.rect = rect;
     f.transform = transform;
-    f.components = components;
+    f.components = components ? &components->value : nullptr;
     auto present = [](const json& v) { return v.is_discarded() ? nullptr : &v; };
     f.name = present(name);
     f.active = present(active);
@@ -304,10 +313,13 @@ class TextReader {
     out.children = std::move(children);
     try {
       std::optional<std::span<const Node::Entry>> known;
-      if (auto it = entriesOf_.find(components); components && it != entriesOf_.end()) known = it->second;
+      if (components && components->entriesRead) known = components->entries;
       Apply(f, out, known);
       // The entries stay where they are as the node moves (its list moves whole).
-      if (components && !known) entriesOf_.emplace(components, std::span<const Node::Entry>(out.components));
+      if (components && !known) {
+        components->entries = out.components;
+        components->entriesRead = true;
+      }
       structureError = std::move(childrenError);
     } catch (const std::exception& ex) {
       structureError = ex.what();
@@ -315,70 +327,39 @@ class TextReader {
   }
 
   // A node's rect, transform or component list (at its first character),
-  // kept with the tree. A container whose text is the same as one read
-  // before from this text is that value and is only scanned: layouts repeat
-  // them (most rectangles and many component lists of a map are alike), and
-  // a text that read well once reads to the same value again, unless here it
-  // would nest too deep.
-  const json* ReadKept(int depth) {
-    const char* start = p_;
-    int height = 0;
-    const char* end = ContainerEnd(start, height);
-    if (!end) return &ReadInto(values_->emplace_back(), depth);
-    auto [seen, fresh] = kept_.try_emplace(std::string_view(start, static_cast<std::size_t>(end - start)), nullptr);
-    if (!fresh && seen->second && depth + height - 1 <= LayoutTemplate::kMaxDepth) {
-      p_ = end;
-      return seen->second;
+  // kept with the tree. A container whose text starts with the text of one
+  // read before from this text is that value: layouts repeat them (most
+  // rectangles and many component lists of a map are alike), and the text of
+  // a container that read well ends where its value ends and reads to the
+  // same value again, unless here it would nest too deep. The texts read are
+  // kept in order, so the only one that can start the rest of the text is the
+  // last one not after it.
+  Node::Kept* ReadKept(int depth) {
+    if (Peek() != '{' && Peek() != '[') {
+      Node::Kept& kept = values_->emplace_back();
+      ReadValue(kept.value, depth);
+      return &kept;
     }
-    json& value = ReadInto(values_->emplace_back(), depth);
-    if (fresh && p_ == end) seen->second = &value;
-    return &value;
-  }
-  json& ReadInto(json& out, int depth) {
-    ReadValue(out, depth);
-    return out;
-  }
-
-  // Past the end of the object or array at `p`, found by its brackets alone
-  // (strings skipped), with the number of levels it nests in `height`; null
-  // when `p` starts no container or the text ends first. For a well-formed
-  // value it is where reading it ends.
-  const char* ContainerEnd(const char* p, int& height) const {
-    if (p >= end_ || (*p != '{' && *p != '[')) return nullptr;
-    int open = 0;
-    for (;;) {
-      while (p < end_ && kScan[static_cast<unsigned char>(*p)] == kOther) ++p;
-      if (p == end_) return nullptr;
-      switch (kScan[static_cast<unsigned char>(*p++)]) {
-        case kOpen: height = std::max(height, ++open); break;
-        case kClose:
-          if (--open == 0) return p;
-          break;
-        case kQuote:  // a string: to its closing quote
-          for (;;) {
-            while (p < end_ && kScan[static_cast<unsigned char>(*p)] < kQuote) ++p;
-            if (p == end_) return nullptr;
-            if (*p++ == '"') break;
-            if (p == end_) return nullptr;
-            ++p;  // the escaped character
-          }
-          break;
-        default: return nullptr;  // a backslash outside a string
+    const char* start = p_;
+    const std::string_view rest(start, static_cast<std::size_t>(end_ - start));
+    auto after = std::upper_bound(seen_.begin(), seen_.end(), rest,
+                                  [](std::string_view text, const Seen& seen) { return text < seen.text; });
+    if (after != seen_.begin()) {
+      const Seen& seen = after[-1];
+      if (rest.starts_with(seen.text) && depth + seen.height - 1 <= LayoutTemplate::kMaxDepth) {
+        p_ += seen.text.size();
+        return seen.kept;
       }
     }
+    Node::Kept& kept = values_->emplace_back();
+    deepest_ = 0;
+    ReadValue(kept.value, depth);
+    const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+    after = std::upper_bound(seen_.begin(), seen_.end(), text,
+                             [](std::string_view t, const Seen& seen) { return t < seen.text; });
+    seen_.insert(after, Seen{text, &kept, deepest_ - depth + 1});
+    return &kept;
   }
-  // What ContainerEnd looks for: brackets outside strings; quotes and
-  // backslashes inside them.
-  enum ScanClass : unsigned char { kOther, kOpen, kClose, kQuote, kBackslash };
-  static constexpr auto kScan = [] {
-    std::array<unsigned char, 256> scan{};
-    auto at = [&scan](char c) -> unsigned char& { return scan[static_cast<unsigned char>(c)]; };
-    at('{') = at('[') = kOpen;
-    at('}') = at(']') = kClose;
-    at('"') = kQuote;
-    at('\\') = kBackslash;
-    return scan;
-  }();
 
   // A children list (at its '['): objects are nodes, anything else is skipped.
   void ReadChildren(std::vector<Node>& children, int depth, std::string& firstError) {
@@ -642,11 +623,17 @@ class TextReader {
   std::vector<json> elements_;
   // The nodes of the children lists being read, innermost last.
   std::vector<Node> nodes_;
-  // Where a layout's kept values go, and those read so far by their text.
-  std::deque<json>* values_ = nullptr;
-  std::unordered_map<std::string_view, const json*> kept_;
-  // The entries read from each kept component list.
-  std::unordered_map<const json*, std::span<const Node::Entry>> entriesOf_;
+  // Where a layout's kept values go, and the containers among them by their
+  // texts, in order, with the levels each nests.
+  std::deque<Node::Kept>* values_ = nullptr;
+  struct Seen {
+    std::string_view text;
+    Node::Kept* kept;
+    int height;
+  };
+  std::vector<Seen> seen_;
+  // The deepest level entered since it was last cleared.
+  int deepest_ = 0;
 };
 
 // A value written out with the kind of each number, for KeptForm.
