@@ -427,12 +427,19 @@ class TextReader {
         }
         // The elements wait on a stack shared by every array of the text and
         // then move into an array of their exact count: one allocation for
-        // the elements instead of one per doubling.
+        // the elements instead of one per doubling. A scalar is read in its
+        // place; a container is read aside, as the arrays inside it use the
+        // stack.
         const std::size_t base = elements_.size();
         for (;;) {
-          json element;
-          ReadValue(element, depth + 1);
-          elements_.push_back(std::move(element));
+          SkipSpace();
+          if (Peek() == '[' || Peek() == '{') {
+            json element;
+            ReadValue(element, depth + 1);
+            elements_.push_back(std::move(element));
+          } else {
+            ReadValue(elements_.emplace_back(), depth + 1);
+          }
           if (EndsAfterItem(']')) break;
         }
         const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(base);
