@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <limits>
@@ -256,7 +258,7 @@ class TextReader {
     Node::Kept* components = nullptr;
     std::vector<Node> children;
     std::string childrenError;
-    std::string key;
+    std::string keyBuffer;
     json ignored;
     SkipSpace();
     if (Peek() == '}') {
@@ -265,11 +267,10 @@ class TextReader {
       for (;;) {
         SkipSpace();
         if (Peek() != '"') Fail("expected a member name");
-        ReadString(key);
+        const std::string_view member = ReadKey(keyBuffer);
         Expect(':', "expected ':'");
         SkipSpace();
         // A repeated member replaces the earlier one, as in a document.
-        const std::string_view member = key;
         if (member == "children") {
           children.clear();
           childrenError.clear();
@@ -405,14 +406,14 @@ class TextReader {
           ++p_;
           return;
         }
-        std::string key;
+        std::string keyBuffer;
         for (;;) {
           SkipSpace();
           if (Peek() != '"') Fail("expected a member name");
-          ReadString(key);
+          const std::string_view key = ReadKey(keyBuffer);
           Expect(':', "expected ':'");
           // Members often come in order: the end is tried first.
-          ReadValue(object.try_emplace(object.end(), std::move(key))->second, depth + 1);
+          ReadValue(object.try_emplace(object.end(), std::string(key))->second, depth + 1);
           if (EndsAfterItem('}')) return;
         }
       }
@@ -570,13 +571,48 @@ class TextReader {
     return plain;
   }();
 
+  // Past the bytes from `p` that a string holds as they are, eight at a time:
+  // in each word the lowest byte that is a quote, a backslash, a control
+  // character or not ASCII is found exactly (no borrow reaches it from below).
+  const char* PlainEnd(const char* p) const {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    while (end_ - p >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, sizeof x);
+      const std::uint64_t quote = x ^ (kOnes * '"'), backslash = x ^ (kOnes * '\\');
+      const std::uint64_t special =
+          ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((x - kOnes * 0x20) & ~x) | x;
+      if (const std::uint64_t found = special & kHighs) {
+        if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(found) / 8;
+        while (kPlainInString[static_cast<unsigned char>(*p)]) ++p;
+        return p;
+      }
+      p += 8;
+    }
+    while (p < end_ && kPlainInString[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+  }
+
+  // A member name (at its opening quote): a view of the text when it holds
+  // its bytes as they are (the usual case), else read into `buffer`.
+  std::string_view ReadKey(std::string& buffer) {
+    const char* run = p_ + 1;
+    const char* plainEnd = PlainEnd(run);
+    if (plainEnd < end_ && *plainEnd == '"') {
+      p_ = plainEnd + 1;
+      return {run, static_cast<std::size_t>(plainEnd - run)};
+    }
+    ReadString(buffer);
+    return buffer;
+  }
+
   // A string (at its opening quote) into `out`.
   void ReadString(std::string& out) {
     out.clear();
     ++p_;
     for (;;) {
       const char* run = p_;
-      while (p_ < end_ && kPlainInString[static_cast<unsigned char>(*p_)]) ++p_;
+      p_ = PlainEnd(p_);
       out.append(run, p_);
       if (AtEnd()) Fail("unterminated string");
       const auto c = static_cast<unsigned char>(*p_);
