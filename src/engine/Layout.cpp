@@ -107,9 +107,11 @@ struct Fields {
   const json* rect = nullptr;
   const json* transform = nullptr;
   const json* components = nullptr;
-  // A name or tag read as text (taken by the node), in place of `name` or `tag`.
+  // A name or tag read as text (taken by the node), in place of `name` or
+  // `tag`; an active flag read as a boolean, in place of `active`.
   std::string* nameText = nullptr;
   std::string* tagText = nullptr;
+  const bool* activeFlag = nullptr;
 };
 
 // Everything of a node but its children; throws when malformed. `known`: the
@@ -119,7 +121,7 @@ void Apply(const Fields& f, Node& out, std::optional<std::span<const Node::Entry
   if (f.nameText) out.name = std::move(*f.nameText);
   else out.name = StringValue(f.name, kDefaultName);
   out.hasRect = f.rect != nullptr;
-  out.active = f.active ? f.active->get<bool>() : true;
+  out.active = f.activeFlag ? *f.activeFlag : f.active ? f.active->get<bool>() : true;
   if (f.tagText) out.tag = std::move(*f.tagText);
   else out.tag = StringValue(f.tag, kDefaultTag);
   out.layer = f.layer ? LayerValue(*f.layer) : 0;
@@ -248,18 +250,18 @@ class TextReader {
   void ReadNode(Node& out, int depth, std::string& structureError) {
     Enter(depth);
     ++p_;
-    // Discarded until the member is seen. A name or tag that is a string is
-    // read straight into its text (the usual case) rather than into a value.
-    json name(json::value_t::discarded), active(json::value_t::discarded), tag(json::value_t::discarded),
-        layer(json::value_t::discarded);
+    // Absent until the member is seen. A name or tag that is a string is
+    // read straight into its text, and an active flag that is a boolean into
+    // a flag (the usual cases), rather than into a value.
+    std::optional<json> name, active, tag, layer;
     std::string nameText, tagText;
     bool nameIsText = false, tagIsText = false;
+    std::optional<bool> activeFlag;
     const json *rect = nullptr, *transform = nullptr;
     Node::Kept* components = nullptr;
     std::vector<Node> children;
     std::string childrenError;
     std::string keyBuffer;
-    json ignored;
     SkipSpace();
     if (Peek() == '}') {
       ++p_;
@@ -275,12 +277,16 @@ class TextReader {
           children.clear();
           childrenError.clear();
           if (Peek() == '[') ReadChildren(children, depth + 1, childrenError);
-          else ReadValue(ignored, depth + 1);
+          else ReadValue(ignored_, depth + 1);
         } else if ((member == "name" || member == "tag") && Peek() == '"') {
           const bool isName = member == "name";
           ReadString(isName ? nameText : tagText);
           (isName ? nameIsText : tagIsText) = true;
-          (isName ? name : tag) = json(json::value_t::discarded);
+          (isName ? name : tag).reset();
+        } else if (member == "active" && (Peek() == 't' || Peek() == 'f')) {
+          activeFlag = Peek() == 't';
+          ReadWord(*activeFlag ? "true" : "false");
+          active.reset();
         } else if (member == "components") {
           components = ReadKept(depth + 1);
         } else if (member == "rect") {
@@ -288,14 +294,15 @@ class TextReader {
         } else if (member == "transform") {
           transform = &ReadKept(depth + 1)->value;
         } else {
-          json* slot = member == "name"     ? &name
-                       : member == "active" ? &active
-                       : member == "tag"    ? &tag
-                       : member == "layer"  ? &layer
-                                            : &ignored;
+          std::optional<json>* slot = member == "name"     ? &name
+                                      : member == "active" ? &active
+                                      : member == "tag"    ? &tag
+                                      : member == "layer"  ? &layer
+                                                           : nullptr;
           if (slot == &name) nameIsText = false;
           if (slot == &tag) tagIsText = false;
-          ReadValue(*slot, depth + 1);
+          if (slot == &active) activeFlag.reset();
+          ReadValue(slot ? slot->emplace() : ignored_, depth + 1);
         }
         if (EndsAfterItem('}')) break;
       }
@@ -304,9 +311,10 @@ class TextReader {
     f.rect = rect;
     f.transform = transform;
     f.components = components ? &components->value : nullptr;
-    auto present = [](const json& v) { return v.is_discarded() ? nullptr : &v; };
+    auto present = [](const std::optional<json>& v) { return v ? &*v : nullptr; };
     f.name = present(name);
     f.active = present(active);
+    if (activeFlag) f.activeFlag = &*activeFlag;
     f.tag = present(tag);
     f.layer = present(layer);
     if (nameIsText) f.nameText = &nameText;
@@ -374,7 +382,6 @@ class TextReader {
     // As array elements: the nodes wait on a shared stack, then move into a
     // list of their exact count.
     const std::size_t base = nodes_.size();
-    json ignored;
     for (;;) {
       SkipSpace();
       if (Peek() == '{') {
@@ -384,7 +391,7 @@ class TextReader {
         nodes_.push_back(std::move(node));
         if (firstError.empty()) firstError = std::move(error);
       } else {
-        ReadValue(ignored, depth + 1);
+        ReadValue(ignored_, depth + 1);
       }
       if (EndsAfterItem(']')) break;
     }
@@ -666,6 +673,8 @@ class TextReader {
   std::vector<json> elements_;
   // The nodes of the children lists being read, innermost last.
   std::vector<Node> nodes_;
+  // Where values the structure does not read go.
+  json ignored_;
   // Where a layout's kept values go, and the containers among them by their
   // texts, in order, with the levels each nests.
   std::deque<Node::Kept>* values_ = nullptr;
