@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <limits>
@@ -17,7 +19,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -51,9 +52,17 @@ struct LayoutTemplate::Node {
   const nlohmann::json* transform = nullptr;
   std::vector<Entry> components;
   std::vector<Node> children;
-  // The rects, transforms and component lists of a tree read from text, kept
-  // by its root; nodes whose texts are alike share one value.
-  std::unique_ptr<std::deque<nlohmann::json>> values;
+  // A rect, transform or component list of a tree read from text; nodes
+  // whose texts are alike share one.
+  struct Kept {
+    nlohmann::json value;
+    // The entries read from a component list, which the nodes that share the
+    // list copy (set once read).
+    std::span<const Entry> entries;
+    bool entriesRead = false;
+  };
+  // The kept values of a tree read from text, held by its root.
+  std::unique_ptr<std::deque<Kept>> values;
 };
 
 namespace {
@@ -98,9 +107,11 @@ struct Fields {
   const json* rect = nullptr;
   const json* transform = nullptr;
   const json* components = nullptr;
-  // A name or tag read as text (taken by the node), in place of `name` or `tag`.
+  // A name or tag read as text (taken by the node), in place of `name` or
+  // `tag`; an active flag read as a boolean, in place of `active`.
   std::string* nameText = nullptr;
   std::string* tagText = nullptr;
+  const bool* activeFlag = nullptr;
 };
 
 // Everything of a node but its children; throws when malformed. `known`: the
@@ -110,7 +121,7 @@ void Apply(const Fields& f, Node& out, std::optional<std::span<const Node::Entry
   if (f.nameText) out.name = std::move(*f.nameText);
   else out.name = StringValue(f.name, kDefaultName);
   out.hasRect = f.rect != nullptr;
-  out.active = f.active ? f.active->get<bool>() : true;
+  out.active = f.activeFlag ? *f.activeFlag : f.active ? f.active->get<bool>() : true;
   if (f.tagText) out.tag = std::move(*f.tagText);
   else out.tag = StringValue(f.tag, kDefaultTag);
   out.layer = f.layer ? LayerValue(*f.layer) : 0;
@@ -183,7 +194,7 @@ class TextReader {
     SkipSpace();
     isObject = Peek() == '{';
     if (isObject) {
-      root.values = std::make_unique<std::deque<json>>();
+      root.values = std::make_unique<std::deque<Node::Kept>>();
       values_ = root.values.get();
       ReadNode(root, 1, structureError);
     } else {
@@ -230,25 +241,27 @@ class TextReader {
     if (AtEnd() || *p_ != c) Fail(what);
     ++p_;
   }
-  void Enter(int depth) const {
+  void Enter(int depth) {
     if (depth > LayoutTemplate::kMaxDepth) throw Error(TooDeep());
+    deepest_ = std::max(deepest_, depth);
   }
 
   // An object of the tree (at its '{').
   void ReadNode(Node& out, int depth, std::string& structureError) {
     Enter(depth);
     ++p_;
-    // Discarded until the member is seen. A name or tag that is a string is
-    // read straight into its text (the usual case) rather than into a value.
-    json name(json::value_t::discarded), active(json::value_t::discarded), tag(json::value_t::discarded),
-        layer(json::value_t::discarded);
+    // Absent until the member is seen. A name or tag that is a string is
+    // read straight into its text, and an active flag that is a boolean into
+    // a flag (the usual cases), rather than into a value.
+    std::optional<json> name, active, tag, layer;
     std::string nameText, tagText;
     bool nameIsText = false, tagIsText = false;
-    const json *rect = nullptr, *transform = nullptr, *components = nullptr;
+    std::optional<bool> activeFlag;
+    const json *rect = nullptr, *transform = nullptr;
+    Node::Kept* components = nullptr;
     std::vector<Node> children;
     std::string childrenError;
-    std::string key;
-    json ignored;
+    std::string keyBuffer;
     SkipSpace();
     if (Peek() == '}') {
       ++p_;
@@ -256,36 +269,40 @@ class TextReader {
       for (;;) {
         SkipSpace();
         if (Peek() != '"') Fail("expected a member name");
-        ReadString(key);
+        const std::string_view member = ReadKey(keyBuffer);
         Expect(':', "expected ':'");
         SkipSpace();
         // A repeated member replaces the earlier one, as in a document.
-        const std::string_view member = key;
         if (member == "children") {
           children.clear();
           childrenError.clear();
           if (Peek() == '[') ReadChildren(children, depth + 1, childrenError);
-          else ReadValue(ignored, depth + 1);
+          else ReadValue(ignored_, depth + 1);
         } else if ((member == "name" || member == "tag") && Peek() == '"') {
           const bool isName = member == "name";
           ReadString(isName ? nameText : tagText);
           (isName ? nameIsText : tagIsText) = true;
-          (isName ? name : tag) = json(json::value_t::discarded);
+          (isName ? name : tag).reset();
+        } else if (member == "active" && (Peek() == 't' || Peek() == 'f')) {
+          activeFlag = Peek() == 't';
+          ReadWord(*activeFlag ? "true" : "false");
+          active.reset();
         } else if (member == "components") {
           components = ReadKept(depth + 1);
         } else if (member == "rect") {
-          rect = ReadKept(depth + 1);
+          rect = &ReadKept(depth + 1)->value;
         } else if (member == "transform") {
-          transform = ReadKept(depth + 1);
+          transform = &ReadKept(depth + 1)->value;
         } else {
-          json* slot = member == "name"     ? &name
-                       : member == "active" ? &active
-                       : member == "tag"    ? &tag
-                       : member == "layer"  ? &layer
-                                            : &ignored;
+          std::optional<json>* slot = member == "name"     ? &name
+                                      : member == "active" ? &active
+                                      : member == "tag"    ? &tag
+                                      : member == "layer"  ? &layer
+                                                           : nullptr;
           if (slot == &name) nameIsText = false;
           if (slot == &tag) tagIsText = false;
-          ReadValue(*slot, depth + 1);
+          if (slot == &active) activeFlag.reset();
+          ReadValue(slot ? slot->emplace() : ignored_, depth + 1);
         }
         if (EndsAfterItem('}')) break;
       }
@@ -293,10 +310,11 @@ class TextReader {
     Fields f;
     f.rect = rect;
     f.transform = transform;
-    f.components = components;
-    auto present = [](const json& v) { return v.is_discarded() ? nullptr : &v; };
+    f.components = components ? &components->value : nullptr;
+    auto present = [](const std::optional<json>& v) { return v ? &*v : nullptr; };
     f.name = present(name);
     f.active = present(active);
+    if (activeFlag) f.activeFlag = &*activeFlag;
     f.tag = present(tag);
     f.layer = present(layer);
     if (nameIsText) f.nameText = &nameText;
@@ -304,10 +322,13 @@ class TextReader {
     out.children = std::move(children);
     try {
       std::optional<std::span<const Node::Entry>> known;
-      if (auto it = entriesOf_.find(components); components && it != entriesOf_.end()) known = it->second;
+      if (components && components->entriesRead) known = components->entries;
       Apply(f, out, known);
       // The entries stay where they are as the node moves (its list moves whole).
-      if (components && !known) entriesOf_.emplace(components, std::span<const Node::Entry>(out.components));
+      if (components && !known) {
+        components->entries = out.components;
+        components->entriesRead = true;
+      }
       structureError = std::move(childrenError);
     } catch (const std::exception& ex) {
       structureError = ex.what();
@@ -315,70 +336,39 @@ class TextReader {
   }
 
   // A node's rect, transform or component list (at its first character),
-  // kept with the tree. A container whose text is the same as one read
-  // before from this text is that value and is only scanned: layouts repeat
-  // them (most rectangles and many component lists of a map are alike), and
-  // a text that read well once reads to the same value again, unless here it
-  // would nest too deep.
-  const json* ReadKept(int depth) {
-    const char* start = p_;
-    int height = 0;
-    const char* end = ContainerEnd(start, height);
-    if (!end) return &ReadInto(values_->emplace_back(), depth);
-    auto [seen, fresh] = kept_.try_emplace(std::string_view(start, static_cast<std::size_t>(end - start)), nullptr);
-    if (!fresh && seen->second && depth + height - 1 <= LayoutTemplate::kMaxDepth) {
-      p_ = end;
-      return seen->second;
+  // kept with the tree. A container whose text starts with the text of one
+  // read before from this text is that value: layouts repeat them (most
+  // rectangles and many component lists of a map are alike), and the text of
+  // a container that read well ends where its value ends and reads to the
+  // same value again, unless here it would nest too deep. The texts read are
+  // kept in order, so the only one that can start the rest of the text is the
+  // last one not after it.
+  Node::Kept* ReadKept(int depth) {
+    if (Peek() != '{' && Peek() != '[') {
+      Node::Kept& kept = values_->emplace_back();
+      ReadValue(kept.value, depth);
+      return &kept;
     }
-    json& value = ReadInto(values_->emplace_back(), depth);
-    if (fresh && p_ == end) seen->second = &value;
-    return &value;
-  }
-  json& ReadInto(json& out, int depth) {
-    ReadValue(out, depth);
-    return out;
-  }
-
-  // Past the end of the object or array at `p`, found by its brackets alone
-  // (strings skipped), with the number of levels it nests in `height`; null
-  // when `p` starts no container or the text ends first. For a well-formed
-  // value it is where reading it ends.
-  const char* ContainerEnd(const char* p, int& height) const {
-    if (p >= end_ || (*p != '{' && *p != '[')) return nullptr;
-    int open = 0;
-    for (;;) {
-      while (p < end_ && kScan[static_cast<unsigned char>(*p)] == kOther) ++p;
-      if (p == end_) return nullptr;
-      switch (kScan[static_cast<unsigned char>(*p++)]) {
-        case kOpen: height = std::max(height, ++open); break;
-        case kClose:
-          if (--open == 0) return p;
-          break;
-        case kQuote:  // a string: to its closing quote
-          for (;;) {
-            while (p < end_ && kScan[static_cast<unsigned char>(*p)] < kQuote) ++p;
-            if (p == end_) return nullptr;
-            if (*p++ == '"') break;
-            if (p == end_) return nullptr;
-            ++p;  // the escaped character
-          }
-          break;
-        default: return nullptr;  // a backslash outside a string
+    const char* start = p_;
+    const std::string_view rest(start, static_cast<std::size_t>(end_ - start));
+    auto after = std::upper_bound(seen_.begin(), seen_.end(), rest,
+                                  [](std::string_view text, const Seen& seen) { return text < seen.text; });
+    if (after != seen_.begin()) {
+      const Seen& seen = after[-1];
+      if (rest.starts_with(seen.text) && depth + seen.height - 1 <= LayoutTemplate::kMaxDepth) {
+        p_ += seen.text.size();
+        return seen.kept;
       }
     }
+    Node::Kept& kept = values_->emplace_back();
+    deepest_ = 0;
+    ReadValue(kept.value, depth);
+    const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+    after = std::upper_bound(seen_.begin(), seen_.end(), text,
+                             [](std::string_view t, const Seen& seen) { return t < seen.text; });
+    seen_.insert(after, Seen{text, &kept, deepest_ - depth + 1});
+    return &kept;
   }
-  // What ContainerEnd looks for: brackets outside strings; quotes and
-  // backslashes inside them.
-  enum ScanClass : unsigned char { kOther, kOpen, kClose, kQuote, kBackslash };
-  static constexpr auto kScan = [] {
-    std::array<unsigned char, 256> scan{};
-    auto at = [&scan](char c) -> unsigned char& { return scan[static_cast<unsigned char>(c)]; };
-    at('{') = at('[') = kOpen;
-    at('}') = at(']') = kClose;
-    at('"') = kQuote;
-    at('\\') = kBackslash;
-    return scan;
-  }();
 
   // A children list (at its '['): objects are nodes, anything else is skipped.
   void ReadChildren(std::vector<Node>& children, int depth, std::string& firstError) {
@@ -392,7 +382,6 @@ class TextReader {
     // As array elements: the nodes wait on a shared stack, then move into a
     // list of their exact count.
     const std::size_t base = nodes_.size();
-    json ignored;
     for (;;) {
       SkipSpace();
       if (Peek() == '{') {
@@ -402,7 +391,7 @@ class TextReader {
         nodes_.push_back(std::move(node));
         if (firstError.empty()) firstError = std::move(error);
       } else {
-        ReadValue(ignored, depth + 1);
+        ReadValue(ignored_, depth + 1);
       }
       if (EndsAfterItem(']')) break;
     }
@@ -424,14 +413,14 @@ class TextReader {
           ++p_;
           return;
         }
-        std::string key;
+        std::string keyBuffer;
         for (;;) {
           SkipSpace();
           if (Peek() != '"') Fail("expected a member name");
-          ReadString(key);
+          const std::string_view key = ReadKey(keyBuffer);
           Expect(':', "expected ':'");
           // Members often come in order: the end is tried first.
-          ReadValue(object.try_emplace(object.end(), std::move(key))->second, depth + 1);
+          ReadValue(object.try_emplace(object.end(), std::string(key))->second, depth + 1);
           if (EndsAfterItem('}')) return;
         }
       }
@@ -446,12 +435,19 @@ class TextReader {
         }
         // The elements wait on a stack shared by every array of the text and
         // then move into an array of their exact count: one allocation for
-        // the elements instead of one per doubling.
+        // the elements instead of one per doubling. A scalar is read in its
+        // place; a container is read aside, as the arrays inside it use the
+        // stack.
         const std::size_t base = elements_.size();
         for (;;) {
-          json element;
-          ReadValue(element, depth + 1);
-          elements_.push_back(std::move(element));
+          SkipSpace();
+          if (Peek() == '[' || Peek() == '{') {
+            json element;
+            ReadValue(element, depth + 1);
+            elements_.push_back(std::move(element));
+          } else {
+            ReadValue(elements_.emplace_back(), depth + 1);
+          }
           if (EndsAfterItem(']')) break;
         }
         const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(base);
@@ -582,13 +578,48 @@ class TextReader {
     return plain;
   }();
 
+  // Past the bytes from `p` that a string holds as they are, eight at a time:
+  // in each word the lowest byte that is a quote, a backslash, a control
+  // character or not ASCII is found exactly (no borrow reaches it from below).
+  const char* PlainEnd(const char* p) const {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    while (end_ - p >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, sizeof x);
+      const std::uint64_t quote = x ^ (kOnes * '"'), backslash = x ^ (kOnes * '\\');
+      const std::uint64_t special =
+          ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((x - kOnes * 0x20) & ~x) | x;
+      if (const std::uint64_t found = special & kHighs) {
+        if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(found) / 8;
+        while (kPlainInString[static_cast<unsigned char>(*p)]) ++p;
+        return p;
+      }
+      p += 8;
+    }
+    while (p < end_ && kPlainInString[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+  }
+
+  // A member name (at its opening quote): a view of the text when it holds
+  // its bytes as they are (the usual case), else read into `buffer`.
+  std::string_view ReadKey(std::string& buffer) {
+    const char* run = p_ + 1;
+    const char* plainEnd = PlainEnd(run);
+    if (plainEnd < end_ && *plainEnd == '"') {
+      p_ = plainEnd + 1;
+      return {run, static_cast<std::size_t>(plainEnd - run)};
+    }
+    ReadString(buffer);
+    return buffer;
+  }
+
   // A string (at its opening quote) into `out`.
   void ReadString(std::string& out) {
     out.clear();
     ++p_;
     for (;;) {
       const char* run = p_;
-      while (p_ < end_ && kPlainInString[static_cast<unsigned char>(*p_)]) ++p_;
+      p_ = PlainEnd(p_);
       out.append(run, p_);
       if (AtEnd()) Fail("unterminated string");
       const auto c = static_cast<unsigned char>(*p_);
@@ -642,11 +673,19 @@ class TextReader {
   std::vector<json> elements_;
   // The nodes of the children lists being read, innermost last.
   std::vector<Node> nodes_;
-  // Where a layout's kept values go, and those read so far by their text.
-  std::deque<json>* values_ = nullptr;
-  std::unordered_map<std::string_view, const json*> kept_;
-  // The entries read from each kept component list.
-  std::unordered_map<const json*, std::span<const Node::Entry>> entriesOf_;
+  // Where values the structure does not read go.
+  json ignored_;
+  // Where a layout's kept values go, and the containers among them by their
+  // texts, in order, with the levels each nests.
+  std::deque<Node::Kept>* values_ = nullptr;
+  struct Seen {
+    std::string_view text;
+    Node::Kept* kept;
+    int height;
+  };
+  std::vector<Seen> seen_;
+  // The deepest level entered since it was last cleared.
+  int deepest_ = 0;
 };
 
 // A value written out with the kind of each number, for KeptForm.

@@ -472,6 +472,113 @@ TEST_F(SceneResourcesTest, TheTextReaderAcceptsAndRejectsWhatTheDocumentParserDo
   }
 }
 
+TEST_F(SceneResourcesTest, RepeatedValuesReadAsTheirDocumentsDo) {
+  // Containers whose texts start alike, are prefixes of the rest of the file
+  // or follow one another closely in order, among values read once.
+  const char* layouts[] = {
+      R"({"rect":{"a":1},"children":[{"rect":{"a":1}},{"rect":{"a":1,"b":2}},{"rect":{"a":10}},{"rect":{"a":1} }]})",
+      R"({"rect":{"a":1,"b":2},"children":[{"rect":{"a":1}},{"rect":{"a":1,"b":2}},{"rect":{"a":1,"b":2,"c":3}}]})",
+      R"({"components":[{"type":"Label"},{"type":"Label"}],"children":[{"components":[{"type":"Label"}]},{"components":[{"type":"Label"},{"type":"Label"}]},{"components":[{"type":"Label"}]}]})",
+      R"({"rect":[],"transform":[],"children":[{"rect":[[]]},{"rect":[]},{"transform":{}},{"rect":{}}]})",
+      R"({"rect":{"a":"x\\"},"children":[{"rect":{"a":"x\\"}},{"rect":{"a":"x\\\""}},{"rect":{"a":"x"}}]})",
+      R"({"rect":{"a":1},"children":[{"rect":{"a":1}x}]})",
+      R"({"rect":{"a":[1,2]},"children":[{"rect":{"a":[1,2]},"name":"B"},{"rect":{"a":[1,2])",
+      R"({"rect":{"a":[1,2]},"children":[{"rect":{"a":[1,2}}]})",
+      R"({"rect":{"a":1},"children":[{"rect":{"a":1})",
+  };
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    ExpectReadsAsTheDocument(layout);
+  }
+  // Many children whose values repeat in every order, some once only.
+  std::string text = R"({"name":"Many","children":[)";
+  for (int i = 0; i < 300; ++i) {
+    if (i) text += ",";
+    text += R"({"name":"C)" + std::to_string(i) + R"(","rect":{"sizeDelta":[)" + std::to_string(i % 7) + "," +
+            std::to_string(i % 11 * 10) + "]}";
+    if (i % 3) text += R"(,"components":[{"type":"Label","text":"t)" + std::to_string(i % 13) + "\"}" +
+                       (i % 4 ? "" : R"(,{"type":"Label","enabled":false})") + "]";
+    if (i % 17 == 0) text += R"(,"transform":{"position":[)" + std::to_string(i) + ",0,0]}";
+    text += "}";
+  }
+  ExpectReadsAsTheDocument(text + "]}");
+}
+
+TEST_F(SceneResourcesTest, StringsReadAsTheirDocumentsDoWhereverTheirSpecialBytesFall) {
+  // A byte that ends a string's plain run, at every place of strings up to
+  // two words long, as a node name, a member name and a field value.
+  const std::string specials[] = {"\\\"", "\\n", "\\u00e9", "\x01", "\x1f", "\x7f", "\xC3\xA9", "\xFF", "\"", "\\"};
+  for (const std::string& special : specials) {
+    for (std::size_t length = 0; length <= 17; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        const std::string value = std::string(at, 'a') + special + std::string(length - at, 'b');
+        SCOPED_TRACE(value);
+        ExpectReadsAsTheDocument(R"({"name":")" + value + R"("})");
+        ExpectReadsAsTheDocument(R"({"components":[{"type":"Label",")" + value + R"(":1,"text":")" + value + R"("}]})");
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+TEST_F(SceneResourcesTest, AMalformedTextSaysWhyAndAtWhichByte) {
+  struct Case {
+    std::string text;
+    const char* why;
+    std::string at;  // the text from the byte the error names
+  };
+  const Case cases[] = {
+      {R"({"rect":{"a":[1,2]},"children":[{"rect":{"a":[1,2}}]})", "expected ',' or ']'", "}}]}"},
+      {R"({"rect":{"a":1},"children":[{"rect":{"a":1}x}]})", "expected ',' or '}'", "x}]}"},
+      {R"({"rect":{"a":[1,2]},"children":[{"rect":{"a":[1,2])", "expected ',' or '}'", ""},
+      {"{\"name\":\"ab\x01" "c\"}", "control character in a string", "\x01" "c\"}"},
+      {R"({"name":"abcdefghij\q"})", "invalid escape", "q\"}"},
+      {"{\"components\":[{\"type\":\"Label\",\"text\":\"abcdefgh\xC3(\"}]}", "invalid UTF-8 in a string",
+       "\xC3(\"}]}"},
+      {R"({"name":"N","layer":01})", "expected ',' or '}'", "1}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_EQ(LayoutTemplate::Parse(c.text, &error), nullptr);
+    EXPECT_EQ(error, std::string(c.why) + " at byte " + std::to_string(c.text.size() - c.at.size()));
+  }
+}
+
+TEST_F(SceneResourcesTest, NodesSharingAValueBuildCopiesThatChangeAlone) {
+  const std::string text = R"({"name":"Root","rect":{"sizeDelta":[4,5]},"components":[{"type":"Label","text":"same"}],
+      "children":[{"name":"A","rect":{"sizeDelta":[4,5]},"components":[{"type":"Label","text":"same"}]},
+                  {"name":"B","rect":{"sizeDelta":[4,5]},"components":[{"type":"Label","text":"same"}]}]})";
+  auto layout = LayoutTemplate::Parse(text);
+  ASSERT_NE(layout, nullptr);
+  const std::string kept = layout->KeptForm();
+  EXPECT_EQ(kept, LayoutTemplate::Compile(nlohmann::json::parse(text))->KeptForm());
+  const std::string original = "Root[Untagged,0,rect](4.000000,5.000000)<RectTransform><Label:same>{"
+                               "A[Untagged,0,rect](4.000000,5.000000)<RectTransform><Label:same>{};"
+                               "B[Untagged,0,rect](4.000000,5.000000)<RectTransform><Label:same>{};}";
+  GameObject* first = layout->Build();
+  GameObject* second = layout->Build();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  // What a build does to its copy of a shared value stays in that copy.
+  GameObject* a = first->Find("A");
+  ASSERT_NE(a, nullptr);
+  a->rectTransform()->sizeDelta = {9, 9};
+  a->GetComponent<Label>()->text = "changed";
+  EXPECT_EQ(Shape(first), "Root[Untagged,0,rect](4.000000,5.000000)<RectTransform><Label:same>{"
+                          "A[Untagged,0,rect](9.000000,9.000000)<RectTransform><Label:changed>{};"
+                          "B[Untagged,0,rect](4.000000,5.000000)<RectTransform><Label:same>{};}");
+  EXPECT_EQ(Shape(second), original);
+  DestroyImmediate(first);
+  GameObject* third = layout->Build();
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(Shape(third), original);
+  EXPECT_EQ(layout->KeptForm(), kept);
+  EXPECT_EQ(layout->Description(), nlohmann::json::parse(text));
+  DestroyImmediate(second);
+  DestroyImmediate(third);
+}
+
 TEST_F(SceneResourcesTest, TruncatedAndMutatedLayoutsReadAsTheirDocumentsDo) {
   const std::string text = kPanel;
   for (std::size_t length = 0; length < text.size(); ++length) {
