@@ -167,6 +167,7 @@ void GameObject::RefreshActiveInHierarchy(const detail::SubtreeChange* top) {
     }
     if (activeInHierarchy_ != now) return;  // a callback flipped us again
   }
+  if (children_.empty()) return;  // most objects of a tree are leaves
   const HeldCopies<GameObject> children(children_);
   for (std::size_t i = 0; i < children.size(); ++i)
     if (GameObject* child = children[i]; !child->IsDestroyed()) child->RefreshActiveInHierarchy(top);
