@@ -1,9 +1,15 @@
 #include "config/MapConfig.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "config/ChangeableConfig.h"
 #include "config/ConfigText.h"
 #include "config/WorldConfig.h"
+#include "engine/World.h"
 #include "sdk/DebugUtil.h"
 
 namespace Corvane {
@@ -16,6 +22,41 @@ namespace {
 constexpr const char* kFoodGroup = "foodgroup";  // MapNameConst.C_FoodGroup
 
 std::string MapKey(int mapId, const char* suffix) { return "map" + std::to_string(mapId) + suffix; }
+
+// A map's other file as its level groups read it at the load (the shipped
+// text), kept for the map's first read of its other tables: that read parses
+// the same text again unless an override or a new file gives another. Taken
+// by that read; dropped at a world reset, with the sets it was loaded for.
+struct KeptOther {
+  std::string text;
+  Json file;
+};
+struct KeptOthers {
+  std::map<int, KeptOther> byMap;
+  bool hooked = false;
+};
+KeptOthers& Kept() {
+  static KeptOthers kept;
+  if (!kept.hooked) {
+    kept.hooked = true;
+    engine::World::AddResetHook([] { Kept() = KeptOthers{}; });
+  }
+  return kept;
+}
+
+// The kept file of `mapId` when the text to read now is the one it was parsed
+// from and the override gate hands that text back (as the parse would read it).
+std::optional<Json> TakeKeptOther(int mapId, const std::string& key, const std::string& text) {
+  auto& byMap = Kept().byMap;
+  auto it = byMap.find(mapId);
+  if (it == byMap.end()) return std::nullopt;
+  KeptOther kept = std::move(it->second);
+  byMap.erase(it);
+  if (kept.text != text) return std::nullopt;
+  const std::optional<std::string> gated = CorvaneKit::Asset::ChangeableConfig::Instance().AddChangeableConfig(key, text);
+  if (gated && *gated != text) return std::nullopt;
+  return std::move(kept.file);
+}
 
 template <class R>
 std::map<int, std::shared_ptr<R>> IndexLastWins(const Table<R>& table, Column<int> R::*key) {
@@ -73,6 +114,7 @@ void MapConfigSet::InitMinimumDemandConfigs(int mapId) {
         tables.push_back(rows ? std::move(*rows) : Rows<CopyConfig>{});
       }
       manager->MapLevelGroupConfigDic[mapId] = std::move(tables);
+      Kept().byMap.insert_or_assign(mapId, KeptOther{std::move(*otherText), std::move(*other)});
     } else if (!otherText) {
       // A text that does not parse has been reported with its place already.
       ConfigIssues::Report(OtherPath(mapId), "map has a level-group row but no other-configs file");
@@ -95,9 +137,10 @@ void MapConfigSet::InitOtherConfigs(int mapId, bool deserializeObject) {
     DebugUtil::LogError("MapConfigSet InitOtherConfigs {0} error!", mapId);
     return;
   }
-  ConfigOrigin origin{};
-  std::optional<Json> file =
-      ParseConfigText(MapKey(mapId, "otherconfigs"), *text, OtherPath(mapId), JsonShape::Object, &origin);
+  const std::string key = MapKey(mapId, "otherconfigs");
+  ConfigOrigin origin = ConfigOrigin::BuiltIn;
+  std::optional<Json> file = TakeKeptOther(mapId, key, *text);
+  if (!file) file = ParseConfigText(key, *text, OtherPath(mapId), JsonShape::Object, &origin);
   if (!file) return;
   ConfigReadScope scope(origin, OtherPath(mapId));
   _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, "decorationbindconfigs");

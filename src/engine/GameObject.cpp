@@ -1,10 +1,24 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_GAMEOBJECT_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(ENGINE_GAMEOBJECT_ASAN)
+#define ENGINE_GAMEOBJECT_ASAN 1
+#endif
+#ifdef ENGINE_GAMEOBJECT_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -14,11 +28,83 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<GameObject> MakeDetached(std::string name) {
-  auto go = std::make_shared<GameObject>();
-  go->SetName(std::move(name));
-  return go;
+// A made object and its first transform share one allocation: a build makes
+// thousands of pairs, and one allocation each instead of two is a good part
+// of their cost. Each part keeps its own count, so either may go first (a
+// plain transform replaced by a rectangle one); the block is freed with the
+// last of its parts. A part that does not fit is allocated on its own.
+class PairBlock {
+ public:
+  static PairBlock* Make() { return new PairBlock; }
+  PairBlock(const PairBlock&) = delete;
+  PairBlock& operator=(const PairBlock&) = delete;
+
+  void* Take(std::size_t bytes, std::size_t align) {
+    const std::size_t start = (used_ + align - 1) / align * align;
+    if (align > alignof(std::max_align_t) || start + bytes > kCapacity) return nullptr;
+    used_ = start + bytes;
+    parts_.fetch_add(1, std::memory_order_relaxed);
+    return storage_ + start;
+  }
+  // False when `p` is not from this block. The block may be gone after a true.
+  bool Give(void* p, [[maybe_unused]] std::size_t bytes) noexcept {
+    const auto at = reinterpret_cast<std::uintptr_t>(p), begin = reinterpret_cast<std::uintptr_t>(storage_);
+    if (at < begin || at >= begin + kCapacity) return false;
+#ifdef ENGINE_GAMEOBJECT_ASAN
+    ASAN_POISON_MEMORY_REGION(p, bytes);  // a use after the part's end is still caught
+#endif
+    Release();
+    return true;
+  }
+  void Release() noexcept {
+    if (parts_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+
+ private:
+  PairBlock() = default;
+  ~PairBlock() = default;
+
+  // Each part with its count block (a few words) beside it.
+  static constexpr std::size_t kCapacity = (sizeof(GameObject) + sizeof(RectTransform) + 128 + 15) / 16 * 16;
+  std::atomic<int> parts_{1};  // the maker holds the block while it makes the parts
+  std::size_t used_ = 0;
+  alignas(std::max_align_t) unsigned char storage_[kCapacity];
+};
+
+// The maker's hold on a block, let go once the parts hold it.
+struct PairHold {
+  PairBlock* block = PairBlock::Make();
+  PairHold() = default;
+  PairHold(const PairHold&) = delete;
+  PairHold& operator=(const PairHold&) = delete;
+  ~PairHold() { block->Release(); }
+};
+
+// Out of line, so that the compiler does not take a block's part for what it frees here.
+template <class T>
+[[gnu::noinline]] void FreeAlone(T* p, std::size_t n) noexcept {
+  std::allocator<T>().deallocate(p, n);
 }
+
+template <class T>
+struct PairAllocator {
+  using value_type = T;
+  PairBlock* block;
+  explicit PairAllocator(PairBlock* b) noexcept : block(b) {}
+  template <class U>
+  PairAllocator(const PairAllocator<U>& other) noexcept : block(other.block) {}
+  T* allocate(std::size_t n) {
+    if (void* p = block->Take(n * sizeof(T), alignof(T))) return static_cast<T*>(p);
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (!block->Give(p, n * sizeof(T))) FreeAlone(p, n);
+  }
+  template <class U>
+  bool operator==(const PairAllocator<U>& other) const noexcept {
+    return block == other.block;
+  }
+};
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
   std::vector<std::string_view> parts;
@@ -46,15 +132,20 @@ GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
-  auto go = MakeDetached(std::move(name));
+  std::shared_ptr<GameObject> go;
   std::shared_ptr<Transform> t;
-  if (rect) {
-    auto made = std::make_shared<RectTransform>();
-    detail::NoteFrameHooks(made.get());
-    t = std::move(made);
-  } else {
-    t = std::make_shared<Transform>();
-    detail::NoteFrameHooks(t.get());
+  {
+    const PairHold hold;
+    go = std::allocate_shared<GameObject>(PairAllocator<GameObject>(hold.block));
+    go->SetName(std::move(name));
+    if (rect) {
+      auto made = std::allocate_shared<RectTransform>(PairAllocator<RectTransform>(hold.block));
+      detail::NoteFrameHooks(made.get());
+      t = std::move(made);
+    } else {
+      t = std::allocate_shared<Transform>(PairAllocator<Transform>(hold.block));
+      detail::NoteFrameHooks(t.get());
+    }
   }
   t->owner_ = go.get();
   t->awoken_ = true;
@@ -167,6 +258,7 @@ void GameObject::RefreshActiveInHierarchy(const detail::SubtreeChange* top) {
     }
     if (activeInHierarchy_ != now) return;  // a callback flipped us again
   }
+  if (children_.empty()) return;  // most objects of a tree are leaves
   const HeldCopies<GameObject> children(children_);
   for (std::size_t i = 0; i < children.size(); ++i)
     if (GameObject* child = children[i]; !child->IsDestroyed()) child->RefreshActiveInHierarchy(top);

@@ -212,6 +212,61 @@ TEST_F(LoaderRulesTest, FullMapFileReadsPricesByFoodIdAndAlternativeLevelTables)
   EXPECT_EQ(tables[1][0]->TimeOut(), 20);
 }
 
+// A map's other file, parsed at the load for its level groups, serves the
+// first read of its other tables; a file changed since, an override, or a
+// new world's file is read anew.
+TEST_F(LoaderRulesTest, TheOtherFileParsedAtTheLoadServesTheFirstReadOnlyWhileItsTextStands) {
+  auto other = [](int level) {
+    return R"({"a": [{"LevelId": 7011}], "timeline": [{"LevelId": )" + std::to_string(level) + "}]}";
+  };
+  auto load = [&](int level) {
+    Write("Configs/MapConfigHub/levelgroupconfig", R"({"maplevelgroupconfig": [{"MapId": 7, "level": ["a"]}]})");
+    Write("Configs/WorldConfig/world", R"({"worlds": [{"WorldId": 1}], "world1": [{"MapId": 7}]})");
+    Write(MapConfigSet::MinimumDemandPath(7), R"({"level": [{"LevelId": 7011}]})");
+    Write(MapConfigSet::OtherPath(7), other(level));
+    WorldConfigManager::Instance()->InitConfigs();
+    MapConfigManager::Instance()->InitConfigs(1, true);
+    EXPECT_EQ(MapConfigManager::Instance()->MapLevelGroupConfigDic.count(7), 1u);
+    return MapConfigManager::Instance()->GetMapConfigSet(7);
+  };
+  auto timelineLevel = [](MapConfigSet& set) {
+    const auto& rows = set.TimelineConfigs();
+    return rows && !rows->empty() ? rows->front()->LevelId() : -1;
+  };
+  {
+    SCOPED_TRACE("as loaded, twice");
+    auto set = load(1);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(timelineLevel(*set), 1);
+    set = load(1);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(timelineLevel(*set), 1);
+  }
+  {
+    SCOPED_TRACE("the file changed after the load");
+    auto set = load(1);
+    ASSERT_TRUE(set);
+    Write(MapConfigSet::OtherPath(7), other(2));
+    EXPECT_EQ(timelineLevel(*set), 2);
+  }
+  {
+    SCOPED_TRACE("a new world with another file");
+    ASSERT_TRUE(load(1));
+    engine::World::Reset();
+    RemoteConfig::SetBackend(backend);
+    auto set = load(3);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(timelineLevel(*set), 3);
+  }
+  {
+    SCOPED_TRACE("an override of the file");
+    auto set = load(1);
+    ASSERT_TRUE(set);
+    UseRemoteValues({{"map7otherconfigs", other(4)}});
+    EXPECT_EQ(timelineLevel(*set), 4);
+  }
+}
+
 TEST_F(LoaderRulesTest, TheStepWiseMapLoadTakesAWorldAFrameFromItsOwnLevelGroups) {
   Write("Configs/WorldConfig/world", R"({
     "worlds": [{"WorldId": 1}, {"WorldId": 2}],

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,52 @@ TEST_F(HierarchyTest, RegistryAttachesLikeAddComponent) {
   EXPECT_EQ(go->transform()->LocalPosition(), (Vector3{1, 2, 3}));
   EXPECT_EQ(go->AddComponentByName("RectTransform"), rect);
   EXPECT_EQ(go->GetComponents<Transform>().size(), 1u);
+}
+
+// An object and its first transform are made together, yet each lives as
+// long as something holds it: the object after its transform was replaced,
+// the transform after its object was destroyed, and the object's handle
+// knows when it is gone. (Under the sanitizers a use of the part let go is
+// caught, and a block never freed is a leak.)
+TEST_F(HierarchyTest, AnObjectAndItsTransformLiveAsLongAsEachIsHeld) {
+  {
+    SCOPED_TRACE("the transform replaced while the object lives");
+    GameObject* go = GameObject::Create("Plain", nullptr, false);
+    go->transform()->SetLocalPosition(Vector3{1, 2, 3});
+    std::shared_ptr<Component> plain = go->Components().front();
+    go->AddComponent<RectTransform>();
+    ASSERT_NE(go->rectTransform(), nullptr);
+    EXPECT_EQ(static_cast<Transform*>(plain.get())->LocalPosition(), (Vector3{1, 2, 3}));
+    plain.reset();
+    GameObject* child = GameObject::Create("Child", go, true);
+    go->SetName("Renamed");
+    EXPECT_EQ(go->Find("Child"), child);
+    EXPECT_EQ(go->Name(), "Renamed");
+    EXPECT_EQ(go->transform()->LocalPosition(), (Vector3{1, 2, 3}));
+    DestroyImmediate(go);
+  }
+  {
+    SCOPED_TRACE("the transform held after its object is destroyed");
+    for (bool rect : {false, true}) {
+      GameObject* go = GameObject::Create("Gone", nullptr, rect);
+      go->transform()->SetLocalScale(Vector3{4, 5, 6});
+      const Ref<GameObject> handle(go);
+      std::shared_ptr<Component> held = go->Components().front();
+      DestroyImmediate(go);
+      EXPECT_EQ(handle.Get(), nullptr);
+      EXPECT_EQ(static_cast<Transform*>(held.get())->LocalScale(), (Vector3{4, 5, 6}));
+    }
+  }
+  {
+    SCOPED_TRACE("trees made and destroyed over and again");
+    for (int round = 0; round < 3; ++round) {
+      GameObject* root = GameObject::Create("Root", nullptr, round % 2 == 0);
+      for (int i = 0; i < 50; ++i) GameObject::Create("N" + std::to_string(i), root, i % 2 == 0);
+      EXPECT_EQ(root->ChildCount(), 50);
+      EXPECT_EQ(root->Find("N49")->transform()->gameObject(), root->Find("N49"));
+      DestroyImmediate(root);
+    }
+  }
 }
 
 }  // namespace

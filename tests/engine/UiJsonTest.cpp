@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,6 +123,43 @@ TEST_F(UiJsonTest, GraphicsReadTheirFieldsAndKeepTheRest) {
     EXPECT_TRUE(text->wrap);
     EXPECT_FLOAT_EQ(text->color.g, 0.5f);
     EXPECT_FLOAT_EQ(text->color.a, 1);
+  }
+}
+
+// A flat sprite takes the rectangle's size as it is when the image is read,
+// whether the rectangle spans a fixed size or stretches with its parent (and
+// a zero width keeps the sign the sum gives it).
+TEST_F(UiJsonTest, AFlatSpriteTakesTheRectanglesSizeWhetherFixedOrStretched) {
+  struct Case {
+    const char* rect;
+    Vector2 size;
+  };
+  const Case cases[] = {
+      {R"("sizeDelta":[30,40])", {30, 40}},
+      {R"("anchorMin":[0.2,0.7],"anchorMax":[0.2,0.7],"sizeDelta":[-5,12])", {-5, 12}},
+      {R"("anchorMin":[0,0.5],"anchorMax":[1,0.5],"sizeDelta":[-20,40])", {180, 40}},
+      {R"("anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0])", {200, 100}},
+      {R"("anchorMin":[0.5,0],"anchorMax":[0.5,0.5],"sizeDelta":[10,0])", {10, 50}},
+      {R"("sizeDelta":[0,-0.0])", {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rect);
+    GameObject* go = Layout::Build(nlohmann::json::parse(
+        std::string(R"({"name":"P","rect":{"sizeDelta":[200,100]},"children":[{"name":"C","rect":{)") + c.rect +
+        R"(},"components":[{"type":"Image","sprite":"flat"}]}]})"));
+    ASSERT_NE(go, nullptr);
+    GameObject* child = go->Find("C");
+    ASSERT_NE(child, nullptr);
+    const Image* image = child->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite(), nullptr);
+    const Vector2 size = image->sprite()->size;
+    EXPECT_FLOAT_EQ(size.x, c.size.x);
+    EXPECT_FLOAT_EQ(size.y, c.size.y);
+    const Vector2 asked = child->rectTransform()->Size();
+    EXPECT_EQ(std::signbit(size.x), std::signbit(asked.x));
+    EXPECT_EQ(std::signbit(size.y), std::signbit(asked.y));
+    EXPECT_EQ(size, asked);
   }
 }
 

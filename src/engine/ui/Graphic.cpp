@@ -24,6 +24,15 @@ bool HasGreyWord(std::string name) {
   return name.find("grey") != std::string::npos || name.find("gray") != std::string::npos;
 }
 Vector2 V2(Vector3 v) { return {v.x, v.y}; }
+
+// A rectangle's size without walking the rectangles above it when it does
+// not depend on them: an axis whose anchors meet spans its size delta (the
+// parent's share is a zero, which cannot change a delta that is not zero).
+Vector2 OwnSize(const RectTransform& rt) {
+  const Vector2 min = rt.anchorMin, max = rt.anchorMax, delta = rt.sizeDelta;
+  const bool fixed = min.x == max.x && min.y == max.y && std::isfinite(min.x) && std::isfinite(min.y);
+  return fixed && delta.x != 0 && delta.y != 0 ? delta : rt.Size();
+}
 }  // namespace
 
 bool Graphic::IsGrey() const { return HasGreyWord(material) || HasGreyWord(shader); }
@@ -330,7 +339,10 @@ void Image::Deserialize(const nlohmann::json& f) {
   if (!sprite.empty()) {
     auto colon = sprite.rfind(':');
     if (colon != std::string_view::npos) SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
-    else sprite_ = Sprite::Flat(std::string(sprite), rectTransform() ? rectTransform()->Size() : Vector2{100, 100});
+    else {
+      const RectTransform* rt = rectTransform();
+      sprite_ = Sprite::Flat(std::string(sprite), rt ? OwnSize(*rt) : Vector2{100, 100});
+    }
   }
 }
 
