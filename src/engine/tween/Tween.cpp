@@ -446,12 +446,13 @@ constexpr double kQuickEdge = 1 - 1e-9;
 constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than the edge
 
 // The step nearly every frame of nearly every tween takes: a tween of its own,
-// started, with a value to move, going on inside the cycle it is in. It does
-// what Seek does for such a step, without working out the cycle again. False
-// when the step needs the full path (a delay, a cycle's end, a kill asked for,
-// a lost target), before anything was done.
+// started, with a value to move (or a timed call waiting), going on inside the
+// cycle it is in. It does what Seek does for such a step, without working out
+// the cycle again. False when the step needs the full path (a sequence, a
+// delay, a cycle's end, a kill asked for, a lost target), before anything was
+// done.
 [[gnu::always_inline]] inline bool QuickStep(TweenCore* c, double dt) {
-  if (!c->started || !c->channel || c->delayLeft > 0 || c->killRequested || c->targetLost || !(dt >= 0))
+  if (!c->started || c->isSequence || c->delayLeft > 0 || c->killRequested || c->targetLost || !(dt >= 0))
     return false;
   const double d = c->duration;
   if (!(d > 0) || c->cycleOfTime != c->elapsed || c->cycleOfDuration != d) return false;
@@ -464,6 +465,13 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
   if (!(p < kQuickEdge) || cycle > kQuickCycles) return false;
   if (c->bound && !c->target.Get()) return false;
   c->moving = true;
+  if (!c->channel) {  // a timed call before its time: nothing to write, as in Seek
+    c->elapsed = t;
+    c->cycleOfTime = t;
+    Fire(c->onFrame, c, kOnFrame);
+    Settle(c);
+    return true;
+  }
   if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
   const float eased = c->ease(static_cast<float>(p));
   try {
