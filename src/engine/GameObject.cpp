@@ -222,7 +222,9 @@ class HeldCopies {
 
  private:
   static std::vector<std::shared_ptr<T>>& Stack() {
-    thread_local std::vector<std::shared_ptr<T>> stack;
+    // The engine's library is linked, never opened later, so its thread
+    // data sits in the threads' first block and needs no lookup call.
+    [[gnu::tls_model("initial-exec")]] thread_local std::vector<std::shared_ptr<T>> stack;
     return stack;
   }
   std::vector<std::shared_ptr<T>>& stack_;
