@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -118,8 +119,12 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
       path.find('\0') != std::string_view::npos)
     return false;
-  for (const auto& part : std::filesystem::path(std::string(path)))
-    if (part == "..") return false;
+  // The parts between slashes, as a path of this form splits into them.
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    if (path.substr(start, slash - start) == "..") return false;
+    start = slash + 1;
+  }
   return true;
 }
 
@@ -130,8 +135,16 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
   if (s.order == SearchOrder::BuiltInFirst) std::swap(roots[0], roots[1]);
   for (const auto* root : roots) {
     if (root->empty()) continue;
+    // The root joined to the path as `root / path` joins them (the path is
+    // relative), in one string instead of a path built per extension.
+    std::string joined = root->native();
+    if (joined.back() != '/') joined += '/';
+    joined += path;
+    const std::size_t bare = joined.size();
     for (const char* ext : kExtensions) {
-      std::filesystem::path candidate = *root / (std::string(path) + ext);
+      joined.resize(bare);
+      joined += ext;
+      std::filesystem::path candidate(joined);
       std::error_code ec;
       if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }

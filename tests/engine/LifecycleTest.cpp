@@ -1,9 +1,12 @@
 // Lifecycle order across frames, deferred destroy and null handles.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/engine/WorldTest.h"
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -133,6 +136,48 @@ TEST_F(LifecycleTest, ActivationWalksWhatItFoundWhileCallbacksChangeTheTree) {
   log.clear();
   root->SetActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"a:OnEnable@0", "added:OnEnable@0", "d:OnEnable@0", "late:OnEnable@0"}));
+}
+
+// Notes its object's name with each callback.
+class NameNoter : public Behaviour {
+ public:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void OnDisable() override { Note("OnDisable"); }
+
+ private:
+  void Note(const char* what) { if (gLog) gLog->push_back(gameObject()->Name() + ":" + what); }
+};
+
+// A layout built under an inactive holder wakes nothing; activating the
+// holder wakes the tree once, depth first, each object's components in order,
+// and passes over the inactive branch and what lies below it.
+TEST_F(LifecycleTest, ABuiltSubtreeWakesDepthFirstWhenItsHolderIsActivated) {
+  ComponentRegistry::Register<NameNoter>("NameNoter");
+  GameObject* holder = GameObject::Create("Holder");
+  holder->SetActive(false);
+  GameObject* built = Layout::Build(nlohmann::json::parse(R"({"name": "A", "components": [{"type": "NameNoter"}],
+      "children": [
+        {"name": "B", "components": [{"type": "NameNoter"}], "children": [
+          {"name": "C", "components": [{"type": "NameNoter"}, {"type": "NameNoter"}]},
+          {"name": "Empty"}]},
+        {"name": "D", "active": false, "components": [{"type": "NameNoter"}], "children": [
+          {"name": "DChild", "components": [{"type": "NameNoter"}]}]},
+        {"name": "E", "components": [{"type": "NameNoter"}]}]})"),
+                                    holder);
+  ASSERT_NE(built, nullptr);
+  EXPECT_TRUE(log.empty());
+  holder->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "C:Awake", "C:OnEnable",
+                                           "C:Awake", "C:OnEnable", "E:Awake", "E:OnEnable"}));
+  log.clear();
+  holder->SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"A:OnDisable", "B:OnDisable", "C:OnDisable", "C:OnDisable", "E:OnDisable"}));
+  log.clear();
+  built->Find("D")->SetActive(true);
+  holder->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"A:OnEnable", "B:OnEnable", "C:OnEnable", "C:OnEnable", "D:Awake",
+                                           "D:OnEnable", "DChild:Awake", "DChild:OnEnable", "E:OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReadNull) {

@@ -669,9 +669,21 @@ TEST_F(SceneResourcesTest, RootsSearchOrderExtensionsAndPathSafety) {
   EXPECT_EQ(Resources::LoadText("Texts/plain.txt"), "plain");
   for (const char* bad : {"../secret", "/etc/passwd", "Configs/../../secret", "a\\b", ""})
     EXPECT_FALSE(Resources::LoadText(bad).has_value()) << bad;
+  for (const char* safe : {"..a/b", "a..", "a/./b", "a//b", "...", "a/b/"})
+    EXPECT_TRUE(Resources::IsSafeRelativePath(safe)) << safe;
+  for (const char* unsafe : {"..", "a/..", "a/../b", "../", "a/../", "a//../b"})
+    EXPECT_FALSE(Resources::IsSafeRelativePath(unsafe)) << unsafe;
   EXPECT_GT(Resources::CachedCount(), 0u);
   Resources::UnloadUnusedAssets();
   EXPECT_EQ(Resources::CachedCount(), 0u);
+  // The file found is the root joined to the path as paths join, whether the
+  // root ends with a slash or not.
+  for (const std::filesystem::path& builtIn : {root, std::filesystem::path(root.native() + "/")}) {
+    Resources::SetBuiltInRoot(builtIn);
+    const auto found = Resources::Locate("Texts/plain");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->native(), (builtIn / "Texts/plain.txt").native());
+  }
 }
 
 TEST_F(SceneResourcesTest, ApplicationFactsAreSettableAndRequestsRecorded) {
