@@ -334,8 +334,12 @@ TEST_F(UiInput, ASliderSetFromCodePlacesItsFillAndHandleAndTellsOnlyAChange) {
     EXPECT_EQ(told, std::vector<float>{3});
     expectAt(c.fillMin, c.fillMax, c.handle);
 
-    // Moved by something else, the fill is put back by the next set, even to the same value.
-    fill->rectTransform()->anchorMax = Vector2{0.1f, 0.1f};
+    // Moved along its axis by something else, the fill is put back by the
+    // next set, even to the same value (the other axis is the fill's own).
+    const bool horizontal = c.direction == SlideDirection::LeftToRight || c.direction == SlideDirection::RightToLeft;
+    Vector2 moved = fill->rectTransform()->anchorMax;
+    (horizontal ? moved.x : moved.y) = 0.1f;
+    fill->rectTransform()->anchorMax = moved;
     s->SetValueWithoutNotify(3);
     expectAt(c.fillMin, c.fillMax, c.handle);
 
@@ -351,7 +355,6 @@ TEST_F(UiInput, ASliderSetFromCodePlacesItsFillAndHandleAndTellsOnlyAChange) {
     s->SetValue(4);
     EXPECT_EQ(told, (std::vector<float>{3, 4}));
     const bool reversed = c.direction == SlideDirection::RightToLeft || c.direction == SlideDirection::TopToBottom;
-    const bool horizontal = c.direction == SlideDirection::LeftToRight || c.direction == SlideDirection::RightToLeft;
     const float end = reversed ? 0.0f : 1.0f;
     EXPECT_NEAR(horizontal ? handle->rectTransform()->anchorMin.x : handle->rectTransform()->anchorMin.y, end, 1e-6);
     Destroy(track);

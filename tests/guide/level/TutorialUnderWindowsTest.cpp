@@ -186,7 +186,7 @@ TEST_F(TutorialUnderWindowsTest, TheGuidesOrderComesBackWhenTheGroupEndsUnderAWi
     Step(2);
     EXPECT_EQ(canvas->sortingOrder, own) << "a window open before the group stays below it";
     guide->Reset();
-    notice->Close();
+    Tap(Middle(notice->view.OKButton.Get()));  // closes the window for the next case
     Step(60);
   }
 }
