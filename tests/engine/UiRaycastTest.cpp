@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -650,6 +651,112 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
     const auto kept = listed();
     engine::detail::MarkTreeChangedWith(true);
     EXPECT_EQ(kept, listed());
+  }
+}
+
+// Re-ordered siblings in a wide row (many seats, each an image holding an
+// icon, one holding a deep chain), several changes before each raycast: the
+// kept list walks only the changed subtrees and puts them where a whole walk
+// puts them, wherever they go among their siblings and however deep.
+TEST_F(UiRaycastList, ReorderedSiblingsInAWideRowGoWhereAWholeWalkPutsThem) {
+  GameObject* upper = MakeCanvas("Upper", 5)->gameObject();
+  Canvas* lower = MakeCanvas("Lower", 1);
+  MakeImage("LowerImage", lower->gameObject(), Stretch(), kBlue);
+  GameObject* row = MakeRect("Row", upper, Stretch());
+  GameObject* shelf = MakeRect("Shelf", upper, Stretch());
+  std::vector<GameObject*> seats;
+  for (int i = 0; i < 30; ++i) {
+    seats.push_back(MakeImage("Seat" + std::to_string(i), row, Stretch(), kRed)->gameObject());
+    MakeImage("Icon" + std::to_string(i), seats.back(), Stretch(), kBlue);
+  }
+  for (int i = 0; i < 5; ++i) MakeImage("Shelved" + std::to_string(i), shelf, Stretch(), kBlue);
+  std::vector<GameObject*> deep{seats[12]};
+  for (int i = 0; i < 6; ++i) deep.push_back(MakeImage("Deep" + std::to_string(i), deep.back(), Stretch(), kRed)->gameObject());
+
+  enum class Walk { Subtree, Whole };
+  const std::vector<std::tuple<std::string, Walk, std::function<void()>>> steps = {
+      {"every fourth seat to the end, in turn", Walk::Subtree,
+       [&] {
+         for (int i = 0; i < 30; i += 4) seats[static_cast<std::size_t>(i)]->SetAsLastSibling();
+       }},
+      {"the first four to the end, then the first of them back to the front", Walk::Subtree,
+       [&] {
+         std::vector<GameObject*> first;
+         for (int i = 0; i < 4; ++i) first.push_back(row->GetChild(i));
+         for (GameObject* seat : first) seat->SetAsLastSibling();
+         first.front()->SetSiblingIndex(0);
+       }},
+      {"a seat switched off and the next one moved before it", Walk::Subtree,
+       [&] {
+         seats[7]->SetActive(false);
+         seats[8]->SetSiblingIndex(seats[7]->GetSiblingIndex());
+       }},
+      {"an image added in a middle seat, which then goes first", Walk::Subtree,
+       [&] {
+         GameObject* middle = row->GetChild(15);
+         MakeImage("Added", middle, Stretch(), kRed)->gameObject()->SetSiblingIndex(0);
+         middle->SetSiblingIndex(0);
+       }},
+      {"an icon moved to another seat, the seat it left re-ordered", Walk::Subtree,
+       [&] {
+         seats[3]->GetChild(0)->SetParent(seats[20]);
+         seats[3]->SetSiblingIndex(25);
+       }},
+      {"the middle of the deep chain moved to the shelf's front", Walk::Subtree,
+       [&] {
+         deep[3]->SetParent(shelf);
+         deep[3]->SetSiblingIndex(0);
+         deep[1]->SetSiblingIndex(0);
+       }},
+      {"a seat destroyed and its neighbour moved to the end", Walk::Subtree,
+       [&] {
+         GameObject* neighbour = row->GetChild(row->GetChild(10) == seats[5] ? 11 : 10);
+         DestroyImmediate(seats[5]);
+         neighbour->SetAsLastSibling();
+       }},
+      {"the seat switched off before comes back, at the front", Walk::Subtree,
+       [&] {
+         seats[7]->SetSiblingIndex(0);
+         seats[7]->SetActive(true);
+       }},
+      {"the lower canvas sorts above", Walk::Whole, [&] { lower->sortingOrder = 9; }},
+      {"a seat moved to the shelf's middle and the whole row reversed", Walk::Subtree,
+       [&] {
+         seats[9]->SetParent(shelf);
+         seats[9]->SetSiblingIndex(2);
+         for (int i = row->ChildCount() - 1; i >= 0; --i) row->GetChild(0)->SetSiblingIndex(i);
+       }},
+      {"seat images switched off and on around moves", Walk::Subtree,
+       [&] {
+         seats[14]->GetComponent<Image>()->SetEnabled(false);
+         seats[14]->SetAsLastSibling();
+         seats[2]->GetChild(0)->GetComponent<Image>()->SetEnabled(false);
+         seats[2]->SetSiblingIndex(1);
+         seats[14]->GetComponent<Image>()->SetEnabled(true);
+       }},
+  };
+  struct Listed {
+    const Graphic* graphic;
+    const Canvas* canvas;
+    const InvertedMask* hole;
+    bool operator==(const Listed&) const = default;
+  };
+  auto listed = [](RaycastTargets& targets) {
+    std::vector<Listed> out;
+    for (const RaycastTargets::Target& t : *targets.Refresh()) out.push_back({t.graphic.Get(), t.canvas, t.hole});
+    return out;
+  };
+  RaycastTargets& kept = RaycastTargets::Kept();
+  listed(kept);
+  for (const auto& [name, walk, change] : steps) {
+    SCOPED_TRACE(name);
+    const std::uint64_t whole = kept.WholeWalks(), subtree = kept.SubtreeUpdates();
+    change();
+    const std::vector<Listed> keptList = listed(kept);
+    EXPECT_EQ(kept.WholeWalks() != whole, walk == Walk::Whole);
+    EXPECT_EQ(kept.SubtreeUpdates() != subtree, walk == Walk::Subtree);
+    RaycastTargets fresh;
+    ASSERT_EQ(keptList, listed(fresh));
   }
 }
 

@@ -18,6 +18,16 @@ bool HoldsCanvasOrRaycaster(const GameObject* go) {
   return false;
 }
 
+// Whether `a` comes before `b` among `parent`'s children (both are there):
+// one look along the children, up to the first of the two.
+bool ChildBefore(const GameObject* parent, const GameObject* a, const GameObject* b) {
+  for (const auto& child : parent->Children()) {
+    if (child.get() == a) return true;
+    if (child.get() == b) return false;
+  }
+  return false;
+}
+
 bool CanvasBelow(const GameObject* go) {
   for (const auto& child : go->Children())
     if (HoldsCanvasOrRaycaster(child.get()) || CanvasBelow(child.get())) return true;
@@ -40,6 +50,7 @@ void RaycastTargets::WalkWholeNext() {
   whole_ = true;
   pending_.clear();
   pendingAt_.clear();
+  pendingFilter_ = 0;
 }
 
 // Canvases and raycasters come to the tree only with a component added to an
@@ -55,6 +66,7 @@ void RaycastTargets::NoteCanvasPlace(const GameObject* where) {
 }
 
 bool RaycastTargets::IsPending(const GameObject* go) const {
+  if (!(pendingFilter_ & Bit(go))) return false;
   for (std::size_t i = 0; i < pendingAt_.size(); ++i)
     if (pendingAt_[i] == go && pending_[i].Get() == go) return true;
   return false;
@@ -112,6 +124,7 @@ bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange ch
   if (pending_.size() >= kMaxPending) return whole();
   pending_.emplace_back(const_cast<GameObject*>(where));
   pendingAt_.push_back(where);
+  pendingFilter_ |= Bit(where);
   return false;
 }
 
@@ -250,6 +263,7 @@ bool RaycastTargets::UpdateSubtrees() {
   }
   pending_.clear();
   pendingAt_.clear();
+  pendingFilter_ = 0;
   ++subtreeUpdates_;
   return true;
 }
@@ -260,11 +274,13 @@ bool RaycastTargets::UpdateSubtrees() {
 bool RaycastTargets::Insert(List& list, GameObject* go) {
   std::vector<const GameObject*>& chain = chain_;  // from `go` up to the canvas's object
   chain.clear();
+  std::uint64_t inChain = 0;  // a filter of the chain's objects
   Canvas* canvas = nullptr;
   std::size_t rank = 0;
   for (const GameObject* p = go; p && !canvas; p = p->Parent()) {
     if (p->IsDestroyed() || !p->ActiveInHierarchy()) return true;
     chain.push_back(p);
+    inChain |= Bit(p);
     Canvas* first = nullptr;  // the canvas a whole walk would take for the object
     bool overriding = false;  // a walk from above stops here
     for (const auto& c : p->Components()) {
@@ -290,23 +306,22 @@ bool RaycastTargets::Insert(List& list, GameObject* go) {
   // The canvas's entries, and among them the first that draws after `go`.
   auto begin = std::partition_point(list.begin(), list.end(), [rank](const Target& t) { return t.rank < rank; });
   auto end = std::partition_point(begin, list.end(), [rank](const Target& t) { return t.rank == rank; });
-  auto drawsBefore = [&chain](const Target& t) {
+  auto drawsBefore = [&chain, inChain](const Target& t) {
     const Graphic* g = t.graphic.Get();
     const GameObject* below = nullptr;
     for (const GameObject* p = g ? g->gameObject() : nullptr; p; below = p, p = p->Parent()) {
+      if (!(inChain & Bit(p))) continue;
       auto at = std::find(chain.begin(), chain.end(), p);
       if (at == chain.end()) continue;
       if (!below) return true;                // an object above `go`: drawn before its children
       if (at == chain.begin()) return false;  // under `go` (not left by now)
-      return below->GetSiblingIndex() < (*(at - 1))->GetSiblingIndex();
+      return ChildBefore(p, below, *(at - 1));
     }
     return false;
   };
-  auto at = std::partition_point(begin, end, drawsBefore);
-  List added;
-  added.reserve(fresh_.size());
-  for (const UiEntry& e : fresh_) added.push_back({e.graphic, e.canvas, e.hole, rank});
-  list.insert(at, added.begin(), added.end());
+  // The new entries are made in their place, not copied in from a list of their own.
+  auto at = list.insert(std::partition_point(begin, end, drawsBefore), fresh_.size(), Target{});
+  for (const UiEntry& e : fresh_) *at++ = {e.graphic, e.canvas, e.hole, rank};
   return true;
 }
 

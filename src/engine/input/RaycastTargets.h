@@ -93,9 +93,11 @@ class RaycastTargets {
 
   bool whole_ = true;
   // Changed objects, and the same as plain pointers (each valid while its
-  // handle is: a freed object's address may come back).
+  // handle is: a freed object's address may come back), with a one-word
+  // filter of those pointers that spares the search for most objects.
   std::vector<Ref<GameObject>> pending_;
   std::vector<const GameObject*> pendingAt_;
+  std::uint64_t pendingFilter_ = 0;
   std::shared_ptr<List> list_ = std::make_shared<List>();
   std::vector<SortingCanvas> order_;      // the sorting canvases, as the last whole walk found them
   std::vector<CanvasSorting> canvases_;   // every active canvas, as it sorted then
@@ -118,12 +120,14 @@ class RaycastTargets {
     bool Covers(const GameObject* go) const;  // a changed object is at or above `go`
 
    private:
-    static std::uint64_t Bit(const GameObject* go) {
-      return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
-    }
     const std::vector<const GameObject*>* roots_ = nullptr;
     std::uint64_t filter_ = 0;
   };
+  // An object's bit in a one-word filter of objects: a clear bit rules the
+  // object out, a set one asks for the search.
+  static std::uint64_t Bit(const GameObject* go) {
+    return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
+  }
 
   // Scratch.
   std::vector<const GameObject*> roots_, chain_;
