@@ -599,6 +599,36 @@ TEST_F(UiRaycastList, ChangesBetweenTwoRaycastsAddUp) {
          s.world->SetParent(s.other);
        }},
   };
+  // A child changed where no raycaster serves it, then what holds it
+  // brought under a served canvas (into an object waiting to be walked
+  // again, so the move itself is not judged) or given a raycaster: the next
+  // change at a child there is seen.
+  auto boxOfTwo = [](Scene& s) {
+    GameObject* box = MakeRect("Box", s.world, Stretch());
+    MakeImage("A", box, Stretch(), kRed);
+    MakeImage("B", box, Stretch(), kBlue);
+    RaycastTargets::Kept().Refresh();
+    box->GetChild(0)->GetComponent<Image>()->SetEnabled(false);
+    return box;
+  };
+  cases.push_back({"a child changed in the world, what holds it moved into a changed object, then the other child",
+                   [boxOfTwo](Scene& s) {
+                     GameObject* box = boxOfTwo(s);
+                     s.other->GetComponent<Image>()->SetEnabled(false);
+                     box->GetChild(0)->GetComponent<Image>()->SetEnabled(true);
+                     s.world->SetParent(s.other);
+                     RaycastTargets::Kept().Refresh();
+                     box->GetChild(1)->GetComponent<Image>()->SetEnabled(false);
+                   }});
+  cases.push_back({"a child changed under a canvas without a raycaster, one added, then the other child",
+                   [boxOfTwo](Scene& s) {
+                     s.world->AddComponent<RectTransform>();
+                     s.world->AddComponent<Canvas>()->sortingOrder = 3;
+                     GameObject* box = boxOfTwo(s);
+                     s.world->AddComponent<GraphicRaycaster>();
+                     RaycastTargets::Kept().Refresh();
+                     box->GetChild(1)->GetComponent<Image>()->SetEnabled(false);
+                   }});
   // Canvases that come while a whole walk is due already: the walk must
   // know them, for their sorting and for the objects above them.
   auto copyWithCanvas = [holderWithCanvas](Scene& s) {

@@ -51,6 +51,7 @@ void RaycastTargets::WalkWholeNext() {
   pending_.clear();
   pendingAt_.clear();
   pendingFilter_ = 0;
+  servedAsked_.Reset();
 }
 
 // Canvases and raycasters come to the tree only with a component added to an
@@ -104,6 +105,7 @@ bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange ch
     WalkWholeNext();
     return true;
   };
+  if (change != TreeChange::At) servedAsked_.Reset();  // an object moves or comes
   if (!where || HoldsCanvasOrRaycaster(where) || (change == TreeChange::Added && CanvasBelow(where))) {
     NoteCanvasPlace(where);
     return whole();
@@ -113,12 +115,7 @@ bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange ch
   if (UnderPending(leaving ? where->Parent() : where)) {
     if (!leaving || IsPending(where)) return false;
   } else {
-    bool canvasAbove = false, raycasterAbove = false;
-    for (const GameObject* go = where->Parent(); go && !(canvasAbove && raycasterAbove); go = go->Parent()) {
-      canvasAbove = canvasAbove || go->GetComponent<Canvas>() != nullptr;
-      raycasterAbove = raycasterAbove || go->GetComponent<GraphicRaycaster>() != nullptr;
-    }
-    if (!(canvasAbove && raycasterAbove)) return false;
+    if (!CanvasAndRaycasterAtOrAbove(where->Parent())) return false;
     if (leaving && IsPending(where)) return false;
   }
   if (pending_.size() >= kMaxPending) return whole();
@@ -126,6 +123,19 @@ bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange ch
   pendingAt_.push_back(where);
   pendingFilter_ |= Bit(where);
   return false;
+}
+
+bool RaycastTargets::CanvasAndRaycasterAtOrAbove(const GameObject* go) {
+  if (!go) return false;
+  if (servedAsked_.Get() == go) return served_;
+  bool canvasAbove = false, raycasterAbove = false;
+  for (const GameObject* p = go; p && !(canvasAbove && raycasterAbove); p = p->Parent()) {
+    canvasAbove = canvasAbove || p->GetComponent<Canvas>() != nullptr;
+    raycasterAbove = raycasterAbove || p->GetComponent<GraphicRaycaster>() != nullptr;
+  }
+  servedAsked_ = Ref<GameObject>(const_cast<GameObject*>(go));
+  served_ = canvasAbove && raycasterAbove;
+  return served_;
 }
 
 bool RaycastTargets::SortingUnchanged() const {

@@ -87,6 +87,8 @@ class RaycastTargets {
   List& Writable();
   // Whether a canvas or raycaster the last whole walk saw is at or below `go`.
   bool KnownCanvasAtOrBelow(const GameObject* go) const;
+  // Whether a canvas and a raycaster (each enabled or not) are at or above `go`.
+  bool CanvasAndRaycasterAtOrAbove(const GameObject* go);
   // Whether `go` (or an object above it) is waiting to be walked again.
   bool IsPending(const GameObject* go) const;
   bool UnderPending(const GameObject* go) const;
@@ -98,6 +100,12 @@ class RaycastTargets {
   std::vector<Ref<GameObject>> pending_;
   std::vector<const GameObject*> pendingAt_;
   std::uint64_t pendingFilter_ = 0;
+  // The last object asked whether a canvas and a raycaster are at or above
+  // it, and the answer: changes come in runs at siblings. Forgotten at every
+  // change that may move an object, or bring or take a canvas or raycaster
+  // (those walk the whole tree).
+  Ref<GameObject> servedAsked_;
+  bool served_ = false;
   std::shared_ptr<List> list_ = std::make_shared<List>();
   std::vector<SortingCanvas> order_;      // the sorting canvases, as the last whole walk found them
   std::vector<CanvasSorting> canvases_;   // every active canvas, as it sorted then
