@@ -97,7 +97,9 @@ bool RaycastTargets::KnownCanvasAtOrBelow(const GameObject* go) const {
 bool RaycastTargets::NoteChangeAt(const GameObject* where, detail::TreeChange change) {
   using detail::TreeChange;
   if (whole_) {
-    if (!where || change == TreeChange::Added || (change == TreeChange::At && HoldsCanvasOrRaycaster(where)))
+    // The place is kept for the whole walk's search, unless it searches everywhere.
+    if (!scanAll_ &&
+        (!where || change == TreeChange::Added || (change == TreeChange::At && HoldsCanvasOrRaycaster(where))))
       NoteCanvasPlace(where);
     return true;
   }
