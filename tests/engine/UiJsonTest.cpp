@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
@@ -290,6 +291,44 @@ TEST_F(UiJsonTest, AnImageReadsTheGraphicsFieldsAsEveryOtherGraphicDoes) {
         EXPECT_EQ(g->shader, first->shader);
       }
   }
+}
+
+// "sprite" names an atlas up to its last colon and the sprite after it; a
+// name without a colon is a flat sprite of that name. The atlases asked for
+// are handed out by a stand-in, which notes each path.
+TEST_F(UiJsonTest, ASpritesAtlasPathEndsAtTheLastColon) {
+  struct Case {
+    const char* field;
+    const char* atlas;  // null: a flat sprite, no atlas asked for
+    const char* sprite;
+  };
+  const Case cases[] = {
+      {"Sprites/One:red", "Sprites/One", "red"},
+      {"Sprites/Two:a:red", "Sprites/Two:a", "red"},
+      {"Sprites/Three::red", "Sprites/Three:", "red"},
+      {"a-long-bare-name-of-a-flat-sprite", nullptr, "a-long-bare-name-of-a-flat-sprite"},
+      {"flat", nullptr, "flat"},
+  };
+  std::vector<std::string> asked;
+  SpriteAtlas::ClearCache();
+  SpriteAtlas::SetMissingAtlasHandler([&asked](std::string_view path) {
+    asked.emplace_back(path);
+    return SpriteAtlas::FromJson(nlohmann::json::parse(R"({"sprites":[{"name":"red","size":[3,4]}]})"),
+                                 std::string(path));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    asked.clear();
+    GameObject* go = BuildOne(std::string(R"({"type":"Image","sprite":")") + c.field + R"("})");
+    ASSERT_NE(go, nullptr);
+    const Image* image = go->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->SpriteName(), c.sprite);
+    if (c.atlas) EXPECT_EQ(asked, std::vector<std::string>{c.atlas});
+    else EXPECT_TRUE(asked.empty());
+  }
+  SpriteAtlas::SetMissingAtlasHandler({});
+  SpriteAtlas::ClearCache();
 }
 
 }  // namespace

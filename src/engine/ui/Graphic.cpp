@@ -351,7 +351,9 @@ void Image::Deserialize(const nlohmann::json& f) {
   const std::string_view sprite =
       spriteV && spriteV->is_string() ? std::string_view(spriteV->get_ref<const std::string&>()) : std::string_view();
   if (!sprite.empty()) {
-    auto colon = sprite.rfind(':');
+    // The atlas path ends at the last colon. Most names are bare: a forward
+    // search (a library scan) finds they have none before any walk back.
+    const auto colon = sprite.find(':') == std::string_view::npos ? std::string_view::npos : sprite.rfind(':');
     if (colon != std::string_view::npos) SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
     else {
       const RectTransform* rt = rectTransform();
