@@ -740,7 +740,8 @@ void WriteKept(const Node& node, std::string& out) {
 
 void BuildInto(const Node& node, GameObject* go) {
   go->Reserve(1 + node.components.size(), node.children.size());
-  go->SetTag(node.tag);
+  // Most objects keep the tag they are made with; that one is not copied again.
+  if (go->Tag() != node.tag) go->SetTag(node.tag);
   go->SetLayer(node.layer);
   if (node.rect) go->transform()->Deserialize(*node.rect);
   if (node.transform) go->transform()->Deserialize(*node.transform);

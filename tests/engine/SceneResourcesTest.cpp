@@ -223,6 +223,25 @@ TEST_F(SceneResourcesTest, ALoadedLayoutIsKeptAndBuildsWhatItsDescriptionBuilds)
   EXPECT_EQ(Shape(reloaded->Build()), Shape(fromJson));
 }
 
+// A tag is built as written, the default one and those that differ from it
+// by case, a space or nothing at all alike; an object without one keeps the
+// default.
+TEST_F(SceneResourcesTest, EveryTagIsBuiltAsWrittenWhetherOrNotItIsTheDefault) {
+  for (const std::string tag : {"Untagged", "", "untagged", "Untagged ", "Hud", "a tag longer than sixteen bytes"}) {
+    SCOPED_TRACE(tag);
+    const std::string text = R"({"name":"R","tag":")" + tag + R"(","children":[{"name":"C","tag":")" + tag +
+                             R"("},{"name":"D"}]})";
+    const auto kept = LayoutTemplate::Parse(text);
+    ASSERT_NE(kept, nullptr);
+    for (GameObject* go : {Layout::Build(nlohmann::json::parse(text)), kept->Build(), kept->Build()}) {
+      ASSERT_NE(go, nullptr);
+      EXPECT_EQ(go->Tag(), tag);
+      EXPECT_EQ(go->Find("C")->Tag(), tag);
+      EXPECT_EQ(go->Find("D")->Tag(), "Untagged");
+    }
+  }
+}
+
 TEST_F(SceneResourcesTest, KeptLayoutsStayWithinTheirBoundOldestUseFirst) {
   const std::string body = R"({"name":"N","components":[{"type":"Label","text":"x"}]})";
   for (const char* name : {"A", "B", "C"}) Write(root / "UI" / (std::string(name) + ".json"), body);

@@ -1,6 +1,7 @@
 // Component fields read from layout entries: the fields picked in one pass
-// over an entry are those a search for each finds, and the graphics read
-// their values (kept where missing or of the wrong kind) from them.
+// over an entry are those a search for each finds, the graphics read their
+// values (kept where missing or of the wrong kind) from them, and colours read
+// from every form as the plain digit rules give them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,11 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiJson.h"
 #include "support/engine/WorldTest.h"
@@ -161,6 +164,171 @@ TEST_F(UiJsonTest, AFlatSpriteTakesTheRectanglesSizeWhetherFixedOrStretched) {
     EXPECT_EQ(std::signbit(size.y), std::signbit(asked.y));
     EXPECT_EQ(size, asked);
   }
+}
+
+// Each character's digit value by the plain rules (no table), for comparing.
+int DigitByRanges(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Every one of the 256 characters in a high, a low and an alpha digit's
+// place: a colour parses exactly when the character is a hex digit, to the
+// channel the plain rules give, and anything else leaves the fallback white.
+TEST_F(UiJsonTest, EveryCharacterIsAHexDigitExactlyWhenThePlainRulesSaySo) {
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const int digit = DigitByRanges(c);
+    SCOPED_TRACE(code);
+    struct Place {
+      std::string text;
+      float Color::*channel;
+      float expected;
+    };
+    const Place places[] = {
+        {std::string("#") + c + "00000", &Color::r, static_cast<float>(digit * 16) / 255.f},
+        {std::string("#000") + c + "00", &Color::g, static_cast<float>(digit) / 255.f},
+        {std::string("#000000a") + c, &Color::a, static_cast<float>(10 * 16 + digit) / 255.f},
+    };
+    for (const Place& place : places) {
+      bool ok = true;
+      const Color read = Color::FromHex(place.text, &ok);
+      EXPECT_EQ(ok, digit >= 0) << place.text;
+      if (digit >= 0) EXPECT_EQ(read.*place.channel, place.expected) << place.text;
+      else EXPECT_EQ(read, Color::White()) << place.text;
+    }
+  }
+}
+
+// A colour field in each form it may take: hex with and without alpha or '#',
+// either case, and arrays of three or four numbers are read; short forms,
+// stray characters, wrong lengths and other kinds keep the value there was.
+TEST_F(UiJsonTest, ColourFieldsReadEveryFormAndKeepTheValueOnAnyOther) {
+  constexpr Color kBefore{0.1f, 0.2f, 0.3f, 0.4f};
+  struct Case {
+    const char* field;
+    Color expected;
+  };
+  const Case cases[] = {
+      {R"("#ff000080")", {1, 0, 0, 128 / 255.f}},
+      {R"("#00FF7f")", {0, 1, 127 / 255.f, 1}},
+      {R"("aBcDeF")", {0xab / 255.f, 0xcd / 255.f, 0xef / 255.f, 1}},
+      {R"("#12345678")", {0x12 / 255.f, 0x34 / 255.f, 0x56 / 255.f, 0x78 / 255.f}},
+      {R"("#000000")", {0, 0, 0, 1}},
+      {R"([0, 0.5, 1])", {0, 0.5f, 1, 1}},
+      {R"([0.25, 1, 0, 0.75])", {0.25f, 1, 0, 0.75f}},
+      {R"([1, 2, 3])", {1, 2, 3, 1}},  // not clamped: the numbers as given
+      {R"("#fff")", kBefore},
+      {R"("#ffff")", kBefore},
+      {R"("##ff0000")", kBefore},
+      {R"("#ff00zz")", kBefore},
+      {R"("#ff0000 ")", kBefore},
+      {R"("#ff00000")", kBefore},
+      {R"("#ff0000800")", kBefore},
+      {R"("#ff\u00e900")", kBefore},  // six bytes, two of them not ASCII
+      {R"("")", kBefore},
+      {R"("#")", kBefore},
+      {R"("red")", kBefore},
+      {R"([1, 0])", kBefore},
+      {R"([1, 0, 0, 1, 1])", kBefore},
+      {R"([1, "0", 0])", kBefore},
+      {R"(16711680)", kBefore},
+      {R"(null)", kBefore},
+      {R"({"r": 1})", kBefore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const nlohmann::json field = nlohmann::json::parse(c.field);
+    Color read = kBefore;
+    uijson::Read(&field, read);
+    EXPECT_EQ(read, c.expected);
+    nlohmann::json entry = nlohmann::json::object();
+    entry["color"] = field;
+    Color keyed = kBefore;
+    uijson::Read(entry, "color", keyed);
+    EXPECT_EQ(keyed, c.expected);
+  }
+  Color absent = kBefore;
+  uijson::Read(nullptr, absent);
+  EXPECT_EQ(absent, kBefore);
+}
+
+// An image finds its graphic fields in the same pass as its own; a raw image
+// and a text read them through the graphic's own reading. Built from one
+// entry (and twice from one kept layout), all agree field by field.
+TEST_F(UiJsonTest, AnImageReadsTheGraphicsFieldsAsEveryOtherGraphicDoes) {
+  const char* const entries[] = {
+      R"("color":"#336699cc","raycastTarget":false,"material":"grey-m","shader":"s")",
+      R"("color":[0.5,0.25,0.125],"material":"","shader":"UI/Default")",
+      R"("color":"#12","raycastTarget":"no","material":7,"shader":null)",
+      R"("sprite":"flat","enabled":false,"colour":"#000000","Color":"#000000")",
+      R"("fillAmount":0.5,"color":"#FFFFFF00")",
+      "",
+  };
+  for (const char* entry : entries) {
+    SCOPED_TRACE(entry);
+    const std::string sep = *entry ? "," : "";
+    const std::string text = std::string(R"({"name":"P","rect":{},"children":[)") +
+                             R"({"name":"I","rect":{},"components":[{"type":"Image")" + sep + entry + "}]}," +
+                             R"({"name":"R","rect":{},"components":[{"type":"RawImage")" + sep + entry + "}]}," +
+                             R"({"name":"T","rect":{},"components":[{"type":"Text")" + sep + entry + "}]}]}";
+    const auto kept = LayoutTemplate::Parse(text);
+    ASSERT_NE(kept, nullptr);
+    GameObject* trees[] = {Layout::Build(nlohmann::json::parse(text)), kept->Build(), kept->Build()};
+    for (GameObject* tree : trees) ASSERT_NE(tree, nullptr);
+    const Graphic* first = trees[0]->Find("R")->GetComponent<RawImage>();
+    ASSERT_NE(first, nullptr);
+    for (GameObject* tree : trees)
+      for (const char* name : {"I", "R", "T"}) {
+        SCOPED_TRACE(name);
+        const Graphic* g = tree->Find(name)->GetComponent<Graphic>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->color, first->color);
+        EXPECT_EQ(g->raycastTarget, first->raycastTarget);
+        EXPECT_EQ(g->material, first->material);
+        EXPECT_EQ(g->shader, first->shader);
+      }
+  }
+}
+
+// "sprite" names an atlas up to its last colon and the sprite after it; a
+// name without a colon is a flat sprite of that name. The atlases asked for
+// are handed out by a stand-in, which notes each path.
+TEST_F(UiJsonTest, ASpritesAtlasPathEndsAtTheLastColon) {
+  struct Case {
+    const char* field;
+    const char* atlas;  // null: a flat sprite, no atlas asked for
+    const char* sprite;
+  };
+  const Case cases[] = {
+      {"Sprites/One:red", "Sprites/One", "red"},
+      {"Sprites/Two:a:red", "Sprites/Two:a", "red"},
+      {"Sprites/Three::red", "Sprites/Three:", "red"},
+      {"a-long-bare-name-of-a-flat-sprite", nullptr, "a-long-bare-name-of-a-flat-sprite"},
+      {"flat", nullptr, "flat"},
+  };
+  std::vector<std::string> asked;
+  SpriteAtlas::ClearCache();
+  SpriteAtlas::SetMissingAtlasHandler([&asked](std::string_view path) {
+    asked.emplace_back(path);
+    return SpriteAtlas::FromJson(nlohmann::json::parse(R"({"sprites":[{"name":"red","size":[3,4]}]})"),
+                                 std::string(path));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    asked.clear();
+    GameObject* go = BuildOne(std::string(R"({"type":"Image","sprite":")") + c.field + R"("})");
+    ASSERT_NE(go, nullptr);
+    const Image* image = go->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->SpriteName(), c.sprite);
+    if (c.atlas) EXPECT_EQ(asked, std::vector<std::string>{c.atlas});
+    else EXPECT_TRUE(asked.empty());
+  }
+  SpriteAtlas::SetMissingAtlasHandler({});
+  SpriteAtlas::ClearCache();
 }
 
 }  // namespace

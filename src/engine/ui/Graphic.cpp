@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -119,13 +120,22 @@ DrawCommand& Graphic::AddRect(DrawList& out, const DrawContext& context, const R
   return cmd;
 }
 
+namespace {
+// A graphic's own fields; an image reads them in the same pass as its fields.
+constexpr std::array<std::string_view, 4> kGraphicFields = {"color", "raycastTarget", "material", "shader"};
+
+void ReadGraphicFields(Graphic& g, const nlohmann::json* colorV, const nlohmann::json* raycastTargetV,
+                       const nlohmann::json* materialV, const nlohmann::json* shaderV) {
+  uijson::Read(colorV, g.color);
+  uijson::Read(raycastTargetV, g.raycastTarget);
+  uijson::Read(materialV, g.material);
+  uijson::Read(shaderV, g.shader);
+}
+}  // namespace
+
 void Graphic::Deserialize(const nlohmann::json& f) {
-  static constexpr std::array<std::string_view, 4> kFields = {"color", "raycastTarget", "material", "shader"};
-  const auto [colorV, raycastTargetV, materialV, shaderV] = uijson::Pick(f, kFields);
-  uijson::Read(colorV, color);
-  uijson::Read(raycastTargetV, raycastTarget);
-  uijson::Read(materialV, material);
-  uijson::Read(shaderV, shader);
+  const auto [colorV, raycastTargetV, materialV, shaderV] = uijson::Pick(f, kGraphicFields);
+  ReadGraphicFields(*this, colorV, raycastTargetV, materialV, shaderV);
 }
 
 // ---- Image ----
@@ -320,11 +330,15 @@ void Image::DescribeRadial(DrawList& out, const DrawContext& context, const Rect
 }
 
 void Image::Deserialize(const nlohmann::json& f) {
-  Graphic::Deserialize(f);
-  static constexpr std::array<std::string_view, 7> kFields = {
-      "type", "fillMethod", "fillOrigin", "fillClockwise", "preserveAspect", "fillAmount", "sprite"};
-  const auto [typeV, fillMethodV, fillOriginV, fillClockwiseV, preserveAspectV, fillAmountV, spriteV] =
-      uijson::Pick(f, kFields);
+  // The graphic's fields first (as Graphic::Deserialize reads them), then the
+  // image's, all found in one pass over the entry.
+  static constexpr std::array<std::string_view, 11> kFields = {
+      kGraphicFields[0], kGraphicFields[1], kGraphicFields[2],     kGraphicFields[3],
+      "type",            "fillMethod",      "fillOrigin",          "fillClockwise",
+      "preserveAspect",  "fillAmount",      "sprite"};
+  const auto [colorV, raycastTargetV, materialV, shaderV, typeV, fillMethodV, fillOriginV, fillClockwiseV,
+              preserveAspectV, fillAmountV, spriteV] = uijson::Pick(f, kFields);
+  ReadGraphicFields(*this, colorV, raycastTargetV, materialV, shaderV);
   uijson::ReadEnum(typeV, type, 4);
   uijson::ReadEnum(fillMethodV, fillMethod, 5);
   uijson::Read(fillOriginV, fillOrigin);
@@ -337,7 +351,9 @@ void Image::Deserialize(const nlohmann::json& f) {
   const std::string_view sprite =
       spriteV && spriteV->is_string() ? std::string_view(spriteV->get_ref<const std::string&>()) : std::string_view();
   if (!sprite.empty()) {
-    auto colon = sprite.rfind(':');
+    // The atlas path ends at the last colon. Most names are bare: a forward
+    // search (a library scan) finds they have none before any walk back.
+    const auto colon = sprite.find(':') == std::string_view::npos ? std::string_view::npos : sprite.rfind(':');
     if (colon != std::string_view::npos) SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
     else {
       const RectTransform* rt = rectTransform();

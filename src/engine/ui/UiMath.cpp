@@ -1,7 +1,9 @@
 #include "engine/ui/UiMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/ui/Color.h"
 
@@ -18,18 +20,25 @@ Color Color::Lerp(Color from, Color to, float t) {
           engine::Lerp(from.a, to.a, t)};
 }
 
+namespace {
+// Each character's value as a hex digit, -1 for any other character: a colour
+// read from text looks up each digit once instead of testing three ranges.
+constexpr std::array<signed char, 256> kHexDigit = [] {
+  std::array<signed char, 256> digits{};
+  digits.fill(-1);
+  for (int i = 0; i < 10; ++i) digits['0' + i] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) digits['a' + i] = digits['A' + i] = static_cast<signed char>(10 + i);
+  return digits;
+}();
+}  // namespace
+
 Color Color::FromHex(std::string_view hex, bool* ok) {
   if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
-  auto nibble = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
   float channels[4] = {1, 1, 1, 1};
   bool good = hex.size() == 6 || hex.size() == 8;
   for (std::size_t i = 0; good && i < hex.size(); i += 2) {
-    int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+    const int hi = kHexDigit[static_cast<unsigned char>(hex[i])];
+    const int lo = kHexDigit[static_cast<unsigned char>(hex[i + 1])];
     if (hi < 0 || lo < 0) good = false;
     else channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.f;
   }
