@@ -330,6 +330,7 @@ TEST_F(CanvasFit, ACanvasFitsAgainOnceAfterEachChangeToWhatItsFitReadsOrWritesAn
          p.z = -0.f;
          r.rect->SetLocalPosition(p);
        }, 0},
+      {"the scaler's match moved from 0 to -0", kOverlay, [](FitRig& r) { r.scaler->match = -0.f; }, 0},
       {"an overlay canvas's camera moved", kOverlay, [](FitRig& r) { r.camera->transform()->SetLocalPosition({4, 4, 4}); }, 0},
       // The screen and the canvas's own fields.
       {"the screen resized", kOverlay, [](FitRig&) { Screen::SetResolution(640, 480); }, 1},
@@ -374,6 +375,7 @@ TEST_F(CanvasFit, ACanvasFitsAgainOnceAfterEachChangeToWhatItsFitReadsOrWritesAn
       // A NaN matches nothing, so the canvas fits each frame while it stays.
       {"its parent moved to no number", kOverlay,
        [nan](FitRig& r) { r.holder->transform()->SetLocalPosition({nan, 0, 0}); }, 3},
+      {"the plane distance set to no number", kCamera, [nan](FitRig& r) { r.canvas->planeDistance = nan; }, 3},
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.name);

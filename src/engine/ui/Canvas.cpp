@@ -135,20 +135,13 @@ Canvas::FitPlace Canvas::ReadFitPlace(const TreeSeen& seen) const {
   return k;
 }
 
-bool Canvas::SamePlace(const FitPlace& now) const {
-  // The same bits are the same values unless one is a NaN; other bits can
-  // still be equal values (0 and -0).
-  if (!fittedPlaceHasNaN_ && detail::SameFloatBits(now, fittedPlace_)) return true;
-  return now == fittedPlace_;
-}
-
 bool Canvas::FitStillHolds() {
   const TreeSeen& seen = SeenInTree();
-  if (!(ReadFitSettings(seen) == fittedSettings_)) return false;
+  if (!SameKey(ReadFitSettings(seen), fittedSettings_, fittedSettingsHaveNaN_)) return false;
   // Every transform value the place holds (the camera's and this object's
   // world positions included) can change only with a transform write.
   if (placeMatchedAt_ == detail::transformWrites) return true;
-  if (!SamePlace(ReadFitPlace(seen))) return false;
+  if (!SameKey(ReadFitPlace(seen), fittedPlace_, fittedPlaceHasNaN_)) return false;
   placeMatchedAt_ = detail::transformWrites;
   return true;
 }
@@ -157,8 +150,9 @@ void Canvas::KeepFit() {
   const TreeSeen& seen = SeenInTree();
   fittedSettings_ = ReadFitSettings(seen);
   fittedPlace_ = ReadFitPlace(seen);
-  // A place holding a NaN never matches, so it is compared (and fitted) again
-  // each frame, as any key with a NaN is.
+  // A key holding a NaN never matches, so it is compared (and fitted) again
+  // each frame.
+  fittedSettingsHaveNaN_ = !(fittedSettings_ == fittedSettings_);
   fittedPlaceHasNaN_ = !(fittedPlace_ == fittedPlace_);
   placeMatchedAt_ = fittedPlaceHasNaN_ ? 0 : detail::transformWrites;
 }
