@@ -1,7 +1,11 @@
 // Anchors, pivots, canvas scaling and screen conversion of rect transforms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "UiTestSupport.h"
@@ -225,6 +229,193 @@ TEST(UiMath, RectGeometry) {
   EXPECT_EQ(rects::NormalizedToPoint(b, {0.5f, 1}), (Vector2{10, 15}));
   EXPECT_FLOAT_EQ(InverseLerp(2, 4, 5), 1);
   EXPECT_FLOAT_EQ(InverseLerp(2, 2, 5), 0);
+}
+
+// When a root canvas fits itself to the screen again: after each change to
+// anything its fit reads or writes, and never while nothing of that changed.
+
+// A root canvas two plain objects deep, with a scaler and two cameras, and an
+// object that has nothing to do with it.
+struct FitRig {
+  GameObject* outer = nullptr;
+  GameObject* holder = nullptr;
+  Canvas* canvas = nullptr;
+  CanvasScaler* scaler = nullptr;
+  RectTransform* rect = nullptr;
+  GameObject* cameraHolder = nullptr;
+  Camera* camera = nullptr;
+  Camera* otherCamera = nullptr;
+  GameObject* bystander = nullptr;
+};
+
+class CanvasFit : public UiTest {
+ protected:
+  static FitRig MakeFitRig(CanvasRenderMode mode) {
+    FitRig r;
+    r.outer = GameObject::Create("Outer");
+    r.holder = GameObject::Create("Holder", r.outer, false);
+    r.cameraHolder = GameObject::Create("CameraHolder");
+    GameObject* camGo = GameObject::Create("Camera", r.cameraHolder, false);
+    camGo->transform()->SetLocalPosition({0, 0, -10});
+    r.camera = camGo->AddComponent<Camera>();
+    r.otherCamera = GameObject::Create("OtherCamera")->AddComponent<Camera>();
+    r.otherCamera->transform()->SetLocalPosition({30, 40, -10});
+    r.bystander = GameObject::Create("Bystander");
+    r.canvas = MakeCanvas("Canvas", 0, true, r.holder);
+    r.rect = r.canvas->gameObject()->rectTransform();
+    r.scaler = r.canvas->gameObject()->AddComponent<CanvasScaler>();
+    r.scaler->referenceResolution = {800, 600};
+    r.canvas->worldCamera = r.camera;
+    r.canvas->renderMode = mode;
+    return r;
+  }
+  static void Remove(FitRig& r) {
+    for (GameObject* go : {r.outer, r.cameraHolder, r.otherCamera->gameObject(), r.bystander}) DestroyImmediate(go);
+  }
+  // What a fit makes of the canvas, worked out here from what it reads.
+  static void ExpectFitted(const FitRig& r) {
+    const float scale = std::max(1e-4f, r.canvas->ScaleFactor());
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    EXPECT_EQ(Vector2(r.rect->anchorMin), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(Vector2(r.rect->anchorMax), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(Vector2(r.rect->pivot), (Vector2{0.5f, 0.5f}));
+    EXPECT_NEAR(r.rect->sizeDelta.x, w / scale, 1e-3);
+    EXPECT_NEAR(r.rect->sizeDelta.y, h / scale, 1e-3);
+    const Camera* cam = r.canvas->renderMode == CanvasRenderMode::Camera ? r.canvas->worldCamera.Get() : nullptr;
+    const Vector3 at = r.rect->Position();
+    Vector3 want{w / 2, h / 2, 0};
+    float localScale = scale;
+    if (cam) {
+      const Vector3 c = cam->transform()->Position();
+      want = {c.x, c.y, c.z + r.canvas->planeDistance};
+      localScale = scale / cam->PixelsPerUnit();
+    }
+    EXPECT_NEAR(at.x, want.x, 1e-3);
+    EXPECT_NEAR(at.y, want.y, 1e-3);
+    EXPECT_NEAR(at.z, want.z, 1e-3);
+    EXPECT_NEAR(r.rect->LocalScale().x, localScale, 1e-6);
+  }
+};
+
+struct FitCase {
+  const char* name;
+  CanvasRenderMode mode;
+  std::function<void(FitRig&)> change;  // between two frames, after the canvas settled
+  int fits;                          // over the three frames that follow
+};
+
+TEST_F(CanvasFit, ACanvasFitsAgainOnceAfterEachChangeToWhatItsFitReadsOrWritesAndOtherwiseNot) {
+  constexpr auto kOverlay = CanvasRenderMode::Overlay;
+  constexpr auto kCamera = CanvasRenderMode::Camera;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const FitCase cases[] = {
+      // Nothing the fit reads changes.
+      {"nothing", kOverlay, [](FitRig&) {}, 0},
+      {"another object moved", kOverlay, [](FitRig& r) { r.bystander->transform()->SetLocalPosition({5, 5, 5}); }, 0},
+      {"the other camera moved", kCamera, [](FitRig& r) { r.otherCamera->transform()->SetLocalPosition({1, 2, 3}); }, 0},
+      {"its size written and written back", kOverlay, [](FitRig& r) {
+         const float x = r.rect->sizeDelta.x;
+         r.rect->sizeDelta.x = x + 7;
+         r.rect->sizeDelta.x = x;
+       }, 0},
+      {"the camera moved and moved back", kCamera, [](FitRig& r) {
+         r.camera->transform()->SetLocalPosition({9, 9, -10});
+         r.camera->transform()->SetLocalPosition({0, 0, -10});
+       }, 0},
+      {"the camera's x moved from 0 to -0", kCamera,
+       [](FitRig& r) { r.camera->transform()->SetLocalPosition({-0.f, 0, -10}); }, 0},
+      {"its depth moved from 0 to -0", kOverlay, [](FitRig& r) {
+         Vector3 p = r.rect->LocalPosition();
+         ASSERT_EQ(std::signbit(p.z), false);
+         p.z = -0.f;
+         r.rect->SetLocalPosition(p);
+       }, 0},
+      {"the scaler's match moved from 0 to -0", kOverlay, [](FitRig& r) { r.scaler->match = -0.f; }, 0},
+      {"an overlay canvas's camera moved", kOverlay, [](FitRig& r) { r.camera->transform()->SetLocalPosition({4, 4, 4}); }, 0},
+      // The screen and the canvas's own fields.
+      {"the screen resized", kOverlay, [](FitRig&) { Screen::SetResolution(640, 480); }, 1},
+      {"the render mode", kOverlay, [](FitRig& r) { r.canvas->renderMode = CanvasRenderMode::Camera; }, 1},
+      {"back to overlay", kCamera, [](FitRig& r) { r.canvas->renderMode = CanvasRenderMode::Overlay; }, 1},
+      {"the plane distance", kCamera, [](FitRig& r) { r.canvas->planeDistance = 40; }, 1},
+      // The scaler.
+      {"the scaler's reference width written", kOverlay, [](FitRig& r) { r.scaler->referenceResolution.x = 200; }, 1},
+      {"the scaler's match", kOverlay, [](FitRig& r) { r.scaler->match = 1; }, 1},
+      {"the scaler's mode", kOverlay, [](FitRig& r) { r.scaler->mode = CanvasScaler::Mode::ConstantPixelSize; }, 1},
+      {"the scaler's factor in constant size", kOverlay, [](FitRig& r) {
+         r.scaler->mode = CanvasScaler::Mode::ConstantPixelSize;
+         r.scaler->scaleFactor = 3;
+       }, 1},
+      {"the scaler destroyed", kOverlay, [](FitRig& r) { DestroyImmediate(r.scaler); }, 1},
+      // The rectangle's fields, written directly, and its transform.
+      {"its size's x", kOverlay, [](FitRig& r) { r.rect->sizeDelta.x = 5; }, 1},
+      {"its anchored position's y", kOverlay, [](FitRig& r) { r.rect->anchoredPosition.y = 7; }, 1},
+      {"its minimum anchor", kOverlay, [](FitRig& r) { r.rect->anchorMin = {0, 0}; }, 1},
+      {"its maximum anchor's y", kOverlay, [](FitRig& r) { r.rect->anchorMax.y = 1; }, 1},
+      {"its pivot's x", kOverlay, [](FitRig& r) { r.rect->pivot.x = 0; }, 1},
+      {"its scale", kOverlay, [](FitRig& r) { r.rect->SetLocalScale({2, 2, 2}); }, 1},
+      {"its depth", kOverlay, [](FitRig& r) { r.rect->SetLocalPosition({r.rect->anchoredPosition.x, 0, 3}); }, 1},
+      // What it hangs under.
+      {"its parent moved", kOverlay, [](FitRig& r) { r.holder->transform()->SetLocalPosition({50, 20, 0}); }, 1},
+      {"its grandparent moved", kOverlay, [](FitRig& r) { r.outer->transform()->SetLocalPosition({-30, 10, 0}); }, 1},
+      {"its grandparent scaled", kOverlay, [](FitRig& r) { r.outer->transform()->SetLocalScale({2, 2, 1}); }, 1},
+      {"moved to another parent", kOverlay, [](FitRig& r) {
+         r.bystander->transform()->SetLocalPosition({11, 12, 0});
+         r.canvas->transform()->SetParent(r.bystander->transform(), false);
+       }, 1},
+      // Its camera.
+      {"the camera moved", kCamera, [](FitRig& r) { r.camera->transform()->SetLocalPosition({3, 4, -10}); }, 1},
+      {"the camera's parent moved", kCamera, [](FitRig& r) { r.cameraHolder->transform()->SetLocalPosition({6, 0, 0}); }, 1},
+      {"the camera's view size", kCamera, [](FitRig& r) { r.camera->orthographicSize = 2; }, 1},
+      {"the camera's target height", kCamera, [](FitRig& r) {
+         r.camera->targetWidth = 100;
+         r.camera->targetHeight = 50;
+       }, 1},
+      {"the camera swapped", kCamera, [](FitRig& r) { r.canvas->worldCamera = r.otherCamera; }, 1},
+      {"the camera destroyed", kCamera, [](FitRig& r) { DestroyImmediate(r.camera); }, 1},
+      // A NaN matches nothing, so the canvas fits each frame while it stays.
+      {"its parent moved to no number", kOverlay,
+       [nan](FitRig& r) { r.holder->transform()->SetLocalPosition({nan, 0, 0}); }, 3},
+      {"the plane distance set to no number", kCamera, [nan](FitRig& r) { r.canvas->planeDistance = nan; }, 3},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen::SetResolution(400, 300);
+    FitRig rig = MakeFitRig(c.mode);
+    Step(2);
+    ASSERT_NO_FATAL_FAILURE(ExpectFitted(rig));
+    const std::uint64_t before = rig.canvas->FitCount();
+    c.change(rig);
+    Step(3);
+    EXPECT_EQ(rig.canvas->FitCount() - before, static_cast<std::uint64_t>(c.fits));
+    if (c.fits < 3) ExpectFitted(rig);
+    Remove(rig);
+  }
+}
+
+// Changes in a row, each read by the next frame: the kept key follows each
+// fit, so a change back to an earlier state fits again as well.
+TEST_F(CanvasFit, EachOfSeveralChangesInARowIsFittedAtTheNextFrame) {
+  FitRig rig = MakeFitRig(CanvasRenderMode::Camera);
+  Step(2);
+  const std::function<void()> steps[] = {
+      [&] { rig.camera->transform()->SetLocalPosition({3, 4, -10}); },
+      [&] { rig.camera->transform()->SetLocalPosition({0, 0, -10}); },
+      [&] { rig.rect->sizeDelta.x = 1; },
+      [&] { rig.scaler->match = 0.5f; },
+      [&] { rig.cameraHolder->transform()->SetLocalPosition({0, 8, 0}); },
+      [&] { rig.canvas->renderMode = CanvasRenderMode::Overlay; },
+      [&] { rig.holder->transform()->SetLocalPosition({0, 8, 0}); },
+      [&] { rig.canvas->renderMode = CanvasRenderMode::Camera; },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const std::uint64_t before = rig.canvas->FitCount();
+    steps[i]();
+    Step();
+    EXPECT_EQ(rig.canvas->FitCount() - before, 1u);
+    ExpectFitted(rig);
+  }
+  Remove(rig);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void Canvas::FitToScreen() {
   if (!gameObject() || renderMode == CanvasRenderMode::World || !IsRootCanvas()) return;
   RectTransform* rt = gameObject()->rectTransform();
   if (!rt) return;
+  ++fits_;
   float scale = std::max(1e-4f, ScaleFactor());
   float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
   rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
@@ -95,9 +96,8 @@ const Canvas::TreeSeen& Canvas::SeenInTree() const {
   return treeSeen_;
 }
 
-Canvas::FitKey Canvas::ReadFitKey() const {
-  FitKey k;
-  const TreeSeen& seen = SeenInTree();
+Canvas::FitSettings Canvas::ReadFitSettings(const TreeSeen& seen) const {
+  FitSettings k;
   k.tree = seen.tree;
   k.screenWidth = Screen::Width();
   k.screenHeight = Screen::Height();
@@ -113,9 +113,15 @@ Canvas::FitKey Canvas::ReadFitKey() const {
   if (renderMode == CanvasRenderMode::Camera)
     if (const Camera* cam = worldCamera.Get()) {
       k.camera = cam;
-      k.cameraPosition = cam->transform()->Position();
       k.pixelsPerUnit = cam->PixelsPerUnit();
     }
+  return k;
+}
+
+Canvas::FitPlace Canvas::ReadFitPlace(const TreeSeen& seen) const {
+  FitPlace k;
+  if (renderMode == CanvasRenderMode::Camera)
+    if (const Camera* cam = worldCamera.Get()) k.cameraPosition = cam->transform()->Position();
   if (const RectTransform* rt = seen.rect.Get()) {
     k.anchorMin = rt->anchorMin;
     k.anchorMax = rt->anchorMax;
@@ -127,6 +133,28 @@ Canvas::FitKey Canvas::ReadFitKey() const {
     if (gameObject()->Parent()) k.worldPosition = rt->Position();
   }
   return k;
+}
+
+bool Canvas::FitStillHolds() {
+  const TreeSeen& seen = SeenInTree();
+  if (!SameKey(ReadFitSettings(seen), fittedSettings_, fittedSettingsHaveNaN_)) return false;
+  // Every transform value the place holds (the camera's and this object's
+  // world positions included) can change only with a transform write.
+  if (placeMatchedAt_ == detail::transformWrites) return true;
+  if (!SameKey(ReadFitPlace(seen), fittedPlace_, fittedPlaceHasNaN_)) return false;
+  placeMatchedAt_ = detail::transformWrites;
+  return true;
+}
+
+void Canvas::KeepFit() {
+  const TreeSeen& seen = SeenInTree();
+  fittedSettings_ = ReadFitSettings(seen);
+  fittedPlace_ = ReadFitPlace(seen);
+  // A key holding a NaN never matches, so it is compared (and fitted) again
+  // each frame.
+  fittedSettingsHaveNaN_ = !(fittedSettings_ == fittedSettings_);
+  fittedPlaceHasNaN_ = !(fittedPlace_ == fittedPlace_);
+  placeMatchedAt_ = fittedPlaceHasNaN_ ? 0 : detail::transformWrites;
 }
 
 void Canvas::LateUpdate() {
@@ -143,9 +171,9 @@ void Canvas::LateUpdate() {
       return;
     }
   }
-  if (hasFitted_ && ReadFitKey() == fitted_) return;
+  if (hasFitted_ && FitStillHolds()) return;
   FitToScreen();
-  fitted_ = ReadFitKey();
+  KeepFit();
   hasFitted_ = true;
 }
 

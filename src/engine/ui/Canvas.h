@@ -46,6 +46,8 @@ class Canvas : public Behaviour, public DrawnState {
   // frame in which the screen, the canvas, its scaler or camera, its place in
   // the tree or what the fit wrote changed).
   void FitToScreen();
+  // How many fits were done (FitToScreen calls that fitted), for diagnostics.
+  std::uint64_t FitCount() const { return fits_; }
 
   void Awake() override { FitToScreen(); }
   void OnEnable() override { FitToScreen(); }
@@ -53,27 +55,6 @@ class Canvas : public Behaviour, public DrawnState {
   void Deserialize(const nlohmann::json& fields) override;
 
  private:
-  // Everything a fit reads and writes, as it was after the last fit.
-  struct FitKey {
-    std::uint64_t tree = 0;
-    int screenWidth = 0, screenHeight = 0;
-    CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
-    float planeDistance = 0;
-    const void* scaler = nullptr;
-    int scalerMode = 0;
-    Vector2 referenceResolution;
-    float match = 0, scaleFactor = 0;
-    const void* camera = nullptr;
-    Vector3 cameraPosition;
-    float pixelsPerUnit = 0;
-    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Vector3 localScale;
-    float localZ = 0;
-    Vector3 worldPosition;  // under another object, whose moves it follows
-    bool operator==(const FitKey&) const = default;
-  };
-  FitKey ReadFitKey() const;
-  FitKey fitted_;
   // The scaler beside this canvas and its rectangle, looked up again only
   // once the tree changed (a scaler or transform comes, goes or is destroyed
   // only with a change of the tree; the handles read null for one destroyed
@@ -88,6 +69,55 @@ class Canvas : public Behaviour, public DrawnState {
   };
   const TreeSeen& SeenInTree() const;
   mutable TreeSeen treeSeen_;
+  // Everything a fit reads and writes, as it was after the last fit: first
+  // what lives outside the transforms (cheap to read), then the transform
+  // values, read again only once some transform was written.
+  // Without padding (pointers and counts first, then four-byte fields), so
+  // that its bits can be compared as a whole.
+  struct FitSettings {
+    std::uint64_t tree = 0;
+    const void* scaler = nullptr;
+    const void* camera = nullptr;
+    int screenWidth = 0, screenHeight = 0;
+    CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
+    float planeDistance = 0;
+    int scalerMode = 0;
+    Vector2 referenceResolution;
+    float match = 0, scaleFactor = 0;
+    float pixelsPerUnit = 0;
+    bool operator==(const FitSettings&) const = default;
+  };
+  static_assert(sizeof(FitSettings) == 3 * 8 + 10 * 4, "no padding");
+  struct FitPlace {
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vector3 localScale;
+    float localZ = 0;
+    Vector3 cameraPosition;
+    Vector3 worldPosition;  // under another object, whose moves it follows
+    bool operator==(const FitPlace&) const = default;
+  };
+  FitSettings ReadFitSettings(const TreeSeen& seen) const;
+  FitPlace ReadFitPlace(const TreeSeen& seen) const;
+  // As `==` on the values, asking first whether all the bits are the same
+  // (they are the same values unless one is a NaN; other bits can still be
+  // equal values, 0 and -0).
+  template <class Key>
+  static bool SameKey(const Key& now, const Key& kept, bool keptHasNaN) {
+    if (!keptHasNaN && detail::SameFloatBits(now, kept)) return true;
+    return now == kept;
+  }
+  // Whether nothing the last fit read or wrote changed since.
+  bool FitStillHolds();
+  // Takes what the fit just read and wrote as the key to compare with.
+  void KeepFit();
+  FitSettings fittedSettings_;
+  FitPlace fittedPlace_;
+  // The count of transform writes at which `fittedPlace_` was last known to
+  // match; 0: compare again. While no transform is written it still matches.
+  std::uint64_t placeMatchedAt_ = 0;
+  // A key holding a NaN matches nothing, not even its own bits.
+  bool fittedSettingsHaveNaN_ = false, fittedPlaceHasNaN_ = false;
+  std::uint64_t fits_ = 0;
   bool hasFitted_ = false;
   // Whether a parent canvas holds this one, as of the tree generation beside it.
   bool nested_ = false;
