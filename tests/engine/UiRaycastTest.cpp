@@ -26,6 +26,19 @@ using namespace uitest;
 
 class UiRaycast : public UiTest {};
 
+// A raycast list's entries as plain values, to compare two lists.
+struct ListedTarget {
+  const Graphic* graphic;
+  const Canvas* canvas;
+  const InvertedMask* hole;
+  bool operator==(const ListedTarget&) const = default;
+};
+std::vector<ListedTarget> ListedTargets(RaycastTargets& targets) {
+  std::vector<ListedTarget> out;
+  for (const RaycastTargets::Target& t : *targets.Refresh()) out.push_back({t.graphic.Get(), t.canvas, t.hole});
+  return out;
+}
+
 const Color kRed{1, 0, 0}, kBlue{0, 0, 1};
 
 TEST_F(UiRaycast, TheTopMostCanvasBySortingOrderWins) {
@@ -319,17 +332,7 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
     for (const RaycastHit& h : EventSystem::RaycastAll(at)) out.push_back(h.gameObject);
     return out;
   };
-  struct Listed {
-    const Graphic* graphic;
-    const Canvas* canvas;
-    const InvertedMask* hole;
-    bool operator==(const Listed&) const = default;
-  };
-  auto listed = [](RaycastTargets& targets) {
-    std::vector<Listed> out;
-    for (const RaycastTargets::Target& t : *targets.Refresh()) out.push_back({t.graphic.Get(), t.canvas, t.hole});
-    return out;
-  };
+  auto listed = [](RaycastTargets& targets) { return ListedTargets(targets); };
   RaycastTargets& kept = RaycastTargets::Kept();
   int untouched = 0, subtreeOnly = 0;
   for (int edit = 0; edit < 1000; ++edit) {
@@ -447,7 +450,7 @@ TEST_F(UiRaycastList, KeptListAnswersAsAFreshWalkOverRandomEdits) {
       }
     }
     SCOPED_TRACE(std::to_string(edit) + ": " + what);
-    const std::vector<Listed> keptList = listed(kept);
+    const std::vector<ListedTarget> keptList = listed(kept);
     if (kept.WholeWalks() == walks) {
       if (kept.SubtreeUpdates() == updates) ++untouched;
       else ++subtreeOnly;
@@ -484,16 +487,7 @@ struct OnEnableHook : Behaviour {
 };
 
 TEST_F(UiRaycastList, ActivationCallbacksThatRaycastOrMoveObjectsKeepTheListTrue) {
-  struct Listed {
-    const Graphic* graphic;
-    const Canvas* canvas;
-    bool operator==(const Listed&) const = default;
-  };
-  auto listed = [] {
-    std::vector<Listed> out;
-    for (const RaycastTargets::Target& t : *RaycastTargets::Kept().Refresh()) out.push_back({t.graphic.Get(), t.canvas});
-    return out;
-  };
+  auto listed = [] { return ListedTargets(RaycastTargets::Kept()); };
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     Canvas* upper = MakeCanvas("Upper", 5);
@@ -513,12 +507,12 @@ TEST_F(UiRaycastList, ActivationCallbacksThatRaycastOrMoveObjectsKeepTheListTrue
     if (round == 2) hook->run = [&] { listed(); last->SetParent(lower->gameObject(), false); };
     if (round == 3) hook->run = [&] { last->SetActive(false); listed(); last->SetActive(true); };
     panel->SetActive(true);
-    const std::vector<Listed> keptList = listed();
+    const std::vector<ListedTarget> keptList = listed();
     engine::detail::MarkTreeChangedWith(true);
     EXPECT_EQ(keptList, listed());
     EXPECT_EQ(keptList.size(), 4u);
     panel->SetActive(false);
-    const std::vector<Listed> afterOff = listed();
+    const std::vector<ListedTarget> afterOff = listed();
     engine::detail::MarkTreeChangedWith(true);
     EXPECT_EQ(afterOff, listed());
     World::Reset();
@@ -765,24 +759,14 @@ TEST_F(UiRaycastList, ReorderedSiblingsInAWideRowGoWhereAWholeWalkPutsThem) {
          seats[14]->GetComponent<Image>()->SetEnabled(true);
        }},
   };
-  struct Listed {
-    const Graphic* graphic;
-    const Canvas* canvas;
-    const InvertedMask* hole;
-    bool operator==(const Listed&) const = default;
-  };
-  auto listed = [](RaycastTargets& targets) {
-    std::vector<Listed> out;
-    for (const RaycastTargets::Target& t : *targets.Refresh()) out.push_back({t.graphic.Get(), t.canvas, t.hole});
-    return out;
-  };
+  auto listed = [](RaycastTargets& targets) { return ListedTargets(targets); };
   RaycastTargets& kept = RaycastTargets::Kept();
   listed(kept);
   for (const auto& [name, walk, change] : steps) {
     SCOPED_TRACE(name);
     const std::uint64_t whole = kept.WholeWalks(), subtree = kept.SubtreeUpdates();
     change();
-    const std::vector<Listed> keptList = listed(kept);
+    const std::vector<ListedTarget> keptList = listed(kept);
     EXPECT_EQ(kept.WholeWalks() != whole, walk == Walk::Whole);
     EXPECT_EQ(kept.SubtreeUpdates() != subtree, walk == Walk::Subtree);
     RaycastTargets fresh;
