@@ -392,7 +392,6 @@ void GameGuideManager::ClearLevelCollection() {
   }
   HideWidgets();
   windowOrder_.Forget();
-  orderRemembered_ = false;
   StayBelowLaterWindows();
 }
 
@@ -515,7 +514,6 @@ bool GameGuideManager::InitNewGuide(int guideId) {
   CurrentStepId = 0;
   SetRunning(true);
   windowOrder_.Remember();
-  orderRemembered_ = true;
   StayBelowLaterWindows();
   ActionStep();
   return true;
@@ -538,11 +536,6 @@ void GameGuideManager::StayBelowLaterWindows() {
   } else if (!canvas || canvas->gameObject() != root) {
     canvas = root->GetComponent<engine::Canvas>();
     containerCanvas_ = canvas;
-  }
-  // Without remembered windows none counts as later: the guide keeps its own order.
-  if (!orderRemembered_) {
-    if (canvas) canvas->sortingOrder = kGuideSortingOrder;
-    return;
   }
   windowOrder_.Apply(canvas, kGuideSortingOrder);
 }
@@ -580,7 +573,6 @@ void GameGuideManager::OnGuideEnded() {
   GuideStepExecutor.reset();
   HideWidgets();
   windowOrder_.Forget();
-  orderRemembered_ = false;
   StayBelowLaterWindows();
 
   const std::shared_ptr<GuideGameEvent> trigger = std::move(TriggerEventData);
@@ -607,7 +599,6 @@ void GameGuideManager::Reset() {
   GuideStepExecutor.reset();
   HideWidgets();
   windowOrder_.Forget();
-  orderRemembered_ = false;
   StayBelowLaterWindows();
   TriggerEventData.reset();
   CurrentGuideId = 0;

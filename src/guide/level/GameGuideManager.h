@@ -149,9 +149,6 @@ class GameGuideManager : public Manager<GameGuideManager> {
   // A window opened while a group runs lies above the tutorial and takes its
   // taps; the running step waits, its clock held, until the window closes.
   GuideWindowOrder windowOrder_;
-  // Whether windowOrder_ remembers the windows of a running group; while it
-  // does not, the guide's canvas simply keeps kGuideSortingOrder.
-  bool orderRemembered_ = false;
   // The container's canvas, found once per container (read every frame).
   engine::Ref<engine::Canvas> containerCanvas_;
   static inline int runningGroups_ = 0;  // main thread only

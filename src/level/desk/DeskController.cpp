@@ -512,14 +512,13 @@ void DeskController::DoCheckLickEvent(engine::Vector2 point) {
     engine::Vector3 at = area->LocalPosition();
     engine::Vector2 tap{local.x, local.y};
     auto* rect = engine::detail::ComponentAs<engine::RectTransform>(area);
-    // The size asked once: the rectangle is the one GetRect gives for it.
-    const engine::Vector2 size = rect ? rect->Size() : engine::Vector2{0, 0};
-    if (size.x > 0 && size.y > 0) {
-      const engine::Vector2 pivot = rect->pivot;
-      left = at.x + -pivot.x * size.x;
-      bottom = at.y + -pivot.y * size.y;
-      width = size.x;
-      height = size.y;
+    // The rectangle asked once: its size is the rectangle's own.
+    const engine::Rect r = rect ? rect->GetRect() : engine::Rect{};
+    if (r.width > 0 && r.height > 0) {
+      left = at.x + r.x;
+      bottom = at.y + r.y;
+      width = r.width;
+      height = r.height;
     } else if (auto* box = area->gameObject()->GetComponent<engine::BoxCollider2D>()) {
       engine::Bounds b = box->bounds();
       left = b.Min().x;
