@@ -14,6 +14,8 @@
 namespace engine {
 
 std::uint64_t detail::transformWrites = 1;
+std::uint64_t detail::unownedTransformWrites = 1;
+std::uint64_t detail::lastTransformStamp = 0;
 
 namespace {
 
@@ -55,10 +57,6 @@ Vector3 LocalPositionIn(const RectTransform& r, Vector2 parentSize, Vector2 pare
 
 constexpr Vector2 kNoParentPivot{0.5f, 0.5f};
 
-// The last stamp given to a transform whose values were seen to differ
-// (transforms are main-thread objects).
-std::uint64_t lastStamp = 0;
-
 }  // namespace
 
 // The transforms from one up to the root (or to the first that is no
@@ -96,8 +94,9 @@ struct TransformChain {
   // the stamp of its values.
   static std::uint64_t Note(const Transform* t, const Transform* parent) {
     Transform::Seen& seen = t->seen_;
-    if (seen.comparedAt == detail::transformWrites) return seen.keyStamp;  // nothing written since
-    seen.comparedAt = detail::transformWrites;
+    // Nothing written since that its setters did not stamp.
+    if (seen.comparedAt == detail::unownedTransformWrites && seen.parent == parent) return seen.keyStamp;
+    seen.comparedAt = detail::unownedTransformWrites;
     const RectTransform* r = AsRect(t);
     const bool same = seen.keyStamp != 0 && seen.parent == parent && SameBits(t->localPosition_, seen.position) &&
                       SameBits(t->localRotation_, seen.rotation) && SameBits(t->localScale_, seen.scale) &&
@@ -116,7 +115,7 @@ struct TransformChain {
         seen.anchoredPosition = r->anchoredPosition;
         seen.sizeDelta = r->sizeDelta;
       }
-      seen.keyStamp = ++lastStamp;
+      seen.keyStamp = ++detail::lastTransformStamp;
     }
     return seen.keyStamp;
   }
@@ -130,6 +129,11 @@ struct TransformChain {
   };
   // Notes the chain from `t` up to the root, or with `rectsOnly` up to the
   // first parent that is no rectangle; answers the newest stamp of it.
+  static std::uint64_t NewestUp(const Transform* t) {
+    std::uint64_t newest = 0;
+    for (; t; t = ParentTransform(t)) newest = std::max(newest, Note(t, ParentTransform(t)));
+    return newest;
+  }
   static std::uint64_t NoteUp(const Transform* t, bool rectsOnly, ChainOf<Link>& chain) {
     std::uint64_t newest = 0;
     while (t) {
@@ -218,10 +222,21 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
     world = i + 1 == chain.Size() ? local : world * local;
     t->seen_.world = world;
-    t->seen_.worldStamp = lastStamp;
+    t->seen_.worldStamp = detail::lastTransformStamp;
   }
   return world;
 }
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  const Matrix4x4 world = LocalToWorldMatrix();  // `seen_.world`, stamped `seen_.worldStamp`
+  if (seen_.inverseOf != seen_.worldStamp) {
+    seen_.inverse = world.InverseAffine();
+    seen_.inverseOf = seen_.worldStamp;
+  }
+  return seen_.inverse;
+}
+
+std::uint64_t Transform::ChainStamp() const { return TransformChain::NewestUp(this); }
 
 Transform* Transform::Parent() const { return ParentTransform(this); }
 
@@ -299,7 +314,7 @@ Vector2 TransformChain::SizeOf(const RectTransform& r) {
     }
     size = SizeIn(t, size);
     t.seen_.size = size;
-    t.seen_.sizeStamp = lastStamp;
+    t.seen_.sizeStamp = detail::lastTransformStamp;
   }
   return size;
 }
@@ -332,12 +347,26 @@ Vector3 RectTransform::LocalPosition() const {
   return LocalPositionIn(*this, p ? p->Size() : Vector2{0, 0}, p ? p->pivot : kNoParentPivot);
 }
 
+bool RectTransform::WriteOwn(RectVector2& field, Vector2 v, Vector2& seen) {
+  if (detail::SameFloatBits(v, Vector2(field))) return false;
+  field.x.v_ = v.x;
+  field.y.v_ = v.y;
+  seen = v;
+  return true;
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  const bool minMoved = WriteOwn(anchorMin, min, seen_.anchorMin);
+  if (WriteOwn(anchorMax, max, seen_.anchorMax) || minMoved) NoteOwnWrite();
+}
+
 void RectTransform::SetLocalPosition(Vector3 p) {
-  Vector2 ref = AnchorReference();
-  anchoredPosition = {p.x - ref.x, p.y - ref.y};
-  if (detail::SameFloatBits(p.z, localPosition_.z)) return;
+  const Vector2 ref = AnchorReference();
+  const bool moved = WriteOwn(anchoredPosition, {p.x - ref.x, p.y - ref.y}, seen_.anchoredPosition);
+  if (!moved && detail::SameFloatBits(p.z, localPosition_.z)) return;
   localPosition_.z = p.z;
-  detail::NoteTransformWrite();
+  seen_.position.z = p.z;
+  NoteOwnWrite();
 }
 
 void RectTransform::Deserialize(const nlohmann::json& f) {

@@ -29,7 +29,17 @@ namespace detail {
 // Defined once, in the engine library, so that every library moves the same
 // count.
 extern std::uint64_t transformWrites;
-inline void NoteTransformWrite() { ++transformWrites; }
+// Moves with the writes whose transform is not known where they happen (a
+// rectangle's field written directly, a layout's values read in, a change of
+// the hierarchy): after one, a query compares its chain's values with what it
+// saw there. A transform's own setters stamp it instead (see Transform::Seen).
+extern std::uint64_t unownedTransformWrites;
+// The last stamp given to a transform whose values changed.
+extern std::uint64_t lastTransformStamp;
+inline void NoteTransformWrite() {
+  ++transformWrites;
+  ++unownedTransformWrites;
+}
 // Bit for bit (a write of the same bits changes no answer; -0 is no 0, and
 // a NaN matches only the same NaN).
 template <class V>
@@ -60,6 +70,7 @@ class RectFloat {
   constexpr operator float() const { return v_; }
 
  private:
+  friend class RectTransform;  // its own setters write and stamp it at once
   float v_ = 0;
 };
 
@@ -95,13 +106,15 @@ class Transform : public Component {
   virtual void SetLocalPosition(Vector3 p) {
     if (detail::SameFloatBits(p, localPosition_)) return;
     localPosition_ = p;
-    detail::NoteTransformWrite();
+    seen_.position = p;
+    NoteOwnWrite();
   }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion r) {
     if (detail::SameFloatBits(r, localRotation_)) return;
     localRotation_ = r;
-    detail::NoteTransformWrite();
+    seen_.rotation = r;
+    NoteOwnWrite();
   }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
@@ -109,7 +122,8 @@ class Transform : public Component {
   void SetLocalScale(Vector3 s) {
     if (detail::SameFloatBits(s, localScale_)) return;
     localScale_ = s;
-    detail::NoteTransformWrite();
+    seen_.scale = s;
+    NoteOwnWrite();
   }
 
   Vector3 Position() const { return LocalToWorldMatrix().Translation(); }
@@ -122,9 +136,14 @@ class Transform : public Component {
 
   Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(LocalPosition(), localRotation_, localScale_); }
   Matrix4x4 LocalToWorldMatrix() const;
-  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().InverseAffine(); }
+  Matrix4x4 WorldToLocalMatrix() const;  // kept beside the world matrix it inverts
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
+
+  // The newest stamp of this transform's values and its ancestors' (parents
+  // included): the same number while none of them changed, so that a caller
+  // keeping something worked out from them can tell when to work it out again.
+  std::uint64_t ChainStamp() const;
 
   // The hierarchy lives on the game object; these forward to it.
   Transform* Parent() const;
@@ -148,14 +167,22 @@ class Transform : public Component {
  private:
   friend class RectTransform;
   friend struct TransformChain;
+  // A write through this transform's own setters: the values it saw are
+  // written with the new value by the setter, and a transform seen before is
+  // stamped at once, so that the chains through it need not compare it again.
+  void NoteOwnWrite() const {
+    ++detail::transformWrites;
+    if (seen_.keyStamp != 0) seen_.keyStamp = ++detail::lastTransformStamp;
+  }
   // What the world matrix and a rectangle's size were last worked out from.
   // A query asked again with no transform written since (the count of
   // writes is the same) answers its kept value at once. Otherwise it walks
   // its chain and compares each transform with what it saw there last (bit
   // for bit: its local values and its parent; a transform already compared
-  // at this count is not compared again), stamps a transform whose values
-  // differ, and keeps its answer while no transform of its chain was stamped
-  // after that answer. A copy starts with nothing seen.
+  // since the last write it could not attribute is not compared again: its
+  // own setters keep what it saw and stamp it), stamps a transform whose
+  // values differ, and keeps its answer while no transform of its chain was
+  // stamped after that answer. A copy starts with nothing seen.
   struct Seen {
     Seen() = default;
     Seen(const Seen&) {}
@@ -174,10 +201,13 @@ class Transform : public Component {
     std::uint64_t keyStamp = 0;    // when they last differed; 0: never seen
     std::uint64_t worldStamp = 0;  // when `world` was worked out; 0: not yet
     std::uint64_t sizeStamp = 0;   // when `size` was worked out; 0: not yet
-    // The count of writes when the values were last compared, and when
-    // `world` and `size` were last worked out or confirmed (0: never).
+    std::uint64_t inverseOf = 0;   // the `worldStamp` `inverse` inverts; 0: none
+    // The count of unattributed writes when the values were last compared,
+    // and the count of all writes when `world` and `size` were last worked
+    // out or confirmed (0: never).
     std::uint64_t comparedAt = 0, worldAt = 0, sizeAt = 0;
     Matrix4x4 world;
+    Matrix4x4 inverse;
     Vector2 size;
   };
   mutable Seen seen_;
@@ -204,6 +234,10 @@ class RectTransform : public Transform {
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetWorldCorners() const;
 
+  // Both anchors at once, as a slider's fill moves them; the same as writing
+  // the two fields, with the write stamped on this rectangle.
+  void SetAnchors(Vector2 min, Vector2 max);
+
   Vector3 LocalPosition() const override;
   void SetLocalPosition(Vector3 p) override;
 
@@ -212,6 +246,9 @@ class RectTransform : public Transform {
  private:
   Vector2 ParentSize() const;
   Vector2 AnchorReference() const;  // in the parent's local space
+  // Writes a field without counting an unattributed write (its setter stamps
+  // the rectangle); false when the bits are the same.
+  static bool WriteOwn(RectVector2& field, Vector2 v, Vector2& seen);
 };
 
 }  // namespace engine

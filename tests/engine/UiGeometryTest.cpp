@@ -352,6 +352,9 @@ TEST_F(CanvasFit, ACanvasFitsAgainOnceAfterEachChangeToWhatItsFitReadsOrWritesAn
       {"its minimum anchor", kOverlay, [](FitRig& r) { r.rect->anchorMin = {0, 0}; }, 1},
       {"its maximum anchor's y", kOverlay, [](FitRig& r) { r.rect->anchorMax.y = 1; }, 1},
       {"its pivot's x", kOverlay, [](FitRig& r) { r.rect->pivot.x = 0; }, 1},
+      {"its anchors set together", kOverlay, [](FitRig& r) { r.rect->SetAnchors({0, 0}, {1, 1}); }, 1},
+      {"its anchors set to what they are", kOverlay,
+       [](FitRig& r) { r.rect->SetAnchors(r.rect->anchorMin, r.rect->anchorMax); }, 0},
       {"its scale", kOverlay, [](FitRig& r) { r.rect->SetLocalScale({2, 2, 2}); }, 1},
       {"its depth", kOverlay, [](FitRig& r) { r.rect->SetLocalPosition({r.rect->anchoredPosition.x, 0, 3}); }, 1},
       // What it hangs under.

@@ -4,6 +4,7 @@
 // chain with the same values, bit for bit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -65,6 +66,7 @@ GameObject* RootOf(GameObject* go) {
 void ExpectLikeFresh(const Transform* t, const std::string& where) {
   Transform* fresh = FreshCopyOfChain(t);
   EXPECT_TRUE(SameBits(t->LocalToWorldMatrix(), fresh->LocalToWorldMatrix())) << where;
+  EXPECT_TRUE(SameBits(t->WorldToLocalMatrix(), fresh->WorldToLocalMatrix())) << where;
   EXPECT_TRUE(SameBits(t->Position(), fresh->Position())) << where;
   EXPECT_TRUE(SameBits(t->Rotation(), fresh->Rotation())) << where;
   EXPECT_TRUE(SameBits(t->LossyScale(), fresh->LossyScale())) << where;
@@ -104,7 +106,7 @@ TEST_F(WorldMatrixTest, AnswersEqualAFreshChainAfterRandomEdits) {
       Transform* t = go->transform();
       RectTransform* r = rectOf(go);
       std::string what;
-      switch (pick(10)) {
+      switch (pick(11)) {
         case 0: t->SetLocalPosition(vec3(-50, 50)); what = "local move"; break;
         case 1: t->SetPosition(vec3(-200, 200)); what = "world move"; break;
         case 2: t->SetLocalEulerAngles(pick(2) ? Vector3{0, 0, value(-180, 180)} : vec3(-180, 180)); what = "rotation"; break;
@@ -142,6 +144,13 @@ TEST_F(WorldMatrixTest, AnswersEqualAFreshChainAfterRandomEdits) {
           t->SetLocalPosition(t->LocalPosition());  // the same values again
           what = "same values";
           break;
+        case 10:
+          if (r) {
+            const Vector2 min = vec2(0, 0.5f);
+            r->SetAnchors(min, {min.x + value(0, 0.5f), min.y + value(0, 0.5f)});
+          }
+          what = "anchors set together";
+          break;
       }
       // A few answers after each edit (others stay unasked across edits),
       // all of them now and then.
@@ -178,6 +187,38 @@ TEST_F(WorldMatrixTest, AParentsChangeReachesKeptDescendants) {
   other->transform()->SetLocalPosition({100, 0, 0});
   mid->SetParent(other, false);
   ExpectLikeFresh(leaf->transform(), "new parent");
+}
+
+// A chain's stamp stays while nothing of the chain changes (writes elsewhere,
+// a write of the same bits, a value written and written back is a change)
+// and moves with any change of a value or a parent along it.
+TEST_F(WorldMatrixTest, AChainsStampMovesExactlyWithItsChain) {
+  GameObject* root = GameObject::Create("root", nullptr, true);
+  GameObject* mid = GameObject::Create("mid", root, true);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  GameObject* elsewhere = GameObject::Create("elsewhere", nullptr, true);
+  auto* rootRect = dynamic_cast<RectTransform*>(root->transform());
+  auto* midRect = dynamic_cast<RectTransform*>(mid->transform());
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    bool moves;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"another tree moved", [&] { elsewhere->transform()->SetLocalPosition({3, 4, 5}); }, false},
+      {"another tree's field", [&] { dynamic_cast<RectTransform*>(elsewhere->transform())->sizeDelta.x = 9; }, false},
+      {"the same bits again", [&] { midRect->SetAnchors(midRect->anchorMin, midRect->anchorMax); }, false},
+      {"the leaf moved", [&] { leaf->transform()->SetLocalPosition({1, 0, 0}); }, true},
+      {"the root's field", [&] { rootRect->pivot.x = 0.25f; }, true},
+      {"the middle's anchors", [&] { midRect->SetAnchors({0, 0}, {0.5f, 0.5f}); }, true},
+      {"the middle rotated", [&] { mid->transform()->SetLocalEulerAngles({0, 0, 10}); }, true},
+      {"the middle under another", [&] { mid->SetParent(elsewhere, false); }, true},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = leaf->transform()->ChainStamp();
+    c.write();
+    EXPECT_EQ(leaf->transform()->ChainStamp() != before, c.moves) << c.name;
+  }
 }
 
 // Chains deeper than the walk keeps on its stack, and sizes kept along the
@@ -341,6 +382,18 @@ TEST_F(WriteReachesKeptAnswers, EveryWayOfWritingAnInput) {
   cases.push_back({"root SetLocalScale", [this] { root->SetLocalScale({0.5f, 2, 1}); }});
   cases.push_back({"plain SetLocalPosition", [this] { plain->SetLocalPosition({-1, -2, -3}); }});
   cases.push_back({"plain SetLocalScale", [this] { plain->SetLocalScale({3, 3, 3}); }});
+  cases.push_back({"leaf SetAnchors", [this] { leaf->SetAnchors({0.125f, 0.25f}, {0.5f, 0.75f}); }});
+  cases.push_back({"mid SetAnchors, one of them moved", [this] { mid->SetAnchors(mid->anchorMin, {0.625f, 0.75f}); }});
+  // A setter's write after a direct one on the same rectangle, and the other
+  // way round, with no query in between.
+  cases.push_back({"leaf.sizeDelta direct, then SetLocalPosition", [this] {
+                     leaf->sizeDelta = {30, 40};
+                     leaf->SetLocalPosition({4, 5, 6});
+                   }});
+  cases.push_back({"mid SetAnchors, then pivot direct", [this] {
+                     mid->SetAnchors({0, 0}, {1, 1});
+                     mid->pivot = {0.25f, 0.75f};
+                   }});
   cases.push_back({"mid SetSizeWithCurrentAnchors across", [this] { mid->SetSizeWithCurrentAnchors(true, 123); }});
   cases.push_back({"mid SetSizeWithCurrentAnchors up", [this] { mid->SetSizeWithCurrentAnchors(false, 77); }});
   for (const char* key : {"position", "rotation", "scale", "anchorMin", "anchorMax", "pivot", "anchoredPosition",

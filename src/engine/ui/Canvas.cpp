@@ -135,14 +135,27 @@ Canvas::FitPlace Canvas::ReadFitPlace(const TreeSeen& seen) const {
   return k;
 }
 
+Canvas::PlaceStamps Canvas::ReadPlaceStamps(const TreeSeen& seen) const {
+  PlaceStamps k;
+  if (const RectTransform* rt = seen.rect.Get()) k.rect = rt->ChainStamp();
+  if (renderMode == CanvasRenderMode::Camera)
+    if (const Camera* cam = worldCamera.Get()) k.camera = cam->transform()->ChainStamp();
+  return k;
+}
+
 bool Canvas::FitStillHolds() {
   const TreeSeen& seen = SeenInTree();
   if (!SameKey(ReadFitSettings(seen), fittedSettings_, fittedSettingsHaveNaN_)) return false;
   // Every transform value the place holds (the camera's and this object's
-  // world positions included) can change only with a transform write.
+  // world positions included) can change only with a transform write, and
+  // only with a change of their chains' stamps.
   if (placeMatchedAt_ == detail::transformWrites) return true;
-  if (!SameKey(ReadFitPlace(seen), fittedPlace_, fittedPlaceHasNaN_)) return false;
-  placeMatchedAt_ = detail::transformWrites;
+  const PlaceStamps stamps = ReadPlaceStamps(seen);
+  if (stamps != fittedStamps_ || fittedPlaceHasNaN_) {
+    if (!SameKey(ReadFitPlace(seen), fittedPlace_, fittedPlaceHasNaN_)) return false;
+    fittedStamps_ = stamps;
+  }
+  placeMatchedAt_ = fittedPlaceHasNaN_ ? 0 : detail::transformWrites;
   return true;
 }
 
@@ -150,6 +163,7 @@ void Canvas::KeepFit() {
   const TreeSeen& seen = SeenInTree();
   fittedSettings_ = ReadFitSettings(seen);
   fittedPlace_ = ReadFitPlace(seen);
+  fittedStamps_ = ReadPlaceStamps(seen);
   // A key holding a NaN never matches, so it is compared (and fitted) again
   // each frame.
   fittedSettingsHaveNaN_ = !(fittedSettings_ == fittedSettings_);

@@ -98,6 +98,14 @@ class Canvas : public Behaviour, public DrawnState {
   };
   FitSettings ReadFitSettings(const TreeSeen& seen) const;
   FitPlace ReadFitPlace(const TreeSeen& seen) const;
+  // The chain stamps of the transforms the place is read from (this
+  // rectangle's and the camera's, 0 for none): while they stay the same, so
+  // does every value of the place.
+  struct PlaceStamps {
+    std::uint64_t rect = 0, camera = 0;
+    bool operator==(const PlaceStamps&) const = default;
+  };
+  PlaceStamps ReadPlaceStamps(const TreeSeen& seen) const;
   // As `==` on the values, asking first whether all the bits are the same
   // (they are the same values unless one is a NaN; other bits can still be
   // equal values, 0 and -0).
@@ -115,6 +123,7 @@ class Canvas : public Behaviour, public DrawnState {
   // The count of transform writes at which `fittedPlace_` was last known to
   // match; 0: compare again. While no transform is written it still matches.
   std::uint64_t placeMatchedAt_ = 0;
+  PlaceStamps fittedStamps_;
   // A key holding a NaN matches nothing, not even its own bits.
   bool fittedSettingsHaveNaN_ = false, fittedPlaceHasNaN_ = false;
   std::uint64_t fits_ = 0;

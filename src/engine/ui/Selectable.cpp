@@ -179,15 +179,13 @@ namespace {
     Vector2 mn = fill->anchorMin, mx = fill->anchorMax;
     if (reversed) set(mn, 1 - n), set(mx, 1);
     else set(mn, 0), set(mx, n);
-    fill->anchorMin = mn;
-    fill->anchorMax = mx;
+    fill->SetAnchors(mn, mx);
   }
   if (RectTransform* handle = s.handleRect.Get()) {
     Vector2 mn = handle->anchorMin, mx = handle->anchorMax;
     const float at = reversed ? 1 - n : n;
     set(mn, at), set(mx, at);
-    handle->anchorMin = mn;
-    handle->anchorMax = mx;
+    handle->SetAnchors(mn, mx);
   }
 }
 
