@@ -129,11 +129,6 @@ struct TransformChain {
   };
   // Notes the chain from `t` up to the root, or with `rectsOnly` up to the
   // first parent that is no rectangle; answers the newest stamp of it.
-  static std::uint64_t NewestUp(const Transform* t) {
-    std::uint64_t newest = 0;
-    for (; t; t = ParentTransform(t)) newest = std::max(newest, Note(t, ParentTransform(t)));
-    return newest;
-  }
   static std::uint64_t NoteUp(const Transform* t, bool rectsOnly, ChainOf<Link>& chain) {
     std::uint64_t newest = 0;
     while (t) {
@@ -144,6 +139,19 @@ struct TransformChain {
       t = rectsOnly ? AsRect(parent) : parent;
     }
     return newest;
+  }
+  // Marks the kept answers of a chain whose last one still holds as holding,
+  // from the top down as far as each is still good (an answer holds only
+  // while its parent's does).
+  static void HoldFromTop(ChainOf<Link>& chain, std::uint64_t epoch, std::uint64_t Transform::Seen::*stamp,
+                          std::uint64_t Transform::Seen::*holdsAt) {
+    std::uint64_t newest = 0;
+    for (std::size_t i = chain.Size(); i-- > 0;) {
+      Transform::Seen& seen = chain[i].transform->seen_;
+      newest = std::max(newest, chain[i].stamp);
+      if (!Valid(seen.*stamp, newest)) return;
+      seen.*holdsAt = epoch;
+    }
   }
   // A rectangle's size, worked out from the top of its chain of rectangles
   // down when stale (a size needs the parent's), each answer kept where it
@@ -187,14 +195,44 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   // kept where it was worked out, so that a moved object needs only its own
   // (its parent's is still good).
   if (seen_.worldAt == detail::transformWrites) return seen_.world;
+  const std::uint64_t epoch = detail::unownedTransformWrites;
+  if (seen_.worldHoldsAt == epoch) {
+    seen_.worldAt = detail::transformWrites;
+    return seen_.world;
+  }
+  // Only this transform's own values may differ: its parent's matrix (and
+  // size, which a rectangle's position needs) still hold.
+  const Transform* parent = ParentTransform(this);
+  const RectTransform* rect = AsRect(this);
+  const RectTransform* parentRect = AsRect(parent);
+  if (parent && parent->seen_.worldHoldsAt == epoch && (!rect || !parentRect || parentRect->seen_.sizeHoldsAt == epoch)) {
+    // The parent's matrix was worked out again after this one only when
+    // something above changed (and its size with it, by the same rule).
+    std::uint64_t newest = std::max(TransformChain::Note(this, parent), parent->seen_.worldStamp);
+    if (rect && parentRect) newest = std::max(newest, parentRect->seen_.sizeStamp);
+    if (!TransformChain::Valid(seen_.worldStamp, newest)) {
+      const Vector3 position =
+          rect ? LocalPositionIn(*rect, parentRect ? parentRect->seen_.size : Vector2{0, 0},
+                                 parentRect ? Vector2(parentRect->pivot) : kNoParentPivot)
+               : LocalPosition();
+      seen_.world = parent->seen_.world * Matrix4x4::TRS(position, localRotation_, localScale_);
+      seen_.worldStamp = detail::lastTransformStamp;
+    }
+    seen_.worldHoldsAt = epoch;
+    seen_.worldAt = detail::transformWrites;
+    return seen_.world;
+  }
   ChainOf<TransformChain::Link> chain;
   const std::uint64_t newestOfAll = TransformChain::NoteUp(this, false, chain);
   // Nothing of the chain differs from when the kept matrix was worked out.
   if (TransformChain::Valid(seen_.worldStamp, newestOfAll)) {
     seen_.worldAt = detail::transformWrites;
+    TransformChain::HoldFromTop(chain, epoch, &Transform::Seen::worldStamp, &Transform::Seen::worldHoldsAt);
     return seen_.world;
   }
-  Matrix4x4 world;
+  // A link whose kept matrix still holds needs only its size and pivot for
+  // the link below; the others multiply the matrix above by their own.
+  const Matrix4x4* above = nullptr;
   std::uint64_t newest = 0;
   bool parentIsRect = false;
   Vector2 parentSize{0, 0};
@@ -203,28 +241,27 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     const Transform* t = chain[i].transform;
     newest = std::max(newest, chain[i].stamp);
     t->seen_.worldAt = detail::transformWrites;
+    t->seen_.worldHoldsAt = epoch;
+    const bool kept = TransformChain::Valid(t->seen_.worldStamp, newest);
     Vector3 position;
     if (const RectTransform* r = AsRect(t)) {
       const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
-      const Vector2 pivotOfParent = parentIsRect ? parentPivot : kNoParentPivot;
-      position = LocalPositionIn(*r, size, pivotOfParent);
+      if (!kept) position = LocalPositionIn(*r, size, parentIsRect ? parentPivot : kNoParentPivot);
       parentSize = SizeIn(*r, size);
       parentPivot = r->pivot;
       parentIsRect = true;
     } else {
-      position = t->LocalPosition();
+      if (!kept) position = t->LocalPosition();
       parentIsRect = false;
     }
-    if (TransformChain::Valid(t->seen_.worldStamp, newest)) {
-      world = t->seen_.world;
-      continue;
+    if (!kept) {
+      const Matrix4x4 local = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
+      t->seen_.world = above ? *above * local : local;
+      t->seen_.worldStamp = detail::lastTransformStamp;
     }
-    const Matrix4x4 local = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
-    world = i + 1 == chain.Size() ? local : world * local;
-    t->seen_.world = world;
-    t->seen_.worldStamp = detail::lastTransformStamp;
+    above = &t->seen_.world;
   }
-  return world;
+  return *above;  // this transform's, the last link
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
@@ -236,7 +273,30 @@ Matrix4x4 Transform::WorldToLocalMatrix() const {
   return seen_.inverse;
 }
 
-std::uint64_t Transform::ChainStamp() const { return TransformChain::NewestUp(this); }
+void Transform::StopHoldingBelow() const {
+  const std::uint64_t epoch = detail::unownedTransformWrites;
+  seen_.worldHoldsAt = seen_.sizeHoldsAt = 0;
+  GameObject* go = gameObject();
+  if (!go || go->Children().empty()) return;
+  std::vector<const GameObject*> below{go};
+  while (!below.empty()) {
+    const GameObject* at = below.back();
+    below.pop_back();
+    for (const auto& child : at->Children()) {
+      const Transform* t = child->transform();
+      if (!t || (t->seen_.worldHoldsAt != epoch && t->seen_.sizeHoldsAt != epoch)) continue;
+      t->seen_.worldHoldsAt = t->seen_.sizeHoldsAt = 0;
+      if (!child->Children().empty()) below.push_back(child.get());
+    }
+  }
+}
+
+// The kept matrix is worked out again only when something of its chain
+// changed, and then gets a newer stamp.
+std::uint64_t Transform::ChainStamp() const {
+  LocalToWorldMatrix();
+  return seen_.worldStamp;
+}
 
 Transform* Transform::Parent() const { return ParentTransform(this); }
 
@@ -296,10 +356,30 @@ Vector2 TransformChain::SizeOf(const RectTransform& r) {
   // The size depends on this rectangle and the rectangles above it, up to
   // the first parent that is none; each of theirs on the part above it.
   if (r.seen_.sizeAt == detail::transformWrites) return r.seen_.size;
+  const std::uint64_t epoch = detail::unownedTransformWrites;
+  if (r.seen_.sizeHoldsAt == epoch) {
+    r.seen_.sizeAt = detail::transformWrites;
+    return r.seen_.size;
+  }
+  // Only this rectangle's own fields may differ: its parent is none, or its
+  // size still holds.
+  const Transform* parent = ParentTransform(&r);
+  const RectTransform* parentRect = AsRect(parent);
+  if (!parentRect || parentRect->seen_.sizeHoldsAt == epoch) {
+    const std::uint64_t newest = std::max(Note(&r, parent), parentRect ? parentRect->seen_.sizeStamp : 0);
+    if (!Valid(r.seen_.sizeStamp, newest)) {
+      r.seen_.size = SizeIn(r, parentRect ? parentRect->seen_.size : Vector2{0, 0});
+      r.seen_.sizeStamp = detail::lastTransformStamp;
+    }
+    r.seen_.sizeHoldsAt = epoch;
+    r.seen_.sizeAt = detail::transformWrites;
+    return r.seen_.size;
+  }
   ChainOf<Link> chain;
   const std::uint64_t newestOfAll = NoteUp(&r, true, chain);
   if (Valid(r.seen_.sizeStamp, newestOfAll)) {
     r.seen_.sizeAt = detail::transformWrites;
+    HoldFromTop(chain, epoch, &Transform::Seen::sizeStamp, &Transform::Seen::sizeHoldsAt);
     return r.seen_.size;
   }
   Vector2 size{0, 0};  // a parent that is no rectangle counts as size 0
@@ -308,6 +388,7 @@ Vector2 TransformChain::SizeOf(const RectTransform& r) {
     const RectTransform& t = *AsRect(chain[i].transform);  // every link is a rectangle
     newest = std::max(newest, chain[i].stamp);
     t.seen_.sizeAt = detail::transformWrites;
+    t.seen_.sizeHoldsAt = epoch;
     if (Valid(t.seen_.sizeStamp, newest)) {
       size = t.seen_.size;
       continue;

@@ -169,11 +169,18 @@ class Transform : public Component {
   friend struct TransformChain;
   // A write through this transform's own setters: the values it saw are
   // written with the new value by the setter, and a transform seen before is
-  // stamped at once, so that the chains through it need not compare it again.
+  // stamped at once, so that the chains through it need not compare it again;
+  // its kept answers and those below it stop holding.
   void NoteOwnWrite() const {
     ++detail::transformWrites;
     if (seen_.keyStamp != 0) seen_.keyStamp = ++detail::lastTransformStamp;
+    const std::uint64_t epoch = detail::unownedTransformWrites;
+    if (seen_.worldHoldsAt == epoch || seen_.sizeHoldsAt == epoch) StopHoldingBelow();
   }
+  // Ends the holding of the kept answers of this transform and of those below
+  // it, down to where none holds (below a transform whose answers do not
+  // hold, none of those that depend on it does).
+  void StopHoldingBelow() const;
   // What the world matrix and a rectangle's size were last worked out from.
   // A query asked again with no transform written since (the count of
   // writes is the same) answers its kept value at once. Otherwise it walks
@@ -206,6 +213,12 @@ class Transform : public Component {
     // and the count of all writes when `world` and `size` were last worked
     // out or confirmed (0: never).
     std::uint64_t comparedAt = 0, worldAt = 0, sizeAt = 0;
+    // The count of unattributed writes at which `world` and `size` were last
+    // worked out or confirmed along their whole chains, while no setter of
+    // the chain wrote since (0: they do not hold). A kept answer that holds
+    // is given without a walk; one whose parent's holds needs only its own
+    // values. An answer holds only while its parent's does.
+    std::uint64_t worldHoldsAt = 0, sizeHoldsAt = 0;
     Matrix4x4 world;
     Matrix4x4 inverse;
     Vector2 size;

@@ -189,6 +189,45 @@ TEST_F(WorldMatrixTest, AParentsChangeReachesKeptDescendants) {
   ExpectLikeFresh(leaf->transform(), "new parent");
 }
 
+// A setter's write above answers kept below reaches them however the objects
+// between were asked in the meantime (some again, some not), across a plain
+// transform that breaks the chain of sizes.
+TEST_F(WorldMatrixTest, ASettersWriteReachesAnswersKeptBelowWhateverWasAskedBetween) {
+  GameObject* root = GameObject::Create("root", nullptr, true);
+  GameObject* mid = GameObject::Create("mid", root, true);
+  GameObject* plain = GameObject::Create("plain", mid);
+  GameObject* low = GameObject::Create("low", plain, true);
+  GameObject* leaf = GameObject::Create("leaf", low, true);
+  GameObject* sibling = GameObject::Create("sibling", mid, true);
+  auto rect = [](GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); };
+  rect(root)->sizeDelta = {800, 600};
+  rect(mid)->SetAnchors({0.25f, 0.25f}, {0.75f, 0.5f});
+  rect(low)->sizeDelta = {120, 80};
+  rect(leaf)->SetAnchors({0, 0}, {0.5f, 1});
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    std::vector<GameObject*> askedBetween;
+  } steps[] = {
+      {"the root scaled, the middle asked again", [&] { root->transform()->SetLocalScale({2, 2, 1}); }, {mid}},
+      {"the middle's anchors, nothing asked", [&] { rect(mid)->SetAnchors({0, 0}, {1, 1}); }, {}},
+      {"the middle moved, its sibling asked", [&] { mid->transform()->SetLocalPosition({5, 6, 0}); }, {sibling}},
+      {"the plain one rotated, the low one asked", [&] { plain->transform()->SetLocalEulerAngles({0, 0, 30}); }, {low}},
+      {"the low one's anchors, the leaf's parent asked",
+       [&] { rect(low)->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); }, {low, mid}},
+      {"the root moved, then the low one's size direct", [&] {
+         root->transform()->SetLocalPosition({-7, 3, 0});
+         rect(low)->sizeDelta = {60, 40};
+       }, {plain}},
+  };
+  for (GameObject* go : {leaf, sibling, low, mid}) ExpectLikeFresh(go->transform(), "before");
+  for (const auto& step : steps) {
+    step.write();
+    for (GameObject* go : step.askedBetween) go->transform()->LocalToWorldMatrix();
+    for (GameObject* go : {leaf, sibling, low, plain}) ExpectLikeFresh(go->transform(), step.name);
+  }
+}
+
 // A chain's stamp stays while nothing of the chain changes (writes elsewhere,
 // a write of the same bits, a value written and written back is a change)
 // and moves with any change of a value or a parent along it.
