@@ -274,21 +274,12 @@ Matrix4x4 Transform::WorldToLocalMatrix() const {
 }
 
 void Transform::StopHoldingBelow() const {
+  StopHolding();
+  const GameObject* go = gameObject();
+  if (!go) return;
   const std::uint64_t epoch = detail::unownedTransformWrites;
-  seen_.worldHoldsAt = seen_.sizeHoldsAt = 0;
-  GameObject* go = gameObject();
-  if (!go || go->Children().empty()) return;
-  std::vector<const GameObject*> below{go};
-  while (!below.empty()) {
-    const GameObject* at = below.back();
-    below.pop_back();
-    for (const auto& child : at->Children()) {
-      const Transform* t = child->transform();
-      if (!t || (t->seen_.worldHoldsAt != epoch && t->seen_.sizeHoldsAt != epoch)) continue;
-      t->seen_.worldHoldsAt = t->seen_.sizeHoldsAt = 0;
-      if (!child->Children().empty()) below.push_back(child.get());
-    }
-  }
+  for (const auto& child : go->Children())
+    if (const Transform* t = child->transform(); t && t->HoldsAnyAt(epoch)) t->StopHoldingBelow();
 }
 
 // The kept matrix is worked out again only when something of its chain

@@ -174,9 +174,10 @@ class Transform : public Component {
   void NoteOwnWrite() const {
     ++detail::transformWrites;
     if (seen_.keyStamp != 0) seen_.keyStamp = ++detail::lastTransformStamp;
-    const std::uint64_t epoch = detail::unownedTransformWrites;
-    if (seen_.worldHoldsAt == epoch || seen_.sizeHoldsAt == epoch) StopHoldingBelow();
+    if (HoldsAnyAt(detail::unownedTransformWrites)) StopHoldingBelow();
   }
+  bool HoldsAnyAt(std::uint64_t epoch) const { return seen_.worldHoldsAt == epoch || seen_.sizeHoldsAt == epoch; }
+  void StopHolding() const { seen_.worldHoldsAt = seen_.sizeHoldsAt = 0; }
   // Ends the holding of the kept answers of this transform and of those below
   // it, down to where none holds (below a transform whose answers do not
   // hold, none of those that depend on it does).

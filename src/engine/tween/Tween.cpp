@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -612,14 +613,14 @@ Tween MakeTween(Object* target, std::unique_ptr<TweenChannel> channel, float sec
     c->bound = true;
     c->target = Ref<Object>(target);
   }
-  return Tween(c);
+  return Tween(std::move(c));
 }
 
 }  // namespace detail
 
 using detail::TweenCore;
 
-Tween::Tween(std::shared_ptr<detail::TweenCore> core) : core_(core) {}
+Tween::Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
 Tween& Tween::Curve(Ease ease) {
   if (auto* c = detail::Editable(core_)) c->ease = EaseFunctionOf(ease);
@@ -805,7 +806,7 @@ Tween CallAfter(float seconds, std::function<void()> callback, bool unscaled) {
   c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
   c->More().action = std::move(callback);
   c->unscaled = unscaled;
-  return Tween(c);
+  return Tween(std::move(c));
 }
 
 // ---- the group ----
