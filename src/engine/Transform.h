@@ -140,9 +140,10 @@ class Transform : public Component {
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
 
-  // The newest stamp of this transform's values and its ancestors' (parents
-  // included): the same number while none of them changed, so that a caller
-  // keeping something worked out from them can tell when to work it out again.
+  // A stamp of this transform's values and its ancestors' (parents included),
+  // that of its kept world matrix: the same number while none of them
+  // changed and a newer one once one did, so that a caller keeping something
+  // worked out from them can tell when to work it out again.
   std::uint64_t ChainStamp() const;
 
   // The hierarchy lives on the game object; these forward to it.

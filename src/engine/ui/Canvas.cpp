@@ -151,11 +151,12 @@ bool Canvas::FitStillHolds() {
   // only with a change of their chains' stamps.
   if (placeMatchedAt_ == detail::transformWrites) return true;
   const PlaceStamps stamps = ReadPlaceStamps(seen);
+  // A kept place holding a NaN is compared (and fails) each frame.
   if (stamps != fittedStamps_ || fittedPlaceHasNaN_) {
     if (!SameKey(ReadFitPlace(seen), fittedPlace_, fittedPlaceHasNaN_)) return false;
     fittedStamps_ = stamps;
   }
-  placeMatchedAt_ = fittedPlaceHasNaN_ ? 0 : detail::transformWrites;
+  placeMatchedAt_ = detail::transformWrites;
   return true;
 }
 

@@ -71,7 +71,7 @@ class Canvas : public Behaviour, public DrawnState {
   mutable TreeSeen treeSeen_;
   // Everything a fit reads and writes, as it was after the last fit: first
   // what lives outside the transforms (cheap to read), then the transform
-  // values, read again only once some transform was written.
+  // values, read again only once the stamps of their chains moved.
   // Without padding (pointers and counts first, then four-byte fields), so
   // that its bits can be compared as a whole.
   struct FitSettings {
