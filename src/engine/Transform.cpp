@@ -90,6 +90,13 @@ struct TransformChain {
     return detail::SameFloatBits(a, b);
   }
   static bool SameBits(const RectVector2& a, const Vector2& b) { return SameBits(Vector2(a), b); }
+  // `t`'s local matrix under a parent of this size and pivot (a parent that
+  // is no rectangle, or none: size 0 and the middle for its pivot).
+  static Matrix4x4 LocalIn(const Transform& t, Vector2 parentSize, Vector2 parentPivot) {
+    const RectTransform* r = AsRect(&t);
+    const Vector3 position = r ? LocalPositionIn(*r, parentSize, parentPivot) : t.LocalPosition();
+    return Matrix4x4::TRS(position, t.localRotation_, t.localScale_);
+  }
   // Compares `t` (under `parent`) with what was seen there last and answers
   // the stamp of its values.
   static std::uint64_t Note(const Transform* t, const Transform* parent) {
@@ -211,11 +218,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     std::uint64_t newest = std::max(TransformChain::Note(this, parent), parent->seen_.worldStamp);
     if (rect && parentRect) newest = std::max(newest, parentRect->seen_.sizeStamp);
     if (!TransformChain::Valid(seen_.worldStamp, newest)) {
-      const Vector3 position =
-          rect ? LocalPositionIn(*rect, parentRect ? parentRect->seen_.size : Vector2{0, 0},
-                                 parentRect ? Vector2(parentRect->pivot) : kNoParentPivot)
-               : LocalPosition();
-      seen_.world = parent->seen_.world * Matrix4x4::TRS(position, localRotation_, localScale_);
+      seen_.world = parent->seen_.world *
+                    TransformChain::LocalIn(*this, parentRect ? parentRect->seen_.size : Vector2{0, 0},
+                                            parentRect ? Vector2(parentRect->pivot) : kNoParentPivot);
       seen_.worldStamp = detail::lastTransformStamp;
     }
     seen_.worldHoldsAt = epoch;
@@ -242,24 +247,19 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     newest = std::max(newest, chain[i].stamp);
     t->seen_.worldAt = detail::transformWrites;
     t->seen_.worldHoldsAt = epoch;
-    const bool kept = TransformChain::Valid(t->seen_.worldStamp, newest);
-    Vector3 position;
-    if (const RectTransform* r = AsRect(t)) {
-      const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
-      if (!kept) position = LocalPositionIn(*r, size, parentIsRect ? parentPivot : kNoParentPivot);
-      parentSize = SizeIn(*r, size);
-      parentPivot = r->pivot;
-      parentIsRect = true;
-    } else {
-      if (!kept) position = t->LocalPosition();
-      parentIsRect = false;
-    }
-    if (!kept) {
-      const Matrix4x4 local = Matrix4x4::TRS(position, t->localRotation_, t->localScale_);
+    const Vector2 size = parentIsRect ? parentSize : Vector2{0, 0};
+    if (!TransformChain::Valid(t->seen_.worldStamp, newest)) {
+      const Matrix4x4 local = TransformChain::LocalIn(*t, size, parentIsRect ? parentPivot : kNoParentPivot);
       t->seen_.world = above ? *above * local : local;
       t->seen_.worldStamp = detail::lastTransformStamp;
     }
     above = &t->seen_.world;
+    const RectTransform* r = AsRect(t);
+    if (r) {
+      parentSize = SizeIn(*r, size);
+      parentPivot = r->pivot;
+    }
+    parentIsRect = r != nullptr;
   }
   return *above;  // this transform's, the last link
 }
