@@ -1,6 +1,7 @@
 // The shipped English texts against the shipped configuration data.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,18 @@ void CollectKeys(const Json& value, std::set<std::string>& keys) {
 
 class LocaleResourcesTest : public testsupport::WorldTest {};
 
+// Adds each "&key.<name>" term of a text. A plain scan, not std::regex: the
+// sanitizer build's regex takes minutes over the whole source tree.
+void CollectTerms(const std::string& text, std::set<std::string>& keys) {
+  static const std::string marker = "&key.";
+  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+    at += marker.size();
+    size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    if (end > at) keys.insert(text.substr(at, end - at));
+  }
+}
+
 TEST_F(LocaleResourcesTest, EveryTextKeyOfTheSampleDataHasAnEnglishText) {
   const std::filesystem::path configs = std::filesystem::path(build_paths::ResourcesDir()) / "Configs";
   std::set<std::string> keys;
@@ -61,7 +74,6 @@ TEST_F(LocaleResourcesTest, EveryTextKeyOfTheSampleDataHasAnEnglishText) {
 
 // Every "&key." term a window layout or the code names has a main-table text.
 TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishText) {
-  static const std::regex term("&key\\.([A-Za-z0-9_]+)");
   std::set<std::string> keys;
   const std::filesystem::path root(build_paths::ResourcesDir());
   for (const auto& folder : {root / "UI", root / ".." / "src"}) {
@@ -70,7 +82,7 @@ TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishTex
       if (ext != ".json" && ext != ".cpp" && ext != ".h") continue;
       std::ifstream in(entry.path());
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator it(text.begin(), text.end(), term), end; it != end; ++it) keys.insert((*it)[1]);
+      CollectTerms(text, keys);
     }
   }
   // The loading tips are named by number in the code.
@@ -87,14 +99,13 @@ TEST_F(LocaleResourcesTest, EveryTermOfTheWindowLayoutsAndTheCodeHasAnEnglishTex
 // The loading screen and the consent window show before the game's tables
 // load: their texts come from the loading-screen table, as the main table has them.
 TEST_F(LocaleResourcesTest, TheLoadingScreenAndTheConsentWindowHaveTheirTextsBeforeTheTables) {
-  static const std::regex term("&key\\.([A-Za-z0-9_]+)");
   const std::filesystem::path root(build_paths::ResourcesDir());
   std::set<std::string> keys{"UI_loading_progress_text"};
   for (const auto& file : {root / "UI" / "Common" / "PrivacyPolicy.json", root / ".." / "src" / "boot" / "LoadingController.cpp"}) {
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty()) << file;
-    for (std::sregex_iterator it(text.begin(), text.end(), term), end; it != end; ++it) keys.insert((*it)[1]);
+    CollectTerms(text, keys);
   }
   for (int i = 1; i <= 12; ++i) keys.insert("UI_tips_text" + std::to_string(i));
   auto* tables = Corvane::Config::LocaleConfigManager::Instance();
