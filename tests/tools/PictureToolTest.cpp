@@ -106,6 +106,10 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
       {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
        "components": [{"type": "Image", "sprite": "map2_wall"}]},
       {"name": "Icon", "components": [{"type": "Image", "sprite": "StoreAtlas/StoreAtlas:shop_gems"}]}]})");
+  // A name two layout folders draw goes to the common atlas; one folder's, to that folder's.
+  Write("res/UI/Event/EventMain.json", R"({"components": [{"type": "Image", "sprite": "panel_shared"}],
+      "children": [{"components": [{"type": "Image", "sprite": "panel_event"}]}]})");
+  Write("res/UI/Map2/panel.json", R"({"components": [{"type": "Image", "sprite": "panel_shared"}]})");
   Write("res/StoreAtlas/StoreAtlas.json", R"({"sprites": [{"name": "shop_energy", "size": [420, 100]}]})");
   Write("res/Configs/WorldConfig/world.json", R"({"worlds": [
       {"WorldId": 2, "NewWorldEntranceBg": "new_world_2", "LevelTopCoinImage": "icon_coin_world2",
@@ -130,13 +134,14 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
   };
   for (const Case& c : {Case{"seat1", "Map2GameAtlas/Map2GameAtlas"}, Case{"map2_wall", "Map2GameAtlas/Map2GameAtlas"},
                         Case{"shop_gems", "StoreAtlas/StoreAtlas"}, Case{"shop_energy", "StoreAtlas/StoreAtlas"},
-                        Case{"new_world_2", "WorldCommon/WorldCommon"}, Case{"icon_coin_world2", ""},
-                        Case{"box_small", ""}, Case{"box_big", ""}, Case{"event_icon", "UIEvent/UIEvent"},
+                        Case{"new_world_2", "WorldCommon/WorldCommon"}, Case{"icon_coin_world2", "UICommon/UICommon"},
+                        Case{"box_small", "UICommon/UICommon"}, Case{"event_icon", "UIEvent/UIEvent"},
                         Case{"icon_goal_coin", "UICommon/UICommon"}, Case{"reward_chest", "UIReward/UIReward"},
-                        Case{"goal_dish", ""}, Case{"goal_coin", ""}}) {
+                        Case{"goal_dish", "UICommon/UICommon"}, Case{"panel_shared", "UICommon/UICommon"},
+                        Case{"panel_event", "UIEvent/UIEvent"}}) {
     auto it = set.names.find(c.name);
     ASSERT_NE(it, set.names.end()) << c.name;
-    EXPECT_EQ(it->second.atlas, c.atlas) << c.name;
+    EXPECT_EQ(it->second.Atlas(), c.atlas) << c.name;
   }
   for (const char* notAName : {"not_a_picture", "__NodePath", "Not/Same"})
     EXPECT_EQ(set.names.count(notAName), 0u) << notAName;

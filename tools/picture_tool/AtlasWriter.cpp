@@ -20,7 +20,6 @@ constexpr int kPadding = 2;
 constexpr int kShapeCap = 256;  // longest side of a shape's picture
 constexpr int kEmojiCap = 128;  // the emoji font's bitmaps are 109 px
 constexpr int kUnknownSize = 128;
-const char* const kCommonAtlas = "UICommon/UICommon";
 
 struct Planned {
   std::string name;
@@ -79,9 +78,7 @@ std::vector<Missing> MissingRecipes(const NameSet& names, const RecipeTable& rec
 }
 
 std::string AtlasOf(const std::string&, const NameUse& use, const Recipe& recipe) {
-  if (!recipe.atlas.empty()) return recipe.atlas;
-  if (!use.atlas.empty()) return use.atlas;
-  return kCommonAtlas;
+  return recipe.atlas.empty() ? use.Atlas() : recipe.atlas;
 }
 
 bool SavePng(const Picture& picture, const fs::path& path, std::string& error) {

@@ -24,7 +24,7 @@ struct Missing {
 // The names without a recipe, in name order.
 std::vector<Missing> MissingRecipes(const NameSet& names, const RecipeTable& recipes);
 
-// The atlas each name is drawn in: its recipe's, else the one its sources put it in, else the common one.
+// The atlas each name is drawn in: its recipe's, else NameUse::Atlas.
 std::string AtlasOf(const std::string& name, const NameUse& use, const Recipe& recipe);
 
 struct WriteStats {

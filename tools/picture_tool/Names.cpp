@@ -32,6 +32,12 @@ std::string NameUse::CommonColour() const {
   return best;
 }
 
+std::string NameUse::Atlas() const {
+  if (!atlas.empty()) return atlas;
+  if (layoutAtlases.size() == 1) return *layoutAtlases.begin();
+  return "UICommon/UICommon";
+}
+
 namespace {
 
 void Note(NameSet& set, const std::string& name, const std::string& atlas, const std::string& source) {
@@ -82,7 +88,7 @@ void WalkLayout(NameSet& set, const nlohmann::json& j, const std::string& relPat
       if (name.empty()) continue;
       Note(set, name, atlas.empty() ? std::string() : atlas, relPath);
       NameUse& use = set.names[name];
-      if (use.atlas.empty()) use.atlas = layoutAtlas;
+      use.layoutAtlases.insert(layoutAtlas);
       if (auto size = NodeSize(j); size.first > 0) ++use.sizes[size];
       if (auto colour = c.find("color"); colour != c.end() && colour->is_string()) {
         std::string text = colour->get<std::string>();

@@ -18,7 +18,8 @@
 namespace PictureTool {
 
 struct NameUse {
-  std::string atlas;                          // the first atlas a source puts it in
+  std::string atlas;                          // the first atlas a source names for it
+  std::set<std::string> layoutAtlases;        // the atlases of the layout folders that draw it
   std::map<std::pair<int, int>, int> sizes;   // layout sizes, counted
   std::map<std::string, int> colours;         // layout colours ("#RRGGBBAA"), counted
   std::vector<std::string> sources;           // the first few places that name it
@@ -26,6 +27,9 @@ struct NameUse {
   // The size seen most often (ties: the larger), or {0, 0}.
   std::pair<int, int> CommonSize() const;
   std::string CommonColour() const;
+  // Where it is drawn from: the atlas a source names, else its layouts'
+  // folder's atlas when only one folder draws it, else the common atlas.
+  std::string Atlas() const;
 };
 
 struct NameSet {
