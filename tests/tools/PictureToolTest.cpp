@@ -119,7 +119,8 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
       AtlasUtils::SetCommonAtlas(image, "icon_goal_coin");
       image->SetSprite("UIReward/UIReward", "reward_chest", "__NodePath");
       Load("Map{0}GameAtlas/Map{0}GameAtlas"); Load("Not/Same");)");
-  Write("src/level/GoalSprites.h", R"(inline const char* Goal(int t) { return t ? "goal_dish" : "goal_coin"; })");
+  Write("src/level/GoalSprites.h", R"(inline const char* Goal(int t) {
+      switch (t) { case 1: return "goal_dish"; default: return "goal_coin"; } })");
   CollectOptions options;
   options.resources = dir / "res";
   options.source = dir / "src";
@@ -167,7 +168,7 @@ TEST_F(PictureToolTest, TheCoverageCheckNamesEveryNameWithoutARecipeAndWhereItIs
   const auto missing = MissingRecipes(set, *recipes);
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].name, "icon_mystery");
-  EXPECT_EQ(missing[0].sources, (std::vector<std::string>{"UI/Common/Other.json", "UI/Common/Window.json"}));
+  EXPECT_EQ(missing[0].sources, (std::vector<std::string>{"UI/Common/Window.json", "UI/Common/Other.json"}));
 }
 
 TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
