@@ -84,9 +84,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The output folder is ours alone: refuse one that holds anything else.
+  // The output folder is ours alone: refuse one that holds files and not our
+  // index (empty folders, such as the build makes for its outputs, are fine).
   std::error_code ec;
-  if (fs::exists(out, ec) && !fs::is_empty(out, ec) && !fs::exists(fs::path(out) / "SpriteAtlas/SpriteIndex.json", ec)) {
+  bool holdsFiles = false;
+  if (fs::is_directory(out, ec))
+    for (auto it = fs::recursive_directory_iterator(out, ec); !ec && it != fs::end(it); it.increment(ec))
+      holdsFiles |= it->is_regular_file();
+  if (holdsFiles && !fs::exists(fs::path(out) / "SpriteAtlas/SpriteIndex.json", ec)) {
     std::cerr << "picture_tool: " << out << " is not empty and holds no pictures of this tool; not replacing it\n";
     return 1;
   }
