@@ -1,4 +1,4 @@
-// bundle_tool --resources DIR --out DIR [--version NAME] [--version-code N] [--unique-id ID]
+// bundle_tool --resources DIR [--pictures DIR] --out DIR [--version NAME] [--version-code N] [--unique-id ID]
 // bundle_tool --resources DIR --out DIR --sample-events TEMPLATE --events-file FILE
 // The first form packs each resource folder into a bundle and writes the
 // version file that lists them (see BundleBuilder.h for the layout); the
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bundle_tool --resources DIR --out DIR [--version NAME] [--version-code N] [--unique-id ID]\n"
+    "usage: bundle_tool --resources DIR [--pictures DIR] --out DIR [--version NAME] [--version-code N] [--unique-id ID]\n"
     "       bundle_tool --resources DIR --out DIR --sample-events TEMPLATE --events-file FILE\n";
 
 }  // namespace
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i], value = argv[i + 1];
     if (arg == "--resources") options.resourcesDir = value;
+    else if (arg == "--pictures") options.picturesDir = value;
     else if (arg == "--out") options.outDir = value;
     else if (arg == "--version") options.version = value;
     else if (arg == "--version-code") options.versionCode = value;
