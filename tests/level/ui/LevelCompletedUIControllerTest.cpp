@@ -487,7 +487,8 @@ TEST_F(LevelCompletedUIControllerTest, StoppedFireworksKeepTheirTimingButHideEve
   EXPECT_GE(window->PSLifeTime, 1.0f);
   EXPECT_LE(window->PSLifeTime, 1.5f);
   window->StopEffect(true);
-  Run(1.6);
+  // Up to the next burst only: the one after it may pick the first firework again.
+  for (int frame = 0; frame < 96 && window->LastPSIndex == first; ++frame) Step();
   EXPECT_NE(window->LastPSIndex, first);  // a new burst came, never the same firework twice
   for (const auto& fx : window->PSObjs) EXPECT_FALSE(fx->ActiveSelf());
 }
