@@ -345,7 +345,7 @@ bool StorageManager::SaveToLocal() {
 // Writing and syncing the copy costs about as much as the save itself, so not
 // every save writes it: see the schedule in StorageManager.h. A copy that
 // fails to be written leaves the previous one, and the save itself stands.
-void StorageManager::KeepLastGoodCopy(const SaveEntries& entries, bool force) {
+void StorageManager::KeepLastGoodCopy(SaveEntries entries, bool force) {
   const bool due = force || copyDue || !copyWritten || copyAge >= copyInterval ||
                    _remoteVersionACK != copyRemoteVersionACK;
   if (!due) {
@@ -355,6 +355,8 @@ void StorageManager::KeepLastGoodCopy(const SaveEntries& entries, bool force) {
   copyAge = 0;
   copyDue = false;
   copyWritten = true;
+  // The run-once marks go with the save, so a restored save never runs them again.
+  if (Preferences::HasKey(runOnceKey)) entries.marks.emplace_back(runOnceKey);
   copyBehind = !SaveCopy::Write(LastGoodCopyFile(), entries);
   if (!copyBehind) copyRemoteVersionACK = _remoteVersionACK;
 }
@@ -413,7 +415,9 @@ bool StorageManager::RestoreFromLastGoodCopy() {
   Json doc;
   uint64_t versions[3] = {};
   bool whole = false;
+  std::vector<std::string> copyMarks;
   if (auto entries = SaveCopy::Read(file, problem)) {
+    copyMarks = entries->marks;
     auto text = Decipher(cipher, entries->data, problem);
     if (!text) {
       problem = "its save cannot be deciphered: " + problem;
@@ -439,7 +443,14 @@ bool StorageManager::RestoreFromLastGoodCopy() {
   lastSavedLocalVersion = _localVersion;
   AssignRemoteVersion(false, versions[1], false);
   AssignRemoteVersion(true, versions[2], false);
+  // What ran once for this save (the first-start grant) does not run again.
+  for (const std::string& mark : copyMarks) {
+    if (Preferences::HasKey(mark)) continue;
+    Preferences::SetString(mark, "True");
+    engine::Debug::LogWarning("[storage] the run-once mark " + mark + " comes back with the last good copy");
+  }
   Preferences::Save();
+  startRecovery = SaveRecovery::RestoredFromCopy;
   // The next frame writes the copy's save over the entry that did not read.
   syncForce = true;
   engine::Debug::LogWarning("[storage] playing from the last good copy " + file.string() + " (version " +
@@ -453,6 +464,7 @@ void StorageManager::ReadFromLocal() {
   copyAge = 0;
   storedSaveUnreadable = false;
   storedSaveProblem.clear();
+  startRecovery = SaveRecovery::None;
   awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
   Util::RijndaelManager cipher = SaveCipher();
   std::string problem;
@@ -489,6 +501,7 @@ void StorageManager::ReadFromLocal() {
       HoldUnreadableStoredSave(problem);
       // The defaults in the records are not the account's progress.
       SetAwaitingServerCopy(true, false);
+      startRecovery = SaveRecovery::NewSave;
     }
   } else if (Preferences::OpenedDamagedFile()) {
     engine::Debug::LogError("[storage] the store was damaged and started empty; the save is looked for in its last "
@@ -500,6 +513,7 @@ void StorageManager::ReadFromLocal() {
     // A new save starts; the account's progress on the server must win over it.
     engine::Debug::LogError("[storage] a new save starts; the next login takes the server's copy");
     SetAwaitingServerCopy(true, true);
+    startRecovery = SaveRecovery::NewSave;
   } else {
     DebugUtil::Log("No local storage data can read! ");
   }
@@ -645,6 +659,8 @@ bool StorageManager::RunOnce(const std::function<void()>& cb) {
   if (Preferences::HasKey(runOnceKey)) return false;
   if (cb) cb();
   Preferences::SetString(runOnceKey, "True");
+  // The mark reaches the last good copy with this save, not a later one.
+  copyDue = true;
   // The flag and what `cb` changed reach the store in one transaction.
   if (!(inited && SaveToLocal())) Preferences::Save();
   return true;

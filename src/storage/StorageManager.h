@@ -167,6 +167,12 @@ class StorageManager : public Manager<StorageManager> {
   // nothing is uploaded, and the next profile fetch takes the server copy
   // without asking (or, when the server has none, creates it from this save).
   bool AwaitingServerCopy() const { return awaitingServerCopy; }
+  // What this run's read did with a stored save that could not be read, so
+  // that the game can tell the player: nothing (the save read as stored, or
+  // there was none), the save was played from its last good copy, or a new
+  // save started in its place (it waits for the server copy).
+  enum class SaveRecovery { None, RestoredFromCopy, NewSave };
+  SaveRecovery StartRecovery() const { return startRecovery; }
   // Where the last good copy of this store's save lives.
   static std::filesystem::path LastGoodCopyFile();
 
@@ -241,9 +247,9 @@ class StorageManager : public Manager<StorageManager> {
   // Fills the records and the versions from the last good copy; false (and
   // nothing changed) when there is no whole, readable copy.
   bool RestoreFromLastGoodCopy();
-  // Writes the committed save's entries as the last good copy when the
-  // schedule (or `force`) asks for it.
-  void KeepLastGoodCopy(const SaveEntries& entries, bool force);
+  // Writes the committed save's entries as the last good copy, with the
+  // store's run-once marks, when the schedule (or `force`) asks for it.
+  void KeepLastGoodCopy(SaveEntries entries, bool force);
   // The store's own entries as the last good copy, when they are all text.
   void CopyStoredSave();
   // The three version entries read into the counters (the remote ones written back).
@@ -300,6 +306,7 @@ class StorageManager : public Manager<StorageManager> {
   bool storedSaveUnreadable = false;
   std::string storedSaveProblem;
   bool awaitingServerCopy = false;
+  SaveRecovery startRecovery = SaveRecovery::None;
   mutable std::size_t saveMapSizeHint = 0;  // the length of the last save map written
 };
 
