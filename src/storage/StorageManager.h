@@ -173,6 +173,8 @@ class StorageManager : public Manager<StorageManager> {
   // save started in its place (it waits for the server copy).
   enum class SaveRecovery { None, RestoredFromCopy, NewSave };
   SaveRecovery StartRecovery() const { return startRecovery; }
+  // The same, once: later calls of this run answer None (the player is told once).
+  SaveRecovery TakeStartRecovery() { return std::exchange(startRecovery, SaveRecovery::None); }
   // Where the last good copy of this store's save lives.
   static std::filesystem::path LastGoodCopyFile();
 
