@@ -400,12 +400,12 @@ void StorageManager::SettleUnreadableStoredSave() {
   engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
 }
 
-void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist) {
+void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist, bool commit) {
   awaitingServerCopy = awaiting;
   if (!persist || awaiting == Preferences::HasKey(awaitsServerCopyKey)) return;
   if (awaiting) Preferences::SetString(awaitsServerCopyKey, "True");
   else Preferences::DeleteKey(awaitsServerCopyKey);
-  Preferences::Save();
+  if (commit) Preferences::Save();
 }
 
 bool StorageManager::RestoreFromLastGoodCopy() {
@@ -466,6 +466,9 @@ void StorageManager::ReadFromLocal() {
   storedSaveProblem.clear();
   startRecovery = SaveRecovery::None;
   awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
+  profileSyncDue = Preferences::GetString(profileSyncDueKey) == "True";
+  if (profileSyncDue)
+    engine::Debug::LogWarning("[storage] the last login's profile sync did not finish; it runs again before uploads");
   Util::RijndaelManager cipher = SaveCipher();
   std::string problem;
 
@@ -605,8 +608,8 @@ void StorageManager::Update() {
 
   remoteTickTime += dt;
   if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
-      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && NetworkAvailable() &&
-      HasLogin()) {
+      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && !profileSyncDue &&
+      NetworkAvailable() && HasLogin()) {
     remoteTickTime = 0;
     syncForceRemote = false;
     UploadProfile();
@@ -632,6 +635,7 @@ void StorageManager::ClearAll() {
   SaveCopy::Remove(LastGoodCopyFile());
   copyDue = true;
   awaitingServerCopy = false;
+  profileSyncDue = false;
   Clear();
   Profile cleared;
   cleared.set_json(ToJson());
