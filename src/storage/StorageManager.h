@@ -147,7 +147,8 @@ class StorageManager : public Manager<StorageManager> {
   // Uploads the save (started by the frame step) as LocalVersion with
   // old_version = RemoteVersionACK; RemoteVersionSYN takes LocalVersion when
   // every earlier upload is confirmed. A conflict reply (50) is reconciled,
-  // a missing profile (49) is created.
+  // a missing profile (49) is created. Nothing is sent while a login's sync
+  // is due (ProfileSyncDue).
   void UploadProfile();
   // After a login: fetches the profile state; a missing profile is created, a
   // conflict reconciled. `cb` learns whether the profile is usable: at once

@@ -191,7 +191,9 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
 // ---- upload ----
 
 void StorageManager::UploadProfile() {
-  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy) return;
+  // While the login's sync is due, the server's copy may be newer than this
+  // save: nothing is uploaded until the sync has reconciled them.
+  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy || profileSyncDue) return;
   if (!APIManager::HasInstance()) {
     // The frame step does not start the network layer; the next timed upload tries again.
     engine::Debug::LogWarning("[storage] upload skipped: the network layer is not running");
