@@ -338,7 +338,7 @@ bool StorageManager::SaveToLocal() {
   Preferences::SetString(remoteVersionLocalKey, *syn);
   if (!Preferences::Save()) return false;  // the store logs why; retried by the next timed save
   lastSavedLocalVersion = _localVersion;
-  KeepLastGoodCopy({*data, *local, *ack, *syn}, false);
+  KeepLastGoodCopy({*data, *local, *ack, *syn, {}}, false);
   return true;
 }
 
@@ -366,7 +366,7 @@ void StorageManager::CopyStoredSave() {
       !IsTextEntry(localVersionKey) || !IsTextEntry(remoteVersionAckKey) || !IsTextEntry(remoteVersionLocalKey))
     return;
   KeepLastGoodCopy({Preferences::GetString(storageKey), Preferences::GetString(localVersionKey),
-                    Preferences::GetString(remoteVersionAckKey), Preferences::GetString(remoteVersionLocalKey)},
+                    Preferences::GetString(remoteVersionAckKey), Preferences::GetString(remoteVersionLocalKey), {}},
                    true);
 }
 

@@ -8,6 +8,7 @@
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "config/CommonUtilsLevels.h"
+#include "config/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -77,7 +78,7 @@ TEST_F(LoginFlowTest, APlayerWhoPassedTheFirstLevelGoesToTheLobby) {
 // and grants nothing again.
 class DamagedSaveLoginTest : public LoginFlowTest {
  protected:
-  void ExpectToldAtLogin(bool keepCopy, const std::string& told, int energyAfter) {
+  void ExpectToldAtLogin(bool keepCopy, const char* toldKey, int energyAfter) {
     // An earlier run: the first-start grant paid and saved (with its copy), a level won.
     StorageManager* storage = StorageManager::Instance();
     storage->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
@@ -94,7 +95,7 @@ class DamagedSaveLoginTest : public LoginFlowTest {
     auto* notice = Corvane::UIManager::Instance()->GetUIWindow<NoticeController>();
     ASSERT_NE(notice, nullptr) << "no notice on the login screen";
     ASSERT_TRUE(notice->view.DescText && notice->view.OKButton);
-    EXPECT_NE(notice->view.DescText->text().find(told), std::string::npos) << notice->view.DescText->text();
+    EXPECT_EQ(notice->view.DescText->text(), Corvane::LocalizationManager::Instance().GetLocalizedString(toldKey));
     EXPECT_EQ(StorageManager::Instance()->GetStorage<StorageCook>().Energy(), energyAfter)
         << "the grant is not paid again";
 
@@ -109,11 +110,11 @@ class DamagedSaveLoginTest : public LoginFlowTest {
 };
 
 TEST_F(DamagedSaveLoginTest, ASaveRestoredFromItsCopyIsToldAndKeepsItsGrant) {
-  ExpectToldAtLogin(true, "restored from its last good copy", 7);
+  ExpectToldAtLogin(true, LoginController::kSaveRestoredTextKey, 7);
 }
 
 TEST_F(DamagedSaveLoginTest, ANewSaveInPlaceOfADamagedOneIsTold) {
-  ExpectToldAtLogin(false, "a new game has started", 0);
+  ExpectToldAtLogin(false, LoginController::kSaveRestartedTextKey, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "engine/Preferences.h"
 #include "engine/World.h"
@@ -64,39 +64,39 @@ ApiReply WithProfile(uint64_t version, int error = 0, bool force = false) {
   return Answer(reply, error);
 }
 
-// What the store file holds as committed, read past the process's
-// preferences: what a process killed now would leave. Enciphered entries
-// come deciphered; a key that is not there is absent from the map.
+// What a process killed now would leave: the store's files copied as they
+// are (changes not yet committed live only in memory) and opened in place of
+// the store. Enciphered entries come deciphered; a key that is not there is
+// absent from the map.
 std::map<std::string, std::string> Committed() {
-  std::map<std::string, std::string> rows;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(Preferences::File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr) == SQLITE_OK)
-      while (sqlite3_step(select) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-        rows[key ? key : ""] = value ? value : "";
-      }
-    sqlite3_finalize(select);
+  namespace fs = std::filesystem;
+  const fs::path file = Preferences::File();
+  const fs::path left = file.parent_path() / "left_by_a_kill.sqlite";
+  for (const char* suffix : {"", "-wal"}) {
+    std::error_code ec;
+    fs::remove(left.string() + suffix, ec);
+    if (fs::exists(file.string() + suffix)) fs::copy_file(file.string() + suffix, left.string() + suffix, ec);
   }
-  sqlite3_close(db);
+  std::error_code ec;
+  fs::remove(left.string() + "-shm", ec);
+  Preferences::Open(left);
+  std::map<std::string, std::string> rows;
+  for (const char* key : {StorageManager::profileSyncDueKey, StorageManager::awaitsServerCopyKey})
+    if (Preferences::HasKey(key)) rows[key] = Preferences::GetString(key);
   const auto& settings = ConfigurationController::Instance();
   Util::RijndaelManager cipher(settings.RijndaelKey(), settings.RijndaelIV());
   for (const char* key : {StorageManager::storageKey, StorageManager::localVersionKey,
                           StorageManager::remoteVersionAckKey, StorageManager::remoteVersionLocalKey}) {
-    auto it = rows.find(key);
-    if (it == rows.end()) continue;
+    if (!Preferences::HasKey(key)) continue;
     std::string text = "<unreadable>";
-    if (auto bytes = Base64::Decode(it->second))
+    if (auto bytes = Base64::Decode(Preferences::GetString(key)))
       if (auto plain = cipher.DecryptStringFromBytes(*bytes)) text = *plain;
-    it->second = text;
+    rows[key] = text;
   }
   return rows;
 }
 
-int CommittedLevel() {
-  const auto rows = Committed();
+int LevelIn(const std::map<std::string, std::string>& rows) {
   auto it = rows.find(StorageManager::storageKey);
   if (it == rows.end()) return -1;
   return Json::parse(it->second)["StorageCook"].value("maxLevel", 0);
@@ -520,12 +520,13 @@ TEST_F(StorageProfileSyncTest, ALoginsSyncMarkHoldsUploadsAndLeavesWithTheSyncsC
     EXPECT_EQ(Fetch(), true);
     EXPECT_FALSE(M()->ProfileSyncDue());
     // What a process killed right now would leave: the sync's result and no mark.
+    const uint64_t local = M()->LocalVersion();
     const auto committed = Committed();
     EXPECT_EQ(committed.count(StorageManager::profileSyncDueKey), 0u);
-    EXPECT_EQ(CommittedLevel(), c.level);
-    const uint64_t ack = c.create ? M()->LocalVersion() : c.ack;
+    EXPECT_EQ(LevelIn(committed), c.level);
+    const uint64_t ack = c.create ? local : c.ack;
     EXPECT_EQ(committed.at(StorageManager::remoteVersionAckKey), std::to_string(ack));
-    EXPECT_EQ(committed.at(StorageManager::localVersionKey), std::to_string(M()->LocalVersion()));
+    EXPECT_EQ(committed.at(StorageManager::localVersionKey), std::to_string(local));
   }
 }
 

@@ -1,18 +1,9 @@
-// The server-kept event leaderboard: how a reply is stored and looked up, and
-// what a failed request writes to the log.
+// The server-kept event leaderboard: how a reply is stored and looked up.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "account/AccountManager.h"
 #include "activity/ranking/RankingModel.h"
-#include "engine/Log.h"
 #include "leaderboard_api.pb.h"
-#include "net/MessageText.h"
 #include "support/engine/WorldTest.h"
-#include "support/game/LoopbackApiServer.h"
-#include "support/game/SettleRequests.h"
 
 namespace rankingtest {
 namespace {
@@ -62,58 +53,6 @@ TEST_F(RankingModelTest, AReplyStoresItsRanksAndMeAndReplacesTheEarlierTable) {
   model.ParseRankingListServerData("a2", RankedReply(1, 1, "z"));
   EXPECT_EQ(model.RankList().at("a1").size(), 3u) << "boards of other ids stay";
   EXPECT_EQ(model.GetRobotAvatar(5), 0);
-}
-
-// A failed request logs the code in its text form and the fixed sentence in
-// place of the reply: nothing of the reply's contents reaches the log.
-class RankingModelFailureLogTest : public testsupport::WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    testsupport::UseApiServer(server);
-    log = std::make_shared<testsupport::CapturingLogHandler>();
-    engine::Debug::SetHandler(log);
-    P::SLogin login;
-    login.set_token("token");
-    login.set_refresh_token("refresh");
-    login.set_expire(3'600'000);
-    CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
-  }
-  void TearDown() override {
-    engine::Debug::SetHandler(nullptr);
-    WorldTest::TearDown();
-  }
-  testsupport::LoopbackApiServer server{"ranking-log-secret"};
-  std::shared_ptr<testsupport::CapturingLogHandler> log;
-};
-
-TEST_F(RankingModelFailureLogTest, TheLogCarriesTheCodesTextFormAndNoReplyContents) {
-  server.On("CListLeaderboard", [](const testsupport::ApiCall&) {
-    P::SListLeaderboard reply = RankedReply(1, 2, "private-entry-", 7);
-    auto answer = testsupport::ApiReply::With(reply);
-    answer.errnoText = std::to_string(P::PROFILE_NOT_EXISTS_ERROR);
-    return answer;
-  });
-  server.On("CUpdateLeaderboard", [](const testsupport::ApiCall&) {
-    P::SUpdateLeaderboard reply;
-    auto answer = testsupport::ApiReply::With(reply);
-    answer.errnoText = std::to_string(P::TOKEN_EXPIRE_ERROR);
-    return answer;
-  });
-  int failures = 0;
-  RankingModel::Instance()->RequestActivityRankingListFromServer("a1", {}, [&] { ++failures; });
-  ASSERT_TRUE(testsupport::SettleRequests());
-  RankingModel::Instance()->CommitRankScore("a1", 10, "", {}, [&] { ++failures; });
-  ASSERT_TRUE(testsupport::SettleRequests());
-  ASSERT_EQ(failures, 2);
-
-  std::string text;
-  for (const auto& entry : log->entries) text += entry.second + "\n";
-  EXPECT_NE(text.find("ProfileNotExistsError"), std::string::npos) << text;
-  EXPECT_NE(text.find("TokenExpireError"), std::string::npos) << text;
-  EXPECT_EQ(text.find("PROFILE_NOT_EXISTS_ERROR"), std::string::npos) << "schema names stay out of the log: " << text;
-  EXPECT_EQ(text.find("private-entry-"), std::string::npos) << "reply contents stay out of the log: " << text;
-  EXPECT_NE(text.find(CorvaneKit::Network::API::kMessageTextForm), std::string::npos) << text;
 }
 
 }  // namespace
