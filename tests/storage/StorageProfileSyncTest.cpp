@@ -155,6 +155,13 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
 
   static StorageManager* M() { return StorageManager::Instance(); }
   static StorageCook& Cook() { return M()->GetStorage<StorageCook>(); }
+  // A new process as far as the save can tell: the store read again, a new save manager.
+  static void Restart() {
+    const std::filesystem::path file = Preferences::File();
+    Preferences::Close();
+    Preferences::Open(file);
+    engine::DestroyImmediate(M()->gameObject());
+  }
   static StorageCommon& Common() { return M()->GetStorage<StorageCommon>(); }
   static void Versions(uint64_t local, uint64_t ack, uint64_t syn) {
     M()->SetLocalVersion(local);
@@ -451,9 +458,7 @@ TEST_F(StorageProfileSyncTest, AServerCopyAtTheUnconfirmedUploadsNumberIsChecked
     const std::string uploaded = Sent<P::CUpdateProfile>().at(0).profile().json();
 
     // A later start: the confirmation never came, the server holds version 12.
-    Preferences::Close();
-    Preferences::Open(Preferences::File());
-    engine::DestroyImmediate(M()->gameObject());
+    Restart();
     M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
     server->On("CGetProfile", [&c, uploaded](const ApiCall&) {
       P::SGetProfile reply;
@@ -503,9 +508,7 @@ TEST_F(StorageProfileSyncTest, ALoginsSyncMarkHoldsUploadsAndLeavesWithTheSyncsC
     // A login stores its token with the mark; the process ends before the sync.
     M()->MarkProfileSyncDue();
     ASSERT_TRUE(Preferences::Save());
-    Preferences::Close();
-    Preferences::Open(Preferences::File());
-    engine::DestroyImmediate(M()->gameObject());
+    Restart();
     M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
     EXPECT_TRUE(M()->ProfileSyncDue()) << "the next start knows the sync did not finish";
 
@@ -514,6 +517,8 @@ TEST_F(StorageProfileSyncTest, ALoginsSyncMarkHoldsUploadsAndLeavesWithTheSyncsC
     Step(62, 0.5);
     EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
 
+    // The upload that follows the sync is not confirmed, so the versions stay the sync's.
+    server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
     server->On("CGetProfile", [&c](const ApiCall&) { return c.get(); });
     if (c.create) server->On("CCreateProfile", [&c](const ApiCall&) { return *c.create; });
     onConflict = c.choose;
