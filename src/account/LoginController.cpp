@@ -38,6 +38,20 @@ engine::Button* ButtonUnder(engine::GameObject* root, const char* name) {
   engine::GameObject* go = root->Find(name);
   return go ? go->GetComponent<engine::Button>() : nullptr;
 }
+
+// A save that could not be read was played from its last good copy, or a new
+// save started in its place: the player hears of it once, here.
+void TellWhatBecameOfTheSave() {
+  const char* key = nullptr;
+  switch (StorageManager::Instance()->TakeStartRecovery()) {
+    case StorageManager::SaveRecovery::None: return;
+    case StorageManager::SaveRecovery::RestoredFromCopy: key = LoginController::kSaveRestoredTextKey; break;
+    case StorageManager::SaveRecovery::NewSave: key = LoginController::kSaveRestartedTextKey; break;
+  }
+  NoticeUIData notice;
+  notice.DescString = Corvane::LocalizationManager::Instance().GetLocalizedString(key);
+  NoticeController::OpenCommonConfirmWindow(std::move(notice));
+}
 }  // namespace
 
 void LoginController::PrivateAwake() {
@@ -71,6 +85,7 @@ void LoginController::Start() {
     StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().GrantFirstStart(
         Corvane::GameConfigManager::Instance()->FirstStartValues(now));
   });
+  TellWhatBecameOfTheSave();
 }
 
 void LoginController::OnLoginStateChanged(BaseEvent&) {

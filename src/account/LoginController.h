@@ -1,8 +1,9 @@
 #pragma once
 // The login screen "Common/Login": grants a new installation's starting
-// resources once, logs in when the player taps Play and then sends the
-// player into the lobby or, for a new player, into the first level. A failed
-// login does not block the game (the account keeps retrying by itself).
+// resources once, tells the player when a damaged save was restored or
+// started anew, logs in when the player taps Play and then sends the player
+// into the lobby or, for a new player, into the first level. A failed login
+// does not block the game (the account keeps retrying by itself).
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
 
@@ -17,6 +18,10 @@ class LoginController : public Corvane::UIWindow {
   static constexpr int kFirstLevelId = 1011;
   // The guide group whose end sends a player into the lobby.
   static constexpr int kFirstGuideGroup = 1;
+  // The notices of a save that could not be read: played from its last good
+  // copy, or a new save in its place.
+  static constexpr const char* kSaveRestoredTextKey = "&key.UI_save_restored_desc";
+  static constexpr const char* kSaveRestartedTextKey = "&key.UI_save_restarted_desc";
 
   void OnClickPlayButton();
   void OnClickFacebookButton();

@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/Seam.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
+#include "net/MessageText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
@@ -148,7 +150,8 @@ void ActivityModel::RequestActivityInfosFromServer() {
       },
       [](Protocol::ErrorCode code, const std::string& text, const SGetResActivities* reply) {
         DebugUtil::LogWarning("活动: 获取服务器活动配置出错 error code : {0}, string : {1}, message : {2}",
-                              Protocol::ErrorCode_Name(code), text, reply ? reply->ShortDebugString() : "");
+                              Protocol::EnumValueText(code), text,
+                              reply ? CorvaneKit::Network::API::MessageText(*reply) : "");
       });
 }
 

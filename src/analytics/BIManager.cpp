@@ -278,7 +278,8 @@ void BIManager::Update(float delta) {
 
   eventSendTimer += delta;
   // The lock-free readiness checks before the queue's count, which takes the lock.
-  if (eventSendTimer > EVENT_SENT_INTERVAL && NetworkReady() && SaveInited() && QueuedEventCount() > 0) {
+  if (eventSendTimer > EVENT_SENT_INTERVAL && NetworkReady() && SaveInited() && UploadConsented() &&
+      QueuedEventCount() > 0) {
     eventSendTimer = 0;
     TakeBatch();
   }

@@ -145,6 +145,13 @@ class BIManager {
                                       const std::vector<std::string>& args = {});
   void SendDebugEvent(const std::map<std::string, std::string>& infos);
 
+  // Whether the player has agreed that analytics leave the device. While the
+  // answer is no, events stay queued on the device (and in its backup) and no
+  // batch is taken; the first frame after the answer turns yes that is due
+  // for a batch takes one. Without an answer set, batches go. Main thread.
+  void SetUploadConsent(std::function<bool()> consent) { uploadConsent = std::move(consent); }
+  bool UploadConsented() const { return !uploadConsent || uploadConsent(); }
+
   // User groups reported instead of the configuration hub's from now on.
   void SetUserGroupDic(std::map<std::string, std::string> userGroup);
   // An empty filler leaves the one set before.
@@ -209,6 +216,7 @@ class BIManager {
   float localBackupTimer = 0;
   std::uint64_t sequence = 0;
   float eventSendTimer = 0;
+  std::function<bool()> uploadConsent;
   SessionState sessionState;
   mutable std::mutex tableLock;
   std::map<std::string, ThirdPartyTrackingConfig> thirdPartyTrackingConfigs;

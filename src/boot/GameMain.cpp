@@ -32,6 +32,7 @@
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
 #include "activity/treasure/EndlessTreasureInstall.h"
 #include "activity/xmas/XmasInstall.h"
+#include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -62,6 +63,7 @@
 #include "gallery/games/GalleryGamesInstall.h"
 #include "guide/GuideServices.h"
 #include "lobby/LobbyGameHooks.h"
+#include "lobby/support/PrivacyModel.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
 #include "sdk/AudioManager.h"
 #include "sdk/DebugUtil.h"
@@ -137,6 +139,9 @@ void GameMain::Awake() {
   Step("language");
   CorvaneKit::Account::AccountManager::Instance()->Init();
   Step("account");
+  // Analytics stay on the device until the player has agreed to the privacy policy.
+  CorvaneKit::BIManager::Instance().SetUploadConsent(
+      [] { return !Corvane::PrivacyModel::Instance().ShouldShowPrivacy(); });
   // Purchases can be delivered from the first lobby on.
   Corvane::StoreUIModel::Instance()->Init();
   Corvane::StoreWindowSetup::Init();

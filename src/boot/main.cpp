@@ -246,7 +246,19 @@ class BootMonitor : public engine::Behaviour {
       lastAck_ = storage->RemoteVersionACK();
       Print("server profile holds version %llu", static_cast<unsigned long long>(lastAck_));
     }
+    // A login's sync is done once its mark is gone (committed with what it changed).
+    const bool syncDue = storage->Inited() && storage->ProfileSyncDue();
+    if (syncDue && !syncDueSeen_) Print("the login's profile sync is due");
+    if ((loginSeen || syncDueSeen_) && !syncDue && status == LoginStatus::LOGIN && !storage->SyncLock() &&
+        !storage->InConflict()) {
+      Print("login and profile sync done");
+      loginSeen = false;
+    }
+    syncDueSeen_ = syncDue;
   }
+
+  // Set when a login stored its token.
+  static inline bool loginSeen = false;
 
   template <class... Args>
   static void Print(const char* format, Args... args) {
@@ -384,6 +396,7 @@ class BootMonitor : public engine::Behaviour {
   LoginStatus lastStatus_ = LoginStatus::LOGOUT;
   uint64_t lastSaved_ = 0;
   uint64_t lastAck_ = 0;
+  bool syncDueSeen_ = false;
 };
 
 // Test tool: one shared window with sample contents.
@@ -999,7 +1012,8 @@ int main(int argc, char** argv) {
   auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
     Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
     CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
-    BootMonitor::Print("login and profile sync done");
+    // The token is stored; the monitor says when the login's profile sync is done.
+    BootMonitor::loginSeen = true;
   });
   // "game" boots as usual and goes from the login screen into the first level.
   if (scene == "game") {

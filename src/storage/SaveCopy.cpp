@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -20,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHeader = "save-copy 1";
+// Version 1 holds the four entries; version 2 adds a line of run-once marks.
+constexpr std::string_view kHeaderV1 = "save-copy 1";
+constexpr std::string_view kHeader = "save-copy 2";
 
 std::function<bool(SaveCopy::Step)>& StepHook() {
   static std::function<bool(SaveCopy::Step)> hook;
@@ -63,6 +67,34 @@ bool IsBase64Text(std::string_view text) {
   return true;
 }
 
+bool IsMarkName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+// The marks line: the names separated by spaces.
+std::string MarksLine(const std::vector<std::string>& marks) {
+  std::string line;
+  for (const std::string& mark : marks) {
+    if (!line.empty()) line += ' ';
+    line += mark;
+  }
+  return line;
+}
+
+std::optional<std::vector<std::string>> ParseMarks(std::string_view line) {
+  std::vector<std::string> marks;
+  while (!line.empty()) {
+    const size_t end = std::min(line.find(' '), line.size());
+    if (!IsMarkName(line.substr(0, end))) return std::nullopt;
+    marks.emplace_back(line.substr(0, end));
+    line.remove_prefix(std::min(end + 1, line.size()));
+  }
+  return marks;
+}
+
 }  // namespace
 
 fs::path SaveCopy::PathFor(const fs::path& storeFile) { return fs::path(storeFile.string() + ".lastgood"); }
@@ -74,12 +106,20 @@ bool SaveCopy::Write(const fs::path& file, const SaveEntries& entries) {
       return false;
     }
   }
+  for (const std::string& mark : entries.marks) {
+    if (!IsMarkName(mark)) {
+      LogNotWritten(file, "a run-once mark is not a key name");
+      return false;
+    }
+  }
+  const std::string marks = MarksLine(entries.marks);
   std::string text;
   text.reserve(kHeader.size() + entries.data.size() + entries.local.size() + entries.ack.size() +
-               entries.syn.size() + 5);
+               entries.syn.size() + marks.size() + 6);
   text.append(kHeader).append("\n");
   for (const std::string* entry : {&entries.local, &entries.ack, &entries.syn, &entries.data})
     text.append(*entry).append("\n");
+  text.append(marks).append("\n");
 
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -126,7 +166,8 @@ std::optional<SaveEntries> SaveCopy::Read(const fs::path& file, std::string& pro
     return std::nullopt;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // The header, four entries, each ended by a newline, and nothing after.
+  // The header, four entries (and, from version 2 on, the marks), each ended
+  // by a newline, and nothing after.
   std::vector<std::string_view> lines;
   std::string_view rest = text;
   while (!rest.empty()) {
@@ -138,17 +179,28 @@ std::optional<SaveEntries> SaveCopy::Read(const fs::path& file, std::string& pro
     lines.push_back(rest.substr(0, end));
     rest.remove_prefix(end + 1);
   }
-  if (lines.size() != 5 || lines[0] != kHeader) {
+  const bool v2 = lines.size() == 6 && lines[0] == kHeader;
+  if (!v2 && !(lines.size() == 5 && lines[0] == kHeaderV1)) {
     problem = "the last good copy is not a whole copy";
     return std::nullopt;
   }
-  for (size_t i = 1; i < lines.size(); ++i) {
+  std::vector<std::string> marks;
+  if (v2) {
+    auto parsed = ParseMarks(lines[5]);
+    if (!parsed) {
+      problem = "the last good copy holds a run-once mark that is not a key name";
+      return std::nullopt;
+    }
+    marks = std::move(*parsed);
+  }
+  for (size_t i = 1; i < 5; ++i) {
     if (!IsBase64Text(lines[i])) {
       problem = "the last good copy holds an entry that is not Base64 text";
       return std::nullopt;
     }
   }
-  return SaveEntries{std::string(lines[4]), std::string(lines[1]), std::string(lines[2]), std::string(lines[3])};
+  return SaveEntries{std::string(lines[4]), std::string(lines[1]), std::string(lines[2]), std::string(lines[3]),
+                     std::move(marks)};
 }
 
 void SaveCopy::Remove(const fs::path& file) {

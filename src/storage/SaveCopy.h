@@ -1,8 +1,10 @@
 #pragma once
 // The last good copy of the local save: the four enciphered entries of the
-// last committed save, in a file beside the preferences store. The save is
-// read from it when its entry in the store cannot be read, or when the store
-// itself was damaged and started empty.
+// last committed save and the run-once marks set with it, in a file beside the
+// preferences store. The save is read from it when its entry in the store
+// cannot be read, or when the store itself was damaged and started empty; the
+// marks come back with it, so that nothing that runs once (the first-start
+// grant) runs again on a restored save.
 //
 // The file is replaced whole: the new copy goes to a temporary file, is
 // synced, and is renamed over the old one, so a process killed at any point
@@ -11,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CorvaneKit::Storage {
 
@@ -20,6 +23,10 @@ struct SaveEntries {
   std::string local;  // LocalVersion
   std::string ack;    // RemoteVersionACK
   std::string syn;    // RemoteVersionSYN
+  // The run-once marks set in the store (preference key names of letters,
+  // digits and underscores). A copy written before copies had marks reads
+  // with none.
+  std::vector<std::string> marks;
 };
 
 class SaveCopy {

@@ -338,14 +338,14 @@ bool StorageManager::SaveToLocal() {
   Preferences::SetString(remoteVersionLocalKey, *syn);
   if (!Preferences::Save()) return false;  // the store logs why; retried by the next timed save
   lastSavedLocalVersion = _localVersion;
-  KeepLastGoodCopy({*data, *local, *ack, *syn}, false);
+  KeepLastGoodCopy({*data, *local, *ack, *syn, {}}, false);
   return true;
 }
 
 // Writing and syncing the copy costs about as much as the save itself, so not
 // every save writes it: see the schedule in StorageManager.h. A copy that
 // fails to be written leaves the previous one, and the save itself stands.
-void StorageManager::KeepLastGoodCopy(const SaveEntries& entries, bool force) {
+void StorageManager::KeepLastGoodCopy(SaveEntries entries, bool force) {
   const bool due = force || copyDue || !copyWritten || copyAge >= copyInterval ||
                    _remoteVersionACK != copyRemoteVersionACK;
   if (!due) {
@@ -355,6 +355,8 @@ void StorageManager::KeepLastGoodCopy(const SaveEntries& entries, bool force) {
   copyAge = 0;
   copyDue = false;
   copyWritten = true;
+  // The run-once marks go with the save, so a restored save never runs them again.
+  if (Preferences::HasKey(runOnceKey)) entries.marks.emplace_back(runOnceKey);
   copyBehind = !SaveCopy::Write(LastGoodCopyFile(), entries);
   if (!copyBehind) copyRemoteVersionACK = _remoteVersionACK;
 }
@@ -364,7 +366,7 @@ void StorageManager::CopyStoredSave() {
       !IsTextEntry(localVersionKey) || !IsTextEntry(remoteVersionAckKey) || !IsTextEntry(remoteVersionLocalKey))
     return;
   KeepLastGoodCopy({Preferences::GetString(storageKey), Preferences::GetString(localVersionKey),
-                    Preferences::GetString(remoteVersionAckKey), Preferences::GetString(remoteVersionLocalKey)},
+                    Preferences::GetString(remoteVersionAckKey), Preferences::GetString(remoteVersionLocalKey), {}},
                    true);
 }
 
@@ -398,12 +400,12 @@ void StorageManager::SettleUnreadableStoredSave() {
   engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
 }
 
-void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist) {
+void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist, bool commit) {
   awaitingServerCopy = awaiting;
   if (!persist || awaiting == Preferences::HasKey(awaitsServerCopyKey)) return;
   if (awaiting) Preferences::SetString(awaitsServerCopyKey, "True");
   else Preferences::DeleteKey(awaitsServerCopyKey);
-  Preferences::Save();
+  if (commit) Preferences::Save();
 }
 
 bool StorageManager::RestoreFromLastGoodCopy() {
@@ -413,7 +415,9 @@ bool StorageManager::RestoreFromLastGoodCopy() {
   Json doc;
   uint64_t versions[3] = {};
   bool whole = false;
+  std::vector<std::string> copyMarks;
   if (auto entries = SaveCopy::Read(file, problem)) {
+    copyMarks = entries->marks;
     auto text = Decipher(cipher, entries->data, problem);
     if (!text) {
       problem = "its save cannot be deciphered: " + problem;
@@ -439,7 +443,14 @@ bool StorageManager::RestoreFromLastGoodCopy() {
   lastSavedLocalVersion = _localVersion;
   AssignRemoteVersion(false, versions[1], false);
   AssignRemoteVersion(true, versions[2], false);
+  // What ran once for this save (the first-start grant) does not run again.
+  for (const std::string& mark : copyMarks) {
+    if (Preferences::HasKey(mark)) continue;
+    Preferences::SetString(mark, "True");
+    engine::Debug::LogWarning("[storage] the run-once mark " + mark + " comes back with the last good copy");
+  }
   Preferences::Save();
+  startRecovery = SaveRecovery::RestoredFromCopy;
   // The next frame writes the copy's save over the entry that did not read.
   syncForce = true;
   engine::Debug::LogWarning("[storage] playing from the last good copy " + file.string() + " (version " +
@@ -453,7 +464,11 @@ void StorageManager::ReadFromLocal() {
   copyAge = 0;
   storedSaveUnreadable = false;
   storedSaveProblem.clear();
+  startRecovery = SaveRecovery::None;
   awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
+  profileSyncDue = Preferences::GetString(profileSyncDueKey) == "True";
+  if (profileSyncDue)
+    engine::Debug::LogWarning("[storage] the last login's profile sync did not finish; it runs again before uploads");
   Util::RijndaelManager cipher = SaveCipher();
   std::string problem;
 
@@ -489,6 +504,7 @@ void StorageManager::ReadFromLocal() {
       HoldUnreadableStoredSave(problem);
       // The defaults in the records are not the account's progress.
       SetAwaitingServerCopy(true, false);
+      startRecovery = SaveRecovery::NewSave;
     }
   } else if (Preferences::OpenedDamagedFile()) {
     engine::Debug::LogError("[storage] the store was damaged and started empty; the save is looked for in its last "
@@ -500,6 +516,7 @@ void StorageManager::ReadFromLocal() {
     // A new save starts; the account's progress on the server must win over it.
     engine::Debug::LogError("[storage] a new save starts; the next login takes the server's copy");
     SetAwaitingServerCopy(true, true);
+    startRecovery = SaveRecovery::NewSave;
   } else {
     DebugUtil::Log("No local storage data can read! ");
   }
@@ -591,8 +608,8 @@ void StorageManager::Update() {
 
   remoteTickTime += dt;
   if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
-      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && NetworkAvailable() &&
-      HasLogin()) {
+      _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && !profileSyncDue &&
+      NetworkAvailable() && HasLogin()) {
     remoteTickTime = 0;
     syncForceRemote = false;
     UploadProfile();
@@ -618,6 +635,7 @@ void StorageManager::ClearAll() {
   SaveCopy::Remove(LastGoodCopyFile());
   copyDue = true;
   awaitingServerCopy = false;
+  profileSyncDue = false;
   Clear();
   Profile cleared;
   cleared.set_json(ToJson());
@@ -645,6 +663,8 @@ bool StorageManager::RunOnce(const std::function<void()>& cb) {
   if (Preferences::HasKey(runOnceKey)) return false;
   if (cb) cb();
   Preferences::SetString(runOnceKey, "True");
+  // The mark reaches the last good copy with this save, not a later one.
+  copyDue = true;
   // The flag and what `cb` changed reach the store in one transaction.
   if (!(inited && SaveToLocal())) Preferences::Save();
   return true;

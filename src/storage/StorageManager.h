@@ -65,6 +65,13 @@ class StorageManager : public Manager<StorageManager> {
   static constexpr const char* unreadableKey = "StorageDataUnreadable";
   // "True" while a new save that replaced a damaged store waits for the server copy.
   static constexpr const char* awaitsServerCopyKey = "StorageAwaitsServerCopy";
+  // "True" from the commit that stored a login's token until the commit of
+  // what that login's profile sync changed (see ProfileSyncDue).
+  static constexpr const char* profileSyncDueKey = "ProfileSyncDue";
+  // The digest of the save map uploaded as RemoteVersionSYN, so that a server
+  // copy at that version is taken as this device's upload only when it holds
+  // that save.
+  static constexpr const char* remoteVersionLocalDigestKey = "RemoteVersionLocalDigest";
 
   // Run after every FromJson when set.
   static inline std::function<void()> onRebuild;
@@ -140,13 +147,22 @@ class StorageManager : public Manager<StorageManager> {
   // Uploads the save (started by the frame step) as LocalVersion with
   // old_version = RemoteVersionACK; RemoteVersionSYN takes LocalVersion when
   // every earlier upload is confirmed. A conflict reply (50) is reconciled,
-  // a missing profile (49) is created.
+  // a missing profile (49) is created. Nothing is sent while a login's sync
+  // is due (ProfileSyncDue).
   void UploadProfile();
   // After a login: fetches the profile state; a missing profile is created, a
   // conflict reconciled. `cb` learns whether the profile is usable: at once
   // for a fetch, a creation or a reconciled version, after the resolution for
   // a true conflict. A call while a request is in flight runs after it.
   void GetOrCreateProfile(std::function<void(bool)> cb);
+  // A login's profile sync belongs to the login. A login that stored its
+  // token marks the sync due (in the caller's next commit of the preferences,
+  // the one that stores the token); the mark goes in the commit of what the
+  // sync changed: the server's copy found current, created from this save, or
+  // reconciled (a conflict resolved). While it is due no upload starts, and
+  // the account syncs again before play, whatever token is stored.
+  void MarkProfileSyncDue();
+  bool ProfileSyncDue() const { return profileSyncDue; }
   // Ends a conflict: `useServer` takes the server copy (and lifts the hold on
   // an unreadable stored save), otherwise keeps this device's save, which then
   // counts as newer than the server's. False when the server copy is not a
@@ -167,6 +183,14 @@ class StorageManager : public Manager<StorageManager> {
   // nothing is uploaded, and the next profile fetch takes the server copy
   // without asking (or, when the server has none, creates it from this save).
   bool AwaitingServerCopy() const { return awaitingServerCopy; }
+  // What this run's read did with a stored save that could not be read, so
+  // that the game can tell the player: nothing (the save read as stored, or
+  // there was none), the save was played from its last good copy, or a new
+  // save started in its place (it waits for the server copy).
+  enum class SaveRecovery { None, RestoredFromCopy, NewSave };
+  SaveRecovery StartRecovery() const { return startRecovery; }
+  // The same, once: later calls of this run answer None (the player is told once).
+  SaveRecovery TakeStartRecovery() { return std::exchange(startRecovery, SaveRecovery::None); }
   // Where the last good copy of this store's save lives.
   static std::filesystem::path LastGoodCopyFile();
 
@@ -241,16 +265,24 @@ class StorageManager : public Manager<StorageManager> {
   // Fills the records and the versions from the last good copy; false (and
   // nothing changed) when there is no whole, readable copy.
   bool RestoreFromLastGoodCopy();
-  // Writes the committed save's entries as the last good copy when the
-  // schedule (or `force`) asks for it.
-  void KeepLastGoodCopy(const SaveEntries& entries, bool force);
+  // Writes the committed save's entries as the last good copy, with the
+  // store's run-once marks, when the schedule (or `force`) asks for it.
+  void KeepLastGoodCopy(SaveEntries entries, bool force);
   // The store's own entries as the last good copy, when they are all text.
   void CopyStoredSave();
   // The three version entries read into the counters (the remote ones written back).
   void ReadVersionEntries();
   // Logs once per read when the store cannot be written.
   void LogIfNotSaving();
-  void SetAwaitingServerCopy(bool awaiting, bool persist);
+  // `persist` writes the mark's key, `commit` saves the preferences at once
+  // (otherwise the caller's next commit carries it).
+  void SetAwaitingServerCopy(bool awaiting, bool persist, bool commit = true);
+  // The sync reached a state the server agrees with: the due mark is dropped
+  // and the save written in one commit (the mark stays when the save could
+  // not be written, so the next start syncs again).
+  void CommitFinishedSync();
+  // Whether a server copy at RemoteVersionSYN is the save this device uploaded as it.
+  bool IsOwnUpload(const Profile& serverProfile) const;
   // Profile requests (StorageProfileSync.cpp); each runs with syncLock set and
   // clears it when it ends.
   void CreateProfile(std::function<void(bool)> cb);
@@ -300,6 +332,8 @@ class StorageManager : public Manager<StorageManager> {
   bool storedSaveUnreadable = false;
   std::string storedSaveProblem;
   bool awaitingServerCopy = false;
+  bool profileSyncDue = false;
+  SaveRecovery startRecovery = SaveRecovery::None;
   mutable std::size_t saveMapSizeHint = 0;  // the length of the last save map written
 };
 

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "app/Sha1.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "net/APIManager.h"
@@ -34,6 +37,15 @@ void SendGameEvent(BiEventCommon::CommonGameEventType type, const std::vector<st
 std::string CodeName(ErrorCode code) { return P::EnumValueText(code); }
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
+// The digest of a save map's content: members in name order, so that a
+// server that stores the same save in another layout still matches. Empty
+// for a text that is no JSON.
+std::string SaveMapDigest(const std::string& text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return {};
+  return Sha1::HashEx(doc.dump());
+}
+
 // One callback that runs each of `callbacks` in order.
 std::function<void(bool)> Combine(std::vector<std::function<void(bool)>> callbacks) {
   return [callbacks = std::move(callbacks)](bool result) {
@@ -43,6 +55,32 @@ std::function<void(bool)> Combine(std::vector<std::function<void(bool)>> callbac
 }
 
 }  // namespace
+
+void StorageManager::MarkProfileSyncDue() {
+  profileSyncDue = true;
+  engine::Preferences::SetString(profileSyncDueKey, "True");
+}
+
+void StorageManager::CommitFinishedSync() {
+  const bool wasDue = profileSyncDue;
+  profileSyncDue = false;
+  engine::Preferences::DeleteKey(profileSyncDueKey);
+  if (SaveToLocal()) {
+    if (wasDue) DebugUtil::Log("[storage] the login's profile sync is done");
+    return;
+  }
+  // Not committed with the save: the next start syncs again.
+  if (wasDue) {
+    profileSyncDue = true;
+    engine::Preferences::SetString(profileSyncDueKey, "True");
+  }
+  engine::Preferences::Save();
+}
+
+bool StorageManager::IsOwnUpload(const Profile& serverProfile) const {
+  const std::string uploaded = engine::Preferences::GetString(remoteVersionLocalDigestKey);
+  return !uploaded.empty() && SaveMapDigest(serverProfile.json()) == uploaded;
+}
 
 std::string StorageManager::GetTimeStampMillSec() {
   using namespace std::chrono;
@@ -81,6 +119,8 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
           OnServerProfileConfict(reply.profile(), cb);
           return;
         }
+        // The server holds the version this device knows: nothing to reconcile.
+        CommitFinishedSync();
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileFetchedEvent>()->Data().Trigger();
       },
@@ -131,9 +171,11 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
         SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CREATE_SUCCESS);
         syncLock = false;
         DebugUtil::Log("create profile success");
-        SetRemoteVersionACK(version);
-        // The server had no copy: this save is the account's now.
-        SetAwaitingServerCopy(false, true);
+        // The server had no copy: this save is the account's now. The version,
+        // the end of any wait for a server copy and the sync's mark go in one commit.
+        AssignRemoteVersion(false, version, false);
+        SetAwaitingServerCopy(false, true, false);
+        CommitFinishedSync();
         CopyStoredSave();
         if (cb) cb(true);
         EventManager::Instance().Trigger<ProfileCreatedEvent>()->Data().Trigger();
@@ -149,7 +191,9 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
 // ---- upload ----
 
 void StorageManager::UploadProfile() {
-  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy) return;
+  // While the login's sync is due, the server's copy may be newer than this
+  // save: nothing is uploaded until the sync has reconciled them.
+  if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy || profileSyncDue) return;
   if (!APIManager::HasInstance()) {
     // The frame step does not start the network layer; the next timed upload tries again.
     engine::Debug::LogWarning("[storage] upload skipped: the network layer is not running");
@@ -160,9 +204,14 @@ void StorageManager::UploadProfile() {
     forceRestoreFromServer([this](bool) { syncLock = false; });
     return;
   }
-  if (_remoteVersionACK >= _remoteVersionSYN) SetRemoteVersionSYN(_localVersion);
   P::CUpdateProfile request;
   request.mutable_profile()->set_json(ToJson());
+  if (_remoteVersionACK >= _remoteVersionSYN) {
+    // The version and what it holds are remembered together, so that a later
+    // conflict reply at this version is taken as this upload only when it is.
+    engine::Preferences::SetString(remoteVersionLocalDigestKey, SaveMapDigest(request.profile().json()));
+    SetRemoteVersionSYN(_localVersion);
+  }
   request.mutable_profile()->set_version(_localVersion);
   request.set_old_version(_remoteVersionACK);
   DebugUtil::Log("上传存档 - 开始 : " + GetTimeStampMillSec());
@@ -261,11 +310,18 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
     ResolveProfileConfict(serverProfile, true);
     return;
   }
-  if (server == _remoteVersionACK || server == _remoteVersionSYN) {
+  // A server copy at RemoteVersionSYN is this device's last upload (its
+  // confirmation lost) only when it holds that upload's save: another device
+  // may have uploaded other progress under the same number.
+  const bool ownUpload = server == _remoteVersionSYN && server != _remoteVersionACK && IsOwnUpload(serverProfile);
+  if (server == _remoteVersionSYN && server != _remoteVersionACK && !ownUpload)
+    engine::Debug::LogWarning("[storage] the server holds version " + std::to_string(server) +
+                              " with other progress than this device uploaded: a conflict");
+  if (server == _remoteVersionACK || ownUpload) {
     // The server holds the confirmed version (the unconfirmed upload is made
     // again), or this device's last upload whose confirmation was lost.
-    if (server == _remoteVersionACK) SetRemoteVersionSYN(server);
-    else SetRemoteVersionACK(server);
+    AssignRemoteVersion(server == _remoteVersionACK, server, false);
+    CommitFinishedSync();
     // Nothing waits for a resolution here: the profile is usable now.
     if (callback) callback(true);
     return;
@@ -297,10 +353,16 @@ bool StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool us
     if (_remoteVersionACK >= _localVersion) _localVersion = _remoteVersionACK + 1;
   }
   // Either way the stored save is settled now: the server copy replaced it,
-  // or the player chose to go on with the records as they are.
-  SettleUnreadableStoredSave();
-  SetAwaitingServerCopy(false, true);
-  if (!SaveToLocal()) engine::Preferences::Save();
+  // or the player chose to go on with the records as they are. What the
+  // resolution changed, the end of the waits and the sync's mark go in one
+  // commit, so a kill leaves the old state or the new one.
+  if (storedSaveUnreadable) {
+    storedSaveUnreadable = false;
+    storedSaveProblem.clear();
+    engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
+  }
+  SetAwaitingServerCopy(false, true, false);
+  CommitFinishedSync();
   EventManager::Instance().Trigger<ProfileResolvedEvent>()->Data(useServer).Trigger();
   SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CONFLICT_RESOLVED, {BoolText(useServer)});
   if (conflictResolvedCallback) std::exchange(conflictResolvedCallback, nullptr)(true);

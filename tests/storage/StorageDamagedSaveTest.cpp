@@ -3,6 +3,7 @@
 // empty. The player's progress must come back from the last good copy or the
 // server's copy, and the damaged bytes must stay where they can be inspected.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -391,6 +392,79 @@ TEST_F(StorageDamagedSaveTest, ADamagedStoreFileIsPlayedFromTheLastGoodCopy) {
   EXPECT_FALSE(M()->AwaitingServerCopy());
   Step(1);
   EXPECT_EQ(StoredLevel(), kPlayed.maxLevel) << "the new store holds the save again";
+}
+
+// The first-start grant runs once per installation. A store damaged after the
+// first run (its file replaced, or its save entry unreadable) is played from
+// the last good copy, and the run-once mark comes back with it: the grant is
+// not paid a second time, and the run says what became of the save.
+TEST_F(StorageDamagedSaveTest, ARestoredSaveNeverPaysTheFirstStartGrantAgain) {
+  const FirstStartValues grant{.gemInitialAmount = 50, .coinInitialAmount = 200, .maxUserEnergy = 5};
+  const struct {
+    const char* name;
+    bool wholeFile;
+  } cases[] = {{"the store file", true}, {"the save entry", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    int paid = 0;
+    const auto firstStart = [&] {
+      ++paid;
+      Cook().GrantFirstStart(grant);
+    };
+    Init();
+    EXPECT_EQ(M()->StartRecovery(), StorageManager::SaveRecovery::None) << "a new installation lost nothing";
+    ASSERT_TRUE(M()->RunOnce(firstStart));
+    const Progress granted = Played();
+    ASSERT_EQ(granted, (Progress{0, 200, 50, 5}));
+    // Play goes on after the grant; the copy keeps the save of the grant until its schedule comes.
+    Cook().MaxLevel = 3;
+    ASSERT_TRUE(M()->SaveToLocal());
+
+    if (c.wholeFile) {
+      DamageStoreFile();
+      ASSERT_TRUE(Preferences::OpenedDamagedFile());
+      ASSERT_FALSE(Preferences::HasKey(StorageManager::runOnceKey)) << "the mark went with the file";
+    } else {
+      Preferences::SetString(StorageManager::storageKey, "not a save");
+      ASSERT_TRUE(Preferences::Save());
+      Restart();
+    }
+    Init();
+    EXPECT_EQ(M()->StartRecovery(), StorageManager::SaveRecovery::RestoredFromCopy);
+    EXPECT_FALSE(M()->RunOnce(firstStart)) << "the grant ran again";
+    EXPECT_EQ(paid, 1);
+    const Progress restored = Played();
+    EXPECT_EQ((Progress{0, restored.coins, restored.diamonds, restored.energy}), granted)
+        << "coins, diamonds and energy are the first run's";
+
+    // The restored mark is committed: a later start without damage runs nothing either.
+    Step(1);
+    Restart();
+    Init();
+    EXPECT_EQ(M()->StartRecovery(), StorageManager::SaveRecovery::None);
+    EXPECT_FALSE(M()->RunOnce(firstStart));
+    EXPECT_EQ(paid, 1);
+  }
+}
+
+// A copy written before copies carried marks still reads (and restores the save).
+TEST_F(StorageDamagedSaveTest, ACopyOfTheEarlierFormReadsWithoutMarks) {
+  const fs::path file = fs::path(::testing::TempDir()) / ("copy_v1_" + std::to_string(::getpid()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "save-copy 1\nAAAA\nBBBB\nCCCC\nDDDD\n";
+  std::string problem;
+  auto entries = SaveCopy::Read(file, problem);
+  ASSERT_TRUE(entries) << problem;
+  EXPECT_EQ(entries->local, "AAAA");
+  EXPECT_EQ(entries->data, "DDDD");
+  EXPECT_TRUE(entries->marks.empty());
+
+  ASSERT_TRUE(SaveCopy::Write(file, {"DDDD", "AAAA", "BBBB", "CCCC", {"RunOnce", "Other_2"}}));
+  entries = SaveCopy::Read(file, problem);
+  ASSERT_TRUE(entries) << problem;
+  EXPECT_EQ(entries->marks, (std::vector<std::string>{"RunOnce", "Other_2"}));
+  EXPECT_FALSE(SaveCopy::Write(file, {"DDDD", "AAAA", "BBBB", "CCCC", {"not a name\n"}})) << "a mark is a key name";
+  SaveCopy::Remove(file);
 }
 
 TEST_F(StorageDamagedSaveTest, ANewSaveAfterADamagedStoreTakesTheServerCopyAndUploadsNothingBefore) {

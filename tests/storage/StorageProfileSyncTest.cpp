@@ -5,20 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 #include "net/AccountLink.h"
 #include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -56,6 +62,44 @@ ApiReply WithProfile(uint64_t version, int error = 0, bool force = false) {
   reply.mutable_profile()->set_force(force);
   reply.mutable_profile()->set_json(gServerJson);
   return Answer(reply, error);
+}
+
+// What a process killed now would leave: the store's files copied as they
+// are (changes not yet committed live only in memory) and opened in place of
+// the store. Enciphered entries come deciphered; a key that is not there is
+// absent from the map.
+std::map<std::string, std::string> Committed() {
+  namespace fs = std::filesystem;
+  const fs::path file = Preferences::File();
+  const fs::path left = file.parent_path() / "left_by_a_kill.sqlite";
+  for (const char* suffix : {"", "-wal"}) {
+    std::error_code ec;
+    fs::remove(left.string() + suffix, ec);
+    if (fs::exists(file.string() + suffix)) fs::copy_file(file.string() + suffix, left.string() + suffix, ec);
+  }
+  std::error_code ec;
+  fs::remove(left.string() + "-shm", ec);
+  Preferences::Open(left);
+  std::map<std::string, std::string> rows;
+  for (const char* key : {StorageManager::profileSyncDueKey, StorageManager::awaitsServerCopyKey})
+    if (Preferences::HasKey(key)) rows[key] = Preferences::GetString(key);
+  const auto& settings = ConfigurationController::Instance();
+  Util::RijndaelManager cipher(settings.RijndaelKey(), settings.RijndaelIV());
+  for (const char* key : {StorageManager::storageKey, StorageManager::localVersionKey,
+                          StorageManager::remoteVersionAckKey, StorageManager::remoteVersionLocalKey}) {
+    if (!Preferences::HasKey(key)) continue;
+    std::string text = "<unreadable>";
+    if (auto bytes = Base64::Decode(Preferences::GetString(key)))
+      if (auto plain = cipher.DecryptStringFromBytes(*bytes)) text = *plain;
+    rows[key] = text;
+  }
+  return rows;
+}
+
+int LevelIn(const std::map<std::string, std::string>& rows) {
+  auto it = rows.find(StorageManager::storageKey);
+  if (it == rows.end()) return -1;
+  return Json::parse(it->second)["StorageCook"].value("maxLevel", 0);
 }
 
 // A save map without the local-save stamp, which every local save rewrites.
@@ -111,6 +155,13 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
 
   static StorageManager* M() { return StorageManager::Instance(); }
   static StorageCook& Cook() { return M()->GetStorage<StorageCook>(); }
+  // A new process as far as the save can tell: the store read again, a new save manager.
+  static void Restart() {
+    const std::filesystem::path file = Preferences::File();
+    Preferences::Close();
+    Preferences::Open(file);
+    engine::DestroyImmediate(M()->gameObject());
+  }
   static StorageCommon& Common() { return M()->GetStorage<StorageCommon>(); }
   static void Versions(uint64_t local, uint64_t ack, uint64_t syn) {
     M()->SetLocalVersion(local);
@@ -142,6 +193,15 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
     return result;
   }
 
+  // A conflict reply whose server copy is this device's upload of `version`.
+  ApiReply OwnUploadAt(uint64_t version) const {
+    P::SUpdateProfile reply;
+    for (const auto& sent : Sent<P::CUpdateProfile>())
+      if (sent.profile().version() == version) *reply.mutable_profile() = sent.profile();
+    EXPECT_EQ(reply.profile().version(), version) << "no upload of that version";
+    return Answer(reply, P::PROFILE_VERSION_CONFLICTION_ERROR);
+  }
+
   std::unique_ptr<testsupport::LoopbackApiServer> server;
   testsupport::AccountStandIn account;
   std::vector<std::string> events;
@@ -168,8 +228,10 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
        ApiReply::Error(P::UNKNOWN_ERROR), 12, 0, 0, false, {}, 12, 0, 0, true},
       {"server at the confirmed version", [] { return WithProfile<P::SGetProfile>(8, 50); }, std::nullopt, 12, 8,
        10, true, {}, 12, 8, 8},
-      {"server at the unconfirmed upload", [] { return WithProfile<P::SGetProfile>(10, 50); }, std::nullopt, 12, 8,
-       10, true, {}, 12, 10, 10},
+      // Nothing says this device uploaded what the server holds under its number.
+      {"server at the unconfirmed upload's number with other progress",
+       [] { return WithProfile<P::SGetProfile>(10, 50); }, std::nullopt, 12, 8, 10, std::nullopt, {"conflict 10"}, 12,
+       8, 10},
       {"another device uploaded", [] { return WithProfile<P::SGetProfile>(20, 50); }, std::nullopt, 12, 8, 10,
        std::nullopt, {"conflict 20"}, 12, 8, 10},
       {"forced server copy", [] { return WithProfile<P::SGetProfile>(20, 50, true); }, std::nullopt, 12, 8, 10, true,
@@ -227,8 +289,7 @@ TEST_F(StorageProfileSyncTest, UploadVersionArithmetic) {
       {"confirmation lost", 11, [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
       {"second confirmation lost: the first unconfirmed version is kept", 12,
        [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
-      {"conflict at the unconfirmed upload only confirms it", 12, [] { return WithProfile<P::SUpdateProfile>(11, 50); },
-       10, 11, 11},
+      {"conflict at the unconfirmed upload only confirms it", 12, [this] { return OwnUploadAt(11); }, 10, 11, 11},
       {"reply version not above the confirmed one", 13, [] { return WithProfile<P::SUpdateProfile>(9); }, 11, 11, 13},
       {"reply without a profile confirms nothing", 14, [] { return Answer(P::SUpdateProfile()); }, 11, 11, 13},
       {"conflict at the confirmed version: the upload is made again", 14,
@@ -369,6 +430,109 @@ TEST_F(StorageProfileSyncTest, FailedValidationRestoresFromTheServer) {
   Settle();
   EXPECT_EQ(Cook().MaxLevel(), 4);
   EXPECT_TRUE(events.empty());
+}
+
+// A conflict reply at the number of this device's unconfirmed upload is that
+// upload (its confirmation lost) only when it holds that upload's save;
+// another device's progress under the same number is a conflict.
+TEST_F(StorageProfileSyncTest, AServerCopyAtTheUnconfirmedUploadsNumberIsCheckedForItsSave) {
+  const struct {
+    const char* name;
+    std::function<std::string(const std::string& uploaded)> serverJson;
+    bool confirmed;
+  } cases[] = {
+      {"the upload's save", [](const std::string& uploaded) { return uploaded; }, true},
+      {"the upload's save in another member order",
+       [](const std::string& uploaded) { return nlohmann::json::parse(uploaded).dump(2); }, true},
+      {"other progress", [](const std::string&) { return gServerJson; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    Cook().MaxLevel = 6;
+    Versions(12, 8, 8);
+    server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
+    M()->UploadProfile();
+    Settle();
+    ASSERT_EQ(M()->RemoteVersionSYN(), 12u);
+    const std::string uploaded = Sent<P::CUpdateProfile>().at(0).profile().json();
+
+    // A later start: the confirmation never came, the server holds version 12.
+    Restart();
+    M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    server->On("CGetProfile", [&c, uploaded](const ApiCall&) {
+      P::SGetProfile reply;
+      reply.mutable_profile()->set_version(12);
+      reply.mutable_profile()->set_json(c.serverJson(uploaded));
+      return Answer(reply, P::PROFILE_VERSION_CONFLICTION_ERROR);
+    });
+    const auto result = Fetch();
+    if (c.confirmed) {
+      EXPECT_EQ(result, true);
+      EXPECT_TRUE(events.empty());
+      EXPECT_EQ(M()->RemoteVersionACK(), 12u);
+    } else {
+      EXPECT_FALSE(result.has_value()) << "the login waits for the choice";
+      EXPECT_EQ(events, std::vector<std::string>{"conflict 12"});
+      EXPECT_EQ(M()->RemoteVersionACK(), 8u) << "nothing confirmed";
+      EXPECT_EQ(Cook().MaxLevel(), 6) << "nothing replaced before the choice";
+    }
+  }
+}
+
+// The mark of a login's unfinished profile sync holds uploads, survives a
+// restart, and goes in the same commit as what the sync changed.
+TEST_F(StorageProfileSyncTest, ALoginsSyncMarkHoldsUploadsAndLeavesWithTheSyncsCommit) {
+  const struct {
+    const char* name;
+    std::function<ApiReply()> get;
+    std::optional<ApiReply> create;
+    std::function<void(ProfileConflictEvent&)> choose;
+    int level;         // the committed save's level after the sync
+    uint64_t ack;      // the committed server version after it
+  } cases[] = {
+      {"the server's copy is current", [] { return Answer(P::SGetProfile()); }, std::nullopt, {}, 6, 8},
+      {"created from this save", [] { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); },
+       Answer(P::SCreateProfile()), {}, 6, 0},
+      {"the server's copy taken", [] { return WithProfile<P::SGetProfile>(20, 50); }, std::nullopt,
+       [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, true); }, 30, 20},
+      {"this device's save kept", [] { return WithProfile<P::SGetProfile>(20, 50); }, std::nullopt,
+       [](ProfileConflictEvent& e) { M()->ResolveProfileConfict(e.ServerProfile, false); }, 6, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    Versions(12, 8, 8);
+    Cook().MaxLevel = 6;
+    ASSERT_TRUE(M()->SaveToLocal());
+    // A login stores its token with the mark; the process ends before the sync.
+    M()->MarkProfileSyncDue();
+    ASSERT_TRUE(Preferences::Save());
+    Restart();
+    M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    EXPECT_TRUE(M()->ProfileSyncDue()) << "the next start knows the sync did not finish";
+
+    // Logged in and online, nothing is uploaded while the sync is due.
+    server->On("CUpdateProfile", [](const ApiCall&) { return WithProfile<P::SUpdateProfile>(12); });
+    Step(62, 0.5);
+    EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
+
+    // The upload that follows the sync is not confirmed, so the versions stay the sync's.
+    server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
+    server->On("CGetProfile", [&c](const ApiCall&) { return c.get(); });
+    if (c.create) server->On("CCreateProfile", [&c](const ApiCall&) { return *c.create; });
+    onConflict = c.choose;
+    EXPECT_EQ(Fetch(), true);
+    EXPECT_FALSE(M()->ProfileSyncDue());
+    // What a process killed right now would leave: the sync's result and no mark.
+    const uint64_t local = M()->LocalVersion();
+    const auto committed = Committed();
+    EXPECT_EQ(committed.count(StorageManager::profileSyncDueKey), 0u);
+    EXPECT_EQ(LevelIn(committed), c.level);
+    const uint64_t ack = c.create ? local : c.ack;
+    EXPECT_EQ(committed.at(StorageManager::remoteVersionAckKey), std::to_string(ack));
+    EXPECT_EQ(committed.at(StorageManager::localVersionKey), std::to_string(local));
+  }
 }
 
 TEST_F(StorageProfileSyncTest, UnreadableStoredSaveNeverReachesTheServer) {

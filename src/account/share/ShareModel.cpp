@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "platform/share/ShareSheet.h"
 #include "protocol/Protocol.h"
 #include "sdk/NativeBridge.h"
@@ -282,7 +283,7 @@ void ShareModel::UploadImageAndShare(const std::vector<uint8_t>* data, const std
       },
       [imagePath](ErrorCode code, const std::string& text, const P::SUploadFile*) {
         WaitingManager::Instance()->CloseWindow();
-        engine::Debug::LogError("Upload image failed " + imagePath + " " + P::ErrorCode_Name(code) + " " + text);
+        engine::Debug::LogError("Upload image failed " + imagePath + " " + P::EnumValueText(code) + " " + text);
       });
 }
 

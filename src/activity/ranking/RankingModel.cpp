@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "leaderboard_api.pb.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
+#include "net/MessageText.h"
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
@@ -42,7 +44,7 @@ void RankingModel::RequestActivityRankingListFromServer(const std::string& activ
       [onFailure](P::ErrorCode code, const std::string& text, const P::SListLeaderboard* reply) {
         if (onFailure) onFailure();
         DebugUtil::LogWarning("RequestActivityRankingListFromServer error, error code : {0}, string : {1}, message : {2}",
-                              P::ErrorCode_Name(code), text, reply ? reply->ShortDebugString() : "");
+                              P::EnumValueText(code), text, reply ? CorvaneKit::Network::API::MessageText(*reply) : "");
       });
 }
 
@@ -76,7 +78,7 @@ void RankingModel::CommitRankScore(const std::string& activityId, int score, con
       [onFailure](P::ErrorCode code, const std::string& text, const P::SUpdateLeaderboard* reply) {
         if (onFailure) onFailure();
         DebugUtil::LogWarning("CommitRankScore error, error code : {0}, string : {1}, message : {2}",
-                              P::ErrorCode_Name(code), text, reply ? reply->ShortDebugString() : "");
+                              P::EnumValueText(code), text, reply ? CorvaneKit::Network::API::MessageText(*reply) : "");
       });
 }
 

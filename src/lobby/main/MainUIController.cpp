@@ -30,6 +30,7 @@
 #include "lobby/main/MainUIServices.h"
 #include "lobby/main/TopUIController.h"
 #include "net/APIManager.h"
+#include "net/MessageText.h"
 #include "protocol/Protocol.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
@@ -443,7 +444,7 @@ void MainUIController::OnClickStarterPackBtn() { MainUIServices::Features().TryO
 void MainUIController::OnClickLetterBtn() {
   if (!APIManager::HasInstance()) return;
   APIManager::Instance()->Send<P::CGetConfig, P::SGetConfig>(
-      P::CGetConfig{}, [](const P::SGetConfig& reply) { engine::Debug::LogError(reply.DebugString()); },
+      P::CGetConfig{}, [](const P::SGetConfig& reply) { engine::Debug::LogError(CorvaneKit::Network::API::MessageText(reply)); },
       [](auto, const std::string&, const P::SGetConfig*) {});
 }
 

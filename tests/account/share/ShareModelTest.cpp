@@ -349,7 +349,9 @@ TEST_F(ShareModelTest, AFailedOrEmptyUploadSharesNothing) {
   ASSERT_TRUE(testsupport::SettleRequests());
   engine::Debug::SetHandler(nullptr);
   EXPECT_EQ(server.CallCount(), 1u) << "absent bytes send nothing";
-  EXPECT_TRUE(log->Contains("Upload image failed /tmp/n.jpg"));
+  // The error code in its text form, not the schema's value name.
+  EXPECT_TRUE(log->Contains("Upload image failed /tmp/n.jpg HttpError disk full"));
+  EXPECT_FALSE(log->Contains("HTTP_ERROR"));
   EXPECT_TRUE(facebook.messenger.empty());
   EXPECT_TRUE(ShareSheet::Shared().empty());
   EXPECT_FALSE(Corvane::WaitingManager::Instance()->IsOpening());

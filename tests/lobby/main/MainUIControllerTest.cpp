@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainUIFixture.h"
+#include "account/AccountManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
@@ -20,7 +21,11 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/TopUIController.h"
+#include "net/MessageText.h"
 #include "sdk/settings/ConfigurationController.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LoopbackApiServer.h"
+#include "support/game/SettleRequests.h"
 #include "ui/Notice4Controller.h"
 #include "world/RestaurantModel.h"
 #include "world/restaurant/LevelPropertyController.h"
@@ -301,6 +306,39 @@ TEST_F(LobbyHooksTest, TheItemNoticesSmallFoodFliesToTheLobbysCakeCounter) {
   notify(Notice4Controller::kSmallFoodItemId + 1);  // another item does not fly
   Step(2);
   EXPECT_EQ(flights.size(), 1u);
+}
+
+// The letter button asks for the client configuration and logs the reply in
+// its text form: the fixed sentence, never the reply's contents.
+class MainUILetterLogTest : public MainUIFixture {
+ protected:
+  void BeforeBoot() override {
+    MainUIFixture::BeforeBoot();
+    testsupport::UseApiServer(server);
+  }
+  testsupport::LoopbackApiServer server{"letter-log-secret"};
+};
+
+TEST_F(MainUILetterLogTest, TheConfigReplyIsLoggedAsTheFixedSentence) {
+  server.On("CGetConfig", [](const testsupport::ApiCall&) {
+    CorvaneKit::Network::API::Protocol::SGetConfig reply;
+    reply.mutable_config()->set_json(R"({"player":"private-value-123"})");
+    return testsupport::ApiReply::With(reply);
+  });
+  CorvaneKit::Network::API::Protocol::SLogin login;
+  login.set_token("token");
+  login.set_expire(3'600'000);
+  CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
+  MainUIController* window = OpenMainUI();
+  ASSERT_NE(window, nullptr);
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  window->OnClickLetterBtn();
+  ASSERT_TRUE(testsupport::SettleRequests());
+  engine::Debug::SetHandler(nullptr);
+  ASSERT_EQ(server.CallCount(), 1u);
+  EXPECT_TRUE(log->Contains(CorvaneKit::Network::API::kMessageTextForm));
+  EXPECT_FALSE(log->Contains("private-value-123")) << "a reply's contents reached the log";
 }
 
 }  // namespace
