@@ -41,10 +41,17 @@ LevelStartModel::LevelStartModel(std::shared_ptr<LevelModel> model) : TheLevelMo
     SecondLevelPassValue = row->SecondLevelPassValue();
     TheFailedType = static_cast<FailedType>(row->LevelFailType());
     TheGlobalLimitType = row->TimeOut() > 0 ? GlobalLimitType::TimeOut : GlobalLimitType::PeopleNum;
+    TimeOut = std::max(row->TimeOut(), 0);
   } else {
     engine::Debug::LogError("[boosts] a start panel was asked for a level without a row");
   }
   for (BoostTypeEnum type : kBoostTypes) Boosts.emplace_back(BoostRow(type), false);
+}
+
+std::string LevelStartModel::TimeLimitText(int seconds) {
+  seconds = std::max(seconds, 0);
+  const int rest = seconds % 60;
+  return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 void LevelStartModel::Refresh() {

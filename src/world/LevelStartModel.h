@@ -5,6 +5,7 @@
 // add combo time, in this order). Made anew each time such a window opens.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/LevelEnums.h"
@@ -38,12 +39,18 @@ class LevelStartModel {
   int SecondLevelPassValue = -1;
   FailedType TheFailedType = FailedType::Non;
   GlobalLimitType TheGlobalLimitType = GlobalLimitType::PeopleNum;
+  // The seconds the level lasts (of the row used); 0 for a customer level.
+  int TimeOut = 0;
   // The level model's own row's time limit (before the user-group override);
   // what the boost recommendation reads.
   int OwnTimeOut = 0;
   // Exactly four, one per entry of kBoostTypes. A boost missing from the
   // boost table is logged and reads as a Locked model without a row.
   std::vector<BoostModel> Boosts;
+
+  // A level's time limit as the start panels show it: minutes and two-digit
+  // seconds ("1:30"); "0:00" for none.
+  static std::string TimeLimitText(int seconds);
 
   // Refreshes the four boosts as a normal level.
   void Refresh();

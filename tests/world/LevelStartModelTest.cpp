@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "config/CommonUtilsLevels.h"
@@ -47,9 +48,16 @@ TEST_F(LevelStartModelTest, ReadsTheRowTheLevelStandsAtAndBuildsTheFourBoosts) {
   EXPECT_EQ(lsm.ThePassType, LevelPassType::Coin);
   EXPECT_EQ(lsm.TheFailedType, FailedType::Non);
   EXPECT_EQ(lsm.TheGlobalLimitType, GlobalLimitType::TimeOut);
+  EXPECT_EQ(lsm.TimeOut, 100);
   ASSERT_EQ(lsm.Boosts.size(), 4u);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(lsm.Boosts[i].TheBoostType, LevelStartModel::kBoostTypes[i]);
   EXPECT_EQ(Recommended(lsm), (std::vector<bool>{false, false, false, true})) << "a timed coin level: add combo time";
+}
+
+TEST(LevelStartModelTimeLimit, ShowsMinutesAndTwoDigitSeconds) {
+  const std::pair<int, const char*> cases[] = {{0, "0:00"}, {5, "0:05"}, {60, "1:00"}, {90, "1:30"},
+                                               {100, "1:40"}, {600, "10:00"}, {-3, "0:00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(LevelStartModel::TimeLimitText(seconds), text) << seconds;
 }
 
 TEST_F(LevelStartModelTest, AWonFirstSubLevelMovesThePanelToTheSecond) {

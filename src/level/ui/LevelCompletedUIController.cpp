@@ -1,5 +1,6 @@
 #include "level/ui/LevelCompletedUIController.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -55,6 +56,7 @@ using CorvaneKit::Storage::StorageManager;
 using BiEventRM9 = RMBI::BiEventRM9;
 
 constexpr const char* kTarget = "LevelCompletedUI/UI/MiddleBG/Target/";
+constexpr const char* kStars = "LevelCompletedUI/UI/Stars";
 constexpr int kLeaderboard = 1;      // OPS_EVENT_TYPE_LEADERBOARD
 constexpr int kCollectionRank = 13;  // OPS_EVENT_TYPE_COLLECTION_RANK
 constexpr const char* kShowEvents[] = {"WIN_STREAK_DES_UI_SHOW", "COMBO_MASTER_DES_UI_SHOW"};
@@ -131,6 +133,10 @@ LevelCompletedUIController::Lookups::Lookups() {
                                        "LevelCompletedUI/UI/__ActivityTagPoint1",
                                        "LevelCompletedUI/UI/Levelfloor/ComboIcon",
                                        "LevelCompletedUI/UI/CollectChallengePoint",
+                                       "LevelCompletedUI/UI/Stars",
+                                       "LevelCompletedUI/UI/Stars/Star1/Lit",
+                                       "LevelCompletedUI/UI/Stars/Star2/Lit",
+                                       "LevelCompletedUI/UI/Stars/Star3/Lit",
                                        t + "TargetCookerExp",
                                        t + "TargetDiamond",
                                        t + "TargetKey",
@@ -301,10 +307,12 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
   if (auto* record = _comboRecord.Get())
     record->SetText(std::to_string(levelCollection->ComboMgr ? levelCollection->ComboMgr->MaxComboRecord() : 0));
 
+  const bool reunlock = CommonUtils::IsReunlockLevel(levelId);
+  ShowStars(StarsOfWin(levelId, reunlock));
+
   // Cooker experience.
   engine::GameObject* exp = Node(root, std::string(kTarget) + "TargetCookerExp");
   SetActive(exp, true);
-  const bool reunlock = CommonUtils::IsReunlockLevel(levelId);
   const int cookerExp = reunlock ? 2 : (levelCollection->CopyConfig ? levelCollection->CopyConfig->CookerExp() : 0);
   SetLabel(Node(exp, "Text"), std::to_string(cookerExp));
 
@@ -422,6 +430,49 @@ int LevelCompletedUIController::CoinTextOnOpen(const LevelResult& result) {
   return result.UseDoubleCoinBoost ? (result.RewardCoins - result.ComboCoin) / 2 : result.RewardCoins;
 }
 
+int LevelCompletedUIController::StarsOfWin(int levelId, bool reunlock) {
+  const int subLevel = levelId % 10;
+  return reunlock || subLevel < 1 || subLevel > 3 ? 0 : subLevel;
+}
+
+void LevelCompletedUIController::ShowStars(int stars) {
+  engine::GameObject* row = Node(gameObject(), kStars);
+  SetActive(row, stars > 0);
+  for (int n = 1; n <= 3; ++n) SetActive(Node(row, "Star" + std::to_string(n) + "/Lit"), n <= stars);
+}
+
+void LevelCompletedUIController::FitPendants(engine::RectTransform* band) {
+  if (!band) return;
+  std::vector<engine::RectTransform*> shown;
+  for (const auto& child : band->gameObject()->Children())
+    if (child->ActiveSelf())
+      if (engine::RectTransform* rect = child->rectTransform()) shown.push_back(rect);
+  if (shown.empty()) return;
+  constexpr float kSpacing = 10;
+  const engine::Vector2 bandSize = band->Size();
+  const auto count = static_cast<float>(shown.size());
+  const float cellWidth = std::max(0.0f, (bandSize.x - kSpacing * (count - 1)) / count);
+  const float cellHeight = bandSize.y;
+  // Cell centres, from the band's left edge, in the band's pivot space.
+  const engine::Vector2 bandPivot = band->pivot;
+  float centreX = -bandSize.x * bandPivot.x + cellWidth / 2;
+  const float centreY = bandSize.y * (0.5f - bandPivot.y);
+  for (engine::RectTransform* rect : shown) {
+    const engine::Vector2 size = rect->Size();
+    float scale = 1;
+    if (size.x > 0) scale = std::min(scale, cellWidth / size.x);
+    if (size.y > 0) scale = std::min(scale, cellHeight / size.y);
+    // Centre anchors, so that the size stays what it was whatever the anchors were.
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->sizeDelta = size;
+    rect->SetLocalScale({scale, scale, 1});
+    const engine::Vector2 pivot = rect->pivot;
+    rect->anchoredPosition = engine::Vector2{centreX - (0.5f - pivot.x) * size.x * scale,
+                                             centreY - (0.5f - pivot.y) * size.y * scale};
+    centreX += cellWidth + kSpacing;
+  }
+}
+
 void LevelCompletedUIController::ShowVideoButtons(bool isVideo) {
   if (auto* b = nextBtn.Get()) b->gameObject()->SetActive(!isVideo);
   if (auto* b = videoNextBtn.Get()) b->gameObject()->SetActive(isVideo);
@@ -476,6 +527,16 @@ engine::Routine LevelCompletedUIController::StartAnim() {
 
 void LevelCompletedUIController::Update() {
   if (CanRunPS) RunFireworks();
+  // The events add their pendants one a frame (and some later still): the
+  // row is laid out again whenever a pendant comes, goes or shows.
+  if (engine::GameObject* group = ActivityGroup.Get()) {
+    std::vector<std::pair<const engine::GameObject*, bool>> now;
+    for (const auto& child : group->Children()) now.emplace_back(child.get(), child->ActiveSelf());
+    if (now != pendantsLaidOut_) {
+      pendantsLaidOut_ = std::move(now);
+      FitPendants(group->rectTransform());
+    }
+  }
 }
 
 void LevelCompletedUIController::RunFireworks() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -23,6 +24,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 }  // namespace engine
 
 namespace Corvane {
@@ -94,6 +96,13 @@ class LevelCompletedUIController : public UIWindow {
   // The coin text before the count-up: half the coins without the combo coins
   // after a double-profit level, else all of them.
   static int CoinTextOnOpen(const LevelResult& result);
+  // The stars the win gives: a level's sub-levels give one, two and three
+  // stars; a re-unlocked level gives none.
+  static int StarsOfWin(int levelId, bool reunlock);
+  // Lays the event pendants under `band` out in one row across it, each scaled
+  // down (never up) to fit its share, so that no number of pendants reaches
+  // past the band's sides.
+  static void FitPendants(engine::RectTransform* band);
 
   // Read by tests and the lobby.
   bool IsVideo = false;
@@ -131,6 +140,8 @@ class LevelCompletedUIController : public UIWindow {
 
  private:
   engine::Routine StartAnim();
+  // Lights the first `stars` stars of the row; no row for none.
+  void ShowStars(int stars);
   // The fireworks' per-frame step.
   void RunFireworks();
   void SetButtonsInteractable(bool value);
@@ -151,6 +162,8 @@ class LevelCompletedUIController : public UIWindow {
   int initSerial_ = 0;
   bool listening_ = false;
   float coverAlpha_ = 1;  // the dim cover's alpha in the layout
+  // The pendants last laid out (each node and whether it showed).
+  std::vector<std::pair<const engine::GameObject*, bool>> pendantsLaidOut_;
   // Dropped when the window goes, so a late hand-off finds no window.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

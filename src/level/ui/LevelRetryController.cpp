@@ -250,7 +250,9 @@ void LevelRetryController::Init(Corvane::LevelCollection* lc) {
     SetPassNode(target4, static_cast<int>(lsm.SecondPassType));
     SetChildText(target4, "Text", std::to_string(lsm.SecondLevelPassValue));
     SetFailedNode(targets ? targets->Find("Target2") : nullptr, static_cast<int>(lsm.TheFailedType));
-    SetGlobalLimitNode(targets ? targets->Find("Target3") : nullptr, static_cast<int>(lsm.TheGlobalLimitType));
+    engine::Transform* target3 = targets ? targets->Find("Target3") : nullptr;
+    SetGlobalLimitNode(target3, static_cast<int>(lsm.TheGlobalLimitType));
+    SetChildText(target3, "Time/TimeText", Corvane::LevelStartModel::TimeLimitText(lsm.TimeOut));
   }
 
   // Boosts.
@@ -625,7 +627,9 @@ void LevelRetryController::OnTipClick() {
 
 engine::Routine LevelRetryController::CheckActivityPendant() {
   co_await engine::EndOfFrame{};
-  LevelUiServices::Events().OpenLevelWindowPendants(ActivityGroup.Get(), CurrentLevelId(), true,
+  // The level was lost: the events show their retry pendants (no chest, no
+  // win counted, none of the completed window's own pendants).
+  LevelUiServices::Events().OpenLevelWindowPendants(ActivityGroup.Get(), CurrentLevelId(), false,
                                                      GetSortingOrder() + 4, {});
 }
 

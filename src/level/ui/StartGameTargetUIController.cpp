@@ -24,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
+#include "world/LevelStartModel.h"
 
 namespace Corvane {
 
@@ -88,6 +89,9 @@ void StartGameTargetUIController::OnOpenWindow(const Args& objs) {
     SetLevelTargetImage(Target4Tr.Get(), cfg.SecondLevelPassType(), cfg.SecondLevelPassValue());
     SetFailedNode(Target2Tr.Get(), TheFailedType);
     SetGlobalLimitNode(Target3Tr.Get(), TheGlobalLimitType);
+    if (engine::Transform* time = Child(Target3Tr.Get(), "Time/QuantityText"))
+      if (auto* text = time->gameObject()->GetComponent<engine::Text>())
+        text->SetText(LevelStartModel::TimeLimitText(cfg.TimeOut()));
   }
   IsInit = true;
   StartRoutine(PauseAtEndOfFrame());

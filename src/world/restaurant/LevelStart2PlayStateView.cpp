@@ -267,6 +267,8 @@ void LevelTargets::Refresh(const LevelStartModel& m) {
   SetPassNode(Target4.Get(), static_cast<int>(m.SecondPassType));
   SetFailedNode(Target2.Get(), static_cast<int>(m.TheFailedType));
   SetGlobalLimitNode(Target3.Get(), static_cast<int>(m.TheGlobalLimitType));
+  if (auto* time = ComponentIn<engine::Text>(Target3.Get(), "Time/TimeText"))
+    time->SetText(LevelStartModel::TimeLimitText(m.TimeOut));
   if (Target4 && Target4->gameObject()->ActiveSelf() && _parent) _parent->StartTargetGuide(Target4->gameObject());
 }
 

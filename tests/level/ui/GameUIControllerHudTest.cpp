@@ -209,9 +209,11 @@ TEST_F(GameUIHudTest, ASixtySecondLevelShowsTheBannerFromThreeAndEndsOnceOnTheFi
   Frames(1, 0.25f);
   EXPECT_EQ(counter.ends, 1);
   EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "0");
+  EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "the warning goes with the level's end";
   Hud()->Tick(0.1f);
   Hud()->Tick(0.1f);
   EXPECT_EQ(counter.ends, 1);
+  EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "and does not come back over the end windows";
 }
 
 // The HUD looks at the timed boosts every frame: an icon shows while its buff
@@ -277,9 +279,11 @@ TEST_F(GameUIHudTest, ACustomerLevelShowsTheClosingBannerAtOneAndEndsWhenNoneIsL
   left->left = 0;
   Frames(3, 0.25f);
   EXPECT_EQ(counter.ends, 0);  // a served food is still in the air
+  EXPECT_TRUE(Shown("TopGameUI/TimeUp")) << "the level has not ended yet";
   desk->FlyFoodLanded += 1;
   Frames(1, 0.25f);
   EXPECT_EQ(counter.ends, 1);
+  EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "the banner goes with the level's end";
 }
 
 TEST_F(GameUIHudTest, OneGoalAndTwoGoalLevelsShowTheirGroupWithBarsAtZero) {

@@ -5,6 +5,7 @@
 // chain goes away without running its step), and a video whose refresh fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -329,6 +330,80 @@ TEST_F(LevelCompletedUIControllerTest, TheLayoutHoldsEveryNodeTheWindowLooksUp) 
   lookups.FindChildren(window->gameObject()->transform(), false);
   EXPECT_GT(lookups.BoundPaths().size(), 30u);
   EXPECT_EQ(lookups.MissingPaths(), std::vector<std::string>{});
+}
+
+// The row under the title lights the stars the win gives: a level's first,
+// second and third sub-levels give one, two and three; a re-unlocked level none.
+TEST_F(LevelCompletedUIControllerTest, TheStarsRowLightsTheStarsTheWinGives) {
+  struct Case {
+    int levelId;
+    bool reunlock;
+    int lit;  // -1: no row
+  } cases[] = {{1011, false, 1}, {1012, false, 2}, {1013, false, 3}, {2021, false, 1}, {1012, true, -1}};
+  const char* kStars = "LevelCompletedUI/UI/Stars";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.levelId) + (c.reunlock ? " re-unlocked" : ""));
+    if (&c != cases) Restart();
+    if (c.reunlock) Cook().ReunlockLevelIds.Add(std::to_string(c.levelId));
+    Win(c.levelId, 40, 0, false);
+    Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Shown(kStars), c.lit >= 0);
+    if (c.lit < 0) continue;
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_TRUE(Shown(std::string(kStars) + "/Star" + std::to_string(n))) << n;
+      EXPECT_EQ(Shown(std::string(kStars) + "/Star" + std::to_string(n) + "/Lit"), n <= c.lit) << n;
+    }
+  }
+  EXPECT_EQ(LevelCompletedUIController::StarsOfWin(97004, false), 0) << "no sub-level, no star";
+}
+
+// The events put their pendants into the window's activity group one a frame;
+// whatever their number and size, the window lays them out side by side
+// inside its panel's sides and above its buttons, without overlapping.
+TEST_F(LevelCompletedUIControllerTest, EventPendantsStayInsideThePanelForAnyNumberOfEvents) {
+  // Sizes of the shipped pendants: streak progress, combo master, magic box, express, rush.
+  const engine::Vector2 sizes[] = {{736, 448}, {936, 474}, {300, 220}, {300, 150}, {260, 200}};
+  for (int count = 1; count <= 5; ++count) {
+    SCOPED_TRACE(std::to_string(count) + " pendants");
+    if (count > 1) Restart();
+    Win(1012, 40, 0, false);
+    Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* group = window->ActivityGroup.Get();
+    ASSERT_NE(group, nullptr);
+    std::vector<engine::RectTransform*> pendants;
+    for (int i = 0; i < count; ++i) {
+      auto* pendant = engine::GameObject::Create("Pendant" + std::to_string(i), group, true);
+      engine::RectTransform* rect = pendant->rectTransform();
+      rect->sizeDelta = sizes[i];
+      pendants.push_back(rect);
+      Step();  // one a frame, as the events add them
+    }
+    Run(1);  // the panel's opening tween has run
+    // Horizontal and vertical extents of a rectangle in world space.
+    struct Box {
+      float left, right, low, high;
+    };
+    auto box = [](engine::RectTransform* rect) {
+      const auto c = rect->GetWorldCorners();
+      return Box{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                 std::max(c[0].y, c[2].y)};
+    };
+    const Box panel = box(At("LevelCompletedUI")->rectTransform());
+    const Box buttons = box(At("LevelCompletedUI/Button/NextButton")->rectTransform());
+    float lastRight = panel.left;
+    for (engine::RectTransform* rect : pendants) {
+      const Box b = box(rect);
+      const std::string name = rect->gameObject()->Name();
+      EXPECT_GE(b.left, panel.left - 0.5f) << name;
+      EXPECT_LE(b.right, panel.right + 0.5f) << name;
+      EXPECT_TRUE(b.high <= buttons.low + 0.5f || b.low >= buttons.high - 0.5f) << name << " over the buttons";
+      EXPECT_GE(b.left, lastRight - 0.5f) << name << " over the one before";
+      EXPECT_GT(b.right - b.left, 50) << name << " still to be seen";
+      lastRight = b.right;
+    }
+  }
 }
 
 TEST_F(LevelCompletedUIControllerTest, TheFirstSubLevelOfMap1HasNoCloseButton) {

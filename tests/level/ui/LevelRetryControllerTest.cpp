@@ -363,6 +363,8 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
   ASSERT_NE(window, nullptr);
   Run(0.1f);
   EXPECT_EQ(ui.events.pendantLevels, (std::vector<int>{1011}));
+  // A lost level: the events are told so and show only their retry pendants.
+  EXPECT_EQ(ui.events.pendantLevelComplete, (std::vector<bool>{false}));
   Tap(window, "ROOT/BgImage/MainGroup/UsePropsGroup/GroupBg/HelpButton");
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/PropTip"));
   Tap(window, "ROOT/BgImage/TitleGroup/__CloseButton");

@@ -211,13 +211,17 @@ TEST_F(StartGameTargetUIControllerTest, TheNodesFollowTheLevelRow) {
       EXPECT_EQ(Shown(window->Target2Tr.Get(), "Scorch"), c.scorch);
       EXPECT_EQ(Shown(window->Target2Tr.Get(), "Throw"), c.thrown);
     }
+    auto quantity = [](engine::Transform* node, const char* path = "QuantityText") {
+      engine::Transform* text = node->Find(path);
+      return text ? text->gameObject()->GetComponent<engine::Text>()->text() : std::string("<none>");
+    };
     if (c.clock) {
       EXPECT_TRUE(Shown(window->Target3Tr.Get(), "Time"));
       EXPECT_FALSE(Shown(window->Target3Tr.Get(), "Pepole"));
+      // The clock's box shows how long the level lasts.
+      const std::string expected = c.timeOut == 60 ? "1:00" : c.timeOut == 90 ? "1:30" : "0:30";
+      EXPECT_EQ(quantity(window->Target3Tr.Get(), "Time/QuantityText"), expected);
     }
-    auto quantity = [](engine::Transform* node) {
-      return node->Find("QuantityText")->gameObject()->GetComponent<engine::Text>()->text();
-    };
     if (c.goal) {
       EXPECT_STREQ(Corvane::GoalSpriteName(c.pass), c.goalSprite);
       EXPECT_EQ(quantity(window->Target1Tr.Get()), "123");

@@ -110,6 +110,7 @@ class RecordingEvents final : public Corvane::ILevelUiEvents {
   std::vector<Warning> warnings;
   int savedResults = 0;
   std::vector<int> pendantLevels;
+  std::vector<bool> pendantLevelComplete;  // the flag of each fan-out, in order
 
   bool WinStreakHasBuff(Boost type) override { return Has(winStreakBuffs, type); }
   bool MysteryBoxHasBuff(Boost type) override { return Has(mysteryBoxBuffs, type); }
@@ -124,8 +125,10 @@ class RecordingEvents final : public Corvane::ILevelUiEvents {
   bool OnClickPause(Corvane::LevelCollection*) override { return pauseTaken; }
   bool OnClickExit(Corvane::LevelCollection*) override { return exitTaken; }
   void SaveResult(Corvane::LevelCollection*) override { ++savedResults; }
-  void OpenLevelWindowPendants(engine::GameObject*, int levelId, bool, int, std::function<void()> done) override {
+  void OpenLevelWindowPendants(engine::GameObject*, int levelId, bool isLevelComplete, int,
+                               std::function<void()> done) override {
     pendantLevels.push_back(levelId);
+    pendantLevelComplete.push_back(isLevelComplete);
     if (done) done();
   }
 

@@ -90,6 +90,10 @@ TEST_F(StartPanelTest, GoalsShowBothGoalsTheLimitAndGuideTheSecondGoalOnce) {
   EXPECT_FALSE(Shown(t + "Target2"));
   EXPECT_TRUE(Shown(t + "Target3/Time"));
   EXPECT_FALSE(Shown(t + "Target3/Pepole"));
+  // The limit's box shows the level's time.
+  ASSERT_GT(m.TimeOut, 0);
+  EXPECT_EQ(TextOf(t + "Target3/Time/TimeText"), LevelStartModel::TimeLimitText(m.TimeOut));
+  EXPECT_NE(TextOf(t + "Target3/Time/TimeText"), "0:00");
 
   // The second-goal guide points at the node 0.1 s later.
   EXPECT_TRUE(ui.guides.worldGuides.empty());
