@@ -78,9 +78,19 @@ TEST_F(SharedViewBindingsTest, ACellMissingAChildIsNamedUnderItsCellAndTheOthers
   engine::DestroyImmediate(tip->Find("Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));
   engine::DestroyImmediate(tip->Find("Image/RewardIconGroup/**IconImageGroup4"));
 
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
   PropTipView view;
-  EXPECT_FALSE(view.FindChildren(tip->transform()));
+  const bool bound = view.FindChildren(tip->transform());
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_FALSE(bound);
   EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{"Image/RewardIconGroup/**IconImageGroup4"});
+  // Each missing child is an error naming its layout (a cell by its place in
+  // the layout) and the path the layout lacks.
+  EXPECT_TRUE(log->Contains(R"(layout "PropTip" lacks "Image/RewardIconGroup/**IconImageGroup4")"));
+  EXPECT_TRUE(log->Contains(R"(layout "PropTip/Image/RewardIconGroup/**IconImageGroup2" lacks "__QuantityText")"));
+  for (const auto& [type, message] : log->entries)
+    if (message.find("lacks") != std::string::npos) EXPECT_EQ(type, engine::LogType::Error) << message;
   // One entry per declaration on the missing child (transform, rectangle, text).
   EXPECT_EQ(view.MissingCellPaths(),
             std::vector<std::string>(3, "Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));
