@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "config/ChangeableConfig.h"
+#include "config/ConfigText.h"
 #include "config/LocalizationManager.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "engine/Log.h"
@@ -73,14 +73,15 @@ std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& pat
   auto text = engine::Resources::LoadText(path);
   if (!text) return std::nullopt;
   const std::string key = "locale_" + code;
-  const std::string gated = CorvaneKit::Asset::ChangeableConfig::Instance().AddChangeableConfig(key, *text).value_or(*text);
-  std::optional<std::vector<LocaleItemConfig>> rows;
-  if (gated != *text) {
-    rows = ParseTable(gated, key);
-    // A broken remote text: keep the shipped one.
-    if (!rows) engine::Debug::LogError("[locale] the remote text of \"" + key + "\" is unreadable; the local table is used");
-  }
-  if (!rows) rows = ParseTable(*text, path);
+  // A remote text that does not parse is reported and the shipped one is
+  // read; a shipped text that does not parse (or whose rows hold the wrong
+  // types) is a broken installation, filed with its file and place.
+  ConfigOrigin origin = ConfigOrigin::BuiltIn;
+  std::optional<Json> doc = ParseConfigText(key, *text, path, JsonShape::Array, &origin);
+  if (!doc) return std::nullopt;
+  ConfigReadScope scope(origin, origin == ConfigOrigin::BuiltIn ? path : key);
+  std::optional<std::vector<LocaleItemConfig>> rows =
+      ReadRecords<LocaleItemConfig>(&*doc, origin == ConfigOrigin::BuiltIn ? path : key, true);
   if (!rows || rows->empty()) return std::nullopt;
   LocaleTable table;
   for (auto& row : *rows) {

@@ -7,6 +7,10 @@
 // the main table, then the loading-screen table, and expands "%{key}"
 // placeholders in the same language.
 //
+// A shipped table that does not parse, or whose rows hold values of the wrong
+// type, is a built-in fault (file and place), like any other shipped table; a
+// remote text that does not parse is reported and the shipped one is read.
+//
 // Expansion is guarded: a placeholder that leads back to a key being expanded
 // becomes the bare key name, nesting stops at kMaxExpansionDepth, and a text
 // that would grow past kMaxExpandedLength keeps its unexpanded form (remote

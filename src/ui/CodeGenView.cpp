@@ -1,10 +1,34 @@
 #include "ui/CodeGenView.h"
 
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/GameObject.h"
 
 namespace Corvane {
+
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+std::string WithoutClone(const std::string& name) {
+  return name.ends_with(kCloneSuffix) ? name.substr(0, name.size() - kCloneSuffix.size()) : name;
+}
+
+}  // namespace
+
+std::string CodeGenView::LayoutName(const engine::GameObject* root) {
+  if (!root) return {};
+  // The root of a layout made from its resource carries "(Clone)"; a cell
+  // bound inside it is named from there ("PropTip/Image/**IconImageGroup2").
+  std::string below;
+  for (const engine::GameObject* at = root; at; at = at->Parent()) {
+    if (at->Name().ends_with(kCloneSuffix)) return WithoutClone(at->Name()) + below;
+    below = "/" + at->Name() + below;
+  }
+  return root->Name();
+}
 
 engine::GameObject* CodeGenView::FindPath(engine::GameObject* root, const std::string& path) {
   if (!root) return nullptr;
@@ -23,10 +47,12 @@ bool CodeGenView::BindAll(engine::Transform* root, bool resetPosition) {
     return false;
   }
   if (resetPosition) root->SetLocalPosition({0, 0, 0});
+  std::string layout;
   for (std::size_t i = 0; i < binders_.size(); ++i) {
     if (!binders_[i](go)) {
       missing_.push_back(paths_[i]);
-      engine::Debug::LogError("CodeGenView: layout \"" + go->Name() + "\" lacks \"" + paths_[i] + "\"");
+      if (layout.empty()) layout = LayoutName(go);
+      engine::Debug::LogError("CodeGenView: layout \"" + layout + "\" lacks \"" + paths_[i] + "\"");
     }
   }
   return missing_.empty();

@@ -35,6 +35,10 @@ class CodeGenView {
   // The paths of the last FindChildren that the layout lacked.
   const std::vector<std::string>& MissingPaths() const { return missing_; }
 
+  // How the logs name the layout under `root`: the layout's name, followed
+  // by the path of `root` inside it when it is a part of a bigger layout.
+  static std::string LayoutName(const engine::GameObject* root);
+
  protected:
   // One bound child: `field` receives the component of type C at `path`
   // (an empty path is the root itself; C = engine::GameObject binds the object).

@@ -24,13 +24,20 @@ void TipBoxArrowUpperController::Close() {
     UIManager::Instance()->CloseWindow(TipBoxArrowUpperView::AssetPath4UIWindow, true);
 }
 
+TipBoxArrowUpperController::Lookups::Lookups() {
+  Bind("Input/Image", Bubble);
+  Bind("Input/Image/Text2", MsgText);
+}
+
+bool TipBoxArrowUpperController::Lookups::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void TipBoxArrowUpperController::PrivateAwake() {
   _view.FindChildren(gameObject()->transform(), true);
-  engine::Transform* input = _view.InputTransform.Get();
-  engine::Transform* bubble = input ? input->Find("Image") : nullptr;
-  Bubble = bubble ? dynamic_cast<engine::RectTransform*>(bubble) : nullptr;
-  engine::Transform* text = input ? input->Find("Image/Text2") : nullptr;
-  MsgText = text ? text->gameObject()->GetComponent<engine::Text>() : nullptr;
+  _lookups.FindChildren(gameObject()->transform(), false);
+  Bubble = _lookups.Bubble;
+  MsgText = _lookups.MsgText;
 }
 
 void TipBoxArrowUpperController::Init(engine::Vector3 worldPos, const std::string& localeKey, const std::string& arg) {

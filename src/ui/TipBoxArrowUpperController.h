@@ -15,14 +15,24 @@
 namespace engine {
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
 
 class TipBoxArrowUpperController : public UIWindow, public engine::PointerDownHandler {
  public:
+  // The bubble "Input/Image" and its text "Input/Image/Text2".
+  class Lookups : public CodeGenView {
+   public:
+    engine::Ref<engine::RectTransform> Bubble;
+    engine::Ref<engine::Text> MsgText;
+    Lookups();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   TipBoxArrowUpperView _view;
-  // "Input/Image" (the bubble) and its text "Input/Image/Text2".
+  Lookups _lookups;
   engine::Ref<engine::RectTransform> Bubble;
   engine::Ref<engine::Text> MsgText;
 

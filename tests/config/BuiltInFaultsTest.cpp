@@ -11,6 +11,7 @@
 #include "ConfigTestSupport.h"
 #include "config/ConfigText.h"
 #include "config/GameConfig.h"
+#include "config/LocaleConfigManager.h"
 #include "config/MapConfig.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
@@ -100,6 +101,48 @@ TEST_F(BuiltInFaultsTest, ARemoteOverrideThatFailsIsNoFaultAndTheShippedTableSta
   EXPECT_TRUE(heard.empty());
 }
 
+// The language tables are shipped tables too: one that does not read is named
+// like the others, while a broken remote language text falls back quietly.
+TEST_F(BuiltInFaultsTest, ABrokenShippedLanguageTableIsAFaultWithItsPlace) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::string where;    // "" when the fault has no place of its own
+    std::string message;  // a part of the fault's message
+  };
+  const std::vector<Case> cases = {
+      {"truncated", "[\n {\"Key\": \"A_one\", \"Value\": \"One\"},\n {\"Key\": \"A_t", "line 3, column 14",
+       "does not parse"},
+      {"not an array", R"({"Key": "A_one", "Value": "One"})", "the whole text (not a JSON array)", "does not parse"},
+      {"a value of the wrong type", R"([{"Key": "A_one", "Value": 7}])", "", "\"Value\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    Write("Configs/LocaleConfig/locale_en", c.text);
+    LocaleConfigManager::Instance()->InitConfigs();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].file, "Configs/LocaleConfig/locale_en");
+    EXPECT_EQ(heard[0].where, c.where) << heard[0].Describe();
+    EXPECT_NE(heard[0].message.find(c.message), std::string::npos) << heard[0].Describe();
+  }
+
+  heard.clear();
+  Write("Export/Configs/LocaleConfig/locale_loading_en", "[{\"Key\": ");
+  LocaleConfigManager::Instance()->LoadBakLocale();
+  ASSERT_EQ(heard.size(), 1u) << "the loading screen's table is shipped as well";
+  EXPECT_EQ(heard[0].file, "Export/Configs/LocaleConfig/locale_loading_en");
+}
+
+TEST_F(BuiltInFaultsTest, ABrokenRemoteLanguageTextIsNoFaultAndTheShippedTextsShow) {
+  Write("Configs/LocaleConfig/locale_en", R"([{"Key": "A_one", "Value": "One"}])");
+  UseRemoteValues({{"locale_en", R"([{"Key": "A_one", "Va)"}});
+  LocaleConfigManager::Instance()->InitConfigs();
+  EXPECT_TRUE(heard.empty()) << heard.front().Describe();
+  EXPECT_EQ(LocaleConfigManager::Instance()->GetLocalString("A_one", "en"), "One");
+  EXPECT_FALSE(ConfigIssues::Take().empty()) << "the refused override is still reported";
+}
+
 TEST_F(BuiltInFaultsTest, IssuesOutsideAReadScopeAreNoFaults) {
   ConfigIssues::Report("serverreply", "column \"Id\" has a value of the wrong type");
   {
@@ -125,6 +168,8 @@ TEST_F(BuiltInFaultsTest, TheShippedSampleDataHasNoFaults) {
   engine::Resources::SetBuiltInRoot(shipped);
   engine::Resources::SetDownloadedRoot({});
   GameConfigManager::Instance()->InitConfigs();
+  LocaleConfigManager::Instance()->InitConfigs();
+  LocaleConfigManager::Instance()->LoadBakLocale();
   for (int map = 1; map <= 2; ++map) {
     MapConfigSet set;
     set.InitMinimumDemandConfigs(map);

@@ -115,6 +115,9 @@ TEST_F(BadFlagsTest, ABrokenShippedTableStopsTheGameBeforeTheLobbyNamingFileAndP
          text = json.dump(1);
        },
        {"broken installation: Configs/CommonConfig/game: table shop", "\"Id\""}},
+      {"truncated language file", "LocaleConfig/locale_en",
+       [](std::string& text) { text.resize(text.size() / 2); },
+       {"broken installation: Configs/LocaleConfig/locale_en: line ", "column "}},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "ui/views/DownloadStateView.h"
 #include "ui/views/PropTipView.h"
+#include "ui/views/PublicGetAwardView.h"
 #include "ui/views/Protective_cover_TXView.h"
 #include "ui/views/TipBoxArrowUpperView.h"
 
@@ -78,9 +79,19 @@ TEST_F(SharedViewBindingsTest, ACellMissingAChildIsNamedUnderItsCellAndTheOthers
   engine::DestroyImmediate(tip->Find("Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));
   engine::DestroyImmediate(tip->Find("Image/RewardIconGroup/**IconImageGroup4"));
 
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
   PropTipView view;
-  EXPECT_FALSE(view.FindChildren(tip->transform()));
+  const bool bound = view.FindChildren(tip->transform());
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_FALSE(bound);
   EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{"Image/RewardIconGroup/**IconImageGroup4"});
+  // Each missing child is an error naming its layout (a cell by its place in
+  // the layout) and the path the layout lacks.
+  EXPECT_TRUE(log->Contains(R"(layout "PropTip" lacks "Image/RewardIconGroup/**IconImageGroup4")"));
+  EXPECT_TRUE(log->Contains(R"(layout "PropTip/Image/RewardIconGroup/**IconImageGroup2" lacks "__QuantityText")"));
+  for (const auto& [type, message] : log->entries)
+    if (message.find("lacks") != std::string::npos) EXPECT_EQ(type, engine::LogType::Error) << message;
   // One entry per declaration on the missing child (transform, rectangle, text).
   EXPECT_EQ(view.MissingCellPaths(),
             std::vector<std::string>(3, "Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));
@@ -131,6 +142,27 @@ TEST_F(SharedViewBindingsTest, TipLayoutsRenderTheirPanelsAndCells) {
   const auto file = engine::Application::PersistentDataPath() / "prop_tip.png";
   ASSERT_TRUE(engine::Screen::CaptureToFile(file));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+// The album award panel's binding is of the older form: no root fields, and
+// the root always moves to local position zero.
+TEST_F(SharedViewBindingsTest, TheAwardPanelBindsEveryChildOfItsLayoutAndNamesAMissingOne) {
+  engine::GameObject* panel = engine::Resources::InstantiateLayout("UI/Common/PublicGetAward");
+  ASSERT_NE(panel, nullptr);
+  panel->transform()->SetLocalPosition({25, 35, 0});
+  Corvane::PublicGetAwardView view;
+  ASSERT_TRUE(view.FindChildren(panel->transform()));
+  EXPECT_EQ(panel->transform()->LocalPosition().x, 0);
+  EXPECT_TRUE(view._img && view._txt_TitleText && view.tf_AchievementCircleGroup && view._img_GalleryAwardTypeImage &&
+              view._txt_DescriptionText && view._img_Content && view._btn_AcceptButton && view._img_AcceptButton);
+  EXPECT_EQ(view.tf_AchievementCircleGroup->Parent(), view.tf_AwardTypeGroup.Get());
+  EXPECT_EQ(view.tf_Content->gameObject()->Name(), "__Content");
+
+  engine::DestroyImmediate(panel->Find("__AwardTypeGroup/__GalleryAwardTypeImage"));
+  Corvane::PublicGetAwardView partial;
+  EXPECT_FALSE(partial.FindChildren(panel->transform()));
+  EXPECT_EQ(partial.MissingPaths(), std::vector<std::string>(2, "__AwardTypeGroup/__GalleryAwardTypeImage"));
+  EXPECT_TRUE(partial._btn_AcceptButton) << "the other children still bind";
 }
 
 TEST_F(SharedViewBindingsTest, TheDownloadStateButtonBindsItsProgressPartsAndNamesWhatIsMissing) {

@@ -33,6 +33,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/ClientMgr.h"
 
 namespace Corvane {
@@ -131,6 +132,8 @@ void InstallChristmas2020() {
   };
   Christmas2020ButtonController::Install();
   Christmas2020HubWindows::Install();
+  // The chef figures of the pop-ups wear the Christmas skin while the event runs.
+  ChefAvatar::ChristmasOpen() = [] { return M().IsActivityOpened(); };
 }
 
 void UninstallChristmas2020() {
@@ -146,6 +149,7 @@ void UninstallChristmas2020() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, nullptr);
   Christmas2020LevelWindows::Uninstall();
   Christmas2020Windows::Instance() = Christmas2020Windows{};
+  ChefAvatar::ChristmasOpen() = nullptr;
 }
 
 }  // namespace Corvane

@@ -46,6 +46,7 @@
 #include "protocol/Protocol.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "app/AtlasUtils.h"
 #include "world/ClientMgr.h"
 #include "world/UiLoadingController.h"
@@ -435,6 +436,7 @@ void Christmas2020LevelCompletedUIController::PrivateAwake() {
     WireButton(gameObject(), path, [self] {
       if (self) self->OnClickExit();
     });
+  ChefAvatar::Init(transform());
 }
 
 void Christmas2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
@@ -551,6 +553,7 @@ void Christmas2020LevelFailedUIController::PrivateAwake() {
     WireButton(gameObject(), path, [self] {
       if (self) self->OnExitBtn();
     });
+  ChefAvatar::Init(transform());
 }
 
 void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {

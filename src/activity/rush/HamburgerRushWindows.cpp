@@ -15,6 +15,7 @@
 #include "economy/tips/TipRewardWhiteController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -391,8 +392,14 @@ HamburgerRushTipRewardController* HamburgerRushTipRewardController::Open(engine:
 
 void HamburgerRushTipRewardController::PrivateAwake() {
   UIRoot::LocalizePlainTexts(gameObject());
-  // A tap outside the tip's text closes it; the text's own button keeps it.
-  OnClick("", [this] { Close(); });
+  TextBack = transform()->Find("TipPrompt/Input/Image");
+  if (!TextBack)
+    engine::Debug::LogError(std::string("HamburgerRushTipRewardController: layout \"") + kPath +
+                            "\" lacks \"TipPrompt/Input/Image\"; presses do not close the tip");
+}
+
+engine::RectTransform* HamburgerRushTipRewardController::GetTouchCheckRect() {
+  return TextBack ? TextBack->gameObject()->rectTransform() : nullptr;
 }
 
 // ---- badge in the level-completed window ----

@@ -10,10 +10,12 @@
 #include "activity/rush/RushCardWindows.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/widgets/CloseWithTouchOutside.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace Corvane {
 
@@ -87,12 +89,17 @@ class HamburgerRushFailUIController : public RushWindow {
   int levelId_ = 0;
 };
 
-// The tip for the last stage of the last round, whose prize is the cards.
-class HamburgerRushTipRewardController : public RushWindow {
+// The tip for the last stage of the last round, whose prize is the cards. A
+// press outside its text's background closes it.
+class HamburgerRushTipRewardController : public CloseWithTouchOutside {
  public:
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushTipReward";
   static HamburgerRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
+  engine::RectTransform* GetTouchCheckRect() override;
+
+  // "TipPrompt/Input/Image": presses inside it keep the tip open.
+  engine::Ref<engine::Transform> TextBack;
 };
 
 // The badge in the level-completed window: the round picture and the streak

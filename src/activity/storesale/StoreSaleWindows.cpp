@@ -888,6 +888,7 @@ void PromoController::PrivateAwake() {
     PromotionManager::Instance()->TryPlayPormotionApp(&*self->PromotionApp);
     RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLICK, self->PromotionApp->appName);
   });
+  ChefAvatar::Init(transform());
 }
 
 void PromoController::OnOpenWindow(const Args& objs) {
@@ -935,6 +936,7 @@ void PushBundleController::PrivateAwake() {
     auto& model = PushBundleModel::Instance();
     model.Purchase(model.GetCurrentActivedPushBundleId());
   });
+  ChefAvatar::Init(transform());
   UpdateTime();
 }
 

@@ -6,11 +6,13 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/UIManager.h"
@@ -57,17 +59,20 @@ int FillRewardCells(std::vector<PublicGetAwardCell>& cells, const Config::Reward
 // ---- the award pop-up ----
 
 void PublicGetAwardController::PrivateAwake() {
-  engine::Transform* root = transform();
-  if (engine::GameObject* content = GalleryUi::Child(root, "goods/__Content")) {
-    for (int k = 1; k <= content->transform()->ChildCount(); ++k) {
-      auto& cell = _cells.emplace_back(content->transform()->Find("ActivityReward" + std::to_string(k)));
+  _view.FindChildren(transform());
+  if (engine::Transform* content = _view.tf_Content.Get()) {
+    for (int k = 1; k <= content->ChildCount(); ++k) {
+      auto& cell = _cells.emplace_back(content->Find("ActivityReward" + std::to_string(k)));
       cell.SetActive(false);
     }
   }
+  // The description shows what the window writes.
+  if (LocalizeText* description = _view._txt_DescriptionText.Get()) description->SetTerm({});
   engine::Ref<PublicGetAwardController> self(this);
-  GalleryUi::OnClick(root, "__AcceptButton", [self] {
-    if (auto* w = self.Get()) w->OnClose();
-  });
+  if (engine::Button* accept = _view._btn_AcceptButton.Get())
+    accept->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnClose();
+    });
 }
 
 void PublicGetAwardController::OnOpenWindow(const Args& objs) {

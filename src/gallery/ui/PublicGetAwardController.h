@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
+#include "ui/views/PublicGetAwardView.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,7 @@ class PublicGetAwardController : public UIWindow {
   void Update() override;
   void OnClose();
 
+  PublicGetAwardView _view;
   std::vector<PublicGetAwardCell> _cells;
   std::function<void()> mCloseCallback;
   bool DescriptionShown() const;

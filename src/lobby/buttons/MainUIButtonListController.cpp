@@ -14,6 +14,7 @@
 #include "lobby/buttons/ScrollViewExtension.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "ui/CodeGenView.h"
 
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
@@ -92,28 +93,41 @@ engine::Transform* MainUIButtonListController::Content() const { return _parent.
 
 // ---- lifecycle ----
 
+namespace {
+
+// The list's parts under its group, at the paths its setup names.
+class ListBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> ScrollView;
+  engine::Ref<engine::GameObject> Content;
+  engine::Ref<engine::Button> ToTopButton;
+  engine::Ref<engine::Button> ToBottomButton;
+  ListBindings(const char* scrollView, const char* content, const char* toTop, const char* toBottom) {
+    Bind(scrollView, ScrollView);
+    Bind(content, Content);
+    Bind(toTop, ToTopButton);
+    Bind(toBottom, ToBottomButton);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+}  // namespace
+
 void MainUIButtonListController::Awake() {
   mShutdown = false;
   const ListSetup& setup = Setup();
-  engine::GameObject* group = gameObject();
-  engine::GameObject* scroll = group->Find(setup.scrollView);
-  if (!scroll) {
-    engine::Debug::LogError(std::string("button list: no scroll view \"") + setup.scrollView + "\" under " +
-                            group->Name());
-  } else {
+  ListBindings parts(setup.scrollView, setup.content, setup.toTopButton, setup.toBottomButton);
+  parts.FindChildren(transform(), false);
+  if (engine::GameObject* scroll = parts.ScrollView.Get()) {
     auto* extension = scroll->GetOrAddComponent<ScrollViewExtension>();
     _scrollViewExtension = extension;
-    engine::GameObject* top = group->Find(setup.toTopButton);
-    engine::GameObject* bottom = group->Find(setup.toBottomButton);
-    if (engine::Button* b = top ? top->GetComponent<engine::Button>() : nullptr) extension->SetPreviousButton(b);
-    if (engine::Button* b = bottom ? bottom->GetComponent<engine::Button>() : nullptr) extension->SetNextButton(b);
+    if (engine::Button* b = parts.ToTopButton.Get()) extension->SetPreviousButton(b);
+    if (engine::Button* b = parts.ToBottomButton.Get()) extension->SetNextButton(b);
     extension->SetScrollScrollOffset(setup.scrollOffset);
   }
-  if (engine::GameObject* content = group->Find(setup.content)) {
-    _parent = content->transform();
-  } else {
-    engine::Debug::LogError(std::string("button list: no content \"") + setup.content + "\" under " + group->Name());
-  }
+  if (engine::GameObject* content = parts.Content.Get()) _parent = content->transform();
   _buttonCreateFuncs = Creators().All();
   if (setup.refreshBeforeListening) {
     Refresh();

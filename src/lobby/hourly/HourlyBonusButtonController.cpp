@@ -35,12 +35,6 @@ ENGINE_REGISTER_COMPONENT(HourlyBonusButtonController);
 
 namespace {
 
-template <class C>
-C* ChildComponent(engine::Transform* root, std::string_view path) {
-  engine::Transform* child = root ? root->Find(path) : nullptr;
-  return child ? child->gameObject()->GetComponent<C>() : nullptr;
-}
-
 void ShowText(LocalizeText* label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -51,20 +45,27 @@ int HourlyBonusButtonController::DiamondFoodSingleMaxCount() const {
   return HourlyBonusModel::Instance()->SmallMagicFoodMaxCount();
 }
 
+HourlyBonusButtonController::Bindings::Bindings() {
+  Bind("CakeBg/CandynumberText", HasNumLabel);
+  Bind("CakeBg/CandyTime", TimeLabel);
+  Bind("CakeBg", CandyButton);
+  Bind("CakeBg/CandyButton/CakeReminder", RedPoint);
+  Bind("CakeBg/Automatic", Automatic);
+}
+
+bool HourlyBonusButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void HourlyBonusButtonController::Start() {
-  engine::Transform* root = transform();
-  HasNumLabel = ChildComponent<LocalizeText>(root, "CakeBg/CandynumberText");
-  TimeLabel = ChildComponent<LocalizeText>(root, "CakeBg/CandyTime");
-  CandyButton = ChildComponent<engine::Button>(root, "CakeBg");
-  if (engine::Transform* red = root->Find("CakeBg/CandyButton/CakeReminder")) RedPoint = red->gameObject();
-  if (engine::Transform* automatic = root->Find("CakeBg/Automatic")) {
-    Automatic = automatic->gameObject();
-    Automatic->SetActive(false);
-  }
-  if (!HasNumLabel || !TimeLabel || !CandyButton || !RedPoint)
-    engine::Debug::LogError("HourlyBonusButtonController: the node \"" + gameObject()->Name() +
-                            "\" lacks some of CakeBg, CakeBg/CandynumberText, CakeBg/CandyTime, "
-                            "CakeBg/CandyButton/CakeReminder");
+  // The entry stays where the lobby put it; a missing child is logged by the binding.
+  view_.FindChildren(transform(), false);
+  HasNumLabel = view_.HasNumLabel;
+  TimeLabel = view_.TimeLabel;
+  CandyButton = view_.CandyButton;
+  RedPoint = view_.RedPoint;
+  Automatic = view_.Automatic;
+  if (Automatic) Automatic->SetActive(false);
   if (CandyButton) CandyButton->onClick.Add([this] { OnClickCandyButton(); });
   EventDispatcher::Instance()->AddEventListener(HourlyBonusTexts::kRefreshBoostStore, this,
                                                 &HourlyBonusButtonController::OnRefreshBoost);

@@ -7,10 +7,12 @@
 // The first time the lobby offers the bonus it runs the hourly-bonus guide.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 
 namespace engine {
 class Button;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 class BaseEvent;
@@ -23,6 +25,18 @@ class HourlyBonusButtonController : public engine::Behaviour {
  public:
   static constexpr int kGuideStep = 3;      // GuideStepEnum::E_HourlyBonus
   static constexpr int kGuideTutorial = 210;
+
+  // The entry's bound children.
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<LocalizeText> HasNumLabel;     // "CakeBg/CandynumberText"
+    engine::Ref<LocalizeText> TimeLabel;       // "CakeBg/CandyTime"
+    engine::Ref<engine::Button> CandyButton;   // "CakeBg"
+    engine::Ref<engine::GameObject> RedPoint;  // "CakeBg/CandyButton/CakeReminder"
+    engine::Ref<engine::GameObject> Automatic;  // "CakeBg/Automatic"
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
 
   engine::Ref<LocalizeText> HasNumLabel;
   engine::Ref<LocalizeText> TimeLabel;
@@ -54,6 +68,7 @@ class HourlyBonusButtonController : public engine::Behaviour {
   void Refresh();
   engine::Routine GuideRoutine();
   void OnRefreshBoost(BaseEvent& evt);
+  Bindings view_;
   bool listening_ = false;
 };
 

@@ -26,13 +26,6 @@ namespace {
 
 using BiEventRM9 = RMBI::BiEventRM9;
 
-template <class C>
-C* Child(engine::Transform* root, std::string_view path) {
-  engine::Transform* child = root ? root->Find(path) : nullptr;
-  if (!child) engine::Debug::LogError("IDFAPopController: the layout lacks \"" + std::string(path) + "\"");
-  return child ? child->gameObject()->GetComponent<C>() : nullptr;
-}
-
 bool Manual() { return IDFAManager::Instance()->Manual(); }
 
 }  // namespace
@@ -42,12 +35,23 @@ void IDFAPopController::InitCallBack(std::function<void()> confirm, std::functio
   cancelCallBack = std::move(cancel);
 }
 
+IDFAPopController::Bindings::Bindings() {
+  Bind("Root/RewardsContent/RewardCell1/IconImage", IconImage);
+  Bind("Root/RewardsContent/RewardCell1/QuantityText", QuantityText);
+  Bind("Root/BottomGroup/ConfirmButton", ConfirmButton);
+  Bind("Root/BottomGroup/CancelButton", CancelButton);
+}
+
+bool IDFAPopController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void IDFAPopController::PrivateAwake() {
-  engine::Transform* root = transform();
-  IconImage = Child<engine::Image>(root, "Root/RewardsContent/RewardCell1/IconImage");
-  quantityText = Child<Corvane::LocalizeText>(root, "Root/RewardsContent/RewardCell1/QuantityText");
-  ConfirmButton = Child<engine::Button>(root, "Root/BottomGroup/ConfirmButton");
-  CancelButton = Child<engine::Button>(root, "Root/BottomGroup/CancelButton");
+  view_.FindChildren(transform(), false);
+  IconImage = view_.IconImage;
+  quantityText = view_.QuantityText;
+  ConfirmButton = view_.ConfirmButton;
+  CancelButton = view_.CancelButton;
   if (quantityText) quantityText->SetTerm({});
 }
 

@@ -7,11 +7,13 @@
 #include <map>
 
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Button;
 class Image;
+class Transform;
 }  // namespace engine
 namespace Corvane {
 class LocalizeText;
@@ -20,6 +22,17 @@ class LocalizeText;
 class IDFAPopController : public Corvane::UIWindow {
  public:
   static constexpr float kConfirmDelay = 0.3f;
+
+  // The window's bound children.
+  class Bindings : public Corvane::CodeGenView {
+   public:
+    engine::Ref<engine::Image> IconImage;            // "Root/RewardsContent/RewardCell1/IconImage"
+    engine::Ref<Corvane::LocalizeText> QuantityText;  // "Root/RewardsContent/RewardCell1/QuantityText"
+    engine::Ref<engine::Button> ConfirmButton;        // "Root/BottomGroup/ConfirmButton"
+    engine::Ref<engine::Button> CancelButton;         // "Root/BottomGroup/CancelButton"
+    Bindings();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
 
   engine::Ref<engine::Button> ConfirmButton;
   engine::Ref<engine::Button> CancelButton;
@@ -39,5 +52,6 @@ class IDFAPopController : public Corvane::UIWindow {
   void OnClickCancel();
 
  private:
+  Bindings view_;
   bool closing_ = false;
 };

@@ -36,6 +36,7 @@
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "ui/CommonUtilsLayout.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/views/MainUIView.h"
@@ -58,16 +59,6 @@ using CorvaneKit::Network::API::APIManager;
 constexpr const char* kMenuAtlas = "UIMapTop/UIMapTop";
 constexpr const char* kExpressRaceAtlas = "UIExpressCompete2021Atlas/UIExpressCompete2021Atlas";
 constexpr const char* kExpressRaceIcon = "UI_ExpressCompete_MainUI_Icon_2";
-
-engine::GameObject* FindObject(engine::Transform* root, const std::string& path) {
-  return root ? root->gameObject()->Find(path) : nullptr;
-}
-
-template <class C>
-C* FindComponent(engine::Transform* root, const std::string& path) {
-  engine::GameObject* go = FindObject(root, path);
-  return go ? go->GetComponent<C>() : nullptr;
-}
 
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
@@ -119,7 +110,42 @@ std::optional<ui::LobbyFlyTargets> FlyTargets() {
 
 }  // namespace
 
-MainUIController::MainUIController() : _view(std::make_unique<MainUIView>()) {}
+class MainUIController::Bindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Transform> LeftUI;
+  engine::Ref<engine::Image> Integration;  // the menu button's face
+  engine::Ref<engine::Image> Cake;
+  engine::Ref<engine::Transform> FixedGroup;
+  engine::Ref<engine::GameObject> DailyBonusReminder, InviteReminder, SetReminder, LetterReminder;
+  engine::Ref<engine::GameObject> TaskReminder;
+  engine::Ref<engine::GameObject> LeaderboardPoint;
+  engine::Ref<engine::GameObject> ActivityIconImage;
+  engine::Ref<engine::GameObject> Top;
+  engine::Ref<engine::GameObject> IntegrationUI, IntegrationReminder;
+
+  Bindings() {
+    Bind("LeftUI", LeftUI);
+    Bind("IntegrationButton/Integration", Integration);
+    Bind("__HourlyBonus/CakeBg/CandyButton/Cake", Cake);
+    Bind("__ContentFitterGroup/FixedGroup", FixedGroup);
+    Bind("IntegrationButton/IntegrationUI/DailyBonus/reminder", DailyBonusReminder);
+    Bind("IntegrationButton/IntegrationUI/Invite/reminder", InviteReminder);
+    Bind("IntegrationButton/IntegrationUI/Set/reminder", SetReminder);
+    Bind("LetterButton/LetterReminder", LetterReminder);
+    Bind("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/TaskButton/TaskReminder", TaskReminder);
+    Bind("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/LeaderboardPoint", LeaderboardPoint);
+    Bind("__SelectCheckpointButton/__ActivityIconImage", ActivityIconImage);
+    Bind("Top", Top);
+    Bind("IntegrationButton/IntegrationUI", IntegrationUI);
+    Bind("IntegrationButton/Reminder", IntegrationReminder);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+MainUIController::MainUIController()
+    : _view(std::make_unique<MainUIView>()), _bindings(std::make_unique<Bindings>()) {}
 
 MainUIController::~MainUIController() = default;
 
@@ -131,14 +157,16 @@ MainUIController* MainUIController::GetUIWindow() {
 void MainUIController::PrivateAwake() {
   engine::Transform* root = transform();
   _view->FindChildren(root, true);
+  _bindings->FindChildren(root, false);
+  const Bindings& b = *_bindings;
   isPlayDefaultOpenAudio = false;
   isPlayDefaultCloseAudio = false;
 
-  if (engine::GameObject* left = FindObject(root, "LeftUI")) LeftUIObj = left->transform();
+  LeftUIObj = b.LeftUI;
   SetShown(_view->LetterButtonTransform.Get(), false);
   DailyBonusObj = _view->DailyBonusTransform;
-  SetListImage = FindComponent<engine::Image>(root, "IntegrationButton/Integration");
-  CakeIcon = FindComponent<engine::Image>(root, "__HourlyBonus/CakeBg/CandyButton/Cake");
+  SetListImage = b.Integration;
+  CakeIcon = b.Cake;
 
   engine::Ref<MainUIController> self = this;
   auto bind = [&self](engine::Button* button, void (MainUIController::*handler)()) {
@@ -162,15 +190,15 @@ void MainUIController::PrivateAwake() {
   bind(_view->SetButton.Get(), &MainUIController::OnClickSetBtn);
   PlayButton = _view->__SelectCheckpointButtonButton;
   bind(PlayButton.Get(), &MainUIController::OnPlayClick);
-  if (engine::GameObject* fixed = FindObject(root, "__ContentFitterGroup/FixedGroup")) _fixedGroup = fixed->transform();
+  _fixedGroup = b.FixedGroup;
 
   CreateTopBar();
 
   bind(_view->LetterButtonButton.Get(), &MainUIController::OnClickMailBtn);
-  PlaceRedPoint(FindObject(root, "IntegrationButton/IntegrationUI/DailyBonus/reminder"), "menu.dailybonus");
-  PlaceRedPoint(FindObject(root, "IntegrationButton/IntegrationUI/Invite/reminder"), "menu.fbfriends");
-  PlaceRedPoint(FindObject(root, "IntegrationButton/IntegrationUI/Set/reminder"), "menu.set");
-  PlaceRedPoint(FindObject(root, "LetterButton/LetterReminder"), "mailbox");
+  PlaceRedPoint(b.DailyBonusReminder.Get(), "menu.dailybonus");
+  PlaceRedPoint(b.InviteReminder.Get(), "menu.fbfriends");
+  PlaceRedPoint(b.SetReminder.Get(), "menu.set");
+  PlaceRedPoint(b.LetterReminder.Get(), "mailbox");
 
   // The full-screen toggle belongs to browser builds, which this platform has none of.
   SetShown(_view->__ScreenFullTransform.Get(), false);
@@ -196,7 +224,7 @@ void MainUIController::PrivateAwake() {
 }
 
 void MainUIController::CreateTopBar() {
-  engine::GameObject* top = FindObject(transform(), "Top");
+  engine::GameObject* top = _bindings->Top.Get();
   const SceneType scene = CurrentScene();
   if (scene == SceneType::World) {
     if (top) TopUIController = WorldTopUIController::Create(top->transform());
@@ -219,8 +247,7 @@ void MainUIController::SetupFeatureEntries() {
       if (auto* window = self.Get()) window->OnClickTaskBtn();
     });
   }
-  if (_view->TaskButtonTransform)
-    PlaceRedPoint(_view->TaskButtonTransform->gameObject()->Find("TaskReminder"), "dailyTask");
+  PlaceRedPoint(_bindings->TaskReminder.Get(), "dailyTask");
   features.AttachTaskProgress(_view->__TaskProgressTransform.Get());
   features.ResetDailyTaskCheck();
   // Hourly bonus.
@@ -229,7 +256,7 @@ void MainUIController::SetupFeatureEntries() {
   features.AttachGalleryIcons(_view->GalleryButtonTransform.Get(), _view->GalleryDrawCardButtonTransform.Get());
   // Leaderboard: only when the player can join and the column has its point.
   if (_view->ScrollViewTransform && features.CanJoinLeaderboard()) {
-    if (engine::GameObject* point = _view->ScrollViewTransform->gameObject()->Find("Viewport/Content/LeaderboardPoint")) {
+    if (engine::GameObject* point = _bindings->LeaderboardPoint.Get()) {
       point->SetActive(true);
       features.AttachLeaderboardButton(point->transform());
     }
@@ -243,12 +270,12 @@ void MainUIController::SetupFeatureEntries() {
 
 void MainUIController::SetListButtonUi() {
   SetListObj = nullptr;
-  if (engine::GameObject* panel = FindObject(transform(), "IntegrationButton/IntegrationUI")) {
+  if (engine::GameObject* panel = _bindings->IntegrationUI.Get()) {
     SetListObj = panel->transform();
     panel->SetActive(false);
   }
   _menuOpen = false;
-  PlaceRedPoint(FindObject(transform(), "IntegrationButton/Reminder"), "menu");
+  PlaceRedPoint(_bindings->IntegrationReminder.Get(), "menu");
   if (_view->IntegrationButtonButton) {
     engine::Ref<MainUIController> self = this;
     _view->IntegrationButtonButton->onClick.Add([self] {
@@ -336,8 +363,7 @@ void MainUIController::ShowSelectPlayButtonIcon(bool show, int) {
 
 void MainUIController::CreateActivityIconImage() {
   _iconLookedUp = true;
-  engine::Transform* play = _view->__SelectCheckpointButtonTransform.Get();
-  engine::GameObject* icon = play ? play->gameObject()->Find("__ActivityIconImage") : nullptr;
+  engine::GameObject* icon = _bindings->ActivityIconImage.Get();
   if (!icon) return;
   _acitvityIcon = icon->transform();
   std::string atlas, sprite;

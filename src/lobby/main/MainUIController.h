@@ -117,6 +117,9 @@ class MainUIController : public UIWindow, public ILobbyHud {
   engine::Routine DelayedOrientation();
 
   std::unique_ptr<MainUIView> _view;
+  // The window's children it keeps beyond the view (declared in the source).
+  class Bindings;
+  std::unique_ptr<Bindings> _bindings;
   bool _menuOpen = false;
   bool _iconLookedUp = false;
   bool _hudInstalled = false;

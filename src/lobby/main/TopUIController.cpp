@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -30,6 +29,7 @@
 #include "sdk/Utils.h"
 #include "ui/NoticeController.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/CodeGenView.h"
 #include "ui/views/TopUIView.h"
 #include "world/ClientMgr.h"
 
@@ -43,20 +43,6 @@ using CorvaneKit::Asset::LayoutAsset;
 using CorvaneKit::Asset::ResourcesManager;
 
 constexpr const char* kUICommonAtlas = "UICommon/UICommon";
-
-template <class C>
-C* Find(engine::Transform* root, const std::string& path) {
-  engine::GameObject* go = root ? root->gameObject()->Find(path) : nullptr;
-  if (!go) {
-    engine::Debug::LogError("WorldTopUIController: the top bar lacks \"" + path + "\"");
-    return nullptr;
-  }
-  if constexpr (std::is_same_v<C, engine::GameObject>) {
-    return go;
-  } else {
-    return go->GetComponent<C>();
-  }
-}
 
 void PlayState(engine::Animator* animator, const char* state) {
   if (animator) animator->Play(state, 0.0f);
@@ -76,9 +62,50 @@ std::string Countdown(int64_t milliseconds) {
 
 }  // namespace
 
-WorldTopUIController::WorldTopUIController() : _view(new TopUIView) {}
+class WorldTopUIController::Bindings : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> CoinUIObj;
+  engine::Ref<engine::Button> CoinButton;
+  engine::Ref<engine::Animator> AnimatorCoin;
+  engine::Ref<engine::Image> CoinImage;
+  engine::Ref<engine::Text> CoinText;
+  engine::Ref<engine::Animator> AnimatorDiamond;
+  engine::Ref<engine::Text> DiamondText;
+  engine::Ref<engine::Image> DiamondIcon;
+  engine::Ref<engine::Button> DiamondButton;
+  engine::Ref<engine::GameObject> TopEnergyUIObj;
+  engine::Ref<engine::Animator> AnimatorEnergy;
+  engine::Ref<engine::Text> EnergyNumText;
+  engine::Ref<engine::Image> ImageEnergyUnlimitedMark;
+  engine::Ref<engine::Button> EnergyButton;
 
-WorldTopUIController::~WorldTopUIController() { delete _view; }
+  Bindings() {
+    Bind("TopUILayout/TopCoinUI", CoinUIObj);
+    Bind("TopUILayout/TopCoinUI", CoinButton);
+    Bind("TopUILayout/TopCoinUI", AnimatorCoin);
+    Bind("TopUILayout/TopCoinUI/CoinIcon", CoinImage);
+    Bind("TopUILayout/TopCoinUI/CoinText", CoinText);
+    Bind("TopUILayout/TopDiamondsUI", AnimatorDiamond);
+    Bind("TopUILayout/TopDiamondsUI/DiamondsText", DiamondText);
+    Bind("TopUILayout/TopDiamondsUI/DiamondsIcon", DiamondIcon);
+    Bind("TopUILayout/TopDiamondsUI/TopDiamondsBT", DiamondButton);
+    Bind("TopUILayout/TopEnergyUI", TopEnergyUIObj);
+    Bind("TopUILayout/TopEnergyUI", AnimatorEnergy);
+    Bind("TopUILayout/TopEnergyUI/__EnergyText", EnergyNumText);
+    Bind("TopUILayout/TopEnergyUI/Infinite", ImageEnergyUnlimitedMark);
+    Bind("TopUILayout/TopEnergyUI/TopEnergyBT", EnergyButton);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+WorldTopUIController::WorldTopUIController() : _view(new TopUIView), _bindings(new Bindings) {}
+
+WorldTopUIController::~WorldTopUIController() {
+  delete _view;
+  delete _bindings;
+}
 
 WorldTopUIController* WorldTopUIController::Create(engine::Transform* parent) {
   if (!parent) {
@@ -98,19 +125,21 @@ WorldTopUIController* WorldTopUIController::Create(engine::Transform* parent) {
 void WorldTopUIController::Awake() {
   engine::Transform* root = transform();
   _view->FindChildren(root, true);
-  _coinButton = Find<engine::Button>(root, "TopUILayout/TopCoinUI");
-  AnimatorCoin = Find<engine::Animator>(root, "TopUILayout/TopCoinUI");
-  CoinImage = Find<engine::Image>(root, "TopUILayout/TopCoinUI/CoinIcon");
-  CoinText = Find<engine::Text>(root, "TopUILayout/TopCoinUI/CoinText");
-  AnimatorDiamond = Find<engine::Animator>(root, "TopUILayout/TopDiamondsUI");
-  DiamondText = Find<engine::Text>(root, "TopUILayout/TopDiamondsUI/DiamondsText");
-  DiamondIcon = Find<engine::Image>(root, "TopUILayout/TopDiamondsUI/DiamondsIcon");
-  DiamondButton = Find<engine::Button>(root, "TopUILayout/TopDiamondsUI/TopDiamondsBT");
-  TopEnergyUIObj = Find<engine::GameObject>(root, "TopUILayout/TopEnergyUI");
-  AnimatorEnergy = Find<engine::Animator>(root, "TopUILayout/TopEnergyUI");
-  EnergyNumText = Find<engine::Text>(root, "TopUILayout/TopEnergyUI/__EnergyText");
-  ImageEnergyUnlimitedMark = Find<engine::Image>(root, "TopUILayout/TopEnergyUI/Infinite");
-  auto* energyButton = Find<engine::Button>(root, "TopUILayout/TopEnergyUI/TopEnergyBT");
+  _bindings->FindChildren(root, false);
+  const Bindings& b = *_bindings;
+  _coinButton = b.CoinButton;
+  AnimatorCoin = b.AnimatorCoin;
+  CoinImage = b.CoinImage;
+  CoinText = b.CoinText;
+  AnimatorDiamond = b.AnimatorDiamond;
+  DiamondText = b.DiamondText;
+  DiamondIcon = b.DiamondIcon;
+  DiamondButton = b.DiamondButton;
+  TopEnergyUIObj = b.TopEnergyUIObj;
+  AnimatorEnergy = b.AnimatorEnergy;
+  EnergyNumText = b.EnergyNumText;
+  ImageEnergyUnlimitedMark = b.ImageEnergyUnlimitedMark;
+  engine::Button* energyButton = b.EnergyButton.Get();
 
   if (CoinImage) {
     auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
@@ -152,7 +181,7 @@ void WorldTopUIController::OnDestroy() {
 }
 
 void WorldTopUIController::SetCoinUIActive(bool value) {
-  if (engine::GameObject* coin = Find<engine::GameObject>(transform(), "TopUILayout/TopCoinUI")) coin->SetActive(value);
+  if (engine::GameObject* coin = _bindings->CoinUIObj.Get()) coin->SetActive(value);
 }
 
 void WorldTopUIController::Update() {

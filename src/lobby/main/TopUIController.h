@@ -69,7 +69,10 @@ class WorldTopUIController : public TopUIController {
   void OnEnergyChanged(BaseEvent& e);
   void ShowRefillCountdown();
 
-  TopUIView* _view = nullptr;  // owned
+  // The bar's children the controller keeps (declared in the source).
+  class Bindings;
+  TopUIView* _view = nullptr;         // owned
+  Bindings* _bindings = nullptr;      // owned
   bool listening_ = false;
   // Per-second refresh of the countdown texts (frame-time accumulator).
   float countdownClock_ = 0;

@@ -41,6 +41,21 @@ bool ParseBool(std::string_view s, bool& out) {
 
 }  // namespace
 
+void SkeletonAnimationCall::Deserialize(const nlohmann::json& fields) {
+  Behaviour::Deserialize(fields);
+  auto it = fields.find("m_skeletonGraphics");
+  if (it == fields.end() || !it->is_array()) return;
+  m_skeletonGraphics.assign(it->size(), nullptr);
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const nlohmann::json one = {{"figure", (*it)[i]}};
+    links_.Read(one, "figure", [this, i](engine::GameObject* go) {
+      m_skeletonGraphics[i] = go->GetComponent<engine::SkeletonFigure>();
+    });
+  }
+}
+
+void SkeletonAnimationCall::Awake() { links_.Resolve(gameObject()); }
+
 void SkeletonAnimationCall::CheckAnimationChange(std::string_view actionStr) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
@@ -73,6 +88,13 @@ void SkeletonAnimationChange::Deserialize(const nlohmann::json& fields) {
     AnimationIndex_Int = it->get<int>();
   if (auto it = fields.find("AnimationLoop_Bool"); it != fields.end() && it->is_boolean())
     AnimationLoop_Bool = it->get<bool>();
+  links_.Read(fields, "m_skeletonGraphic",
+              [this](engine::GameObject* go) { m_skeletonGraphic = go->GetComponent<engine::SkeletonFigure>(); });
+}
+
+void SkeletonAnimationChange::Awake() {
+  links_.Resolve(gameObject());
+  if (!m_skeletonGraphic) m_skeletonGraphic = gameObject()->GetComponent<engine::SkeletonFigure>();
 }
 
 void SkeletonAnimationChange::OnEnable() { CheckAnimationChange(true); }
@@ -116,6 +138,14 @@ void ChefAvatar::ApplySkin() {
     christmas = open();
   else
     engine::WarnSeamUnfilled("ChefAvatar::ChristmasOpen", "the chef keeps the normal skin");
-  figure->skin = christmas ? "Christmas" : "Normal";
-  figure->Rebuild();
+  const char* skin = christmas ? "Christmas" : "Normal";
+  figure->skin = skin;
+  // A figure not built yet takes the skin when it builds. A built one
+  // changes its skin in place, so what its animation components already
+  // started keeps playing.
+  engine::Skeleton* rig = figure->Rig();
+  if (!rig) return;
+  rig->ChooseSkin(skin);
+  rig->ResetToSetUpPose();
+  figure->AdvanceNow(0);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/LayoutLinks.h"
 
 namespace engine {
 class SkeletonFigure;
@@ -20,6 +21,9 @@ class Transform;
 class TrackRun;
 }  // namespace engine
 
+// In a layout, the figures are named by their paths under the component's
+// object ("m_skeletonGraphics": ["Panel/Chef"]); a path that finds nothing
+// leaves an empty entry, which commands for it skip.
 class SkeletonAnimationCall : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::SkeletonFigure>> m_skeletonGraphics;
@@ -27,8 +31,16 @@ class SkeletonAnimationCall : public engine::Behaviour {
   // A malformed command (not four parts, a number or flag that does not
   // parse) is logged and does nothing.
   void CheckAnimationChange(std::string_view actionStr);
+
+  void Awake() override;
+  void Deserialize(const nlohmann::json& fields) override;
+
+ private:
+  engine::LayoutLinks links_;
 };
 
+// In a layout, "m_skeletonGraphic" is the figure's path under the component's
+// object; without one the figure on the object itself is driven.
 class SkeletonAnimationChange : public engine::Behaviour {
  public:
   engine::Ref<engine::SkeletonFigure> m_skeletonGraphic;
@@ -40,9 +52,13 @@ class SkeletonAnimationChange : public engine::Behaviour {
 
   void CheckAnimationChange(bool forcePlay = false);
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void Deserialize(const nlohmann::json& fields) override;
+
+ private:
+  engine::LayoutLinks links_;
 };
 
 class ChefAvatar : public engine::Behaviour {

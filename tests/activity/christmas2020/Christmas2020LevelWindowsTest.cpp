@@ -22,12 +22,14 @@
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/SkeletonAnimationTriggers.h"
 
 namespace christmas2020windowstest {
 namespace {
@@ -380,6 +382,59 @@ TEST_F(Christmas2020LevelWindowsTest, TheLackWindowSellsTheCardForTheShortfallOn
   Seconds(1);
   EXPECT_EQ(M().Bell(), 9 - 5);
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 15);
+}
+
+}  // namespace
+}  // namespace christmas2020windowstest
+
+namespace christmas2020windowstest {
+namespace {
+
+// The chef skin follows the event when the window is made: the Christmas
+// skin while the event runs, the normal one once it has ended; the layouts'
+// animation components drive the chef as well.
+TEST_F(Christmas2020LevelWindowsTest, TheChefOfTheLevelEndWindowsWearsTheEventSkinWhileTheEventRuns) {
+  struct Case {
+    const char* name;
+    bool failed;
+    uint64_t at;
+    const char* skin;
+  } cases[] = {{"completed, event open", false, kStart + 1, "Christmas"},
+               {"failed, event open", true, kStart + 1, "Christmas"},
+               {"completed, event over", false, kEnd + 1, "Normal"},
+               {"failed, event over", true, kEnd + 1, "Normal"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    At(c.at);
+    ASSERT_EQ(M().IsActivityOpened(), c.at < kEnd);
+    ReachLevel(2);
+    LevelCollection& lc = Level(2);
+    UIWindow* window = nullptr;
+    if (c.failed) {
+      window = Christmas2020LevelFailedUIController::Open(&lc);
+    } else {
+      window = Christmas2020LevelCompletedUIController::Open(&lc);
+    }
+    ASSERT_NE(window, nullptr);
+    Step(2);
+    const std::string chefPath = c.failed ? "LevelFailedUI/ui/Chef" : "LevelCompletedUI/UI/Chef";
+    engine::GameObject* chef = window->gameObject()->Find(chefPath);
+    ASSERT_NE(chef, nullptr);
+    auto* figure = chef->GetComponent<engine::SkeletonFigure>();
+    ASSERT_TRUE(figure && figure->Rig());
+    EXPECT_NE(chef->GetComponent<ChefAvatar>(), nullptr);
+    EXPECT_EQ(figure->Rig()->SkinInUse(), c.skin);
+    // The failed window's chef talks by its layout's index; the completed
+    // window's idles until its appear clip tells it to talk.
+    ASSERT_TRUE(figure->Tracks()->OnTrack(0));
+    EXPECT_EQ(figure->Tracks()->OnTrack(0)->Name(), c.failed ? "talk" : "idle");
+    if (!c.failed) {
+      Seconds(0.6);
+      EXPECT_EQ(figure->Tracks()->OnTrack(0)->Name(), "talk");
+    }
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
 }
 
 }  // namespace

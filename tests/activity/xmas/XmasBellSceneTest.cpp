@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/RMScrollView.h"
 
 namespace xmastest {
 namespace {
@@ -98,6 +99,17 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_TRUE(Built(3)) << "redrawn on the unlock event";
   main->SwitchToLevelMode();
   EXPECT_TRUE(BuildPoint(7)) << "its preconditions met";
+}
+
+// The scene scrolls in the game's own scroll view, which tells taps from drags.
+TEST_F(XmasBellSceneTest, TheSceneScrollsInTheTapAwareScrollView) {
+  ASSERT_NE(scene, nullptr);
+  engine::GameObject* scroll = scene->gameObject()->Find("ScrollView");
+  ASSERT_NE(scroll, nullptr);
+  auto* view = scroll->GetComponent<RMScrollView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->content.Get(), scroll->Find("Viewport/Content")->rectTransform());
+  EXPECT_EQ(view->viewport.Get(), scroll->Find("Viewport")->rectTransform());
 }
 
 TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFireworksOnce) {
