@@ -75,13 +75,22 @@ void AssetCheck::CheckStart() {
     EventManager::Instance().Trigger<ConfirmWindowEvent>()->Data(std::move(data)).Trigger();
     return;
   }
-  EventManager::Instance().Trigger<AssetCheckClearEvent>()->Data().Trigger();
-  ResourcesManager::Instance()->Clear();
+  // The packed scene opens before the game is torn down: a damaged one leaves
+  // the game running and says so.
   std::ifstream in(*packed, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::shared_ptr<AssetBundle> opened = AssetBundle::LoadFromMemory(std::move(bytes), "assetcheck");
+  if (!opened) {
+    engine::Debug::LogError("AssetCheck: the packed check scene " + packed->string() + " does not open");
+    ConfirmWindowEvent::UIData data;
+    data.DescString = "The asset check cannot start: its scene is damaged";
+    EventManager::Instance().Trigger<ConfirmWindowEvent>()->Data(std::move(data)).Trigger();
+    return;
+  }
+  EventManager::Instance().Trigger<AssetCheckClearEvent>()->Data().Trigger();
+  ResourcesManager::Instance()->Clear();
   static std::shared_ptr<AssetBundle> sceneBundle;
-  sceneBundle = AssetBundle::LoadFromMemory(std::move(bytes), "assetcheck");
-  if (!sceneBundle) return;
+  sceneBundle = std::move(opened);
   engine::SceneManager::RegisterBuilder("AssetCheck", [] {
     std::shared_ptr<LoadedAsset> layout = sceneBundle ? sceneBundle->LoadAsset("AssetCheck", AssetType::Template) : nullptr;
     engine::GameObject* root = nullptr;

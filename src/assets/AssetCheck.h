@@ -5,7 +5,8 @@
 // bundle of the remote version file and tries those, writing a scrolling log
 // that ends in a green success or a red failure line. Nothing returns to the
 // game. EnterAssetCheck counts taps on two areas: ten left and ten right,
-// twice, start it. The settings window carries it.
+// twice, start it. The settings window carries it. The check scene is the
+// bundle packed into "Android/AssetCheck" (a scroll view with one text).
 //
 // A step that cannot go on (no remote version file, a failed download, a
 // remote version file that lists no bundle) writes its red line and ends the
@@ -32,7 +33,8 @@ class VersionInfo;
 class AssetCheck : public engine::Behaviour {
  public:
   // Leaves the game for the check scene; on a platform without the packed
-  // check scene, a confirm dialog says so and nothing else happens.
+  // check scene, or with one that does not open, a confirm dialog says so
+  // and nothing else happens.
   static void CheckStart();
 
   void Log(const std::string& value, bool refreshEndLine = false);

@@ -3,13 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
+#include "assets/AssetBundleFile.h"
 #include "assets/AssetConfigController.h"
 #include "assets/AssetFixture.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
 #include "bundle_tool/BundleBuilder.h"
+#include "engine/BuildPaths.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Transform.h"
@@ -114,8 +124,32 @@ TEST_F(AssetCheckTest, ProgressLinesReplaceEachOther) {
             "copy progress：0.0%\ncopy progress：100.0%\ncopy initpackage done\n<color=#00FF00FF>success!!!</color>\n");
 }
 
+// A built-in resource root without the packed check scene (or with these
+// bytes in its place), for the length of a test.
+class NoCheckSceneRoot {
+ public:
+  explicit NoCheckSceneRoot(const char* packedScene = nullptr) {
+    char pattern[] = "/tmp/asset_check_no_scene.XXXXXX";
+    if (mkdtemp(pattern)) dir_ = pattern;
+    if (packedScene) {
+      fs::create_directories(dir_ / "Android");
+      std::ofstream(dir_ / "Android" / "AssetCheck.bytes", std::ios::binary) << packedScene;
+    }
+    engine::Resources::SetBuiltInRoot(dir_);
+  }
+  ~NoCheckSceneRoot() {
+    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+ private:
+  fs::path dir_;
+};
+
 TEST(EnterAssetCheckTest, TenTapsEachSideTwiceStartTheCheckAndAnOvershootNever) {
   engine::World::Reset();
+  NoCheckSceneRoot noScene;
   int dialogs = 0;
   auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
       [&dialogs](CorvaneKit::ConfirmWindowEvent& e) {
@@ -132,7 +166,7 @@ TEST(EnterAssetCheckTest, TenTapsEachSideTwiceStartTheCheckAndAnOvershootNever) 
   for (int i = 0; i < 10; ++i) enter->LeftOnClick();
   for (int i = 0; i < 10; ++i) enter->RightOnClick();
   EXPECT_TRUE(enter->Entered());
-  EXPECT_EQ(dialogs, 1);  // this build packs no check scene
+  EXPECT_EQ(dialogs, 1);  // no check scene is packed under this root
 
   auto* over = go->AddComponent<EnterAssetCheck>();
   over->loopTime = 0;
@@ -201,6 +235,7 @@ TEST_F(AssetCheckTest, EachLogLineScrollsTheLogToItsBottomAtTheEndOfTheFrame) {
 
 TEST(EnterAssetCheckTest, TheTapAreasAreTheButtonsOfItsLeftAndRightChildren) {
   engine::World::Reset();
+  NoCheckSceneRoot noScene;
   int dialogs = 0;
   auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
       [&dialogs](CorvaneKit::ConfirmWindowEvent&) { ++dialogs; });
@@ -214,10 +249,89 @@ TEST(EnterAssetCheckTest, TheTapAreasAreTheButtonsOfItsLeftAndRightChildren) {
     for (int i = 0; i < 10; ++i) right->Press();
   }
   EXPECT_TRUE(enter->Entered());
-  EXPECT_EQ(dialogs, 1);  // this build packs no check scene
+  EXPECT_EQ(dialogs, 1);  // no check scene is packed under this root
   CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(handler.get());
   engine::World::Reset();
 }
 
-}  // namespace
+TEST_F(AssetCheckTest, TheShippedCheckSceneReplacesTheGameAndRunsTheCheck) {
+  int clears = 0, dialogs = 0;
+  auto clear = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::AssetCheckClearEvent>(
+      [&clears](CorvaneKit::AssetCheckClearEvent&) { ++clears; });
+  auto dialog = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
+      [&dialogs](CorvaneKit::ConfirmWindowEvent&) { ++dialogs; });
+  engine::GameObject* game = engine::GameObject::Create("GameObjectOfTheGame");
+  engine::Ref<engine::GameObject> gameRef = game;
+  AssetCheck::CheckStart();
+  EXPECT_EQ(dialogs, 0) << "the check scene ships with the game";
+  EXPECT_EQ(clears, 1);
+  AssetCheck* check = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (check = engine::FindObjectOfType<AssetCheck>()) != nullptr; }));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "AssetCheck");
+  EXPECT_FALSE(gameRef) << "the game's scene is gone";
+  ASSERT_NE(check->text, nullptr) << "the scene's log text";
+  ASSERT_NE(check->scrollControl.Get(), nullptr) << "the scene's scroll view";
+  // Nothing is served here: the remote version file fails and ends the check.
+  ASSERT_TRUE(StepUntil([check] { return check->Finished(); }));
+  EXPECT_NE(check->LogText().find("Unexpected response from server: "), std::string::npos) << check->LogText();
+  EXPECT_EQ(check->text->text(), check->LogText());
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::AssetCheckClearEvent>(clear.get());
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(dialog.get());
+}
 
+TEST(AssetCheckSceneBundleTest, TheShippedBundleIsWhatItsSourceFolderPacksInto) {
+  const fs::path source = fs::path(build_paths::ResourcesDir()).parent_path() / "tools" / "bundle_tool" / "assetcheck";
+  const fs::path shipped = fs::path(build_paths::ResourcesDir()) / "Android" / "AssetCheck.bytes";
+  char pattern[] = "/tmp/asset_check_pack.XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path packed = fs::path(pattern) / "AssetCheck.bytes";
+  std::string error;
+  ASSERT_TRUE(BundleTool::PackFolder(source.string(), packed.string(), error)) << error;
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string bytes = read(shipped);
+  EXPECT_FALSE(bytes.empty()) << shipped;
+  EXPECT_EQ(bytes, read(packed)) << "repack it: bundle_tool --pack-folder " << source << " --bundle-file " << shipped;
+  std::error_code ec;
+  fs::remove_all(pattern, ec);
+  // The check scene's layout: a scroll view with one text.
+  auto entries = AssetBundleFile::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+  ASSERT_TRUE(entries) << error;
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].name, "AssetCheck.json");
+  // A folder with nothing to pack is refused.
+  EXPECT_FALSE(BundleTool::PackFolder((source / "missing").string(), packed.string(), error));
+}
+
+TEST(EnterAssetCheckTest, WithoutASoundCheckSceneTheGameStaysAndADialogSaysWhy) {
+  struct Case {
+    const char* packed;  // the packed scene's bytes, or none
+    const char* dialog;
+  } cases[] = {{nullptr, "Not supported on the current platform"},
+               {"CVAB not really a bundle", "The asset check cannot start: its scene is damaged"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    engine::World::Reset();
+    NoCheckSceneRoot root(c.packed);
+    int clears = 0;
+    std::vector<std::string> dialogs;
+    auto clear = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::AssetCheckClearEvent>(
+        [&clears](CorvaneKit::AssetCheckClearEvent&) { ++clears; });
+    auto dialog = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
+        [&dialogs](CorvaneKit::ConfirmWindowEvent& e) { dialogs.push_back(e.UiData.DescString); });
+    engine::Ref<engine::GameObject> game = engine::GameObject::Create("GameObjectOfTheGame");
+    AssetCheck::CheckStart();
+    for (int i = 0; i < 3; ++i) engine::World::Step(1.0 / 60);
+    EXPECT_EQ(dialogs, std::vector<std::string>{c.dialog});
+    EXPECT_EQ(clears, 0);
+    EXPECT_TRUE(game) << "the game goes on";
+    EXPECT_EQ(engine::FindObjectOfType<AssetCheck>(), nullptr);
+    CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::AssetCheckClearEvent>(clear.get());
+    CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(dialog.get());
+  }
+  engine::World::Reset();
+}
+
+}  // namespace

@@ -1,9 +1,12 @@
 // The Halloween 2020 event in the running game against the loopback server
 // and its sample events (the candy event runs beside it): on a save past
-// event level 4, the quick-play button and the start window's play lead into
-// the current event level, the robot wins it, and the next start plays the
-// first replay level (a designed row on a generated timeline). The save the
-// server holds records each win, and the candy count grows in every level.
+// event level 4, the event's lobby button, its main window's play and the
+// start window's play lead into the current event level, the robot wins it,
+// and the next start plays the first replay level (a designed row on a
+// generated timeline). The save the server holds records each win, and the
+// candy count grows in every level. The lobby's one quick-play slot holds the
+// quick-play button of the level event whose lobby button came last (the
+// Halloween 2021 event's, after Halloween 2020's and Christmas 2020's).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,8 +66,8 @@ class Halloween2020RunTest : public e2e::GameServerProcessTest {
   }
 
   Run PlayByTaps() {
-    return RunGame({"--autoplay", "--online", "--seed", "7", "--tap-button", "Halloween2020QuickPlayButton",
-                    "--tap-button", "__PlayButton", "--data", DataDir()},
+    return RunGame({"--autoplay", "--online", "--seed", "7", "--tap-button", "Halloween2020", "--tap-button",
+                    "__PlayButton", "--tap-button", "__PlayButton", "--data", DataDir()},
                    std::chrono::seconds(300));
   }
 };
@@ -105,6 +108,20 @@ TEST_F(Halloween2020RunTest, TheTapsEnterTheCurrentLevelThenAReplayAndEveryLevel
   }
   // The first replay plays the replayable designed row of the cycle's first difficulty (level 2's).
   EXPECT_NE(run.output.find("level 97021 (event level 6)"), std::string::npos) << run.output;
+}
+
+TEST_F(Halloween2020RunTest, TheQuickPlaySlotHoldsTheButtonOfTheLevelEventMadeLast) {
+  // The first start fetches the events' bundles.
+  Run run = RunGame({"--data", DataDir(), "--tap-button", "WinStreak"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  run = RunGame({"--data", DataDir(), "--tap-button", "Halloween2021QuickPlayButton"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Halloween2021QuickPlayButton opened Activities/Halloween2021/Halloween2021StartUI"),
+            std::string::npos)
+      << run.output;
+  run = RunGame({"--data", DataDir(), "--tap-button", "Halloween2020QuickPlayButton"});
+  EXPECT_EQ(run.status, 1) << "the earlier event's button was replaced: " << run.output;
+  EXPECT_NE(run.output.find("Halloween2020QuickPlayButton never showed"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ bool WriteFile(const fs::path& path, const void* data, std::size_t size) {
   return static_cast<bool>(out);
 }
 
+// Below the resource folder: files the app package carries as they are.
+constexpr const char* kAppPackageFolder = "Android/";
+
 }  // namespace
 
 std::string GroupOf(const std::string& folder, const std::string& key) {
@@ -87,6 +90,8 @@ Result Build(const Options& options) {
       const std::string rel = fs::relative(it->path(), root).generic_string();
       const auto slash = rel.rfind('/');
       if (slash == std::string::npos) continue;
+      // The app package's own files are shipped as they are, not as bundles.
+      if (rel.rfind(kAppPackageFolder, 0) == 0) continue;
       if (!IsSafeRelativePath(rel)) {
         result.error = "unsafe resource path " + rel;
         return false;
@@ -162,6 +167,42 @@ Result Build(const Options& options) {
   result.versionFilePath = (platform / name).string();
   result.ok = true;
   return result;
+}
+
+bool PackFolder(const std::string& folder, const std::string& bundleFile, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    error = "no folder " + folder;
+    return false;
+  }
+  std::vector<std::string> names;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::end(it); it.increment(ec))
+    if (it->is_regular_file()) names.push_back(fs::relative(it->path(), folder).generic_string());
+  if (ec) {
+    error = "cannot list " + folder + ": " + ec.message();
+    return false;
+  }
+  if (names.empty()) {
+    error = "nothing to pack in " + folder;
+    return false;
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<BundleEntry> entries;
+  for (const std::string& name : names) {
+    BundleEntry entry{name, {}};
+    if (!ReadFile(fs::path(folder) / name, entry.bytes)) {
+      error = "cannot read " + name;
+      return false;
+    }
+    entries.push_back(std::move(entry));
+  }
+  auto bytes = AssetBundleFile::Build(entries, error);
+  if (!bytes) return false;
+  if (!WriteFile(bundleFile, bytes->data(), bytes->size())) {
+    error = "cannot write " + bundleFile;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace BundleTool

@@ -11,7 +11,12 @@
 // its music "audios/bgm/bgm_map<n>.ab") and the shared level pictures
 // ("spriteatlas/uigamepictureatlas.ab") form the group "MapRes", which the
 // map downloads read. Files directly in the resource folder belong to no bundle and are
-// left out.
+// left out, and so is the folder "Android": the files the app package carries
+// as they are (the asset check's scene bundle, "Android/AssetCheck.bytes").
+//
+// The asset check's scene bundle is packed from tools/bundle_tool/assetcheck:
+//   bundle_tool --pack-folder tools/bundle_tool/assetcheck --bundle-file resources/Android/AssetCheck.bytes
+// (a test checks that the shipped file is what the folder packs into).
 //
 // Output below `outDir`:
 //   android/<version>/<bundle key>     the bundles (the server's layout)
@@ -45,5 +50,11 @@ struct Result {
 std::string GroupOf(const std::string& folder, const std::string& key);
 
 Result Build(const Options& options);
+
+// Packs every file below `folder` (names relative to it, "/"-separated, in
+// sorted order) into one bundle file at `bundleFile`; false with `error`
+// when the folder is missing or empty, a name is unsafe, or a file cannot be
+// read or written.
+bool PackFolder(const std::string& folder, const std::string& bundleFile, std::string& error);
 
 }  // namespace BundleTool

@@ -94,7 +94,7 @@ void Christmas2020MainUIController::Install() {
     if (auto* main = Get()) main->CloseWindowWithinUIMgr(false, false);
   };
   w.openStageGift = [](int stageId) { Christmas2020GiftRewardController::Open(stageId); };
-  w.createQuickPlay = [] { Christmas2020QuickPlayButtonController::CreateButtonUnlessTaken(); };
+  w.createQuickPlay = [] { Christmas2020QuickPlayButtonController::CreateButton(); };
 }
 
 void Christmas2020MainUIController::Uninstall() {

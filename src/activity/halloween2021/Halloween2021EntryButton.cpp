@@ -14,7 +14,6 @@
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
 #include "activity/halloween2021/Halloween2021SceneViews.h"
-#include "activity/ui/LobbyQuickPlayButton.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/CommonUtilsDeferred.h"
@@ -209,14 +208,7 @@ void Halloween2021ButtonController::Awake() {
   Halloween2021ActivityBI::ShowButton();
 }
 
-void Halloween2021ButtonController::Start() {
-  // The lobby's Halloween group holds one quick-play button: another running
-  // Halloween event's button stays where it is.
-  engine::Transform* group = activityui::QuickPlaySlot();
-  using Quick = Halloween2021MainUIQuickStartButtonController;
-  if (group && group->ChildCount() > 0 && !group->gameObject()->GetComponentInChildren<Quick>(true)) return;
-  Halloween2021MainUIQuickStartButtonController::CreateButton();
-}
+void Halloween2021ButtonController::Start() { Halloween2021MainUIQuickStartButtonController::CreateButton(); }
 
 void Halloween2021ButtonController::PlayeProgressBarAnim() {
   StartRoutine(ProgressBarAnim(engine::Ref<engine::Animator>(gameObject()->GetComponent<engine::Animator>())));

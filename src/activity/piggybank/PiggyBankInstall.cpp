@@ -9,6 +9,7 @@
 #include "activity/piggybank/PiggyBank2022Windows.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyBankWindows.h"
+#include "activity/ui/ActivityButtonListController.h"
 #include "app/SDKEventsHooks.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kRefreshKey = "piggy bank";
 constexpr const char* kRefreshKey2022 = "piggy bank 2022";
 constexpr const char* kLegendCheck = "CheckLegendPiggyBank";
+constexpr const char* kEventListSlot = "PiggyBankButtonController";
 
 PiggyBankActivityModel* Piggy() { return PiggyBankActivityModel::Instance(); }
 LegendPiggyBankActivityModel* Legend() { return LegendPiggyBankActivityModel::Instance(); }
@@ -134,6 +136,13 @@ void InstallPiggyBank() {
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::PiggyBank, &DeliverPiggyBankProduct);
   MainUIActivityButtonListController::RegisterCreator(MainUIActivityButtonListController::ButtonType::PiggyBank,
                                                       &CreatePiggyButton);
+  // The event button list's first slot: the piggy bank's own button while the
+  // event runs or pays out.
+  ActivityButtonListController::RegisterButton(
+      kEventListSlot, ActivityButtonListController::LayoutButton<PiggyBankButtonController>(
+                          ActivityButtonListController::kPiggyBankButtonLayout,
+                          [] { return Piggy()->IsActivityOpened() || Piggy()->IsActivityInReward(); },
+                          ActivityButtonListController::kPiggyBankButtonLog));
   MainUIActivityButtonListController::RegisterCreator(
       MainUIActivityButtonListController::ButtonType::PiggyBank2022,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return PiggyBank2022ButtonController::Create(parent); });
@@ -155,6 +164,7 @@ void UninstallPiggyBank() {
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Remove(kRefreshKey2022);
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::PiggyBank, nullptr);
   MainUIActivityButtonListController::RegisterCreator(MainUIActivityButtonListController::ButtonType::PiggyBank, {});
+  ActivityButtonListController::UnregisterButton(kEventListSlot);
   MainUIActivityButtonListController::RegisterCreator(MainUIActivityButtonListController::ButtonType::PiggyBank2022,
                                                       {});
 }

@@ -31,6 +31,8 @@ class LevelRushModel : public Manager<LevelRushModel> {
   static constexpr int64_t kDayMs = 86'400'000;
   static constexpr int64_t kRedTimerMs = 1'799'999;  // at or below: the timers turn red
   static constexpr const char* kFolder = "LevelRush/";
+  // The folder of the rush's layouts under "UI/".
+  static const char* GetResFolder() { return kFolder; }
   static constexpr const char* kCardFolder = "DessertRush";
   static constexpr const char* kAtlas = "UILevelRushAtlas/UILevelRushAtlas";
   static constexpr const char* kNoticePref = "LevelRushNoticePop";

@@ -198,10 +198,13 @@ void InstallRushEvents() {
   MainUICommonButtonListController::RegisterCreator(ButtonType::LevelRush, [](engine::Transform* content) {
     return static_cast<IMainUIScrollListButton*>(LevelRushButtonController::Create(content));
   });
-  // The event list's built-in slot for the level rush (its button node is kLevelRushButtonName).
+  // The event list's built-in slot: the level rush's button while a round runs,
+  // its layout from the model's resource folder.
   ActivityButtonListController::RegisterButton(
-      kLevelRushSlot,
-      [](engine::Transform* list) -> engine::Component* { return LevelRushButtonController::Create(list); });
+      kLevelRushSlot, ActivityButtonListController::LayoutButton<LevelRushButtonController>(
+                          std::string("UI/") + LevelRushModel::GetResFolder() +
+                              ActivityButtonListController::kLevelRushButtonName,
+                          [] { return LevelRushModel::Instance()->IsActivityOpened(); }));
 
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, &DeliverCard);
 }

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "ui/CommonUtilsLayout.h"
+#include "ui/UIRoot.h"
 
 namespace Corvane {
 
@@ -92,6 +93,7 @@ engine::GameObject* ActivityButtonListController::CopyLayout(const std::string& 
   engine::GameObject* go = layout->Instantiate(nullptr);
   if (!go) return nullptr;
   CommonUtils::AddChild(list, go->transform());
+  UIRoot::LocalizePlainTexts(go);
   return go;
 }
 

@@ -53,9 +53,9 @@ class ActivityButtonListController : public engine::Behaviour {
   static void RegisterButton(const std::string& slot, ButtonCreator creator);
   static void UnregisterButton(const std::string& slot);
   // The maker of a layout button: when `available` says so, loads the layout
-  // (through the resources manager, cached), copies it under the list, takes
-  // its T or adds one, and logs `logLine`. A layout that does not load is
-  // logged and makes no button.
+  // (through the resources manager, cached), copies it under the list with its
+  // texts localized, takes its T or adds one, and logs `logLine`. A layout that
+  // does not load is logged and makes no button.
   template <class T>
   static ButtonCreator LayoutButton(std::string layoutPath, std::function<bool()> available, std::string logLine = {}) {
     return [layoutPath = std::move(layoutPath), available = std::move(available),

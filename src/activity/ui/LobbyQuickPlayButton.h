@@ -1,8 +1,9 @@
 #pragma once
 // A level event's quick-play button in the lobby's quick-play slot (the lobby
 // window's "__HalloweenButtonGroup" node): a tap opens the event's start
-// window. Each creation empties the slot first, so one button is left; once
-// the event closes the button hides for good. The event names its model,
+// window. Each creation empties the slot first, whichever event's button it
+// held, so one button is left: with several level events running, the one
+// created last. Once the event closes the button hides for good. The event names its model,
 // layout and tap in a traits type: Model, kLayout, OnClick().
 // Main thread only.
 #include "engine/Component.h"
@@ -30,14 +31,6 @@ class LobbyQuickPlayButton : public engine::Behaviour {
     engine::GameObject* go = activityui::FillQuickPlaySlot(T::kLayout);
     if (!go) return nullptr;
     return go->template GetOrAddComponent<Self>();
-  }
-  // As CreateButton, but another running event's button in the slot stays
-  // (where several level events run at once, the first keeps the slot).
-  static Self* CreateButtonUnlessTaken() {
-    engine::Transform* slot = activityui::QuickPlaySlot();
-    if (slot && slot->ChildCount() > 0 && !slot->gameObject()->template GetComponentInChildren<Self>(true))
-      return nullptr;
-    return CreateButton();
   }
   void Awake() override {
     engine::Ref<Self> me = static_cast<Self*>(this);
