@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "account/AppleLoginController.h"
+#include "account/social/AppleLoginManager.h"
 #include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -90,6 +91,10 @@ void LoginController::Start() {
 
 void LoginController::OnLoginStateChanged(BaseEvent&) {
   if (facebookButton_) facebookButton_->gameObject()->SetActive(!AccountManager::Instance()->HasBindFacebook());
+  // The Apple button opens the "save your progress" window; it shows while
+  // an Apple account can still be linked there.
+  if (appleLoginButton_)
+    appleLoginButton_->gameObject()->SetActive(CorvaneKit::Account::AppleLoginManager::Instance()->CanShowAppleLogin());
 }
 
 void LoginController::SendLoginEvent() {

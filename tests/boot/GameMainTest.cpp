@@ -7,6 +7,8 @@
 
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
+#include "config/GameTables.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -59,6 +61,32 @@ TEST_F(GameMainTest, StartsTheServicesInTheirFixedOrder) {
                                           "notifications"};
   EXPECT_EQ(GameMain::StartupSteps(), expected);
   EXPECT_EQ(calls, (std::vector<std::string>{"sdk", "settings", "notifications"}));
+}
+
+TEST_F(GameMainTest, EveryProductTypeSoldForMoneyIsDeliveredOnceTheGameHasStarted) {
+  Boot();
+  using Type = Corvane::StoreUIModel::ProductType;
+  // Each type that another feature delivers, and types delivered here or by callbacks.
+  const Type delivered[] = {Type::Gem,           Type::Coin,         Type::Discount,           Type::Bundle,
+                            Type::BeginnerBundle, Type::TimeLimitBundle, Type::PiggyBank,       Type::None1,
+                            Type::None2,         Type::Gold,         Type::BuyEnergy,          Type::MoreGuest,
+                            Type::ActivityToken, Type::PushBundle,         Type::LevelRushCard,
+                            Type::RogueLikeBuyEnergy, Type::FiveOffers, Type::FoodFestival,    Type::LimitOffers,
+                            Type::WeeklyDiamonds, Type::UpgradePackage, Type::EndlessTreasure2022};
+  Corvane::Config::ShopConfig row;
+  for (Type type : delivered) {
+    row.ProductType = static_cast<int>(type);
+    EXPECT_TRUE(Corvane::StoreUIModel::CanDeliver(row)) << "product type " << static_cast<int>(type);
+  }
+  // A month card is taken in its purchase period only; out of it (no event
+  // runs here) its payment stays open, as for a type nothing delivers.
+  row.ProductType = static_cast<int>(Type::MonthCard);
+  EXPECT_FALSE(Corvane::StoreUIModel::CanDeliver(row));
+  // A type nothing delivers stays open for a later delivery.
+  for (int unknown : {10, 24, -1}) {
+    row.ProductType = unknown;
+    EXPECT_FALSE(Corvane::StoreUIModel::CanDeliver(row)) << "product type " << unknown;
+  }
 }
 
 TEST_F(GameMainTest, EntersLoadingWithLoginAsTargetWhenTheSceneStarts) {

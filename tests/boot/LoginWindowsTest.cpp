@@ -100,7 +100,7 @@ TEST_F(LoginWindowsTest, AFailedFacebookLoginShowsTheNoticeAndStaysOnTheLoginScr
   LoginController* login = BootToLogin();
   ASSERT_NE(login, nullptr);
   ASSERT_TRUE(Shown(login->FacebookButton()));
-  EXPECT_FALSE(Shown(login->AppleLoginButton()));  // the screen keeps the Apple button hidden
+  EXPECT_FALSE(Shown(login->AppleLoginButton()));  // Sign in with Apple is not offered on this platform
   login->FacebookButton()->onClick.Invoke();
   Step(30);
   EXPECT_EQ(facebook->logins, 1);
@@ -157,6 +157,42 @@ TEST_F(LoginWindowsTest, TheSaveProgressWindowShowsOnlyTheAccountsThatCanStillBe
     Step(30);
     EXPECT_FALSE(Corvane::UIManager::Instance()->IsWindowOpen(Corvane::AppleLoginView::kPath));
   }
+}
+
+TEST_F(LoginWindowsTest, TheAppleButtonShowsWhileAnAppleAccountCanBeLinkedAndOpensTheWindowToLogIn) {
+  LoginController* login = BootToLogin();
+  ASSERT_NE(login, nullptr);
+  struct Case {
+    const char* name;
+    bool offered, bound, shown;
+  };
+  const std::vector<Case> cases = {
+      {"offered, not linked", true, false, true},
+      {"offered, linked", true, true, false},
+      {"not offered here", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    apple->supported = c.offered;
+    CorvaneKit::SignIn::AppleSignInPlatform::Instance().SetSupported(c.offered);
+    Common().AppleAccountId = c.bound ? "apple-7" : "";
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LOGIN_STATE_CHANGED"));
+    Step(2);
+    EXPECT_EQ(Shown(login->AppleLoginButton()), c.shown);
+  }
+  apple->supported = true;
+  CorvaneKit::SignIn::AppleSignInPlatform::Instance().SetSupported(true);
+  Common().AppleAccountId = "";
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LOGIN_STATE_CHANGED"));
+  Step(2);
+  ASSERT_TRUE(Shown(login->AppleLoginButton()));
+  login->AppleLoginButton()->onClick.Invoke();
+  Step(30);
+  auto* window = Corvane::UIManager::Instance()->GetUIWindow<AppleLoginController>(Corvane::AppleLoginView::kPath);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->mIsOpen);
+  EXPECT_EQ(window->_closeEvent, RMBI::BiEventRM9::GAME_EVENT_LOGIN_SAVE_PROGRESS_CLOSE) << "the login mode";
+  EXPECT_TRUE(Shown(window->_view.AppleButtonButton.Get()));
 }
 
 TEST_F(LoginWindowsTest, TheSaveProgressWindowKeepsThePlayerAfterAFailureAndSaysNothingOnACancel) {

@@ -174,6 +174,16 @@ TEST_F(GameServerBindingTest, EmailBindsWithTheCodeItSent) {
   EXPECT_EQ(code->find_first_not_of("0123456789"), std::string::npos);
   ASSERT_EQ(send(alice, "ann@example.com").code, P::SUCCESS);
   const std::string latest = *store->EmailCode(alice, "ann@example.com", 100);
+  // The code reaches the player's mailbox (the last one sent last), and no one else's.
+  const auto mails = store->OpenMails(alice, 100);
+  ASSERT_EQ(mails.size(), 2u);
+  P::Mail mail;
+  ASSERT_TRUE(mail.ParseFromString(mails.back().wire));
+  EXPECT_EQ(mail.player_id(), alice);
+  EXPECT_NE(mail.mail_info().message().find(latest), std::string::npos) << mail.mail_info().message();
+  EXPECT_NE(mail.mail_info().message().find("ann@example.com"), std::string::npos);
+  EXPECT_TRUE(store->OpenMails(bob, 100).empty());
+  EXPECT_TRUE(store->OpenMails(alice, 100 + 31LL * 60 * 1000).empty()) << "gone with the code";
 
   const std::string wrong = latest == "000000" ? "111111" : "000000";
   EXPECT_EQ(verify(alice, "ann@example.com", wrong).code, P::EMAIL_VERIFY_ERROR);

@@ -1,7 +1,8 @@
 // The loopback server's password binding of an e-mail address: the address
 // belongs to one player, the password is kept only as a salted slow hash
 // (never the password, a new salt for every binding), a broken record never
-// matches, and unbinding lets the address go.
+// matches, the address and its password log in as its player, and unbinding
+// lets the address go.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -95,6 +96,50 @@ TEST_F(GameServerEmailTest, RequestsItCannotTakeAreRefused) {
     EXPECT_FALSE(store->PlayerForOutside(Loopback::kEmailKind, c.email)) << c.name;
   }
   EXPECT_EQ(Unbind(0).code, P::PARAMETER_ERROR);
+}
+
+TEST_F(GameServerEmailTest, TheAddressAndItsPasswordLogInAsTheirPlayer) {
+  ASSERT_EQ(Bind(alice, "ann@example.com", "correct horse").code, P::SUCCESS);
+  // An address bound by code has no password.
+  store->BindOutside(bob, Loopback::kEmailKind, "bo@example.com", {}, "bo@example.com", 100);
+  auto login = [&](const std::string& email, const std::string& password) {
+    P::CLogin request;
+    request.set_email(email);
+    request.set_password(password);
+    request.set_device_id("carol");
+    return handlers->Handle("CLogin", request, 0, 200);
+  };
+  auto ok = login("ann@example.com", "correct horse");
+  ASSERT_EQ(ok.code, P::SUCCESS) << ok.message;
+  const auto& reply = dynamic_cast<const P::SLogin&>(*ok.reply);
+  EXPECT_EQ(reply.player_id(), alice);
+  EXPECT_EQ(reply.email(), "ann@example.com");
+  EXPECT_FALSE(reply.token().empty());
+  EXPECT_EQ(handlers->Authenticate(reply.token(), 300), alice) << "the session is alice's";
+
+  struct Case {
+    const char* name;
+    std::string email, password;
+    int code;
+  };
+  const Case refused[] = {
+      {"wrong password", "ann@example.com", "correct horsE", P::EMAIL_VERIFY_ERROR},
+      {"unknown address", "nobody@example.com", "correct horse", P::EMAIL_VERIFY_ERROR},
+      {"bound by code", "bo@example.com", "", P::PARAMETER_ERROR},
+      {"bound by code, any password", "bo@example.com", "x", P::EMAIL_VERIFY_ERROR},
+      {"huge password", "ann@example.com", std::string(5000, 'p'), P::EMAIL_VERIFY_ERROR},
+  };
+  for (const Case& c : refused) {
+    auto outcome = login(c.email, c.password);
+    EXPECT_EQ(outcome.code, c.code) << c.name;
+    EXPECT_EQ(outcome.reply, nullptr) << c.name;
+  }
+  // The refusals say the same whichever part was wrong.
+  EXPECT_EQ(login("ann@example.com", "no").message, login("nobody@example.com", "no").message);
+
+  // Unbound, the address no longer logs in.
+  ASSERT_EQ(Unbind(alice).code, P::SUCCESS);
+  EXPECT_EQ(login("ann@example.com", "correct horse").code, P::EMAIL_VERIFY_ERROR);
 }
 
 TEST_F(GameServerEmailTest, EveryRecordHasItsOwnSaltAndABrokenOneNeverMatches) {

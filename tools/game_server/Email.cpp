@@ -139,6 +139,15 @@ Handlers::Outcome Handlers::BindEmail(const Message& message, std::uint64_t play
   return {P::SUCCESS, {}, std::make_unique<P::SBindEmail>()};
 }
 
+std::optional<std::uint64_t> Handlers::EmailPasswordPlayer(std::string_view email, std::string_view password) {
+  if (password.empty() || password.size() > kMaxPasswordBytes) return std::nullopt;
+  auto owner = store.PlayerForOutside(kEmailKind, email);
+  if (!owner) return std::nullopt;
+  auto binding = store.BindingOf(*owner, kEmailKind);
+  if (!binding || binding->outsideId != email || !CheckEmailPassword(binding->name, password)) return std::nullopt;
+  return owner;
+}
+
 Handlers::Outcome Handlers::UnbindEmail(const Message& message, std::uint64_t playerId, std::int64_t) {
   As<P::CUnbindEmail>(message);
   if (playerId == 0) return Fail(P::PARAMETER_ERROR, "login required");

@@ -1,6 +1,7 @@
 #pragma once
 // Binding an e-mail address with a password on the loopback server
-// (CBindEmail, CUnbindEmail; the handlers live in Email.cpp). The password is
+// (CBindEmail, CUnbindEmail) and logging in with that address and password
+// (CLogin with Email and Password); the handlers live in Email.cpp. The password is
 // never kept or logged: the e-mail binding keeps a salted scrypt record of it
 // in its name column, "scrypt$<N>$<r>$<p>$<salt hex>$<key hex>", with a new
 // random salt for every binding.

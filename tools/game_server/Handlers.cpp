@@ -148,6 +148,13 @@ Handlers::Outcome Handlers::Login(const Message& message, std::uint64_t, std::in
     if (!player) return failure;
     playerId = *player;
     store.AddSession(playerId, keys, now);
+  } else if (!request.email().empty() && !request.password().empty()) {
+    // One answer for every refusal, so that the reply does not tell which
+    // addresses are bound.
+    auto player = EmailPasswordPlayer(request.email(), request.password());
+    if (!player) return Fail(P::EMAIL_VERIFY_ERROR, "wrong e-mail address or password");
+    playerId = *player;
+    store.AddSession(playerId, keys, now);
   } else if (!request.email().empty()) {
     return Fail(P::PARAMETER_ERROR, "login kind not served here");
   } else {
@@ -589,6 +596,17 @@ Handlers::Outcome Handlers::SendEmailVerify(const Message& message, std::uint64_
   const std::string code = NewEmailCode();
   if (code.empty()) return Fail(P::UNKNOWN_ERROR, "no code could be made");
   store.PutEmailCode(playerId, request.email(), code, now + kEmailCodeLifetimeMs);
+  // No mail service is reached from here: the code goes to the player's
+  // in-game mailbox, and only for as long as it is good.
+  P::Mail mail;
+  mail.set_mail_id("email-code-" + std::to_string(playerId) + "-" + std::to_string(now) + "-" + code);
+  mail.set_player_id(playerId);
+  mail.set_mail_type(P::Mail::NORMAL);
+  mail.set_expire(static_cast<std::uint64_t>(now + kEmailCodeLifetimeMs));
+  mail.mutable_mail_info()->set_title("E-mail code");
+  mail.mutable_mail_info()->set_message("Your code for " + request.email() + ": " + code +
+                                        ". It is good for 30 minutes.");
+  store.PutMail({mail.mail_id(), playerId, mail.expire(), mail.SerializeAsString()});
   return Ok(std::make_unique<P::SSendEmailVerify>());
 }
 

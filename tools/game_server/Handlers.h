@@ -102,6 +102,9 @@ class Handlers {
   // E-mail with a password (Email.cpp): the password is kept only as a salted slow hash.
   Outcome BindEmail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
   Outcome UnbindEmail(const google::protobuf::Message& request, std::uint64_t playerId, std::int64_t now);
+  // The player whose bound address has this password; none for an unknown
+  // address, an address bound by code (it has no password) or a wrong password.
+  std::optional<std::uint64_t> EmailPasswordPlayer(std::string_view email, std::string_view password);
   // The outside account of a token, or the failure to answer.
   std::optional<Store::OutsideAccount> CheckOutsideToken(std::string_view kind, std::string_view token,
                                                          Outcome& failure);

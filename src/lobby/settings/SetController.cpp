@@ -3,6 +3,7 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "app/EventDispatcher.h"
 #include "assets/VersionManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
@@ -83,6 +84,10 @@ SetController::Lookups::Lookups() {
   Bind("Set/AppleButton", AppleButton);
   Bind("Set/AppleButton/Image/BurronText_LogedIn", AppleLoginedNode);
   Bind("Set/AppleButton/Image/BurronText_Black", AppleUnLogin);
+  Bind("Set/EmailButton", EmailButton);
+  Bind("Set/EmailButton/Image/BurronText_LogedIn", EmailBoundNode);
+  Bind("Set/EmailButton/Image/BurronText_Email", EmailUnboundNode);
+  Bind("Set/SaveProgressButton", SaveProgressButton);
   Bind("Set/RestoreButton", RestoreButton);
   Bind("Set/DeleteProgressButton", DeleteProgressButton);
 }
@@ -114,7 +119,18 @@ void SetController::PrivateAwake() {
   Bind(ui.CookingDiscardButton.Get(), this, &SetController::OnDiscardSet);
   Bind(ui.AppleButton.Get(), this, &SetController::OnAppleLoginClick);
   Bind(ui.DeleteProgressButton.Get(), this, &SetController::DeleteAcount);
+  Bind(ui.EmailButton.Get(), this, &SetController::OnClickEmailButton);
+  Bind(ui.SaveProgressButton.Get(), this, &SetController::OnClickSaveProgressButton);
+  // A binding made in a window over the settings shows at once.
+  EventDispatcher::Instance()->AddEventListener("LOGIN_STATE_CHANGED", this, &SetController::OnLoginStateChanged);
 }
+
+void SetController::OnDestroy() {
+  EventDispatcher::Instance()->RemoveEventListener("LOGIN_STATE_CHANGED", this, &SetController::OnLoginStateChanged);
+  UIWindow::OnDestroy();
+}
+
+void SetController::OnLoginStateChanged(BaseEvent&) { ReloadUi(); }
 
 void SetController::OnOpenWindow(const Args&) {
   closing_ = false;
@@ -134,6 +150,11 @@ void SetController::ReloadUi() {
   const bool facebook = LobbyAccountHooks::HasBindFacebook();
   SetShown(ui.FBLoginNode.Get(), facebook);
   SetShown(ui.FBUNLogin.Get(), !facebook);
+  ISettingsServices& services = SettingsServices::Get();
+  const bool email = services.HasBindEmail();
+  SetShown(ui.EmailBoundNode.Get(), email);
+  SetShown(ui.EmailUnboundNode.Get(), !email);
+  if (ui.SaveProgressButton) SetShown(ui.SaveProgressButton->gameObject(), services.CanSaveProgress());
 }
 
 void SetController::SetMusicUi() {
@@ -220,6 +241,17 @@ void SetController::OnAppleLoginClick() {
     WaitingManager::Instance()->CloseWindow();
     RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_APPLE_FAILURE, "setting");
   }
+}
+
+void SetController::OnClickEmailButton() {
+  AudioManager::PlaySound(kClick);
+  SettingsServices::Get().OpenEmailBinding();
+}
+
+void SetController::OnClickSaveProgressButton() {
+  AudioManager::PlaySound(kClick);
+  // The settings make way for the window, as for the Facebook prompt.
+  if (SettingsServices::Get().OpenSaveProgress()) OnClickCloseButton();
 }
 
 void SetController::DeleteAcount() { SettingsServices::Get().OpenAccountDeletion(false); }

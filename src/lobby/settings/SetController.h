@@ -1,7 +1,8 @@
 #pragma once
 // The settings window "Common/Set": music and sound switches, the language
-// list, the discard mode, the Facebook link, player support, and the player
-// id and resource version. It reads the settings each time it opens, so a
+// list, the discard mode, the Facebook link, the e-mail binding, the "save
+// your progress" window (while an account is left to link), player support,
+// and the player id and resource version. It reads the settings each time it opens, so a
 // change made in the level's pause window shows next time. Opened as a
 // Normal window by the lobby's settings entry:
 //
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "app/BaseEvent.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/views/SetView.h"
@@ -53,6 +55,9 @@ class SetController : public UIWindow {
     engine::Ref<engine::Text> VersionText;
     engine::Ref<engine::Button> AppleButton;
     engine::Ref<engine::GameObject> AppleLoginedNode, AppleUnLogin;
+    engine::Ref<engine::Button> EmailButton;
+    engine::Ref<engine::GameObject> EmailBoundNode, EmailUnboundNode;
+    engine::Ref<engine::Button> SaveProgressButton;
     engine::Ref<engine::Button> RestoreButton;
     engine::Ref<engine::Button> DeleteProgressButton;
     engine::Ref<engine::Transform> AniNode;  // "Set", the node the open and close animations scale
@@ -65,6 +70,7 @@ class SetController : public UIWindow {
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  void OnDestroy() override;
 
   void ReloadUi();
   void SetMusicUi();
@@ -78,9 +84,14 @@ class SetController : public UIWindow {
   void OnDiscardSet();
   void OnClickCloseButton();
   void OnAppleLoginClick();
+  // Opens the e-mail binding window (it binds, shows or unbinds the address).
+  void OnClickEmailButton();
+  // Opens the "save your progress" window in its binding mode.
+  void OnClickSaveProgressButton();
   void DeleteAcount();
 
  private:
+  void OnLoginStateChanged(BaseEvent& event);
   bool closing_ = false;
 };
 

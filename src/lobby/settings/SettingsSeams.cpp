@@ -19,6 +19,22 @@ class Unconnected : public ISettingsServices {
     engine::WarnSeamUnfilled("SettingsServices.OpenAccountDeletion", "the account deletion window does not open");
     return false;
   }
+  bool HasBindEmail() override {
+    engine::WarnSeamUnfilled("SettingsServices.HasBindEmail", "no e-mail address counts as bound");
+    return false;
+  }
+  bool OpenEmailBinding() override {
+    engine::WarnSeamUnfilled("SettingsServices.OpenEmailBinding", "the e-mail binding window does not open");
+    return false;
+  }
+  bool CanSaveProgress() override {
+    engine::WarnSeamUnfilled("SettingsServices.CanSaveProgress", "the save-progress entry stays hidden");
+    return false;
+  }
+  bool OpenSaveProgress() override {
+    engine::WarnSeamUnfilled("SettingsServices.OpenSaveProgress", "the save-progress window does not open");
+    return false;
+  }
   void SetAdSpecialOrder() override {
     engine::WarnSeamUnfilled("SettingsServices.SetAdSpecialOrder", "the next interstitial check is not skipped");
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SettingsFixture.h"
+#include "app/EventDispatcher.h"
 #include "app/RedPointCenter.h"
 #include "engine/Resources.h"
 #include "lobby/settings/ChooseLanguageController.h"
@@ -62,7 +63,19 @@ class RecordingServices : public ISettingsServices {
     return appleStarts;
   }
   bool OpenAccountDeletion(bool) override { return false; }
+  bool HasBindEmail() override { return emailBound; }
+  bool OpenEmailBinding() override {
+    ++emailWindows;
+    return true;
+  }
+  bool CanSaveProgress() override { return canSave; }
+  bool OpenSaveProgress() override {
+    ++saveWindows;
+    return saveOpens;
+  }
   void SetAdSpecialOrder() override { ++specialOrders; }
+  bool emailBound = false, canSave = true, saveOpens = true;
+  int emailWindows = 0, saveWindows = 0;
   std::vector<std::string> prompts;
   bool appleStarts = true;
   std::function<void(bool)> appleDone;
@@ -271,6 +284,58 @@ TEST_F(SetControllerTest, TheAppleLinkReportsEveryOutcomeAndAlwaysClosesTheSpinn
     Step();
   }
   EXPECT_EQ(EventsOf(BiEventRM9::GAME_EVENT_LOGIN_APPLE_START).size(), 4u);
+  SettingsServices::Set(nullptr);
+}
+
+TEST_F(SetControllerTest, TheEmailAndSaveProgressEntriesShowTheAccountAndOpenTheirWindows) {
+  RecordingServices services;
+  SettingsServices::Set(&services);
+  struct Case {
+    const char* what;
+    bool emailBound, canSave, saveOpens;
+    bool saveShown, settingsStayOpen;
+  } cases[] = {
+      {"nothing linked", false, true, true, true, false},
+      {"e-mail linked", true, true, true, true, false},
+      {"no account left to link", false, false, true, false, true},
+      {"the window did not open", false, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.emailBound = c.emailBound;
+    services.canSave = c.canSave;
+    services.saveOpens = c.saveOpens;
+    services.emailWindows = services.saveWindows = 0;
+    SetController* set = OpenSet();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(Shown(Find(set, "Set/EmailButton/Image/BurronText_LogedIn")), c.emailBound);
+    EXPECT_EQ(Shown(Find(set, "Set/EmailButton/Image/BurronText_Email")), !c.emailBound);
+    EXPECT_EQ(Shown(Find(set, "Set/SaveProgressButton")), c.saveShown);
+
+    // The e-mail window opens over the settings, bound or not.
+    Tap(set, "Set/EmailButton");
+    EXPECT_EQ(services.emailWindows, 1);
+    EXPECT_TRUE(IsOpen(SetController::kPath));
+    if (c.saveShown) {
+      Tap(set, "Set/SaveProgressButton");
+      Step(30);  // the close animation
+      EXPECT_EQ(services.saveWindows, 1);
+    }
+    EXPECT_EQ(IsOpen(SetController::kPath), c.settingsStayOpen);
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+
+  // A binding made over the open settings shows at once.
+  services.emailBound = false;
+  SetController* set = OpenSet();
+  ASSERT_NE(set, nullptr);
+  services.emailBound = true;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LOGIN_STATE_CHANGED"));
+  Step(2);
+  EXPECT_TRUE(Shown(Find(set, "Set/EmailButton/Image/BurronText_LogedIn")));
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
   SettingsServices::Set(nullptr);
 }
 
