@@ -75,7 +75,8 @@ shot() {
   echo "pictures: $OUT/$name.png"
 }
 
-shot lobby --world
+# The lobby once its pop-ups are closed and its event lists filled: after the store opened from it closes.
+shot lobby --tap-button ShopButton --tap-button close
 shot world_choice --tap-button IntegrationButton --tap-button ChooseTheWorldButton
 shot restaurant --offline --restaurant 1
 shot level_30s --autoplay --level 1011 --level-seconds 30 --seed 7
