@@ -9,6 +9,7 @@
 // level taken through the completed window back to the map.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,7 @@
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryModelManager.h"
 #include "level/SceneFsmGame.h"
+#include "level/core/LevelCollection.h"
 #include "level/core/LevelRandom.h"
 #include "level/robot/RobotAutoplay.h"
 #include "lobby/notify/NotificationServices.h"
@@ -127,9 +129,17 @@ void PrintHelp() {
       "  --data DIR        folder for the player's saved data\n"
       "  --offline         no network traffic at all: no login, sync, upload or push\n"
       "  --snapshot PATH   write the last frame as a PNG picture at exit\n"
+      "  --snapshot-width W  draw that picture W pixels wide, its height to scale\n"
+      "                    (the texts' list stays in the screen's pixels)\n"
       "  --texts PATH      with --snapshot, list the texts that frame draws in PATH,\n"
       "                    one a line: \"text\" or \"sprite\" (a picture's name), the\n"
-      "                    rectangle x y width height in pixels, then the text\n"
+      "                    rectangle x y width height in pixels, then the text;\n"
+      "                    each followed by a \"fit\" line (the rectangle without\n"
+      "                    its clip, the font size, the share a picture drawn\n"
+      "                    over it covers, \"dimmed\" or \"shown\", the window);\n"
+      "                    first a \"screen\" line and a \"window\" line (rectangle,\n"
+      "                    name) per open window; a text a panel of its own\n"
+      "                    window hides is a \"hidden\" line\n"
       "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
       "  --play            tap Play on the login screen (as a player would)\n"
       "  --world           go from the login screen to the world map\n"
@@ -147,6 +157,8 @@ void PrintHelp() {
       "                    customers) and exit: 0 when the level ended, 1 when it did\n"
       "                    not end within %d frames; with --snapshot the last frame\n"
       "                    is written as a PNG picture\n"
+      "  --level-seconds N with --autoplay, stop once the level has run N seconds of\n"
+      "                    its own time (exit 0; with --snapshot, that frame)\n"
       "  --after-end N     with --autoplay, run N more seconds of frames after the\n"
       "                    level ended (so that the end window shows); with\n"
       "                    --tap-button, after the level a tap entered\n"
@@ -422,25 +434,82 @@ Corvane::SceneFsmGame* GameState() {
 // Where --texts lists the snapshot's drawn texts (empty: not asked for).
 std::string gTextsPath;
 
+// The open windows, in cache order, with the texts each draws on its own.
+struct OpenWindowTexts {
+  std::string name;
+  engine::Rect rect;
+  std::vector<engine::TextFit> texts;
+};
+std::vector<OpenWindowTexts> OpenWindowsTexts() {
+  std::vector<OpenWindowTexts> out;
+  if (!Corvane::UIManager::Instance()) return out;
+  for (const auto& [path, ref] : Corvane::UIManager::Instance()->mMemoryWindows) {
+    const Corvane::UIWindow* window = ref.Get();
+    const engine::GameObject* root = window ? window->gameObject() : nullptr;
+    if (!root || !root->ActiveInHierarchy() || !root->rectTransform()) continue;
+    out.push_back({window->WindowName(), engine::ScreenBounds(root->rectTransform()),
+                   engine::Renderer::FrameTextFits(root)});
+  }
+  return out;
+}
+
+// The window whose own texts hold `t`, and `t` as that window alone draws it
+// (nothing: no window's).
+std::pair<const OpenWindowTexts*, const engine::TextFit*> WindowOf(const engine::TextFit& t,
+                                                                   const std::vector<OpenWindowTexts>& windows) {
+  for (const OpenWindowTexts& w : windows)
+    for (const engine::TextFit& own : w.texts)
+      if (own.drawn.text == t.drawn.text && own.drawn.spriteName == t.drawn.spriteName &&
+          std::fabs(own.drawn.rect.x - t.drawn.rect.x) < 0.5f && std::fabs(own.drawn.rect.y - t.drawn.rect.y) < 0.5f)
+        return {&w, &own};
+  return {nullptr, nullptr};
+}
+
 // Lists the texts the current frame draws; false (reported) when it cannot.
+// After the screen's and each open window's rectangle, a line a text ("text"
+// or "sprite", its drawn rectangle, the text) and one with its fit ("fit", the
+// rectangle it would cover without its clip, its font size, the share of it a
+// picture drawn over it covers, "dimmed" under a picture over the whole
+// screen or else "shown", its window or "-"). A text a panel of its own
+// window hides is listed as "hidden" instead of "text".
 bool WriteDrawnTexts(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) {
     std::fprintf(stderr, "game: cannot write the text list %s\n", path.c_str());
     return false;
   }
-  for (const engine::DrawnText& t : engine::Renderer::FrameTexts()) {
+  std::fprintf(f, "screen 0 0 %d %d\n", engine::Screen::Width(), engine::Screen::Height());
+  const std::vector<OpenWindowTexts> windows = OpenWindowsTexts();
+  for (const OpenWindowTexts& w : windows)
+    std::fprintf(f, "window %.0f %.0f %.0f %.0f %s\n", w.rect.x, w.rect.y, w.rect.width, w.rect.height,
+                 w.name.c_str());
+  for (const engine::TextFit& fit : engine::Renderer::FrameTextFits()) {
+    const auto [window, own] = WindowOf(fit, windows);
+    // A text another window's panel hides is not on the screen; one its own
+    // window's panel hides is listed as "hidden" (a layout fault).
+    const engine::DrawnText& t = fit.drawn;
+    const bool hiddenByOwn = own && own->hidden && !t.spriteName;
+    if (fit.hidden && !hiddenByOwn) continue;
     std::string text = t.text;
     std::replace(text.begin(), text.end(), '\n', ' ');
-    std::fprintf(f, "%s %.0f %.0f %.0f %.0f %s\n", t.spriteName ? "sprite" : "text", t.rect.x, t.rect.y,
-                 t.rect.width, t.rect.height, text.c_str());
+    std::fprintf(f, "%s %.0f %.0f %.0f %.0f %s\n", hiddenByOwn ? "hidden" : t.spriteName ? "sprite" : "text", t.rect.x,
+                 t.rect.y, t.rect.width, t.rect.height, text.c_str());
+    std::fprintf(f, "fit %.0f %.0f %.0f %.0f %.1f %.2f %s %s\n", fit.laidOut.x, fit.laidOut.y, fit.laidOut.width,
+                 fit.laidOut.height, fit.fontSize, fit.covered, fit.dimmed ? "dimmed" : "shown",
+                 window ? window->name.c_str() : "-");
   }
   return std::fclose(f) == 0;
 }
 
+// The width --snapshot-width asks the snapshot to be drawn at (0: the screen's).
+int gSnapshotWidth = 0;
+
 // Writes the last frame to `path`; false (reported) when it cannot.
 bool WriteSnapshot(const std::string& path) {
-  bool written = engine::Screen::CaptureToFile(path);
+  const int width = gSnapshotWidth, screenWidth = std::max(1, engine::Screen::Width());
+  const int height = static_cast<int>(std::lround(static_cast<double>(engine::Screen::Height()) * width / screenWidth));
+  bool written = width > 0 && height > 0 ? engine::Renderer::SaveFrameAt(path, width, height)
+                                         : engine::Screen::CaptureToFile(path);
   if (written && !gTextsPath.empty()) written = WriteDrawnTexts(gTextsPath);
   if (written) BootMonitor::Print("snapshot written to %s", path.c_str());
   else std::fprintf(stderr, "game: cannot write the snapshot %s\n", path.c_str());
@@ -510,7 +579,8 @@ void PrintSeed() { std::printf("autoplay: seed %u\n", Corvane::LevelRandom::Seed
 // Steps frames at a fixed step, without sleeping or drawing, until the robot's
 // level ends or the frame limit is reached, then `afterEnd` more seconds of
 // frames; prints the result and writes the snapshot when one is asked for.
-int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool online,
+// With `levelSeconds` above 0 the run stops once the level has run that long.
+int RunAutoplay(int level, double afterEnd, double levelSeconds, const std::string& snapshot, bool online,
                 const std::string& levelDebug) {
   PrintSeed();
   Corvane::RobotAutoplay autoplay;
@@ -530,6 +600,7 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool on
       SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
     });
   bool stepped = true;
+  float stoppedAt = -1;  // the level's running time the run stopped at
   while (!autoplay.Done() && !engine::Application::QuitRequested()) {
     if (!autoplay.Ended() && stepper.Frames() >= kAutoplayFrameLimit) break;
     if (!(stepped = stepper.Step())) break;
@@ -537,12 +608,19 @@ int RunAutoplay(int level, double afterEnd, const std::string& snapshot, bool on
     if (login && login->Failed()) break;
     autoplay.AfterFrame(GameState());
     if (debugTap && !autoplay.Ended()) debugTap->AfterFrame(GameState());
+    const Corvane::LevelCollection* running = GameState() ? GameState()->CurrentLevelCollection() : nullptr;
+    if (levelSeconds > 0 && !autoplay.Ended() && running && running->RunningTime() >= levelSeconds) {
+      stoppedAt = running->RunningTime();
+      break;
+    }
   }
   if (gStopCode) return EndAutoplay(gStopCode, {});
   const std::int64_t frames = stepper.Frames();
   if (!stepped) PrintAutoplayLine(stepper.Why());
   int code = debugTap && !debugTap->Failure().empty() ? 1 : 0;
-  if (autoplay.Ended()) {
+  if (stoppedAt >= 0) {
+    std::printf("autoplay: level %d stopped after %.2f s of level time\n", level, stoppedAt);
+  } else if (autoplay.Ended()) {
     std::printf("autoplay: %s\n", autoplay.Result().Describe().c_str());
     if (afterEnd > 0) std::printf("autoplay: ran %.2f s after the end\n", afterEnd);
   } else {
@@ -775,6 +853,7 @@ int main(int argc, char** argv) {
   bool autoplay = false;
   double afterEnd = 0;
   bool afterEndGiven = false;
+  double levelSeconds = 0;
   std::string snapshot;
   std::string show;
   std::string scene = kFirstScene;
@@ -840,6 +919,15 @@ int main(int argc, char** argv) {
       offline = true;
     } else if (arg == "--snapshot") {
       snapshot = value();
+    } else if (arg == "--snapshot-width") {
+      char* end = nullptr;
+      const char* text = value();
+      const long width = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || width < 16 || width > 4096) {
+        std::fprintf(stderr, "game: --snapshot-width needs a number of pixels from 16 to 4096\n");
+        return 2;
+      }
+      gSnapshotWidth = static_cast<int>(width);
     } else if (arg == "--texts") {
       gTextsPath = value();
     } else if (arg == "--show") {
@@ -888,6 +976,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       afterEndGiven = true;
+    } else if (arg == "--level-seconds") {
+      char* end = nullptr;
+      const char* text = value();
+      levelSeconds = std::strtod(text, &end);
+      if (end == text || *end != '\0' || !(levelSeconds > 0 && levelSeconds <= 600)) {
+        std::fprintf(stderr, "game: --level-seconds needs a number of seconds above 0, up to 600\n");
+        return 2;
+      }
     } else if (arg == "--tap-button") {
       tapButtons.emplace_back(value());
       if (tapButtons.back().empty()) {
@@ -938,6 +1034,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: --texts goes with --snapshot\n");
     return 2;
   }
+  if (gSnapshotWidth > 0 && snapshot.empty()) {
+    std::fprintf(stderr, "game: --snapshot-width goes with --snapshot\n");
+    return 2;
+  }
   if (tabGiven && restaurant == 0) {
     std::fprintf(stderr, "game: --tab goes with --restaurant\n");
     return 2;
@@ -964,6 +1064,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (levelSeconds > 0 && (!autoplay || levelsFrom > 0 || !tapButtons.empty() || afterEnd > 0)) {
+    std::fprintf(stderr, "game: --level-seconds goes with --autoplay, without --levels, --tap-button or --after-end\n");
+    return 2;
+  }
   if (levelsFrom > 0 && (!autoplay || level > 0 || afterEnd > 0)) {
     std::fprintf(stderr, "game: --levels goes with --autoplay, without --level or --after-end\n");
     return 2;
@@ -1077,7 +1181,7 @@ int main(int argc, char** argv) {
     };
   if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, afterEnd, snapshot);
   if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot, online);
-  if (autoplay) return RunAutoplay(level, afterEnd, snapshot, online, levelDebug);
+  if (autoplay) return RunAutoplay(level, afterEnd, levelSeconds, snapshot, online, levelDebug);
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);
   if (gStopCode) {
     engine::GameWindow::Close();

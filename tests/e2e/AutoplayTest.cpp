@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,23 @@ TEST_F(AutoplayBinaryTest, GameAutoplayPlaysTheLevelAndPrintsItsResult) {
   const std::string line = output.substr(at, output.find('\n', at) - at);
   for (const char* part : {"coins ", "tips ", "stars ", "served ", "lost "})
     EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+}
+
+TEST_F(AutoplayBinaryTest, LevelSecondsStopsTheRunAtThatLevelTimeWithItsPicture) {
+  const std::string png = (dir / "at30.png").string();
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--autoplay", "--level", "1011", "--level-seconds", "30",
+                                                         "--snapshot", png, "--data", (dir / "data").string()});
+  ASSERT_TRUE(game.Started());
+  std::string output;
+  while (auto line = game.ReadLine(std::chrono::seconds(100))) output += *line + "\n";
+  ASSERT_EQ(game.Wait(std::chrono::seconds(100)), 0) << output;
+  const auto at = output.find("autoplay: level 1011 stopped after ");
+  ASSERT_NE(at, std::string::npos) << output;
+  const double seconds = std::stod(output.substr(at + std::string("autoplay: level 1011 stopped after ").size()));
+  EXPECT_GE(seconds, 30.0);
+  EXPECT_LT(seconds, 30.1) << "one frame step past the time at most";
+  EXPECT_EQ(output.find(" won: "), std::string::npos) << "the level did not get to its end: " << output;
+  EXPECT_TRUE(std::filesystem::exists(png)) << output;
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ TEST_F(BadFlagsTest, EachBadValueEndsTheRunWithItsCodeAndMessage) {
       {{"--autoplay", "--levels", "9-1"}, 2, {"--levels 9-1: the range is reversed"}},
       {{"--after-end", "3"}, 2, {"--after-end goes with --autoplay"}},
       {{"--offline", "--after-end", "0"}, 2, {"--after-end goes with --autoplay"}},
+      {{"--offline", "--level-seconds", "30"}, 2, {"--level-seconds goes with --autoplay"}},
+      {{"--offline", "--snapshot-width", "540"}, 2, {"--snapshot-width goes with --snapshot"}},
+      {{"--offline", "--snapshot", "x.png", "--snapshot-width", "8"}, 2, {"--snapshot-width needs a number"}},
+      {{"--autoplay", "--level-seconds", "0"}, 2, {"--level-seconds needs a number of seconds"}},
+      {{"--autoplay", "--level-seconds", "30", "--after-end", "3"}, 2, {"--level-seconds goes with --autoplay"}},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -35,6 +35,7 @@ std::vector<Drawn> ReadTexts(const fs::path& path) {
     std::string kind;
     Drawn d;
     fields >> kind >> d.x >> d.y >> d.w >> d.h;
+    if (kind != "text" && kind != "sprite") continue;  // the screen's, windows' and fit lines
     if (!fields) {
       ADD_FAILURE() << "malformed text line: " << line;
       continue;

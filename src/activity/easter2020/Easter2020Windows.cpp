@@ -18,6 +18,7 @@
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/gallery/GalleryConfigManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
@@ -82,6 +83,15 @@ std::string RewardText(const std::vector<int>& types, const std::vector<int>& co
     out += Localized(row->Name()) + " x" + std::to_string(counts[i]);
   }
   return out;
+}
+
+// A card's shown name: its album row's name in the player's language; the
+// number only for a card no album row names.
+std::string CardName(int cardId) {
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  const auto it = index.find(cardId);
+  if (it == index.end() || !it->second || it->second->CardName().empty()) return std::to_string(cardId);
+  return Localized(it->second->CardName());
 }
 
 constexpr BoostTypeEnum kStartBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
@@ -257,7 +267,7 @@ void Easter2020MainUIController::RefreshCells() {
     if (!cell) continue;
     const int state = M().GetGoldenCoupoRewardState(cardId);
     auto row = M().Config().GetCardConfig(cardId);
-    SetText(cell, "CardButton/__CardIdText", std::to_string(cardId));
+    SetText(cell, "CardButton/__CardIdText", CardName(cardId));
     SetActive(cell, "CardButton/NOTCARD", state == 0);
     SetText(cell, "CardButton/NOTCARD/__PriceText", std::to_string(row ? row->RedeemPrice() : 0));
     SetActive(cell, "CardButton/GoldenState", state == 2);
@@ -499,7 +509,7 @@ void Easter2020PuzzleBuyController::Init(int cardId) {
   cardId_ = cardId;
   auto row = M().Config().GetCardConfig(cardId);
   const int price = row ? row->RedeemPrice() : 0;
-  SetText(gameObject(), "ROOT/__CardIdText", std::to_string(cardId));
+  SetText(gameObject(), "ROOT/__CardIdText", CardName(cardId));
   SetText(gameObject(), "ROOT/__BuyButton/__PriceText", std::to_string(price));
   SetText(gameObject(), "ROOT/Easter2020Currency/__QuantityText", std::to_string(M().Bell()));
   Easter2020ActivityBI::ShowBuy(cardId, M().Bell() >= price);

@@ -338,7 +338,11 @@ void ExpressCompeteCellController::UpdateData(const ExpressCompete2021PlayerEntr
 void ExpressCompeteCellController::Refresh() {
   const auto& entry = *m_entryData;
   std::string name = entry.m_PlayerName;
-  if (entry.m_IsSelf) name = Race().GetSubFacebookName().empty() ? Race().GetUserID() : Race().GetSubFacebookName();
+  // The player's own lane: the Facebook name, or without one "You" (a player does not know their id by sight).
+  if (entry.m_IsSelf)
+    name = Race().GetSubFacebookName().empty()
+               ? LocalizationManager::Instance().GetLocalizedString("UI_expresscompete_2021_you")
+               : Race().GetSubFacebookName();
   SetText(transform(), "PlayerGroup/PlayerHeadGroup/__PlayNameText", name);
   if (auto* points = Child<engine::Text>(transform(), "PlayerGroup/BG/__IntegralNumText")) {
     const size_t digits = std::to_string(entry.m_Score).size();

@@ -521,9 +521,8 @@ void DropCoveredSpriteNames(DrawList& list) {
   });
 }
 
-}  // namespace
-
-Rect DrawnTextBounds(const DrawCommand& cmd) {
+// The screen rectangle a text command's glyphs cover as laid out, before its clip.
+Rect LaidOutTextBounds(const DrawCommand& cmd) {
   if (cmd.kind != DrawCommand::Kind::Text) return {};
   std::vector<Line> lines = LayOut(cmd.runs, cmd.wrap ? cmd.rect.width : 0);
   float total = 0, widest = 0;
@@ -541,7 +540,20 @@ Rect DrawnTextBounds(const DrawCommand& cmd) {
     x1 = std::max(x1, x + l.width);
   }
   if (widest <= 0) return {};
-  Rect bounds{x0, top - total, x1 - x0, total};
+  return {x0, top - total, x1 - x0, total};
+}
+
+float LargestRunSize(const DrawCommand& cmd) {
+  float size = 0;
+  for (const TextRun& run : cmd.runs) size = std::max(size, run.size);
+  return size;
+}
+
+}  // namespace
+
+Rect DrawnTextBounds(const DrawCommand& cmd) {
+  Rect bounds = LaidOutTextBounds(cmd);
+  if (IsEmpty(bounds)) return {};
   if (cmd.clip) bounds = Intersect(bounds, *cmd.clip);
   return bounds;
 }
@@ -571,10 +583,21 @@ bool MostlyCovers(const Rect& cover, const Rect& text) {
   return !IsEmpty(seen) && seen.width * seen.height >= 0.5f * text.width * text.height;
 }
 
-}  // namespace
+// The screen box of a mesh drawn mostly opaque (nothing: not such a mesh).
+std::optional<Rect> PictureBox(const DrawCommand& cmd) {
+  if (cmd.kind != DrawCommand::Kind::Mesh || cmd.color.a < 0.3f || cmd.vertices.empty()) return std::nullopt;
+  float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
+  for (const DrawVertex& v : cmd.vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  Rect box{x0, y0, x1 - x0, y1 - y0};
+  return cmd.clip ? Intersect(box, *cmd.clip) : box;
+}
 
-std::vector<DrawnText> ListDrawnTexts(const DrawList& list) {
-  std::vector<DrawnText> out;
+std::vector<TextFit> ListTextFits(const DrawList& list) {
+  std::vector<TextFit> out;
+  const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
   const auto& commands = list.Commands();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& cmd = commands[i];
@@ -582,11 +605,29 @@ std::vector<DrawnText> ListDrawnTexts(const DrawList& list) {
     Rect r = DrawnTextBounds(cmd);
     if (IsEmpty(r)) continue;
     // A text that a later opaque panel mostly hides (a window over the lobby) is not seen.
-    bool hidden = false;
-    for (std::size_t j = i + 1; j < commands.size() && !hidden; ++j)
-      if (auto quad = OpaqueQuad(commands[j])) hidden = MostlyCovers(*quad, r);
-    if (!hidden) out.push_back({JoinedText(cmd), r, cmd.spriteName});
+    TextFit fit{{JoinedText(cmd), r, cmd.spriteName}, LaidOutTextBounds(cmd), LargestRunSize(cmd)};
+    for (std::size_t j = i + 1; j < commands.size(); ++j) {
+      if (auto quad = OpaqueQuad(commands[j]); quad && MostlyCovers(*quad, r)) fit.hidden = true;
+      const std::optional<Rect> box = PictureBox(commands[j]);
+      if (!box) continue;
+      if (box->width * box->height >= 0.95f * screenArea) {
+        fit.dimmed = true;
+      } else if (commands[j].color.a >= 0.5f) {
+        const Rect seen = Intersect(*box, r);
+        if (!IsEmpty(seen)) fit.covered = std::max(fit.covered, seen.width * seen.height / (r.width * r.height));
+      }
+    }
+    out.push_back(std::move(fit));
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<DrawnText> ListDrawnTexts(const DrawList& list) {
+  std::vector<DrawnText> out;
+  for (TextFit& fit : ListTextFits(list))
+    if (!fit.hidden) out.push_back(std::move(fit.drawn));
   return out;
 }
 
@@ -630,6 +671,12 @@ std::vector<DrawnText> Renderer::FrameTexts(const GameObject* only) {
   DrawList list;
   BuildDrawList(list, only);
   return ListDrawnTexts(list);
+}
+
+std::vector<TextFit> Renderer::FrameTextFits(const GameObject* only) {
+  DrawList list;
+  BuildDrawList(list, only);
+  return ListTextFits(list);
 }
 
 bool Renderer::RenderCamera(const Camera& camera, PixelImage& out) {
@@ -1047,12 +1094,24 @@ std::optional<std::vector<uint8_t>> Renderer::EncodeJpeg(const PixelImage& image
 
 bool Screen::CaptureFrame(PixelImage& out, const GameObject* only) { return Renderer::DrawFrame(out, only); }
 
+namespace {
+bool IsJpegPath(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return ext == ".jpg" || ext == ".jpeg";
+}
+}  // namespace
+
 bool Screen::CaptureToFile(const std::filesystem::path& path, const GameObject* only) {
   PixelImage image;
   if (!Renderer::DrawFrame(image, only)) return false;
-  std::string ext = path.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  return sdl::EncodeImage(image, path, ext == ".jpg" || ext == ".jpeg");
+  return sdl::EncodeImage(image, path, IsJpegPath(path));
+}
+
+bool Renderer::SaveFrameAt(const std::filesystem::path& path, int width, int height) {
+  PixelImage image;
+  if (width <= 0 || height <= 0 || !DrawFrameAt(width, height, image)) return false;
+  return sdl::EncodeImage(image, path, IsJpegPath(path));
 }
 
 namespace sdl {

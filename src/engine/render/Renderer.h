@@ -4,6 +4,7 @@
 // up until the first frame is asked for, so a headless run that never draws
 // pays nothing.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,18 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
+// How a text the frame draws fits, for layout checks.
+struct TextFit {
+  DrawnText drawn;
+  Rect laidOut;        // what its glyphs would cover without its clip
+  float fontSize = 0;  // the largest run's size, pixels
+  // The largest share of `drawn.rect` (0..1) that one picture drawn after it
+  // covers, leaving out pictures over the whole screen.
+  float covered = 0;
+  bool dimmed = false;  // a picture over the whole screen (a pop-up's dimming) is drawn after it
+  bool hidden = false;  // an opaque plain panel drawn after it hides most of it (FrameTexts leaves it out)
+};
+
 class Renderer {
  public:
   // The draw list of the current frame (with `only`: that object's subtree).
@@ -34,6 +47,9 @@ class Renderer {
   // the screen): the screen's draw list scaled to that size, so the work
   // follows the output's pixels. At the screen's own size it is DrawFrame.
   static bool DrawFrameAt(int width, int height, PixelImage& out);
+  // The frame drawn at `width` x `height` pixels, written as a PNG (or JPEG by
+  // the extension) at `path`; false when it cannot be drawn or written.
+  static bool SaveFrameAt(const std::filesystem::path& path, int width, int height);
   // The draw list DrawFrameAt rasterises (false, logged, for an empty screen).
   static bool BuildDrawListAt(int width, int height, DrawList& out);
   // The pixels each command of `list` may touch on a `width` x `height`
@@ -54,6 +70,8 @@ class Renderer {
   static void MarkDirty();
   // The texts the current frame draws (see `ListDrawnTexts`).
   static std::vector<DrawnText> FrameTexts(const GameObject* only = nullptr);
+  // The same texts with how each fits, and those a later panel hides.
+  static std::vector<TextFit> FrameTextFits(const GameObject* only = nullptr);
   // Draws the canvases seen through `camera` (camera- and world-space
   // canvases whose camera it is) at the camera's pixel size: an off-screen
   // render target when it has one. Sprite renderers are not included.

@@ -73,9 +73,11 @@ void AvatarConfig::Init(const ActionTable& npcActions) {
 void AvatarConfig::InitActivity(const std::string& eventType, const std::string& name) {
   HookReset();
   if (!Data.count(name)) {
+    // A guest that is a plain figure of its own (the ghost, the pumpkin man)
+    // takes that figure's actions from the NPC table.
     const std::string original = OriginalAvatarName(eventType, name);
-    if (const AvatarJsonData* base = original == name ? nullptr : GetConfig(original)) {
-      Data[name] = AvatarJsonData(0, 0, 0, base->JsonData);
+    if (const AvatarJsonData* base = GetConfig(original)) {
+      if (original != name) Data[name] = AvatarJsonData(0, 0, 0, base->JsonData);
     } else {
       engine::Debug::LogError("AvatarConfig.InitActivity " + eventType + ": no figure \"" + original +
                               "\" for the guest \"" + name + "\"");

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Easter2020Fixture.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "app/EventDispatcher.h"
+#include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/UIManager.h"
 
@@ -62,6 +65,20 @@ TEST_F(Easter2020WindowsTest, TheMainWindowListsCardsByOrderWithClaimedGoldenRew
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->CardOrder(), (std::vector<int>{20002, 20004, 20001})) << "20003 has a negative order";
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN).size(), 1u);
+}
+
+TEST_F(Easter2020WindowsTest, ACardCellShowsItsAlbumNameAndOnlyANamelessCardItsNumber) {
+  auto* main = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::GameObject* content = main->gameObject()->Find("ROOT/CardList/Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  std::vector<std::string> shown;
+  for (const auto& cell : content->Children())
+    if (auto* label = cell->Find("CardButton/__CardIdText"))
+      if (auto* text = label->GetComponent<engine::Text>()) shown.push_back(text->text());
+  const std::string name = LocalizationManager::Instance().GetLocalizedString("UI_Easter_2020_card_1");
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(shown, (std::vector<std::string>{name, "20002", "20004"})) << "20001 has a name in the album table";
 }
 
 TEST_F(Easter2020WindowsTest, TheOpeningStageCheckClaimsTheFirstClaimableStageAndFinishesItOnClose) {

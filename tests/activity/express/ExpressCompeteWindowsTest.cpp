@@ -139,6 +139,35 @@ TEST_F(ExpressCompeteWindowsTest, EqualPointsShareAPlaceAndRunnersStandInProport
   EXPECT_FLOAT_EQ(window->m_PlayerOthers[0]->transform()->Find("PlayerGroup")->LocalPosition().x, 300.0f);
 }
 
+TEST_F(ExpressCompeteWindowsTest, ThePlayersLaneIsNamedYouOrByTheFacebookNameAndRivalsByTheirOwn) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Race().GetScoreReward(2);
+  auto* common = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
+  ASSERT_NE(common, nullptr);
+  auto laneName = [](Corvane::ExpressCompeteCellController* cell) {
+    engine::Transform* label = cell ? cell->transform()->Find("PlayerGroup/PlayerHeadGroup/__PlayNameText") : nullptr;
+    auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("(no name text)");
+  };
+  const std::vector<std::pair<std::string, std::string>> cases{{"", "You"}, {"Ann Lee", "Ann Lee"}};
+  for (const auto& [facebook, shown] : cases) {
+    SCOPED_TRACE(shown);
+    common->FacebookName = facebook;
+    ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenMainUI(false), nullptr);
+    auto* window = Ranking();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->m_PlayerSelf);
+    EXPECT_EQ(laneName(window->m_PlayerSelf.Get()), shown);
+    for (const auto& rival : window->m_PlayerOthers) {
+      EXPECT_NE(laneName(rival.Get()), "You");
+      EXPECT_NE(laneName(rival.Get()), "");
+    }
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+}
+
 TEST_F(ExpressCompeteWindowsTest, AllRacersAtZeroStayAtTheStartWithoutRewardBoxes) {
   StartRace();
   Race().SetGuideStep(6);

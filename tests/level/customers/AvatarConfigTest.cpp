@@ -203,6 +203,20 @@ TEST_F(AvatarConfigTest, AGuestWithoutABaseFigureIsListedButHasNoActions) {
   EXPECT_EQ(AvatarConfig::Data.count("snowman"), 0u);
 }
 
+TEST_F(AvatarConfigTest, AGuestThatIsAFigureOfItsOwnTakesItsActionsFromTheNpcTable) {
+  Corvane::NPCConfigManager::Instance()->InitConfigs();
+  const auto& npcs = Corvane::NPCConfigManager::Instance()->NPCActionConfigsMap();
+  for (const char* guest : {"ghost", "pumpkinman"}) {
+    SCOPED_TRACE(guest);
+    ASSERT_EQ(npcs.count(guest), 1u) << "the shipped NPC table has the figure";
+    AvatarConfig::InitActivity("47", guest);
+    EXPECT_FALSE(log->Contains("no figure"));
+    ASSERT_EQ(AvatarConfig::Data.count(guest), 1u);
+    EXPECT_EQ(AvatarConfig::Data[guest].JsonData.size(), npcs.at(guest).size());
+    EXPECT_TRUE(AvatarConfig::IsCollectionAvatarName("47", guest));
+  }
+}
+
 TEST_F(AvatarConfigTest, ContainmentGoesBothWaysAndAnEmptyEntryMatchesEverything) {
   struct Case {
     Names list;

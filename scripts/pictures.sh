@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Writes pictures of the game to docs/pictures/ (PNG, 540 pixels wide): the
+# lobby with the sample events, the world choice, the restaurant window, a
+# level at 30 s of its time, the level-completed window, the store and five
+# event windows. Each picture's drawn texts go through tools/fit_check; a
+# fault is printed and the script ends with status 1 after the last picture.
+#   PICTURES_BUILD=test bash scripts/pictures.sh   use the test build (default: release)
+# The loopback game server serves the sample events, as scripts/play.sh does;
+# it is this script's and is stopped however the script ends.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+FLAVOUR="${PICTURES_BUILD:-release}"
+case "$FLAVOUR" in release | test) ;; *) echo "pictures: PICTURES_BUILD is release or test" >&2; exit 2 ;; esac
+bash "$ROOT/scripts/setup.sh"
+bash "$ROOT/scripts/build.sh" "$FLAVOUR" --target game game_server game_bundles
+BUILD="$ROOT/build/$FLAVOUR"
+GAME="$BUILD/src/game"
+OUT="$ROOT/docs/pictures"
+WORK="$BUILD/pictures"
+rm -rf "$WORK"
+mkdir -p "$WORK" "$OUT"
+
+SERVER_PID=""
+stop_server() {
+  [ -n "$SERVER_PID" ] || return 0
+  kill "$SERVER_PID" 2>/dev/null || true
+  for _ in $(seq 1 100); do
+    kill -0 "$SERVER_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$SERVER_PID" 2>/dev/null || true
+  wait "$SERVER_PID" 2>/dev/null || true
+}
+trap stop_server EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+"$BUILD/tools/game_server/game_server" \
+  --settings "$ROOT/tools/game_server/settings.example.json" --port 0 --db "$WORK/game_server.sqlite" \
+  --resources "$BUILD/bundles" --activities "$BUILD/sample_events.json" >"$WORK/game_server.log" 2>&1 &
+SERVER_PID=$!
+PORT=""
+for _ in $(seq 1 300); do
+  PORT="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$WORK/game_server.log" | head -n1)"
+  [ -n "$PORT" ] && break
+  if ! kill -0 "$SERVER_PID" 2>/dev/null; then cat "$WORK/game_server.log" >&2; exit 1; fi
+  sleep 0.1
+done
+[ -n "$PORT" ] || { echo "pictures: the game server did not start" >&2; exit 1; }
+printf '{ "API_Server_URL_Beta": "http://127.0.0.1:%s", "Res_Server_URL_Beta": "http://127.0.0.1:%s/res/" }\n' \
+  "$PORT" "$PORT" >"$WORK/settings.override.json"
+
+FAULTS=0
+# shot NAME GAME_ARGS...: docs/pictures/NAME.png, on a data folder of its own.
+shot() {
+  local name="$1"
+  shift
+  local log="$WORK/$name.log"
+  if ! GAME_SECRETS="$WORK/settings.override.json" "$GAME" --data "$WORK/$name" --snapshot "$OUT/$name.png" \
+    --snapshot-width 540 --texts "$WORK/$name.txt" "$@" >"$log" 2>&1; then
+    echo "pictures: $name: the game failed (log: $log)" >&2
+    FAULTS=1
+    return 0
+  fi
+  if ! python3 "$ROOT/tools/fit_check/fit_check.py" check "$WORK/$name.txt" >"$WORK/$name.fit" 2>&1; then
+    echo "pictures: $name: texts that do not fit:" >&2
+    grep -v ' faults$' "$WORK/$name.fit" >&2 || true
+    FAULTS=1
+  fi
+  if grep -q '^sprite ' "$WORK/$name.txt"; then
+    echo "pictures: $name: sprite names on screen:" >&2
+    grep '^sprite ' "$WORK/$name.txt" >&2
+    FAULTS=1
+  fi
+  echo "pictures: $OUT/$name.png"
+}
+
+# The lobby once its pop-ups are closed and its event lists filled: after the store opened from it closes.
+shot lobby --tap-button ShopButton --tap-button close
+shot world_choice --tap-button IntegrationButton --tap-button ChooseTheWorldButton
+shot restaurant --offline --restaurant 1
+shot level_30s --autoplay --level 1011 --level-seconds 30 --seed 7
+shot level_completed --autoplay --level 1011 --after-end 3 --seed 7
+shot store --tap-button ShopButton
+shot event_combo_master --tap-button ComboMaster
+shot event_mystery_box --tap-button MysteryBox
+shot event_timed_streak --tap-button WinStreakTimeBuff
+shot event_xmas --tap-button XmasButton
+shot event_easter --tap-button Easter2020Button
+exit "$FAULTS"
