@@ -16,7 +16,8 @@ bash "$ROOT/scripts/build.sh" "$FLAVOUR" --target game game_server game_bundles
 BUILD="$ROOT/build/$FLAVOUR"
 GAME="$BUILD/src/game"
 OUT="$ROOT/docs/pictures"
-WORK="$BUILD/pictures"
+# Not build/<flavour>/pictures: the build paints the sprite atlases there.
+WORK="$BUILD/picture_runs"
 rm -rf "$WORK"
 mkdir -p "$WORK" "$OUT"
 
