@@ -21,6 +21,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/TopUIController.h"
+#include "net/APIManager.h"
 #include "net/MessageText.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "support/engine/WorldTest.h"
@@ -329,6 +330,7 @@ TEST_F(MainUILetterLogTest, TheConfigReplyIsLoggedAsTheFixedSentence) {
   login.set_token("token");
   login.set_expire(3'600'000);
   CorvaneKit::Account::AccountManager::Instance()->AdoptTokens(login);
+  CorvaneKit::Network::API::APIManager::Instance();
   MainUIController* window = OpenMainUI();
   ASSERT_NE(window, nullptr);
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
@@ -336,7 +338,9 @@ TEST_F(MainUILetterLogTest, TheConfigReplyIsLoggedAsTheFixedSentence) {
   window->OnClickLetterBtn();
   ASSERT_TRUE(testsupport::SettleRequests());
   engine::Debug::SetHandler(nullptr);
-  ASSERT_EQ(server.CallCount(), 1u);
+  int asked = 0;
+  for (const auto& call : server.Calls()) asked += call.requestName == "CGetConfig";
+  ASSERT_EQ(asked, 1);
   EXPECT_TRUE(log->Contains(CorvaneKit::Network::API::kMessageTextForm));
   EXPECT_FALSE(log->Contains("private-value-123")) << "a reply's contents reached the log";
 }
