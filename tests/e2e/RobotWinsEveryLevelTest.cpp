@@ -1,7 +1,7 @@
 // The robot plays the whole sample game from the map, round after round,
 // restaurant after restaurant and on into the second world with the keys it
-// earns, and wins every level by margins that shrink towards each
-// restaurant's last level; a seed replays
+// earns, and wins every level by margins that grow from level to level; a
+// seed replays
 // the run line for line, alone or inside a run, and another seed plays
 // another run.
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ std::map<int, double> Margins(const std::vector<std::string>& lines) {
 // A level's result without what the save recorded after it.
 std::string Result(const std::string& line) { return line.substr(0, line.find("; recorded")); }
 
-TEST_F(RobotWinsEveryLevelTest, BothWorldsAreWonWithShrinkingMarginsAndASeedReplaysTheRun) {
+TEST_F(RobotWinsEveryLevelTest, BothWorldsAreWonWithGrowingMarginsAndASeedReplaysTheRun) {
   // The two runs go side by side, each on its own data folder.
   const std::vector<std::string> args{"--autoplay", "--levels", "1011-3033", "--seed", "7"};
   auto firstGame = Start(args, "a");
@@ -96,16 +96,23 @@ TEST_F(RobotWinsEveryLevelTest, BothWorldsAreWonWithShrinkingMarginsAndASeedRepl
   EXPECT_NE(first.find("pressing the map's next-world button to take the train to world 2"), std::string::npos) << first;
   EXPECT_EQ(LevelLines(again), lines) << "the same seed plays the same run";
 
-  // Each restaurant starts easy and ends close to its goal: no level is won
-  // by several times its goal, and the last level's margin is below the first's.
+  // The margins grow as the game goes on: no level is won by several times
+  // its goal, each restaurant's last level by more than its first, and each
+  // restaurant's first level by more than the restaurant before it began with.
   const std::map<int, double> margins = Margins(lines);
   ASSERT_EQ(margins.size(), 21u) << first;
-  for (const auto& [level, margin] : margins) EXPECT_LT(margin, 3.0) << "level " << level;
+  for (const auto& [level, margin] : margins) {
+    EXPECT_GE(margin, 1.0) << "level " << level;
+    EXPECT_LT(margin, 3.0) << "level " << level;
+  }
+  double before = 0;
   for (int map : {1, 2, 3}) {
     // A restaurant's levels are map * 1000 + round * 10 + level.
     const auto firstLevel = margins.lower_bound(map * 1000), end = margins.lower_bound((map + 1) * 1000);
     ASSERT_NE(firstLevel, end) << "restaurant " << map << "\n" << first;
-    EXPECT_LT(std::prev(end)->second, firstLevel->second) << "restaurant " << map << "\n" << first;
+    EXPECT_GT(std::prev(end)->second, firstLevel->second) << "restaurant " << map << "\n" << first;
+    EXPECT_GT(firstLevel->second, before) << "restaurant " << map << "\n" << first;
+    before = firstLevel->second;
   }
 }
 
