@@ -1,6 +1,7 @@
 #include "assets/AssetConfigController.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "assets/AssetText.h"
 #include "assets/FilePathTools.h"
@@ -34,6 +35,20 @@ bool Take(const nlohmann::json& json, const char* key, V& out, std::string& erro
 }
 
 }  // namespace
+
+bool AssetConfigController::IsPathsNoRepetition() const {
+  std::set<std::string> seen;
+  bool distinct = true;
+  for (const BundleGroup& group : Groups)
+    for (const BundleState& state : group.Paths) {
+      engine::Debug::Log(state.Path);
+      if (!seen.insert(state.Path).second) {
+        engine::Debug::LogError("重复:" + state.Path);
+        distinct = false;
+      }
+    }
+  return distinct;
+}
 
 std::vector<std::string> BundleGroup::GetInInitialPacketPaths(bool inside) const {
   std::vector<std::string> out;

@@ -56,6 +56,12 @@ class AssetConfigController {
 
   bool LocalMode() const { return CopyBundleToDownloadPath; }
   bool BundleMode() const { return !CopyBundleToDownloadPath || UseAssetBundle; }
+  // The groups come from the build tooling's expansion (AssetConfigPrototype);
+  // nothing is applied at run time.
+  void ApplyPrototype() {}
+  // Build tooling: logs every path of every group, and "重复:" with the path
+  // as an error for one seen before; true when all paths are distinct.
+  bool IsPathsNoRepetition() const;
 
   std::string RootVersion = "v1_0_0";
   std::string IOSRootVersion = "v1_0_0";

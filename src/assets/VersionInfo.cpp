@@ -119,6 +119,11 @@ std::string ResPublicLibraryCommit::GetResServerURL(bool release) const {
   return base.value_or("") + "/android/" + Commit.value_or("") + "/v10000_0_1";
 }
 
+std::string ResPublicLibraryCommit::GetVersionFileUrl(bool release) const {
+  const OptText& base = release ? Res_Server_URL_Release : Res_Server_URL_Beta;
+  return base.value_or("") + "/android/" + Commit.value_or("") + "/Version.10000.txt";
+}
+
 void VersionItemInfo::Add(const std::string& key, const AssetBundleInfo& info) {
   if (!AssetBundles.Add(key, info)) DebugUtil::LogError("AssetBundle重名:" + key);
 }

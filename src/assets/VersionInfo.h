@@ -85,6 +85,8 @@ struct ResPublicLibraryCommit {
   // The library's platform folder: the beta or release base, "/android/",
   // the commit, "/v10000_0_1".
   std::string GetResServerURL(bool release) const;
+  // The same folder's version file: ... "/Version.10000.txt".
+  std::string GetVersionFileUrl(bool release) const;
 };
 
 class VersionItemInfo {

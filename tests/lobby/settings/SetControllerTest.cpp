@@ -13,6 +13,7 @@
 #include "app/EventDispatcher.h"
 #include "app/RedPointCenter.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
 #include "lobby/settings/CookingDiscardTextTipController.h"
@@ -434,18 +435,25 @@ TEST_F(SetControllerTest, DiscardModeChangesOnlyToTheOtherModeAndTheTipClosesAft
 
 TEST_F(SetControllerTest, TenTapsOnEachHiddenCornerTwiceStartTheAssetCheck) {
   std::vector<std::string> dialogs;
+  int clears = 0;
   auto handler = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::ConfirmWindowEvent>(
       [&dialogs](CorvaneKit::ConfirmWindowEvent& e) { dialogs.push_back(e.UiData.DescString); });
+  auto clear = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::AssetCheckClearEvent>(
+      [&clears](CorvaneKit::AssetCheckClearEvent&) { ++clears; });
   SetController* set = OpenSet();
   ASSERT_NE(set, nullptr);
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < 10; ++i) Tap(set, "Set/AssetCheckEntry/Left");
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(clears, 0);
     for (int i = 0; i < 10; ++i) Tap(set, "Set/AssetCheckEntry/Right");
   }
   CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::ConfirmWindowEvent>(handler.get());
-  // This build packs no check scene, so the check says so and the game stays.
-  EXPECT_EQ(dialogs, std::vector<std::string>{"Not supported on the current platform"});
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::AssetCheckClearEvent>(clear.get());
+  // The check scene ships with the game: the game is cleared away for it.
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(clears, 1);
+  Step(2);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "AssetCheck");
 }
 
 }  // namespace
