@@ -52,6 +52,8 @@
 #include "economy/currency/AnalyticsBalances.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/BuildPaths.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -1156,16 +1158,28 @@ int main(int argc, char** argv) {
     return 1;
   }
   BootMonitor::Print("game server %s", ConfigurationController::Instance().APIServerURL().c_str());
+  // The clips the build made (GAME_SOUNDS_DIR overrides where they are);
+  // without them every clip only keeps time.
+  {
+    const char* sounds = std::getenv("GAME_SOUNDS_DIR");
+    const std::filesystem::path dir = sounds && *sounds ? sounds : build_paths::SoundsDir();
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::is_directory(dir, ec)) engine::AudioClip::SetSoundsRoot(dir);
+    else engine::Debug::LogWarning("no sound clips at '" + dir.string() + "'; the game is silent");
+  }
   if (window && !engine::GameWindow::Open("Restaurant")) {
     std::fprintf(stderr, "game: no display for --window; running headless\n");
     window = false;
   }
+  // Only a window has a speaker; headless nothing is mixed.
+  if (window) engine::AudioOutput::Open();
   // Headless, nothing is drawn unless a snapshot is asked for at the end.
   std::function<bool()> eachFrame;
   if (window)
     eachFrame = [] {
       engine::GameWindow::PumpEvents();
       engine::GameWindow::Present();
+      engine::AudioOutput::EndFrame();
       return false;
     };
   if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, afterEnd, snapshot);
@@ -1185,6 +1199,7 @@ int main(int argc, char** argv) {
       BootMonitor::Print("level %d did not start", level);
   }
   engine::GameWindow::Close();
+  engine::AudioOutput::Close();
   if (world || restaurant > 0) PrintShownTexts(restaurant > 0);
   if (world && restaurant == 0) PrintLobbyWindow();
   if (!snapshot.empty() && !world && restaurant == 0) PrintScreenTexts();

@@ -10,6 +10,7 @@ const char* ResourcesDir();      // the checkout's resources/
 const char* TestFixturesDir();   // tests/fixtures
 const char* BundlesDir();        // the bundles packed from resources/
 const char* SampleEvents();      // the loopback server's sample activities file
+const char* SoundsDir();         // the sound and music clips made from resources/audio/tones.json
 const char* ServerSettings();    // the loopback server's example settings
 const char* GameExecutable();
 const char* ServerExecutable();

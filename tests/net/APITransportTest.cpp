@@ -104,9 +104,11 @@ TEST(APITransportTest, EveryTransferOutcomeGetsItsCode) {
     request.method = "POST";
     request.url = server.Url() + path;
     request.timeout = timeout;
+    // Counted before sending: a fast server may see the call before Send returns.
+    const auto callsBefore = server.CallCount();
     auto transfer = client.Send(request);
     if (abort) {
-      server.WaitForCalls(server.CallCount() + 1);
+      server.WaitForCalls(callsBefore + 1);
       transfer->Abort();
     }
     EXPECT_TRUE(transfer->WaitFor(30s));

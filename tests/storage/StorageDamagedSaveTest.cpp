@@ -500,10 +500,11 @@ TEST_F(StorageDamagedSaveTest, ANewSaveAfterADamagedStoreTakesTheServerCopyAndUp
   EXPECT_FALSE(M()->AwaitingServerCopy());
   EXPECT_FALSE(Preferences::HasKey(StorageManager::awaitsServerCopyKey));
 
-  // From now on the save syncs as usual.
+  // From now on the save syncs as usual: the upload reaches the server (it
+  // travels on the client's own thread, so the test waits for it to arrive).
   Cook().MaxLevel = 89;
   Step(40, 1.0);
-  EXPECT_GE(Uploads(), 1u);
+  EXPECT_TRUE(testsupport::StepUntilDone([this] { return Uploads() >= 1; })) << "the save never went up";
 }
 
 TEST_F(StorageDamagedSaveTest, AnUnreadableEntryWithoutACopyTakesTheServerCopyAtTheNextFetch) {
