@@ -10,6 +10,8 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
+#include "activity/storesale/SaleModel.h"
+#include "activity/storesale/StoreSaleModel.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -505,6 +507,8 @@ engine::Routine LoadingController::LoadConfig() {
   Corvane::ProgressRecords::OpenFirstRoundOfNewSave();
   if (CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
     Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
+    Corvane::StoreSaleModel::Instance().RequestActivityInfosFromServer();
+    Corvane::SaleModel::Instance()->RequestActivityInfosFromServer();
     // A coupon link that came before the login is claimed now.
     Corvane::DeepLinkModel::Instance().TryClaimCoupon();
   }

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "economy/LevelUiSeams.h"
+#include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ProviderLayers.h"
 #include "engine/Routine.h"
 #include "guide/idle/IdleGuideLevelManager.h"
 #include "guide/level/GameGuideManager.h"
@@ -122,6 +124,14 @@ class StartPanelGuides final : public ILevelStartServices {
   void SaveWorldGuideStep(int step) override { Wgm()->SaveStep(step); }
 };
 
+// The store reads and sets the world guide's boost-store flag; it keeps no copy.
+class StoreGuideFlag final : public ForwardingStoreOffers {
+ public:
+  using ForwardingStoreOffers::ForwardingStoreOffers;
+  void SetBoostStoreGuideFlag(bool on) override { Wgm()->On_E_BoostStore = on; }
+  bool BoostStoreGuideFlag() override { return Wgm()->On_E_BoostStore; }
+};
+
 LevelGuides gLevelGuides;
 MapGuides gMapGuides;
 RestaurantGuides gRestaurantGuides;
@@ -136,6 +146,7 @@ void GuideServices::Install() {
   LobbyServices::SetMapGuideSteps(&gMapGuides);
   RestaurantWindowServices::SetGuides(&gRestaurantGuides);
   LevelStartServices::Add(&gStartPanelGuides);
+  engine::PushLayer<StoreGuideFlag>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
 }
 
 void GuideServices::Uninstall() {

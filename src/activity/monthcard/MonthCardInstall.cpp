@@ -11,6 +11,7 @@
 #include "economy/store/ProductDeliveryReady.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
+#include "engine/anim/AnimationClip.h"
 #include "guide/idle/IdleGuideMonthCard.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -28,6 +29,15 @@ WeeklyDiamondsActivityModel& Weekly() { return *WeeklyDiamondsActivityModel::Ins
 }  // namespace
 
 void InstallMonthCards() {
+  // The gift and help windows' opening animations tell them they may close.
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<MonthCardSignInGiftRewardController>("end",
+                                                                           &MonthCardSignInGiftRewardController::end);
+    engine::AnimationEvents::Register<MonthCardSignInHelpController>(
+        "OnAnimationFinished", &MonthCardSignInHelpController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
   MonthCardActivityModel::RegisterReceiver(MonthCardActivityModel::kType);
   WeeklyDiamondsActivityModel::RegisterReceiver(WeeklyDiamondsActivityModel::kType);
 

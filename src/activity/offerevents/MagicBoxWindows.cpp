@@ -295,6 +295,20 @@ void MagicBoxButtonController::OnClick() {
 
 // ---- progress pendant ----
 
+MagicBoxScheduleUIView::MagicBoxScheduleUIView() {
+  Bind("", Animator);
+  Bind("Root", RootButton);
+  Bind("Root/BtnImage/BG", BGButton);
+  Bind("Root/BtnImage/BoxGroup/__BoxIcon", BoxIcon);
+  Bind("Root/BtnImage/Time/__TimerText", TimerText);
+  Bind("Root/BtnImage/LevelProgress/Slider", Slider);
+  Bind("Root/BtnImage/LevelProgress/__ProgressText", ProgressText);
+}
+
+bool MagicBoxScheduleUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(LevelCollection* levelCollection,
                                                                                engine::GameObject* parent,
                                                                                int sortingOrder) {
@@ -310,31 +324,30 @@ MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(L
   return pendant;
 }
 
-engine::Slider* MagicalSaleFloatingObjectController::ProgressSlider() const {
-  return Child<engine::Slider>(this, "Root/BtnImage/LevelProgress/Slider");
-}
+engine::Slider* MagicalSaleFloatingObjectController::ProgressSlider() const { return _view.Slider.Get(); }
 
 std::string MagicalSaleFloatingObjectController::ProgressText() const {
-  auto* text = Child<engine::Text>(this, "Root/BtnImage/LevelProgress/__ProgressText");
-  return text ? text->text() : std::string();
+  return _view.ProgressText ? _view.ProgressText->text() : std::string();
 }
 
-void MagicalSaleFloatingObjectController::Awake() { RefreshUI(); }
+void MagicalSaleFloatingObjectController::Awake() {
+  // A layout without some child still shows what it has (the error names it).
+  _view.FindChildren(transform(), true);
+  RefreshUI();
+}
 
 void MagicalSaleFloatingObjectController::SetProgress(int stars, int upgrade) {
-  SetText(Child<engine::Text>(this, "Root/BtnImage/LevelProgress/__ProgressText"), Rate(stars, upgrade));
+  SetText(_view.ProgressText.Get(), Rate(stars, upgrade));
 }
 
-namespace {
-void SetBoxIcon(const engine::Component* pendant, const MagicBoxPackageListConfig& row) {
-  if (auto* icon = Child<engine::Image>(pendant, "Root/BtnImage/BoxGroup/__BoxIcon"))
-    icon->SetSprite(MagicBoxDefine::UPGRADEPACKAGE_ATLAS, row.Bg3());
+void MagicalSaleFloatingObjectController::SetBoxIcon(const MagicBoxPackageListConfig& row) {
+  if (_view.BoxIcon) _view.BoxIcon->SetSprite(MagicBoxDefine::UPGRADEPACKAGE_ATLAS, row.Bg3());
 }
-void ShowProgressGroup(const engine::Component* pendant, bool shown) {
-  if (engine::Transform* group = pendant->transform()->Find("Root/BtnImage/LevelProgress"))
-    group->gameObject()->SetActive(shown);
+
+void MagicalSaleFloatingObjectController::ShowProgressGroup(bool shown) {
+  if (!_view.Slider) return;
+  if (engine::Transform* group = _view.Slider->transform()->Parent()) group->gameObject()->SetActive(shown);
 }
-}  // namespace
 
 void MagicalSaleFloatingObjectController::RefreshUI() {
   auto record = Model()->GetStorageActivityData();
@@ -343,16 +356,15 @@ void MagicalSaleFloatingObjectController::RefreshUI() {
   const int level = record->CurrentLevel();
   const MagicBoxPackageListConfig* current = RowAt(rows, level);
   if (!current) return;
-  SetBoxIcon(this, *current);
+  SetBoxIcon(*current);
   auto* receiver = gameObject()->GetComponent<MagicalSaleAnimationEventReceiver>();
   if (!receiver) receiver = gameObject()->AddComponent<MagicalSaleAnimationEventReceiver>();
   if (MagicBoxActivityModel::IsMaxLevel(level, rows)) {
-    ShowProgressGroup(this, false);
+    ShowProgressGroup(false);
     return;
   }
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>();
-      animator && animator->HasState("MagicBoxScheduleUI_Open"))
-    animator->Play("MagicBoxScheduleUI_Open", 0.f);
+  if (_view.Animator && _view.Animator->HasState("MagicBoxScheduleUI_Open"))
+    _view.Animator->Play("MagicBoxScheduleUI_Open", 0.f);
   const int stars = record->CurrentStarts();
   const int upgrade = current->Upgrade();
   const float start = Fraction(stars, upgrade);
@@ -392,9 +404,9 @@ engine::Routine MagicalSaleFloatingObjectController::Upgrade(int packageID, int 
   co_await engine::WaitForSeconds{1.2};
   const MagicBoxPackageListConfig* row = MagicBoxActivityModel::Configs().GetPackageConfig(packageID, level);
   if (!row) co_return;
-  SetBoxIcon(this, *row);
+  SetBoxIcon(*row);
   if (MagicBoxActivityModel::IsMaxLevel(level, packageLists)) {
-    ShowProgressGroup(this, false);
+    ShowProgressGroup(false);
     co_return;
   }
   SetProgress(starts, row->Upgrade());
@@ -407,7 +419,7 @@ void MagicalSaleFloatingObjectController::Update() {
   timer_ -= engine::Time::DeltaTime();
   if (timer_ > 0) return;
   timer_ = 1;
-  SetText(Child<engine::Text>(this, "Root/BtnImage/Time/__TimerText"), Model()->GetLeftTimeStr());
+  SetText(_view.TimerText.Get(), Model()->GetLeftTimeStr());
   if (Model()->CheckActivityEndTimeOut()) gameObject()->SetActive(false);
 }
 

@@ -16,10 +16,14 @@
 
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
+class Button;
 class GameObject;
+class Image;
 class Routine;
 class Slider;
 class Text;
@@ -80,6 +84,22 @@ class MagicBoxButtonController : public MainUIScrollListButton {
   float timer_ = 0;
 };
 
+// Binding of the pendant layout "UI/Activities/MagicBox/MagicBoxScheduleUI".
+class MagicBoxScheduleUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/MagicBoxScheduleUI";
+  static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/MagicBoxScheduleUI";
+
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Button> RootButton, BGButton;
+  engine::Ref<engine::Image> BoxIcon;
+  engine::Ref<engine::Text> TimerText, ProgressText;
+  engine::Ref<engine::Slider> Slider;
+
+  MagicBoxScheduleUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class MagicalSaleFloatingObjectController : public engine::Behaviour {
  public:
   static MagicalSaleFloatingObjectController* Open(LevelCollection* levelCollection, engine::GameObject* parent,
@@ -95,9 +115,12 @@ class MagicalSaleFloatingObjectController : public engine::Behaviour {
 
  private:
   void SetProgress(int stars, int upgrade);
+  void SetBoxIcon(const MagicBoxPackageListConfig& row);
+  void ShowProgressGroup(bool shown);
   engine::Routine Fill(float from, int newCount, std::vector<MagicBoxPackageListConfig> rows, int packageId,
                        int level);
 
+  MagicBoxScheduleUIView _view;
   float timer_ = 0;
   LevelCollection* levelCollection_ = nullptr;  // kept, not read
 };

@@ -12,12 +12,12 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsRewards.h"
-#include "economy/PlayerProgress.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
+#include "world/ClientMgr.h"
 
 namespace Corvane {
 namespace {
@@ -28,6 +28,11 @@ constexpr int kGem = static_cast<int>(Config::RewardType::Gem);
 std::function<bool()>& Opener() {
   static std::function<bool()> opener;
   return opener;
+}
+
+std::function<void()>& Closer() {
+  static std::function<void()> closer;
+  return closer;
 }
 
 int RewardIndexOfId(int rewardId) {
@@ -46,6 +51,8 @@ StarterPackModel& StarterPackModel::Instance() {
 }
 
 void StarterPackModel::SetWindowOpener(std::function<bool()> opener) { Opener() = std::move(opener); }
+
+void StarterPackModel::SetWindowCloser(std::function<void()> closer) { Closer() = std::move(closer); }
 
 void StarterPackModel::ResetForTests() {
   checkedIAPUserGroup = nullptr;
@@ -85,6 +92,11 @@ std::shared_ptr<SpecialOfferConfig> StarterPackModel::GetConfig() {
     }
   }
   auto cfg = found ? std::make_shared<SpecialOfferConfig>(*found) : std::make_shared<SpecialOfferConfig>();
+  IAPUserGroupSpecialOfferConfig(*cfg);
+  return cfg;
+}
+
+void StarterPackModel::IAPUserGroupSpecialOfferConfig(SpecialOfferConfig& orginConfig) {
   // The user group: chosen once per run.
   const auto& groups = GameConfigManager::Instance()->IAPUserGroupConfigs;
   if (!groupChosen && groups && !groups->empty()) {
@@ -105,11 +117,10 @@ std::shared_ptr<SpecialOfferConfig> StarterPackModel::GetConfig() {
     if (!checkedIAPUserGroup) checkedIAPUserGroup = groups->front();
   }
   if (checkedIAPUserGroup) {
-    cfg->Discount = checkedIAPUserGroup->Discount();
-    cfg->RewardItemList = checkedIAPUserGroup->RewardItemList();
-    cfg->RewardItemCountList = checkedIAPUserGroup->RewardItemCountList();
+    orginConfig.Discount = checkedIAPUserGroup->Discount();
+    orginConfig.RewardItemList = checkedIAPUserGroup->RewardItemList();
+    orginConfig.RewardItemCountList = checkedIAPUserGroup->RewardItemCountList();
   }
-  return cfg;
 }
 
 bool StarterPackModel::RewardsValid(const SpecialOfferConfig& cfg) {
@@ -135,6 +146,13 @@ void StarterPackModel::InitBeginTime() {
   auto* cook = Offers::Cook();
   if (cook && cook->StarterPackBeginTime() == 0 && CheckIfCanOpen(false))
     cook->StarterPackBeginTime = Offers::TicksOfMs(Offers::DeviceNowMs());
+}
+
+CorvaneKit::DateTime StarterPackModel::GetPackBeginTime() {
+  InitBeginTime();
+  auto* cook = Offers::Cook();
+  const int64_t ticks = cook ? cook->StarterPackBeginTime() : 0;
+  return CorvaneKit::DateTime{ticks > 0 ? (ticks - Offers::TicksOfMs(0)) / 10 : 0, CorvaneKit::DateTimeKind::Utc};
 }
 
 int64_t StarterPackModel::ElapsedSeconds() {
@@ -175,8 +193,12 @@ bool StarterPackModel::IsDead() {
   if (cook->StarterPackBeginTime() < 1) return false;
   if (!ActivityModel::Instance()->CheckOpenType(first->OpenType(), first->OpenTypeParam(), "BoostSpecialOffer", true))
     return true;
+  auto cfg = GetConfig();
+  // A pack that is never offered (its rewards do not start with diamonds) is
+  // over, so the later offers of the chain do not wait out its duration.
+  if (!RewardsValid(*cfg)) return true;
   const int64_t elapsed = ElapsedSeconds();
-  return !(elapsed >= 0 && elapsed <= GetConfig()->Duration());
+  return !(elapsed >= 0 && elapsed <= cfg->Duration());
 }
 
 bool StarterPackModel::TryOpenDialog(bool isAuto) {
@@ -184,7 +206,7 @@ bool StarterPackModel::TryOpenDialog(bool isAuto) {
   if (!CheckIfCanOpen(isAuto)) return false;
   if (isAuto)
     if (auto* cook = Offers::Cook()) cook->StarterPackLastPopTime = Offers::DeviceNowMs();
-  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_STARTER_PACK_POP, std::to_string(Economy::LastFightLevelId()), {},
+  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_STARTER_PACK_POP, std::to_string(ClientMgr::Instance()->CurrLevelId), {},
                       {}, {}, 0, isAuto);
   if (!Opener()) {
     engine::Debug::LogWarning("[starter pack] no window installed");
@@ -219,18 +241,23 @@ void StarterPackModel::PurchasedSuccessfully(const std::string& transactionId) {
   const auto& counts = cfg->RewardItemCountList();
   auto row = StoreUIModel::GetShopConfigById(cfg->ShopItemId());
   const size_t n = std::min(ids.size(), counts.size());
-  // Entry 0 is the pack's diamonds (checked when the pack is offered).
-  for (size_t i = 0; i < n; ++i) {
+  auto amountAt = [&](size_t i) { return static_cast<uint32_t>(std::max(counts[i], 0)); };
+  // Entries from the second on by reward, each with its monetization event.
+  for (size_t i = 1; i < n; ++i) {
     const int index = RewardIndexOfId(ids[i]);
     if (index < 0) continue;
-    const auto amount = static_cast<uint32_t>(std::max(counts[i], 0));
-    if (i == 0 && Offers::RewardAt(index)->Type() == kGem) {
-      DiamondModel::Instance()->AddDiamond(static_cast<int>(amount), args, GetWay::Paid, false);
-    } else {
-      CommonUtils::AddReward(index, amount, args, nullptr, GetWay::Paid);
-    }
-    if (row) StoreUIModel::Instance()->SendMonetizationIAPBI(*row, index, amount, transactionId, nullptr);
+    CommonUtils::AddReward(index, amountAt(i), args, nullptr, GetWay::Paid);
+    if (row) StoreUIModel::Instance()->SendMonetizationIAPBI(*row, index, amountAt(i), transactionId, nullptr);
   }
+  // The pack's diamonds: its first entry (checked when the pack is offered).
+  if (n > 0) {
+    const int index = RewardIndexOfId(ids[0]);
+    if (index >= 0 && Offers::RewardAt(index)->Type() == kGem)
+      DiamondModel::Instance()->AddDiamond(static_cast<int>(amountAt(0)), args, GetWay::Paid, false);
+    else if (index >= 0)  // a paid pack keeps its first entry whatever it is
+      CommonUtils::AddReward(index, amountAt(0), args, nullptr, GetWay::Paid);
+  }
+  if (Closer()) Closer()();
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<SaleUpdateEvent>());
 }
 

@@ -6,12 +6,15 @@
 // pack is open while 0 <= elapsed seconds <= Duration. The table's first
 // record holds the open rules and the buy limit, the record chosen once per
 // player (with the purchase user group's overrides) everything else. A chosen
-// record whose first reward is not diamonds is refused (logged): the pack
-// grants its first entry as diamonds. Main thread only.
+// record whose first reward is not diamonds is refused (logged) and the pack
+// counts as over, so the offers after it in the chain go on: the pack grants
+// its first entry as diamonds. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "sdk/Utils.h"
 
 namespace Corvane::Config {
 class IAPUserGroup;
@@ -27,15 +30,23 @@ class StarterPackModel {
   static StarterPackModel& Instance();
   // Opens "Common/StarterPack"; false when it could not.
   static void SetWindowOpener(std::function<bool()> opener);
+  // Closes "Common/StarterPack" (kept, not destroyed) when it is open.
+  static void SetWindowCloser(std::function<void()> closer);
 
   bool CheckIfCanOpen(bool isAuto);
   bool IsDead();
   bool TryOpenDialog(bool isAuto);
   // The chosen record with the user group's overrides (a copy).
   std::shared_ptr<Config::SpecialOfferConfig> GetConfig();
+  std::shared_ptr<Config::SpecialOfferConfig> GetUseConfig() { return GetConfig(); }
   std::shared_ptr<Config::SpecialOfferConfig> GetFirstConfig() const;
+  // Copies the run's purchase user group's discount and rewards over `orginConfig`
+  // (the group is chosen on the first call of the run).
+  void IAPUserGroupSpecialOfferConfig(Config::SpecialOfferConfig& orginConfig);
   void Init();
   void InitBeginTime();
+  // InitBeginTime, then the begin as a UTC date and time (the epoch while not begun).
+  CorvaneKit::DateTime GetPackBeginTime();
   // Seconds from the begin to now, truncated toward zero; 0 before the begin is stamped.
   int64_t ElapsedSeconds();
   // Duration - elapsed when elapsed > 0, else elapsed.

@@ -6,7 +6,6 @@
 
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
-#include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -31,6 +30,7 @@
 #include "lobby/main/MainUIController.h"
 #include "storage/StoragePiggyCardRecords.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/UIRoot.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/checks/WorldCheckModel.h"
@@ -57,17 +57,6 @@ constexpr float kFlyToButtonSeconds = 0.5f;  // the raid piggy's flight into the
 LegendPiggyBankActivityModel* Legend() { return LegendPiggyBankActivityModel::Instance(); }
 PiggyBankActivityModel* Piggy() { return PiggyBankActivityModel::Instance(); }
 
-// One step of the player in a raid window, reported under the legend event's
-// id as a piggy bank step; data1 the current piggy, data2 its fill unless given.
-void SendRaidOps(RMBI::BiEventRM9::OpsEventAction action, std::optional<std::string> data2 = std::nullopt) {
-  RMBI::BiEventRM9::OpsEvent ops;
-  ops.set_event_id(Legend()->ActivityId);
-  ops.set_event_type(RMBI::BiEventRM9::OPS_EVENT_TYPE_PIGGY_BANK);
-  ops.set_event_action(action);
-  ops.set_data1(Piggy()->GetNowConfigId());
-  ops.set_data2(data2 ? *data2 : std::to_string(Piggy()->GetFill()));
-  RMBI::SendEvent(ops);
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (auto* t = text.Get()) t->SetText(value);
@@ -149,7 +138,6 @@ void LegendPiggyBankButtonController::Awake() {
   view_.FindChildren(transform(), true);
   if (auto* b = view_.PiggyBankButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankMainUIController::Open(); });
   Refresh();
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");
   EventDispatcher::Instance()->AddEventListener(kLegendPiggyBankRaidStateUpdateEvent, this,
                                                 &LegendPiggyBankButtonController::OnRaidState);
   listening_ = true;
@@ -244,13 +232,11 @@ void LegendPiggyBankMainUIController::PrivateAwake() {
   if (auto* b = view_.PromptButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankHelpController::Open(); });
   if (auto* b = view_.BuyButtonButton.Get())
     b->onClick.Add([] {
-      SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_PLAY);
       Piggy()->Purchase();
     });
 }
 
 void LegendPiggyBankMainUIController::OnOpenWindow(const Args&) {
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_MAIN);
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
   SetText(view_.FirstNumText, config ? std::to_string(config->RewardUp()) : std::string());
   SetText(view_.BuyText, Piggy()->GetCurrentPrice());
@@ -311,7 +297,6 @@ void LegendPiggyBankHelpController::PrivateAwake() {
     b->onClick.Add([self] {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
     });
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_HELP);
 }
 
 void LegendPiggyBankHelpController::Update() {
@@ -377,17 +362,14 @@ void LegendPiggyBankWarningController::PrivateAwake() {
 
 void LegendPiggyBankWarningController::OnOpenWindow(const Args&) {
   SetText(view_.BuyText, Piggy()->GetCurrentPrice());
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP);
 }
 
 void LegendPiggyBankWarningController::OnBuy() {
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_QUIT_NO);
   CloseWindowWithinUIMgr(true, false);
   Piggy()->Purchase();
 }
 
 void LegendPiggyBankWarningController::OnCancel() {
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_QUIT_YES);
   CloseWindowWithinUIMgr(true, true);
 }
 
@@ -412,7 +394,6 @@ void LegendPiggyBankRewardAniController::PrivateAwake() {
 }
 
 void LegendPiggyBankRewardAniController::OnOpenWindow(const Args&) {
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_PROMOTION);
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
   const int up = config ? config->RewardUp() : 0;
   progressFrom_ = up > 0 ? std::min(1.0f, static_cast<float>(Piggy()->GetFill()) / static_cast<float>(up)) : 1.0f;
@@ -520,7 +501,6 @@ void LegendPiggyBankRewardController::PrivateAwake() {
 void LegendPiggyBankRewardController::OnOpenWindow(const Args&) { AudioManager::PlaySound("sfx_piggybank_smash"); }
 
 void LegendPiggyBankRewardController::Init(const Config::ShopConfig& shopConfig, int piggyId) {
-  SendRaidOps(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS);
   shopId_ = shopConfig.Id();
   shown_.clear();
   const std::string configId = Piggy()->GetConfigIdByShopConfigId(shopConfig.Id());
@@ -579,11 +559,17 @@ void LegendPiggyBankRewardCellController::Init(int rewardId, int num) {
 }
 
 void LegendPiggyBankRewardCellController::OnDestroy() {
-  // The currency bar shows the diamonds the purchase paid.
+  // The reward flies from the icon; once it lands the currency bar shows the
+  // diamonds the purchase paid.
   auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId_);
-  if (row && row->Type() == 1)
-    EventDispatcher::Instance()->DispatchEvent(
-        std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+  const bool diamonds = row && row->Type() == 1;
+  engine::Transform* from = view_.IconImage ? view_.IconImage->transform() : transform();
+  const engine::Vector3 at = from->Position();
+  ui::EffectManager::Instance()->FlyReward(rewardId_, rewardNum_, {at.x, at.y}, 0.5f, [diamonds] {
+    if (diamonds && EventDispatcher::HasInstance())
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+  });
 }
 
 }  // namespace Corvane

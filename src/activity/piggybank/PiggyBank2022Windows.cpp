@@ -61,18 +61,9 @@ PiggyBank2022ActivityModel* Model() { return PiggyBank2022ActivityModel::Instanc
 
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (auto* t = text.Get()) t->SetText(value);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (auto* g = go.Get()) g->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
-}
+using piggyparts::OnClick;
+using piggyparts::SetShown;
+using piggyparts::SetText;
 
 // Shows or hides the parent of a widget (the group a text sits in).
 template <class T>
@@ -80,16 +71,6 @@ void SetParentShown(const engine::Ref<T>& component, bool shown) {
   auto* c = component.Get();
   engine::Transform* parent = c ? c->transform()->Parent() : nullptr;
   if (parent) parent->gameObject()->SetActive(shown);
-}
-
-template <class W, class F>
-void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
-  if (auto* b = button.Get()) {
-    engine::Ref<W> self(owner);
-    b->onClick.Add([self, action] {
-      if (auto* w = self.Get()) (w->*action)();
-    });
-  }
 }
 
 void OpenNotice(const std::string& text, std::function<void()> ok = {}, std::optional<std::string> okText = {},
@@ -753,34 +734,10 @@ void PiggyBank2022RewardAniController::ExecuteNextCheck() {
 // The level's end sequence goes on however the window went.
 void PiggyBank2022RewardAniController::OnDestroy() { ExecuteNextCheck(); }
 
-void PiggyBank2022AnimationEvent::OnAnimationCollectionPlaySound() {
-  if (auto* p = parent.Get()) p->OnAnimationCollectionPlaySound();
-}
-void PiggyBank2022AnimationEvent::OnAnimationCollectionFinish() {
-  if (auto* p = parent.Get()) p->OnAnimationCollectionFinish();
-}
-void PiggyBank2022AnimationEvent::OnAnimationFinish() {
-  if (auto* p = parent.Get()) p->OnAnimationFinish();
-}
-
 // ---- purchase reward ----
 
-PiggyBank2022RewardController::Bindings::Bindings() {
-  Bind("PiggyBankReward", mAniNode);
-  Bind("PiggyBankReward/NumText", NumText);
-  Bind("PiggyBankReward/DiamondImage", GemIconTr);
-  Bind("PiggyBankReward/RewardButton", CloseButton);
-}
-
-bool PiggyBank2022RewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 PiggyBank2022RewardController* PiggyBank2022RewardController::Open(const Config::ShopConfig& shopConfig) {
-  UIWindow::Args args;
-  args.emplace_back(std::make_shared<Config::ShopConfig>(shopConfig));
-  return UIManager::Instance()->OpenWindow<PiggyBank2022RewardController>(Define::LAYOUT_WIN_REWARD,
-                                                                          UIWindowType::Fixed, args);
+  return piggyparts::OpenRewardWindow<PiggyBank2022RewardController>(Define::LAYOUT_WIN_REWARD, shopConfig);
 }
 
 void PiggyBank2022RewardController::PrivateAwake() {
@@ -791,13 +748,7 @@ void PiggyBank2022RewardController::PrivateAwake() {
 }
 
 void PiggyBank2022RewardController::OnOpenWindow(const Args& objs) {
-  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
-  const auto* shop = objs.empty() ? nullptr : std::any_cast<std::shared_ptr<Config::ShopConfig>>(&objs.front());
-  if (!shop || !*shop) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
-  ReloadFromData(**shop);
+  if (auto shop = piggyparts::OpenedWithShopRow(*this, view_, objs)) ReloadFromData(*shop);
 }
 
 void PiggyBank2022RewardController::ReloadFromData(const Config::ShopConfig& shopConfig) {
@@ -809,100 +760,23 @@ void PiggyBank2022RewardController::ReloadFromData(const Config::ShopConfig& sho
 }
 
 void PiggyBank2022RewardController::OnBtnClose() {
-  CloseWindowWithinUIMgr(true, false);
-  FlyDiamondsToCounter(view_.GemIconTr.Get(), gemNum_);
-  if (callback_) callback_();
-  PiggyBank2022ButtonController::ReloadLobbyButton();
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(List::ButtonType::PiggyBank2022)));
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+  piggyparts::CloseReward(*this, view_, gemNum_, callback_, &PiggyBank2022ButtonController::ReloadLobbyButton,
+                          static_cast<int>(List::ButtonType::PiggyBank2022));
 }
 
 // ---- lobby button ----
 
-PiggyBank2022ButtonController::Bindings::Bindings() {
-  Bind("PiggyBankButton", Button);
-  Bind("PiggyBankButton/Slider", ProgresBar);
-  Bind("PiggyBankButton/Slider/ScheduleText", ProgresText);
-  Bind("PiggyBankReminder", Reminder);
-  Bind("PiggyBankButton/FullText", FullTextTr);
-}
-
-bool PiggyBank2022ButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 PiggyBank2022ButtonController* PiggyBank2022ButtonController::Create(engine::Transform* parent) {
   PiggyBank2022ActivityModel* model = Model();
   if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
-  engine::GameObject* go =
-      parent ? engine::Resources::InstantiateLayout(Define::LAYOUT_BUTTON, parent->gameObject()) : nullptr;
-  if (!go) {
-    engine::Debug::LogError(std::string("PiggyBank2022ButtonController: cannot build ") + Define::LAYOUT_BUTTON);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->AddComponent<PiggyBank2022ButtonController>();
+  return piggyparts::CreateButton<PiggyBank2022ButtonController>(Define::LAYOUT_BUTTON, parent,
+                                                                 "PiggyBank2022ButtonController");
 }
 
-PiggyBank2022ButtonController* PiggyBank2022ButtonController::InLobby() {
-  MainUIController* hud = MainUIController::GetUIWindow();
-  auto* list = hud ? hud->MainUIActivityButtonListController.Get() : nullptr;
-  if (!list) return nullptr;
-  return dynamic_cast<PiggyBank2022ButtonController*>(list->GetButton(List::ButtonType::PiggyBank2022));
-}
-
-void PiggyBank2022ButtonController::ReloadLobbyButton() {
-  if (auto* button = InLobby()) button->ReloadFromData();
-}
-
-std::string PiggyBank2022ButtonController::Key() { return Model()->ActivityId; }
-
-bool PiggyBank2022ButtonController::IsTop() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  return config && Model()->GetFill() >= config->RewardUp();
-}
-
-void PiggyBank2022ButtonController::Awake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.Button, this, &PiggyBank2022ButtonController::OnBtnPiggyBank2022);
-  if (Model()->IsActivityOpened() || Model()->IsActivityInReward()) ReloadFromData();
-}
+PiggyBank2022ActivityModel* PiggyBank2022ButtonController::Model() { return PiggyBank2022ActivityModel::Instance(); }
 
 void PiggyBank2022ButtonController::OnEnable() {
   if (Model()->IsActivityOpened()) PiggyBank2022BI::ShowLobby();
-}
-
-void PiggyBank2022ButtonController::ShowValue(float shown, int rewardUp) {
-  SetText(view_.ProgresText, std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));
-  if (auto* bar = view_.ProgresBar.Get()) bar->SetValueWithoutNotify(PiggyButtonValue(shown, rewardUp));
-}
-
-void PiggyBank2022ButtonController::ReloadFromData() {
-  reloaded_ = true;
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  auto data = Model()->GetOneData();
-  if (!config || !data) {
-    SetRootNodeActive();
-    return;
-  }
-  const bool full = Model()->GetRewardDiamondNumber() >= config->RewardUp();
-  SetShown(view_.Reminder, full);
-  SetShown(view_.FullTextTr, full);
-  SetShown(view_.ProgresBar, !full);
-  ShowValue(static_cast<float>(data->LastDiamondData()), config->RewardUp());
-  SetRootNodeActive();
-  StartAnim();
-}
-
-void PiggyBank2022ButtonController::StartAnim() {
-  auto data = Model()->GetOneData();
-  if (!data || data->DiamondData() <= data->LastDiamondData()) return;
-  remainingTime_ = 0;
-  animating_ = true;
-  startValue_ = nowValue_ = static_cast<float>(data->LastDiamondData());
-  endValue_ = static_cast<float>(data->DiamondData());
-  data->LastDiamondData = data->DiamondData();
 }
 
 bool PiggyBank2022ButtonController::SetRootNodeActive() {
@@ -910,24 +784,6 @@ bool PiggyBank2022ButtonController::SetRootNodeActive() {
   if (gameObject()->ActiveSelf() != shown) gameObject()->SetActive(shown);
   if (!shown) PiggyBank2022BI::EndActivity();
   return shown;
-}
-
-void PiggyBank2022ButtonController::Update() {
-  tickTime_ -= engine::Time::DeltaTime();
-  if (tickTime_ < 0) {
-    tickTime_ = 1;
-    if (SetRootNodeActive() && !reloaded_) ReloadFromData();
-  }
-  if (!animating_) return;
-  remainingTime_ += engine::Time::DeltaTime();
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  const int up = config ? config->RewardUp() : 0;
-  if (nowValue_ < endValue_) {
-    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
-    ShowValue(nowValue_, up);
-  } else {
-    animating_ = false;
-  }
 }
 
 void PiggyBank2022ButtonController::OnBtnPiggyBank2022() { PiggyBank2022MainUIController::Open(false); }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "activity/piggybank/PiggyBank2022Model.h"
+#include "activity/piggybank/PiggyWindowParts.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
@@ -254,26 +256,12 @@ class PiggyBank2022RewardAniController : public UIWindow {
 };
 
 // Relays the fill layout's animation events from "Root" to the window.
-class PiggyBank2022AnimationEvent : public engine::Behaviour {
- public:
-  engine::Ref<PiggyBank2022RewardAniController> parent;
-  void OnAnimationCollectionPlaySound();
-  void OnAnimationCollectionFinish();
-  void OnAnimationFinish();
-};
+class PiggyBank2022AnimationEvent : public piggyparts::AnimationRelay<PiggyBank2022RewardAniController> {};
 
 // The purchase reward window.
 class PiggyBank2022RewardController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> NumText;
-    engine::Ref<engine::Transform> GemIconTr;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::GameObject> mAniNode;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::RewardBindings;
   static PiggyBank2022RewardController* Open(const Config::ShopConfig& shopConfig);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -291,45 +279,22 @@ class PiggyBank2022RewardController : public UIWindow {
 };
 
 // The lobby offer list's 2022 piggy bank button (slot 203).
-class PiggyBank2022ButtonController : public MainUIScrollListButton {
+class PiggyBank2022ButtonController
+    : public piggyparts::LobbyButton<PiggyBank2022ButtonController, PiggyBank2022ActivityModel> {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;
-    engine::Ref<engine::Slider> ProgresBar;
-    engine::Ref<engine::Text> ProgresText;
-    engine::Ref<engine::GameObject> Reminder, FullTextTr;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::PiggyBank2022;
+  static constexpr bool kTickBelowZero = true;
+  static constexpr bool kStopOnArrival = false;
+  static PiggyBank2022ActivityModel* Model();
 
   // None unless the event is open or in its reward period.
   static PiggyBank2022ButtonController* Create(engine::Transform* parent);
-  static PiggyBank2022ButtonController* InLobby();
-  static void ReloadLobbyButton();
-
-  std::string Key() override;
-  bool IsTop() override;
-  void ReloadFromData();
-  void StartAnim();
   bool SetRootNodeActive();
   void OnBtnPiggyBank2022();
-  const Bindings& View() const { return view_; }
-  bool IsAnimating() const { return animating_; }
+  void OnTap() { OnBtnPiggyBank2022(); }
 
  protected:
-  void Awake() override;
   void OnEnable() override;
-  void Update() override;
-
- private:
-  void ShowValue(float shown, int rewardUp);
-
-  Bindings view_;
-  float tickTime_ = 0;
-  bool reloaded_ = false;
-  bool animating_ = false;
-  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
 };
 
 }  // namespace Corvane

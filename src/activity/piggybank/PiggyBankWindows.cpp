@@ -61,28 +61,9 @@ PiggyBankActivityModel* Model() { return PiggyBankActivityModel::Instance(); }
 
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (auto* t = text.Get()) t->SetText(value);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (auto* g = go.Get()) g->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
-}
-
-template <class W, class F>
-void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
-  if (auto* b = button.Get()) {
-    engine::Ref<W> self(owner);
-    b->onClick.Add([self, action] {
-      if (auto* w = self.Get()) (w->*action)();
-    });
-  }
-}
+using piggyparts::OnClick;
+using piggyparts::SetShown;
+using piggyparts::SetText;
 
 void SendOps(BiEventRM9::OpsEventAction action, const std::string& data1 = {}, const std::string& data2 = {},
              bool isAuto = false) {
@@ -654,34 +635,10 @@ void PiggyBankRewardAniController::OnDestroy() {
   }
 }
 
-void PiggyBankAnimationEvent::OnAnimationCollectionPlaySound() {
-  if (auto* p = parent.Get()) p->OnAnimationCollectionPlaySound();
-}
-void PiggyBankAnimationEvent::OnAnimationCollectionFinish() {
-  if (auto* p = parent.Get()) p->OnAnimationCollectionFinish();
-}
-void PiggyBankAnimationEvent::OnAnimationFinish() {
-  if (auto* p = parent.Get()) p->OnAnimationFinish();
-}
-
 // ---- purchase reward ----
 
-PiggyBankRewardController::Bindings::Bindings() {
-  Bind("PiggyBankReward", Root);
-  Bind("PiggyBankReward/NumText", NumText);
-  Bind("PiggyBankReward/DiamondImage", GemIconTr);
-  Bind("PiggyBankReward/RewardButton", CloseButton);
-}
-
-bool PiggyBankRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 PiggyBankRewardController* PiggyBankRewardController::Open(const Config::ShopConfig& shopConfig) {
-  UIWindow::Args args;
-  args.emplace_back(std::make_shared<Config::ShopConfig>(shopConfig));
-  return UIManager::Instance()->OpenWindow<PiggyBankRewardController>(PiggyBankActivityModel::kRewardPath,
-                                                                      UIWindowType::Fixed, args);
+  return piggyparts::OpenRewardWindow<PiggyBankRewardController>(PiggyBankActivityModel::kRewardPath, shopConfig);
 }
 
 void PiggyBankRewardController::PrivateAwake() {
@@ -692,115 +649,32 @@ void PiggyBankRewardController::PrivateAwake() {
 }
 
 void PiggyBankRewardController::OnOpenWindow(const Args& objs) {
-  if (auto* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
-  const auto* shop = objs.empty() ? nullptr : std::any_cast<std::shared_ptr<Config::ShopConfig>>(&objs.front());
-  if (!shop || !*shop) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
+  auto shop = piggyparts::OpenedWithShopRow(*this, view_, objs);
+  if (!shop) return;
   // Read before the delivery pays and moves on to the next piggy.
-  gemNum_ = Model()->PayoutOf(Model()->GetConfigIdByShopConfigId((*shop)->Id()));
+  gemNum_ = Model()->PayoutOf(Model()->GetConfigIdByShopConfigId(shop->Id()));
   SetText(view_.NumText, std::to_string(gemNum_));
   AudioManager::PlaySound("sfx_piggybank_smash");
 }
 
 void PiggyBankRewardController::OnButton() {
-  CloseWindowWithinUIMgr(true, false);
-  FlyDiamondsToCounter(view_.GemIconTr.Get(), gemNum_);
-  if (callback_) callback_();
-  if (auto* button = PiggyBankButtonController::InLobby()) button->ReloadFromData();
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<RemoveButtonFromActivityListEvent>(static_cast<int>(List::ButtonType::PiggyBank)));
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<MainUIActivityButtonListUpdateEvent>());
+  piggyparts::CloseReward(*this, view_, gemNum_, callback_, &PiggyBankButtonController::ReloadLobbyButton,
+                          static_cast<int>(List::ButtonType::PiggyBank));
 }
 
 // ---- lobby button ----
 
-PiggyBankButtonController::Bindings::Bindings() {
-  Bind("PiggyBankButton", Button);
-  Bind("PiggyBankButton/Slider", ProgresBar);
-  Bind("PiggyBankButton/Slider/ScheduleText", ProgresText);
-  Bind("PiggyBankReminder", Reminder);
-  Bind("PiggyBankButton/FullText", FullTextTr);
-}
-
-bool PiggyBankButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 PiggyBankButtonController* PiggyBankButtonController::Create(engine::Transform* parent) {
   PiggyBankActivityModel* model = Model();
   if (!model->IsActivityOpened() && !model->IsActivityInReward()) return nullptr;
-  engine::GameObject* go =
-      parent ? engine::Resources::InstantiateLayout(PiggyBankActivityModel::kButtonLayout, parent->gameObject())
-             : nullptr;
-  if (!go) {
-    engine::Debug::LogError(std::string("PiggyBankButtonController: cannot build ") +
-                            PiggyBankActivityModel::kButtonLayout);
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->AddComponent<PiggyBankButtonController>();
+  return piggyparts::CreateButton<PiggyBankButtonController>(PiggyBankActivityModel::kButtonLayout, parent,
+                                                             "PiggyBankButtonController");
 }
 
-PiggyBankButtonController* PiggyBankButtonController::InLobby() {
-  MainUIController* hud = MainUIController::GetUIWindow();
-  auto* list = hud ? hud->MainUIActivityButtonListController.Get() : nullptr;
-  if (!list) return nullptr;
-  return dynamic_cast<PiggyBankButtonController*>(list->GetButton(List::ButtonType::PiggyBank));
-}
-
-void PiggyBankButtonController::ReloadLobbyButton() {
-  if (auto* button = InLobby()) button->ReloadFromData();
-}
-
-std::string PiggyBankButtonController::Key() { return Model()->ActivityId; }
-
-bool PiggyBankButtonController::IsTop() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  return config && Model()->GetFill() >= config->RewardUp();
-}
-
-void PiggyBankButtonController::Awake() {
-  view_.FindChildren(transform(), false);
-  OnClick(view_.Button, this, &PiggyBankButtonController::OnBtnPiggyBank);
-  if (Model()->IsActivityOpened() || Model()->IsActivityInReward()) ReloadFromData();
-}
+PiggyBankActivityModel* PiggyBankButtonController::Model() { return PiggyBankActivityModel::Instance(); }
 
 void PiggyBankButtonController::OnEnable() {
   if (Model()->IsActivityOpened()) SendOps(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, "lobby");
-}
-
-void PiggyBankButtonController::ShowValue(float shown, int rewardUp) {
-  SetText(view_.ProgresText, std::to_string(static_cast<int>(std::floor(shown))) + "/" + std::to_string(rewardUp));
-  if (auto* bar = view_.ProgresBar.Get()) bar->SetValueWithoutNotify(PiggyButtonValue(shown, rewardUp));
-}
-
-void PiggyBankButtonController::ReloadFromData() {
-  reloaded_ = true;
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  auto data = Model()->GetOneData();
-  if (!config || !data) {
-    SetRootNodeActive();
-    return;
-  }
-  const bool full = Model()->GetRewardDiamondNumber() >= config->RewardUp();
-  SetShown(view_.Reminder, full);
-  SetShown(view_.FullTextTr, full);
-  SetShown(view_.ProgresBar, !full);
-  ShowValue(static_cast<float>(data->LastDiamondData()), config->RewardUp());
-  SetRootNodeActive();
-  StartAnim();
-}
-
-void PiggyBankButtonController::StartAnim() {
-  auto data = Model()->GetOneData();
-  if (!data || data->DiamondData() <= data->LastDiamondData()) return;
-  remainingTime_ = 0;
-  animating_ = true;
-  startValue_ = nowValue_ = static_cast<float>(data->LastDiamondData());
-  endValue_ = static_cast<float>(data->DiamondData());
-  data->LastDiamondData = data->DiamondData();
 }
 
 bool PiggyBankButtonController::SetRootNodeActive() {
@@ -809,23 +683,6 @@ bool PiggyBankButtonController::SetRootNodeActive() {
                      Model()->IsActivityInReward();
   if (gameObject()->ActiveSelf() != shown) gameObject()->SetActive(shown);
   return shown;
-}
-
-void PiggyBankButtonController::Update() {
-  tickTime_ -= engine::Time::DeltaTime();
-  if (tickTime_ <= 0) {
-    tickTime_ = 1;
-    if (SetRootNodeActive() && !reloaded_) ReloadFromData();
-  }
-  if (!animating_) return;
-  remainingTime_ += engine::Time::DeltaTime();
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  const int up = config ? config->RewardUp() : 0;
-  if (nowValue_ < endValue_) {
-    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
-    ShowValue(nowValue_, up);
-  }
-  if (nowValue_ >= endValue_) animating_ = false;
 }
 
 void PiggyBankButtonController::OnBtnPiggyBank() {

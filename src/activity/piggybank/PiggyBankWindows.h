@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyWindowParts.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
@@ -234,26 +236,12 @@ class PiggyBankRewardAniActivityController : public PiggyBankRewardAniController
 };
 
 // Relays the fill layout's animation events from "Root" to the window.
-class PiggyBankAnimationEvent : public engine::Behaviour {
- public:
-  engine::Ref<PiggyBankRewardAniController> parent;
-  void OnAnimationCollectionPlaySound();
-  void OnAnimationCollectionFinish();
-  void OnAnimationFinish();
-};
+class PiggyBankAnimationEvent : public piggyparts::AnimationRelay<PiggyBankRewardAniController> {};
 
 // The purchase reward window.
 class PiggyBankRewardController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> NumText;
-    engine::Ref<engine::Transform> GemIconTr;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::GameObject> Root;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::RewardBindings;
   static PiggyBankRewardController* Open(const Config::ShopConfig& shopConfig);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -269,46 +257,22 @@ class PiggyBankRewardController : public UIWindow {
 };
 
 // The lobby offer list's piggy bank button.
-class PiggyBankButtonController : public MainUIScrollListButton {
+class PiggyBankButtonController
+    : public piggyparts::LobbyButton<PiggyBankButtonController, PiggyBankActivityModel> {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;
-    engine::Ref<engine::Slider> ProgresBar;
-    engine::Ref<engine::Text> ProgresText;
-    engine::Ref<engine::GameObject> Reminder, FullTextTr;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr auto kSlot = MainUIActivityButtonListController::ButtonType::PiggyBank;
+  static constexpr bool kTickBelowZero = false;
+  static constexpr bool kStopOnArrival = true;
+  static PiggyBankActivityModel* Model();
 
   // None unless the event is open or in its reward period.
   static PiggyBankButtonController* Create(engine::Transform* parent);
-  // The lobby HUD's piggy bank button, or nullptr.
-  static PiggyBankButtonController* InLobby();
-  static void ReloadLobbyButton();
-
-  std::string Key() override;
-  bool IsTop() override;
-  void ReloadFromData();
-  void StartAnim();
   bool SetRootNodeActive();
   void OnBtnPiggyBank();
-  const Bindings& View() const { return view_; }
-  bool IsAnimating() const { return animating_; }
+  void OnTap() { OnBtnPiggyBank(); }
 
  protected:
-  void Awake() override;
   void OnEnable() override;
-  void Update() override;
-
- private:
-  void ShowValue(float shown, int rewardUp);
-
-  Bindings view_;
-  float tickTime_ = 0;
-  bool reloaded_ = false;
-  bool animating_ = false;
-  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
 };
 
 }  // namespace Corvane

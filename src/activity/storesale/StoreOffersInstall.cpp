@@ -102,15 +102,14 @@ class OfferStoreWindow final : public ForwardingStoreOffers {
   }
 };
 
-// The lobby's arrival work and its sale and promotion questions. The sale
+// The lobby's arrival work and its sale and promotion questions (the sale
+// lists themselves are fetched by the loading run once logged in). The sale
 // bundles are asked by their position in the current list.
 class OfferLobby final : public ForwardingLobbyFeatures {
  public:
   using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
   void StartBackgroundWork() override {
     Next().StartBackgroundWork();
-    StoreSaleModel::Instance().RequestActivityInfosFromServer();
-    SaleModel::Instance()->RequestActivityInfosFromServer();
     SaleModel::Instance()->TryPullBundleRes();
     PromotionManager::Instance()->RequestPromotionConfig();
   }
@@ -164,7 +163,6 @@ void InstallStoreOffers() {
   StoreUIModel::SetProductDelivery(Type::BeginnerBundle, [](const Config::ShopConfig&, const std::string& tid,
                                                             BIIAPExtra&) {
     StarterPackModel::Instance().PurchasedSuccessfully(tid);
-    StarterPackWindows::CloseIfOpen();
   });
   StoreUIModel::SetProductDelivery(Type::TimeLimitBundle, [](const Config::ShopConfig& row, const std::string& tid,
                                                              BIIAPExtra& extra) {

@@ -24,6 +24,8 @@
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "net/APIManager.h"
+#include "net/MessageText.h"
+#include "protocol/EnumText.h"
 #include "sdk/Utils.h"
 #include "shop.pb.h"
 #include "storage/StorageCook.h"
@@ -102,7 +104,7 @@ StoreSaleGemType StoreSaleConfigModel::GetStoreSaleType(bool ignoreEndTime) {
   auto saved = GetStorageData();
   if (saved && saved->IsIgnoreOpenType()) {
     openOk = true;
-  } else if (ActivityModel::Instance()->CheckOpenType(OpenType, OpenTypeParam, "store sale") &&
+  } else if (ActivityModel::Instance()->CheckOpenType(OpenType, OpenTypeParam, "商城打折礼包") &&
              StoreSaleModel::Instance().IsOpenCommonCondition()) {
     if (saved) saved->IsIgnoreOpenType = true;
     openOk = true;
@@ -185,9 +187,10 @@ void StoreSaleModel::RequestActivityInfosFromServer() {
         model.m_ActivityData = std::move(json);
         model.m_ActivityDataFetchedTime = std::to_string(CorvaneKit::Utils::TotalSeconds());
       },
-      [](Protocol::ErrorCode code, const std::string& text, const Protocol::SGetShopConfig*) {
-        engine::Debug::LogWarning("[store sale] CGetShopConfig error " + std::to_string(static_cast<int>(code)) +
-                                  ": " + text);
+      [](Protocol::ErrorCode code, const std::string& text, const Protocol::SGetShopConfig* reply) {
+        engine::Debug::LogWarning("获取商城打折礼包数据 error, error code : " + Protocol::EnumValueText(code) +
+                                  ", string : " + text +
+                                  ", message : " + (reply ? CorvaneKit::Network::API::MessageText(*reply) : ""));
       });
 }
 
@@ -208,16 +211,16 @@ StoreSaleGemDisplayStyle StoreSaleModel::GetStoreSaleGemDisplayStyleFromIntType(
 bool StoreSaleModel::GemSaleCheckData(const StoreSaleConfigModel& e) {
   const char* fault = nullptr;
   if (e.StoreSaleData1 == 0) {
-    fault = "Data1 must not be 0";
+    fault = "Data1不应该为空";
   } else if (e.RawType == Type::SecondDiscount && e.StoreSaleData2 == 0) {
-    fault = "Data2 must not be 0";
+    fault = "Data2不应该为空";
   } else if (e.RawType == Type::SecondDiscount && e.StoreSaleData3 == 0) {
-    fault = "Data3 must not be 0";
+    fault = "Data3不应该为空";
   } else if ((e.RawType == Type::BuyGetFree || e.RawType == Type::BuyGetSpin) && e.StoreSaleData2 == 0) {
-    fault = "Data2 must not be 0";
+    fault = "Data2不应该为空";
   }
   if (fault) {
-    engine::Debug::LogError(std::string("[store sale] sale type ") + StoreSaleTypeName(e.RawType) + ": " + fault);
+    engine::Debug::LogError(std::string("商城打折礼包: 打折类型") + StoreSaleTypeName(e.RawType) + fault);
     return false;
   }
   return !e.ManualEnd;
@@ -284,7 +287,10 @@ StoreSaleConfigModel* StoreSaleModel::GetGemSaleConfig(int shopItemId) {
 std::shared_ptr<CorvaneKit::Storage::StorageStoreSaleItem> StoreSaleModel::GetBuyData(int shopItemId) {
   auto* e = GetGemSaleConfig(shopItemId);
   if (!e) return nullptr;
-  if (e->RawType == Type::Normal) return nullptr;
+  if (e->RawType == Type::Normal) {
+    engine::Debug::LogError("商城打折礼包: 普通活动不应该获得购买信息");
+    return nullptr;
+  }
   return e->GetStorageData();
 }
 
@@ -371,7 +377,7 @@ int StoreSaleModel::GetOriginalShopItemId(int id) {
   if (row && row->ProductType() == kGemProduct) return id;
   for (auto& e : SaleConfigs)
     if (e->StoreSaleData3 == id && IsSecondDiscountOpen(e->ShopItemId, true)) return e->ShopItemId;
-  engine::Debug::LogError("[store sale] discounted product " + std::to_string(id) + " has no base pack");
+  engine::Debug::LogError("补单商品" + std::to_string(id) + "没有找到原始商品");
   return 0;
 }
 
@@ -379,7 +385,7 @@ std::shared_ptr<Config::ShopConfig> StoreSaleModel::GetDiscountShopConfig(int id
   auto* e = GetGemSaleConfig(id);
   if (e && e->GetStoreSaleType(false) == Type::SecondDiscount)
     return GameConfigManager::Instance()->GetShopConfig(e->StoreSaleData3);
-  engine::Debug::LogError("[store sale] not a second-discount pack: " + std::to_string(id));
+  engine::Debug::LogError("商城打折礼包: 该商品不是第二件打折商品,不应该获取打折商品配置");
   return nullptr;
 }
 
@@ -516,6 +522,7 @@ StoreSaleConfigModel StoreSaleModel::GetDisplayItem() {
     if (!best || e->EndTime < best->EndTime) best = e.get();
   }
   if (best) return *best;
+  if (!HasGemSaleLive()) engine::Debug::LogError("商城打折礼包: 没有折扣礼包,不应该调用这个方法");
   return StoreSaleConfigModel{};
 }
 

@@ -42,6 +42,8 @@
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/RedPointController.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
+#include "world/ClientMgr.h"
+#include "world/WorldModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackController, StarterPackController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackButtonController, StarterPackButtonController);
@@ -174,8 +176,9 @@ bool IsSaleButton(const std::string& path) { return path == "Common/HolidaySaleB
 
 namespace StarterPackWindows {
 void CloseIfOpen() {
+  // Kept for a later open; the lobby's pop-up queue stops here.
   if (auto* w = UIManager::Instance()->GetUIWindow<StarterPackController>(StarterPackController::kPath))
-    w->CloseWindowWithinUIMgr(true, false);
+    w->CloseWindowWithinUIMgr(false, false);
 }
 }  // namespace StarterPackWindows
 
@@ -190,8 +193,9 @@ void StarterPackController::PrivateAwake() {
     if (self) self->OnBuy();
   });
   OnTap(CloseButton.Get(), [self] {
-    if (self) self->CloseWindowWithinUIMgr(true, true);
+    if (self) self->OnClose();
   });
+  if (engine::Transform* node = transform()->Find("SpecialOffer")) mAniNode = node->gameObject();
   auto cfg = StarterPackModel::Instance().GetConfig();
   auto row = GameConfigManager::Instance()->GetShopConfig(cfg->ShopItemId());
   const bool removesAds = row && static_cast<uint64_t>(row->Price() * 100 + 0.5f) >= StoreUIModel::NoADSMoney;
@@ -202,7 +206,7 @@ void StarterPackController::PrivateAwake() {
 
 void StarterPackController::Init() {
   auto& pack = StarterPackModel::Instance();
-  pack.InitBeginTime();
+  BeginTime = pack.GetPackBeginTime();
   auto cfg = pack.GetConfig();
   SetText(MoneyText.Get(), pack.GetCurrentPrice());
   SetText(DiscountText.Get(), cfg->Discount());
@@ -224,10 +228,28 @@ void StarterPackController::Init() {
   }
 }
 
-void StarterPackController::OnOpenWindow(const Args& objs) { UIWindow::OnOpenWindow(objs); }
+void StarterPackController::OnOpenWindow(const Args& objs) {
+  UIWindow::OnOpenWindow(objs);
+  if (mAniNode) CommonUtils::TweenOpen(mAniNode->transform());
+}
+
+void StarterPackController::OnClose() {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<StarterPackController> self(this);
+  auto close = [self] {
+    if (!self) return;
+    self->closing_ = false;
+    self->CloseWindowWithinUIMgr(true, true);
+  };
+  if (mAniNode) CommonUtils::TweenClose(mAniNode->transform(), close);
+  else close();
+}
 
 void StarterPackController::Update() {
-  const int64_t left = StarterPackModel::Instance().LeftSeconds();
+  // Seconds from the begin, truncated toward zero; the time left as the model counts it.
+  const int64_t elapsed = BeginTime.ticks > 0 ? (Offers::DeviceNowMs() * 1000 - BeginTime.ticks) / 1'000'000 : 0;
+  const int64_t left = elapsed > 0 ? StarterPackModel::Instance().GetConfig()->Duration() - elapsed : elapsed;
   if (left >= 0 && left != LeftSeconds) {
     LeftSeconds = left;
     SetText(TimeText.Get(), HoursText(left));
@@ -247,6 +269,8 @@ void StarterPackController::OnBuy() {
   const int64_t left = pack.LeftSeconds();
   BIIAPExtra extra;
   extra.placement = static_cast<BIIAPExtra::Placement>(16);
+  auto world = ClientMgr::Instance()->WorldModel();
+  extra.data1 = std::to_string(world ? world->GetRecommendedNextLevel() : 0);
   extra.data2 = std::to_string(left < 0 ? 0 : left);
   pack.Purchase(&extra);
 }
@@ -1268,6 +1292,7 @@ void InstallStoreOfferWindows() {
     return UIManager::Instance()->OpenWindow<StarterPackController>(StarterPackController::kPath,
                                                                     UIWindowType::Normal) != nullptr;
   });
+  StarterPackModel::SetWindowCloser(&StarterPackWindows::CloseIfOpen);
   StoreSaleModel::SetWindowOpener(
       [](StoreSaleModel::Window w, StoreSaleGemType t, StoreSaleConfigModel& e) { return StoreSaleNoticeController::Open(w, t, e); });
   InstallStoreSaleSpinWindows(true);
@@ -1307,6 +1332,7 @@ void InstallStoreOfferWindows() {
 
 void UninstallStoreOfferWindows() {
   StarterPackModel::SetWindowOpener(nullptr);
+  StarterPackModel::SetWindowCloser(nullptr);
   StoreSaleModel::SetWindowOpener(nullptr);
   InstallStoreSaleSpinWindows(false);
   SaleModel::SetWindowOpener(nullptr);

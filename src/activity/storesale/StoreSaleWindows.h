@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "sdk/Utils.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -58,12 +59,17 @@ class StarterPackController : public UIWindow {
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
   void OnBuy();
+  // The close tween on "SpecialOffer", then closed and destroyed.
+  void OnClose();
 
  private:
   void Init();
   engine::Ref<engine::Text> TimeText, DiscountText, MoneyText;
   engine::Ref<engine::Button> BuyButton, CloseButton;
+  engine::Ref<engine::GameObject> mAniNode;
+  CorvaneKit::DateTime BeginTime;
   int64_t LeftSeconds = -1;
+  bool closing_ = false;
 };
 
 // "UI/Common/StarterPackButton" in the lobby's offer list (type 201).

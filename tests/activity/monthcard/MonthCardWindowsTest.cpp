@@ -178,6 +178,13 @@ TEST_F(MonthCardWindowsTest, SigningTheLastDayWithAMissedDayOpensTheReminderAndC
   ASSERT_NE(gift, nullptr);
   ASSERT_EQ(gift->Cells().size(), 1u);
   EXPECT_EQ(gift->Cells()[0]->QuantityText(), Amount(1, 500));
+  gift->OnCloseClick();
+  Step();
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<MonthCardSignInGiftRewardController>(
+                MonthCardSignInGiftRewardController::kPath),
+            gift)
+      << "a tap before the opening animation has finished is ignored";
+  Step(45);  // past the animation's end event
   flights.clear();
   diamondEvents = 0;
   gift->OnCloseClick();
@@ -197,7 +204,7 @@ TEST_F(MonthCardWindowsTest, AGiftThatIsNotDiamondsFliesWithoutTheDiamondEvent) 
       UIManager::Instance()->GetUIWindow<MonthCardSignInGiftRewardController>(MonthCardSignInGiftRewardController::kPath);
   ASSERT_NE(gift, nullptr);
   flights.clear();
-  Step(2);
+  Step(45);  // the opening animation lets it close
   diamondEvents = 0;
   gift->OnCloseClick();
   Step(3);
@@ -288,6 +295,19 @@ TEST_F(MonthCardWindowsTest, TheWeeklyWindowSellsUnboughtThenShowsEachDaysStateA
   const int gems = Gems();
   w->view().GetButtonButton->Press();
   EXPECT_EQ(Gems(), gems) << "a tap before the day changes claims nothing";
+}
+
+TEST_F(MonthCardWindowsTest, TheHelpWindowClosesOnlyAfterItsOpeningAnimation) {
+  auto* help = MonthCardSignInHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  auto open = [] { return UIManager::Instance()->IsWindowOpen(MonthCardSignInHelpController::kPath); };
+  help->OnCloseClick();
+  Step();
+  EXPECT_TRUE(open()) << "a tap during the animation is ignored";
+  Step(45);
+  help->OnCloseClick();
+  Step();
+  EXPECT_FALSE(open());
 }
 
 }  // namespace

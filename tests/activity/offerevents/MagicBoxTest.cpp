@@ -13,10 +13,12 @@
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "support/engine/WorldTest.h"
 #include "support/game/QueuedAnalytics.h"
 
 namespace magic_box_test {
@@ -275,17 +277,49 @@ TEST_F(MagicBoxTest, ThePendantPreviewsTheStarFillsEmptiesAndShowsTheNextLevel) 
   EXPECT_FALSE(top->gameObject()->ActiveSelf()) << "the pendant hides once the event is over";
 }
 
-TEST_F(MagicBoxTest, TheLevelCompletedWindowGetsThePendantWhileTheEventIsOpen) {
-  engine::GameObject* group = engine::GameObject::Create("group");
-  int done = 0;
-  Corvane::LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, true, 20, [&] { ++done; });
-  EXPECT_EQ(done, 1);
-  EXPECT_EQ(group->transform()->ChildCount(), 0) << "no event, no pendant";
+TEST_F(MagicBoxTest, ThePendantBindsAtItsParentsOriginAndNamesWhatItsLayoutLacks) {
   StartBox();
-  Corvane::LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, true, 20, [&] { ++done; });
-  EXPECT_EQ(done, 2);
-  ASSERT_EQ(group->transform()->ChildCount(), 1);
-  EXPECT_NE(group->transform()->GetChild(0)->gameObject()->GetComponent<MagicalSaleFloatingObjectController>(), nullptr);
+  // The shipped layout, moved by whoever placed it: the bind puts it back.
+  engine::GameObject* group = engine::GameObject::Create("group");
+  auto* pendant = MagicalSaleFloatingObjectController::Open(nullptr, group, 10);
+  ASSERT_NE(pendant, nullptr);
+  const engine::Vector3 at = pendant->transform()->LocalPosition();
+  EXPECT_EQ(at.x, 0.f);
+  EXPECT_EQ(at.y, 0.f);
+  // A bare object: every child is missing, each named in the log; no crash.
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  engine::GameObject* bare = engine::GameObject::Create("bare");
+  bare->transform()->SetLocalPosition({40, 30, 0});
+  auto* lacking = bare->AddComponent<MagicalSaleFloatingObjectController>();
+  Step(2);
+  engine::Debug::SetHandler(previous);
+  ASSERT_NE(lacking, nullptr);
+  EXPECT_EQ(bare->transform()->LocalPosition().x, 0.f) << "the root's place is reset";
+  EXPECT_EQ(lacking->ProgressSlider(), nullptr);
+  EXPECT_TRUE(log->Contains("lacks \"Root/BtnImage/LevelProgress/Slider\""));
+  EXPECT_TRUE(log->Contains("lacks \"Root/BtnImage/Time/__TimerText\""));
+}
+
+TEST_F(MagicBoxTest, OnlyTheLevelCompletedWindowGetsThePendantWhileTheEventIsOpen) {
+  // The completed window asks with the won level; the retry window with the
+  // lost one, which earns no star and so gets no pendant.
+  struct Case {
+    bool boxOpen, levelComplete;
+    int pendants;
+  } cases[] = {{false, true, 0}, {true, false, 0}, {true, true, 1}};
+  for (const Case& c : cases) {
+    if (c.boxOpen && !Model()->IsActivityOpened()) StartBox();
+    engine::GameObject* group = engine::GameObject::Create("group");
+    int done = 0;
+    Corvane::LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, c.levelComplete, 20, [&] { ++done; });
+    EXPECT_EQ(done, 1) << c.boxOpen << c.levelComplete;
+    ASSERT_EQ(group->transform()->ChildCount(), c.pendants) << c.boxOpen << c.levelComplete;
+    if (c.pendants)
+      EXPECT_NE(group->transform()->GetChild(0)->gameObject()->GetComponent<MagicalSaleFloatingObjectController>(),
+                nullptr);
+  }
 }
 
 }  // namespace

@@ -78,11 +78,14 @@ TEST_F(StarterPackTest, PurchaseGrantsEveryEntryOnceAndEndsThePack) {
   EXPECT_EQ(Diamonds(), before + 100);
 }
 
-TEST_F(StarterPackTest, RewardListWithoutDiamondsFirstIsNotOffered) {
+TEST_F(StarterPackTest, RewardListWithoutDiamondsFirstIsNotOfferedAndLetsTheChainGoOn) {
   auto& groups = *Corvane::GameConfigManager::Instance()->IAPUserGroupConfigs;
   groups.front()->RewardItemList = std::vector<int>{2, 1};
   groups.front()->RewardItemCountList = std::vector<int>{500, 100};
   EXPECT_FALSE(StarterPackModel::Instance().CheckIfCanOpen(false));
+  // Over at once, not after its whole duration: the new-player offer may start.
+  EXPECT_TRUE(StarterPackModel::Instance().IsDead());
+  EXPECT_TRUE(NewChefModel::Instance().CheckIfCanOpen());
 }
 
 class NewChefTest : public OfferTest {};

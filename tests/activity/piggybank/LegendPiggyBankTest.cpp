@@ -7,6 +7,12 @@
 
 #include "PiggyBankFixture.h"
 #include "activity/piggybank/LegendPiggyBankWindows.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "economy/currency/CoinModel.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
@@ -118,16 +124,13 @@ TEST(LegendPiggyBankTimerTest, TheButtonSwitchesToItsEndingTimerUnderFiveMinutes
   EXPECT_FALSE(Corvane::LegendRaidEndingSoon(300'000));
 }
 
-TEST_F(LegendPiggyBankTest, TheRaidWindowsReportThePlayersStepsUnderTheLegendEvent) {
+TEST_F(LegendPiggyBankTest, TheRaidWindowsSendNoOperationsEventsOfTheirOwn) {
   SetFill(120);
   auto raidOps = [] {
-    std::vector<int> actions;
+    int n = 0;
     for (const auto& m : testsupport::QueuedRm9Events())
-      if (m.has_ops_event() && m.ops_event().event_id() == "raid-1" && m.ops_event().event_type() == 12) {
-        EXPECT_EQ(m.ops_event().data1(), "1");
-        actions.push_back(m.ops_event().event_action());
-      }
-    return actions;
+      if (m.has_ops_event() && m.ops_event().event_id() == "raid-1") ++n;
+    return n;
   };
   ASSERT_NE(Corvane::LegendPiggyBankMainUIController::Open(), nullptr);
   ASSERT_NE(Corvane::LegendPiggyBankHelpController::Open(), nullptr);
@@ -135,8 +138,30 @@ TEST_F(LegendPiggyBankTest, TheRaidWindowsReportThePlayersStepsUnderTheLegendEve
   ASSERT_NE(warning, nullptr);
   warning->OnCancel();
   Step(2);
-  // Main window, help, last call shown and given up.
-  EXPECT_EQ(raidOps(), (std::vector<int>{1, 6, 8, 10}));
+  EXPECT_EQ(raidOps(), 0);
+}
+
+TEST_F(LegendPiggyBankTest, TheRewardCellRaisesTheDiamondChangeWhenItsFlightLands) {
+  auto& table = Corvane::GameConfigManager::Instance()->RewardsConfigs;
+  const auto kept = table;
+  auto diamonds = std::make_shared<Corvane::Config::RewardsConfig>();
+  diamonds->Id = 101;
+  diamonds->Type = 1;
+  table = Corvane::Config::Rows<Corvane::Config::RewardsConfig>{diamonds};
+  auto* parent = engine::GameObject::Create("content")->transform();
+  auto* cell = Corvane::LegendPiggyBankRewardCellController::Create(parent);
+  ASSERT_NE(cell, nullptr);
+  cell->Init(101, 500);
+  int changes = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener("DIAMOND_CHANGED",
+                                                                     [&](BaseEvent&) { ++changes; });
+  engine::Destroy(cell->gameObject());
+  Step(6);  // 0.1 s: still flying
+  EXPECT_EQ(changes, 0);
+  Step(36);  // past the 0.5 s flight
+  EXPECT_EQ(changes, 1);
+  EventDispatcher::Instance()->RemoveEventListener("DIAMOND_CHANGED", token);
+  table = kept;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // empties itself after store-sale refreshes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "app/RedPointCenter.h"
 #include "config/LocaleConfigManager.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
@@ -27,6 +30,8 @@
 #include "ui/UIManager.h"
 #include "ui/widgets/RedPointController.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
+#include "world/ClientMgr.h"
+#include "world/WorldModel.h"
 
 namespace StoreOfferWidgetsTest {
 namespace {
@@ -84,6 +89,82 @@ class WidgetsTest : public OfferTest {
     return out;
   }
 };
+
+// Data1 of the last game event of that type sent, "<none>" when none was.
+std::string LastGameEventData1(int type) {
+  std::string data1 = "<none>";
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_game_event() && static_cast<int>(m.game_event().game_event_type()) == type) data1 = m.game_event().data1();
+  return data1;
+}
+
+TEST_F(WidgetsTest, StarterPackWindowPopsBuysAndClosesBeforeTheSaleUpdate) {
+  using Corvane::StarterPackController;
+  auto* ui = Corvane::UIManager::Instance();
+  // A world of one map with no rounds (its recommended next level is -1).
+  auto worldRow = std::make_shared<Corvane::Config::WorldConfig>();
+  worldRow->WorldId = 1;
+  auto& worlds = *Corvane::WorldConfigManager::Instance();
+  const auto keptWorlds = worlds.WorldConfigs;
+  worlds.WorldConfigs = Corvane::Config::Rows<Corvane::Config::WorldConfig>{worldRow};
+  struct Restore {
+    std::function<void()> run;
+    ~Restore() { run(); }
+  } restore{[&] { worlds.WorldConfigs = keptWorlds; }};
+  ClientMgr::Instance()->EnterWorld(1);
+  auto world = ClientMgr::Instance()->WorldModel();
+  ASSERT_TRUE(world);
+  ClientMgr::Instance()->CurrLevelId = 1042;
+  ASSERT_TRUE(Corvane::StarterPackModel::Instance().TryOpenDialog(false));
+  EXPECT_EQ(LastGameEventData1(154), "1042") << "the pop tells the current level";
+  auto* window = ui->GetUIWindow<StarterPackController>(StarterPackController::kPath);
+  ASSERT_NE(window, nullptr);
+  engine::Transform* panel = window->transform()->Find("SpecialOffer");
+  ASSERT_NE(panel, nullptr);
+  const float opening = panel->LocalScale().x;
+  Step(60);
+  EXPECT_LT(opening, panel->LocalScale().x) << "the panel grows in with the open tween";
+
+  device += 10'000;
+  Press(window->transform(), "SpecialOffer/Button");
+  EXPECT_EQ(Corvane::StoreUIModel::Instance()->IAPBIPara().data1, std::to_string(world->GetRecommendedNextLevel()))
+      << "the purchase names the recommended next level";
+  EXPECT_EQ(Corvane::StoreUIModel::Instance()->IAPBIPara().data2, std::to_string(172800 - 10));
+
+  // The bought pack: the window is closed but kept, before the offers hear of the sale's change.
+  bool openAtUpdate = true;
+  auto token = EventDispatcher::Instance()->AddEventListener(
+      "SALE_UPDATE", [&](BaseEvent&) { openAtUpdate = ui->IsWindowOpen(StarterPackController::kPath); });
+  const std::size_t before = testsupport::QueuedRm9Events().size();
+  auto row = Corvane::StoreUIModel::GetShopConfigById(7);
+  ASSERT_TRUE(row);
+  Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "starter-9");
+  Step();  // the bus delivers its queue
+  EventDispatcher::Instance()->RemoveEventListener("SALE_UPDATE", token);
+  EXPECT_FALSE(openAtUpdate);
+  EXPECT_EQ(ui->GetUIWindow<StarterPackController>(StarterPackController::kPath), window) << "kept, not destroyed";
+  // One monetization event per entry after the diamonds (group 0: 500 coins, 2 of item 11).
+  std::vector<uint32_t> amounts;
+  const auto queued = testsupport::QueuedRm9Events();
+  for (std::size_t i = before; i < queued.size(); ++i)
+    if (queued[i].has_monetization_i_a_p_event() && queued[i].monetization_i_a_p_event().transction_id() == "starter-9")
+      amounts.push_back(static_cast<uint32_t>(queued[i].monetization_i_a_p_event().reward_amount()));
+  EXPECT_EQ(amounts, (std::vector<uint32_t>{500, 2}));
+}
+
+TEST_F(WidgetsTest, StarterPackCloseButtonTweensOutThenDestroysTheWindow) {
+  using Corvane::StarterPackController;
+  auto* ui = Corvane::UIManager::Instance();
+  ASSERT_TRUE(Corvane::StarterPackModel::Instance().TryOpenDialog(false));
+  Step(60);
+  auto* window = ui->GetUIWindow<StarterPackController>(StarterPackController::kPath);
+  ASSERT_NE(window, nullptr);
+  Press(window->transform(), "SpecialOffer/close");
+  EXPECT_TRUE(ui->IsWindowOpen(StarterPackController::kPath)) << "open while the close tween runs";
+  Step(120);
+  EXPECT_FALSE(ui->IsWindowOpen(StarterPackController::kPath));
+  EXPECT_EQ(ui->GetUIWindow<StarterPackController>(StarterPackController::kPath), nullptr);
+}
 
 TEST_F(WidgetsTest, PackMarksFollowTheOfferAndItsDisplayType) {
   StartNewChef();
@@ -221,6 +302,12 @@ TEST_F(WidgetsTest, StoreSaleButtonHostEmptiesItselfAtTheEndOfARefreshFrame) {
     Step();
     EXPECT_EQ(host->transform()->ChildCount(), 0) << event;
   }
+  // The store window's layout carries one.
+  engine::GameObject* store = engine::Resources::InstantiateLayout("UI/Common/StoreUINew", nullptr);
+  ASSERT_NE(store, nullptr);
+  engine::Transform* placed = store->transform()->Find("Store/StoreSaleButtonList");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_NE(placed->gameObject()->GetComponent<Corvane::StoreSaleButtonListController>(), nullptr);
 }
 
 }  // namespace

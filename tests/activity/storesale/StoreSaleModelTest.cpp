@@ -7,6 +7,8 @@
 #include "../offers/OfferTestSupport.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
+#include "support/engine/WorldTest.h"
 #include "shop.pb.h"
 #include "storage/StorageShopRecords.h"
 
@@ -183,6 +185,21 @@ TEST_F(StoreSaleTest, DisplayItemIsTheOpenSaleThatEndsFirst) {
          {3, "b", "HANDSEL_MULTIPLES", 1, 0, 0, -1000, kDayMs},
          {4, "c", "HANDSEL_MULTIPLES", 1, 0, 0, -1000, kHourMs, 0}});
   EXPECT_EQ(Model().GetDisplayItem().ShopItemId, 3);  // pack 4 has no display style while others do
+}
+
+TEST_F(StoreSaleTest, TheBlankDisplayItemAndARefusedRecordAreLogged) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  EXPECT_EQ(Model().GetDisplayItem().ShopItemId, 0);
+  Apply({{2, "a", "BUY_GET_FREE", 2, 0}});  // no free count
+  engine::Debug::SetHandler(previous);
+  std::vector<std::string> errors;
+  for (const auto& [type, text] : log->entries)
+    if (type == engine::LogType::Error) errors.push_back(text);
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "商城打折礼包: 没有折扣礼包,不应该调用这个方法");
+  EXPECT_EQ(errors[1], "商城打折礼包: 打折类型BuyGetFreeData2不应该为空");
 }
 
 TEST_F(StoreSaleTest, NoticePopsOncePerRunCouponUntilClaimed) {

@@ -5,6 +5,7 @@
 
 #include "config/CommonUtilsLevels.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreWindowSeams.h"
 #include "engine/input/EventSystem.h"
 #include "guide/GuideServices.h"
 #include "guide/world/BoostGuider.h"
@@ -93,5 +94,18 @@ TEST_F(BoostGuiderTest, TheTimeoutGivesTheFreeBoostWithoutSelectingIt) {
 }
 
 }  // namespace
+
+TEST_F(BoostGuiderTest, TheStoreReadsAndSetsTheWorldGuidesBoostStoreFlag) {
+  // One flag: what the store sets the guide holds, and the other way round.
+  IStoreOffers& store = StoreWindowServices::Offers();
+  Wgm().On_E_BoostStore = false;
+  store.SetBoostStoreGuideFlag(true);
+  EXPECT_TRUE(Wgm().On_E_BoostStore);
+  Wgm().On_E_BoostStore = false;
+  EXPECT_FALSE(store.BoostStoreGuideFlag());
+  Wgm().On_E_BoostStore = true;
+  EXPECT_TRUE(store.BoostStoreGuideFlag());
+  Wgm().On_E_BoostStore = false;
+}
 
 }  // namespace boost_guider_test

@@ -1,0 +1,237 @@
+#pragma once
+// What the windows of both piggy bank editions share: the small view
+// helpers, the purchase reward window's binding, opening and close, the
+// level-end fill window's animation relay, and the lobby button's binding,
+// creation and counting-up fill. Each edition keeps its own window classes
+// (their names, paths and list slots differ); these pieces do the common
+// work. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "config/GameTables.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/Time.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
+#include "lobby/main/MainUIController.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
+#include "ui/UIWindow.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace Corvane::piggyparts {
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
+template <class T>
+void SetShown(const engine::Ref<T>& component, bool shown) {
+  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
+}
+
+// A tap on `button` runs `action` on `owner` while the owner lives.
+template <class W, class F>
+void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
+  if (auto* b = button.Get()) {
+    engine::Ref<W> self(owner);
+    b->onClick.Add([self, action] {
+      if (auto* w = self.Get()) (w->*action)();
+    });
+  }
+}
+
+// ---- purchase reward window ----
+
+class RewardBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Text> NumText;
+  engine::Ref<engine::Transform> GemIconTr;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::GameObject> Root;
+  RewardBindings();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// Opens the reward window at `path` (Fixed) with the bought row as its argument.
+template <class W>
+W* OpenRewardWindow(const char* path, const Config::ShopConfig& shopConfig) {
+  UIWindow::Args args;
+  args.emplace_back(std::make_shared<Config::ShopConfig>(shopConfig));
+  return UIManager::Instance()->OpenWindow<W>(path, UIWindowType::Fixed, args);
+}
+
+// The opening: the panel's open tween and the bought row of the arguments;
+// without one the window closes itself and the answer is null.
+std::shared_ptr<Config::ShopConfig> OpenedWithShopRow(UIWindow& window, const RewardBindings& view,
+                                                     const UIWindow::Args& objs);
+
+// The button: the window closes, the diamonds fly to the counter, the
+// caller's callback runs, then the lobby list rebuilds `listSlot`.
+void CloseReward(UIWindow& window, const RewardBindings& view, int gemNum, const std::function<void()>& callback,
+                 const std::function<void()>& reloadButton, int listSlot);
+
+// ---- level-end fill window ----
+
+// Relays the fill layout's animation events from "Root" to the window.
+template <class Window>
+class AnimationRelay : public engine::Behaviour {
+ public:
+  engine::Ref<Window> parent;
+  void OnAnimationCollectionPlaySound() {
+    if (auto* p = parent.Get()) p->OnAnimationCollectionPlaySound();
+  }
+  void OnAnimationCollectionFinish() {
+    if (auto* p = parent.Get()) p->OnAnimationCollectionFinish();
+  }
+  void OnAnimationFinish() {
+    if (auto* p = parent.Get()) p->OnAnimationFinish();
+  }
+};
+
+// ---- lobby button ----
+
+class ButtonBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Slider> ProgresBar;
+  engine::Ref<engine::Text> ProgresText;
+  engine::Ref<engine::GameObject> Reminder, FullTextTr;
+  ButtonBindings();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The button of layout `layout` under `parent`, or null (logged) when it
+// cannot be built.
+template <class B>
+B* CreateButton(const char* layout, engine::Transform* parent, const char* name) {
+  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(layout, parent->gameObject()) : nullptr;
+  if (!go) {
+    engine::Debug::LogError(std::string(name) + ": cannot build " + layout);
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  return go->AddComponent<B>();
+}
+
+// The lobby HUD's button of list slot `slot`, or null.
+template <class B>
+B* ButtonInLobby(MainUIActivityButtonListController::ButtonType slot) {
+  MainUIController* hud = MainUIController::GetUIWindow();
+  auto* list = hud ? hud->MainUIActivityButtonListController.Get() : nullptr;
+  return list ? dynamic_cast<B*>(list->GetButton(slot)) : nullptr;
+}
+
+// "shown/rewardUp" and the bar at the shown fill.
+void ShowButtonValue(const ButtonBindings& view, float shown, int rewardUp);
+
+// The fill and its full state on the button, at the fill last shown; false
+// (nothing drawn) without a current piggy.
+template <class Model>
+bool DrawButton(Model& model, const ButtonBindings& view) {
+  const auto* config = model.GetConfig();
+  auto data = model.GetOneData();
+  if (!config || !data) return false;
+  const bool full = model.GetRewardDiamondNumber() >= config->RewardUp();
+  SetShown(view.Reminder, full);
+  SetShown(view.FullTextTr, full);
+  SetShown(view.ProgresBar, !full);
+  ShowButtonValue(view, static_cast<float>(data->LastDiamondData()), config->RewardUp());
+  return true;
+}
+
+// The button's fill counting up from the fill last shown to the piggy's
+// fill over a second.
+struct FillCount {
+  bool animating = false;
+  float elapsed = 0, start = 0, now = 0, end = 0;
+
+  // Starts when the piggy holds more than was shown, and marks it shown.
+  template <class Data>
+  void Start(Data& data) {
+    if (data.DiamondData() <= data.LastDiamondData()) return;
+    elapsed = 0;
+    animating = true;
+    start = now = static_cast<float>(data.LastDiamondData());
+    end = static_cast<float>(data.DiamondData());
+    data.LastDiamondData = data.DiamondData();
+  }
+  // One frame of `dt` seconds; true when `now` moved. The count stops in
+  // the frame it arrives (`stopOnArrival`) or in the frame after.
+  bool Advance(float dt, bool stopOnArrival);
+};
+
+// The lobby offer list's piggy button of either edition. `Derived` names
+// the list slot (`kSlot`), the model (`Model()`), whether the second tick
+// waits for a negative count (`kTickBelowZero`) and whether the count-up stops
+// in its arriving frame (`kStopOnArrival`), and answers `SetRootNodeActive()`
+// and `OnTap()`.
+template <class Derived, class ModelT>
+class LobbyButton : public MainUIScrollListButton {
+ public:
+  using Bindings = ButtonBindings;
+
+  // The lobby HUD's button of this edition, or null.
+  static Derived* InLobby() { return ButtonInLobby<Derived>(Derived::kSlot); }
+  static void ReloadLobbyButton() {
+    if (auto* button = InLobby()) button->ReloadFromData();
+  }
+
+  std::string Key() override { return Derived::Model()->ActivityId; }
+  // First in the list once the piggy is full.
+  bool IsTop() override {
+    const auto* config = Derived::Model()->GetConfig();
+    return config && Derived::Model()->GetFill() >= config->RewardUp();
+  }
+  void ReloadFromData() {
+    reloaded_ = true;
+    const bool drawn = DrawButton(*Derived::Model(), view_);
+    Self().SetRootNodeActive();
+    if (drawn) StartAnim();
+  }
+  void StartAnim() {
+    if (auto data = Derived::Model()->GetOneData()) fill_.Start(*data);
+  }
+  const Bindings& View() const { return view_; }
+  bool IsAnimating() const { return fill_.animating; }
+
+ protected:
+  void Awake() override {
+    view_.FindChildren(transform(), false);
+    OnClick(view_.Button, &Self(), &Derived::OnTap);
+    ModelT* model = Derived::Model();
+    if (model->IsActivityOpened() || model->IsActivityInReward()) ReloadFromData();
+  }
+  void Update() override {
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+    tickTime_ -= dt;
+    if (Derived::kTickBelowZero ? tickTime_ < 0 : tickTime_ <= 0) {
+      tickTime_ = 1;
+      if (Self().SetRootNodeActive() && !reloaded_) ReloadFromData();
+    }
+    if (!fill_.Advance(dt, Derived::kStopOnArrival)) return;
+    const auto* config = Derived::Model()->GetConfig();
+    ShowButtonValue(view_, fill_.now, config ? config->RewardUp() : 0);
+  }
+
+  Bindings view_;
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+
+  float tickTime_ = 0;
+  bool reloaded_ = false;
+  FillCount fill_;
+};
+
+}  // namespace Corvane::piggyparts
