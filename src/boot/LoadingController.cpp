@@ -12,6 +12,7 @@
 #include "activity/monthcard/MonthCardActivityModel.h"
 #include "activity/storesale/SaleModel.h"
 #include "activity/storesale/StoreSaleModel.h"
+#include "activity/xmas/XmasActivityModelHelper.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -566,6 +567,12 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
     case SceneType::Login:
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UICommon/UICommon");
       break;
+    case SceneType::Activity: {
+      const auto* parm = Record<EnterActivityParm>(parms);
+      if (parm && static_cast<int>(parm->ActivityType) == 24)
+        Corvane::XmasActivityModelHelper::PreloadBellActivitySceneResources();
+      break;
+    }
     default:
       break;
   }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "account/AccountManager.h"
 #include "app/Sha1.h"
 #include "engine/ComponentRegistry.h"
@@ -123,8 +125,16 @@ void TestNetwork::StorageTest() {
     Note("the save is not loaded");
     return;
   }
-  // The coin count only: the save itself holds account data.
   Note("coins " + std::to_string(cook->GetCoinBalance()));
+  // The records by name and size only: their values hold account data
+  // (tokens, player and device ids), which stays out of the log.
+  const nlohmann::json records = nlohmann::json::parse(StorageManager::Instance()->ToJson(), nullptr, false);
+  if (!records.is_object()) {
+    Note("the save records do not read");
+    return;
+  }
+  for (const auto& [name, record] : records.items())
+    Note("record " + name + ": " + std::to_string(record.is_object() ? record.size() : 0) + " fields");
 }
 
 void TestNetwork::FacebookTest() {

@@ -110,6 +110,8 @@ const std::vector<std::string>& LobbyFeatureChecks::DelegatingNames() {
       "CheckHalloween2020",
       "CheckHalloween2020Notice",
       "CheckChristmas2020",
+      "CheckXmasButtonGuide",
+      "CheckXmasNotice",
       "CheckCouponList",
       "CheckWinStreak",
       "CheckMysteryBox",

@@ -35,6 +35,7 @@
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/roguelike/RogueLikeLevelViews.h"
+#include "activity/roguelike/RogueLikeStageViews.h"
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
@@ -1366,6 +1367,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikeGalleryButton",
        Paths({"__RogueLikeButton", "__RogueLikeButton/__TimerText", "__DownloadState", "__DownloadState/__ImageProgress",
               "__DownloadState/__TextProgress", "__DownloadState/__Button"})},
+      {"RogueLike/RogueLikeMainUIRearCell", Make<Corvane::RogueLikeMainUIRearCellView>()},
+      {"RogueLike/RogueLikeStageRewardDiamondKeyBoard", Make<Corvane::RogueLikeStageRewardDiamondKeyBoardView>()},
       {"RogueLike/WorldScrollMap", Paths({"MapBg/Viewport/Content", "MapMg/Viewport/Content", "MapLevel/Viewport/Content"})},
       {"RogueLike/RogueLikeWorld1Part_BG", Paths({})},
       {"RogueLike/RogueLikeWorld1Midground1", Paths({})},

@@ -152,6 +152,9 @@ TEST_F(TestNetworkTest, TheChecksAfterLoginLogWhatTheyLearnOnly) {
       .SetCoinBalance(321);
   test->StorageTest();
   EXPECT_TRUE(log->Contains("TestNetwork: coins 321"));
+  // Each registered record by name and size; no value of the save.
+  EXPECT_TRUE(log->Contains("TestNetwork: record StorageCook: "));
+  EXPECT_TRUE(log->Contains("TestNetwork: record StorageCommon: "));
 
   test->FacebookTest();
   const std::vector<std::string> sent = Requests();

@@ -253,6 +253,40 @@ TEST_F(ColorDessertRushTest, ExitWarningsGoDessertBeforeColorAndTheColorHelpClos
   EXPECT_TRUE(StepUntil([] { return !UIManager::Instance()->IsWindowOpen(ColorRushHelpUIController::kPath); }));
 }
 
+TEST_F(ColorDessertRushTest, TheColorExitWarningsCardCheckOpensTheCardOnlyOnceTheCardsAreUnlocked) {
+  Color()->IsActivedLevel = true;
+  ASSERT_TRUE(LevelUiServices::Events().TryEventWarning(nullptr, [] {}, [] {}, "quit"));
+  Color()->IsActivedLevel = false;
+  auto* warning = ColorRushFailUIController::Get();
+  ASSERT_NE(warning, nullptr);
+  warning->CheckCard();
+  Step(2);
+  EXPECT_EQ(RushScratchCardNormalMainController::Get(RushKind::Color), nullptr) << "the cards are locked";
+  Color()->GetStorageActivityData().ClaimedCard.Set(true);
+  warning->CheckCard();
+  EXPECT_TRUE(StepUntil([] { return RushScratchCardNormalMainController::Get(RushKind::Color) != nullptr; }));
+}
+
+// The fail notices close destroyed and leave the lobby pop-up queue broken off.
+TEST_F(ColorDessertRushTest, TheFailNoticesCloseWithoutResumingTheLobbyQueue) {
+  int resumed = 0;
+  UIManager::SetWorldCheckHooks([&] { ++resumed; }, [] {});
+  for (const char* button : {"Root/Background/TopGroup/CloseButton", "Root/Background/BottomGroup/PlayButton"}) {
+    SCOPED_TRACE(button);
+    UIWindow* notices[] = {ColorRushFailNoticeController::Open(), DessertRushFailNoticeController::Open()};
+    for (UIWindow* notice : notices) {
+      ASSERT_NE(notice, nullptr);
+      ASSERT_TRUE(TapAt(notice, button));
+    }
+    EXPECT_TRUE(StepUntil([] {
+      return !UIManager::Instance()->IsWindowOpen(ColorRushFailNoticeController::kPath) &&
+             !UIManager::Instance()->IsWindowOpen(DessertRushFailNoticeController::kPath);
+    }));
+  }
+  UIManager::SetWorldCheckHooks(nullptr, nullptr);
+  EXPECT_EQ(resumed, 0);
+}
+
 }  // namespace
 
 }  // namespace color_dessert_rush_test

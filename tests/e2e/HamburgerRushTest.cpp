@@ -7,6 +7,8 @@
 // cards and starts no new round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "config/GameTables.h"
 #include "economy/iap/IAPCatalogue.h"
 #include "economy/iap/IAPManager.h"
+#include "assets/ResourcesManager.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/window/StoreWindowSetup.h"
 #include "engine/GameObject.h"
@@ -452,6 +455,37 @@ TEST_F(HamburgerRushTest, TheMainWindowPlacesItsStagesAlongTheBarAndTipsAGiftsRe
   ASSERT_TRUE(Tap(w, group + "/**LevelCell0/GiftCell"));
   EXPECT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(TipRewardWhiteView::AssetPath4UIWindow); }));
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(HamburgerRushTipRewardController::kPath));
+}
+
+TEST_F(HamburgerRushTest, TheExitWarningPlacesItsStagesAlongTheBar) {
+  M()->IsActivedLevel = true;
+  ASSERT_TRUE(LevelUiServices::Events().TryEventWarning(nullptr, [] {}, [] {}, "quit"));
+  auto* w = UIManager::Instance()->GetUIWindow<HamburgerRushFailUIController>(HamburgerRushFailUIController::kPath);
+  ASSERT_NE(w, nullptr);
+  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup";
+  auto* parent = w->transform()->Find(group)->gameObject()->rectTransform();
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = w->transform()->Find(group + "/**LevelCell" + std::to_string(i))->gameObject()->rectTransform();
+    EXPECT_NEAR(cell->anchoredPosition.x, parent->Size().x * static_cast<float>(i + 1) / 3.f, 0.01f) << i;
+  }
+  M()->IsActivedLevel = false;
+}
+
+TEST_F(HamburgerRushTest, TheMainWindowReleasesTheEventsAtlasWhenItIsDestroyed) {
+  R().PassLevelNum.Set(0);
+  R().PopedHelp.Set(true);
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  auto cached = [resources] {
+    const auto names = resources->GetAllCachedAtlasName();
+    return std::find(names.begin(), names.end(), "HamburgerRushAtlas") != names.end();
+  };
+  ASSERT_NE(resources->LoadSpriteAtlas(HamburgerRushActivityModel::kAtlas), nullptr);
+  ASSERT_TRUE(cached());
+  ASSERT_NE(HamburgerRushMainUIController::Open(false, false), nullptr);
+  Step(2);
+  EXPECT_TRUE(cached()) << "kept while the window shows";
+  HamburgerRushMainUIController::Close();
+  EXPECT_TRUE(StepUntil([&] { return !cached(); }));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/roguelike/RogueLikeGuide.h"
 #include "activity/roguelike/RogueLikeLobby.h"
+#include "activity/roguelike/RogueLikeMapTipBox.h"
 #include "activity/roguelike/RogueLikeSceneBI.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
+#include "activity/roguelike/RogueLikeStageViews.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
@@ -51,27 +53,23 @@ engine::Slider* SliderAt(engine::GameObject* root, std::string_view path) {
   return go ? go->GetComponent<engine::Slider>() : nullptr;
 }
 
-// One reward item: the large icon and the amount; an id without a reward row
-// leaves the item as it was.
-void DrawItem(engine::GameObject* item, int id, int count) {
-  auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
-  if (!reward) return;
-  ui::SetSprite(item, "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
-  ui::SetText(item, "__QuantityText", Config::RewardsConfig::ParseRewardNumText(reward.get(), count));
-}
-
-// Fills `group` with one item per reward, reusing (and hiding) its children.
-void DrawItems(engine::GameObject* group, const std::vector<int>& ids, const std::vector<int>& counts) {
+// Draws one pooled item per reward under `group`: a missing i-th item is
+// made, the items beyond the count are hidden.
+void DrawItems(std::vector<engine::Ref<RogueLikeStageRewardItemController>>& pool, engine::GameObject* group,
+               const std::vector<int>& ids, const std::vector<int>& counts) {
   if (!group) return;
-  engine::Transform* t = group->transform();
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    engine::GameObject* item = static_cast<int>(i) < t->ChildCount() ? t->GetChild(static_cast<int>(i))->gameObject()
-                                                                     : ui::Instantiate("RogueLikeStageRewardItem", group);
-    if (!item) return;
-    item->SetActive(true);
-    DrawItem(item, ids[i], i < counts.size() ? counts[i] : 0);
+    if (i >= pool.size() || !pool[i]) {
+      RogueLikeStageRewardItemController* item = RogueLikeStageRewardItemController::Create(group);
+      if (!item) return;
+      if (i >= pool.size()) pool.emplace_back(item);
+      else pool[i] = item;
+    }
+    pool[i]->gameObject()->SetActive(true);
+    pool[i]->SetData(ids[i], i < counts.size() ? counts[i] : 0);
   }
-  for (int i = static_cast<int>(ids.size()); i < t->ChildCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
+  for (std::size_t i = ids.size(); i < pool.size(); ++i)
+    if (pool[i]) pool[i]->gameObject()->SetActive(false);
 }
 
 float ExpTowards(const RogueLikeActivityModel::Rewards& row, bool& has) {
@@ -160,6 +158,14 @@ void RogueLikeStageRewardCellController::RefreshCell(int index) {
   Redraw(false);
 }
 
+void RogueLikeStageRewardCellController::SetData(RogueLikeStageRewardController* window,
+                                                 std::shared_ptr<RogueLikeActivityModel::Rewards> row) {
+  window_ = window;
+  row_ = std::move(row);
+}
+
+RogueLikeStageRewardController* RogueLikeStageRewardCellController::Window() const { return window_.Get(); }
+
 float RogueLikeStageRewardCellController::BarValue() const {
   engine::Slider* bar = SliderAt(gameObject(), "MiddleGroup/__SliderGroup/SliderBack");
   return bar ? bar->Value() : 0.f;
@@ -168,8 +174,9 @@ float RogueLikeStageRewardCellController::BarValue() const {
 void RogueLikeStageRewardCellController::Redraw(bool animateBar) {
   if (!row_) return;
   engine::GameObject* go = gameObject();
-  DrawItems(ui::Find(go, "FreePassGroup/__FreeCellGroup"), row_->FreeReward(), row_->FreeRewardCount());
-  DrawItems(ui::Find(go, "GoldPassGroup/__BottomCellGroup"), row_->KeyReward(), row_->KeyRewardCount());
+  DrawItems(freeItems_, ui::Find(go, "FreePassGroup/__FreeCellGroup"), row_->FreeReward(), row_->FreeRewardCount());
+  DrawItems(purchaseItems_, ui::Find(go, "GoldPassGroup/__BottomCellGroup"), row_->KeyReward(),
+            row_->KeyRewardCount());
   const std::string id = std::to_string(row_->Id());
   ui::SetText(go, "MiddleGroup/__NoClaimImage/__NoClaimText", id);
   ui::SetText(go, "MiddleGroup/__ReceivedGetImage/__AvailableText", id);
@@ -298,6 +305,7 @@ void RogueLikeStageRewardController::PrivateAwake() {
   bind("ROOT/__ButtonGroup/BuyButton", &RogueLikeStageRewardController::OnBuyClick);
   bind(std::string(kBox) + "/BoxRewardGroup/RewardButton", &RogueLikeStageRewardController::OnBoxClick);
   bind(std::string(kBox) + "/__ConfirmGroup/ConfirmButton", &RogueLikeStageRewardController::OnBoxClaimClick);
+  bind(kLevelBadge, &RogueLikeStageRewardController::OnLevelBadgeClick);
   if (engine::GameObject* track = ui::Find(go, kTrack)) {
     track_ = track->GetOrAddComponent<::ui::TableGridView>();
     track_->direction = ::ui::TableGridView::Direction::Horizontal;
@@ -378,7 +386,14 @@ void RogueLikeStageRewardController::Start() {
   const bool box = type && type->IsOpenBox();
   for (const char* part : {"/BG", "/BoxRewardGroup", "/__LevelProgressGroup"})
     ui::Show(gameObject(), std::string(kBox) + part, box);
-  if (!box) ui::Show(gameObject(), "ROOT/__ContentText", false);
+  // The caption shows with the box; it names the loop's experience even
+  // before the box is unlocked, so no layout text stays on screen.
+  ui::Show(gameObject(), "ROOT/__ContentText", box);
+  if (box) {
+    auto cfg = Cfg().ActivityConfig();
+    ui::SetText(gameObject(), "ROOT/__ContentText",
+                ui::LocFormat("UI_roguelike_LoopRewards", std::to_string(cfg ? cfg->LoopEx() : 0)));
+  }
 }
 
 void RogueLikeStageRewardController::ResetStateUI() {
@@ -504,6 +519,13 @@ void RogueLikeStageRewardController::OnBuyClick() { BuyGoldenCoupon(); }
 
 void RogueLikeStageRewardController::OnBoxClick() {
   if (!M().IsBoughtGold()) ui::Play(gameObject(), std::string(kBox) + "/__GoldLockGruop/__LockImage", "MaskBound_Lock");
+}
+
+void RogueLikeStageRewardController::OnLevelBadgeClick() {
+  auto it = Cfg().RewardsDictByLevelId.find(M().GetCurrentStageLevel() + 1);
+  if (it == Cfg().RewardsDictByLevelId.end() || !it->second) return;
+  if (engine::GameObject* badge = ui::Find(gameObject(), kLevelBadge))
+    RogueLikeMainUITipBoxController::Open(badge->transform(), it->second, 0, -140);
 }
 
 void RogueLikeStageRewardController::OnBoxClaimClick() {

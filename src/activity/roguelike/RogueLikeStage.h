@@ -39,9 +39,18 @@ class RogueLikeMainUIFixedRewardMiddleCellController : public RogueLikeStageRewa
   std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
 };
 
+class RogueLikeStageRewardController;
+class RogueLikeStageRewardItemController;
+
 class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseController {
  public:
   static constexpr const char* kLayout = "RogueLikeStageRewardCell";
+  // Keeps the owning window and the row (the refresh hook sets the row too).
+  void SetData(RogueLikeStageRewardController* window, std::shared_ptr<RogueLikeActivityModel::Rewards> row);
+  RogueLikeStageRewardController* Window() const;
+  // The item pools of the free and the golden part; they only grow.
+  const std::vector<engine::Ref<RogueLikeStageRewardItemController>>& FreeItems() const { return freeItems_; }
+  const std::vector<engine::Ref<RogueLikeStageRewardItemController>>& PurchaseItems() const { return purchaseItems_; }
   void OnCellCreated() override;
   void RefreshCell(int index) override;
   float PlayAnimationForLevelUpAndAddExp() override;
@@ -58,6 +67,8 @@ class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseCo
   engine::Routine MoveBar(float from, float to, float seconds);
   engine::Routine UnlockThenRedraw();
   std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
+  engine::Ref<RogueLikeStageRewardController> window_;
+  std::vector<engine::Ref<RogueLikeStageRewardItemController>> freeItems_, purchaseItems_;
   RogueLikeActivityModel::StageRewardState free_ = RogueLikeActivityModel::StageRewardState::LevelLock;
   RogueLikeActivityModel::StageRewardState gold_ = RogueLikeActivityModel::StageRewardState::GoldLock;
 };
@@ -69,6 +80,9 @@ class RogueLikeStageRewardController : public UIWindow,
   static constexpr const char* kLayout = "/RogueLikeStageReward";
   static constexpr const char* kTrack = "ROOT/GameObject/BG/MiddleGroup/Scroll View";
   static constexpr const char* kBox = "ROOT/GameObject/RogueLikeMainUIRearCell";
+  // The current stage's badge: a tap shows the next stage's rewards in the
+  // reward tip box.
+  static constexpr const char* kLevelBadge = "ROOT/__LevelProgressGroup/LevelGroup/LevelBG";
   static RogueLikeStageRewardController* Open();
   static RogueLikeStageRewardController* GetWindow();
 
@@ -85,6 +99,7 @@ class RogueLikeStageRewardController : public UIWindow,
   void OnBuyClick();
   void OnBoxClick();
   void OnBoxClaimClick();
+  void OnLevelBadgeClick();
   void UpdateStageTopUI();
   void UpdateRewardBox();
   ui::TableGridView* Track() const { return track_.Get(); }

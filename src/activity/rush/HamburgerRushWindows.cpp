@@ -8,6 +8,7 @@
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
@@ -127,6 +128,7 @@ void HamburgerRushMainUIController::PrivateAwake() {
 
 void HamburgerRushMainUIController::OnDestroy() {
   if (Model()->MainWindowHooksAre(&hooks_)) Model()->SetMainWindowHooks(nullptr);
+  CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlas(HamburgerRushActivityModel::kAtlas);
 }
 
 void HamburgerRushMainUIController::OnOpenWindow(const Args& objs) {
@@ -351,6 +353,9 @@ void HamburgerRushFailUIController::UpdateRound() {
     Show(cell + "/GiftCell", i >= claimed);
   }
   const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
+  for (int i = 0; i < 3 && i < stages; ++i)
+    PlaceCell(Child("Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i)),
+              round->Stage[i] / goal);
   SetBar(kBar, Model()->GetWinLevelContinuousAmount() / goal);
   const int index = Model()->CakeImageIndex();
   if (index >= 0 && index < static_cast<int>(round->Image.size()))
@@ -478,9 +483,9 @@ HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Tra
   const bool inReward = m->IsActivityInReward();
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
+  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_SHOW_ICON);
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
-  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_SHOW_ICON);
   UIRoot::LocalizePlainTexts(go);
   return go->GetOrAddComponent<HamburgerRushButtonController>();
 }

@@ -78,8 +78,8 @@ class RushLevelCompleted final : public ILevelCompletedEvents {
 
 // The streak rushes around a level: their exit warnings, tried dessert, then
 // hamburger, then color (the first that opens ends the chain), and their
-// badges in the level-completed window in the same order (one sorting order
-// below the window's pendants).
+// badges in the level-completed window in the same order, each one sorting
+// order below the one before; and the level rush's panel on a start window.
 class RushLevelUi final : public ILevelUiEvents {
  public:
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
@@ -89,12 +89,18 @@ class RushLevelUi final : public ILevelUiEvents {
            HamburgerRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId) ||
            ColorRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId, failOrQuit);
   }
-  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int /*levelId*/, bool isLevelComplete,
+  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
                                int sortingOrder, std::function<void()> done) override {
+    // The level rush's panel on the start window of a level its round counts.
+    if (!isLevelComplete && activityGroup)
+      LevelRushFloatingObjectController::Open(activityGroup, LevelRushModel::Instance()->IsLevelCounted(levelId),
+                                              sortingOrder - 1);
     if (isLevelComplete && activityGroup) {
-      DessertRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
-      HamburgerRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
-      ColorRushFloatingObjectController::Create(activityGroup->transform(), sortingOrder - 1);
+      // Each badge made sits one sorting order below the one before.
+      engine::Transform* group = activityGroup->transform();
+      if (DessertRushFloatingObjectController::Create(group, sortingOrder - 1)) --sortingOrder;
+      if (HamburgerRushFloatingObjectController::Create(group, sortingOrder - 1)) --sortingOrder;
+      ColorRushFloatingObjectController::Create(group, sortingOrder - 1);
     }
     if (done) done();
   }

@@ -773,8 +773,9 @@ ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
 
 void ColorRushFailNoticeController::PrivateAwake() {
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(true); });
+  // Destroyed; the lobby pop-up queue is not resumed.
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(); });
 }
 
 DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
@@ -784,8 +785,9 @@ DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
 
 void DessertRushFailNoticeController::PrivateAwake() {
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(true); });
+  // Destroyed; the lobby pop-up queue is not resumed.
+  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(); });
+  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(); });
 }
 
 // ---- help ----
@@ -903,6 +905,11 @@ void ColorRushFailUIController::OnGiftClick(int i) {
   engine::GameObject* button = Child(ColorRushMainUIController::CellPath(i) + "/GiftPackButton");
   OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(button ? button->transform() : nullptr, *round, i,
                                                                    false);
+}
+
+void ColorRushFailUIController::CheckCard() {
+  if (!Color()->IsCardsActived() || !InLobby()) return;
+  OpenCards<ColorRushActivityModel>(RushKind::Color);
 }
 
 DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> stay,

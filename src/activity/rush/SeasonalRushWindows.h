@@ -154,6 +154,8 @@ class ColorRushFailUIController : public RushWindow {
                                          const std::string& failOrQuit);
   static ColorRushFailUIController* Get();
   void PrivateAwake() override;
+  // In the lobby with the cards unlocked: the paid or the free card window.
+  void CheckCard();
 
  private:
   void UpdateRound();

@@ -16,6 +16,7 @@
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
+#include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
@@ -220,15 +221,20 @@ void XmasActivityModelHelper::EnterBellActivity() {
 
 void XmasActivityModelHelper::EnterBellActivityScene(bool openLevelStartWindow) {
   openLevelStartWindow_ = openLevelStartWindow;
-  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasBellActivityButton));
   if (SceneChanger()) {
     SceneChanger()();
-    return;
+  } else {
+    EnterActivityParm parm;
+    parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int>(Bell().ActivityType));
+    UiLoadingController::SetLoadingPrefab(Bell().GetLoadingResPath(), false);
+    if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Activity, parm});
   }
-  EnterActivityParm parm;
-  parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int>(Bell().ActivityType));
-  UiLoadingController::SetLoadingPrefab(Bell().GetLoadingResPath(), false);
-  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Activity, parm});
+  // The bell button's guide step is done once the scene change is asked for.
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasBellActivityButton));
+}
+
+void XmasActivityModelHelper::PreloadBellActivitySceneResources() {
+  for (const char* atlas : kBellSceneAtlases) CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(atlas);
 }
 
 void XmasActivityModelHelper::CreateBellActivityScene() {

@@ -57,11 +57,20 @@ class XmasActivityModelHelper {
 
   static bool CheckActivityNoticePop();
   static bool CheckDoubleRewardNoticePop();
+  // The lobby pop-up checks the event registers, by name.
+  static constexpr const char* kNoticeCheck = "CheckXmasNotice";
+  static constexpr const char* kGuideCheck = "CheckXmasButtonGuide";
   static bool NothingHappenedInRewardTime();
 
   static void OnSnowCompleted();
   static void EnterBellActivity();
   static void EnterBellActivityScene(bool openLevelStartWindow);
+  // The bell scene's three sprite atlases; the loading sequence's preload step
+  // calls it when the next scene is the activity scene of type 24.
+  static void PreloadBellActivitySceneResources();
+  static constexpr const char* kBellSceneAtlases[] = {"UIXmasStage1Atlas/UIXmasStage1Atlas",
+                                                      "UIXmasStage2Atlas/UIXmasStage2Atlas",
+                                                      "UIXmasSceneAtlas/UIXmasSceneAtlas"};
   // Builds the bell scene once the activity scene is entered for type 24.
   static void CreateBellActivityScene();
   // Outside state None: ends the version manager's protect mode and, online,

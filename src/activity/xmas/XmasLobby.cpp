@@ -17,6 +17,7 @@
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/WorldGuideData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -77,7 +78,23 @@ XmasButtonController* XmasButtonController::CreateButton(engine::Transform* pare
   return go->GetOrAddComponent<XmasButtonController>();
 }
 
+namespace {
+engine::Ref<XmasButtonController>& LiveButton() {
+  static engine::Ref<XmasButtonController> live;
+  return live;
+}
+}  // namespace
+
+XmasButtonController* XmasButtonController::Live() { return LiveButton().Get(); }
+
+bool XmasButtonController::CheckButtonGuides() {
+  XmasButtonController* button = Live();
+  if (!button || !button->gameObject()->ActiveInHierarchy()) return false;
+  return button->TryShowSnowGuide() || button->TryShowBellGuide();
+}
+
 void XmasButtonController::Awake() {
+  LiveButton() = this;
   Show(gameObject()->Find("XmasButton/__Image1"), false);
   Show(gameObject()->Find("XmasButton/__Image2"), false);
   engine::Ref<XmasButtonController> self = this;
@@ -92,6 +109,8 @@ void XmasButtonController::Awake() {
 void XmasButtonController::Start() {
   Snow().UpdateRemind();
   XmasBellActivityModel::Instance()->UpdateRemind();
+  // The event shows in the lobby: map 99's level bundles come in the background.
+  XmasActivityModelHelper::DownloadRestaurantResource();
 }
 
 void XmasButtonController::Update() {
@@ -421,8 +440,18 @@ void InstallXmasLobby() {
   ActivityButtonListController::RegisterButton(kSlot, [](engine::Transform* list) -> engine::Component* {
     return XmasButtonController::CreateButton(list);
   });
+  // The lobby pop-up queue: the button's guide, then the daily and the
+  // multiplier notice.
+  LobbyFeatureChecks::Register(XmasActivityModelHelper::kGuideCheck, [] { return XmasButtonController::CheckButtonGuides(); });
+  LobbyFeatureChecks::Register(XmasActivityModelHelper::kNoticeCheck, [] {
+    return XmasActivityModelHelper::CheckActivityNoticePop() || XmasActivityModelHelper::CheckDoubleRewardNoticePop();
+  });
 }
 
-void UninstallXmasLobby() { ActivityButtonListController::UnregisterButton(kSlot); }
+void UninstallXmasLobby() {
+  ActivityButtonListController::UnregisterButton(kSlot);
+  LobbyFeatureChecks::Unregister(XmasActivityModelHelper::kGuideCheck);
+  LobbyFeatureChecks::Unregister(XmasActivityModelHelper::kNoticeCheck);
+}
 
 }  // namespace Corvane

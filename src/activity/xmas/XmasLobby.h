@@ -37,6 +37,11 @@ class XmasButtonController : public engine::Behaviour {
   // bell state. False when none was scheduled.
   bool TryShowSnowGuide();
   bool TryShowBellGuide();
+  // The button last made in the lobby; null once it is gone.
+  static XmasButtonController* Live();
+  // The lobby's guide check: the snow guide, else the bell guide, at the
+  // live button. False without a button.
+  static bool CheckButtonGuides();
 
  private:
   bool ScheduleGuide(int step, int tutorialId);

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawnState.h"
+#include "engine/render/FontFallbackSdl.h"
 #include "engine/render/SdlSupport.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -147,7 +148,7 @@ Vector2 MeasureSegment(const TextRun& run, std::string_view text) {
   std::string s(text);
   if (!f) return {0.55f * run.size * static_cast<float>(s.size()), run.size * 1.2f};
   int w = 0, h = 0;
-  if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  if (!s.empty()) fonts::SizeUTF8(f, FontPixels(run.size), run.bold, s.c_str(), &w, &h);
   return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(f))};
 }
 
@@ -251,7 +252,8 @@ SDL_Texture* TextTexture(const TextRun& run, const std::string& text) {
   TextKey key{text, FontPixels(run.size), run.bold, FontFile(run.font)};
   if (auto it = s.texts.find(key); it != s.texts.end()) return it->second;
   if (!f) return nullptr;
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* glyphs =
+      fonts::RenderUTF8(f, FontPixels(run.size), run.bold, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyphs) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(s.renderer, glyphs);
   SDL_FreeSurface(glyphs);

@@ -9,6 +9,13 @@
 #include "../list/ActivityListFixture.h"
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/RushInstall.h"
+#include "activity/rush/SeasonalRushWindows.h"
+#include "activity/rush/HamburgerRushWindows.h"
+#include "economy/LevelUiSeams.h"
+#include "engine/BuildPaths.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "level/LevelStreakListener.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "storage/StorageCookActivity.h"
@@ -167,6 +174,28 @@ TEST_F(HamburgerRushModelTest, APaidWinEndsTheCardsAndTheEvent) {
   EXPECT_EQ(r.ClaimedState.Get(), 0);
   EXPECT_FALSE(M()->IsActivityOpened());
   EXPECT_FALSE(M()->OnPurchase());
+}
+
+// The level-completed window's rush badges: dessert, hamburger and color,
+// each one sorting order below the one before.
+TEST_F(HamburgerRushModelTest, TheThreeRushBadgesStackOneSortingOrderApart) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  Model().ParseActivityServerData(Reply({{.id = kId, .type = "39", .config = Config()},
+                                         {.id = "color-1", .type = "40", .config = Config()},
+                                         {.id = "dessert-1", .type = "38", .config = Config()}}));
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  int done = 0;
+  LevelUiServices::Events().OpenLevelWindowPendants(group, 1011, true, 20, [&] { ++done; });
+  EXPECT_GE(done, 1);
+  auto orderOf = [&](auto* badge) {
+    auto* canvas = badge ? badge->gameObject()->template GetComponent<engine::Canvas>() : nullptr;
+    return canvas ? canvas->sortingOrder : -1;
+  };
+  EXPECT_EQ(orderOf(group->GetComponentInChildren<DessertRushFloatingObjectController>()), 19);
+  EXPECT_EQ(orderOf(group->GetComponentInChildren<HamburgerRushFloatingObjectController>()), 18);
+  EXPECT_EQ(orderOf(group->GetComponentInChildren<ColorRushFloatingObjectController>()), 17);
+  engine::Destroy(group);
+  Step();
 }
 
 }  // namespace

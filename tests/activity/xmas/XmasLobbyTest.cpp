@@ -13,6 +13,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/LocaleConfigManager.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -144,6 +145,30 @@ TEST_F(XmasLobbyTest, TheButtonsGuideWaitsForItsPhaseAndShowsUntilItsStepIsFinis
   Step(30);
   WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
   EXPECT_FALSE(button->TryShowSnowGuide()) << "its step is finished";
+}
+
+// The lobby pop-up queue reaches the event through its two registered checks:
+// the guide at the live button, then the daily notice or else the one-time
+// multiplier notice.
+TEST_F(XmasLobbyTest, TheLobbyQueueRunsTheButtonGuideAndTheNoticesByTheirNames) {
+  const auto& names = LobbyFeatureChecks::DelegatingNames();
+  for (const char* name : {XmasActivityModelHelper::kGuideCheck, XmasActivityModelHelper::kNoticeCheck})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+
+  EXPECT_FALSE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kGuideCheck)) << "no button in the lobby";
+  auto* button = XmasButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kGuideCheck));
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
+  EXPECT_FALSE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kGuideCheck)) << "its step is finished";
+
+  windows.clear();
+  EXPECT_TRUE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kNoticeCheck));
+  EXPECT_FALSE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kNoticeCheck)) << "same day, no multiplier yet";
+  At(12 * kDay + 1);
+  EXPECT_TRUE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kNoticeCheck));
+  EXPECT_FALSE(LobbyFeatureChecks::Run(XmasActivityModelHelper::kNoticeCheck));
+  EXPECT_EQ(windows, (std::vector<std::string>{"notice auto", "double notice"}));
 }
 
 TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {

@@ -3,10 +3,17 @@
 // lobby notices and the way into the bell scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "XmasFixture.h"
 #include "app/EventDispatcher.h"
 #include "config/CommonUtilsTime.h"
+#include "assets/ResourcesManager.h"
+#include "engine/BuildPaths.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "storage/StorageGalleryRecords.h"
 
 namespace xmastest {
@@ -178,6 +185,27 @@ TEST_F(XmasPhaseStateTest, AnAskedLevelStartOpensOnceAfterTheSceneIsBuilt) {
   XmasActivityModelHelper::CreateBellActivityScene();
   XmasActivityModelHelper::CreateBellActivityScene();
   EXPECT_EQ(windows, (std::vector<std::string>{"bell scene", "scene", "level start auto", "scene"}));
+}
+
+TEST_F(XmasPhaseStateTest, TheBellButtonsGuideStepIsSavedAfterTheSceneChange) {
+  constexpr int kStep = static_cast<int>(GuideStepEnum::E_XmasBellActivityButton);
+  std::vector<bool> finishedAtChange;
+  XmasActivityModelHelper::SetSceneChanger(
+      [&] { finishedAtChange.push_back(WorldGuideManager::Instance()->IsFinished(kStep)); });
+  XmasActivityModelHelper::EnterBellActivityScene(false);
+  EXPECT_EQ(finishedAtChange, std::vector<bool>{false});
+  EXPECT_TRUE(WorldGuideManager::Instance()->IsFinished(kStep));
+}
+
+TEST_F(XmasPhaseStateTest, TheBellScenePreloadLoadsItsThreeAtlases) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  for (const char* atlas : XmasActivityModelHelper::kBellSceneAtlases) resources->UnloadSpriteAtlasImmediate(atlas);
+  XmasActivityModelHelper::PreloadBellActivitySceneResources();
+  const auto cached = resources->GetAllCachedAtlasName();
+  for (const char* atlas : {"UIXmasStage1Atlas", "UIXmasStage2Atlas", "UIXmasSceneAtlas"})
+    EXPECT_NE(std::find(cached.begin(), cached.end(), atlas), cached.end()) << atlas;
+  for (const char* atlas : XmasActivityModelHelper::kBellSceneAtlases) resources->UnloadSpriteAtlasImmediate(atlas);
 }
 
 TEST_F(XmasPhaseStateTest, TheButtonStaysAwayInRewardTimeOnlyWhenTheEventWasNeverOpened) {

@@ -1,0 +1,194 @@
+#include "activity/roguelike/RogueLikeStageViews.h"
+
+#include <string>
+
+#include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeConfig.h"
+#include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "ui/WaitingController.h"
+#include "ui/effects/CommonUtilsMotion.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeStageRewardItemController, RogueLikeStageRewardItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeMainUIRearCellController, RogueLikeMainUIRearCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeStageRewardDiamondKeyBoardController,
+                             RogueLikeStageRewardDiamondKeyBoardController);
+
+namespace Corvane {
+
+namespace ui = roguelike_ui;
+
+namespace {
+
+RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
+
+// Instantiates the event's layout and binds `C`'s view; a layout that does
+// not load or bind leaves nothing behind.
+template <class C>
+C* MakePart(const char* layout, engine::GameObject* parent) {
+  engine::GameObject* go = ui::Instantiate(layout, parent);
+  if (!go) {
+    engine::Debug::LogError(std::string("RogueLike: the layout \"") + layout + "\" does not load");
+    return nullptr;
+  }
+  C* c = go->AddComponent<C>();
+  if (!c->BindView()) {
+    engine::Destroy(go);
+    return nullptr;
+  }
+  return c;
+}
+
+void SetValue(const engine::Ref<engine::Slider>& bar, float v) {
+  if (engine::Slider* s = bar.Get()) s->SetValue(v);
+}
+void SetText(const engine::Ref<engine::Text>& text, const std::string& s) {
+  if (engine::Text* t = text.Get()) t->SetText(s);
+}
+void Show(engine::Component* c, bool on) {
+  if (c && c->gameObject()->ActiveSelf() != on) c->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+// ---- bindings -----------------------------------------------------------------------------
+
+RogueLikeStageRewardItemView::RogueLikeStageRewardItemView() {
+  Bind("__IconImage", __IconImageImage);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+}
+bool RogueLikeStageRewardItemView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeMainUIRearCellView::RogueLikeMainUIRearCellView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("BoxRewardGroup/RewardButton", RewardButtonButton);
+  Bind("__ConfirmGroup", __ConfirmGroupRectTransform);
+  Bind("__ConfirmGroup/ConfirmButton", ConfirmButtonButton);
+  Bind("__LevelProgressGroup", __LevelProgressGroupRectTransform);
+  Bind("__LevelProgressGroup/ProgressBar", ProgressBarSlider);
+  Bind("__LevelProgressGroup/ProgressBar/__ExpText", __ExpTextTextMesh);
+}
+bool RogueLikeMainUIRearCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeStageRewardDiamondKeyBoardView::RogueLikeStageRewardDiamondKeyBoardView() {
+  Bind("", RectTransform);
+  Bind("IconImage/__Text", __TextTextMesh);
+  Bind("__DexcribeText ", __DexcribeTextTextMesh);
+  Bind("__LockMaskGroup", __LockMaskGroupRectTransform);
+  Bind("__LockMaskGroup", __LockMaskGroupButton);
+  Bind("__LockMaskGroup/__LockImage", __LockImageImage);
+  Bind("__LockMaskGroup/__LockImage", __LockImageAnimator);
+}
+bool RogueLikeStageRewardDiamondKeyBoardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+// ---- one reward item ------------------------------------------------------------------------
+
+RogueLikeStageRewardItemController* RogueLikeStageRewardItemController::Create(engine::GameObject* parent) {
+  return MakePart<RogueLikeStageRewardItemController>(RogueLikeStageRewardItemView::kLayout, parent);
+}
+
+bool RogueLikeStageRewardItemController::BindView() { return view_.FindChildren(transform(), false); }
+
+void RogueLikeStageRewardItemController::SetData(int rewardId, int rewardCount) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!reward) return;
+  ui::SetSprite(gameObject(), "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
+  SetText(view_.__QuantityTextTextMesh, Config::RewardsConfig::ParseRewardNumText(reward.get(), rewardCount));
+}
+
+// ---- the final box part ---------------------------------------------------------------------
+
+RogueLikeMainUIRearCellController* RogueLikeMainUIRearCellController::Create() {
+  return MakePart<RogueLikeMainUIRearCellController>(RogueLikeMainUIRearCellView::kLayout, nullptr);
+}
+
+bool RogueLikeMainUIRearCellController::BindView() {
+  if (!view_.FindChildren(transform(), true)) return false;
+  engine::Ref<RogueLikeMainUIRearCellController> self(this);
+  auto claim = [self] {
+    if (auto* c = self.Get()) c->OnClaimClick();
+  };
+  view_.RewardButtonButton->onClick.Add(claim);
+  view_.ConfirmButtonButton->onClick.Add(claim);
+  return true;
+}
+
+void RogueLikeMainUIRearCellController::OnClaimClick() {
+  engine::Ref<RogueLikeMainUIRearCellController> self(this);
+  M().CheckAndClaimStageRewardBox([self] {
+    if (auto* c = self.Get()) c->UpdateUI();
+  });
+}
+
+void RogueLikeMainUIRearCellController::UpdateUI() {
+  const bool unlocked = M().IsStageRewardBoxUnlocked();
+  Show(view_.__ConfirmGroupRectTransform.Get(), unlocked);
+  Show(view_.__LevelProgressGroupRectTransform.Get(), unlocked);
+  if (!unlocked) return;
+  auto cfg = Config::RogueLike::RogueLikeConfigManager::Instance().ActivityConfig();
+  const int loop = cfg ? cfg->LoopEx() : 0;
+  const int exp = M().GetCurrentStageExp();
+  const float v = loop > 0 ? static_cast<float>(exp) / static_cast<float>(loop) : 0.f;
+  SetValue(view_.ProgressBarSlider, v);
+  SetText(view_.__ExpTextTextMesh, std::to_string(exp) + "/" + std::to_string(loop));
+  Show(view_.__ConfirmGroupRectTransform.Get(), loop > 0 && v >= 1);
+}
+
+// ---- the golden coupon board ----------------------------------------------------------------
+
+RogueLikeStageRewardDiamondKeyBoardController* RogueLikeStageRewardDiamondKeyBoardController::Create(
+    engine::GameObject* parent) {
+  return MakePart<RogueLikeStageRewardDiamondKeyBoardController>(RogueLikeStageRewardDiamondKeyBoardView::kLayout,
+                                                                 parent);
+}
+
+bool RogueLikeStageRewardDiamondKeyBoardController::BindView() {
+  if (!view_.FindChildren(transform(), true)) return false;
+  engine::Ref<RogueLikeStageRewardDiamondKeyBoardController> self(this);
+  view_.__LockMaskGroupButton->onClick.Add([self] {
+    if (auto* c = self.Get()) c->OnLockClick();
+  });
+  view_.__LockMaskGroupButton->interactable = !M().IsBoughtGold();
+  token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
+                                                         std::function<void(BaseEvent&)>([self](BaseEvent&) {
+                                                           if (auto* c = self.Get()) c->StartRoutine(c->UnlockThenRedraw());
+                                                         }));
+  return true;
+}
+
+void RogueLikeStageRewardDiamondKeyBoardController::Start() { ResetStateUI(); }
+
+void RogueLikeStageRewardDiamondKeyBoardController::OnDestroy() {
+  if (token_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, *token_);
+  token_.reset();
+}
+
+void RogueLikeStageRewardDiamondKeyBoardController::ResetStateUI() {
+  Show(view_.__LockMaskGroupRectTransform.Get(), !M().IsBoughtGold());
+  SetText(view_.__TextTextMesh, std::to_string(M().EnergyLimit_NotCur()));
+}
+
+void RogueLikeStageRewardDiamondKeyBoardController::OnLockClick() {
+  ui::Play(gameObject(), "__LockMaskGroup/__LockImage", "MaskBound_Lock");
+}
+
+engine::Routine RogueLikeStageRewardDiamondKeyBoardController::UnlockThenRedraw() {
+  WaitingManager::Instance()->OpenWindow(1.5f, 2.5f);
+  ui::Play(gameObject(), "__LockMaskGroup/__LockImage", "MaskBound_Open");
+  co_await engine::WaitForSeconds{CommonUtils::GetAnimTime(view_.__LockImageAnimator.Get(), "MaskBound_Open")};
+  ResetStateUI();
+}
+
+}  // namespace Corvane

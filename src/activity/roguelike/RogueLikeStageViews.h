@@ -1,0 +1,111 @@
+#pragma once
+// The stage reward window's small parts: one reward item, the stand-alone
+// final box part and the golden coupon board, each a declared binding over
+// its layout and a controller over the binding. A layout that lacks a bound
+// child fails its bind with a logged error naming the layout and the path;
+// the part then is not made.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "app/EventDispatcher.h"
+#include "ui/CodeGenView.h"
+
+#include <optional>
+
+namespace Corvane {
+
+// "RogueLikeStageRewardItem": an icon and its amount.
+class RogueLikeStageRewardItemView : public CodeGenView {
+ public:
+  static constexpr const char* kLayout = "RogueLikeStageRewardItem";
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  RogueLikeStageRewardItemView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "RogueLikeMainUIRearCell": the final box, its claim and its progress.
+class RogueLikeMainUIRearCellView : public CodeGenView {
+ public:
+  static constexpr const char* kLayout = "RogueLikeMainUIRearCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Button> RewardButtonButton;
+  engine::Ref<engine::RectTransform> __ConfirmGroupRectTransform;
+  engine::Ref<engine::Button> ConfirmButtonButton;
+  engine::Ref<engine::RectTransform> __LevelProgressGroupRectTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Text> __ExpTextTextMesh;
+  RogueLikeMainUIRearCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "RogueLikeStageRewardDiamondKeyBoard": the raised energy cap behind the
+// coupon's lock.
+class RogueLikeStageRewardDiamondKeyBoardView : public CodeGenView {
+ public:
+  static constexpr const char* kLayout = "RogueLikeStageRewardDiamondKeyBoard";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Text> __TextTextMesh;
+  engine::Ref<engine::Text> __DexcribeTextTextMesh;
+  engine::Ref<engine::RectTransform> __LockMaskGroupRectTransform;
+  engine::Ref<engine::Button> __LockMaskGroupButton;
+  engine::Ref<engine::Image> __LockImageImage;
+  engine::Ref<engine::Animator> __LockImageAnimator;
+  RogueLikeStageRewardDiamondKeyBoardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// One reward of a stage column; the columns keep them in pools.
+class RogueLikeStageRewardItemController : public engine::Behaviour {
+ public:
+  // The item layout under `parent`; null when it does not load or bind.
+  static RogueLikeStageRewardItemController* Create(engine::GameObject* parent);
+  // The reward's large icon and amount; an id without a reward row leaves
+  // the item as it was.
+  void SetData(int rewardId, int rewardCount);
+  const RogueLikeStageRewardItemView& View() const { return view_; }
+  // Binds the view over the object's children; false when one is missing.
+  bool BindView();
+
+ private:
+  RogueLikeStageRewardItemView view_;
+};
+
+// A final box part on its own: both its buttons open a box when the
+// experience pays for one, and it redraws after each box.
+class RogueLikeMainUIRearCellController : public engine::Behaviour {
+ public:
+  static RogueLikeMainUIRearCellController* Create();
+  void UpdateUI();
+  const RogueLikeMainUIRearCellView& View() const { return view_; }
+  bool BindView();
+
+ private:
+  void OnClaimClick();
+  RogueLikeMainUIRearCellView view_;
+};
+
+// A golden coupon board: the lock shakes on a tap while the coupon is
+// missing and opens once it is delivered.
+class RogueLikeStageRewardDiamondKeyBoardController : public engine::Behaviour {
+ public:
+  static RogueLikeStageRewardDiamondKeyBoardController* Create(engine::GameObject* parent);
+  void Start() override;
+  void OnDestroy() override;
+  void ResetStateUI();
+  const RogueLikeStageRewardDiamondKeyBoardView& View() const { return view_; }
+  bool BindView();
+
+ private:
+  void OnLockClick();
+  engine::Routine UnlockThenRedraw();
+  RogueLikeStageRewardDiamondKeyBoardView view_;
+  std::optional<EventListenerToken> token_;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,202 @@
+// The stage reward window on the engine's frame step: the scroll and the
+// experience animation once per stage reached, the coupon delivery that
+// opens the golden parts, the final box and its caption, and the small parts
+// (reward items, the stand-alone box, the coupon board) over their layouts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RogueLikeFixture.h"
+#include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeMapTipBox.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
+#include "activity/roguelike/RogueLikeStage.h"
+#include "activity/roguelike/RogueLikeStageViews.h"
+#include "app/EventDispatcher.h"
+#include "config/ConfigRecord.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
+
+namespace rogueliketest {
+namespace {
+
+namespace rui = Corvane::roguelike_ui;
+using State = RogueLikeActivityModel::StageRewardState;
+constexpr const char* kBox = "ROOT/GameObject/RogueLikeMainUIRearCell";
+
+class RogueLikeStageRewardTest : public RogueLikeFixture {
+ protected:
+  void SetUp() override {
+    RogueLikeFixture::SetUp();
+    auto row = std::make_shared<Config::RewardsConfig>();
+    row->Id = 1;
+    row->Type = 1;
+    Config::Rows<Config::RewardsConfig> rows;
+    rows.push_back(row);
+    GameConfigManager::Instance()->RewardsConfigs = rows;
+  }
+  void TearDown() override {
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+    GameConfigManager::Instance()->RewardsConfigs = Config::Rows<Config::RewardsConfig>{};
+    RogueLikeFixture::TearDown();
+  }
+  // The loaded stage column of the row with `id`; null when it is not loaded.
+  static RogueLikeStageRewardCellController* Column(RogueLikeStageRewardController& w, int id) {
+    for (auto* c : w.Track()->LoadedCells())
+      if (auto* cell = dynamic_cast<RogueLikeStageRewardCellController*>(c))
+        if (rui::TextOf(cell->gameObject(), "MiddleGroup/__NoClaimImage/__NoClaimText") == std::to_string(id))
+          return cell;
+    return nullptr;
+  }
+  // Steps until the window's start has scrolled and any animation has ended.
+  void Settle(RogueLikeStageRewardController& w, bool& animated) {
+    for (int i = 0; i < 600; ++i) {
+      Step();
+      animated = animated || w.Animating();
+      if (i > 30 && !w.Animating()) break;
+    }
+  }
+};
+
+TEST_F(RogueLikeStageRewardTest, StagesReachedSinceTheLastOpenFillTheirBarsOnceAndAreRecorded) {
+  Record().StageRewardLevel = 3;
+  Record().StageRewardExp = 40;
+  Record().StageRewardAnimLevel = 1;
+  auto* w = RogueLikeStageRewardController::Open();
+  ASSERT_NE(w, nullptr);
+  Step();
+  RogueLikeStageRewardCellController* second = Column(*w, 2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FLOAT_EQ(second->BarValue(), 0.f) << "above the animation level before the animation";
+  bool animated = false;
+  Settle(*w, animated);
+  EXPECT_TRUE(animated);
+  EXPECT_FLOAT_EQ(second->BarValue(), 1.f) << "a passed stage fills its bar";
+  EXPECT_EQ(M().GetStageRewardAnimLevel(), 3);
+  EXPECT_EQ(second->FreeState(), State::CanClaim);
+  EXPECT_EQ(second->GoldState(), State::GoldLock);
+  ASSERT_EQ(second->FreeItems().size(), 1u);
+  EXPECT_EQ(second->PurchaseItems().size(), 1u);
+  EXPECT_TRUE(second->FreeItems()[0]->gameObject()->ActiveSelf());
+
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+  auto* again = RogueLikeStageRewardController::Open();
+  ASSERT_NE(again, nullptr);
+  animated = false;
+  Settle(*again, animated);
+  EXPECT_FALSE(animated) << "nothing new since the last open";
+  ASSERT_NE(Column(*again, 2), nullptr);
+  EXPECT_FLOAT_EQ(Column(*again, 2)->BarValue(), 1.f);
+}
+
+TEST_F(RogueLikeStageRewardTest, TheDeliveredCouponOpensTheGoldenPartsAndTheBox) {
+  Record().StageRewardLevel = 3;
+  Record().StageRewardAnimLevel = 3;
+  Record().StageRewardExp = 100;
+  auto* w = RogueLikeStageRewardController::Open();
+  ASSERT_NE(w, nullptr);
+  bool animated = false;
+  Settle(*w, animated);
+  engine::GameObject* go = w->gameObject();
+  EXPECT_TRUE(rui::Shown(go, "ROOT/__ButtonGroup")) << "the offer while the coupon is missing";
+  EXPECT_TRUE(rui::Shown(go, std::string(kBox) + "/__GoldLockGruop"));
+  EXPECT_FALSE(rui::Shown(go, std::string(kBox) + "/__ConfirmGroup"));
+  RogueLikeStageRewardCellController* second = Column(*w, 2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(rui::Shown(second->gameObject(), "GoldPassGroup/__GoldLockGruop"));
+
+  Record().GoldenCouponState = true;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
+  Step(120);
+  EXPECT_FALSE(rui::Shown(go, "ROOT/__ButtonGroup"));
+  EXPECT_EQ(second->GoldState(), State::CanClaim) << "redrawn after the lock's clip";
+  EXPECT_FALSE(rui::Shown(second->gameObject(), "GoldPassGroup/__GoldLockGruop"));
+  EXPECT_TRUE(rui::Shown(go, std::string(kBox) + "/__ConfirmGroup")) << "experience = LoopEx: a full bar";
+  EXPECT_EQ(rui::TextOf(go, std::string(kBox) + "/__LevelProgressGroup/ProgressBar/__ExpText"), "100/100");
+}
+
+// The caption of the final box follows the event type's box switch; it never
+// shows the layout's own text.
+TEST_F(RogueLikeStageRewardTest, TheFinalBoxCaptionShowsExactlyWithTheBox) {
+  for (bool openBox : {true, false}) {
+    Json config = SampleConfig();
+    config["activitytype"][0]["IsOpenBox"] = openBox;
+    List(config, openBox ? "rogue-box" : "rogue-nobox");
+    auto* w = RogueLikeStageRewardController::Open();
+    ASSERT_NE(w, nullptr);
+    Step(30);
+    engine::GameObject* go = w->gameObject();
+    EXPECT_EQ(rui::Shown(go, "ROOT/__ContentText"), openBox) << openBox;
+    EXPECT_EQ(rui::Shown(go, std::string(kBox) + "/BoxRewardGroup"), openBox) << openBox;
+    if (openBox) EXPECT_EQ(rui::TextOf(go, "ROOT/__ContentText").find("&key"), std::string::npos);
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+}
+
+TEST_F(RogueLikeStageRewardTest, TheStandAloneBoxAndCouponBoardDrawAndAct) {
+  Record().StageRewardLevel = 3;
+  Record().StageRewardExp = 99;
+  Record().GoldenCouponState = true;
+  auto* box = RogueLikeMainUIRearCellController::Create();
+  ASSERT_NE(box, nullptr);
+  box->UpdateUI();
+  EXPECT_TRUE(box->View().__LevelProgressGroupRectTransform->gameObject()->ActiveSelf());
+  EXPECT_FALSE(box->View().__ConfirmGroupRectTransform->gameObject()->ActiveSelf()) << "one below LoopEx";
+  EXPECT_EQ(box->View().__ExpTextTextMesh->text(), "99/100");
+  Record().StageRewardExp = 150;
+  box->UpdateUI();
+  EXPECT_TRUE(box->View().__ConfirmGroupRectTransform->gameObject()->ActiveSelf());
+  box->View().ConfirmButtonButton->Press();
+  ASSERT_EQ(windows.size(), 1u) << "one box opened";
+  EXPECT_EQ(windows[0], "reward 1x2");
+  EXPECT_EQ(Record().StageRewardExp(), 50);
+  CloseReward();
+  EXPECT_EQ(box->View().__ExpTextTextMesh->text(), "50/100") << "redrawn when the reward window closes";
+  engine::Destroy(box->gameObject());
+
+  Record().GoldenCouponState = false;
+  engine::GameObject* parent = engine::GameObject::Create("Parent");
+  auto* board = RogueLikeStageRewardDiamondKeyBoardController::Create(parent);
+  ASSERT_NE(board, nullptr);
+  Step();
+  EXPECT_TRUE(board->View().__LockMaskGroupRectTransform->gameObject()->ActiveSelf());
+  EXPECT_EQ(board->View().__TextTextMesh->text(), std::to_string(5 + 3));
+  Record().GoldenCouponState = true;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
+  Step(120);
+  EXPECT_FALSE(board->View().__LockMaskGroupRectTransform->gameObject()->ActiveSelf()) << "unlocked after the clip";
+  engine::Destroy(parent);
+  Step();
+}
+
+TEST_F(RogueLikeStageRewardTest, TheStageBadgeOffersTheNextStagesRewardsInTheTipBox) {
+  Record().StageRewardLevel = 1;
+  Record().StageRewardAnimLevel = 1;
+  auto* w = RogueLikeStageRewardController::Open();
+  ASSERT_NE(w, nullptr);
+  Step(2);
+  ASSERT_TRUE(rui::Press(w->gameObject(), RogueLikeStageRewardController::kLevelBadge));
+  auto* box = RogueLikeMainUITipBoxController::GetWindow();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->rewardsConfig);
+  EXPECT_EQ(box->rewardsConfig->Id(), 2);
+}
+
+TEST_F(RogueLikeStageRewardTest, ALayoutWithoutABoundChildFailsTheBindAndNamesThePath) {
+  engine::GameObject* bare = engine::GameObject::Create("RogueLikeStageRewardItem");
+  RogueLikeStageRewardItemView view;
+  EXPECT_FALSE(view.FindChildren(bare->transform()));
+  EXPECT_EQ(view.MissingPaths(), (std::vector<std::string>{"__IconImage", "__QuantityText"}));
+  engine::Destroy(bare);
+}
+
+}  // namespace
+}  // namespace rogueliketest
