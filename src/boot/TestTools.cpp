@@ -389,6 +389,14 @@ void TapButtonRun::AfterFrame() {
       WaitAfterTap();
       return;
     case Phase::Level:
+      if (!levelDebug_.empty() && !debugTap_) debugTap_ = std::make_unique<LevelDebugTap>(levelDebug_, printer_);
+      if (debugTap_ && !debugTap_->Done()) {
+        debugTap_->AfterFrame(GameState());
+        if (!debugTap_->Failure().empty()) {
+          Fail(debugTap_->Failure());
+          return;
+        }
+      }
       robot_->AfterFrame(GameState());
       if (robot_->Done()) {
         printer_("autoplay: " + robot_->Result().Describe());

@@ -103,6 +103,8 @@ bool SyncProfileAtEnd(const Printer& printer, std::chrono::milliseconds limit = 
 // `autoplay` the robot plays that level and its result is printed, and any
 // further names are tapped in the window the level left open (a tap that
 // goes back to the lobby waits there for the pop-up the return opens).
+class LevelDebugTap;
+
 class TapButtonRun {
  public:
   TapButtonRun(std::vector<std::string> names, bool online, bool autoplay, Printer printer);
@@ -120,6 +122,9 @@ class TapButtonRun {
   // With autoplay, frames go on this many seconds after the played level's
   // end, so its end window shows in a snapshot (0 by default).
   void SetAfterEndSeconds(double seconds) { afterEnd_ = seconds; }
+  // With autoplay: once the entered level runs, tap the in-level debug
+  // window's command CAPTION (as --level-debug does for --autoplay --level).
+  void SetLevelDebug(std::string caption) { levelDebug_ = std::move(caption); }
 
   // The node named `name` under `window` that is shown and can be tapped, or
   // null: the first in breadth-first order, or the node at that path.
@@ -172,6 +177,8 @@ class TapButtonRun {
   std::unique_ptr<LoginAtLoginScreen> login_;
   std::unique_ptr<RobotAutoplay> robot_;
   double afterEnd_ = 0;
+  std::string levelDebug_;
+  std::unique_ptr<LevelDebugTap> debugTap_;
 };
 
 // `game --autoplay --level ID --level-debug CAPTION` (debug builds): once the

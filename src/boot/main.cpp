@@ -191,7 +191,8 @@ void PrintHelp() {
       "                    (--seconds does not go with --autoplay)\n"
       "  --level-debug CAPTION  with --autoplay, once the level runs tap the HUD's\n"
       "                    debug button and the in-level debug window's command\n"
-      "                    CAPTION (debug builds; exit 1 when it never shows)\n"
+      "                    CAPTION (debug builds; exit 1 when it never shows);\n"
+      "                    with --tap-button, in the level a tap entered\n"
       "  --install-save FILE  store the save map FILE as the local save of the data\n"
       "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
@@ -672,13 +673,14 @@ int RunLevels(int from, int to, const std::string& snapshot, bool online) {
 
 // Test tool: the taps of --tap-button at the autoplay's fixed step.
 int RunTapButtons(const std::vector<std::string>& names, bool online, bool autoplay, double afterEnd,
-                  const std::string& snapshot) {
+                  const std::string& snapshot, const std::string& levelDebug) {
   auto print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   Corvane::TestTools::TapButtonRun run(names, online, autoplay, print);
   run.SetAfterEndSeconds(afterEnd);
+  run.SetLevelDebug(levelDebug);
   Corvane::TestTools::FrameStepper stepper(online, kAutoplayStep);
   while (!run.Done() && !engine::Application::QuitRequested()) {
     if (!stepper.Step()) {
@@ -1050,8 +1052,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (autoplaySeed) Corvane::LevelRandom::SetSeed(*autoplaySeed);
-  if (!levelDebug.empty() && (!autoplay || levelsFrom > 0 || !tapButtons.empty())) {
-    std::fprintf(stderr, "game: --level-debug goes with --autoplay, without --levels or --tap-button\n");
+  if (!levelDebug.empty() && (!autoplay || levelsFrom > 0)) {
+    std::fprintf(stderr, "game: --level-debug goes with --autoplay, without --levels\n");
     return 2;
   }
 
@@ -1182,7 +1184,7 @@ int main(int argc, char** argv) {
       engine::AudioOutput::EndFrame();
       return false;
     };
-  if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, afterEnd, snapshot);
+  if (!tapButtons.empty()) return RunTapButtons(tapButtons, tapRunOnline, autoplay, afterEnd, snapshot, levelDebug);
   if (autoplay && levelsFrom > 0) return RunLevels(levelsFrom, levelsTo, snapshot, online);
   if (autoplay) return RunAutoplay(level, afterEnd, levelSeconds, snapshot, online, levelDebug);
   std::int64_t frames = engine::World::RunRealtime(seconds, eachFrame);

@@ -45,6 +45,21 @@ TEST_F(DebugToolsTest, TheInLevelWindowsInstantWinEndsTheRobotsLevelWon) {
   EXPECT_NE(output.find("autoplay: level 1012 won"), std::string::npos) << output;
 }
 
+// In a level a tap entered, the debug command loses it; the failed window's
+// retry button is then tapped and opens the retry window.
+TEST_F(DebugToolsTest, InALevelATapEnteredTheInstantFailLeavesTheFailedWindowToTap) {
+  e2e::ChildProcess game(build_paths::GameExecutable(),
+                         {"--autoplay", "--tap-button", "__SelectCheckpointButton", "--tap-button", "PlayButton",
+                          "--level-debug", "直接失败", "--tap-button", "RetryButton", "--data", DataDir()});
+  ASSERT_TRUE(game.Started());
+  std::string output;
+  while (auto line = game.ReadLine(std::chrono::seconds(300))) output += *line + "\n";
+  ASSERT_EQ(game.Wait(std::chrono::seconds(60)), 0) << output;
+  EXPECT_NE(output.find("level-debug: tapping 直接失败"), std::string::npos) << output;
+  EXPECT_NE(output.find("autoplay: level 1011 lost"), std::string::npos) << output;
+  EXPECT_NE(output.find("tap-button: RetryButton opened Common/LevelRetry"), std::string::npos) << output;
+}
+
 TEST_F(DebugToolsTest, ACommandThatNeverShowsEndsTheRunWithStatusOne) {
   e2e::ChildProcess game(build_paths::GameExecutable(),
                          {"--autoplay", "--level", "1012", "--level-debug", "no such command", "--data", DataDir()});

@@ -14,6 +14,7 @@
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -42,6 +43,7 @@ constexpr float kSplashSeconds = 1.0f;
 constexpr float kLinkEffectSeconds = 0.8f;
 constexpr float kLinkStep = 80.0f;
 constexpr float kLinkTop = 40.0f;
+constexpr const char* kFlySmileLayout = "UI/CollectChallenge/CollectChallengeFlySmile";
 
 void SetVisible(GameObject* node, bool visible) {
   if (node) node->SetActive(visible);
@@ -191,6 +193,13 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
     smile->SetActive(false);
     if (level && static_cast<int>(level->ActivityType) == kCollectionRankActivity)
       if (const std::optional<float> ratio = HudEventWidgets::Get().CollectionSmileRatio(level)) {
+        // The smile the event counts: shown with its picture under it.
+        smile->SetActive(true);
+        if (GameObject* copy = engine::Resources::InstantiateLayout(kFlySmileLayout, smile)) {
+          copy->SetActive(true);
+        } else if (reportedMissing_.insert(kFlySmileLayout).second) {
+          Debug::LogWarning(std::string("[bubble] no layout \"") + kFlySmileLayout + "\"; the smile shows no picture");
+        }
         IsSmileCollectionRank = true;
         SmileRatio = *ratio;
       }

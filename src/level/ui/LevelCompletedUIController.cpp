@@ -441,37 +441,7 @@ void LevelCompletedUIController::ShowStars(int stars) {
   for (int n = 1; n <= 3; ++n) SetActive(Node(row, "Star" + std::to_string(n) + "/Lit"), n <= stars);
 }
 
-void LevelCompletedUIController::FitPendants(engine::RectTransform* band) {
-  if (!band) return;
-  std::vector<engine::RectTransform*> shown;
-  for (const auto& child : band->gameObject()->Children())
-    if (child->ActiveSelf())
-      if (engine::RectTransform* rect = child->rectTransform()) shown.push_back(rect);
-  if (shown.empty()) return;
-  constexpr float kSpacing = 10;
-  const engine::Vector2 bandSize = band->Size();
-  const auto count = static_cast<float>(shown.size());
-  const float cellWidth = std::max(0.0f, (bandSize.x - kSpacing * (count - 1)) / count);
-  const float cellHeight = bandSize.y;
-  // Cell centres, from the band's left edge, in the band's pivot space.
-  const engine::Vector2 bandPivot = band->pivot;
-  float centreX = -bandSize.x * bandPivot.x + cellWidth / 2;
-  const float centreY = bandSize.y * (0.5f - bandPivot.y);
-  for (engine::RectTransform* rect : shown) {
-    const engine::Vector2 size = rect->Size();
-    float scale = 1;
-    if (size.x > 0) scale = std::min(scale, cellWidth / size.x);
-    if (size.y > 0) scale = std::min(scale, cellHeight / size.y);
-    // Centre anchors, so that the size stays what it was whatever the anchors were.
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->sizeDelta = size;
-    rect->SetLocalScale({scale, scale, 1});
-    const engine::Vector2 pivot = rect->pivot;
-    rect->anchoredPosition = engine::Vector2{centreX - (0.5f - pivot.x) * size.x * scale,
-                                             centreY - (0.5f - pivot.y) * size.y * scale};
-    centreX += cellWidth + kSpacing;
-  }
-}
+void LevelCompletedUIController::FitPendants(engine::RectTransform* band) { PendantBand::Fit(band); }
 
 void LevelCompletedUIController::ShowVideoButtons(bool isVideo) {
   if (auto* b = nextBtn.Get()) b->gameObject()->SetActive(!isVideo);
@@ -527,16 +497,7 @@ engine::Routine LevelCompletedUIController::StartAnim() {
 
 void LevelCompletedUIController::Update() {
   if (CanRunPS) RunFireworks();
-  // The events add their pendants one a frame (and some later still): the
-  // row is laid out again whenever a pendant comes, goes or shows.
-  if (engine::GameObject* group = ActivityGroup.Get()) {
-    std::vector<std::pair<const engine::GameObject*, bool>> now;
-    for (const auto& child : group->Children()) now.emplace_back(child.get(), child->ActiveSelf());
-    if (now != pendantsLaidOut_) {
-      pendantsLaidOut_ = std::move(now);
-      FitPendants(group->rectTransform());
-    }
-  }
+  pendants_.Update(ActivityGroup.Get());
 }
 
 void LevelCompletedUIController::RunFireworks() {

@@ -14,6 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "level/ui/PendantBand.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -163,7 +164,7 @@ class LevelCompletedUIController : public UIWindow {
   bool listening_ = false;
   float coverAlpha_ = 1;  // the dim cover's alpha in the layout
   // The pendants last laid out (each node and whether it showed).
-  std::vector<std::pair<const engine::GameObject*, bool>> pendantsLaidOut_;
+  PendantBand pendants_;  // the events' pendants in one band
   // Dropped when the window goes, so a late hand-off finds no window.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

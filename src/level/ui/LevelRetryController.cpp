@@ -184,6 +184,8 @@ void LevelRetryController::OnApplicationFocus(bool focused) {
   if (focused) SetAdsButtonsEnabled(true);
 }
 
+void LevelRetryController::Update() { pendants_.Update(ActivityGroup.Get()); }
+
 void LevelRetryController::SetAdsButtonsEnabled(bool enabled) {
   if (_view.AdsPlayButton) _view.AdsPlayButton->interactable = enabled;
   if (_view.AdsRetryButton) _view.AdsRetryButton->interactable = enabled;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/Math.h"
+#include "level/ui/HudEventWidgets.h"
 
 namespace bubbletest {
 namespace {
@@ -292,6 +293,42 @@ TEST_F(OrderFrameControllerTest, ABubbleWithoutItsNodesIsLoggedAndStillAnswers) 
   bubble->Show();
   Step(12, kTenth);
   EXPECT_TRUE(bubble->GetCanProvideFoods().empty());
+}
+
+// The collection-rank event's smile: shown with its picture under it, and lit
+// while the patience is at or above the event's ratio.
+class SmileEvent : public IHudEventWidgets {
+ public:
+  std::optional<float> CollectionSmileRatio(LevelCollection*) override { return 0.5f; }
+};
+
+TEST_F(OrderFrameControllerTest, ACollectionRankLevelShowsTheSmileWithItsPictureUntilPatienceDrops) {
+  SmileEvent event;
+  HudEventWidgets::Add(&event);
+  level->ActivityType = static_cast<EActivityType>(13);
+  OrderFrameController* bubble = MakeBubble();
+  GameObject* smile = bubble->gameObject()->Find("smile");
+  ASSERT_NE(smile, nullptr);
+  for (int customer = 0; customer < 2; ++customer) {
+    // A second customer on the seat gets one fresh picture, not two.
+    auto guest = Seat(bubble, Entry({kBurger}));
+    EXPECT_TRUE(bubble->IsSmileCollectionRank);
+    EXPECT_TRUE(Shown(smile)) << customer;
+    ASSERT_EQ(smile->ChildCount(), 1u) << customer;
+    EXPECT_TRUE(smile->GetChild(0)->ActiveSelf());
+    bubble->SetProgress(0.4f);
+    EXPECT_FALSE(Shown(smile));
+    bubble->SetProgress(0.5f);
+    EXPECT_TRUE(Shown(smile));
+  }
+  HudEventWidgets::Remove(&event);
+
+  // Any other level hides the smile and leaves it empty.
+  level->ActivityType = static_cast<EActivityType>(0);
+  auto plain = Seat(bubble, Entry({kBurger}));
+  EXPECT_FALSE(bubble->IsSmileCollectionRank);
+  EXPECT_FALSE(Shown(smile));
+  EXPECT_EQ(smile->ChildCount(), 0u);
 }
 
 // Scoring and driver tests use orders without bubble nodes.

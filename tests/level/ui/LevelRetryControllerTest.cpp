@@ -383,6 +383,61 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
 namespace levelendtest {
 namespace {
 
+// The events put their pendants into the window's activity group one a
+// frame; whatever their number, the window lays them side by side inside its
+// panel, clear of the boosts and of the play buttons, none over another.
+TEST_F(LevelRetryTest, EventPendantsStayInABandClearOfTheBoostsAndButtons) {
+  // Sizes of the shipped retry pendants: streak progress, timed streak, mystery box, express.
+  const engine::Vector2 sizes[] = {{736, 448}, {300, 150}, {736, 448}, {300, 150}, {936, 474}};
+  for (int count = 1; count <= 5; ++count) {
+    SCOPED_TRACE(std::to_string(count) + " pendants");
+    auto* window = OpenOver(1011);
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* group = window->ActivityGroup.Get();
+    ASSERT_NE(group, nullptr);
+    for (const auto& child : std::vector<std::shared_ptr<engine::GameObject>>(group->Children()))
+      engine::DestroyImmediate(child.get());
+    std::vector<engine::RectTransform*> pendants;
+    for (int i = 0; i < count; ++i) {
+      auto* pendant = engine::GameObject::Create("Pendant" + std::to_string(i), group, true);
+      pendant->rectTransform()->sizeDelta = sizes[i];
+      pendants.push_back(pendant->rectTransform());
+      Frames(1);  // one a frame, as the events add them
+    }
+    Run(1);
+    struct Box {
+      float left, right, low, high;
+    };
+    auto box = [&](engine::RectTransform* rect) {
+      const auto c = rect->GetWorldCorners();
+      return Box{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                 std::max(c[0].y, c[2].y)};
+    };
+    auto boxAt = [&](const char* path) {
+      engine::GameObject* go = Node(window, path);
+      EXPECT_NE(go, nullptr) << path;
+      return go ? box(go->rectTransform()) : Box{};
+    };
+    const Box panel = boxAt("ROOT/BgImage");
+    const Box boosts = boxAt("ROOT/BgImage/MainGroup/UsePropsGroup");
+    const Box buttons = boxAt("ROOT/BgImage/__BottomGroup");
+    float lastRight = panel.left;
+    for (engine::RectTransform* rect : pendants) {
+      const Box b = box(rect);
+      const std::string name = rect->gameObject()->Name();
+      EXPECT_GE(b.left, panel.left - 0.5f) << name;
+      EXPECT_LE(b.right, panel.right + 0.5f) << name;
+      EXPECT_LE(b.high, boosts.low + 0.5f) << name << " over the boosts";
+      EXPECT_GE(b.low, buttons.high - 0.5f) << name << " over the buttons";
+      EXPECT_GE(b.left, lastRight - 0.5f) << name << " over the one before";
+      EXPECT_GT(b.right - b.left, 50) << name << " still to be seen";
+      lastRight = b.right;
+    }
+    window->CloseWindowWithinUIMgr(true, false);
+    Frames(2);
+  }
+}
+
 TEST_F(LevelRetryTest, ALevelOffTheCurrentMapShowsNoBoostsButCanStillBePlayedAgain) {
   EnterLevel(1011);  // no world model built
   GameStaticMemberManager::Instance()->IsRetryUINow = true;
