@@ -20,6 +20,7 @@
 #include "tasks/DailyTaskModel.h"
 #include "tasks/ui/AchievementWindows.h"
 #include "tasks/ui/DailyTaskWindows.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 // The windows open by their layout path: registered here so that they link.
@@ -27,6 +28,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskController, DailyTaskController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskHelpController, DailyTaskHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskRewardController, DailyTaskRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskItemController, DailyTaskItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskActivationController, DailyTaskActivationController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskCellController, DailyTaskCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::DailyTaskRewardItemController, DailyTaskRewardItemController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::TaskProgressController, TaskProgressController);
@@ -93,7 +95,13 @@ void InstallTasks() {
   SetGalleryAchievementProgressSource(
       [](const std::string& dataId) { return AchievementModel::Instance()->GetProgresInfo(dataId); });
   engine::PushLayer<TasksLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
-  LobbyFeatureChecks::Register("CheckDailyTaskReward", [] { return DailyTaskModel::Instance()->TryPopDailyTask(); });
+  // The lobby's task turn: the daily tasks' window when a claim waits, else
+  // the notice of an achievement stage reached and not yet announced (its
+  // close lets the queue go on).
+  LobbyFeatureChecks::Register("CheckDailyTaskReward", [] {
+    if (DailyTaskModel::Instance()->TryPopDailyTask()) return true;
+    return Notice1Controller::OpenIfDue([] { UIManager::ContinueWorldCheck(); });
+  });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("tasks", [] {
     DailyTaskModel::Instance()->RefreshAllEventListene();
     AchievementModel::Instance()->RefreshAllEventListene();

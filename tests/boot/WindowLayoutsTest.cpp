@@ -28,9 +28,12 @@
 #include "account/social/InviteItems.h"
 #include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/collectrank/CollectChallengeViews.h"
+#include "activity/combomaster/ComboMasterWindows.h"
 #include "activity/express/ExpressCompeteViews.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/flipcard/FlipCardInstall.h"
+#include "activity/flipcard/FlipCardLevelWidgets.h"
+#include "activity/flipcard/FlipCardWindows.h"
 #include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
@@ -782,18 +785,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1", "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell4",
                "__ROOT/BottomGroup/__ConfirmButton"})}},
       {"Thanksgiving/ThanksgivingMainUI_FlipCard",
-       {Paths({"__TipRewardCloseButton", "Mapleleaves/__QuantityText", "Mapleleaves/AddButton",
-               "__ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText", "__ROOT/BackgroundImage/__IconImage2/__ChipNumText",
-               "__ROOT/BackgroundImage/__MaxImage/__ChipNumText", "__ROOT/BackgroundImage/PlayGroup/__RewardHelpButton",
-               "__ROOT/BackgroundImage/TopGroup/__CloseButton", "__ROOT/BackgroundImage/TextureGroup/__InformationButton",
-               "__ROOT/BackgroundImage/TextureGroup/__ReadingGlassButton", "__ROOT/BackgroundImage/__CardsMask",
-               "__ROOT/BackgroundImage/CardsGroup/RefreshIcon/Effect4",
-               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard1/CardGroup/FrontCardImage/__IconImage",
-               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/CardGroup/FrontCardImage/__EmptyImage",
-               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/CardGroup/BackCrardImage",
-               "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/__vfx_light_animation",
-               "BottomGroup/__PlayButton/__PlayText", "BottomGroup/__PlayButton/IconImage/__NumText",
-               "BottomGroup/__RefreshButton"})}},
+       {MakeWith<Corvane::ThanksgivingMainUI_FlipCardView>(
+           {"__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard4/CardGroup/BackCrardImage"})}},
       {"Thanksgiving/ThanksgivingPuzzleBuy",
        {Paths({"__ROOT", "__ROOT/__ContentGroup/ThanksgivingGalleryCell1/__NormalState",
                "__ROOT/__ContentGroup/ThanksgivingGalleryCell18/__SelectedState",
@@ -823,11 +816,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Thanksgiving/FlipCardConfirmExit",
        {Paths({"__ROOT", "__ROOT/ShowGroup/TextGroup/__DescriptionText", "__ROOT/CloseButton",
                "__ROOT/BottomGroup/__ExitButton/__ExitText", "__ROOT/BottomGroup/__WarningButton/__WarningText"})}},
-      {"Thanksgiving/ThanksgivingDiscontinueWarning",
-       {Paths({"__ROOT", "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
-               "__ROOT/TextGroup/__DescriptionText", "__ROOT/BottomGroup/__ExitButton",
-               "__ROOT/BottomGroup/__ExitButton/__ExitText", "__ROOT/BottomGroup/__WarningButton",
-               "__ROOT/BottomGroup/__WarningButton/__WarningText"})}},
+      {"Thanksgiving/ThanksgivingDiscontinueWarning", {Make<Corvane::ThanksgivingDiscontinueWarningView>()}},
       // The Easter event's windows.
       {"Easter2020/Easter2020Notice",
        {Paths({"ROOT", "ROOT/TopGroup/__close", "ROOT/TimerGroup/UIBG/__TimerText", "ROOT/BottomGroup/PlayButton"})}},
@@ -1208,7 +1197,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"ComboMaster/ComboMasterNotice", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterNotice>()}},
       {"ComboMaster/ComboMasterProgressDescription", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterProgressDescription>()}},
       {"ComboMaster/ComboMasterHelp", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterHelp>()}},
-      {"ComboMaster/ComboMasterDiscontinueWarning", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterDiscontinueWarning>()}},
+      {"ComboMaster/ComboMasterDiscontinueWarning",
+       {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterDiscontinueWarning>(),
+        Make<Corvane::ComboMasterDiscontinueWarningView>()}},
       {"ComboMaster/ComboMasterReward", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterReward>()}},
       {"LevelRush/LevelRushFailed", {Make<Corvane::RushLayouts::LevelFailed>()}},
       {"LevelRush/LevelRushReward", {Make<Corvane::RushLayouts::LevelReward>()}},
@@ -1312,6 +1303,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       // The daily tasks' and the achievements' parts.
       {"Common/DailyTaskItem", Paths({"BG/TimeGroup/__TimeText", "BG/ScrollView/Viewport/Content"})},
       {"Common/DailyTaskCell", Paths(kTaskCell)},
+      {"Common/DailyTaskActivation",
+       Paths({"__PointsText", "__PointsSlider", "__Stages", "BonusGroup/__BonusText", "BonusGroup/__BonusStateText",
+              "BonusGroup/__BonusClaimButton"})},
+      {"Common/DailyTaskActivationCell", Paths({"__PointText", "__ClaimableImage", "__ClaimedImage"})},
       {"Common/DailyTaskRewardItem",
        Paths({"CommonRewardCell/Text", "CommonRewardCell/IconImage", "GalleryCardCell/GalleryCardCell/__SimpleCard",
               "GalleryCardCell/GalleryCardCell/__Stars/__StarImage5",
@@ -1475,13 +1470,13 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikeStageRewardItem", Paths({"__IconImage", "__QuantityText"})},
       {"Thanksgiving/ThanksgivingButton",
        Paths({"__ThanksgivingButton", "__ThanksgivingButton/TimerGroup/__TimerText ", "__ThanksgivingButton/__Reminder"})},
-      {"Thanksgiving/ThanksgivingGameUI", Paths({"__Leaf", "__QuantityText"})},
+      {"Thanksgiving/ThanksgivingGameUI", Make<Corvane::ThanksgivingGameUIView>()},
       {"Thanksgiving/ThanksgivingMainUICell",
        Paths({"__CardNameText", "__IconImage", "__StateGroup", "__StateGroup/__NormalState",
               "__StateGroup/__NormalState/__QuantityText", "__StateGroup/__FinishState"})},
       {"Thanksgiving/ThanksgivingFloatingObject",
        Paths({"ThanksgivingFloatingObject/BgImage/TipButton", "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText"})},
-      {"Thanksgiving/ThanksgivingFlyMapleleaves", Paths({})},
+      {"Thanksgiving/ThanksgivingFlyMapleleaves", Make<Corvane::ThanksgivingFlyMapleleavesView>()},
       {"Thanksgiving/FlipCardCommonGetRewardItem", Paths({"Image", "Text"})},
       {"Thanksgiving/Tip2", Paths({"Image", "Text"})},
       {"Xmas/UI/XmasButton",

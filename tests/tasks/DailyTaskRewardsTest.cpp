@@ -16,6 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "economy/tips/TipRewardController.h"
+#include "tasks/TasksInstall.h"
 #include "tasks/ui/DailyTaskWindows.h"
 #include "ui/UIManager.h"
 
@@ -93,6 +97,61 @@ TEST_F(DailyTaskRewardsTest, LadderStagesOpenWithThePointsAndPayOnceAWeek) {
   SetStages({});
   EXPECT_EQ(M().GetMaxActivationNeedValue(), -1);
   EXPECT_EQ(M().GetActivationState(1), Stage::CanNotClaim);
+}
+
+TEST_F(DailyTaskRewardsTest, ThePointsTabShowsTheLadderClaimsAReachedStageAndOffersTheBonusOnceTheDayIsDone) {
+  SetStages({{1, 20, "2", "100"}, {2, 50, "2;1", "50;1000"}});
+  SetBonuses({Bonus(1, 2, 3, 0, 1, 5, 10)});
+  SetTasks({Row(1, "like", 1, 1), Row(2, "serve", 2, 1), Row(3, "pass", 3, 1)});
+  InstallTasks();
+  M().CheckData();
+  M().AddActivation(30);
+  auto* window = dynamic_cast<DailyTaskController*>(
+      UIManager::Instance()->OpenWindow(DailyTaskController::kPath, UIWindowType::Normal));
+  ASSERT_NE(window, nullptr);
+  DailyTaskActivationController* tab = window->activation.Get();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_FALSE(window->PointsTabShown()) << "the window opens on its tasks";
+  auto* points = window->gameObject()->Find("DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle")
+                     ->GetComponent<engine::Toggle>();
+  points->SetIsOn(true);
+  ASSERT_TRUE(window->PointsTabShown());
+  EXPECT_FALSE(window->taskMain->gameObject()->ActiveSelf());
+  EXPECT_EQ(tab->PointsText->text(), "30/50");
+  EXPECT_FLOAT_EQ(tab->PointsSlider->Value(), 0.6f);
+  ASSERT_EQ(tab->stages.size(), 2u);
+  auto claimable = [&](size_t i) { return tab->stages[i].node->Find("__ClaimableImage")->ActiveSelf(); };
+  auto claimed = [&](size_t i) { return tab->stages[i].node->Find("__ClaimedImage")->ActiveSelf(); };
+  EXPECT_TRUE(claimable(0));
+  EXPECT_FALSE(claimable(1));
+
+  // A stage not reached shows its rewards; a reached one pays with its gift picture.
+  tab->OnStageClick(1);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(TipRewardController::kPath));
+  EXPECT_EQ(M().GetActivationState(2), Stage::CanNotClaim);
+  tab->OnStageClick(0);
+  EXPECT_EQ(M().GetActivationState(1), Stage::Claimed);
+  EXPECT_TRUE(claimed(0));
+  EXPECT_FALSE(claimable(0));
+  auto* reward = UIManager::Instance()->GetUIWindow<DailyTaskRewardController>(DailyTaskModel::kRewardWindowPath);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->gameObject()->Find("__GiftGroup/__GiftRewardCell1")->ActiveSelf());
+  reward->OnOkClick();
+
+  // The bonus was drawn on first sight; it opens once the day's three tasks are claimed.
+  EXPECT_EQ(Cook().CurrentTaskBonusId(), 1);
+  EXPECT_EQ(tab->BonusText->text(), "x3");
+  EXPECT_FALSE(tab->BonusClaimButton->gameObject()->ActiveSelf());
+  for (int slot = 0; slot < 3; ++slot) Cook().LastTaskCookingRewardFetched.Set(slot, true);
+  window->RefreshActivationUI();
+  ASSERT_TRUE(tab->BonusClaimButton->gameObject()->ActiveSelf());
+  const int boosts = StoreUIModel::Instance()->BoostCount(2);
+  tab->BonusClaimButton->onClick.Invoke();
+  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(2), boosts + 3);
+  EXPECT_EQ(M().GetDailiTaskBonusState(), EDailyTaskBonusState::ENDED);
+  EXPECT_FALSE(tab->BonusClaimButton->gameObject()->ActiveSelf());
+  tab->OnBonusClaimClick();  // claimed: a second claim pays nothing
+  EXPECT_EQ(StoreUIModel::Instance()->BoostCount(2), boosts + 3);
 }
 
 TEST_F(DailyTaskRewardsTest, TheRewardWindowShowsOneGiftPictureAndRefusesListsThatDoNotPair) {

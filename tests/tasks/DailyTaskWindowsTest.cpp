@@ -169,6 +169,24 @@ TEST_F(DailyTaskWindowsTest, TheLobbyChecksOpenTheTaskWindowForADueClaimAndClaim
   EXPECT_FALSE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
 }
 
+TEST_F(DailyTaskWindowsTest, TheLobbysTaskTurnAnnouncesAReachedAchievementStageOnceAndTheQueueGoesOnAfterIt) {
+  int continued = 0;
+  UIManager::SetWorldCheckHooks([&] { ++continued; }, [] {});
+  AchievementModel::Instance()->Init();
+  AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
+  ASSERT_FALSE(AchievementModel::Instance()->GetAllNeedNotifyList().empty());
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
+  auto* notice = UIManager::Instance()->GetUIWindow<Notice1Controller>(Notice1Controller::kPath);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->AchievementId, "3");
+  notice->gameObject()->Find("Notice1/ButtonLayout/Button")->GetComponent<engine::Button>()->onClick.Invoke();
+  Step(90);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Notice1Controller::kPath));
+  EXPECT_EQ(continued, 1) << "the queue goes on once the notice is gone";
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckDailyTaskReward")) << "announced once";
+  UIManager::SetWorldCheckHooks({}, {});
+}
+
 class TaskNotifierTest : public DailyTaskWindowsTest {
  protected:
   void SetUp() override {

@@ -48,6 +48,7 @@ struct AlbumEventHooks {
   std::function<bool()> christmas2020Live;          // running or paying out
   std::function<void()> openChristmas2020Main;      // not automatic, no play prompt
   std::function<bool()> halloween2020Opened;
+  // Unfilled: the Halloween 2020 main window opens as a pop-up.
   std::function<void()> openHalloween2020Main;
   static AlbumEventHooks& Instance();
 };

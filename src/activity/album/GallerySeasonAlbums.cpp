@@ -11,6 +11,7 @@
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
@@ -241,7 +242,7 @@ void GallerySeasonAlbumWindow::OnBtnBack() {
         UIManager::Instance()->CloseAllWindows(true);
         auto& open = AlbumEventHooks::Instance().openHalloween2020Main;
         if (open) open();
-        else engine::WarnSeamUnfilled("AlbumEventHooks::openHalloween2020Main", "the album only closes");
+        else Halloween2020MainUIController::Open(UIWindowType::PopupTip);
         return;
       }
       break;

@@ -11,6 +11,7 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -21,11 +22,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/ComboManager.h"
 #include "level/core/LevelCollection.h"
+#include "sdk/DeviceHelper.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
@@ -81,11 +84,12 @@ ComboMasterNoticeController* ComboMasterNoticeController::Open() {
 }
 
 void ComboMasterNoticeController::PrivateAwake() {
-  OnClick("ComboMasterNotice/UI_TOP/__close", [this] { Close(true); });
+  OnClick("ComboMasterNotice/UI_TOP/__close", [this] { TweenCloseThen("ComboMasterNotice", true); });
   OnClick("ComboMasterNotice/UI_BOTTOM/__PlayButton", [this] {
-    Close(false);
-    if (ClientMgr::Instance()->WorldController) OpenNewestEventLevel();
-    Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "promotion");
+    TweenCloseThen("ComboMasterNotice", false, [] {
+      if (ClientMgr::Instance()->WorldController) OpenNewestEventLevel();
+      Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "promotion");
+    });
   });
 }
 
@@ -103,18 +107,19 @@ ComboMasterProgressDescriptionController* ComboMasterProgressDescriptionControll
 
 void ComboMasterProgressDescriptionController::PrivateAwake() {
   const std::string d = kDes;
-  OnClick(d + "/UI_TOP/__close", [this] { Close(); });
+  OnClick(d + "/UI_TOP/__close", [this] { TweenCloseThen(kDes); });
   OnClick("", [this] { HideTips(); });
   OnClick(d + "/UI_MIDDLE/__InformationButton", [this] {
     HideTips();
     ComboMasterHelpController::Open();
   });
   OnClick(d + "/UI_BOTTOM/__PlayButton", [this] {
-    Close();
-    if (!ui::InLobbyScene()) return;
-    // The newest level that counts for the event, else the newest playable one.
-    if (OpenNewestEventLevel() < 1) RestaurantUtils::FindLevelNewest();
-    Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "main");
+    TweenCloseThen(kDes, false, [] {
+      if (!ui::InLobbyScene()) return;
+      // The newest level that counts for the event, else the newest playable one.
+      if (OpenNewestEventLevel() < 1) RestaurantUtils::FindLevelNewest();
+      Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "main");
+    });
   });
   if (ui::InLevelScene()) SetLocalized(d + "/UI_BOTTOM/__PlayButton/__PlayText", "&key.UI_button_ok");
   SetBar(d + "/UI_MIDDLE/ScheduleGroup/__Slider", Model()->GetTotalProgress());
@@ -192,7 +197,9 @@ ComboMasterHelpController* ComboMasterHelpController::Open() {
                                                                       UIWindowType::PopupTip);
 }
 
-void ComboMasterHelpController::PrivateAwake() { OnClick("", [this] { Close(); }); }
+void ComboMasterHelpController::PrivateAwake() {
+  OnClick("", [this] { TweenCloseThen("ComboMasterHelp"); });
+}
 
 void ComboMasterHelpController::OnOpenWindow(const Args&) {
   if (engine::GameObject* root = Child("ComboMasterHelp")) CommonUtils::TweenOpen(root->transform());
@@ -204,6 +211,107 @@ void ComboMasterHelpController::Update() {
   if (tick_ < 1.f) return;
   tick_ = 0;
   SetText("ComboMasterHelp/TitleGroup/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+}
+
+// ---- views ----
+
+ComboMasterInGameSignView::ComboMasterInGameSignView() {
+  Bind("__ComboEnabledState", __ComboEnabledState);
+  Bind("__ComboEnabledState/ComboIconImage/__TargetComboQuantityText", __ComboEnabledStateTargetText);
+  Bind("__ComboDisabledState", __ComboDisabledState);
+  Bind("__ComboDisabledState/ComboIconImage/__TargetComboQuantityText", __ComboDisabledStateTargetText);
+}
+
+bool ComboMasterInGameSignView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ComboMasterBeforeGameDisplayView::ComboMasterBeforeGameDisplayView() {
+  Bind("", Animator);
+  Bind("ComboMasterBeforeGameDisplay/MiddleGroup/ComboLayoutGroup/ComboGroup/ComboIconImage/__TargetComboQuantityText",
+       __TargetComboQuantityText);
+  Bind("ComboMasterBeforeGameDisplay/__DescriptionText", __DescriptionText);
+}
+
+bool ComboMasterBeforeGameDisplayView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+namespace {
+// Declares the six slots under `group` on `view`'s binder.
+template <class Bind>
+void BindSlots(const std::string& group, ComboMasterRewardSlots& slots, Bind bind) {
+  for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
+    const std::string cell = group + "/__Reward" + std::to_string(i + 1);
+    bind(cell, slots.Cell[i]);
+    bind(cell + "/__Image", slots.Image[i]);
+    bind(cell + "/__Text", slots.Text[i]);
+  }
+}
+}  // namespace
+
+ComboMasterRewardView::ComboMasterRewardView() {
+  Bind("", Button);
+  Bind("", Animator);
+  Bind("ComboMasterReward/__Slider", __Slider);
+  Bind("ComboMasterReward/__Slider/Fill Area/__QuantityText", __QuantityText);
+  Bind("ComboMasterReward/__RewardGroup", __RewardGroup);
+  BindSlots("ComboMasterReward/__RewardGroup", Rewards, [this](const std::string& path, auto& field) { Bind(path, field); });
+  Bind("ButtonGroup/__ShareButton", __ShareButton);
+  Bind("ButtonGroup/__ShareButton/__ButtonText", __ShareButtonText);
+  Bind("ButtonGroup/__ClaimButton", __ClaimButton);
+  Bind("ButtonGroup/__ClaimButton/__ButtonText", __ClaimButtonText);
+  Bind("ComboMasterInGameSign", ComboMasterInGameSign);
+}
+
+bool ComboMasterRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  engine::GameObject* sign = ComboMasterInGameSign.Get();
+  return (sign && Sign.FindChildren(sign->transform(), false)) && bound;
+}
+
+ComboMasterStartUiScheduleView::ComboMasterStartUiScheduleView() {
+  const std::string w = "ComboMasterStartUiSchedule/";
+  Bind("", Animator);
+  Bind(w + "__ScheduleButton", __ScheduleButton);
+  Bind(w + "__ScheduleButton/__ScheduleFillArea", __ScheduleFillArea);
+  Bind(w + "__GiftGroup", __GiftGroup);
+  Bind(w + "__GiftGroup/__ParticleSystem", __ParticleSystem);
+  Bind(w + "__GiftGroup/__GiftImage", __GiftImage);
+  Bind(w + "__GiftGroup/__DescriptionText1", __DescriptionText1);
+  Bind(w + "__GiftGroup/__DescriptionText2", __DescriptionText2);
+  Bind(w + "ProgressGroup/__ProgressText", __ProgressText);
+}
+
+bool ComboMasterStartUiScheduleView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ComboMasterShareView::ComboMasterShareView() {
+  Bind("ComboMasterShare/__RewardGroup", __RewardGroup);
+  BindSlots("ComboMasterShare/__RewardGroup", Rewards, [this](const std::string& path, auto& field) { Bind(path, field); });
+}
+
+bool ComboMasterShareView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ComboMasterDiscontinueWarningView::ComboMasterDiscontinueWarningView() {
+  const std::string w = "ComboMasterDiscontinueWarning/";
+  const std::string target = "ComboGroup/ComboIconImage/__TargetComboQuantityText";
+  Bind("ComboMasterDiscontinueWarning", ComboMasterDiscontinueWarning);
+  Bind(w + "TitleGroup/__close", __close);
+  Bind(w + "UltraCookerGroup/EnabledState/" + target, __EnabledTargetComboQuantityText);
+  Bind(w + "UltraCookerGroup/DisabledState/" + target, __DisabledTargetComboQuantityText);
+  Bind(w + "TextGroup/__DescriptionText", __DescriptionText);
+  Bind(w + "BottomGroup/__ExitButton", __ExitButton);
+  Bind(w + "BottomGroup/__ExitButton/__ExitText", __ExitText);
+  Bind(w + "BottomGroup/__WarningButton", __WarningButton);
+  Bind(w + "BottomGroup/__WarningButton/__WarningText", __WarningText);
+}
+
+bool ComboMasterDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 // ---- leave warning ----
@@ -220,30 +328,31 @@ ComboMasterDiscontinueWarningController* ComboMasterDiscontinueWarningController
   w->levelId_ = levelId;
   w->failOrQuit_ = failOrQuit;
   const std::string target = std::to_string(Model()->GetTargetComboCount(levelId));
-  const std::string group = "ComboMasterDiscontinueWarning/UltraCookerGroup/";
-  w->SetText(group + "EnabledState/ComboGroup/ComboIconImage/__TargetComboQuantityText", target);
-  w->SetText(group + "DisabledState/ComboGroup/ComboIconImage/__TargetComboQuantityText", target);
+  for (engine::Text* text :
+       {w->view_.__EnabledTargetComboQuantityText.Get(), w->view_.__DisabledTargetComboQuantityText.Get()})
+    if (text) text->SetText(target);
   return w;
 }
 
 void ComboMasterDiscontinueWarningController::PrivateAwake() {
-  const std::string root = "ComboMasterDiscontinueWarning";
-  Show(root + "/TitleGroup/__close", true);
-  OnClick(root + "/TitleGroup/__close", [this] { Answer(true); });
-  OnClick(root + "/BottomGroup/__ExitButton", [this] { Answer(true); });
-  OnClick(root + "/BottomGroup/__WarningButton", [this] { Answer(false); });
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* close = view_.__close.Get()) {
+    close->gameObject()->SetActive(true);
+    close->onClick.Add([this] { Answer(true); });
+  }
+  if (engine::Button* exit = view_.__ExitButton.Get()) exit->onClick.Add([this] { Answer(true); });
+  if (engine::Button* stay = view_.__WarningButton.Get()) stay->onClick.Add([this] { Answer(false); });
 }
 
 void ComboMasterDiscontinueWarningController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("ComboMasterDiscontinueWarning")) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* root = view_.ComboMasterDiscontinueWarning.Get()) CommonUtils::TweenOpen(root->transform());
 }
 
 void ComboMasterDiscontinueWarningController::Answer(bool leave) {
+  if (Closing()) return;  // one answer per warning
   Model()->SendBI(leave ? BI::OPS_EVENT_ACTION_QUIT_YES : BI::OPS_EVENT_ACTION_QUIT_NO, false,
                   std::to_string(levelId_), failOrQuit_);
-  std::function<void()> next = leave ? std::move(leave_) : std::move(stay_);
-  Close(false);
-  if (next) next();
+  TweenCloseThen("ComboMasterDiscontinueWarning", false, leave ? std::move(leave_) : std::move(stay_));
 }
 
 // ---- reward window ----
@@ -265,17 +374,19 @@ ComboMasterRewardController* ComboMasterRewardController::Open(std::function<voi
   w->next_ = std::move(next);
   w->chest_ = chest;
   w->newSpoon_ = Model()->GotNewSpoon;
-  const int target = Model()->GetTargetComboCount(levelId, chest);
-  for (const char* state : {"ComboMasterInGameSign/__ComboEnabledState", "ComboMasterInGameSign/__ComboDisabledState"})
-    w->SetText(std::string(state) + "/ComboIconImage/__TargetComboQuantityText", std::to_string(target));
-  w->Show("ComboMasterInGameSign/__ComboEnabledState", maxCombo >= target);
-  w->Show("ComboMasterInGameSign/__ComboDisabledState", maxCombo < target);
+  const ComboMasterRewardView& v = w->view_;
+  // The sign shows the level's target and whether it was reached.
+  if (engine::GameObject* node = v.ComboMasterInGameSign.Get()) {
+    auto* sign = node->GetOrAddComponent<ComboMasterInGameSignController>();
+    sign->Init(levelId, chest);
+    sign->OnAddCombo(maxCombo, false);
+  }
   const uint32_t spoons = Model()->GetPlayerSpoonCount();
-  w->SetBar("ComboMasterReward/__Slider", Model()->GetProgress(chest, w->newSpoon_));
-  w->SetText("ComboMasterReward/__Slider/Fill Area/__QuantityText",
-             Ratio(w->newSpoon_ && spoons > 0 ? spoons - 1 : spoons, Model()->GetTargetSpoon(chest)));
-  ComboMasterWindows::FillRewardCells(w->transform(), "ComboMasterReward/__RewardGroup", chest);
-  w->Show("ButtonGroup/__ShareButton", chest != nullptr);
+  if (engine::Slider* bar = v.__Slider.Get()) bar->SetValue(Model()->GetProgress(chest, w->newSpoon_));
+  if (engine::Text* text = v.__QuantityText.Get())
+    text->SetText(Ratio(w->newSpoon_ && spoons > 0 ? spoons - 1 : spoons, Model()->GetTargetSpoon(chest)));
+  ComboMasterWindows::FillRewardCells(v.Rewards, chest);
+  if (engine::Button* share = v.__ShareButton.Get()) share->gameObject()->SetActive(chest != nullptr);
   if (!ui::Play(w->transform(), "", w->newSpoon_ ? "ComboMasterReward_appear" : "ComboMasterReward_fail")) {
     // A layout without its animations goes to the end state at once.
     if (w->newSpoon_) w->OnAnimationAppearFinished();
@@ -285,15 +396,16 @@ ComboMasterRewardController* ComboMasterRewardController::Open(std::function<voi
 }
 
 void ComboMasterRewardController::PrivateAwake() {
-  OnClick("ButtonGroup/__ShareButton", [this] { Share(); });
-  OnClick("ButtonGroup/__ClaimButton", [this] { Close(); });
-  OnClick("", [this] { Skip(); });
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* share = view_.__ShareButton.Get()) share->onClick.Add([this] { Share(); });
+  if (engine::Button* claim = view_.__ClaimButton.Get()) claim->onClick.Add([this] { Close(); });
+  if (engine::Button* skip = view_.Button.Get()) skip->onClick.Add([this] { Skip(); });
 }
 
 void ComboMasterRewardController::OnOpenWindow(const Args&) {}
 
 void ComboMasterRewardController::Skip() {
-  if (auto* b = gameObject()->GetComponent<engine::Button>()) b->interactable = false;
+  if (auto* b = view_.Button.Get()) b->interactable = false;
   AudioManager::StopSoundById(sfxIndex_);
   ui::Play(transform(), "", newSpoon_ ? "ComboMasterReward_appear_showup" : "ComboMasterReward_fail_showup");
 }
@@ -302,14 +414,14 @@ void ComboMasterRewardController::OnActivatedPlaySound() { AudioManager::PlaySou
 void ComboMasterRewardController::OnSuccessPlaySound() { sfxIndex_ = AudioManager::PlaySound("sfx_combomaster_success"); }
 void ComboMasterRewardController::OnFailPlaySound() { sfxIndex_ = AudioManager::PlaySound("sfx_combomaster_fail"); }
 void ComboMasterRewardController::OnSkipDisable() {
-  if (auto* b = gameObject()->GetComponent<engine::Button>()) b->interactable = false;
+  if (auto* b = view_.Button.Get()) b->interactable = false;
 }
 
 void ComboMasterRewardController::OnSliderAppear() {
-  auto* slider = Child("ComboMasterReward/__Slider") ? Child("ComboMasterReward/__Slider")->GetComponent<engine::Slider>() : nullptr;
+  engine::Slider* slider = view_.__Slider.Get();
   StartRoutine(Slide(slider ? slider->Value() : 0.f, Model()->GetProgress(chest_, false)));
-  SetText("ComboMasterReward/__Slider/Fill Area/__QuantityText",
-          Ratio(Model()->GetPlayerSpoonCount(), Model()->GetTargetSpoon(chest_)));
+  if (engine::Text* text = view_.__QuantityText.Get())
+    text->SetText(Ratio(Model()->GetPlayerSpoonCount(), Model()->GetTargetSpoon(chest_)));
 }
 
 engine::Routine ComboMasterRewardController::Slide(float from, float to) {
@@ -317,11 +429,11 @@ engine::Routine ComboMasterRewardController::Slide(float from, float to) {
   const float span = 0.8333333f;
   float t = 0;
   while (t < span) {
-    SetBar("ComboMasterReward/__Slider", from + (to - from) * (t / span));
+    if (engine::Slider* bar = view_.__Slider.Get()) bar->SetValue(from + (to - from) * (t / span));
     co_await engine::NextFrame{};
     t += engine::Time::DeltaTime();
   }
-  SetBar("ComboMasterReward/__Slider", to);
+  if (engine::Slider* bar = view_.__Slider.Get()) bar->SetValue(to);
 }
 
 void ComboMasterRewardController::OnAnimationAppearFinished() {
@@ -333,8 +445,9 @@ void ComboMasterRewardController::OnAnimationFailFinished() { Close(); }
 void ComboMasterRewardController::OnOpenBoxPlaySound() { AudioManager::PlaySound("sfx_combomaster_openbox"); }
 
 void ComboMasterRewardController::OnOpenPop(int cell) {
-  if (ui::Shown(transform(), "ComboMasterReward/__RewardGroup/__Reward" + std::to_string(cell + 1)))
-    AudioManager::PlaySound("sfx_combomaster_pop");
+  if (cell < 0 || cell >= ComboMasterRewardSlots::kSlots) return;
+  engine::GameObject* slot = view_.Rewards.Cell[cell].Get();
+  if (slot && slot->ActiveSelf()) AudioManager::PlaySound("sfx_combomaster_pop");
 }
 
 void ComboMasterRewardController::Share() {
@@ -365,21 +478,26 @@ engine::GameObject* ComboMasterInGameSignController::Create(engine::GameObject* 
   engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterInGameSign", parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
-  auto* sign = go->GetOrAddComponent<ComboMasterInGameSignController>();
-  sign->target_ = chest ? Model()->GetTargetComboCount(levelId, chest) : Model()->GetTargetComboCount(levelId);
-  for (const char* state : {"__ComboEnabledState", "__ComboDisabledState"})
-    ui::SetText(go->transform(), std::string(state) + "/ComboIconImage/__TargetComboQuantityText",
-                std::to_string(sign->target_));
-  sign->OnAddCombo(0, false);
+  go->GetOrAddComponent<ComboMasterInGameSignController>()->Init(levelId, chest);
   return go;
+}
+
+void ComboMasterInGameSignController::Awake() { view_.FindChildren(transform(), false); }
+
+void ComboMasterInGameSignController::Init(int levelId, const Chest* chest) {
+  target_ = chest ? Model()->GetTargetComboCount(levelId, chest) : Model()->GetTargetComboCount(levelId);
+  for (engine::Text* text : {view_.__ComboEnabledStateTargetText.Get(), view_.__ComboDisabledStateTargetText.Get()})
+    if (text) text->SetText(std::to_string(target_));
+  OnAddCombo(0, false);
 }
 
 int ComboMasterInGameSignController::OnAddCombo(int currentLevelMaxComboCount, bool doesSoundPlay) {
   const bool reached = currentLevelMaxComboCount >= target_;
-  if (doesSoundPlay && reached && !ui::Shown(transform(), "__ComboEnabledState"))
-    AudioManager::PlaySound("sfx_combomaster_activated");
-  ui::Show(transform(), "__ComboEnabledState", reached);
-  ui::Show(transform(), "__ComboDisabledState", !reached);
+  engine::GameObject* on = view_.__ComboEnabledState.Get();
+  engine::GameObject* off = view_.__ComboDisabledState.Get();
+  if (doesSoundPlay && reached && !(on && on->ActiveSelf())) AudioManager::PlaySound("sfx_combomaster_activated");
+  if (on) on->SetActive(reached);
+  if (off) off->SetActive(!reached);
   return 0;
 }
 
@@ -394,13 +512,28 @@ engine::GameObject* ComboMasterBeforeGameDisplayController::Create(engine::GameO
   display->onFinished_ = std::move(onFinished);
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = 5;
   const std::string target = std::to_string(Model()->GetTargetComboCount(levelId));
-  ui::SetText(go->transform(),
-              "ComboMasterBeforeGameDisplay/MiddleGroup/ComboLayoutGroup/ComboGroup/ComboIconImage/"
-              "__TargetComboQuantityText",
-              target);
-  ui::SetText(go->transform(), "ComboMasterBeforeGameDisplay/__DescriptionText",
-              ui::Format("&key.UI_combomaster_description6", target));
+  if (engine::Text* text = display->view_.__TargetComboQuantityText.Get()) text->SetText(target);
+  if (engine::Text* text = display->view_.__DescriptionText.Get())
+    text->SetText(ui::Format("&key.UI_combomaster_description6", target));
   return go;
+}
+
+void ComboMasterBeforeGameDisplayController::Awake() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
+  if (!CorvaneKit::DeviceHelper::IsFullScreenIOS() || !EventDispatcher::HasInstance()) return;
+  orientationToken_ = EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", [](BaseEvent&) {});
+  StartRoutine([](engine::Ref<ComboMasterBeforeGameDisplayController> self) -> engine::Routine {
+    co_await engine::EndOfFrame{};
+    co_await engine::WaitForSeconds{kLayoutDelay};
+    if (self && EventDispatcher::HasInstance())
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+  }(engine::Ref<ComboMasterBeforeGameDisplayController>(this)));
+}
+
+void ComboMasterBeforeGameDisplayController::OnDestroy() {
+  if (orientationToken_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", orientationToken_);
+  orientationToken_ = 0;
 }
 
 void ComboMasterBeforeGameDisplayController::OnAnimationFinished() {
@@ -469,11 +602,21 @@ engine::GameObject* ComboMasterStartUiScheduleController::Open(engine::GameObjec
   widget->levelId_ = levelId;
   widget->chest_ = chest;
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  ui::OnClick(go->transform(), "ComboMasterStartUiSchedule/__ScheduleButton", [] {
-    activityui::Dispatch(kDesShow);
-    ComboMasterProgressDescriptionController::Open();
-  });
   return go;
+}
+
+void ComboMasterStartUiScheduleController::Awake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* button = view_.__ScheduleButton.Get())
+    button->onClick.Add([] {
+      activityui::Dispatch(kDesShow);
+      ComboMasterProgressDescriptionController::Open();
+    });
+}
+
+void ComboMasterStartUiScheduleController::SetProgress(uint32_t spoons, int target, float fill) {
+  if (engine::Text* text = view_.__ProgressText.Get()) text->SetText(Ratio(spoons, target));
+  if (engine::Image* area = view_.__ScheduleFillArea.Get()) area->SetFillAmount(fill);
 }
 
 float ComboMasterStartUiScheduleController::GetProgress(bool before) const {
@@ -481,62 +624,78 @@ float ComboMasterStartUiScheduleController::GetProgress(bool before) const {
 }
 
 void ComboMasterStartUiScheduleController::Start() {
-  ui::Show(transform(), "ComboMasterStartUiSchedule/__GiftGroup/__ParticleSystem", false);
+  if (engine::GameObject* particles = view_.__ParticleSystem.Get()) particles->SetActive(false);
   const uint32_t spoons = Model()->GetPlayerSpoonCount();
   const int target = Model()->GetTargetSpoon(chest_);
-  const std::string text = "ComboMasterStartUiSchedule/ProgressGroup/__ProgressText";
-  const std::string fill = "ComboMasterStartUiSchedule/__ScheduleButton/__ScheduleFillArea";
   if (!chest_ && !Model()->GotNewSpoon) {
-    ui::SetText(transform(), text, Ratio(spoons, target));
-    ui::SetFill(transform(), fill, GetProgress(false));
+    SetProgress(spoons, target, GetProgress(false));
     return;
   }
-  ui::SetText(transform(), text, Ratio(spoons == 0 ? 0 : spoons - 1, target));
-  ui::SetFill(transform(), fill, GetProgress(true));
+  SetProgress(spoons == 0 ? 0 : spoons - 1, target, GetProgress(true));
   StartRoutine(Fill());
 }
 
 engine::Routine ComboMasterStartUiScheduleController::Fill() {
-  const std::string fill = "ComboMasterStartUiSchedule/__ScheduleButton/__ScheduleFillArea";
-  co_await engine::WaitForSeconds{0.8};
+  co_await engine::WaitForSeconds{kStep};
+  // The text changes as the fill starts; the fill's tween is the second step.
   const float from = GetProgress(true), to = GetProgress(false);
+  SetProgress(Model()->GetPlayerSpoonCount(), Model()->GetTargetSpoon(chest_), from);
   float t = 0;
-  while (t < 0.8f) {
-    ui::SetFill(transform(), fill, from + (to - from) * (t / 0.8f));
+  while (t < kStep) {
+    if (engine::Image* area = view_.__ScheduleFillArea.Get()) area->SetFillAmount(from + (to - from) * (t / kStep));
     co_await engine::NextFrame{};
     t += engine::Time::DeltaTime();
   }
-  ui::SetFill(transform(), fill, to);
-  ui::SetText(transform(), "ComboMasterStartUiSchedule/ProgressGroup/__ProgressText",
-              Ratio(Model()->GetPlayerSpoonCount(), Model()->GetTargetSpoon(chest_)));
-  co_await engine::WaitForSeconds{0.8};
-  if (chest_ && !ui::Play(transform(), "", "Schedule_exchange")) exchange();
+  if (engine::Image* area = view_.__ScheduleFillArea.Get()) area->SetFillAmount(to);
+  if (!chest_) co_return;
+  engine::Animator* animator = view_.Animator.Get();
+  if (!(animator && animator->HasState("Schedule_exchange") && animator->Play("Schedule_exchange", 0.f))) exchange();
 }
 
 void ComboMasterStartUiScheduleController::exchange() {
-  ui::Show(transform(), "ComboMasterStartUiSchedule/__GiftGroup/__ParticleSystem", true);
+  if (engine::GameObject* particles = view_.__ParticleSystem.Get()) particles->SetActive(true);
 }
 
 // ---- share picture ----
 
-void ComboMasterShareController::Refresh(const Chest* chest) {
-  ComboMasterWindows::FillRewardCells(transform(), "ComboMasterShare/__RewardGroup", chest);
-}
+void ComboMasterShareController::Awake() { view_.FindChildren(transform(), false); }
+
+void ComboMasterShareController::Refresh(const Chest* chest) { ComboMasterWindows::FillRewardCells(view_.Rewards, chest, false); }
 
 namespace ComboMasterWindows {
 
 bool OpenNotice() { return ComboMasterNoticeController::Open() != nullptr; }
 
-void FillRewardCells(engine::Transform* root, const std::string& group, const Chest* chest, const std::string& cellName) {
+void FillRewardCells(engine::Transform* root, const std::string& group, const Chest* chest, const std::string& cellName,
+                     bool showFilled) {
   for (int i = 0; i < 6; ++i) {
     const std::string cell = group + "/" + cellName + std::to_string(i + 1);
     std::shared_ptr<Config::RewardsConfig> row;
     if (chest && i < static_cast<int>(chest->RewardType().size()) && i < static_cast<int>(chest->RewardCount().size()))
       row = GameConfigManager::Instance()->GetRewardConfig(chest->RewardType()[i]);
-    ui::Show(root, cell, row != nullptr);
+    if (!row || showFilled) ui::Show(root, cell, row != nullptr);
     if (!row) continue;
     ui::SetSprite(root, cell + "/__Image", CommonUtils::GetRewardSpriteAtlasname(), row->Image());
+    if (engine::GameObject* image = root->gameObject()->Find(cell + "/__Image"))
+      if (auto* graphic = image->GetComponent<engine::Image>()) graphic->SetNativeSize();
     ui::SetText(root, cell + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), chest->RewardCount()[i]));
+  }
+}
+
+void FillRewardCells(const ComboMasterRewardSlots& slots, const Chest* chest, bool showFilled) {
+  for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
+    std::shared_ptr<Config::RewardsConfig> row;
+    if (chest && i < static_cast<int>(chest->RewardType().size()) && i < static_cast<int>(chest->RewardCount().size()))
+      row = GameConfigManager::Instance()->GetRewardConfig(chest->RewardType()[i]);
+    engine::GameObject* cell = slots.Cell[i].Get();
+    if (cell && (!row || showFilled)) cell->SetActive(row != nullptr);
+    if (!row) continue;
+    if (engine::Image* image = slots.Image[i].Get()) {
+      if (!row->Image().empty()) image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), row->Image());
+      image->SetNativeSize();
+    }
+    if (engine::Text* text = slots.Text[i].Get())
+      text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), chest->RewardCount()[i]));
   }
 }
 

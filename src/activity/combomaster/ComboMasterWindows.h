@@ -12,10 +12,110 @@
 
 #include "activity/combomaster/ComboMasterActivityModel.h"
 #include "activity/streak/StreakWindows.h"
+#include "ui/CodeGenView.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace Corvane {
 
 class LevelCollection;
+
+// The sign "ComboMasterInGameSign" (alone, or inside the reward window):
+// the reached and the not-reached state, each with the target's number.
+class ComboMasterInGameSignView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> __ComboEnabledState;
+  engine::Ref<engine::Text> __ComboEnabledStateTargetText;
+  engine::Ref<engine::GameObject> __ComboDisabledState;
+  engine::Ref<engine::Text> __ComboDisabledStateTargetText;
+  ComboMasterInGameSignView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The display "ComboMasterBeforeGameDisplay": its clip, the target and the description.
+class ComboMasterBeforeGameDisplayView : public CodeGenView {
+ public:
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Text> __TargetComboQuantityText;
+  engine::Ref<engine::Text> __DescriptionText;
+  ComboMasterBeforeGameDisplayView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// Six reward slots "__Reward1" to "__Reward6" under a group, each with its
+// "__Image" and "__Text" (the reward window's and the share picture's).
+struct ComboMasterRewardSlots {
+  static constexpr int kSlots = 6;
+  engine::Ref<engine::GameObject> Cell[kSlots];
+  engine::Ref<engine::Image> Image[kSlots];
+  engine::Ref<engine::Text> Text[kSlots];
+};
+
+// The reward window "ComboMasterReward", with the sign inside it.
+class ComboMasterRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Slider> __Slider;
+  engine::Ref<engine::Text> __QuantityText;
+  engine::Ref<engine::Image> __RewardGroup;
+  ComboMasterRewardSlots Rewards;
+  engine::Ref<engine::Button> __ShareButton;
+  engine::Ref<engine::Text> __ShareButtonText;
+  engine::Ref<engine::Button> __ClaimButton;
+  engine::Ref<engine::Text> __ClaimButtonText;
+  engine::Ref<engine::GameObject> ComboMasterInGameSign;
+  ComboMasterInGameSignView Sign;
+  ComboMasterRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The level-end widget "ComboMasterStartUiSchedule".
+class ComboMasterStartUiScheduleView : public CodeGenView {
+ public:
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Button> __ScheduleButton;
+  engine::Ref<engine::Image> __ScheduleFillArea;
+  engine::Ref<engine::GameObject> __GiftGroup;
+  engine::Ref<engine::GameObject> __ParticleSystem;
+  engine::Ref<engine::Image> __GiftImage;
+  engine::Ref<engine::Text> __DescriptionText1;
+  engine::Ref<engine::Text> __DescriptionText2;
+  engine::Ref<engine::Text> __ProgressText;
+  ComboMasterStartUiScheduleView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The share picture "ComboMasterShare": its reward slots.
+class ComboMasterShareView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> __RewardGroup;
+  ComboMasterRewardSlots Rewards;
+  ComboMasterShareView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The leave warning "ComboMasterDiscontinueWarning".
+class ComboMasterDiscontinueWarningView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> ComboMasterDiscontinueWarning;
+  engine::Ref<engine::Button> __close;
+  engine::Ref<engine::Text> __EnabledTargetComboQuantityText;
+  engine::Ref<engine::Text> __DisabledTargetComboQuantityText;
+  engine::Ref<engine::Text> __DescriptionText;
+  engine::Ref<engine::Button> __ExitButton;
+  engine::Ref<engine::Text> __ExitText;
+  engine::Ref<engine::Button> __WarningButton;
+  engine::Ref<engine::Text> __WarningText;
+  ComboMasterDiscontinueWarningView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
 
 // "<folder>/ComboMasterNotice": close continues the lobby pop-up queue.
 class ComboMasterNoticeController : public StreakWindow {
@@ -59,9 +159,12 @@ class ComboMasterDiscontinueWarningController : public StreakWindow {
                                                        LevelCollection* level, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  const ComboMasterDiscontinueWarningView& View() const { return view_; }
 
  private:
+  // The close tween on the panel, then closed and destroyed, then the answer's action.
   void Answer(bool leave);
+  ComboMasterDiscontinueWarningView view_;
   std::function<void()> stay_;
   std::function<void()> leave_;
   int levelId_ = 0;
@@ -90,6 +193,7 @@ class ComboMasterRewardController : public StreakWindow {
   void OnOpenBoxPlaySound();
   void OnOpenPop(int cell);
   void OnNothing() {}
+  const ComboMasterRewardView& View() const { return view_; }
 
  protected:
   void OnDestroy() override;
@@ -98,6 +202,7 @@ class ComboMasterRewardController : public StreakWindow {
   void Skip();
   void Share();
   engine::Routine Slide(float from, float to);
+  ComboMasterRewardView view_;
   std::function<void()> next_;
   const Chest* chest_ = nullptr;
   bool newSpoon_ = false;
@@ -107,21 +212,36 @@ class ComboMasterRewardController : public StreakWindow {
 class ComboMasterInGameSignController : public engine::Behaviour {
  public:
   static engine::GameObject* Create(engine::GameObject* parent, int levelId, const ComboMasterActivityModel::Chest* chest);
+  // Takes the level's target (at the chest's stage when one is given), shows it in both states, then no combo yet.
+  void Init(int levelId, const ComboMasterActivityModel::Chest* chest);
   // Shows whether the longest chain reached the target; the sound at the first reach.
   int OnAddCombo(int currentLevelMaxComboCount, bool doesSoundPlay);
   int Target() const { return target_; }
+  // Binds the sign where it is (a missing child is logged with its path).
+  void Awake() override;
+  const ComboMasterInGameSignView& View() const { return view_; }
 
  private:
+  ComboMasterInGameSignView view_;
   int target_ = 0;
 };
 
+// On a notched full-screen iPhone the display lays itself out once more at
+// the end of its first frame plus 0.1 s (it listens to the orientation
+// while alive); elsewhere it does nothing of the kind.
 class ComboMasterBeforeGameDisplayController : public engine::Behaviour {
  public:
+  static constexpr float kLayoutDelay = 0.1f;
   static engine::GameObject* Create(engine::GameObject* parent, int levelId, std::function<void()> onFinished);
+  void Awake() override;
+  void OnDestroy() override;
   void OnAnimationFinished();
+  const ComboMasterBeforeGameDisplayView& View() const { return view_; }
 
  private:
+  ComboMasterBeforeGameDisplayView view_;
   std::function<void()> onFinished_;
+  uint64_t orientationToken_ = 0;
 };
 
 class ComboMasterButtonController : public MainUIScrollListButton {
@@ -140,32 +260,48 @@ class ComboMasterButtonController : public MainUIScrollListButton {
 class ComboMasterStartUiScheduleController : public engine::Behaviour {
  public:
   using Chest = ComboMasterActivityModel::Chest;
+  // After a new spoon: 0.8 s still, then the text and a 0.8 s fill; the chest's clip at 1.6 s.
+  static constexpr float kStep = 0.8f;
   static bool IsAvailable(int levelId, const Chest* chest);
   static engine::GameObject* Open(engine::GameObject* parent, int levelId, const Chest* chest, int sortingOrder);
   // The fill for the spoons before (or after) the last win: 0.1 empty to just under 0.9 full.
   float GetProgress(bool before) const;
   void exchange();
+  // Binds the widget (its root to the local origin; a missing child is logged).
+  void Awake() override;
+  const ComboMasterStartUiScheduleView& View() const { return view_; }
 
  protected:
   void Start() override;
 
  private:
   engine::Routine Fill();
+  void SetProgress(uint32_t spoons, int target, float fill);
+  ComboMasterStartUiScheduleView view_;
   int levelId_ = -1;
   const Chest* chest_ = nullptr;
 };
 
 class ComboMasterShareController : public engine::Behaviour {
  public:
+  void Awake() override;
   void Refresh(const ComboMasterActivityModel::Chest* chest);
+  const ComboMasterShareView& View() const { return view_; }
+
+ private:
+  ComboMasterShareView view_;
 };
 
 namespace ComboMasterWindows {
 bool OpenNotice();
-// The chest's reward cells under `group` (`cellName` 1 to 6): icon and amount of
-// each reward with a row; the other cells are hidden.
+// The chest's reward cells under `group` (`cellName` 1 to 6): icon (at its
+// native size) and amount of each reward with a row; the other cells are
+// hidden. `showFilled` off leaves a filled cell as visible as the layout has it.
 void FillRewardCells(engine::Transform* root, const std::string& group, const ComboMasterActivityModel::Chest* chest,
-                     const std::string& cellName = "__Reward");
+                     const std::string& cellName = "__Reward", bool showFilled = true);
+// The same over bound slots.
+void FillRewardCells(const ComboMasterRewardSlots& slots, const ComboMasterActivityModel::Chest* chest,
+                     bool showFilled = true);
 void RegisterAnimationEvents();
 }  // namespace ComboMasterWindows
 

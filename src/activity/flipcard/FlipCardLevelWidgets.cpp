@@ -10,12 +10,14 @@
 #include "app/AudioManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -59,6 +61,8 @@ engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
   return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
+std::string FlyPath() { return "UI/" + M().GetResFolder() + "/ThanksgivingFlyMapleleaves"; }
+
 void WireButton(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
   engine::GameObject* go = root ? root->Find(path) : nullptr;
   auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
@@ -67,6 +71,40 @@ void WireButton(engine::GameObject* root, std::string_view path, std::function<v
 }
 
 }  // namespace
+
+// ---- views -----------------------------------------------------------------------------------
+
+ThanksgivingGameUIView::ThanksgivingGameUIView() {
+  Bind("", Animation);
+  Bind("__Leaf", __LeafImage);
+  Bind("__QuantityText", __QuantityText);
+}
+
+bool ThanksgivingGameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ThanksgivingFlyMapleleavesView::ThanksgivingFlyMapleleavesView() { Bind("", Image); }
+
+bool ThanksgivingFlyMapleleavesView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ThanksgivingDiscontinueWarningView::ThanksgivingDiscontinueWarningView() {
+  Bind("", Image);
+  Bind("__ROOT", __ROOT);
+  Bind("__ROOT", __ROOTImage);
+  Bind("__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", __TargetQuantityText);
+  Bind("__ROOT/TextGroup/__DescriptionText", __DescriptionText);
+  Bind("__ROOT/BottomGroup/__ExitButton", __ExitButton);
+  Bind("__ROOT/BottomGroup/__ExitButton/__ExitText", __ExitText);
+  Bind("__ROOT/BottomGroup/__WarningButton", __WarningButton);
+  Bind("__ROOT/BottomGroup/__WarningButton/__WarningText", __WarningText);
+}
+
+bool ThanksgivingDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 // ---- counter -------------------------------------------------------------------------------
 
@@ -81,18 +119,26 @@ ThanksgivingGameUIController* ThanksgivingGameUIController::Create(LevelCollecti
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<ThanksgivingGameUIController>();
+  auto* counter = go->GetOrAddComponent<ThanksgivingGameUIController>();
+  if (!counter->Bound()) {
+    engine::Debug::LogError("ThanksgivingGameUI: the counter's layout is incomplete; the level shows no counter");
+    engine::Destroy(go);
+    return nullptr;
+  }
+  return counter;
 }
 
 int ThanksgivingGameUIController::IconCount(int candyNum) { return std::clamp(candyNum, 2, 6); }
 
 void ThanksgivingGameUIController::Awake() {
-  quantity_ = TextAt(gameObject(), "__QuantityText");
-  leaf_ = gameObject()->Find("__Leaf");
-  if (quantity_) quantity_->SetText("0");
+  bound_ = view_.FindChildren(transform(), false);
+  if (view_.__QuantityText) view_.__QuantityText->SetText("0");
+  flyTemplate_ = engine::Resources::LoadLayout(FlyPath());
 }
 
-std::string ThanksgivingGameUIController::ShownCount() const { return quantity_ ? quantity_->text() : ""; }
+std::string ThanksgivingGameUIController::ShownCount() const {
+  return view_.__QuantityText ? view_.__QuantityText->text() : "";
+}
 
 void ThanksgivingGameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
   if (!lc || !customer || !customer->Avatar || !customer->OrderController) return;
@@ -105,17 +151,17 @@ void ThanksgivingGameUIController::FlyCandy(LevelCollection* lc, Customer* custo
 }
 
 void ThanksgivingGameUIController::SetData(int candyNum, engine::Vector2 srcPos) {
-  const engine::Vector3 dst3 = leaf_ ? leaf_->transform()->Position() : transform()->Position();
+  engine::Image* leaf = view_.__LeafImage.Get();
+  const engine::Vector3 dst3 = leaf ? leaf->transform()->Position() : transform()->Position();
   const engine::Vector2 dst{dst3.x, dst3.y};
   AudioManager::PlaySound("sfx_get_sugar");
-  const std::string path = "UI/" + M().GetResFolder() + "/ThanksgivingFlyMapleleaves";
   const int n = IconCount(candyNum);
   engine::Ref<ThanksgivingGameUIController> self = this;
   for (int i = 0; i < n; ++i) {
     const float r1 = engine::Random::Range(-0.4f, 0.2f);
     const float r2 = engine::Random::Range(0.4f, 0.9f);
     const engine::Vector2 control{srcPos.x + (dst.x - srcPos.x) * r1, srcPos.y + (dst.y - srcPos.y) * r2};
-    engine::GameObject* icon = engine::Resources::InstantiateLayout(path, gameObject());
+    engine::GameObject* icon = flyTemplate_ ? flyTemplate_->Build(gameObject()) : nullptr;
     if (!icon) icon = engine::GameObject::Create("ThanksgivingFlyMapleleaves");
     if (icon->transform()->Parent() != transform()) icon->transform()->SetParent(transform(), false);
     engine::Ref<engine::GameObject> flying = icon;
@@ -124,7 +170,7 @@ void ThanksgivingGameUIController::SetData(int candyNum, engine::Vector2 srcPos)
           if (!flying || !flying->ActiveSelf()) return;
           flying->SetActive(false);
           engine::Destroy(flying.Get());
-          if (self && self->quantity_) self->quantity_->SetText(std::to_string(candyNum));
+          if (self && self->view_.__QuantityText) self->view_.__QuantityText->SetText(std::to_string(candyNum));
         });
   }
 }
@@ -201,20 +247,19 @@ void ThanksgivingDiscontinueWarningController::Init(std::function<void()> action
   ActionCloseWarningCallback = std::move(closeWarningCallback);
   Level = lc;
   FailOrQuit = failOrQuit;
-  if (auto* text =
-          TextAt(gameObject(), "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText"))
-    text->SetText(std::to_string(LevelCount(lc)));
+  if (view_.__TargetQuantityText) view_.__TargetQuantityText->SetText(std::to_string(LevelCount(lc)));
 }
 
 void ThanksgivingDiscontinueWarningController::PrivateAwake() {
-  WireButton(gameObject(), "__ROOT/BottomGroup/__ExitButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "__ROOT/BottomGroup/__WarningButton", [this] { OnContinueClick(); });
+  view_.FindChildren(transform(), true);
+  if (view_.__ExitButton) view_.__ExitButton->onClick.Add([this] { OnCloseClick(); });
+  if (view_.__WarningButton) view_.__WarningButton->onClick.Add([this] { OnContinueClick(); });
 }
 
 void ThanksgivingDiscontinueWarningController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = gameObject()->Find("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (view_.__ROOT) CommonUtils::TweenOpen(view_.__ROOT->transform());
 }
 
 void ThanksgivingDiscontinueWarningController::CloseThen(std::function<void()> then) {
@@ -225,7 +270,7 @@ void ThanksgivingDiscontinueWarningController::CloseThen(std::function<void()> t
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (then) then();
   };
-  if (engine::GameObject* root = gameObject()->Find("__ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (view_.__ROOT) CommonUtils::TweenClose(view_.__ROOT->transform(), finish);
   else finish();
 }
 

@@ -4,21 +4,61 @@
 // changes when the first lands) and the warning before a level that has
 // collected tokens is failed or quit. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "level/ui/HudEventWidgets.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class AnimationPlayer;
+class Button;
 class GameObject;
+class Image;
+class LayoutTemplate;
 class Text;
 }  // namespace engine
 
 namespace Corvane {
 
 class LevelCollection;
+
+// The counter's layout "ThanksgivingGameUI", bound without moving it.
+class ThanksgivingGameUIView : public CodeGenView {
+ public:
+  engine::Ref<engine::AnimationPlayer> Animation;
+  engine::Ref<engine::Image> __LeafImage;
+  engine::Ref<engine::Text> __QuantityText;
+  ThanksgivingGameUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The flying token icon "ThanksgivingFlyMapleleaves": one image on its root.
+class ThanksgivingFlyMapleleavesView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Image;
+  ThanksgivingFlyMapleleavesView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The leave warning's layout "ThanksgivingDiscontinueWarning".
+class ThanksgivingDiscontinueWarningView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::GameObject> __ROOT;
+  engine::Ref<engine::Image> __ROOTImage;
+  engine::Ref<engine::Text> __TargetQuantityText;
+  engine::Ref<engine::Text> __DescriptionText;
+  engine::Ref<engine::Button> __ExitButton;
+  engine::Ref<engine::Text> __ExitText;
+  engine::Ref<engine::Button> __WarningButton;
+  engine::Ref<engine::Text> __WarningText;
+  ThanksgivingDiscontinueWarningView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
 
 class ThanksgivingGameUIController : public engine::Behaviour, public IHudActivityWidget {
  public:
@@ -33,10 +73,15 @@ class ThanksgivingGameUIController : public engine::Behaviour, public IHudActivi
   void FlyCandy(LevelCollection* lc, Customer* customer) override;
   void SetData(int candyNum, engine::Vector2 srcPos);
   std::string ShownCount() const;
+  // False when the layout lacks a bound child (logged; Create then gives no counter).
+  bool Bound() const { return bound_; }
+  const ThanksgivingGameUIView& View() const { return view_; }
 
  private:
-  engine::Text* quantity_ = nullptr;
-  engine::GameObject* leaf_ = nullptr;
+  ThanksgivingGameUIView view_;
+  bool bound_ = false;
+  // The flying icon, loaded once when the counter is made.
+  std::shared_ptr<const engine::LayoutTemplate> flyTemplate_;
 };
 
 // A badge of a level screen with the level's tokens; its tip opens the notice
@@ -75,6 +120,7 @@ class ThanksgivingDiscontinueWarningController : public UIWindow {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnContinueClick();
+  const ThanksgivingDiscontinueWarningView& View() const { return view_; }
 
   LevelCollection* Level = nullptr;
   std::function<void()> ActionOpenLastWindow;
@@ -83,6 +129,7 @@ class ThanksgivingDiscontinueWarningController : public UIWindow {
 
  private:
   void CloseThen(std::function<void()> then);
+  ThanksgivingDiscontinueWarningView view_;
   bool closing_ = false;
 };
 

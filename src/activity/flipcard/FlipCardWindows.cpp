@@ -27,6 +27,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreUINewController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -91,14 +92,19 @@ void SetSprite(engine::GameObject* go, const std::string& atlas, const std::stri
   if (auto s = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, sprite)) image->SetSprite(s);
 }
 
-// The gem store on its purchase page.
-void OpenGemStore(int placement, const std::string& data1 = {}, const std::string& data2 = {}) {
+// The gem store on its purchase page; `toGemPacks` switches it to its whole
+// view scrolled to the gem packs.
+void OpenGemStore(int placement, const std::string& data1 = {}, const std::string& data2 = {},
+                  bool toGemPacks = false) {
   BIIAPExtra extra;
   extra.placement = static_cast<BIIAPExtra::Placement>(placement);
   extra.data1 = data1;
   extra.data2 = data2;
-  StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, &extra,
-                                      StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
+  UIWindow* store = StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase,
+                                                        &extra, StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
+  if (!toGemPacks) return;
+  if (auto* window = dynamic_cast<StoreUINewController*>(store)) window->SwitchToWholeAndScrollToPurchase();
+  else engine::Debug::LogWarning("flip board: no store window to switch to its gem packs");
 }
 
 void OpenTokenStoreForLack() {
@@ -170,6 +176,9 @@ void InstallFlipCardWindows() {
   w.openOutOfTokens = &OpenOutOfTokens;
   w.openOutOfDiamonds = &OpenOutOfDiamonds;
   w.closeAllWindows = [] { UIManager::Instance()->CloseAllWindows(true); };
+  w.openEndReward = [](int rewardId, int amount) {
+    if (auto* box = FlipCardEndRewardUIController::Open()) box->Init(rewardId, amount);
+  };
 }
 
 // ---- shared -----------------------------------------------------------------------------------
@@ -644,8 +653,65 @@ void ThanksgivingRewardController::OnClick() {
 // ---- flip board --------------------------------------------------------------------------------
 
 namespace {
-constexpr const char* kCards = "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard";
+constexpr const char* kCardPath = "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard";
+
+void OnTap(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+engine::GameObject* NodeOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 }  // namespace
+
+ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView::
+    ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView() {
+  Bind("", Button);
+  Bind("", Animator);
+  Bind("CardGroup/FrontCardImage/__IconImage", __IconImage);
+  Bind("CardGroup/FrontCardImage/__EmptyImage", __EmptyImage);
+  Bind("__vfx_light_animation", __vfx_light_animation);
+}
+
+bool ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView::FindChildren(engine::Transform* root,
+                                                                                  bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ThanksgivingMainUI_FlipCardView::ThanksgivingMainUI_FlipCardView() {
+  const std::string bg = "__ROOT/BackgroundImage/";
+  Bind("", Animator);
+  Bind("__TipRewardCloseButton", __TipRewardCloseButton);
+  Bind("Mapleleaves/__QuantityText", __QuantityText);
+  Bind("Mapleleaves/AddButton", AddButton);
+  Bind("__ROOT", __ROOT);
+  Bind(bg + "TimerGroup/UIBG/__TimerText", __TimerText);
+  Bind(bg + "__IconImage2", __IconImage2);
+  Bind(bg + "__IconImage2/__ChipNumText", __IconImage2ChipNumText);
+  Bind(bg + "__MaxImage", __MaxImage);
+  Bind(bg + "__MaxImage/__ChipNumText", __MaxImageChipNumText);
+  Bind(bg + "PlayGroup/__RewardHelpButton", __RewardHelpButton);
+  Bind(bg + "TopGroup/__CloseButton", __CloseButton);
+  Bind(bg + "TextureGroup/__InformationButton", __InformationButton);
+  Bind(bg + "TextureGroup/__ReadingGlassButton", __ReadingGlassButton);
+  Bind(bg + "__CardsMask", __CardsMask);
+  for (int i = 0; i < kCards; ++i) {
+    Bind(bg + "CardsGroup/RefreshIcon/Effect" + std::to_string(i + 1), Effect[i]);
+    Bind(kCardPath + std::to_string(i + 1), CellNodes[i]);
+  }
+  Bind("BottomGroup/__PlayButton", __PlayButton);
+  Bind("BottomGroup/__PlayButton/__PlayText", __PlayText);
+  Bind("BottomGroup/__PlayButton/IconImage", IconImage);
+  Bind("BottomGroup/__PlayButton/IconImage/__NumText", __NumText);
+  Bind("BottomGroup/__RefreshButton", __RefreshButton);
+}
+
+bool ThanksgivingMainUI_FlipCardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  for (int i = 0; i < kCards; ++i) {
+    engine::GameObject* cell = CellNodes[i].Get();
+    bound = (cell && Cells[i].FindChildren(cell->transform(), false)) && bound;
+  }
+  return bound;
+}
 
 ThanksgivingMainUI_FlipCardController* ThanksgivingMainUI_FlipCardController::Open() {
   return UIManager::Instance()->OpenWindow<ThanksgivingMainUI_FlipCardController>(kPath, UIWindowType::PopupTip);
@@ -657,30 +723,29 @@ ThanksgivingMainUI_FlipCardController* ThanksgivingMainUI_FlipCardController::Ge
 }
 
 void ThanksgivingMainUI_FlipCardController::PrivateAwake() {
-  Wire(Bg("TopGroup/__CloseButton"), [this] { OnCloseClick(); });
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  OnTap(view_.__CloseButton.Get(), [this] { OnCloseClick(); });
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
   Show(Node("Mapleleaves/AddButton"), store);
   if (store) Wire("Mapleleaves/AddButton", [this] {
       if (!lock_) ActivityTokenStoreController::Open();
     });
-  Wire("BottomGroup/__PlayButton", [this] { OnPlayClick(); });
+  OnTap(view_.__PlayButton.Get(), [this] { OnPlayClick(); });
   cards_.clear();
-  for (int i = 0; i < 4; ++i) {
-    engine::GameObject* cell = Node(kCards + std::to_string(i + 1));
-    cards_.push_back(cell);
-    auto* button = cell ? cell->GetComponent<engine::Button>() : nullptr;
-    if (button) button->onClick.Add([this, i] { OnCardOpenClick(i); });
+  for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i) {
+    cards_.push_back(view_.CellNodes[i].Get());
+    OnTap(view_.Cells[i].Button.Get(), [this, i] { OnCardOpenClick(i); });
   }
-  Wire("BottomGroup/__RefreshButton", [this] { OnRefreshButtonClick(); });
-  Wire(Bg("TextureGroup/__InformationButton"), [this] {
+  OnTap(view_.__RefreshButton.Get(), [this] { OnRefreshButtonClick(); });
+  OnTap(view_.__InformationButton.Get(), [this] {
     if (!lock_) ThanksgivingHelpController::Open();
   });
-  Wire(Bg("TextureGroup/__ReadingGlassButton"), [this] {
+  OnTap(view_.__ReadingGlassButton.Get(), [this] {
     if (!lock_) ThanksgivingCompleteShowController::Open();
   });
   // The prize list answers even while a flip plays.
-  Wire(Bg("PlayGroup/__RewardHelpButton"), [this] {
-    engine::GameObject* help = Node(Bg("PlayGroup/__RewardHelpButton"));
+  OnTap(view_.__RewardHelpButton.Get(), [this] {
+    engine::GameObject* help = NodeOf(view_.__RewardHelpButton.Get());
     auto* tip = FlipCardRewardTipsGroupController::Open();
     if (!tip || !help) return;
     const engine::Vector3 at = help->transform()->Position();
@@ -688,12 +753,20 @@ void ThanksgivingMainUI_FlipCardController::PrivateAwake() {
   });
 }
 
+engine::GameObject* ThanksgivingMainUI_FlipCardController::PlayButtonNode() const {
+  return NodeOf(view_.__PlayButton.Get());
+}
+
+engine::GameObject* ThanksgivingMainUI_FlipCardController::RefreshButtonNode() const {
+  return NodeOf(view_.__RefreshButton.Get());
+}
+
 void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
   lock_ = false;
   canOpenCard_ = false;
-  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* root = view_.__ROOT.Get()) CommonUtils::TweenOpen(root->transform());
   M().ShuffleCardResults();
   RefreshCardState();
   RefreshCardButtons();
@@ -705,6 +778,11 @@ void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent&) { RefreshMainUi(); });
   secondTimer_ = 0;
   StartRoutine(ThanksgivingGuider::StartGuiderStart(this));
+}
+
+void ThanksgivingMainUI_FlipCardController::OnCloseWindow(bool destroy) {
+  StopListening();
+  FlipCardWindowBase::OnCloseWindow(destroy);
 }
 
 void ThanksgivingMainUI_FlipCardController::OnDestroy() {
@@ -720,7 +798,7 @@ void ThanksgivingMainUI_FlipCardController::Update() {
   secondTimer_ -= engine::Time::DeltaTime();
   if (secondTimer_ <= 0) {
     secondTimer_ = 1;
-    SetText(Bg("TimerGroup/UIBG/__TimerText"), M().GetActivityLeftTimeString());
+    if (auto* timer = view_.__TimerText.Get()) timer->SetText(M().GetActivityLeftTimeString());
   }
   if (M().IsActivityOpened() || closing_) return;
   if (M().IsActivityInReward() && (canOpenCard_ || lock_)) return;
@@ -733,18 +811,16 @@ int ThanksgivingMainUI_FlipCardController::ShownFace(int index) const {
 }
 
 void ThanksgivingMainUI_FlipCardController::SetFace(int index, int rewardId) {
-  if (index < 0 || index >= 4) return;
-  engine::GameObject* cell = cards_[static_cast<size_t>(index)];
+  if (index < 0 || index >= ThanksgivingMainUI_FlipCardView::kCards) return;
+  const auto& cell = view_.Cells[index];
   auto row = rewardId > 0 ? GameConfigManager::Instance()->GetRewardConfig(rewardId) : nullptr;
   faces_[static_cast<size_t>(index)] = row ? rewardId : 0;
-  if (!cell) return;
-  engine::GameObject* icon = cell->Find("CardGroup/FrontCardImage/__IconImage");
-  Show(icon, row != nullptr);
-  Show(cell->Find("CardGroup/FrontCardImage/__EmptyImage"), row == nullptr);
-  if (row) {
-    SetSprite(icon, row->MaxAtlasPath(), row->MaxImage());
-    if (auto* label = cell->Find("CardGroup/FrontCardImage/__IconImage/__PrizeText"))
-      label->GetComponent<engine::Text>()->SetText(LocalizationManager::Instance().GetLocalizedString(row->Name()));
+  engine::Image* icon = cell.__IconImage.Get();
+  Show(NodeOf(icon), row != nullptr);
+  Show(NodeOf(cell.__EmptyImage.Get()), row == nullptr);
+  if (row && icon) {
+    SetSprite(icon->gameObject(), row->MaxAtlasPath(), row->MaxImage());
+    icon->SetNativeSize();
   }
 }
 
@@ -768,41 +844,39 @@ void ThanksgivingMainUI_FlipCardController::RefreshCardButtons() {
   const int opened = r ? r->OpenedCards.Count() : 0;
   if (auto price = M().GetConsumeNextOpenCard()) {
     if (auto row = GameConfigManager::Instance()->GetRewardConfig(price->RewardType()))
-      SetSprite(Node("BottomGroup/__PlayButton/IconImage"), row->AtlasPath(), row->Image());
-    SetText("BottomGroup/__PlayButton/IconImage/__NumText", std::to_string(price->RewardCount()));
+      SetSprite(NodeOf(view_.IconImage.Get()), row->AtlasPath(), row->Image());
+    if (auto* num = view_.__NumText.Get()) num->SetText(std::to_string(price->RewardCount()));
   }
-  Show(Node("BottomGroup/__PlayButton"), !canOpenCard_ && opened < 4);
-  Show(Node("BottomGroup/__RefreshButton"), opened >= 1 && !canOpenCard_);
-  Show(Node(Bg("__CardsMask")), canOpenCard_);
+  Show(PlayButtonNode(), !canOpenCard_ && opened < 4);
+  Show(RefreshButtonNode(), opened >= 1 && !canOpenCard_);
+  Show(NodeOf(view_.__CardsMask.Get()), canOpenCard_);
   Show(Node("Mapleleaves"), !canOpenCard_);
 }
 
 void ThanksgivingMainUI_FlipCardController::RefreshCanCardFlipEffect() {
   auto r = M().GetStorage();
-  for (int i = 0; i < 4; ++i) {
-    engine::GameObject* cell = cards_[static_cast<size_t>(i)];
+  for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i) {
     const bool opened = r && r->OpenedCards.Contains(i);
-    if (cell) Show(cell->Find("__vfx_light_animation"), canOpenCard_ && !opened);
-    if (cell) Show(cell->Find("CardGroup/BackCrardImage"), !opened);
+    Show(view_.Cells[i].__vfx_light_animation.Get(), canOpenCard_ && !opened);
   }
 }
 
 void ThanksgivingMainUI_FlipCardController::RefreshLeaves() {
-  SetText("Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  if (auto* quantity = view_.__QuantityText.Get()) quantity->SetText(std::to_string(M().LeavesNumber()));
 }
 
 void ThanksgivingMainUI_FlipCardController::RefreshMainUi() {
   const int owned = M().MyCardsCount(), total = M().CardsTotalCount();
   const std::string text = std::to_string(owned) + "/" + std::to_string(total);
-  SetText(Bg("__IconImage2/__ChipNumText"), text);
-  SetText(Bg("__MaxImage/__ChipNumText"), text);
-  Show(Node(Bg("__IconImage2")), owned < total);
-  Show(Node(Bg("__MaxImage")), owned >= total);
+  for (engine::Text* chips : {view_.__IconImage2ChipNumText.Get(), view_.__MaxImageChipNumText.Get()})
+    if (chips) chips->SetText(text);
+  Show(NodeOf(view_.__IconImage2.Get()), owned < total);
+  Show(NodeOf(view_.__MaxImage.Get()), owned >= total);
 }
 
 void ThanksgivingMainUI_FlipCardController::PlayCells(const char* state, int index) {
-  for (int i = 0; i < 4; ++i)
-    if (index < 0 || index == i) Play(cards_[static_cast<size_t>(i)], state);
+  for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i)
+    if (index < 0 || index == i) Play(view_.CellNodes[i].Get(), state);
 }
 
 void ThanksgivingMainUI_FlipCardController::PlayWindow(const char* state) { Play(gameObject(), state); }
@@ -871,8 +945,8 @@ engine::Routine ThanksgivingMainUI_FlipCardController::PlayOpenCard(int index) {
 
 void ThanksgivingMainUI_FlipCardController::ResetCards() {
   M().ShuffleCardResults();
-  Show(Node("BottomGroup/__RefreshButton"), false);
-  Show(Node("BottomGroup/__PlayButton"), false);
+  Show(RefreshButtonNode(), false);
+  Show(PlayButtonNode(), false);
   RefreshCanCardFlipEffect();
   lock_ = true;
   StartRoutine(PlayRefresh());
@@ -906,7 +980,7 @@ void ThanksgivingMainUI_FlipCardController::BuyOrThen(std::function<void()> othe
   } else if (kind == static_cast<int>(Config::RewardType::Gem)) {
     balance = DiamondModel::Instance()->DiamondNumber();
     buy = [] {
-      OpenGemStore(42);
+      OpenGemStore(42, {}, {}, true);
       ThanksgivingActivityBI::SendGotoBuyShop();
     };
   }

@@ -18,12 +18,14 @@
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -156,6 +158,53 @@ class ThanksgivingRewardController : public FlipCardWindowBase {
   int stageId_ = 0;
 };
 
+// One card of the flip board, bound on its cell without moving it: the
+// tap, the cell's clips, the prize's face, the empty face and the glow.
+class ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Image> __IconImage;
+  engine::Ref<engine::Image> __EmptyImage;
+  engine::Ref<engine::GameObject> __vfx_light_animation;
+  ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The flip board's layout "Thanksgiving/ThanksgivingMainUI_FlipCard" with its
+// four cards; a child the layout lacks fails the binding (logged).
+class ThanksgivingMainUI_FlipCardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUI_FlipCard";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUI_FlipCard";
+  static constexpr int kCards = 4;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Button> __TipRewardCloseButton;
+  engine::Ref<engine::Text> __QuantityText;
+  engine::Ref<engine::Button> AddButton;
+  engine::Ref<engine::GameObject> __ROOT;
+  engine::Ref<engine::Text> __TimerText;
+  engine::Ref<engine::Image> __IconImage2;
+  engine::Ref<engine::Text> __IconImage2ChipNumText;
+  engine::Ref<engine::Image> __MaxImage;
+  engine::Ref<engine::Text> __MaxImageChipNumText;
+  engine::Ref<engine::Button> __RewardHelpButton;
+  engine::Ref<engine::Button> __CloseButton;
+  engine::Ref<engine::Button> __InformationButton;
+  engine::Ref<engine::Button> __ReadingGlassButton;
+  engine::Ref<engine::Image> __CardsMask;
+  engine::Ref<engine::Button> Effect[kCards];
+  engine::Ref<engine::GameObject> CellNodes[kCards];
+  ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView Cells[kCards];
+  engine::Ref<engine::Button> __PlayButton;
+  engine::Ref<engine::Text> __PlayText;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> __NumText;
+  engine::Ref<engine::Button> __RefreshButton;
+  ThanksgivingMainUI_FlipCardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
  public:
   static constexpr const char* kPath = "Thanksgiving/ThanksgivingMainUI_FlipCard";
@@ -167,6 +216,8 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   static ThanksgivingMainUI_FlipCardController* GetUiWindow();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  // Stops hearing the token and album refreshes.
+  void OnCloseWindow(bool destroy) override;
   void Update() override;
   void OnPlayClick();
   void OnCardOpenClick(int index);
@@ -174,8 +225,9 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   void OnCloseClick();
   void ResetCards();
   engine::GameObject* GetCanFlipCardTransform() const;
-  engine::GameObject* PlayButtonNode() const { return Node("BottomGroup/__PlayButton"); }
-  engine::GameObject* RefreshButtonNode() const { return Node("BottomGroup/__RefreshButton"); }
+  engine::GameObject* PlayButtonNode() const;
+  engine::GameObject* RefreshButtonNode() const;
+  const ThanksgivingMainUI_FlipCardView& View() const { return view_; }
   engine::GameObject* CounterNode() const { return Node("Mapleleaves"); }
   void OnDestroy() override;
   bool Busy() const { return lock_; }
@@ -197,6 +249,7 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   engine::Routine PlayOpenCard(int index);
   engine::Routine PlayRefresh();
   void BuyOrThen(std::function<void()> otherwise);
+  ThanksgivingMainUI_FlipCardView view_;
   bool lock_ = false;
   bool canOpenCard_ = false;
   float secondTimer_ = 0;

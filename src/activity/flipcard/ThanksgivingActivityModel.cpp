@@ -334,9 +334,14 @@ bool ThanksgivingActivityModel::ClaimStage(int stageId) {
 void ThanksgivingActivityModel::AfterClaimStage(int stageId) {
   auto stage = StageOf(stageId);
   const auto& stages = Config().Stages();
-  if (stage && !stages.empty() && stages.back() && stages.back()->Id() == stageId && stage->RewardCard() >= 1) {
+  const bool final = stage && !stages.empty() && stages.back() && stages.back()->Id() == stageId;
+  if (final && stage->RewardCard() >= 1) {
     Window(FlipCardWindows::Instance().closeAllWindows, "closeAllWindows");
     Window(FlipCardWindows::Instance().openPuzzleBuy, "openPuzzleBuy", stage->RewardCard(), false);
+  } else if (final && !stage->RewardType().empty() && !stage->RewardCount().empty()) {
+    // The event ends without a card: its box shows the final stage's first reward (already paid) and flies it.
+    Window(FlipCardWindows::Instance().openEndReward, "openEndReward", stage->RewardType().front(),
+           stage->RewardCount().front());
   }
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
       static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));

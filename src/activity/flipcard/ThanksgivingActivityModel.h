@@ -58,6 +58,8 @@ struct FlipCardWindows {
   std::function<void()> openOutOfDiamonds;
   // Closes every stacked window (the last stage's card window follows).
   std::function<void()> closeAllWindows;
+  // The end-reward box with one reward (the final stage's first, when that stage pays no card).
+  std::function<void(int rewardId, int amount)> openEndReward;
   static FlipCardWindows& Instance();
 };
 

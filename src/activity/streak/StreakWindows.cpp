@@ -178,6 +178,18 @@ void StreakWindow::SetSprite(std::string_view path, const std::string& atlas, co
 }
 void StreakWindow::SetBar(std::string_view path, float value) { ui::SetBar(transform(), path, value); }
 
+void StreakWindow::TweenCloseThen(std::string_view panel, bool worldCheckContinue, std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<StreakWindow> self(this);
+  auto finish = [self, worldCheckContinue, then = std::move(then)] {
+    if (self) self->Close(worldCheckContinue);
+    if (then) then();
+  };
+  if (engine::GameObject* node = Child(panel)) CommonUtils::TweenClose(node->transform(), std::move(finish));
+  else finish();
+}
+
 // ---- notices ----
 
 void StreakNoticeController::PrivateAwake() {

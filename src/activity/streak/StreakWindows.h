@@ -38,6 +38,13 @@ class StreakWindow : public UIWindow {
   void SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite);
   void SetBar(std::string_view path, float value);
   void Close(bool worldCheckContinue = false) { CloseWindowWithinUIMgr(true, worldCheckContinue); }
+  // The shared close tween on the child `panel`, then closed and destroyed,
+  // then `then`. Taps while it closes do nothing; without the child it closes at once.
+  void TweenCloseThen(std::string_view panel, bool worldCheckContinue = false, std::function<void()> then = {});
+  bool Closing() const { return closing_; }
+
+ private:
+  bool closing_ = false;
 };
 
 // Which streak event a shared window or widget serves.

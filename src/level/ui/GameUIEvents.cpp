@@ -168,7 +168,13 @@ void GameUIController::ShowStreakWidget(engine::Ref<engine::GameObject>* field, 
 
 engine::Routine GameUIController::CheckWinStreak() {
   co_await engine::EndOfFrame{};
-  if (!LevelCollection || LevelCollection->IsUseActivityTimeline()) co_return;
+  if (!LevelCollection) co_return;
+  // A level on an event's own timeline never counts for the combo master;
+  // it still clears the flag the level before may have left.
+  if (LevelCollection->IsUseActivityTimeline()) {
+    HudEventWidgets::Get().ComboMasterOnEnterLevel(false);
+    co_return;
+  }
   if (LevelUiServices::Events().WinStreakHasBuff(BoostTypeEnum::E_SmallFood)) {
     if (engine::GameObject* widget = HudEventWidgets::Get().CreateStreakWidget(
             Streak::WinStreak, BoostTypeEnum::E_SmallFood, LevelCollection, gameObject(), nullptr)) {
@@ -215,7 +221,10 @@ engine::Routine GameUIController::ChecMysteryBox() {
   for (const auto& [type, icon] : BuffMap)
     if (CheckMysteryBox(type)) co_return;
   ClearComboMaster();
+  // No streak widget holds the level: a counting level shows the display, any
+  // other still tells the event that this level does not count.
   if (HudEventWidgets::Get().ComboMasterApplies(LevelCollection->LevelId)) CheckComboMaster();
+  else HudEventWidgets::Get().ComboMasterOnEnterLevel(false);
 }
 
 bool GameUIController::CheckMysteryBox(BoostTypeEnum typeEnum) {

@@ -19,6 +19,7 @@
 #include "storage/StorageManager.h"
 #include "tasks/AchievementModel.h"
 #include "tasks/ui/DailyTaskWindows.h"
+#include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
@@ -206,6 +207,11 @@ void AchievementsUIController::OnClickClose() {
 }
 
 // ---- the notice ----
+
+bool Notice1Controller::OpenIfDue(std::function<void()> next) {
+  if (Model().GetAllNeedNotifyList().empty()) return false;
+  return UIManager::Instance()->OpenWindow(kPath, UIWindowType::Normal, {std::any(std::move(next))}) != nullptr;
+}
 
 void Notice1Controller::PrivateAwake() {
   isPlayDefaultOpenAudio = false;

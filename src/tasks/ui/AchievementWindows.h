@@ -64,6 +64,10 @@ class AchievementsUIController : public UIWindow {
 
 class Notice1Controller : public UIWindow {
  public:
+  static constexpr const char* kPath = "Common/Notice1";
+  // Opens the notice when a reached stage waits to be announced, `next`
+  // running once it is gone; false (and `next` dropped) when none waits.
+  static bool OpenIfDue(std::function<void()> next);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnDestroy() override;

@@ -286,10 +286,42 @@ void DailyTaskController::PrivateAwake() {
   engine::GameObject* group = root->Find("DailyTask/BG/ShowGroup");
   taskMain = engine::Ref<DailyTaskItemController>(
       DailyTaskItemController::Create(group ? group->transform() : root->transform()));
+  activation = engine::Ref<DailyTaskActivationController>(
+      DailyTaskActivationController::Create(group ? group->transform() : root->transform(), this));
+  tasksToggle_ = Bind<engine::Toggle>(root, "DailyTask/BG/ButtonGroup/ToggleGroup/FixedToggle");
+  pointsToggle_ = Bind<engine::Toggle>(root, "DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle");
+  if (auto* t = tasksToggle_.Get())
+    t->onValueChanged.Add([self](bool on) {
+      if (auto* w = self.Get(); w && on) w->ShowTab(false);
+    });
+  if (auto* t = pointsToggle_.Get())
+    t->onValueChanged.Add([self](bool on) {
+      if (auto* w = self.Get(); w && on) w->ShowTab(true);
+    });
+}
+
+void DailyTaskController::ShowTab(bool points) {
+  if (auto* t = tasksToggle_.Get()) t->SetIsOnWithoutNotify(!points);
+  if (auto* t = pointsToggle_.Get()) t->SetIsOnWithoutNotify(points);
+  if (auto* main = taskMain.Get()) SetShown(main, !points);
+  if (auto* ladder = activation.Get()) {
+    SetShown(ladder, points);
+    if (points) ladder->Refresh();
+  }
+}
+
+bool DailyTaskController::PointsTabShown() const {
+  auto* ladder = activation.Get();
+  return ladder && ladder->gameObject()->ActiveSelf();
+}
+
+void DailyTaskController::RefreshActivationUI() {
+  if (auto* ladder = activation.Get(); ladder && ladder->gameObject()->ActiveSelf()) ladder->Refresh();
 }
 
 void DailyTaskController::OnOpenWindow(const Args&) {
   if (panel_) CommonUtils::TweenOpen(panel_.Get());
+  ShowTab(false);
   ReloadDailyTaskUi();
   upTime = 0;
   ReloadDailyTaskBonusUi();
@@ -325,6 +357,7 @@ void DailyTaskController::Step(float dt) {
   upTime -= 1;
   Model().CheckData();
   if (Model().IsRefreshDayed) {
+    Model().RefreshDailyBonus();  // a new day, a new bonus
     ReloadDailyTaskUi();
     RefreshActivationUI();
     Model().IsRefreshDayed = false;
@@ -359,6 +392,98 @@ bool DailyTaskController::CheckGetActivationReward(int configId, int index) {
   return Model().ClaimActivationReward(configId, index, [self] {
     if (auto* w = self.Get()) w->RefreshActivationUI();
   });
+}
+
+// ---- the points ladder and the daily bonus ----
+
+DailyTaskActivationController* DailyTaskActivationController::Create(engine::Transform* parent,
+                                                                     DailyTaskController* window) {
+  engine::GameObject* node = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  if (!node) {
+    engine::Debug::LogError("[DailyTask] the points tab's layout " + std::string(kLayout) + " does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(node);
+  node->SetActive(false);
+  auto* ladder = node->AddComponent<DailyTaskActivationController>();
+  ladder->window = engine::Ref<DailyTaskController>(window);
+  ladder->PointsText = Bind<engine::Text>(node, "__PointsText");
+  ladder->PointsSlider = Bind<engine::Slider>(node, "__PointsSlider");
+  ladder->BonusText = Bind<engine::Text>(node, "BonusGroup/__BonusText");
+  ladder->BonusStateText = Bind<engine::Text>(node, "BonusGroup/__BonusStateText");
+  ladder->BonusClaimButton = Bind<engine::Button>(node, "BonusGroup/__BonusClaimButton");
+  engine::Ref<DailyTaskActivationController> self(ladder);
+  OnClick(ladder->BonusClaimButton.Get(), [self] {
+    if (auto* l = self.Get()) l->OnBonusClaimClick();
+  });
+  ladder->BuildStages();
+  return ladder;
+}
+
+void DailyTaskActivationController::BuildStages() {
+  engine::GameObject* group = gameObject()->Find("__Stages");
+  const auto& rows = GameConfigManager::Instance()->BlazePointConfigs;
+  if (!group || !rows) return;
+  engine::Ref<DailyTaskActivationController> self(this);
+  for (const auto& row : *rows) {
+    if (!row) continue;
+    engine::GameObject* node = engine::Resources::InstantiateLayout(kCellLayout, group);
+    if (!node) break;
+    UIRoot::LocalizePlainTexts(node);
+    const size_t position = stages.size();
+    stages.push_back({row->Id(), engine::Ref<engine::GameObject>(node)});
+    SetText(Bind<engine::Text>(node, "__PointText").Get(), std::to_string(row->RequirePoint()));
+    OnClick(node->GetComponent<engine::Button>(), [self, position] {
+      if (auto* l = self.Get()) l->OnStageClick(position);
+    });
+  }
+}
+
+void DailyTaskActivationController::Refresh() {
+  StorageCook* cook = Cook();
+  // A bonus is drawn when none is yet.
+  if (cook && cook->CurrentTaskBonusId() == 0 && !cook->LastTaskBonusClaimed()) Model().RefreshDailyBonus();
+  const int points = Model().GetActivation();
+  const int top = Model().GetMaxActivationNeedValue();
+  SetText(PointsText.Get(), top > 0 ? std::to_string(points) + "/" + std::to_string(top) : std::to_string(points));
+  if (auto* bar = PointsSlider.Get())
+    bar->SetValue(top > 0 ? std::min(1.f, static_cast<float>(points) / static_cast<float>(top)) : 0.f);
+  for (const StageCell& cell : stages) {
+    engine::GameObject* node = cell.node.Get();
+    if (!node) continue;
+    const auto state = Model().GetActivationState(cell.configId);
+    if (auto* glow = node->Find("__ClaimableImage"))
+      glow->SetActive(state == DailyTaskModel::ActivationStageState::CanClaim);
+    if (auto* done = node->Find("__ClaimedImage")) done->SetActive(state == DailyTaskModel::ActivationStageState::Claimed);
+  }
+  const auto row = cook ? Model().GetDailyTaskBonusCfg(cook->CurrentTaskBonusId()) : nullptr;
+  const auto bonus = Model().GetDailiTaskBonusState();
+  SetText(BonusText.Get(), row ? "x" + std::to_string(cook->CurrentTaskBonusCount()) : std::string());
+  const char* key = bonus == EDailyTaskBonusState::ENDED  ? "&key.UI_dailytask_bonus_ended"
+                    : bonus == EDailyTaskBonusState::CLAM ? "&key.UI_dailytask_bonus_ready"
+                                                          : "&key.UI_dailytask_bonus_ontask";
+  SetText(BonusStateText.Get(), UIRoot::LocalizePlainText(key));
+  SetShown(BonusClaimButton.Get(), row && bonus == EDailyTaskBonusState::CLAM);
+}
+
+void DailyTaskActivationController::OnStageClick(size_t position) {
+  if (position >= stages.size()) return;
+  const StageCell& cell = stages[position];
+  auto* w = window.Get();
+  if (!w) return;
+  if (Model().GetActivationState(cell.configId) == DailyTaskModel::ActivationStageState::CanClaim) {
+    w->CheckGetActivationReward(cell.configId, static_cast<int>(position % 4));
+    Refresh();
+    return;
+  }
+  if (engine::GameObject* node = cell.node.Get()) w->OnActivationCellClick(cell.configId, node->transform());
+}
+
+void DailyTaskActivationController::OnBonusClaimClick() {
+  if (Model().GetDailiTaskBonusState() != EDailyTaskBonusState::CLAM) return;
+  AudioManager::PlaySound("sfx_button_s");
+  Model().ClaimDailyTaskBonusReward();
+  Refresh();
 }
 
 void DailyTaskController::OnClickCloseButton() {

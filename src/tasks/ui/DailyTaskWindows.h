@@ -22,6 +22,7 @@ class GameObject;
 class Image;
 class Slider;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace engine
 
@@ -71,6 +72,36 @@ class DailyTaskItemController : public engine::Behaviour {
   float timeLeft_ = 0;
 };
 
+class DailyTaskController;
+
+// The window's second tab, "UI/Common/DailyTaskActivation": the week's
+// points against the top stage of the ladder, one cell per stage (a
+// claimable stage claims with the gift picture of its position modulo 4,
+// any other shows its rewards' tip) and the daily bonus with its state and
+// claim. A bonus is drawn when none is (first sight, or the day renewed).
+class DailyTaskActivationController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "UI/Common/DailyTaskActivation";
+  static constexpr const char* kCellLayout = "UI/Common/DailyTaskActivationCell";
+  static DailyTaskActivationController* Create(engine::Transform* parent, DailyTaskController* window);
+  void Refresh();
+  void OnStageClick(size_t position);
+  void OnBonusClaimClick();
+
+  struct StageCell {
+    int configId = 0;
+    engine::Ref<engine::GameObject> node;
+  };
+  std::vector<StageCell> stages;
+  engine::Ref<DailyTaskController> window;
+  engine::Ref<engine::Text> PointsText, BonusText, BonusStateText;
+  engine::Ref<engine::Slider> PointsSlider;
+  engine::Ref<engine::Button> BonusClaimButton;
+
+ private:
+  void BuildStages();
+};
+
 class DailyTaskController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/DailyTask";
@@ -90,19 +121,25 @@ class DailyTaskController : public UIWindow {
   void ReloadDailyTaskUi();
   void ReloadDailyTaskBonusUi();
   void OnHelpClick();
-  void RefreshActivationUI() {}
+  // The ladder and bonus tab's figures and states.
+  void RefreshActivationUI();
+  // The tasks (false) or the points ladder and bonus (true).
+  void ShowTab(bool points);
+  bool PointsTabShown() const;
   void OnActivationCellClick(int configId, engine::Transform* t);
   bool CheckGetActivationReward(int configId, int index);
   engine::Vector2 GetActivationIconDestPos() const { return {0, 0}; }
   void OnClickCloseButton();
 
   engine::Ref<DailyTaskItemController> taskMain;
+  engine::Ref<DailyTaskActivationController> activation;
   float upTime = 0;
 
  private:
   void Step(float dt);
   void OnRefreshByVideo(BaseEvent& e);
   engine::Ref<engine::Transform> panel_;
+  engine::Ref<engine::Toggle> tasksToggle_, pointsToggle_;
   bool listening_ = false;
 };
 

@@ -66,7 +66,7 @@ TEST_F(ComboMasterPlayTest, TheNoticesPlayOpensTheNewestLevelThatCountsForTheEve
   Announce(R"({"LevelId": 1021, "ComboCount": [12, 12]})");
   OpenMainUI();
   Press(ComboMasterNoticeController::Open(), "ComboMasterNotice/UI_BOTTOM/__PlayButton");
-  Step(10);
+  Step(40);  // the close tween first
   EXPECT_EQ(OpenedLevel(), 1021);
 }
 
@@ -74,7 +74,7 @@ TEST_F(ComboMasterPlayTest, TheNoticesPlayWithoutACountingLevelOnlyCloses) {
   Announce(R"({"LevelId": 9011, "ComboCount": [12, 12]})");
   OpenMainUI();
   Press(ComboMasterNoticeController::Open(), "ComboMasterNotice/UI_BOTTOM/__PlayButton");
-  Step(10);
+  Step(40);  // the close tween first
   EXPECT_EQ(LevelPropertyController::Get(), nullptr) << "no level window opens";
 }
 
@@ -83,7 +83,7 @@ TEST_F(ComboMasterPlayTest, TheDescriptionsPlayFallsBackToTheNewestLevelWithoutA
   OpenMainUI();
   Press(ComboMasterProgressDescriptionController::Open(),
         "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton");
-  Step(10);
+  Step(40);  // the close tween first
   EXPECT_EQ(OpenedLevel(), 1021);
 }
 

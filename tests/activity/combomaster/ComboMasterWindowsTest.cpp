@@ -3,7 +3,9 @@
 // progress widget's fill and the description's chest flags.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "../list/ActivityListFixture.h"
@@ -11,6 +13,12 @@
 #include "activity/combomaster/ComboMasterInstall.h"
 #include "activity/combomaster/ComboMasterWindows.h"
 #include "activity/streak/StreakUi.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "sdk/DeviceHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -34,7 +42,17 @@ class ComboMasterWindowsTest : public activitytest::ActivityListFixture {
     ClientMgr::Instance()->SetMaxLevel(1031);
     Model().ParseActivityServerData(Reply({{.id = "cm-1", .type = "17", .config = R"({
       "map1config": [{"LevelId": 1031, "ComboCount": [12, 12, 12]}],
-      "chestconfig": [{"Id": 1, "SpoonTarget": 5}, {"Id": 2, "SpoonTarget": 10}, {"Id": 3, "SpoonTarget": 20}]})"}}));
+      "chestconfig": [{"Id": 1, "SpoonTarget": 5, "RewardType": [1, 2], "RewardCount": [5, 100]},
+                      {"Id": 2, "SpoonTarget": 10}, {"Id": 3, "SpoonTarget": 20}]})"}}));
+    Config::Rows<Config::RewardsConfig> rows;
+    for (int id : {1, 2}) {
+      auto row = std::make_shared<Config::RewardsConfig>();
+      row->Id = id;
+      row->Type = id;
+      row->Image = "icon_reward_" + std::to_string(id);
+      rows.push_back(row);
+    }
+    GameConfigManager::Instance()->RewardsConfigs = rows;
   }
   void TearDown() override {
     UninstallComboMaster();
@@ -42,6 +60,12 @@ class ComboMasterWindowsTest : public activitytest::ActivityListFixture {
   }
   static ComboMasterActivityModel* M() { return ComboMasterActivityModel::Instance(); }
   static void SetSpoons(uint32_t n) { M()->GetStorageActivityData().SpoonCount.Set(n); }
+  static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+  static std::string TextOf(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
 };
 
 TEST_F(ComboMasterWindowsTest, TheSignLightsUpAtTheComboThatReachesTheTargetAndStaysLit) {
@@ -49,6 +73,7 @@ TEST_F(ComboMasterWindowsTest, TheSignLightsUpAtTheComboThatReachesTheTargetAndS
   engine::GameObject* sign = ComboMasterInGameSignController::Create(hud, 1031, nullptr);
   ASSERT_NE(sign, nullptr);
   auto* controller = sign->GetComponent<ComboMasterInGameSignController>();
+  EXPECT_EQ(controller->View().MissingPaths(), std::vector<std::string>{});
   EXPECT_EQ(controller->Target(), 12);
   for (int longest : {0, 1, 11, 12, 12, 30}) {
     controller->OnAddCombo(longest, true);
@@ -62,6 +87,11 @@ TEST_F(ComboMasterWindowsTest, TheDisplayHandsThePlayBackOnceItsAnimationEnds) {
   engine::GameObject* hud = engine::GameObject::Create("Hud");
   engine::GameObject* display = ComboMasterBeforeGameDisplayController::Create(hud, 1031, [&] { ++resumed; });
   ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->GetComponent<ComboMasterBeforeGameDisplayController>()->View().MissingPaths(),
+            std::vector<std::string>{});
+  EXPECT_EQ(TextOf(display->transform(), "ComboMasterBeforeGameDisplay/MiddleGroup/ComboLayoutGroup/ComboGroup/"
+                                         "ComboIconImage/__TargetComboQuantityText"),
+            "12");
   Step(60);
   EXPECT_EQ(resumed, 0);
   Step(120);
@@ -148,6 +178,125 @@ TEST_F(ComboMasterWindowsTest, TheDescriptionsFlagsStandAtTheirSpoonTargetsAndOp
   M()->GetStorageActivityData().ChestIdList.Add(3);
   root = ComboMasterProgressDescriptionController::Open()->transform();
   EXPECT_TRUE(sui::Shown(root, "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__AllFinishedText"));
+}
+
+TEST_F(ComboMasterWindowsTest, TheWarningsButtonsCloseWithTheTweenThenRunTheirOneAction) {
+  struct Case {
+    const char* button;
+    bool leaves;
+  };
+  const std::string path = M()->GetResFolder() + "/ComboMasterDiscontinueWarning";
+  for (const Case& c : {Case{"TitleGroup/__close", true}, Case{"BottomGroup/__ExitButton", true},
+                        Case{"BottomGroup/__WarningButton", false}}) {
+    SCOPED_TRACE(c.button);
+    int stayed = 0, left = 0;
+    auto* warning = ComboMasterDiscontinueWarningController::Open([&] { ++stayed; }, [&] { ++left; }, nullptr, "quit");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->View().MissingPaths(), std::vector<std::string>{});
+    Step();
+    auto* button = warning->transform()->Find(std::string("ComboMasterDiscontinueWarning/") + c.button)->gameObject()
+                       ->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    button->onClick.Invoke();  // a second tap while it closes answers nothing more
+    Step(2);
+    EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(path)) << "the close tween still plays";
+    EXPECT_EQ(stayed + left, 0);
+    Seconds(0.5);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(path));
+    EXPECT_EQ(left, c.leaves ? 1 : 0);
+    EXPECT_EQ(stayed, c.leaves ? 0 : 1);
+  }
+}
+
+TEST_F(ComboMasterWindowsTest, OnANotchedIPhoneTheDisplayLaysItselfOutOnceAfterItsFirstFrame) {
+  for (bool notched : {false, true}) {
+    SCOPED_TRACE(notched);
+    CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(notched);
+    int layouts = 0;
+    const auto token =
+        EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", [&](BaseEvent&) { ++layouts; });
+    engine::GameObject* hud = engine::GameObject::Create("Hud");
+    ASSERT_NE(ComboMasterBeforeGameDisplayController::Create(hud, 1031, [] {}), nullptr);
+    Step(3);
+    EXPECT_EQ(layouts, 0) << "not before the end of the frame plus 0.1 s";
+    Seconds(0.2);
+    EXPECT_EQ(layouts, notched ? 1 : 0);
+    Seconds(1);
+    EXPECT_EQ(layouts, notched ? 1 : 0);
+    EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", token);
+    engine::Destroy(hud);
+    Step();
+  }
+  CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(false);
+}
+
+TEST_F(ComboMasterWindowsTest, TheWidgetOfANewChestChangesItsTextAsTheFillStartsAndExchangesAt1point6Seconds) {
+  SetSpoons(4);
+  const auto* chest = M()->SaveSpoonCount(1031, 12);
+  ASSERT_NE(chest, nullptr);
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  engine::GameObject* widget = ComboMasterStartUiScheduleController::Open(group, 1031, chest, 3);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->GetComponent<ComboMasterStartUiScheduleController>()->View().MissingPaths(),
+            std::vector<std::string>{});
+  const std::string text = "ComboMasterStartUiSchedule/ProgressGroup/__ProgressText";
+  auto* animator = widget->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  Step();
+  EXPECT_EQ(TextOf(widget->transform(), text), "4/5");
+  Seconds(0.7);
+  EXPECT_EQ(TextOf(widget->transform(), text), "4/5");
+  Seconds(0.15);
+  EXPECT_EQ(TextOf(widget->transform(), text), "5/5") << "the text changes when the fill starts";
+  Seconds(0.65);
+  EXPECT_FALSE(animator->IsInState("Schedule_exchange"));
+  Seconds(0.15);
+  EXPECT_TRUE(animator->IsInState("Schedule_exchange")) << "the routine ends at 1.6 s";
+}
+
+TEST_F(ComboMasterWindowsTest, TheRewardWindowCarriesTheSignAndItsRewardIconsTakeTheirNativeSize) {
+  SetSpoons(4);
+  const auto* chest = M()->SaveSpoonCount(1031, 12);
+  ASSERT_NE(chest, nullptr);
+  auto* window = ComboMasterRewardController::Open([] {}, 1031, 12, chest);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->View().MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(window->View().Sign.MissingPaths(), std::vector<std::string>{});
+  engine::Transform* root = window->transform();
+  auto* sign = root->Find("ComboMasterInGameSign")->gameObject()->GetComponent<ComboMasterInGameSignController>();
+  ASSERT_NE(sign, nullptr) << "the window adds the sign component";
+  EXPECT_EQ(sign->View().MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(sign->Target(), 12);
+  EXPECT_TRUE(sui::Shown(root, "ComboMasterInGameSign/__ComboEnabledState"));
+  EXPECT_FALSE(sui::Shown(root, "ComboMasterInGameSign/__ComboDisabledState"));
+  EXPECT_EQ(TextOf(root, "ComboMasterInGameSign/__ComboEnabledState/ComboIconImage/__TargetComboQuantityText"), "12");
+  for (int cell : {1, 2}) {
+    const std::string image = "ComboMasterReward/__RewardGroup/__Reward" + std::to_string(cell) + "/__Image";
+    auto* rect = dynamic_cast<engine::RectTransform*>(root->Find(image));
+    ASSERT_NE(rect, nullptr);
+    auto* picture = rect->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    const engine::Vector2 size = rect->sizeDelta;
+    EXPECT_FLOAT_EQ(size.x, picture->sprite()->size.x) << cell;
+    EXPECT_FLOAT_EQ(size.y, picture->sprite()->size.y) << cell;
+  }
+  EXPECT_FALSE(sui::Shown(root, "ComboMasterReward/__RewardGroup/__Reward3"));
+}
+
+TEST_F(ComboMasterWindowsTest, TheSharePictureHidesEmptySlotsAndLeavesFilledOnesAsTheLayoutHasThem) {
+  engine::GameObject* picture = engine::Resources::InstantiateLayout("UI/" + M()->GetResFolder() + "/ComboMasterShare");
+  ASSERT_NE(picture, nullptr);
+  auto* share = picture->AddComponent<ComboMasterShareController>();
+  EXPECT_EQ(share->View().MissingPaths(), std::vector<std::string>{});
+  const std::string group = "ComboMasterShare/__RewardGroup/__Reward";
+  picture->transform()->Find(group + "1")->gameObject()->SetActive(false);  // the layout's own choice
+  share->Refresh(M()->GetChestConfigById(1));
+  EXPECT_FALSE(sui::Shown(picture->transform(), group + "1"));
+  EXPECT_TRUE(sui::Shown(picture->transform(), group + "2"));
+  EXPECT_EQ(TextOf(picture->transform(), group + "2/__Text"), "100");
+  for (int slot = 3; slot <= 6; ++slot) EXPECT_FALSE(sui::Shown(picture->transform(), group + std::to_string(slot)));
+  engine::Destroy(picture);
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     w.openOutOfTokens = [this] { windows.push_back("out of tokens"); };
     w.openOutOfDiamonds = [this] { windows.push_back("out of gems"); };
     w.closeAllWindows = [this] { windows.push_back("close all"); };
+    w.openEndReward = [this](int id, int n) {
+      windows.push_back("end reward " + std::to_string(id) + "x" + std::to_string(n));
+    };
     List();
   }
   void TearDown() override {

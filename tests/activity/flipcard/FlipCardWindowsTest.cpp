@@ -4,12 +4,24 @@
 // purchase and the lack-of-resources window's gem buy.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/BuildPaths.h"
 #include "FlipCardFixture.h"
 #include "activity/flipcard/FlipCardWindows.h"
+#include "app/EventDispatcher.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "economy/store/window/StoreUINewController.h"
+#include "economy/store/window/StoreWindowSetup.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "activity/flipcard/FlipCardLobby.h"
@@ -31,6 +43,24 @@ class FlipCardWindowsTest : public FlipCardFixture {
   static void Gems(int n) {
     DiamondModel::Instance()->SetDiamondNumber(n, GetWay::Free,
                                                RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  }
+  static engine::GameObject* Cell(ThanksgivingMainUI_FlipCardController* board, int n) {
+    return board->gameObject()->Find("__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard" +
+                                     std::to_string(n));
+  }
+  static bool Covered(ThanksgivingMainUI_FlipCardController* board, int n) {
+    engine::GameObject* back = Cell(board, n)->Find("CardGroup/BackCrardImage");
+    return back && back->ActiveSelf();
+  }
+  // Two paid flips of empty cards: 15 of the 30 tokens spent, the next flip costs 3 gems.
+  static void PlayTwoEmptyCards(ThanksgivingMainUI_FlipCardController* board) {
+    board->OnPlayClick();
+    Seconds(4.2);
+    board->OnCardOpenClick(0);
+    Seconds(1.7);
+    board->OnPlayClick();
+    board->OnCardOpenClick(1);
+    Seconds(1.7);
   }
 };
 
@@ -336,6 +366,114 @@ TEST_F(FlipCardWindowsTest, HelpSendsItsAnalyticsAndTheCompletionShowOpensNoAlbu
   auto album = M().GetGalleryActivityModel();
   ASSERT_TRUE(album);
   EXPECT_FALSE(OpenAlbumWindow(*album));
+}
+
+TEST_F(FlipCardWindowsTest, TheBoardsClipsCoverAndUncoverTheCardsAndTheTutorialFindsTheFirstCoveredOne) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  // The shipped layout carries every child the board's binding declares.
+  EXPECT_EQ(board->View().MissingPaths(), std::vector<std::string>{});
+  for (const auto& cell : board->View().Cells) EXPECT_EQ(cell.MissingPaths(), std::vector<std::string>{});
+  auto* animator = board->gameObject()->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  for (const char* state : {"ThanksgivingMainUI_FlipCard_ShufflingTheTiles", "ThanksgivingMainUI_FlipCard_Refresh"})
+    EXPECT_TRUE(animator->HasState(state)) << state;
+  for (int n = 1; n <= 4; ++n) {
+    auto* cell = Cell(board, n)->GetComponent<engine::Animator>();
+    ASSERT_NE(cell, nullptr) << n;
+    for (const char* state : {"ThanksgivingMainUICell_open", "ThanksgivingMainUICell_close", "ThanksgivingMainUICell_get",
+                              "ThanksgivingMainUICell_normal"})
+      EXPECT_TRUE(cell->HasState(state)) << n << " " << state;
+    EXPECT_EQ(Cell(board, n)->Find("CardGroup/FrontCardImage/__IconImage/__PrizeText"), nullptr);
+  }
+  Deal({0, 6, 0, 11});
+  board->OnPlayClick();
+  Seconds(1.0);
+  EXPECT_FALSE(Covered(board, 1)) << "the faces show before the shuffle";
+  Seconds(1.5);
+  EXPECT_TRUE(Covered(board, 1));
+  EXPECT_TRUE(animator->IsInState("ThanksgivingMainUI_FlipCard_ShufflingTheTiles"));
+  Seconds(1.7);
+  ASSERT_FALSE(board->Busy());
+  EXPECT_EQ(board->GetCanFlipCardTransform(), Cell(board, 1));
+  board->OnCardOpenClick(0);
+  Seconds(1.7);
+  EXPECT_FALSE(Covered(board, 1)) << "the opened card shows its face";
+  for (int n = 2; n <= 4; ++n) EXPECT_TRUE(Covered(board, n)) << n;
+  EXPECT_EQ(board->GetCanFlipCardTransform(), Cell(board, 2));
+}
+
+TEST_F(FlipCardWindowsTest, AFacesPrizeIconTakesItsSpritesNativeSize) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+  for (auto& row : *GameConfigManager::Instance()->RewardsConfigs)
+    if (row->Id() == 2) {
+      row->MaxAtlasPath = "GalleryActivityXmasAtlas/GalleryActivityXmasAtlas";
+      row->MaxImage = "xmas_puzzle_piece";
+    }
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  Deal({6, 6, 6, 6});
+  board->OnPlayClick();
+  Step();
+  for (int n = 1; n <= 4; ++n) {
+    engine::GameObject* icon = Cell(board, n)->Find("CardGroup/FrontCardImage/__IconImage");
+    auto* image = icon->GetComponent<engine::Image>();
+    ASSERT_NE(image->sprite(), nullptr) << n;
+    auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform());
+    const engine::Vector2 size = rect->sizeDelta;
+    EXPECT_FLOAT_EQ(size.x, image->sprite()->size.x) << n;
+    EXPECT_FLOAT_EQ(size.y, image->sprite()->size.y) << n;
+  }
+}
+
+TEST_F(FlipCardWindowsTest, TheBoardsGemBuyOpensTheStoreOnItsGemPacks) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+  StoreUIModel::Instance()->Init();
+  StoreWindowSetup::Init();
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  Deal({0, 0, 6, 11});
+  PlayTwoEmptyCards(board);
+  Gems(0);
+  board->OnRefreshButtonClick();  // a prize left and 3 gems short: buy first
+  auto* confirm = UIManager::Instance()->GetUIWindow<FlipCardConfirmExitController>(FlipCardConfirmExitController::kPath);
+  ASSERT_NE(confirm, nullptr);
+  confirm->OnWarnClick();
+  Step(2);
+  StoreUINewController* store = StoreUINewController::GetUIWindow();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->storeType(), StoreUIModel::StoreType::Purchase);
+  EXPECT_EQ(store->showMode(), StoreUINewController::ShowMode::Whole) << "switched to the gem packs";
+}
+
+TEST_F(FlipCardWindowsTest, AClosedBoardNoLongerHearsTheTokenAndAlbumRefreshes) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  auto* quantity = board->gameObject()->Find("Mapleleaves/__QuantityText")->GetComponent<engine::Text>();
+  EXPECT_EQ(quantity->text(), "30");
+  UIManager::Instance()->CloseWindow(ThanksgivingMainUI_FlipCardController::kPath, false);  // hidden, not destroyed
+  M().ChangeLeaves(5, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), true);
+  Step();
+  EXPECT_EQ(quantity->text(), "30") << "the listeners went with the close";
+}
+
+TEST_F(FlipCardWindowsTest, TheEndRewardBoxOpensWhenTheFinalStagePaysNoCardAndShowsItsFirstReward) {
+  Json config = SampleConfig();
+  config["stage"][2]["RewardCard"] = -1;
+  List(config, "flip-end");
+  for (int id : {10, 11, 12}) Albums().SaveCard(id, false);
+  ASSERT_TRUE(M().ClaimStage(3));
+  M().AfterClaimStage(3);
+  Step();
+  auto* box = UIManager::Instance()->GetUIWindow<FlipCardEndRewardUIController>(FlipCardEndRewardUIController::kPath);
+  ASSERT_NE(box, nullptr);
+  auto* amount = box->gameObject()->Find("Box2/goods/Content/ActivityReward1/Text")->GetComponent<engine::Text>();
+  EXPECT_EQ(amount->text(), "10");
+  box->OnCloseClick();
+  Step(2);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(FlipCardEndRewardUIController::kPath));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "FlipCardFixture.h"
@@ -49,6 +51,22 @@ class FlipCardWiringTest : public FlipCardFixture {
   static EActivityType Flip() { return M().ActivityType; }
   std::unique_ptr<LevelCollection> level;
 };
+
+TEST_F(FlipCardWiringTest, TheCounterBindsItsLayoutAndALayoutWithoutItsLeafGivesNoCounter) {
+  const std::string path = "UI/" + M().GetResFolder() + "/ThanksgivingGameUI";
+  for (bool broken : {false, true}) {
+    SCOPED_TRACE(broken);
+    engine::GameObject* node = engine::Resources::InstantiateLayout(path);
+    ASSERT_NE(node, nullptr);
+    if (broken) node->Find("__Leaf")->SetName("Leaf");
+    auto* counter = node->AddComponent<ThanksgivingGameUIController>();
+    EXPECT_EQ(counter->Bound(), !broken);
+    EXPECT_EQ(counter->View().MissingPaths(), broken ? std::vector<std::string>{"__Leaf"} : std::vector<std::string>{});
+    EXPECT_EQ(counter->ShownCount(), "0");
+    engine::Destroy(node);
+    Step();
+  }
+}
 
 TEST_F(FlipCardWiringTest, ALevelOfTheEventShowsItsTokensAndPaysThemAtTheEnd) {
   ASSERT_TRUE(M().IsActivityOpened());

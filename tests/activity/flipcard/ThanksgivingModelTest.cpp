@@ -161,6 +161,21 @@ TEST_F(ThanksgivingModelTest, StagesPayOnceByCardsOwnedAndTheLastStageEndsTheEve
   EXPECT_TRUE(reported);
 }
 
+TEST_F(ThanksgivingModelTest, AFinalStageWithoutACardEndsTheEventOnTheEndRewardBox) {
+  Json config = SampleConfig();
+  config["stage"][2]["RewardCard"] = -1;  // the final stage pays 10 gems only
+  List(config, "flip-end");
+  for (int id : {10, 11, 12}) Albums().SaveCard(id, false);
+  ASSERT_TRUE(M().ClaimStage(3));
+  EXPECT_TRUE(M().AllStagesClaimed());
+  windows.clear();
+  M().AfterClaimStage(3);
+  EXPECT_EQ(windows, std::vector<std::string>{"end reward 1x10"});
+  windows.clear();
+  M().AfterClaimStage(1);  // not the final stage: no box
+  EXPECT_TRUE(windows.empty());
+}
+
 TEST_F(ThanksgivingModelTest, CardsAreOfferedAndBoughtOnlyForTokensTheyCostAndOnlyOnce) {
   ASSERT_TRUE(M().GetCardCanBuy());
   EXPECT_EQ(M().GetCardCanBuy()->CardID(), 10);

@@ -4,6 +4,8 @@
 // before a quit.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +79,9 @@ class RecordingWidgets final : public IHudEventWidgets {
   }
   bool ComboMasterApplies(int) override { return comboMaster; }
   bool ComboMasterTargetMet(int, int) override { return comboTarget; }
-  void ComboMasterOnEnterLevel(bool) override {}
+  // What each level entry told the combo master.
+  std::vector<bool> comboEntries;
+  void ComboMasterOnEnterLevel(bool applies) override { comboEntries.push_back(applies); }
   std::function<void()> displayDone;
   std::vector<int> signCombos;
   engine::GameObject* CreateComboMasterDisplay(engine::GameObject* parent, int, std::function<void()> done) override {
@@ -403,6 +407,40 @@ TEST_F(GameUIHudTest, OnAnEventTimelineLevelNoStreakWidgetAppears) {
   Frames(4, 0.25f);
   EXPECT_TRUE(widgets.widgetsMade.empty());
   EXPECT_FALSE(state->IsPause);
+}
+
+TEST_F(GameUIHudTest, EveryLevelEntryTellsTheComboMasterWhetherItCounts) {
+  // A level that does not count must clear the flag the previous one set.
+  struct TimelineEvent final : ILevelEvents {
+    TimelineEvent() { LevelEvents::Add(this); }
+    ~TimelineEvent() override { LevelEvents::Remove(this); }
+    bool IsUseActivityTimeline(EActivityType type) override { return type == EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020; }
+  };
+  struct Case {
+    const char* name;
+    bool counts;
+    bool timeline;
+    bool expected;
+  };
+  bool first = true;
+  for (const Case& c : {Case{"counting", true, false, true}, Case{"not counting", false, false, false},
+                        Case{"event timeline", true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    std::optional<TimelineEvent> timelineEvent;
+    if (c.timeline) timelineEvent.emplace();
+    widgets.comboEntries.clear();
+    widgets.comboMaster = c.counts;
+    EnterLevel(1011);
+    if (c.timeline) Level()->ActivityType = EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020;
+    for (int i = 0; i < 40 && StartWindowOpen(); ++i) Frames(1, 0.25f);
+    Frames(4, 0.25f);
+    EXPECT_EQ(widgets.comboEntries, std::vector<bool>{c.expected});
+  }
 }
 
 TEST_F(GameUIHudTest, ADishGoalFillsOnlyWhenTheFlyingDishLandsAndItsTextChangesAtTheEndOfTheFill) {
