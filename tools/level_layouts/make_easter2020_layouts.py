@@ -308,14 +308,14 @@ save("Easter2020LackOfResources", window("Easter2020LackOfResources", [
                    children=[text("X", "X", stretch=True, font=50, color=WHITE, bold=True)])]),
         node("MiddleGroup", size=[800, 860], children=[
             node("ToShop", pos=[0, 120], size=[760, 560], children=[
-                node("Image", pos=[0, 150], size=[220, 260], children=[
+                node("Image", pos=[0, 165], size=[220, 260], children=[
                     node("__card", size=[200, 240], color="#F8BBD0FF", sprite="Easter2020_card")]),
-                node("ContentGroup", pos=[0, -100], size=[700, 240], children=
+                node("ContentGroup", pos=[0, -90], size=[700, 240], children=
                      quantity(1, 80, bell("Icon1", [-200, 80], (60, 60))) +
                      quantity(2, 0, bell("Icon2", [-200, 0], (60, 60))) +
                      quantity(3, -80, node("Icon3", pos=[-200, -80], size=[60, 60], color="#29B6F6FF",
                                            sprite="icon_gem"))),
-                button("ButtonBuy", "&key.UI_Easter_2020_lack_buy", [0, -250])]),
+                button("ButtonBuy", "&key.UI_Easter_2020_lack_buy", [0, -270])]),
             node("__ToLevel", pos=[0, -300], size=[760, 200], children=[
                 text("Text", "&key.UI_Easter_2020_lack_play_text", pos=[0, 50], size=[700, 60], font=30),
                 button("ButtonLevel", "&key.UI_Easter_2020_play", [0, -40], color="#2E86C1FF")])])])]))

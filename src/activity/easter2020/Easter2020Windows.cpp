@@ -285,6 +285,8 @@ void Easter2020MainUIController::InitCards() {
         engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020MainUICell", content);
     cells_.emplace_back(cell);
     if (!cell) continue;
+    // Each cell answers to its card's id (the layout's name plus "_<id>").
+    cell->SetName(std::string("Easter2020MainUICell_") + std::to_string(cardId));
     UIRoot::LocalizePlainTexts(cell);
     WireButton(cell, "CardButton", [cardId] {
       const int state = M().GetGoldenCoupoRewardState(cardId);
@@ -333,6 +335,8 @@ void Easter2020MainUIController::Refresh() {
     const bool has = i < static_cast<int>(stages.size()) && stages[i];
     SetActive(gameObject(), cell + "/Box", has && !m.IsStageClaimed(stages[i]->Id()));
     SetActive(gameObject(), cell + "/Ready", has && m.CanStageBeClaimed(stages[i]->Id()));
+    // A cell without a stage shows nothing.
+    SetActive(gameObject(), cell + "/__NeedText", has);
     if (has) SetText(gameObject(), cell + "/__NeedText", std::to_string(stages[i]->NeedCard()));
   }
   // Level progress and the hint of the next egg.
