@@ -8,11 +8,13 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
@@ -540,6 +542,8 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
 
 void Easter2020StartUIController::RefreshBoosts() {
   const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  // The one boost recommended for the level, marked while it is owned and not chosen.
+  const ActivityLevelStartModel start(std::make_shared<ActivityLevelModel>(M().GetLevel()));
   for (int slot = 0; slot < 4; ++slot) {
     const BoostTypeEnum type = kStartBoosts[slot];
     const std::string node = group + std::to_string(slot + 1);
@@ -548,6 +552,8 @@ void Easter2020StartUIController::RefreshBoosts() {
     SetActive(gameObject(), node + "/checked", chosen);
     SetActive(gameObject(), node + "/Number", !chosen);
     SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+    SetActive(gameObject(), node + "/recommend",
+              !chosen && count >= 1 && Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), start));
   }
 }
 
@@ -555,8 +561,19 @@ void Easter2020StartUIController::OnClickBoost(int slot) {
   if (slot < 0 || slot >= 4) return;
   const BoostTypeEnum type = kStartBoosts[slot];
   auto it = std::find(selected_.begin(), selected_.end(), type);
-  if (it != selected_.end()) selected_.erase(it);
-  else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) selected_.push_back(type);
+  if (it != selected_.end()) {
+    selected_.erase(it);
+  } else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) {
+    selected_.push_back(type);
+  } else {
+    // A boost not owned leads to the boost store (the start window is no retry window: data2 "0").
+    BIIAPExtra extra;
+    extra.placement = static_cast<decltype(extra.placement)>(4);
+    extra.data1 = std::to_string(activityLevelId_);
+    extra.data2 = "0";
+    LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Boost, true, extra, ILevelUiStore::Position::lobby, -1,
+                                       BoostTypeEnum::E_None);
+  }
   RefreshBoosts();
 }
 

@@ -263,6 +263,29 @@ TEST_F(Easter2020LackWindowTest, BuyingPaysTheShortfallInDiamondsOrOpensTheStore
   EXPECT_EQ(M().Bell(), 20);
 }
 
+TEST_F(Easter2020LackWindowTest, TheStartWindowSendsABoostNotOwnedToTheBoostStoreAndMarksAtMostOneBoost) {
+  auto* start = Easter2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(M().GetLevel());
+  const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  int marked = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    engine::GameObject* mark = start->gameObject()->Find(prop + std::to_string(slot) + "/recommend");
+    ASSERT_NE(mark, nullptr) << slot;
+    marked += mark->ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_LE(marked, 1);
+  store.opened.clear();
+  start->OnClickBoost(0);  // none owned
+  ASSERT_EQ(store.opened.size(), 1u);
+  EXPECT_EQ(store.opened[0].tab, ILevelUiStore::Tab::Boost);
+  EXPECT_TRUE(store.opened[0].popup);
+  EXPECT_EQ(store.opened[0].position, ILevelUiStore::Position::lobby);
+  EXPECT_EQ(store.opened[0].extra.placement, 4);
+  EXPECT_EQ(store.opened[0].extra.data1, std::to_string(M().GetLevel()->ActivityLevelId()));
+  EXPECT_EQ(store.opened[0].extra.data2, "0");
+}
+
 TEST_F(Easter2020LackWindowTest, PlayOpensTheStartWindowOverItAndThePlayOfferNeedsALevelToPlay) {
   auto* lack = Easter2020LackOfResourcesController::Open(20001);
   ASSERT_NE(lack, nullptr);
