@@ -135,6 +135,14 @@ CommonGetRewardController* CommonGetRewardController::Open(const std::map<int, i
                                                            const std::map<int, std::string>& propertyNameList,
                                                            const std::map<int, std::string>& atlasPathList,
                                                            float imageScale, bool isDrawText, Action callback) {
+  return OpenInOrder(std::vector<std::pair<int, int>>(rewards.begin(), rewards.end()), acConfigDataList,
+                     propertyNameList, atlasPathList, imageScale, isDrawText, std::move(callback));
+}
+
+CommonGetRewardController* CommonGetRewardController::OpenInOrder(
+    const std::vector<std::pair<int, int>>& rewards, const std::map<int, nlohmann::json>& acConfigDataList,
+    const std::map<int, std::string>& propertyNameList, const std::map<int, std::string>& atlasPathList,
+    float imageScale, bool isDrawText, Action callback) {
   auto* window = OpenNew();
   if (window)
     window->SetRewardData(rewards, acConfigDataList, propertyNameList, atlasPathList, imageScale, isDrawText,
@@ -190,7 +198,7 @@ void CommonGetRewardController::ResetUi() {
   }
 }
 
-void CommonGetRewardController::SetRewardData(const std::map<int, int>& rewards,
+void CommonGetRewardController::SetRewardData(const std::vector<std::pair<int, int>>& rewards,
                                               const std::map<int, nlohmann::json>& acConfigDataList,
                                               const std::map<int, std::string>& propertyNameList,
                                               const std::map<int, std::string>& atlasPathList, float imageScale,

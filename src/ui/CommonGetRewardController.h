@@ -70,6 +70,12 @@ class CommonGetRewardController : public Corvane::UIWindow {
                                          const std::map<int, std::string>& propertyNameList,
                                          const std::map<int, std::string>& atlasPathList, float imageScale = 1,
                                          bool isDrawText = true, Action callback = {});
+  // The same with the rows in the given order.
+  static CommonGetRewardController* OpenInOrder(const std::vector<std::pair<int, int>>& rewards,
+                                                const std::map<int, nlohmann::json>& acConfigDataList,
+                                                const std::map<int, std::string>& propertyNameList,
+                                                const std::map<int, std::string>& atlasPathList, float imageScale,
+                                                bool isDrawText, Action callback = {});
 
   Bindings view;
   engine::Ref<engine::Transform> ContentTransform;
@@ -83,7 +89,8 @@ class CommonGetRewardController : public Corvane::UIWindow {
 
   void SetData(const RewardDic& rewards, Action callback);
   void SetData(const RewardDic& rewards, const DestPosDic& destPosDic, Action callback);
-  void SetRewardData(const std::map<int, int>& rewards, const std::map<int, nlohmann::json>& acConfigDataList,
+  void SetRewardData(const std::vector<std::pair<int, int>>& rewards,
+                     const std::map<int, nlohmann::json>& acConfigDataList,
                      const std::map<int, std::string>& propertyNameList,
                      const std::map<int, std::string>& atlasPathList, float imageScale, bool isDrawText,
                      Action callback);

@@ -66,10 +66,12 @@ Json EventConfig() {
     "cardconfig": [{"CardID": 47001, "PicName": "UI_Halloween2021_card_1"}]})");
 }
 
-// Level 1 of the pass (5 experience) gives the decoration card for free.
+// Level 1 of the pass (5 experience) gives the decoration card for free (a
+// card is a reward with a picture row that the reward table does not hold).
 Json PassConfig() {
   return Json::parse(R"({
     "activityconfig": [{"Id": 1, "GoldenTicketShopItem": 0, "ParmInt": 100, "ParmString": ""}],
+    "rewardimage": [{"Id": 47001, "Name": "UI_Halloween2021_card_1"}],
     "rewardline": [{"Level": 0, "Coins": 5, "FreeReward": 2, "FreeRewardCount": 5, "GoldenReward": 2,
                     "GoldenRewardCount": 1},
                    {"Level": 1, "Coins": 20, "FreeReward": 47001, "FreeRewardCount": 1, "GoldenReward": 2,

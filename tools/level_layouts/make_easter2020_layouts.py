@@ -62,9 +62,14 @@ save("Easter2020FloatingObject", {"name": "Easter2020FloatingObject", "rect": {"
 save("Easter2020DiscontinueWarning", window("Easter2020DiscontinueWarning", [
     node("ROOT", size=[860, 720], color=PANEL, sprite="panel_notice", children=[
         text("Title", "&key.UI_Easter_2020_warning_title", pos=[0, 280], size=[700, 80], font=50, bold=True),
-        node("IconImage", pos=[-60, 120], size=[110, 110], color=GOLD, sprite="Easter2020_bell", children=[
-            text("__TargetQuantityText", "0", pos=[150, 0], size=[200, 100], font=60, color="#E0683AFF", bold=True)]),
-        text("__GetRewardDescriptionText", "", pos=[0, -40], size=[740, 160], font=36),
+        node("UltraCookerGroup", pos=[0, 120], size=[700, 140], children=[
+            node("EnabledState", size=[700, 140], children=[
+                node("ComboGroup", size=[700, 140], children=[
+                    node("IconImage", pos=[-60, 0], size=[110, 110], color=GOLD, sprite="Easter2020_bell", children=[
+                        text("__TargetQuantityText", "0", pos=[150, 0], size=[200, 100], font=60, color="#E0683AFF",
+                             bold=True)])])])]),
+        node("TextGroup", pos=[0, -40], size=[740, 160], children=[
+            text("__GetRewardDescriptionText", "", size=[740, 160], font=36)]),
         node("BottomGroup", pos=[0, -250], size=[760, 120], children=[
             button("ExitButton", "&key.UI_Easter_2020_warning_leave", [-190, 0], color=RED),
             button("WarningButton", "&key.UI_Easter_2020_warning_continue", [190, 0])])])]))
@@ -283,16 +288,37 @@ save("Easter2020PuzzleBuy", small("Easter2020PuzzleBuy", "&key.UI_Easter_2020_ca
         bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, bold=True)]),
     button("__BuyButton", "", [0, -290], size=(400, 120), children=[
         bell("Bell", [-120, 0], (60, 60)), text("__PriceText", "0", pos=[30, 0], size=[200, 100], font=46, color=WHITE, bold=True)])]))
-save("Easter2020LackOfResources", small("Easter2020LackOfResources", "&key.UI_Easter_2020_lack_title", [
-    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
-    text("Body", "&key.UI_Easter_2020_lack_text", pos=[0, 140], size=[700, 140], font=34),
-    node("Missing", pos=[0, -20], size=[300, 90], children=[
-        bell("Icon", [-90, 0]), text("__MissingText", "0", pos=[40, 0], size=[180, 80], font=48, bold=True)]),
-    node("BottomGroup", pos=[0, -270], size=[760, 130], children=[
-        button("__BuyButton", "", [-190, 0], size=(330, 120), children=[
-            node("Gem", pos=[-100, 0], size=[60, 60], color="#29B6F6FF", sprite="icon_gem"),
-            text("__PriceText", "0", pos=[30, 0], size=[180, 100], font=46, color=WHITE, bold=True)]),
-        button("__PlayButton", "&key.UI_Easter_2020_play", [190, 0], size=(330, 120), color="#2E86C1FF")])]))
+def localized(layout_node, term):
+    """Gives a text node its localized component with a term the window clears."""
+    layout_node.setdefault("components", []).append({"type": "LocalizeText", "term": term})
+    return layout_node
+
+
+def quantity(n, y, icon):
+    return [icon, localized(text(f"__QuantityText{n}", "0", pos=[0, y], size=[240, 70], font=44, bold=True),
+                            "UI_Easter_2020_lack_title"),
+            text(f"__LackOfQuantityText{n}", "", pos=[210, y], size=[160, 60], font=30, color=RED)]
+
+
+save("Easter2020LackOfResources", window("Easter2020LackOfResources", [
+    node("ROOT", size=[860, 1100], color=PANEL, sprite="Easter2020_panel", children=[
+        node("TitleGroup", pos=[0, 470], size=[800, 120], children=[
+            localized(text("__Title", "", size=[640, 100], font=50, bold=True), "UI_Easter_2020_lack_title"),
+            button("__close", "", [360, 0], size=(90, 90), color=RED,
+                   children=[text("X", "X", stretch=True, font=50, color=WHITE, bold=True)])]),
+        node("MiddleGroup", size=[800, 860], children=[
+            node("ToShop", pos=[0, 120], size=[760, 560], children=[
+                node("Image", pos=[0, 165], size=[220, 260], children=[
+                    node("__card", size=[200, 240], color="#F8BBD0FF", sprite="Easter2020_card")]),
+                node("ContentGroup", pos=[0, -90], size=[700, 240], children=
+                     quantity(1, 80, bell("Icon1", [-200, 80], (60, 60))) +
+                     quantity(2, 0, bell("Icon2", [-200, 0], (60, 60))) +
+                     quantity(3, -80, node("Icon3", pos=[-200, -80], size=[60, 60], color="#29B6F6FF",
+                                           sprite="icon_gem"))),
+                button("ButtonBuy", "&key.UI_Easter_2020_lack_buy", [0, -270])]),
+            node("__ToLevel", pos=[0, -300], size=[760, 200], children=[
+                text("Text", "&key.UI_Easter_2020_lack_play_text", pos=[0, 50], size=[700, 60], font=30),
+                button("ButtonLevel", "&key.UI_Easter_2020_play", [0, -40], color="#2E86C1FF")])])])]))
 save("Easter2020GiftReward", small("Easter2020GiftReward", "&key.UI_Easter_2020_gift_title", [
     node("Gift", pos=[0, 80], size=[260, 260], color=GOLD, sprite="Easter2020_gift_open"),
     text("__RewardText", "", pos=[0, -120], size=[700, 120], font=36, bold=True),
@@ -314,3 +340,15 @@ save("Easter2020GoldenPropsGetNotice", small("Easter2020GoldenPropsGetNotice", "
     node("Coupon", pos=[0, 90], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
     text("Body", "&key.UI_Easter_2020_golden_got", pos=[0, -100], size=[700, 140], font=34),
     button("__ConfirmButton", "&key.UI_Easter_2020_ok", [0, -290], size=(400, 120))]))
+# The golden props reward: no button; its appear clip ends in OnAnimationOver, which closes it.
+props_reward = small("Easter2020GoldenPropsReward", "&key.UI_Easter_2020_golden_title", [
+    node("MiddleGroup", pos=[0, -40], size=[640, 320], children=[
+        node("RewardGroup", stretch=True, children=[
+            node("Reward1", size=[240, 280], children=[
+                node("__Image", pos=[0, 40], size=[180, 180], color=WHITE, sprite="icon_coin"),
+                text("__Text", "", pos=[0, -100], size=[240, 70], font=44, bold=True)])])])])
+props_reward["components"].append({"type": "Animator", "controller": {
+    "clips": [{"name": "Easter2020GoldenPropsReward_appear", "length": 1.5,
+               "events": [{"time": 1.5, "function": "OnAnimationOver"}]}],
+    "defaultState": "Easter2020GoldenPropsReward_appear", "states": [{"name": "Easter2020GoldenPropsReward_appear"}]}})
+save("Easter2020GoldenPropsReward", props_reward)

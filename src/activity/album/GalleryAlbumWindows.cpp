@@ -121,13 +121,41 @@ AlbumEventHooks& AlbumEventHooks::Instance() {
   return hooks;
 }
 
+namespace {
+
+std::map<std::string, AlbumBI::EventAnalytics>& EventAlbumAnalytics() {
+  static std::map<std::string, AlbumBI::EventAnalytics> table;
+  return table;
+}
+
+// The event's own send of `album`, when its event registered one.
+const std::function<void()>* EventSend(const GalleryActivityModel* album,
+                                       std::function<void()> AlbumBI::EventAnalytics::*member) {
+  if (!album) return nullptr;
+  const auto it = EventAlbumAnalytics().find(album->Config().ActivityType());
+  if (it == EventAlbumAnalytics().end() || !(it->second.*member)) return nullptr;
+  return &(it->second.*member);
+}
+
+}  // namespace
+
+void AlbumBI::SetEventAnalytics(const std::string& activityType, EventAnalytics analytics) {
+  if (!analytics.openGallery && !analytics.viewCards && !analytics.shareGallery)
+    EventAlbumAnalytics().erase(activityType);
+  else
+    EventAlbumAnalytics()[activityType] = std::move(analytics);
+}
+
 void AlbumBI::OpenGallery(const GalleryActivityModel* album) {
+  if (const auto* send = EventSend(album, &EventAnalytics::openGallery)) return (*send)();
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, album ? album->Config().ActivityType() : "");
 }
 void AlbumBI::ViewCards(const GalleryActivityModel* album) {
+  if (const auto* send = EventSend(album, &EventAnalytics::viewCards)) return (*send)();
   AlbumGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, album);
 }
 void AlbumBI::ShareGallery(const GalleryActivityModel* album) {
+  if (const auto* send = EventSend(album, &EventAnalytics::shareGallery)) return (*send)();
   AlbumGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD, album);
 }
 

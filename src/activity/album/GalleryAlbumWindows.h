@@ -55,10 +55,17 @@ struct AlbumEventHooks {
 
 // The album funnel events of one album window: the album's own key, and
 // "own" when every card of it is owned, else "miss".
+// An event that reports its album itself registers its three sends under
+// the album's key; the album window then calls them in place of its own.
 struct AlbumBI {
+  struct EventAnalytics {
+    std::function<void()> openGallery, viewCards, shareGallery;
+  };
   static void OpenGallery(const GalleryActivityModel* album);
   static void ViewCards(const GalleryActivityModel* album);
   static void ShareGallery(const GalleryActivityModel* album);
+  // Empty members (or all of them) restore the album's own sends for the key.
+  static void SetEventAnalytics(const std::string& activityType, EventAnalytics analytics);
 };
 
 // ---- the season table --------------------------------------------------------------------

@@ -210,7 +210,12 @@ void CommonBattlePassActivityModel::CollectImages(int id,
 
 void CommonBattlePassActivityModel::GrantReward(int id, int count) {
   auto r = GetActivityStorage();
-  if (IsRewardItem(id)) {
+  // A reward without a picture row is a reward-table item or nothing at all.
+  if (IsRewardItem(id) || !Config().GetRewardImage().count(id)) {
+    if (!IsRewardItem(id)) {
+      LogError("Battle pass: reward {0} is in no table; nothing is granted", id);
+      return;
+    }
     const std::string level = std::to_string(r ? r->Level() : 0);
     const std::string golden = IsHasGoldenRoll() ? "1" : "0";
     const std::string exp = std::to_string(r ? r->Exp() : 0);
@@ -219,8 +224,8 @@ void CommonBattlePassActivityModel::GrantReward(int id, int count) {
                                Halloween2021ActivityBI::BIClaimRewards(level, golden, exp, played), nullptr, true);
     return;
   }
-  // A decoration card of the Halloween 2021 event: each card of the reward counts.
-  Halloween2021Model::Instance()->GotDecorationCard(id, std::max(1, count));
+  // A decoration card of the Halloween 2021 event: one card, whatever the count.
+  Halloween2021Model::Instance()->GotDecorationCard(id, 1);
   GalleryActivityModelManager::Instance()->SaveCard(id, false);
 }
 
@@ -279,11 +284,9 @@ void CommonBattlePassActivityModel::GetAllRewards() {
   auto r = GetActivityStorage();
   if (!r) return;
   const bool owned = IsHasGoldenRoll();
-  // Reward-table items add up by id; decoration cards count per cell.
+  // Amounts add up by id, in the order the ids are first seen.
   std::vector<std::pair<int, int>> totals;
-  std::map<int, int> cards;
   auto add = [&](int id, int count) {
-    if (!IsRewardItem(id)) cards[id] += std::max(1, count);
     auto it = std::find_if(totals.begin(), totals.end(), [id](const auto& e) { return e.first == id; });
     if (it == totals.end()) totals.emplace_back(id, count);
     else it->second = Clamp32(static_cast<int64_t>(it->second) + count);
@@ -305,7 +308,7 @@ void CommonBattlePassActivityModel::GetAllRewards() {
   std::map<int, std::string> atlases;
   for (const auto& [id, count] : totals) {
     CollectImages(id, images, atlases);
-    GrantReward(id, IsRewardItem(id) ? count : cards[id]);
+    GrantReward(id, count);
   }
   if (!totals.empty()) OpenRewards(totals, images, atlases, 1.0f, {});
 }
@@ -425,7 +428,7 @@ bool CommonBattlePassActivityModel::IsAutoPopUI() {
   auto r = GetActivityStorage();
   if (!r || r->GuideStep() > Step4) return false;
   if (const auto& open = CommonBattlePassWindows::Instance().openMain) {
-    open(true);
+    open(false);
     return true;
   }
   engine::WarnSeamUnfilled("CommonBattlePassWindows::openMain", "the battle pass window does not open");

@@ -89,11 +89,20 @@ void Easter2020ActivityBI::Completed() {
   const bool open = Easter2020ActivityModelHelper::CurrentState() == Easter2020ActivityModelHelper::ActivityState::Open;
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
 }
+void Easter2020ActivityBI::Share() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, Owned()); }
+void Easter2020ActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
 void Easter2020ActivityBI::ClaimPassLevelBonus(int eggLevel) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_CLAIM_REWARD, false, Won(), std::to_string(eggLevel));
 }
 void Easter2020ActivityBI::GetGoldenReward(int cardId) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_GOLDEN_TICKET_CLAIM_REWARDS, false, Won(), std::to_string(cardId));
+}
+
+BIIAPExtra Easter2020ActivityBI::ClickBuyGoldenCouponMonetization() {
+  BIIAPExtra extra;
+  extra.placement = BiEventRM9::PLACEMENT_GOLDEN_TICKET_EASTER_2020;
+  extra.data1 = Owned();
+  return extra;
 }
 
 bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/RMBI.h"
+#include "economy/store/PurchaseExtra.h"
 
 namespace Corvane {
 
@@ -33,8 +34,14 @@ class Easter2020ActivityBI {
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
   static void Completed();
+  static void Share();
+  // No window of the event sends it.
+  static void PopFinalReward();
   static void ClaimPassLevelBonus(int eggLevel);
   static void GetGoldenReward(int cardId);
+
+  // The purchase analytics that travel with the golden coupon purchase.
+  static BIIAPExtra ClickBuyGoldenCouponMonetization();
 
   // The card analytics of a saved card of this event's album; false when the card is not this event's.
   static bool SaveCard(const std::string& albumType, int cardId, bool isReward);

@@ -202,8 +202,9 @@ void Easter2020DiscontinueWarningController::Init(std::function<void()> actionOp
   closeWarning_ = std::move(closeWarningCallback);
   level_ = lc;
   failOrQuit_ = failOrQuit;
-  easter2020ui::SetText(gameObject(), "ROOT/IconImage/__TargetQuantityText", std::to_string(Easter2020LevelBells(lc)));
-  easter2020ui::SetText(gameObject(), "ROOT/__GetRewardDescriptionText",
+  easter2020ui::SetText(gameObject(), "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
+                        std::to_string(Easter2020LevelBells(lc)));
+  easter2020ui::SetText(gameObject(), "ROOT/TextGroup/__GetRewardDescriptionText",
                         easter2020ui::Format("&key.UI_Easter_2020_warning_text", M().GetCurLevelPassLeftLevel()));
 }
 

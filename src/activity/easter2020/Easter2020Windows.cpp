@@ -1,18 +1,23 @@
 #include "activity/easter2020/Easter2020Windows.h"
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <utility>
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/easter2020/Easter2020Views.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
+#include "app/EColor.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
@@ -33,6 +38,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/ui/Graphic.h"
+#include "guide/world/WorldGuideManager.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
@@ -54,6 +60,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020EggLevelRewardController, Easter
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenCouponActiveNoticeController,
                              Easter2020GoldenCouponActiveNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenPropsGetNoticeController, Easter2020GoldenPropsGetNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GoldenPropsRewardController, Easter2020GoldenPropsRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020CompleteShowController, Easter2020CompleteShowController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020HelpController, Easter2020HelpController);
 
@@ -97,6 +104,24 @@ std::string CardName(int cardId) {
 constexpr BoostTypeEnum kStartBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
                                            BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
 
+// One guide step on `target` after 0.3 s: saved when done, a circle around
+// the target, `action` on a tap inside. A finished step or a target gone
+// meanwhile shows nothing.
+engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target, std::function<void()> action,
+                               float radiusScale = 0) {
+  co_await engine::WaitForSeconds{0.3};
+  if (!target) co_return;
+  WorldGuideData data;
+  data.isSave = true;
+  data.step = step;
+  data.tutorialId = step;
+  data.hasCircle = true;
+  data.target = target.Get();
+  data.callbackInside = std::move(action);
+  if (radiusScale > 0) data.radiusScale = radiusScale;
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
+}
+
 }  // namespace
 
 // ---- entry button ------------------------------------------------------------------------------
@@ -119,6 +144,17 @@ void Easter2020ButtonController::Awake() {
     if (self) self->OnClick();
   });
   Refresh();
+}
+
+void Easter2020ButtonController::Start() { TryShowGuide(); }
+
+bool Easter2020ButtonController::TryShowGuide() {
+  if (Now() != State::Open || WorldGuideManager::Instance()->IsFinished(Easter2020Guides::kEnter)) return false;
+  engine::Ref<Easter2020ButtonController> self = this;
+  StartRoutine(ShowGuideLater(Easter2020Guides::kEnter, gameObject()->Find("Root"), [self] {
+    if (self) self->OnClick();
+  }));
+  return true;
 }
 
 void Easter2020ButtonController::Update() {
@@ -215,6 +251,7 @@ void Easter2020MainUIController::OnOpenWindow(const Args& args) {
   for (const char* name : {"LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI",
                            "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"})
     bus->AddEventListener(name, this, &Easter2020MainUIController::OnRefresh);
+  WorldGuideManager::Instance()->SaveStep(Easter2020Guides::kEnter);
   InitCards();
   Refresh();
   StartCheckStages(true, 2);
@@ -250,11 +287,13 @@ void Easter2020MainUIController::InitCards() {
         engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020MainUICell", content);
     cells_.emplace_back(cell);
     if (!cell) continue;
+    // Each cell answers to its card's id (the layout's name plus "_<id>").
+    cell->SetName(std::string("Easter2020MainUICell_") + std::to_string(cardId));
     UIRoot::LocalizePlainTexts(cell);
     WireButton(cell, "CardButton", [cardId] {
       const int state = M().GetGoldenCoupoRewardState(cardId);
       if (state == 0) Easter2020PuzzleBuyController::Open(cardId);
-      else if (state == 2) M().ClaimGoldenReward(cardId);
+      else if (state == 2 && M().ClaimGoldenReward(cardId)) Easter2020GoldenPropsRewardController::Open(cardId);
     });
   }
   RefreshCells();
@@ -298,6 +337,8 @@ void Easter2020MainUIController::Refresh() {
     const bool has = i < static_cast<int>(stages.size()) && stages[i];
     SetActive(gameObject(), cell + "/Box", has && !m.IsStageClaimed(stages[i]->Id()));
     SetActive(gameObject(), cell + "/Ready", has && m.CanStageBeClaimed(stages[i]->Id()));
+    // A cell without a stage shows nothing.
+    SetActive(gameObject(), cell + "/__NeedText", has);
     if (has) SetText(gameObject(), cell + "/__NeedText", std::to_string(stages[i]->NeedCard()));
   }
   // Level progress and the hint of the next egg.
@@ -325,6 +366,58 @@ void Easter2020MainUIController::Refresh() {
   SetActive(gameObject(), "ROOT/BottomGroup/__GoldenCouponButton", !coupon);
   SetActive(gameObject(), "ROOT/BottomGroup/__GoldenCouponActiveButton", coupon);
   RefreshCells();
+  if (const int step = GuideStepNow()) ShowGuide(step);
+}
+
+int Easter2020MainUIController::GuideStepNow() const {
+  if (Now() != State::Open) return 0;
+  const WorldGuideManager& guide = *WorldGuideManager::Instance();
+  auto& m = M();
+  if (!guide.IsFinished(Easter2020Guides::kBells)) return Easter2020Guides::kBells;
+  if (!guide.IsFinished(Easter2020Guides::kPrice) && m.MyCardsCount() == 1) return Easter2020Guides::kPrice;
+  if (guide.IsFinished(Easter2020Guides::kPlay)) {
+    const bool progress = !m.AllLevelsCompleted() && !guide.IsFinished(Easter2020Guides::kProgress) &&
+                          m.GetLevelCompletedCount() >= 1;
+    return progress ? Easter2020Guides::kProgress : 0;
+  }
+  return Easter2020Guides::kPlay;
+}
+
+void Easter2020MainUIController::ShowGuide(int step) {
+  engine::Ref<Easter2020MainUIController> self = this;
+  engine::GameObject* firstCell = cells_.empty() ? nullptr : cells_.front().Get();
+  const int firstCard = cardOrder_.empty() ? 0 : cardOrder_.front();
+  switch (step) {
+    case Easter2020Guides::kBells:
+      StartRoutine(ShowGuideLater(step, gameObject()->Find("ROOT/CurrencyGroup/Easter2020Currency"), [self] {
+        if (self) self->ShowGuide(Easter2020Guides::kFirstCard);
+      }));
+      break;
+    case Easter2020Guides::kFirstCard:
+      StartRoutine(ShowGuideLater(step, firstCell ? firstCell->Find("CardButton") : nullptr, [firstCard] {
+        if (firstCard && M().GetGoldenCoupoRewardState(firstCard) == 0) Easter2020PuzzleBuyController::Open(firstCard);
+      }));
+      break;
+    case Easter2020Guides::kPrice:
+      StartRoutine(ShowGuideLater(step, firstCell ? firstCell->Find("CardButton/NOTCARD") : nullptr, [self] {
+        if (self) self->ShowGuide(Easter2020Guides::kCoupon);
+      }));
+      break;
+    case Easter2020Guides::kCoupon:
+      StartRoutine(ShowGuideLater(step, gameObject()->Find("ROOT/BottomGroup/__GoldenCouponButton"),
+                                  [] { Easter2020GoldenCouponActiveNoticeController::Open(); }));
+      break;
+    case Easter2020Guides::kPlay:
+      StartRoutine(ShowGuideLater(step, gameObject()->Find("ROOT/BottomGroup/__PlayButton"), [self] {
+        if (self) self->OnClickPlay();
+      }));
+      break;
+    case Easter2020Guides::kProgress:
+      StartRoutine(ShowGuideLater(
+          step, gameObject()->Find("ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup"), {}, 0.7f));
+      break;
+    default: break;
+  }
 }
 
 void Easter2020MainUIController::Update() {
@@ -357,6 +450,10 @@ void Easter2020MainUIController::StartCheckStages(bool openReward, int framesFir
 
 void Easter2020MainUIController::OnGotNewCard(BaseEvent& e) {
   auto* event = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
+  const bool bought = !(event && event->SpecialValue);
+  if (bought && Now() == State::Open && !WorldGuideManager::Instance()->IsFinished(Easter2020Guides::kPrice) &&
+      M().MyCardsCount() == 1)
+    ShowGuide(Easter2020Guides::kPrice);
   Refresh();
   StartCheckStages(!(event && event->SpecialValue), 0);
 }
@@ -445,6 +542,8 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
 
 void Easter2020StartUIController::RefreshBoosts() {
   const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  // The one boost recommended for the level, marked while it is owned and not chosen.
+  const ActivityLevelStartModel start(std::make_shared<ActivityLevelModel>(M().GetLevel()));
   for (int slot = 0; slot < 4; ++slot) {
     const BoostTypeEnum type = kStartBoosts[slot];
     const std::string node = group + std::to_string(slot + 1);
@@ -453,6 +552,8 @@ void Easter2020StartUIController::RefreshBoosts() {
     SetActive(gameObject(), node + "/checked", chosen);
     SetActive(gameObject(), node + "/Number", !chosen);
     SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+    SetActive(gameObject(), node + "/recommend",
+              !chosen && count >= 1 && Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), start));
   }
 }
 
@@ -460,8 +561,19 @@ void Easter2020StartUIController::OnClickBoost(int slot) {
   if (slot < 0 || slot >= 4) return;
   const BoostTypeEnum type = kStartBoosts[slot];
   auto it = std::find(selected_.begin(), selected_.end(), type);
-  if (it != selected_.end()) selected_.erase(it);
-  else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) selected_.push_back(type);
+  if (it != selected_.end()) {
+    selected_.erase(it);
+  } else if (BoostModel::GetBoostCount(static_cast<int>(type)) >= 1) {
+    selected_.push_back(type);
+  } else {
+    // A boost not owned leads to the boost store (the start window is no retry window: data2 "0").
+    BIIAPExtra extra;
+    extra.placement = static_cast<decltype(extra.placement)>(4);
+    extra.data1 = std::to_string(activityLevelId_);
+    extra.data2 = "0";
+    LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Boost, true, extra, ILevelUiStore::Position::lobby, -1,
+                                       BoostTypeEnum::E_None);
+  }
   RefreshBoosts();
 }
 
@@ -513,6 +625,12 @@ void Easter2020PuzzleBuyController::Init(int cardId) {
   SetText(gameObject(), "ROOT/__BuyButton/__PriceText", std::to_string(price));
   SetText(gameObject(), "ROOT/Easter2020Currency/__QuantityText", std::to_string(M().Bell()));
   Easter2020ActivityBI::ShowBuy(cardId, M().Bell() >= price);
+  if (M().MyCardsCount() == 0) {
+    engine::Ref<Easter2020PuzzleBuyController> self = this;
+    StartRoutine(ShowGuideLater(Easter2020Guides::kBuy, gameObject()->Find("ROOT/__BuyButton"), [self] {
+      if (self) self->OnBuyClick();
+    }));
+  }
 }
 
 void Easter2020PuzzleBuyController::OnBuyClick() {
@@ -533,45 +651,113 @@ void Easter2020PuzzleBuyController::OnCloseClick() {
 }
 
 Easter2020LackOfResourcesController* Easter2020LackOfResourcesController::Open(int cardId) {
-  auto* window = Popup<Easter2020LackOfResourcesController>("Easter2020LackOfResources");
-  if (window) window->Init(cardId);
-  return window;
+  Easter2020ActivityBI::ShowShortage(cardId);
+  return UIManager::Instance()->OpenWindow<Easter2020LackOfResourcesController>(Path("Easter2020LackOfResources"),
+                                                                                UIWindowType::PopupTip,
+                                                                                {std::any(cardId)});
 }
 
+Easter2020LackOfResourcesController::Easter2020LackOfResourcesController()
+    : _view(std::make_unique<Easter2020LackOfResourcesView>()) {}
+
+Easter2020LackOfResourcesController::~Easter2020LackOfResourcesController() = default;
+
 void Easter2020LackOfResourcesController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BottomGroup/__BuyButton", [this] { OnBuyClick(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  WireButton(gameObject(), "ROOT/__CloseButton", [this] { OnCloseClick(); });
+  auto& v = *_view;
+  if (!v.FindChildren(transform())) engine::Debug::LogError("Easter2020LackOfResources: the layout does not bind");
+  engine::Ref<Easter2020LackOfResourcesController> self = this;
+  if (v.closeButton) v.closeButton->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+  if (v.ButtonBuyButton) v.ButtonBuyButton->onClick.Add([self] {
+      if (self) self->OnClickBuy();
+    });
+  if (v.ButtonLevelButton) v.ButtonLevelButton->onClick.Add([self] {
+      if (self) self->OnClickPlay();
+    });
+  // The texts show what the window writes, never their layout terms.
+  for (LocalizeText* text : {v.QuantityText1TextMesh.Get(), v.QuantityText2TextMesh.Get(),
+                             v.QuantityText3TextMesh.Get(), v.TitleTextMesh.Get()})
+    if (text) text->SetTerm("");
+  if (v.ToLevelGameObject) v.ToLevelGameObject->SetActive(M().IsActivityOpened() && M().GetLevel() != nullptr);
+  if (v.Canvas) v.Canvas->sortingOrder += 1;
+}
+
+void Easter2020LackOfResourcesController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  buying_ = false;
+  TweenIn(this, "ROOT");
+  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
+  Init(id ? *id : 0);
 }
 
 void Easter2020LackOfResourcesController::Init(int cardId) {
+  auto& v = *_view;
   cardId_ = cardId;
-  auto row = M().Config().GetCardConfig(cardId);
-  const int missing = std::max(0, (row ? row->RedeemPrice() : 0) - M().Bell());
-  SetText(gameObject(), "ROOT/Missing/__MissingText", std::to_string(missing));
-  SetText(gameObject(), "ROOT/BottomGroup/__BuyButton/__PriceText", std::to_string(M().GetDiamond(missing)));
-  Easter2020ActivityBI::ShowShortage(cardId);
-  SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton", M().IsActivityOpened() && !M().AllLevelsCompleted());
+  auto card = M().Config().GetCardConfig(cardId);
+  std::shared_ptr<Config::GalleryActivityCardConfig> album;
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (row && row->CardId() == cardId) {
+      album = row;
+      break;
+    }
+  if (!card || !album) engine::Debug::LogError("Easter2020LackOfResources: no card " + std::to_string(cardId));
+  if (v.cardImage && album && M().GalleryActivityConfig)
+    v.cardImage->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
+  const int owned = M().Bell();
+  price_ = card ? card->RedeemPrice() : 0;
+  const int diamonds = M().GetDiamond(std::max(0, price_ - owned));
+  constexpr ::Color kShort = EColor::NOT_HAS_COINS;
+  const engine::Color shortColour{kShort.r, kShort.g, kShort.b, kShort.a};
+  if (v.QuantityText1TextMesh) v.QuantityText1TextMesh->SetText(std::to_string(price_));
+  if (v.QuantityText2TextMesh) v.QuantityText2TextMesh->SetText(std::to_string(owned));
+  if (v.QuantityText3TextMesh) v.QuantityText3TextMesh->SetText(std::to_string(diamonds));
+  if (v.QuantityText1Text && owned < price_) v.QuantityText1Text->color = shortColour;
+  if (v.QuantityText3Text && DiamondModel::Instance()->DiamondNumber() < diamonds)
+    v.QuantityText3Text->color = shortColour;
+  if (v.TitleTextMesh) v.TitleTextMesh->SetText(album ? Localized(album->CardName()) : std::string());
 }
 
-void Easter2020LackOfResourcesController::OnBuyClick() {
+void Easter2020LackOfResourcesController::OnClickBuy() {
+  if (buying_) return;
+  buying_ = true;
+  if (_view->ButtonBuyButton) _view->ButtonBuyButton->interactable = false;
   const int cardId = cardId_;
-  switch (M().RedeemCardWithDiamonds(cardId)) {
-    case Easter2020ActivityModel::Redeem::Done:
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
-      UIManager::Instance()->CloseWindow(Path("Easter2020PuzzleBuy"), true);
-      OnCloseClick();
-      break;
-    case Easter2020ActivityModel::Redeem::NoDiamonds:
-      engine::Debug::LogWarning("Easter2020LackOfResources: not enough diamonds for card " + std::to_string(cardId));
-      break;
-    case Easter2020ActivityModel::Redeem::NotForSale: OnCloseClick(); break;
-  }
+  const int price = price_;
+  TweenCloseThen(this, "ROOT", [cardId, price] {
+    auto& m = M();
+    const int owned = std::max(0, m.Bell());
+    const int shortfall = std::max(0, price - owned);
+    const int cost = m.GetDiamond(shortfall);
+    // Without an exchange rate the shortfall has no price: nothing is sold.
+    if (shortfall > 0 && cost < 1) {
+      engine::Debug::LogError("Easter2020LackOfResources: no exchange rate; card " + std::to_string(cardId) +
+                              " is not sold");
+      return;
+    }
+    if (DiamondModel::Instance()->DiamondNumber() < cost) {
+      BIIAPExtra extra;
+      extra.placement = static_cast<decltype(extra.placement)>(9);
+      extra.data1 = Easter2020ActivityModel::kTypeName;
+      extra.data2 = std::to_string(cardId);
+      LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, true, extra, ILevelUiStore::Position::lobby, -1,
+                                         BoostTypeEnum::E_None);
+      return;
+    }
+    if (GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
+    const RMBI::ItemChangeReasonArgs reason = Easter2020ActivityBI::RedeemCardItemChangeReason(cardId);
+    if (cost >= 1 && !DiamondModel::Instance()->CostDiamond(cost, reason, true)) return;
+    // A balance that grew past the price while the window was open pays the price only.
+    if (owned > 0) m.ChangeBell(-std::min(owned, price), reason);
+    GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
+    AudioManager::PlaySound("sfx_snow_use");
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
+  });
 }
 
-void Easter2020LackOfResourcesController::OnPlayClick() {
+void Easter2020LackOfResourcesController::OnClickPlay() {
+  Easter2020StartUIController::Open(false);
   Easter2020ActivityBI::ClickNoticePlay("buy");
-  TweenCloseThen(this, "ROOT", [] { Easter2020StartUIController::Open(false); });
 }
 
 void Easter2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
@@ -630,6 +816,30 @@ void Easter2020EggLevelRewardController::OnConfirm() {
   TweenCloseThen(this, "ROOT", [] { M().ClaimLevelPassBonus(); });
 }
 
+Easter2020GoldenPropsRewardController* Easter2020GoldenPropsRewardController::Open(int cardId) {
+  auto* window = Popup<Easter2020GoldenPropsRewardController>(kLayout);
+  if (window) window->SetData(cardId);
+  return window;
+}
+
+void Easter2020GoldenPropsRewardController::PrivateAwake() { AudioManager::PlaySound("sfx_bell_use"); }
+
+void Easter2020GoldenPropsRewardController::SetData(int cardId) {
+  CardId = cardId;
+  auto card = M().Config().GetCardConfig(cardId);
+  if (!card || card->GoldenTicketRewardType().empty()) return;
+  const std::string cell = "ROOT/MiddleGroup/RewardGroup/Reward1/";
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(card->GoldenTicketRewardType().front());
+  if (!reward) return;
+  if (auto* icon = ImageAt(gameObject(), cell + "__Image")) icon->SetSprite("UICommon/UICommon", reward->Image());
+  const auto& counts = card->GoldenTicketRewardCount();
+  const int count = counts.empty() ? 0 : std::max(0, counts.front());
+  SetText(gameObject(), cell + "__Text",
+          Config::RewardsConfig::ParseRewardNumText(reward.get(), static_cast<int64_t>(count)));
+}
+
+void Easter2020GoldenPropsRewardController::OnAnimationOver() { CloseWindowWithinUIMgr(true, false); }
+
 Easter2020GoldenCouponActiveNoticeController* Easter2020GoldenCouponActiveNoticeController::Open() {
   Easter2020ActivityBI::ShowGoldenCoupon();
   return Popup<Easter2020GoldenCouponActiveNoticeController>("Easter2020GoldenCouponActiveNotice");
@@ -655,9 +865,7 @@ void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
   auto r = M().GetStorage();
   if (!cfg || (r && r->GoldenCouponState())) return;
   Easter2020ActivityBI::ClickBuyGoldenCoupon();
-  BIIAPExtra extra;
-  extra.placement = BiEventRM9::PLACEMENT_GOLDEN_TICKET_EASTER_2020;
-  extra.data1 = std::to_string(M().MyCardsCount());
+  const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
   StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
   TweenCloseThen(this, "ROOT");
 }
@@ -718,6 +926,8 @@ void InstallEaster2020Windows() {
   static const bool events = [] {
     engine::AnimationEvents::Register<Easter2020HelpController>("OnAnimationFinished",
                                                                 &Easter2020HelpController::OnAnimationFinished);
+    engine::AnimationEvents::Register<Easter2020GoldenPropsRewardController>(
+        "OnAnimationOver", &Easter2020GoldenPropsRewardController::OnAnimationOver);
     return true;
   }();
   (void)events;

@@ -24,13 +24,29 @@ namespace Corvane {
 
 class GalleryActivityModel;
 
+// The event's one-time guides (saved in the finished-step list): the entry
+// button, the main window's steps and the puzzle buy window's.
+struct Easter2020Guides {
+  static constexpr int kEnter = 41001;      // the entry button; saved whenever the main window opens
+  static constexpr int kBells = 41002;      // the bell counter
+  static constexpr int kFirstCard = 41003;  // the first card of the list
+  static constexpr int kPrice = 41004;      // the first card's price badge, after the first card
+  static constexpr int kCoupon = 41005;     // the golden coupon button
+  static constexpr int kPlay = 41006;       // the play button
+  static constexpr int kProgress = 41007;   // the level progress
+  static constexpr int kBuy = 41009;        // the puzzle buy window's buy button, before any card
+};
+
 class Easter2020ButtonController : public engine::Behaviour {
  public:
   static constexpr const char* kSlot = "Easter2020Button";
   // The button under `parent` while the event is open (or in a reward period that was met); else null.
   static Easter2020ButtonController* CreateButton(engine::Transform* parent);
   void Awake() override;
+  void Start() override;
   void Update() override;
+  // The entry guide while the event is open and it is not done; false when it does not start.
+  bool TryShowGuide();
   void Refresh();
   void OnClick();
 
@@ -70,6 +86,8 @@ class Easter2020MainUIController : public UIWindow {
   void OnClickWhole();
   // The cards in the order the list shows them.
   const std::vector<int>& CardOrder() const { return cardOrder_; }
+  // The guide step the window offers now, 0 for none (the event not open, or every step done).
+  int GuideStepNow() const;
 
  private:
   void InitCards();
@@ -78,6 +96,7 @@ class Easter2020MainUIController : public UIWindow {
   void OnGotNewCard(BaseEvent& e);
   void OnStageCompleted(BaseEvent& e);
   void OnRefresh(BaseEvent& e);
+  void ShowGuide(int step);
   std::vector<int> cardOrder_;
   std::vector<engine::Ref<engine::GameObject>> cells_;  // in card order
   float timer_ = 0;
@@ -112,17 +131,30 @@ class Easter2020PuzzleBuyController : public UIWindow {
   int cardId_ = 0;
 };
 
+class Easter2020LackOfResourcesView;
+
+// Shown when the bells do not cover a card: the card, its price, the bells
+// owned and the diamonds for the shortfall; buys with diamonds (the store's
+// purchase tab when they are too few) or offers an event level.
 class Easter2020LackOfResourcesController : public UIWindow {
  public:
+  static constexpr const char* kPath = "Easter2020/Easter2020LackOfResources";
   static Easter2020LackOfResourcesController* Open(int cardId);
+  Easter2020LackOfResourcesController();
+  ~Easter2020LackOfResourcesController() override;
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
   void Init(int cardId);
-  void OnBuyClick();
-  void OnPlayClick();
+  void OnClickBuy();
+  void OnClickPlay();
   void OnCloseClick();
+  const Easter2020LackOfResourcesView& View() const { return *_view; }
 
  private:
+  std::unique_ptr<Easter2020LackOfResourcesView> _view;
   int cardId_ = 0;
+  int price_ = 0;
+  bool buying_ = false;
 };
 
 class Easter2020GiftRewardController : public UIWindow {
@@ -162,6 +194,18 @@ class Easter2020GoldenPropsGetNoticeController : public UIWindow {
  public:
   static void Open();
   void PrivateAwake() override;
+};
+
+// The golden reward of one album card, right after the model granted it; it
+// has no button and closes when its appear animation ends.
+class Easter2020GoldenPropsRewardController : public UIWindow {
+ public:
+  static constexpr const char* kLayout = "Easter2020GoldenPropsReward";
+  static Easter2020GoldenPropsRewardController* Open(int cardId);
+  void PrivateAwake() override;
+  void SetData(int cardId);
+  void OnAnimationOver();
+  int CardId = 0;
 };
 
 // The whole picture of the event, from the main window's magnifier: back, or

@@ -43,6 +43,30 @@ void EventMapLevelConfig::InitConfigs() {
   LoadWorldRows(logName_, worldId_, mapId_, world_, worldMap_);
 }
 
+void EventMapLevelConfig::InitWorldMaps() {
+  std::optional<std::string> text = Config::LoadConfigResource(WorldFilePath());
+  const Config::Json file = text ? Config::Json::parse(*text, nullptr, false) : Config::Json();
+  if (!text || text->empty() || !file.is_object()) {
+    engine::Debug::LogError("Load world " + std::to_string(worldId_) + " config error!");
+    return;
+  }
+  auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(file, "world" + std::to_string(worldId_));
+  if (!maps) return;
+  std::map<int, std::shared_ptr<MapConfigSet>> sets;
+  for (const auto& row : *maps) {
+    if (!row || sets.count(row->MapId())) continue;
+    // The event's own map keeps the set read with its levels.
+    if (row->MapId() == mapId_ && mapSet_) {
+      sets[row->MapId()] = mapSet_;
+      continue;
+    }
+    auto set = std::make_shared<MapConfigSet>();
+    set->InitConfigs(row->MapId());
+    sets[row->MapId()] = std::move(set);
+  }
+  worldSets_ = std::move(sets);
+}
+
 bool EventMapLevelConfig::LoadWorldRows(const std::string& logName, int worldId, int mapId,
                                         std::shared_ptr<Config::WorldConfig>& world,
                                         std::shared_ptr<Config::WorldMapConfig>& worldMap) {
@@ -87,7 +111,9 @@ std::vector<std::string> EventMapLevelConfig::Bundles() const {
 }
 
 std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapId) {
-  return mapId == mapId_ ? mapSet_ : nullptr;
+  if (mapId == mapId_) return mapSet_;
+  const auto it = worldSets_.find(mapId);
+  return it == worldSets_.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Config::WorldConfig> EventMapLevelConfig::WorldConfigOf(int worldId) {

@@ -27,6 +27,12 @@ class EventMapLevelConfig : public IActivityLevelSource {
   ~EventMapLevelConfig() override;
 
   void InitConfigs();
+  // Reads every map row of the world file into a configuration set of its
+  // own, so that MapConfigSetOf answers for each map of the world. An empty
+  // or missing file is logged as "Load world {world} config error!" and
+  // leaves the sets as they were.
+  void InitWorldMaps();
+  const std::map<int, std::shared_ptr<MapConfigSet>>& WorldMapSets() const { return worldSets_; }
 
   int WorldId() const { return worldId_; }
   int MapId() const { return mapId_; }
@@ -66,6 +72,7 @@ class EventMapLevelConfig : public IActivityLevelSource {
   std::string bgmBundle_;
   ActivityLevelConfigManager levels_;
   std::shared_ptr<MapConfigSet> mapSet_;
+  std::map<int, std::shared_ptr<MapConfigSet>> worldSets_;  // every map of the world, by map id
   std::shared_ptr<Config::WorldConfig> world_;
   std::shared_ptr<Config::WorldMapConfig> worldMap_;
 };

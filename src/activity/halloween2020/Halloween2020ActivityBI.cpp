@@ -22,6 +22,8 @@ std::string Golden() { return M().goldenTicketState() ? "1" : "0"; }
 std::string Coins() { return std::to_string(M().currentCoins()); }
 std::string Owned() { return std::to_string(M().MyCardsCount()); }
 int DebrisType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryDebrisType() : -1; }
+int CardType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryCardType() : -1; }
+int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
 
 template <class E>
 E As(int value) {
@@ -144,6 +146,30 @@ void Halloween2020ActivityBI::GetPoint(int count, int level) {
 void Halloween2020ActivityBI::ShowMainUITip(bool stage) { SendEvent(3, false, Level(), Golden(), stage ? "1" : "2"); }
 void Halloween2020ActivityBI::ClickMainUIGallery() {
   SendEvent(41, false, std::to_string(M().MyCardsCount()), Golden());
+}
+
+bool Halloween2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {
+  if (albumType != Halloween2020ActivityModel::kTypeName) return false;
+  if (isReward) {
+    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
+    args.data1 = "-1";
+    for (const auto& stage : M().Sheets().Stages())
+      if (stage && stage->RewardCard() == cardId) {
+        args.data1 = std::to_string(stage->Id());
+        break;
+      }
+    args.data2 = std::to_string(CardType());
+    args.data3 = std::to_string(PuzzleType());
+    args.data4 = std::to_string(cardId);
+    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
+  } else {
+    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+    args.data1 = std::to_string(CardType());
+    args.data2 = std::to_string(PuzzleType());
+    args.data4 = std::to_string(cardId);
+    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
+  }
+  return true;
 }
 
 }  // namespace Corvane

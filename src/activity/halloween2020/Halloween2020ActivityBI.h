@@ -52,6 +52,9 @@ class Halloween2020ActivityBI {
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
+  // The card analytics of a saved card of this event's album (a stage's card
+  // when `isReward`, else a redeemed one); false when the card is not this event's.
+  static bool SaveCard(const std::string& albumType, int cardId, bool isReward);
   // Event coins gained from a level (its number; 0 or less: not from a level).
   static void GetPoint(int count, int level);
   // The main window: a reward tip of the track (false) or of the stages (true); its album button.

@@ -17,6 +17,8 @@ class Halloween2020ActivityConfigManager : public LevelEventSheets {
   static Halloween2020ActivityConfigManager& instance();
 
   Config::Rows<ActivitySpriteConfig> SpriteConfigList;
+  // The first shared event row; null, logged as "Activity list is empty.", without one.
+  std::shared_ptr<ActivityConfig> GetActivityConfig() const;
 
  protected:
   void ReadOwnSections(const Config::Json& root) override;

@@ -108,6 +108,7 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
   static bool mapLoaded = false;
   if (!mapLoaded || !mapLevels_.MapConfigs()) {
     mapLevels_.InitConfigs();
+    mapLevels_.InitWorldMaps();
     mapLoaded = true;
   }
   GalleryActivityConfig = nullptr;
@@ -409,9 +410,16 @@ void Halloween2020ActivityModel::SelectRandomReward(int groupId, std::map<int, i
   // The first running sum above the draw: a zero weight never wins.
   const int i = LevelEventRules::DrawByWeight(group->weights(), items.size());
   if (i < 0) return;
-  const auto [lo, hi] = LevelEventRules::CountRange(group->count());
+  const auto [lo, hi] = DrawCountRange(group->count());
   const int count = engine::Random::Range(lo, hi + 1);
   (*map)[items[static_cast<size_t>(i)]] = Clamp32(static_cast<int64_t>((*map)[items[static_cast<size_t>(i)]]) + count);
+}
+
+std::pair<int, int> Halloween2020ActivityModel::DrawCountRange(const std::vector<int>& count) {
+  if (count.empty()) return {1, 1};
+  const int a = std::max(count[0], 1);
+  const int b = count.size() > 1 && count[1] >= 1 ? count[1] : 1;
+  return {std::min(a, b), std::max(a, b)};
 }
 
 std::map<int, std::pair<int, int>> Halloween2020ActivityModel::GetRewardsPair(int chestId) const {

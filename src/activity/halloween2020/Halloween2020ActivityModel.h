@@ -155,6 +155,10 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   std::map<int, int> GetRewardsPair(const Halloween2020RewardsConfig& row, bool gold) const;
   void SelectChestRewards(const Halloween2020ChestsConfig* chest, std::map<int, int>* map) const;
   void SelectRandomReward(int groupId, std::map<int, int>* map) const;
+  // The range a random group's count is drawn from: max(count[0], 1) to
+  // count[1] (1 when missing or below 1), either way round; 1 to 1 without a
+  // count. A one-entry count of 3 draws 1 to 3 while its tip shows 3.
+  static std::pair<int, int> DrawCountRange(const std::vector<int>& count);
 
   // ---- golden ticket and level bundles ----
   std::shared_ptr<Config::ShopConfig> goldenTicket() const { return goldenTicket_; }

@@ -45,20 +45,25 @@ bool Halloween2020ConfigManager::Initialize(const std::string& json) {
   consts = Sheet<Halloween2020ConstsConfig>(root, "consts");
   SortByLevel(levelUpCoins);
   SortByLevel(rewards);
+  m_configs.clear();
+  m_configs[std::type_index(typeid(Halloween2020Config))] = activities;
+  m_configs[std::type_index(typeid(Halloween2020TokenBundleConfig))] = tokenBundle;
+  m_configs[std::type_index(typeid(Halloween2020LevelUpCoinsConfig))] = levelUpCoins;
+  m_configs[std::type_index(typeid(Halloween2020RewardsConfig))] = rewards;
+  m_configs[std::type_index(typeid(Halloween2020ChestsConfig))] = chests;
+  m_configs[std::type_index(typeid(Halloween2020ChestRandomConfig))] = chestRandom;
+  m_configs[std::type_index(typeid(Halloween2020ConstsConfig))] = consts;
   activity = activities.empty() ? nullptr : activities.front();
   return true;
 }
 
 std::shared_ptr<Halloween2020ChestsConfig> Halloween2020ConfigManager::Chest(int id) const {
-  for (const auto& row : chests)
-    if (row && row->id() == id) return row;
-  return nullptr;
+  return Find<Halloween2020ChestsConfig>([id](const Halloween2020ChestsConfig& row) { return row.id() == id; });
 }
 
 std::shared_ptr<Halloween2020ChestRandomConfig> Halloween2020ConfigManager::RandomGroup(int id) const {
-  for (const auto& row : chestRandom)
-    if (row && row->id() == id) return row;
-  return nullptr;
+  return Find<Halloween2020ChestRandomConfig>(
+      [id](const Halloween2020ChestRandomConfig& row) { return row.id() == id; });
 }
 
 }  // namespace Corvane

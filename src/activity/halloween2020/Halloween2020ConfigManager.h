@@ -4,8 +4,12 @@
 // rewards, the chests and their random groups, and named constants. Settings
 // keys are matched without regard to case (the row also feeds the shared
 // event row). Main thread only.
+#include <any>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "activity/level/LevelEventTrackRows.h"
@@ -72,6 +76,23 @@ class Halloween2020ConfigManager {
   Rows<Halloween2020ChestsConfig> chests;
   Rows<Halloween2020ChestRandomConfig> chestRandom;
   Rows<Halloween2020ConstsConfig> consts;
+
+  // Every list read by Initialize, by record kind (each a Rows<T>).
+  std::map<std::type_index, std::any> m_configs;
+
+  // The first record of kind T that `match` accepts; null when the kind has
+  // no list, the list is empty or no test is given.
+  template <class T>
+  std::shared_ptr<T> Find(const std::function<bool(const T&)>& match) const {
+    if (!match) return nullptr;
+    const auto it = m_configs.find(std::type_index(typeid(T)));
+    if (it == m_configs.end()) return nullptr;
+    const auto* rows = std::any_cast<Rows<T>>(&it->second);
+    if (!rows) return nullptr;
+    for (const auto& row : *rows)
+      if (row && match(*row)) return row;
+    return nullptr;
+  }
 
   std::shared_ptr<Halloween2020ChestsConfig> Chest(int id) const;
   std::shared_ptr<Halloween2020ChestRandomConfig> RandomGroup(int id) const;

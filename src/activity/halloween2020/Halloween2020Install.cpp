@@ -5,12 +5,15 @@
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
+#include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020LevelEvent.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
@@ -32,6 +35,10 @@ constexpr int kMapId = 97;  // the event levels' map (level id / 1000)
 constexpr EActivityType kType = static_cast<EActivityType>(kTypeNumber);
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
+
+bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  return Halloween2020ActivityBI::SaveCard(row.ActivityType(), cardId, isReward);
+}
 
 void DeliverTicket(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
   M().OnBuyGoldenTicket(shopConfig, extra.transactionId);
@@ -73,6 +80,8 @@ void InstallHalloween2020() {
       []() -> ActivityConfigManagerInterface* { return &Halloween2020ActivityConfigManager::instance(); });
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, std::make_shared<Halloween2020LevelEvent>());
   EventLevelEntry::SetHook(kTypeNumber, [](int activityLevelId) { M().AddEnterLevelTimes(activityLevelId, 1); });
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Halloween2020,
+                                                &RouteCard);
   auto* store = StoreUIModel::Instance();
   store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
   store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
@@ -92,6 +101,7 @@ void UninstallHalloween2020() {
   ActivityLevelModels::Unregister(kType);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, nullptr);
   EventLevelEntry::SetHook(kTypeNumber, {});
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Halloween2020, {});
   LobbyFeatureChecks::Unregister(kReopenCheck);
   LobbyFeatureChecks::Unregister(kNoticeCheck);
   Halloween2020Windows::Instance() = Halloween2020Windows{};

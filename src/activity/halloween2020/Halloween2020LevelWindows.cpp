@@ -802,7 +802,8 @@ bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actio
   window->closeWarning_ = std::move(closeWarningCallback);
   window->level_ = lc;
   window->failOrQuit_ = failOrQuit;
-  SetText(window->gameObject(), "ROOT/IconImage/__TargetQuantityText", std::to_string(count));
+  SetText(window->gameObject(), "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
+          std::to_string(count));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
@@ -501,6 +502,10 @@ void Halloween2020WindowsInstall::Install() {
     Halloween2020PuzzleBuyController::Open(cardId, true, level, gold);
   };
   w.openGoldenPropsNotice = [] { Halloween2020GoldenPropsGetNoticeController::Open(UIWindowType::PopupTip); };
+  // The event's album goes back to the event's main window.
+  auto& album = AlbumEventHooks::Instance();
+  album.halloween2020Opened = [] { return M().IsActivityOpened(); };
+  album.openHalloween2020Main = [] { Halloween2020MainUIController::OpenAuto(false); };
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::Halloween2020,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2020ButtonController::Create(parent); });
@@ -515,6 +520,8 @@ void Halloween2020WindowsInstall::Uninstall() {
   Halloween2020Windows::Instance().openGetReward = nullptr;
   Halloween2020Windows::Instance().openPuzzleBuy = nullptr;
   Halloween2020Windows::Instance().openGoldenPropsNotice = nullptr;
+  AlbumEventHooks::Instance().halloween2020Opened = nullptr;
+  AlbumEventHooks::Instance().openHalloween2020Main = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});
 }
 

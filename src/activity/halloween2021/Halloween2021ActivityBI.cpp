@@ -15,7 +15,6 @@ namespace Corvane {
 namespace {
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
-constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2021";
 
 template <class E>
 E As(int value) {

@@ -15,6 +15,8 @@ namespace Corvane {
 class Halloween2021ActivityBI {
  public:
   static constexpr int kEventType = 33;
+  // The album key of the event (its activity type name).
+  static constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2021";
 
   // Halloween 2021 records in the save, one per event id the player had.
   static int RoundCount();

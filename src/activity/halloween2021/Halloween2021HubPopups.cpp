@@ -52,16 +52,14 @@ constexpr const char* kBundleRewardsCallback = "Halloween2021BundleRewards";
 void OpenPassRewards(const std::vector<std::pair<int, int>>& rewards,
                      const std::map<int, std::shared_ptr<CommonBattlePassRewardImageConfig>>& images,
                      const std::map<int, std::string>& atlases, float imageScale, std::function<void()> onClose) {
-  std::map<int, int> dic;
   std::map<int, nlohmann::json> rows;
   std::map<int, std::string> properties;
-  for (const auto& [id, count] : rewards) dic[id] += count;
   for (const auto& [id, image] : images) {
     if (!image) continue;
     rows[id] = nlohmann::json{{"Name", image->Name()}};
     properties[id] = "Name";
   }
-  CommonGetRewardController::Open(dic, rows, properties, atlases, imageScale, true, std::move(onClose));
+  CommonGetRewardController::OpenInOrder(rewards, rows, properties, atlases, imageScale, false, std::move(onClose));
 }
 
 void DeliveredBundle(const Config::ShopConfig& shop, BIIAPExtra& /*extra*/) {

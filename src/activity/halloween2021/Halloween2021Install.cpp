@@ -5,8 +5,10 @@
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/halloween2021/Halloween2021LevelEvent.h"
@@ -80,6 +82,10 @@ void InstallHalloween2021() {
                                    static_cast<int>(StoreUIModel::ProductType::ActivityToken));
   if (!HasLobbyLayer())
     engine::PushLayer<Halloween2021LobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
+  // The event's album reports through the event's own analytics.
+  AlbumBI::SetEventAnalytics(Halloween2021ActivityBI::kTypeName,
+                             {&Halloween2021ActivityBI::OpenGallery, &Halloween2021ActivityBI::ViewCards,
+                              &Halloween2021ActivityBI::ShareGallery});
   Halloween2021LevelWindows::Install();
   InstallHalloween2021HubPopups();
   InstallHalloween2021Scene();
@@ -92,6 +98,7 @@ void UninstallHalloween2021() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2021, nullptr);
   ActivityUtils::SetAddTokenCallback(Halloween2021Define::REWARD_ACTIVITYTOKEN_ID, nullptr);
   CorvaneKit::Storage::ActivityRecordSources::Instance().halloween2021FreeDecorationCoin = nullptr;
+  AlbumBI::SetEventAnalytics(Halloween2021ActivityBI::kTypeName, {});
   UninstallHalloween2021HubPopups();
   Halloween2021Windows::Instance() = Halloween2021Windows{};
   CommonBattlePassWindows::Instance() = CommonBattlePassWindows{};

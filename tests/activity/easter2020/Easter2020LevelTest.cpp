@@ -91,6 +91,17 @@ TEST_F(Easter2020LevelTest, QuittingWarnsOnlyWhenTheLevelCollectedBells) {
   ASSERT_TRUE(LevelUiServices::Events().TryEventWarning(&lc, [&] { ++stayed; }, [&] { ++left; }, "quit"));
   auto* warning = Open<Easter2020DiscontinueWarningController>();
   ASSERT_NE(warning, nullptr);
+  for (const char* path : {"ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
+                           "ROOT/TextGroup/__GetRewardDescriptionText"}) {
+    engine::GameObject* text = warning->gameObject()->Find(path);
+    ASSERT_TRUE(text && text->GetComponent<engine::Text>()) << path;
+    EXPECT_FALSE(text->GetComponent<engine::Text>()->text().empty()) << path;
+  }
+  EXPECT_EQ(warning->gameObject()
+                ->Find("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText")
+                ->GetComponent<engine::Text>()
+                ->text(),
+            "3");
   warning->OnContinueClick();
   Seconds(1);
   EXPECT_EQ(stayed, 1);

@@ -4,14 +4,20 @@
 // with diamonds, the egg window and the golden coupon's delivery.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Easter2020Fixture.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020Views.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "activity/level/ActivityLevelConfig.h"
 #include "app/EventDispatcher.h"
+#include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
@@ -19,6 +25,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/widgets/GuideTouch.h"
+#include "guide/world/WorldGuideManager.h"
+#include "storage/StorageGalleryRecords.h"
 #include "ui/UIManager.h"
 
 namespace easter2020test {
@@ -120,10 +129,304 @@ TEST_F(Easter2020WindowsTest, ACardIsRedeemedWithBellsOrWithDiamondsForTheShortf
   auto* lack = UIManager::Instance()->GetUIWindow<Easter2020LackOfResourcesController>();
   ASSERT_NE(lack, nullptr);
   ASSERT_TRUE(IsOpen("Easter2020LackOfResources"));
-  lack->OnBuyClick();
+  lack->OnClickBuy();
+  Seconds(1);
   EXPECT_TRUE(Albums().IsMyCard(20001));
   EXPECT_EQ(M().Bell(), 0);
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 0);
+  EXPECT_FALSE(IsOpen("Easter2020LackOfResources"));
+  EXPECT_TRUE(IsOpen("Easter2020PuzzleBuy")) << "the purchase window stays to show the bought card";
+}
+
+class RecordingStore final : public ILevelUiStore {
+ public:
+  void OpenStore(Tab tab, bool popup, const BIIAPExtra& extra, Position position, int, BoostTypeEnum) override {
+    opened.push_back({tab, popup, position, extra});
+  }
+  void Purchase(int, const BIIAPExtra&) override {}
+  std::optional<std::string> LocalizedPrice(int) override { return std::nullopt; }
+  bool HasNetwork() override { return true; }
+  struct Open {
+    Tab tab;
+    bool popup;
+    Position position;
+    BIIAPExtra extra;
+  };
+  std::vector<Open> opened;
+};
+
+class Easter2020LackWindowTest : public Easter2020WindowsTest {
+ protected:
+  void SetUp() override {
+    Easter2020WindowsTest::SetUp();
+    LocalizationManager::Instance().SetCurrentLocale("en");
+    LevelUiServices::SetStore(&store);
+  }
+  void TearDown() override {
+    LevelUiServices::SetStore(nullptr);
+    Easter2020WindowsTest::TearDown();
+  }
+  static void SetDiamonds(int n) {
+    DiamondModel::Instance()->SetDiamondNumber(n, GetWay::Free,
+                                               RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  }
+  static engine::Color Colour(const engine::Ref<engine::Text>& text) { return text ? text->color : engine::Color{}; }
+  RecordingStore store;
+};
+
+// Card 20001 costs 50 bells; the rate is 0.25 diamonds a bell, so 30 bells
+// leave 20 missing for 5 diamonds.
+TEST_F(Easter2020LackWindowTest, ShowsThePriceTheBellsAndTheDiamondsWithTheShortOnesInTheShortageColour) {
+  struct Case {
+    int bells, diamonds;
+    const char* price;
+    const char* owned;
+    const char* cost;
+    bool priceShort, costShort;
+  } cases[] = {{30, 4, "50", "30", "5", true, true}, {30, 5, "50", "30", "5", true, false},
+               {0, 100, "50", "0", "13", true, false}};
+  const engine::Color shortColour{1.0f, 101 / 255.0f, 101 / 255.0f, 1.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bells);
+    Record().Bell = c.bells;
+    SetDiamonds(c.diamonds);
+    auto* lack = Easter2020LackOfResourcesController::Open(20001);
+    ASSERT_NE(lack, nullptr);
+    const auto& v = lack->View();
+    EXPECT_TRUE(v.MissingPaths().empty());
+    ASSERT_TRUE(v.QuantityText1Text && v.QuantityText2Text && v.QuantityText3Text && v.TitleText);
+    EXPECT_EQ(v.QuantityText1Text->text(), c.price);
+    EXPECT_EQ(v.QuantityText2Text->text(), c.owned);
+    EXPECT_EQ(v.QuantityText3Text->text(), c.cost);
+    EXPECT_EQ(Colour(v.QuantityText1Text) == shortColour, c.priceShort);
+    EXPECT_EQ(Colour(v.QuantityText3Text) == shortColour, c.costShort);
+    EXPECT_EQ(Colour(v.QuantityText2Text) == shortColour, false);
+    EXPECT_EQ(v.TitleText->text(), LocalizationManager::Instance().GetLocalizedString("UI_Easter_2020_card_1"));
+    for (const auto* text : {v.QuantityText1TextMesh.Get(), v.QuantityText2TextMesh.Get(),
+                             v.QuantityText3TextMesh.Get(), v.TitleTextMesh.Get()})
+      EXPECT_TRUE(text && text->GetTerm().empty()) << "the window's own texts keep no term";
+    lack->OnCloseClick();
+    Seconds(1);
+    EXPECT_FALSE(IsOpen("Easter2020LackOfResources"));
+  }
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE).size(), 3u);
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE)[0].data1(), "20001");
+}
+
+TEST_F(Easter2020LackWindowTest, BuyingPaysTheShortfallInDiamondsOrOpensTheStoreWhenTheyAreTooFew) {
+  struct Case {
+    const char* name;
+    int bells, diamonds;
+    bool bought;
+    int bellsAfter, diamondsAfter;
+  } cases[] = {{"exactly the diamonds", 30, 5, true, 0, 0},
+               {"one diamond fewer", 30, 4, false, 30, 4},
+               {"more diamonds", 10, 50, true, 0, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cook().Gallery.Get().ActivityCardsDict.Remove(20001);
+    Record().Bell = c.bells;
+    SetDiamonds(c.diamonds);
+    store.opened.clear();
+    auto* lack = Easter2020LackOfResourcesController::Open(20001);
+    ASSERT_NE(lack, nullptr);
+    lack->OnClickBuy();
+    ASSERT_TRUE(lack->View().ButtonBuyButton);
+    EXPECT_FALSE(lack->View().ButtonBuyButton->interactable) << "no second press while it closes";
+    lack->OnClickBuy();
+    Seconds(1);
+    EXPECT_FALSE(IsOpen("Easter2020LackOfResources"));
+    EXPECT_EQ(Albums().IsMyCard(20001), c.bought);
+    EXPECT_EQ(M().Bell(), c.bellsAfter);
+    EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), c.diamondsAfter);
+    if (c.bought) {
+      EXPECT_TRUE(store.opened.empty());
+    } else {
+      ASSERT_EQ(store.opened.size(), 1u);
+      EXPECT_EQ(store.opened[0].tab, ILevelUiStore::Tab::Purchase);
+      EXPECT_TRUE(store.opened[0].popup);
+      EXPECT_EQ(store.opened[0].position, ILevelUiStore::Position::lobby);
+      EXPECT_EQ(store.opened[0].extra.placement, 9);
+      EXPECT_EQ(store.opened[0].extra.data1, "OPS_EVENT_TYPE_EASTER");
+      EXPECT_EQ(store.opened[0].extra.data2, "20001");
+    }
+  }
+  // A balance that grew past the price while the window was open pays the price only.
+  Cook().Gallery.Get().ActivityCardsDict.Remove(20001);
+  Record().Bell = 10;
+  SetDiamonds(0);
+  auto* lack = Easter2020LackOfResourcesController::Open(20001);
+  Record().Bell = 70;
+  lack->OnClickBuy();
+  Seconds(1);
+  EXPECT_TRUE(Albums().IsMyCard(20001));
+  EXPECT_EQ(M().Bell(), 20);
+}
+
+TEST_F(Easter2020LackWindowTest, TheStartWindowSendsABoostNotOwnedToTheBoostStoreAndMarksAtMostOneBoost) {
+  auto* start = Easter2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(M().GetLevel());
+  const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  int marked = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    engine::GameObject* mark = start->gameObject()->Find(prop + std::to_string(slot) + "/recommend");
+    ASSERT_NE(mark, nullptr) << slot;
+    marked += mark->ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_LE(marked, 1);
+  store.opened.clear();
+  start->OnClickBoost(0);  // none owned
+  ASSERT_EQ(store.opened.size(), 1u);
+  EXPECT_EQ(store.opened[0].tab, ILevelUiStore::Tab::Boost);
+  EXPECT_TRUE(store.opened[0].popup);
+  EXPECT_EQ(store.opened[0].position, ILevelUiStore::Position::lobby);
+  EXPECT_EQ(store.opened[0].extra.placement, 4);
+  EXPECT_EQ(store.opened[0].extra.data1, std::to_string(M().GetLevel()->ActivityLevelId()));
+  EXPECT_EQ(store.opened[0].extra.data2, "0");
+}
+
+TEST_F(Easter2020LackWindowTest, PlayOpensTheStartWindowOverItAndThePlayOfferNeedsALevelToPlay) {
+  auto* lack = Easter2020LackOfResourcesController::Open(20001);
+  ASSERT_NE(lack, nullptr);
+  ASSERT_TRUE(lack->View().ToLevelGameObject);
+  EXPECT_TRUE(lack->View().ToLevelGameObject->ActiveSelf());
+  lack->OnClickPlay();
+  Seconds(1);
+  EXPECT_TRUE(IsOpen("Easter2020StartUI"));
+  EXPECT_TRUE(IsOpen("Easter2020LackOfResources")) << "it stays beneath the start window";
+  const auto plays = Ops(BiEventRM9::OPS_EVENT_ACTION_PLAY);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].data2(), "buy");
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+
+  for (int i = 0; i < 1000 && M().GetLevel(); ++i)  // every event level won: nothing to play
+    Record().LevelResult.Set(std::to_string(M().GetLevel()->ActivityLevelId()), true);
+  ASSERT_EQ(M().GetLevel(), nullptr);
+  lack = Easter2020LackOfResourcesController::Open(20001);
+  ASSERT_NE(lack, nullptr);
+  EXPECT_FALSE(lack->View().ToLevelGameObject->ActiveSelf());
+}
+
+// ---- guides ------------------------------------------------------------------------------------
+
+class Easter2020GuideTest : public Easter2020WindowsTest {
+ protected:
+  void TearDown() override {
+    WorldGuideManager::Instance()->HideGuide();
+    Easter2020WindowsTest::TearDown();
+  }
+  // Runs frames until the guide shows `step` (at most two seconds).
+  static bool UntilGuide(int step) {
+    for (int i = 0; i < 120; ++i) {
+      if (WorldGuideManager::Instance()->IsRunning && WorldGuideManager::Instance()->CurrentStep == step) return true;
+      Step(1);
+    }
+    return false;
+  }
+  static void TouchInside() {
+    WorldGuideManager::Instance()->OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0});
+  }
+};
+
+TEST_F(Easter2020GuideTest, TheMainWindowChoosesItsStepFromTheDoneStepsTheCardsAndTheWins) {
+  auto* window = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(window, nullptr);
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  EXPECT_TRUE(guide.IsFinished(Easter2020Guides::kEnter)) << "saved whenever the window opens";
+  WorldGuideManager::Instance()->HideGuide();
+  // Each row adds to the one before: the steps done, the cards owned, the levels won.
+  struct Row {
+    const char* what;
+    int done;   // a step marked done before the check (0: none)
+    int card;   // a card saved before the check (0: none)
+    int wins;   // levels won
+    int expected;
+  } rows[] = {
+      {"nothing done", 0, 0, 0, Easter2020Guides::kBells},
+      {"bells done, no card", Easter2020Guides::kBells, 0, 0, Easter2020Guides::kPlay},
+      {"the first card", 0, 20002, 0, Easter2020Guides::kPrice},
+      {"price done", Easter2020Guides::kPrice, 0, 0, Easter2020Guides::kPlay},
+      {"a second card", 0, 20004, 0, Easter2020Guides::kPlay},
+      {"play done, nothing won", Easter2020Guides::kPlay, 0, 0, 0},
+      {"one level won", 0, 0, 1, Easter2020Guides::kProgress},
+      {"progress done", Easter2020Guides::kProgress, 0, 1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (r.done) guide.SaveStep(r.done);
+    if (r.card) Albums().SaveCard(r.card, false);
+    if (r.wins) Win(r.wins);
+    EXPECT_EQ(window->GuideStepNow(), r.expected);
+  }
+  now = kStart + 300'000'000;  // the event is over
+  EXPECT_EQ(window->GuideStepNow(), 0);
+}
+
+TEST_F(Easter2020GuideTest, TheBellStepLeadsToTheFirstCardWhoseTouchOpensItsPurchaseWithTheBuyStep) {
+  auto* window = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->CardOrder().empty());
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  EXPECT_FALSE(guide.IsRunning) << "it waits 0.3 s";
+  ASSERT_TRUE(UntilGuide(Easter2020Guides::kBells));
+  TouchInside();
+  ASSERT_TRUE(UntilGuide(Easter2020Guides::kFirstCard));
+  EXPECT_TRUE(guide.IsFinished(Easter2020Guides::kBells));
+  TouchInside();
+  Step(2);
+  EXPECT_TRUE(IsOpen("Easter2020PuzzleBuy")) << "the first card's tap";
+  ASSERT_TRUE(UntilGuide(Easter2020Guides::kBuy)) << "no card owned yet";
+  Record().Bell = 1000;
+  TouchInside();
+  Step(2);
+  EXPECT_TRUE(Albums().IsMyCard(window->CardOrder().front())) << "the buy step's touch buys the card";
+}
+
+TEST_F(Easter2020GuideTest, TheEntryButtonsStepRunsWhileTheEventIsOpenAndOpensTheMainWindow) {
+  engine::GameObject* list = engine::GameObject::Create("List");
+  list->AddComponent<engine::RectTransform>();
+  auto* button = Easter2020ButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(UntilGuide(Easter2020Guides::kEnter));
+  TouchInside();
+  Step(2);
+  EXPECT_TRUE(IsOpen("Easter2020MainUI"));
+  EXPECT_TRUE(WorldGuideManager::Instance()->IsFinished(Easter2020Guides::kEnter));
+  EXPECT_FALSE(button->TryShowGuide()) << "a finished step";
+  engine::Destroy(list);
+}
+
+TEST_F(Easter2020WindowsTest, ClaimingACardsGoldenRewardShowsItUntilTheAppearAnimationEnds) {
+  Albums().SaveCard(20001, false);
+  Record().GoldenCouponState = true;
+  ASSERT_EQ(M().GetGoldenCoupoRewardState(20001), 2);
+  auto* window = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(window, nullptr);
+  WorldGuideManager::Instance()->HideGuide();
+  const auto& order = window->CardOrder();
+  const auto at = std::find(order.begin(), order.end(), 20001);
+  ASSERT_NE(at, order.end());
+  engine::GameObject* content = window->gameObject()->Find("ROOT/CardList/Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  engine::Transform* cell = content->transform()->GetChild(static_cast<int>(at - order.begin()));
+  ASSERT_NE(cell, nullptr);
+  engine::GameObject* claim = cell->gameObject()->Find("CardButton");
+  ASSERT_TRUE(claim && claim->GetComponent<engine::Button>());
+  claim->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(M().GetGoldenCoupoRewardState(20001), 3);
+  auto* reward = UIManager::Instance()->GetUIWindow<Easter2020GoldenPropsRewardController>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->CardId, 20001);
+  engine::GameObject* text = reward->gameObject()->Find("ROOT/MiddleGroup/RewardGroup/Reward1/__Text");
+  ASSERT_TRUE(text && text->GetComponent<engine::Text>());
+  EXPECT_EQ(text->GetComponent<engine::Text>()->text(), Config::RewardsConfig::ParseRewardNumTextByRewardId(2, 100))
+      << "the first golden reward only";
+  Seconds(1);
+  EXPECT_TRUE(IsOpen("Easter2020GoldenPropsReward"));
+  Seconds(1);
+  EXPECT_FALSE(IsOpen("Easter2020GoldenPropsReward")) << "closed at the end of its appear animation";
 }
 
 TEST_F(Easter2020WindowsTest, TheEggWindowClaimsTheNextEggOnConfirm) {
@@ -185,6 +488,30 @@ TEST_F(Easter2020WindowsTest, TheCompleteShowGoesBackOrOnToTheAlbumClosingTheWin
   Seconds(1);
   EXPECT_FALSE(IsOpen("Easter2020CompleteShow"));
   EXPECT_FALSE(IsOpen("Easter2020MainUI")) << "on to the album every window below closes";
+}
+
+}  // namespace
+}  // namespace easter2020test
+
+namespace easter2020test {
+namespace {
+
+TEST_F(Easter2020Fixture, TheShareAndFinalRewardEventsAndTheCouponPurchaseAnalyticsCarryTheOwnedCards) {
+  Albums().SaveCard(20002, false);
+  Albums().SaveCard(20004, false);
+  Easter2020ActivityBI::Share();
+  Easter2020ActivityBI::PopFinalReward();
+  const auto share = Ops(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE);
+  ASSERT_EQ(share.size(), 1u);
+  EXPECT_EQ(share[0].data1(), "2");
+  EXPECT_FALSE(share[0].is_auto());
+  const auto final = Ops(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD);
+  ASSERT_EQ(final.size(), 1u);
+  EXPECT_TRUE(final[0].is_auto());
+  EXPECT_EQ(final[0].data1(), "");
+  const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
+  EXPECT_EQ(extra.placement, 31);
+  EXPECT_EQ(extra.data1, "2");
 }
 
 }  // namespace

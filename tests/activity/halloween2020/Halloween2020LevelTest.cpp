@@ -80,7 +80,7 @@ TEST_F(Halloween2020LevelTest, QuittingWarnsOnlyWhenAWonGhostAddedCoins) {
   ASSERT_TRUE(LevelUiServices::Events().TryEventWarning(&lc, [&] { ++stayed; }, [&] { ++left; }, "quit"));
   auto* warning = Open<Halloween2020DiscontinueWarningController>();
   ASSERT_NE(warning, nullptr);
-  EXPECT_EQ(TextOf(warning->gameObject(), "ROOT/IconImage/__TargetQuantityText"), "35");
+  EXPECT_EQ(TextOf(warning->gameObject(), "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText"), "35");
   warning->OnCloseClick();
   Seconds(1);
   EXPECT_EQ(left, 1);

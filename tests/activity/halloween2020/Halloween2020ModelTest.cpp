@@ -5,14 +5,22 @@
 
 #include <algorithm>
 #include <any>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Halloween2020Fixture.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
+#include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
+#include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "config/MapConfig.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "economy/LobbyFeatureChecks.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -239,13 +247,23 @@ TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardStaysClaimable) {
 
 TEST_F(Halloween2020ModelTest, AChestDrawNeverPicksAZeroWeightAndItsShownRangesMatchItsTable) {
   // Chest 1: item 1 x2 and group 7 (items 2 and 1 with weights 0 and 5, count [3]).
-  for (int i = 0; i < 40; ++i) {
+  // The count [3] draws 1 to 3 while the tip shows 3 to 3.
+  std::set<int> counts;
+  for (int i = 0; i < 200; ++i) {
     std::map<int, int> drawn;
     M().SelectRandomReward(7, &drawn);
     ASSERT_EQ(drawn.size(), 1u);
     ASSERT_TRUE(drawn.count(1)) << "a zero weight never wins";
-    EXPECT_EQ(drawn[1], 3) << "the draw keeps to the shown range";
+    counts.insert(drawn[1]);
   }
+  EXPECT_EQ(counts, (std::set<int>{1, 2, 3}));
+  struct Range {
+    std::vector<int> count;
+    std::pair<int, int> drawn;
+  } ranges[] = {{{}, {1, 1}}, {{3}, {1, 3}}, {{0}, {1, 1}}, {{2, 5}, {2, 5}}, {{5, 2}, {2, 5}}, {{4, 0}, {1, 4}},
+                {{-3, -3}, {1, 1}}};
+  for (const Range& r : ranges)
+    EXPECT_EQ(Halloween2020ActivityModel::DrawCountRange(r.count), r.drawn) << ::testing::PrintToString(r.count);
   auto shown = M().GetRewardsPair(1);
   EXPECT_EQ(shown[1], (std::pair{2, 2}));
   EXPECT_EQ(shown[-7], (std::pair{3, 3}));
@@ -372,6 +390,89 @@ TEST_F(Halloween2020ModelTest, AnalyticsCarryThePassAndTheEventsTokenSubType) {
   auto tokens = Items(BiEventRM9::ITEM_EVENT_TOKEN);
   ASSERT_FALSE(tokens.empty());
   EXPECT_EQ(tokens.back().item_sub_type(), "Halloween");
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+TEST_F(Halloween2020ModelTest, EveryCardGainOfTheAlbumIsReportedWithItsReason) {
+  // A track level's card (a reward): reason 33, no stage names the card.
+  Record().Level = 3;
+  ASSERT_TRUE(M().ClaimRewards(RewardRow(2), false));
+  auto cards = Items(BiEventRM9::ITEM_CARD);
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].reason(), BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
+  EXPECT_EQ(cards[0].amount(), 1);
+  EXPECT_EQ(cards[0].data1(), "-1");
+  EXPECT_EQ(cards[0].data2(), "1030");
+  EXPECT_EQ(cards[0].data3(), "1030");
+  const std::string first = cards[0].data4();
+  EXPECT_TRUE(first == "30001" || first == "30002") << first;
+
+  // A redeemed card (the puzzle buy and the lack-of-resources window save it so): reason 24.
+  const int other = first == "30001" ? 30002 : 30001;
+  ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(other, false));
+  cards = Items(BiEventRM9::ITEM_CARD);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[1].reason(), BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
+  EXPECT_EQ(cards[1].data1(), "1030");
+  EXPECT_EQ(cards[1].data2(), "1030");
+  EXPECT_EQ(cards[1].data4(), std::to_string(other));
+  EXPECT_FALSE(Halloween2020ActivityBI::SaveCard("OPS_EVENT_TYPE_EASTER", 20001, false)) << "not this event's card";
+}
+
+class RecordingLog final : public engine::LogHandler {
+ public:
+  void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }
+  void LogException(const std::exception&, std::string_view) override {}
+  std::vector<std::string> lines;
+};
+
+TEST_F(Halloween2020ModelTest, TheSheetsAreFoundByKindAndAMissingEventRowIsLogged) {
+  auto& sheets = Halloween2020ConfigManager::instance();
+  auto chest = sheets.Find<Halloween2020ChestsConfig>([](const Halloween2020ChestsConfig& row) { return row.id() == 1; });
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest, sheets.Chest(1));
+  EXPECT_EQ(sheets.Find<Halloween2020ChestsConfig>({}), nullptr) << "no test, no record";
+  EXPECT_EQ(sheets.Find<Halloween2020ChestsConfig>([](const auto& row) { return row.id() == 4040; }), nullptr);
+  EXPECT_EQ(sheets.Find<Halloween2020ConfigManager>([](const auto&) { return true; }), nullptr)
+      << "a kind with no list";
+  EXPECT_EQ(sheets.m_configs.size(), 7u);
+
+  Json none = SampleConfig();
+  none["activityconfig"] = Json::array();
+  List(none, "hw-empty");
+  auto log = std::make_shared<RecordingLog>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  const auto row = Halloween2020ActivityConfigManager::instance().GetActivityConfig();
+  engine::Debug::SetHandler(previous);
+  EXPECT_EQ(row, nullptr);
+  ASSERT_FALSE(log->lines.empty());
+  EXPECT_NE(log->lines.back().find("Activity list is empty."), std::string::npos) << log->lines.back();
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
+  auto& maps = M().MapLevels();
+  maps.InitWorldMaps();
+  std::set<int> ids;
+  for (const auto& [id, set] : maps.WorldMapSets()) {
+    EXPECT_NE(set, nullptr) << id;
+    ids.insert(id);
+    EXPECT_EQ(maps.MapConfigSetOf(id), set) << id;
+  }
+  EXPECT_EQ(ids, (std::set<int>{96, 97, 98, 99})) << "the maps of the shipped world 99";
+  EXPECT_EQ(maps.MapConfigSetOf(97), M().GetMapConfig()) << "the event's own map keeps the set read with its levels";
+  EXPECT_EQ(maps.MapConfigSetOf(1), nullptr) << "a map of another world";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Halloween2020Fixture.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
@@ -236,6 +237,27 @@ TEST_F(Halloween2020ButtonTest, NoGuideInTheRewardPeriodNorForAnotherButton) {
   EXPECT_FALSE(StartGuide(button));
   Seconds(0.4);
   EXPECT_FALSE(WorldGuideManager::Instance()->IsRunning);
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+TEST_F(Halloween2020WindowsTest, TheAlbumsWayBackOpensTheEventsMainWindow) {
+  auto& hooks = AlbumEventHooks::Instance();
+  ASSERT_TRUE(hooks.halloween2020Opened);
+  ASSERT_TRUE(hooks.openHalloween2020Main);
+  EXPECT_TRUE(hooks.halloween2020Opened());
+  hooks.openHalloween2020Main();
+  Step();
+  EXPECT_NE(Halloween2020MainUIController::Get(), nullptr);
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+  Halloween2020WindowsInstall::Uninstall();
+  EXPECT_FALSE(hooks.openHalloween2020Main) << "the album only closes once the event is gone";
+  Halloween2020WindowsInstall::Install();
 }
 
 }  // namespace

@@ -2,7 +2,17 @@
 // the guide's start, and a saved record on a changed reward line.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Halloween2021Fixture.h"
+#include "activity/halloween2021/Halloween2021HubPopups.h"
+#include "config/GameTables.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
+#include "ui/views/CommonGetRewardItemView.h"
 #include "economy/CommonUtilsUpgrade.h"
 #include "engine/Random.h"
 
@@ -71,7 +81,7 @@ TEST_F(BattlePassTest, AnOwnedReportWithoutAReceiptGrantsNoGoldenPass) {
   EXPECT_FALSE(PassRecord().IsBuyGoldenRoll());
 }
 
-TEST_F(BattlePassTest, ClaimingAllMergesAmountsAndGrantsEveryDecorationCard) {
+TEST_F(BattlePassTest, ClaimingAllMergesAmountsInFirstSeenOrderAndGrantsOneCardPerDecorationReward) {
   FinishGuide();
   Pass().OnBuyGoldenSucc(*GameConfigManager::Instance()->GetShopConfig(9101));
   Pass().AddExp(30);  // levels 1 and 2 reached
@@ -80,7 +90,7 @@ TEST_F(BattlePassTest, ClaimingAllMergesAmountsAndGrantsEveryDecorationCard) {
   ASSERT_EQ(shownRewards.size(), 1u);
   // Coins: 5 (free 0) + 7 (golden 1) + 5 (free 2) + 50 (golden 2); gems 1; card 501 twice.
   EXPECT_EQ(shownRewards[0], (std::vector<std::pair<int, int>>{{2, 67}, {1, 1}, {501, 2}}));
-  EXPECT_EQ(Value(Record().GotBuildingCardDict, 501), 2);
+  EXPECT_EQ(Value(Record().GotBuildingCardDict, 501), 1) << "one card, whatever the count";
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(CellState(i, false), Cell::GETFINISH) << i;
     EXPECT_EQ(CellState(i, true), Cell::GETFINISH) << i;
@@ -90,13 +100,13 @@ TEST_F(BattlePassTest, ClaimingAllMergesAmountsAndGrantsEveryDecorationCard) {
   EXPECT_TRUE(shownRewards.empty());
 }
 
-TEST_F(BattlePassTest, ASingleCardClaimGrantsEachCardOfItsCount) {
+TEST_F(BattlePassTest, ASingleCardClaimGrantsOneCardWhateverItsCount) {
   FinishGuide();
   Pass().AddExp(10);
   bool closed = false;
   Pass().GetFreeRewardForCell(*PassRecord().RewardLineCell[1], [&closed] { closed = true; });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(Value(Record().GotBuildingCardDict, 501), 2);
+  EXPECT_EQ(Value(Record().GotBuildingCardDict, 501), 1);
   EXPECT_EQ(CellState(1, false), Cell::GETFINISH);
   EXPECT_EQ(CellState(1, true), Cell::CANGET);
 }
@@ -166,6 +176,74 @@ TEST_F(BattlePassTest, DebugResetStartsTheTrackAgain) {
   EXPECT_EQ(CellState(1, false), Cell::LOCK);
 }
 #endif
+
+}  // namespace
+}  // namespace halloween2021test
+
+namespace halloween2021test {
+namespace {
+
+// Reward 777 is in neither the reward table nor the picture table.
+TEST_F(BattlePassTest, ARewardInNoTableGrantsNothing) {
+  Json pass = PassConfig();
+  pass["rewardline"][1]["FreeReward"] = 777;
+  pass["rewardline"][1]["FreeRewardCount"] = 3;
+  List(EventConfig(), pass);
+  FinishGuide();
+  Pass().AddExp(10);
+  const int cards = Value(Record().GotBuildingCardDict, 777);
+  Pass().GetFreeRewardForCell(*PassRecord().RewardLineCell[1], {});
+  EXPECT_EQ(Value(Record().GotBuildingCardDict, 777), cards);
+  EXPECT_FALSE(GalleryActivityModelManager::Instance()->IsMyCard(777));
+  EXPECT_EQ(CellState(1, false), Cell::GETFINISH);
+}
+
+TEST_F(BattlePassTest, TheGuidesAutomaticOpeningIsNotMarkedAsAutomatic) {
+  std::vector<bool> opened;
+  CommonBattlePassWindows::Instance().openMain = [&opened](bool isAuto) { opened.push_back(isAuto); };
+  PassRecord().GuideStep = CommonBattlePassActivityModel::Step4;
+  EXPECT_TRUE(Pass().IsAutoPopUI());
+  PassRecord().GuideStep = CommonBattlePassActivityModel::Step5;
+  EXPECT_FALSE(Pass().IsAutoPopUI());
+  EXPECT_EQ(opened, std::vector<bool>{false});
+}
+
+// The claimed rewards' window: rows in first-seen order, the amounts of
+// pictured event items not drawn.
+TEST_F(BattlePassTest, TheRewardWindowListsTheRewardsInFirstSeenOrderWithoutTheirAmounts) {
+  UninstallHalloween2021HubPopups();
+  InstallHalloween2021HubPopups();
+  FinishGuide();
+  Pass().AddExp(10);
+  Pass().GetFreeRewardForCell(*PassRecord().RewardLineCell[1], {});
+  auto* window = UIManager::Instance()->GetUIWindow<CommonGetRewardController>();
+  ASSERT_NE(window, nullptr);
+  engine::Transform* parent = window->ContentLessThan4.Get();
+  ASSERT_NE(parent, nullptr);
+  ASSERT_GE(parent->ChildCount(), 1);
+  CommonGetRewardItemView card;
+  card.FindChildren(parent->GetChild(0), false);
+  ASSERT_TRUE(card.Text);
+  EXPECT_FALSE(card.Text->gameObject()->ActiveSelf());
+  window->OnCloseClick();
+  Step(30);
+
+  Pass().OnBuyGoldenSucc(*GameConfigManager::Instance()->GetShopConfig(9101));
+  Pass().AddExp(20);  // the last level: free 0 (coins), golden 0 (gems), golden 1, free 2 and golden 2 (coins)
+  Pass().GetAllRewards();
+  window = UIManager::Instance()->GetUIWindow<CommonGetRewardController>();
+  ASSERT_NE(window, nullptr);
+  parent = window->ContentLessThan4.Get();
+  std::vector<std::string> shown;
+  for (int i = 0; i < parent->ChildCount(); ++i) {
+    CommonGetRewardItemView row;
+    row.FindChildren(parent->GetChild(i), false);
+    if (row.Text) shown.push_back(row.Text->text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{Config::RewardsConfig::ParseRewardNumTextByRewardId(2, 67),
+                                             Config::RewardsConfig::ParseRewardNumTextByRewardId(1, 1)}))
+      << "coins first: seen first, though their id is the higher one";
+}
 
 }  // namespace
 }  // namespace halloween2021test

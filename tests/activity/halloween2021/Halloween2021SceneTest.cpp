@@ -175,7 +175,7 @@ TEST_F(Halloween2021SceneTest, TheStartPopsThePassElseGuideStepFiveElseRunsThePe
   Scene().EnterGameScene(true);
   EXPECT_TRUE(passOpened.empty()) << "not before the frame's end";
   Step();
-  EXPECT_EQ(passOpened, std::vector<bool>{true});
+  EXPECT_EQ(passOpened, std::vector<bool>{false}) << "the pass window opens as if asked for";
   EXPECT_EQ(pending, 0);
   EXPECT_TRUE(Halloween2021LevelWindows::CheckRMStartUIAction()) << "still pending";
   Scene().ExitGame();
