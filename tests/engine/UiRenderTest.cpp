@@ -370,3 +370,108 @@ TEST_F(UiRender, WrappingTextsBreakAtWordsToFitTheirWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+// The build's painted atlases: bare names find their pictures through the
+// index, full-colour pictures keep their colours, and no sprite name is drawn
+// unless the layout switch asks for it.
+class BuiltPictures : public UiRender {
+ protected:
+  void SetUp() override {
+    UiRender::SetUp();
+    root = Application::PersistentDataPath() / "pictures";
+    std::filesystem::create_directories(root / "SpriteAtlas" / "Shapes");
+    std::filesystem::create_directories(root / "Other");
+    std::filesystem::create_directories(root / "Shapes");
+    // Page 0 all white (tinted shapes), page 1 all red (a full-colour picture).
+    Canvas* canvas = MakeCanvas("Painter");
+    Image* fill = MakeImage("Fill", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+    EXPECT_TRUE(Screen::CaptureToFile(root / "SpriteAtlas" / "Shapes" / "Shapes_0.png"));
+    fill->color = Color{1, 0, 0};
+    EXPECT_TRUE(Screen::CaptureToFile(root / "SpriteAtlas" / "Shapes" / "Shapes_1.png"));
+    DestroyImmediate(canvas->gameObject());
+    std::ofstream(root / "Shapes" / "Shapes.json") << R"({
+      "images": ["SpriteAtlas/Shapes/Shapes_0.png", "SpriteAtlas/Shapes/Shapes_1.png"],
+      "sprites": [{"name": "panel", "size": [50, 50], "rect": [0, 0, 50, 50]},
+                  {"name": "dot", "size": [50, 50], "rect": [0, 0, 50, 50], "page": 1, "ownColours": true},
+                  {"name": "lost", "size": [50, 50], "rect": [0, 0, 50, 50], "page": 7}]})";
+    std::ofstream(root / "Other" / "Other.json") << R"({"sprites": []})";
+    std::ofstream(root / "SpriteAtlas" / "SpriteIndex.json")
+        << R"({"sprites": {"panel": "Shapes/Shapes", "dot": "Shapes/Shapes", "gone": "Nowhere/Nowhere"}})";
+    Resources::SetPicturesRoot(root);
+  }
+  void TearDown() override {
+    Resources::SetPicturesRoot({});
+    Image::ShowSpriteNames(false);
+    UiRender::TearDown();
+  }
+  std::filesystem::path root;
+};
+
+const char* kBareNames = R"({
+  "name": "Screen", "rect": {}, "components": [ {"type": "Canvas"} ],
+  "children": [
+    { "name": "Panel", "rect": {"anchoredPosition": [-60, 0], "sizeDelta": [40, 40]},
+      "components": [ {"type": "Image", "color": "#0000ff", "sprite": "panel"} ] },
+    { "name": "Dot", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [40, 40]},
+      "components": [ {"type": "Image", "color": "#00ff0080", "sprite": "dot"} ] },
+    { "name": "Plain", "rect": {"anchoredPosition": [60, 0], "sizeDelta": [80, 40]},
+      "components": [ {"type": "Image", "color": "#ffff00", "sprite": "no_art_here"} ] } ]
+})";
+
+TEST_F(BuiltPictures, BareNamesDrawTheirPicturesAndFullColourOnesKeepTheirColours) {
+  GameObject* screen = Layout::Build(nlohmann::json::parse(kBareNames));
+  ASSERT_NE(screen, nullptr);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  // The white shape takes the node's blue; the red picture stays red at the
+  // node's half alpha over the black screen; a name without art is its plain shape.
+  EXPECT_EQ(PixelAt(img, 40, 50), (Color32{0, 0, 255, 255}));
+  const Color32 dot = PixelAt(img, 100, 50);
+  EXPECT_GT(dot.r, 100);
+  EXPECT_LT(dot.r, 160);
+  EXPECT_EQ(dot.g, 0) << "the node's green is not laid over the picture";
+  EXPECT_EQ(PixelAt(img, 160, 50), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(BuiltPictures, AnAtlasLackingANameFallsBackToTheIndexAndBrokenEntriesStayPlain) {
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* img = MakeImage("I", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+  EXPECT_TRUE(img->SetSprite("Other/Other", "dot")) << "the index knows where the name is drawn";
+  ASSERT_NE(img->sprite()->texture, nullptr);
+  EXPECT_TRUE(img->sprite()->ownColours);
+  // A name the index sends to an atlas that is not there, and a sprite on a
+  // page its atlas lacks: logged, drawn plain, never a crash.
+  EXPECT_EQ(SpriteAtlas::Named("gone"), nullptr);
+  auto lost = SpriteAtlas::Named("lost");
+  Debug::SetHandler(nullptr);
+  EXPECT_EQ(lost, nullptr) << "not in the index";
+  auto shapes = SpriteAtlas::Load("Shapes/Shapes");
+  ASSERT_NE(shapes->TryGetOwn("lost"), nullptr);
+  EXPECT_EQ(shapes->TryGetOwn("lost")->texture, nullptr);
+  EXPECT_TRUE(handler->Contains("names a page it does not have"));
+  // Without a pictures root nothing is found by name alone.
+  Resources::SetPicturesRoot({});
+  EXPECT_EQ(SpriteAtlas::Named("dot"), nullptr);
+}
+
+TEST_F(BuiltPictures, SpriteNamesShowOnlyWithTheLayoutSwitch) {
+  Layout::Build(nlohmann::json::parse(kBareNames));
+  auto names = [] {
+    int n = 0;
+    for (const DrawnText& t : Renderer::FrameTexts())
+      if (t.spriteName) ++n;
+    return n;
+  };
+  EXPECT_EQ(names(), 0) << "a normal run draws no sprite name";
+  Image::ShowSpriteNames(true);
+  EXPECT_EQ(names(), 1) << "the switch shows the one picture without art";
+}
+
+}  // namespace

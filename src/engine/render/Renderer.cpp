@@ -444,7 +444,8 @@ void DescribeSprites(DrawList& out, const GameObject* only) {
     }
     if (r->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (r->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    out.AddQuad(corners, uv, sp.texture, r->color);
+    const Color color = sp.ownColours && sp.texture ? Color{1, 1, 1, r->color.a} : r->color;
+    out.AddQuad(corners, uv, sp.texture, color);
   }
 }
 
