@@ -126,16 +126,12 @@ class ProfileSyncAcrossStopsTest : public ::testing::TestWithParam<Case> {
 
   // Frames wait while a request is on the wire, so the machine's speed adds no game time.
   static bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 60, double gameSeconds = 1e9) {
-    const double start = engine::Time::GameTime();
-    return testsupport::StepUntilDone([&] { return done() || engine::Time::GameTime() - start > gameSeconds; },
-                                      frame) &&
-           done();
+    return testsupport::StepUntilWithin(done, frame, gameSeconds);
   }
 
   // Steps `seconds` of game time in frames of half a second.
   static void StepGameTime(double seconds) {
-    const double end = engine::Time::GameTime() + seconds;
-    ASSERT_TRUE(testsupport::StepUntilDone([end] { return engine::Time::GameTime() >= end; }, 0.5));
+    ASSERT_TRUE(testsupport::StepGameSeconds(seconds));
   }
 
   // The account's server copy, read by the other device.

@@ -130,8 +130,9 @@ void ChefAvatar::Init(engine::Transform* tsf) {
   }
 }
 
-void ChefAvatar::ApplySkin() {
-  engine::SkeletonFigure* figure = gameObject()->GetComponent<engine::SkeletonFigure>();
+void ChefAvatar::ApplySkin() { ApplySkinTo(gameObject()->GetComponent<engine::SkeletonFigure>()); }
+
+void ChefAvatar::ApplySkinTo(engine::SkeletonFigure* figure) {
   if (!figure) return;
   bool christmas = false;
   if (auto& open = ChristmasOpen())

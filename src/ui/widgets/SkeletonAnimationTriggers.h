@@ -68,6 +68,8 @@ class ChefAvatar : public engine::Behaviour {
 
   // Adds a ChefAvatar to every chef figure under `tsf`, inactive ones too.
   static void Init(engine::Transform* tsf);
+  // Puts the Christmas or the normal skin on a chef figure, built or not.
+  static void ApplySkinTo(engine::SkeletonFigure* figure);
   void ApplySkin();
 
   void Start() override { ApplySkin(); }

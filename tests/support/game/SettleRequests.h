@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
 
@@ -58,6 +59,19 @@ inline bool StepUntilDone(const std::function<bool()>& done, double seconds = 1.
     engine::World::Step(seconds);
   }
   return true;
+}
+
+// StepUntilDone that also gives up once `gameSeconds` of game time passed;
+// true only when `done` holds at the end.
+inline bool StepUntilWithin(const std::function<bool()>& done, double frame = 1.0 / 60, double gameSeconds = 1e9) {
+  const double start = engine::Time::GameTime();
+  return StepUntilDone([&] { return done() || engine::Time::GameTime() - start > gameSeconds; }, frame) && done();
+}
+
+// Steps `seconds` of game time in frames of `frame` seconds.
+inline bool StepGameSeconds(double seconds, double frame = 0.5) {
+  const double end = engine::Time::GameTime() + seconds;
+  return StepUntilDone([end] { return engine::Time::GameTime() >= end; }, frame);
 }
 
 }  // namespace testsupport
