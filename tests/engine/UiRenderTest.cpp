@@ -1,9 +1,12 @@
 // Drawing a small layout off-screen to PNG and reading its pixels back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
@@ -367,6 +370,71 @@ TEST_F(UiRender, WrappingTextsBreakAtWordsToFitTheirWidth) {
   EXPECT_GT(single.x, 60);
   EXPECT_LE(wrapped.x, 60);
   EXPECT_GE(wrapped.y, 2 * single.y);
+}
+
+// Textured quads much larger than the target, turned, mirrored, clipped or
+// broken: each draws the texels it should and none crashes the software
+// renderer (which misdraws textured triangles of about a million pixels).
+TEST_F(UiRender, TexturedQuadsOfAnySizeAndTurnDrawTheirTexels) {
+  // Four texels in a row: red, green, blue, white.
+  PixelImage row;
+  row.width = 4;
+  row.height = 1;
+  row.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  auto tex = std::make_shared<Texture>(row, "row");
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
+      black{0, 0, 0, 255};
+  constexpr int kW = 1080, kH = 1920;
+  // Corners bottom-left, top-left, top-right, bottom-right of an upright box.
+  auto box = [](float x0, float y0, float x1, float y1) {
+    return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+  };
+  // A 3000-pixel square about the target's centre, turned 30 degrees (its
+  // texels are 750 pixels wide); `at` is a point of it from its centre.
+  const float c = std::cos(3.14159265f / 6), s = std::sin(3.14159265f / 6);
+  auto at = [&](float x, float y) { return Vector2{540 + c * x - s * y, 960 + s * x + c * y}; };
+  const std::array<Vector2, 4> turned{at(-1500, -1500), at(-1500, 1500), at(1500, 1500), at(1500, -1500)};
+  // 1600 pixels wide from x = -300: 400 pixels a texel.
+  const std::array<Vector2, 4> wide = box(-300, -100, 1300, 2100);
+  const Rect all{0, 0, 1, 1};
+  struct Quad {
+    std::array<Vector2, 4> corners;
+    Rect uv;
+    Color color = Color{1, 1, 1};
+    std::optional<Rect> clip = std::nullopt;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Quad> quads;
+    std::vector<std::pair<Vector2, Color32>> expect;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Case> cases = {
+      {"larger than the target", {{wide, all}},
+       {{{50, 960}, red}, {{300, 10}, green}, {{700, 1900}, blue}, {{1000, 960}, white}}},
+      {"mirrored", {{wide, {1, 0, -1, 1}}},
+       {{{50, 960}, white}, {{300, 10}, blue}, {{700, 1900}, green}, {{1000, 960}, red}}},
+      {"turned", {{turned, all}},
+       {{{40, 60}, red}, {{340, 960}, green}, {{740, 960}, blue}, {{1040, 1860}, white}}},
+      {"clipped", {{wide, all, Color{1, 1, 1}, Rect{0, 0, 540, 1920}}},
+       {{{300, 960}, green}, {{530, 960}, blue}, {{560, 960}, black}, {{1000, 960}, black}}},
+      {"one texel stretched far past the target", {{box(-50000, -50000, 50000, 50000), {0.25f, 0, 0.25f, 1}}},
+       {{{0, 0}, green}, {{540, 960}, green}, {{1079, 1919}, green}}},
+      {"tinted, then the same texture untinted",
+       {{box(100, 100, 200, 200), {0.75f, 0, 0.25f, 1}, Color{1, 0, 0}}, {box(300, 100, 400, 200), {0.75f, 0, 0.25f, 1}}},
+       {{{150, 150}, red}, {{350, 150}, white}, {{250, 150}, black}}},
+      {"a corner that is no number", {{{Vector2{nan, 0}, Vector2{0, 1920}, Vector2{1080, 1920}, Vector2{1080, 0}}, all}},
+       {{{540, 960}, black}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    DrawList list;
+    for (const Quad& q : k.quads) list.AddQuad(q.corners, q.uv, tex, q.color).clip = q.clip;
+    PixelImage img;
+    ASSERT_TRUE(Renderer::Rasterize(list, kW, kH, img));
+    for (const auto& [p, want] : k.expect)
+      EXPECT_EQ(PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y)), want) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

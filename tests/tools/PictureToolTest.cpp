@@ -118,7 +118,8 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
   Write("src/level/Thing.cpp", R"(
       AtlasUtils::SetCommonAtlas(image, "icon_goal_coin");
       image->SetSprite("UIReward/UIReward", "reward_chest", "__NodePath");
-      Load("Map{0}GameAtlas/Map{0}GameAtlas"); Load("Not/Same");)");
+      Load("Map{0}GameAtlas/Map{0}GameAtlas"); Load("Not/Same");
+      Node("icon/icon"); SetText("1/1"); // "Map{id}Atlas/Map{id}Atlas")");
   Write("src/level/GoalSprites.h", R"(inline const char* Goal(int t) {
       switch (t) { case 1: return "goal_dish"; default: return "goal_coin"; } })");
   CollectOptions options;
@@ -153,7 +154,9 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
   for (const char* atlas : {"Map2GameAtlas/Map2GameAtlas", "Map3GameAtlas/Map3GameAtlas", "StoreAtlas/StoreAtlas",
                             "UIEvent/UIEvent", "UICommon/UICommon"})
     EXPECT_EQ(set.atlases.count(atlas), 1u) << atlas;
-  EXPECT_EQ(set.atlases.count("Not/Same"), 0u);
+  // Node paths, texts and placeholders are no atlases.
+  for (const char* notAnAtlas : {"Not/Same", "icon/icon", "1/1", "Map{id}Atlas/Map{id}Atlas"})
+    EXPECT_EQ(set.atlases.count(notAnAtlas), 0u) << notAnAtlas;
   EXPECT_EQ(set.atlasLists.at("StoreAtlas/StoreAtlas"), "StoreAtlas/StoreAtlas");
 }
 

@@ -207,8 +207,10 @@ void AddDocument(NameSet& set, const std::string& relPath, const std::string& te
 }
 
 void AddSource(NameSet& set, const std::string& relPath, const std::string& text, const std::vector<int>& maps) {
-  // Atlas paths: "Name/Name", the map's "Map{0}GameAtlas/Map{0}GameAtlas" for every map.
-  static const std::regex kAtlas("\"([A-Za-z0-9_{}]+)/([A-Za-z0-9_{}]+)\"");
+  // Atlas paths: "Name/Name", the map's "Map{0}GameAtlas/Map{0}GameAtlas" for
+  // every map. Atlas names start with a capital; lower-case pairs ("icon/icon",
+  // "1/1") are node paths and texts, and "{id}" is a comment's placeholder.
+  static const std::regex kAtlas("\"([A-Z][A-Za-z0-9_]*(?:\\{0\\}[A-Za-z0-9_]*)?)/([A-Z][A-Za-z0-9_]*(?:\\{0\\}[A-Za-z0-9_]*)?)\"");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kAtlas); it != std::sregex_iterator(); ++it) {
     if ((*it)[1].str() != (*it)[2].str()) continue;
     const std::string atlas = (*it)[1].str() + "/" + (*it)[2].str();
