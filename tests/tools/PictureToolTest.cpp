@@ -105,7 +105,11 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
        "components": [{"type": "Image", "color": "#D7B48A", "sprite": "seat1"}]},
       {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
        "components": [{"type": "Image", "sprite": "map2_wall"}]},
-      {"name": "Icon", "components": [{"type": "Image", "sprite": "StoreAtlas/StoreAtlas:shop_gems"}]}]})");
+      {"name": "Icon", "components": [{"type": "Image", "sprite": "StoreAtlas/StoreAtlas:shop_gems"}]},
+      {"name": "Coin", "rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image", "sprite": "icon_coin"}]}]})");
+  // A table column's names that no layout sizes take the size of its sized ones.
+  Write("res/Configs/CommonConfig/game.json", R"({"rewards": [{"Image": "icon_coin"}, {"Image": "icon_infinity"},
+      {"Image": "seat1"}], "shop": [{"Image": "shop_unsized"}]})");
   // A name two layout folders draw goes to the common atlas; one folder's, to that folder's.
   Write("res/UI/Event/EventMain.json", R"({"components": [{"type": "Image", "sprite": "panel_shared"}],
       "children": [{"components": [{"type": "Image", "sprite": "panel_event"}]}]})");
@@ -151,6 +155,8 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
   EXPECT_EQ(set.names.at("seat1").CommonSize(), (std::pair<int, int>{200, 280}));
   EXPECT_EQ(set.names.at("seat1").CommonColour(), "#D7B48AFF");
   EXPECT_EQ(set.names.at("map2_wall").CommonSize(), (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(set.names.at("icon_infinity").CommonSize(), (std::pair<int, int>{40, 40}));
+  EXPECT_EQ(set.names.at("shop_unsized").CommonSize(), (std::pair<int, int>{0, 0}));
   for (const char* atlas : {"Map2GameAtlas/Map2GameAtlas", "Map3GameAtlas/Map3GameAtlas", "StoreAtlas/StoreAtlas",
                             "UIEvent/UIEvent", "UICommon/UICommon"})
     EXPECT_EQ(set.atlases.count(atlas), 1u) << atlas;

@@ -113,9 +113,9 @@ bool IsSpriteName(const std::string& s) {
   return !s.empty() && std::regex_match(s, kName);
 }
 
-void WalkTable(NameSet& set, const nlohmann::json& j, const std::string& relPath) {
+void WalkTable(NameSet& set, const nlohmann::json& j, const std::string& relPath, const std::string& table) {
   if (j.is_array()) {
-    for (const auto& x : j) WalkTable(set, x, relPath);
+    for (const auto& x : j) WalkTable(set, x, relPath, table);
     return;
   }
   if (!j.is_object()) return;
@@ -127,7 +127,7 @@ void WalkTable(NameSet& set, const nlohmann::json& j, const std::string& relPath
     }
   for (const auto& [key, value] : j.items()) {
     if (value.is_object() || (value.is_array() && !value.empty() && !value[0].is_string())) {
-      WalkTable(set, value, relPath);
+      WalkTable(set, value, relPath, key);
       continue;
     }
     if (key.find("Atlas") != std::string::npos && value.is_string() && !value.get_ref<const std::string&>().empty())
@@ -147,7 +147,10 @@ void WalkTable(NameSet& set, const nlohmann::json& j, const std::string& relPath
       for (char c : text) all += (c == ';' ? ',' : c);
       std::istringstream parts(all);
       while (std::getline(parts, part, ','))
-        if (IsSpriteName(part)) Note(set, part, atlas, relPath + " " + key);
+        if (IsSpriteName(part)) {
+          Note(set, part, atlas, relPath + " " + key);
+          set.columns[relPath + " " + table + "." + key].insert(part);
+        }
     }
   }
 }
@@ -200,7 +203,7 @@ void AddDocument(NameSet& set, const std::string& relPath, const std::string& te
     return;
   }
   if (relPath.starts_with("Configs/") || relPath.starts_with("Export/Configs/")) {
-    WalkTable(set, doc, relPath);
+    WalkTable(set, doc, relPath, "");
     return;
   }
   WalkLayout(set, doc, relPath, AtlasForLayout(relPath));
@@ -244,6 +247,27 @@ void AddSource(NameSet& set, const std::string& relPath, const std::string& text
   }
 }
 
+void SizeFromColumns(NameSet& set) {
+  auto area = [](std::pair<int, int> s) { return static_cast<long>(s.first) * s.second; };
+  std::map<std::string, std::pair<int, int>> given;
+  for (const auto& [column, names] : set.columns) {
+    // The smallest size of the column: a guess too large covers the texts
+    // beside the picture, one too small only leaves room.
+    std::pair<int, int> smallest{0, 0};
+    for (const std::string& n : names)
+      if (auto size = set.names[n].CommonSize(); size.first > 0 && (smallest.first == 0 || area(size) < area(smallest)))
+        smallest = size;
+    if (smallest.first == 0) continue;
+    for (const std::string& n : names) {
+      if (!set.names[n].sizes.empty()) continue;
+      auto [it, fresh] = given.try_emplace(n, smallest);
+      if (!fresh && area(smallest) < area(it->second)) it->second = smallest;
+    }
+  }
+  // Given after the pass, so that one column's guess does not size another's.
+  for (const auto& [n, size] : given) ++set.names[n].sizes[size];
+}
+
 NameSet CollectNames(const CollectOptions& options, std::string& error) {
   NameSet set;
   std::error_code ec;
@@ -271,6 +295,7 @@ NameSet CollectNames(const CollectOptions& options, std::string& error) {
     for (const fs::path& p : sources)
       AddSource(set, fs::relative(p, options.source).generic_string(), ReadAll(p), options.maps);
   }
+  SizeFromColumns(set);
   if (ec) error = "cannot list the inputs: " + ec.message();
   return set;
 }

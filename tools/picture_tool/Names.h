@@ -36,6 +36,9 @@ struct NameSet {
   std::map<std::string, NameUse> names;
   std::set<std::string> atlases;                   // atlas paths named anywhere ("UICommon/UICommon")
   std::map<std::string, std::string> atlasLists;   // atlas path -> the list's own resource path
+  // Table columns ("Configs/X/game.json rewards.Image") -> the names they hold:
+  // a name no layout sizes is drawn where its column's other names are.
+  std::map<std::string, std::set<std::string>> columns;
 };
 
 struct CollectOptions {
@@ -56,5 +59,10 @@ void AddDocument(NameSet& set, const std::string& relPath, const std::string& te
 void AddSource(NameSet& set, const std::string& relPath, const std::string& text, const std::vector<int>& maps);
 
 NameSet CollectNames(const CollectOptions& options, std::string& error);
+
+// Gives each name that no layout or atlas list sizes the smallest size among
+// the sized names of its table columns (a reward icon set from a table takes
+// the size of the gem icon beside it, not a guess).
+void SizeFromColumns(NameSet& set);
 
 }  // namespace PictureTool
