@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev libssl-dev
   nlohmann-json3-dev libsqlite3-dev libboost-dev
   libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-wqy-microhei
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
   xvfb xdotool
   clang-16 libfuzzer-16-dev libclang-rt-16-dev lld
 )

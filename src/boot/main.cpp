@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -873,6 +874,15 @@ int main(int argc, char** argv) {
   std::optional<uint32_t> autoplaySeed;
   // Test tool: a command of the in-level debug window during an autoplay.
   std::string levelDebug;
+  // The atlases the build painted (GAME_PICTURES_DIR overrides where they are);
+  // without them every picture draws as its plain shape.
+  {
+    const char* pictures = std::getenv("GAME_PICTURES_DIR");
+    const std::filesystem::path dir = pictures && *pictures ? pictures : build_paths::PicturesDir();
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::is_directory(dir, ec)) engine::Resources::SetPicturesRoot(dir);
+    else engine::Debug::LogWarning("no painted atlases at '" + dir.string() + "'; pictures draw as plain shapes");
+  }
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {

@@ -8,6 +8,7 @@ namespace build_paths {
 
 const char* ResourcesDir();      // the checkout's resources/
 const char* TestFixturesDir();   // tests/fixtures
+const char* PicturesDir();       // the atlases painted from resources/art/recipes.json
 const char* BundlesDir();        // the bundles packed from resources/
 const char* SampleEvents();      // the loopback server's sample activities file
 const char* SoundsDir();         // the sound and music clips made from resources/audio/tones.json

@@ -32,6 +32,7 @@ struct CachedLayout {
 struct State {
   std::filesystem::path builtIn = DefaultBuiltInRoot();
   std::filesystem::path downloaded;
+  std::filesystem::path pictures;
   Resources::SearchOrder order = Resources::SearchOrder::DownloadedFirst;
   std::map<std::string, std::string, std::less<>> texts;
   std::map<std::string, CachedLayout, std::less<>> layouts;
@@ -110,6 +111,11 @@ void Resources::SetDownloadedRoot(std::filesystem::path root) {
   Forget(St(), true);
 }
 const std::filesystem::path& Resources::DownloadedRoot() { return St().downloaded; }
+void Resources::SetPicturesRoot(std::filesystem::path root) {
+  St().pictures = std::move(root);
+  Forget(St(), true);
+}
+const std::filesystem::path& Resources::PicturesRoot() { return St().pictures; }
 void Resources::SetSearchOrder(SearchOrder order) {
   St().order = order;
   Forget(St(), true);
@@ -131,8 +137,8 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
   if (!IsSafeRelativePath(path)) return std::nullopt;
   State& s = St();
-  const std::filesystem::path* roots[2] = {&s.downloaded, &s.builtIn};
-  if (s.order == SearchOrder::BuiltInFirst) std::swap(roots[0], roots[1]);
+  const std::filesystem::path* roots[3] = {&s.downloaded, &s.pictures, &s.builtIn};
+  if (s.order == SearchOrder::BuiltInFirst) std::swap(roots[0], roots[2]);
   for (const auto* root : roots) {
     if (root->empty()) continue;
     // The root joined to the path as `root / path` joins them (the path is
@@ -162,6 +168,12 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto text = ReadFile(*file);
   if (!text) return std::nullopt;
   return s.texts.emplace(std::string(path), std::move(*text)).first->second;
+}
+
+std::optional<std::string> Resources::ReadUncached(std::string_view path) {
+  auto file = Locate(path);
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
@@ -228,6 +240,7 @@ void Resources::Reset() {
   State& s = St();
   s.builtIn = DefaultBuiltInRoot();
   s.downloaded.clear();
+  s.pictures.clear();
   s.order = SearchOrder::DownloadedFirst;
   s.layoutLimit = kDefaultLayoutCacheBytes;
   Forget(s, true);

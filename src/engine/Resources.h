@@ -1,8 +1,11 @@
 #pragma once
-// Resources load by logical path ("Settings/ConfigurationController") from two
-// roots: the resources built into the game and those downloaded later. The
-// downloaded root is searched first unless the order is changed. A path never
-// leaves its root.
+// Resources load by logical path ("Settings/ConfigurationController") from
+// the resources built into the game and those downloaded later. The
+// downloaded root is searched first unless the order is changed. A third,
+// optional root holds the pictures the build made (atlases and their pages);
+// it is searched after the downloaded root and before the built-in one, so a
+// built picture atlas stands in for the checkout's list of the same atlas. A
+// path never leaves its root.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +28,9 @@ class Resources {
   // Empty: no downloaded resources.
   static void SetDownloadedRoot(std::filesystem::path root);
   static const std::filesystem::path& DownloadedRoot();
+  // Empty (the default, and after Reset): no built pictures.
+  static void SetPicturesRoot(std::filesystem::path root);
+  static const std::filesystem::path& PicturesRoot();
   static void SetSearchOrder(SearchOrder order);
 
   // The file behind a logical path; the extensions tried are none, ".json",
@@ -32,6 +38,8 @@ class Resources {
   static std::optional<std::filesystem::path> Locate(std::string_view path);
   static bool Exists(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view path);
+  // The file's bytes, read afresh and not kept (large pictures).
+  static std::optional<std::string> ReadUncached(std::string_view path);
   // Parsed JSON; nothing (and a logged error) when missing or malformed.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
   // The layout at `path`, read and parsed once and then kept for the run: a

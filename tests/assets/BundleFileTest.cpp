@@ -88,7 +88,12 @@ TEST(BundleFile, TheGallerysOnDemandBundlesFormGroupsOfTheirOwn) {
                         Case{"SpriteAtlas/GalleryActivityThanksgivingAtlas",
                              "spriteatlas/galleryactivitythanksgivingatlas.ab", "GalleryActivityRes"},
                         Case{"SpriteAtlas/GalleryPuzzleMainAtlas", "spriteatlas/gallerypuzzlemainatlas.ab", "SpriteAtlas"},
-                        Case{"UI/Common", "ui/common.ab", "UI"}})
+                        Case{"UI/Common", "ui/common.ab", "UI"},
+                        Case{"UI/Map2", "ui/map2.ab", "MapRes"},
+                        Case{"SpriteAtlas/Map3GameAtlas", "spriteatlas/map3gameatlas.ab", "MapRes"},
+                        Case{"SpriteAtlas/Map2AchievementAtlas", "spriteatlas/map2achievementatlas.ab", "MapRes"},
+                        Case{"SpriteAtlas/UIGamePictureAtlas", "spriteatlas/uigamepictureatlas.ab", "MapRes"},
+                        Case{"SpriteAtlas/MapKeyAtlas", "spriteatlas/mapkeyatlas.ab", "SpriteAtlas"}})
     EXPECT_EQ(BundleTool::GroupOf(c.folder, c.key), c.group) << c.key;
   // The built version file lists the shipped mini-game layouts in their group.
   std::string error;
@@ -98,6 +103,51 @@ TEST(BundleFile, TheGallerysOnDemandBundlesFormGroupsOfTheirOwn) {
   ASSERT_TRUE(games);
   EXPECT_NE(games->AssetBundles.Find("ui/gallerygoldcoingame.ab"), nullptr);
   EXPECT_EQ(version->GetVersionItemInfo("UI")->AssetBundles.Find("ui/gallerygoldcoingame.ab"), nullptr);
+}
+
+TEST(BundleFile, PaintedAtlasesArePackedAndReplaceTheResourcesListOfTheSameAtlas) {
+  const fs::path dir = fs::temp_directory_path() / ("bundle_pictures_test_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "res" / "SpriteAtlas" / "StoreAtlas");
+  fs::create_directories(dir / "pictures" / "SpriteAtlas" / "StoreAtlas");
+  fs::create_directories(dir / "pictures" / "SpriteAtlas" / "Map2GameAtlas");
+  fs::create_directories(dir / "pictures" / "Map2GameAtlas");
+  std::ofstream(dir / "res" / "SpriteAtlas" / "StoreAtlas" / "StoreAtlas.json") << "list";
+  std::ofstream(dir / "pictures" / "SpriteAtlas" / "StoreAtlas" / "StoreAtlas.json") << "painted";
+  std::ofstream(dir / "pictures" / "SpriteAtlas" / "Map2GameAtlas" / "Map2GameAtlas.json") << "map";
+  std::ofstream(dir / "pictures" / "Map2GameAtlas" / "Map2GameAtlas.json") << "the engine's copy";
+  BundleTool::Options o;
+  o.resourcesDir = (dir / "res").string();
+  o.picturesDir = (dir / "pictures").string();
+  o.outDir = (dir / "out").string();
+  auto r = BundleTool::Build(o);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.bundleKeys, (std::vector<std::string>{"spriteatlas/map2gameatlas.ab", "spriteatlas/storeatlas.ab"}))
+      << "only the pictures' atlas folder is packed";
+  const std::string bytes = ReadText(dir / "out" / "android" / "1_0_0" / "spriteatlas/storeatlas.ab");
+  std::string error;
+  auto entries = AssetBundleFile::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+  ASSERT_TRUE(entries) << error;
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ(std::string((*entries)[0].bytes.begin(), (*entries)[0].bytes.end()), "painted");
+  auto version = VersionInfo::Parse(ReadText(r.versionFilePath), error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_NE(version->GetVersionItemInfo("MapRes")->AssetBundles.Find("spriteatlas/map2gameatlas.ab"), nullptr);
+  fs::remove_all(dir);
+}
+
+TEST(BundleFile, MapsTwoAndThreeShipTheirPictureAtlasBundles) {
+  std::string error;
+  auto version = VersionInfo::Parse(ReadText(fs::path(build_paths::BundlesDir()) / "android" / "Version.1.txt"), error);
+  ASSERT_TRUE(version) << error;
+  const auto maps = version->GetVersionItemInfo("MapRes");
+  ASSERT_TRUE(maps);
+  for (int map : {2, 3})
+    for (const char* kind : {"gameatlas", "atlas", "achievementatlas", "cardshadowatlas"}) {
+      const std::string key = "spriteatlas/map" + std::to_string(map) + kind + ".ab";
+      EXPECT_NE(maps->AssetBundles.Find(key), nullptr) << key;
+    }
+  EXPECT_NE(maps->AssetBundles.Find("spriteatlas/uigamepictureatlas.ab"), nullptr);
 }
 
 TEST(BundleFile, AChangedResourceChangesOnlyItsBundlesHash) {

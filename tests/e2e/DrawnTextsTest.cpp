@@ -1,6 +1,6 @@
 // Every window the game can open today, snapshotted with the list of texts
-// its frame draws: no text is a text key, no sprite name of a picture without
-// art touches a text, and no two texts cover each other.
+// its frame draws: no text is a text key, no sprite name is drawn (a normal
+// run keeps them hidden), and no two texts cover each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +69,8 @@ void ExpectReadable(const std::vector<Drawn>& texts) {
   for (const Drawn& d : texts) {
     if (!d.spriteName) {
       EXPECT_FALSE(LooksLikeKey(d.text)) << "a key shows instead of a text: " << Describe(d);
+    } else {
+      ADD_FAILURE() << "a sprite name shows on screen: " << Describe(d);
     }
   }
   for (std::size_t i = 0; i < texts.size(); ++i)

@@ -1,9 +1,12 @@
 // Drawing a small layout off-screen to PNG and reading its pixels back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
@@ -367,6 +370,176 @@ TEST_F(UiRender, WrappingTextsBreakAtWordsToFitTheirWidth) {
   EXPECT_GT(single.x, 60);
   EXPECT_LE(wrapped.x, 60);
   EXPECT_GE(wrapped.y, 2 * single.y);
+}
+
+// Textured quads much larger than the target, turned, mirrored, clipped or
+// broken: each draws the texels it should and none crashes the software
+// renderer (which misdraws textured triangles of about a million pixels).
+TEST_F(UiRender, TexturedQuadsOfAnySizeAndTurnDrawTheirTexels) {
+  // Four texels in a row: red, green, blue, white.
+  PixelImage row;
+  row.width = 4;
+  row.height = 1;
+  row.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  auto tex = std::make_shared<Texture>(row, "row");
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
+      black{0, 0, 0, 255};
+  constexpr int kW = 1080, kH = 1920;
+  // Corners bottom-left, top-left, top-right, bottom-right of an upright box.
+  auto box = [](float x0, float y0, float x1, float y1) {
+    return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+  };
+  // A 3000-pixel square about the target's centre, turned 30 degrees (its
+  // texels are 750 pixels wide); `at` is a point of it from its centre.
+  const float c = std::cos(3.14159265f / 6), s = std::sin(3.14159265f / 6);
+  auto at = [&](float x, float y) { return Vector2{540 + c * x - s * y, 960 + s * x + c * y}; };
+  const std::array<Vector2, 4> turned{at(-1500, -1500), at(-1500, 1500), at(1500, 1500), at(1500, -1500)};
+  // 1600 pixels wide from x = -300: 400 pixels a texel.
+  const std::array<Vector2, 4> wide = box(-300, -100, 1300, 2100);
+  const Rect all{0, 0, 1, 1};
+  struct Quad {
+    std::array<Vector2, 4> corners;
+    Rect uv;
+    Color color = Color{1, 1, 1};
+    std::optional<Rect> clip = std::nullopt;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Quad> quads;
+    std::vector<std::pair<Vector2, Color32>> expect;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Case> cases = {
+      {"larger than the target", {{wide, all}},
+       {{{50, 960}, red}, {{300, 10}, green}, {{700, 1900}, blue}, {{1000, 960}, white}}},
+      {"mirrored", {{wide, {1, 0, -1, 1}}},
+       {{{50, 960}, white}, {{300, 10}, blue}, {{700, 1900}, green}, {{1000, 960}, red}}},
+      {"turned", {{turned, all}},
+       {{{40, 60}, red}, {{340, 960}, green}, {{740, 960}, blue}, {{1040, 1860}, white}}},
+      {"clipped", {{wide, all, Color{1, 1, 1}, Rect{0, 0, 540, 1920}}},
+       {{{300, 960}, green}, {{530, 960}, blue}, {{560, 960}, black}, {{1000, 960}, black}}},
+      {"one texel stretched far past the target", {{box(-50000, -50000, 50000, 50000), {0.25f, 0, 0.25f, 1}}},
+       {{{0, 0}, green}, {{540, 960}, green}, {{1079, 1919}, green}}},
+      {"tinted, then the same texture untinted",
+       {{box(100, 100, 200, 200), {0.75f, 0, 0.25f, 1}, Color{1, 0, 0}}, {box(300, 100, 400, 200), {0.75f, 0, 0.25f, 1}}},
+       {{{150, 150}, red}, {{350, 150}, white}, {{250, 150}, black}}},
+      {"a corner that is no number", {{{Vector2{nan, 0}, Vector2{0, 1920}, Vector2{1080, 1920}, Vector2{1080, 0}}, all}},
+       {{{540, 960}, black}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    DrawList list;
+    for (const Quad& q : k.quads) list.AddQuad(q.corners, q.uv, tex, q.color).clip = q.clip;
+    PixelImage img;
+    ASSERT_TRUE(Renderer::Rasterize(list, kW, kH, img));
+    for (const auto& [p, want] : k.expect)
+      EXPECT_EQ(PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y)), want) << p.x << "," << p.y;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+using namespace uitest;
+
+// The build's painted atlases: bare names find their pictures through the
+// index, full-colour pictures keep their colours, and no sprite name is drawn
+// unless the layout switch asks for it.
+class BuiltPictures : public UiRender {
+ protected:
+  void SetUp() override {
+    UiRender::SetUp();
+    root = Application::PersistentDataPath() / "pictures";
+    std::filesystem::create_directories(root / "SpriteAtlas" / "Shapes");
+    std::filesystem::create_directories(root / "Other");
+    std::filesystem::create_directories(root / "Shapes");
+    // Page 0 all white (tinted shapes), page 1 all red (a full-colour picture).
+    Canvas* canvas = MakeCanvas("Painter");
+    Image* fill = MakeImage("Fill", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+    EXPECT_TRUE(Screen::CaptureToFile(root / "SpriteAtlas" / "Shapes" / "Shapes_0.png"));
+    fill->color = Color{1, 0, 0};
+    EXPECT_TRUE(Screen::CaptureToFile(root / "SpriteAtlas" / "Shapes" / "Shapes_1.png"));
+    DestroyImmediate(canvas->gameObject());
+    std::ofstream(root / "Shapes" / "Shapes.json") << R"({
+      "images": ["SpriteAtlas/Shapes/Shapes_0.png", "SpriteAtlas/Shapes/Shapes_1.png"],
+      "sprites": [{"name": "panel", "size": [50, 50], "rect": [0, 0, 50, 50]},
+                  {"name": "dot", "size": [50, 50], "rect": [0, 0, 50, 50], "page": 1, "ownColours": true},
+                  {"name": "lost", "size": [50, 50], "rect": [0, 0, 50, 50], "page": 7}]})";
+    std::ofstream(root / "Other" / "Other.json") << R"({"sprites": []})";
+    std::ofstream(root / "SpriteAtlas" / "SpriteIndex.json")
+        << R"({"sprites": {"panel": "Shapes/Shapes", "dot": "Shapes/Shapes", "gone": "Nowhere/Nowhere"}})";
+    Resources::SetPicturesRoot(root);
+  }
+  void TearDown() override {
+    Resources::SetPicturesRoot({});
+    Image::ShowSpriteNames(false);
+    UiRender::TearDown();
+  }
+  std::filesystem::path root;
+};
+
+const char* kBareNames = R"({
+  "name": "Screen", "rect": {}, "components": [ {"type": "Canvas"} ],
+  "children": [
+    { "name": "Panel", "rect": {"anchoredPosition": [-60, 0], "sizeDelta": [40, 40]},
+      "components": [ {"type": "Image", "color": "#0000ff", "sprite": "panel"} ] },
+    { "name": "Dot", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [40, 40]},
+      "components": [ {"type": "Image", "color": "#00ff0080", "sprite": "dot"} ] },
+    { "name": "Plain", "rect": {"anchoredPosition": [60, 0], "sizeDelta": [80, 40]},
+      "components": [ {"type": "Image", "color": "#ffff00", "sprite": "no_art_here"} ] } ]
+})";
+
+TEST_F(BuiltPictures, BareNamesDrawTheirPicturesAndFullColourOnesKeepTheirColours) {
+  GameObject* screen = Layout::Build(nlohmann::json::parse(kBareNames));
+  ASSERT_NE(screen, nullptr);
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  // The white shape takes the node's blue; the red picture stays red at the
+  // node's half alpha over the black screen; a name without art is its plain shape.
+  EXPECT_EQ(PixelAt(img, 40, 50), (Color32{0, 0, 255, 255}));
+  const Color32 dot = PixelAt(img, 100, 50);
+  EXPECT_GT(dot.r, 100);
+  EXPECT_LT(dot.r, 160);
+  EXPECT_EQ(dot.g, 0) << "the node's green is not laid over the picture";
+  EXPECT_EQ(PixelAt(img, 160, 50), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(BuiltPictures, AnAtlasLackingANameFallsBackToTheIndexAndBrokenEntriesStayPlain) {
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* img = MakeImage("I", canvas->gameObject(), Stretch(), Color{1, 1, 1});
+  EXPECT_TRUE(img->SetSprite("Other/Other", "dot")) << "the index knows where the name is drawn";
+  ASSERT_NE(img->sprite()->texture, nullptr);
+  EXPECT_TRUE(img->sprite()->ownColours);
+  // A name the index sends to an atlas that is not there, and a sprite on a
+  // page its atlas lacks: logged, drawn plain, never a crash.
+  EXPECT_EQ(SpriteAtlas::Named("gone"), nullptr);
+  auto lost = SpriteAtlas::Named("lost");
+  Debug::SetHandler(nullptr);
+  EXPECT_EQ(lost, nullptr) << "not in the index";
+  auto shapes = SpriteAtlas::Load("Shapes/Shapes");
+  ASSERT_NE(shapes->TryGetOwn("lost"), nullptr);
+  EXPECT_EQ(shapes->TryGetOwn("lost")->texture, nullptr);
+  EXPECT_TRUE(handler->Contains("names a page it does not have"));
+  // Without a pictures root nothing is found by name alone.
+  Resources::SetPicturesRoot({});
+  EXPECT_EQ(SpriteAtlas::Named("dot"), nullptr);
+}
+
+TEST_F(BuiltPictures, SpriteNamesShowOnlyWithTheLayoutSwitch) {
+  Layout::Build(nlohmann::json::parse(kBareNames));
+  auto names = [] {
+    int n = 0;
+    for (const DrawnText& t : Renderer::FrameTexts())
+      if (t.spriteName) ++n;
+    return n;
+  };
+  EXPECT_EQ(names(), 0) << "a normal run draws no sprite name";
+  Image::ShowSpriteNames(true);
+  EXPECT_EQ(names(), 1) << "the switch shows the one picture without art";
 }
 
 }  // namespace

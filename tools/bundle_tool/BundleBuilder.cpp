@@ -59,6 +59,10 @@ std::string GroupOf(const std::string& folder, const std::string& key) {
   // Event-album pictures are fetched when the player opens the album.
   static const std::regex kEventAlbum("spriteatlas/galleryactivity[a-z0-9_]+atlas\\.ab");
   if (std::regex_match(key, kEventAlbum)) return "GalleryActivityRes";
+  static const std::regex kMap(
+      "ui/map[0-9]+\\.ab|spriteatlas/map[0-9]+[a-z]*atlas\\.ab|spriteatlas/uigamepictureatlas\\.ab|"
+      "audios/bgm/bgm_map[0-9]+\\.ab");
+  if (std::regex_match(key, kMap)) return "MapRes";
   return folder.substr(0, folder.find('/'));
 }
 
@@ -73,26 +77,35 @@ Result Build(const Options& options) {
     result.error = "no resource folder " + options.resourcesDir;
     return result;
   }
-  // Folder (relative, "/") -> its files, both sorted so a build is repeatable.
-  std::map<std::string, std::vector<std::string>> folders;
-  for (auto it = fs::recursive_directory_iterator(options.resourcesDir, ec); !ec && it != fs::end(it);
-       it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    const std::string rel = fs::relative(it->path(), options.resourcesDir).generic_string();
-    const auto slash = rel.rfind('/');
-    if (slash == std::string::npos) continue;
-    if (!IsSafeRelativePath(rel)) {
-      result.error = "unsafe resource path " + rel;
-      return result;
+  // Folder (relative, "/") -> its files (relative path -> the file), sorted so a build is repeatable.
+  std::map<std::string, std::map<std::string, fs::path>> folders;
+  auto collect = [&](const fs::path& root, const fs::path& below) {
+    const fs::path top = root / below;
+    if (!fs::is_directory(top, ec)) {
+      ec.clear();
+      return true;
     }
-    // The app package's own files are shipped as they are, not as bundles.
-    if (rel.rfind(kAppPackageFolder, 0) == 0) continue;
-    folders[rel.substr(0, slash)].push_back(rel);
-  }
-  if (ec) {
-    result.error = "cannot list " + options.resourcesDir + ": " + ec.message();
-    return result;
-  }
+    for (auto it = fs::recursive_directory_iterator(top, ec); !ec && it != fs::end(it); it.increment(ec)) {
+      if (!it->is_regular_file()) continue;
+      const std::string rel = fs::relative(it->path(), root).generic_string();
+      const auto slash = rel.rfind('/');
+      if (slash == std::string::npos) continue;
+      // The app package's own files are shipped as they are, not as bundles.
+      if (rel.rfind(kAppPackageFolder, 0) == 0) continue;
+      if (!IsSafeRelativePath(rel)) {
+        result.error = "unsafe resource path " + rel;
+        return false;
+      }
+      folders[rel.substr(0, slash)][rel] = it->path();
+    }
+    if (ec) {
+      result.error = "cannot list " + top.string() + ": " + ec.message();
+      return false;
+    }
+    return true;
+  };
+  if (!collect(options.resourcesDir, {})) return result;
+  if (!options.picturesDir.empty() && !collect(options.picturesDir, "SpriteAtlas")) return result;
 
   VersionInfo version;
   version.Version = options.version;
@@ -100,11 +113,10 @@ Result Build(const Options& options) {
   std::string allMd5s;
   const fs::path platform = fs::path(options.outDir) / "android";
   for (auto& [folder, files] : folders) {
-    std::sort(files.begin(), files.end());
     std::vector<BundleEntry> entries;
-    for (const std::string& rel : files) {
+    for (const auto& [rel, file] : files) {
       BundleEntry entry{rel, {}};
-      if (!ReadFile(fs::path(options.resourcesDir) / rel, entry.bytes)) {
+      if (!ReadFile(file, entry.bytes)) {
         result.error = "cannot read " + rel;
         return result;
       }

@@ -7,7 +7,10 @@
 // bundles: the mini-games' ("ui/gallerygoldcoingame.ab", ...) form the group
 // "GalleryGameRes" and the puzzle albums' atlases
 // ("spriteatlas/gallerypuzzle<n>atlas.ab") "GalleryPuzzleRes", updated as a
-// whole. Files directly in the resource folder belong to no bundle and are
+// whole. A map's bundles ("ui/map<n>.ab", "spriteatlas/map<n>...atlas.ab",
+// its music "audios/bgm/bgm_map<n>.ab") and the shared level pictures
+// ("spriteatlas/uigamepictureatlas.ab") form the group "MapRes", which the
+// map downloads read. Files directly in the resource folder belong to no bundle and are
 // left out, and so is the folder "Android": the files the app package carries
 // as they are (the asset check's scene bundle, "Android/AssetCheck.bytes").
 //
@@ -25,6 +28,10 @@ namespace BundleTool {
 
 struct Options {
   std::string resourcesDir;
+  // The build's painted atlases (empty: none): their SpriteAtlas/ folder is
+  // packed with the resources' own, a file of the same path replacing the
+  // resources' list.
+  std::string picturesDir;
   std::string outDir;
   std::string version = "1_0_0";   // one name: the server folder of the bundles
   std::string versionCode = "1";

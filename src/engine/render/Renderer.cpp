@@ -277,17 +277,123 @@ SDL_Rect ToPixelsInner(const Rect& r, int height) {
   return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
 }
 
+// SDL 2.26's software renderer miscomputes textured triangles of more than
+// about a million pixels (it reads far outside the texture and crashes), so a
+// textured mesh never reaches it whole: an upright rectangle is blitted, and
+// any other mesh is cut into triangles no wider or taller than this.
+constexpr float kMaxTexturedTriangleSide = 512;
+// Coordinates beyond this many pixels are no picture anyone sees.
+constexpr float kMaxCoordinate = 1e6f;
+
+// The pixels the current command may draw: the target cut to the clip.
+SDL_FRect VisibleBox() {
+  State& s = St();
+  SDL_Rect box{0, 0, s.surface->w, s.surface->h};
+  if (SDL_RenderIsClipEnabled(s.renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(s.renderer, &clip);
+    if (!SDL_IntersectRect(&box, &clip, &box)) box = {0, 0, 0, 0};
+  }
+  return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+          static_cast<float>(box.h)};
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// Draws a textured quad that is an upright, unmirrored rectangle as a blit of
+// the texels it shows; false when it is no such quad (or one too large to blit).
+bool BlitQuad(const DrawCommand& cmd, SDL_Texture* tex, SDL_Color col, int height) {
+  static const std::vector<int> kQuad{0, 1, 2, 0, 2, 3};
+  if (cmd.vertices.size() != 4 || cmd.indices != kQuad) return false;
+  const DrawVertex &bl = cmd.vertices[0], &tl = cmd.vertices[1], &tr = cmd.vertices[2], &br = cmd.vertices[3];
+  if (!Near(bl.position.x, tl.position.x) || !Near(tr.position.x, br.position.x) ||
+      !Near(bl.position.y, br.position.y) || !Near(tl.position.y, tr.position.y) || !Near(bl.uv.x, tl.uv.x) ||
+      !Near(tr.uv.x, br.uv.x) || !Near(bl.uv.y, br.uv.y) || !Near(tl.uv.y, tr.uv.y))
+    return false;
+  // Pixels from the top-left; texels of the texture.
+  const float x0 = bl.position.x, x1 = tr.position.x;
+  const float y0 = static_cast<float>(height) - tl.position.y, y1 = static_cast<float>(height) - bl.position.y;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  const float s0 = std::round(std::clamp(bl.uv.x, 0.f, 1.f) * tw), s1 = std::round(std::clamp(tr.uv.x, 0.f, 1.f) * tw);
+  const float t0 = std::round(std::clamp(tl.uv.y, 0.f, 1.f) * th), t1 = std::round(std::clamp(bl.uv.y, 0.f, 1.f) * th);
+  if (x1 <= x0 || y1 <= y0 || s1 <= s0 || t1 <= t0) return false;  // mirrored, flipped or empty
+  const SDL_FRect box = VisibleBox();
+  const float vx0 = std::max(x0, box.x), vx1 = std::min(x1, box.x + box.w);
+  const float vy0 = std::max(y0, box.y), vy1 = std::min(y1, box.y + box.h);
+  if (vx1 <= vx0 || vy1 <= vy0) return true;  // nothing of it shows
+  // Only the whole texels that reach the visible part.
+  const float kx = (x1 - x0) / (s1 - s0), ky = (y1 - y0) / (t1 - t0);
+  const float cs0 = std::max(s0, std::floor(s0 + (vx0 - x0) / kx)), cs1 = std::min(s1, std::ceil(s0 + (vx1 - x0) / kx));
+  const float ct0 = std::max(t0, std::floor(t0 + (vy0 - y0) / ky)), ct1 = std::min(t1, std::ceil(t0 + (vy1 - y0) / ky));
+  if (cs1 <= cs0 || ct1 <= ct0) return true;
+  // Whole pixels: SDL would cut the place and the size down each on its own.
+  const float dx0 = std::round(x0 + (cs0 - s0) * kx), dx1 = std::round(x0 + (cs1 - s0) * kx);
+  const float dy0 = std::round(y0 + (ct0 - t0) * ky), dy1 = std::round(y0 + (ct1 - t0) * ky);
+  if (dx1 <= dx0 || dy1 <= dy0) return true;
+  const SDL_FRect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
+  // A few texels stretched far past the target (a 1-pixel fill): SDL would
+  // stretch them into a buffer of that size first.
+  if (dst.w > 2 * box.w + 64 || dst.h > 2 * box.h + 64) return false;
+  const SDL_Rect src{static_cast<int>(cs0), static_cast<int>(ct0), static_cast<int>(cs1 - cs0),
+                     static_cast<int>(ct1 - ct0)};
+  SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(tex, col.a);
+  SDL_RenderCopyF(St().renderer, tex, &src, &dst);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
+}
+
+// Appends triangle (a, b, c), cut in four at its sides' middles until no side
+// of its box exceeds the limit; the parts outside `box` are dropped.
+void AddCutTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                    const SDL_FRect& box) {
+  const float xMin = std::min({a.position.x, b.position.x, c.position.x});
+  const float xMax = std::max({a.position.x, b.position.x, c.position.x});
+  const float yMin = std::min({a.position.y, b.position.y, c.position.y});
+  const float yMax = std::max({a.position.y, b.position.y, c.position.y});
+  if (xMax < box.x || yMax < box.y || xMin > box.x + box.w || yMin > box.y + box.h) return;
+  if (xMax - xMin <= kMaxTexturedTriangleSide && yMax - yMin <= kMaxTexturedTriangleSide) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2}, p.color,
+                      {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+  };
+  const SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+  AddCutTriangle(out, a, ab, ca, box);
+  AddCutTriangle(out, ab, b, bc, box);
+  AddCutTriangle(out, ca, bc, c, box);
+  AddCutTriangle(out, ab, bc, ca, box);
+}
+
 void DrawMesh(const DrawCommand& cmd, int height) {
   State& s = St();
+  for (const DrawVertex& v : cmd.vertices)
+    if (!(std::fabs(v.position.x) <= kMaxCoordinate && std::fabs(v.position.y) <= kMaxCoordinate)) return;
+  for (int i : cmd.indices)
+    if (i < 0 || static_cast<std::size_t>(i) >= cmd.vertices.size()) return;
   SDL_Texture* tex = cmd.texture ? TextureFor(cmd.texture, cmd.grey) : nullptr;
   Color tint = cmd.grey ? cmd.color.Grey() : cmd.color;
   SDL_Color col = ToSdl(tint);
+  if (tex && BlitQuad(cmd, tex, col, height)) return;
   std::vector<SDL_Vertex> verts;
   verts.reserve(cmd.vertices.size());
   for (const DrawVertex& v : cmd.vertices)
-    verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y}, col, {v.uv.x, v.uv.y}});
-  SDL_RenderGeometry(s.renderer, tex, verts.data(), static_cast<int>(verts.size()), cmd.indices.data(),
-                     static_cast<int>(cmd.indices.size()));
+    verts.push_back({{v.position.x, static_cast<float>(height) - v.position.y}, col,
+                     {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}});
+  if (!tex) {
+    SDL_RenderGeometry(s.renderer, nullptr, verts.data(), static_cast<int>(verts.size()), cmd.indices.data(),
+                       static_cast<int>(cmd.indices.size()));
+    return;
+  }
+  const SDL_FRect box = VisibleBox();
+  std::vector<SDL_Vertex> cut;
+  for (std::size_t i = 0; i + 2 < cmd.indices.size(); i += 3)
+    AddCutTriangle(cut, verts[cmd.indices[i]], verts[cmd.indices[i + 1]], verts[cmd.indices[i + 2]], box);
+  if (!cut.empty()) SDL_RenderGeometry(s.renderer, tex, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
 }
 
 // Lays a text command out and hands each segment that has glyphs to
@@ -446,7 +552,8 @@ void DescribeSprites(DrawList& out, const GameObject* only) {
     }
     if (r->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (r->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    out.AddQuad(corners, uv, sp.texture, r->color);
+    const Color color = sp.ownColours && sp.texture ? Color{1, 1, 1, r->color.a} : r->color;
+    out.AddQuad(corners, uv, sp.texture, color);
   }
 }
 

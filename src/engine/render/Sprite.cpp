@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -109,16 +110,23 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std:
     Debug::LogError("atlas '" + atlas->path_ + "' has no sprite list");
     return atlas;
   }
-  std::shared_ptr<Texture> texture;
-  if (d.contains("image")) {
-    std::string image = d["image"].is_string() ? d["image"].get<std::string>() : std::string();
-    auto bytes = image.empty() ? std::nullopt : Resources::LoadText(image);
+  // The pages: "images", or the one "image". A page that is missing or does
+  // not decode draws placeholders.
+  std::vector<std::shared_ptr<Texture>> pages;
+  auto loadPage = [&](const nlohmann::json& entry) {
+    std::string image = entry.is_string() ? entry.get<std::string>() : std::string();
+    auto bytes = image.empty() ? std::nullopt : Resources::ReadUncached(image);
     if (!bytes) {
       Debug::LogWarning("atlas '" + atlas->path_ + "': picture '" + image + "' not found; drawing placeholders");
-      texture = Texture::Placeholder();
+      pages.push_back(Texture::Placeholder());
     } else {
-      texture = Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, image);
+      pages.push_back(Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, image));
     }
+  };
+  if (d.contains("images") && d["images"].is_array()) {
+    for (const auto& page : d["images"]) loadPage(page);
+  } else if (d.contains("image")) {
+    loadPage(d["image"]);
   }
   for (const auto& entry : d["sprites"]) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
@@ -131,6 +139,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std:
     if (entry.contains("size") && !ReadFloats(entry["size"], size, 2))
       Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s->name + "' has a malformed size");
     s->size = {std::max(0.f, size[0]), std::max(0.f, size[1])};
+    std::shared_ptr<Texture> texture;
+    if (!pages.empty()) {
+      std::size_t page = 0;
+      if (entry.contains("page") && entry["page"].is_number_unsigned()) page = entry["page"].get<std::size_t>();
+      if (page < pages.size()) texture = pages[page];
+      else Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s->name + "' names a page it does not have");
+    }
     float rect[4];
     if (texture && entry.contains("rect") && ReadFloats(entry["rect"], rect, 4)) {
       s->texture = texture;
@@ -141,6 +156,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std:
       if (texture->IsPlaceholder()) s->region = {0, 0, tw, th};
     }
     if (entry.contains("border")) ReadFloats(entry["border"], s->border, 4);
+    if (entry.contains("ownColours") && entry["ownColours"].is_boolean()) s->ownColours = entry["ownColours"].get<bool>();
     if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number() &&
         entry["pixelsPerUnit"].get<float>() > 0)
       s->pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
@@ -198,9 +214,63 @@ std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view atlasPath, std::strin
 
 void SpriteAtlas::ClearCache() { AtlasCache().clear(); }
 
-std::shared_ptr<Sprite> SpriteAtlas::TryGet(std::string_view name) const {
+std::shared_ptr<Sprite> SpriteAtlas::TryGetOwn(std::string_view name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::TryGet(std::string_view name) const {
+  if (auto s = TryGetOwn(name)) return s;
+  return Named(name);
+}
+
+namespace {
+// The picture index of the current pictures root, read once per root.
+struct PictureIndex {
+  std::filesystem::path root;
+  bool read = false;
+  std::map<std::string, std::string, std::less<>> atlasOf;
+};
+
+PictureIndex& Index() {
+  static PictureIndex index;
+  static bool armed = false;
+  if (!armed) {
+    armed = true;
+    World::AddResetHook([] {
+      armed = false;
+      Index() = {};
+    });
+  }
+  return index;
+}
+
+void ReadIndex(PictureIndex& index) {
+  index.read = true;
+  index.root = Resources::PicturesRoot();
+  index.atlasOf.clear();
+  auto json = Resources::LoadJson(SpriteAtlas::kIndexPath);
+  if (!json) {
+    Debug::LogError("the built pictures have no index at '" + std::string(SpriteAtlas::kIndexPath) + "'");
+    return;
+  }
+  const auto sprites = json->find("sprites");
+  if (sprites == json->end() || !sprites->is_object()) {
+    Debug::LogError("the picture index lists no sprites");
+    return;
+  }
+  for (const auto& [name, atlas] : sprites->items())
+    if (atlas.is_string()) index.atlasOf.emplace(name, atlas.get<std::string>());
+}
+}  // namespace
+
+std::shared_ptr<Sprite> SpriteAtlas::Named(std::string_view name) {
+  if (Resources::PicturesRoot().empty() || name.empty()) return nullptr;
+  PictureIndex& index = Index();
+  if (!index.read || index.root != Resources::PicturesRoot()) ReadIndex(index);
+  auto it = index.atlasOf.find(name);
+  if (it == index.atlasOf.end()) return nullptr;
+  return Load(it->second)->TryGetOwn(name);
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::Get(std::string_view name) const {

@@ -6,9 +6,17 @@
 //
 // Atlas resource form (JSON, e.g. "Atlases/Common"):
 //   { "image": "Atlases/Common.png",              (optional picture)
+//     "images": ["Atlases/Common_0.png", ...],    (or several pages; a sprite picks one by "page")
 //     "sprites": [ { "name": "btn_ok", "size": [120, 48],
 //                    "rect": [0, 0, 120, 48],      (region in the picture, pixels from its top-left; optional)
+//                    "page": 0,                    (the page of "images"; optional, 0)
+//                    "ownColours": true,           (drawn in its own colours, only the node's alpha; optional)
 //                    "border": [8, 8, 8, 8] } ] }  (left, bottom, right, top, for sliced drawing; optional)
+//
+// Layouts mostly name sprites bare ("btn_ok"). The build's picture index
+// ("SpriteAtlas/SpriteIndex": { "sprites": { "btn_ok": "<atlas path>", ... } })
+// says which atlas draws each name; a name it lists is found by that name
+// alone, and from any atlas that lacks it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,6 +72,7 @@ struct Sprite {
   float border[4] = {0, 0, 0, 0};      // left, bottom, right, top
   float pixelsPerUnit = 100;
   bool placeholder = false;            // stands in for a sprite that was not found
+  bool ownColours = false;             // a full-colour picture: the node's colour gives only its alpha
 
   bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
   // A named sprite without a picture.
@@ -83,6 +92,11 @@ class SpriteAtlas {
   static std::shared_ptr<SpriteAtlas> FromJson(const nlohmann::json& description, std::string path);
   // "atlas/sprite" or "atlas:sprite": the sprite from that atlas resource.
   static std::shared_ptr<Sprite> Find(std::string_view atlasPath, std::string_view spriteName);
+  // The sprite the picture index gives the bare name, from its atlas; null
+  // when there are no built pictures or the index lacks the name.
+  static std::shared_ptr<Sprite> Named(std::string_view spriteName);
+  // Where the picture index is, below the pictures root.
+  static constexpr const char* kIndexPath = "SpriteAtlas/SpriteIndex";
   static void ClearCache();
   // Drops the cached atlas of `path` (holders keep their copy).
   static void Unload(std::string_view path);
@@ -94,8 +108,10 @@ class SpriteAtlas {
   static bool HasMissingAtlasHandler();
 
   const std::string& Path() const { return path_; }
-  // Null when the atlas has no such sprite.
+  // Null when neither the atlas nor the picture index has such a sprite.
   std::shared_ptr<Sprite> TryGet(std::string_view name) const;
+  // Only this atlas's own sprites.
+  std::shared_ptr<Sprite> TryGetOwn(std::string_view name) const;
   // Always a sprite: the placeholder (and a warning) when not found.
   std::shared_ptr<Sprite> Get(std::string_view name) const;
   std::vector<std::string> Names() const;

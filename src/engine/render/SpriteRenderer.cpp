@@ -60,6 +60,8 @@ void SpriteRenderer::Deserialize(const nlohmann::json& f) {
   uijson::Read(f, "sprite", s);
   if (auto colon = s.rfind(':'); colon != std::string::npos)
     SetSprite(std::string_view(s).substr(0, colon), std::string_view(s).substr(colon + 1));
+  else if (!s.empty())
+    sprite = SpriteAtlas::Named(s);  // a bare name draws only when the built pictures have it
 }
 
 void SpriteRenderer::AddDrawnState(StateHash& hash) const {
@@ -68,6 +70,7 @@ void SpriteRenderer::AddDrawnState(StateHash& hash) const {
     hash.Add(sprite->texture);
     hash.Add(sprite->size);
     hash.Add(sprite->pixelsPerUnit);
+    hash.Add(sprite->ownColours);
     hash.Add(Vector2{sprite->region.x, sprite->region.y});
     hash.Add(Vector2{sprite->region.width, sprite->region.height});
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/ComponentRegistry.h"
@@ -112,7 +113,7 @@ bool Graphic::HitsWorldPoint(Vector3 world) const {
 DrawCommand& Graphic::AddRect(DrawList& out, const DrawContext& context, const Rect& local, const Rect& uv,
                               std::shared_ptr<Texture> texture) const {
   std::array<Vector2, 4> corners = RectToScreen(transform(), local);
-  Color c = color;
+  Color c = DrawnColor();
   c.a *= context.alpha;
   DrawCommand& cmd = out.AddQuad(corners, uv, std::move(texture), c);
   cmd.clip = context.clip;
@@ -149,6 +150,24 @@ bool Image::SetSprite(std::string_view atlasPath, std::string_view name) {
 }
 
 std::string Image::SpriteName() const { return sprite_ ? sprite_->name : std::string(); }
+
+namespace {
+bool& SpriteNamesShown() {
+  static bool shown = [] {
+    const char* v = std::getenv("GAME_SPRITE_NAMES");
+    return v && std::string_view(v) == "1";
+  }();
+  return shown;
+}
+}  // namespace
+
+bool Image::ShowsSpriteNames() { return SpriteNamesShown(); }
+void Image::ShowSpriteNames(bool show) { SpriteNamesShown() = show; }
+
+Color Image::DrawnColor() const {
+  if (sprite_ && sprite_->ownColours && sprite_->texture) return {1, 1, 1, color.a};
+  return color;
+}
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Clamp01(std::isfinite(amount) ? amount : 0); }
 
@@ -189,10 +208,11 @@ void Image::Describe(DrawList& out, const DrawContext& context) const {
   } else {
     AddRect(out, context, r, SpriteUv(), texture);
   }
-  // A sprite without a picture is a plain shape in its colour; its name shows,
-  // small and faint, only where the node draws no text of its own and the name
-  // fits (the renderer also drops names that touch any other text).
-  if (sprite_ && !texture && !sprite_->name.empty() && !DrawsOwnText()) {
+  // A sprite without a picture is a plain shape in its colour. With the
+  // layout switch on, its name shows, small and faint, only where the node
+  // draws no text of its own and the name fits (the renderer also drops names
+  // that touch any other text).
+  if (ShowsSpriteNames() && sprite_ && !texture && !sprite_->name.empty() && !DrawsOwnText()) {
     DrawCommand label;
     label.kind = DrawCommand::Kind::Text;
     label.spriteName = true;
@@ -308,7 +328,7 @@ void Image::DescribeRadial(DrawList& out, const DrawContext& context, const Rect
     return Vector2{centre.x + dx * t, centre.y + dy * t};
   };
   int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 32))));
-  Color c = color;
+  Color c = DrawnColor();
   c.a *= context.alpha;
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Mesh;
@@ -355,6 +375,7 @@ void Image::Deserialize(const nlohmann::json& f) {
     // search (a library scan) finds they have none before any walk back.
     const auto colon = sprite.find(':') == std::string_view::npos ? std::string_view::npos : sprite.rfind(':');
     if (colon != std::string_view::npos) SetSprite(sprite.substr(0, colon), sprite.substr(colon + 1));
+    else if (auto built = SpriteAtlas::Named(sprite)) sprite_ = std::move(built);
     else {
       const RectTransform* rt = rectTransform();
       sprite_ = Sprite::Flat(std::string(sprite), rt ? OwnSize(*rt) : Vector2{100, 100});
@@ -511,6 +532,7 @@ void Image::AddDrawnState(StateHash& hash) const {
     hash.Add(Vector2{sprite_->border[0], sprite_->border[1]});
     hash.Add(Vector2{sprite_->border[2], sprite_->border[3]});
     hash.Add(std::string_view(sprite_->name));
+    hash.Add(sprite_->ownColours);
   }
 }
 

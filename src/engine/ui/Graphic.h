@@ -73,6 +73,8 @@ class Graphic : public Behaviour, public DrawnState {
   void Deserialize(const nlohmann::json& fields) override;
 
  protected:
+  // The colour the graphic's quads draw with (before the context's alpha).
+  virtual Color DrawnColor() const { return color; }
   DrawCommand& AddRect(DrawList& out, const DrawContext& context, const Rect& local, const Rect& uv,
                        std::shared_ptr<Texture> texture) const;
 };
@@ -106,6 +108,15 @@ class Image : public Graphic {
 
   void Describe(DrawList& out, const DrawContext& context) const override;
   void Deserialize(const nlohmann::json& fields) override;
+
+  // Whether a sprite without a picture shows its name over its plain shape
+  // (layout work only; off unless the environment sets GAME_SPRITE_NAMES=1).
+  static bool ShowsSpriteNames();
+  static void ShowSpriteNames(bool show);
+
+ protected:
+  // A full-colour picture keeps its colours: the node's colour gives its alpha.
+  Color DrawnColor() const override;
 
  private:
   void DescribeSliced(DrawList& out, const DrawContext& context, const Rect& r) const;
