@@ -379,10 +379,13 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
     check->resCount = static_cast<int>(check->needDownloadFiles.size());
     for (const auto& [file, md5] : check->needDownloadFiles) {
       const std::string name = file;
+      // The check holds its tasks, so a task's callback holds the check weakly
+      // (a strong hold would keep both alive for ever).
       check->tasks.push_back(DownloadManager::Instance()->DownloadInSeconds(
-          name, md5, [self, check, name](DownloadInfo& info) {
+          name, md5, [self, weakCheck = std::weak_ptr<ResourceCheck>(check), name](DownloadInfo& info) {
             LoadingController* c = self.Get();
-            if (!c || info.result == DownloadResult::ForceAbort) return;
+            const std::shared_ptr<ResourceCheck> check = weakCheck.lock();
+            if (!c || !check || info.result == DownloadResult::ForceAbort) return;
             if (info.result != DownloadResult::Success) {
               c->TipNetworkError();
               return;

@@ -22,6 +22,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "engine/render/Sprite.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -412,6 +413,8 @@ TEST_F(SceneResourcesTest, EveryResourceLayoutBuildsFromItsTextAsFromItsDocument
     const LayoutTemplate* layouts[2] = {fromText.get(), fromDocument.get()};
     for (int way = 0; way < 2; ++way) {
       handler->entries.clear();
+      // Each way looks its atlases up afresh, so a miss is logged by both.
+      SpriteAtlas::ClearCache();
       GameObject* go = layouts[way]->Build();
       ASSERT_NE(go, nullptr);
       WriteTree(go, trees[way]);

@@ -307,6 +307,8 @@ void StarterPackButtonController::UpdateTime() {
 
 StoreSaleButtonController* StoreSaleButtonController::Create(engine::Transform* parent) {
   auto& model = StoreSaleModel::Instance();
+  // No live sale, no button (the display item is asked for only while one runs).
+  if (!model.HasGemSaleLive()) return nullptr;
   StoreSaleConfigModel item = model.GetDisplayItem();
   if (item.DisplayStyle != StoreSaleGemDisplayStyle::Button) return nullptr;
   for (const auto& kind : kKinds) {
