@@ -15,6 +15,8 @@
 #include "gallery/GalleryInstall.h"
 #include "gallery/ui/GalleryAlbumCells.h"
 #include "gallery/ui/GalleryAlbumWindow.h"
+#include "gallery/ui/GalleryCardInformationController.h"
+#include "gallery/ui/GalleryUiParts.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
@@ -134,6 +136,17 @@ TEST_F(GalleryAlbumTest, TheShelfHoldsTheAlbumsCardsAndClosingTellsTheCells) {
   ASSERT_TRUE(w->Shelf());
   EXPECT_EQ(w->Shelf()->Cards().size(), Cards(GT::RESTAURANT, 101, CT::FOOD).size());
   EXPECT_EQ(Model()->biGalleryMapRoom, 101);
+  // The first card's window pages through the whole shelf.
+  ASSERT_FALSE(w->Shelf()->Cells().empty());
+  w->Shelf()->Cells().front()->OnClickInfo();
+  Step();
+  auto* info = UIManager::Instance()->GetUIWindow<GalleryCardInformationController>(GalleryCardInformationController::kPath);
+  ASSERT_TRUE(info);
+  auto* page = GalleryUi::ChildComponent<engine::Text>(info->transform(), "__CardScheduleText");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->text(), "1/" + std::to_string(w->Shelf()->Cells().size()));
+  info->CloseWindow(true);
+  Step();
   w->OnBtnClose();
   Step();
   EXPECT_EQ(closes.size(), 1u);
