@@ -196,6 +196,15 @@ std::vector<GalleryLotteryModel> GalleryUtils::Lottery(const std::shared_ptr<Con
     --budget;
   }
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<AddLotteryCountEvent>(1));
+#ifndef NDEBUG
+  if (debugLottery) {
+    std::string line =
+        "CardBag " + std::to_string(pack.CardBagId()) + " count " + std::to_string(model->LotteryCount()) + ":";
+    for (const auto& card : cards)
+      line += " " + std::to_string(card->CardId()) + "(" + std::to_string(card->CardStar()) + ")";
+    _lotteryDebugInfo += line + "\n";
+  }
+#endif
   const auto p = pack.ItemPrice() > 0 ? GalleryCardObtainPosition::Lottery : GalleryCardObtainPosition::LotteryFree;
   return model->CreateGalleryLotteryModels(cards, p, &pack);
 }

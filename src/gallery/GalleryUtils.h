@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/gallery/GalleryTypes.h"
@@ -27,6 +28,8 @@ class GalleryUtils {
 #ifndef NDEBUG
   // The debug menu's switch of the card-pack lottery's debug display.
   static inline bool debugLottery = false;
+  // While the switch is on: one line per pack drawn since the last purchase began.
+  static inline std::string _lotteryDebugInfo;
 #endif
   using CardPtr = std::shared_ptr<Config::CardConfig>;
 

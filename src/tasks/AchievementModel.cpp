@@ -15,6 +15,7 @@
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/Log.h"
+#include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
@@ -32,8 +33,6 @@ namespace {
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageCookAchievement;
 using CorvaneKit::Storage::StorageManager;
-
-constexpr const char* kCardAtlas = "GalleryCard/GalleryCard";
 
 AchievementConfigTable& Table() { return *AchievementConfigTable::Instance(); }
 
@@ -158,9 +157,7 @@ std::shared_ptr<engine::Sprite> AchievementModel::GetIconSpriteFrame(const std::
   if (!row) return nullptr;
   auto card = GalleryConfigManager::Instance()->GetCardConfig(*row);
   if (!card) return nullptr;
-  const bool owned = GalleryModelManager::Instance()->IsMyCard(card->CardId());
-  return CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
-      kCardAtlas, owned ? card->CardPicture() : card->CardPictureShadow());
+  return CardSprites::GetSprite(*card);
 }
 
 int AchievementModel::GetCanClaimDataId() {

@@ -15,10 +15,18 @@
 #include "gallery/GalleryInstall.h"
 #include "gallery/ui/GalleryAlbumCells.h"
 #include "gallery/ui/GalleryAlbumWindow.h"
+#include "gallery/ui/GalleryCardInformationController.h"
+#include "gallery/ui/GalleryUiParts.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "guide/world/WorldGuideManager.h"
+#include "assets/VersionManager.h"
+#include "engine/Application.h"
+#include "ui/NoticeController.h"
+#include "config/LocalizationManager.h"
+#include "world/RestaurantModel.h"
+#include "world/WorldStates.h"
 #include "ui/UIManager.h"
 
 namespace gallerytest {
@@ -42,6 +50,7 @@ class GalleryAlbumTest : public GalleryFixture {
   static void Own(const std::vector<int>& ids) {
     for (int id : ids) Model()->SaveCard(id, P::Achievement, nullptr, false);
   }
+  static std::string Localized(const char* key) { return LocalizationManager::Instance().GetLocalizedString(key); }
   static int Claimed(int rewardId) { return Model()->GetRewardState(rewardId); }
   static PublicGetAwardController* Award() {
     return UIManager::Instance()->GetUIWindow<PublicGetAwardController>(PublicGetAwardController::kPath);
@@ -127,6 +136,17 @@ TEST_F(GalleryAlbumTest, TheShelfHoldsTheAlbumsCardsAndClosingTellsTheCells) {
   ASSERT_TRUE(w->Shelf());
   EXPECT_EQ(w->Shelf()->Cards().size(), Cards(GT::RESTAURANT, 101, CT::FOOD).size());
   EXPECT_EQ(Model()->biGalleryMapRoom, 101);
+  // The first card's window pages through the whole shelf.
+  ASSERT_FALSE(w->Shelf()->Cells().empty());
+  w->Shelf()->Cells().front()->OnClickInfo();
+  Step();
+  auto* info = UIManager::Instance()->GetUIWindow<GalleryCardInformationController>(GalleryCardInformationController::kPath);
+  ASSERT_TRUE(info);
+  auto* page = GalleryUi::ChildComponent<engine::Text>(info->transform(), "__CardScheduleText");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->text(), "1/" + std::to_string(w->Shelf()->Cells().size()));
+  info->CloseWindow(true);
+  Step();
   w->OnBtnClose();
   Step();
   EXPECT_EQ(closes.size(), 1u);
@@ -194,6 +214,85 @@ TEST_F(GalleryAlbumTest, ATapOnAnOpenAlbumOpensItsWindowAndALockedOneShowsTheUnl
     EXPECT_EQ(UIManager::Instance()->IsWindowOpen(Album::kPath), unlocked) << cell->Row->RewardId();
     EXPECT_EQ(UIManager::Instance()->IsWindowOpen("Common/Notice"), !unlocked) << cell->Row->RewardId();
   }
+}
+
+TEST_F(GalleryAlbumTest, AnAlbumWhoseRestaurantLacksItsFilesAsksToDownloadAndBothCellsShowTheProgress) {
+  using DS = DownloadContentState;
+  auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
+  ASSERT_TRUE(window);
+  Step();
+  window->View().__ToggleAchievement.Toggle->SetIsOn(true);
+  Step(10, 0.05);
+  GalleryRestaurantCellController* menus = nullptr;
+  GalleryRestaurantCellController* achievements = nullptr;
+  for (auto& ref : window->_cells)
+    if (auto* cell = dynamic_cast<GalleryRestaurantCellController*>(ref.Get()); cell && cell->Row->RewardId() == 3)
+      menus = cell;
+  ASSERT_TRUE(menus);
+  for (auto& ref : window->_achievementCells)
+    if (auto* cell = dynamic_cast<GalleryRestaurantCellController*>(ref.Get());
+        cell && cell->Restaurant && cell->Restaurant == menus->Restaurant)
+      achievements = cell;
+  ASSERT_TRUE(achievements) << "the achievement album of room 101";
+  EXPECT_EQ(achievements->View()->__RedPointDebrisTransform.Get(), nullptr) << "no fragment mark bound";
+  for (auto* cell : {menus, achievements}) EXPECT_TRUE(cell->View()->MissingPaths().empty());
+
+  auto notice = [] { return UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath); };
+  RestaurantModel& restaurant = *menus->Restaurant;
+  restaurant.RestauResState = DS::NeedDownload;
+  menus->Refresh();
+  EXPECT_TRUE(Shown(menus, "__LoadingStateGroup"));
+  EXPECT_TRUE(Shown(menus, "__LoadingStateGroup/__DownloadState"));
+  EXPECT_FALSE(Shown(menus, "__LoadingStateGroup/__LockState"));
+  EXPECT_TRUE(Shown(menus, "__LoadingStateGroup/__DownloadState/DownLoadButton"));
+  EXPECT_EQ(TextOf(menus, "__LoadingStateGroup/__DownloadState/TextProgress"), "0%");
+
+  // A tap asks first; OK without a network says so and downloads nothing.
+  menus->OnClick();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Album::kPath));
+  ASSERT_TRUE(notice());
+  EXPECT_EQ(notice()->Data.DescString, Localized("&key.UI_gallery_card_resource"));
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  auto ok = notice()->Data.OKCallback;
+  notice()->CloseWindow(true);
+  Step();
+  ok();
+  Step();
+  ASSERT_TRUE(notice());
+  EXPECT_EQ(notice()->Data.DescString, Localized("&key.UI_no_internet_tips"));
+  EXPECT_EQ(restaurant.RestauResState, DS::NeedDownload);
+  notice()->CloseWindow(true);
+  Step();
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+  // The cell that starts the download mirrors it on the other album of the restaurant.
+  menus->RestaurantDownloadingListenerOfSameRestaurant = achievements;
+  menus->Prepare2Download(true);
+  EXPECT_EQ(restaurant.RestauResState, DS::Downloading);
+  menus->OnDownloading(0.427f);
+  for (auto* cell : {menus, achievements}) {
+    SCOPED_TRACE(cell->Row->RewardId());
+    EXPECT_FALSE(Shown(cell, "__LoadingStateGroup/__DownloadState/DownLoadButton"));
+    EXPECT_EQ(TextOf(cell, "__LoadingStateGroup/__DownloadState/TextProgress"), "42%");
+    EXPECT_FLOAT_EQ(cell->DownlaodImage->FillAmount(), 0.427f);
+  }
+  // A tap while it runs still asks, and its OK starts nothing new.
+  menus->OnClick();
+  Step();
+  ASSERT_TRUE(notice());
+  notice()->Data.OKCallback();
+  EXPECT_EQ(restaurant.RestauResState, DS::Downloading);
+  notice()->CloseWindow(true);
+  Step();
+
+  restaurant.RestauResState = DS::Downloaded;
+  menus->OnDownloadFinished();
+  Step(10, 0.05);
+  for (auto* cell : {menus, achievements}) EXPECT_FALSE(Shown(cell, "__LoadingStateGroup"));
+  menus->OnClick();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Album::kPath));
 }
 
 }  // namespace gallery_album_test

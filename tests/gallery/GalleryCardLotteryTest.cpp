@@ -10,9 +10,11 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/GalleryUtils.h"
 #include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
@@ -167,6 +169,32 @@ TEST_F(GalleryCardLotteryWindowTest, DuplicatesShowTheirMarkWhenTheirCardComesOu
   ASSERT_TRUE(StepUntil([&] { return !w->IsSpeedUp(); }, 600));
   for (const auto& cell : w->Cells()) EXPECT_TRUE(cell->RepeatObj()->ActiveSelf());
 }
+
+#ifndef NDEBUG
+TEST_F(GalleryCardLotteryWindowTest, WithTheDebugSwitchOnAPurchaseListsItsDrawsInTheDebugView) {
+  OpenGuidePacks();
+  SetCoins(2 * RegularPack()->ItemPrice());
+  auto* plain = Open(2);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->DebugView()) << "switch off: no debug view";
+  plain->CloseWindow(true);
+  Step();
+
+  GalleryUtils::debugLottery = true;
+  auto* w = Open(2);
+  ASSERT_TRUE(w && w->DebugView() && w->DebugText());
+  w->OnBtnOpen();
+  GalleryUtils::debugLottery = false;
+  const std::string text = w->DebugText()->text();
+  const std::string head = "CardBag " + std::to_string(RegularPack()->CardBagId());
+  std::size_t packs = 0;
+  for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) ++packs;
+  EXPECT_EQ(packs, 2u) << text;
+  // Its button puts it away.
+  w->DebugView()->transform()->Find("Button")->gameObject()->GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(w->DebugView()->ActiveSelf());
+}
+#endif
 
 TEST_F(GalleryCardLotteryWindowTest, GuidePacksGoFirstThenTheWorldsOwnPack) {
   SetCoins(0);

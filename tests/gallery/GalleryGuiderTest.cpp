@@ -230,6 +230,33 @@ TEST_F(GalleryGuiderTest, TheSpinGuidePointsAtTheWheelsTabAfterThePackSwitchAndA
   EXPECT_TRUE(GallerySpinController::Get());
 }
 
+TEST_F(GalleryGuiderTest, TheShopPanelOffersItsBingoTabOnceTheWheelGuideIsDone) {
+  const int step = static_cast<int>(E::E_GalleryBingoShopCell);
+  Finish(E::E_GallerySwitchCardPackage);
+  Finish(E::E_GallerySpin);
+  ClientMgr::Instance()->SetMaxLevel(2011);
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(3);
+  ASSERT_TRUE(Wgm().IsRunning);
+  EXPECT_EQ(Wgm().CurrentStep, step);
+  EXPECT_EQ(Wgm().CurrentTarget()->gameObject(), panel->GetRectInShopTab(ST::Bingo));
+  // A tap on the tab selects the bingo; the step is saved for the help that follows.
+  Touch(GGTouchMaskEnum::Outside);
+  EXPECT_FALSE(Wgm().IsRunning);
+  EXPECT_TRUE(Wgm().IsFinished(step));
+  Step();
+  EXPECT_EQ(panel->mSelectedShopType, ST::Bingo);
+  panel->OnBtnClose();
+  Step();
+
+  // Done once: the next opening offers nothing.
+  panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(3);
+  EXPECT_FALSE(Wgm().IsRunning);
+}
+
 TEST_F(GalleryGuiderTest, TheBingoHelpFollowsTheShopCellsGuideAndItsSecondSubStepSaves) {
   const int step = static_cast<int>(E::E_GalleryBingoHelp);
   auto* help = Target("HelpButton");

@@ -238,7 +238,7 @@ TEST_F(GalleryGuidesTest, TheShopPanelGuidesPointAtTheirTabsAndSelectThemOnTap) 
   auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
   ASSERT_TRUE(panel);
   Step(2);
-  EXPECT_EQ(guides.Names(), (std::vector<std::string>{"Lottery", "Spin", "CardShopSelectWorld"}));
+  EXPECT_EQ(guides.Names(), (std::vector<std::string>{"Lottery", "Spin", "CardShopSelectWorld", "BingoCell"}));
   EXPECT_EQ(guides.TargetOfCall("Lottery"), panel->GetRectInShopTab(ST::CardBag));
   EXPECT_EQ(guides.TargetOfCall("Spin"), panel->GetRectInShopTab(ST::RotaryTable));
   ASSERT_NE(panel->GetRectInShopTab(ST::CardBag), nullptr);

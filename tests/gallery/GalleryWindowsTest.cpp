@@ -16,6 +16,15 @@
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
+#include "gallery/games/bingo/BingoWindows.h"
+#include "gallery/games/excavate/ExcavateWindows.h"
+#include "gallery/games/link/LinkGameWindow.h"
+#include "gallery/games/spin/GallerySpinController.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
+#include "engine/BuildPaths.h"
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include "gallery/icons/GalleryMainUIIcons.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/CardPackWorldToggles.h"
@@ -382,6 +391,121 @@ TEST_F(GalleryWindowsTest, TheShopRowCentresATabAndSettlesOnABoxAfterADrag) {
     const float rest = row->content->anchoredPosition.x;
     row->CenterOn(c.box, false);
     EXPECT_NEAR(rest, row->content->anchoredPosition.x, 0.5f);
+  }
+  // A quick swipe past either end comes round to the other end.
+  struct Wrap {
+    int from;
+    float speed;
+    int box;
+  } wraps[] = {{4, -2000.f, 0}, {0, 2000.f, 4}};
+  for (const auto& w : wraps) {
+    SCOPED_TRACE(w.from);
+    row->CenterOn(w.from, false);
+    engine::PointerEventData e;
+    row->OnBeginDrag(e);
+    row->SetVelocity({w.speed, 0});
+    row->OnEndDrag(e);
+    Step(30);
+    const float rest = row->content->anchoredPosition.x;
+    row->CenterOn(w.box, false);
+    EXPECT_NEAR(rest, row->content->anchoredPosition.x, 0.5f);
+  }
+  // The row's bank counts the tabs; every tab knows its place.
+  ASSERT_TRUE(row->Bank());
+  EXPECT_EQ(row->Bank()->GetListLength(), 5);
+  EXPECT_EQ(row->Bank()->GetListContent(3), "");
+  ASSERT_EQ(row->Boxes().size(), 5u);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(row->Boxes()[static_cast<std::size_t>(k)]->ContentIndex, k);
+}
+
+TEST_F(GalleryWindowsTest, ShopTabsComeFromThePoolAndGoBackUnlessMemoryIsLow) {
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  std::vector<engine::GameObject*> first;
+  for (const auto& ref : panel->Boxes) first.push_back(ref->gameObject());
+  ASSERT_EQ(first.size(), 5u);
+  panel->OnBtnClose();
+  Step(2);
+
+  // The next panel takes the same tabs back, each tapping through to its new panel.
+  panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  ASSERT_EQ(panel->Boxes.size(), 5u);
+  for (const auto& ref : panel->Boxes)
+    EXPECT_NE(std::find(first.begin(), first.end(), ref->gameObject()), first.end()) << ref->gameObject()->Name();
+  engine::GameObject* wheelTab = panel->GetRectInShopTab(ST::RotaryTable);
+  ASSERT_TRUE(wheelTab);
+  wheelTab->GetComponent<engine::Button>()->Press();
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(GallerySpinController::kPath));
+  EXPECT_EQ(panel->mShopContent, UIManager::Instance()->GetUIWindow<GallerySpinController>(GallerySpinController::kPath));
+  UIManager::Instance()->CloseWindow(GallerySpinController::kPath, true);
+  Step();
+
+  // Low on memory: the tabs are destroyed with the panel.
+  std::vector<engine::Ref<engine::GameObject>> tabs;
+  for (const auto& ref : panel->Boxes) tabs.emplace_back(ref->gameObject());
+  ObjectPoolManager::Instance().lowCap(true);
+  panel->mShopContent = nullptr;
+  panel->OnBtnClose();
+  Step(2);
+  ObjectPoolManager::Instance().lowCap(false);
+  for (const auto& tab : tabs) EXPECT_FALSE(tab);
+}
+
+TEST_F(GalleryWindowsTest, EachTabOpensItsOwnWindowAndTheWheelStepsWrapBothWays) {
+  InstallGalleryGames();
+  // A second wheel for world 1.
+  std::ifstream in(std::string(build_paths::ResourcesDir()) + "/Configs/GalleryConfig/gallery.json");
+  auto cfg = nlohmann::json::parse(in);
+  auto wheel = cfg["bagshop"][2];
+  wheel["Id"] = 7;
+  wheel["WorldId"] = 1;
+  cfg["bagshop"].push_back(wheel);
+  Configs()->InitConfigsFromText(cfg.dump());
+
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  auto* ui = UIManager::Instance();
+  auto content = [&](const char* path) { return dynamic_cast<GalleryShopContentInterface*>(ui->GetUIWindow<UIWindow>(path)); };
+  struct Case {
+    ST type;
+    const char* path;
+  } cases[] = {{ST::CardBag, GalleryCardLotteryResultController::kPath},
+               {ST::Bingo, GalleryGoldCoinGameUIController::kPath},
+               {ST::LinkGame, GallerySameConnectionUIController::kPath},
+               {ST::ExcavateGame, ExcavateMainUIController::kPath}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    panel->SetSelectedShopType(c.type, -1);
+    Step();
+    ASSERT_TRUE(ui->IsWindowOpen(c.path));
+    ASSERT_TRUE(content(c.path));
+    EXPECT_EQ(panel->mShopContent, content(c.path));
+    ui->CloseWindow(c.path, true);
+    Step();
+  }
+
+  panel->SetSelectedShopType(ST::RotaryTable, -1);
+  Step();
+  auto* spin = ui->GetUIWindow<GallerySpinController>(GallerySpinController::kPath);
+  ASSERT_TRUE(spin);
+  EXPECT_EQ(panel->mShopContent, spin);
+  EXPECT_EQ(spin->ShownIndex(), 0);
+  struct Move {
+    bool up;
+    int index;
+  } moves[] = {{true, 1}, {true, 0}, {false, 1}, {false, 0}};
+  for (const Move& m : moves) {
+    if (m.up)
+      panel->IncreaseSelectedIndex(1);
+    else
+      panel->DecreaseSelectedIndex(1);
+    EXPECT_EQ(panel->SelectedIndex(), m.index);
+    EXPECT_EQ(spin->ShownIndex(), m.index);
   }
 }
 

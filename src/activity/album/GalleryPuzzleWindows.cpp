@@ -22,10 +22,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryDownloads.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
+#include "gallery/games/spin/GallerySpinRewardController.h"
+#include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "ui/UIManager.h"
 
@@ -74,13 +77,6 @@ void Tappable(engine::GameObject* go, bool on) {
   if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->interactable = on;
 }
 
-// A piece's picture: the card's own when owned, its shadow otherwise.
-std::pair<std::string, std::string> PieceSprite(const Config::CardConfig& card) {
-  const std::string atlas = "GalleryPuzzle" + std::to_string(card.GalleryPuzzleType()) + "Atlas/GalleryPuzzle" +
-                            std::to_string(card.GalleryPuzzleType()) + "Atlas";
-  return {atlas, Gallery()->IsMyCard(card.CardId()) ? card.CardPicture() : card.CardPictureShadow()};
-}
-
 int DebrisOf(const Config::CardConfig& card) {
   return DebrisModel::Instance()->GetValue(static_cast<DebrisModel::GalleryDebrisType>(card.GalleryDebrisType()));
 }
@@ -104,6 +100,9 @@ void RegisterPuzzleWindows() {
     engine::ComponentRegistry::Register<GalleryPuzzleHelpController>("GalleryPuzzleHelpController");
     engine::ComponentRegistry::Register<GalleryPuzzlePreviewController>("GalleryPuzzlePreviewController");
     engine::ComponentRegistry::Register<GalleryPuzzleShareController>("GalleryPuzzleShareController");
+    auto& hooks = GalleryListCells::Instance();
+    hooks.openPuzzleAlbum = [](const std::shared_ptr<Config::RewardConfig>& row) { GalleryPuzzleUIController::Open(row); };
+    hooks.openPuzzleHelp = [] { GalleryPuzzleHelpController::Open(); };
     return true;
   }();
   (void)registered;
@@ -151,7 +150,8 @@ bool GalleryPuzzleCellController::NewShown() const {
 
 void GalleryPuzzleCellController::Refresh() {
   if (!_config) return;
-  SetSprite(gameObject()->Find("__PuzzleImage"), PieceSprite(*_config));
+  const CardSpriteName sprite = CardSprites::SpriteName(*_config);
+  SetSprite(gameObject()->Find("__PuzzleImage"), {sprite.atlas, sprite.sprite});
   const int id = _config->CardId();
   Show(gameObject()->Find("StateGroup"), Gallery()->IsMyCard(id) && Gallery()->ShouldShowNewFlag(id));
 }
@@ -413,17 +413,19 @@ bool GalleryPuzzleCardInformationController::ShareShown() const {
   return g && g->ActiveSelf();
 }
 
+GallerySpinRewardCellController* GalleryPuzzleCardInformationController::Cell() const { return _controller.Get(); }
+
 void GalleryPuzzleCardInformationController::Refresh() {
   refreshIn_ = -1;
   if (_configs.empty() || !_configs[_index]) return;
   const Config::CardConfig& card = *_configs[_index];
-  engine::GameObject* anchor = Node(Bg("TargetShowGroup/__placeholderGalleryCardCell"));
-  if (!_controller && anchor) {
-    _controller = engine::Resources::InstantiateLayout("UI/GallerySpin/GallerySpinRewardCell", anchor);
-    if (!_controller) _controller = engine::GameObject::Create("GallerySpinRewardCell", anchor, true);
+  if (auto* cell = _controller.Get()) {
+    cell->Refresh(_configs[_index]);
+  } else if (engine::GameObject* anchor = Node(Bg("TargetShowGroup/__placeholderGalleryCardCell"))) {
+    _controller = GallerySpinRewardCellController::Create(anchor->transform(), _configs[_index]);
+  } else {
+    engine::Debug::LogError("GalleryPuzzleCardInformation: no place for the card cell");
   }
-  if (_controller) SetSprite(_controller->Find("__CardImage") ? _controller->Find("__CardImage") : _controller.Get(),
-                             PieceSprite(card));
   const bool owned = Gallery()->IsMyCard(card.CardId());
   Show(Node(Bg("__State2")), !owned);
   bool puzzleMissing = false;
@@ -476,12 +478,7 @@ void GalleryPuzzleCardInformationController::OnClickCostButton() {
         -1);
     return;
   }
-  if (_controller) {
-    if (engine::GameObject* effect =
-            engine::Resources::InstantiateLayout("UI/Gallery/GalleryCard_Effect_2", _controller.Get()))
-      effect->SetActive(true);
-  }
-  AudioManager::Instance()->PlaySound("sfx_button_exchange");
+  if (auto* cell = _controller.Get()) cell->ShowExchangeEffect();
   Show(Node(Bg("__State2")), false);
   SetButtonsTappable(false);
   exchangeIn_ = kExchangeDelay;

@@ -30,6 +30,8 @@ class RewardConfig;
 
 namespace Corvane {
 
+class GallerySpinRewardCellController;
+
 // The whole picture of a puzzle row: {atlas, sprite}; the no-resources
 // picture while the puzzle's pictures are missing; empty for a row that is
 // not a puzzle.
@@ -115,6 +117,8 @@ class GalleryPuzzleCardInformationController : public UIWindow {
   bool RedeemShown() const;
   bool ShareShown() const;
   bool Busy() const { return exchangeIn_ >= 0; }
+  // The card shown, in the spin reward cell's card mode.
+  GallerySpinRewardCellController* Cell() const;
 
  private:
   engine::GameObject* Node(std::string_view path) const;
@@ -122,7 +126,7 @@ class GalleryPuzzleCardInformationController : public UIWindow {
   void DelayExchange();
   std::vector<std::shared_ptr<Config::CardConfig>> _configs;
   int _index = 0;
-  engine::Ref<engine::GameObject> _controller;
+  engine::Ref<GallerySpinRewardCellController> _controller;
   float exchangeIn_ = -1, refreshIn_ = -1;
 };
 

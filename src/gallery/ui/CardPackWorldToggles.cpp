@@ -23,7 +23,8 @@ void WorldSelectToggleController::Init(std::shared_ptr<Config::CardBagConfig> co
   m_parent = parent;
   if (!subscribed_) {
     subscribed_ = true;
-    if (auto* toggle = gameObject()->GetComponent<engine::Toggle>()) {
+    _view.FindChildren(transform(), true);
+    if (auto* toggle = _view.Toggle.Get()) {
       engine::Ref<WorldSelectToggleController> self(this);
       toggle->onValueChanged.Add([self](bool on) {
         if (auto* t = self.Get()) t->OnToggleChanged(on);
@@ -59,7 +60,8 @@ void WorldSelectToggleController::OnToggleChanged(bool value) {
 void WorldCommingSoonController::Setup() {
   if (subscribed_) return;
   subscribed_ = true;
-  if (auto* toggle = gameObject()->GetComponent<engine::Toggle>()) {
+  _view.FindChildren(transform(), true);
+  if (auto* toggle = _view.Toggle.Get()) {
     engine::Ref<WorldCommingSoonController> self(this);
     toggle->onValueChanged.Add([self](bool on) {
       if (auto* t = self.Get()) t->OnToggleChanged(on);
@@ -69,7 +71,7 @@ void WorldCommingSoonController::Setup() {
 
 void WorldCommingSoonController::OnToggleChanged(bool value) {
   if (!value) return;
-  if (auto* toggle = gameObject()->GetComponent<engine::Toggle>()) toggle->SetIsOnWithoutNotify(false);
+  if (auto* toggle = _view.Toggle.Get()) toggle->SetIsOnWithoutNotify(false);
   CommonTextNoticeController::Open(GalleryUi::Text("&key.UI_coming_soon_text"));
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "gallery/ui/GalleryMainViews.h"
 
 namespace Corvane {
 
@@ -29,8 +30,10 @@ class WorldSelectToggleController : public engine::Behaviour {
   // Shows "LockGourp" while the world is locked.
   void RefreshState();
   void OnToggleChanged(bool value);
+  const World1SelectToggleView& View() const { return _view; }
 
  private:
+  World1SelectToggleView _view;
   std::shared_ptr<Config::CardBagConfig> m_CardBagConfig;
   IGalleryCardShop* m_parent = nullptr;
   bool subscribed_ = false;
@@ -40,8 +43,10 @@ class WorldCommingSoonController : public engine::Behaviour {
  public:
   void Setup();
   void OnToggleChanged(bool value);
+  const WorldCommingSoonView& View() const { return _view; }
 
  private:
+  WorldCommingSoonView _view;
   bool subscribed_ = false;
 };
 

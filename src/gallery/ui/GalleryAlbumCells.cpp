@@ -37,25 +37,16 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using G = Config::Gallery::GalleryType;
 using DS = DownloadContentState;
 
-constexpr const char* kImage = "__Image";
-constexpr const char* kName = "__TextName";
-constexpr const char* kReward = "__RewardState";
-constexpr const char* kSlider = "__RewardState/__Slider";
-constexpr const char* kRewardBtn = "__RewardState/__RewardBtn";
-constexpr const char* kProgress = "__RewardState/__RewardProgressTxt";
-constexpr const char* kCompleted = "__CompletedState";
-constexpr const char* kRedPoint = "__RedPoint";
-constexpr const char* kRedPointDebris = "__RedPointDebris";
-constexpr const char* kNewCards = "__NewCardState";
-constexpr const char* kPlus = "__NewCardState/__PlusNumberText";
-constexpr const char* kLoading = "__LoadingStateGroup";
-constexpr const char* kLock = "__LoadingStateGroup/__LockState";
-constexpr const char* kDownload = "__LoadingStateGroup/__DownloadState";
-constexpr const char* kDownloadButtonNode = "__LoadingStateGroup/__DownloadState/DownLoadButton";
-constexpr const char* kDownloadImage = "__LoadingStateGroup/__DownloadState/Image";
-constexpr const char* kDownloadText = "__LoadingStateGroup/__DownloadState/TextProgress";
-
 GalleryModelManager* Model() { return GalleryModelManager::Instance(); }
+
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+  if (auto* txt = t.Get()) txt->SetText(text);
+}
 
 void OpenConfirm(const std::string& key, std::function<void()> ok = {}) {
   NoticeUIData data;
@@ -69,19 +60,28 @@ void OpenConfirm(const std::string& key, std::function<void()> ok = {}) {
 void GalleryRestaurantCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  engine::Transform* root = transform();
+  _view = MakeView();
+  _view->FindChildren(transform(), true);
   // Texts set here must not be localized again.
-  GalleryUi::SetText(root, kName, "");
-  GalleryUi::SetText(root, kProgress, "");
+  Write(_view->__TextNameTextMesh, "");
+  Write(_view->__RewardProgressTxtTextMesh, "");
   engine::Ref<GalleryRestaurantCellController> self(this);
-  GalleryUi::OnClick(root, kImage, [self] {
-    if (auto* c = self.Get()) c->OnClick();
-  });
-  if (auto* fill = GalleryUi::ChildComponent<engine::Image>(root, kDownloadImage)) fill->SetFillAmount(0);
-  GalleryUi::SetText(root, kDownloadText, "0%");
-  GalleryUi::OnClick(root, kDownload, [self] {
-    if (auto* c = self.Get()) c->OnBtnDownload();
-  });
+  if (auto* image = _view->__ImageButton.Get())
+    image->onClick.Add([self] {
+      if (auto* c = self.Get()) c->OnClick();
+    });
+  if (engine::Transform* download = _view->__DownloadStateTransform.Get()) {
+    if (engine::GameObject* go = GalleryUi::Child(download, "DownLoadButton")) DownloadButtonNode = go->transform();
+    DownlaodImage = GalleryUi::ChildComponent<engine::Image>(download, "Image");
+    DownloadText = GalleryUi::ChildComponent<engine::Text>(download, "TextProgress");
+  }
+  if (auto* fill = DownlaodImage.Get()) fill->SetFillAmount(0);
+  Write(DownloadText, "0%");
+  DownloadButton = _view->__DownloadStateButton;
+  if (auto* button = DownloadButton.Get())
+    button->onClick.Add([self] {
+      if (auto* c = self.Get()) c->OnBtnDownload();
+    });
 }
 
 void GalleryRestaurantCellController::Awake() { Bind(); }
@@ -147,8 +147,8 @@ int GalleryRestaurantCellController::MapRoom() const {
 }
 
 bool GalleryRestaurantCellController::HasRedPoint() const {
-  engine::GameObject* go = GalleryUi::Child(transform(), kRedPoint);
-  return go && go->ActiveSelf();
+  auto* point = _view ? _view->__RedPointTransform.Get() : nullptr;
+  return point && point->gameObject()->ActiveSelf();
 }
 
 bool GalleryRestaurantCellController::Unlocked() const {
@@ -165,10 +165,10 @@ void GalleryRestaurantCellController::Init(std::shared_ptr<RestaurantModel> m, s
   if (!Row) return;
   if (auto cards = GalleryConfigManager::Instance()->GetCardConfigs(Row->GalleryType(), MapRoom(), Row->GalleryCardType()))
     _cardConfigs.assign(cards->begin(), cards->end());
-  GalleryUi::SetText(transform(), kName, GalleryUi::Text(Row->RestaurantName()));
+  Write(_view->__TextNameTextMesh, GalleryUi::Text(Row->RestaurantName()));
   if (Restaurant) AttachMapNode();
   RefreshStates();
-  if (auto* image = GalleryUi::ChildComponent<engine::Image>(transform(), kImage)) {
+  if (auto* image = _view->__ImageImage.Get()) {
     try {
       image->SetSprite(CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(kAtlas, Row->RestaurantImage()));
     } catch (const std::exception& ex) {
@@ -184,80 +184,79 @@ void GalleryRestaurantCellController::RefreshStates() {
 }
 
 void GalleryRestaurantCellController::Refresh() {
-  if (!Row) return;
-  engine::Transform* root = transform();
+  if (!Row || !_view) return;
+  const GalleryAlbumCellViewBase& v = *_view;
   const int current = Model()->CurrentCards(Row->GalleryType(), MapRoom(), Row->GalleryCardType());
   const int total = Row->TotalTarget();
-  GalleryUi::SetActive(root, kRedPoint, Model()->IsHaveCanClaimReward(Row->GalleryType(), MapRoom(), Row->GalleryCardType()));
+  Show(v.__RedPointTransform, Model()->IsHaveCanClaimReward(Row->GalleryType(), MapRoom(), Row->GalleryCardType()));
   const bool open = current < total || total < 1;
-  GalleryUi::SetActive(root, kReward, open);
-  GalleryUi::SetActive(root, kSlider, true);
-  GalleryUi::SetActive(root, kRewardBtn, true);
-  GalleryUi::SetActive(root, kProgress, true);
+  Show(v.__RewardStateTransform, open);
+  Show(v.__SliderTransform, true);
+  Show(v.__RewardBtnTransform, true);
+  Show(v.__RewardProgressTxtTransform, true);
   // No division by an empty target: the bar stays empty.
-  if (auto* slider = GalleryUi::ChildComponent<engine::Slider>(root, kSlider))
+  if (auto* slider = v.__SliderSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f);
-  GalleryUi::SetText(root, kProgress, std::to_string(current) + "/" + std::to_string(total));
-  GalleryUi::SetActive(root, kCompleted, current >= total && total > 0);
+  Write(v.__RewardProgressTxtTextMesh, std::to_string(current) + "/" + std::to_string(total));
+  Show(v.__CompletedStateTransform, current >= total && total > 0);
   int fresh = 0;
   for (const auto& card : _cardConfigs) fresh += card && Model()->ShouldShowNewFlag(card->CardId());
-  GalleryUi::SetActive(root, kNewCards, fresh > 0);
-  GalleryUi::SetText(root, kPlus, "+" + std::to_string(fresh));
+  Show(v.__NewCardStateTransform, fresh > 0);
+  Write(v.__PlusNumberTextTextMesh, "+" + std::to_string(fresh));
   if (!open && fresh > 0) {
-    GalleryUi::SetActive(root, kReward, true);
-    GalleryUi::SetActive(root, kSlider, false);
-    GalleryUi::SetActive(root, kRewardBtn, false);
-    GalleryUi::SetActive(root, kProgress, false);
+    Show(v.__RewardStateTransform, true);
+    Show(v.__SliderTransform, false);
+    Show(v.__RewardBtnTransform, false);
+    Show(v.__RewardProgressTxtTransform, false);
   }
   if (!Restaurant) {
-    GalleryUi::SetActive(root, kLoading, false);
+    Show(v.__LoadingStateGroupTransform, false);
   } else if (Unlocked()) {
     const DS res = Restaurant->RestauResState;
     if (res == DS::Downloaded || res == DS::None) {
-      GalleryUi::SetActive(root, kLoading, false);
+      Show(v.__LoadingStateGroupTransform, false);
     } else {
-      GalleryUi::SetActive(root, kLoading, true);
-      GalleryUi::SetActive(root, kDownload, true);
-      GalleryUi::SetActive(root, kLock, false);
+      Show(v.__LoadingStateGroupTransform, true);
+      Show(v.__DownloadStateTransform, true);
+      Show(v.__LockStateTransform, false);
     }
     RefreshDownloadStates(0);
   } else {
-    GalleryUi::SetActive(root, kLoading, true);
-    GalleryUi::SetActive(root, kLock, true);
-    GalleryUi::SetActive(root, kDownload, false);
-    GalleryUi::SetActive(root, kReward, false);
+    Show(v.__LoadingStateGroupTransform, true);
+    Show(v.__LockStateTransform, true);
+    Show(v.__DownloadStateTransform, false);
+    Show(v.__RewardStateTransform, false);
   }
   if (HasDebrisMark())
-    GalleryUi::SetActive(root, kRedPointDebris,
-                         Model()->GetRemindExchangedGalleryRewardConfigId(Row->GalleryType()) == Row->RewardId());
+    Show(v.__RedPointDebrisTransform, Model()->GetRemindExchangedGalleryRewardConfigId(Row->GalleryType()) == Row->RewardId());
 }
 
 void GalleryRestaurantCellController::RefreshDownloadStates(float fillAmount) {
-  if (!Restaurant) return;
-  engine::Transform* root = transform();
-  auto* fill = GalleryUi::ChildComponent<engine::Image>(root, kDownloadImage);
+  if (!Restaurant || !_view) return;
+  const GalleryAlbumCellViewBase& v = *_view;
+  auto* fill = DownlaodImage.Get();
   switch (Restaurant->RestauResState) {
     case DS::Downloaded: {
       DetachMapNode();
       const bool unlocked = Unlocked();
       if (unlocked)
-        if (auto* image = GalleryUi::ChildComponent<engine::Image>(root, kImage)) image->material.clear();
-      GalleryUi::SetActive(root, kLoading, !unlocked);
-      GalleryUi::SetActive(root, kLock, !unlocked);
-      GalleryUi::SetActive(root, kDownload, false);
+        if (auto* image = v.__ImageImage.Get()) image->material.clear();
+      Show(v.__LoadingStateGroupTransform, !unlocked);
+      Show(v.__LockStateTransform, !unlocked);
+      Show(v.__DownloadStateTransform, false);
       break;
     }
     case DS::Downloading:
-      GalleryUi::SetActive(root, kDownload, true);
-      GalleryUi::SetActive(root, kDownloadButtonNode, false);
+      Show(v.__DownloadStateTransform, true);
+      Show(DownloadButtonNode, false);
       if (fill) fill->SetFillAmount(fillAmount);
-      GalleryUi::SetText(root, kDownloadText, std::to_string(static_cast<int>(fillAmount * 100)) + "%");
+      Write(DownloadText, std::to_string(static_cast<int>(fillAmount * 100)) + "%");
       break;
     case DS::NeedDownload:
-      GalleryUi::SetActive(root, kDownload, true);
-      GalleryUi::SetActive(root, kDownloadButtonNode, true);
+      Show(v.__DownloadStateTransform, true);
+      Show(DownloadButtonNode, true);
       if (fill) fill->SetFillAmount(0);
-      GalleryUi::SetText(root, kDownloadText, "0%");
+      Write(DownloadText, "0%");
       break;
     case DS::None:
       break;
@@ -299,9 +298,9 @@ void GalleryRestaurantCellController::OnBtnDownload() {
 
 void GalleryRestaurantCellController::Prepare2Download(bool isDownloadingStarter) {
   _isDownloadingStarter = isDownloadingStarter;
-  GalleryUi::SetActive(transform(), kDownloadButtonNode, false);
+  Show(DownloadButtonNode, false);
   if (Restaurant) Restaurant->RestauResState = DS::Downloading;
-  if (auto* fill = GalleryUi::ChildComponent<engine::Image>(transform(), kDownloadImage)) fill->SetFillAmount(0);
+  if (auto* fill = DownlaodImage.Get()) fill->SetFillAmount(0);
   RefreshDownloadStates(0);
   if (_isDownloadingStarter)
     if (auto* other = RestaurantDownloadingListenerOfSameRestaurant.Get()) other->Prepare2Download(false);

@@ -12,6 +12,7 @@
 
 #include "app/EventDispatcher.h"
 #include "engine/Object.h"
+#include "gallery/ui/GalleryAlbumCellViews.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "world/download/RestaurantDownloadingListener.h"
 
@@ -53,10 +54,21 @@ class GalleryRestaurantCellController : public GalleryAlbumCellController, publi
   int MapRoom() const;
   bool HasRedPoint() const;
   std::vector<std::shared_ptr<Config::CardConfig>> GetCardConfigs() const { return _cardConfigs; }
+  // Null until the cell is bound (when it wakes or at its Init).
+  const GalleryAlbumCellViewBase* View() const { return _view.get(); }
+
+  // The children under "__DownloadState" found when the cell is bound.
+  engine::Ref<engine::Button> DownloadButton;
+  engine::Ref<engine::Transform> DownloadButtonNode;
+  engine::Ref<engine::Text> DownloadText;
+  engine::Ref<engine::Image> DownlaodImage;
 
  protected:
   // The achievement cell has no fragment mark.
   virtual bool HasDebrisMark() const { return true; }
+  virtual std::unique_ptr<GalleryAlbumCellViewBase> MakeView() const {
+    return std::make_unique<GalleryRestaurantCellView>();
+  }
 
  private:
   void Bind();
@@ -66,6 +78,7 @@ class GalleryRestaurantCellController : public GalleryAlbumCellController, publi
   bool Unlocked() const;
 
   bool bound_ = false;
+  std::unique_ptr<GalleryAlbumCellViewBase> _view;
   bool _isDownloadingStarter = false;
   engine::Ref<RestaurantController> _ctrl;
   int nodeCallback_ = -1;
@@ -76,6 +89,9 @@ class GalleryRestaurantCellController : public GalleryAlbumCellController, publi
 class GalleryAchievementCellController final : public GalleryRestaurantCellController {
  protected:
   bool HasDebrisMark() const override { return false; }
+  std::unique_ptr<GalleryAlbumCellViewBase> MakeView() const override {
+    return std::make_unique<GalleryAchievementCellView>();
+  }
 };
 
 }  // namespace Corvane

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryCardInformationController.h"
@@ -22,7 +23,6 @@ namespace Corvane {
 
 namespace {
 
-constexpr const char* kCardAtlas = "GalleryCard/GalleryCard";
 constexpr const char* kStars[] = {"GalleryCardCell/__Stars/__StarImage1", "GalleryCardCell/__Stars/__StarImage2",
                                   "GalleryCardCell/__Stars/__StarImage3", "GalleryCardCell/__Stars/__StarImage4",
                                   "GalleryCardCell/__Stars/__StarImage5"};
@@ -159,8 +159,7 @@ bool GalleryCardCellController::RefreshCardImage() {
   Show("GalleryCardCell/__AchievementCard", achievement);
   const bool owned = GalleryModelManager::Instance()->IsMyCard(config_->CardId());
   if (auto* image = GalleryUi::ChildComponent<engine::Image>(transform(), "GalleryCardCell/__Image"))
-    image->SetSprite(CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
-        kCardAtlas, owned ? config_->CardPicture() : config_->CardPictureShadow()));
+    image->SetSprite(CardSprites::GetSprite(*config_));
   return owned;
 }
 

@@ -4,6 +4,7 @@
 // duplicate. Shelf cells (mode Gallery) are tappable and show the new mark; the
 // large card of a detail window (Info) and a drawn card (Lottery) are not.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/EventDispatcher.h"
@@ -47,6 +48,8 @@ class GalleryCardCellController : public engine::Behaviour {
   void OnDestroy() override;
 
   void Init(CardPtr cardConfig, DisplayType displayType, Cells controllers, int index, bool refresh, bool scale);
+  // The shelf's cells the card window pages through, once the shelf holds them all.
+  void SetShelf(Cells controllers) { _controllers = std::move(controllers); }
   // A drawn card: drawn when the cell first runs.
   void InitAtLottery(const GalleryLotteryModel& model);
   void UpdateInfo();

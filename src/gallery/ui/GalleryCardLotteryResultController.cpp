@@ -70,6 +70,10 @@ int UnlockedWorlds() {
 }
 }  // namespace
 
+GalleryCardLotteryResultController* GalleryCardLotteryResultController::Open() {
+  return UIManager::Instance()->OpenWindow<GalleryCardLotteryResultController>(kPath, UIWindowType::PopupTip);
+}
+
 void GalleryCardLotteryResultController::PrivateAwake() {
   CardPackageShowGroupWorldController::RegisterAnimationEvents();
   engine::Transform* root = transform();
@@ -90,6 +94,22 @@ void GalleryCardLotteryResultController::PrivateAwake() {
     topBar_ = GalleryTopUIController::Create(top->transform());
     if (topBar_) topBar_->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::DebrisBlue);
   }
+#ifndef NDEBUG
+  if (GalleryUtils::debugLottery) {
+    _DebugScrollView = engine::Resources::InstantiateLayout(kDebugView, gameObject());
+    if (engine::GameObject* debug = _DebugScrollView.Get()) {
+      _debugText = GalleryUi::ChildComponent<engine::Text>(debug->transform(), "Viewport/Content/Text");
+      _debugButton = GalleryUi::ChildComponent<engine::Button>(debug->transform(), "Button");
+      engine::Ref<engine::GameObject> view(debug);
+      if (auto* button = _debugButton.Get())
+        button->onClick.Add([view] {
+          if (auto* go = view.Get()) go->SetActive(false);
+        });
+    } else {
+      engine::Debug::LogWarning(std::string("card-pack window: no debug view at ") + kDebugView);
+    }
+  }
+#endif
   if (engine::GameObject* summary = GalleryUi::Child(root, "Root/GalleryCardLotterySummary")) {
     m_GalleryCardLotterySummaryController = summary->GetOrAddComponent<GalleryCardLotterySummaryController>();
     summary->SetActive(false);
@@ -243,6 +263,9 @@ void GalleryCardLotteryResultController::UpdateContent(int leftTimes, bool clear
 void GalleryCardLotteryResultController::OnBtnOpen() {
   if (m_IsLock) return;
   std::vector<GCLResultParm::Pack> packs;
+#ifndef NDEBUG
+  GalleryUtils::_lotteryDebugInfo.clear();
+#endif
   const std::size_t n = m_GuideCardBagConfigList.size();
   if (n == 0) {
     if (!_config) return;
@@ -260,6 +283,10 @@ void GalleryCardLotteryResultController::OnBtnOpen() {
                                                      ? m_GuideCardBagConfigList[static_cast<std::size_t>(i)]
                                                      : _config));
   }
+#ifndef NDEBUG
+  if (GalleryUtils::debugLottery)
+    if (auto* text = _debugText.Get()) text->SetText(GalleryUtils::_lotteryDebugInfo);
+#endif
   if (packs.empty()) return;
   _parm = GCLResultParm{packs, packs, false};
   for (const char* path : {kGet, kFree, kPrevious, kNext})

@@ -9,6 +9,8 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/CardPackWorldToggles.h"
 #include "gallery/ui/CardPackageShowGroupWorldController.h"
@@ -41,7 +43,11 @@ class GalleryCardLotteryResultController : public UIWindow,
   static constexpr double kNextPackDelay = 0.1;
   static constexpr const char* kToggleFormat = "UI/GalleryCardPackage/World";
   static constexpr const char* kComingSoon = "UI/GalleryCardPackage/WorldCommingSoon";
+  static constexpr const char* kDebugView = "UI/Gallery/DebugScrollView";
   static constexpr const char* kRowChangeState = "GalleryCardCellRepeat_Right_appear";
+
+  // Opens the card-pack shop over the shop panel.
+  static GalleryCardLotteryResultController* Open();
 
   void PrivateAwake() override;
   void OnCloseWindow(bool destroy) override;
@@ -79,8 +85,14 @@ class GalleryCardLotteryResultController : public UIWindow,
   // The packs of the last purchase shown to its end.
   const std::vector<GCLResultParm::Pack>& LastPurchase() const { return lastPurchase_; }
   GalleryCardLotterySummaryController* Summary() const { return m_GalleryCardLotterySummaryController.Get(); }
+  // The lottery debug view (present only with the debug switch on) and its text.
+  engine::GameObject* DebugView() const { return _DebugScrollView.Get(); }
+  engine::Text* DebugText() const { return _debugText.Get(); }
 
  private:
+  engine::Ref<engine::GameObject> _DebugScrollView;
+  engine::Ref<engine::Text> _debugText;
+  engine::Ref<engine::Button> _debugButton;
   engine::Routine RefreshCardsResult(double delay);
   void ShowNextPack();
   void EndPurchase();

@@ -51,6 +51,9 @@ void GalleryCardsShelfController::CreateCells() {
                true);
     controllers.emplace_back(cell);
   }
+  // Each cell pages through the whole shelf, not the part made before it.
+  for (const auto& ref : controllers)
+    if (auto* cell = ref.Get()) cell->SetShelf(controllers);
 }
 
 GalleryCardCellController* GalleryCardsShelfController::Scroll2NewCard() {

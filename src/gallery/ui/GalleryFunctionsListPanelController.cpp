@@ -19,6 +19,10 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
+#include "app/ObjectPoolManager.h"
+#include "gallery/games/bingo/BingoWindows.h"
+#include "gallery/games/excavate/ExcavateWindows.h"
+#include "gallery/games/link/LinkGameWindow.h"
 #include "gallery/games/spin/GallerySpinController.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryShopCarousel.h"
@@ -34,43 +38,38 @@ namespace Corvane {
 
 using ST = Config::Gallery::GalleryShopType;
 
-namespace {
-// The content window of each tab, by its layout path.
-const char* ContentPath(ST type) {
-  switch (type) {
-    case ST::CardBag:
-      return GalleryCardLotteryResultController::kPath;
-    case ST::RotaryTable:
-      return GallerySpinController::kPath;
-    case ST::Bingo:
-      return "GalleryGoldCoinGame/GalleryGoldCoinGameUI";
-    case ST::LinkGame:
-      return "GallerySameConnection/GallerySameConnectionUI";
-    case ST::ExcavateGame:
-      return "Excavate/ExcavateMainUI";
-    default:
-      return nullptr;
-  }
-}
-}  // namespace
 
 // ---- the tab cell ----
 
 GalleryFunctionsListPanelCellController* GalleryFunctionsListPanelCellController::Create(engine::Transform* parent) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
-  if (!go) return nullptr;
-  UIRoot::LocalizePlainTexts(go);
-  auto* cell = go->AddComponent<GalleryFunctionsListPanelCellController>();
+  auto* cell = ObjectPoolManager::Spawn<GalleryFunctionsListPanelCellController>(
+      kLayout, parent ? parent->gameObject() : nullptr);
+  if (!cell) return nullptr;
   cell->Setup();
+  // A pooled tab starts afresh: no index, type or result callback of its last panel.
+  cell->ContentIndex = -1;
+  cell->ShopType = Config::Gallery::GalleryShopType::None;
+  cell->DownloadResult = nullptr;
+  GalleryUi::SetActive(cell->_view.__DownloadStateTransform.Get(), "", false);
+  cell->ShowProgress(0);
   return cell;
 }
+
+void GalleryFunctionsListPanelCellController::Clear() { ObjectPoolManager::DestroyAllWithRes(kLayout); }
 
 void GalleryFunctionsListPanelCellController::Setup() {
   if (setUp_) return;
   setUp_ = true;
+  UIRoot::LocalizePlainTexts(gameObject());
   _view.FindChildren(transform(), true);
   GalleryUi::SetActive(_view.__DownloadStateTransform.Get(), "", false);
   ShowProgress(0);
+  // Wired once for the object's life; the carousel sets where the tap goes.
+  engine::Ref<GalleryFunctionsListPanelCellController> self(this);
+  if (auto* button = _view.Button.Get())
+    button->onClick.Add([self] {
+      if (auto* c = self.Get(); c && c->onTap) c->onTap(c->ContentIndex);
+    });
 }
 
 void GalleryFunctionsListPanelCellController::ShowProgress(float rate) {
@@ -193,6 +192,15 @@ bool GalleryFunctionsListPanelController::IsResDownloaded(ST type) {
   return true;
 }
 
+// ---- the carousel's bank ----
+
+int GalleryFunctionListPanelBank::GetListLength() const {
+  auto* panel = Panel.Get();
+  return panel ? static_cast<int>(panel->mShopList.size()) : 0;
+}
+
+std::string GalleryFunctionListPanelBank::GetListContent(int) const { return std::string(); }
+
 // ---- the panel ----
 
 GalleryFunctionsListPanelController* GalleryFunctionsListPanelController::Open(int gt, int worldId, bool forbiddern) {
@@ -253,18 +261,30 @@ void GalleryFunctionsListPanelController::OnOpenWindow(const Args& objs) {
     return true;
   });
   engine::Transform* content = _view.__ContentTransform.Get();
+  GalleryShopCarousel* carousel = Carousel();
+  engine::Ref<GalleryFunctionsListPanelController> self(this);
+  if (content && carousel) {
+    auto* bank = content->gameObject()->AddComponent<GalleryFunctionListPanelBank>();
+    bank->Panel = this;
+    carousel->SetBank(bank);
+    carousel->AddBoxTapListener([self](int index) {
+      if (auto* w = self.Get()) w->OnShopTabClick(index);
+    });
+  } else {
+    engine::Debug::LogError("gallery shop panel: no tab row in \"Gallery/GalleryFunctionsListPanel\"");
+  }
   for (std::size_t k = 0; k < mShopList.size(); ++k) {
     auto* cell = GalleryFunctionsListPanelCellController::Create(content ? content : transform());
     if (!cell) continue;
-    const int index = static_cast<int>(k);
-    engine::Ref<GalleryFunctionsListPanelController> self(this);
-    GalleryUi::OnClick(cell->transform(), "", [self, index] {
-      if (auto* w = self.Get()) w->OnShopTabClick(index);
-    });
     // Named after its shop type, so each tab can be found by name.
     cell->gameObject()->SetName("GalleryShopTab" + Config::Gallery::GalleryShopTypeName(mShopList[k]));
     Boxes.emplace_back(cell);
-    cell->UpdateContent(index);
+    if (carousel) {
+      carousel->AddBox(cell, cell);
+    } else {
+      cell->ContentIndex = static_cast<int>(k);
+      cell->UpdateContent(cell->ContentIndex);
+    }
   }
   if (mShopList.empty()) return;
   if (!forbiddern) SetSelectedShopType(mShopList.front(), worldId);
@@ -276,6 +296,8 @@ void GalleryFunctionsListPanelController::Update() {
   CheckCardGuide();
   CheckSpinGuide();
   CheckCardPackageSelectWorld();
+  // Nothing else offers the bingo tab's step, and the bingo help steps wait for it.
+  CheckBingoCellGuider();
   StartRoutine(CommonUtils::EndOfFrameWork([self = engine::Ref<GalleryFunctionsListPanelController>(this)] {
     if (auto* w = self.Get()) w->DelaySetState();
   }));
@@ -384,32 +406,55 @@ void GalleryFunctionsListPanelController::SetSelectedShopType(ST shopType, int w
   mSelectedShopType = shopType;
   mSelectedIndex = 0;
   if (worldId == -1) worldId = ClientMgr::Instance()->CurrWorldId;
-  const char* path = ContentPath(shopType);
-  if (!path) return;
-  UIWindow* window = GalleryUi::OpenStandIn(path);
-  mShopContent = dynamic_cast<GalleryShopContentInterface*>(window);
-  RefreshShopContent(false, worldId);
+  const auto* rows = Rows(shopType, worldId);
+  const Config::BagShopConfig* row = rows ? rows->front().get() : nullptr;
+  auto* configs = GalleryConfigManager::Instance();
+  switch (shopType) {
+    case ST::CardBag: {
+      auto* shop = GalleryCardLotteryResultController::Open();
+      mShopContent = shop;
+      if (shop && row) shop->Init(configs->GetCardBagConfig(row->IdNum()), row->Times(), false, worldId);
+      return;
+    }
+    case ST::RotaryTable: {
+      auto* wheel = GallerySpinController::Open();
+      mShopContent = wheel;
+      if (wheel && row) wheel->Init(configs->GetRotaryTableConfig(row->IdNum()));
+      return;
+    }
+    case ST::Bingo:
+      mShopContent = GalleryGoldCoinGameUIController::Open();
+      return;
+    case ST::LinkGame:
+      mShopContent = GallerySameConnectionUIController::Open();
+      return;
+    case ST::ExcavateGame:
+      mShopContent = ExcavateMainUIController::Open();
+      return;
+    default:
+      return;
+  }
 }
 
 void GalleryFunctionsListPanelController::RefreshShopContent(bool clear, int worldId) {
   if (worldId == -1) worldId = ClientMgr::Instance()->CurrWorldId;
-  const auto* spinRows = Rows(ST::RotaryTable, worldId);
-  if (auto* spin = dynamic_cast<GallerySpinController*>(mShopContent); spin && spinRows) {
-    // The wheel shows the selected wheel of the world in the group of its position.
-    const int n = static_cast<int>(spinRows->size());
-    mSelectedIndex = std::clamp(mSelectedIndex, 0, n - 1);
-    const auto& row = (*spinRows)[static_cast<std::size_t>(mSelectedIndex)];
-    spin->Init(GalleryConfigManager::Instance()->GetRotaryTableConfig(row->IdNum()));
-    spin->SetSpinIndex(mSelectedIndex, 1);
+  const auto* rows = Rows(mSelectedShopType, worldId);
+  if (!rows) return;
+  const int n = static_cast<int>(rows->size());
+  const auto& row = (*rows)[static_cast<std::size_t>(std::clamp(mSelectedIndex, 0, n - 1))];
+  auto* configs = GalleryConfigManager::Instance();
+  if (auto* spin = dynamic_cast<GallerySpinController*>(mShopContent); spin && mSelectedShopType == ST::RotaryTable) {
+    spin->Init(configs->GetRotaryTableConfig(row->IdNum()));
     return;
   }
-  // The card-pack shop re-reads the selected row of the world.
   auto* cardShop = dynamic_cast<GalleryCardLotteryResultController*>(mShopContent);
-  if (!cardShop || mSelectedShopType != ST::CardBag) return;
-  const auto* rows = Rows(ST::CardBag, worldId);
-  if (!rows) return;
-  const auto& row = (*rows)[static_cast<std::size_t>(std::clamp<int>(mSelectedIndex, 0, static_cast<int>(rows->size()) - 1))];
-  cardShop->Init(GalleryConfigManager::Instance()->GetCardBagConfig(row->IdNum()), row->Times(), clear, worldId);
+  if (cardShop && mSelectedShopType == ST::CardBag)
+    cardShop->Init(configs->GetCardBagConfig(row->IdNum()), row->Times(), clear, worldId);
+}
+
+void GalleryFunctionsListPanelController::TellSpinIndex(bool increased) {
+  if (mSelectedShopType != ST::RotaryTable) return;
+  if (auto* spin = dynamic_cast<GallerySpinController*>(mShopContent)) spin->SetSpinIndex(mSelectedIndex, increased ? 1 : 0);
 }
 
 void GalleryFunctionsListPanelController::IncreaseSelectedIndex(int worldId) {
@@ -417,6 +462,7 @@ void GalleryFunctionsListPanelController::IncreaseSelectedIndex(int worldId) {
   const int n = rows ? static_cast<int>(rows->size()) : 0;
   mSelectedIndex = mSelectedIndex + 1 > n - 1 ? 0 : mSelectedIndex + 1;
   RefreshShopContent(false, worldId);
+  TellSpinIndex(true);
 }
 
 void GalleryFunctionsListPanelController::DecreaseSelectedIndex(int worldId) {
@@ -424,6 +470,7 @@ void GalleryFunctionsListPanelController::DecreaseSelectedIndex(int worldId) {
   const int n = rows ? static_cast<int>(rows->size()) : 0;
   mSelectedIndex = mSelectedIndex - 1 < 0 ? std::max(0, n - 1) : mSelectedIndex - 1;
   RefreshShopContent(false, worldId);
+  TellSpinIndex(false);
 }
 
 int GalleryFunctionsListPanelController::GetShopChildSize(ST shopType) const {
@@ -444,17 +491,40 @@ void GalleryFunctionsListPanelController::OnBtnClose() {
 }
 
 void GalleryFunctionsListPanelController::OnCloseWindow(bool destroy) {
-  (void)destroy;
+  if (destroy) ReleaseTabs();
   if (auto* main = GalleryUIController::GetUIWindow()) main->RefreshTopUI();
   engine::Input::SetMultiTouchEnabled(true);
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LEADERBOARD_TASK_REWARDSTATE_CHANGE"));
 }
 
 void GalleryFunctionsListPanelController::OnDestroy() {
-  if (!UIManager::HasInstance() || !UIManager::Instance()->IsWindowOpen(GalleryUIController::kPath))
-    if (CorvaneKit::Asset::ResourcesManager::HasInstance())
-      CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(
-          "UIGalleryCommonAtlas/UIGalleryCommonAtlas");
+  ReleaseTabs();
+  engine::Resources::UnloadUnusedAssets();
+  UIWindow::OnDestroy();
+}
+
+// Runs while the window's tree still holds its tabs: on a destroying close,
+// else on destruction.
+void GalleryFunctionsListPanelController::ReleaseTabs() {
+  if (tabsReleased_ || ObjectPoolManager::gShutdown) return;
+  tabsReleased_ = true;
+  if (ObjectPoolManager::Instance().lowCap()) {
+    GalleryFunctionsListPanelCellController::Clear();
+    if (!UIManager::HasInstance() || !UIManager::Instance()->IsWindowOpen(GalleryUIController::kPath))
+      if (CorvaneKit::Asset::ResourcesManager::HasInstance())
+        CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(
+            "UIGalleryCommonAtlas/UIGalleryCommonAtlas");
+  } else {
+    for (const auto& ref : Boxes)
+      if (auto* cell = ref.Get()) ObjectPoolManager::Recycle(cell->gameObject());
+  }
+  if (auto* carousel = Carousel()) carousel->ClearBoxes();
+  Boxes.clear();
+}
+
+GalleryShopCarousel* GalleryFunctionsListPanelController::Carousel() const {
+  engine::Transform* list = _view.__ScrollViewTransform.Get();
+  return list ? list->gameObject()->GetComponent<GalleryShopCarousel>() : nullptr;
 }
 
 std::string GalleryFunctionsListPanelController::GetShopTabAtlasName(int index) const {
@@ -489,8 +559,7 @@ engine::GameObject* GalleryFunctionsListPanelController::GetRectInShopTab(ST typ
 
 void GalleryFunctionsListPanelController::ScrollToTarget(ST type) {
   engine::GameObject* tab = GetRectInShopTab(type);
-  engine::Transform* list = _view.__ScrollViewTransform.Get();
-  auto* carousel = list ? list->gameObject()->GetComponent<GalleryShopCarousel>() : nullptr;
+  auto* carousel = Carousel();
   if (!tab || !carousel || !carousel->content) return;
   // The box's place among the shown boxes of the row.
   engine::RectTransform* content = carousel->content.Get();

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "gallery/GalleryGuides.h"
+#include "gallery/ui/GalleryShopCarousel.h"
 #include "gallery/ui/GalleryShopPanelViews.h"
 #include "ui/UIWindow.h"
 #include "world/WorldStates.h"
@@ -35,20 +36,22 @@ class GalleryShopContentInterface {
   virtual bool IsLockState() = 0;
 };
 
-class GalleryFunctionsListPanelCellController : public engine::Behaviour {
+// A tab of the carousel, taken from the object pool.
+class GalleryFunctionsListPanelCellController : public engine::Behaviour, public GalleryShopCarouselBox {
  public:
   static constexpr const char* kLayout = "UI/Gallery/GalleryFunctionsListPanelCell";
   static GalleryFunctionsListPanelCellController* Create(engine::Transform* parent);
+  // Destroys every pooled tab and releases the layout.
+  static void Clear();
 
   void Setup();
   void SetShopState(DownloadContentState state);
-  void UpdateContent(int contentIndex);
+  void UpdateContent(int contentIndex) override;
   void OnDownloading(float fillAmount);
   void OnDownloadFinished();
   void OnDownloadResFailed();
   void OnDownloadVersionFileFailed();
 
-  int ContentIndex = -1;
   Config::Gallery::GalleryShopType ShopType = Config::Gallery::GalleryShopType::None;
   DownloadContentState _shopDownloadState = DownloadContentState::None;
   std::function<void(int, bool)> DownloadResult;
@@ -75,6 +78,16 @@ class GalleryFunctionsListPanelCellDownloadingListener : public CorvaneKit::Asse
   DownloadContentState ContentDownloadState = DownloadContentState::None;
   Config::Gallery::GalleryShopType ShopType;
   engine::Ref<GalleryFunctionsListPanelCellController> _cell;
+};
+
+class GalleryFunctionsListPanelController;
+
+// The carousel's bank: one entry per tab, no text of its own.
+class GalleryFunctionListPanelBank : public engine::Behaviour, public GalleryShopCarouselBank {
+ public:
+  int GetListLength() const override;
+  std::string GetListContent(int index) const override;
+  engine::Ref<GalleryFunctionsListPanelController> Panel;
 };
 
 class GalleryFunctionsListPanelController : public UIWindow {
@@ -125,6 +138,10 @@ class GalleryFunctionsListPanelController : public UIWindow {
   // The carousel's boxes, in order; each knows its content index.
   std::vector<engine::Ref<GalleryFunctionsListPanelCellController>> Boxes;
   GalleryFunctionsListPanelCellController* FindCell(int index) const;
+  GalleryShopCarousel* Carousel() const;
+  // Returns the tabs to the pool (destroys them while memory is low); once.
+  void ReleaseTabs();
+  bool tabsReleased_ = false;
   // Bound on the panel's own root when it wakes.
   GalleryFunctionsListPanelView _view;
 
@@ -132,6 +149,8 @@ class GalleryFunctionsListPanelController : public UIWindow {
   const std::vector<std::shared_ptr<Config::BagShopConfig>>* Rows(ShopType type, int worldId) const;
   GalleryGuides::Action SelectAction(ShopType type);
   void RefreshShopContent(bool clear, int worldId);
+  // The wheel shows the selected row's group; `increased` is the step's direction.
+  void TellSpinIndex(bool increased);
   void HandleTap(int index);
   void DelaySetState();
   int mSelectedIndex = 0;

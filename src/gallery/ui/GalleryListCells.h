@@ -3,6 +3,7 @@
 // event albums, which fill these hooks. Unfilled: the event-album tab stays
 // empty and puzzle albums get the plain cell (one warning each).
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,9 @@ class Transform;
 
 namespace Corvane {
 
+namespace Config {
+class RewardConfig;
+}
 class GalleryAlbumCellController;
 
 // One cell of the event-album tab: its object, its album's puzzle type (the
@@ -28,6 +32,9 @@ struct GalleryListCells {
   std::function<std::vector<GalleryEventAlbumCell>(engine::Transform* content)> fillActivityTab;
   // Adds the puzzle album cell's controller to a cell object of the puzzle tab.
   std::function<GalleryAlbumCellController*(engine::GameObject* cell)> addPuzzleCell;
+  // The puzzle albums' own windows: an album by its reward row, and the puzzle help page.
+  std::function<void(const std::shared_ptr<Config::RewardConfig>& row)> openPuzzleAlbum;
+  std::function<void()> openPuzzleHelp;
   static GalleryListCells& Instance();
 };
 

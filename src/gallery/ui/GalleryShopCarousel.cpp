@@ -96,7 +96,8 @@ void GalleryShopCarousel::CenterOn(int box, bool animate) {
   const int count = BoxCount();
   if (!c || count == 0) return;
   RefreshAllCanvasLayouts();
-  box = std::clamp(box, 0, count - 1);
+  box = ((box % count) + count) % count;
+  centred_ = box;
   StopMovement();
   to_ = CentredX(box);
   if (!animate || snapSeconds <= 0) {
@@ -111,7 +112,13 @@ void GalleryShopCarousel::CenterOn(int box, bool animate) {
 
 void GalleryShopCarousel::OnBeginDrag(engine::PointerEventData& e) {
   gliding_ = false;
-  dragStartBox_ = NearestBox();
+  dragStartNearest_ = NearestBox();
+  // An end box rests short of the middle (the content's ends stay inside the
+  // view), so the box last centred counts as the start while the row rests on it.
+  engine::RectTransform* c = content.Get();
+  const bool resting = c && centred_ >= 0 && centred_ < BoxCount() &&
+                       std::fabs(c->anchoredPosition.x - CentredX(centred_)) < 1;
+  dragStartBox_ = resting ? centred_ : dragStartNearest_;
   ScrollRect::OnBeginDrag(e);
 }
 
@@ -119,11 +126,14 @@ void GalleryShopCarousel::OnEndDrag(engine::PointerEventData& e) {
   const float speed = Velocity().x;
   ScrollRect::OnEndDrag(e);
   int box = NearestBox();
+  if (box >= 0 && box == dragStartNearest_) box = dragStartBox_;
+  const int start = dragStartBox_;
+  dragStartBox_ = dragStartNearest_ = -1;
+  if (box < 0) return;
   // A quick swipe that did not leave its box moves on by one: the content
-  // moving left brings the next box.
-  if (box >= 0 && box == dragStartBox_ && std::fabs(speed) > kSwipeSpeed) box += speed < 0 ? 1 : -1;
-  dragStartBox_ = -1;
-  if (box >= 0) CenterOn(box);
+  // moving left brings the next box. CenterOn wraps past either end.
+  if (box == start && std::fabs(speed) > kSwipeSpeed) box += speed < 0 ? 1 : -1;
+  CenterOn(box);
 }
 
 void GalleryShopCarousel::LateUpdate() {
@@ -137,6 +147,35 @@ void GalleryShopCarousel::LateUpdate() {
   c->anchoredPosition.x = from_ + (to_ - from_) * eased;
   StopMovement();
   if (t >= 1) gliding_ = false;
+}
+
+void GalleryShopCarousel::AddBox(engine::Component* owner, GalleryShopCarouselBox* box) {
+  if (!owner || !box) return;
+  std::erase_if(boxes_, [](const auto& b) { return !b.first; });
+  box->ContentIndex = static_cast<int>(boxes_.size());
+  engine::Ref<GalleryShopCarousel> self(this);
+  box->onTap = [self](int index) {
+    if (auto* row = self.Get()) row->OnBoxTap(index);
+  };
+  boxes_.emplace_back(owner, box);
+  box->UpdateContent(box->ContentIndex);
+}
+
+std::vector<GalleryShopCarouselBox*> GalleryShopCarousel::Boxes() const {
+  std::vector<GalleryShopCarouselBox*> out;
+  for (const auto& [owner, box] : boxes_)
+    if (owner) out.push_back(box);
+  return out;
+}
+
+void GalleryShopCarousel::AddBoxTapListener(std::function<void(int)> listener) {
+  if (listener) tapListeners_.push_back(std::move(listener));
+}
+
+void GalleryShopCarousel::OnBoxTap(int contentIndex) {
+  // A listener may add another; the copy keeps the walk safe.
+  const auto listeners = tapListeners_;
+  for (const auto& l : listeners) l(contentIndex);
 }
 
 void GalleryShopCarousel::Deserialize(const nlohmann::json& fields) {

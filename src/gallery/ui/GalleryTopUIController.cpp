@@ -9,12 +9,15 @@
 #include "economy/currency/DebrisModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "gallery/games/bingo/BingoPopups.h"
 #include "gallery/ui/GalleryHelpWindows.h"
+#include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
@@ -28,12 +31,20 @@ std::vector<GalleryTopUIController*>& List() {
   return list;
 }
 using Debris = DebrisModel::GalleryDebrisType;
-constexpr const char* kCoinText = "TopUILayout/__Coin/__CoinText";
-constexpr const char* kDebrisText = "TopUILayout/__Debris/__DebrisText";
-constexpr const char* kRedText = "TopUILayout/__PuzzleDebris/__PuzzleDebrisText";
-constexpr const char* kDiamondText = "TopUILayout/__Diamonds/__DiamondText";
-constexpr const char* kCoinIcon = "TopUILayout/__Coin/__CoinIcon";
 constexpr const char* kCoinAtlas = "UICommon/UICommon";
+
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+  if (auto* txt = t.Get()) txt->SetText(text);
+}
+
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(on);
+}
+
+void OnTap(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+  if (auto* b = button.Get()) b->onClick.Add(std::move(action));
+}
 }  // namespace
 
 GalleryTopUIController* GalleryTopUIController::Create(engine::Transform* parent) {
@@ -42,8 +53,9 @@ GalleryTopUIController* GalleryTopUIController::Create(engine::Transform* parent
   engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
-  auto* bar = AddTo(go);
+  auto* bar = go->GetOrAddComponent<GalleryTopUIController>();
   bar->loadedFrom_ = path;
+  bar->Setup();
   return bar;
 }
 
@@ -58,31 +70,32 @@ void GalleryTopUIController::Setup() {
   if (setUp_) return;
   setUp_ = true;
   List().push_back(this);
-  engine::Transform* root = transform();
+  // A bar loaded on its own sits at its parent's zero; a window's own bar child keeps its place.
+  _view.FindChildren(transform(), !loadedFrom_.empty());
   // The current world's coin; a sprite that does not load leaves the layout's icon.
-  if (auto* icon = GalleryUi::ChildComponent<engine::Image>(root, kCoinIcon)) {
+  if (auto* icon = _view.__CoinIconImage.Get()) {
     const auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
     if (world && !world->LevelTopCoinImage().empty()) {
       const auto layoutIcon = icon->sprite();
       if (!icon->SetSprite(kCoinAtlas, world->LevelTopCoinImage())) icon->SetSprite(layoutIcon);
     }
   }
-  GalleryUi::OnClick(root, "TopUILayout/__Debris/InformationButton",
-                     [] { GalleryDebrisHelpController::Open(); });
-  GalleryUi::OnClick(root, "TopUILayout/__PuzzleDebris/InformationButton",
-                     [] { GalleryUi::OpenStandIn("Gallery/GalleryPuzzleHelp"); });
-  GalleryUi::OnClick(root, "TopUILayout/__Diamonds/InformationButton",
-                     [] { GalleryUi::OpenStandIn("GalleryGoldCoinGame/GalleryGoldCoinGameHelpUI"); });
-  GalleryUi::SetActive(root, "TopUILayout/__Diamonds/InformationButton", false);
+  OnTap(_view.InformationButtonButton, [] { GalleryDebrisHelpController::Open(); });
+  OnTap(_view.InformationButtonButton1, [] {
+    if (const auto& open = GalleryListCells::Instance().openPuzzleHelp) open();
+    else engine::Debug::LogError("gallery top bar: the puzzle help page is not installed");
+  });
+  OnTap(_view.InformationButtonButton2, [] { GalleryGoldCoinGameHelpUIController::Open(); });
+  Show(_view.InformationButtonTransform2, false);
   auto* bus = EventDispatcher::Instance();
   coinToken_ = bus->AddEventListener("COIN_CHANGED", [this](BaseEvent& e) { OnCoinChanged(e); });
   diamondToken_ = bus->AddEventListener("DIAMOND_CHANGED", [this](BaseEvent& e) { OnDiamondChanged(e); });
   debrisToken_ = bus->AddEventListener("DEBRIS_CHANGED", [this](BaseEvent& e) { OnDebrisChanged(e); });
   // The first numbers, at once and through the bus as every listener hears them.
-  GalleryUi::SetText(root, kCoinText, std::to_string(CoinModel::Instance()->CoinNumber()));
-  GalleryUi::SetText(root, kDiamondText, std::to_string(DiamondModel::Instance()->DiamondNumber()));
-  GalleryUi::SetText(root, kDebrisText, std::to_string(DebrisModel::Instance()->GetValue(Debris::Blue)));
-  GalleryUi::SetText(root, kRedText, std::to_string(DebrisModel::Instance()->GetValue(Debris::Red)));
+  Write(_view.__CoinTextTextMesh, std::to_string(CoinModel::Instance()->CoinNumber()));
+  Write(_view.__DiamondTextTextMesh, std::to_string(DiamondModel::Instance()->DiamondNumber()));
+  Write(_view.__DebrisTextTextMesh, std::to_string(DebrisModel::Instance()->GetValue(Debris::Blue)));
+  Write(_view.__PuzzleDebrisTextTextMesh, std::to_string(DebrisModel::Instance()->GetValue(Debris::Red)));
   bus->DispatchEvent(std::make_shared<CoinChangedEvent>(CoinModel::Instance()->CoinNumber(), 0, true, false));
   bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
   bus->DispatchEvent(std::make_shared<DebrisChangeEvent>(Debris::Blue, DebrisModel::Instance()->GetValue(Debris::Blue), 0));
@@ -110,33 +123,30 @@ void GalleryTopUIController::OnDestroy() {
 
 void GalleryTopUIController::SetVisible(int showType) {
   shown_ = showType & 15;
-  engine::Transform* root = transform();
-  GalleryUi::SetActive(root, "TopUILayout/__Coin", (showType & Coin) != 0);
-  GalleryUi::SetActive(root, "TopUILayout/__Debris", (showType & DebrisBlue) != 0);
-  GalleryUi::SetActive(root, "TopUILayout/__PuzzleDebris", (showType & DebrisRed) != 0);
-  GalleryUi::SetActive(root, "TopUILayout/__Diamonds", (showType & Diamond) != 0);
+  Show(_view.__CoinTransform, (showType & Coin) != 0);
+  Show(_view.__DebrisTransform, (showType & DebrisBlue) != 0);
+  Show(_view.__PuzzleDebrisTransform, (showType & DebrisRed) != 0);
+  Show(_view.__DiamondsTransform, (showType & Diamond) != 0);
 }
 
 engine::Transform* GalleryTopUIController::GetTargetByType(int showType) const {
-  const char* path = nullptr;
+  // The fly targets of the two fragment kinds are not bound; they are found under their groups.
+  auto under = [](const engine::Ref<engine::Transform>& group, const char* name) -> engine::Transform* {
+    engine::GameObject* go = group ? GalleryUi::Child(group.Get(), name) : nullptr;
+    return go ? go->transform() : nullptr;
+  };
   switch (showType) {
     case Coin:
-      path = "TopUILayout/__Coin/__CoinIcon";
-      break;
+      return _view.__CoinIconTransform.Get();
     case DebrisBlue:
-      path = "TopUILayout/__Debris/DebrisIcon";
-      break;
+      return under(_view.__DebrisTransform, "DebrisIcon");
     case DebrisRed:
-      path = "TopUILayout/__PuzzleDebris/PuzzleDebrisIcon";
-      break;
+      return under(_view.__PuzzleDebrisTransform, "PuzzleDebrisIcon");
     case Diamond:
-      path = "TopUILayout/__Diamonds/__DiamondsIcon";
-      break;
+      return _view.__DiamondsIconTransform.Get();
     default:
       return nullptr;
   }
-  engine::GameObject* go = GalleryUi::Child(transform(), path);
-  return go ? go->transform() : nullptr;
 }
 
 void GalleryTopUIController::CheckSortingOrder(engine::Transform* window) {
@@ -164,36 +174,33 @@ bool GalleryTopUIController::IsInstance(engine::Transform* tf) {
 }
 
 std::string GalleryTopUIController::CountText(int showType) const {
-  const char* path = showType == Coin         ? kCoinText
-                     : showType == DebrisBlue ? kDebrisText
-                     : showType == DebrisRed  ? kRedText
-                     : showType == Diamond    ? kDiamondText
-                                              : nullptr;
-  auto* text = path ? GalleryUi::ChildComponent<engine::Text>(transform(), path) : nullptr;
-  return text ? text->text() : std::string();
+  const engine::Ref<engine::Text>* text = showType == Coin         ? &_view.__CoinTextTextMesh
+                                          : showType == DebrisBlue ? &_view.__DebrisTextTextMesh
+                                          : showType == DebrisRed  ? &_view.__PuzzleDebrisTextTextMesh
+                                          : showType == Diamond    ? &_view.__DiamondTextTextMesh
+                                                                   : nullptr;
+  return text && *text ? (*text)->text() : std::string();
 }
 
 void GalleryTopUIController::OnCoinChanged(BaseEvent& e) {
   auto* coin = dynamic_cast<CoinChangedEvent*>(&e);
   if (!coin || !coin->DisEvent) return;
   if (coin->ChangedNumber > 0)
-    if (engine::GameObject* group = GalleryUi::Child(transform(), "TopUILayout/__Coin"))
-      if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play("MainUI_Top_coin", 0.f);
-  GalleryUi::SetText(transform(), kCoinText, std::to_string(coin->CurrentNumber));
+    if (auto* animator = _view.__CoinAnimator.Get()) animator->Play("MainUI_Top_coin", 0.f);
+  Write(_view.__CoinTextTextMesh, std::to_string(coin->CurrentNumber));
 }
 
 void GalleryTopUIController::OnDiamondChanged(BaseEvent& e) {
-  if (auto* d = dynamic_cast<DiamondChangeEvent*>(&e))
-    GalleryUi::SetText(transform(), kDiamondText, std::to_string(d->CurrentNumber));
+  if (auto* d = dynamic_cast<DiamondChangeEvent*>(&e)) Write(_view.__DiamondTextTextMesh, std::to_string(d->CurrentNumber));
 }
 
 void GalleryTopUIController::OnDebrisChanged(BaseEvent& e) {
   auto* d = dynamic_cast<DebrisChangeEvent*>(&e);
   if (!d) return;
   if (d->GalleryDebrisType == Debris::Blue)
-    GalleryUi::SetText(transform(), kDebrisText, std::to_string(DebrisModel::Instance()->GetValue(Debris::Blue)));
+    Write(_view.__DebrisTextTextMesh, std::to_string(DebrisModel::Instance()->GetValue(Debris::Blue)));
   else if (d->GalleryDebrisType == Debris::Red)
-    GalleryUi::SetText(transform(), kRedText, std::to_string(DebrisModel::Instance()->GetValue(Debris::Red)));
+    Write(_view.__PuzzleDebrisTextTextMesh, std::to_string(DebrisModel::Instance()->GetValue(Debris::Red)));
 }
 
 }  // namespace Corvane

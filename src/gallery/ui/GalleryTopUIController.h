@@ -7,6 +7,7 @@
 
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
+#include "gallery/ui/GalleryMainViews.h"
 
 namespace engine {
 class Transform;
@@ -38,8 +39,10 @@ class GalleryTopUIController : public engine::Behaviour {
 
   void Start() override;
   void OnDestroy() override;
+  const GalleryTopUIView& View() const { return _view; }
 
  private:
+  GalleryTopUIView _view;
   void Setup();
   void OnCoinChanged(BaseEvent& e);
   void OnDiamondChanged(BaseEvent& e);

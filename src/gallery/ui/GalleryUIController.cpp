@@ -26,6 +26,7 @@
 #include "gallery/ui/GalleryAlbumCells.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "gallery/ui/GalleryAlbumWindow.h"
 #include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -47,25 +48,31 @@ namespace {
 
 GalleryModelManager* Model() { return GalleryModelManager::Instance(); }
 
+using View = GalleryUIView;
 struct Tab {
   G type;
-  const char* toggle;
-  const char* scroll;
-  const char* redPoint;
+  View::Tab View::*tab;
+  View::List View::*list;
 };
 constexpr Tab kTabs[] = {
-    {G::RESTAURANT, "ROOT/ToggleGroup/__ToggleRestaurants", "ROOT/__ScrollViewRestaurants", "__RedPointRestaurants"},
-    {G::NPC, "ROOT/ToggleGroup/__ToggleNPC", "ROOT/__ScrollViewNPC", "__RedPointNPC"},
-    {G::ACHIEVEMENT, "ROOT/ToggleGroup/__ToggleAchievement", "ROOT/__ScrollViewAchievement", "__RedPointAchievement"},
-    {G::PUZZLE, "ROOT/ToggleGroup/__TogglePuzzle", "ROOT/__ScrollViewPuzzle", "__RedPointPuzzle"},
-    {G::ACTIVITY, "ROOT/ToggleGroup/__ToggleHoliday", "ROOT/__ScrollViewHoliday", "__RedPointHoliday"},
+    {G::RESTAURANT, &View::__ToggleRestaurants, &View::__ScrollViewRestaurants},
+    {G::NPC, &View::__ToggleNPC, &View::__ScrollViewNPC},
+    {G::ACHIEVEMENT, &View::__ToggleAchievement, &View::__ScrollViewAchievement},
+    {G::PUZZLE, &View::__TogglePuzzle, &View::__ScrollViewPuzzle},
+    {G::ACTIVITY, &View::__ToggleHoliday, &View::__ScrollViewHoliday},
 };
 const Tab* TabOf(G t) {
   for (const Tab& tab : kTabs)
     if (tab.type == t) return &tab;
   return nullptr;
 }
-std::string RedPointPath(const Tab& tab) { return std::string(tab.toggle) + "/" + tab.redPoint; }
+
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(on);
+}
+
+engine::Transform* Or(engine::Transform* t, engine::Transform* fallback) { return t ? t : fallback; }
 
 void SendIfLevel(BiEventRM9::GameEventType type, const std::string& data1 = {}) {
   if (ClientMgr::Instance()->MaxLevel() > 1150) RMBI::SendGameEvent(type, data1);
@@ -111,8 +118,13 @@ void GalleryAlbumCellController::Init(std::shared_ptr<RestaurantModel> restauran
 void GalleryAlbumCellController::OnClick() {
   if (!Row) return;
   GalleryUi::PlaySound("sfx_button_s");
-  GalleryUi::OpenStandIn(Row->GalleryType() == G::PUZZLE ? "GalleryPuzzle/GalleryPuzzleUI"
-                                                         : "Gallery/GalleryRestaurants");
+  if (Row->GalleryType() != G::PUZZLE) {
+    GalleryRestaurantsUIController::Open(Row->GalleryMapRoom(), Row);
+  } else if (const auto& open = GalleryListCells::Instance().openPuzzleAlbum) {
+    open(Row);
+  } else {
+    engine::Debug::LogError("GalleryUI: the puzzle album window is not installed");
+  }
 }
 
 // ---- world toggle ----
@@ -120,10 +132,12 @@ void GalleryAlbumCellController::OnClick() {
 void GalleryUIWorldSelectToggleController::Setup() {
   if (setUp_) return;
   setUp_ = true;
+  _view.FindChildren(transform(), true);
   engine::Ref<GalleryUIWorldSelectToggleController> self(this);
-  GalleryUi::OnClick(transform(), "Root", [self] {
-    if (auto* t = self.Get()) t->OnClick();
-  });
+  if (auto* button = _view.RootButton.Get())
+    button->onClick.Add([self] {
+      if (auto* t = self.Get()) t->OnClick();
+    });
 }
 
 void GalleryUIWorldSelectToggleController::Init(int worldId) {
@@ -131,9 +145,9 @@ void GalleryUIWorldSelectToggleController::Init(int worldId) {
   worldId_ = worldId;
   if (auto row = GalleryConfigManager::Instance()->GetPictureWorldTypeConfig(worldId)) {
     const std::string title = GalleryUi::Text(row->PictureWorldName());
-    for (const char* group : {"Root/__NormalIconGroup", "Root/__SelectIconGroup", "Root/__DisableIconGroup",
-                              "Root/__DisableSeletIconGroup"})
-      GalleryUi::SetText(transform(), std::string(group) + "/__TitleText", title);
+    for (auto* group : {&_view.__NormalIconGroup, &_view.__SelectIconGroup, &_view.__DisableIconGroup,
+                        &_view.__DisableSeletIconGroup})
+      if (auto* text = group->__TitleTextTextMesh.Get()) text->SetText(title);
   }
   if (worldId == 2) StartRoutine(CheckGuider());
 }
@@ -157,8 +171,13 @@ void GalleryUIWorldSelectToggleController::Select(bool value) {
   select_ = value;
   const bool unlocked = WorldUnlocked(worldId_);
   const std::string shown = ShownGroup();
-  for (const char* group : {"__NormalIconGroup", "__SelectIconGroup", "__DisableIconGroup", "__DisableSeletIconGroup"})
-    GalleryUi::SetActive(transform(), std::string("Root/") + group, shown == group);
+  const std::pair<const char*, const GalleryUIWorldSelectToggleView::Group*> groups[] = {
+      {"__NormalIconGroup", &_view.__NormalIconGroup},
+      {"__SelectIconGroup", &_view.__SelectIconGroup},
+      {"__DisableIconGroup", &_view.__DisableIconGroup},
+      {"__DisableSeletIconGroup", &_view.__DisableSeletIconGroup}};
+  for (const auto& [name, group] : groups)
+    if (auto* t = group->Transform.Get()) t->gameObject()->SetActive(shown == name);
   (void)unlocked;
 }
 
@@ -169,12 +188,12 @@ std::string GalleryUIWorldSelectToggleController::ShownGroup() const {
 }
 
 void GalleryUIWorldSelectToggleController::SetRedPoint(bool visible) {
-  GalleryUi::SetActive(transform(), "Root/__RedPoint", visible);
+  if (auto* t = _view.__RedPointTransform.Get()) t->gameObject()->SetActive(visible);
 }
 
 bool GalleryUIWorldSelectToggleController::RedPoint() const {
-  engine::GameObject* go = GalleryUi::Child(transform(), "Root/__RedPoint");
-  return go && go->ActiveSelf();
+  auto* t = _view.__RedPointTransform.Get();
+  return t && t->gameObject()->ActiveSelf();
 }
 
 void GalleryUIWorldSelectToggleController::OnClick() {
@@ -183,8 +202,7 @@ void GalleryUIWorldSelectToggleController::OnClick() {
     GalleryUi::PlaySound("sfx_gallery_switch");
   }
   // The bounce plays on every tap.
-  if (engine::GameObject* root = GalleryUi::Child(transform(), "Root")) {
-    engine::Transform* t = root->transform();
+  if (engine::Transform* t = _view.RootTransform.Get()) {
     auto seq = engine::Sequence::Create();
     seq.Then(engine::ScaleTo(t, 1.2f, 0.06f)).Then(engine::ScaleTo(t, 1.f, 0.05f)).BindTo(t);
   }
@@ -206,35 +224,35 @@ GalleryUIController* GalleryUIController::GetUIWindow() {
 
 engine::Toggle* GalleryUIController::TabToggle(G t) const {
   const Tab* tab = TabOf(t);
-  return tab ? GalleryUi::ChildComponent<engine::Toggle>(transform(), tab->toggle) : nullptr;
+  return tab ? (_view.*(tab->tab)).Toggle.Get() : nullptr;
 }
 
 void GalleryUIController::PrivateAwake() {
-  engine::Transform* root = transform();
-  if (auto* image = gameObject()->GetComponent<engine::Image>()) _color = image->color;
+  _view.FindChildren(transform(), true);
+  if (auto* image = _view.Image.Get()) _color = image->color;
   engine::Ref<GalleryUIController> self(this);
-  GalleryUi::OnClick(root, "ROOT/__closeBtn", [self] {
-    if (auto* w = self.Get()) w->OnBtnClose();
-  });
-  GalleryUi::OnClick(root, "ROOT/__cardPackageBtn", [self] {
-    if (auto* w = self.Get()) w->OnBtnCardPackage();
-  });
-  if (engine::GameObject* bar = GalleryUi::Child(root, "__GalleryTopUI")) {
-    _galleryTopUIController = GalleryTopUIController::AddTo(bar);
+  if (auto* close = _view.__closeBtnButton.Get())
+    close->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnBtnClose();
+    });
+  if (auto* pack = _view.__cardPackageBtnButton.Get())
+    pack->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnBtnCardPackage();
+    });
+  if (engine::Transform* bar = _view.__GalleryTopUITransform.Get()) {
+    _galleryTopUIController = GalleryTopUIController::AddTo(bar->gameObject());
     if (_galleryTopUIController) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisBlue);
   }
   Model()->biGalleryType = static_cast<int>(G::RESTAURANT);
   // The tabs form one group; each tab's list shows while its tab is on.
-  engine::GameObject* groupObject = GalleryUi::Child(root, "ROOT/ToggleGroup");
+  engine::GameObject* groupObject = GalleryUi::Child(_view.ROOTTransform.Get(), "ToggleGroup");
   auto* group = groupObject ? groupObject->GetComponent<engine::ToggleGroup>() : nullptr;
   for (const Tab& tab : kTabs) {
-    engine::Toggle* toggle = GalleryUi::ChildComponent<engine::Toggle>(root, tab.toggle);
+    engine::Toggle* toggle = (_view.*(tab.tab)).Toggle.Get();
     if (!toggle) continue;
     if (group) toggle->SetGroup(group);
-    const std::string scroll = tab.scroll;
-    toggle->onValueChanged.Add([self, scroll](bool on) {
-      if (auto* w = self.Get()) GalleryUi::SetActive(w->transform(), scroll, on);
-    });
+    engine::Ref<engine::Transform> list = (_view.*(tab.list)).Transform;
+    toggle->onValueChanged.Add([list](bool on) { Show(list, on); });
   }
   // World 0 (all worlds) first, then every world in ascending id.
   std::vector<int> worlds{0};
@@ -243,14 +261,14 @@ void GalleryUIController::PrivateAwake() {
   std::sort(worlds.begin() + 1, worlds.end());
   // The strip stops at its ends and glides to a toggle.
   ScrollViewScrollToTarget* glide = nullptr;
-  if (auto* view = GalleryUi::ChildComponent<engine::ScrollRect>(root, "ROOT/__WorldSelectToggleGroup/ScrollView")) {
+  if (auto* view = _view.ScrollViewScrollRect.Get()) {
     view->movementType = engine::ScrollRect::Movement::Clamped;
     glide = view->gameObject()->GetOrAddComponent<ScrollViewScrollToTarget>();
   }
-  engine::GameObject* strip = GalleryUi::Child(root, "ROOT/__WorldSelectToggleGroup/ScrollView/Viewport/Content");
+  engine::Transform* strip = _view.ScrollViewScrollRectContent.Get();
   for (int id : worlds) {
     engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryUIWorldSelectToggleController::kLayout,
-                                                                  strip ? strip : gameObject());
+                                                                  strip ? strip->gameObject() : gameObject());
     if (!go) continue;
     UIRoot::LocalizePlainTexts(go);
     auto* toggle = go->AddComponent<GalleryUIWorldSelectToggleController>();
@@ -258,12 +276,14 @@ void GalleryUIController::PrivateAwake() {
     m_WorldSelectToggles.emplace_back(toggle);
     if (glide) glide->AddCells(go->rectTransform());
   }
-  GalleryUi::OnClick(root, "ROOT/__WorldSelectToggleGroup/LeftButton", [self] {
-    if (auto* w = self.Get()) w->OnLeftClick();
-  });
-  GalleryUi::OnClick(root, "ROOT/__WorldSelectToggleGroup/RightButton", [self] {
-    if (auto* w = self.Get()) w->OnRightClick();
-  });
+  if (auto* left = _view.LeftButtonButton.Get())
+    left->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnLeftClick();
+    });
+  if (auto* right = _view.RightButtonButton.Get())
+    right->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnRightClick();
+    });
 }
 
 void GalleryUIController::InitGallery(engine::Transform* content,
@@ -320,10 +340,7 @@ void GalleryUIController::PairAlbumCells() {
 void GalleryUIController::BuildLazyTab(G type) {
   engine::Toggle* toggle = TabToggle(type);
   if (!toggle || !toggle->IsOn()) return;
-  auto contentOf = [this](const char* scroll) {
-    engine::GameObject* go = GalleryUi::Child(transform(), std::string(scroll) + "/Viewport/Content");
-    return go ? go->transform() : transform();
-  };
+  auto contentOf = [this](const View::List& list) { return Or(list.ScrollRectContent.Get(), transform()); };
   if (type == G::ACTIVITY && !activityTabBuilt_) {
     activityTabBuilt_ = true;
     auto& fill = GalleryListCells::Instance().fillActivityTab;
@@ -331,15 +348,15 @@ void GalleryUIController::BuildLazyTab(G type) {
       engine::WarnSeamUnfilled("GalleryListCells::fillActivityTab", "the event-album tab stays empty");
       return;
     }
-    for (GalleryEventAlbumCell& made : fill(contentOf("ROOT/__ScrollViewHoliday"))) {
+    for (GalleryEventAlbumCell& made : fill(contentOf(_view.__ScrollViewHoliday))) {
       if (!made.cell) continue;
       _activityCells.emplace_back(made.cell);
       GalleryGuides::Get().StartGuiderOnGalleryActivityCell(*this, made.cell, made.albumType, std::move(made.onClick));
     }
   } else if (type == G::PUZZLE && _puzzleCells.empty())
-    InitGallery(contentOf("ROOT/__ScrollViewPuzzle"), _puzzleCells, G::PUZZLE, PuzzlePath);
+    InitGallery(contentOf(_view.__ScrollViewPuzzle), _puzzleCells, G::PUZZLE, PuzzlePath);
   else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
-    InitGallery(contentOf("ROOT/__ScrollViewAchievement"), _achievementCells, G::ACHIEVEMENT, AchievementPath);
+    InitGallery(contentOf(_view.__ScrollViewAchievement), _achievementCells, G::ACHIEVEMENT, AchievementPath);
     GalleryAlbumCellController* second = _achievementCells.size() > 1 ? _achievementCells[1].Get() : nullptr;
     engine::Ref<GalleryAlbumCellController> cell(second);
     GalleryGuides::Get().StartGuiderOn1stSubAchievement(*this, second ? second->gameObject() : nullptr, [cell] {
@@ -374,7 +391,8 @@ engine::Routine GalleryUIController::World2CardPackageGuide() {
   co_await engine::EndOfFrame{};
   engine::Ref<GalleryUIController> self(this);
   GalleryGuides::Get().TryShowGalleryWorld2CardPackageGuide(
-      FindDescendant(GalleryUi::Child(transform(), "ROOT/__cardPackageBtn"), "cardPackageImage"), [self] {
+      FindDescendant(_view.__cardPackageBtnTransform ? _view.__cardPackageBtnTransform->gameObject() : nullptr,
+                     "cardPackageImage"), [self] {
         if (auto* w = self.Get()) w->OnBtnCardPackage();
       });
 }
@@ -382,13 +400,12 @@ engine::Routine GalleryUIController::World2CardPackageGuide() {
 void GalleryUIController::OnOpenWindow(const Args&) {
   open_ = true;
   engine::Transform* root = transform();
-  engine::GameObject* restaurants = GalleryUi::Child(root, "ROOT/__ScrollViewRestaurants/Viewport/Content");
-  InitGallery(restaurants ? restaurants->transform() : root, _cells, G::RESTAURANT, RestaurantPath);
+  InitGallery(Or(_view.__ScrollViewRestaurants.ScrollRectContent.Get(), root), _cells, G::RESTAURANT, RestaurantPath);
   for (G t : {G::NPC, G::PUZZLE, G::ACTIVITY})
-    if (const Tab* tab = TabOf(t)) GalleryUi::SetActive(root, RedPointPath(*tab), false);
+    if (const Tab* tab = TabOf(t)) Show((_view.*(tab->tab)).RedPointTransform, false);
   // The NPC shelf follows its tab by itself.
-  if (engine::GameObject* npc = GalleryUi::Child(root, "ROOT/__ScrollViewNPC")) {
-    _npcShelf = npc->GetOrAddComponent<GalleryCardsShelfController>();
+  if (engine::Transform* npc = _view.__ScrollViewNPC.Transform.Get()) {
+    _npcShelf = npc->gameObject()->GetOrAddComponent<GalleryCardsShelfController>();
     _npcShelf->Init(GalleryConfigManager::Instance()->GetCardConfigs(G::NPC, -1).value_or(
                         std::vector<std::shared_ptr<Config::CardConfig>>{}),
                     TabToggle(G::NPC));
@@ -417,7 +434,8 @@ void GalleryUIController::OnOpenWindow(const Args&) {
         if (auto* w = self.Get(); w && on) w->OnToggleChange(t);
       });
   GalleryGuides& guides = GalleryGuides::Get();
-  guides.StartGuiderSayHow2Play(*this, GalleryUi::Child(root, "ROOT/__cardPackageBtn"), [self] {
+  engine::Transform* pack = _view.__cardPackageBtnTransform.Get();
+  guides.StartGuiderSayHow2Play(*this, pack ? pack->gameObject() : nullptr, [self] {
     if (auto* w = self.Get()) w->OnBtnCardPackage();
   });
   StartFirstRestaurantGuide();
@@ -464,7 +482,7 @@ void GalleryUIController::RefreshTopUI() {
 }
 
 void GalleryUIController::UpdateToggleBackground(G t) {
-  for (const Tab& tab : kTabs) GalleryUi::SetActive(transform(), std::string(tab.toggle) + "/Background", tab.type != t);
+  for (const Tab& tab : kTabs) GalleryUi::SetActive((_view.*(tab.tab)).Transform.Get(), "Background", tab.type != t);
 }
 
 void GalleryUIController::SelectWorld(int worldId) {
@@ -477,22 +495,22 @@ void GalleryUIController::SelectWorld(int worldId) {
   };
   switch (m_ToggleGalleryType) {
     case G::RESTAURANT:
-      GalleryUi::SetActive(transform(), "ROOT/__WorldSelectToggleGroup", true);
+      Show(_view.__WorldSelectToggleGroupTransform, true);
       filter(_cells);
       break;
     case G::ACHIEVEMENT:
-      GalleryUi::SetActive(transform(), "ROOT/__WorldSelectToggleGroup", true);
+      Show(_view.__WorldSelectToggleGroupTransform, true);
       filter(_achievementCells);
       break;
     case G::NPC:
     case G::PUZZLE:
     case G::ACTIVITY:
-      GalleryUi::SetActive(transform(), "ROOT/__WorldSelectToggleGroup", false);
+      Show(_view.__WorldSelectToggleGroupTransform, false);
       break;
     default:
       break;
   }
-  auto* strip = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
+  auto* strip = _view.ScrollViewScrollRect.Get();
   for (auto& ref : m_WorldSelectToggles) {
     auto* toggle = ref.Get();
     if (!toggle) continue;
@@ -507,8 +525,8 @@ void GalleryUIController::SelectWorld(int worldId) {
 }
 
 void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
-  engine::GameObject* view = GalleryUi::Child(transform(), "ROOT/__WorldSelectToggleGroup/ScrollView");
-  auto* glide = view ? view->GetComponent<ScrollViewScrollToTarget>() : nullptr;
+  engine::Transform* view = _view.ScrollViewTransform.Get();
+  auto* glide = view ? view->gameObject()->GetComponent<ScrollViewScrollToTarget>() : nullptr;
   if (!glide || !toggle) return;
   glide->ScrollTo(toggle->gameObject()->rectTransform(), 0.1f, 1);
 }
@@ -554,7 +572,7 @@ void GalleryUIController::SelectGalleryTap(G galleryType, int cardId, int worldI
   };
   auto it = std::find_if(shown.begin(), shown.end(), holds);
   if (it == shown.end()) return;
-  auto* view = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), "ROOT/__ScrollViewAchievement");
+  auto* view = _view.__ScrollViewAchievement.ScrollRect.Get();
   if (!view) return;
   const float k = static_cast<float>(it - shown.begin());
   const float at = shown.size() < 2 ? 0.f : k / static_cast<float>(shown.size() - 1);
@@ -566,7 +584,6 @@ void GalleryUIController::SelectGalleryTap(G galleryType, int cardId, int worldI
 }
 
 void GalleryUIController::UpdateRedPoint() {
-  engine::Transform* root = transform();
   auto walkRooms = [](auto pred) {
     for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) {
       if (!world) continue;
@@ -585,17 +602,17 @@ void GalleryUIController::UpdateRedPoint() {
   if (!achievement) achievement = m->HasAnyNewCard(G::ACHIEVEMENT);
   const bool puzzle = m->HasAnyAvailablePuzzleReward() || m->HasAnyNewCard(G::PUZZLE);
   const bool activity = m->HasAnyNewActivityCard();
-  GalleryUi::SetActive(root, RedPointPath(kTabs[0]), restaurant);
-  GalleryUi::SetActive(root, RedPointPath(kTabs[2]), achievement);
-  GalleryUi::SetActive(root, RedPointPath(kTabs[3]), puzzle);
-  GalleryUi::SetActive(root, RedPointPath(kTabs[4]), activity);
+  Show((_view.*(kTabs[0].tab)).RedPointTransform, restaurant);
+  Show((_view.*(kTabs[2].tab)).RedPointTransform, achievement);
+  Show((_view.*(kTabs[3].tab)).RedPointTransform, puzzle);
+  Show((_view.*(kTabs[4].tab)).RedPointTransform, activity);
   UpdateWorldSelectRedPoint();
 }
 
 bool GalleryUIController::RedPointOf(G tab) const {
   const Tab* t = TabOf(tab);
-  engine::GameObject* go = t ? GalleryUi::Child(transform(), RedPointPath(*t)) : nullptr;
-  return go && go->ActiveSelf();
+  engine::Transform* point = t ? (_view.*(t->tab)).RedPointTransform.Get() : nullptr;
+  return point && point->gameObject()->ActiveSelf();
 }
 
 void GalleryUIController::UpdateWorldSelectRedPoint() {

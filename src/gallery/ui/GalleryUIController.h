@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Color.h"
 #include "gallery/ui/GalleryCardsShelfController.h"
+#include "gallery/ui/GalleryMainViews.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -63,8 +64,10 @@ class GalleryUIWorldSelectToggleController : public engine::Behaviour {
   engine::Routine CheckGuider();
   // The icon group shown ("__NormalIconGroup", ...).
   std::string ShownGroup() const;
+  const GalleryUIWorldSelectToggleView& View() const { return _view; }
 
  private:
+  GalleryUIWorldSelectToggleView _view;
   int worldId_ = 0;
   bool select_ = false;
   bool setUp_ = false;
@@ -110,7 +113,10 @@ class GalleryUIController : public UIWindow {
   std::vector<engine::Ref<GalleryUIWorldSelectToggleController>> m_WorldSelectToggles;
   bool RedPointOf(GalleryType tab) const;
 
+  const GalleryUIView& View() const { return _view; }
+
  private:
+  GalleryUIView _view;
   void InitGallery(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
                    GalleryType type, const char* path);
   void BuildLazyTab(GalleryType type);

@@ -51,13 +51,6 @@ bool OnClick(engine::Transform* root, std::string_view path, std::function<void(
 
 std::string Text(const std::string& key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
-UIWindow* OpenStandIn(const std::string& path) {
-  if (engine::Resources::Exists("UI/" + path)) return UIManager::Instance()->OpenWindow(path, UIWindowType::PopupTip);
-  static std::set<std::string> warned;
-  if (warned.insert(path).second) engine::WarnSeamUnfilled(path, "this gallery window is not built yet");
-  return nullptr;
-}
-
 void PlaySound(const std::string& name) { AudioManager::PlaySound(name); }
 
 }  // namespace Corvane::GalleryUi

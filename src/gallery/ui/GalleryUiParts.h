@@ -32,8 +32,6 @@ void SetText(engine::Transform* root, std::string_view path, const std::string& 
 bool OnClick(engine::Transform* root, std::string_view path, std::function<void()> action);
 // The current language's text of a key ("&key." prefix optional).
 std::string Text(const std::string& key);
-// Opens a window of a later part by its path as a pop-up; null when it has no layout yet.
-UIWindow* OpenStandIn(const std::string& path);
 void PlaySound(const std::string& name);
 
 }  // namespace Corvane::GalleryUi

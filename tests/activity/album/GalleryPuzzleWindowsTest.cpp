@@ -27,6 +27,7 @@
 #include "gallery/GalleryDownloads.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
+#include "gallery/games/spin/GallerySpinRewardController.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "ui/UIManager.h"
 
@@ -195,6 +196,49 @@ TEST_F(GalleryPuzzleWindowsTest, CardInformationPagesWrapAndARedeemSavesAfterThe
   Seconds(3.05);
   EXPECT_TRUE(info->ShareShown()) << "owned, and the puzzle still has missing pieces";
   EXPECT_FALSE(info->RedeemShown());
+}
+
+TEST_F(GalleryPuzzleWindowsTest, CardInformationShowsItsCardInTheRewardCellsCardMode) {
+  using Cell = GallerySpinRewardCellController;
+  auto pieces = GalleryConfigManager::Instance()->GetPuzzleConfigList(kPuzzle);
+  ASSERT_EQ(pieces.size(), 4u);
+  Info* info = Info::Open(pieces, 1);
+  ASSERT_NE(info, nullptr);
+  Cell* cell = info->Cell();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->View().MissingPaths().empty());
+  EXPECT_EQ(cell->CellMode(), Cell::Mode::Card);
+  EXPECT_EQ(cell->Card(), pieces[1]);
+  EXPECT_TRUE(Active(cell->gameObject()->Find("__NewCard")));
+  EXPECT_FALSE(Active(cell->gameObject()->Find("__OldCard")));
+  EXPECT_FALSE(Active(cell->gameObject()->Find("__item")));
+  EXPECT_EQ(cell->transform()->Parent()->gameObject()->Name(), "__placeholderGalleryCardCell");
+
+  // Paging refreshes the one cell.
+  info->OnClickNextCard();
+  EXPECT_EQ(info->Cell(), cell);
+  EXPECT_EQ(cell->Card(), pieces[2]);
+
+  // The exchange plays the cell's effect (the sample data has no sounds, so no
+  // sound id is kept); paging away hides it.
+  const auto kind = static_cast<Debris>(pieces[2]->GalleryDebrisType());
+  DebrisModel::Instance()->SetValue(kind, pieces[2]->CardChip());
+  info->OnClickCostButton();
+  ASSERT_TRUE(cell->ExchangeEffect());
+  EXPECT_TRUE(Active(cell->ExchangeEffect()));
+  EXPECT_EQ(cell->ExchangeEffect()->transform()->Parent()->gameObject()->Name(), "Effect");
+  Seconds(0.7);
+  ASSERT_TRUE(Model()->IsMyCard(pieces[2]->CardId()));
+  // The new card reaches the cell through the bus: the same card, effect kept.
+  Step();
+  EXPECT_EQ(cell->Card(), pieces[2]);
+  EXPECT_TRUE(Active(cell->ExchangeEffect()));
+  EXPECT_TRUE(Active(cell->gameObject()->Find("__NewCard/StateGroup/NewState"))) << "a new card shows its mark";
+  Seconds(3.05);
+  info->OnClickNextCard();
+  EXPECT_EQ(cell->Card(), pieces[3]);
+  EXPECT_FALSE(Active(cell->ExchangeEffect()));
+  EXPECT_EQ(cell->ExchangeSoundId(), -1);
 }
 
 // ---- the puzzle cell of the gallery list ----

@@ -21,6 +21,10 @@
 #include "gallery/games/excavate/ExcavateGameModel.h"
 #include "gallery/games/excavate/ExcavateWindows.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "guide/widgets/GuideTouch.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
+#include "engine/Resources.h"
 #include "storage/StorageGalleryRecords.h"
 #include "ui/UIManager.h"
 
@@ -162,10 +166,10 @@ TEST_F(ExcavateWindowsTest, TheBonusLocksTheWindowUntilTheBoxHasPaidEveryPicture
   const engine::Vector3 to = box->transform()->Position();
   const engine::Vector3 from = picture->transform()->Position();
   ASSERT_GT(std::abs(from.x - to.x) + std::abs(from.y - to.y), 10.0f);
-  engine::AnimationEvent fly;
-  fly.function = "Fly";
-  ASSERT_TRUE(engine::AnimationEvents::Send(main->gameObject(), fly));
-  Step(24);
+  ASSERT_TRUE(main->View().Animator);
+  ASSERT_TRUE(main->View().Animator->HasState("Fly"));
+  main->View().Animator->Play("Fly", 0.0f);
+  Step(25);
   const engine::Vector3 midway = picture->transform()->Position();
   EXPECT_GT(std::abs(midway.x - to.x) + std::abs(midway.y - to.y), 1.0f) << "still on its way";
   Step(30);
@@ -179,6 +183,59 @@ TEST_F(ExcavateWindowsTest, TheBonusLocksTheWindowUntilTheBoxHasPaidEveryPicture
   EXPECT_GE(CoinModel::Instance()->CoinNumber(), coins + 500);
   EXPECT_TRUE(Active(main->transform(), "Root/UnderGroup/MoreButton"));
   EXPECT_FALSE(Active(main->transform(), "Root/UnderGroup/DisableButton"));
+}
+
+TEST_F(ExcavateWindowsTest, TheWindowAndItsCellsBindEveryChildAndAMissingOneIsNamed) {
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->View().MissingPaths().empty()) << main->View().MissingPaths().front();
+  for (const auto& cell : main->View().RewardExchangeCell) EXPECT_TRUE(cell.MissingPaths().empty());
+  ASSERT_TRUE(main->Cell(0));
+  EXPECT_TRUE(main->Cell(0)->View().MissingPaths().empty()) << main->Cell(0)->View().MissingPaths().front();
+
+  // A cell layout without its cover fails its binding and names the path.
+  engine::GameObject* copy = engine::Resources::InstantiateLayout(ExcavateCellView::AssetPath4Component, nullptr);
+  ASSERT_TRUE(copy);
+  engine::Destroy(copy->transform()->Find("Root/__NullGroup")->gameObject());
+  Step();
+  ExcavateCellView view;
+  EXPECT_FALSE(view.FindChildren(copy->transform()));
+  EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{"Root/__NullGroup"});
+  EXPECT_TRUE(view.__BGButton1Button);
+  engine::Destroy(copy);
+}
+
+TEST_F(ExcavateWindowsTest, TheFirstStepPurchaseGuidesToTheMiddleCellAndLaterOnesDoNot) {
+  SetCoins(1000);
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  auto* guides = WorldGuideManager::Instance();
+  ASSERT_FALSE(guides->IsFinished(GuideStepEnum::E_Excavate));
+  ExcavateCellController* middle = main->Cell(18);
+  ASSERT_TRUE(middle);
+  ASSERT_FALSE(Game()->IsOpened(18));
+  Press(main->transform(), "Root/UnderGroup/BuyMoreButton");
+  Step();
+  ASSERT_TRUE(guides->IsRunning);
+  EXPECT_EQ(guides->CurrentStep, static_cast<int>(GuideStepEnum::E_Excavate));
+  EXPECT_EQ(guides->CurrentTarget(), middle->gameObject()->rectTransform());
+  guides->OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {});
+  Step();
+  EXPECT_TRUE(Game()->IsOpened(18)) << "the guided tap opens the middle cell";
+  EXPECT_TRUE(guides->IsFinished(GuideStepEnum::E_Excavate));
+  EXPECT_FALSE(guides->IsRunning);
+
+  // Spend the last step, buy again: no guide this time.
+  ExcavateCellController* cell = main->Cell(EmptyCell());
+  ASSERT_TRUE(cell);
+  cell->OnOpenClick();
+  ASSERT_LT(Game()->LeftSteps(), 1);
+  Step();
+  SetCoins(100000);
+  Press(main->transform(), "Root/UnderGroup/BuyMoreButton");
+  Step();
+  EXPECT_GE(Game()->LeftSteps(), 1);
+  EXPECT_FALSE(guides->IsRunning);
 }
 
 TEST_F(ExcavateWindowsTest, ClosingAfterTheDailyTimeWithUnpaidPicturesAsksFirst) {

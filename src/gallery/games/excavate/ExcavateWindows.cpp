@@ -37,10 +37,6 @@ namespace Corvane {
 namespace {
 
 using Config::Excavate::ExcavateConfigManager;
-constexpr const char* kContent = "Root/MiddelGroup/DisplayGroup/__Content";
-constexpr const char* kBuyMore = "Root/UnderGroup/BuyMoreButton";
-constexpr const char* kMore = "Root/UnderGroup/MoreButton";
-constexpr const char* kDisable = "Root/UnderGroup/DisableButton";
 constexpr int kShownRewards = 12;
 
 ExcavateGameModel* Game() { return ExcavateGameModel::Instance(); }
@@ -77,6 +73,25 @@ void FillRewardList(engine::Transform* root, const std::string& prefix, const ch
 
 engine::Vector3 PositionOf(engine::Transform* t) { return t ? t->Position() : engine::Vector3{}; }
 
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+  if (auto* txt = t.Get()) txt->SetText(text);
+}
+
+template <class Self>
+void OnTap(const engine::Ref<engine::Button>& button, Self* self, void (Self::*handler)()) {
+  if (auto* b = button.Get()) {
+    engine::Ref<Self> ref(self);
+    b->onClick.Add([ref, handler] {
+      if (auto* s = ref.Get()) (s->*handler)();
+    });
+  }
+}
+
 }  // namespace
 
 // ---- a cell ----
@@ -92,12 +107,9 @@ void ExcavateCellController::Clear() { ObjectPoolManager::DestroyAllWithRes(kLay
 void ExcavateCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* rect = gameObject()->rectTransform()) rect->SetLocalPosition({0, 0, 0});
-  engine::Ref<ExcavateCellController> self(this);
-  for (const char* path : {"", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2"})
-    GalleryUi::OnClick(transform(), path, [self] {
-      if (auto* c = self.Get()) c->OnOpenClick();
-    });
+  _view.FindChildren(transform(), true);
+  for (const auto* button : {&_view.Button, &_view.__BGButton1Button, &_view.__BGButton2Button})
+    OnTap(*button, this, &ExcavateCellController::OnOpenClick);
 }
 
 void ExcavateCellController::Init(int index) {
@@ -112,23 +124,24 @@ void ExcavateCellController::RefreshUI() {
 
 void ExcavateCellController::RefreshState() {
   const bool covered = !Game()->IsOpened(Index);
-  for (const char* path : {"Root/__NullGroup", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2"})
-    GalleryUi::SetActive(transform(), path, covered);
-  GalleryUi::SetActive(transform(), "Root/__SpecialGroup", false);
-  GalleryUi::SetActive(transform(), "Root/__Effect", false);
+  Show(_view.__NullGroupRectTransform, covered);
+  Show(_view.__BGButton1RectTransform, covered);
+  Show(_view.__BGButton2RectTransform, covered);
+  Show(_view.__SpecialGroupRectTransform, false);
+  Show(_view.__EffectRectTransform, false);
 }
 
 void ExcavateCellController::UpdateIcon() {
   const int value = Game()->GetGridValue(Index);
   const auto* picture = value >= 1 ? ExcavateGameModel::FindPicture(ExcavateGameModel::Low(value)) : nullptr;
   if (!picture) {
-    GalleryUi::SetActive(transform(), "Root/__NormalGroup/__IconImage", value >= 1);
+    Show(_view.__IconImageRectTransform, value >= 1);
     return;
   }
-  if (auto* icon = GalleryUi::ChildComponent<engine::Image>(transform(), "Root/__NormalGroup/__IconImage"))
+  if (auto* icon = _view.__IconImageImage.Get())
     icon->SetSprite(ExcavateMainUIController::kAtlas,
                     picture->PictureName() + "_" + std::to_string(ExcavateGameModel::High(value) + 1));
-  GalleryUi::SetActive(transform(), "Root/__NormalGroup/__IconImage", true);
+  Show(_view.__IconImageRectTransform, true);
 }
 
 void ExcavateCellController::DelayRefreshUI(float t) {
@@ -178,22 +191,18 @@ void ExcavateMainUIController::PrivateAwake() {
     return;
   }
   Game()->CheckReset();
-  engine::Transform* root = transform();
+  _view.FindChildren(transform(), true);
   engine::Ref<ExcavateMainUIController> self(this);
-  auto wire = [&](const char* path, void (ExcavateMainUIController::*handler)()) {
-    GalleryUi::OnClick(root, path, [self, handler] {
-      if (auto* w = self.Get()) (w->*handler)();
-    });
-  };
-  wire("Root/__CloseButton", &ExcavateMainUIController::OnCloseClick);
-  wire("Root/MiddelGroup/DisplayGroup/ResetButton", &ExcavateMainUIController::OnResetClick);
-  wire(kMore, &ExcavateMainUIController::OnResetClick);
-  wire(kBuyMore, &ExcavateMainUIController::OnBuyStepsClick);
-  wire("Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton", &ExcavateMainUIController::OnInformationClick);
-  GalleryUi::OnClick(root, "Root/MiddelGroup/DisplayGroup/HelpButton", [] { ExcavateHelpUIController::Open(); });
-  engine::GameObject* content = GalleryUi::Child(root, kContent);
+  OnTap(_view.__CloseButtonButton, this, &ExcavateMainUIController::OnCloseClick);
+  OnTap(_view.ResetButtonButton, this, &ExcavateMainUIController::OnResetClick);
+  OnTap(_view.MoreButtonButton, this, &ExcavateMainUIController::OnResetClick);
+  OnTap(_view.BuyMoreButtonButton, this, &ExcavateMainUIController::OnBuyStepsClick);
+  OnTap(_view.InfotmationButtonButton, this, &ExcavateMainUIController::OnInformationClick);
+  if (auto* help = _view.HelpButtonButton.Get()) help->onClick.Add([] { ExcavateHelpUIController::Open(); });
+  for (auto& cell : _view.RewardExchangeCell) _rewardsIcon.push_back(&cell);
+  engine::Transform* content = _view.__ContentTransform.Get();
   for (int k = 0; k < ExcavateGameModel::kGrids; ++k) {
-    auto* cell = ExcavateCellController::Create(content ? content->transform() : root);
+    auto* cell = ExcavateCellController::Create(content ? content : transform());
     if (cell) cell->Init(k);
     _cells.emplace_back(cell);
   }
@@ -227,31 +236,30 @@ ExcavateCellController* ExcavateMainUIController::Cell(int index) const {
 }
 
 void ExcavateMainUIController::SetGridLayout(bool on) {
-  engine::GameObject* content = GalleryUi::Child(transform(), kContent);
-  if (auto* grid = content ? content->GetComponent<engine::GridLayoutGroup>() : nullptr) grid->SetEnabled(on);
+  engine::Transform* content = _view.__ContentTransform.Get();
+  if (auto* grid = content ? content->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr)
+    grid->SetEnabled(on);
 }
 
 void ExcavateMainUIController::Refresh() {
-  engine::Transform* root = transform();
   auto* game = Game();
-  GalleryUi::SetText(root, std::string(kMore) + "/__PriceText", std::to_string(BoardPrice()));
+  Write(_view.MoreButton__PriceTextText, std::to_string(BoardPrice()));
   if (game->IsAllRewardsClaimed()) {
-    GalleryUi::SetActive(root, kBuyMore, false);
-    GalleryUi::SetActive(root, kDisable, false);
-    GalleryUi::SetActive(root, kMore, true);
+    Show(_view.BuyMoreButtonButton, false);
+    Show(_view.DisableButtonButton, false);
+    Show(_view.MoreButtonButton, true);
   } else if (game->LeftSteps() < 1) {
-    GalleryUi::SetActive(root, kBuyMore, true);
+    Show(_view.BuyMoreButtonButton, true);
     const auto* row = game->GetNextBuyConfig();
-    GalleryUi::SetText(root, std::string(kBuyMore) + "/__PriceText", std::to_string(row ? row->CoinConsume() : 0));
-    GalleryUi::SetActive(root, kDisable, false);
-    GalleryUi::SetActive(root, kMore, false);
+    Write(_view.BuyMoreButton__PriceTextText, std::to_string(row ? row->CoinConsume() : 0));
+    Show(_view.DisableButtonButton, false);
+    Show(_view.MoreButtonButton, false);
   } else {
-    GalleryUi::SetActive(root, kBuyMore, false);
-    GalleryUi::SetActive(root, kMore, false);
-    GalleryUi::SetActive(root, kDisable, true);
-    GalleryUi::SetText(root, std::string(kDisable) + "/__DisabledText",
-                       LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_CakeGame_button",
-                                                                                    game->LeftSteps()));
+    Show(_view.BuyMoreButtonButton, false);
+    Show(_view.MoreButtonButton, false);
+    Show(_view.DisableButtonButton, true);
+    Write(_view.DisableButton__DisabledTextText,
+          LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_CakeGame_button", game->LeftSteps()));
   }
   SetGridLayout(true);
 }
@@ -265,16 +273,13 @@ void ExcavateMainUIController::UpdateRewardsIcon() {
     if (!board.PictureRewards.TryGetValue((*pictures)[static_cast<std::size_t>(i)].Id(), packed)) continue;
     auto row = GameConfigManager::Instance()->GetRewardConfig(ExcavateGameModel::High(packed));
     if (!row) continue;
-    if (auto* icon = GalleryUi::ChildComponent<engine::Image>(
-            transform(), "Root/MiddelGroup/RewardTipGroup/BG/RewardExchangeGroup/**RewardExchangeCell" +
-                             std::to_string(i + 1) + "/__IconImage"))
+    if (auto* icon = static_cast<std::size_t>(i) < _rewardsIcon.size() ? _rewardsIcon[i]->__IconImageImage.Get() : nullptr)
       icon->SetSprite(RewardSprite(*row));
   }
 }
 
 void ExcavateMainUIController::UpdateTime() {
-  GalleryUi::SetText(transform(), "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText",
-                     CommonUtils::FormatLongToTimeStr(Game()->GetLeftTimeToResetCard()));
+  Write(_view.__TimerTextText, CommonUtils::FormatLongToTimeStr(Game()->GetLeftTimeToResetCard()));
   if (Game()->IsAllRewardsClaimed() && Game()->CheckReset()) OnResetCard();
 }
 

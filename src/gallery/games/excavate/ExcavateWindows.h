@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "gallery/games/excavate/ExcavateViews.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "ui/UIWindow.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
@@ -33,9 +34,11 @@ class ExcavateCellController : public engine::Behaviour {
   void OnOpenClick();
   void Recycle();
   int Index = -1;
+  const ExcavateCellView& View() const { return _view; }
 
  private:
   void Bind();
+  ExcavateCellView _view;
   bool bound_ = false;
 };
 
@@ -65,10 +68,13 @@ class ExcavateMainUIController : public UIWindow, public GalleryShopContentInter
   void OnResetCard();
   void OnSpecialReward();
   ExcavateCellController* Cell(int index) const;
+  const ExcavateMainUIView& View() const { return _view; }
 
   bool IsLock = false;
 
  private:
+  ExcavateMainUIView _view;
+  std::vector<ExcavateMainUIRewardExchangeCellView*> _rewardsIcon;
   engine::Routine EverySecond();
   void SetGridLayout(bool on);
   std::vector<engine::Ref<ExcavateCellController>> _cells;

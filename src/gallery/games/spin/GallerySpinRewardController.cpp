@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/games/spin/GallerySpinController.h"
@@ -33,14 +34,21 @@ namespace Corvane {
 namespace {
 using Debris = DebrisModel::GalleryDebrisType;
 constexpr const char* kAtlas = "UICommon/UICommon";
-constexpr const char* kCardAtlas = "GalleryCard/GalleryCard";
 constexpr const char* kEffect = "UI/Gallery/GalleryCard_Effect_2";
 constexpr int kUnlimitedEnergy = 4;
 
-engine::Vector2 WorldPos(engine::GameObject* go) {
-  if (!go) return {};
-  const engine::Vector3 p = go->transform()->Position();
+engine::Vector2 WorldPos(engine::Transform* t) {
+  if (!t) return {};
+  const engine::Vector3 p = t->Position();
   return {p.x, p.y};
+}
+
+void Show(const engine::Ref<engine::Transform>& t, bool on) {
+  if (auto* tf = t.Get()) tf->gameObject()->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+  if (auto* txt = t.Get()) txt->SetText(text);
 }
 }  // namespace
 
@@ -72,10 +80,10 @@ GallerySpinRewardCellController* GallerySpinRewardCellController::Create(engine:
 void GallerySpinRewardCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* rect = gameObject()->rectTransform()) rect->SetLocalPosition({0, 0, 0});
+  _view.FindChildren(transform());
   // These texts are set by code, never localized.
-  GalleryUi::SetText(transform(), "__NewCard/__cardText", "");
-  GalleryUi::SetText(transform(), "__item/__itemText", "");
+  if (auto* t = _view._txt_NewCardText.Get()) t->SetText("");
+  if (auto* t = _view._txt_itemText.Get()) t->SetText("");
 }
 
 void GallerySpinRewardCellController::OnEnable() {
@@ -100,19 +108,18 @@ void GallerySpinRewardCellController::OnDestroy() {
 void GallerySpinRewardCellController::Init(const std::string& imageName, int rewardId, int num) {
   Bind();
   mode_ = Mode::Item;
-  engine::Transform* root = transform();
-  GalleryUi::SetActive(root, "__NewCard", false);
-  GalleryUi::SetActive(root, "__OldCard", false);
-  GalleryUi::SetActive(root, "__item", true);
-  if (auto* image = GalleryUi::ChildComponent<engine::Image>(root, "__item/__itemImage")) {
+  Show(_view.tf_NewCard, false);
+  Show(_view.tf_OldCard, false);
+  Show(_view.tf_item, true);
+  if (auto* image = _view._img_itemImage.Get()) {
     image->SetSprite(kAtlas, imageName);
     image->SetNativeSize();
   }
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   const bool timed = reward && reward->Type() == kUnlimitedEnergy;
-  GalleryUi::SetText(root, "__item/__itemText",
-                     timed ? Config::RewardsConfig::ParseRewardNumText(reward.get(), num) : "x" + std::to_string(num));
-  engine::Ref<engine::GameObject> from = GalleryUi::Child(root, "__item/__itemImage");
+  Write(_view._txt_itemText,
+        timed ? Config::RewardsConfig::ParseRewardNumText(reward.get(), num) : "x" + std::to_string(num));
+  engine::Ref<engine::Transform> from = _view.tf_itemImage;
   m_CloseAction = [rewardId, num, from] {
     if (ui::EffectManager::HasInstance())
       ui::EffectManager::Instance()->FlyReward(rewardId, num, WorldPos(from.Get()), kFlySeconds);
@@ -122,14 +129,13 @@ void GallerySpinRewardCellController::Init(const std::string& imageName, int rew
 void GallerySpinRewardCellController::Init(int newCardNum, int newCardChipNum) {
   Bind();
   mode_ = Mode::Summary;
-  engine::Transform* root = transform();
-  GalleryUi::SetActive(root, "__NewCard", newCardNum > 0);
-  GalleryUi::SetActive(root, "__OldCard", newCardChipNum > 0);
-  GalleryUi::SetActive(root, "__item", false);
-  GalleryUi::SetText(root, "__NewCard/__cardText", "X" + std::to_string(newCardNum));
-  GalleryUi::SetText(root, "__OldCard/__cardText", "X" + std::to_string(newCardChipNum));
-  engine::Ref<engine::GameObject> newCard = GalleryUi::Child(root, "__NewCard");
-  engine::Ref<engine::GameObject> oldCard = GalleryUi::Child(root, "__OldCard");
+  Show(_view.tf_NewCard, newCardNum > 0);
+  Show(_view.tf_OldCard, newCardChipNum > 0);
+  Show(_view.tf_item, false);
+  Write(_view._txt_NewCardText, "X" + std::to_string(newCardNum));
+  Write(_view._txt_OldCardText, "X" + std::to_string(newCardChipNum));
+  engine::Ref<engine::Transform> newCard = _view.tf_NewCard;
+  engine::Ref<engine::Transform> oldCard = _view.tf_OldCard;
   if (newCardNum >= 1) {
     m_CloseAction = [newCardNum, newCard] {
       if (ui::EffectManager::HasInstance())
@@ -156,21 +162,16 @@ void GallerySpinRewardCellController::Refresh(std::shared_ptr<Config::CardConfig
   mode_ = Mode::Card;
   const auto before = m_CardConfig;
   m_CardConfig = std::move(card);
-  engine::Transform* root = transform();
-  GalleryUi::SetActive(root, "__NewCard", true);
-  GalleryUi::SetActive(root, "__OldCard", false);
-  GalleryUi::SetActive(root, "__item", false);
-  GalleryUi::SetText(root, "__NewCard/__cardText", "");
-  auto* model = GalleryModelManager::Instance();
-  if (m_CardConfig) {
-    if (auto* image = GalleryUi::ChildComponent<engine::Image>(root, "__NewCard/PuzzleImage")) {
-      const bool owned = model->IsMyCard(m_CardConfig->CardId());
-      image->SetSprite(CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
-          kCardAtlas, owned ? m_CardConfig->CardPicture() : m_CardConfig->CardPictureShadow()));
-    }
-  }
-  GalleryUi::SetActive(root, "__NewCard/StateGroup/NewState",
-                       m_CardConfig && model->ShouldShowNewFlag(m_CardConfig->CardId()));
+  Show(_view.tf_NewCard, true);
+  Show(_view.tf_OldCard, false);
+  Show(_view.tf_item, false);
+  Write(_view._txt_NewCardText, "");
+  engine::Transform* newCard = _view.tf_NewCard.Get();
+  if (m_CardConfig)
+    if (auto* image = GalleryUi::ChildComponent<engine::Image>(newCard, "PuzzleImage"))
+      image->SetSprite(CardSprites::GetSprite(*m_CardConfig));
+  GalleryUi::SetActive(newCard, "StateGroup/NewState",
+                       m_CardConfig && GalleryModelManager::Instance()->ShouldShowNewFlag(m_CardConfig->CardId()));
   if (!before || !m_CardConfig || before->CardId() != m_CardConfig->CardId()) {
     if (auto* effect = m_ExchangeEffect.Get()) effect->SetActive(false);
     StopExchange();
@@ -207,11 +208,13 @@ GallerySpinRewardController* GallerySpinRewardController::Open() {
 }
 
 void GallerySpinRewardController::PrivateAwake() {
+  _view.FindChildren(transform());
   if (auto* content = GalleryUi::Child(transform(), kContent)) _rewardGroup = content->transform();
   engine::Ref<GallerySpinRewardController> self(this);
-  GalleryUi::OnClick(transform(), "GallerySpinReward/CloseButton", [self] {
-    if (auto* w = self.Get()) w->OnBtnClose();
-  });
+  if (auto* close = _view.CloseButtonButton.Get())
+    close->onClick.Add([self] {
+      if (auto* w = self.Get()) w->OnBtnClose();
+    });
 }
 
 void GallerySpinRewardController::Update() {

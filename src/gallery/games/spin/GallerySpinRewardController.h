@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
+#include "gallery/games/spin/GallerySpinRewardViews.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -47,6 +48,9 @@ class GallerySpinRewardCellController : public engine::Behaviour {
   Mode CellMode() const { return mode_; }
   bool HasCloseAction() const { return static_cast<bool>(m_CloseAction); }
   int ExchangeSoundId() const { return m_ExchangeSoundId; }
+  const std::shared_ptr<Config::CardConfig>& Card() const { return m_CardConfig; }
+  engine::GameObject* ExchangeEffect() const { return m_ExchangeEffect.Get(); }
+  const GallerySpinRewardCellView& View() const { return _view; }
 
  private:
   void Bind();
@@ -57,6 +61,7 @@ class GallerySpinRewardCellController : public engine::Behaviour {
   int m_ExchangeSoundId = -1;
   std::shared_ptr<Config::CardConfig> m_CardConfig;
   std::function<void()> m_CloseAction;
+  GallerySpinRewardCellView _view;
   Mode mode_ = Mode::None;
   std::uint64_t listenToken_ = 0;
   bool bound_ = false;
@@ -74,8 +79,10 @@ class GallerySpinRewardController : public UIWindow {
   void Update() override;
   void Init(const GallerySpinModel& result);
   void OnBtnClose();
+  const GallerySpinRewardView& View() const { return _view; }
 
  private:
+  GallerySpinRewardView _view;
   GallerySpinModel _model;
   engine::Ref<engine::Transform> _rewardGroup;
   float m_Tick = 0;
