@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -468,14 +469,18 @@ void TapButtonRun::EnterWorld() {
   SetPhase(Phase::ToWorld);
 }
 
-// A guide step shown over the lobby takes every touch: it is put away as a
-// pop-up is. True when one was.
+// A guide step shown over the lobby takes every touch: it is finished as its
+// time-out finishes it (saved when it saves, its time-out action run), so a
+// chain of steps and what waits for its end go on. True when one was.
 static bool HideLobbyGuide(const Printer& printer) {
   if (!WorldGuideManager::HasInstance()) return false;
   WorldGuideManager* guide = WorldGuideManager::Instance();
   if (!guide->IsRunning) return false;
-  printer("tap-button: putting away the guide step " + std::to_string(guide->CurrentStep));
+  printer("tap-button: finishing the guide step " + std::to_string(guide->CurrentStep) + " as its time-out does");
+  if (guide->IsSave) guide->SaveStep(guide->CurrentStep);
+  std::function<void()> timeout = guide->TimeoutCallback;
   guide->HideGuide();
+  if (timeout) timeout();
   return true;
 }
 

@@ -225,6 +225,16 @@ ILevelUiStore& LevelUiServices::Store() { return Pick<NoStore>(TheInstalled().st
 void LevelUiServices::SetAds(ILevelAds* ads) { TheInstalled().ads = ads; }
 void LevelUiServices::SetGuides(ILevelUiGuides* guides) { TheInstalled().guides = guides; }
 void LevelUiServices::AddEvents(ILevelUiEvents* events) { EventProviders().Add(events); }
+void LevelUiServices::AddEventsFirst(ILevelUiEvents* events) {
+  if (!events) return;
+  std::vector<ILevelUiEvents*> others;
+  EventProviders().All([&](ILevelUiEvents& p) {
+    if (&p != events) others.push_back(&p);
+  });
+  EventProviders().Clear();
+  EventProviders().Add(events);
+  for (ILevelUiEvents* p : others) EventProviders().Add(p);
+}
 void LevelUiServices::RemoveEvents(ILevelUiEvents* events) { EventProviders().Remove(events); }
 void LevelUiServices::ClearEvents() { EventProviders().Clear(); }
 void LevelUiServices::SetStore(ILevelUiStore* store) { TheInstalled().store = store; }

@@ -178,6 +178,9 @@ struct LevelUiServices {
   static void SetAds(ILevelAds* ads);
   static void SetGuides(ILevelUiGuides* guides);
   static void AddEvents(ILevelUiEvents* events);
+  // Adds (or moves) `events` ahead of all the others: the league's warning
+  // and level-end widget come before every other event's.
+  static void AddEventsFirst(ILevelUiEvents* events);
   static void RemoveEvents(ILevelUiEvents* events);
   // Drops every events provider (tests).
   static void ClearEvents();

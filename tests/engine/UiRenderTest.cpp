@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/ObjectLayers.h"
 
 namespace {
 
@@ -286,6 +287,37 @@ TEST_F(UiRender, SpriteRenderersDrawByLayerThenOrderBeneathTheUi) {
   MakeImage("Hud", canvas->gameObject(), Centered({0, 0}, {10, 10}), Color{1, 1, 0});
   ASSERT_TRUE(Screen::CaptureFrame(img));
   EXPECT_EQ(PixelAt(img, 100, 50), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(UiRender, CanvasesDrawByTheirSortingLayerThenTheirOrder) {
+  SortingLayers::Define({"Back", "Default", "UI"});
+  struct Case {
+    const char* layerA;
+    int orderA;
+    const char* layerB;
+    int orderB;
+    bool aOnTop;
+  } cases[] = {{"UI", -5, "Default", 99, true},
+               {"Back", 99, "Default", -5, false},
+               {"Default", 3, "Default", 2, true},
+               {"Nowhere", 3, "Default", 2, true}};  // an unknown layer sorts as "Default"
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layerA) + " over " + c.layerB);
+    Canvas* a = MakeCanvas("A", c.orderA);
+    a->sortingLayerName = c.layerA;
+    MakeImage("ImageA", a->gameObject(), Centered({0, 0}, {10, 10}), Color{1, 0, 0});
+    Canvas* b = MakeCanvas("B", c.orderB);
+    b->sortingLayerName = c.layerB;
+    MakeImage("ImageB", b->gameObject(), Centered({0, 0}, {10, 10}), Color{0, 0, 1});
+    PixelImage img;
+    ASSERT_TRUE(Screen::CaptureFrame(img));
+    EXPECT_EQ(PixelAt(img, 100, 50), c.aOnTop ? (Color32{255, 0, 0, 255}) : (Color32{0, 0, 255, 255}));
+    DestroyImmediate(a->gameObject());
+    DestroyImmediate(b->gameObject());
+  }
+  EXPECT_EQ(ObjectLayers::NameToLayer("UI"), ObjectLayers::UI);
+  EXPECT_EQ(ObjectLayers::LayerToName(ObjectLayers::UI), "UI");
+  EXPECT_EQ(ObjectLayers::NameToLayer("Nowhere"), -1);
 }
 
 TEST_F(UiRender, ACameraCanvasMapsThroughItsCamera) {

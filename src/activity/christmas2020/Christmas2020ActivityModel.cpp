@@ -165,6 +165,8 @@ void Christmas2020ActivityModel::InitFromServerData(const std::string& activityI
   } catch (const std::exception& e) {
     LogError(std::string("InitResPool error : ") + e.what());
   }
+  // The main window's first middle cells are made now, ahead of its opening.
+  PreloadResources();
   InitializeConfig(configJson);
   ApplyPendingPurchases();
 }
@@ -213,7 +215,11 @@ void Christmas2020ActivityModel::OnActivityStateUpdate(int oldState) {
   UpdateLuckyDaysState();
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
-  if (state() == 1 || state() == 2) ApplyPendingPurchases();
+  const bool live = state() == 1 || state() == 2;
+  if (live) ApplyPendingPurchases();
+  // Once the event runs (its resources on the device), the main window's
+  // first middle cells are made ahead of its opening.
+  if (live && oldState != 1 && oldState != 2) PreloadResources();
 }
 
 std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const {

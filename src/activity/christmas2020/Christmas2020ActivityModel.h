@@ -78,6 +78,9 @@ struct Christmas2020Windows {
   // Toggles the level-up buy pop-up at `arrow`; `onClose` runs when it closes.
   std::function<void(engine::Transform* arrow, bool show, std::function<void()> onClose)> toggleLevelUpBuy;
   std::function<void()> closeLevelUpBuy;
+  // Opens the level-up buy pop-up at `arrow` for the guide, `onClose` set to
+  // run at every close of it; false when it did not open.
+  std::function<bool(engine::Transform* arrow, std::function<void()> onClose)> openLevelUpBuyThen;
   // The help window; true when it opened (`onClose` then runs when it closes).
   std::function<bool(std::function<void()> onClose)> openHelp;
   // The tree tips bubble under `parent` showing `text`; the bubble's object.

@@ -631,6 +631,11 @@ void Christmas2020HubWindows::Install() {
     Christmas2020LevelUpBuyController::ShowHide(arrow, invokeCloseEvent, std::move(onClose));
   };
   w.closeLevelUpBuy = [] { Christmas2020LevelUpBuyController::Close(false, true); };
+  w.openLevelUpBuyThen = [](engine::Transform* arrow, std::function<void()> onClose) {
+    auto* window = Christmas2020LevelUpBuyController::ShowHide(arrow, false, {});
+    if (window) window->onClose = std::move(onClose);
+    return window != nullptr;
+  };
   w.openHelp = [](std::function<void()> onClose) {
     auto* help = Christmas2020MainHelpController::Open();
     if (help) help->onClose = std::move(onClose);
@@ -652,6 +657,7 @@ void Christmas2020HubWindows::Uninstall() {
   w.openGoldenCouponNoticeThen = nullptr;
   w.toggleLevelUpBuy = nullptr;
   w.closeLevelUpBuy = nullptr;
+  w.openLevelUpBuyThen = nullptr;
   w.openHelp = nullptr;
   w.createTreeTips = nullptr;
 }

@@ -245,12 +245,13 @@ class Christmas2020LevelUpBuyController
 
   // Runs at every close.
   std::function<void()> onClose;
+  // The arrow shows while the track's level is at most its top level.
+  void RefreshArrow();
 
  private:
   engine::Routine FillCells();
   engine::Routine CountDown();
   void RefreshCountDown();
-  void RefreshArrow();
   void ShowArrow(bool on);
   void CloseCheck();
   void CloseByFlow();

@@ -209,8 +209,7 @@ void Christmas2020LevelUpBuyController::ShowArrow(bool on) {
 }
 
 void Christmas2020LevelUpBuyController::RefreshArrow() {
-  if (engine::Transform* arrow = m_arrow.Get())
-    if (arrow->gameObject()->ActiveSelf()) arrow->gameObject()->SetActive(M().currentLevel() <= M().maxLevel());
+  if (engine::Transform* arrow = m_arrow.Get()) arrow->gameObject()->SetActive(M().currentLevel() <= M().maxLevel());
 }
 
 void Christmas2020LevelUpBuyController::CloseByFlow() {

@@ -11,6 +11,7 @@
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/christmas2020/Christmas2020QuickPlayButton.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
+#include "activity/ui/EventHubLayers.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "config/LocalizationManager.h"
@@ -156,10 +157,7 @@ void Christmas2020MainUIController::Bind() {
   m_xx = Comp<engine::Text>(at("LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText"));
   m_constantWinsText = Comp<engine::Text>(at("Button/NumBG/__NumText"));
   m_constantWinsBG = RectOf(at("Button/NumBG"));
-  if (engine::GameObject* group = at("LevelProgressGroup")) {
-    m_levelCanvas = group->GetOrAddComponent<engine::Canvas>();
-    group->GetOrAddComponent<engine::GraphicRaycaster>();
-  }
+  m_levelCanvas = activityui::MakeLevelGroupCanvas(at("LevelProgressGroup"));
   m_btnPlay = Comp<engine::Button>(at("BottomGroup/__PlayButton"));
 
   engine::Ref<Christmas2020MainUIController> self = this;
@@ -186,16 +184,7 @@ void Christmas2020MainUIController::Bind() {
     if (!m_scroll->viewport) m_scroll->viewport = dynamic_cast<engine::RectTransform*>(m_rewardsContent->Parent());
   }
   // The bottom bar is drawn above the window and follows its input state.
-  if (engine::GameObject* bottom = at("BottomGroup")) {
-    auto* canvas = bottom->GetOrAddComponent<engine::Canvas>();
-    if (m_rootCanvas) {
-      bottom->SetLayer(m_rootCanvas->gameObject()->Layer());
-      canvas->overrideSorting = true;
-      canvas->sortingLayerName = m_rootCanvas->sortingLayerName;
-      canvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
-    }
-    m_bottomCanvas = bottom->GetOrAddComponent<engine::GraphicRaycaster>();
-  }
+  m_bottomCanvas = activityui::MakeBarAbove(at("BottomGroup"), m_rootCanvas.Get());
   if (engine::GameObject* schedule = at("ScheduleGroup"))
     m_stages = Christmas2020StagesController::CreateWithNode(schedule->transform(), true, true);
   CreateRewards();
@@ -398,11 +387,7 @@ void Christmas2020MainUIController::StopCountDown() {
 void Christmas2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference) {
   engine::Canvas* canvas = m_levelCanvas.Get();
   if (!canvas) return;
-  canvas->overrideSorting = reference != nullptr;
-  if (reference) {
-    canvas->sortingLayerName = reference->sortingLayerName;
-    canvas->sortingOrder = reference->sortingOrder + 1;
-  }
+  activityui::RaiseLevelGroup(canvas, reference);
   Show(m_btnlevelBundle.Get(), !reference && M().tokenStoreOpened());
   if (m_xx) Show(m_xx->transform()->Parent(), !reference && M().luckyDaysActived());
 }
@@ -424,9 +409,7 @@ void Christmas2020MainUIController::UpdateTimer() {
 
 void Christmas2020MainUIController::UpdateFakeScroll() {
   if (!m_fakeCanvas || !m_rootCanvas) return;
-  m_fakeCanvas->overrideSorting = true;
-  m_fakeCanvas->sortingLayerName = m_rootCanvas->sortingLayerName;
-  m_fakeCanvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
+  activityui::DrawAbove(m_fakeCanvas.Get(), m_rootCanvas.Get());
   if (m_fakeScroll && m_rewardsContent) {
     m_fakeScroll->SetSizeWithCurrentAnchors(true, m_rewardsContent->Size().x);
     m_fakeScroll->SetSizeWithCurrentAnchors(false, m_rewardsContent->Size().y);
@@ -765,13 +748,14 @@ void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void(
       if (!self) return;
       auto& w = W();
       if (w.closeLevelUpBuy) w.closeLevelUpBuy();
-      if (w.toggleLevelUpBuy) {
-        w.toggleLevelUpBuy(self->m_arrowNode.Get(), false, [self, onComplete] {
-          if (self) self->TryStartHelpGuide(onComplete);
-        });
+      // The help step follows every close of the pop-up, and at once when it
+      // does not open, so the chain always reaches its end.
+      if (!w.openLevelUpBuyThen)
+        engine::WarnSeamUnfilled("Christmas2020Windows::openLevelUpBuyThen", "the level-up buy pop-up does not open");
+      else if (w.openLevelUpBuyThen(self->m_arrowNode.Get(), [self, onComplete] {
+                 if (self) self->TryStartHelpGuide(onComplete);
+               }))
         return;
-      }
-      engine::WarnSeamUnfilled("Christmas2020Windows::toggleLevelUpBuy", "the level-up buy pop-up does not open");
       self->TryStartHelpGuide(onComplete);
     };
     d.callbackOutside = [self, onComplete] {

@@ -11,6 +11,7 @@
 #include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/ui/EventHubLayers.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "engine/ComponentRegistry.h"
@@ -85,10 +86,7 @@ void Halloween2020MainUIController::Bind() {
   m_iconNode = RectAt(go, p("LevelProgressGroup/CurrencyIcon"));
   m_xx = FindAt<engine::Text>(go, p("LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText"));
   m_btnlevelBundle = FindAt<engine::Button>(go, p("LevelProgressGroup/EXPHelpButton"));
-  if (engine::GameObject* group = go->Find(p("LevelProgressGroup"))) {
-    m_levelCanvas = group->GetOrAddComponent<engine::Canvas>();
-    group->GetOrAddComponent<engine::GraphicRaycaster>();
-  }
+  m_levelCanvas = activityui::MakeLevelGroupCanvas(go->Find(p("LevelProgressGroup")));
   m_btnGoldenTicket = FindAt<engine::Button>(go, p("PassBuyAreaGroup/ButtonGroup/BuyButton"));
   m_btnPurchased = FindAt<engine::Button>(go, p("PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton"));
   m_goldenActive = FindAt<engine::Animator>(go, p("PassBuyAreaGroup/ButtonGroup"));
@@ -130,16 +128,7 @@ void Halloween2020MainUIController::Bind() {
       m_scroll->viewport = dynamic_cast<engine::RectTransform*>(m_rewardsContent->Parent());
   }
   // The bottom bar is drawn above the window and follows its input state.
-  if (engine::GameObject* bottom = go->Find(p("BottomGroup"))) {
-    auto* canvas = bottom->GetOrAddComponent<engine::Canvas>();
-    if (m_rootCanvas) {
-      bottom->SetLayer(m_rootCanvas->gameObject()->Layer());
-      canvas->overrideSorting = true;
-      canvas->sortingLayerName = m_rootCanvas->sortingLayerName;
-      canvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
-    }
-    m_bottomCanvas = bottom->GetOrAddComponent<engine::GraphicRaycaster>();
-  }
+  m_bottomCanvas = activityui::MakeBarAbove(go->Find(p("BottomGroup")), m_rootCanvas.Get());
   if (engine::GameObject* schedule = go->Find(p("ScheduleGroup")))
     m_stages = Halloween2020StagesController::CreateWithNode(schedule->transform(), false, true);
   if (m_luckyDaysNode) Halloween2020LuckyDaysIconController::CreateWithNode(m_luckyDaysNode->transform(), false, true);
@@ -289,12 +278,10 @@ void Halloween2020MainUIController::UpdateState() {
 void Halloween2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference) {
   engine::Canvas* canvas = m_levelCanvas.Get();
   if (!canvas) return;
-  canvas->overrideSorting = reference != nullptr;
+  activityui::RaiseLevelGroup(canvas, reference);
   if (reference) {
     Show(m_btnlevelBundle.Get(), false);
     if (m_xx) Show(m_xx->transform()->Parent(), false);
-    canvas->sortingLayerName = reference->sortingLayerName;
-    canvas->sortingOrder = reference->sortingOrder + 1;
     return;
   }
   Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
@@ -318,9 +305,7 @@ void Halloween2020MainUIController::UpdateTimer() {
 
 void Halloween2020MainUIController::UpdateFakeScroll() {
   if (!m_fakeCanvas || !m_rootCanvas) return;
-  m_fakeCanvas->overrideSorting = true;
-  m_fakeCanvas->sortingLayerName = m_rootCanvas->sortingLayerName;
-  m_fakeCanvas->sortingOrder = m_rootCanvas->sortingOrder + 1;
+  activityui::DrawAbove(m_fakeCanvas.Get(), m_rootCanvas.Get());
   if (m_fakeScroll && m_rewardsContent) {
     m_fakeScroll->SetSizeWithCurrentAnchors(true, m_rewardsContent->Size().x);
     m_fakeScroll->SetSizeWithCurrentAnchors(false, m_rewardsContent->Size().y);

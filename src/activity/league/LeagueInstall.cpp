@@ -115,7 +115,9 @@ void InstallLeague() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Leaderboard, std::make_shared<LeagueLevelEvent>());
   LevelStartServices::Add(&levelStart);
   LevelCompletedServices::AddEvents(&Completed());
-  LevelUiServices::AddEvents(&levelUi);
+  // The league's leave warning is asked before every other event's, and its
+  // result widget opens first among the level-end pendants.
+  LevelUiServices::AddEventsFirst(&levelUi);
   PushMainUILayer();
   LobbyFeatureChecks::Register("CheckLeaderBoard", [] { return League().TryOpenNotice(); });
   InstallLeagueWindows();

@@ -18,6 +18,7 @@
 #include "level/customers/OrderFrameController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/widgets/FlyTransformEffect.h"
 
@@ -107,7 +108,7 @@ class LeagueResultSequence : public engine::Behaviour {
         LeagueLevelWidgets::kRankFly, UIWindowType::PopupTip, UIWindow::Args{served});
     co_await engine::WaitForSeconds{LeaderboardRankingIconFlyController::kShowSeconds};
     if (widget) widget->RefreshUI(phase, total, true);
-    LeagueLevelWidgets::TryUpdateLeaderBoardTag(tagNode.Get(), served);
+    co_await LeagueLevelWidgets::TryUpdateLeaderBoardTag(tagNode.Get(), served);
   }
 };
 
@@ -141,14 +142,20 @@ void LeagueLevelWidgets::TryShowLeaderBoradTag(engine::GameObject* node, int ser
     SetSprite(tag->Find("UIBG")->GetComponent<engine::Image>(), row->Bg3());
 }
 
-void LeagueLevelWidgets::TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum) {
+engine::Routine LeagueLevelWidgets::TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum) {
   engine::GameObject* tag = node ? node->Find(kTagName) : nullptr;
-  if (!tag) return;
-  const int total = StoredScore() + serverCustomerNum;
+  if (!tag) co_return;
+  const int stored = StoredScore();
+  const int total = stored + serverCustomerNum;
   const int phase = League().CalcualMaxPhaseID(total);
+  const int from = League().calculateRankInLeague(phase, stored);
+  const int to = League().calculateRankInLeague(phase, total);
   if (auto row = Tables().GetListConfig(phase); row && tag->Find("UIBG"))
     SetSprite(tag->Find("UIBG")->GetComponent<engine::Image>(), row->Bg3());
-  SetLabel(tag->Find("__NumberText"), std::to_string(League().calculateRankInLeague(phase, total)));
+  engine::GameObject* number = tag->Find("__NumberText");
+  auto* text = number ? number->GetComponent<LocalizeText>() : nullptr;
+  if (!text) co_return;
+  co_await CommonUtils::DoNumberJump(text, from, to, kTagCountSeconds, "");
 }
 
 void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder,
@@ -224,6 +231,9 @@ LeaderboardFloatingObjectController* LeaderboardFloatingObjectController::Open(e
 
 void LeaderboardFloatingObjectController::Awake() {
   view.FindChildren(transform(), false);
+  // The optional icon the layout may carry; hidden until SetImage shows it.
+  if (engine::Transform* icon = transform()->Find("Root/ImageIcon")) imageIcon = icon->gameObject()->GetComponent<engine::Image>();
+  if (auto* icon = imageIcon.Get()) icon->gameObject()->SetActive(false);
   const int phase = League().CurrentPhaseID();
   const int score = StoredScore();
   currentRank = League().calculateRankInLeague(phase, score);
@@ -266,13 +276,17 @@ void LeaderboardFloatingObjectController::RefreshUI(int phaseId, int score, bool
 
 engine::Routine LeaderboardFloatingObjectController::MoveBar(float to, std::function<void()> then) {
   engine::Slider* slider = view.ProgressGroupSlider.Get();
-  const float from = slider ? slider->Value() : 0;
-  const int steps = 6;
-  for (int i = 1; i <= steps; ++i) {
-    co_await engine::WaitForSeconds{kBarSeconds / steps};
-    if (slider) slider->SetValueWithoutNotify(from + (to - from) * static_cast<float>(i) / steps);
-  }
+  if (slider) co_await CommonUtils::DoProgressJump(slider, slider->Value(), to, kBarSeconds);
   if (then) then();
+}
+
+void LeaderboardFloatingObjectController::SetImage(bool isShow, const std::shared_ptr<engine::Sprite>& sprite) {
+  engine::Image* icon = imageIcon.Get();
+  if (!icon) return;
+  icon->gameObject()->SetActive(isShow);
+  if (!isShow) return;
+  icon->SetSprite(sprite);
+  icon->SetNativeSize();
 }
 
 void LeaderboardFloatingObjectController::UpdateProccess(int serverCustomerCount, LevelUp levelUpCallback) {
@@ -374,10 +388,16 @@ void LeaderboardDiscontinueWarningController::Init(std::function<void()> actionO
 }
 
 void LeaderboardDiscontinueWarningController::Leave(bool back) {
+  if (closing_) return;
+  closing_ = true;
   auto action = back ? std::move(ActionOpenLastWindow) : std::move(ActionCloseWarningCallback);
   ActionOpenLastWindow = ActionCloseWarningCallback = nullptr;
-  CloseWindowWithinUIMgr(true);
-  if (action) action();
+  engine::Ref<LeaderboardDiscontinueWarningController> self = this;
+  // The close animation first; the fail, quit or return follows the window.
+  CommonUtils::TweenClose(transform(), [self, action = std::move(action)] {
+    if (self) self->CloseWindowWithinUIMgr(true);
+    if (action) action();
+  });
 }
 
 }  // namespace Corvane

@@ -6,6 +6,7 @@
 // league takes part (the tag: while it runs). Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "activity/league/LeaderboardViews.h"
 #include "engine/Component.h"
@@ -34,8 +35,10 @@ struct LeagueLevelWidgets {
 
   static bool TryShowLeaderboardStartUITag(engine::Transform* activityNode);
   static void TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum);
-  // Counts the tag's rank from the stored score's to the total's.
-  static void TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum);
+  static constexpr float kTagCountSeconds = 0.5f;
+  // Counts the tag's rank from the stored score's rank to the total's over
+  // half a second; a routine of the level-completed window.
+  static engine::Routine TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum);
   // The result displays of the level-completed window under `group`: the
   // widget one second later, the customers' flight, the bar's move and the
   // rank window when the rank or phase rises; `opened` runs at once.
@@ -68,9 +71,12 @@ class LeaderboardFloatingObjectController : public engine::Behaviour {
   void Awake() override;
   void RefreshUI(int phaseId, int score, bool animationProcessBar);
   void UpdateProccess(int serverCustomerCount, LevelUp levelUpCallback);
+  // Shows or hides the optional icon; a shown one takes the sprite's size.
+  void SetImage(bool isShow, const std::shared_ptr<engine::Sprite>& sprite);
   int currentRank = 1;
   int nextScore = 0;
   bool m_CanClick = false;
+  engine::Ref<engine::Image> imageIcon;
   LeaderboardFloatingObjectView view;
 
  private:
@@ -105,6 +111,7 @@ class LeaderboardDiscontinueWarningController : public UIWindow {
   void Leave(bool back);
   std::function<void()> ActionOpenLastWindow, ActionCloseWarningCallback;
   std::string FailOrQuit;
+  bool closing_ = false;
 };
 
 }  // namespace Corvane

@@ -13,6 +13,10 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
+#include "level/ui/LevelAdPlacements.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -76,11 +80,17 @@ engine::GameObject* Instantiate(const char* path, engine::Transform* parent) {
   return object;
 }
 
-// An icon and "x<amount>" line of one reward.
-void FillRewardLine(engine::Transform* line, int rewardId, int amount) {
+// Whether the rewards table knows the id.
+bool KnownReward(int rewardId) { return GameConfigManager::Instance()->GetRewardConfig(rewardId) != nullptr; }
+
+// An icon and amount line of one reward; the amount reads as the reward's
+// kind gives it (a duration in hours or minutes, else the number), after
+// `prefix`.
+void FillRewardLine(engine::Transform* line, int rewardId, int amount, const char* prefix = "x") {
   if (auto* icon = Child<engine::Image>(line, "__Icon")) CommonUtils::SetRewardIconAndCountAuto(icon, rewardId, amount);
   if (auto* icon = Child<engine::Image>(line, "__IconImage")) CommonUtils::SetRewardIconAndCountAuto(icon, rewardId, amount);
-  SetText(line, "__QuantityText", "x" + std::to_string(amount));
+  SetText(line, "__QuantityText",
+          prefix + Config::RewardsConfig::ParseRewardNumTextByRewardId(rewardId, static_cast<uint32_t>(std::max(amount, 0))));
 }
 
 int AmountAt(const Chest& chest, size_t i) {
@@ -102,6 +112,7 @@ void EndlessTreasureHorizontalScroll::Init() {
 void EndlessTreasureHorizontalScroll::AddChild(engine::RectTransform* cell, float width) {
   engine::RectTransform* content = _contentRectTransform.Get();
   if (!cell || !content) return;
+  if (auto* scroll = gameObject()->GetComponent<engine::ScrollRect>()) scroll->SetHorizontalNormalizedPosition(0);
   cell->SetParent(content, false);
   _childDimension.push_back(width);
   cell->sizeDelta = {width, cell->sizeDelta.y};
@@ -210,7 +221,7 @@ void EndlessTreasureRewardCellIController::UpdateState(int needBuyIndex, bool cl
   const bool single = chestConfig->Rewards().size() == 1;
   SetActive(root, "RewardState/__EndlessTreasureSingleState", single);
   SetActive(root, "RewardState/__EndlessTreasureBoxState", !single);
-  if (single)
+  if (single && KnownReward(chestConfig->Rewards()[0]))
     FillRewardLine(root->Find("RewardState/__EndlessTreasureSingleState"), chestConfig->Rewards()[0],
                    AmountAt(*chestConfig, 0));
   SetSelect(needBuyIndex == Index);
@@ -281,6 +292,8 @@ void EndlessTreasureMainUIController::PrivateAwake() {
   bind("Root/MainGroup/ButtonGroup/__ReceiveButton", [this] { ShowReceive(); });
   bind("Root/MainGroup/ButtonGroup/__AdsButton", [this] { ShowRVVedio(); });
   bind("Root/MainGroup/ButtonGroup/__BuyButton", [this] { ShowBuy(); });
+  if (engine::Transform* ads = root->Find("Root/MainGroup/ButtonGroup/__AdsButton"))
+    LevelAdPlacements::BindRewardedVideo(ads->gameObject(), RewardedVideoPositionEnum::E_EndlessTreasure);
 }
 
 void EndlessTreasureMainUIController::RefreshButtons() {
@@ -330,9 +343,11 @@ void EndlessTreasureMainUIController::RefreshRewards() {
     return;
   }
   SetActive(root, "Root/MainGroup/__RewardTipText", false);
-  for (size_t i = 0; i < chest.Rewards().size(); ++i)
+  for (size_t i = 0; i < chest.Rewards().size(); ++i) {
+    if (!KnownReward(chest.Rewards()[i])) continue;
     if (engine::GameObject* line = Instantiate(Define::PATH_MAIN_REWARD_CELL, group))
       FillRewardLine(line->transform(), chest.Rewards()[i], AmountAt(chest, i));
+  }
 }
 
 void EndlessTreasureMainUIController::RefreshGetRewardFinishUI(int) {
@@ -460,6 +475,9 @@ void EndlessTreasureButtonController::Refresh() {
   EndlessTreasureActivityBI::EndActivity();
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(
       static_cast<int>(MainUIActivityButtonListController::ButtonType::EndlessTreasure2022)));
+  // In the reward period the hidden button's timer still reads the time left.
+  if (Treasure().CurrentState() == EndlessTreasureState::Reward)
+    SetText(transform(), "Root/TimerGroup/__TimerText ", Treasure().GetLeftTimeStr(EndlessTreasureState::None));
 }
 
 void EndlessTreasureButtonController::RefreshRedNotice() {
@@ -507,7 +525,7 @@ void EndlessTreasureBoxTipsController::SetReward(const Chest& chest, engine::Tra
   DestroyChildren(content);
   for (size_t i = 0; i < chest.Rewards().size(); ++i)
     if (engine::GameObject* line = Instantiate(Define::PATH_TIPS_CELL, content))
-      FillRewardLine(line->transform(), chest.Rewards()[i], AmountAt(chest, i));
+      FillRewardLine(line->transform(), chest.Rewards()[i], AmountAt(chest, i), "");
 }
 
 bool EndlessTreasureBoxTipsController::TakesPress(engine::Vector2 local) const {

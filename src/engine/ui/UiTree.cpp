@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -108,8 +109,12 @@ void UiTree::FitRootCanvases() {
 std::vector<SortingCanvas> UiTree::SortingCanvases() {
   std::vector<Canvas*> canvases;
   for (GameObject* root : GameObject::Roots()) FindSortingCanvases(root, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Sorting layers back to front, then the order inside a layer; an unknown
+  // layer name sorts as "Default".
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    const int la = SortingLayers::IndexOf(a->sortingLayerName), lb = SortingLayers::IndexOf(b->sortingLayerName);
+    return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+  });
   std::vector<SortingCanvas> out;
   out.reserve(canvases.size());
   for (Canvas* c : canvases) {

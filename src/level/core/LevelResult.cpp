@@ -237,9 +237,11 @@ void LevelResult::OnOrderFinish(Customer* customer) {
     if (BiEventRM9::GameEventType_Parse("GAME_EVENT_GUEST_" + std::to_string(LevelCollection->LevelId), &funnel))
       RMBI::SendGameEvent(funnel, std::to_string(ServeCustomerCount));
   }
-  // The collection-rank event's smile: an order completed at a patience of at least its ratio.
+  // The collection-rank event's smile: every finished order (a customer who
+  // leaves part-served included) at a patience of at least its ratio, as the
+  // HUD flies it.
   const int activity = static_cast<int>(LevelCollection->ActivityType);
-  if (activity == kCollectionRank && customer->OrderController && customer->OrderController->IsProvideAll(false)) {
+  if (activity == kCollectionRank) {
     const std::optional<float> ratio = HudEventWidgets::Get().CollectionSmileRatio(LevelCollection);
     if (ratio && customer->GetCurrentPatienceRatio() >= *ratio) CurrentSmileCount += 1;
   }

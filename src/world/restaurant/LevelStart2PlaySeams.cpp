@@ -36,6 +36,10 @@ class NoLevelStartServices final : public ILevelStartServices {
     engine::WarnSeamUnfilled("LevelStartServices.LeaderboardIsNewPlayerAndCanJoin", "the level joins no leaderboard");
     return false;
   }
+  bool CollectionRankCollectsInLevel(int) override {
+    engine::WarnSeamUnfilled("LevelStartServices.CollectionRankCollectsInLevel", "the level collects for no ranking");
+    return false;
+  }
   int ActivityRecommendLevel() override {
     if (WorldController* lobby = ClientMgr::Instance()->WorldController) return lobby->AcitvityRecommendLevel;
     return 0;
@@ -87,6 +91,11 @@ class CombinedLevelStartServices final : public ILevelStartServices {
     return engine::OrDefault(
         Providers().FirstTrue([](ILevelStartServices& p) { return p.LeaderboardIsNewPlayerAndCanJoin(); }),
         [&] { return none_.LeaderboardIsNewPlayerAndCanJoin(); });
+  }
+  bool CollectionRankCollectsInLevel(int levelId) override {
+    return engine::OrDefault(
+        Providers().FirstTrue([&](ILevelStartServices& p) { return p.CollectionRankCollectsInLevel(levelId); }),
+        [&] { return none_.CollectionRankCollectsInLevel(levelId); });
   }
   int ActivityRecommendLevel() override {
     return engine::OrDefault(Providers().First([](ILevelStartServices& p) { return p.ActivityRecommendLevel(); },

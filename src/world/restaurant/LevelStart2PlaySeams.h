@@ -41,6 +41,9 @@ class ILevelStartServices {
   virtual bool TryShowLeaderboardStartUITag(engine::Transform* /*node*/) { return engine::DeclineAnswer(false); }
   // The league leaderboard counts the player as new and open to join.
   virtual bool LeaderboardIsNewPlayerAndCanJoin() { return engine::DeclineAnswer(false); }
+  // The collection-rank event collects in the main level about to start (the
+  // start then plays it as that event's level).
+  virtual bool CollectionRankCollectsInLevel(int /*levelId*/) { return engine::DeclineAnswer(false); }
   // The express race event's suggested level (0: none).
   virtual int ActivityRecommendLevel() { return engine::DeclineAnswer(0); }
   // One entry into the event's suggested level.

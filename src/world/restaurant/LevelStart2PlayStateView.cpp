@@ -71,6 +71,7 @@ constexpr float kSecondTargetGuideDelay = 0.1f;
 constexpr float kVideoStartSeconds = 4;
 constexpr int kPlacementLevelEntry = 4;  // PLACEMENT_LEVEL_ENTRY
 constexpr int kLeaderboardActivity = 1;  // OPS_EVENT_TYPE_LEADERBOARD
+constexpr int kCollectionRankActivity = 13;  // OPS_EVENT_TYPE_COLLECTION_RANK
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
@@ -632,6 +633,8 @@ void LevelPlayButton::OnBtnPlay() {
       }
       if (services.LeaderboardIsNewPlayerAndCanJoin())
         parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(kLeaderboardActivity);
+      else if (services.CollectionRankCollectsInLevel(id))
+        parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(kCollectionRankActivity);
       parm.HasUnUpgradeCookerFood =
           std::any_of(UpgradeMarks.begin(), UpgradeMarks.end(), [](const auto& mark) { return ShownSelf(mark); });
       if (SceneFsm* fsm = SceneFsm::mInstance.Get()) {

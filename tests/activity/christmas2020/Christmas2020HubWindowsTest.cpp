@@ -292,6 +292,27 @@ TEST_F(Christmas2020LevelBundleTest, TheWindowListsOneCellPerBundleAndATogglingC
   engine::Destroy(arrow);
 }
 
+TEST_F(Christmas2020LevelBundleTest, TheGuidesOpeningRunsItsFollowUpAtEveryCloseAndTheArrowFollowsTheLevel) {
+  engine::GameObject* arrow = engine::GameObject::Create("Arrow");
+  auto& w = Christmas2020Windows::Instance();
+  ASSERT_TRUE(w.openLevelUpBuyThen);
+  int followUps = 0;
+  ASSERT_TRUE(w.openLevelUpBuyThen(arrow->transform(), [&] { ++followUps; }));
+  auto* window = Christmas2020LevelUpBuyController::Get();
+  ASSERT_NE(window, nullptr);
+  Step(3);
+  arrow->SetActive(false);
+  ASSERT_LE(M().currentLevel(), M().maxLevel());
+  window->RefreshArrow();
+  EXPECT_TRUE(arrow->ActiveSelf()) << "a hidden arrow shows again below the top level";
+  // Closed by a toggle, not by the player's close: the guide goes on all the same.
+  EXPECT_EQ(Christmas2020LevelUpBuyController::ShowHide(arrow->transform(), false, {}), nullptr);
+  Seconds(1.0);
+  EXPECT_EQ(Christmas2020LevelUpBuyController::Get(), nullptr);
+  EXPECT_EQ(followUps, 1);
+  engine::Destroy(arrow);
+}
+
 // The main window's side of a purchase: its coin icon and its level-up.
 struct MainWindowSide {
   MainWindowSide() : icon(engine::GameObject::Create("Christmas2020Icon")) {

@@ -18,6 +18,8 @@
 #include "activity/ui/ActivityUiSupport.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "engine/ObjectLayers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -137,6 +139,28 @@ class Christmas2020MainWindowTest : public Christmas2020Fixture {
   int preparedCount = 0;
   std::unique_ptr<activityui::ListenerSet> listeners;
 };
+
+TEST_F(Christmas2020MainWindowTest, TheLevelGroupSitsOnTheUiLayerAndRisesOverAGivenCanvasOnItsSortingLayer) {
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  engine::GameObject* group = window->gameObject()->Find("ROOT/BackgroundImage/LevelProgressGroup");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->Layer(), engine::ObjectLayers::UI);
+  engine::GameObject* other = engine::GameObject::Create("Other", nullptr, true);
+  auto* canvas = other->AddComponent<engine::Canvas>();
+  canvas->sortingLayerName = "UI";
+  canvas->sortingOrder = 40;
+  window->SetLevelGroupLayer(canvas);
+  auto* own = group->GetComponent<engine::Canvas>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->overrideSorting);
+  EXPECT_EQ(own->sortingLayerName, "UI");
+  EXPECT_EQ(own->sortingOrder, 41);
+  window->SetLevelGroupLayer(nullptr);
+  EXPECT_FALSE(own->overrideSorting);
+  engine::Destroy(other);
+}
 
 // ---- the track -------------------------------------------------------------------------------
 
@@ -504,8 +528,9 @@ TEST_F(Christmas2020MainWindowTest, TheGuideChainReportsAnalyticsStepsTwoToEight
   Record().ConstantWins = 5;
   Record().ConstantWinsTimeStamp = static_cast<int64_t>(now);
   auto& w = Christmas2020Windows::Instance();
-  w.toggleLevelUpBuy = [](engine::Transform*, bool, std::function<void()> onClose) {
+  w.openLevelUpBuyThen = [](engine::Transform*, std::function<void()> onClose) {
     if (onClose) onClose();
+    return true;
   };
   w.openHelp = [](std::function<void()> onClose) {
     if (onClose) onClose();
@@ -540,6 +565,26 @@ TEST_F(Christmas2020MainWindowTest, TheGuideChainReportsAnalyticsStepsTwoToEight
   if (M().IsJustFinishedConstantWins()) expected.push_back("8");
   EXPECT_EQ(steps, expected);
   EXPECT_TRUE(WorldGuideManager::Instance()->IsFinished(70004)) << "only the help step saves 70004";
+}
+
+TEST_F(Christmas2020MainWindowTest, ALevelBundleStepWhosePopUpDoesNotOpenGoesOnToTheHelpStep) {
+  List(TrackConfig(6), "xm-2");
+  At(kStart + 700'000);
+  for (int step : {70002, 70003}) WorldGuideManager::Instance()->SaveStep(step);
+  int opened = 0;
+  Christmas2020Windows::Instance().openLevelUpBuyThen = [&](engine::Transform*, std::function<void()>) {
+    ++opened;
+    return false;
+  };
+  Christmas2020Windows::Instance().openHelp = [](std::function<void()>) { return false; };
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(UntilGuide(70004));
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(opened, 1);
+  ASSERT_TRUE(UntilGuide(70004)) << "the help step, at once";
+  Touch(GGTouchMaskEnum::Within);
+  ASSERT_TRUE(UntilGuide(70005)) << "the help window did not open either: the Play step";
 }
 
 TEST_F(Christmas2020MainWindowTest, OnTheFirstOpeningTheGoldenAndTreeStepsNeverShow) {

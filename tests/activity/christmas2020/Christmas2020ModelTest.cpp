@@ -602,6 +602,16 @@ TEST_F(Christmas2020ModelTest, AnalyticsCarryThePassPointsAndTheNextLevel) {
 
 // ---- preloaded track cells ------------------------------------------------------------------
 
+TEST_F(Christmas2020ModelTest, TheServersEntryMakesTheMainWindowsFirstCellsAhead) {
+  ASSERT_EQ(M().state(), 1);
+  int handed = 0;
+  for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell(), ++handed) {
+    EXPECT_FALSE(cell->ActiveSelf());
+    engine::Destroy(cell);
+  }
+  EXPECT_EQ(handed, Christmas2020ActivityModel::MAIN_UI_CELL_POOL_COUNT) << "made when the event's entry arrived";
+}
+
 // While the event runs, the main window's middle cells are made ahead of time,
 // inactive, each handed out once; a new preload replaces the old list. Outside
 // the running and reward states the preload only empties the list.

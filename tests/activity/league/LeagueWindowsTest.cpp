@@ -31,6 +31,11 @@
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "economy/LevelUiSeams.h"
+#include "engine/render/Sprite.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelResult.h"
+#include <set>
 
 namespace leaguetest {
 namespace {
@@ -617,6 +622,144 @@ TEST_F(LeagueWindowsTest, LobbyHooksShowTheNoticeThenTheButtonPicksThePromotion)
   promotion->OnPlayClick();
   Step();
   EXPECT_NE(UIManager::Instance()->GetUIWindow<UILeaderboardMainController>(), nullptr);
+}
+
+using namespace Corvane;
+
+// A host for routines the level-completed window would run.
+class RoutineHost : public engine::Behaviour {};
+
+class LeagueLevelEndTest : public LeagueWindowsTest {};
+
+TEST_F(LeagueLevelEndTest, TheTagCountsFromTheStoredRankToTheNewOneOverHalfASecond) {
+  Record().Score = 5;  // rank 4 of the first league; 55 tops it
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+  LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, 50);
+  auto* text = anchor->Find("leadboardTag/__NumberText")->GetComponent<engine::Text>();
+  ASSERT_EQ(text->text(), "4");
+  auto* host = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
+  bool done = false;
+  host->StartRoutine([](engine::GameObject* a, bool& d) -> engine::Routine {
+    co_await LeagueLevelWidgets::TryUpdateLeaderBoardTag(a, 50);
+    d = true;
+  }(anchor, done));
+  std::set<std::string> shown;
+  double elapsed = 0;
+  while (!done && elapsed < 2) {
+    shown.insert(text->text());
+    Step(1, 1.0 / 60);
+    elapsed += 1.0 / 60;
+  }
+  EXPECT_TRUE(done);
+  EXPECT_GE(elapsed, 0.45) << "counted over half a second";
+  EXPECT_EQ(text->text(), "1");
+  EXPECT_TRUE(shown.count("3") || shown.count("2")) << "ranks in between are shown on the way";
+}
+
+TEST_F(LeagueLevelEndTest, TheBarMovesFromItsFirstFrameAndEndsAtTheRate) {
+  Record().Score = 25;
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  auto* widget = LeaderboardFloatingObjectController::Open(group, 7, false);
+  ASSERT_NE(widget, nullptr);
+  engine::Slider* slider = widget->view.ProgressGroupSlider.Get();
+  const float start = slider->Value();
+  EXPECT_NEAR(start, 25.0f / 31, 1e-4);
+  widget->UpdateProccess(3, {});  // 28/31
+  Step(1, 1.0 / 30);
+  Step(1, 1.0 / 30);
+  const float early = slider->Value();
+  EXPECT_GT(early, start) << "the bar moves at once";
+  EXPECT_LT(early, 28.0f / 31 - 1e-3) << "and does not jump";
+  Step(40, 1.0 / 30);
+  EXPECT_NEAR(slider->Value(), 28.0f / 31, 1e-4);
+}
+
+TEST_F(LeagueLevelEndTest, SetImageShowsTheIconAtTheSpritesSizeAndHidesIt) {
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  auto* widget = LeaderboardFloatingObjectController::Open(group, 7, false);
+  ASSERT_NE(widget, nullptr);
+  engine::Image* icon = widget->imageIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->gameObject()->ActiveSelf()) << "hidden until asked";
+  auto sprite = engine::Sprite::Flat("icon", {48, 32});
+  widget->SetImage(true, sprite);
+  EXPECT_TRUE(icon->gameObject()->ActiveSelf());
+  EXPECT_EQ(icon->sprite(), sprite);
+  EXPECT_EQ(icon->rectTransform()->sizeDelta.x, 48);
+  widget->SetImage(false, nullptr);
+  EXPECT_FALSE(icon->gameObject()->ActiveSelf());
+}
+
+TEST_F(LeagueLevelEndTest, TheWarningsButtonsCloseWithTheAnimationThenGoOnOrBack) {
+  struct Case {
+    const char* button;
+    int stayed, left;
+  } cases[] = {{"Root/TopGroup/CloseButton", 0, 1}, {"Root/BottomGroup/ExitButton", 0, 1},
+               {"Root/BottomGroup/WarningButton", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    LevelCollection lc(1031, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(1), false);
+    lc.LevelResult = std::make_unique<LevelResult>(&lc);
+    lc.LevelResult->ServeCustomerCount = 5;
+    int stayed = 0, left = 0;
+    ASSERT_TRUE(LeaderboardDiscontinueWarningController::Open([&] { ++stayed; }, [&] { ++left; }, &lc, "quit"));
+    auto* warning = UIManager::Instance()->GetUIWindow<LeaderboardDiscontinueWarningController>();
+    ASSERT_NE(warning, nullptr);
+    Step(30);
+    warning->gameObject()->Find(c.button)->GetComponent<engine::Button>()->Press();
+    warning->gameObject()->Find(c.button)->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(stayed + left, 0) << "the close animation plays first";
+    EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(LeagueLevelWidgets::kWarning));
+    Step(30);
+    EXPECT_EQ(stayed, c.stayed);
+    EXPECT_EQ(left, c.left);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(LeagueLevelWidgets::kWarning));
+  }
+}
+
+// Another event's warning, installed before the league, that would take any level.
+class GreedyWarning final : public ILevelUiEvents {
+ public:
+  bool TryEventWarning(LevelCollection*, std::function<void()>, std::function<void()>, const std::string&) override {
+    ++asked;
+    return true;
+  }
+  void OpenLevelWindowPendants(engine::GameObject*, int, bool, int, std::function<void()> done) override {
+    opened = true;
+    if (done) done();
+  }
+  int asked = 0;
+  bool opened = false;
+};
+
+TEST_F(LeagueLevelEndTest, TheLeaguesWarningIsAskedBeforeEventsInstalledEarlier) {
+  GreedyWarning other;
+  LevelUiServices::AddEvents(&other);
+  struct Unhook {
+    GreedyWarning* p;
+    ~Unhook() { LevelUiServices::RemoveEvents(p); }
+  } unhook{&other};
+  InstallLeague();  // as the boot does, after the rushes
+  LevelCollection lc(1031, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(1), false);
+  lc.LevelResult = std::make_unique<LevelResult>(&lc);
+  lc.LevelResult->ServeCustomerCount = 5;
+  EXPECT_TRUE(LevelUiServices::Events().TryEventWarning(&lc, {}, {}, "fail"));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(LeagueLevelWidgets::kWarning));
+  EXPECT_EQ(other.asked, 0);
+}
+
+TEST_F(LeagueLevelEndTest, ARetryWindowShowsNoLeagueWidgetTheCompletedWindowDoes) {
+  for (bool complete : {false, true}) {
+    SCOPED_TRACE(complete);
+    engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+    bool done = false;
+    LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, complete, 10, [&] { done = true; });
+    EXPECT_TRUE(done);
+    Step(80, 1.0 / 30);  // past the widget's one-second wait
+    EXPECT_EQ(group->Find("LeaderboardFloatingObject") != nullptr ||
+                  group->GetComponentInChildren<LeaderboardFloatingObjectController>() != nullptr,
+              complete);
+  }
 }
 
 }  // namespace

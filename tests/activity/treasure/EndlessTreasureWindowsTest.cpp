@@ -27,6 +27,10 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
+#include "config/GameTables.h"
+#include "economy/LevelUiSeams.h"
+#include "level/ui/LevelAdPlacements.h"
+#include <utility>
 
 namespace activitytest {
 namespace {
@@ -226,6 +230,62 @@ TEST_F(EndlessTreasureWindowsTest, ChestTipsReplaceTheirLinesKeepPressesInsideAn
   Step();
   EXPECT_FALSE(UIManager::Instance()->GetUIWindow<Corvane::EndlessTreasureBoxTipsController>() &&
                UIManager::Instance()->GetUIWindow<Corvane::EndlessTreasureBoxTipsController>()->mIsOpen);
+}
+
+TEST_F(EndlessTreasureWindowsTest, AmountsReadAsTheirRewardKindGivesThemAndUnknownRewardsGetNoLine) {
+  // Free 11 gives an hour of unlimited energy; paid 13 two hours of it, a
+  // coin amount and a reward the table does not know.
+  TwJson config = TwConfig();
+  config["chests"][0]["Rewards"] = {4};
+  config["chests"][0]["RewardsCount"] = {3600};
+  config["chests"][2]["Rewards"] = {1, 4, 999};
+  config["chests"][2]["RewardsCount"] = {7, 7200, 5};
+  ApplyEntry("49", "treasure-w", kNow - kHour, kNow + 2 * kDay, kNow + 3 * kDay, config.dump());
+  Step();
+  std::vector<std::pair<engine::GameObject*, Corvane::RewardedVideoPositionEnum>> bound;
+  Corvane::LevelAdPlacements::SetBinder(
+      [&](engine::GameObject* button, Corvane::RewardedVideoPositionEnum position) { bound.push_back({button, position}); });
+  auto* main = EndlessTreasureMainUIController::Open(false);
+  Corvane::LevelAdPlacements::SetBinder({});
+  ASSERT_NE(main, nullptr);
+  const std::string hour = "x" + Corvane::Config::RewardsConfig::ParseRewardNumTextByRewardId(4, 3600);
+  ASSERT_NE(hour, "x3600");
+  auto text = [](engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    return t ? t->gameObject()->GetComponent<engine::Text>()->text() : std::string("<none>");
+  };
+  EXPECT_EQ(text(main->cellCtrDic[0]->transform(), "RewardState/__EndlessTreasureSingleState/__QuantityText"), hour);
+
+  ASSERT_EQ(bound.size(), 1u) << "the video button follows its placement";
+  EXPECT_EQ(bound[0].first, main->transform()->Find("Root/MainGroup/ButtonGroup/__AdsButton")->gameObject());
+  EXPECT_EQ(bound[0].second, Corvane::RewardedVideoPositionEnum::E_EndlessTreasure);
+
+  Claim(11);
+  Claim(12);
+  main->RefreshGetRewardFinishUI(12);
+  engine::Transform* group = main->transform()->Find("Root/MainGroup/__RewardGroup");
+  ASSERT_EQ(group->ChildCount(), 2) << "no line for the unknown reward";
+  EXPECT_EQ(text(group->GetChild(0), "__QuantityText"), "x7");
+  EXPECT_EQ(text(group->GetChild(1), "__QuantityText"), "x" + Corvane::Config::RewardsConfig::ParseRewardNumTextByRewardId(4, 7200));
+}
+
+TEST_F(EndlessTreasureWindowsTest, EveryAddedCellPutsTheStripBackAtItsLeftEnd) {
+  StartTreasure();
+  auto* main = EndlessTreasureMainUIController::Open(false);
+  ASSERT_NE(main, nullptr);
+  auto* strip = main->etHorizontalScroll.Get();
+  auto* scroll = strip->gameObject()->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  // A strip well wider than its view, scrolled to its right end.
+  for (int i = 0; i < 12; ++i)
+    strip->AddChild(engine::GameObject::Create("Wide", nullptr, true)->rectTransform(), 210);
+  Step();
+  scroll->SetHorizontalNormalizedPosition(1);
+  Step();
+  ASSERT_GT(scroll->HorizontalNormalizedPosition(), 0.5f);
+  engine::GameObject* cell = engine::GameObject::Create("Cell", nullptr, true);
+  strip->AddChild(cell->rectTransform(), 160);
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.0f, 1e-4);
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ class SmileRatioAnswer final : public IHudEventWidgets {
   std::optional<float> ratio;
 };
 
-TEST_F(LevelResultTest, ACollectionRankLevelCountsASmilePerCompletedOrderAtTheEventsRatio) {
+TEST_F(LevelResultTest, ACollectionRankLevelCountsASmilePerFinishedOrderAtTheEventsRatio) {
   SmileRatioAnswer answer;
   answer.ratio = 0.5f;
   HudEventWidgets::Add(&answer);
@@ -403,15 +403,17 @@ TEST_F(LevelResultTest, ACollectionRankLevelCountsASmilePerCompletedOrderAtTheEv
   result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.5f));
   EXPECT_EQ(result.CurrentSmileCount, 2) << "at or above the ratio";
   result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.4f));
+  EXPECT_EQ(result.CurrentSmileCount, 2) << "below the ratio";
   result.OnOrderFinish(MakeCustomer(*level, {901, 902}, 1, 0.9f));
-  EXPECT_EQ(result.CurrentSmileCount, 2) << "below the ratio, or an order not completed";
+  EXPECT_EQ(result.CurrentSmileCount, 3) << "a customer leaving part-served smiles too, as the HUD flies it";
+  EXPECT_EQ(result.ServeCustomerCount, 3) << "but is no served customer";
   answer.ratio.reset();
   result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.9f));
-  EXPECT_EQ(result.CurrentSmileCount, 2) << "no smile event runs";
+  EXPECT_EQ(result.CurrentSmileCount, 3) << "no smile event runs";
   answer.ratio = 0.5f;
   level->ActivityType = CorvaneKit::Storage::EActivityType::OPS_EVENT_TYPE_WIN_STREAK;
   result.OnOrderFinish(MakeCustomer(*level, {901}, 1, 0.9f));
-  EXPECT_EQ(result.CurrentSmileCount, 2) << "another event's level";
+  EXPECT_EQ(result.CurrentSmileCount, 3) << "another event's level";
   HudEventWidgets::Remove(&answer);
 }
 

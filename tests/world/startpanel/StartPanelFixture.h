@@ -45,6 +45,7 @@ class RecordingStartServices final : public ILevelStartServices {
   bool boostGuide = false;
   bool leaderboardTag = false;
   bool leaderboardNewPlayer = false;
+  bool collectionRankCollects = false;
   int recommendedLevel = 0;
   bool canOpenTips = false;
   std::vector<engine::Transform*> hatAnchors;
@@ -65,6 +66,7 @@ class RecordingStartServices final : public ILevelStartServices {
     return leaderboardTag;
   }
   bool LeaderboardIsNewPlayerAndCanJoin() override { return leaderboardNewPlayer; }
+  bool CollectionRankCollectsInLevel(int) override { return collectionRankCollects; }
   int ActivityRecommendLevel() override { return recommendedLevel; }
   void ExpressCompeteAddEnterGameTimes(int levelId) override { enterTimes.push_back(levelId); }
   void SetActivityRecommendLevelID(int levelId) override { rememberedLevels.push_back(levelId); }

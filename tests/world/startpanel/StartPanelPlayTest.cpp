@@ -91,6 +91,29 @@ TEST_F(StartPanelPlayTest, TheWindowMarksTheLeaderboardAndTheExpressRaceGoIntoTh
   EXPECT_EQ(services.rememberedLevels, (std::vector<int>{1011}));
 }
 
+// A main level is played as the league's level when the league counts it,
+// else as the collection-rank event's while that event collects.
+TEST_F(StartPanelPlayTest, TheLeagueOrElseTheCollectionRankEventMarksTheLevel) {
+  struct Case {
+    bool league, collection;
+    int type;
+  } cases[] = {{false, false, 0}, {false, true, 13}, {true, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    services.leaderboardNewPlayer = c.league;
+    services.collectionRankCollects = c.collection;
+    SetEnergy(3);
+    ASSERT_NE(Open(1011), nullptr);
+    Tap(kPlay);
+    Run(0.1f);
+    const auto entries = GameEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(static_cast<int>(entries.back().ActivityType), c.type);
+    if (window) engine::DestroyImmediate(window);
+    window = nullptr;
+  }
+}
+
 TEST_F(StartPanelPlayTest, ALeaderboardTagTakesTheActivityNodeFirst) {
   services.leaderboardTag = true;
   lobby.needCheck = true;
