@@ -395,26 +395,10 @@ void PiggyBank2022WarningController::OnBtnBuy() {
 }
 
 void PiggyBank2022WarningController::OnBtnClose() {
-  PiggyBank2022ActivityModel* model = Model();
   ++clickCloseTimes_;
-  if (!model->IsActivityOpened()) {
-    if (clickCloseTimes_ == 1) {
-      PiggyBank2022LeadController::Open(PiggyBank2022LeadController::EndWarning);
-      return;
-    }
-    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-    CloseWindowWithinUIMgr(true, false);
-    model->CheckActivityEndTimeOut();
-    return;
-  }
-  const PiggyBankActivityConfig* config = model->GetConfig();
-  model->RefreshNowPiggyBank();
-  const int fill = model->GetFill();
-  CloseWindowWithinUIMgr(true, false);
-  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-  if (config && config->IsTimeoutClear())
-    OpenNotice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump", {},
-               std::string("&key.UI_piggybank_regret"));
+  piggyparts::CancelLastChance<PiggyBank2022ActivityModel, PiggyBank2022LeadController>(
+      Model(), *this, clickCloseTimes_,
+      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
 }
 
 // ---- discount window ----

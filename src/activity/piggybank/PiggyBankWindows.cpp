@@ -529,24 +529,9 @@ void PiggyBankWarningController::OnCancel() {
   PiggyBankActivityModel* model = Model();
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, model->GetNowConfigId(), std::to_string(model->GetFill()));
   ++clickCloseTimes_;
-  if (model->IsActivityOpened()) {
-    const PiggyBankActivityConfig* config = model->GetConfig();
-    model->RefreshNowPiggyBank();
-    const int fill = model->GetFill();
-    CloseWindowWithinUIMgr(true, false);
-    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-    if (config && config->IsTimeoutClear())
-      OpenNotice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump", {},
-                 std::string("&key.UI_piggybank_regret"));
-    return;
-  }
-  if (clickCloseTimes_ == 1) {
-    PiggyBankLeadController::Open(PiggyBankLeadController::EndWarning);
-    return;
-  }
-  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-  CloseWindowWithinUIMgr(true, false);
-  model->CheckActivityEndTimeOut();
+  piggyparts::CancelLastChance<PiggyBankActivityModel, PiggyBankLeadController>(
+      model, *this, clickCloseTimes_,
+      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
 }
 
 // ---- level-end fill window ----

@@ -51,6 +51,36 @@ void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
   }
 }
 
+// ---- last-chance window ----
+
+// A cancel on the last-chance window (`clickCloseTimes` counts this one).
+// While the event runs the piggy starts a new life, this window and the main
+// window close and, when a time-out empties the piggy, a notice says so (with
+// the OK text). Once the event is over the first cancel shows the end warning
+// and keeps the window; a later one closes both and finishes the event.
+template <class Model, class Lead>
+void CancelLastChance(Model* model, UIWindow& window, int clickCloseTimes,
+                      const std::function<void(const std::string& text, const std::string& okText)>& notice) {
+  if (!model->IsActivityOpened()) {
+    if (clickCloseTimes == 1) {
+      Lead::Open(Lead::EndWarning);
+      return;
+    }
+    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+    window.CloseWindowWithinUIMgr(true, false);
+    model->CheckActivityEndTimeOut();
+    return;
+  }
+  const auto* config = model->GetConfig();
+  model->RefreshNowPiggyBank();
+  const int fill = model->GetFill();
+  window.CloseWindowWithinUIMgr(true, false);
+  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+  if (config && config->IsTimeoutClear())
+    notice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump",
+           "&key.UI_piggybank_regret");
+}
+
 // ---- purchase reward window ----
 
 class RewardBindings : public CodeGenView {
