@@ -545,43 +545,9 @@ void PiggyBank2022LeadController::ReloadFromData() {
 }
 
 void PiggyBank2022LeadController::OnClickDialogButton() {
-  if (pageType_ == FirstOpen) {
-    if (talkIndex_ == 1) {
-      ShowText("&key.UI_piggybank_talk2");
-      talkIndex_ = 2;
-      return;
-    }
-    if (talkIndex_ == 2) {
-      talkIndex_ = 3;
-      ShowText("&key.UI_piggybank_talk3");
-      return;
-    }
-    if (talkIndex_ != 3) {
-      CloseWindow();
-      return;
-    }
-    // The rest of the first meeting is a new piggy's page.
-    pageType_ = NewPiggyBan2022;
-    talkIndex_ = 1;
-  }
-  if (pageType_ == NewPiggyBan2022) {
-    if (talkIndex_ == 1) {
-      const PiggyBankActivityConfig* config = Model()->GetConfig();
-      if (config && config->RewardBegin() > 0) {
-        ShowText("&key.UI_piggybank_talk4");
-        talkIndex_ = 2;
-        return;
-      }
-      // Nothing to hand out: the piggy's guide is done.
-      if (auto data = Model()->GetOneData()) data->OldManOpenState = true;
-      CloseWindow();
-      return;
-    }
-    if (auto* main = Model()->InsWindowUi.Get()) main->GiveFreeDiamond();
-    CloseWindow();
-    return;
-  }
-  CloseWindow();
+  piggyparts::LeadTap(
+      Model(), pageType_, talkIndex_, FirstOpen, NewPiggyBan2022, [this](const char* key) { ShowText(key); },
+      [this] { CloseWindow(); });
 }
 
 void PiggyBank2022LeadController::CloseWindow() {

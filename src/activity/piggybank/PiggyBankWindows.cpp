@@ -402,41 +402,9 @@ void PiggyBankLeadController::SetData(int pageType) {
 }
 
 void PiggyBankLeadController::OnTap() {
-  if (pageType_ == FirstOpen) {
-    if (talkIndex_ == 1) {
-      ShowText("&key.UI_piggybank_talk2");
-      talkIndex_ = 2;
-      return;
-    }
-    if (talkIndex_ == 2) {
-      ShowText("&key.UI_piggybank_talk3");
-      talkIndex_ = 3;
-      return;
-    }
-    if (talkIndex_ != 3) {
-      Close();
-      return;
-    }
-    pageType_ = NewPiggyBank;
-    talkIndex_ = 1;
-  }
-  if (pageType_ == NewPiggyBank) {
-    if (talkIndex_ == 1) {
-      const PiggyBankActivityConfig* config = Model()->GetConfig();
-      if (config && config->RewardBegin() > 0) {
-        ShowText("&key.UI_piggybank_talk4");
-        talkIndex_ = 2;
-        return;
-      }
-      if (auto data = Model()->GetOneData()) data->OldManOpenState = true;
-      Close();
-      return;
-    }
-    if (auto* main = Model()->InsWindowUi.Get()) main->GiveFreeDiamond();
-    Close();
-    return;
-  }
-  Close();
+  piggyparts::LeadTap(
+      Model(), pageType_, talkIndex_, FirstOpen, NewPiggyBank, [this](const char* key) { ShowText(key); },
+      [this] { Close(); });
 }
 
 void PiggyBankLeadController::Close() {

@@ -51,6 +51,49 @@ void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
   }
 }
 
+// ---- guide dialogue ----
+
+// One tap on the guide dialogue. A first meeting runs talk2 and talk3, then
+// goes on as a new piggy's page in the same tap; a new piggy's page shows
+// talk4 and on the next tap hands out the starting gift through the open
+// main window (without a gift it marks the piggy's guide done and closes);
+// any other page closes. `show` sets the text, `close` closes the dialogue.
+template <class Model>
+void LeadTap(Model* model, int& pageType, int& talkIndex, int firstOpen, int newPiggy,
+             const std::function<void(const char*)>& show, const std::function<void()>& close) {
+  if (pageType == firstOpen) {
+    if (talkIndex == 1 || talkIndex == 2) {
+      show(talkIndex == 1 ? "&key.UI_piggybank_talk2" : "&key.UI_piggybank_talk3");
+      ++talkIndex;
+      return;
+    }
+    if (talkIndex != 3) {
+      close();
+      return;
+    }
+    pageType = newPiggy;
+    talkIndex = 1;
+  }
+  if (pageType != newPiggy) {
+    close();
+    return;
+  }
+  if (talkIndex == 1) {
+    const auto* config = model->GetConfig();
+    if (config && config->RewardBegin() > 0) {
+      show("&key.UI_piggybank_talk4");
+      talkIndex = 2;
+      return;
+    }
+    // Nothing to hand out: the piggy's guide is done.
+    if (auto data = model->GetOneData()) data->OldManOpenState = true;
+    close();
+    return;
+  }
+  if (auto* main = model->InsWindowUi.Get()) main->GiveFreeDiamond();
+  close();
+}
+
 // ---- last-chance window ----
 
 // A cancel on the last-chance window (`clickCloseTimes` counts this one).
