@@ -174,6 +174,7 @@ MonthCardSignInCellController::View::View() {
   Bind("__SignInToday/__QuantityText", TodayQuantity);
   Bind("__ReSign", __ReSign);
   Bind("__ReSign/__Icon", ReSignIcon);
+  Bind("__ReSign/__TipsText", __TipsTextTextMesh);
   Bind("__ReSign/__QuantityText", ReSignQuantity);
   Bind("__Upcoming", __Upcoming);
   Bind("__Upcoming/__Icon", UpcomingIcon);
@@ -818,6 +819,42 @@ void MonthCardPointController::Start() { ReloadFromData(); }
 void MonthCardPointController::ReloadFromData() {
   if (!_monthCardSignInButtonController) _monthCardSignInButtonController = MonthCardSignInButtonController::Create(transform());
   if (!_monthCardBuyButtonController) _monthCardBuyButtonController = MonthCardBuyButtonController::Create(transform());
+}
+
+// ---- the one-page layout's bindings ----
+
+MonthCardCellView::MonthCardCellView() {
+  Bind("Toggle", ToggleToggle);
+  Bind("__CanCheckIn", __CanCheckIn);
+  Bind("__CanCheckIn/__Icon", CanCheckInIcon);
+  Bind("__CanCheckIn/__DateText", CanCheckInDate);
+  Bind("__CanCheckIn/__QuantityText", CanCheckInQuantity);
+  Bind("__Expired", __Expired);
+  Bind("__Expired/__Icon", ExpiredIcon);
+  Bind("__Expired/__DateText", ExpiredDate);
+  Bind("__Expired/__QuantityText", ExpiredQuantity);
+  Bind("__Expired/__TipsText", ExpiredTips);
+  Bind("__Normal", __Normal);
+  Bind("__Normal/__Icon", NormalIcon);
+  Bind("__Normal/__DateText", NormalDate);
+  Bind("__Normal/__QuantityText", NormalQuantity);
+  Bind("__Finished", __Finished);
+  Bind("__Finished/__Icon", FinishedIcon);
+  Bind("__Finished/__DateText", FinishedDate);
+}
+bool MonthCardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+MonthCardView::MonthCardView() {
+  Bind("Root/TipsGroup/HelpButton", HelpButtonButton);
+  Bind("Root/DateGroup/MonthCardDate/MonthCardCell", MonthCardCellTransform);
+}
+bool MonthCardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  if (engine::Transform* cell = MonthCardCellTransform.Get())
+    bound = MonthCardCellView.FindChildren(cell, false) && bound;
+  return bound;
 }
 
 }  // namespace Corvane

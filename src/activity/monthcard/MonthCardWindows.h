@@ -78,6 +78,7 @@ class MonthCardSignInCellController : public engine::Behaviour {
     engine::Ref<engine::GameObject> __SignInToday, __ReSign, __Upcoming, __SignedIn;
     engine::Ref<engine::Image> TodayIcon, ReSignIcon, UpcomingIcon, SignedInIcon;
     engine::Ref<engine::Text> TodayQuantity, ReSignQuantity, UpcomingQuantity, __DateTextTextMesh;
+    engine::Ref<engine::Text> __TipsTextTextMesh;  // the re-sign group's note
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -366,5 +367,45 @@ class MonthCardPointController : public engine::Behaviour {
   uint64_t _updateListener = 0;
   uint64_t _downloadListener = 0;
 };
+
+// The bindings of the card's one-page layout ("MonthCard/MonthCard") and its
+// day cell ("MonthCard/MonthCardCell"); no window of the card opens that
+// layout, so nothing but the bindings exist for it.
+class MonthCardCellView : public CodeGenView {
+ public:
+  static constexpr const char* kWindowName = "MonthCard/MonthCardCell";
+  static constexpr const char* kPath = "UI/MonthCard/MonthCardCell";
+  engine::Ref<engine::Toggle> ToggleToggle;
+  engine::Ref<engine::GameObject> __CanCheckIn, __Expired, __Normal, __Finished;
+  engine::Ref<engine::Image> CanCheckInIcon, ExpiredIcon, NormalIcon, FinishedIcon;
+  engine::Ref<engine::Text> CanCheckInDate, ExpiredDate, NormalDate, FinishedDate;
+  engine::Ref<engine::Text> CanCheckInQuantity, ExpiredQuantity, NormalQuantity, ExpiredTips;
+  MonthCardCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class MonthCardView : public CodeGenView {
+ public:
+  static constexpr const char* kWindowName = "MonthCard/MonthCard";
+  static constexpr const char* kPath = "UI/MonthCard/MonthCard";
+  engine::Ref<engine::Button> HelpButtonButton;
+  engine::Ref<engine::Transform> MonthCardCellTransform;
+  // Bound with this view, in place (its position kept).
+  Corvane::MonthCardCellView MonthCardCellView;
+  MonthCardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The generated names of the windows' bindings.
+using MonthCardBuyView = MonthCardBuyController::View;
+using MonthCardSignInView = MonthCardSignInController::View;
+using MonthCardSignInCellView = MonthCardSignInCellController::View;
+using MonthCardRemindReSignView = MonthCardRemindReSignController::View;
+using MonthCardRemindReSignCellView = MonthCardRemindReSignCellController::View;
+using MonthCardSignInGiftRewardView = MonthCardSignInGiftRewardController::View;
+using MonthCardSignInGiftRewardCellView = MonthCardSignInGiftRewardCellController::View;
+using MonthCardSignInHelpView = MonthCardSignInHelpController::View;
+using MonthCardBuyButtonView = MonthCardBuyButtonController::View;
+using MonthCardSignInButtonView = MonthCardSignInButtonController::View;
 
 }  // namespace Corvane

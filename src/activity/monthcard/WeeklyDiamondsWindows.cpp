@@ -18,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
@@ -107,10 +108,13 @@ void WeeklyDiamondsButtonController::UpdateTime() {
 // ---- day cell ----
 
 WeeklyDiamondsCellController::View::View() {
+  Bind("Toggle", ToggleToggle);
   Bind("__SignInToday", __SignInToday);
   Bind("__SignInToday/BG/__QuantityText", TodayQuantity);
   Bind("__ReSign", __ReSign);
   Bind("__Upcoming", __Upcoming);
+  Bind("__Upcoming/BG/__BGSoon", __BGSoonImage);
+  Bind("__Upcoming/BG/__BGAfter", __BGAfterImage);
   Bind("__Upcoming/BG/__QuantityText", UpcomingQuantity);
   Bind("__Signedln", __Signedln);
   Bind("__DateText", __DateTextTextMesh);
@@ -158,13 +162,18 @@ std::string WeeklyDiamondsCellController::ShownState() const {
 // ---- window ----
 
 WeeklyDiamondsUIController::View::View() {
+  Bind("ROOT", ROOTTransform);
   Bind("ROOT/ButtonGroup/CloseButton", CloseButtonButton);
   Bind("ROOT/ButtonGroup/GetButton", GetButtonButton);
   Bind("ROOT/ButtonGroup/PurchaseButton", PurchaseButtonButton);
   Bind("ROOT/ButtonGroup/PurchaseButton/__PriceText", PurchasePriceText);
   Bind("ROOT/ShowGroup/BG/SaleGroup/__NumberText", __NumberTextTextMesh);
   Bind("ROOT/ShowGroup/BG/PriceGroup/__PriceText", ShowPriceText);
+  Bind("ROOT/ShowGroup/BG/ScrollView", ScrollViewScrollRect);
+  Bind("ROOT/ShowGroup/BG/ScrollView/Viewport", ScrollViewScrollRectViewport);
   Bind("ROOT/ShowGroup/BG/ScrollView/Viewport/Content", Content);
+  Bind("ROOT/ShowGroup/LeftButton", LeftButtonButton);
+  Bind("ROOT/ShowGroup/RightButton", RightButtonButton);
   Bind("ROOT/TimerGroup/TimerBG/__TimerText", __TimerTextTextMesh);
   Bind("ROOT/__DescribeText", __DescribeTextTextMesh);
 }

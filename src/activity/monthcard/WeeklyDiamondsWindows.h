@@ -20,7 +20,9 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace engine
 
@@ -61,6 +63,9 @@ class WeeklyDiamondsCellController : public engine::Behaviour {
    public:
     engine::Ref<engine::GameObject> __SignInToday, __ReSign, __Upcoming, __Signedln;
     engine::Ref<engine::Text> TodayQuantity, UpcomingQuantity, __DateTextTextMesh;
+    // Bound for the layout's look; the cell does not drive them.
+    engine::Ref<engine::Toggle> ToggleToggle;
+    engine::Ref<engine::Image> __BGSoonImage, __BGAfterImage;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -89,6 +94,10 @@ class WeeklyDiamondsUIController : public UIWindow {
     engine::Ref<engine::Text> PurchasePriceText, __NumberTextTextMesh, ShowPriceText, __TimerTextTextMesh,
         __DescribeTextTextMesh;
     engine::Ref<engine::Transform> Content;
+    // Bound for the layout's look; the window does not drive them.
+    engine::Ref<engine::Transform> ROOTTransform, ScrollViewScrollRectViewport;
+    engine::Ref<engine::ScrollRect> ScrollViewScrollRect;
+    engine::Ref<engine::Button> LeftButtonButton, RightButtonButton;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -112,5 +121,10 @@ class WeeklyDiamondsUIController : public UIWindow {
   std::vector<engine::Ref<WeeklyDiamondsCellController>> _cells;
   bool _ticking = false;
 };
+
+// The generated names of the bindings.
+using WeeklyDiamondsButtonView = WeeklyDiamondsButtonController::View;
+using WeeklyDiamondsCellView = WeeklyDiamondsCellController::View;
+using WeeklyDiamondsUIView = WeeklyDiamondsUIController::View;
 
 }  // namespace Corvane

@@ -395,26 +395,10 @@ void PiggyBank2022WarningController::OnBtnBuy() {
 }
 
 void PiggyBank2022WarningController::OnBtnClose() {
-  PiggyBank2022ActivityModel* model = Model();
   ++clickCloseTimes_;
-  if (!model->IsActivityOpened()) {
-    if (clickCloseTimes_ == 1) {
-      PiggyBank2022LeadController::Open(PiggyBank2022LeadController::EndWarning);
-      return;
-    }
-    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-    CloseWindowWithinUIMgr(true, false);
-    model->CheckActivityEndTimeOut();
-    return;
-  }
-  const PiggyBankActivityConfig* config = model->GetConfig();
-  model->RefreshNowPiggyBank();
-  const int fill = model->GetFill();
-  CloseWindowWithinUIMgr(true, false);
-  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-  if (config && config->IsTimeoutClear())
-    OpenNotice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump", {},
-               std::string("&key.UI_piggybank_regret"));
+  piggyparts::CancelLastChance<PiggyBank2022ActivityModel, PiggyBank2022LeadController>(
+      Model(), *this, clickCloseTimes_,
+      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
 }
 
 // ---- discount window ----
@@ -561,43 +545,9 @@ void PiggyBank2022LeadController::ReloadFromData() {
 }
 
 void PiggyBank2022LeadController::OnClickDialogButton() {
-  if (pageType_ == FirstOpen) {
-    if (talkIndex_ == 1) {
-      ShowText("&key.UI_piggybank_talk2");
-      talkIndex_ = 2;
-      return;
-    }
-    if (talkIndex_ == 2) {
-      talkIndex_ = 3;
-      ShowText("&key.UI_piggybank_talk3");
-      return;
-    }
-    if (talkIndex_ != 3) {
-      CloseWindow();
-      return;
-    }
-    // The rest of the first meeting is a new piggy's page.
-    pageType_ = NewPiggyBan2022;
-    talkIndex_ = 1;
-  }
-  if (pageType_ == NewPiggyBan2022) {
-    if (talkIndex_ == 1) {
-      const PiggyBankActivityConfig* config = Model()->GetConfig();
-      if (config && config->RewardBegin() > 0) {
-        ShowText("&key.UI_piggybank_talk4");
-        talkIndex_ = 2;
-        return;
-      }
-      // Nothing to hand out: the piggy's guide is done.
-      if (auto data = Model()->GetOneData()) data->OldManOpenState = true;
-      CloseWindow();
-      return;
-    }
-    if (auto* main = Model()->InsWindowUi.Get()) main->GiveFreeDiamond();
-    CloseWindow();
-    return;
-  }
-  CloseWindow();
+  piggyparts::LeadTap(
+      Model(), pageType_, talkIndex_, FirstOpen, NewPiggyBan2022, [this](const char* key) { ShowText(key); },
+      [this] { CloseWindow(); });
 }
 
 void PiggyBank2022LeadController::CloseWindow() {

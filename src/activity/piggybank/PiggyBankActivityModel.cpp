@@ -223,7 +223,7 @@ void PiggyBankActivityModel::Purchase() {
 void PiggyBankActivityModel::Purchase(int shopItemId) {
   BIIAPExtra extra;
   extra.placement = BiEventRM9::PLACEMENT_PIGGY_BANK;
-  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId)) extra.data1 = std::to_string(shop->Price());
+  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId)) extra.data1 = PriceText(shop->Price());
   extra.data2 = ActivityId;
   StoreUIModel::Instance()->Purchase(shopItemId, &extra);
 }

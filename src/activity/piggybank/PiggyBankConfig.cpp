@@ -59,6 +59,12 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   return value;
 }
 
+std::string PriceText(float price) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, price);
+  return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
 std::shared_ptr<Config::ShopConfig> PiggyBankActivityConfig::GetShopConfig() const {
   return GameConfigManager::Instance()->GetShopConfig(ShopItemId());
 }

@@ -161,5 +161,7 @@ class PiggyBankActivityConfigManager : public PiggyBankConfigTables,
 
 // Parses a decimal text as a whole number; nullopt for anything else.
 std::optional<int> ParseWholeNumber(const std::string& text);
+// A store price as it is written (4.99, 10), the shortest form that reads back.
+std::string PriceText(float price);
 
 }  // namespace Corvane

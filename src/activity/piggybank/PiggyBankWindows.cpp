@@ -402,41 +402,9 @@ void PiggyBankLeadController::SetData(int pageType) {
 }
 
 void PiggyBankLeadController::OnTap() {
-  if (pageType_ == FirstOpen) {
-    if (talkIndex_ == 1) {
-      ShowText("&key.UI_piggybank_talk2");
-      talkIndex_ = 2;
-      return;
-    }
-    if (talkIndex_ == 2) {
-      ShowText("&key.UI_piggybank_talk3");
-      talkIndex_ = 3;
-      return;
-    }
-    if (talkIndex_ != 3) {
-      Close();
-      return;
-    }
-    pageType_ = NewPiggyBank;
-    talkIndex_ = 1;
-  }
-  if (pageType_ == NewPiggyBank) {
-    if (talkIndex_ == 1) {
-      const PiggyBankActivityConfig* config = Model()->GetConfig();
-      if (config && config->RewardBegin() > 0) {
-        ShowText("&key.UI_piggybank_talk4");
-        talkIndex_ = 2;
-        return;
-      }
-      if (auto data = Model()->GetOneData()) data->OldManOpenState = true;
-      Close();
-      return;
-    }
-    if (auto* main = Model()->InsWindowUi.Get()) main->GiveFreeDiamond();
-    Close();
-    return;
-  }
-  Close();
+  piggyparts::LeadTap(
+      Model(), pageType_, talkIndex_, FirstOpen, NewPiggyBank, [this](const char* key) { ShowText(key); },
+      [this] { Close(); });
 }
 
 void PiggyBankLeadController::Close() {
@@ -529,24 +497,9 @@ void PiggyBankWarningController::OnCancel() {
   PiggyBankActivityModel* model = Model();
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_YES, model->GetNowConfigId(), std::to_string(model->GetFill()));
   ++clickCloseTimes_;
-  if (model->IsActivityOpened()) {
-    const PiggyBankActivityConfig* config = model->GetConfig();
-    model->RefreshNowPiggyBank();
-    const int fill = model->GetFill();
-    CloseWindowWithinUIMgr(true, false);
-    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-    if (config && config->IsTimeoutClear())
-      OpenNotice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump", {},
-                 std::string("&key.UI_piggybank_regret"));
-    return;
-  }
-  if (clickCloseTimes_ == 1) {
-    PiggyBankLeadController::Open(PiggyBankLeadController::EndWarning);
-    return;
-  }
-  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
-  CloseWindowWithinUIMgr(true, false);
-  model->CheckActivityEndTimeOut();
+  piggyparts::CancelLastChance<PiggyBankActivityModel, PiggyBankLeadController>(
+      model, *this, clickCloseTimes_,
+      [](const std::string& text, const std::string& okText) { OpenNotice(text, {}, okText); });
 }
 
 // ---- level-end fill window ----

@@ -51,6 +51,79 @@ void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
   }
 }
 
+// ---- guide dialogue ----
+
+// One tap on the guide dialogue. A first meeting runs talk2 and talk3, then
+// goes on as a new piggy's page in the same tap; a new piggy's page shows
+// talk4 and on the next tap hands out the starting gift through the open
+// main window (without a gift it marks the piggy's guide done and closes);
+// any other page closes. `show` sets the text, `close` closes the dialogue.
+template <class Model>
+void LeadTap(Model* model, int& pageType, int& talkIndex, int firstOpen, int newPiggy,
+             const std::function<void(const char*)>& show, const std::function<void()>& close) {
+  if (pageType == firstOpen) {
+    if (talkIndex == 1 || talkIndex == 2) {
+      show(talkIndex == 1 ? "&key.UI_piggybank_talk2" : "&key.UI_piggybank_talk3");
+      ++talkIndex;
+      return;
+    }
+    if (talkIndex != 3) {
+      close();
+      return;
+    }
+    pageType = newPiggy;
+    talkIndex = 1;
+  }
+  if (pageType != newPiggy) {
+    close();
+    return;
+  }
+  if (talkIndex == 1) {
+    const auto* config = model->GetConfig();
+    if (config && config->RewardBegin() > 0) {
+      show("&key.UI_piggybank_talk4");
+      talkIndex = 2;
+      return;
+    }
+    // Nothing to hand out: the piggy's guide is done.
+    if (auto data = model->GetOneData()) data->OldManOpenState = true;
+    close();
+    return;
+  }
+  if (auto* main = model->InsWindowUi.Get()) main->GiveFreeDiamond();
+  close();
+}
+
+// ---- last-chance window ----
+
+// A cancel on the last-chance window (`clickCloseTimes` counts this one).
+// While the event runs the piggy starts a new life, this window and the main
+// window close and, when a time-out empties the piggy, a notice says so (with
+// the OK text). Once the event is over the first cancel shows the end warning
+// and keeps the window; a later one closes both and finishes the event.
+template <class Model, class Lead>
+void CancelLastChance(Model* model, UIWindow& window, int clickCloseTimes,
+                      const std::function<void(const std::string& text, const std::string& okText)>& notice) {
+  if (!model->IsActivityOpened()) {
+    if (clickCloseTimes == 1) {
+      Lead::Open(Lead::EndWarning);
+      return;
+    }
+    if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+    window.CloseWindowWithinUIMgr(true, false);
+    model->CheckActivityEndTimeOut();
+    return;
+  }
+  const auto* config = model->GetConfig();
+  model->RefreshNowPiggyBank();
+  const int fill = model->GetFill();
+  window.CloseWindowWithinUIMgr(true, false);
+  if (auto* main = model->InsWindowUi.Get()) main->Close(false);
+  if (config && config->IsTimeoutClear())
+    notice(fill < config->RewardDown() ? "&key.UI_piggybank_dump1" : "&key.UI_piggybank_dump",
+           "&key.UI_piggybank_regret");
+}
+
 // ---- purchase reward window ----
 
 class RewardBindings : public CodeGenView {

@@ -258,6 +258,9 @@ TEST_F(MonthCardWindowsTest, TheWeeklyWindowSellsUnboughtThenShowsEachDaysStateA
   StartWeekly(WeeklyConfig({1, 2, 3, 4, 5, 6, 7}), kNow + 10 * kDay, kNow + 20 * kDay);
   WeeklyDiamondsUIController* w = WeeklyDiamondsUIController::Open();
   ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->view().MissingPaths().empty()) << "the shipped layout has every bound child";
+  EXPECT_NE(w->view().ScrollViewScrollRect.Get(), nullptr);
+  EXPECT_NE(w->view().LeftButtonButton.Get(), nullptr);
   Step(2);
   EXPECT_EQ(TextOf(w->view().PurchasePriceText.Get()), "$1.99");
   EXPECT_EQ(TextOf(w->view().__NumberTextTextMesh.Get()), "+200%");
@@ -308,6 +311,48 @@ TEST_F(MonthCardWindowsTest, TheHelpWindowClosesOnlyAfterItsOpeningAnimation) {
   help->OnCloseClick();
   Step();
   EXPECT_FALSE(open());
+}
+
+// The one-page layout's bindings over a tree built here: the nested day cell
+// binds with its host and keeps its place; a missing child fails the bind.
+TEST_F(MonthCardWindowsTest, TheOnePageBindingBindsItsCellInPlaceAndNamesAMissingChild) {
+  auto build = [](bool withFinishedDate) {
+    engine::GameObject* root = engine::GameObject::Create("MonthCard", nullptr, true);
+    auto child = [](engine::GameObject* parent, const std::string& name) {
+      return engine::GameObject::Create(name, parent, true);
+    };
+    engine::GameObject* r = child(root, "Root");
+    child(child(r, "TipsGroup"), "HelpButton")->AddComponent<engine::Button>();
+    engine::GameObject* cell = child(child(child(r, "DateGroup"), "MonthCardDate"), "MonthCardCell");
+    cell->transform()->SetLocalPosition({40, 12, 0});
+    child(cell, "Toggle")->AddComponent<engine::Toggle>();
+    for (const char* group : {"__CanCheckIn", "__Expired", "__Normal", "__Finished"}) {
+      engine::GameObject* g = child(cell, group);
+      child(g, "__Icon")->AddComponent<engine::Image>();
+      if (withFinishedDate || std::string(group) != "__Finished") child(g, "__DateText")->AddComponent<engine::Text>();
+      if (std::string(group) != "__Finished") child(g, "__QuantityText")->AddComponent<engine::Text>();
+      if (std::string(group) == "__Expired") child(g, "__TipsText")->AddComponent<engine::Text>();
+    }
+    return root;
+  };
+  {
+    engine::GameObject* root = build(true);
+    MonthCardView view;
+    EXPECT_TRUE(view.FindChildren(root->transform()));
+    EXPECT_NE(view.HelpButtonButton.Get(), nullptr);
+    EXPECT_NE(view.MonthCardCellView.ExpiredTips.Get(), nullptr);
+    EXPECT_NE(view.MonthCardCellView.FinishedDate.Get(), nullptr);
+    EXPECT_EQ(view.MonthCardCellTransform->LocalPosition().x, 40) << "the cell keeps its place";
+    engine::DestroyImmediate(root);
+  }
+  {
+    engine::GameObject* root = build(false);
+    MonthCardView view;
+    EXPECT_FALSE(view.FindChildren(root->transform()));
+    ASSERT_EQ(view.MonthCardCellView.MissingPaths().size(), 1u);
+    EXPECT_EQ(view.MonthCardCellView.MissingPaths().front(), "__Finished/__DateText");
+    engine::DestroyImmediate(root);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "PiggyBankFixture.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
 
 namespace piggytest {
 namespace {
@@ -173,6 +174,17 @@ TEST(PiggyBankTextTest, FilledTextsTakeTheValueLiterally) {
   EXPECT_EQ(Corvane::FillPiggyText("Find %s more", "80"), "Find 80 more");
   EXPECT_EQ(Corvane::FillPiggyText("{0} of {0}", "%s{0}"), "%s{0} of %s{0}");
   EXPECT_EQ(Corvane::FillPiggyText("100%", "1"), "100%");
+}
+
+TEST_F(PiggyBankModelTest, APurchaseCarriesThePlacementThePriceAsWrittenAndTheEvent) {
+  StartPiggy();
+  Model()->Purchase(6101);
+  const BIIAPExtra& extra = Corvane::StoreUIModel::Instance()->IAPBIPara();
+  EXPECT_EQ(static_cast<int>(extra.placement), 15);
+  EXPECT_EQ(extra.data1, "4.99") << "the store price as written, not a fixed six-place form";
+  EXPECT_EQ(extra.data2, "piggy-1");
+  Model()->Purchase(9999);
+  EXPECT_EQ(Corvane::StoreUIModel::Instance()->IAPBIPara().data1, "") << "no store row: no price";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "ui/NoticeController.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
@@ -25,6 +26,7 @@ using Corvane::PiggyBankButtonController;
 using Corvane::PiggyBankLeadController;
 using Corvane::PiggyBankMainUIController;
 using Corvane::PiggyBankRewardAniController;
+using Corvane::PiggyBankWarningController;
 using Corvane::UIManager;
 
 class PiggyBankWindowsTest : public PiggyBankTest {
@@ -168,6 +170,52 @@ TEST_F(PiggyBankWindowsTest, APlainCloseLetsTheQueueGoOnAndTheEventsEndBreaksIt)
   Step(70);
   EXPECT_EQ(Open<PiggyBankMainUIController>(), nullptr);
   EXPECT_EQ(queue.back(), "break");
+}
+
+// The last chance's cancel: while the event runs the piggy restarts and both
+// windows close; once it is over the first cancel warns, the second finishes.
+TEST_F(PiggyBankWindowsTest, TheLastChancesCancelRestartsThePiggyOrWarnsThenFinishesTheEvent) {
+  Json config = PiggyConfig();
+  config["activityconfig"][0]["IsTimeoutClear"] = true;
+  StartPiggy(config);
+  Model()->GetOneData()->OldManOpenState = true;
+  auto openLastChance = [&] {
+    SetFill(250);
+    At(static_cast<uint64_t>(Model()->GetOneData()->EndTimestamp()) + 1);
+    auto* main = PiggyBankMainUIController::Open(false);
+    EXPECT_NE(main, nullptr);
+    Step();
+    if (main) main->OnBtnClose();
+    Step();
+    return Open<PiggyBankWarningController>();
+  };
+  auto* warning = openLastChance();
+  ASSERT_NE(warning, nullptr);
+  warning->OnCancel();
+  Step(2);
+  EXPECT_EQ(Open<PiggyBankWarningController>(), nullptr);
+  EXPECT_EQ(Open<PiggyBankMainUIController>(), nullptr);
+  EXPECT_EQ(Model()->GetFill(), 20) << "emptied to its starting gift";
+  EXPECT_GT(Model()->GetOneDataEndTime(), 0) << "a new life";
+  auto* notice = Open<::NoticeController>();
+  ASSERT_NE(notice, nullptr) << "the diamonds went: a notice says so";
+  notice->CloseWindowWithinUIMgr(true, false);
+  Step();
+
+  warning = openLastChance();
+  ASSERT_NE(warning, nullptr);
+  At(kNow + 7 * kDay + kHour);  // the event is over while the window shows
+  warning->OnCancel();
+  Step();
+  auto* lead = Open<PiggyBankLeadController>();
+  ASSERT_NE(lead, nullptr);
+  EXPECT_EQ(lead->Page(), PiggyBankLeadController::EndWarning);
+  EXPECT_EQ(Open<PiggyBankWarningController>(), warning) << "the first cancel keeps the window";
+  lead->CloseWindowWithinUIMgr(true, false);
+  warning->OnCancel();
+  Step(2);
+  EXPECT_EQ(Open<PiggyBankWarningController>(), nullptr);
+  EXPECT_TRUE(Model()->GetStorageActivityData()->IsFinishAll()) << "the second finishes the event";
 }
 
 }  // namespace
