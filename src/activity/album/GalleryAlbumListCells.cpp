@@ -158,7 +158,8 @@ void GalleryActivityCellController::Init(std::shared_ptr<GalleryActivityModel> m
   const auto& cfg = _model->Config();
   SetText(_view.__TextNameTextMesh, L(cfg.Title()));
   if (auto* image = _view.__ImageImage.Get())
-    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(cfg.Atlas(), cfg.CellImageName()))
+    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(GalleryActivityCellController::kCoverAtlas,
+                                                                                 cfg.CellImageName()))
       image->SetSprite(sprite);
   _model->CheckRes();
   Refresh();

@@ -41,6 +41,8 @@ void InstallGalleryAlbumCells();
 class GalleryActivityCellController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "UI/GalleryActivity/Main/GalleryActivityCell";
+  // Every album's cover sits in one shared atlas, the album's own holds its cards.
+  static constexpr const char* kCoverAtlas = "GalleryActivityMainAtlas/GalleryActivityMainAtlas";
   // Seconds since 1970 of the device's UTC clock; replaceable for tests.
   static void SetDeviceClock(std::function<int64_t()> milliseconds);
 
