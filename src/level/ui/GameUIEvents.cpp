@@ -42,8 +42,9 @@ IHudActivityWidget* WidgetOf(engine::GameObject* go) {
   return nullptr;
 }
 
-// The flip-card badge sits under the token counter, drawn over the HUD; a
-// level started again replaces the one the level before left.
+// The flip-card badge hangs off the token counter's node (its layout puts it
+// below the top bar, beside the level's sign), drawn over the HUD; a level
+// started again replaces the one the level before left.
 void PlaceThanksgivingBadge(LevelCollection* level, engine::GameObject* parent, engine::GameObject* hud) {
   if (!parent) return;
   constexpr std::string_view kBadgeName = "ThanksgivingFloatingObjectRoot";
