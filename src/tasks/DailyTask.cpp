@@ -16,6 +16,9 @@ namespace {
 
 int Clamped(int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
 
+// An amount that adds nothing but still refreshes the badge and the notifier.
+constexpr int64_t kNoProgress = INT64_MIN;
+
 template <class E, class F>
 class Kind final : public DailyTask {
  public:
@@ -26,6 +29,10 @@ class Kind final : public DailyTask {
     if (!ev) return;
     const std::optional<int64_t> amount = count_(*ev);
     if (!amount) return;
+    if (*amount == kNoProgress) {
+      DailyTask::OnValueChange();
+      return;
+    }
     Add(Clamped(*amount));
   }
 
@@ -110,7 +117,7 @@ std::unique_ptr<DailyTask> CreateDailyTask(const std::string& type, int taskId) 
   } else if (type == "3star") {
     // A level with fewer stars still refreshes the badge and the notifier.
     task = Make<PassCheckPointEvent>(taskId, "PASS_CHECKPOINT",
-                                     [](PassCheckPointEvent& e) -> N { return e.CheckPointPassStar == 3 ? 1 : 0; });
+                                     [](PassCheckPointEvent& e) -> N { return e.CheckPointPassStar == 3 ? 1 : kNoProgress; });
   } else if (type == "tipcoin") {
     task = Make<AddTipCoinEvent>(taskId, "ADD_TIPCOIN", [](AddTipCoinEvent& e) -> N { return e.CoinValue; });
   } else if (type == "upgradecookercoin") {

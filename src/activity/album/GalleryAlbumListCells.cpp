@@ -64,7 +64,6 @@ void SetText(const engine::Ref<LocalizeText>& t, const std::string& text) {
 void SetSlider(engine::Slider* s, float value) {
   if (s) s->SetValueWithoutNotify(value);
 }
-void SetSlider(engine::GameObject* go, float value) { SetSlider(go ? go->GetComponent<engine::Slider>() : nullptr, value); }
 
 void SetFill(engine::Image* i, float value) {
   if (i) i->SetFillAmount(value);
@@ -158,7 +157,8 @@ void GalleryActivityCellController::Init(std::shared_ptr<GalleryActivityModel> m
   const auto& cfg = _model->Config();
   SetText(_view.__TextNameTextMesh, L(cfg.Title()));
   if (auto* image = _view.__ImageImage.Get())
-    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(cfg.Atlas(), cfg.CellImageName()))
+    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(GalleryActivityCellController::kCoverAtlas,
+                                                                                 cfg.CellImageName()))
       image->SetSprite(sprite);
   _model->CheckRes();
   Refresh();
@@ -273,25 +273,46 @@ void GalleryActivityCellController::OnClickDownload() {
 
 // ---- puzzle cell -------------------------------------------------------------------------
 
-engine::GameObject* GalleryPuzzleTypeCellController::Node(std::string_view path) const {
-  return gameObject()->Find(path);
+GalleryPuzzleTypeCellView::GalleryPuzzleTypeCellView() {
+  Bind("__Image", __ImageButton);
+  Bind("__Image", __ImageImage);
+  Bind("__TextName", __TextNameText);
+  Bind("__RewardState", __RewardState);
+  Bind("__RewardState/__Slider", __SliderSlider);
+  Bind("__RewardState/__RewardBtn", __RewardBtnButton);
+  Bind("__RewardState/__RewardBtn", __RewardBtnImage);
+  Bind("__RewardState/__RewardBtn", __RewardBtnAnimator);
+  Bind("__RewardState/__RewardProgressTxt", __RewardProgressTxtText);
+  Bind("__CompletedState", __CompletedStateImage);
+  Bind("__CompletedState/__CompletedStateText", __CompletedStateTextText);
+  Bind("__RedPoint", __RedPoint);
+  Bind("__RedPoint", __RedPointAnimator);
+  Bind("__NewCardState", __NewCardState);
+  Bind("__NewCardState/__PlusNumberText", __PlusNumberTextText);
+  Bind("__LoadingStateGroup", __LoadingStateGroup);
+  Bind("__LoadingStateGroup/__LockState", __LockStateImage);
+  Bind("__LoadingStateGroup/__DownloadState", __DownloadStateButton);
+}
+
+bool GalleryPuzzleTypeCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  __RedPointDebris = root ? root->gameObject()->Find("__RedPointDebris") : nullptr;
+  return bound;
 }
 
 void GalleryPuzzleTypeCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  gameObject()->transform()->SetLocalPosition({0, 0, 0});
+  viewBound_ = _view.FindChildren(transform(), true);
   engine::Ref<GalleryPuzzleTypeCellController> self(this);
-  auto wire = [&](std::string_view path, void (GalleryPuzzleTypeCellController::*fn)()) {
-    engine::GameObject* go = Node(path);
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!button) return engine::Debug::LogError("puzzle cell: no button " + std::string(path));
+  auto wire = [&](engine::Button* button, const char* what, void (GalleryPuzzleTypeCellController::*fn)()) {
+    if (!button) return engine::Debug::LogError(std::string("puzzle cell: no button ") + what);
     button->onClick.Add([self, fn] {
       if (auto* c = self.Get()) (c->*fn)();
     });
   };
-  wire("__Image", &GalleryPuzzleTypeCellController::OnClick);
-  wire("__LoadingStateGroup/__DownloadState", &GalleryPuzzleTypeCellController::OnBtnDownload);
+  wire(_view.__ImageButton.Get(), "__Image", &GalleryPuzzleTypeCellController::OnClick);
+  wire(_view.__DownloadStateButton.Get(), "__DownloadState", &GalleryPuzzleTypeCellController::OnBtnDownload);
 }
 
 void GalleryPuzzleTypeCellController::Listen() {
@@ -358,8 +379,9 @@ void GalleryPuzzleTypeCellController::Init(std::shared_ptr<RestaurantModel> rest
     registered_ = true;
   }
   Listen();
-  SetText(Node("__TextName"), L(Row->RestaurantName()));
-  if (auto* image = Node("__Image") ? Node("__Image")->GetComponent<engine::Image>() : nullptr)
+  _cardConfigs = GalleryConfigManager::Instance()->GetPuzzleConfigList(Row->GalleryPuzzleType());
+  if (_view.__TextNameText) _view.__TextNameText->SetText(L(Row->RestaurantName()));
+  if (auto* image = _view.__ImageImage.Get())
     if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
             "GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas", Row->RestaurantImage()))
       image->SetSprite(sprite);
@@ -373,28 +395,27 @@ int GalleryPuzzleTypeCellController::Owned() const {
 void GalleryPuzzleTypeCellController::Refresh() {
   if (!Row) return;
   RefreshRewardsProgress();
-  Show(Node("__LoadingStateGroup/__LockState"), false);
+  Show(_view.__LockStateImage ? _view.__LockStateImage->gameObject() : nullptr, false);
   RefreshDownloadState();
 }
 
 void GalleryPuzzleTypeCellController::RefreshRewardsProgress() {
   const int owned = Owned();
   const int total = Row->TotalTarget();
-  Show(Node("__RedPoint"), Gallery()->HasAvailableReward(*Row, owned));
-  Show(Node("__RewardState"), owned < total || total < 1);
-  SetSlider(Node("__RewardState/__Slider"), total == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
-  SetText(Node("__RewardState/__RewardProgressTxt"), std::to_string(owned) + "/" + std::to_string(total));
-  Show(Node("__CompletedState"), owned >= total && total > 0);
+  Show(_view.__RedPoint.Get(), Gallery()->HasAvailableReward(*Row, owned));
+  Show(_view.__RewardState.Get(), owned < total || total < 1);
+  SetSlider(_view.__SliderSlider.Get(), total == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
+  if (_view.__RewardProgressTxtText)
+    _view.__RewardProgressTxtText->SetText(std::to_string(owned) + "/" + std::to_string(total));
+  Show(_view.__CompletedStateImage ? _view.__CompletedStateImage->gameObject() : nullptr, owned >= total && total > 0);
   int fresh = 0;
-  for (const auto& card : GalleryConfigManager::Instance()->GetPuzzleConfigList(Row->GalleryPuzzleType()))
+  for (const auto& card : _cardConfigs)
     if (card && Gallery()->IsMyCard(card->CardId()) && Gallery()->ShouldShowNewFlag(card->CardId())) ++fresh;
-  Show(Node("__NewCardState"), fresh > 0);
-  SetText(Node("__NewCardState/__PlusNumberText"), "+" + std::to_string(fresh));
-  if (auto* image = Node("__Image") ? Node("__Image")->GetComponent<engine::Image>() : nullptr)
-    image->material = GalleryPuzzleModel::IsActivityResAvailable(Row->GalleryPuzzleType())
-                          ? std::string()
-                          : std::string("Materials/UIDefaultMaterial");
-  if (engine::GameObject* debris = Node("__RedPointDebris"))
+  Show(_view.__NewCardState.Get(), fresh > 0);
+  if (_view.__PlusNumberTextText) _view.__PlusNumberTextText->SetText("+" + std::to_string(fresh));
+  if (auto* image = _view.__ImageImage.Get())
+    image->material = GalleryPuzzleModel::IsActivityResAvailable(Row->GalleryPuzzleType()) ? std::string() : kMaterial;
+  if (engine::GameObject* debris = _view.__RedPointDebris.Get())
     debris->SetActive(Row->ID() == Gallery()->GetRemindExchangedGalleryRewardConfigId(G::PUZZLE));
 }
 
@@ -403,8 +424,8 @@ void GalleryPuzzleTypeCellController::RefreshDownloadState() {
   GalleryPuzzleModel& model = GalleryPuzzleModelManager::Instance()->GetGalleryPuzzleModel();
   if (model.State == DownloadContentState::Downloaded && !GalleryPuzzleModel::IsActivityResAvailable(Row->GalleryPuzzleType()))
     model.State = DownloadContentState::NeedDownload;
-  engine::GameObject* display = Node("__LoadingStateGroup/__DownloadState");
-  auto* button = display ? display->GetComponent<engine::Button>() : nullptr;
+  engine::Button* button = _view.__DownloadStateButton.Get();
+  engine::GameObject* display = button ? button->gameObject() : nullptr;
   engine::GameObject* icon = display ? display->Find("DownLoadButton") : nullptr;
   switch (model.State) {
     case DownloadContentState::NeedDownload:
@@ -450,7 +471,7 @@ void GalleryPuzzleTypeCellController::OnBtnDownload() {
 
 void GalleryPuzzleTypeCellController::OnDownloading(float rate) {
   RefreshDownloadState();
-  engine::GameObject* display = Node("__LoadingStateGroup/__DownloadState");
+  engine::GameObject* display = _view.__DownloadStateButton ? _view.__DownloadStateButton->gameObject() : nullptr;
   SetFill(display ? display->Find("Image") : nullptr, rate);
   SetText(display ? display->Find("TextProgress") : nullptr, std::to_string(static_cast<int>(rate * 100)) + "%");
 }

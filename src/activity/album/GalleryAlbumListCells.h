@@ -25,6 +25,7 @@
 #include "gallery/GalleryDownloads.h"
 #include "gallery/ui/GalleryActivityCellView.h"
 #include "gallery/ui/GalleryUIController.h"
+#include "ui/CodeGenView.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,9 @@ namespace Corvane {
 
 class ActivityModelInterface;
 class GalleryActivityModel;
+namespace Config {
+class CardConfig;
+}
 
 // Fills the gallery window's hooks for the two tabs (once).
 void InstallGalleryAlbumCells();
@@ -41,6 +45,8 @@ void InstallGalleryAlbumCells();
 class GalleryActivityCellController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "UI/GalleryActivity/Main/GalleryActivityCell";
+  // Every album's cover sits in one shared atlas, the album's own holds its cards.
+  static constexpr const char* kCoverAtlas = "GalleryActivityMainAtlas/GalleryActivityMainAtlas";
   // Seconds since 1970 of the device's UTC clock; replaceable for tests.
   static void SetDeviceClock(std::function<int64_t()> milliseconds);
 
@@ -68,8 +74,38 @@ class GalleryActivityCellController : public engine::Behaviour {
   std::vector<std::pair<std::string, EventListenerToken>> tokens_;
 };
 
+// The puzzle cell's layout; "__RedPointDebris" is optional in it and found
+// after the bind.
+class GalleryPuzzleTypeCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleTypeCell";
+  static constexpr const char* AssetPath4Component = "UI/GalleryPuzzle/GalleryPuzzleTypeCell";
+  engine::Ref<engine::Button> __ImageButton;
+  engine::Ref<engine::Image> __ImageImage;
+  engine::Ref<engine::Text> __TextNameText;
+  engine::Ref<engine::GameObject> __RewardState;
+  engine::Ref<engine::Slider> __SliderSlider;
+  engine::Ref<engine::Button> __RewardBtnButton;
+  engine::Ref<engine::Image> __RewardBtnImage;
+  engine::Ref<engine::Animator> __RewardBtnAnimator;
+  engine::Ref<engine::Text> __RewardProgressTxtText;
+  engine::Ref<engine::Image> __CompletedStateImage;
+  engine::Ref<engine::Text> __CompletedStateTextText;
+  engine::Ref<engine::GameObject> __RedPoint;
+  engine::Ref<engine::Animator> __RedPointAnimator;
+  engine::Ref<engine::GameObject> __RedPointDebris;
+  engine::Ref<engine::GameObject> __NewCardState;
+  engine::Ref<engine::Text> __PlusNumberTextText;
+  engine::Ref<engine::GameObject> __LoadingStateGroup;
+  engine::Ref<engine::Image> __LockStateImage;
+  engine::Ref<engine::Button> __DownloadStateButton;
+  GalleryPuzzleTypeCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class GalleryPuzzleTypeCellController : public GalleryAlbumCellController, public GalleryActivityDownloadListener {
  public:
+  static constexpr const char* kMaterial = "Materials/UIDefaultMaterial";
   void Init(std::shared_ptr<RestaurantModel> restaurant, std::shared_ptr<Config::RewardConfig> row) override;
   void OnClick() override;
   void OnBtnDownload();
@@ -85,8 +121,15 @@ class GalleryPuzzleTypeCellController : public GalleryAlbumCellController, publi
   void OnDisable() override;
   void OnDestroy() override;
 
+  // False when the layout lacks a bound child (logged with the layout and path).
+  bool Bound() const { return viewBound_; }
+  const GalleryPuzzleTypeCellView& View() const { return _view; }
+
  private:
-  engine::GameObject* Node(std::string_view path) const;
+  GalleryPuzzleTypeCellView _view;
+  bool viewBound_ = false;
+  // The puzzle's pieces, read at Init.
+  std::vector<std::shared_ptr<Config::CardConfig>> _cardConfigs;
   void Listen();
   void StopListening();
   void Bind();

@@ -48,13 +48,19 @@ class FlipCardLevelEvent final : public IActivityLevelEvent {
   std::string GetResFolder() const override { return M().GetResFolder(); }
 };
 
-// The HUD's token counter.
+// The HUD's token counter and badge.
 class FlipCardHud final : public IHudEventWidgets {
  public:
   engine::GameObject* CreateThanksgivingCounter(LevelCollection* level, engine::GameObject* parent) override {
     ThanksgivingGameUIController* counter = ThanksgivingGameUIController::Create(level, parent);
     if (!counter) return engine::DeclineAnswer<engine::GameObject*>(nullptr);
     return counter->gameObject();
+  }
+  engine::GameObject* CreateThanksgivingBadge(LevelCollection* level, engine::GameObject* parent,
+                                              int sortingOrder) override {
+    ThanksgivingFloatingObjectController* badge = ThanksgivingFloatingObjectController::Create(parent, level, sortingOrder);
+    if (!badge) return engine::DeclineAnswer<engine::GameObject*>(nullptr);
+    return badge->gameObject();
   }
 };
 

@@ -84,8 +84,8 @@ class ThanksgivingGameUIController : public engine::Behaviour, public IHudActivi
   std::shared_ptr<const engine::LayoutTemplate> flyTemplate_;
 };
 
-// A badge of a level screen with the level's tokens; its tip opens the notice
-// with Continue. No screen places it yet.
+// A badge of the level screen with the level's tokens at its start; its tip
+// opens the notice with Continue. The HUD places it at every level start.
 class ThanksgivingFloatingObjectController : public engine::Behaviour {
  public:
   // Null when the level does not collect the event's tokens.

@@ -2,6 +2,7 @@
 // before a level is given up.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "analytics/RMBI.h"
@@ -12,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
@@ -38,6 +40,18 @@ IHudActivityWidget* WidgetOf(engine::GameObject* go) {
   for (auto& c : go->Components())
     if (auto* widget = dynamic_cast<IHudActivityWidget*>(c.get())) return widget;
   return nullptr;
+}
+
+// The flip-card badge hangs off the token counter's node (its layout puts it
+// below the top bar, beside the level's sign), drawn over the HUD; a level
+// started again replaces the one the level before left.
+void PlaceThanksgivingBadge(LevelCollection* level, engine::GameObject* parent, engine::GameObject* hud) {
+  if (!parent) return;
+  constexpr std::string_view kBadgeName = "ThanksgivingFloatingObjectRoot";
+  for (const auto& child : parent->Children())
+    if (child->Name() == kBadgeName) engine::Destroy(child.get());
+  const engine::Canvas* hudCanvas = hud->GetComponentInParent<engine::Canvas>();
+  HudEventWidgets::Get().CreateThanksgivingBadge(level, parent, (hudCanvas ? hudCanvas->sortingOrder : 0) + 1);
 }
 
 using Streak = IHudEventWidgets::Streak;
@@ -117,6 +131,7 @@ void GameUIController::InitActivity() {
     }
   }
   ThanksgivingGameUi = events.CreateThanksgivingCounter(LevelCollection, Node("TopGameUI/Thanksgiving"));
+  PlaceThanksgivingBadge(LevelCollection, Node("TopGameUI/Thanksgiving"), gameObject());
   InitAcvitityData();
   ChangeTopPendant();
   DestroyNode(_activityGameUITop);

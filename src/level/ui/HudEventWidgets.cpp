@@ -40,6 +40,9 @@ class NoHudEventWidgets final : public IHudEventWidgets {
   engine::GameObject* CreateThanksgivingCounter(LevelCollection*, engine::GameObject*) override {
     return Warn("no event counter is shown"), nullptr;
   }
+  engine::GameObject* CreateThanksgivingBadge(LevelCollection*, engine::GameObject*, int) override {
+    return Warn("no event badge is shown"), nullptr;
+  }
   engine::GameObject* CreateGameUI(LevelCollection*, engine::GameObject*, EActivityType) override {
     return Warn("no event widget is shown"), nullptr;
   }
@@ -130,6 +133,11 @@ class CombinedHudEventWidgets final : public IHudEventWidgets {
   engine::GameObject* CreateThanksgivingCounter(LevelCollection* level, engine::GameObject* parent) override {
     return Widget([&](IHudEventWidgets& p) { return p.CreateThanksgivingCounter(level, parent); },
                   [&] { return none_.CreateThanksgivingCounter(level, parent); });
+  }
+  engine::GameObject* CreateThanksgivingBadge(LevelCollection* level, engine::GameObject* parent,
+                                              int sortingOrder) override {
+    return Widget([&](IHudEventWidgets& p) { return p.CreateThanksgivingBadge(level, parent, sortingOrder); },
+                  [&] { return none_.CreateThanksgivingBadge(level, parent, sortingOrder); });
   }
   engine::GameObject* CreateGameUI(LevelCollection* level, engine::GameObject* parent, EActivityType type) override {
     return Widget([&](IHudEventWidgets& p) { return p.CreateGameUI(level, parent, type); },

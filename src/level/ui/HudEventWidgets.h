@@ -110,6 +110,12 @@ class IHudEventWidgets {
   virtual engine::GameObject* CreateThanksgivingCounter(LevelCollection* /*level*/, engine::GameObject* /*parent*/) {
     return engine::DeclineAnswer<engine::GameObject*>(nullptr);
   }
+  // The flip-card token badge under `parent`, its canvas drawn at `sortingOrder`;
+  // null when the level does not collect that event's tokens.
+  virtual engine::GameObject* CreateThanksgivingBadge(LevelCollection* /*level*/, engine::GameObject* /*parent*/,
+                                                      int /*sortingOrder*/) {
+    return engine::DeclineAnswer<engine::GameObject*>(nullptr);
+  }
   // A top-pendant widget of an event type (it checks the level's flag); null when none.
   virtual engine::GameObject* CreateGameUI(LevelCollection* /*level*/, engine::GameObject* /*parent*/,
                                            EActivityType /*type*/) {

@@ -312,6 +312,8 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
             {{{"ActivityType", "KEY_LATER"},
               {"PicActType", 1024},
               {"GalleryPrefab", "GalleryActivity/Thanksgiving/GalleryThanksgiving"},
+              {"Atlas", "GalleryActivityThanksgivingAtlas/GalleryActivityThanksgivingAtlas"},
+              {"CellImageName", "gallery_activity_thanksgiving"},
               {"UnlockTimeSeconds", kUnlock},
               {"DownloadRes", {"albums/later.ab"}}}}},
            {"cardconfig",
@@ -332,6 +334,9 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
   cell->Init(album);
   // Bound on its own root, moved to local zero, with every child of the shipped layout.
   const GalleryActivityCellView& view = cell->_view;
+  // The cover comes from the albums' shared cover atlas, not the album's card atlas.
+  ASSERT_NE(go->Find("__Image"), nullptr);
+  EXPECT_EQ(go->Find("__Image")->GetComponent<engine::Image>()->SpriteName(), "gallery_activity_thanksgiving");
   EXPECT_EQ(view.transform.Get(), go->transform());
   EXPECT_EQ(go->transform()->LocalPosition().x, 0.f);
   EXPECT_EQ(go->transform()->LocalPosition().y, 0.f);

@@ -243,6 +243,30 @@ TEST_F(GalleryPuzzleWindowsTest, CardInformationShowsItsCardInTheRewardCellsCard
 
 // ---- the puzzle cell of the gallery list ----
 
+TEST_F(GalleryPuzzleWindowsTest, ThePuzzleCellBindsItsLayoutAndTheDebrisMarkIsOptional) {
+  struct Case {
+    const char* name;
+    const char* removed;
+    bool bound;
+  };
+  for (const Case& c : {Case{"shipped", nullptr, true}, Case{"no debris mark", "__RedPointDebris", true},
+                        Case{"no name", "__TextName", false}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* go = engine::Resources::InstantiateLayout("UI/GalleryPuzzle/GalleryPuzzleTypeCell");
+    ASSERT_NE(go, nullptr);
+    if (c.removed) go->Find(c.removed)->SetName("Renamed");
+    auto* cell = go->GetOrAddComponent<GalleryPuzzleTypeCellController>();
+    cell->Init(nullptr, Row(9));
+    EXPECT_EQ(cell->Bound(), c.bound);
+    EXPECT_EQ(cell->View().MissingPaths(),
+              c.bound ? std::vector<std::string>{} : std::vector<std::string>{c.removed});
+    EXPECT_EQ(cell->View().__RedPointDebris.Get() != nullptr, c.removed == nullptr || c.bound == false);
+    EXPECT_EQ(go->Find("__RewardState/__RewardProgressTxt")->GetComponent<engine::Text>()->text(), "0/4");
+    engine::Destroy(go);
+    Step();
+  }
+}
+
 TEST_F(GalleryPuzzleWindowsTest, ThePuzzleCellShowsTheSharedDownloadAndOpensTheAlbumOncePresent) {
   PuzzlePictures(false);
   engine::GameObject* go = engine::Resources::InstantiateLayout("UI/GalleryPuzzle/GalleryPuzzleTypeCell");

@@ -153,10 +153,10 @@ TEST_F(ComboMasterWindowsTest, TheDescriptionsFlagsStandAtTheirSpoonTargetsAndOp
   };
   auto* window = ComboMasterProgressDescriptionController::Open();
   ASSERT_NE(window, nullptr);
-  // The layout's flags 1 and 3 stand at -330 and 330: 5, 10 and 20 of 20 spoons.
-  EXPECT_FLOAT_EQ(x(window->transform(), 1), -165.f);
+  // The layout's flags 1 and 3 stand at -310 and 310: 5, 10 and 20 of 20 spoons.
+  EXPECT_FLOAT_EQ(x(window->transform(), 1), -155.f);
   EXPECT_FLOAT_EQ(x(window->transform(), 2), 0.f);
-  EXPECT_FLOAT_EQ(x(window->transform(), 3), 330.f);
+  EXPECT_FLOAT_EQ(x(window->transform(), 3), 310.f);
   UIManager::Instance()->CloseWindow(M()->GetResFolder() + "/ComboMasterProgressDescription", true);
   Step();
 

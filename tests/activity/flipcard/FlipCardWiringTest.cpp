@@ -19,6 +19,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/Resources.h"
 #include "guide/world/WorldGuideManager.h"
@@ -112,7 +113,10 @@ TEST_F(FlipCardWiringTest, ALevelOfTheEventShowsItsTokensAndPaysThemAtTheEnd) {
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_NO).size(), 1u);
 
   // The floating badge shows the level's tokens; its tip opens the notice with Continue.
-  auto* badge = ThanksgivingFloatingObjectController::Create(hud, &lc, 40);
+  engine::GameObject* badgeNode = HudEventWidgets::Get().CreateThanksgivingBadge(&lc, hud, 40);
+  ASSERT_NE(badgeNode, nullptr);
+  EXPECT_EQ(badgeNode->GetComponent<engine::Canvas>()->sortingOrder, 40);
+  auto* badge = badgeNode->GetComponent<ThanksgivingFloatingObjectController>();
   ASSERT_NE(badge, nullptr);
   auto* count = badge->gameObject()->Find("ThanksgivingFloatingObject/__QuantityGroup/__QuantityText");
   ASSERT_NE(count, nullptr);

@@ -98,6 +98,12 @@ class RecordingWidgets final : public IHudEventWidgets {
   }
   std::optional<float> CollectionSmileRatio(LevelCollection*) override { return std::nullopt; }
   engine::GameObject* CreateThanksgivingCounter(LevelCollection*, engine::GameObject*) override { return nullptr; }
+  // Badges made, as (parent name, sorting order).
+  std::vector<std::pair<std::string, int>> badgesMade;
+  engine::GameObject* CreateThanksgivingBadge(LevelCollection*, engine::GameObject* parent, int sortingOrder) override {
+    badgesMade.emplace_back(parent->Name(), sortingOrder);
+    return engine::GameObject::Create("ThanksgivingFloatingObjectRoot", parent);
+  }
   engine::GameObject* CreateGameUI(LevelCollection*, engine::GameObject*, EActivityType) override { return nullptr; }
   engine::GameObject* CreateGameUITop(LevelCollection*, engine::GameObject*) override { return nullptr; }
   void InitActivityData(LevelCollection*) override {}
@@ -441,6 +447,26 @@ TEST_F(GameUIHudTest, EveryLevelEntryTellsTheComboMasterWhetherItCounts) {
     Frames(4, 0.25f);
     EXPECT_EQ(widgets.comboEntries, std::vector<bool>{c.expected});
   }
+}
+
+TEST_F(GameUIHudTest, TheFlipCardBadgeSitsUnderTheTokenCounterOnceAfterEveryLevelStart) {
+  auto badges = [this] {
+    int n = 0;
+    for (const auto& child : NodeAt("TopGameUI/Thanksgiving")->Children())
+      if (child->Name() == "ThanksgivingFloatingObjectRoot" && !child->IsDestroyPending()) ++n;
+    return n;
+  };
+  Start([](Config::CopyConfig&) {});
+  ASSERT_FALSE(widgets.badgesMade.empty());
+  EXPECT_EQ(widgets.badgesMade.back().first, "Thanksgiving");
+  EXPECT_GE(widgets.badgesMade.back().second, 1);  // over the HUD it sits on
+  EXPECT_EQ(badges(), 1);
+  const size_t made = widgets.badgesMade.size();
+  // The level started again: the badge of the level before is replaced.
+  Hud()->Init(Level());
+  WaitForStartWindow();
+  EXPECT_EQ(widgets.badgesMade.size(), made + 1);
+  EXPECT_EQ(badges(), 1);
 }
 
 TEST_F(GameUIHudTest, ADishGoalFillsOnlyWhenTheFlyingDishLandsAndItsTextChangesAtTheEndOfTheFill) {
