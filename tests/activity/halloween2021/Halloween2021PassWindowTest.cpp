@@ -289,8 +289,15 @@ TEST_F(Halloween2021PassWindowTest, TheFirstVisitGuideSlidesTheListAfterARealTim
   guide.OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {});
   Step();
   EXPECT_EQ(PassRecord().GuideStep(), CommonBattlePassActivityModel::Step5);
-  EXPECT_NE(UIManager::Instance()->GetUIWindow<Halloween2021GuideUIController>(), nullptr);
+  auto* closing = UIManager::Instance()->GetUIWindow<Halloween2021GuideUIController>();
+  ASSERT_NE(closing, nullptr);
   EXPECT_FALSE(guide.Mask()->gameObject()->ActiveInHierarchy());
+  // The closing window binds every child it names; its OK closes it.
+  EXPECT_TRUE(closing->View().MissingPaths().empty());
+  ASSERT_TRUE(closing->View().OKButtonButton);
+  closing->View().OKButtonButton->onClick.Invoke();
+  Step(30);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021GuideUIController::kLayout));
 }
 
 TEST_F(Halloween2021PassWindowTest, AWindowOpenedWithTheSlideCutShortSkipsToTheClaim) {
