@@ -28,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
@@ -550,21 +551,61 @@ Halloween2021DiamondKeyController* Halloween2021DiamondKeyController::Open(bool 
   return UIManager::Instance()->OpenWindow<Halloween2021DiamondKeyController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
+Halloween2021DiamondKeyView::Halloween2021DiamondKeyView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  const std::string cells = "Root/MiddleGroup/DiamondKeyCell";
+  auto number = [this, &cells](int cell, engine::Ref<engine::Transform>& t, engine::Ref<engine::RectTransform>& r,
+                               engine::Ref<engine::Text>& text) {
+    const std::string path = cells + std::to_string(cell) + "/BGImage/__NumText";
+    Bind(path, t);
+    Bind(path, r);
+    Bind(path, text);
+  };
+  number(1, __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
+  number(2, __NumTextTransform_3fbe5657, __NumTextRectTransform_3fbe5657, __NumTextTextMesh_3fbe5657);
+  number(3, __NumTextTransform_d1351423, __NumTextRectTransform_d1351423, __NumTextTextMesh_d1351423);
+  number(4, __NumTextTransform_22cc49c7, __NumTextRectTransform_22cc49c7, __NumTextTextMesh_22cc49c7);
+  const std::string small = cells + "5/SmallGroup/__ImageSmall";
+  Bind(small, __ImageSmallTransform);
+  Bind(small, __ImageSmallRectTransform);
+  Bind(small, __ImageSmallImage);
+  number(5, __NumTextTransform_5d8d1374, __NumTextRectTransform_5d8d1374, __NumTextTextMesh_5d8d1374);
+  Bind("Root/BottomGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/BottomGroup/CloseButton", CloseButtonButton);
+  Bind("Root/BottomGroup/OkButton", OkButtonTransform);
+  Bind("Root/BottomGroup/OkButton", OkButtonButton);
+  const std::string price = "Root/BottomGroup/OkButton/__PriceText";
+  Bind(price, __PriceTextTransform);
+  Bind(price, __PriceTextRectTransform);
+  Bind(price, __PriceTextText);
+}
+
+bool Halloween2021DiamondKeyView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2021DiamondKeyController::PrivateAwake() {
+  _view.FindChildren(transform(), false);
   engine::Ref<Halloween2021DiamondKeyController> self(this);
-  WireButton(gameObject(), "Root/BottomGroup/CloseButton", [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(gameObject(), "Root/BottomGroup/OkButton", [self] {
-    if (self) self->OnBuyGoldenClick();
-  });
+  // A button the layout lacks was logged by the binding.
+  if (_view.CloseButtonButton)
+    _view.CloseButtonButton->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+  if (_view.OkButtonButton)
+    _view.OkButtonButton->onClick.Add([self] {
+      if (self) self->OnBuyGoldenClick();
+    });
   auto shop = P().GetShopConfig();
   if (!shop) {
     engine::Debug::LogError("Halloween2021DiamondKey: the golden pass has no shop row; no price shows");
     return;
   }
   // The store's localized price when it knows the product, else "$" and the row's price.
-  SetText(gameObject(), kPrice, CommonUtils::GetLocalizedPriceString(shop.get()));
+  if (_view.__PriceTextText) _view.__PriceTextText->SetText(CommonUtils::GetLocalizedPriceString(shop.get()));
 }
 
 void Halloween2021DiamondKeyController::OnBuyGoldenClick() {

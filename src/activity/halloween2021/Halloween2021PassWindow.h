@@ -16,12 +16,18 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
 class GameObject;
+class Image;
+class RectTransform;
 class Slider;
 class Text;
 class Transform;
@@ -110,14 +116,55 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
   engine::Tween fill_;
 };
 
+// The key window's five cells show what the golden pass brings as laid out; only the price is written.
+class Halloween2021DiamondKeyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
+  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __NumTextTransform;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  engine::Ref<engine::Transform> __NumTextTransform_3fbe5657;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_3fbe5657;
+  engine::Ref<engine::Text> __NumTextTextMesh_3fbe5657;
+  engine::Ref<engine::Transform> __NumTextTransform_d1351423;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_d1351423;
+  engine::Ref<engine::Text> __NumTextTextMesh_d1351423;
+  engine::Ref<engine::Transform> __NumTextTransform_22cc49c7;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_22cc49c7;
+  engine::Ref<engine::Text> __NumTextTextMesh_22cc49c7;
+  engine::Ref<engine::Transform> __ImageSmallTransform;
+  engine::Ref<engine::RectTransform> __ImageSmallRectTransform;
+  engine::Ref<engine::Image> __ImageSmallImage;
+  engine::Ref<engine::Transform> __NumTextTransform_5d8d1374;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_5d8d1374;
+  engine::Ref<engine::Text> __NumTextTextMesh_5d8d1374;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> OkButtonTransform;
+  engine::Ref<engine::Button> OkButtonButton;
+  engine::Ref<engine::Transform> __PriceTextTransform;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
+  engine::Ref<engine::Text> __PriceTextText;
+  Halloween2021DiamondKeyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021DiamondKeyController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
-  static constexpr const char* kPrice = "Root/BottomGroup/OkButton/__PriceText";
+  static constexpr const char* kLayout = Halloween2021DiamondKeyView::AssetPath4UIWindow;
   static Halloween2021DiamondKeyController* Open(bool isAuto);
   void PrivateAwake() override;
   void OnBuyGoldenClick();
   void OnCloseClick();
+  const Halloween2021DiamondKeyView& View() const { return _view; }
+
+ private:
+  Halloween2021DiamondKeyView _view;
 };
 
 }  // namespace Corvane

@@ -222,8 +222,11 @@ TEST_F(Halloween2021PassWindowTest, TheKeyPriceFallsBackToTheShopRowsPriceAndBuy
   auto* key = Halloween2021DiamondKeyController::Open(false);
   ASSERT_NE(key, nullptr);
   Step();
-  EXPECT_EQ(TextOf(key->gameObject(), Halloween2021DiamondKeyController::kPrice), "$9.99");
-  key->OnBuyGoldenClick();
+  EXPECT_TRUE(key->View().MissingPaths().empty()) << "the key window binds every child it names";
+  ASSERT_TRUE(key->View().__PriceTextText);
+  EXPECT_EQ(key->View().__PriceTextText->text(), "$9.99");
+  ASSERT_TRUE(key->View().OkButtonButton);
+  key->View().OkButtonButton->onClick.Invoke();
   Step(2);
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<Halloween2021DiamondKeyController>(), nullptr);
   EXPECT_FALSE(PassRecord().IsBuyGoldenRoll()) << "the store delivers the key, never the window";
