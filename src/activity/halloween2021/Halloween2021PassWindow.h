@@ -28,6 +28,7 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Slider;
 class Text;
 class Transform;
@@ -39,10 +40,43 @@ class StorageCookCommonBattlePassRewardCell;
 
 namespace Corvane {
 
+class Halloween2021BattlePassMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
+  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> CardsGroupTransform;
+  engine::Ref<engine::ScrollRect> CardsGroupScrollRect;
+  engine::Ref<engine::Transform> CardsGroupScrollRectViewport;
+  engine::Ref<engine::Transform> CardsGroupScrollRectContent;
+  engine::Ref<engine::Transform> BuyButtonTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Transform> PurchasedButtonTransform;
+  engine::Ref<engine::Button> PurchasedButtonButton;
+  engine::Ref<engine::Transform> AlreadyActivatedButtonTransform;
+  engine::Ref<engine::Button> AlreadyActivatedButtonButton;
+  engine::Ref<engine::Transform> GoldPassGroupTransform;
+  engine::Ref<engine::Button> GoldPassGroupButton;
+  engine::Ref<engine::Transform> FreePassGroupTransform;
+  engine::Ref<engine::Button> FreePassGroupButton;
+  Halloween2021BattlePassMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021BattlePassMainUIController : public UIWindow {
  public:
   using Cell = CorvaneKit::Storage::StorageCookCommonBattlePassRewardCell;
-  static constexpr const char* kLayout = "Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
+  static constexpr const char* kLayout = Halloween2021BattlePassMainUIView::AssetPath4UIWindow;
   static constexpr const char* kCellLayout =
       "UI/Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUIMiddleCell";
   static constexpr const char* kRearCellLayout =
@@ -87,6 +121,7 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
   engine::GameObject* CellGroup(int level, const char* group) const;
   const std::vector<int>& PendingLevels() const { return _levelUpList; }
   bool IsHasGolden() const { return isHasGolden; }
+  const Halloween2021BattlePassMainUIView& View() const { return _view; }
 
  private:
   void InitLevelUpOrder();
@@ -103,6 +138,7 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
   void SetProgress(const std::string& text, float value);
   void Listen(bool on);
 
+  Halloween2021BattlePassMainUIView _view;
   bool isHasGolden = false;
   engine::Ref<engine::Slider> _levelProgressBar;
   engine::Ref<engine::Text> _levelText, _progressText;

@@ -250,6 +250,7 @@ TEST_F(Halloween2021PassWindowTest, ThePassWindowClosesItselfOnceWithinASecondOf
 TEST_F(Halloween2021PassWindowTest, TheFirstVisitGuideSlidesTheListAfterARealTimePauseThenClaimsLevelZero) {
   Reload(EventConfig(), LongPass(12));
   W* w = OpenWindow();
+  EXPECT_TRUE(w->View().MissingPaths().empty()) << "the pass window binds every child it names";
   auto& guide = Halloween2021GuideController::Instance();
   ASSERT_EQ(PassRecord().GuideStep(), CommonBattlePassActivityModel::Step1);
   EXPECT_EQ(CellState(0, false), CommonBattlePassActivityModel::CANGET) << "the first visit opens cell 0";
