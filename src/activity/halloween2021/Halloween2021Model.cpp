@@ -277,13 +277,11 @@ void Halloween2021Model::SetLevelFailTimes(int activityLevelId) {
 void Halloween2021Model::SaveResult(LevelCollection& lc) {
   auto r = GetStorage();
   if (!r) return;
-  const int n = lc.ActivityLevelId;
-  if (n < 1) {
-    LogError("保存关卡结果,ActivityLevelId=0");
-    return;
-  }
   r->LevelRandomIndex = 0;
-  r->LevelResult.Set(n, 0);
+  const int n = lc.ActivityLevelId;
+  // A level without an event number stores no result; its tokens are still credited.
+  if (n < 1) LogError("保存关卡结果,ActivityLevelId=0");
+  else r->LevelResult.Set(n, 0);
   const int credited = CurLvRewardNumWithAddition();
   Halloween2021ActivityBI::PassLevelGetActivityTokenCount(
       n, lc.SubLevelResult != LevelCollection::SubLevelState::None, static_cast<uint32_t>(std::max(0, credited)));

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
-#include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021PassWindow.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/tween/TransformTweens.h"
 #include "guide/widgets/GuideArrow.h"
@@ -199,12 +202,31 @@ Halloween2021GuideUIController* Halloween2021GuideUIController::Open(bool isAuto
   return UIManager::Instance()->OpenWindow<Halloween2021GuideUIController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
+Halloween2021GuideUIView::Halloween2021GuideUIView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root/BGGroup/TopGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/BGGroup/TopGroup/CloseButton", CloseButtonButton);
+  Bind("Root/BGGroup/OKButton", OKButtonTransform);
+  Bind("Root/BGGroup/OKButton", OKButtonButton);
+}
+
+bool Halloween2021GuideUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2021GuideUIController::PrivateAwake() {
+  _view.FindChildren(transform(), false);
   engine::Ref<Halloween2021GuideUIController> self(this);
-  for (const char* button : {"Root/BGGroup/TopGroup/CloseButton", "Root/BGGroup/OKButton"})
-    easter2020ui::WireButton(gameObject(), button, [self] {
-      if (self) self->CloseWindowWithinUIMgr(true, false);
-    });
+  // A button the layout lacks was logged by the binding.
+  for (const engine::Ref<engine::Button>* button : {&_view.CloseButtonButton, &_view.OKButtonButton})
+    if (*button)
+      (*button)->onClick.Add([self] {
+        if (self) self->CloseWindowWithinUIMgr(true, false);
+      });
 }
 
 }  // namespace Corvane

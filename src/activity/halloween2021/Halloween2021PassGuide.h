@@ -16,10 +16,16 @@
 #include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
 #include "guide/widgets/GuideTouch.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
 class GameObject;
+class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -67,11 +73,32 @@ class Halloween2021GuideController {
 };
 
 // The guide's closing window; both buttons close it.
+class Halloween2021GuideUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021GuideUI";
+  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021GuideUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> OKButtonTransform;
+  engine::Ref<engine::Button> OKButtonButton;
+  Halloween2021GuideUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021GuideUIController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Activities/BattlePass/Halloween2021/Halloween2021GuideUI";
+  static constexpr const char* kLayout = Halloween2021GuideUIView::AssetPath4UIWindow;
   static Halloween2021GuideUIController* Open(bool isAuto);
   void PrivateAwake() override;
+  const Halloween2021GuideUIView& View() const { return _view; }
+
+ private:
+  Halloween2021GuideUIView _view;
 };
 
 }  // namespace Corvane

@@ -28,7 +28,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 #include "sdk/DeviceHelper.h"
@@ -124,25 +126,63 @@ Halloween2021BattlePassMainUIController* Halloween2021BattlePassMainUIController
                                                                                     {isAuto});
 }
 
+Halloween2021BattlePassMainUIView::Halloween2021BattlePassMainUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  const std::string bar = "Root/TopGroup/LevelProgressGroup/ProgressBar";
+  Bind(bar, ProgressBarTransform);
+  Bind(bar, ProgressBarSlider);
+  Bind("Root/TopGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
+  Bind(kTimer, __TimerTextTransform);
+  Bind(kTimer, __TimerTextRectTransform);
+  Bind(kTimer, __TimerTextTextMesh);
+  const std::string cards = "Root/MiddleGroup/CardsGroup";
+  Bind(cards, CardsGroupTransform);
+  Bind(cards, CardsGroupScrollRect);
+  Bind(cards + "/Viewport", CardsGroupScrollRectViewport);
+  Bind(cards + "/Viewport/Content", CardsGroupScrollRectContent);
+  Bind(kBuyButton, BuyButtonTransform);
+  Bind(kBuyButton, BuyButtonButton);
+  const std::string purchased = "Root/PassBuyAreaGroup/ButtonGroup/PurchasedButton/PurchasedButton";
+  Bind(purchased, PurchasedButtonTransform);
+  Bind(purchased, PurchasedButtonButton);
+  Bind(purchased + "/AlreadyActivatedButton", AlreadyActivatedButtonTransform);
+  Bind(purchased + "/AlreadyActivatedButton", AlreadyActivatedButtonButton);
+  Bind(std::string(kFrontCell) + "/GoldPassGroup", GoldPassGroupTransform);
+  Bind(std::string(kFrontCell) + "/GoldPassGroup", GoldPassGroupButton);
+  Bind(std::string(kFrontCell) + "/FreePassGroup", FreePassGroupTransform);
+  Bind(std::string(kFrontCell) + "/FreePassGroup", FreePassGroupButton);
+}
+
+bool Halloween2021BattlePassMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2021BattlePassMainUIController::PrivateAwake() {
+  _view.FindChildren(transform(), false);
   InitLevelUpOrder();
   ShowDouble();
   if (Halloween2021Model::Instance()->luckyDaysActived()) AudioManager::PlaySound("sfx_bpstart_double");
   engine::GameObject* root = gameObject();
-  if (engine::GameObject* bar = root->Find("Root/TopGroup/LevelProgressGroup/ProgressBar"))
-    _levelProgressBar = bar->GetComponent<engine::Slider>();
+  _levelProgressBar = _view.ProgressBarSlider;
   _levelText = TextAt(root, "Root/TopGroup/LevelProgressGroup/LevelGroup/LevelBG/__LevelText");
   _progressText = TextAt(root, "Root/TopGroup/LevelProgressGroup/__ProgressText");
   isHasGolden = P().IsHasGoldenRoll();
   engine::Ref<Halloween2021BattlePassMainUIController> self(this);
-  WireButton(root, "Root/TopGroup/CloseButton", [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(root, kBuyButton, [self] {
-    if (self) self->OnBuyGoldenClick();
-  });
-  SetActive(root, kBuyButton, !isHasGolden);
-  SetText(root, kTimer, P().GetLeftTimeStr(Pass::ActivityState::None));
+  // A button the layout lacks was logged by the binding.
+  if (_view.CloseButtonButton)
+    _view.CloseButtonButton->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+  if (_view.BuyButtonButton)
+    _view.BuyButtonButton->onClick.Add([self] {
+      if (self) self->OnBuyGoldenClick();
+    });
+  if (_view.BuyButtonTransform) _view.BuyButtonTransform->gameObject()->SetActive(!isHasGolden);
+  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(P().GetLeftTimeStr(Pass::ActivityState::None));
   Listen(true);
   P().InitGuideData();
   originFrontCellPos = LocalPosition(root, kFrontCell);
@@ -202,8 +242,7 @@ void Halloween2021BattlePassMainUIController::ShowDouble() {
 }
 
 engine::Transform* Halloween2021BattlePassMainUIController::Content() const {
-  engine::GameObject* content = gameObject()->Find(kContent);
-  return content ? content->transform() : nullptr;
+  return _view.CardsGroupScrollRectContent.Get();
 }
 
 engine::GameObject* Halloween2021BattlePassMainUIController::RewardCell(int level) const {
@@ -471,7 +510,7 @@ void Halloween2021BattlePassMainUIController::OnBuyGoldenClick() {
 }
 
 void Halloween2021BattlePassMainUIController::OnBuyGoldenSucc(BaseEvent& /*e*/) {
-  SetActive(gameObject(), kBuyButton, false);
+  if (_view.BuyButtonTransform) _view.BuyButtonTransform->gameObject()->SetActive(false);
   isHasGolden = true;
   PlayAllRewardCellsGoldenAni();
 }
@@ -528,7 +567,7 @@ void Halloween2021BattlePassMainUIController::PlaceForOrientation(int orientatio
 void Halloween2021BattlePassMainUIController::Update() {
   tickTime -= engine::Time::DeltaTime();
   if (tickTime > 0) return;
-  SetText(gameObject(), kTimer, P().GetLeftTimeStr(Pass::ActivityState::None));
+  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(P().GetLeftTimeStr(Pass::ActivityState::None));
   tickTime = 1;
   if (!P().IsActivityOpened() && !isActivityClose) {
     isActivityClose = true;
@@ -550,21 +589,61 @@ Halloween2021DiamondKeyController* Halloween2021DiamondKeyController::Open(bool 
   return UIManager::Instance()->OpenWindow<Halloween2021DiamondKeyController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
+Halloween2021DiamondKeyView::Halloween2021DiamondKeyView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  const std::string cells = "Root/MiddleGroup/DiamondKeyCell";
+  auto number = [this, &cells](int cell, engine::Ref<engine::Transform>& t, engine::Ref<engine::RectTransform>& r,
+                               engine::Ref<engine::Text>& text) {
+    const std::string path = cells + std::to_string(cell) + "/BGImage/__NumText";
+    Bind(path, t);
+    Bind(path, r);
+    Bind(path, text);
+  };
+  number(1, __NumTextTransform, __NumTextRectTransform, __NumTextTextMesh);
+  number(2, __NumTextTransform_3fbe5657, __NumTextRectTransform_3fbe5657, __NumTextTextMesh_3fbe5657);
+  number(3, __NumTextTransform_d1351423, __NumTextRectTransform_d1351423, __NumTextTextMesh_d1351423);
+  number(4, __NumTextTransform_22cc49c7, __NumTextRectTransform_22cc49c7, __NumTextTextMesh_22cc49c7);
+  const std::string small = cells + "5/SmallGroup/__ImageSmall";
+  Bind(small, __ImageSmallTransform);
+  Bind(small, __ImageSmallRectTransform);
+  Bind(small, __ImageSmallImage);
+  number(5, __NumTextTransform_5d8d1374, __NumTextRectTransform_5d8d1374, __NumTextTextMesh_5d8d1374);
+  Bind("Root/BottomGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/BottomGroup/CloseButton", CloseButtonButton);
+  Bind("Root/BottomGroup/OkButton", OkButtonTransform);
+  Bind("Root/BottomGroup/OkButton", OkButtonButton);
+  const std::string price = "Root/BottomGroup/OkButton/__PriceText";
+  Bind(price, __PriceTextTransform);
+  Bind(price, __PriceTextRectTransform);
+  Bind(price, __PriceTextText);
+}
+
+bool Halloween2021DiamondKeyView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2021DiamondKeyController::PrivateAwake() {
+  _view.FindChildren(transform(), false);
   engine::Ref<Halloween2021DiamondKeyController> self(this);
-  WireButton(gameObject(), "Root/BottomGroup/CloseButton", [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(gameObject(), "Root/BottomGroup/OkButton", [self] {
-    if (self) self->OnBuyGoldenClick();
-  });
+  // A button the layout lacks was logged by the binding.
+  if (_view.CloseButtonButton)
+    _view.CloseButtonButton->onClick.Add([self] {
+      if (self) self->OnCloseClick();
+    });
+  if (_view.OkButtonButton)
+    _view.OkButtonButton->onClick.Add([self] {
+      if (self) self->OnBuyGoldenClick();
+    });
   auto shop = P().GetShopConfig();
   if (!shop) {
     engine::Debug::LogError("Halloween2021DiamondKey: the golden pass has no shop row; no price shows");
     return;
   }
   // The store's localized price when it knows the product, else "$" and the row's price.
-  SetText(gameObject(), kPrice, CommonUtils::GetLocalizedPriceString(shop.get()));
+  if (_view.__PriceTextText) _view.__PriceTextText->SetText(CommonUtils::GetLocalizedPriceString(shop.get()));
 }
 
 void Halloween2021DiamondKeyController::OnBuyGoldenClick() {

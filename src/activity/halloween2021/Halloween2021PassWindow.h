@@ -16,12 +16,19 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
 class GameObject;
+class Image;
+class RectTransform;
+class ScrollRect;
 class Slider;
 class Text;
 class Transform;
@@ -33,10 +40,43 @@ class StorageCookCommonBattlePassRewardCell;
 
 namespace Corvane {
 
+class Halloween2021BattlePassMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
+  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> CardsGroupTransform;
+  engine::Ref<engine::ScrollRect> CardsGroupScrollRect;
+  engine::Ref<engine::Transform> CardsGroupScrollRectViewport;
+  engine::Ref<engine::Transform> CardsGroupScrollRectContent;
+  engine::Ref<engine::Transform> BuyButtonTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Transform> PurchasedButtonTransform;
+  engine::Ref<engine::Button> PurchasedButtonButton;
+  engine::Ref<engine::Transform> AlreadyActivatedButtonTransform;
+  engine::Ref<engine::Button> AlreadyActivatedButtonButton;
+  engine::Ref<engine::Transform> GoldPassGroupTransform;
+  engine::Ref<engine::Button> GoldPassGroupButton;
+  engine::Ref<engine::Transform> FreePassGroupTransform;
+  engine::Ref<engine::Button> FreePassGroupButton;
+  Halloween2021BattlePassMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021BattlePassMainUIController : public UIWindow {
  public:
   using Cell = CorvaneKit::Storage::StorageCookCommonBattlePassRewardCell;
-  static constexpr const char* kLayout = "Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI";
+  static constexpr const char* kLayout = Halloween2021BattlePassMainUIView::AssetPath4UIWindow;
   static constexpr const char* kCellLayout =
       "UI/Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUIMiddleCell";
   static constexpr const char* kRearCellLayout =
@@ -81,6 +121,7 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
   engine::GameObject* CellGroup(int level, const char* group) const;
   const std::vector<int>& PendingLevels() const { return _levelUpList; }
   bool IsHasGolden() const { return isHasGolden; }
+  const Halloween2021BattlePassMainUIView& View() const { return _view; }
 
  private:
   void InitLevelUpOrder();
@@ -97,6 +138,7 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
   void SetProgress(const std::string& text, float value);
   void Listen(bool on);
 
+  Halloween2021BattlePassMainUIView _view;
   bool isHasGolden = false;
   engine::Ref<engine::Slider> _levelProgressBar;
   engine::Ref<engine::Text> _levelText, _progressText;
@@ -110,14 +152,55 @@ class Halloween2021BattlePassMainUIController : public UIWindow {
   engine::Tween fill_;
 };
 
+// The key window's five cells show what the golden pass brings as laid out; only the price is written.
+class Halloween2021DiamondKeyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
+  static constexpr const char* AssetPath = "UI/Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __NumTextTransform;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  engine::Ref<engine::Transform> __NumTextTransform_3fbe5657;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_3fbe5657;
+  engine::Ref<engine::Text> __NumTextTextMesh_3fbe5657;
+  engine::Ref<engine::Transform> __NumTextTransform_d1351423;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_d1351423;
+  engine::Ref<engine::Text> __NumTextTextMesh_d1351423;
+  engine::Ref<engine::Transform> __NumTextTransform_22cc49c7;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_22cc49c7;
+  engine::Ref<engine::Text> __NumTextTextMesh_22cc49c7;
+  engine::Ref<engine::Transform> __ImageSmallTransform;
+  engine::Ref<engine::RectTransform> __ImageSmallRectTransform;
+  engine::Ref<engine::Image> __ImageSmallImage;
+  engine::Ref<engine::Transform> __NumTextTransform_5d8d1374;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform_5d8d1374;
+  engine::Ref<engine::Text> __NumTextTextMesh_5d8d1374;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> OkButtonTransform;
+  engine::Ref<engine::Button> OkButtonButton;
+  engine::Ref<engine::Transform> __PriceTextTransform;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
+  engine::Ref<engine::Text> __PriceTextText;
+  Halloween2021DiamondKeyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021DiamondKeyController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Activities/BattlePass/Halloween2021/Halloween2021DiamondKey";
-  static constexpr const char* kPrice = "Root/BottomGroup/OkButton/__PriceText";
+  static constexpr const char* kLayout = Halloween2021DiamondKeyView::AssetPath4UIWindow;
   static Halloween2021DiamondKeyController* Open(bool isAuto);
   void PrivateAwake() override;
   void OnBuyGoldenClick();
   void OnCloseClick();
+  const Halloween2021DiamondKeyView& View() const { return _view; }
+
+ private:
+  Halloween2021DiamondKeyView _view;
 };
 
 }  // namespace Corvane

@@ -22,7 +22,10 @@
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
@@ -55,17 +58,74 @@ Halloween2021SaleController* Halloween2021SaleController::Open(bool isAuto) {
   return UIManager::Instance()->OpenWindow<Halloween2021SaleController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
+Halloween2021SaleView::Halloween2021SaleView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  const std::string timer = "Root/ControlGroup/TimerGroup/__TimerText";
+  Bind(timer, __TimerTextTransform);
+  Bind(timer, __TimerTextRectTransform);
+  Bind(timer, __TimerTextTextMesh);
+  Bind("Root/ControlGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/ControlGroup/CloseButton", CloseButtonButton);
+  auto text = [this](const std::string& path, engine::Ref<engine::Transform>& t, engine::Ref<engine::RectTransform>& r,
+                     engine::Ref<engine::Text>& mesh) {
+    Bind(path, t);
+    Bind(path, r);
+    Bind(path, mesh);
+  };
+  const std::string c1 = Commodity(0), c2 = Commodity(1);
+  text(c1 + "/SaleBG/__NumberText", __NumberTextTransform, __NumberTextRectTransform, __NumberTextTextMesh);
+  text(c1 + "/__CountText", __CountTextTransform, __CountTextRectTransform, __CountTextTextMesh);
+  Bind(c1 + "/BuyButton", BuyButtonTransform);
+  Bind(c1 + "/BuyButton", BuyButtonButton);
+  text(c1 + "/BuyButton/__PriceText", __PriceTextTransform, __PriceTextRectTransform, __PriceTextText);
+  Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonTransform);
+  Bind(c1 + "/CanNotBuyButton", CanNotBuyButtonButton);
+  text(c2 + "/SaleBG/__NumberText", __NumberTextTransform_ad2fd30e, __NumberTextRectTransform_ad2fd30e,
+       __NumberTextTextMesh_ad2fd30e);
+  text(c2 + "/__CountText", __CountTextTransform_03746a14, __CountTextRectTransform_03746a14,
+       __CountTextTextMesh_03746a14);
+  Bind(c2 + "/BuyButton", BuyButtonTransform_8982ac98);
+  Bind(c2 + "/BuyButton", BuyButtonButton_8982ac98);
+  text(c2 + "/BuyButton/__PriceText", __PriceTextTransform_b9dcdd31, __PriceTextRectTransform_b9dcdd31,
+       __PriceTextText_b9dcdd31);
+  Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f);
+  Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonButton_35323b4f);
+}
+
+bool Halloween2021SaleView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SaleCellView::Halloween2021SaleCellView() {
+  Bind("", RectTransform);
+  Bind("__IconImage", __IconImageTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__IconImage", __IconImageImage);
+  Bind("__NumText", __NumTextTransform);
+  Bind("__NumText", __NumTextRectTransform);
+  Bind("__NumText", __NumTextTextMesh);
+}
+
+bool Halloween2021SaleCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2021SaleController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Halloween2021SaleController> self(this);
-  WireButton(gameObject(), "Root/ControlGroup/CloseButton", [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(gameObject(), Commodity(1) + "/BuyButton", [self] {
-    if (self) self->OnSale02BtnClick();
-  });
-  WireButton(gameObject(), Commodity(0) + "/BuyButton", [self] {
-    if (self) self->OnSale01BtnClick();
-  });
+  // A button the layout lacks was logged by the binding.
+  auto wire = [self](const engine::Ref<engine::Button>& button, void (Halloween2021SaleController::*fn)()) {
+    if (!button) return;
+    button->onClick.Add([self, fn] {
+      if (self) (self.Get()->*fn)();
+    });
+  };
+  wire(_view.CloseButtonButton, &Halloween2021SaleController::OnCloseClick);
+  wire(_view.BuyButtonButton_8982ac98, &Halloween2021SaleController::OnSale02BtnClick);
+  wire(_view.BuyButtonButton, &Halloween2021SaleController::OnSale01BtnClick);
   const size_t bundles = Halloween2021Model::ConfigManager().BundleConfigList.size();
   if (bundles < kBundles)
     engine::Debug::LogError("Halloween2021Sale: configuration error: the bundle table has " + std::to_string(bundles) +
@@ -81,16 +141,22 @@ void Halloween2021SaleController::Fill(int index) {
   if (!bundle) return;
   const auto& ids = bundle->RewardItemList();
   const auto& counts = bundle->RewardItemCountList();
-  SetText(gameObject(), base + "/__CountText", counts.empty() ? "0" : std::to_string(counts.front()));
+  const bool first = index == 0;
+  auto put = [](const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+  };
+  put(first ? _view.__CountTextTextMesh : _view.__CountTextTextMesh_03746a14,
+      counts.empty() ? "0" : std::to_string(counts.front()));
   auto shop = GameConfigManager::Instance()->GetShopConfig(bundle->ShopItemId());
-  SetText(gameObject(), base + "/BuyButton/__PriceText", shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : "");
+  put(first ? _view.__PriceTextText : _view.__PriceTextText_b9dcdd31,
+      shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : "");
   if (!shop)
     engine::Debug::LogError("Halloween2021Sale: bundle " + std::to_string(bundle->Id()) + " names no shop row " +
                             std::to_string(bundle->ShopItemId()));
   SetText(gameObject(), base + "/SaleBG/Lable",
           LocalizationManager::Instance().GetLocalizedStringWithFormat(Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF,
                                                                        bundle->Discount()));
-  SetText(gameObject(), base + "/SaleBG/__NumberText", bundle->Discount());
+  put(first ? _view.__NumberTextTextMesh : _view.__NumberTextTextMesh_ad2fd30e, bundle->Discount());
   engine::GameObject* group = gameObject()->Find(base + "/PackItemGroup");
   if (!group) return;
   // The first reward is the tokens, shown as the count; the others as cells.
@@ -103,9 +169,11 @@ void Halloween2021SaleController::Fill(int index) {
     }
     UIRoot::LocalizePlainTexts(cell);
     CommonUtils::AddChild(group->transform(), cell->transform());
-    CommonUtils::SetRewardIconAndCountAuto(ImageAt(cell, "__IconImage"), ids[i], counts[i], nullptr, false, -1, "");
-    SetText(cell, "__NumText",
-            Config::RewardsConfig::ParseRewardNumTextByRewardId(ids[i], static_cast<uint32_t>(std::max(0, counts[i]))));
+    Halloween2021SaleCellView view;
+    view.FindChildren(cell->transform(), false);
+    CommonUtils::SetRewardIconAndCountAuto(view.__IconImageImage.Get(), ids[i], counts[i], nullptr, false, -1, "");
+    put(view.__NumTextTextMesh,
+        Config::RewardsConfig::ParseRewardNumTextByRewardId(ids[i], static_cast<uint32_t>(std::max(0, counts[i]))));
   }
 }
 
@@ -113,7 +181,7 @@ void Halloween2021SaleController::Update() {
   time -= engine::Time::DeltaTime();
   if (time > 0) return;
   time = 1;
-  SetText(gameObject(), "Root/ControlGroup/TimerGroup/__TimerText", M().GetActivityLeftTimeString());
+  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(M().GetActivityLeftTimeString());
   if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
 }
 

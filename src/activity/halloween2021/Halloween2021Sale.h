@@ -8,15 +8,86 @@
 // Fewer than two bundles is a configuration error: the missing commodity is
 // hidden and logged. It closes itself within a second once the event stops.
 // Main thread only.
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace Corvane {
 
 class Halloween2021BundleConfig;
 
+// The names of the second commodity's fields carry the suffixes of the layout's generated binding.
+class Halloween2021SaleView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Sale";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Sale";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __NumberTextTransform;
+  engine::Ref<engine::RectTransform> __NumberTextRectTransform;
+  engine::Ref<engine::Text> __NumberTextTextMesh;
+  engine::Ref<engine::Transform> __CountTextTransform;
+  engine::Ref<engine::RectTransform> __CountTextRectTransform;
+  engine::Ref<engine::Text> __CountTextTextMesh;
+  engine::Ref<engine::Transform> BuyButtonTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Transform> __PriceTextTransform;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform;
+  engine::Ref<engine::Text> __PriceTextText;
+  engine::Ref<engine::Transform> CanNotBuyButtonTransform;
+  engine::Ref<engine::Button> CanNotBuyButtonButton;
+  engine::Ref<engine::Transform> __NumberTextTransform_ad2fd30e;
+  engine::Ref<engine::RectTransform> __NumberTextRectTransform_ad2fd30e;
+  engine::Ref<engine::Text> __NumberTextTextMesh_ad2fd30e;
+  engine::Ref<engine::Transform> __CountTextTransform_03746a14;
+  engine::Ref<engine::RectTransform> __CountTextRectTransform_03746a14;
+  engine::Ref<engine::Text> __CountTextTextMesh_03746a14;
+  engine::Ref<engine::Transform> BuyButtonTransform_8982ac98;
+  engine::Ref<engine::Button> BuyButtonButton_8982ac98;
+  engine::Ref<engine::Transform> __PriceTextTransform_b9dcdd31;
+  engine::Ref<engine::RectTransform> __PriceTextRectTransform_b9dcdd31;
+  engine::Ref<engine::Text> __PriceTextText_b9dcdd31;
+  engine::Ref<engine::Transform> CanNotBuyButtonTransform_35323b4f;
+  engine::Ref<engine::Button> CanNotBuyButtonButton_35323b4f;
+  Halloween2021SaleView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Halloween2021SaleCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021SaleCell";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021SaleCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __NumTextTransform;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  Halloween2021SaleCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021SaleController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Sale";
+  static constexpr const char* kLayout = Halloween2021SaleView::AssetPath4UIWindow;
   static constexpr int kBundles = 2;
   static Halloween2021SaleController* Open(bool isAuto);
   void PrivateAwake() override;
@@ -24,8 +95,10 @@ class Halloween2021SaleController : public UIWindow {
   void OnCloseClick();
   void OnSale01BtnClick() { Buy(0); }
   void OnSale02BtnClick() { Buy(1); }
+  const Halloween2021SaleView& View() const { return _view; }
 
  private:
+  Halloween2021SaleView _view;
   void Fill(int index);
   void Buy(int index);
   float time = 0;

@@ -7,7 +7,9 @@
 
 #include "Halloween2021Fixture.h"
 #include "activity/halloween2021/Halloween2021HubPopups.h"
+#include "activity/battlepass/CommonBattlePassActivityConfigManager.h"
 #include "config/GameTables.h"
+#include "config/ReplaceLocalConfigManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "ui/CommonGetRewardController.h"
@@ -243,6 +245,43 @@ TEST_F(BattlePassTest, TheRewardWindowListsTheRewardsInFirstSeenOrderWithoutThei
   EXPECT_EQ(shown, (std::vector<std::string>{Config::RewardsConfig::ParseRewardNumTextByRewardId(2, 67),
                                              Config::RewardsConfig::ParseRewardNumTextByRewardId(1, 1)}))
       << "coins first: seen first, though their id is the higher one";
+}
+
+}  // namespace
+}  // namespace halloween2021test
+
+namespace halloween2021test {
+namespace {
+
+// A second text replaces every table and map; a missing section reads empty;
+// the texts the pass adds reach the localization store.
+TEST_F(BattlePassTest, ASecondTextReplacesEveryTableAndItsTextsReachTheLocalization) {
+  auto& tables = CommonBattlePassActivityConfigManager::Instance();
+  ASSERT_EQ(tables.GetSpinDic().size(), 3u);
+  Json second{{"activityconfig", {{{"Id", 7}, {"ParmInt", 40}}, {{"Id", 8}, {"ParmInt", 50}}}},
+              {"rewardline", {{{"Level", 0}, {"Coins", 5}}}},
+              {"spin", {{{"Id", 2}, {"Type", 2}, {"Value", 99}}}},
+              {"i18n", {{{"Key", "&key.UI_pass_test_only"}, {"En", "Pass"}}}}};
+  tables.InitConfigs(second.dump());
+  ASSERT_NE(tables.GetActivityConfig(), nullptr);
+  EXPECT_EQ(tables.GetActivityConfig()->Id(), 7);
+  EXPECT_EQ(tables.GetRewardLine().size(), 1u);
+  ASSERT_EQ(tables.GetSpinDic().size(), 1u);
+  EXPECT_EQ(tables.GetSpinDic().at(2)->Value(), 99);
+  EXPECT_TRUE(tables.GetRewardImage().empty());
+  EXPECT_TRUE(tables.GetSpinWeightList().empty());
+  EXPECT_TRUE(tables.GetGuidConfigList().empty());
+  bool found = false;
+  for (const auto& [language, texts] : ReplaceLocalConfigManager::Instance().GetLocaleConfigs())
+    if (auto it = texts.find("&key.UI_pass_test_only"); it != texts.end() && it->second == "Pass") found = true;
+  EXPECT_TRUE(found);
+
+  tables.InitConfigs(Json{{"rewardline", Json::array()}}.dump());
+  EXPECT_EQ(tables.GetActivityConfig(), nullptr);
+  // Not a JSON object: the tables stay.
+  tables.InitConfigs(PassConfig().dump());
+  tables.InitConfigs("[1, 2]");
+  EXPECT_EQ(tables.GetSpinDic().size(), 3u);
 }
 
 }  // namespace

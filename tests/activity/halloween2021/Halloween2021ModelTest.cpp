@@ -101,12 +101,16 @@ TEST_F(Halloween2021ModelTest, AWonLevelBecomesPassExperience) {
   EXPECT_EQ(CellState(1, false), CommonBattlePassActivityModel::CANGET);
 }
 
-TEST_F(Halloween2021ModelTest, SavingBelowLevelOneCreditsNothing) {
+// No event number: no result is stored, the replay on offer is dropped, the tokens still count.
+TEST_F(Halloween2021ModelTest, SavingBelowLevelOneStoresNoResultButCreditsTheTokens) {
+  Record().LevelRandomIndex = 97021;
   M().AddCurLvRewardNum(10);
   Win(0);
   EXPECT_EQ(Record().LevelResult.Count(), 0);
-  EXPECT_EQ(Record().LevelState.Count(), 0);
-  EXPECT_EQ(PassRecord().Exp(), 0);
+  EXPECT_EQ(Record().LevelRandomIndex(), 0);
+  EXPECT_EQ(Value(Record().LevelState, 0), 10);
+  EXPECT_EQ(PassRecord().Level(), 1);
+  EXPECT_EQ(M().GetCurrentLevelId(), 1);
 }
 
 TEST_F(Halloween2021ModelTest, CompletedCountReadsTheSaveWithoutWritingIt) {

@@ -195,6 +195,7 @@ TEST_F(Halloween2021PassHubPopupsTest, TheSaleFillsTwoBundlesWithTheirTokensAndT
   Step(2);
   engine::GameObject* root = sale->gameObject();
   const std::string c1 = "Root/CommodityGroup/Commodity1", c2 = "Root/CommodityGroup/Commodity2";
+  EXPECT_TRUE(sale->View().MissingPaths().empty()) << "the sale binds every child it names";
   EXPECT_EQ(TextOf(root, c1 + "/__CountText"), "40");
   EXPECT_EQ(TextOf(root, c2 + "/__CountText"), "90");
   EXPECT_EQ(TextOf(root, c2 + "/SaleBG/__NumberText"), "50%");
@@ -203,6 +204,8 @@ TEST_F(Halloween2021PassHubPopupsTest, TheSaleFillsTwoBundlesWithTheirTokensAndT
   EXPECT_EQ(root->Find(c1 + "/PackItemGroup")->transform()->ChildCount(), 0);
   ASSERT_EQ(root->Find(c2 + "/PackItemGroup")->transform()->ChildCount(), 2);
   EXPECT_EQ(TextOf(root->Find(c2 + "/PackItemGroup")->transform()->GetChild(1)->gameObject(), "__NumText"), "7");
+  Halloween2021SaleCellView cell;
+  EXPECT_TRUE(cell.FindChildren(root->Find(c2 + "/PackItemGroup")->transform()->GetChild(0), false));
 }
 
 TEST_F(Halloween2021PassHubPopupsTest, ASaleWithOneBundleIsAConfigurationErrorAndAfterTheEndBuyingOnlyNotifies) {

@@ -222,8 +222,11 @@ TEST_F(Halloween2021PassWindowTest, TheKeyPriceFallsBackToTheShopRowsPriceAndBuy
   auto* key = Halloween2021DiamondKeyController::Open(false);
   ASSERT_NE(key, nullptr);
   Step();
-  EXPECT_EQ(TextOf(key->gameObject(), Halloween2021DiamondKeyController::kPrice), "$9.99");
-  key->OnBuyGoldenClick();
+  EXPECT_TRUE(key->View().MissingPaths().empty()) << "the key window binds every child it names";
+  ASSERT_TRUE(key->View().__PriceTextText);
+  EXPECT_EQ(key->View().__PriceTextText->text(), "$9.99");
+  ASSERT_TRUE(key->View().OkButtonButton);
+  key->View().OkButtonButton->onClick.Invoke();
   Step(2);
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<Halloween2021DiamondKeyController>(), nullptr);
   EXPECT_FALSE(PassRecord().IsBuyGoldenRoll()) << "the store delivers the key, never the window";
@@ -247,6 +250,7 @@ TEST_F(Halloween2021PassWindowTest, ThePassWindowClosesItselfOnceWithinASecondOf
 TEST_F(Halloween2021PassWindowTest, TheFirstVisitGuideSlidesTheListAfterARealTimePauseThenClaimsLevelZero) {
   Reload(EventConfig(), LongPass(12));
   W* w = OpenWindow();
+  EXPECT_TRUE(w->View().MissingPaths().empty()) << "the pass window binds every child it names";
   auto& guide = Halloween2021GuideController::Instance();
   ASSERT_EQ(PassRecord().GuideStep(), CommonBattlePassActivityModel::Step1);
   EXPECT_EQ(CellState(0, false), CommonBattlePassActivityModel::CANGET) << "the first visit opens cell 0";
@@ -289,8 +293,15 @@ TEST_F(Halloween2021PassWindowTest, TheFirstVisitGuideSlidesTheListAfterARealTim
   guide.OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {});
   Step();
   EXPECT_EQ(PassRecord().GuideStep(), CommonBattlePassActivityModel::Step5);
-  EXPECT_NE(UIManager::Instance()->GetUIWindow<Halloween2021GuideUIController>(), nullptr);
+  auto* closing = UIManager::Instance()->GetUIWindow<Halloween2021GuideUIController>();
+  ASSERT_NE(closing, nullptr);
   EXPECT_FALSE(guide.Mask()->gameObject()->ActiveInHierarchy());
+  // The closing window binds every child it names; its OK closes it.
+  EXPECT_TRUE(closing->View().MissingPaths().empty());
+  ASSERT_TRUE(closing->View().OKButtonButton);
+  closing->View().OKButtonButton->onClick.Invoke();
+  Step(30);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021GuideUIController::kLayout));
 }
 
 TEST_F(Halloween2021PassWindowTest, AWindowOpenedWithTheSlideCutShortSkipsToTheClaim) {
