@@ -1497,7 +1497,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Xmas/UI/XmasFloatingObject2",
        Paths({"XmasFloatingObject/TipButton", "XmasFloatingObject/QuantityGroup/__QuantityText",
               "XmasFloatingObject/__DoubleGroup/__DoubleText"})},
-      {"Xmas/UI/XmasMainUICell", Paths({"__NameText", "__PriceText"})},
+      {"Xmas/UI/XmasMainUICell", Paths({"__CardNameText", "__IconImage", "StateGroup/__NormalState/__QuantityText", "StateGroup/__FinishState"})},
       {"Easter2020/Easter2020Button", Paths({"Root", "Root/TimerGroup/__TimerText ", "Root/__Reminder"})},
       {"Easter2020/Easter2020GameUI", Paths({"__QuantityText"})},
       {"Easter2020/Easter2020FloatingObject",
