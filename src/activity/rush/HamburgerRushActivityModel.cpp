@@ -98,7 +98,7 @@ void HamburgerRushActivityModel::RecoveryWinCount() {
   if (!IsActivedLevel) return;
   GetStorageActivityData().PassLevelNum.Set(CurrentWinCount + 1);
   ResetSaveWinCount();
-  HamburgerRushBI::WithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_PROGRESS, HamburgerRushBI::LeftTime());
+  HamburgerRushBIManager::Instance().AddProgressOnLevelWin();
 }
 
 void HamburgerRushActivityModel::ResetSaveWinCount() {
@@ -170,13 +170,11 @@ bool HamburgerRushActivityModel::CheckRewardAndClaim(std::function<void()> onClo
       for (const auto& [id, amount] : shown) rewards[id] = amount;
       CommonGetRewardController::Open(rewards, [onClosed, k, roundId] {
         if (onClosed) onClosed();
-        HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_CLAIM_REWARD, roundId, std::to_string(k + 1),
-                              std::to_string(HamburgerRushActivityModel::Instance()->GetWinLevelContinuousAmount()),
-                              HamburgerRushBI::LeftTime());
+        HamburgerRushBIManager::Instance().ClaimReward(static_cast<int>(roundId), k + 1);
       });
     });
   }
-  HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_POP_REWARD, roundId, stageText);
+  HamburgerRushBIManager::Instance().ShowReward(static_cast<int>(roundId), k + 1);
   return true;
 }
 
@@ -327,10 +325,19 @@ void HamburgerRushActivityModel::ClearStorageForDebug() {
 
 // ---- analytics ----
 
-void HamburgerRushBI::Send(int action, uint32_t round, const std::string& data1, const std::string& data2,
-                           const std::string& data3, bool isAuto) {
+HamburgerRushBIManager& HamburgerRushBIManager::Instance() {
+  static HamburgerRushBIManager manager;
+  return manager;
+}
+
+int HamburgerRushBIManager::CurrentRound() const { return HamburgerRushActivityModel::Instance()->CurrentRound(); }
+int HamburgerRushBIManager::CurrentStage() const { return HamburgerRushActivityModel::Instance()->CurrentStage(); }
+std::string HamburgerRushBIManager::EventId() const { return HamburgerRushActivityModel::Instance()->ActivityId; }
+
+void HamburgerRushBIManager::Send(int action, uint32_t round, const std::string& data1, const std::string& data2,
+                                  const std::string& data3, bool isAuto) const {
   BI::OpsEvent event;
-  event.set_event_id(HamburgerRushActivityModel::Instance()->ActivityId);
+  event.set_event_id(EventId());
   event.set_event_type(BI::OPS_EVENT_TYPE_HAMBURG_RUSH);
   event.set_event_action(static_cast<BI::OpsEventAction>(action));
   event.set_round(round);
@@ -341,19 +348,45 @@ void HamburgerRushBI::Send(int action, uint32_t round, const std::string& data1,
   RMBI::SendEvent(event);
 }
 
-void HamburgerRushBI::Simple(int action, bool isAuto) {
-  auto* m = HamburgerRushActivityModel::Instance();
-  Send(action, static_cast<uint32_t>(m->CurrentRound()), std::to_string(m->CurrentStage()), {}, {}, isAuto);
+void HamburgerRushBIManager::Simple(int action, bool isAuto) const {
+  Send(action, static_cast<uint32_t>(CurrentRound()), std::to_string(CurrentStage()), {}, {}, isAuto);
 }
 
-void HamburgerRushBI::WithStreak(int action, const std::string& data3) {
-  auto* m = HamburgerRushActivityModel::Instance();
-  Send(action, static_cast<uint32_t>(m->CurrentRound()), std::to_string(m->CurrentStage()),
-       std::to_string(m->GetWinLevelContinuousAmount()), data3);
+void HamburgerRushBIManager::WithStreak(int action, const std::string& data3) const {
+  Send(action, static_cast<uint32_t>(CurrentRound()), std::to_string(CurrentStage()), Streak(), data3);
 }
 
-std::string HamburgerRushBI::LeftTime() {
+std::string HamburgerRushBIManager::Streak() const {
+  return std::to_string(HamburgerRushActivityModel::Instance()->GetWinLevelContinuousAmount());
+}
+
+std::string HamburgerRushBIManager::LeftTime() {
   return std::to_string(HamburgerRushActivityModel::Instance()->GetActivityLeftTime());
 }
+
+void HamburgerRushBIManager::ShowIcon() { Simple(BI::OPS_EVENT_ACTION_SHOW_ICON); }
+void HamburgerRushBIManager::ShowMain(bool isAuto) { Simple(BI::OPS_EVENT_ACTION_POP_MAIN, isAuto); }
+void HamburgerRushBIManager::ClickPlayOnMainUi() { Simple(BI::OPS_EVENT_ACTION_PLAY); }
+void HamburgerRushBIManager::ViewReward(int stage) {
+  Send(BI::OPS_EVENT_ACTION_VIEW_REWARD, static_cast<uint32_t>(CurrentRound()), std::to_string(CurrentStage()),
+       std::to_string(stage), LeftTime());
+}
+void HamburgerRushBIManager::ShowReward(int roundId, int stage) {
+  Send(BI::OPS_EVENT_ACTION_POP_REWARD, static_cast<uint32_t>(roundId), std::to_string(stage));
+}
+void HamburgerRushBIManager::ClaimReward(int roundId, int stage) {
+  Send(BI::OPS_EVENT_ACTION_CLAIM_REWARD, static_cast<uint32_t>(roundId), std::to_string(stage), Streak(), LeftTime());
+}
+void HamburgerRushBIManager::ShowHelp() { Simple(BI::OPS_EVENT_ACTION_POP_HELP, false); }
+void HamburgerRushBIManager::ShowExitLevelWarning() { WithStreak(BI::OPS_EVENT_ACTION_QUIT_POPUP, LeftTime()); }
+void HamburgerRushBIManager::ExitNo(int levelId) { WithStreak(BI::OPS_EVENT_ACTION_QUIT_NO, std::to_string(levelId)); }
+void HamburgerRushBIManager::ExitYes(int levelId) {
+  WithStreak(BI::OPS_EVENT_ACTION_QUIT_YES, std::to_string(levelId));
+}
+void HamburgerRushBIManager::ClickFloating() { Simple(BI::OPS_EVENT_ACTION_TAP); }
+void HamburgerRushBIManager::AddProgressOnLevelWin() {
+  WithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_PROGRESS, LeftTime());
+}
+void HamburgerRushBIManager::ShowFail() { WithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_FAILURE, ""); }
 
 }  // namespace Corvane

@@ -108,13 +108,35 @@ class HamburgerRushActivityModel : public ActivityEntityBaseModel<HamburgerRushA
   RushCardOwner owner_;
 };
 
-// The hamburger rush's analytics: one live-operations event per moment,
-// reading the model as it is when sent.
-struct HamburgerRushBI {
-  static void Send(int action, uint32_t round, const std::string& data1, const std::string& data2 = {},
-                   const std::string& data3 = {}, bool isAuto = false);
-  static void Simple(int action, bool isAuto = false);  // CurrentRound, CurrentStage
-  static void WithStreak(int action, const std::string& data3);
+// The hamburger rush's analytics: one live-operations event per report,
+// reading the model as it is when sent. No state of its own.
+class HamburgerRushBIManager {
+ public:
+  static HamburgerRushBIManager& Instance();
+  int CurrentRound() const;
+  int CurrentStage() const;
+  std::string EventId() const;
+
+  void ShowIcon();
+  void ShowMain(bool isAuto);
+  void ClickPlayOnMainUi();
+  void ViewReward(int stage);  // the tapped stage's number (cell index + 1)
+  void ShowReward(int roundId, int stage);
+  void ClaimReward(int roundId, int stage);
+  void ShowHelp();  // never automatic
+  void ShowExitLevelWarning();
+  void ExitNo(int levelId);
+  void ExitYes(int levelId);
+  void ClickFloating();
+  void AddProgressOnLevelWin();
+  void ShowFail();
+
+ private:
+  void Send(int action, uint32_t round, const std::string& data1, const std::string& data2 = {},
+            const std::string& data3 = {}, bool isAuto = false) const;
+  void Simple(int action, bool isAuto = false) const;  // CurrentRound, CurrentStage
+  void WithStreak(int action, const std::string& data3) const;
+  std::string Streak() const;
   static std::string LeftTime();
 };
 

@@ -77,7 +77,7 @@ std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
 // ---- main window ----
 
 HamburgerRushMainUIController* HamburgerRushMainUIController::Open(bool isAuto, bool inLevel) {
-  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_POP_MAIN, isAuto);
+  HamburgerRushBIManager::Instance().ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<HamburgerRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                              {std::any(inLevel)});
   return w;
@@ -112,7 +112,7 @@ void HamburgerRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Model()->GotoPlay();
-    HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_PLAY);
+    HamburgerRushBIManager::Instance().ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
   hooks_.checkCard = [this] { CheckCard(); };
@@ -285,8 +285,7 @@ void HamburgerRushMainUIController::OnGiftClick(int i) {
   }
   if (engine::GameObject* gift = Child(CellPath(i) + "/GiftCell"))
     if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), gift->transform());
-  HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_VIEW_REWARD, static_cast<uint32_t>(Model()->CurrentRound()),
-                        std::to_string(Model()->CurrentStage()), std::to_string(i + 1), HamburgerRushBI::LeftTime());
+  HamburgerRushBIManager::Instance().ViewReward(i + 1);
 }
 
 bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i) {
@@ -300,9 +299,7 @@ HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function
                                                                    std::function<void()> leave, int levelId) {
   auto* m = Model();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
-  HamburgerRushBI::Send(BI::OPS_EVENT_ACTION_QUIT_POPUP, static_cast<uint32_t>(m->CurrentRound()),
-                        std::to_string(m->CurrentStage()), std::to_string(m->GetWinLevelContinuousAmount()),
-                        HamburgerRushBI::LeftTime());
+  HamburgerRushBIManager::Instance().ShowExitLevelWarning();
   auto* w = UIManager::Instance()->OpenWindow<HamburgerRushFailUIController>(kPath, UIWindowType::PopupTip);
   if (!w) return nullptr;
   w->stay_ = std::move(stay);
@@ -313,9 +310,8 @@ HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function
 
 void HamburgerRushFailUIController::PrivateAwake() {
   auto report = [this](int action) {
-    auto* m = Model();
-    HamburgerRushBI::Send(action, static_cast<uint32_t>(m->CurrentRound()), std::to_string(m->CurrentStage()),
-                          std::to_string(m->GetWinLevelContinuousAmount()), std::to_string(levelId_));
+    if (action == BI::OPS_EVENT_ACTION_QUIT_NO) HamburgerRushBIManager::Instance().ExitNo(levelId_);
+    else HamburgerRushBIManager::Instance().ExitYes(levelId_);
   };
   auto finish = [this](std::function<void()> HamburgerRushFailUIController::*which) {
     std::function<void()> next = std::move(this->*which);
@@ -424,7 +420,7 @@ void HamburgerRushFloatingObjectController::Awake() {
     if (auto* b = t->gameObject()->GetComponent<engine::Button>())
       b->onClick.Add([] {
         HamburgerRushMainUIController::Open(false, true);
-        HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_TAP);
+        HamburgerRushBIManager::Instance().ClickFloating();
       });
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round || round->Stage.empty()) return;
@@ -457,7 +453,7 @@ void HamburgerRushFloatingObjectController::Awake() {
 // ---- fail notice, help ----
 
 HamburgerRushFailNoticeController* HamburgerRushFailNoticeController::Open() {
-  HamburgerRushBI::WithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_FAILURE, "");
+  HamburgerRushBIManager::Instance().ShowFail();
   return UIManager::Instance()->OpenWindow<HamburgerRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -467,7 +463,7 @@ void HamburgerRushFailNoticeController::PrivateAwake() {
 }
 
 HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
-  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_POP_HELP, false);
+  HamburgerRushBIManager::Instance().ShowHelp();
   return UIManager::Instance()->OpenWindow<HamburgerRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -483,7 +479,7 @@ HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Tra
   const bool inReward = m->IsActivityInReward();
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
-  HamburgerRushBI::Simple(BI::OPS_EVENT_ACTION_SHOW_ICON);
+  HamburgerRushBIManager::Instance().ShowIcon();
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);

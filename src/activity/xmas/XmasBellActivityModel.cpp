@@ -17,6 +17,7 @@
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
 #include "economy/currency/DiamondModel.h"
+#include "engine/render/Sprite.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
 #include "protocol/Protocol.h"
@@ -227,6 +228,12 @@ void XmasBellActivityModel::UnlockDecoration(int id) {
 bool XmasBellActivityModel::IsGuideBuilding(int id) const {
   auto row = Config().GetDecorationConfig(id);
   return row && row->ImageName() == "GuideTree";
+}
+
+std::shared_ptr<engine::Sprite> XmasBellActivityModel::GetBuildingIcon(int id) const {
+  auto row = Config().GetDecorationConfig(id);
+  if (!row || row->ImageName().empty() || !XmasActivityModelHelper::IsSafeToken(row->ImageName())) return nullptr;
+  return engine::SpriteAtlas::Load(kSceneAtlas)->TryGet(row->ImageName());
 }
 
 int XmasBellActivityModel::DecorationPrice(int id) const {

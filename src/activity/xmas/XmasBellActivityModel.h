@@ -24,6 +24,10 @@ namespace Corvane::Config {
 class GalleryActivityConfig;
 }
 
+namespace engine {
+struct Sprite;
+}  // namespace engine
+
 namespace Corvane {
 
 class GalleryActivityModel;
@@ -92,6 +96,9 @@ class XmasBellActivityModel : public ActivityEntityBaseModel<XmasBellActivityMod
   bool IsDecorationPreconditionsFinished(int id);
   void UnlockDecoration(int id);
   bool IsGuideBuilding(int id) const;
+  // The decoration's picture from the scene atlas; none without a row or a
+  // picture of its name.
+  std::shared_ptr<engine::Sprite> GetBuildingIcon(int id) const;
   // The decoration's price in bells (its bell card); -1 without a card row.
   int DecorationPrice(int id) const;
   // Unlocks a decoration for its price in bells; false when it is not

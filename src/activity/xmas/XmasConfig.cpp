@@ -129,4 +129,15 @@ void XmasBellLevelConfigManager::InitConfigs() {
     }
 }
 
+std::shared_ptr<ActivityMilestoneConfig> XmasBellLevelConfigManager::GetMilestoneConfigByMilestoneId(
+    int milestoneId) const {
+  const auto& rows = levels_.MilestoneConfigs();
+  const bool hasSlot = milestoneId >= 1 && static_cast<size_t>(milestoneId) <= rows.size();
+  if (hasSlot && rows[milestoneId - 1] && rows[milestoneId - 1]->Id() == milestoneId) return rows[milestoneId - 1];
+  for (const auto& row : rows)
+    if (row && row->Id() == milestoneId) return row;
+  engine::Debug::LogError("### ActivityMilestoneConfigs Error ###" + std::to_string(milestoneId));
+  return nullptr;
+}
+
 }  // namespace Corvane

@@ -120,6 +120,11 @@ class XmasBellLevelConfigManager {
     return levels_.GetUpgradeConfigByActivityLevelId(activityLevelId);
   }
   bool IsLevelInConfig(int activityLevelId) const { return levels_.IsLevelInConfig(activityLevelId); }
+  // The milestone row of an id: the row at position id - 1 when it has the
+  // id, else the first with it; none (logged) when no row has it.
+  std::shared_ptr<ActivityMilestoneConfig> GetMilestoneConfigByMilestoneId(int milestoneId) const;
+  // The bell levels name no milestone.
+  std::shared_ptr<ActivityMilestoneConfig> GetMilestoneConfigByLevelId(int /*levelId*/) const { return nullptr; }
   std::shared_ptr<const MapConfigSet> MapConfigs() const { return mapConfigSet_; }
   std::shared_ptr<Config::WorldConfig> WorldConfig() const { return world_; }
   std::shared_ptr<Config::WorldMapConfig> WorldMapConfig() const { return worldMap_; }

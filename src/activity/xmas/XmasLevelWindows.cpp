@@ -407,9 +407,15 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
   bell_ = bell;
   if (claimed) pending_.push_back(stageId);
   const auto& stages = bell ? Bell().Config().Stages() : Snow().Config().Stages();
-  const char* slots = "ROOT/MiddleGroup/__RewardGroup/__Reward";
-  for (int j = 1; j <= 6; ++j)
-    if (engine::GameObject* slot = Node(slots + std::to_string(j))) slot->SetActive(false);
+  // The six slots, bound and hidden; a slot the layout lacks stays unbound.
+  std::vector<std::unique_ptr<XmasRewardRewardView>> slots;
+  for (int j = 1; j <= kSlotCount; ++j) {
+    auto view = std::make_unique<XmasRewardRewardView>();
+    engine::GameObject* slot = Node(kSlots + std::to_string(j));
+    if (!slot || !view->FindChildren(slot->transform(), false)) view.reset();
+    if (slot) slot->SetActive(false);
+    slots.push_back(std::move(view));
+  }
   for (int i = 0; i < 4; ++i) {
     const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
                       stages[static_cast<size_t>(i)]->Id() == stageId;
@@ -417,25 +423,37 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
       box->SetActive(mine);
     if (!mine) continue;
     const auto& stage = *stages[static_cast<size_t>(i)];
-    int j = 0;
+    size_t j = 0;
     const auto& types = stage.RewardType();
     const auto& counts = stage.RewardCount();
-    for (; j < 6 && j < static_cast<int>(types.size()) && j < static_cast<int>(counts.size()); ++j) {
-      auto reward = GameConfigManager::Instance()->GetRewardConfig(types[static_cast<size_t>(j)]);
-      engine::GameObject* slot = Node(slots + std::to_string(j + 1));
-      if (!reward || !slot) continue;
-      slot->SetActive(true);
-      SetText(std::string(slots) + std::to_string(j + 1) + "/__CountText",
-              Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[static_cast<size_t>(j)]));
+    for (; j < slots.size() && j < types.size() && j < counts.size(); ++j)
+      if (slots[j]) UpdateRewardCell(*slots[j], types[j], counts[j]);
+    if (stage.RewardCard() >= 0 && j < slots.size() && slots[j]) {
+      slots[j]->gameObject->SetActive(true);
+      if (slots[j]->__TextTextMesh) slots[j]->__TextTextMesh->SetText("1");
     }
-    if (stage.RewardCard() >= 0 && j < 6)
-      if (engine::GameObject* slot = Node(slots + std::to_string(j + 1))) {
-        slot->SetActive(true);
-        SetText(std::string(slots) + std::to_string(j + 1) + "/__CountText", "1");
-      }
   }
 }
 
+XmasRewardRewardView::XmasRewardRewardView() {
+  Bind("", RectTransform);
+  Bind("__Image", __ImageImage);
+  Bind("__Text", __TextTextMesh);
+}
+
+bool XmasRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void XmasRewardController::UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!reward || !cell.gameObject) return;
+  cell.gameObject->SetActive(true);
+  if (engine::Image* image = cell.__ImageImage.Get(); image && !reward->Image().empty())
+    if (image->SetSprite("UICommon/UICommon", reward->Image())) image->SetNativeSize();
+  if (engine::Text* text = cell.__TextTextMesh.Get())
+    text->SetText(Config::RewardsConfig::ParseRewardNumText(reward.get(), cnt));
+}
 
 void XmasRewardController::OnClick() {
   if (!ready_ || closing_) return;

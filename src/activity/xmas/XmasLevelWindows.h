@@ -20,6 +20,10 @@
 
 #include "activity/xmas/XmasLevelBoosts.h"
 #include "app/EventDispatcher.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -114,11 +118,26 @@ class XmasLevelCompletedUI2Controller : public XmasWindowBase {
   bool left_ = false;
 };
 
+// One reward slot of the stage reward window ("**Reward1" to "**Reward6").
+class XmasRewardRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> __ImageImage;
+  engine::Ref<engine::Text> __TextTextMesh;
+  XmasRewardRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
 // The stage reward window of either phase (`bell`).
 class XmasRewardController : public XmasWindowBase {
  public:
+  static constexpr const char* kSlots = "ROOT/MiddleGroup/RewardGroup/**Reward";
+  static constexpr int kSlotCount = 6;
+  // A reward in one slot: its picture from the common atlas and its amount;
+  // an id of no reward row leaves the slot hidden.
+  static void UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt);
   static constexpr const char* kName = "XmasReward";
-  static constexpr const char* kConfirm = "ROOT/BottomGroup/__ConfirmButton";
+  static constexpr const char* kConfirm = "ROOT/BottomGroup/ConfirmButton";
   // Claims the stage, then shows it.
   static constexpr const char* kBoxOpen = "XmasReward_box_open";
   static XmasRewardController* Open(int stageId, bool bell);

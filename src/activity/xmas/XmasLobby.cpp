@@ -10,9 +10,11 @@
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasPuzzleBuy.h"
+#include "gallery/GalleryEvents.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
+#include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -30,6 +32,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
@@ -37,11 +40,13 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/map/RestaurantUtils.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasButtonController, XmasButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUIController, XmasMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasHelpController, XmasHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUITipRewardController, XmasMainUITipRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUICellController, XmasMainUICellController);
 
 namespace Corvane {
 
@@ -220,11 +225,18 @@ void XmasMainUIController::PrivateAwake() {
   Wire(kWholeButton, [self] {
     if (self) XmasPuzzleCompleteShowController::Open();
   });
-  Wire("ROOT/BackgroundImage/BottomGroup/__PlayButton", [self] {
-    if (!self) return;
-    XmasSnowActivityBI::ClickPlay("main");
-    self->CloseDestroyed();
+  Wire(kPlayButton, [self] {
+    if (self) self->OnClickPlay();
   });
+  SetText(kTimerText, XmasActivityModelHelper::GetLeftTimeStr());
+}
+
+void XmasMainUIController::OnClickPlay() {
+  CloseDestroyed();
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  if (!fsm || fsm->GetCurrSceneType() != SceneType::World) return;
+  RestaurantUtils::FindLevelNewest();
+  XmasSnowActivityBI::ClickPlay("main");
 }
 
 void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
@@ -247,6 +259,53 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
     if (self) self->Refresh();
   });
   CheckClaimStages(false);
+  CheckShowGuideStep1();
+  // The card list does not slide on from the opening tween's first frames.
+  if (engine::GameObject* list = Node("ROOT/BackgroundImage/CardsGroup"))
+    if (auto* scroll = list->GetComponent<engine::ScrollRect>()) {
+      scroll->inertia = false;
+      StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
+        co_await engine::WaitForSeconds{0.3};
+        if (scroll) scroll->inertia = true;
+      }(scroll));
+    }
+}
+
+void XmasMainUIController::CheckShowGuideStep1() {
+  StartRoutine([](engine::Ref<XmasMainUIController> me) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me) co_return;
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
+    data.isSave = false;
+    data.target = me->Node("Snowflake");
+    data.tutorialId = 40002;
+    data.hasCircle = true;
+    data.radiusScale = 0.25f;
+    data.callbackInside = [me] {
+      if (me) me->CheckShowGuideStep2();
+    };
+    if (data.target) WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this));
+}
+
+void XmasMainUIController::CheckShowGuideStep2() {
+  StartRoutine([](engine::Ref<XmasMainUIController> me) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me || me->cells_.empty() || !me->cells_.front()) co_return;
+    engine::Ref<XmasMainUICellController> first = me->cells_.front();
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
+    data.isSave = true;
+    data.target = first->gameObject();
+    data.tutorialId = 40003;
+    data.hasCircle = true;
+    data.radiusScale = 0.7f;
+    data.callbackInside = [first] {
+      if (first) first->OnClick();
+    };
+    WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this));
 }
 
 void XmasMainUIController::BuildCells() {
@@ -254,25 +313,23 @@ void XmasMainUIController::BuildCells() {
   if (!content) return;
   for (int i = content->transform()->ChildCount() - 1; i >= 0; --i)
     engine::Destroy(content->transform()->GetChild(i)->gameObject());
-  // Cards for sale in their show order; a negative order hides the card.
+  // Cards in their show order, a negative order hides the card; the cards
+  // still to collect come first, the owned ones last.
   std::vector<std::shared_ptr<ActivityCardConfig>> rows;
   for (const auto& row : Snow().Config().Cards())
     if (row && row->ShowOrder() >= 0) rows.push_back(row);
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+  std::stable_partition(rows.begin(), rows.end(),
+                        [](const auto& row) { return !GalleryActivityModelManager::Instance()->IsMyCard(row->CardID()); });
   cards_.clear();
+  cells_.clear();
   for (const auto& row : rows) {
-    engine::GameObject* cell =
-        engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/XmasMainUICell", content);
+    XmasMainUICellController* cell = XmasMainUICellController::Create(content, row->CardID());
     if (!cell) continue;
-    UIRoot::LocalizePlainTexts(cell);
-    cell->SetName("Card" + std::to_string(row->CardID()));
-    const int id = row->CardID();
-    engine::Ref<XmasMainUIController> self = this;
-    WireButton(cell, [self, id] {
-      if (self) self->OnCardClick(id);
-    });
-    cards_.push_back(id);
+    cells_.push_back(cell);
+    cards_.push_back(row->CardID());
   }
+  content->transform()->SetLocalPosition(engine::Vector3{});
   stages_.Bind(gameObject(), kGiftCell, Snow().Config().Stages(),
                {.claimed = [](int id) { return Snow().IsStageClaimed(id); },
                 .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
@@ -322,21 +379,12 @@ void XmasMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, i
 
 void XmasMainUIController::Refresh() {
   SetText(kSnowText, std::to_string(Snow().SnowNumber()));
-  auto& albums = *GalleryActivityModelManager::Instance();
-  for (int id : cards_) {
-    engine::GameObject* cell = Node(std::string(kContent) + "/Card" + std::to_string(id));
-    if (!cell) continue;
-    auto row = Snow().Config().GetCardConfig(id);
-    const bool owned = albums.IsMyCard(id);
-    std::string name = "#" + std::to_string(id);
-    for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
-      if (card && card->CardId() == id && !card->CardName().empty()) name = UIRoot::LocalizePlainText("&key." + card->CardName());
-    if (auto* t = cell->Find("__NameText") ? cell->Find("__NameText")->GetComponent<engine::Text>() : nullptr)
-      t->SetText(name);
-    if (auto* t = cell->Find("__PriceText") ? cell->Find("__PriceText")->GetComponent<engine::Text>() : nullptr)
-      t->SetText(owned ? UIRoot::LocalizePlainText("&key.UI_xmas_card_owned")
-                       : (row && row->RedeemPrice() >= 0 ? std::to_string(row->RedeemPrice()) : "-"));
-  }
+  const bool running = Snow().IsActivityOpened();
+  const bool inReward = Snow().IsActivityInReward();
+  Show(Node("Snowflake"), running || inReward);
+  Show(Node(kPlayButton), running && !inReward);
+  for (const auto& cell : cells_)
+    if (cell) cell->Refresh(cell->CardId());
   // The bar counts owned cards of the whole snow album.
   const int owned = Snow().MyCardsCount();
   const int total = AlbumCardCount();
@@ -345,6 +393,18 @@ void XmasMainUIController::Refresh() {
     if (auto* slider = s->GetComponent<engine::Slider>())
       slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
   SetText("ROOT/BackgroundImage/ScheduleGroup/__ProgressText", std::to_string(owned) + "/" + std::to_string(total));
+  // The multiplier badge of the multi-snow period.
+  const bool doubled = Snow().IsMultiSnowStarted() && Snow().GetMultiSnow() >= 2;
+  Show(Node(kDoubleGroup), doubled);
+  if (doubled) SetText(kDoubleText, "x" + std::to_string(Snow().GetMultiSnow()));
+  RewardTimeHideButton();
+}
+
+void XmasMainUIController::RewardTimeHideButton() {
+  engine::GameObject* play = Node(kPlayButton);
+  if (!play || !play->ActiveSelf()) return;
+  const auto state = XmasActivityModelHelper::CurrentState();
+  if (state == S::RewardSnow || state == S::RewardBell) Show(play, false);
 }
 
 void XmasMainUIController::Update() {
@@ -352,13 +412,86 @@ void XmasMainUIController::Update() {
   if (timer_ > 0) return;
   timer_ = 1;
   SetText(kTimerText, XmasActivityModelHelper::GetLeftTimeStr());
+  RewardTimeHideButton();
 }
 
 void XmasMainUIController::OnCardClick(int cardId) {
+  for (const auto& cell : cells_)
+    if (cell && cell->CardId() == cardId) return cell->OnClick();
+}
+
+// ---- card cell -------------------------------------------------------------------------------
+
+XmasMainUICellView::XmasMainUICellView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("__CardNameText", __CardNameTextTextMesh);
+  Bind("__IconImage", __IconImageImage);
+  Bind("StateGroup/__NormalState", __NormalStateTransform);
+  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTextMesh);
+  Bind("StateGroup/__FinishState", __FinishStateTransform);
+}
+
+bool XmasMainUICellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+XmasMainUICellController* XmasMainUICellController::Create(engine::GameObject* parent, int cardId) {
+  engine::GameObject* go =
+      engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/" + XmasMainUICellView::kLayout, parent);
+  if (!go) {
+    engine::Debug::LogError(std::string("Xmas: the layout \"") + XmasMainUICellView::kLayout + "\" does not load");
+    return nullptr;
+  }
+  UIRoot::LocalizePlainTexts(go);
+  go->SetName("Card" + std::to_string(cardId));
+  auto* cell = go->AddComponent<XmasMainUICellController>();
+  if (!cell->Bind()) {
+    engine::Destroy(go);
+    return nullptr;
+  }
+  cell->Refresh(cardId);
+  return cell;
+}
+
+bool XmasMainUICellController::Bind() {
+  if (!view_.FindChildren(transform(), true)) return false;
+  engine::Ref<XmasMainUICellController> self = this;
+  view_.Button->onClick.Add([self] {
+    if (self) self->OnClick();
+  });
+  listener_ = EventDispatcher::Instance()->AddEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent& e) {
+    auto* got = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>*>(&e);
+    if (self && got && got->CardConfig && got->CardConfig->CardId() == self->cardId_) self->Refresh(self->cardId_);
+  });
+  return true;
+}
+
+void XmasMainUICellController::OnDestroy() {
+  if (listener_) EventDispatcher::Instance()->RemoveEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", listener_);
+  listener_ = 0;
+}
+
+void XmasMainUICellController::Refresh(int cardId) {
+  cardId_ = cardId;
   auto row = Snow().Config().GetCardConfig(cardId);
-  if (!row || row->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
+  price_ = row ? row->RedeemPrice() : -1;
+  std::string name = "#" + std::to_string(cardId);
+  for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (card && card->CardId() == cardId && !card->CardName().empty())
+      name = UIRoot::LocalizePlainText("&key." + card->CardName());
+  if (view_.__CardNameTextTextMesh) view_.__CardNameTextTextMesh->SetText(name);
+  if (view_.__QuantityTextTextMesh) view_.__QuantityTextTextMesh->SetText(std::to_string(price_));
+  const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
+  Show(view_.__NormalStateTransform.Get(), !owned && price_ >= 0);
+  Show(view_.__FinishStateTransform.Get(), owned);
+}
+
+void XmasMainUICellController::OnClick() {
+  if (GalleryActivityModelManager::Instance()->IsMyCard(cardId_) || price_ < 0) return;
   if (!Snow().IsActivityOpened() && !Snow().IsActivityInReward()) return;
-  XmasPuzzleBuyController::Open(cardId);
+  XmasPuzzleBuyController::Open(cardId_);
 }
 
 void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {

@@ -11,6 +11,11 @@
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +25,44 @@ class Transform;
 namespace Corvane {
 
 class ActivityStage;
+
+// "XmasMainUICell": one card of the snow album in the main window's list.
+class XmasMainUICellView : public CodeGenView {
+ public:
+  static constexpr const char* kLayout = "XmasMainUICell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> __CardNameTextTextMesh;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::GameObject> __NormalStateTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<engine::GameObject> __FinishStateTransform;
+  XmasMainUICellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// A card cell: its name, its price while for sale, its owned state; a tap
+// on a card for sale opens the puzzle buy window. It redraws when its card
+// is got ("GALLERY_GET_NEW_ACTIVITY_CARD").
+class XmasMainUICellController : public engine::Behaviour {
+ public:
+  // The cell layout under `parent`, named "Card<id>"; null when the layout
+  // does not load or bind.
+  static XmasMainUICellController* Create(engine::GameObject* parent, int cardId);
+  void Refresh(int cardId);
+  void OnClick();
+  int CardId() const { return cardId_; }
+  const XmasMainUICellView& View() const { return view_; }
+  void OnDestroy() override;
+
+ private:
+  bool Bind();
+  XmasMainUICellView view_;
+  int cardId_ = 0;
+  int price_ = -1;
+  int listener_ = 0;
+};
 
 class XmasButtonController : public engine::Behaviour {
  public:
@@ -62,12 +105,20 @@ class XmasMainUIController : public XmasWindowBase {
   static constexpr const char* kProgressSlider = "ROOT/BackgroundImage/ScheduleGroup/ProgressSlider";
   static constexpr float kBarSeconds = 1.0f / 6;
   static constexpr const char* kGiftCell = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell";
+  static constexpr const char* kPlayButton = "ROOT/BackgroundImage/BottomGroup/__PlayButton";
+  static constexpr const char* kDoubleGroup = "Snowflake/__DoubleGroup";
+  static constexpr const char* kDoubleText = "Snowflake/__DoubleGroup/__DoubleText";
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
   void Refresh();
+  // In the reward times of both phases the play button is hidden.
+  void RewardTimeHideButton();
+  // The play button: the window closes; in the world scene the player is
+  // led to the newest playable level.
+  void OnClickPlay();
   // A card cell was tapped: a card for sale opens the puzzle buy window.
   void OnCardClick(int cardId);
   // Starts the stage check (as the window opens, or after a card got in the
@@ -87,8 +138,11 @@ class XmasMainUIController : public XmasWindowBase {
 
  private:
   void BuildCells();
+  void CheckShowGuideStep1();
+  void CheckShowGuideStep2();
   float timer_ = 0;
   std::vector<int> cards_;
+  std::vector<engine::Ref<XmasMainUICellController>> cells_;
   XmasStageCells stages_;
 };
 

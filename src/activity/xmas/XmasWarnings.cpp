@@ -148,10 +148,11 @@ void XmasLackOfResourcesBase::Init(int id) {
       }
   } else if (auto decoration = Bell().Config().GetDecorationConfig(id)) {
     title = decoration->DecorName();
-    if (icon && XmasActivityModelHelper::IsSafeToken(decoration->ImageName()) && !decoration->ImageName().empty())
-      icon->SetSprite(XmasBellActivityModel::kSceneAtlas, decoration->ImageName());
-    else
+    if (auto sprite = Bell().GetBuildingIcon(id)) {
+      if (icon) icon->SetSprite(std::move(sprite));
+    } else {
       engine::Debug::LogError("Xmas buildIcon id " + std::to_string(id) + " not found");
+    }
   }
   SetText("ROOT/TitleGroup/__TitleText", LocalizationManager::Instance().GetLocalizedString(title));
 }

@@ -4,10 +4,12 @@
 // nothing; a paid card reaches the rush that sells it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../list/ActivityListFixture.h"
 #include "activity/rush/HamburgerRushActivityModel.h"
+#include "support/game/QueuedAnalytics.h"
 #include "activity/rush/RushInstall.h"
 #include "activity/rush/SeasonalRushWindows.h"
 #include "activity/rush/HamburgerRushWindows.h"
@@ -196,6 +198,58 @@ TEST_F(HamburgerRushModelTest, TheThreeRushBadgesStackOneSortingOrderApart) {
   EXPECT_EQ(orderOf(group->GetComponentInChildren<ColorRushFloatingObjectController>()), 17);
   engine::Destroy(group);
   Step();
+}
+
+// Each report's row: its action, round and data, read from the model as it
+// is when sent (thresholds 3, 6, 10; 7 wins, one stage claimed).
+TEST_F(HamburgerRushModelTest, TheReportsCarryTheirRowsFields) {
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  for (int i = 0; i < 7; ++i) Win();
+  ASSERT_TRUE(M()->CheckRewardAndClaim());
+  auto& bi = HamburgerRushBIManager::Instance();
+  EXPECT_EQ(bi.CurrentRound(), 1);
+  EXPECT_EQ(bi.CurrentStage(), 2);
+  EXPECT_EQ(bi.EventId(), kId);
+  struct Case {
+    std::function<void()> report;
+    int action;
+    uint32_t round;
+    std::string data1, data2;
+    bool hasData3, isAuto;
+    std::string data3;
+  };
+  const Case cases[] = {
+      {[&] { bi.ShowIcon(); }, BI::OPS_EVENT_ACTION_SHOW_ICON, 1, "2", "", false, false, ""},
+      {[&] { bi.ShowMain(true); }, BI::OPS_EVENT_ACTION_POP_MAIN, 1, "2", "", false, true, ""},
+      {[&] { bi.ClickPlayOnMainUi(); }, BI::OPS_EVENT_ACTION_PLAY, 1, "2", "", false, false, ""},
+      {[&] { bi.ViewReward(1); }, BI::OPS_EVENT_ACTION_VIEW_REWARD, 1, "2", "1", true, false, ""},
+      {[&] { bi.ShowReward(5, 3); }, BI::OPS_EVENT_ACTION_POP_REWARD, 5, "3", "", false, false, ""},
+      {[&] { bi.ClaimReward(5, 3); }, BI::OPS_EVENT_ACTION_CLAIM_REWARD, 5, "3", "7", true, false, ""},
+      {[&] { bi.ShowHelp(); }, BI::OPS_EVENT_ACTION_POP_HELP, 1, "2", "", false, false, ""},
+      {[&] { bi.ShowExitLevelWarning(); }, BI::OPS_EVENT_ACTION_QUIT_POPUP, 1, "2", "7", true, false, ""},
+      {[&] { bi.ExitNo(1011); }, BI::OPS_EVENT_ACTION_QUIT_NO, 1, "2", "7", false, false, "1011"},
+      {[&] { bi.ExitYes(1011); }, BI::OPS_EVENT_ACTION_QUIT_YES, 1, "2", "7", false, false, "1011"},
+      {[&] { bi.ClickFloating(); }, BI::OPS_EVENT_ACTION_TAP, 1, "2", "", false, false, ""},
+      {[&] { bi.AddProgressOnLevelWin(); }, BI::OPS_EVENT_ACTION_DESSERT_RUSH_PROGRESS, 1, "2", "7", true, false, ""},
+      {[&] { bi.ShowFail(); }, BI::OPS_EVENT_ACTION_DESSERT_RUSH_FAILURE, 1, "2", "7", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    const size_t before = testsupport::QueuedRm9Events().size();
+    c.report();
+    const auto sent = testsupport::QueuedRm9Events();
+    ASSERT_EQ(sent.size(), before + 1) << c.action;
+    ASSERT_TRUE(sent.back().has_ops_event());
+    const auto& e = sent.back().ops_event();
+    EXPECT_EQ(e.event_type(), BI::OPS_EVENT_TYPE_HAMBURG_RUSH) << c.action;
+    EXPECT_EQ(e.event_action(), c.action);
+    EXPECT_EQ(e.event_id(), kId) << c.action;
+    EXPECT_EQ(e.round(), c.round) << c.action;
+    EXPECT_EQ(e.data1(), c.data1) << c.action;
+    EXPECT_EQ(e.data2(), c.data2) << c.action;
+    if (c.hasData3) EXPECT_FALSE(e.data3().empty()) << c.action << ": the time left";
+    else EXPECT_EQ(e.data3(), c.data3) << c.action;
+    EXPECT_EQ(e.is_auto(), c.isAuto) << c.action;
+  }
 }
 
 }  // namespace

@@ -190,5 +190,34 @@ TEST_F(XmasLevelWindowsTest, LeavingForTheBellSceneArmsTheInterstitialThatTheSce
   }
 }
 
+// The slots list the stage's rewards in order, a reward of no row keeps
+// its slot hidden, and the stage card takes the slot after the rewards.
+TEST_F(XmasLevelWindowsTest, TheRewardWindowFillsItsSlotsFromTheStage) {
+  struct Case {
+    int stage;
+    std::vector<bool> shown;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {1, {true, true, false, false, false, false}, {"5", "100"}},
+      {2, {false, true, true, false, false, false}, {"", "7", "1"}},
+  };
+  for (const Case& c : cases) {
+    auto* w = XmasRewardController::Open(c.stage, false);
+    ASSERT_NE(w, nullptr) << c.stage;
+    for (int j = 0; j < XmasRewardController::kSlotCount; ++j) {
+      const std::string slot = std::string(XmasRewardController::kSlots) + std::to_string(j + 1);
+      engine::GameObject* go = w->gameObject()->Find(slot);
+      ASSERT_NE(go, nullptr) << slot;
+      EXPECT_EQ(go->ActiveSelf(), c.shown[static_cast<size_t>(j)]) << c.stage << " " << slot;
+      if (static_cast<size_t>(j) < c.texts.size() && !c.texts[static_cast<size_t>(j)].empty())
+        EXPECT_EQ(go->Find("__Text")->GetComponent<engine::Text>()->text(), c.texts[static_cast<size_t>(j)])
+            << c.stage << " " << slot;
+    }
+    UIManager::Instance()->CloseAllWindows(true);
+    Step(2);
+  }
+}
+
 }  // namespace
 }  // namespace xmastest

@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "guide/widgets/GuideTouch.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
@@ -97,7 +98,7 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->ShownCards(), (std::vector<int>{20001, 20002, 20003}));
   EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "5");
-  const std::string card = std::string(XmasMainUIController::kContent) + "/Card20001/__PriceText";
+  const std::string card = std::string(XmasMainUIController::kContent) + "/Card20001/StateGroup/__NormalState/__QuantityText";
   EXPECT_EQ(TextOf(main->gameObject(), card), "10");
 
   main->OnCardClick(20003);
@@ -114,7 +115,8 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   Step(30);
   // The main window hears of the card as the buy window closes.
   EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
-  EXPECT_EQ(TextOf(main->gameObject(), card), "Owned");
+  EXPECT_TRUE(main->gameObject()->Find(std::string(XmasMainUIController::kContent) + "/Card20001/StateGroup/__FinishState")->ActiveSelf());
+  EXPECT_FALSE(main->gameObject()->Find(std::string(XmasMainUIController::kContent) + "/Card20001/StateGroup/__NormalState")->ActiveSelf());
   // One card reaches the first stage: its reward window opens and the stage is paid.
   auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
   ASSERT_NE(reward, nullptr);
@@ -287,6 +289,85 @@ TEST_F(XmasLobbyTest, ACardGotMovesItsCellLastAndTheBarByOneCardBeforeTheStageCh
   ASSERT_NE(reward, nullptr);
   EXPECT_FLOAT_EQ(slider->Value(), 1 / total);
   EXPECT_TRUE(Snow().IsStageClaimed(1));
+}
+
+// The card list puts the owned cards last; each cell shows its state; the
+// counter, the play button and the multiplier badge follow the phase's time.
+TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
+  Albums().SaveCard(20001, false);
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->ShownCards(), (std::vector<int>{20002, 20003, 20001})) << "cards to collect first, owned last";
+  const auto shown = [&](const std::string& path) {
+    engine::GameObject* go = main->gameObject()->Find(path);
+    return go && go->ActiveInHierarchy();
+  };
+  const std::string content = XmasMainUIController::kContent;
+  struct CellCase {
+    int card;
+    bool normal, finish;
+    std::string price;
+  };
+  for (const CellCase& c : {CellCase{20001, false, true, "10"}, CellCase{20002, true, false, "20"},
+                            CellCase{20003, false, false, "-1"}}) {
+    const std::string cell = content + "/Card" + std::to_string(c.card) + "/StateGroup/";
+    EXPECT_EQ(shown(cell + "__NormalState"), c.normal) << c.card;
+    EXPECT_EQ(shown(cell + "__FinishState"), c.finish) << c.card;
+    EXPECT_EQ(TextOf(main->gameObject(), cell + "__NormalState/__QuantityText"), c.price) << c.card;
+  }
+  EXPECT_TRUE(shown("Snowflake"));
+  EXPECT_TRUE(shown(XmasMainUIController::kPlayButton));
+  EXPECT_FALSE(shown(XmasMainUIController::kDoubleGroup)) << "before the multi-snow period";
+
+  struct TimeCase {
+    uint64_t at;
+    bool counter, play, badge;
+  };
+  for (const TimeCase& c : {TimeCase{12 * kDay + 1000, true, true, true}, TimeCase{21 * kDay, true, false, false}}) {
+    At(c.at);
+    main->Refresh();
+    EXPECT_EQ(shown("Snowflake"), c.counter) << c.at;
+    EXPECT_EQ(shown(XmasMainUIController::kPlayButton), c.play) << c.at;
+    EXPECT_EQ(shown(XmasMainUIController::kDoubleGroup), c.badge) << c.at;
+    if (c.badge) EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kDoubleText), "x2");
+  }
+  UIManager::Instance()->CloseAllWindows(true);
+}
+
+TEST_F(XmasLobbyTest, ThePlayButtonOutsideTheLobbyOnlyClosesTheWindow) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  main->OnClickPlay();
+  for (int frame = 0; frame < 120 && XmasMainUIController::GetWindow(); ++frame) Step();
+  EXPECT_EQ(XmasMainUIController::GetWindow(), nullptr);
+  EXPECT_TRUE(Ops(XmasSnowActivityBI::kEventType, BiEventRM9::OPS_EVENT_ACTION_PLAY).empty())
+      << "no play report outside the lobby";
+}
+
+// The two guide steps: the counter (not saved), then the first card cell,
+// whose tap inside opens its buy window and saves the step.
+TEST_F(XmasLobbyTest, TheSnowGuidePointsAtTheCounterThenTheFirstCard) {
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  auto touch = [&] { guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0}); };
+  const int step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  Step(30);  // 0.5 s
+  ASSERT_TRUE(guide.IsRunning) << "step one on the counter";
+  ASSERT_NE(guide.CurrentTarget(), nullptr);
+  EXPECT_EQ(guide.CurrentTarget()->gameObject(), main->gameObject()->Find("Snowflake"));
+  touch();
+  Step();
+  EXPECT_FALSE(guide.IsFinished(step)) << "step one is not saved";
+  Step(30);
+  ASSERT_TRUE(guide.IsRunning);
+  ASSERT_NE(guide.CurrentTarget(), nullptr);
+  EXPECT_EQ(guide.CurrentTarget()->gameObject()->Name(), "Card20001");
+  touch();
+  Step();
+  EXPECT_TRUE(guide.IsFinished(step));
+  EXPECT_NE(XmasPuzzleBuyController::GetWindow(), nullptr) << "the tap inside opens the first card's buy window";
+  UIManager::Instance()->CloseAllWindows(true);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <memory>
 
 #include "XmasFixture.h"
+#include "engine/BuildPaths.h"
+#include "engine/Resources.h"
+#include "activity/xmas/XmasConfig.h"
+#include <filesystem>
+#include <fstream>
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "app/EventDispatcher.h"
@@ -305,6 +310,39 @@ TEST_F(XmasModelTest, TheMapDownloadEndsProtectModeOnlyWhileTheEventShows) {
   XmasActivityModelHelper::DownloadRestaurantResource();
   EXPECT_FALSE(versions->ProtectMode);
   engine::Application::SetInternetReachability(reachability);
+}
+
+}  // namespace
+}  // namespace xmastest
+
+namespace xmastest {
+namespace {
+
+// The bell levels' milestone rows: the row at position id - 1 first, then a
+// scan; an id no row has is none; a level id never names a milestone.
+TEST_F(XmasModelTest, TheBellMilestoneLookupTriesThePositionThenScans) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  const auto downloaded = engine::Application::PersistentDataPath() / "downloaded";
+  const auto file = downloaded / (std::string(XmasBellLevelConfigManager::kLevelsPath) + ".json");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << R"({"activityconfig": [], "level": [], "timeline": [], "activityupgrade": [],
+    "milestones": [{"Id": 2, "MilestoneReward": "b", "RewardBox": 20},
+                   {"Id": 1, "MilestoneReward": "a", "RewardBox": 10},
+                   {"Id": 3, "MilestoneReward": "c", "RewardBox": 30}]})";
+  engine::Resources::SetDownloadedRoot(downloaded);
+  auto& levels = XmasBellLevelConfigManager::instance();
+  levels.InitConfigs();
+  for (auto [id, box] : {std::pair{1, 10}, {2, 20}, {3, 30}}) {
+    auto row = levels.GetMilestoneConfigByMilestoneId(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_EQ(row->RewardBox(), box) << id;
+  }
+  EXPECT_EQ(levels.GetMilestoneConfigByMilestoneId(9), nullptr);
+  EXPECT_EQ(levels.GetMilestoneConfigByMilestoneId(0), nullptr);
+  EXPECT_EQ(levels.GetMilestoneConfigByLevelId(1), nullptr);
+  std::filesystem::remove(file);
+  engine::Resources::SetDownloadedRoot({});
+  levels.InitConfigs();
 }
 
 }  // namespace
