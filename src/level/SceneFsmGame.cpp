@@ -387,7 +387,9 @@ bool SceneFsmGame::TakeBoost(BoostTypeEnum type) {
 
 bool SceneFsmGame::HoldsBoost(BoostTypeEnum type) const { return LevelEconomy::BoostCount(static_cast<int>(type)) >= 1; }
 
-int SceneFsmGame::BoostDuration(BoostTypeEnum type) const { return LevelEconomy::BoostDuration(static_cast<int>(type)); }
+int SceneFsmGame::BoostDuration(BoostTypeEnum type) const {
+  return lvCollection ? GameHelper::GetBoostDuration(*lvCollection, type) : LevelEconomy::BoostDuration(static_cast<int>(type));
+}
 
 void SceneFsmGame::SubtractElapsed(float seconds) { sceneTotalElapseTime_ = std::max(0.0f, sceneTotalElapseTime_ - seconds); }
 

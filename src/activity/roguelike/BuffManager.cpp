@@ -385,4 +385,9 @@ bool BuffManager::IsDoubleCoinRunning() const {
   return buff && buff->BuffLeftTime > 0;
 }
 
+int BuffManager::RemovedLevelPassType() const {
+  auto* buff = TryGetBuffByType<RemoveLevelTargetBuff>(BuffType::RemoveLevelTarget);
+  return buff ? buff->RemovedLevelPassType : -1;
+}
+
 }  // namespace Corvane

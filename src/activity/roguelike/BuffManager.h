@@ -61,6 +61,7 @@ class BuffManager final : public ILevelBuffs {
   bool TryConsume(BuffType type) override;
   bool HasBuff(BuffType type) const override { return TryGetBuffByType(type) != nullptr; }
   bool IsDoubleCoinRunning() const override;
+  int RemovedLevelPassType() const override;
 
   void TriggerAction(LevelCollection& level, Customer& customer);
   BaseBuff* TryGetBuffByType(BuffType type) const;

@@ -51,6 +51,8 @@ class ILevelBuffs {
   virtual bool HasBuff(BuffType type) const = 0;
   // The double-coin buff still has time left.
   virtual bool IsDoubleCoinRunning() const = 0;
+  // The pass type a live target-removing buff took off the level, or -1.
+  virtual int RemovedLevelPassType() const { return -1; }
 };
 
 struct RogueLikeLevelStart {

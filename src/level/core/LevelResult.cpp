@@ -25,6 +25,7 @@
 #include "level/customers/OrderFrameController.h"
 #include "level/helpers/FoodHelper.h"
 #include "level/helpers/GameHelper.h"
+#include "level/core/LevelBuffs.h"
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/HudEventWidgets.h"
 #include "sdk/DebugUtil.h"
@@ -385,6 +386,10 @@ void LevelResult::SendEvent(bool isFromQuit) {
   info.set_customer_patience(ServeCustomerCount > 0 ? TotalPatience / static_cast<float>(ServeCustomerCount) : 0.0f);
   if (row && SecondPassType != GamePassTypeEnum::E_None) {
     info.set_level_mode2(PassTypeName(SecondPassType));
+    info.set_level_score2(std::to_string(SecondCurrentScore));
+  } else if (level.BuffMgr && level.BuffMgr->HasBuff(BuffType::RemoveLevelTarget)) {
+    // A buff took a goal off the level: the record still names it.
+    info.set_level_mode2(PassTypeName(PassTypeOf(level.BuffMgr->RemovedLevelPassType())));
     info.set_level_score2(std::to_string(SecondCurrentScore));
   }
   if (activity == kChristmas2020 || activity == kHalloween2020 || activity == kXmasBell || activity == kRogueLike) {

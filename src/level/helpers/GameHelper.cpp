@@ -183,6 +183,15 @@ int GameHelper::GetBoostPriceInGame(const LevelCollection& level, BoostTypeEnum 
   return cost / count + (cost % count > 0 ? 1 : 0);
 }
 
+int GameHelper::GetBoostDuration(const LevelCollection& level, BoostTypeEnum type) {
+  auto row = BoostRow(level, type);
+  if (row) return row->Duration();
+  const int id = static_cast<int>(type);
+  HelperLog::ErrorOnce("boost-duration-no-row:" + std::to_string(id),
+                       "[level] level {0} has no boost row {1}; it gives no time", level.LevelId, id);
+  return 0;
+}
+
 bool GameHelper::CheckIsBoostUnlock(const LevelCollection& level, BoostTypeEnum type) {
   if (level.BoostConfigs.empty()) return false;
   auto row = BoostRow(level, type);

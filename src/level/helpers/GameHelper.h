@@ -45,6 +45,9 @@ class GameHelper {
   // the level's row. -1 (logged) when the level has no row of the type, so no
   // caller sells a boost it cannot price; a BuyCount below 1 reads as 1.
   static int GetBoostPriceInGame(const LevelCollection& level, BoostTypeEnum type);
+  // Seconds of the level's boost row of the type (the more-time boost gives
+  // them back); 0, logged once, when the level has no such row.
+  static int GetBoostDuration(const LevelCollection& level, BoostTypeEnum type);
   static bool CheckIsBoostUnlock(const LevelCollection& level, BoostTypeEnum type);
   static bool CheckIfCanUseBoostWhenFailed(const LevelCollection& level);
   // Held boost: raises "UseBoost" on the level bus and returns true.

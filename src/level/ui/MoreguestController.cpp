@@ -204,12 +204,8 @@ void MoreguestController::Init(Corvane::LevelCollection* level) {
     BoostType = BoostTypeEnum::E_AddTime;
     showIcons("time");
     setText(kTitlePath, Localized("&key.Game_more_time_title"));
-    int duration = 0;
-    const auto& rows = GameConfigManager::Instance()->BoostConfigDic;
-    if (auto it = rows.find(static_cast<int>(BoostTypeEnum::E_AddTime)); it != rows.end() && it->second)
-      duration = it->second->Duration();
-    else
-      engine::Debug::LogError("MoreguestController: the boost table has no more-time row; its texts show 0");
+    // The level's own row: an event may have changed the level's boosts.
+    const int duration = GameHelper::GetBoostDuration(*level, BoostTypeEnum::E_AddTime);
     const std::string tips = Localized("&key.Game_more_time_tips");
     setText(kBuyTextPath, ExtendMethods::FormatText(tips, duration));
     setText(kVideoTextPath, ExtendMethods::FormatText(tips, duration / 3));

@@ -16,6 +16,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "level/core/LevelBuffs.h"
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/HudEventWidgets.h"
 
@@ -222,6 +223,47 @@ TEST_F(LevelResultTest, ALevelLostByAFailConditionKeepsItsCoinsButReportsNone) {
   EXPECT_EQ(info.tips(), 4u);
   EXPECT_EQ(info.level_result(), "pass");
   EXPECT_EQ(info.fail_reason(), "");
+}
+
+// A level's buffs as the record reads them: a live target-removing buff or none.
+class TargetRemovingBuffs final : public ILevelBuffs {
+ public:
+  void Update(float) override {}
+  void OnOrderFinished(LevelCollection&, Customer&) override {}
+  bool TryConsume(BuffType) override { return false; }
+  bool HasBuff(BuffType type) const override { return removed >= 0 && type == BuffType::RemoveLevelTarget; }
+  bool IsDoubleCoinRunning() const override { return false; }
+  int RemovedLevelPassType() const override { return removed; }
+  int removed = -1;
+};
+
+TEST_F(LevelResultTest, TheRecordNamesTheGoalATargetRemovingBuffTookOff) {
+  const auto& info = GameBIManager::Instance()->LevelInfo;
+  struct Case {
+    const char* name;
+    int removed;  // -1: the level has buffs but none removes a goal
+    bool hasBuffs;
+    const char* mode2;
+    const char* score2;
+  } cases[] = {
+      {"no buffs", -1, false, "", ""},
+      {"buffs without the removing one", -1, true, "", ""},
+      {"the dish goal removed", 1, true, "E_Dish", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameBIManager::Instance()->LevelInfo.Clear();
+    auto level = CoinLevel();  // one goal
+    if (c.hasBuffs) {
+      auto buffs = std::make_unique<TargetRemovingBuffs>();
+      buffs->removed = c.removed;
+      level->BuffMgr = std::move(buffs);
+    }
+    level->LevelResult->OnGameEnd();
+    level->LevelResult->SendEvent(false);
+    EXPECT_EQ(info.level_mode2(), c.mode2);
+    EXPECT_EQ(info.level_score2(), c.score2);
+  }
 }
 
 TEST_F(LevelResultTest, AnEndlessLevelIsWonWithoutAFailConditionWhateverTheScore) {

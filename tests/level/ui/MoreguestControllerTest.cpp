@@ -259,6 +259,31 @@ TEST_F(MoreguestControllerTest, AVideoWatchedToTheEndAppliesAThirdOfTheBoost) {
   EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), std::max(0.0f, elapsed - 10));
 }
 
+TEST_F(MoreguestControllerTest, TheLevelsOwnMoreTimeRowGivesTheTextsAndTheTime) {
+  // An event may give the level its own boost rows: the offer and the driver
+  // both read the level's row 5, not the shared table's.
+  ui.ads.available = {Pos::E_GameBoost};
+  GameConfigManager::Instance()->BoostConfigDic.at(5)->Duration = 30;
+  GameBIManager::Instance()->EnterLevel(1011, false);
+  EnterLevel(1011);
+  SetTimeOut(110);
+  for (auto& row : Level()->BoostConfigs)
+    if (row && row->Id() == 5) {
+      row = std::make_shared<Config::BoostConfig>(*row);
+      row->Duration = 20;
+    }
+  Frames(12, 1.0f);  // 12 s played: a third of 20 or of 30 leaves different times
+  Lose();
+  MoreguestController* offer = Offer();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(TextOf(offer, kBuyText), "&key.Game_more_time_tips=20");
+  EXPECT_EQ(TextOf(offer, kVideoText), "&key.Game_more_time_tips=6");
+  const float elapsed = state->SceneTotalElapseTime();
+  offer->_view.VideoButtonButton->Press();
+  ui.ads.Finish(true);
+  EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), std::max(0.0f, elapsed - 6));
+}
+
 TEST_F(MoreguestControllerTest, AVideoClosedEarlyReopensTheSameOffer) {
   ui.ads.available = {Pos::E_GameBoost};
   MoreguestController* offer = LoseOnce();
