@@ -377,9 +377,11 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
     for (const auto& [file, md5] : check->needDownloadFiles) {
       const std::string name = file;
       check->tasks.push_back(DownloadManager::Instance()->DownloadInSeconds(
-          name, md5, [self, check, name](DownloadInfo& info) {
+          // The check holds the tasks: a task holding the check back would keep both.
+          name, md5, [self, weakCheck = std::weak_ptr<ResourceCheck>(check), name](DownloadInfo& info) {
             LoadingController* c = self.Get();
-            if (!c || info.result == DownloadResult::ForceAbort) return;
+            const std::shared_ptr<ResourceCheck> check = weakCheck.lock();
+            if (!c || !check || info.result == DownloadResult::ForceAbort) return;
             if (info.result != DownloadResult::Success) {
               c->TipNetworkError();
               return;
