@@ -64,8 +64,9 @@ TEST_F(FirstRunTest, TheConsentWindowShowsOverTheLoadingScreenWithItsTexts) {
   EXPECT_EQ(texts.find("UI_"), std::string::npos) << texts;
   EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
   EXPECT_NE(run.output.find("0 config tables"), std::string::npos) << run.output;
-  // The consent panel's own colour shows, so it is not under the cover.
-  const auto panel = e2e::SnapshotColourShare(png, 0xF3E2C0, 6);
+  // The consent panel's own colour shows, so it is not under the cover (the
+  // painted panel shades from light to dark around it).
+  const auto panel = e2e::SnapshotColourShare(png, 0xF3E2C0, 20);
   ASSERT_TRUE(panel.has_value());
   EXPECT_GT(*panel, 0.1) << run.output;
 }
