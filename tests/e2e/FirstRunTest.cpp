@@ -65,8 +65,8 @@ TEST_F(FirstRunTest, TheConsentWindowShowsOverTheLoadingScreenWithItsTexts) {
   EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
   EXPECT_NE(run.output.find("0 config tables"), std::string::npos) << run.output;
   // The consent panel's own colour shows, so it is not under the cover (the
-  // painted panel shades from that colour down, hence the wide tolerance).
-  const auto panel = e2e::SnapshotColourShare(png, 0xF3E2C0, 40);
+  // painted panel shades from light to dark around it).
+  const auto panel = e2e::SnapshotColourShare(png, 0xF3E2C0, 20);
   ASSERT_TRUE(panel.has_value());
   EXPECT_GT(*panel, 0.1) << run.output;
 }

@@ -212,6 +212,35 @@ TEST_F(UiRender, RichTextSplitsIntoStyledRuns) {
   EXPECT_NEAR(two.y, 2 * one.y, 1);
 }
 
+// A painted panel (its one see-through corner texel a rounded corner) hides
+// the texts under it as a flat one does; a picture with holes does not.
+TEST_F(UiRender, OpaquePaintedPanelsHideTheTextsUnderThem) {
+  Layout::Build(nlohmann::json::parse(R"({"name": "Screen", "rect": {},
+      "components": [{"type": "Canvas"}],
+      "children": [
+        {"name": "A", "rect": {"anchoredPosition": [-50, 0], "sizeDelta": [60, 24]},
+         "components": [{"type": "Text", "text": "under", "fontSize": 14}]},
+        {"name": "B", "rect": {"anchoredPosition": [50, 0], "sizeDelta": [60, 24]},
+         "components": [{"type": "Text", "text": "seen", "fontSize": 14}]},
+        {"name": "Solid", "rect": {"anchoredPosition": [-50, 0], "sizeDelta": [90, 60]},
+         "components": [{"type": "Image"}]},
+        {"name": "Holed", "rect": {"anchoredPosition": [50, 0], "sizeDelta": [90, 60]},
+         "components": [{"type": "Image"}]}]})"));
+  // 10x10 texels, the first `holes` of them see-through.
+  auto picture = [](int holes) {
+    PixelImage p;
+    p.width = p.height = 10;
+    p.rgba.assign(10 * 10 * 4, 200);
+    for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = i / 4 < static_cast<std::size_t>(holes) ? 0 : 255;
+    return Sprite::FromTexture(std::make_shared<Texture>(p, "panel"));
+  };
+  GameObject::FindInScene("Screen/Solid")->GetComponent<Image>()->SetSprite(picture(1));
+  GameObject::FindInScene("Screen/Holed")->GetComponent<Image>()->SetSprite(picture(30));
+  std::vector<std::string> shown;
+  for (const DrawnText& t : Renderer::FrameTexts()) shown.push_back(t.text);
+  EXPECT_EQ(shown, std::vector<std::string>{"seen"});
+}
+
 }  // namespace
 
 namespace {

@@ -185,6 +185,8 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
   AddDocument(set, "UI/Map1/map1.json", R"({"children": [
       {"rect": {"sizeDelta": [300, 100]}, "components": [{"type": "Image", "sprite": "btn_green"}]},
       {"rect": {"sizeDelta": [64, 64]}, "components": [{"type": "Image", "sprite": "icon_burger"}]},
+      {"rect": {"sizeDelta": [64, 64]}, "components": [{"type": "Image", "sprite": "icon_burger"}]},
+      {"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image", "sprite": "icon_burger"}]},
       {"rect": {"sizeDelta": [80, 80]}, "components": [{"type": "Image", "color": "#E53935", "sprite": "btn_close"}]}]})");
   set.atlases.insert("Map1Atlas/Map1Atlas");  // named, with no sprite of its own
   std::string error;
@@ -234,6 +236,10 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
   EXPECT_EQ(burger[3], 255);
   EXPECT_TRUE(burger[0] != burger[1] || burger[1] != burger[2]) << "a burger is not grey";
   EXPECT_EQ(sprites["icon_burger"]["ownColours"], true);
+  // Drawn at 64 and at 40: painted for the common size, declaring the
+  // smallest, so a node sized to it fits the smallest slot.
+  EXPECT_EQ(sprites["icon_burger"]["size"], nlohmann::json::parse("[40, 40]"));
+  EXPECT_EQ(sprites["icon_burger"]["rect"][2], 64);
   // The close button: its circle in the layout's red under the cross.
   const auto& r = sprites["btn_close"]["rect"];
   const std::uint8_t* edge = texture->Pixels().At(r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + 6);

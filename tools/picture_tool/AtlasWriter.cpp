@@ -25,6 +25,7 @@ struct Planned {
   std::string name;
   const Recipe* recipe = nullptr;
   int layoutW = kUnknownSize, layoutH = kUnknownSize;  // the size the layouts draw it at
+  int nativeW = kUnknownSize, nativeH = kUnknownSize;  // the size it declares (a window sizing a node to it)
   int w = 0, h = 0;                                    // its picture's pixels
   std::optional<Rgba> bake;                            // the colour a shape is drawn in, if not tinted
   bool ownColours = false;
@@ -116,6 +117,20 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
       p.layoutW = size.first;
       p.layoutH = size.second;
     }
+    p.nativeW = p.layoutW;
+    p.nativeH = p.layoutH;
+    // A picture drawn at many sizes (an icon in a reward window and in a
+    // store row) declares the smallest: a window that sizes its node to the
+    // picture then never covers the texts beside a small slot.
+    if (!recipe->emoji.empty() && !use.sizes.empty()) {
+      const auto smallest = std::min_element(use.sizes.begin(), use.sizes.end(), [](const auto& a, const auto& b) {
+        return static_cast<long>(a.first.first) * a.first.second < static_cast<long>(b.first.first) * b.first.second;
+      })->first;
+      const float k = std::min(1.f, std::min(static_cast<float>(smallest.first) / p.layoutW,
+                                             static_cast<float>(smallest.second) / p.layoutH));
+      p.nativeW = std::max(1, static_cast<int>(std::lround(p.layoutW * k)));
+      p.nativeH = std::max(1, static_cast<int>(std::lround(p.layoutH * k)));
+    }
     const int cap = recipe->shape.empty() ? kEmojiCap : kShapeCap;
     const float scale = std::min(1.f, static_cast<float>(cap) / std::max(p.layoutW, p.layoutH));
     p.w = std::max(4, static_cast<int>(std::lround(p.layoutW * scale)));
@@ -188,7 +203,7 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
     for (const Planned& p : sprites) {
       nlohmann::json s;
       s["name"] = p.name;
-      s["size"] = {p.layoutW, p.layoutH};
+      s["size"] = {p.nativeW, p.nativeH};
       s["rect"] = {p.x, p.y, p.w, p.h};
       if (p.page != 0) s["page"] = p.page;
       if (p.border > 0) s["border"] = {p.border, p.border, p.border, p.border};

@@ -669,9 +669,39 @@ Rect DrawnTextBounds(const DrawCommand& cmd) {
 namespace {
 
 // The screen rectangle of an opaque plain quad (a window's panel), if `cmd` is one.
+// Whether a quad's uv box shows opaque texels but for a few (a painted
+// panel, whose rounded corners are a small share; not a picture with holes),
+// cached per texture and box.
+constexpr double kSeeThroughShare = 0.1;
+bool OpaqueTexels(const DrawCommand& cmd) {
+  const Texture& tex = *cmd.texture;
+  const PixelImage& px = tex.Pixels();
+  if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<std::size_t>(px.width) * px.height * 4)
+    return false;
+  float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+  for (const DrawVertex& v : cmd.vertices) {
+    u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+    v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+  }
+  if (!(u0 >= 0 && v0 >= 0 && u1 <= 1 && v1 <= 1)) return false;
+  const int x0 = static_cast<int>(std::floor(u0 * px.width)), x1 = std::min(px.width, static_cast<int>(std::ceil(u1 * px.width)));
+  const int y0 = static_cast<int>(std::floor(v0 * px.height)), y1 = std::min(px.height, static_cast<int>(std::ceil(v1 * px.height)));
+  static std::map<std::tuple<uint64_t, int, int, int, int>, bool> cache;
+  const auto key = std::make_tuple(tex.Id(), x0, y0, x1, y1);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::size_t seeThrough = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) seeThrough += px.At(x, y)[3] < 250;
+  const std::size_t all = static_cast<std::size_t>(std::max(0, x1 - x0)) * std::max(0, y1 - y0);
+  const bool opaque = all > 0 && static_cast<double>(seeThrough) <= kSeeThroughShare * static_cast<double>(all);
+  if (cache.size() > 4096) cache.clear();
+  cache.emplace(key, opaque);
+  return opaque;
+}
+
 std::optional<Rect> OpaqueQuad(const DrawCommand& cmd) {
-  if (cmd.kind != DrawCommand::Kind::Mesh || cmd.texture || cmd.color.a < 0.99f || cmd.vertices.size() != 4)
-    return std::nullopt;
+  if (cmd.kind != DrawCommand::Kind::Mesh || cmd.color.a < 0.99f || cmd.vertices.size() != 4) return std::nullopt;
+  if (cmd.texture && !OpaqueTexels(cmd)) return std::nullopt;
   float x0 = cmd.vertices[0].position.x, x1 = x0, y0 = cmd.vertices[0].position.y, y1 = y0;
   for (const DrawVertex& v : cmd.vertices) {
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
