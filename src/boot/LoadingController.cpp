@@ -10,6 +10,9 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
+#include "activity/storesale/SaleModel.h"
+#include "activity/storesale/StoreSaleModel.h"
+#include "activity/xmas/XmasActivityModelHelper.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -376,8 +379,9 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
     check->resCount = static_cast<int>(check->needDownloadFiles.size());
     for (const auto& [file, md5] : check->needDownloadFiles) {
       const std::string name = file;
+      // The check holds its tasks, so a task's callback holds the check weakly
+      // (a strong hold would keep both alive for ever).
       check->tasks.push_back(DownloadManager::Instance()->DownloadInSeconds(
-          // The check holds the tasks: a task holding the check back would keep both.
           name, md5, [self, weakCheck = std::weak_ptr<ResourceCheck>(check), name](DownloadInfo& info) {
             LoadingController* c = self.Get();
             const std::shared_ptr<ResourceCheck> check = weakCheck.lock();
@@ -507,6 +511,8 @@ engine::Routine LoadingController::LoadConfig() {
   Corvane::ProgressRecords::OpenFirstRoundOfNewSave();
   if (CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
     Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
+    Corvane::StoreSaleModel::Instance().RequestActivityInfosFromServer();
+    Corvane::SaleModel::Instance()->RequestActivityInfosFromServer();
     // A coupon link that came before the login is claimed now.
     Corvane::DeepLinkModel::Instance().TryClaimCoupon();
   }
@@ -564,6 +570,12 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
     case SceneType::Login:
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UICommon/UICommon");
       break;
+    case SceneType::Activity: {
+      const auto* parm = Record<EnterActivityParm>(parms);
+      if (parm && static_cast<int>(parm->ActivityType) == 24)
+        Corvane::XmasActivityModelHelper::PreloadBellActivitySceneResources();
+      break;
+    }
     default:
       break;
   }
