@@ -45,6 +45,9 @@
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
+#include "activity/halloween2021/Halloween2021PassGuide.h"
+#include "activity/halloween2021/Halloween2021PassWindow.h"
+#include "activity/halloween2021/Halloween2021Sale.h"
 #include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "activity/halloween2021/Halloween2021MainViews.h"
 #include "activity/halloween2021/Halloween2021SceneViews.h"
@@ -999,8 +1002,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                                                        "Moreguest/MinUI/CloseButton/TimeText"})}},
       // The Halloween 2021 battle pass, spin, sale, notices and help.
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI",
-       {Paths({"Root/TopGroup/LevelProgressGroup/ProgressBar", "Root/TopGroup/CloseButton",
-               "Root/TopGroup/TimerGroup/UIBG/__TimerText", "Root/TopGroup/LevelProgressGroup/__ProgressText",
+       {MakeWith<Corvane::Halloween2021BattlePassMainUIView>({"Root/TopGroup/LevelProgressGroup/__ProgressText",
                "Root/TopGroup/LevelProgressGroup/LevelGroup/LevelBG/__LevelText",
                "Root/TopGroup/LevelProgressGroup/LevelGroup/__LevelMax",
                "Root/TopGroup/LevelProgressGroup/CurrencyIcon/__DoubleImage",
@@ -1010,10 +1012,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/Halloween2021BattlePassMainUIFrontCell/FreePassGroup", "Root/GameGuide/__Step1",
                "Root/GameGuide/__Step2/__Hand2", "Root/GameGuide/__Step3/__Hand3", "Root/GameGuide/__Step3/__Npc3",
                "Root/GameGuide/__Step4/__Npc4"})}},
-      {"Activities/BattlePass/Halloween2021/Halloween2021DiamondKey",
-       {Paths({"Root/MiddleGroup/DiamondKeyCell1/BGImage/__NumText", "Root/MiddleGroup/DiamondKeyCell4/BGImage/__NumText",
-               "Root/MiddleGroup/DiamondKeyCell5/SmallGroup/__ImageSmall", "Root/BottomGroup/CloseButton",
-               "Root/BottomGroup/OkButton/__PriceText"})}},
+      {"Activities/BattlePass/Halloween2021/Halloween2021DiamondKey", {Make<Corvane::Halloween2021DiamondKeyView>()}},
       {"Activities/BattlePass/Halloween2021/Halloween2021Spin",
        {Paths({"Root/__MainGroup", "Root/__MainGroup/CellGroup/**Cell1/__IconImage",
                "Root/__MainGroup/CellGroup/**Cell8/__QuantityText", "Root/ButtonGroup/SpinButton",
@@ -1022,8 +1021,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/TopGroup/LevelProgressGroup/LevelGroup/LevelBG/__LevelDisable",
                "Root/TopGroup/LevelProgressGroup/LevelGroup/__LevelMax", "Root/TopGroup/__FlyEnergyPoint",
                "__FlyItemPoint"})}},
-      {"Activities/BattlePass/Halloween2021/Halloween2021GuideUI",
-       {Paths({"Root/BGGroup/TopGroup/CloseButton", "Root/BGGroup/OKButton"})}},
+      {"Activities/BattlePass/Halloween2021/Halloween2021GuideUI", {Make<Corvane::Halloween2021GuideUIView>()}},
       {"Activities/Halloween2021/Halloween2021SpinTipBox", {Paths({"Input", "Input/Image", "Input/Image/Text"})}},
       {"Activities/Halloween2021/Halloween2021Notice",
        {Paths({"Root/BGGroup/TimerGroup/__TimerText", "Root/BottomGroup/PlayButton", "Root/CloseButton"})}},
@@ -1032,13 +1030,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/MainGroup/InteractiveGroup/BuyButton", "Root/MainGroup/InteractiveGroup/BuyButton/__PriceText"})}},
       {"Activities/Halloween2021/Halloween2021ActivityEnds", {Paths({"Root/CloseButton", "Root/BottomGroup/PlayButton"})}},
       {"Activities/Halloween2021/Halloween2021Sale",
-       {Paths({"Root/ControlGroup/TimerGroup/__TimerText", "Root/ControlGroup/CloseButton",
-               "Root/CommodityGroup/Commodity1/SaleBG/__NumberText", "Root/CommodityGroup/Commodity1/SaleBG/Lable",
-               "Root/CommodityGroup/Commodity1/__CountText", "Root/CommodityGroup/Commodity1/BuyButton/__PriceText",
-               "Root/CommodityGroup/Commodity1/PackItemGroup", "Root/CommodityGroup/Commodity1/CanNotBuyButton",
-               "Root/CommodityGroup/Commodity2/SaleBG/__NumberText", "Root/CommodityGroup/Commodity2/SaleBG/Lable",
-               "Root/CommodityGroup/Commodity2/__CountText", "Root/CommodityGroup/Commodity2/BuyButton/__PriceText",
-               "Root/CommodityGroup/Commodity2/PackItemGroup", "Root/CommodityGroup/Commodity2/CanNotBuyButton"})}},
+       {MakeWith<Corvane::Halloween2021SaleView>(
+           {"Root/CommodityGroup/Commodity1/SaleBG/Lable", "Root/CommodityGroup/Commodity1/PackItemGroup",
+            "Root/CommodityGroup/Commodity2/SaleBG/Lable", "Root/CommodityGroup/Commodity2/PackItemGroup"})}},
       {"Activities/Halloween2021/Halloween2021Help", {Paths({})}},
       // The Christmas 2020 event's level, win-streak and notice windows.
       {"Christmas2020/Christmas2020StartUI",
@@ -1623,7 +1617,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Make<Corvane::Halloween2021DoubleTokenBuyButtonView>()},
       {"Activities/Halloween2021/Halloween2021DoubleTokenBuy", Make<Corvane::Halloween2021DoubleTokenBuyView>()},
       {"Activities/Halloween2021/Halloween2021DoubleTokenReward", Make<Corvane::Halloween2021DoubleTokenRewardView>()},
-      {"Activities/Halloween2021/Halloween2021SaleCell", Paths({"__IconImage", "__NumText"})},
+      {"Activities/Halloween2021/Halloween2021SaleCell", Make<Corvane::Halloween2021SaleCellView>()},
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUIMiddleCell",
        Paths({"Root/LevelBG/LevelNormal/__LevelText", "Root/LevelBG/__LevelDisable/__LevelText",
               "Root/FreePassGroup/PropsGroup/__IconImage", "Root/FreePassGroup/PropsGroup/__QuantityText",
