@@ -43,11 +43,12 @@ bool ConflictDialogManager::CheckConflict(const std::string& windowName,
                                           const std::map<std::string, bool>& memoryWindows) const {
   const int rank = GetWindowOrder(windowName);
   if (rank < 1) return false;
+  // Any open window of a higher rank that does not list it is a conflict;
+  // being the friend of one such window does not excuse it from the others.
   for (const auto& [path, open] : memoryWindows) {
-    if (open && rank < GetWindowOrder(path)) {
-      auto friends = GetFrinends(path);
-      return std::find(friends.begin(), friends.end(), windowName) == friends.end();
-    }
+    if (!open || rank >= GetWindowOrder(path)) continue;
+    auto friends = GetFrinends(path);
+    if (std::find(friends.begin(), friends.end(), windowName) == friends.end()) return true;
   }
   return false;
 }

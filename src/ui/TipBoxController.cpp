@@ -38,9 +38,10 @@ void TipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* nod
   if (MsgText) MsgText->SetText(msg);
   engine::Transform* back = Back.Get();
   if (!back || !node) return;
-  back->SetPosition(node->Position());
-  const engine::Vector3 at = back->LocalPosition();
-  back->SetLocalPosition({at.x + static_cast<float>(offsetX), at.y + static_cast<float>(offsetY), at.z});
+  // The offsets are in the node's own space, as if the bubble sat under it;
+  // the bubble keeps its own parent and comes out at full size.
+  back->SetPosition(node->TransformPoint({static_cast<float>(offsetX), static_cast<float>(offsetY), 0}));
+  back->SetLocalScale({1, 1, 1});
 }
 
 bool TipBoxController::IsOnBubble(engine::Vector2 screenPoint) const {

@@ -359,6 +359,9 @@ TEST(ConfigRulesTest, ConflictRanksAndFriends) {
   EXPECT_FALSE(manager.CheckConflict("D", open));
   EXPECT_FALSE(manager.CheckConflict("E", open));
   EXPECT_EQ(manager.GetWindowOrder("A"), 5);
+  // B is A's friend but not D's: the higher open window D still conflicts.
+  EXPECT_TRUE(manager.CheckConflict("B", {{"A", true}, {"D", true}}));
+  EXPECT_FALSE(manager.CheckConflict("B", {{"A", true}, {"D", false}})) << "a closed window does not count";
 }
 
 TEST(ConfigRulesTest, TaskBonusDrawGivesEachKindItsWeightAndClampsTheAmount) {
