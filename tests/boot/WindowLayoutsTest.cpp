@@ -1319,6 +1319,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryCardPackage/WorldCommingSoon", Paths({})},
       {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
+      {"Gallery/GalleryCard_Effect_2", Paths({})},
       {"Excavate/ExcavateCell",
        Paths({"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2",
               "Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", "Root/__NullGroup", "Root/__Effect"})},

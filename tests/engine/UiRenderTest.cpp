@@ -1,6 +1,8 @@
 // Drawing a small layout off-screen to PNG and reading its pixels back.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -247,6 +249,28 @@ namespace {
 
 using namespace engine;
 using namespace uitest;
+
+// A picture over a text counts as covering it, unless it is a pointer (a
+// guide's hand sits on what it points at), read from the layout's "pointer".
+TEST_F(UiRender, PicturesOverATextCoverItButPointersDoNot) {
+  Layout::Build(nlohmann::json::parse(R"({"name": "Screen", "rect": {},
+      "components": [{"type": "Canvas"}],
+      "children": [
+        {"name": "A", "rect": {"anchoredPosition": [-50, 0], "sizeDelta": [60, 24]},
+         "components": [{"type": "Text", "text": "covered", "fontSize": 14}]},
+        {"name": "B", "rect": {"anchoredPosition": [50, 0], "sizeDelta": [60, 24]},
+         "components": [{"type": "Text", "text": "pointed at", "fontSize": 14}]},
+        {"name": "Icon", "rect": {"anchoredPosition": [-50, 0], "sizeDelta": [30, 30]},
+         "components": [{"type": "Image"}]},
+        {"name": "Hand", "rect": {"anchoredPosition": [50, 0], "sizeDelta": [30, 30]},
+         "components": [{"type": "Image", "pointer": true}]}]})"));
+  EXPECT_TRUE(GameObject::FindInScene("Screen/Hand")->GetComponent<Image>()->pointer);
+  std::map<std::string, float> covered;
+  for (const TextFit& fit : Renderer::FrameTextFits()) covered[fit.drawn.text] = fit.covered;
+  ASSERT_EQ(covered.size(), 2u);
+  EXPECT_GT(covered["covered"], 0.05f);
+  EXPECT_EQ(covered["pointed at"], 0.f);
+}
 
 TEST_F(UiRender, AtlasesLoadFromResourcesWithTheirPicture) {
   // A picture made by drawing: left half red, right half blue.

@@ -65,6 +65,8 @@ TEST(PictureRecipes, MalformedTablesAreRefusedWithTheirReason) {
            Case{R"({"rules": [{"match": "btn_ok", "shape": "panel", "colour": "red"}]})", "malformed colour"},
            Case{R"({"rules": [{"match": "btn_ok", "emoji": "x", "emojiScale": 2}]})", "outside (0, 1]"},
            Case{R"({"rules": [{"match": 5, "emoji": "x"}]})", "not a text"},
+           Case{R"({"rules": [{"match": "btn_ok", "emoji": "x", "native": [0, 10]}]})", "native size"},
+           Case{R"({"rules": [{"match": "btn_ok", "emoji": "x", "native": 64}]})", "native size"},
            Case{R"({"maps": [0], "rules": []})", "map id"},
        }) {
     std::string error;
@@ -187,12 +189,14 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
       {"rect": {"sizeDelta": [64, 64]}, "components": [{"type": "Image", "sprite": "icon_burger"}]},
       {"rect": {"sizeDelta": [64, 64]}, "components": [{"type": "Image", "sprite": "icon_burger"}]},
       {"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image", "sprite": "icon_burger"}]},
-      {"rect": {"sizeDelta": [80, 80]}, "components": [{"type": "Image", "color": "#E53935", "sprite": "btn_close"}]}]})");
+      {"rect": {"sizeDelta": [80, 80]}, "components": [{"type": "Image", "color": "#E53935", "sprite": "btn_close"}]},
+      {"rect": {"sizeDelta": [200, 200]}, "components": [{"type": "Image", "sprite": "icon_chef"}]}]})");
   set.atlases.insert("Map1Atlas/Map1Atlas");  // named, with no sprite of its own
   std::string error;
   auto recipes = ParseRecipes(R"({"rules": [
       {"match": "btn_close", "shape": "circle", "emoji": "✖️"},
       {"match": "btn_*", "shape": "button"},
+      {"match": "icon_chef", "emoji": "👨‍🍳", "native": [24, 24]},
       {"match": "*burger*", "emoji": "🍔"}]})", error);
   ASSERT_TRUE(recipes) << error;
   ASSERT_EQ(SDL_Init(0), 0);
@@ -200,7 +204,7 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
   ASSERT_TRUE(emoji.Ok()) << emoji.Error() << " (scripts/setup.sh installs the font)";
   WriteStats stats;
   ASSERT_TRUE(WriteAtlases(set, *recipes, emoji, dir / "out", stats, error)) << error;
-  EXPECT_EQ(stats.sprites, 3);
+  EXPECT_EQ(stats.sprites, 4);
 
   const auto index = nlohmann::json::parse(ReadAll(dir / "out/SpriteAtlas/SpriteIndex.json"));
   for (const char* name : {"btn_green", "icon_burger", "btn_close"})
@@ -240,6 +244,9 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
   // smallest, so a node sized to it fits the smallest slot.
   EXPECT_EQ(sprites["icon_burger"]["size"], nlohmann::json::parse("[40, 40]"));
   EXPECT_EQ(sprites["icon_burger"]["rect"][2], 64);
+  // A recipe's native size is what a node sized to the picture takes, whatever
+  // size the layouts draw it at.
+  EXPECT_EQ(sprites["icon_chef"]["size"], nlohmann::json::parse("[24, 24]"));
   // The close button: its circle in the layout's red under the cross.
   const auto& r = sprites["btn_close"]["rect"];
   const std::uint8_t* edge = texture->Pixels().At(r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + 6);

@@ -131,6 +131,10 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
       p.nativeW = std::max(1, static_cast<int>(std::lround(p.layoutW * k)));
       p.nativeH = std::max(1, static_cast<int>(std::lround(p.layoutH * k)));
     }
+    if (recipe->native) {
+      p.nativeW = recipe->native->first;
+      p.nativeH = recipe->native->second;
+    }
     const int cap = recipe->shape.empty() ? kEmojiCap : kShapeCap;
     const float scale = std::min(1.f, static_cast<float>(cap) / std::max(p.layoutW, p.layoutH));
     p.w = std::max(4, static_cast<int>(std::lround(p.layoutW * scale)));

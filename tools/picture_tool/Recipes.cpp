@@ -154,6 +154,15 @@ std::optional<RecipeTable> ParseRecipes(const std::string& jsonText, std::string
       }
       r.emojiScale = j["emojiScale"].get<float>();
     }
+    if (j.contains("native")) {
+      const auto& n = j["native"];
+      if (!n.is_array() || n.size() != 2 || !n[0].is_number_integer() || !n[1].is_number_integer() ||
+          n[0].get<int>() < 1 || n[1].get<int>() < 1 || n[0].get<int>() > 4096 || n[1].get<int>() > 4096) {
+        error = where + " (\"" + r.match + "\") has a native size that is not two whole numbers in 1..4096";
+        return std::nullopt;
+      }
+      r.native = std::pair{n[0].get<int>(), n[1].get<int>()};
+    }
     table.rules.push_back(std::move(r));
   }
   return table;

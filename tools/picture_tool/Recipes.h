@@ -6,6 +6,7 @@
 // emoji over the shape).
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PictureTool {
@@ -26,6 +27,9 @@ struct Recipe {
   std::optional<Rgba> colour;  // a shape's own colour (else it is tinted by the node)
   std::string atlas;       // puts the sprite in this atlas (else the name's own)
   float emojiScale = 0.9f;  // share of the picture the emoji fills
+  // The size a node sized to the picture takes (code that sets a picture at
+  // its native size into a small slot); else the layouts' smallest size.
+  std::optional<std::pair<int, int>> native;
 };
 
 const std::vector<std::string>& ShapeKinds();

@@ -52,6 +52,8 @@ struct DrawCommand {
   bool wrap = false;
   // A picture without art naming its sprite: dropped where it would touch a text.
   bool spriteName = false;
+  // Mesh: a pointer's picture (Image::pointer), not counted as covering texts.
+  bool pointer = false;
 
   // Hole: `rect` filled with the colour except `hole`, with a soft edge of
   // `softness` pixels around it.

@@ -747,7 +747,7 @@ std::vector<TextFit> ListTextFits(const DrawList& list) {
     for (std::size_t j = i + 1; j < commands.size(); ++j) {
       if (auto quad = OpaqueQuad(commands[j]); quad && MostlyCovers(*quad, r)) fit.hidden = true;
       const std::optional<Rect> box = PictureBox(commands[j]);
-      if (!box) continue;
+      if (!box || commands[j].pointer) continue;
       if (box->width * box->height >= 0.95f * screenArea) {
         fit.dimmed = true;
       } else if (commands[j].color.a >= 0.5f) {

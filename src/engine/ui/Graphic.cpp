@@ -201,6 +201,7 @@ void Image::Describe(DrawList& out, const DrawContext& context) const {
     }
   }
   std::shared_ptr<Texture> texture = sprite_ ? sprite_->texture : nullptr;
+  const std::size_t first = out.Commands().size();
   if (type == ImageType::Sliced && sprite_ && sprite_->HasBorder()) {
     DescribeSliced(out, context, r);
   } else if (type == ImageType::Filled) {
@@ -208,6 +209,8 @@ void Image::Describe(DrawList& out, const DrawContext& context) const {
   } else {
     AddRect(out, context, r, SpriteUv(), texture);
   }
+  if (pointer)
+    for (std::size_t i = first; i < out.Commands().size(); ++i) out.Commands()[i].pointer = true;
   // A sprite without a picture is a plain shape in its colour. With the
   // layout switch on, its name shows, small and faint, only where the node
   // draws no text of its own and the name fits (the renderer also drops names
@@ -352,12 +355,13 @@ void Image::DescribeRadial(DrawList& out, const DrawContext& context, const Rect
 void Image::Deserialize(const nlohmann::json& f) {
   // The graphic's fields first (as Graphic::Deserialize reads them), then the
   // image's, all found in one pass over the entry.
-  static constexpr std::array<std::string_view, 11> kFields = {
+  static constexpr std::array<std::string_view, 12> kFields = {
       kGraphicFields[0], kGraphicFields[1], kGraphicFields[2],     kGraphicFields[3],
       "type",            "fillMethod",      "fillOrigin",          "fillClockwise",
-      "preserveAspect",  "fillAmount",      "sprite"};
+      "preserveAspect",  "fillAmount",      "sprite",              "pointer"};
   const auto [colorV, raycastTargetV, materialV, shaderV, typeV, fillMethodV, fillOriginV, fillClockwiseV,
-              preserveAspectV, fillAmountV, spriteV] = uijson::Pick(f, kFields);
+              preserveAspectV, fillAmountV, spriteV, pointerV] = uijson::Pick(f, kFields);
+  uijson::Read(pointerV, pointer);
   ReadGraphicFields(*this, colorV, raycastTargetV, materialV, shaderV);
   uijson::ReadEnum(typeV, type, 4);
   uijson::ReadEnum(fillMethodV, fillMethod, 5);

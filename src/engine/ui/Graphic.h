@@ -93,6 +93,9 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // A pointer (a guide's hand or ring) sits on what it points at by design:
+  // the drawn-text listing does not count it as covering a text.
+  bool pointer = false;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
