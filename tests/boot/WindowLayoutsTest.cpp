@@ -1320,6 +1320,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GalleryCardPackage/CardPackageShowGroupWorld2", Paths(kCardPackShow)},
       {"Gallery/GalleryCard_Effect", Paths({})},
       {"Gallery/GalleryCard_Effect_2", Paths({})},
+      {"Gallery/DebugScrollView", Paths({"Viewport/Content/Text", "Button"})},
       {"Excavate/ExcavateCell",
        Paths({"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2",
               "Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", "Root/__NullGroup", "Root/__Effect"})},
