@@ -1179,12 +1179,15 @@ int main(int argc, char** argv) {
     if (!dir.empty() && std::filesystem::is_directory(dir, ec)) engine::AudioClip::SetSoundsRoot(dir);
     else engine::Debug::LogWarning("no sound clips at '" + dir.string() + "'; the game is silent");
   }
+  // Only a window has a speaker; headless nothing is mixed. The speaker is
+  // opened before the window, so the audio system's start does not run while
+  // the window already takes input.
+  if (window) engine::AudioOutput::Open();
   if (window && !engine::GameWindow::Open("Restaurant")) {
     std::fprintf(stderr, "game: no display for --window; running headless\n");
     window = false;
+    engine::AudioOutput::Close();
   }
-  // Only a window has a speaker; headless nothing is mixed.
-  if (window) engine::AudioOutput::Open();
   // Headless, nothing is drawn unless a snapshot is asked for at the end.
   std::function<bool()> eachFrame;
   if (window)

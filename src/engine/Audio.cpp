@@ -325,8 +325,9 @@ bool AudioOutput::Open() {
   SDL_AudioSpec have{};
   o.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!o.device) {
+    // The audio subsystem stays initialised: quitting it here also takes a
+    // share of the event subsystem the window relies on.
     Debug::LogWarning(std::string("no audio output, the game is silent: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   SDL_PauseAudioDevice(o.device, 0);

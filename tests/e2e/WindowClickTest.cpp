@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -32,19 +33,38 @@ class WindowClickTest : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() / ("window_click_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    // A display number of this run only; a lock file means another server has it.
-    for (int n = 90 + getpid() % 400;; ++n) {
-      if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+    // A display number of this run only. A lock file means another server has
+    // it; two runs may pick the same free number at once, so the display is
+    // ours only once its lock file names our server's process.
+    int n = 90 + getpid() % 400;
+    for (int tries = 0;; ++tries, ++n) {
+      ASSERT_LT(tries, 40) << "no free display for the virtual display server";
+      const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+      if (std::filesystem::exists(lock)) continue;
       display = ":" + std::to_string(n);
-      break;
+      server.emplace(kXvfb, std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+      ASSERT_TRUE(server->Started());
+      if (LockNames(lock, server->pid)) break;
+      server.reset();
     }
-    server.emplace(kXvfb, std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server->Started());
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (Xdotool({"getmouselocation"}) != 0) {
       ASSERT_LT(std::chrono::steady_clock::now(), end) << "the virtual display did not come up";
       std::this_thread::sleep_for(100ms);
     }
+  }
+
+  // Whether the lock file of a display names the process `pid` (waits a while
+  // for the server to write it).
+  static bool LockNames(const std::string& lock, pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+      std::ifstream in(lock);
+      long owner = 0;
+      if (in >> owner) return owner == static_cast<long>(pid);
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
   }
 
   void TearDown() override {

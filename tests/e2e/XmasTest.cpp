@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/BuildPaths.h"
 #include "LoopbackLobbyFixture.h"
 #include "activity.pb.h"
@@ -215,7 +216,10 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   EnergyModel::Instance()->SetEnergy(5, GetWay::Free, RMBI::ItemChangeReasonArgs(
                                                           P::BiEventRM9::ITEM_CHANGE_REASON_DEBUG));
   // The event customers' figures, as the event's bundle brings them.
-  const std::filesystem::path downloads = std::filesystem::path(testing::TempDir()) / "xmas_bell_figures";
+  // Inside this test's own data folder, so two runs of the suite at once never share it.
+  const std::filesystem::path downloads = engine::Application::PersistentDataPath() / "xmas_bell_figures";
+  std::error_code stale;
+  std::filesystem::remove_all(downloads, stale);
   const std::filesystem::path keptRoot = engine::Resources::DownloadedRoot();
   if (!keptRoot.empty()) std::filesystem::copy(keptRoot, downloads, std::filesystem::copy_options::recursive);
   std::filesystem::create_directories(downloads / "UI" / "Xmas" / "Character");
