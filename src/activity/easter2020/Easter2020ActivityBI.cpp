@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activity/ActivityCardAnalytics.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
@@ -107,25 +108,7 @@ BIIAPExtra Easter2020ActivityBI::ClickBuyGoldenCouponMonetization() {
 
 bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {
   if (albumType != Easter2020ActivityModel::kTypeName) return false;
-  if (isReward) {
-    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_CLAIM_EVENT_REWARD);
-    args.data1 = "-1";
-    for (const auto& stage : M().Config().Stages())
-      if (stage && stage->RewardCard() == cardId) {
-        args.data1 = std::to_string(stage->Id());
-        break;
-      }
-    args.data2 = std::to_string(CardType());
-    args.data3 = std::to_string(PuzzleType());
-    args.data4 = std::to_string(cardId);
-    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
-  } else {
-    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD);
-    args.data1 = std::to_string(CardType());
-    args.data2 = std::to_string(PuzzleType());
-    args.data4 = std::to_string(cardId);
-    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_CARD, 1, 0, args);
-  }
+  ActivityCardAnalytics::SendCardSaved(M().Config().Stages(), cardId, isReward, CardType(), PuzzleType());
   return true;
 }
 
