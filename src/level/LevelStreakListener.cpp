@@ -41,6 +41,18 @@ void LevelStreakListeners::RecoveryWinCount(int levelId) {
   Tell("WinStreak/MysteryBox/Rush RecoveryWinCount", [&](ILevelStreakListener& l) { l.RecoveryWinCount(levelId); });
 }
 
+bool LevelStreakListeners::IsStreakEventOpen(int eventType) {
+  bool open = false;
+  Listeners().All([&](ILevelStreakListener& l) { open = open || l.IsStreakEventOpen(eventType); });
+  return open;
+}
+
+bool LevelStreakListeners::StreakEventGivesBoost(int eventType, int boostType) {
+  bool gives = false;
+  Listeners().All([&](ILevelStreakListener& l) { gives = gives || l.StreakEventGivesBoost(eventType, boostType); });
+  return gives;
+}
+
 void LevelStreakListeners::ResetSaveWinCount() {
   Tell("WinStreak/MysteryBox/Rush ResetSaveWinCount", [](ILevelStreakListener& l) { l.ResetSaveWinCount(); });
 }

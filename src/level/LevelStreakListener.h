@@ -25,6 +25,10 @@ class ILevelStreakListener {
   virtual void RecoveryWinCount(int /*levelId*/) {}
   // The level scene is left: the count held in memory is forgotten.
   virtual void ResetSaveWinCount() {}
+  // For the level's analytics record: whether the win streak (12) or the
+  // mystery box (26) is open, and whether it gives the level `boostType`.
+  virtual bool IsStreakEventOpen(int /*eventType*/) { return false; }
+  virtual bool StreakEventGivesBoost(int /*eventType*/, int /*boostType*/) { return false; }
 };
 
 struct LevelStreakListeners {
@@ -39,6 +43,9 @@ struct LevelStreakListeners {
   static void SaveCurrentWinCount(int levelId, bool retry);
   static void RecoveryWinCount(int levelId);
   static void ResetSaveWinCount();
+  // True when any listener says so; false without listeners.
+  static bool IsStreakEventOpen(int eventType);
+  static bool StreakEventGivesBoost(int eventType, int boostType);
 };
 
 }  // namespace Corvane

@@ -781,11 +781,27 @@ void SceneFsmGame::SendBiEvent(int levelId) {
 void SceneFsmGame::ParseWinStreakBI() {
   winStreakBIs[EActivityType::OPS_EVENT_TYPE_WIN_STREAK] = 0;
   GameBIManager::Instance()->LevelInfo.set_win_streak_boost(0);
-  // The win-streak and mystery-box events are not built, so neither is open.
+  const bool eventTimeline = lvCollection && lvCollection->IsUseActivityTimeline();
+  // The last boost of this order that the event gives is the one recorded.
+  constexpr BoostTypeEnum kStreakBoosts[] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
+                                             BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
+  for (EActivityType event : {EActivityType::OPS_EVENT_TYPE_WIN_STREAK, EActivityType::OPS_EVENT_TYPE_MYSTERY_BOX}) {
+    const int key = TypeNumber(event);
+    if (!LevelStreakListeners::IsStreakEventOpen(key)) continue;
+    for (BoostTypeEnum boost : kStreakBoosts)
+      if (!eventTimeline && LevelStreakListeners::StreakEventGivesBoost(key, static_cast<int>(boost)))
+        winStreakBIs[event] = static_cast<unsigned int>(boost);
+  }
 }
 
 void SceneFsmGame::SaveWinStreakBI() {
-  // Only while the win-streak or mystery-box event is open; neither is built.
+  auto& record = GameBIManager::Instance()->LevelInfo;
+  // The mystery box's boost overwrites the win streak's.
+  for (EActivityType event : {EActivityType::OPS_EVENT_TYPE_WIN_STREAK, EActivityType::OPS_EVENT_TYPE_MYSTERY_BOX}) {
+    auto it = winStreakBIs.find(event);
+    if (it != winStreakBIs.end() && LevelStreakListeners::IsStreakEventOpen(TypeNumber(event)))
+      record.set_win_streak_boost(it->second);
+  }
 }
 
 // ---- exit ------------------------------------------------------------------------------------

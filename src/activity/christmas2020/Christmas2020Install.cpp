@@ -113,6 +113,8 @@ void InstallChristmas2020() {
     M().AddEnterLevelTimes(activityLevelId, 1);
     M().SetBeginLevel(true);
   });
+  EventLevelEntry::SetCountHook(Christmas2020ActivityModel::kTypeNumber,
+                                [](int activityLevelId) { return M().GetEnterLevelTimes(activityLevelId); });
   auto* store = StoreUIModel::Instance();
   store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
   store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
@@ -140,6 +142,7 @@ void UninstallChristmas2020() {
   ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Christmas2020ActivityModel>());
   ActivityLevelModels::Unregister(kType);
   EventLevelEntry::SetHook(Christmas2020ActivityModel::kTypeNumber, {});
+  EventLevelEntry::SetCountHook(Christmas2020ActivityModel::kTypeNumber, {});
   LobbyFeatureChecks::Unregister(kReturnCheck);
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, {});
   AlbumEventHooks::Instance().christmas2020Live = nullptr;

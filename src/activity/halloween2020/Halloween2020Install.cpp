@@ -80,6 +80,7 @@ void InstallHalloween2020() {
       []() -> ActivityConfigManagerInterface* { return &Halloween2020ActivityConfigManager::instance(); });
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, std::make_shared<Halloween2020LevelEvent>());
   EventLevelEntry::SetHook(kTypeNumber, [](int activityLevelId) { M().AddEnterLevelTimes(activityLevelId, 1); });
+  EventLevelEntry::SetCountHook(kTypeNumber, [](int activityLevelId) { return M().GetEnterLevelTimes(activityLevelId); });
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Halloween2020,
                                                 &RouteCard);
   auto* store = StoreUIModel::Instance();
@@ -101,6 +102,7 @@ void UninstallHalloween2020() {
   ActivityLevelModels::Unregister(kType);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, nullptr);
   EventLevelEntry::SetHook(kTypeNumber, {});
+  EventLevelEntry::SetCountHook(kTypeNumber, {});
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Halloween2020, {});
   LobbyFeatureChecks::Unregister(kReopenCheck);
   LobbyFeatureChecks::Unregister(kNoticeCheck);

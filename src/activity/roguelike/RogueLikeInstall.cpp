@@ -15,6 +15,7 @@
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
 #include "lobby/quality/DiagnosticSources.h"
@@ -141,6 +142,8 @@ void InstallRogueLike() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::RogueLike, std::make_shared<RogueLikeLevelEvent>());
   ActivityUtils::SetBuffInit(&InitLevelBuffs);
   RogueLikeLevelStart::Instance().onLevelBuilt = [](int activityLevelId) { M().OnLevelBuilt(activityLevelId); };
+  EventLevelEntry::SetCountHook(static_cast<int>(kType),
+                                [](int activityLevelId) { return M().GetLevelEnterTimes(activityLevelId); });
   // Energy bundles have their own product type; the golden coupon is one of
   // the golden items (type 9), which every owner hears by callback.
   StoreUIModel::SetProductDelivery(
@@ -173,6 +176,7 @@ void UninstallRogueLike() {
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::RogueLike, nullptr);
   ActivityUtils::SetBuffInit({});
   RogueLikeLevelStart::Instance() = RogueLikeLevelStart{};
+  EventLevelEntry::SetCountHook(static_cast<int>(kType), {});
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::RogueLikeBuyEnergy, nullptr);
   RogueLikeWindows::Instance() = RogueLikeWindows{};
   UninstallRogueLikeWindows();

@@ -75,6 +75,16 @@ class StreakListener final : public ILevelStreakListener {
     Timed()->ResetSaveWinCount();
     Box()->ResetSaveWinCount();
   }
+  bool IsStreakEventOpen(int eventType) override {
+    if (eventType == static_cast<int>(WinStreakActivityModel::kType)) return Plain()->IsActivityOpened();
+    if (eventType == static_cast<int>(MysteryBoxActivityModel::kType)) return Box()->IsActivityOpened();
+    return false;
+  }
+  bool StreakEventGivesBoost(int eventType, int boostType) override {
+    if (eventType == static_cast<int>(WinStreakActivityModel::kType)) return Plain()->IsHaveBuff(boostType);
+    if (eventType == static_cast<int>(MysteryBoxActivityModel::kType)) return Box()->IsHaveBuff(boostType);
+    return false;
+  }
 };
 
 class StreakLevelFailed final : public ILevelFailedEvents {

@@ -27,6 +27,7 @@
 #include "engine/TypeName.h"
 #include "engine/World.h"
 #include "gallery/GalleryGuider.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "world/map/LobbySeams.h"
@@ -172,6 +173,9 @@ void InstallXmas() {
       []() -> ActivityConfigManagerInterface* { return &XmasBellActivityConfigManager::instance(); });
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::XmasSnow, std::make_shared<XmasSnowLevelEvent>());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::XmasBell, std::make_shared<XmasBellLevelEvent>());
+  // A bell level's entry is counted when its record asks for the count.
+  EventLevelEntry::SetCountHook(static_cast<int>(ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL),
+                                [](int activityLevelId) { return Bell().IncreaseLevelEnterCount(activityLevelId); });
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Xmas, &RouteCard);
   ILevelFailedEvents::Add(&Failed());
   PushPlatformLayer();
@@ -197,6 +201,7 @@ void UninstallXmas() {
   ActivityLevelModels::Unregister(ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::XmasSnow, nullptr);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::XmasBell, nullptr);
+  EventLevelEntry::SetCountHook(static_cast<int>(ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL), {});
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Xmas, {});
   ILevelFailedEvents::Remove(&Failed());
   UninstallXmasLobby();

@@ -17,6 +17,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/Seam.h"
 #include "level/core/ComboMasterSeam.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -393,8 +394,10 @@ void LevelResult::SendEvent(bool isFromQuit) {
     info.set_level_score2(std::to_string(SecondCurrentScore));
   }
   if (activity == kChristmas2020 || activity == kHalloween2020 || activity == kXmasBell || activity == kRogueLike) {
-    engine::WarnSeamUnfilled("ActivityUtils entry count", "the event level reports no entries");
-    info.set_enter_time(0);
+    // These events count entries per event level (the Xmas bell counts this
+    // one as it answers).
+    const int count = EventLevelEntry::EnterTime(activity, level.ActivityLevelId).value_or(0);
+    info.set_enter_time(static_cast<uint32_t>(std::max(count, 0)));
   } else {
     info.set_enter_time(static_cast<uint32_t>(GameHelper::GetLevelEnterTime(level.LevelId)));
   }

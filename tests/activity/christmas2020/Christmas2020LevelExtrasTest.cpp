@@ -28,6 +28,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/MoreguestBundleConfig.h"
@@ -118,6 +119,20 @@ TEST_F(Christmas2020LevelExtrasTest, AWonLevelSendsTheDaysStreakInItsLevelRecord
   GameBIManager::Instance()->LevelInfo.set_win_streak_level(3);
   M().ClearConstantWins(true);
   EXPECT_EQ(GameBIManager::Instance()->LevelInfo.win_streak_level(), 0u);
+}
+
+TEST_F(Christmas2020LevelExtrasTest, TheLevelRecordNamesTheEventsEntriesOfTheEventLevel) {
+  // Event level 2 entered twice (built, then retried); level 3 once.
+  for (int n : {2, 2, 3}) EventLevelEntry::Entered(Christmas2020ActivityModel::kTypeNumber, n);
+  GameBIManager::Instance()->EnterLevel(Christmas2020ActivityModel::MapLevelId(2), false);
+  ReachLevel(2);
+  LevelCollection& lc = Level(2);
+  ASSERT_NE(Christmas2020LevelCompletedUIController::Open(&lc), nullptr);
+  Step();
+  std::optional<uint32_t> sent;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_level_info()) sent = m.level_info().enter_time();
+  EXPECT_EQ(sent, 2u);
 }
 
 TEST_F(Christmas2020LevelExtrasTest, AWinOfTheEventsLevelCountsOnceEvenWhenAnotherEventWasLiveInIt) {

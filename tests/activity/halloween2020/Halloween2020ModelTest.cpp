@@ -22,6 +22,7 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "storage/StorageCook.h"
@@ -200,6 +201,10 @@ TEST_F(Halloween2020ModelTest, EnteredLevelsAreCountedPerLevel) {
   M().AddEnterLevelTimes(3, 1);
   EXPECT_EQ(M().GetEnterLevelTimes(3), 2);
   EXPECT_EQ(M().GetEnterLevelTimes(4), 0);
+  // The level's seams count and read the same entries.
+  EventLevelEntry::Entered(34, 3);
+  EXPECT_EQ(EventLevelEntry::EnterTime(34, 3), 3);
+  EXPECT_EQ(EventLevelEntry::EnterTime(34, 4), 0);
 }
 
 TEST_F(Halloween2020ModelTest, RewardStatesFollowTheLevelTheTicketAndTheClaims) {

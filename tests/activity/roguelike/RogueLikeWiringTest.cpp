@@ -15,6 +15,7 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelBuffs.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 
@@ -57,6 +58,7 @@ TEST_F(RogueLikeWiringTest, BuffsEditTheLevelsCopiesAndAWinRefundsTheEnergy) {
   EXPECT_TRUE(Record().InLevel());
   EXPECT_EQ(Energy().Energy(), 4);
   EXPECT_EQ(M().GetLevelEnterTimes(1), 1);
+  EXPECT_EQ(EventLevelEntry::EnterTime(36, 1), 1) << "the level record reads the run's count";
   ASSERT_TRUE(lc.CopyConfig);
   ASSERT_TRUE(lc.BuffMgr);
   EXPECT_NE(lc.CopyConfig.get(), cached.get());

@@ -21,6 +21,7 @@
 #include "engine/Application.h"
 #include "gallery/GalleryGuider.h"
 #include "guide/world/WorldGuideManager.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/AvatarConfig.h"
@@ -269,6 +270,8 @@ TEST_F(XmasModelTest, BellLevelsArePlayedInOrderAndOnlyAWinKeepsItsBells) {
   EXPECT_EQ(first, levels[0]->ActivityLevelId());
   EXPECT_EQ(Bell().IncreaseLevelEnterCount(first), 1);
   EXPECT_EQ(Bell().IncreaseLevelEnterCount(first), 2);
+  EXPECT_EQ(EventLevelEntry::EnterTime(static_cast<int>(ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL), first), 3)
+      << "the level record's ask counts the entry";
 
   // A won attempt keeps its bells and moves on.
   auto lc = Level(levels[0]->LevelId(), first, ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL);

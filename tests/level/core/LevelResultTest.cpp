@@ -14,9 +14,11 @@
 #include "app/GameEvents.h"
 #include "economy/GameStaticMemberManager.h"
 #include "economy/store/StoreUIModel.h"
+#include "level/core/EventLevelEntry.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelBuffs.h"
+#include "level/helpers/GameHelper.h"
 #include "level/robot/BoostBuffModel.h"
 #include "level/ui/HudEventWidgets.h"
 
@@ -275,6 +277,39 @@ TEST_F(LevelResultTest, AnEndlessLevelIsWonWithoutAFailConditionWhateverTheScore
   EXPECT_FALSE(result.OnGameEnd());
   GameStaticMemberManager::Instance()->SecondChanceBoostTime = GameCommonConst::C_MaxSecondChanceBoostTime;
   EXPECT_TRUE(result.OnGameEnd()) << "every second chance was used";
+}
+
+TEST_F(LevelResultTest, TheRecordNamesTheEventsOwnEntryCountOfAnEventLevel) {
+  using T = Corvane::EActivityType;
+  // The save's count of level 1011 would be 2; the events keep their own.
+  GameHelper::AddLevelEnterTime(1011);
+  GameHelper::AddLevelEnterTime(1011);
+  std::vector<int> asked;
+  for (int type : {24, 34, 35, 36})
+    EventLevelEntry::SetCountHook(type, [&asked, type](int activityLevelId) {
+      asked.push_back(activityLevelId);
+      return type * 100 + activityLevelId;
+    });
+  // Xmas bell, Halloween 2020, Christmas 2020, rogue-like; then a normal and an endless level.
+  struct Case {
+    int type;
+    unsigned expected;
+  } cases[] = {{24, 2407}, {34, 3407}, {35, 3507}, {36, 3607}, {0, 2}, {10, 2}};
+  const auto& info = GameBIManager::Instance()->LevelInfo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto level = std::make_unique<LevelCollection>(1011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 7,
+                                                   static_cast<T>(c.type), false);
+    level->LevelResult->SendEvent(true);
+    EXPECT_EQ(info.enter_time(), c.expected);
+  }
+  EXPECT_EQ(asked, (std::vector<int>{7, 7, 7, 7})) << "only event levels ask their event, by event level";
+  // An event that filled no count reports none.
+  for (int type : {24, 34, 35, 36}) EventLevelEntry::SetCountHook(type, {});
+  auto level = std::make_unique<LevelCollection>(1011, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 7,
+                                                 static_cast<T>(35), false);
+  level->LevelResult->SendEvent(true);
+  EXPECT_EQ(info.enter_time(), 0u);
 }
 
 TEST_F(LevelResultTest, AWonLevelRaisesItsCheckpointWithTheLastDigitAsStars) {

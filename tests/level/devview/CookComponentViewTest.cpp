@@ -11,6 +11,7 @@
 #include "engine/BuildPaths.h"
 #include "DevViewTestSupport.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/ui/Graphic.h"
 #include "level/pool/GameItemPool.h"
 
 namespace devviewtest {
@@ -87,6 +88,13 @@ TEST_F(CookComponentViewTest, AGrillsRingIsGreenWhileCookingThenYellowAndRedWhil
   EXPECT_FALSE(view.TsYellowBar->ActiveSelf());
   EXPECT_FALSE(view.TsRedBar->ActiveSelf());
   EXPECT_NEAR(Fill(view.ImgGreenBar), 0.5f, 0.05f);
+  // Each bar draws only its share: a ring filled clockwise from the top.
+  for (const engine::Image* bar : {view.ImgGreenBar.Get(), view.ImgYellowBar.Get(), view.ImgRedBar.Get()}) {
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->type, engine::ImageType::Filled);
+    EXPECT_EQ(bar->fillMethod, engine::FillMethod::Radial360);
+    EXPECT_EQ(bar->fillOrigin, 2);
+  }
   EXPECT_FALSE(Shown(lv, "TurnOver"));
 
   Run(3.5);  // 1 s into the 4 s wait to be turned

@@ -2,11 +2,14 @@
 // retry and leaving the level, in the order they joined.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "LevelDriverTest.h"
+#include "analytics/GameBIManager.h"
 #include "engine/Log.h"
 #include "level/LevelStreakListener.h"
 #include "level/core/GameConsts.h"
@@ -81,6 +84,43 @@ TEST_F(LevelStreakListenerTest, AWinAnEventWindowTakesOverKeepsNoStreak) {
   Win();
   LevelEvents::Remove(&takesTheEnd);
   EXPECT_TRUE(heard.empty());
+}
+
+// Streak events that are open or not and give a set of boosts, by event type.
+struct StreakBoosts final : ILevelStreakListener {
+  bool IsStreakEventOpen(int eventType) override { return open.count(eventType) > 0; }
+  bool StreakEventGivesBoost(int eventType, int boostType) override {
+    auto it = open.find(eventType);
+    return it != open.end() && std::find(it->second.begin(), it->second.end(), boostType) != it->second.end();
+  }
+  std::map<int, std::vector<int>> open;  // open event -> the boosts it gives
+};
+
+TEST_F(LevelStreakListenerTest, TheLevelRecordNamesTheStreakBoostWhenTheLevelPauses) {
+  struct Case {
+    const char* name;
+    std::map<int, std::vector<int>> open;
+    unsigned expected;
+  } cases[] = {
+      {"no event open", {}, 0},
+      {"the win streak gives no boost of the list", {{12, {4, 5}}}, 0},
+      {"the last of the list's order is kept", {{12, {9, 1, 3}}}, 9},
+      {"the mystery box overwrites the win streak", {{12, {2}}, {26, {3}}}, 3},
+      {"a mystery box without its boost leaves the streak's", {{12, {2}}, {26, {}}}, 2},
+  };
+  const auto& record = GameBIManager::Instance()->LevelInfo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StreakBoosts streaks;
+    streaks.open = c.open;
+    LevelStreakListeners::Add(&streaks);
+    EnterLevel(1011);
+    EXPECT_EQ(record.win_streak_boost(), 0u) << "the entry writes none";
+    Bus()->Dispatch(GameEventConst::C_GamePause);
+    EXPECT_EQ(record.win_streak_boost(), c.expected);
+    state->Exit();
+    LevelStreakListeners::Remove(&streaks);
+  }
 }
 
 TEST_F(LevelStreakListenerTest, WithoutListenersEachCallWarnsOnce) {

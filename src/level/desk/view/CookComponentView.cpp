@@ -179,6 +179,15 @@ void CookComponentView::InitProgressRing() {
   ImgGreenBar = image(TsGreenBar);
   ImgYellowBar = image(TsYellowBar);
   ImgRedBar = image(TsRedBar);
+  // Each bar is a ring that fills clockwise from the top as its share grows;
+  // a plain picture would draw the whole ring whatever the share.
+  for (engine::Image* bar : {ImgGreenBar.Get(), ImgYellowBar.Get(), ImgRedBar.Get()}) {
+    if (!bar) continue;
+    bar->type = engine::ImageType::Filled;
+    bar->fillMethod = engine::FillMethod::Radial360;
+    bar->fillOrigin = 2;
+    bar->fillClockwise = true;
+  }
   TsFireEffect = TsCirleProgress->Find("fireEffect");
   SetActive(TsFireEffect, false);
 }
