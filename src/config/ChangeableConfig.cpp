@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/Threads.h"
 #include "net/APIManager.h"
+#include "platform/attribution/AttributionSdk.h"
 #include "platform/RemoteConfig.h"
 #include "account.pb.h"
 #include "sdk/DebugUtil.h"
@@ -283,13 +284,12 @@ void ChangeableConfig::UpdateGroupsAll(const std::string& groupId) {
 
 void ChangeableConfig::SetDataTrakerGroupId(const std::string& groupId) {
   if (groupId.empty()) return;
-  // The attribution plug-in (and its partner parameters) belongs to the
-  // plug-in layer, which is not part of this build yet.
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    engine::Debug::LogWarning("[config] no attribution plug-in to take the AB-test group as partner parameter");
-  }
+  // The attribution plug-in, when the plug-in layer has one, carries the
+  // group as the session partner parameter "abtests".
+  std::shared_ptr<IOutsideTracker> tracker = BIManager::OutsideTracker();
+  if (!tracker || !tracker->HasAdjust()) return;
+  Attribution::AttributionSdk::Instance().AddSessionPartnerParameter("abtests", groupId);
+  DebugUtil::Log("Sync ABTest to adjust " + groupId);
 }
 
 }  // namespace CorvaneKit::Asset

@@ -73,7 +73,11 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
   if (!s.loadedOnce) {
     RunHook(s.hooks.hotPatchList, s.warnedPatch, "hot-patch list");
     done(StepName::HotPatches);
+    // The game-file loaders: the game file first, then the tables that
+    // follow it (the lobby checks and the purchase set-up hear GameFiles).
     GameConfigManager::Instance()->InitConfigs();
+    Config::Excavate::ExcavateConfigManager::Instance()->InitConfig();
+    LeaderBoardConfigManager::Instance()->InitConfigs();
     done(StepName::GameFiles);
     RunHook(s.hooks.configHub, s.warnedHub, "config hub");
     done(StepName::ConfigHub);
@@ -90,8 +94,6 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
     AchievementConfigTable::Instance()->InitConfigs();
     GalleryConfigManager::Instance()->InitConfigs();
     GalleryConfigManager::Instance()->InitActivityConfigs();
-    Config::Excavate::ExcavateConfigManager::Instance()->InitConfig();
-    LeaderBoardConfigManager::Instance()->InitConfigs();
     done(StepName::Gallery);
     s.loadedOnce = true;
   } else {

@@ -80,6 +80,17 @@ struct ConfigConst {
   static inline const std::string C_HalloweenCandyLevelProbabilityTableName = "levelprobability";
 };
 
+// Where the authoring pipeline exports the configuration files; the game
+// itself reads them from the resources, never from these paths.
+struct PathConst {
+  static inline const std::string C_GameJson = "/Res/Configs/ExportConfig/game.json";
+  static inline const std::string C_WorldJson = "/Res/Configs/ExportConfig/World/world.json";
+  static inline const std::string C_NPCJson = "/Res/Configs/ExportConfig/NPC/npc.json";
+  static inline const std::string C_MapJsonDir = "/Res/Configs/ExportConfig/Map";
+  static inline const std::string C_ConflictJson = "/Res/Configs/ExportConfig/conflict.json";
+  static inline const std::string C_GalleryJson = "/Res/Configs/ExportConfig/GalleryConfig/gallery.json";
+};
+
 }  // namespace Corvane::Config
 
 namespace Corvane {

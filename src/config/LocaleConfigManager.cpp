@@ -119,7 +119,15 @@ const LocaleTable* LocaleConfigManager::GetBakLocaleConfigs(std::string_view cod
 void LocaleConfigManager::InitConfigs() {
   _localeConfigs.clear();
   _initLocale = true;
-  InitLocaleConfig(LocalizationManager::Instance().GetCurrentLocale());
+  const std::string& current = LocalizationManager::Instance().GetCurrentLocale();
+  InitLocaleConfig(current);
+  // The other languages' shipped tables load when the player picks one; a
+  // broken one is a broken installation, found now rather than mid-game.
+  for (const std::string& code : LocalizationManager::Instance().SupportedLocale()) {
+    if (code == current) continue;
+    const std::string path = kMainPath + code;
+    if (std::optional<std::string> text = LoadConfigResource(path)) ParseBuiltInText(*text, path, JsonShape::Array);
+  }
 }
 
 void LocaleConfigManager::LoadBakLocale() {

@@ -48,7 +48,8 @@ class LocaleConfigManager : public Manager<LocaleConfigManager> {
   // The table of `code`, loading it first when needed; nullptr when absent.
   const LocaleTable* GetLocaleConfig(std::string_view code);
   const LocaleTable* GetBakLocaleConfigs(std::string_view code);
-  // Called once by configuration loading: main tables may load from now on.
+  // Called once by configuration loading: main tables may load from now on;
+  // the current language's loads, the other shipped ones are checked to parse.
   void InitConfigs();
   // Called when the loading scene starts; only the first call loads.
   void LoadBakLocale();

@@ -8,6 +8,7 @@
 
 #include "config/ChangeableConfig.h"
 #include "config/ConfigText.h"
+#include "config/GameConfig.h"
 #include "config/WorldConfig.h"
 #include "engine/World.h"
 #include "sdk/DebugUtil.h"
@@ -75,12 +76,12 @@ std::string MapConfigSet::OtherPath(int mapId) { return "Configs/Map" + std::to_
 std::string MapConfigSet::FullPath(int mapId) { return "Configs/Map" + std::to_string(mapId) + "Config/mapconfigs"; }
 
 void MapConfigSet::ReadLevels(const Json& file) {
-  CopyConfigs = ReadSharedTable<CopyConfig>(file, "level");
+  CopyConfigs = ReadSharedTable<CopyConfig>(file, ConfigConst::C_LevelTableName);
   CopyConfigDic = IndexLastWins(CopyConfigs, &CopyConfig::LevelId);
 }
 
 void MapConfigSet::ReadUnlockRegions(const Json& file) {
-  auto rows = ReadSharedTable<UnlockRegionConfig>(file, "regionunlock");
+  auto rows = ReadSharedTable<UnlockRegionConfig>(file, ConfigConst::C_UnlockRegionTableName);
   UnlockRegionConfigDic = IndexLastWins(rows, &UnlockRegionConfig::Id);
 }
 
@@ -121,12 +122,12 @@ void MapConfigSet::InitMinimumDemandConfigs(int mapId) {
     }
   }
 
-  FoodConfigs = ReadSharedTable<FoodConfig>(*file, "food");
-  PlateRegionConfigs = ReadSharedTable<PlateRegionConfig>(*file, "trayareaconfigs");
-  FoodRegionConfigs = ReadSharedTable<FoodRegionConfig>(*file, "dishareaconfigs");
+  FoodConfigs = ReadSharedTable<FoodConfig>(*file, ConfigConst::C_FoodTableName);
+  PlateRegionConfigs = ReadSharedTable<PlateRegionConfig>(*file, ConfigConst::C_TrayRegionTableName);
+  FoodRegionConfigs = ReadSharedTable<FoodRegionConfig>(*file, ConfigConst::C_DishRegionTableName);
   ReadUnlockRegions(*file);
-  UpgradeConfigs = ReadSharedTable<UpgradeConfig>(*file, "upgrade");
-  ParseCookRegionConfigs(ReadSharedTable<CookRegionConfig>(*file, "cookareaconfigs"));
+  UpgradeConfigs = ReadSharedTable<UpgradeConfig>(*file, ConfigConst::C_UpgradeTableName);
+  ParseCookRegionConfigs(ReadSharedTable<CookRegionConfig>(*file, ConfigConst::C_CookRegionTableName));
 }
 
 void MapConfigSet::InitOtherConfigs(int mapId, bool deserializeObject) {
@@ -143,10 +144,10 @@ void MapConfigSet::InitOtherConfigs(int mapId, bool deserializeObject) {
   if (!file) file = ParseConfigText(key, *text, OtherPath(mapId), JsonShape::Object, &origin);
   if (!file) return;
   ConfigReadScope scope(origin, OtherPath(mapId));
-  _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, "decorationbindconfigs");
+  _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, ConfigConst::C_DecorationTableName);
   _foodGroupConfigs = ReadSharedTable<FoodGroupConfig>(*file, kFoodGroup);
-  _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, "timeline");
-  _formulaConfigs = ReadSharedTable<FormulaConfig>(*file, "formula");
+  _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, ConfigConst::C_TimelineTableName);
+  _formulaConfigs = ReadSharedTable<FormulaConfig>(*file, ConfigConst::C_FormulaTableName);
   DebugUtil::LogError("MapConfigSet InitOtherConfigs {0} success!", mapId);
 }
 
@@ -159,18 +160,18 @@ void MapConfigSet::InitConfigs(int mapId, const std::string& configPath) {
   if (!file) return;
   ConfigReadScope scope(origin, path);
   ReadLevels(*file);
-  FoodConfigs = ReadSharedTable<FoodConfig>(*file, "food");
+  FoodConfigs = ReadSharedTable<FoodConfig>(*file, ConfigConst::C_FoodTableName);
   _foodGroupConfigs = ReadSharedTable<FoodGroupConfig>(*file, kFoodGroup);
-  _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, "decorationbindconfigs");
-  _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, "timeline");
-  PlateRegionConfigs = ReadSharedTable<PlateRegionConfig>(*file, "trayareaconfigs");
-  FoodRegionConfigs = ReadSharedTable<FoodRegionConfig>(*file, "dishareaconfigs");
+  _decorationConfigs = ReadSharedTable<DecorationConfig>(*file, ConfigConst::C_DecorationTableName);
+  _timelineConfigs = ReadSharedTable<TimelineConfig>(*file, ConfigConst::C_TimelineTableName);
+  PlateRegionConfigs = ReadSharedTable<PlateRegionConfig>(*file, ConfigConst::C_TrayRegionTableName);
+  FoodRegionConfigs = ReadSharedTable<FoodRegionConfig>(*file, ConfigConst::C_DishRegionTableName);
   ReadUnlockRegions(*file);
-  _formulaConfigs = ReadSharedTable<FormulaConfig>(*file, "formula");
-  UpgradeConfigs = ReadSharedTable<UpgradeConfig>(*file, "upgrade");
-  ParseCookRegionConfigs(ReadSharedTable<CookRegionConfig>(*file, "cookareaconfigs"));
+  _formulaConfigs = ReadSharedTable<FormulaConfig>(*file, ConfigConst::C_FormulaTableName);
+  UpgradeConfigs = ReadSharedTable<UpgradeConfig>(*file, ConfigConst::C_UpgradeTableName);
+  ParseCookRegionConfigs(ReadSharedTable<CookRegionConfig>(*file, ConfigConst::C_CookRegionTableName));
   UpgradeExpectationConfigs.emplace();
-  if (const Json* table = Member(*file, "upgradeexpectation"); table && table->is_array()) {
+  if (const Json* table = Member(*file, ConfigConst::C_UpgradeExpectationName); table && table->is_array()) {
     for (const Json& row : *table) {
       UpgradeExpectationConfig record;
       if (!record.FromJson(row)) ConfigIssues::Report("upgradeexpectation", "row has a value that is not a number");
@@ -322,7 +323,7 @@ bool MapConfigManager::ReadLevelGroups(const char* path) {
   std::optional<Json> file = ParseBuiltInText(*text, path);
   if (!file) return false;
   ConfigReadScope scope(ConfigOrigin::BuiltIn, path);
-  auto rows = ReadSharedTable<MapLevelGroupConfig>(*file, "maplevelgroupconfig");
+  auto rows = ReadSharedTable<MapLevelGroupConfig>(*file, ConfigConst::C_MapLevelGroupConfigTableName);
   MapLevelGroupConfigNamesDic = IndexLastWins(rows, &MapLevelGroupConfig::MapId);
   return true;
 }

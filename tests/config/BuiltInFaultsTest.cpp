@@ -134,6 +134,18 @@ TEST_F(BuiltInFaultsTest, ABrokenShippedLanguageTableIsAFaultWithItsPlace) {
   EXPECT_EQ(heard[0].file, "Export/Configs/LocaleConfig/locale_loading_en");
 }
 
+// A language the player may pick later is checked with the current one, so a
+// broken table stops the game before the lobby, not at the language change.
+TEST_F(BuiltInFaultsTest, AnotherLanguagesBrokenTableIsFoundWithTheCurrentOnesLoad) {
+  Write("Configs/LocaleConfig/locale_en", R"([{"Key": "A_one", "Value": "One"}])");
+  Write("Configs/LocaleConfig/locale_fr", "[\n {\"Key\": \"A_one\", \"Val");
+  LocaleConfigManager::Instance()->InitConfigs();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].file, "Configs/LocaleConfig/locale_fr");
+  EXPECT_EQ(heard[0].where, "line 2, column 23") << heard[0].Describe();
+  EXPECT_EQ(LocaleConfigManager::Instance()->GetLocalString("A_one", "en"), "One");
+}
+
 TEST_F(BuiltInFaultsTest, ABrokenRemoteLanguageTextIsNoFaultAndTheShippedTextsShow) {
   Write("Configs/LocaleConfig/locale_en", R"([{"Key": "A_one", "Value": "One"}])");
   UseRemoteValues({{"locale_en", R"([{"Key": "A_one", "Va)"}});

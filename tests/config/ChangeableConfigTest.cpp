@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "engine/World.h"
+#include "platform/attribution/AttributionSdk.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -153,6 +154,30 @@ TEST_F(ConfigTest, GroupHistoryAppendsNewGroupsOnly) {
   config.SetGroupId("");
   EXPECT_FALSE(engine::Preferences::HasKey("group"));
   EXPECT_FALSE(config.IsTargetPlayer());
+}
+
+TEST_F(ConfigTest, ASetGroupReachesTheAttributionServiceOnlyThroughItsPlugin) {
+  struct Case {
+    bool attributionPlugin;
+    std::string group;
+    std::optional<std::string> partnerParameter;
+  } cases[] = {
+      {true, "B7", "B7"},
+      {false, "B7", std::nullopt},  // no attribution plug-in: nothing to tell
+      {true, "", std::nullopt},     // a cleared group is not sent
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    auto tracker = std::make_shared<CorvaneKit::RecordingOutsideTracker>();
+    tracker->hasAdjust = c.attributionPlugin;
+    CorvaneKit::BIManager::SetOutsideTracker(tracker);
+    ChangeableConfig::Instance().SetGroupId(c.group);
+    const auto parameters = CorvaneKit::Attribution::AttributionSdk::Instance().SessionPartnerParameters();
+    auto it = parameters.find("abtests");
+    EXPECT_EQ(it == parameters.end() ? std::nullopt : std::optional<std::string>(it->second), c.partnerParameter)
+        << "plug-in " << c.attributionPlugin << ", group \"" << c.group << "\"";
+    CorvaneKit::BIManager::SetOutsideTracker(nullptr);
+  }
 }
 
 TEST_F(ConfigTest, StoredGroupMakesATargetPlayerInTheNextRun) {
