@@ -21,6 +21,7 @@
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/MainUIController.h"
+#include "storage/StoragePiggyCardRecords.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
