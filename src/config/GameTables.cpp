@@ -32,7 +32,14 @@ std::optional<N> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-// ---- rewards ----
+// ---- store, rewards ----
+
+int ShopConfig::Badge() const {
+  const double value = std::trunc(static_cast<double>(Best_Deal()));
+  if (!(value > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
 
 bool RewardsConfig::IsType(int rewardId, RewardType rewardType) {
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
@@ -131,19 +138,24 @@ std::optional<std::size_t> TaskBonusConfig::PickIndex(const Rows<TaskBonusConfig
 int TaskBonusConfig::AmountFor(double standardNormal) const {
   const double raw = Average() + standardNormal * Difference();
   const double rounded = std::nearbyint(raw);  // the default rounding mode: half to even
-  if (rounded < Min()) return Min();
-  if (rounded > Max()) return Max();
+  // An amount outside [Min, Max], on either side, becomes Min.
+  if (!(rounded >= Min() && rounded <= Max())) return Min();
   return static_cast<int>(rounded);
 }
 
-std::optional<int64_t> HourlyBonusPriceConfig::SecondsMin() const {
-  auto v = ParseNumber<int64_t>(TimeMin());
-  return v ? std::optional<int64_t>(*v * 60) : std::nullopt;
+namespace {
+// Minutes as seconds; nothing when the text is no number or the seconds
+// do not fit a 64-bit integer.
+std::optional<int64_t> MinutesText(std::string_view text) {
+  auto minutes = ParseNumber<int64_t>(text);
+  int64_t seconds = 0;
+  if (!minutes || __builtin_mul_overflow(*minutes, int64_t{60}, &seconds)) return std::nullopt;
+  return seconds;
 }
-std::optional<int64_t> HourlyBonusPriceConfig::SecondsMax() const {
-  auto v = ParseNumber<int64_t>(TimeMax());
-  return v ? std::optional<int64_t>(*v * 60) : std::nullopt;
-}
+}  // namespace
+
+std::optional<int64_t> HourlyBonusPriceConfig::SecondsMin() const { return MinutesText(TimeMin()); }
+std::optional<int64_t> HourlyBonusPriceConfig::SecondsMax() const { return MinutesText(TimeMax()); }
 std::optional<float> HourlyBonusPriceConfig::PricePerMinute() const { return ParseNumber<float>(PriceArgu()); }
 std::optional<float> HourlyBonusPriceConfig::PriceAccumulate() const { return ParseNumber<float>(Price()); }
 
@@ -156,9 +168,13 @@ std::optional<int> HourlyBonusPriceConfig::GetPrice(int64_t seconds) const {
   auto min = SecondsMin();
   auto perMinute = PricePerMinute();
   auto accumulate = PriceAccumulate();
-  if (!min || !perMinute || !accumulate) return std::nullopt;
-  const float price = *accumulate + *perMinute * static_cast<float>(seconds - *min) / 60.f;
-  return static_cast<int>(std::ceil(price));
+  int64_t beyond = 0;
+  if (!min || !perMinute || !accumulate || __builtin_sub_overflow(seconds, *min, &beyond)) return std::nullopt;
+  const float price = std::ceil(*accumulate + *perMinute * static_cast<float>(beyond) / 60.f);
+  // A price beyond the int range (or no number) is the largest int: never affordable.
+  if (!(price < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  if (price < static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(price);
 }
 
 int HourlyBonusPriceConfig::PriceForRemaining(const Rows<HourlyBonusPriceConfig>& rows, int64_t remainingMs) {

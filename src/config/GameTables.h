@@ -30,8 +30,9 @@ class ShopConfig : public ConfigRecord<ShopConfig> {
   Column<std::string> Gems{this, "Gems"};
   Column<std::string> Image{this, "Image"};
 
-  // 0 none, 1 best deal, 2 most popular: the badge value truncated toward zero.
-  int Badge() const { return static_cast<int>(Best_Deal()); }
+  // 0 none, 1 best deal, 2 most popular: the badge value truncated toward
+  // zero (a value beyond the int range counts as the nearest int).
+  int Badge() const;
 };
 
 class BundleConfig : public ConfigRecord<BundleConfig> {
@@ -309,7 +310,7 @@ class TaskBonusConfig : public ConfigRecord<TaskBonusConfig> {
   // weight 0 or less never). Nothing for an empty table or no positive weight.
   static std::optional<std::size_t> PickIndex(const Rows<TaskBonusConfig>& rows, int64_t r);
   static int64_t TotalWeight(const Rows<TaskBonusConfig>& rows);
-  // `Average` + g x `Difference`, rounded half to even, kept within [Min, Max].
+  // `Average` + g x `Difference`, rounded half to even; outside [Min, Max] it is Min.
   int AmountFor(double standardNormal) const;
 };
 
@@ -389,6 +390,9 @@ class ReturnBonusConfig : public ConfigRecord<ReturnBonusConfig> {
   Column<std::string> RewardType{this, "RewardType"};
   Column<std::string> RewardCount{this, "RewardCount"};
 };
+
+// Values of `NotificationConfig::Type`.
+enum class NotificationType { Timer = 1, EnergyFull = 2, MonthCard = 3 };
 
 class NotificationConfig : public ConfigRecord<NotificationConfig> {
  public:

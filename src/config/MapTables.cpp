@@ -55,9 +55,7 @@ bool UpgradeExpectationConfig::FromJson(const Corvane::Config::Json& object) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (it->is_null()) continue;
     int foodId = 0;
-    const std::string& key = it.key();
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), foodId);
-    if (ec == std::errc() && end == key.data() + key.size() && !key.empty()) {
+    if (Corvane::Config::ParseInt(it.key(), foodId)) {
       if (it->is_number()) FoodPriceDic[foodId] = it->get<float>();
       else ok = false;
     } else if (it->is_number_integer()) {

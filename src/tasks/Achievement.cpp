@@ -232,9 +232,9 @@ void Achievement::AddProgress(long long amount) {
 
 std::shared_ptr<Achievement> CreateAchievement(int type, const std::string& dataId) {
   std::shared_ptr<Achievement> a;
-  switch (type) {
-    case 0: a = std::make_shared<UseItemAchievement>(dataId); break;
-    case 4: {
+  switch (static_cast<EAchievementType>(type)) {
+    case EAchievementType::USE_ITEM: a = std::make_shared<UseItemAchievement>(dataId); break;
+    case EAchievementType::COMBO: {
       auto row = AchievementModel::Instance()->GetConfig(dataId);
       // A count that is not a number counts nothing: the object stays inert.
       const std::string arg = row ? row->Arg1() : std::string();
@@ -243,11 +243,11 @@ std::shared_ptr<Achievement> CreateAchievement(int type, const std::string& data
       a = std::make_shared<GetComboAchievement>(dataId, CommonUtils::StringToInt(arg));
       break;
     }
-    case 5: a = std::make_shared<ServeCustomerAchievement>(dataId); break;
-    case 8: a = std::make_shared<DishSentAchievement>(dataId); break;
-    case 9: a = std::make_shared<LikeReceivedAchievement>(dataId); break;
-    case 11: a = std::make_shared<LoginNewDayAchievement>(dataId); break;
-    case 12: a = std::make_shared<LevelStarsAchievement>(dataId); break;
+    case EAchievementType::SERVE_CUSTOMER: a = std::make_shared<ServeCustomerAchievement>(dataId); break;
+    case EAchievementType::DISH_SENT: a = std::make_shared<DishSentAchievement>(dataId); break;
+    case EAchievementType::LIKE_RECEIVED: a = std::make_shared<LikeReceivedAchievement>(dataId); break;
+    case EAchievementType::PLAY_FOR_N_TOTAL_DAYS: a = std::make_shared<LoginNewDayAchievement>(dataId); break;
+    case EAchievementType::STARS_OF_ALL_LEVELS: a = std::make_shared<LevelStarsAchievement>(dataId); break;
     default: return std::make_shared<Achievement>("0");
   }
   a->Start();

@@ -87,7 +87,7 @@ void AchievementModel::RefreshAllEventListene() {
     const std::string dataId = std::to_string(row->Id());
     if (InsAchievementMap.count(dataId)) continue;
     InsAchievementMap[dataId] = CreateAchievement(row->Type(), dataId);
-    if (row->Type() == 11) EventDispatcher::Instance()->DispatchEvent(std::make_shared<LoginNewDayEvent>());
+    if (row->Type() == static_cast<int>(EAchievementType::PLAY_FOR_N_TOTAL_DAYS)) EventDispatcher::Instance()->DispatchEvent(std::make_shared<LoginNewDayEvent>());
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 
 #include "ConfigTestSupport.h"
 #include "config/ConfigLoader.h"
@@ -376,7 +378,8 @@ TEST(ConfigRulesTest, TaskBonusDrawGivesEachKindItsWeightAndClampsTheAmount) {
 
   const TaskBonusConfig& bonus = *rows[2];
   EXPECT_EQ(bonus.AmountFor(0), 10);
-  EXPECT_EQ(bonus.AmountFor(1.0), 12) << "above Max is Max";
+  EXPECT_EQ(bonus.AmountFor(1.0), 5) << "above Max is Min, as the daily-task model draws it";
+  EXPECT_EQ(bonus.AmountFor(0.5), 12) << "exactly Max stays";
   EXPECT_EQ(bonus.AmountFor(-2.0), 5) << "below Min is Min";
   EXPECT_EQ(bonus.AmountFor(0.125), 10) << "10.5 rounds half to even";
   EXPECT_EQ(bonus.AmountFor(0.375), 12) << "11.5 rounds half to even";
@@ -390,6 +393,49 @@ TEST(ConfigRulesTest, HourlyPriceRowsThatDoNotParseAreSkipped) {
   EXPECT_EQ(HourlyBonusPriceConfig::PriceForRemaining(rows, 1000), 6);
   EXPECT_EQ(ConfigIssues::Take().size(), 1u);
   EXPECT_FALSE(rows[0]->GetPrice(10));
+}
+
+TEST(ConfigRulesTest, NumbersBeyondTheirRangeGiveAFallbackInsteadOfOverflowing) {
+  // A badge value far outside the int range still shows (or hides) the badge.
+  struct BadgeCase {
+    float bestDeal;
+    int badge;
+  } badges[] = {{1e20f, std::numeric_limits<int>::max()}, {-1e20f, std::numeric_limits<int>::min()},
+                {2.9f, 2}, {-0.5f, 0}, {0.5f, 0}};
+  for (const BadgeCase& c : badges) {
+    ShopConfig shop;
+    shop.Best_Deal = c.bestDeal;
+    EXPECT_EQ(shop.Badge(), c.badge) << c.bestDeal;
+  }
+
+  // Minutes whose seconds do not fit, and prices beyond the int range.
+  Json file = Json::parse(R"({"p": [
+    {"Id": 1, "TimeMin": "200000000000000000", "TimeMax": "200000000000000001", "PriceArgu": "1", "Price": "1"},
+    {"Id": 2, "TimeMin": "-100000000000000000", "TimeMax": "0", "PriceArgu": "0", "Price": "1"},
+    {"Id": 3, "TimeMin": "0", "TimeMax": "60", "PriceArgu": "0", "Price": "1e12"},
+    {"Id": 4, "TimeMin": "60", "TimeMax": "120", "PriceArgu": "0", "Price": "-1e12"}]})");
+  auto rows = *ReadSharedTable<HourlyBonusPriceConfig>(file, "p");
+  EXPECT_FALSE(rows[0]->SecondsMin()) << "minutes x 60 beyond a 64-bit integer";
+  EXPECT_FALSE(rows[0]->IsInterval(10));
+  EXPECT_FALSE(rows[1]->GetPrice(std::numeric_limits<int64_t>::max())) << "the minutes beyond TimeMin overflow";
+  EXPECT_EQ(rows[2]->GetPrice(30), std::numeric_limits<int>::max());
+  EXPECT_EQ(rows[3]->GetPrice(90), std::numeric_limits<int>::min());
+  ConfigIssues::Take();
+  EXPECT_EQ(HourlyBonusPriceConfig::PriceForRemaining(rows, 30'000), std::numeric_limits<int>::max());
+  EXPECT_EQ(ConfigIssues::Take().size(), 1u) << "the row whose minutes do not fit is reported";
+}
+
+TEST(ConfigRulesTest, ExpectedPricesReadIntegerKeysAsFoodsAndAnyOtherAsTheLevel) {
+  UpgradeExpectationConfig row;
+  EXPECT_TRUE(row.FromJson(Json::parse(R"({"LevelId": 1011, "201": 12.5, "+202": 3, "203": null})")));
+  EXPECT_EQ(row.LevelId, 1011);
+  EXPECT_EQ(row.FoodPriceDic, (std::map<int, float>{{201, 12.5f}, {202, 3.0f}})) << "a null value is no price";
+
+  UpgradeExpectationConfig broken;
+  EXPECT_FALSE(broken.FromJson(Json::parse(R"({"LevelId": "1011", "201": "cheap", "204": 4})")));
+  EXPECT_EQ(broken.LevelId, 0) << "a level id that is no integer is not taken";
+  EXPECT_EQ(broken.FoodPriceDic, (std::map<int, float>{{204, 4.0f}})) << "the rest of the row is still read";
+  EXPECT_FALSE(UpgradeExpectationConfig().FromJson(Json::array()));
 }
 
 TEST(ConfigRulesTest, FoodWeightFixChangesGroupsAndFoods) {

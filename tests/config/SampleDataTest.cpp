@@ -284,6 +284,90 @@ TEST_F(SampleDataTest, EachGrillAndTheColaMachineIsOneDeviceOfItsOwnArea) {
   EXPECT_EQ(set->GetUpgradeConfigs(2).size(), 3u) << "three upgrade levels";
 }
 
+TEST_F(SampleDataTest, EveryIdAMapsTablesNameExistsInThatMap) {
+  // A food, formula or area that a row names but the map lacks is found here,
+  // not as a customer who orders nothing or a device that cooks nothing.
+  for (int map : {1, 2, 3}) {
+    SCOPED_TRACE("map " + std::to_string(map));
+    auto set = MapConfigManager::Instance()->GetMapConfigSet(map);
+    ASSERT_TRUE(set && set->FoodConfigs && set->CookRegionConfigs && set->PlateRegionConfigs && set->FoodRegionConfigs &&
+                set->UpgradeConfigs && set->CopyConfigs);
+    std::set<int> areas;
+    for (const auto& row : *set->CookRegionConfigs) areas.insert(row->AreaId());
+    for (const auto& row : *set->PlateRegionConfigs) areas.insert(row->AreaId());
+    for (const auto& row : *set->FoodRegionConfigs) areas.insert(row->AreaId());
+    auto food = [&](int id, const std::string& where) { EXPECT_TRUE(set->GetFoodConfigByFoodId(id)) << where << " food " << id; };
+    auto formula = [&](int id, const std::string& where) {
+      EXPECT_TRUE(set->GetFormulaConfigById(id)) << where << " formula " << id;
+    };
+    auto area = [&](int id, const std::string& where) { EXPECT_TRUE(areas.count(id)) << where << " area " << id; };
+
+    for (const auto& row : *set->FoodConfigs) {
+      const std::string where = "food " + std::to_string(row->Id());
+      for (int id : row->Ingredients()) food(id, where);
+      for (int id : row->MutexFoodId()) food(id, where);
+      for (int id : row->BindExtraFoodIds()) food(id, where);
+      if (row->MatchLevelFoodId() != 0) food(row->MatchLevelFoodId(), where);
+      if (row->FormulaId() > 0) formula(row->FormulaId(), where);
+    }
+    ASSERT_TRUE(set->FormulaConfigs());
+    for (const auto& row : *set->FormulaConfigs()) {
+      const std::string where = "formula " + std::to_string(row->Id());
+      food(row->OutPut(), where);
+      for (int id : row->Ingredients()) food(id, where);
+      for (const auto* list : {&row->Priority(), &row->PriceWeights()})
+        if (!list->empty()) EXPECT_EQ(list->size(), row->Ingredients().size()) << where << ": one entry an ingredient";
+    }
+    for (const auto& row : *set->CookRegionConfigs) {
+      const std::string where = "device " + std::to_string(row->AreaId());
+      for (int id : row->SupplyMaterialList) food(id, where);
+      for (const auto* ids : {&row->PhaseFormulaId1_List, &row->PhaseFormulaId2_List, &row->PhaseFormulaId3_List})
+        for (int id : *ids)
+          if (id >= 1) formula(id, where);
+      if (row->OutputAreaId() != 0) area(row->OutputAreaId(), where);
+      if (row->TriggerCooker() != 0) area(row->TriggerCooker(), where);
+      for (int id : row->FoodUnlock()) food(id, where);
+      for (const auto* times : {&row->PhaseTime1(), &row->PhaseTime2(), &row->PhaseTime3()})
+        if (!times->empty()) EXPECT_EQ(times->size(), 3u) << where << ": one time an upgrade level";
+    }
+    for (const auto& row : *set->PlateRegionConfigs) {
+      for (int id : row->SupplyMaterials()) food(id, "plate " + std::to_string(row->AreaId()));
+      for (int id : row->DependOnFoodList()) food(id, "plate " + std::to_string(row->AreaId()));
+    }
+    for (const auto& row : *set->FoodRegionConfigs) food(row->SupplyMaterial(), "spot " + std::to_string(row->AreaId()));
+    for (const auto& [id, row] : set->UnlockRegionConfigDic) area(id, "unlock record");
+    for (const auto& row : *set->UpgradeConfigs) {
+      const std::string where = "upgrade " + std::to_string(row->Id());
+      for (int id : row->FoodIds()) food(id, where);
+      for (int id : row->AreaIds()) area(id, where);
+    }
+    for (const auto& row : *set->FoodConfigs)
+      if (!row->Price().empty()) EXPECT_EQ(row->Price().size(), 3u) << "food " << row->Id() << ": one price a level";
+    ASSERT_TRUE(set->DecorationConfigs());
+    for (const auto& row : *set->DecorationConfigs()) {
+      const std::string where = "decoration " + std::to_string(row->DecorationId());
+      for (auto [type, value] : {std::pair{row->UnlockBindType1(), row->UnlockBindValue1()},
+                                 std::pair{row->UnlockBindType2(), row->UnlockBindValue2()}}) {
+        if (type == 1 || type == 2) food(value, where);
+        if (type == 3 || type == 4) area(value, where);
+      }
+    }
+    // Every level has its timeline, whose customers order dishes a customer can be served.
+    for (const auto& level : *set->CopyConfigs) {
+      const std::string where = "level " + std::to_string(level->LevelId());
+      EXPECT_EQ(level->RestaurantId(), level->LevelId() / 1000) << where;
+      auto timeline = set->GetTimeLineConfigByLvId(level->LevelId());
+      ASSERT_TRUE(timeline) << where;
+      for (const auto& customer : timeline->Infos())
+        for (int id : customer.Foods()) {
+          auto dish = set->GetFoodConfigByFoodId(id);
+          ASSERT_TRUE(dish) << where << " orders food " << id;
+          EXPECT_NE(dish->Type().find_first_of("ef"), std::string::npos) << where << " orders food " << id;
+        }
+    }
+  }
+}
+
 TEST_F(SampleDataTest, ConflictRulesOfTheShippedWindows) {
   auto* conflicts = ConflictDialogManager::Instance();
   auto friends = conflicts->GetFrinends("World/LevelStart");

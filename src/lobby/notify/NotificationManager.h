@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "config/GameTables.h"
+
 namespace Corvane::Config {
 class NotificationConfig;
 }
@@ -34,9 +36,9 @@ class IMonthCardReminders {
 class NotificationManager {
  public:
   static constexpr const char* APP_NAME_KEY = "&key.NAME";
-  static constexpr int kTypeNormal = 1;
-  static constexpr int kTypeEnergyFull = 2;
-  static constexpr int kTypeMonthCard = 3;
+  static constexpr int kTypeNormal = static_cast<int>(Corvane::Config::NotificationType::Timer);
+  static constexpr int kTypeEnergyFull = static_cast<int>(Corvane::Config::NotificationType::EnergyFull);
+  static constexpr int kTypeMonthCard = static_cast<int>(Corvane::Config::NotificationType::MonthCard);
   // A normal reminder this close to the energy reminder is dropped.
   static constexpr int64_t kMinGapMs = 3 * 3600 * 1000LL;
 
