@@ -157,6 +157,11 @@ class DeskLink final : public ILevelGuide {
     evt->EndAction = endAction;
     GameGuideManager::Instance()->OnGameEvent(evt);
   }
+  int ThrowFoodGuideGroupId() override { return GameGuideManager::ThrowFoodGuideGroupId; }
+  int GameGuideActionType() override {
+    return GameGuideManager::HasInstance() ? static_cast<int>(GameGuideManager::Instance()->GetGameGuideActionType())
+                                           : 0;
+  }
   void ResetIdleTime() override {
     if (IdleGuideLevelManager::HasInstance()) IdleGuideLevelManager::Instance()->ResetTime();
   }

@@ -174,6 +174,14 @@ class ILevelGuide {
     engine::WarnSeamUnfilled("ILevelGuide::CheckIfCanAddChildFood", "every food may join a dish");
     return true;
   }
+  // The throw tutorial's group (0: none) and the tutorial mode (0: each
+  // group once): a food thrown where no throw fails the level, while no
+  // mode runs the tutorials otherwise, records that group as not done yet.
+  virtual int ThrowFoodGuideGroupId() {
+    engine::WarnSeamUnfilled("ILevelGuide::ThrowFoodGuideGroupId", "a thrown food records no tutorial group");
+    return 0;
+  }
+  virtual int GameGuideActionType() { return 0; }
   // The customer the idle hint points at (its order); null when none.
   virtual Customer* IdleGuideOrderCustomer() {
     engine::WarnSeamUnfilled("ILevelGuide::IdleGuideOrderCustomer", "the idle hint points at no customer");

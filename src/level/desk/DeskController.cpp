@@ -111,8 +111,7 @@ void DeskController::Init(Corvane::LevelCollection* levelCollection) {
   FixedCustomerPositionIndex = 0;
   IsPause = false;
   Random.seed(LevelRandom::StreamSeed(kSeatStream));
-  FlyFoodLaunched = 0;
-  FlyFoodLanded = 0;
+  FlyFoodCounter = {0, 0};
   ResetClickMemory();
 
   InitSeats();
@@ -165,12 +164,13 @@ void DeskController::InitSeats() {
     frame->SetActive(false);
   }
   if (!missing.empty()) DeskLog::Error("[desk] the desk lacks the seats \"NPC/Seat\" {0}; nobody sits there", missing);
-  // A level has a super customer when its schedule names one (the ghost's
-  // sub-level and the generated levels of the events).
+  // A level has a super customer when its event says so (the ghost's
+  // sub-level) or its schedule names one (the events' generated levels).
   const auto& timeline = LevelCollection->TimelineConfig;
   const bool superCustomer =
-      timeline && std::any_of(timeline->Infos().begin(), timeline->Infos().end(),
-                              [](const Config::TimelineCustomerInfo& e) { return e.GameCustomerType() == 1; });
+      LevelEvents::Get().IsSuperCustomerInLevel(LevelCollection) ||
+      (timeline && std::any_of(timeline->Infos().begin(), timeline->Infos().end(),
+                               [](const Config::TimelineCustomerInfo& e) { return e.GameCustomerType() == 1; }));
   if (superCustomer) {
     SeatMiddle = FindNode("NPC/SeatMiddle");
     if (!SeatMiddle) DeskLog::Error("[desk] the desk has no \"NPC/SeatMiddle\" node; the super customer takes a seat");
@@ -704,7 +704,7 @@ bool DeskController::ProvideFoodToCustomer(int foodId, BaseComponent* part) {
                                                            : part->transform()->Position());
   }
   part->Reset();
-  ++FlyFoodLaunched;
+  ++FlyFoodCounter.Item1;
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<GuideGameEvent>(static_cast<GGEventTypeEnum>(kProvideFood), foodId));
 
@@ -737,7 +737,7 @@ void DeskController::LandFlight(int id) {
   if (at == flights_.end()) return;  // landed already
   Flight flight = std::move(*at);
   flights_.erase(at);
-  ++FlyFoodLanded;
+  ++FlyFoodCounter.Item2;
   if (flight.move.Alive()) flight.move.Kill(false);
   if (engine::GameObject* c = flight.copy.Get()) c->SetActive(false);
   // The customer manager hands the food only to a customer still there; one
@@ -757,7 +757,7 @@ void DeskController::LandLostFlights() {
 
 bool DeskController::IfHasFoodFlying() {
   LandLostFlights();
-  return FlyFoodLaunched != FlyFoodLanded;
+  return FlyFoodCounter.Item1 != FlyFoodCounter.Item2;
 }
 
 // ---- the idle hint's search ----
@@ -884,10 +884,12 @@ engine::Transform* DeskController::GetCanProduceFoodToCustomer(BaseComponent** g
 
 void DeskController::ThrowFood(engine::Transform* node, int foodId, std::function<void()> callback) {
   const int failType = LevelFailType(LevelCollection);
-  if (failType != static_cast<int>(GameFailedTypeEnum::E_Drop) && failType != static_cast<int>(GameFailedTypeEnum::E_All))
-    // The throw guide's group and the running guide action live with the
-    // in-level guide manager.
-    engine::WarnSeamUnfilled("GameGuideManager::ThrowFoodGuideGroupId", "the throw guide's state is not recorded");
+  // Where a throw does not fail the level, the throw tutorial's group gets
+  // its "not done" entry in the save the first time a food is thrown.
+  if (failType != static_cast<int>(GameFailedTypeEnum::E_Drop) &&
+      failType != static_cast<int>(GameFailedTypeEnum::E_All))
+    if (ILevelGuide* guide = Guide(); guide && guide->GameGuideActionType() == 0)
+      if (const int group = guide->ThrowFoodGuideGroupId(); group > 0) GameHelper::GetGameGuideState(group);
   auto& info = Manager<GameBIManager>::Instance()->LevelInfo;
   info.set_food_throw(info.food_throw() + 1);
   AudioManager::PlaySound("sfx_trash");

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CorvaneTuple.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
@@ -177,8 +178,8 @@ class DeskController : public engine::Behaviour {
   // once: when its move ends, or at once when the move was stopped without
   // ending (so a lost flight never keeps the level from ending); binding the
   // desk again lands every flight still in the air before both restart at 0.
-  int FlyFoodLaunched = 0;
-  int FlyFoodLanded = 0;
+  // Item1: launched, Item2: landed.
+  CorvaneTuple<int, int> FlyFoodCounter{0, 0};
 
   // The level tutorial and idle hint, set by the level driver; while unset the
   // desk warns once and plays as if no tutorial ran.

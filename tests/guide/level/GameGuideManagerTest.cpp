@@ -22,6 +22,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
 #include "level/robot/RobotGuideFollower.h"
 #include "support/engine/WorldTest.h"
@@ -189,6 +190,9 @@ TEST_F(GameGuideManagerTest, TheModeDecidesWhetherADoneGroupRunsAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode) * 100 + static_cast<int>(c.event));
     guide->SetGameGuideActionType(c.mode);
+    // The desk reads the same mode (and the throw tutorial's group) through its view.
+    EXPECT_EQ(GameGuideManager::DeskGuide()->GameGuideActionType(), static_cast<int>(c.mode));
+    EXPECT_EQ(GameGuideManager::DeskGuide()->ThrowFoodGuideGroupId(), GameGuideManager::ThrowFoodGuideGroupId);
     guide->OnGameEvent(Event(c.event, c.event == GGEventTypeEnum::LevelStart ? 1011 : 1));
     EXPECT_EQ(guide->IsRunning(), c.starts);
     guide->Reset();

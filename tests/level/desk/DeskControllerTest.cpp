@@ -5,6 +5,9 @@
 #include <string>
 
 #include "DeskTestSupport.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 
 namespace desktest {
 namespace {
@@ -177,6 +180,41 @@ TEST_F(DeskControllerTest, AThrowWithoutANodeOrPooledCopyStillCountsAndCallsBack
   int done = 0;
   desk->ThrowFood(nullptr, 102, [&] { ++done; });
   EXPECT_EQ(done, 1);  // the pool has no copy of the food here: logged, nothing flies
+}
+
+// A throw where throwing does not fail the level, with the tutorials in their
+// normal mode, leaves the throw tutorial's group recorded as not done; a done
+// flag already saved stays.
+TEST_F(DeskControllerTest, AThrowRecordsTheThrowTutorialOnlyWhereThrowingIsAllowedAndTutorialsRunOnce) {
+  using namespace CorvaneKit::Storage;
+  struct Case {
+    int failType;
+    int mode;
+    const char* saved;  // the entry before the throw: "", "true" or "false"
+    const char* after;  // the entry after it
+  };
+  const Case cases[] = {
+      {0, 0, "", "false"},     {2, 0, "", "false"},         {3, 0, "", "false"},
+      {0, 0, "true", "true"},  {1, 0, "", ""},              {4, 0, "", ""},
+      {0, 1, "", ""},          {0, 2, "", ""},
+  };
+  Build();
+  RecordingGuide guide;
+  DeskController::LevelGuide = &guide;
+  StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+  auto& save = StorageManager::Instance()->GetStorage<StorageCook>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.failType) + "/" + std::to_string(c.mode) + "/" + c.saved);
+    save.GameGuideData.Clear();
+    if (*c.saved) save.GameGuideData.Set("9", std::string(c.saved) == "true");
+    level->CopyConfig->LevelFailType = c.failType;
+    guide.mode = c.mode;
+    desk->ThrowFood(nullptr, 102, {});
+    bool done = false;
+    const bool has = save.GameGuideData.TryGetValue("9", done);
+    EXPECT_EQ(has ? (done ? "true" : "false") : "", std::string(c.after));
+    EXPECT_EQ(save.GameGuideData.Count(), has ? 1 : 0);
+  }
 }
 
 TEST_F(DeskControllerTest, ADeskWithoutItsRootNodesBindsNothingButDoesNotFail) {

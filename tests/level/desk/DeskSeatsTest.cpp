@@ -13,7 +13,9 @@
 
 #include "DeskTestSupport.h"
 #include "engine/Transform.h"
+#include "level/core/LevelEventSeams.h"
 #include "level/customers/OrderFrameController.h"
+#include "level/customers/SuperOrderFrameController.h"
 #include "level/desk/DeskSeats.h"
 
 namespace desktest {
@@ -184,6 +186,33 @@ TEST_F(DeskSeatsTest, TheRestartFreesEverySeatAndForgetsTheFixedSeat) {
   desk->ResetByGame();
   EXPECT_EQ(desk->FixedCustomerPositionIndex, 0);
   EXPECT_EQ(desk->GetEmptySeatCount(), 4);
+}
+
+// The event that serves the level says it has a super customer (its
+// schedule need not name one): the middle seat gets the event's bubble.
+class SuperCustomerLevel : public ILevelEvents {
+ public:
+  bool IsSuperCustomerInLevel(const LevelCollection*) override { return true; }
+  std::string SuperOrderFramePath(EActivityType) override { return "UI/Common/OrderFrame"; }
+};
+
+TEST_F(DeskSeatsTest, TheMiddleSeatIsSetOnlyInALevelWithASuperCustomer) {
+  engine::GameObject* middle = engine::GameObject::Create("SeatMiddle", rectDesk->transform()->Find("NPC")->gameObject(), true);
+  Bind();
+  EXPECT_EQ(desk->SeatMiddle, nullptr);
+  EXPECT_EQ(middle->transform()->ChildCount(), 0);
+
+  const auto saved = LevelEvents::Providers();
+  SuperCustomerLevel events;
+  LevelEvents::Clear();
+  LevelEvents::Add(&events);
+  desk->Init(level.get());
+  LevelEvents::Providers() = saved;
+  EXPECT_EQ(desk->SeatMiddle, middle->transform());
+  ASSERT_EQ(middle->transform()->ChildCount(), 1);
+  engine::GameObject* bubble = middle->transform()->GetChild(0)->gameObject();
+  EXPECT_NE(bubble->GetComponent<SuperOrderFrameController>(), nullptr);
+  EXPECT_FALSE(bubble->ActiveSelf());
 }
 
 TEST_F(DeskSeatsTest, ADeskWithoutSeatsOrEntrancesSeatsNobodyAndKeepsTheRatio) {

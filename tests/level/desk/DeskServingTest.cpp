@@ -88,8 +88,8 @@ TEST_F(DeskServingTest, TheFoodFliesToTheLeastPatientCustomerAndTheNextToTheOthe
   EXPECT_FALSE(desk->IfHasFoodFlying());
   EXPECT_TRUE(Served(hurried, 0));
   EXPECT_TRUE(Served(calm, 0));
-  EXPECT_EQ(desk->FlyFoodLaunched, 2);
-  EXPECT_EQ(desk->FlyFoodLanded, 2);
+  EXPECT_EQ(desk->FlyFoodCounter.Item1, 2);
+  EXPECT_EQ(desk->FlyFoodCounter.Item2, 2);
 }
 
 TEST_F(DeskServingTest, AFoodNobodyWantsStaysAndTwoQuickServesFillBothSlotsOfOneOrder) {
@@ -141,7 +141,7 @@ TEST_P(DeskLostFlightTest, TheFlightLandsOnceAndNothingBreaks) {
   c.spoil(*this, customer);
   Step(4, 0.1);
   EXPECT_FALSE(desk->IfHasFoodFlying());
-  EXPECT_EQ(desk->FlyFoodLaunched, desk->FlyFoodLanded);
+  EXPECT_EQ(desk->FlyFoodCounter.Item1, desk->FlyFoodCounter.Item2);
   if (c.served) {
     ASSERT_NE(customer->OrderController, nullptr);
     EXPECT_TRUE(Served(customer, 0));

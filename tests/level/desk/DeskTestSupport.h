@@ -84,8 +84,12 @@ class RecordingGuide : public ILevelGuide {
   void CheckIdleGuide(BaseComponent*, BaseComponent*, int) override {}
   BaseComponent* IdleGuideComponent() override { return nullptr; }
   void ResetIdleGuideComponent() override {}
+  int ThrowFoodGuideGroupId() override { return throwGroup; }
+  int GameGuideActionType() override { return mode; }
 
   std::vector<int> blocked;
+  int throwGroup = 9;
+  int mode = 0;
   bool allowServe = true;
   std::vector<std::array<int, 3>> failures;
   int idleResets = 0;

@@ -285,12 +285,12 @@ TEST_F(GameUIHudTest, ACustomerLevelShowsTheClosingBannerAtOneAndEndsWhenNoneIsL
             LocalizationManager::Instance().GetLocalizedString("&key.UI_cookingtask_closed"));
   DeskController* desk = Level()->DeskCtr;
   ASSERT_NE(desk, nullptr);
-  desk->FlyFoodLaunched += 1;
+  desk->FlyFoodCounter.Item1 += 1;
   left->left = 0;
   Frames(3, 0.25f);
   EXPECT_EQ(counter.ends, 0);  // a served food is still in the air
   EXPECT_TRUE(Shown("TopGameUI/TimeUp")) << "the level has not ended yet";
-  desk->FlyFoodLanded += 1;
+  desk->FlyFoodCounter.Item2 += 1;
   Frames(1, 0.25f);
   EXPECT_EQ(counter.ends, 1);
   EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "the banner goes with the level's end";

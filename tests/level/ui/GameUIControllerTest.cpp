@@ -110,11 +110,11 @@ TEST_F(GameUIControllerTest, AFoodStillFlyingHoldsTheEndUntilItLandsAndTheEndCom
   Start(10);
   DeskController* desk = Level()->DeskCtr;
   ASSERT_NE(desk, nullptr);
-  desk->FlyFoodLaunched += 1;
+  desk->FlyFoodCounter.Item1 += 1;
   RunUntil(12);
   EXPECT_EQ(counter.ends, 0);
   EXPECT_EQ(number->text(), "0");
-  desk->FlyFoodLanded += 1;
+  desk->FlyFoodCounter.Item2 += 1;
   Frames(1, 0.25f);
   EXPECT_EQ(counter.ends, 1);
   // The HUD itself sends no second end while the flag stands.
