@@ -129,11 +129,11 @@ const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& grou
 bool FiveOffers2022ConfigManager::InitConfigs(const std::string& configJson) {
   auto json = ParseObject(configJson, "FiveOffers2022Config activity config error!");
   if (!json) return false;
-  packages_ = Config::ReadTable<FiveOffers2022ActivityConfig>(*json, "activityconfig")
+  packages_ = Config::ReadTable<FiveOffers2022ActivityConfig>(*json, FiveOffers2022Define::CONFIG_NAME_ACTIVITYCONFIG)
                   .value_or(std::vector<FiveOffers2022ActivityConfig>{});
-  links_ = Config::ReadTable<FiveOffers2022ActivityList>(*json, "activitylist")
+  links_ = Config::ReadTable<FiveOffers2022ActivityList>(*json, FiveOffers2022Define::CONFIG_NAME_ACTIVITYLIST)
                .value_or(std::vector<FiveOffers2022ActivityList>{});
-  groups_ = NumericGroups(Config::ReadTable<UserGroupConfig>(*json, Config::ConfigConst::C_UserGroupTableName)
+  groups_ = NumericGroups(Config::ReadTable<UserGroupConfig>(*json, FiveOffers2022Define::CONFIG_NAME_USERGROUP)
                               .value_or(std::vector<UserGroupConfig>{}));
   chain_.clear();
   return true;
@@ -158,26 +158,33 @@ const UserGroupConfig* FiveOffers2022ConfigManager::GetUserGroupConfig() {
 
 const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022ConfigManager::GetActivityConfigsByUserGroup() {
   chain_.clear();
-  const UserGroupConfig* group = GetUserGroupConfig();
-  if (!group) return chain_;
-  std::set<int> visited;
-  int id = group->PiggyListId();
+  if (const UserGroupConfig* group = GetUserGroupConfig()) AddActivtiyListConfigByNextID(group->PiggyListId());
+  return chain_;
+}
+
+void FiveOffers2022ConfigManager::AddActivtiyListConfigByNextID(int id) {
+  std::set<int> visited;  // a link seen twice ends the chain
   while (id >= 0 && visited.insert(id).second) {
-    const FiveOffers2022ActivityList* link = nullptr;
-    for (const auto& l : links_)
-      if (l.Id() == id) {
-        link = &l;
-        break;
-      }
-    if (!link) break;
+    const FiveOffers2022ActivityList* link = FindLink(id);
+    if (!link) return;
     const FiveOffers2022ActivityConfig* package = GetFiveOffersConfigByID(link->ConfigId());
-    if (!package) break;
+    if (!package) return;
     FiveOffers2022ActivityConfig shown = *package;
     shown.ShowName = link->Name();
     chain_.push_back(std::move(shown));
     id = link->NextId();
   }
-  return chain_;
+}
+
+const FiveOffers2022ActivityList* FiveOffers2022ConfigManager::FindLink(int id) const {
+  for (const auto& l : links_)
+    if (l.Id() == id) return &l;
+  return nullptr;
+}
+
+const FiveOffers2022ActivityList* FiveOffers2022ConfigManager::GetActivityListConfig() {
+  const UserGroupConfig* group = GetUserGroupConfig();
+  return group ? FindLink(group->PiggyListId()) : nullptr;
 }
 
 // ---- magic box ----
