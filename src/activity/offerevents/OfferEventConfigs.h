@@ -163,7 +163,7 @@ class FiveOffers2022ConfigManager : public ActivityBaseConfigManager<FiveOffers2
   void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
 
   const FiveOffers2022ActivityConfig* GetFiveOffersConfig() const {
-    return packages_.empty() ? nullptr : &packages_.front();
+    return fiveOffers2022Configs_.empty() ? nullptr : &fiveOffers2022Configs_.front();
   }
   const FiveOffers2022ActivityConfig* GetFiveOffersConfigByID(int id) const;
   const FiveOffers2022ActivityConfig* GetFiveOffersConfigByShopID(int shopItemId) const;
@@ -174,17 +174,17 @@ class FiveOffers2022ConfigManager : public ActivityBaseConfigManager<FiveOffers2
   void AddActivtiyListConfigByNextID(int id);
   // The first link of the player's group, or nullptr.
   const FiveOffers2022ActivityList* GetActivityListConfig();
-  const std::vector<FiveOffers2022ActivityConfig>& Packages() const { return packages_; }
-  const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022Configs() const { return packages_; }
+  const std::vector<FiveOffers2022ActivityConfig>& Packages() const { return fiveOffers2022Configs_; }
+  const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022Configs() const { return fiveOffers2022Configs_; }
 
   PayerSource payer;
 
  private:
   const FiveOffers2022ActivityList* FindLink(int id) const;
-  std::vector<FiveOffers2022ActivityConfig> packages_;
-  std::vector<FiveOffers2022ActivityList> links_;
-  std::vector<UserGroupConfig> groups_;
-  std::vector<FiveOffers2022ActivityConfig> chain_;
+  std::vector<FiveOffers2022ActivityConfig> fiveOffers2022Configs_;
+  std::vector<FiveOffers2022ActivityList> _allActivityListConfigs;
+  std::vector<UserGroupConfig> _allUserGroupConfigs;
+  std::vector<FiveOffers2022ActivityConfig> _activityConfigs;
   std::string eventKey_;
 };
 
@@ -225,7 +225,7 @@ class MagicBoxActivityConfigManager : public ActivityBaseConfigManager<MagicBoxA
   bool InitConfigs(const std::string& configJson);
   void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
 
-  const std::vector<MagicBoxActivityConfig>& GetAllActivityConfigs() const { return offers_; }
+  const std::vector<MagicBoxActivityConfig>& GetAllActivityConfigs() const { return _allActivityConfigs; }
   const UserGroupConfig* GetUserGroupConfig();
   const MagicBoxActivityConfig* GetMineActivityConfig();
   const MagicBoxActivityConfig* GetActivityConfigByID(int activityConfigId) const;
@@ -238,10 +238,10 @@ class MagicBoxActivityConfigManager : public ActivityBaseConfigManager<MagicBoxA
   PayerSource payer;
 
  private:
-  std::vector<MagicBoxActivityConfig> offers_;
-  std::vector<UserGroupConfig> groups_;
-  std::vector<MagicBoxPackageListConfig> levels_;
-  std::map<int, MagicBoxActivityConfig> byId_;
+  std::vector<MagicBoxActivityConfig> _allActivityConfigs;
+  std::vector<UserGroupConfig> _allUserGroupConfigs;
+  std::vector<MagicBoxPackageListConfig> _allPackageListConfigs;
+  std::map<int, MagicBoxActivityConfig> DicAllActivityConfig;
   std::string eventKey_;
 };
 

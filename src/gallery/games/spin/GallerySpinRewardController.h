@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
 #include "gallery/games/spin/GallerySpinRewardViews.h"
