@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
 #include "gallery/games/spin/GallerySpinRewardViews.h"
