@@ -166,6 +166,8 @@ void FiveOffersWindowBase::UpdateTimeStr() {
 
 void FiveOffersWindowBase::OnCloseClick() { CloseAnimated(this, true); }
 
+engine::Text* FiveOffersWindowBase::TimeStr() const { return time_.Get(); }
+
 // ---- five offers: button ----
 
 FiveOffersButtonController* FiveOffersButtonController::CreateButton(engine::Transform* parent) {

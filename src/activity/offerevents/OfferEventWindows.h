@@ -79,7 +79,7 @@ class FiveOffersWindowBase : public UIWindow {
   virtual void RefreshUI() = 0;
   void UpdateTimeStr();
   void OnCloseClick();
-  engine::Text* TimeStr() const { return time_.Get(); }
+  engine::Text* TimeStr() const;
 
  protected:
   // Wires the close button and takes the time text.
