@@ -17,6 +17,7 @@
 #include "activity/monthcard/WeeklyDiamondsActivityModel.h"
 #include "activity/offerevents/MagicBoxModel.h"
 #include "activity/offerevents/OfferEventModels.h"
+#include "activity/offerevents/OfferEventWindows.h"
 #include "activity/offers/NewChefModel.h"
 #include "activity/offers/OfferSupport.h"
 #include "activity/offers/PromotionManager.h"
@@ -392,9 +393,13 @@ Commands MonthCard() {
 }
 
 Commands FiveOffers2022() {
-  return {{"清空存档", [](Inputs, Inputs) {
-             if (auto r = FiveOffers2022ActivityModel::Instance()->GetStorageActivityData()) r->BoughtState.Clear();
-           }}};
+  return {{"打开界面并购买",
+           [](Inputs, Inputs) {
+             auto* window = UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(
+                 FiveOffers2022Define::WINDOW_PATH, UIWindowType::PopupTip);
+             if (window) window->Debug_Purchase();
+           }},
+          {"清空存档", [](Inputs, Inputs) { FiveOffers2022ActivityModel::Instance()->Debug_ClearBoughtState(); }}};
 }
 
 Commands RemoveAds() {

@@ -51,7 +51,7 @@ TEST_F(DebugOfferTabsTest, EachOfferTabHasItsCommandsAndOtherTitlesNone) {
                {"活动通用", 1},       {"新小猪2022", 9}, {"小猪", 3},      {"突袭猪", 2},
                {"PushBundle", 2},     {"商城礼包", 5}, {"升级礼包(UpgradePackage)", 4},
                {"LevelRush", 5},      {"分层礼包", 2}, {"画册活动", 8},    {"EndlessTreasure", 1},
-               {"月卡", 3},           {"新5联礼包2022", 1}, {"去广告", 1}, {"引导相关", 0},
+               {"月卡", 3},           {"新5联礼包2022", 2}, {"去广告", 1}, {"引导相关", 0},
                {"RogueLike", 0},      {"升级礼包", 0}, {"", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);

@@ -111,7 +111,7 @@ bool MagicBoxActivityModel::TryAutoOpen() {
   if (!CanShowMain()) return false;
   MagicalSaleMainUIController::Open();
   SetHasShow();
-  ShowMain(true);
+  MagicBoxBI::ShowMain(true);
   return true;
 }
 
@@ -156,7 +156,7 @@ bool MagicBoxActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConf
     OfferEvents::OpenNotice("&key.UI_notice_order_resend_contactus", true);
     return false;
   }
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_UPGRADE);
+  const RMBI::ItemChangeReasonArgs args = MagicBoxBI::GetItemChangeReason();
   const auto& ids = row->RewardIdList();
   const auto& counts = row->RewardCountList();
   OfferEvents::RewardMap shown;
@@ -171,7 +171,7 @@ bool MagicBoxActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConf
                                                       nullptr);
   }
   record->IsFinishAll = true;
-  PurchasedSuccessfully();
+  MagicBoxBI::PurchasedSuccessfully();
   CommonGetRewardController::Open(shown);
   return true;
 }
@@ -209,48 +209,60 @@ void MagicBoxActivityModel::OnValueChange(BaseEvent& event) {
   record->CurrentStarts = record->CurrentStarts() + 1;
   if (record->CurrentStarts() < rows[static_cast<std::size_t>(level)].Upgrade()) return;
   record->CurrentLevel = std::min(level + 1, static_cast<int>(rows.size()) - 1);
-  UpgradeLevel(record->CurrentPackageID(), record->CurrentLevel(), record->CurrentStarts());
+  MagicBoxBI::UpgradeLevel(record->CurrentPackageID(), record->CurrentLevel(), record->CurrentStarts());
 }
 
 // ---- analytics ----
 
-void MagicBoxActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1,
-                                      const std::string& data2) {
-  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_UPGRADE_BUNDLE, ActivityId, action, isAuto, data1, data2, "");
+void MagicBoxBI::SendEvent(BiEventRM9::OpsEventAction eventAction, bool isAuto, const std::string& data1,
+                           const std::string& data2, const std::string& data3) {
+  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_UPGRADE_BUNDLE, MagicBoxActivityModel::Instance()->ActivityId,
+                       eventAction, isAuto, data1, data2, data3);
 }
 
-void MagicBoxActivityModel::ShowLobby() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+void MagicBoxBI::ShowLobby() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
 
 namespace {
-std::pair<std::string, std::string> PackageAndStars(MagicBoxActivityModel& model) {
-  auto record = model.GetStorageActivityData();
+std::pair<std::string, std::string> PackageAndStars() {
+  auto record = MagicBoxActivityModel::Instance()->GetStorageActivityData();
   if (!record) return {"0", "0"};
   return {std::to_string(record->CurrentPackageID()), std::to_string(record->CurrentStarts())};
 }
 }  // namespace
 
-void MagicBoxActivityModel::ShowMain(bool isAuto) {
-  if (!OpenOrInReward()) return;
-  auto [package, stars] = PackageAndStars(*this);
+void MagicBoxBI::ShowMain(bool isAuto) {
+  if (!MagicBoxActivityModel::Instance()->OpenOrInReward()) return;
+  auto [package, stars] = PackageAndStars();
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, package, stars);
 }
 
-void MagicBoxActivityModel::PurchaseBI() {
-  if (!OpenOrInReward()) return;
-  auto [package, stars] = PackageAndStars(*this);
+void MagicBoxBI::Purchase() {
+  if (!MagicBoxActivityModel::Instance()->OpenOrInReward()) return;
+  auto [package, stars] = PackageAndStars();
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, true, package, stars);
 }
 
-void MagicBoxActivityModel::PurchasedSuccessfully() {
-  if (!OpenOrInReward()) return;
-  auto [package, stars] = PackageAndStars(*this);
+void MagicBoxBI::PurchasedSuccessfully() {
+  if (!MagicBoxActivityModel::Instance()->OpenOrInReward()) return;
+  auto [package, stars] = PackageAndStars();
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS, true, package, stars);
 }
 
-void MagicBoxActivityModel::UpgradeLevel(int packageID, int level, int starts) {
-  const MagicBoxPackageListConfig* row = Configs().GetPackageConfig(packageID, level);
+void MagicBoxBI::UpgradeLevel(int packageID, int level, int start) {
+  const MagicBoxPackageListConfig* row = MagicBoxActivityModel::Configs().GetPackageConfig(packageID, level);
   if (!row) return;
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION__UPGRADE_BUNDLE_PROGRESS, true, row->Id(), std::to_string(starts));
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION__UPGRADE_BUNDLE_PROGRESS, true, row->Id(), std::to_string(start));
+}
+
+void MagicBoxBI::EndActivity() {
+  if (sendEnd) return;
+  sendEnd = true;
+  auto [package, stars] = PackageAndStars();
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_END, true, package, stars);
+}
+
+RMBI::ItemChangeReasonArgs MagicBoxBI::GetItemChangeReason() {
+  return RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_UPGRADE);
 }
 
 #ifndef NDEBUG

@@ -85,14 +85,7 @@ class MagicBoxActivityModel : public ActivityEntityBaseModel<MagicBoxActivityMod
   // Opens the main window from the lobby queue when CanShowMain; true when it opened.
   bool TryAutoOpen();
 
-  // Analytics.
-  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1,
-                 const std::string& data2 = {});
-  void ShowLobby();
-  void ShowMain(bool isAuto);
-  void PurchaseBI();
-  void PurchasedSuccessfully();
-  void UpgradeLevel(int packageID, int level, int starts);
+  bool OpenOrInReward() { return IsActivityOpened() || IsActivityInReward(); }
 
 #ifndef NDEBUG
   void DEBUG_SetLevel(int levelNum, int showLevelNum);
@@ -105,9 +98,28 @@ class MagicBoxActivityModel : public ActivityEntityBaseModel<MagicBoxActivityMod
 
  private:
   std::shared_ptr<Record> Stored() const;
-  bool OpenOrInReward() { return IsActivityOpened() || IsActivityInReward(); }
 
   bool isListener_ = false;
+};
+
+// The magic box's analytics: ops events of type UpgradeBundle for the running
+// instance, with the player's package id and stars in decimal.
+class MagicBoxBI {
+ public:
+  static void SendEvent(OfferEvents::BiEventRM9::OpsEventAction eventAction, bool isAuto, const std::string& data1,
+                        const std::string& data2 = {}, const std::string& data3 = {});
+  static void ShowLobby();
+  // These three are sent only while the event is open or in its reward period.
+  static void ShowMain(bool isAuto);
+  static void Purchase();
+  static void PurchasedSuccessfully();
+  // Sent only when `level` is a row of package `packageID`.
+  static void UpgradeLevel(int packageID, int level, int start);
+  // Sent at most once a run.
+  static void EndActivity();
+  static RMBI::ItemChangeReasonArgs GetItemChangeReason();
+
+  static inline bool sendEnd = false;
 };
 
 }  // namespace Corvane

@@ -86,9 +86,9 @@ MagicalSaleMainUIController* MagicalSaleMainUIController::Open() {
 }
 
 void MagicalSaleMainUIController::PrivateAwake() {
-  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this, [](MagicalSaleMainUIController& w) { w.OnClose(); });
-  OnTap(Child<engine::Button>(this, "Root/MiddleGroup/RightGroup/BuyButton"), this,
-        [](MagicalSaleMainUIController& w) { w.OnBuy(); });
+  _view.FindChildren(transform());
+  OnTap(_view.CloseButtonButton.Get(), this, [](MagicalSaleMainUIController& w) { w.OnClose(); });
+  OnTap(_view.BuyButtonButton.Get(), this, [](MagicalSaleMainUIController& w) { w.OnBuy(); });
   Refresh();
 }
 
@@ -103,11 +103,11 @@ void MagicalSaleMainUIController::Refresh() {
     return;
   }
   const bool top = MagicBoxActivityModel::IsMaxLevel(record->CurrentLevel(), rows);
-  SetText(Child<engine::Text>(this, "Root/__ExplainText"),
+  SetText(_view.__ExplainTextTextMesh.Get(),
           L(top ? MagicBoxDefine::KEY_MB_MAIN_DESCMAX : MagicBoxDefine::KEY_MB_MAIN_DESC));
-  SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/BuyButton/__Label"), Model()->GetCurrentPrice());
-  auto* slider = Child<engine::Slider>(this, "Root/MiddleGroup/leftGroup/Slider");
-  auto* bar = Child<engine::Text>(this, "Root/MiddleGroup/leftGroup/Slider/__BarText");
+  SetText(_view.__LabelText.Get(), Model()->GetCurrentPrice());
+  auto* slider = _view.SliderSlider.Get();
+  auto* bar = _view.__BarTextTextMesh.Get();
   if (top) {
     if (slider) slider->SetValueWithoutNotify(1);
     SetText(bar, L(MagicBoxDefine::KEY_MB_MAIN_LEVELMAX));
@@ -120,7 +120,8 @@ void MagicalSaleMainUIController::Refresh() {
     record->LastShowLevel = record->CurrentLevel();
     shownLevel_ = static_cast<int>(old - rows.data());
     Present(*old, MagicBoxDefine::ANI_BOX_IDLE, false);
-    engine::Transform* boxGroup = transform()->Find("Root/MiddleGroup/leftGroup/__BoxGroup");
+    auto* boxAnimator = _view.__BoxGroupAnimator.Get();
+    engine::Transform* boxGroup = boxAnimator ? boxAnimator->transform() : nullptr;
     if (boxGroup) {
       auto* receiver = boxGroup->gameObject()->GetComponent<MagicalSaleAnimationEventReceiver>();
       if (!receiver) receiver = boxGroup->gameObject()->AddComponent<MagicalSaleAnimationEventReceiver>();
@@ -129,11 +130,9 @@ void MagicalSaleMainUIController::Refresh() {
         if (auto* w = self.Get()) w->SwitchToCurrent();
       };
     }
-    auto* boxAnimator = boxGroup ? boxGroup->gameObject()->GetComponent<engine::Animator>() : nullptr;
     const bool animated = boxAnimator && boxAnimator->HasState("upgrade");
     if (animated) boxAnimator->Play("upgrade", 0.f);
-    if (auto* rewards = Child<engine::Animator>(this, "Root/MiddleGroup/leftGroup/__RewardGroup");
-        rewards && rewards->HasState("appear"))
+    if (auto* rewards = _view.__RewardGroupAnimator.Get(); rewards && rewards->HasState("appear"))
       rewards->Play("appear", 0.f);
     // Without the upgrade animation there is no moment to wait for.
     if (!animated) SwitchToCurrent();
@@ -146,9 +145,9 @@ void MagicalSaleMainUIController::Refresh() {
 
 void MagicalSaleMainUIController::Present(const MagicBoxPackageListConfig& row, const char* boxAnimation,
                                           bool showSlots) {
-  SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/PercentageBG/PercentageBG1/__PercentageText"),
-          OfferEvents::LocalizedNumber(row.Discount()) + "%");
-  if (auto* figure = Child<engine::SkeletonFigure>(this, "Root/MiddleGroup/leftGroup/__BoxGroup/MagicalSaleBox/__magicbox")) {
+  SetText(_view.__PercentageTextTextMesh.Get(), OfferEvents::LocalizedNumber(row.Discount()) + "%");
+  engine::RectTransform* box = _view.__magicboxRectTransform.Get();
+  if (auto* figure = box ? box->gameObject()->GetComponent<engine::SkeletonFigure>() : nullptr) {
     if (auto* rig = figure->Rig(); rig && rig->ChooseSkin(row.SpineSkin())) rig->ResetToSetUpPose();
     if (auto* tracks = figure->Tracks()) {
       const bool once = std::string_view(boxAnimation) == MagicBoxDefine::ANI_BOX_OPEN;
@@ -164,7 +163,7 @@ void MagicalSaleMainUIController::Present(const MagicBoxPackageListConfig& row, 
   const auto& ids = row.RewardIdList();
   const auto& counts = row.RewardCountList();
   const std::size_t n = std::min(ids.size(), counts.size());
-  if (engine::Transform* slots = transform()->Find("Root/MiddleGroup/leftGroup/__RewardGroup/MagicalSaleReward/__Reward")) {
+  if (engine::Transform* slots = _view.__RewardRectTransform.Get()) {
     for (int k = 0; k < slots->ChildCount(); ++k) {
       engine::Transform* slot = slots->GetChild(k);
       if (static_cast<std::size_t>(k) >= n) {
@@ -183,13 +182,12 @@ void MagicalSaleMainUIController::Present(const MagicBoxPackageListConfig& row, 
       top = counts[i];
       break;
     }
-  SetText(Child<engine::Text>(this, "Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText"),
-          "x" + OfferEvents::LocalizedNumber(top));
+  SetText(_view.__NumberTextTextMesh.Get(), "x" + OfferEvents::LocalizedNumber(top));
   BuildBottomCells(row);
 }
 
 void MagicalSaleMainUIController::BuildBottomCells(const MagicBoxPackageListConfig& row) {
-  engine::Transform* group = transform()->Find("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup");
+  engine::Transform* group = _view.__BottomGroupRectTransform.Get();
   if (!group) return;
   CommonUtils::DestroyAllChildren(group);
   const auto& ids = row.RewardIdList();
@@ -227,7 +225,7 @@ void MagicalSaleMainUIController::Update() {
   timer_ -= engine::Time::DeltaTime();
   if (timer_ > 0) return;
   timer_ = 1;
-  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), Model()->GetLeftTimeStr());
+  SetText(_view.__TimerTextTextMesh.Get(), Model()->GetLeftTimeStr());
   if (Model()->CheckActivityEndTimeOut()) OnClose();
 }
 
@@ -243,7 +241,7 @@ void MagicalSaleMainUIController::OnBuy() {
   const MagicBoxActivityConfig* config =
       record ? MagicBoxActivityModel::Configs().GetActivityConfigByID(record->CurrentPackageID()) : nullptr;
   if (!config) return;
-  Model()->PurchaseBI();
+  MagicBoxBI::Purchase();
   Model()->Purchase(config->ShopItemId());
 }
 
@@ -263,9 +261,10 @@ MagicBoxButtonController* MagicBoxButtonController::Create(engine::Transform* pa
 std::string MagicBoxButtonController::Key() { return Model()->ActivityId; }
 
 void MagicBoxButtonController::Awake() {
-  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](MagicBoxButtonController& b) { b.OnClick(); });
+  _view.FindChildren(transform());
+  OnTap(_view.Button.Get(), this, [](MagicBoxButtonController& b) { b.OnClick(); });
   Refresh();
-  Model()->ShowLobby();
+  MagicBoxBI::ShowLobby();
 }
 
 void MagicBoxButtonController::Update() {
@@ -285,12 +284,12 @@ void MagicBoxButtonController::Refresh() {
     // The lobby's event column lays itself out again around the shown button.
     UIRoot::Instance()->StartRoutine(CommonUtils::SetActivityLayoutVertical());
   }
-  SetText(Child<engine::Text>(this, "Root/TimerGroup/__TimerText"), Model()->GetLeftTimeStr());
+  SetText(_view.__TimerTextTextMesh.Get(), Model()->GetLeftTimeStr());
 }
 
 void MagicBoxButtonController::OnClick() {
   MagicalSaleMainUIController::Open();
-  Model()->ShowMain(false);
+  MagicBoxBI::ShowMain(false);
 }
 
 // ---- progress pendant ----

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/offerevents/OfferEventViews.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
@@ -56,6 +57,7 @@ class MagicalSaleMainUIController : public UIWindow {
   void OnClose();
   // The level whose package the window presents now.
   int ShownLevel() const { return shownLevel_; }
+  const MagicalSaleView& view() const { return _view; }
 
  protected:
   void Update() override;
@@ -65,6 +67,7 @@ class MagicalSaleMainUIController : public UIWindow {
   void SwitchToCurrent();
   void BuildBottomCells(const MagicBoxPackageListConfig& row);
 
+  MagicalSaleView _view;
   float timer_ = 0;
   int shownLevel_ = 0;
 };
@@ -75,12 +78,14 @@ class MagicBoxButtonController : public MainUIScrollListButton {
   std::string Key() override;
   void Refresh();
   void OnClick();
+  const MagicalSaleButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
+  MagicalSaleButtonView _view;
   float timer_ = 0;
 };
 

@@ -129,55 +129,62 @@ const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& grou
 bool FiveOffers2022ConfigManager::InitConfigs(const std::string& configJson) {
   auto json = ParseObject(configJson, "FiveOffers2022Config activity config error!");
   if (!json) return false;
-  packages_ = Config::ReadTable<FiveOffers2022ActivityConfig>(*json, "activityconfig")
+  fiveOffers2022Configs_ = Config::ReadTable<FiveOffers2022ActivityConfig>(*json, FiveOffers2022Define::CONFIG_NAME_ACTIVITYCONFIG)
                   .value_or(std::vector<FiveOffers2022ActivityConfig>{});
-  links_ = Config::ReadTable<FiveOffers2022ActivityList>(*json, "activitylist")
+  _allActivityListConfigs = Config::ReadTable<FiveOffers2022ActivityList>(*json, FiveOffers2022Define::CONFIG_NAME_ACTIVITYLIST)
                .value_or(std::vector<FiveOffers2022ActivityList>{});
-  groups_ = NumericGroups(Config::ReadTable<UserGroupConfig>(*json, Config::ConfigConst::C_UserGroupTableName)
+  _allUserGroupConfigs = NumericGroups(Config::ReadTable<UserGroupConfig>(*json, FiveOffers2022Define::CONFIG_NAME_USERGROUP)
                               .value_or(std::vector<UserGroupConfig>{}));
-  chain_.clear();
+  _activityConfigs.clear();
   return true;
 }
 
 const FiveOffers2022ActivityConfig* FiveOffers2022ConfigManager::GetFiveOffersConfigByID(int id) const {
-  for (const auto& p : packages_)
+  for (const auto& p : fiveOffers2022Configs_)
     if (p.Id() == id) return &p;
   return nullptr;
 }
 
 const FiveOffers2022ActivityConfig* FiveOffers2022ConfigManager::GetFiveOffersConfigByShopID(int shopItemId) const {
-  for (const auto& p : packages_)
+  for (const auto& p : fiveOffers2022Configs_)
     if (p.ShopItemId() == shopItemId) return &p;
   return nullptr;
 }
 
 const UserGroupConfig* FiveOffers2022ConfigManager::GetUserGroupConfig() {
   auto* holder = ActivityHolder();
-  return ChoosePayerGroup(groups_, holder ? &holder->ActivityFiveOffers2022Group : nullptr, eventKey_, payer);
+  return ChoosePayerGroup(_allUserGroupConfigs, holder ? &holder->ActivityFiveOffers2022Group : nullptr, eventKey_, payer);
 }
 
 const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022ConfigManager::GetActivityConfigsByUserGroup() {
-  chain_.clear();
-  const UserGroupConfig* group = GetUserGroupConfig();
-  if (!group) return chain_;
-  std::set<int> visited;
-  int id = group->PiggyListId();
+  _activityConfigs.clear();
+  if (const UserGroupConfig* group = GetUserGroupConfig()) AddActivtiyListConfigByNextID(group->PiggyListId());
+  return _activityConfigs;
+}
+
+void FiveOffers2022ConfigManager::AddActivtiyListConfigByNextID(int id) {
+  std::set<int> visited;  // a link seen twice ends the chain
   while (id >= 0 && visited.insert(id).second) {
-    const FiveOffers2022ActivityList* link = nullptr;
-    for (const auto& l : links_)
-      if (l.Id() == id) {
-        link = &l;
-        break;
-      }
-    if (!link) break;
+    const FiveOffers2022ActivityList* link = FindLink(id);
+    if (!link) return;
     const FiveOffers2022ActivityConfig* package = GetFiveOffersConfigByID(link->ConfigId());
-    if (!package) break;
+    if (!package) return;
     FiveOffers2022ActivityConfig shown = *package;
     shown.ShowName = link->Name();
-    chain_.push_back(std::move(shown));
+    _activityConfigs.push_back(std::move(shown));
     id = link->NextId();
   }
-  return chain_;
+}
+
+const FiveOffers2022ActivityList* FiveOffers2022ConfigManager::FindLink(int id) const {
+  for (const auto& l : _allActivityListConfigs)
+    if (l.Id() == id) return &l;
+  return nullptr;
+}
+
+const FiveOffers2022ActivityList* FiveOffers2022ConfigManager::GetActivityListConfig() {
+  const UserGroupConfig* group = GetUserGroupConfig();
+  return group ? FindLink(group->PiggyListId()) : nullptr;
 }
 
 // ---- magic box ----
@@ -185,32 +192,32 @@ const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022ConfigManager::Ge
 bool MagicBoxActivityConfigManager::InitConfigs(const std::string& configJson) {
   auto json = ParseObject(configJson, "activity config error!");
   if (!json) return false;
-  offers_ = Config::ReadTable<MagicBoxActivityConfig>(*json, Config::ConfigConst::C_ActivityTableName)
+  _allActivityConfigs = Config::ReadTable<MagicBoxActivityConfig>(*json, Config::ConfigConst::C_ActivityTableName)
                 .value_or(std::vector<MagicBoxActivityConfig>{});
-  for (const auto& offer : offers_) byId_[offer.Id()] = offer;
+  for (const auto& offer : _allActivityConfigs) DicAllActivityConfig[offer.Id()] = offer;
   if (auto rows = Config::ReadTable<UserGroupConfig>(*json, Config::ConfigConst::C_UserGroupTableName))
-    groups_ = NumericGroups(std::move(*rows));
-  if (auto rows = Config::ReadTable<MagicBoxPackageListConfig>(*json, "packagelist")) levels_ = std::move(*rows);
+    _allUserGroupConfigs = NumericGroups(std::move(*rows));
+  if (auto rows = Config::ReadTable<MagicBoxPackageListConfig>(*json, "packagelist")) _allPackageListConfigs = std::move(*rows);
   return true;
 }
 
 const UserGroupConfig* MagicBoxActivityConfigManager::GetUserGroupConfig() {
   auto* holder = ActivityHolder();
-  return ChoosePayerGroup(groups_, holder ? &holder->ActivityUpgradePackageUserGroup : nullptr, eventKey_, payer);
+  return ChoosePayerGroup(_allUserGroupConfigs, holder ? &holder->ActivityUpgradePackageUserGroup : nullptr, eventKey_, payer);
 }
 
 const MagicBoxActivityConfig* MagicBoxActivityConfigManager::GetMineActivityConfig() {
   const UserGroupConfig* group = GetUserGroupConfig();
   if (!group) return nullptr;
-  for (const auto& offer : offers_)
+  for (const auto& offer : _allActivityConfigs)
     if (offer.Id() == group->PiggyListId()) return &offer;
   engine::Debug::LogError("GetMineActivityConfig is null");
   return nullptr;
 }
 
 const MagicBoxActivityConfig* MagicBoxActivityConfigManager::GetActivityConfigByID(int activityConfigId) const {
-  auto it = byId_.find(activityConfigId);
-  if (it == byId_.end()) {
+  auto it = DicAllActivityConfig.find(activityConfigId);
+  if (it == DicAllActivityConfig.end()) {
     engine::Debug::LogError("GetActivityConfigByID is null,id=" + std::to_string(activityConfigId));
     return nullptr;
   }
@@ -220,7 +227,7 @@ const MagicBoxActivityConfig* MagicBoxActivityConfigManager::GetActivityConfigBy
 std::vector<MagicBoxPackageListConfig> MagicBoxActivityConfigManager::GetPackageListConfigByActivityConfigID(
     int activityConfigId) const {
   std::vector<MagicBoxPackageListConfig> rows;
-  for (const auto& row : levels_)
+  for (const auto& row : _allPackageListConfigs)
     if (row.PackageId() == activityConfigId) rows.push_back(row);
   return rows;
 }
@@ -229,7 +236,7 @@ const MagicBoxPackageListConfig* MagicBoxActivityConfigManager::GetPackageConfig
                                                                                  int levelIndex) const {
   if (levelIndex < 0) return nullptr;
   int index = 0;
-  for (const auto& row : levels_) {
+  for (const auto& row : _allPackageListConfigs) {
     if (row.PackageId() != activityConfigId) continue;
     if (index == levelIndex) return &row;
     ++index;

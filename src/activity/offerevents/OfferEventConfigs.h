@@ -66,20 +66,56 @@ class OfferSectionsConfig {
   const char* emptyError_;
 };
 
+// The three events read the same two record shapes under their own names.
+using FiveOffersConfig = OfferMainConfig;
+using FiveOffersConfigRewardsConfig = OfferRewardsConfig;
+using LimitOffersConfig = OfferMainConfig;
+using LimitOffersConfigRewardsConfig = OfferRewardsConfig;
+using FoodFestivalConfig = OfferMainConfig;
+using FoodFestivalPacksConfig = OfferRewardsConfig;
+
 class FiveOffersConfigManager : public OfferSectionsConfig,
                                 public ActivityBaseConfigManager<FiveOffersConfigManager> {
  public:
   FiveOffersConfigManager() : OfferSectionsConfig("FiveOffersConfigs activity config error!") {}
+  const FiveOffersConfig* GetFiveOffersConfig() const { return GetMainConfig(); }
+  const FiveOffersConfigRewardsConfig* GetFiveOffersConfigRewardsConfig(int id) const { return GetRewardsConfig(id); }
+  const std::vector<FiveOffersConfig>& FiveOffersConfigs() const { return MainConfigs(); }
+  const std::vector<FiveOffersConfigRewardsConfig>& FiveOffersConfigRewardsConfigs() const { return RewardsConfigs(); }
 };
 class LimitOffersConfigManager : public OfferSectionsConfig,
                                  public ActivityBaseConfigManager<LimitOffersConfigManager> {
  public:
   LimitOffersConfigManager() : OfferSectionsConfig(nullptr) {}
+  const LimitOffersConfig* GetLimitOffersConfigs() const { return GetMainConfig(); }
+  const LimitOffersConfigRewardsConfig* GetLimitOffersConfigRewardsConfig(int id) const { return GetRewardsConfig(id); }
+  const std::vector<LimitOffersConfig>& LimitOffersConfigs() const { return MainConfigs(); }
+  const std::vector<LimitOffersConfigRewardsConfig>& LimitOffersConfigRewardsConfigs() const {
+    return RewardsConfigs();
+  }
 };
 class FoodFestivalConfigManager : public OfferSectionsConfig,
                                   public ActivityBaseConfigManager<FoodFestivalConfigManager> {
  public:
   FoodFestivalConfigManager() : OfferSectionsConfig("FoodFestivalConfigs activity config error!") {}
+  const FoodFestivalConfig* GetFoodFestivalConfig() const { return GetMainConfig(); }
+  const FoodFestivalPacksConfig* GetFoodFestivalPacksConfig(int id) const { return GetRewardsConfig(id); }
+  const std::vector<FoodFestivalConfig>& FoodFestivalConfigs() const { return MainConfigs(); }
+  const std::vector<FoodFestivalPacksConfig>& FoodFestivalPacksConfigs() const { return RewardsConfigs(); }
+};
+
+// Names and paths of the 2022 edition.
+struct FiveOffers2022Define {
+  static constexpr const char* CONST_STR_RATE = "{0}/{1}";
+  static constexpr const char* CONFIG_NAME_ACTIVITYCONFIG = "activityconfig";
+  static constexpr const char* CONFIG_NAME_ACTIVITYLIST = "activitylist";
+  static constexpr const char* CONFIG_NAME_USERGROUP = "usergroup";
+  static constexpr const char* BUTTON_PATH = "UI/Activities/FiveOffers2022/FiveOffersButton";
+  static constexpr const char* REWARD_CELL_PATH = "UI/Activities/FiveOffers2022/FiveOffersItemRewardCell";
+  static constexpr const char* WINDOW_PATH = "Activities/FiveOffers2022/FiveOffersMainUI";
+  static constexpr const char* UPGRADEPACKAGE_ATLAS = "UIMagicBoxAtlas/UIMagicBoxAtlas";
+  static constexpr const char* ANI_BOX_IDLE = "idle";
+  static constexpr const char* ANI_BOX_OPEN = "open";
 };
 
 // One package of the 2022 edition; the first also carries the open conditions.
@@ -127,22 +163,28 @@ class FiveOffers2022ConfigManager : public ActivityBaseConfigManager<FiveOffers2
   void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
 
   const FiveOffers2022ActivityConfig* GetFiveOffersConfig() const {
-    return packages_.empty() ? nullptr : &packages_.front();
+    return fiveOffers2022Configs_.empty() ? nullptr : &fiveOffers2022Configs_.front();
   }
   const FiveOffers2022ActivityConfig* GetFiveOffersConfigByID(int id) const;
   const FiveOffers2022ActivityConfig* GetFiveOffersConfigByShopID(int shopItemId) const;
   const UserGroupConfig* GetUserGroupConfig();
   // The player's chain, rebuilt on every call; a link seen twice ends it.
   const std::vector<FiveOffers2022ActivityConfig>& GetActivityConfigsByUserGroup();
-  const std::vector<FiveOffers2022ActivityConfig>& Packages() const { return packages_; }
+  // Appends the chain from link `id` on to the chain being built.
+  void AddActivtiyListConfigByNextID(int id);
+  // The first link of the player's group, or nullptr.
+  const FiveOffers2022ActivityList* GetActivityListConfig();
+  const std::vector<FiveOffers2022ActivityConfig>& Packages() const { return fiveOffers2022Configs_; }
+  const std::vector<FiveOffers2022ActivityConfig>& FiveOffers2022Configs() const { return fiveOffers2022Configs_; }
 
   PayerSource payer;
 
  private:
-  std::vector<FiveOffers2022ActivityConfig> packages_;
-  std::vector<FiveOffers2022ActivityList> links_;
-  std::vector<UserGroupConfig> groups_;
-  std::vector<FiveOffers2022ActivityConfig> chain_;
+  const FiveOffers2022ActivityList* FindLink(int id) const;
+  std::vector<FiveOffers2022ActivityConfig> fiveOffers2022Configs_;
+  std::vector<FiveOffers2022ActivityList> _allActivityListConfigs;
+  std::vector<UserGroupConfig> _allUserGroupConfigs;
+  std::vector<FiveOffers2022ActivityConfig> _activityConfigs;
   std::string eventKey_;
 };
 
@@ -183,21 +225,23 @@ class MagicBoxActivityConfigManager : public ActivityBaseConfigManager<MagicBoxA
   bool InitConfigs(const std::string& configJson);
   void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
 
-  const std::vector<MagicBoxActivityConfig>& GetAllActivityConfigs() const { return offers_; }
+  const std::vector<MagicBoxActivityConfig>& GetAllActivityConfigs() const { return _allActivityConfigs; }
   const UserGroupConfig* GetUserGroupConfig();
   const MagicBoxActivityConfig* GetMineActivityConfig();
   const MagicBoxActivityConfig* GetActivityConfigByID(int activityConfigId) const;
   std::vector<MagicBoxPackageListConfig> GetPackageListConfigByActivityConfigID(int activityConfigId) const;
   // nullptr outside the package's levels.
   const MagicBoxPackageListConfig* GetPackageConfig(int activityConfigId, int levelIndex) const;
+  // The chosen group stays for the instance; nothing to reset.
+  void ResetUserGroup() {}
 
   PayerSource payer;
 
  private:
-  std::vector<MagicBoxActivityConfig> offers_;
-  std::vector<UserGroupConfig> groups_;
-  std::vector<MagicBoxPackageListConfig> levels_;
-  std::map<int, MagicBoxActivityConfig> byId_;
+  std::vector<MagicBoxActivityConfig> _allActivityConfigs;
+  std::vector<UserGroupConfig> _allUserGroupConfigs;
+  std::vector<MagicBoxPackageListConfig> _allPackageListConfigs;
+  std::map<int, MagicBoxActivityConfig> DicAllActivityConfig;
   std::string eventKey_;
 };
 

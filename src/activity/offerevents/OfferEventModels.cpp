@@ -184,60 +184,76 @@ std::string FiveOffers2022ActivityModel::GetPrice(const FiveOffers2022ActivityCo
   return StoreUIModel::Instance()->GetLocalizedPrice(config.ShopItemId()).value_or(config.CurPrice());
 }
 
-void FiveOffers2022ActivityModel::SendEvent(BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1) {
-  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS_2022, ActivityId, action, isAuto, data1, "", "");
-}
-
-void FiveOffers2022ActivityModel::ShowLobby() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
-
-void FiveOffers2022ActivityModel::ShowMain(bool isAuto) {
-  if (!OpenOrInReward()) return;
-  GetStorageActivityData();
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, std::to_string(CurrentOpenPackageID()));
-}
-
-void FiveOffers2022ActivityModel::PurchaseBI() {
-  if (!OpenOrInReward()) return;
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, true, std::to_string(CurrentOpenPackageID()));
-}
-
-void FiveOffers2022ActivityModel::PurchasedSuccessfully() {
-  if (!OpenOrInReward()) return;
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS, true, std::to_string(LastHadBoughtPackageID()));
-}
-
-void FiveOffers2022ActivityModel::EndActivity() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_END, true, std::to_string(LastHadBoughtPackageID()));
-}
-
 bool FiveOffers2022ActivityModel::CheckActivityNoticePop() {
   if (Poped || !IsActivityOpened()) return false;
   Poped = true;
-  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(kWindowPath, UIWindowType::Normal);
-  ShowMain(true);
+  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(FiveOffers2022Define::WINDOW_PATH,
+                                                                     UIWindowType::Normal);
+  FiveOffers2022BI::ShowMain(true);
   return true;
 }
 
 void FiveOffers2022ActivityModel::Purchase(int shopItemId) {
-  const BIIAPExtra extra = OfferEvents::Extra(BiEventRM9::PLACEMENT_FIVE_OFFER_2022, std::to_string(shopItemId));
+  const BIIAPExtra extra = FiveOffers2022BI::GetBIIAPExtra(shopItemId);
   StoreUIModel::Instance()->Purchase(shopItemId, &extra);
-  PurchaseBI();
+  FiveOffers2022BI::Purchase();
 }
 
 bool FiveOffers2022ActivityModel::OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra) {
   const FiveOffers2022ActivityConfig* package = Configs().GetFiveOffersConfigByShopID(shopItemId);
   if (!package) return false;
   AddBoughtCnt(package->Id());
-  const auto shown = OfferEvents::GrantRewards(
-      package->RewardIdList(), package->RewardCountList(),
-      Reason(BiEventRM9::ITEM_CHANGE_REASON_FIVE_OFFER_2022_REWARDS, shopItemId, package->Id(), ActivityId),
-      biiapExtra, GetWay::Paid);
+  const auto shown = OfferEvents::GrantRewards(package->RewardIdList(), package->RewardCountList(),
+                                               FiveOffers2022BI::GetItemChangeReason(shopItemId, package->Id(), ActivityId),
+                                               biiapExtra, GetWay::Paid);
   CommonGetRewardController::Open(shown, [] {
-    if (auto* window = UIManager::Instance()->GetUIWindow<FiveOffers2022MainUIController>(kWindowPath))
-      window->RefreshUI();
+    if (auto* window = FiveOffers2022MainUIController::Get()) window->RefreshUI();
   });
-  PurchasedSuccessfully();
+  FiveOffers2022BI::PurchasedSuccessfully();
   return true;
+}
+
+// ---- five offers 2022: analytics ----
+
+void FiveOffers2022BI::SendEvent(BiEventRM9::OpsEventAction eventAction, bool isAuto, const std::string& data1,
+                                 const std::string& data2, const std::string& data3) {
+  OfferEvents::SendOps(BiEventRM9::OPS_EVENT_TYPE_FIVE_OFFERS_2022, FiveOffers2022ActivityModel::Instance()->ActivityId,
+                       eventAction, isAuto, data1, data2, data3);
+}
+
+void FiveOffers2022BI::ShowLobby() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
+
+void FiveOffers2022BI::ShowMain(bool isAuto) {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  if (!model->OpenOrInReward()) return;
+  model->GetStorageActivityData();
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN, isAuto, std::to_string(model->CurrentOpenPackageID()));
+}
+
+void FiveOffers2022BI::Purchase() {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  if (!model->OpenOrInReward()) return;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_PURCHASE, true, std::to_string(model->CurrentOpenPackageID()));
+}
+
+void FiveOffers2022BI::PurchasedSuccessfully() {
+  auto* model = FiveOffers2022ActivityModel::Instance();
+  if (!model->OpenOrInReward()) return;
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS, true, std::to_string(model->LastHadBoughtPackageID()));
+}
+
+void FiveOffers2022BI::EndActivity() {
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_END, true,
+            std::to_string(FiveOffers2022ActivityModel::Instance()->LastHadBoughtPackageID()));
+}
+
+BIIAPExtra FiveOffers2022BI::GetBIIAPExtra(int shopItemId) {
+  return OfferEvents::Extra(BiEventRM9::PLACEMENT_FIVE_OFFER_2022, std::to_string(shopItemId));
+}
+
+RMBI::ItemChangeReasonArgs FiveOffers2022BI::GetItemChangeReason(int shopItemId, int configId,
+                                                                 const std::string& activityId) {
+  return Reason(BiEventRM9::ITEM_CHANGE_REASON_FIVE_OFFER_2022_REWARDS, shopItemId, configId, activityId);
 }
 
 #ifndef NDEBUG

@@ -71,9 +71,6 @@ class FiveOffersActivityModel : public ActivityEntityBaseModel<FiveOffersActivit
 class FiveOffers2022ActivityModel : public ActivityEntityBaseModel<FiveOffers2022ActivityModel> {
  public:
   using Record = CorvaneKit::Storage::StorageCookFiveOffers2022Activity;
-  static constexpr const char* kWindowPath = "Activities/FiveOffers2022/FiveOffersMainUI";
-  static constexpr const char* kButtonPath = "UI/Activities/FiveOffers2022/FiveOffersButton";
-  static constexpr const char* kRewardCellPath = "UI/Activities/FiveOffers2022/FiveOffersItemRewardCell";
 
   FiveOffers2022ActivityModel() { activityName = "FiveOffers2022"; }
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
@@ -94,14 +91,7 @@ class FiveOffers2022ActivityModel : public ActivityEntityBaseModel<FiveOffers202
   void Purchase(int shopItemId);
   bool OnPurchaseSuccess(int shopItemId, BIIAPExtra* biiapExtra);
   bool SellsShopItem(int shopItemId) const { return Configs().GetFiveOffersConfigByShopID(shopItemId) != nullptr; }
-
-  // Analytics of the edition.
-  void SendEvent(OfferEvents::BiEventRM9::OpsEventAction action, bool isAuto, const std::string& data1);
-  void ShowLobby();
-  void ShowMain(bool isAuto);
-  void PurchaseBI();
-  void PurchasedSuccessfully();
-  void EndActivity();
+  bool OpenOrInReward() { return IsActivityOpened() || IsActivityInReward(); }
 
 #ifndef NDEBUG
   // Delivers the first unbought package as if it had been bought.
@@ -110,9 +100,22 @@ class FiveOffers2022ActivityModel : public ActivityEntityBaseModel<FiveOffers202
 #endif
 
   static inline bool Poped = false;
+};
 
- private:
-  bool OpenOrInReward() { return IsActivityOpened() || IsActivityInReward(); }
+// The analytics of the 2022 edition: ops events of type FiveOffers2022 for
+// the running instance; package ids in decimal, -1 for none.
+class FiveOffers2022BI {
+ public:
+  static void SendEvent(OfferEvents::BiEventRM9::OpsEventAction eventAction, bool isAuto, const std::string& data1,
+                        const std::string& data2 = "", const std::string& data3 = "");
+  static void ShowLobby();
+  // Sent only while the event is open or in its reward period.
+  static void ShowMain(bool isAuto);
+  static void Purchase();
+  static void PurchasedSuccessfully();
+  static void EndActivity();
+  static BIIAPExtra GetBIIAPExtra(int shopItemId);
+  static RMBI::ItemChangeReasonArgs GetItemChangeReason(int shopItemId, int configId, const std::string& activityId);
 };
 
 class LimitOffersActivityModel : public ActivityEntityBaseModel<LimitOffersActivityModel> {

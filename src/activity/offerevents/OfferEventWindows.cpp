@@ -125,6 +125,49 @@ void CloseAnimated(UIWindow* window, bool continueQueue) {
 
 }  // namespace
 
+// ---- five offers, both editions: button and window frame ----
+
+void FiveOffersButtonBase::Awake() {
+  _view.FindChildren(transform(), false);
+  OnTap(_view.Button.Get(), this, [](FiveOffersButtonBase& b) { b.OnClick(); });
+  OnShown();
+}
+
+void FiveOffersButtonBase::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void FiveOffersButtonBase::UpdateTimeStr() {
+  ActivityEntity& model = Model();
+  SetText(_view.__TimerTextTextMesh.Get(), model.GetActivityLeftTimeString());
+  if (!model.IsActivityOpened()) {
+    DropButton(static_cast<ButtonType>(ListType()));
+    OnEnded();
+  }
+}
+
+void FiveOffersWindowBase::BindFrame(engine::Button* closeButton) {
+  OnTap(closeButton, this, [](FiveOffersWindowBase& w) { w.OnCloseClick(); });
+  time_ = Child<engine::Text>(this, "Root/TimeGroup/Text");
+}
+
+void FiveOffersWindowBase::Update() {
+  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
+}
+
+void FiveOffersWindowBase::UpdateTimeStr() {
+  ActivityEntity& model = Model();
+  if (!model.IsActivityOpened()) {
+    CloseWindowWithinUIMgr(true, false);
+    return;
+  }
+  SetText(time_.Get(), model.GetActivityLeftTimeString());
+}
+
+void FiveOffersWindowBase::OnCloseClick() { CloseAnimated(this, true); }
+
+engine::Text* FiveOffersWindowBase::TimeStr() const { return time_.Get(); }
+
 // ---- five offers: button ----
 
 FiveOffersButtonController* FiveOffersButtonController::CreateButton(engine::Transform* parent) {
@@ -135,20 +178,12 @@ FiveOffersButtonController* FiveOffersButtonController::CreateButton(engine::Tra
 
 std::string FiveOffersButtonController::Key() { return "FiveOffers " + FiveOffersActivityModel::Instance()->ActivityId; }
 
-void FiveOffersButtonController::Awake() {
-  timer_ = Child<engine::Text>(this, "TimerBg/__TimerText");
-  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](FiveOffersButtonController& b) { b.OnClick(); });
+ActivityEntity& FiveOffersButtonController::Model() const { return *FiveOffersActivityModel::Instance(); }
+
+int FiveOffersButtonController::ListType() const { return static_cast<int>(ButtonType::FiveOffers); }
+
+void FiveOffersButtonController::OnShown() {
   FiveOffersActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
-}
-
-void FiveOffersButtonController::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
-}
-
-void FiveOffersButtonController::UpdateTimeStr() {
-  auto* model = FiveOffersActivityModel::Instance();
-  SetText(timer_.Get(), model->GetActivityLeftTimeString());
-  if (!model->IsActivityOpened()) DropButton(ButtonType::FiveOffers);
 }
 
 void FiveOffersButtonController::OnClick() {
@@ -163,33 +198,21 @@ FiveOffersMainUIController* FiveOffersMainUIController::Get() {
   return UIManager::Instance()->GetUIWindow<FiveOffersMainUIController>(FiveOffersActivityModel::Instance()->WindowPath());
 }
 
+ActivityEntity& FiveOffersMainUIController::Model() const { return *FiveOffersActivityModel::Instance(); }
+
 void FiveOffersMainUIController::PrivateAwake() {
-  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this, [](FiveOffersMainUIController& w) { w.OnCloseClick(); });
-  time_ = Child<engine::Text>(this, "Root/TimeGroup/Text");
-  const auto& offers = FiveOffersActivityModel::Configs().RewardsConfigs();
-  for (int i = 0; i < kCells; ++i) {
-    engine::GameObject* cell =
-        ChildObject(this, "Root/BGGroup/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1));
+  _view.FindChildren(transform());
+  BindFrame(_view.CloseButtonButton.Get());
+  const auto& offers = FiveOffersActivityModel::Configs().FiveOffersConfigRewardsConfigs();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kCells); ++i) {
+    engine::GameObject* cell = _view.CellObjects[i].Get();
     auto* controller = cell ? cell->AddComponent<FiveOffersCellController>() : nullptr;
     cells_.emplace_back(controller);
     if (!cell) continue;
-    const bool shown = static_cast<std::size_t>(i) < offers.size();
+    const bool shown = i < offers.size();
     cell->SetActive(shown);
-    if (shown) controller->Init(offers[static_cast<std::size_t>(i)]);
+    if (shown) controller->Init(offers[i], &_view.Cells[i]);
   }
-}
-
-void FiveOffersMainUIController::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
-}
-
-void FiveOffersMainUIController::UpdateTimeStr() {
-  auto* model = FiveOffersActivityModel::Instance();
-  if (!model->IsActivityOpened()) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
-  SetText(time_.Get(), model->GetActivityLeftTimeString());
 }
 
 void FiveOffersMainUIController::RefreshUI() {
@@ -197,31 +220,39 @@ void FiveOffersMainUIController::RefreshUI() {
     if (auto* c = cell.Get()) c->Refresh();
 }
 
-void FiveOffersMainUIController::OnCloseClick() { CloseAnimated(this, true); }
-
 // ---- five offers: cell ----
 
-void FiveOffersCellController::Init(const OfferRewardsConfig& config) {
+void FiveOffersCellController::Show(engine::Component* part, bool shown) {
+  if (part) part->gameObject()->SetActive(shown);
+}
+
+void FiveOffersCellController::Init(const OfferRewardsConfig& config, FiveOffersMainUIFiveOffersItemCellView* view) {
   auto* model = FiveOffersActivityModel::Instance();
+  FiveOffersMainUIFiveOffersItemCellView own;
+  if (!view) {
+    own.FindChildren(transform(), false);
+    view = &own;
+  }
+  button_ = view->ButtonButton;
+  soldOut_ = view->SoldOutButtonButton;
   hasOffer_ = true;
   offerId_ = config.Id();
   shopId_ = config.shopId();
   buyLimited_ = config.buyLimited();
   SetText(Child<engine::Text>(this, "Root/OffLabel/DiscountText"), config.discount());
-  Show(ChildObject(this, "Root/Button"), false);
-  Show(ChildObject(this, "Root/SoldOutButton"), false);
+  Show(button_.Get(), false);
+  Show(soldOut_.Get(), false);
   const int bought = model->GetBoughtCnt(offerId_);
   SetText(Child<engine::Text>(this, "Root/ProgressText"), std::to_string(bought) + "/" + std::to_string(buyLimited_));
   if (FiveOffersActivityModel::IsBuyable(config, bought)) {
     SetText(Child<engine::Text>(this, "Root/Button/PriceText"), OfferEvents::ShopPrice(shopId_, ""));
     if (!wired_) {
       wired_ = true;
-      OnTap(Child<engine::Button>(this, "Root/Button"), this,
-            [](FiveOffersCellController& c) { c.BuyOnClick(c.shopId_); });
+      OnTap(button_.Get(), this, [](FiveOffersCellController& c) { c.BuyOnClick(c.shopId_); });
     }
-    Show(ChildObject(this, "Root/Button"), true);
+    Show(button_.Get(), true);
   } else {
-    Show(ChildObject(this, "Root/SoldOutButton"), true);
+    Show(soldOut_.Get(), true);
   }
   SetText(Child<engine::Text>(this, "Root/SoldOutButton/SoldOutText"), L("&key.UI_special_offer_sold_out"));
   engine::Transform* rewards = transform()->Find("Root/RewardContent/MultipleRewards");
@@ -235,8 +266,8 @@ void FiveOffersCellController::Refresh() {
   if (!hasOffer_) return;
   const int bought = FiveOffersActivityModel::Instance()->GetBoughtCnt(offerId_);
   const bool buyable = buyLimited_ < 0 || bought < buyLimited_;
-  Show(ChildObject(this, "Root/Button"), buyable);
-  Show(ChildObject(this, "Root/SoldOutButton"), !buyable);
+  Show(button_.Get(), buyable);
+  Show(soldOut_.Get(), !buyable);
 }
 
 void FiveOffersCellController::BuyOnClick(int shopID) {
@@ -250,82 +281,56 @@ void FiveOffersCellController::BuyOnClick(int shopID) {
 
 FiveOffers2022ButtonController* FiveOffers2022ButtonController::CreateButton(engine::Transform* parent) {
   if (!FiveOffers2022ActivityModel::Instance()->IsActivityOpened()) return nullptr;
-  return InstantiateUnder<FiveOffers2022ButtonController>(FiveOffers2022ActivityModel::kButtonPath, parent);
+  return InstantiateUnder<FiveOffers2022ButtonController>(FiveOffers2022Define::BUTTON_PATH, parent);
 }
 
 std::string FiveOffers2022ButtonController::Key() {
   return "FiveOffers2022 " + FiveOffers2022ActivityModel::Instance()->ActivityId;
 }
 
-void FiveOffers2022ButtonController::Awake() {
-  timer_ = Child<engine::Text>(this, "TimerBg/__TimerText");
-  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](FiveOffers2022ButtonController& b) { b.OnClick(); });
-  FiveOffers2022ActivityModel::Instance()->ShowLobby();
-}
+ActivityEntity& FiveOffers2022ButtonController::Model() const { return *FiveOffers2022ActivityModel::Instance(); }
 
-void FiveOffers2022ButtonController::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
-}
+int FiveOffers2022ButtonController::ListType() const { return static_cast<int>(ButtonType::FiveOffers2022); }
 
-void FiveOffers2022ButtonController::UpdateTimeStr() {
-  auto* model = FiveOffers2022ActivityModel::Instance();
-  SetText(timer_.Get(), model->GetActivityLeftTimeString());
-  if (!model->IsActivityOpened()) {
-    DropButton(ButtonType::FiveOffers2022);
-    model->EndActivity();
-  }
-}
+void FiveOffers2022ButtonController::OnShown() { FiveOffers2022BI::ShowLobby(); }
+
+void FiveOffers2022ButtonController::OnEnded() { FiveOffers2022BI::EndActivity(); }
 
 void FiveOffers2022ButtonController::OnClick() {
-  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(FiveOffers2022ActivityModel::kWindowPath,
+  UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(FiveOffers2022Define::WINDOW_PATH,
                                                                      UIWindowType::PopupTip);
-  FiveOffers2022ActivityModel::Instance()->ShowMain(false);
+  FiveOffers2022BI::ShowMain(false);
 }
 
 // ---- five offers 2022: window ----
 
 FiveOffers2022MainUIController* FiveOffers2022MainUIController::Get() {
-  return UIManager::Instance()->GetUIWindow<FiveOffers2022MainUIController>(FiveOffers2022ActivityModel::kWindowPath);
+  return UIManager::Instance()->GetUIWindow<FiveOffers2022MainUIController>(FiveOffers2022Define::WINDOW_PATH);
 }
 
+ActivityEntity& FiveOffers2022MainUIController::Model() const { return *FiveOffers2022ActivityModel::Instance(); }
+
 void FiveOffers2022MainUIController::PrivateAwake() {
-  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this,
-        [](FiveOffers2022MainUIController& w) { w.OnCloseClick(); });
-  time_ = Child<engine::Text>(this, "Root/TimeGroup/Text");
+  _view.FindChildren(transform());
+  BindFrame(_view.CloseButtonButton.Get());
   // A copy: the chain is rebuilt by every open test.
   const std::vector<FiveOffers2022ActivityConfig> chain =
       FiveOffers2022ActivityModel::Configs().GetActivityConfigsByUserGroup();
-  for (int i = 0; i < kCells; ++i) {
-    engine::GameObject* cell =
-        ChildObject(this, "Root/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kCells); ++i) {
+    engine::GameObject* cell = _view.CellObjects[i].Get();
     auto* controller = cell ? cell->AddComponent<FiveOffers2022CellController>() : nullptr;
     cells_.emplace_back(controller);
     if (!cell) continue;
-    const bool shown = static_cast<std::size_t>(i) < chain.size();
+    const bool shown = i < chain.size();
     cell->SetActive(shown);
-    if (shown) controller->Init(chain[static_cast<std::size_t>(i)], i > 0 ? &chain[static_cast<std::size_t>(i - 1)] : nullptr);
+    if (shown) controller->Init(chain[i], i > 0 ? &chain[i - 1] : nullptr, &_view.Cells[i]);
   }
-}
-
-void FiveOffers2022MainUIController::Update() {
-  if (tick_.Step(engine::Time::DeltaTime())) UpdateTimeStr();
-}
-
-void FiveOffers2022MainUIController::UpdateTimeStr() {
-  auto* model = FiveOffers2022ActivityModel::Instance();
-  if (!model->IsActivityOpened()) {
-    CloseWindowWithinUIMgr(true, false);
-    return;
-  }
-  SetText(time_.Get(), model->GetActivityLeftTimeString());
 }
 
 void FiveOffers2022MainUIController::RefreshUI() {
   for (auto& cell : cells_)
     if (auto* c = cell.Get(); c && c->gameObject()->ActiveSelf()) c->Refresh();
 }
-
-void FiveOffers2022MainUIController::OnCloseClick() { CloseAnimated(this, true); }
 
 #ifndef NDEBUG
 void FiveOffers2022MainUIController::Debug_Purchase() { FiveOffers2022ActivityModel::Instance()->Debug_Purchase(); }
@@ -344,29 +349,39 @@ FiveOffers2022CellController::State FiveOffers2022CellController::StateNow() con
 void FiveOffers2022CellController::Wire() {
   if (wired_) return;
   wired_ = true;
-  OnTap(Child<engine::Button>(this, "Root/LeftGroup/Button"), this,
-        [](FiveOffers2022CellController& c) { c.BuyOnClick(c.shopId_); });
+  OnTap(button_.Get(), this, [](FiveOffers2022CellController& c) { c.BuyOnClick(c.shopId_); });
 }
 
 namespace {
 const char* StateName(FiveOffers2022CellController::State state) {
   using State = FiveOffers2022CellController::State;
-  return state == State::Buyable ? "open" : state == State::Bought ? "finish" : "normal";
+  return state == State::Buyable ? FiveOffers2022Define::ANI_BOX_OPEN
+         : state == State::Bought ? "finish"
+                                  : "normal";
 }
 }  // namespace
 
 void FiveOffers2022CellController::Init(const FiveOffers2022ActivityConfig& config,
-                                        const FiveOffers2022ActivityConfig* preConfig) {
+                                        const FiveOffers2022ActivityConfig* preConfig,
+                                        FiveOffers2022MainUIFiveOffersItemCellView* view) {
   auto* model = FiveOffers2022ActivityModel::Instance();
+  FiveOffers2022MainUIFiveOffersItemCellView own;
+  if (!view) {
+    own.FindChildren(transform(), false);
+    view = &own;
+  }
+  button_ = view->ButtonButton;
+  finish_ = view->__FinishGroupRectTransform ? view->__FinishGroupRectTransform->gameObject() : nullptr;
+  mask_ = view->__MaskGroupRectTransform ? view->__MaskGroupRectTransform->gameObject() : nullptr;
+  animator_ = view->Animator;
   packageId_ = config.Id();
   shopId_ = config.ShopItemId();
   hasPre_ = preConfig != nullptr;
   preId_ = preConfig ? preConfig->Id() : -1;
-  SetText(Child<engine::Text>(this, "Root/LeftGroup/BoxGroup/OffLabel/__DiscountText"),
-          OfferEvents::LocalizedNumber(config.Discount()));
-  Show(ChildObject(this, "Root/LeftGroup/Button"), false);
-  Show(ChildObject(this, "Root/LeftGroup/__FinishGroup"), false);
-  SetText(Child<engine::Text>(this, "Root/__TitleText"), L(config.ShowName()));
+  SetText(view->__DiscountTextTextMesh.Get(), OfferEvents::LocalizedNumber(config.Discount()));
+  if (auto* b = button_.Get()) b->gameObject()->SetActive(false);
+  Show(finish_.Get(), false);
+  SetText(view->__TitleTextTextMesh.Get(), L(config.ShowName()));
   SetText(Child<engine::Text>(this, "Root/LeftGroup/Button/PriceText"), model->GetPrice(config));
   state_ = StateNow();
   if (state_ == State::Buyable) Wire();
@@ -375,7 +390,7 @@ void FiveOffers2022CellController::Init(const FiveOffers2022ActivityConfig& conf
   const auto& ids = config.RewardIdList();
   const auto& counts = config.RewardCountList();
   for (std::size_t k = 0; k < std::min(ids.size(), counts.size()); ++k)
-    AddRewardCell(FiveOffers2022ActivityModel::kRewardCellPath, rewards, ids[k], counts[k], state_ == State::Buyable);
+    AddRewardCell(FiveOffers2022Define::REWARD_CELL_PATH, rewards, ids[k], counts[k], state_ == State::Buyable);
 }
 
 void FiveOffers2022CellController::Refresh() {
@@ -387,11 +402,10 @@ void FiveOffers2022CellController::Refresh() {
 void FiveOffers2022CellController::ApplyState(bool finalPose) {
   // The animator's states show the buy button, the finish group or neither;
   // without one the groups are switched here.
-  Show(ChildObject(this, "Root/LeftGroup/Button"), state_ == State::Buyable);
-  Show(ChildObject(this, "Root/LeftGroup/__FinishGroup"), state_ == State::Bought);
-  Show(ChildObject(this, "Root/__MaskGroup"), state_ == State::Locked);
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>();
-      animator && animator->HasState(StateName(state_)))
+  if (auto* b = button_.Get()) b->gameObject()->SetActive(state_ == State::Buyable);
+  Show(finish_.Get(), state_ == State::Bought);
+  Show(mask_.Get(), state_ == State::Locked);
+  if (auto* animator = animator_.Get(); animator && animator->HasState(StateName(state_)))
     animator->Play(StateName(state_), finalPose ? 1.f : 0.f);
 }
 
@@ -411,8 +425,9 @@ LimitOfferButtonController* LimitOfferButtonController::Create(engine::Transform
 std::string LimitOfferButtonController::Key() { return "LimitOffers " + LimitOffersActivityModel::Instance()->ActivityId; }
 
 void LimitOfferButtonController::Awake() {
-  timer_ = Child<engine::Text>(this, "TimerBg/__TimerText");
-  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](LimitOfferButtonController& b) { b.OnClick(); });
+  _view.FindChildren(transform(), false);
+  timer_ = _view.__TimerTextTextMesh;
+  OnTap(_view.Button.Get(), this, [](LimitOfferButtonController& b) { b.OnClick(); });
   LimitOffersActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
 }
 
@@ -437,12 +452,13 @@ LimitOfferMainUIController* LimitOfferMainUIController::Open() {
 
 void LimitOfferMainUIController::PrivateAwake() {
   auto* model = LimitOffersActivityModel::Instance();
-  OnTap(Child<engine::Button>(this, "Root/CloseButton"), this, [](LimitOfferMainUIController& w) { w.OnCloseClick(); });
+  _view.FindChildren(transform());
+  OnTap(_view.CloseButtonButton.Get(), this, [](LimitOfferMainUIController& w) { w.OnCloseClick(); });
   left_ = Child<engine::Text>(this, "Root/NumberGroup/NumText");
-  timer_ = Child<engine::Text>(this, "Root/BGGroup/TitleGroup/TimerGroup/__TimerText");
-  carousel_ = Child<PagingScrollRect>(this, "Root/BGGroup/ScrollView");
-  engine::Transform* content = transform()->Find("Root/BGGroup/ScrollView/Viewport/Content");
-  for (const auto& offer : LimitOffersActivityModel::Configs().RewardsConfigs()) {
+  timer_ = _view.__TimerTextTextMesh;
+  carousel_ = _view.ScrollViewScrollRect;
+  engine::Transform* content = _view.ContentRectTransform.Get();
+  for (const auto& offer : LimitOffersActivityModel::Configs().LimitOffersConfigRewardsConfigs()) {
     auto* page = LimitOfferItemController::Create(content);
     if (!page) continue;
     page->Init(offer);
@@ -454,7 +470,7 @@ void LimitOfferMainUIController::PrivateAwake() {
     const float width = view ? view->Size().x : 0;
     carousel->content->sizeDelta.x = width * static_cast<float>(pages_.size());
   }
-  const OfferMainConfig* main = LimitOffersActivityModel::Configs().GetMainConfig();
+  const LimitOffersConfig* main = LimitOffersActivityModel::Configs().GetLimitOffersConfigs();
   const int first = main ? main->UiPushOrder() - 1 : 0;
   if (auto* carousel = carousel_.Get()) carousel->GoToPage(first, false);
   page_ = first;
@@ -487,7 +503,7 @@ void LimitOfferMainUIController::UpdateTime() {
     CloseWindowWithinUIMgr(true, false);
     return;
   }
-  const OfferMainConfig* main = LimitOffersActivityModel::Configs().GetMainConfig();
+  const LimitOffersConfig* main = LimitOffersActivityModel::Configs().GetLimitOffersConfigs();
   const int limit = main ? main->BuyLimited() : 0;
   SetText(left_.Get(), std::to_string(limit - model->GetBoughtCnt()) + "/" + std::to_string(limit));
   SetText(timer_.Get(), model->GetActivityLeftTimeString());
@@ -502,8 +518,10 @@ LimitOfferItemController* LimitOfferItemController::Create(engine::Transform* pa
 }
 
 void LimitOfferItemController::Awake() {
-  OnTap(Child<engine::Button>(this, "ItemGroup/ButtonGroup/PriceButton"), this,
-        [](LimitOfferItemController& p) { p.OnBuyClick(); });
+  _view.FindChildren(transform(), false);
+  OnTap(_view.PriceButtonButton.Get(), this, [](LimitOfferItemController& p) { p.OnBuyClick(); });
+  grid_ = Child<engine::GridLayoutGroup>(this, "ItemGroup/Content");
+  buttonGroup_ = ChildObject(this, "ItemGroup/ButtonGroup");
 }
 
 void LimitOfferItemController::Init(const OfferRewardsConfig& config) {
@@ -512,12 +530,12 @@ void LimitOfferItemController::Init(const OfferRewardsConfig& config) {
   const auto& ids = config.rewardItemList();
   const auto& counts = config.rewardItemCountList();
   const int n = static_cast<int>(std::min(ids.size(), counts.size()));
-  if (auto* grid = Child<engine::GridLayoutGroup>(this, "ItemGroup/Content")) {
+  if (auto* grid = grid_.Get()) {
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = n > 4 || n == 3 ? 3 : 2;
   }
   for (int k = 0; k < kRewardCells; ++k) {
-    engine::GameObject* cell = ChildObject(this, "ItemGroup/Content/**LimitOfferItemCell" + std::to_string(k + 1));
+    engine::GameObject* cell = _view.CellObjects[static_cast<std::size_t>(k)].Get();
     if (!cell) continue;
     cell->SetActive(k < n);
     if (k >= n) continue;
@@ -528,12 +546,12 @@ void LimitOfferItemController::Init(const OfferRewardsConfig& config) {
             Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[static_cast<std::size_t>(k)]));
   }
   SetText(Child<engine::Text>(this, "ItemGroup/ButtonGroup/PriceButton/PriceText"), OfferEvents::ShopPrice(shopId_, "0"));
-  SetText(Child<engine::Text>(this, "ItemGroup/__NumberText"), config.discount());
+  SetText(_view.__NumberTextTextMesh.Get(), config.discount());
 }
 
 void LimitOfferItemController::SetScale(float scale, bool buttonVisible) {
   if (engine::Transform* group = transform()->Find("ItemGroup")) group->SetLocalScale({scale, scale, 1});
-  Show(ChildObject(this, "ItemGroup/ButtonGroup"), buttonVisible);
+  Show(buttonGroup_.Get(), buttonVisible);
 }
 
 void LimitOfferItemController::OnBuyClick() {
@@ -555,14 +573,15 @@ std::string FoodFestivalButtonController::Key() {
 }
 
 void FoodFestivalButtonController::Awake() {
-  txtTime_ = Child<engine::Text>(this, "TimerBG/__TimerText");
-  OnTap(gameObject()->GetComponent<engine::Button>(), this, [](FoodFestivalButtonController& b) { b.OnClick(); });
+  btnMy = gameObject()->GetComponent<engine::Button>();
+  txtTime = Child<engine::Text>(this, "TimerBG/__TimerText");
+  OnTap(btnMy.Get(), this, [](FoodFestivalButtonController& b) { b.OnClick(); });
   FoodFestivalActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
 }
 
 void FoodFestivalButtonController::Update() {
   auto* model = FoodFestivalActivityModel::Instance();
-  if (tick_.Step(engine::Time::DeltaTime())) SetText(txtTime_.Get(), model->GetActivityLeftTimeString());
+  if (tick_.Step(engine::Time::DeltaTime())) SetText(txtTime.Get(), model->GetActivityLeftTimeString());
   if (!model->IsActivityOpened()) DropButton(ButtonType::FoodFestival);
 }
 
@@ -579,14 +598,15 @@ FoodFestivalMainUIController* FoodFestivalMainUIController::Get() {
 }
 
 void FoodFestivalMainUIController::PrivateAwake() {
-  txtTime_ = Child<engine::Text>(this, "Root/Time/Text");
-  OnTap(Child<engine::Button>(this, "Root/Close"), this, [](FoodFestivalMainUIController& w) { w.OnCloseClick(); });
+  txtTime = Child<engine::Text>(this, "Root/Time/Text");
+  btnClose = Child<engine::Button>(this, "Root/Close");
+  OnTap(btnClose.Get(), this, [](FoodFestivalMainUIController& w) { w.OnCloseClick(); });
   for (int id : {1, 2}) {
     engine::GameObject* panel = ChildObject(this, "Root/BundleGroup/FoodFestivalBundle" + std::to_string(id));
     if (!panel) continue;
     auto* item = panel->AddComponent<FoodFestivalBundleItem>();
-    listItems_.emplace_back(item);
-    item->SetData(FoodFestivalActivityModel::Configs().GetRewardsConfig(id));
+    listItems.emplace_back(item);
+    item->SetData(FoodFestivalActivityModel::Configs().GetFoodFestivalPacksConfig(id));
   }
 }
 
@@ -602,7 +622,7 @@ void FoodFestivalMainUIController::Update() {
     CloseWindowWithinUIMgr(true, false);
     return;
   }
-  SetText(txtTime_.Get(), model->GetActivityLeftTimeString());
+  SetText(txtTime.Get(), model->GetActivityLeftTimeString());
 }
 
 void FoodFestivalMainUIController::OnCloseClick() { CloseAnimated(this, true); }
@@ -610,10 +630,23 @@ void FoodFestivalMainUIController::OnCloseClick() { CloseAnimated(this, true); }
 // ---- food festival: pack panel ----
 
 void FoodFestivalBundleItem::Awake() {
-  Show(ChildObject(this, "Button"), false);
-  OnTap(Child<engine::Button>(this, "Button"), this, [](FoodFestivalBundleItem& p) { p.OnBtnBuyClick(); });
-  for (int i = 1; i <= kRewardCells; ++i) Show(ChildObject(this, "RewardContent/FoodFestivalRewardCell" + std::to_string(i)), false);
-  SetText(Child<engine::Text>(this, "DisableButton/Text"), L("&key.UI_Double_offer_sold_out"));
+  txtDiscount = Child<engine::Text>(this, "OffLabel/DiscountText");
+  txtDiamondAmount = Child<engine::Text>(this, "DiamondAmount");
+  imgIcon = Child<engine::Image>(this, "Icon");
+  btnBuy = Child<engine::Button>(this, "Button");
+  txtBtnBuy = Child<engine::Text>(this, "Button/Text");
+  btnBuyDisable = Child<engine::Button>(this, "DisableButton");
+  txtBtnBuyDisable = Child<engine::Text>(this, "DisableButton/Text");
+  if (auto* buy = btnBuy.Get()) buy->gameObject()->SetActive(false);
+  OnTap(btnBuy.Get(), this, [](FoodFestivalBundleItem& p) { p.OnBtnBuyClick(); });
+  for (int i = 1; i <= kRewardCells; ++i) {
+    const std::string path = "RewardContent/FoodFestivalRewardCell" + std::to_string(i);
+    RewardCell cell{ChildObject(this, path), Child<engine::Image>(this, path + "/Image"),
+                    Child<engine::Text>(this, path + "/Text")};
+    Show(cell.obj.Get(), false);
+    listRewardCells.push_back(std::move(cell));
+  }
+  SetText(txtBtnBuyDisable.Get(), L("&key.UI_Double_offer_sold_out"));
   EventDispatcher::Instance()->AddEventListener("FOOT_FESTIVAL_BUY", this, &FoodFestivalBundleItem::OnFootFestivalBuy);
   RefreshUI();
 }
@@ -637,48 +670,49 @@ void FoodFestivalBundleItem::SetData(const OfferRewardsConfig* pack) {
 void FoodFestivalBundleItem::RefreshUI() {
   if (!hasData_) return;
   auto* model = FoodFestivalActivityModel::Instance();
-  const OfferRewardsConfig* pack = FoodFestivalActivityModel::Configs().GetRewardsConfig(packId_);
+  const FoodFestivalPacksConfig* pack = FoodFestivalActivityModel::Configs().GetFoodFestivalPacksConfig(packId_);
   if (!pack) return;
-  if (auto* icon = Child<engine::Image>(this, "Icon")) icon->SetSprite(FoodFestivalActivityModel::kPackAtlas, pack->packUI());
-  SetText(Child<engine::Text>(this, "OffLabel/DiscountText"), pack->discount());
+  if (auto* icon = imgIcon.Get()) icon->SetSprite(FoodFestivalActivityModel::kPackAtlas, pack->packUI());
+  SetText(txtDiscount.Get(), pack->discount());
   const auto& ids = pack->rewardItemList();
   const auto& counts = pack->rewardItemCountList();
-  SetText(Child<engine::Text>(this, "DiamondAmount"), "x" + std::to_string(counts.empty() ? 0 : counts.front()));
-  for (std::size_t i = 1; i < std::min(ids.size(), counts.size()) && i <= kRewardCells; ++i) {
-    const std::string cellPath = "RewardContent/FoodFestivalRewardCell" + std::to_string(i);
+  SetText(txtDiamondAmount.Get(), "x" + std::to_string(counts.empty() ? 0 : counts.front()));
+  for (std::size_t i = 1; i < std::min(ids.size(), counts.size()) && i <= listRewardCells.size(); ++i) {
+    RewardCell& cell = listRewardCells[i - 1];
     auto reward = Reward(ids[i]);
-    if (auto* image = Child<engine::Image>(this, cellPath + "/Image"); image && reward)
-      image->SetSprite(kRewardAtlas, reward->Image());
-    SetText(Child<engine::Text>(this, cellPath + "/Text"), Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[i]));
-    Show(ChildObject(this, cellPath), true);
+    if (auto* image = cell.imgIcon.Get(); image && reward) image->SetSprite(kRewardAtlas, reward->Image());
+    SetText(cell.txtNum.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[i]));
+    Show(cell.obj.Get(), true);
   }
   const std::string price = OfferEvents::ShopPrice(shopId_, "");
-  SetText(Child<engine::Text>(this, "Button/Text"), price);
+  SetText(txtBtnBuy.Get(), price);
   const bool buyable = model->GetBoughtCnt(packId_) < pack->buyLimited();
-  auto* disable = Child<engine::Button>(this, "DisableButton");
+  engine::GameObject* buy = btnBuy ? btnBuy->gameObject() : nullptr;
+  engine::GameObject* disabled = btnBuyDisable ? btnBuyDisable->gameObject() : nullptr;
   if (packId_ == 1) {
-    Show(ChildObject(this, "Button"), buyable);
-    Show(ChildObject(this, "DisableButton"), !buyable);
+    Show(buy, buyable);
+    Show(disabled, !buyable);
   } else if (packId_ == 2) {
     const bool firstBought = model->GetBoughtCnt(1) > 0;
+    auto* disable = btnBuyDisable.Get();
     if (disable) {
       disable->onClick.Clear();
       disable->interactable = false;
     }
     if (!firstBought) {
-      SetText(Child<engine::Text>(this, "DisableButton/Text"), price);
+      SetText(txtBtnBuyDisable.Get(), price);
       if (disable) {
         disable->onClick.Add([] { OfferEvents::OpenNotice("&key.UI_Double_offer_msg_text", true); });
         disable->interactable = true;
       }
     } else {
-      SetText(Child<engine::Text>(this, "DisableButton/Text"), L("&key.UI_Food_Festival_Sold_Out"));
+      SetText(txtBtnBuyDisable.Get(), L("&key.UI_Food_Festival_Sold_Out"));
     }
-    Show(ChildObject(this, "Button"), buyable && firstBought);
-    Show(ChildObject(this, "DisableButton"), !buyable || !firstBought);
+    Show(buy, buyable && firstBought);
+    Show(disabled, !buyable || !firstBought);
   }
-  if (!isShowItem_) {
-    isShowItem_ = true;
+  if (!isShowItem) {
+    isShowItem = true;
     StoreUIModel::SendIAPBI(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_DISPLAY, BiEventRM9::PLACEMENT_FOOD_FESTIVAL,
                             BiEventRM9::MONETIZATION_EVENT_REASON_IAP_NONE, BiEventRM9::ITEM_DIAMOND, 0,
                             std::to_string(shopId_), "", std::to_string(packId_), "", "");
@@ -686,11 +720,14 @@ void FoodFestivalBundleItem::RefreshUI() {
 }
 
 void FoodFestivalBundleItem::OnBtnBuyClick() {
-  if (!hasData_) return;
+  if (hasData_) BuyOnClick(shopId_);
+}
+
+void FoodFestivalBundleItem::BuyOnClick(int shopID) {
   auto* model = FoodFestivalActivityModel::Instance();
   if (!OfferEvents::BuyTapAllowed(model->IsActivityOpened())) return;
   model->SendEvent(BiEventRM9::OPS_EVENT_ACTION_FOOD_FESTIVAL_CLICK, false, std::to_string(packId_));
-  model->Purchase(shopId_, packId_);
+  model->Purchase(shopID, packId_);
 }
 
 }  // namespace Corvane

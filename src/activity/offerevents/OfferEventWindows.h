@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/offerevents/OfferEventViews.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
@@ -18,6 +19,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class GameObject;
 class GridLayoutGroup;
 class Text;
@@ -28,6 +30,7 @@ class BaseEvent;
 
 namespace Corvane {
 
+class ActivityEntity;
 class FiveOffers2022ActivityConfig;
 class OfferRewardsConfig;
 
@@ -43,81 +46,117 @@ struct OfferTick {
   }
 };
 
-// ---- five offers ----
+// ---- five offers, both editions ----
 
-class FiveOffersButtonController : public MainUIScrollListButton {
+// The lobby button of both five offers editions: the time left every second,
+// the list asked to drop it once the edition closes. Each edition supplies
+// its model, its list type and its analytics.
+class FiveOffersButtonBase : public MainUIScrollListButton {
  public:
-  static FiveOffersButtonController* CreateButton(engine::Transform* parent);
-  std::string Key() override;
   void UpdateTimeStr();
-  void OnClick();
+  virtual void OnClick() = 0;
+  const FiveOffersButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
   void Update() override;
+  virtual ActivityEntity& Model() const = 0;
+  virtual int ListType() const = 0;
+  // Analytics of the button's creation and of the edition's end.
+  virtual void OnShown() = 0;
+  virtual void OnEnded() {}
 
  private:
-  engine::Ref<engine::Text> timer_;
+  FiveOffersButtonView _view;
   OfferTick tick_;
+};
+
+// The window of both editions: the time left every second, closed (the lobby
+// queue stopped) once the edition closes; the close button tweens it away
+// and lets the queue go on.
+class FiveOffersWindowBase : public UIWindow {
+ public:
+  virtual void RefreshUI() = 0;
+  void UpdateTimeStr();
+  void OnCloseClick();
+  engine::Text* TimeStr() const;
+
+ protected:
+  // Wires the close button and takes the time text.
+  void BindFrame(engine::Button* closeButton);
+  void Update() override;
+  virtual ActivityEntity& Model() const = 0;
+
+ private:
+  engine::Ref<engine::Text> time_;
+  OfferTick tick_;
+};
+
+class FiveOffersButtonController : public FiveOffersButtonBase {
+ public:
+  static FiveOffersButtonController* CreateButton(engine::Transform* parent);
+  std::string Key() override;
+  void OnClick() override;
+
+ protected:
+  ActivityEntity& Model() const override;
+  int ListType() const override;
+  void OnShown() override;
 };
 
 class FiveOffersCellController : public engine::Behaviour {
  public:
-  void Init(const OfferRewardsConfig& config);
+  void Init(const OfferRewardsConfig& config, FiveOffersMainUIFiveOffersItemCellView* view = nullptr);
   void Refresh();
   void BuyOnClick(int shopID);
   int OfferId() const { return offerId_; }
   bool HasOffer() const { return hasOffer_; }
 
  private:
+  void Show(engine::Component* part, bool shown);
   bool hasOffer_ = false;
   int offerId_ = 0, shopId_ = 0, buyLimited_ = 0;
   bool wired_ = false;
+  engine::Ref<engine::Button> button_, soldOut_;
 };
 
-class FiveOffersMainUIController : public UIWindow {
+class FiveOffersMainUIController : public FiveOffersWindowBase {
  public:
-  static constexpr int kCells = 5;
+  static constexpr int kCells = FiveOffersMainUIView::kCells;
   // The open five offers window of the running instance, or null.
   static FiveOffersMainUIController* Get();
   void PrivateAwake() override;
-  void RefreshUI();
-  void UpdateTimeStr();
-  void OnCloseClick();
+  void RefreshUI() override;
   const std::vector<engine::Ref<FiveOffersCellController>>& Cells() const { return cells_; }
+  const FiveOffersMainUIView& view() const { return _view; }
 
  protected:
-  void Update() override;
+  ActivityEntity& Model() const override;
 
  private:
+  FiveOffersMainUIView _view;
   std::vector<engine::Ref<FiveOffersCellController>> cells_;
-  engine::Ref<engine::Text> time_;
-  OfferTick tick_;
 };
 
-// ---- five offers 2022 ----
-
-class FiveOffers2022ButtonController : public MainUIScrollListButton {
+class FiveOffers2022ButtonController : public FiveOffersButtonBase {
  public:
   static FiveOffers2022ButtonController* CreateButton(engine::Transform* parent);
   std::string Key() override;
-  void UpdateTimeStr();
-  void OnClick();
+  void OnClick() override;
 
  protected:
-  void Awake() override;
-  void Update() override;
-
- private:
-  engine::Ref<engine::Text> timer_;
-  OfferTick tick_;
+  ActivityEntity& Model() const override;
+  int ListType() const override;
+  void OnShown() override;
+  void OnEnded() override;
 };
 
 class FiveOffers2022CellController : public engine::Behaviour {
  public:
   enum class State { Locked, Buyable, Bought };
   // `preConfig` null for the first package of the chain.
-  void Init(const FiveOffers2022ActivityConfig& config, const FiveOffers2022ActivityConfig* preConfig);
+  void Init(const FiveOffers2022ActivityConfig& config, const FiveOffers2022ActivityConfig* preConfig,
+            FiveOffers2022MainUIFiveOffersItemCellView* view = nullptr);
   void Refresh();
   void BuyOnClick(int shopID);
   State CurrentState() const { return state_; }
@@ -132,28 +171,29 @@ class FiveOffers2022CellController : public engine::Behaviour {
   int packageId_ = 0, preId_ = -1, shopId_ = 0;
   bool hasPre_ = false, wired_ = false;
   State state_ = State::Locked;
+  engine::Ref<engine::Button> button_;
+  engine::Ref<engine::GameObject> finish_, mask_;
+  engine::Ref<engine::Animator> animator_;
 };
 
-class FiveOffers2022MainUIController : public UIWindow {
+class FiveOffers2022MainUIController : public FiveOffersWindowBase {
  public:
-  static constexpr int kCells = 3;
+  static constexpr int kCells = FiveOffers2022MainUIView::kCells;
   static FiveOffers2022MainUIController* Get();
   void PrivateAwake() override;
-  void RefreshUI();
-  void UpdateTimeStr();
-  void OnCloseClick();
+  void RefreshUI() override;
 #ifndef NDEBUG
   void Debug_Purchase();
 #endif
   const std::vector<engine::Ref<FiveOffers2022CellController>>& Cells() const { return cells_; }
+  const FiveOffers2022MainUIView& view() const { return _view; }
 
  protected:
-  void Update() override;
+  ActivityEntity& Model() const override;
 
  private:
+  FiveOffers2022MainUIView _view;
   std::vector<engine::Ref<FiveOffers2022CellController>> cells_;
-  engine::Ref<engine::Text> time_;
-  OfferTick tick_;
 };
 
 // ---- limited offers ----
@@ -164,12 +204,14 @@ class LimitOfferButtonController : public MainUIScrollListButton {
   std::string Key() override;
   void UpdateTime();
   void OnClick();
+  const LimitOfferButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
+  LimitOfferButtonView _view;
   engine::Ref<engine::Text> timer_;
   OfferTick tick_{0};
 };
@@ -182,11 +224,15 @@ class LimitOfferItemController : public engine::Behaviour {
   void SetScale(float scale, bool buttonVisible);
   void OnBuyClick();
   int OfferId() const { return offerId_; }
+  const LimitOfferItemView& view() const { return _view; }
 
  protected:
   void Awake() override;
 
  private:
+  LimitOfferItemView _view;
+  engine::Ref<engine::GridLayoutGroup> grid_;
+  engine::Ref<engine::GameObject> buttonGroup_;
   int offerId_ = 0, shopId_ = 0;
 };
 
@@ -200,11 +246,13 @@ class LimitOfferMainUIController : public UIWindow {
   void OnCloseClick();
   const std::vector<engine::Ref<LimitOfferItemController>>& Pages() const { return pages_; }
   PagingScrollRect* Carousel() const { return carousel_.Get(); }
+  const LimitOfferMainUIView& view() const { return _view; }
 
  protected:
   void Update() override;
 
  private:
+  LimitOfferMainUIView _view;
   std::vector<engine::Ref<LimitOfferItemController>> pages_;
   engine::Ref<engine::Text> left_, timer_;
   engine::Ref<PagingScrollRect> carousel_;
@@ -225,16 +273,24 @@ class FoodFestivalButtonController : public MainUIScrollListButton {
   void Update() override;
 
  private:
-  engine::Ref<engine::Text> txtTime_;
+  engine::Ref<engine::Button> btnMy;
+  engine::Ref<engine::Text> txtTime;
   OfferTick tick_;
 };
 
 class FoodFestivalBundleItem : public engine::Behaviour {
  public:
   static constexpr int kRewardCells = 6;
+  // One of the panel's six reward cells.
+  struct RewardCell {
+    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::Image> imgIcon;
+    engine::Ref<engine::Text> txtNum;
+  };
   void SetData(const OfferRewardsConfig* pack);
   void RefreshUI();
   void OnBtnBuyClick();
+  void BuyOnClick(int shopID);
   int PackId() const { return hasData_ ? packId_ : 0; }
 
  protected:
@@ -244,8 +300,12 @@ class FoodFestivalBundleItem : public engine::Behaviour {
  private:
   void OnFootFestivalBuy(BaseEvent& event);
 
-  bool hasData_ = false, isShowItem_ = false;
+  bool hasData_ = false, isShowItem = false;
   int packId_ = 0, shopId_ = 0;
+  engine::Ref<engine::Text> txtDiscount, txtDiamondAmount, txtBtnBuy, txtBtnBuyDisable;
+  engine::Ref<engine::Image> imgIcon;
+  engine::Ref<engine::Button> btnBuy, btnBuyDisable;
+  std::vector<RewardCell> listRewardCells;
 };
 
 class FoodFestivalMainUIController : public UIWindow {
@@ -254,14 +314,15 @@ class FoodFestivalMainUIController : public UIWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseClick();
-  const std::vector<engine::Ref<FoodFestivalBundleItem>>& Items() const { return listItems_; }
+  const std::vector<engine::Ref<FoodFestivalBundleItem>>& Items() const { return listItems; }
 
  protected:
   void Update() override;
 
  private:
-  std::vector<engine::Ref<FoodFestivalBundleItem>> listItems_;
-  engine::Ref<engine::Text> txtTime_;
+  std::vector<engine::Ref<FoodFestivalBundleItem>> listItems;
+  engine::Ref<engine::Text> txtTime;
+  engine::Ref<engine::Button> btnClose;
   OfferTick tick_{0};
 };
 

@@ -37,7 +37,7 @@ class MagicBoxLobby final : public ForwardingLobbyFeatures {
   void OpenMagicBoxSale() override {
     MagicalSaleMainUIController::Open();
     MagicBox()->SetHasShow();
-    MagicBox()->ShowMain(true);
+    MagicBoxBI::ShowMain(true);
   }
 };
 

@@ -78,7 +78,7 @@ class FiveOffers2022Test : public OfferEventTest {
   }
   static FiveOffers2022MainUIController* OpenWindow() {
     auto* w = Corvane::UIManager::Instance()->OpenWindow<FiveOffers2022MainUIController>(
-        FiveOffers2022ActivityModel::kWindowPath, Corvane::UIWindowType::PopupTip);
+        Corvane::FiveOffers2022Define::WINDOW_PATH, Corvane::UIWindowType::PopupTip);
     Step();
     return w;
   }

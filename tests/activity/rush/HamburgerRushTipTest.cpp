@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activity/rush/HamburgerRushWindows.h"
+#include "engine/Application.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -1,0 +1,187 @@
+#include "activity/offerevents/OfferEventViews.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/widgets/PagingScrollRect.h"
+
+namespace Corvane {
+
+namespace {
+
+// Binds each nested cell view under the object its parent view found.
+template <class Objects, class Views>
+bool BindCells(const Objects& objects, Views& views) {
+  bool bound = true;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (engine::GameObject* cell = objects[i].Get()) bound = views[i].FindChildren(cell->transform(), false) && bound;
+  return bound;
+}
+
+}  // namespace
+
+OfferTimerButtonView::OfferTimerButtonView(const char* timerPath) {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind(timerPath, __TimerTextTextMesh);
+}
+
+bool OfferTimerButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+// ---- five offers ----
+
+FiveOffersMainUIFiveOffersItemCellView::FiveOffersMainUIFiveOffersItemCellView() {
+  Bind("", RectTransform);
+  Bind("Root/Button", ButtonButton);
+  Bind("Root/SoldOutButton", SoldOutButtonButton);
+}
+
+bool FiveOffersMainUIFiveOffersItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+FiveOffersMainUIView::FiveOffersMainUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  for (int i = 0; i < kCells; ++i)
+    Bind("Root/BGGroup/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1),
+         CellObjects[static_cast<std::size_t>(i)]);
+  Bind("Root/CloseButton", CloseButtonButton);
+}
+
+bool FiveOffersMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  return BindCells(CellObjects, Cells) && bound;
+}
+
+// ---- five offers 2022 ----
+
+FiveOffers2022MainUIFiveOffersItemCellView::FiveOffers2022MainUIFiveOffersItemCellView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("Root/LeftGroup/BoxGroup/OffLabel/__DiscountText", __DiscountTextTextMesh);
+  Bind("Root/LeftGroup/Button", ButtonButton);
+  Bind("Root/LeftGroup/__FinishGroup", __FinishGroupRectTransform);
+  Bind("Root/LeftGroup/__FinishGroup/__FinishText", __FinishTextRectTransform);
+  Bind("Root/__TitleText", __TitleTextTextMesh);
+  Bind("Root/__MaskGroup", __MaskGroupRectTransform);
+}
+
+bool FiveOffers2022MainUIFiveOffersItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+FiveOffers2022MainUIView::FiveOffers2022MainUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  for (int i = 0; i < kCells; ++i)
+    Bind("Root/FiveOffersGiftGroup/**FiveOffersItemCell" + std::to_string(i + 1),
+         CellObjects[static_cast<std::size_t>(i)]);
+  Bind("Root/CloseButton", CloseButtonButton);
+}
+
+bool FiveOffers2022MainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  return BindCells(CellObjects, Cells) && bound;
+}
+
+// ---- limited offers ----
+
+LimitOfferMainUIView::LimitOfferMainUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/BGGroup/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/BGGroup/ScrollView", ScrollViewScrollRect);
+  Bind("Root/BGGroup/ScrollView/Viewport", ViewportRectTransform);
+  Bind("Root/BGGroup/ScrollView/Viewport/Content", ContentRectTransform);
+  Bind("Root/BGGroup/SwitchCommoditiesListGroup/LeftSwitchButton", LeftSwitchButtonButton);
+  Bind("Root/BGGroup/SwitchCommoditiesListGroup/RightSwitchButton", RightSwitchButtonButton);
+  Bind("Root/CloseButton", CloseButtonButton);
+}
+
+bool LimitOfferMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LimitOfferItemLimitOfferItemCellView::LimitOfferItemLimitOfferItemCellView() { Bind("", RectTransform); }
+
+bool LimitOfferItemLimitOfferItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+LimitOfferItemView::LimitOfferItemView() {
+  Bind("", RectTransform);
+  Bind("ItemGroup/__NumberText", __NumberTextTextMesh);
+  for (int i = 0; i < kCells; ++i)
+    Bind("ItemGroup/Content/**LimitOfferItemCell" + std::to_string(i + 1), CellObjects[static_cast<std::size_t>(i)]);
+  Bind("ItemGroup/ButtonGroup/PriceButton", PriceButtonButton);
+  Bind("ItemGroup/ButtonGroup/SoldOutButton", SoldOutButtonButton);
+}
+
+bool LimitOfferItemView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  return BindCells(CellObjects, Cells) && bound;
+}
+
+LimitOfferItemCellView::LimitOfferItemCellView() { Bind("", RectTransform); }
+
+bool LimitOfferItemCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+// ---- magic box ----
+
+MagicalSaleView::MagicalSaleView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("Root/__TitleText", __TitleTextTextMesh);
+  Bind("Root/CloseButton", CloseButtonButton);
+  Bind("Root/MiddleGroup/leftGroup/Slider", SliderSlider);
+  Bind("Root/MiddleGroup/leftGroup/Slider/__BarText", __BarTextTextMesh);
+  Bind("Root/MiddleGroup/leftGroup/__BoxGroup", __BoxGroupAnimator);
+  Bind("Root/MiddleGroup/leftGroup/__BoxGroup/MagicalSaleBox/__magicbox", __magicboxRectTransform);
+  Bind("Root/MiddleGroup/leftGroup/__RewardGroup", __RewardGroupAnimator);
+  Bind("Root/MiddleGroup/leftGroup/__RewardGroup/MagicalSaleReward/__Reward", __RewardRectTransform);
+  Bind("Root/MiddleGroup/RightGroup/__DiamondIcon", __DiamondIconImage);
+  Bind("Root/MiddleGroup/RightGroup/PercentageBG/PercentageBG1/__PercentageText", __PercentageTextTextMesh);
+  Bind("Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText", __NumberTextTextMesh);
+  Bind("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup", __BottomGroupRectTransform);
+  Bind("Root/MiddleGroup/RightGroup/BuyButton", BuyButtonButton);
+  Bind("Root/MiddleGroup/RightGroup/BuyButton/__Label", __LabelText);
+  Bind("Root/MiddleGroup/RightGroup/BuyOverButton", BuyOverButtonButton);
+  Bind("Root/MiddleGroup/RightGroup/BuyOverButton/__Label", __LabelTextMesh);
+  Bind("Root/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/__ExplainText", __ExplainTextTextMesh);
+}
+
+bool MagicalSaleView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+MagicalSaleButtonView::MagicalSaleButtonView() : OfferTimerButtonView("Root/TimerGroup/__TimerText") {
+  Bind("", Animator);
+}
+
+BottomRewardCellView::BottomRewardCellView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+}
+
+bool BottomRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,197 @@
+#pragma once
+// View bindings of the offer events' layouts: one declaration a bound child,
+// found under the layout root. A child that the layout lacks fails the bind
+// with a logged error naming the layout and the path.
+#include <array>
+
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class PagingScrollRect;
+
+// A lobby list button: the root's rect, button and image and its time-left text.
+class OfferTimerButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+ protected:
+  explicit OfferTimerButtonView(const char* timerPath);
+};
+
+// Both five offers editions use this button binding.
+class FiveOffersButtonView : public OfferTimerButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "FiveOffers/FiveOffersButton";
+  static constexpr const char* AssetPath4Component = "UI/FiveOffers/FiveOffersButton";
+  FiveOffersButtonView() : OfferTimerButtonView("TimerBg/__TimerText") {}
+};
+using FiveOffers2022ButtonView = FiveOffersButtonView;
+
+class FiveOffersMainUIFiveOffersItemCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> ButtonButton, SoldOutButtonButton;
+  FiveOffersMainUIFiveOffersItemCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class FiveOffersMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "FiveOffers/FiveOffersMainUI";
+  static constexpr const char* AssetPath4Component = "UI/FiveOffers/FiveOffersMainUI";
+  static constexpr int kCells = 5;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  std::array<engine::Ref<engine::GameObject>, kCells> CellObjects;
+  std::array<FiveOffersMainUIFiveOffersItemCellView, kCells> Cells;
+  engine::Ref<engine::Button> CloseButtonButton;
+  FiveOffersMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class FiveOffers2022MainUIFiveOffersItemCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Text> __DiscountTextTextMesh, __TitleTextTextMesh;
+  engine::Ref<engine::Button> ButtonButton;
+  engine::Ref<engine::RectTransform> __FinishGroupRectTransform, __FinishTextRectTransform, __MaskGroupRectTransform;
+  FiveOffers2022MainUIFiveOffersItemCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class FiveOffers2022MainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/FiveOffers2022/FiveOffersMainUI";
+  static constexpr const char* AssetPath4Component = "UI/Activities/FiveOffers2022/FiveOffersMainUI";
+  static constexpr int kCells = 3;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  std::array<engine::Ref<engine::GameObject>, kCells> CellObjects;
+  std::array<FiveOffers2022MainUIFiveOffersItemCellView, kCells> Cells;
+  engine::Ref<engine::Button> CloseButtonButton;
+  FiveOffers2022MainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class LimitOfferButtonView : public OfferTimerButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LimitOffer/LimitOfferButton";
+  static constexpr const char* AssetPath4Component = "UI/LimitOffer/LimitOfferButton";
+  LimitOfferButtonView() : OfferTimerButtonView("TimerBg/__TimerText") {}
+};
+
+class LimitOfferMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LimitOffer/LimitOfferMainUI";
+  static constexpr const char* AssetPath4Component = "UI/LimitOffer/LimitOfferMainUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<PagingScrollRect> ScrollViewScrollRect;
+  engine::Ref<engine::RectTransform> ViewportRectTransform, ContentRectTransform;
+  engine::Ref<engine::Button> LeftSwitchButtonButton, RightSwitchButtonButton, CloseButtonButton;
+  LimitOfferMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// One reward cell inside a limited offers page.
+class LimitOfferItemLimitOfferItemCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  LimitOfferItemLimitOfferItemCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class LimitOfferItemView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LimitOffer/LimitOfferItem";
+  static constexpr const char* AssetPath4Component = "UI/LimitOffer/LimitOfferItem";
+  static constexpr int kCells = 6;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Text> __NumberTextTextMesh;
+  std::array<engine::Ref<engine::GameObject>, kCells> CellObjects;
+  std::array<LimitOfferItemLimitOfferItemCellView, kCells> Cells;
+  engine::Ref<engine::Button> PriceButtonButton, SoldOutButtonButton;
+  LimitOfferItemView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The standalone reward cell layout (the window builds its cells from the page layout).
+class LimitOfferItemCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LimitOffer/LimitOfferItemCell";
+  static constexpr const char* AssetPath4Component = "UI/LimitOffer/LimitOfferItemCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  LimitOfferItemCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class MagicalSaleView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/MagicalSale";
+  static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/MagicalSale";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Slider> SliderSlider;
+  engine::Ref<engine::Text> __BarTextTextMesh;
+  engine::Ref<engine::Animator> __BoxGroupAnimator;
+  engine::Ref<engine::RectTransform> __magicboxRectTransform;
+  engine::Ref<engine::Animator> __RewardGroupAnimator;
+  engine::Ref<engine::RectTransform> __RewardRectTransform;
+  engine::Ref<engine::Image> __DiamondIconImage;
+  engine::Ref<engine::Text> __PercentageTextTextMesh, __NumberTextTextMesh;
+  engine::Ref<engine::RectTransform> __BottomGroupRectTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Text> __LabelText;
+  engine::Ref<engine::Button> BuyOverButtonButton;
+  engine::Ref<engine::Text> __LabelTextMesh;
+  engine::Ref<engine::Text> __TimerTextTextMesh, __ExplainTextTextMesh;
+  MagicalSaleView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class MagicalSaleButtonView : public OfferTimerButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/MagicalSaleButton";
+  static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/MagicalSaleButton";
+  engine::Ref<engine::Animator> Animator;
+  MagicalSaleButtonView();
+};
+
+class BottomRewardCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/BottomRewardCell";
+  static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/BottomRewardCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  BottomRewardCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+}  // namespace Corvane
