@@ -8,6 +8,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
@@ -139,7 +140,7 @@ engine::Transform* EffectManager::LobbyDiamondIcon() const {
 }
 
 engine::GameObject* EffectManager::Spawn(const char* templatePath) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(templatePath, EffectRoot());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(templatePath, EffectRoot());
   if (!go) engine::Debug::LogError(std::string("EffectManager: no fly icon template ") + templatePath);
   return go;
 }
