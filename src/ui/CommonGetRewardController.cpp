@@ -9,13 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -115,9 +115,10 @@ CommonGetRewardController* CommonGetRewardController::Open(const RewardDic& rewa
                                                            const engine::Canvas* bottomCanvas, Action callback) {
   auto* window = OpenNew();
   if (!window) return nullptr;
-  // The engine's canvases have one sorting layer; only the order follows.
-  if (auto* canvas = window->gameObject()->GetComponent<engine::Canvas>(); canvas && bottomCanvas)
+  if (auto* canvas = window->gameObject()->GetComponent<engine::Canvas>(); canvas && bottomCanvas) {
+    canvas->sortingLayerName = bottomCanvas->sortingLayerName;
     canvas->sortingOrder = bottomCanvas->sortingOrder + 10;
+  }
   window->SetData(rewards, std::move(callback));
   return window;
 }
@@ -207,8 +208,9 @@ void CommonGetRewardController::SetRewardData(const std::vector<std::pair<int, i
   engine::Transform* parent = rewards.size() < 4 ? ContentLessThan4.Get() : ContentTransform.Get();
   const auto& table = Corvane::GameConfigManager::Instance()->GetAllRewardsConfig();
   for (const auto& [key, count] : rewards) {
-    engine::GameObject* row =
-        engine::Resources::InstantiateLayout(CommonGetRewardItemController::kLayout, parent ? parent->gameObject() : nullptr);
+    // Through the resource manager, which caches the layout until the window releases it.
+    engine::GameObject* row = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+        CommonGetRewardItemController::kLayout, parent ? parent->gameObject() : nullptr);
     if (!row) {
       engine::Debug::LogError(std::string("CommonGetReward: cannot load the row layout ") +
                               CommonGetRewardItemController::kLayout);

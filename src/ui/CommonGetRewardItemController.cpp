@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "app/GameEvents.h"
 #include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -22,8 +22,10 @@ using Corvane::Config::RewardsConfig;
 using Corvane::Config::RewardType;
 
 CommonGetRewardItemController* CommonGetRewardItemController::Create(engine::Transform* parent) {
-  engine::GameObject* row =
-      engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  // Through the resource manager: the layout stays cached for the next rows
+  // until the window releases it.
+  engine::GameObject* row = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+      kLayout, parent ? parent->gameObject() : nullptr);
   if (!row) {
     engine::Debug::LogError(std::string("CommonGetRewardItem: cannot load the row layout ") + kLayout);
     return nullptr;

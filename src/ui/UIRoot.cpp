@@ -155,19 +155,25 @@ void UIRoot::EnsureHierarchy() {
 }
 
 std::shared_ptr<CorvaneKit::Asset::LayoutAsset> UIRoot::LoadPrefab(const std::string& windowName) {
-  std::vector<std::string> tries;
-  if (IsLE_16_10()) {
-    tries.push_back("UI/" + windowName + "_IPAD");
-    tries.push_back("Export/UI/" + windowName + "_IPAD");
-  }
-  tries.push_back("UI/" + windowName);
-  tries.push_back("Export/UI/" + windowName);
+  // "UI/..." goes through the resource manager (bundles, its cache); the
+  // "Export/UI/..." layouts ship inside the game and are read from the
+  // engine's own resources, also when the resource manager reads bundles.
+  std::vector<std::string> suffixes;
+  if (IsLE_16_10()) suffixes.push_back("_IPAD");
+  suffixes.push_back("");
   auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
-  for (const std::string& path : tries) {
-    auto layout = resources->LoadResource<CorvaneKit::Asset::LayoutAsset>(path);
-    if (!layout) continue;
-    mWindowsRes[windowName] = path;
-    return layout;
+  for (const std::string& suffix : suffixes) {
+    const std::string managed = "UI/" + windowName + suffix;
+    if (auto layout = resources->LoadResource<CorvaneKit::Asset::LayoutAsset>(managed)) {
+      mWindowsRes[windowName] = managed;
+      return layout;
+    }
+    const std::string builtIn = "Export/UI/" + windowName + suffix;
+    if (!engine::Resources::Exists(builtIn)) continue;
+    if (auto kept = engine::Resources::LoadLayout(builtIn)) {
+      mWindowsRes[windowName] = builtIn;
+      return std::make_shared<CorvaneKit::Asset::LayoutAsset>(builtIn, std::move(kept));
+    }
   }
   return nullptr;
 }

@@ -120,13 +120,16 @@ TEST_F(CommonGetRewardControllerTest, AutoClaimHidesTheButtonAndClaimsAfterOneSe
   EXPECT_FALSE(Open());
 }
 
-TEST_F(CommonGetRewardControllerTest, OverACanvasTheWindowSortsTenAbove) {
+TEST_F(CommonGetRewardControllerTest, OverACanvasTheWindowSortsTenAboveInTheSameLayer) {
   engine::GameObject* bottom = engine::GameObject::Create("Bottom");
   auto* canvas = bottom->AddComponent<engine::Canvas>();
   canvas->sortingOrder = 300;
+  canvas->sortingLayerName = "Popup";
   auto* window = CommonGetRewardController::Open({{1, 1}}, canvas);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->gameObject()->GetComponent<engine::Canvas>()->sortingOrder, 310);
+  const auto* own = window->gameObject()->GetComponent<engine::Canvas>();
+  EXPECT_EQ(own->sortingOrder, 310);
+  EXPECT_EQ(own->sortingLayerName, "Popup");
 }
 
 TEST_F(CommonGetRewardControllerTest, AnUnknownRewardShowsARowWithoutTextAndFliesNothing) {

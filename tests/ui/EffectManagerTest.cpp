@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "support/engine/WorldTest.h"
 #include "ui/effects/EffectFly.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/effects/UITrail.h"
 
 namespace effect_manager_test {
 
@@ -322,6 +325,47 @@ TEST_F(EffectManagerTest, ItemIconsRunTheirActionOnTheLastStepShort) {
   EXPECT_FALSE(held);
 }
 
+TEST_F(EffectManagerTest, ItemIconsLeaveAFadingTrailOnlyWhenAsked) {
+  auto ghosts = [this] { return static_cast<int>(Icons<ui::UITrailGhost>().size()); };
+  for (bool effect : {true, false}) {
+    fx->FlyEffectImageToPos({0, 0}, {40, 40}, 0.3f, 1, "icon_gem", {}, effect);
+    auto props = Icons<ui::EffectFlyProp>();
+    ASSERT_EQ(props.size(), 1u);
+    ASSERT_NE(props[0]->gameObject()->GetComponent<ui::UITrail>(), nullptr) << "the template carries the trail";
+    EXPECT_EQ(props[0]->gameObject()->GetComponent<ui::UITrail>()->emitting, effect);
+    int most = 0;
+    for (int i = 0; i < 20; ++i) {
+      Step(1, kFrame * 2);
+      most = std::max(most, ghosts());
+    }
+    if (effect) {
+      EXPECT_GT(most, 2);
+    } else {
+      EXPECT_EQ(most, 0);
+    }
+    Clear();
+    // The tail finishes by itself once the icon has landed.
+    for (int i = 0; i < 100 && ghosts() > 0; ++i) Step(1, 0.05f);
+    EXPECT_EQ(ghosts(), 0) << effect;
+  }
+}
+
+TEST_F(EffectManagerTest, AnItemIconOfARewardTakesItsFlyPicture) {
+  auto config = Corvane::GameConfigManager::Instance()->GetRewardConfig(1);
+  ASSERT_NE(config, nullptr);
+  GameObject* go = engine::Resources::InstantiateLayout("UI/Effect/FlyProp", effectLayer);
+  ASSERT_NE(go, nullptr);
+  auto* prop = go->AddComponent<ui::EffectFlyProp>();
+  bool landed = false;
+  prop->InitData(*config, {0, 0}, {10, 0}, 0.2f, [&] { landed = true; });
+  EXPECT_EQ(prop->Atlas, config->AtlasPath.Get());
+  EXPECT_EQ(prop->Image, config->FlyImage.Get());
+  EXPECT_EQ(prop->Scale, 1);
+  EXPECT_EQ(prop->EndScale, 0.7f);
+  EXPECT_TRUE(go->GetComponent<ui::UITrail>()->emitting);
+  EXPECT_GT(SecondsUntil(landed), 0);
+}
+
 TEST_F(EffectManagerTest, SortedItemFlightsPutTheLayersOrderBack) {
   auto* canvas = effectLayer->GetComponent<engine::Canvas>();
   fx->FlyEffectImageToPos({0, 0}, {1, 1}, 300, 0.2f, 2, "icon_gem");
@@ -339,6 +383,35 @@ TEST_F(EffectManagerTest, AWorldResetForgetsTheSources) {
   bool ran = false;
   fresh->FlyReward(2, 10, {0, 0}, 0.1f, [&ran] { ran = true; });
   EXPECT_GT(SecondsUntil(ran), 0.0f);
+}
+
+TEST_F(EffectManagerTest, EachEventsCurrencyIconsComeFromThatEventsAtlas) {
+  EffectManager::SetEventAtlasSource(EffectManager::kHalloween2020Button, [] { return std::string("HalloweenAtlas/A"); });
+  EffectManager::SetEventAtlasSource(EffectManager::kChristmas2020Button, [] { return std::string("XmasAtlas/X"); });
+  engine::Transform* dest = Place("Dest", {20, 20});
+  struct Case {
+    std::function<bool()> fly;
+    std::string atlas, sprite;
+  } cases[] = {
+      {[&] { return fx->FlyHalloween2020Coins({0, 0}, 0.3f, 3, dest); }, "HalloweenAtlas/A",
+       "Halloween2020_Icon_Currency_1"},
+      {[&] { return fx->FlyChristmas2020Coins({0, 0}, 0.3f, 3, dest); }, "XmasAtlas/X", "Christmas2020_icon_currency_3"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.fly());
+    auto props = Icons<ui::EffectFlyProp>();
+    ASSERT_EQ(props.size(), 3u);
+    for (auto* prop : props) {
+      EXPECT_EQ(prop->Atlas, c.atlas);
+      EXPECT_EQ(prop->Image, c.sprite);
+    }
+    Clear();
+  }
+  // An event that goes takes only its own entry away.
+  EffectManager::SetEventAtlasSource(EffectManager::kChristmas2020Button, {});
+  ASSERT_TRUE(fx->FlyHalloween2020Coins({0, 0}, 0.3f, 3, dest));
+  EXPECT_EQ(Icons<ui::EffectFlyProp>().front()->Atlas, "HalloweenAtlas/A");
+  Clear();
 }
 
 TEST_F(EffectManagerTest, EventCurrencyFlightsRaiseTheirEventWithTheCount) {

@@ -8,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include <nlohmann/json.hpp>
 #include "ui/widgets/LabelWidgets.h"
 
 namespace label_widgets_test {
@@ -46,6 +48,24 @@ TEST_F(LabelWidgetsTest, HidingTheLoadingBarResetsItsValueAndText) {
   EXPECT_EQ(slider->Value(), 0);
   // The loading-screen table holds the bar's text, so it shows from the first frame.
   EXPECT_EQ(label->text(), "Loading 0.0%");
+}
+
+TEST_F(LabelWidgetsTest, ALoadingBarFromItsLayoutFindsItsSliderAndText) {
+  GameObject* bar = Layout::Build(nlohmann::json::parse(R"({"name": "Bar", "rect": {"sizeDelta": [200, 20]},
+    "components": [{"type": "Slider"}, {"type": "SliderZero", "m_Slider": ".", "m_Text": "Label"}],
+    "children": [{"name": "Label", "rect": {"sizeDelta": [200, 20]},
+                  "components": [{"type": "Text", "text": "57.3%"}, {"type": "LocalizeText"}]}]})"),
+                                  canvas->gameObject());
+  ASSERT_NE(bar, nullptr);
+  Step();
+  auto* zero = bar->GetComponent<SliderZero>();
+  ASSERT_NE(zero, nullptr);
+  EXPECT_EQ(zero->m_Slider.Get(), bar->GetComponent<Slider>());
+  ASSERT_NE(zero->m_Text.Get(), nullptr);
+  bar->GetComponent<Slider>()->SetValue(0.7f);
+  bar->SetActive(false);
+  EXPECT_EQ(bar->GetComponent<Slider>()->Value(), 0);
+  EXPECT_EQ(bar->Find("Label")->GetComponent<Text>()->text(), "Loading 0.0%");
 }
 
 TEST_F(LabelWidgetsTest, TheFontFitsBetweenItsLimitsWhateverTheText) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "support/engine/WorldTest.h"
+#include "assets/AssetConfigController.h"
+#include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -238,6 +240,24 @@ TEST_F(UIManagerTest, TabletLayoutIsTriedFirstOnlyOnScreensUpTo16By10) {
   Mgr().ClearAllWindows();
   engine::Screen::SetResolution(1080, 2340);
   EXPECT_EQ(Open("Common/A")->textAtAwake, "<hello>");
+}
+
+TEST_F(UIManagerTest, BuiltInLayoutsAreFoundWhileTheResourceManagerReadsBundles) {
+  // The asset settings come from the shipped resources; bundle mode is turned on in memory.
+  const auto settings = root / "Settings" / "AssetConfigController.json";
+  std::filesystem::create_directories(settings.parent_path());
+  std::filesystem::copy_file(std::filesystem::path(build_paths::ResourcesDir()) / "Settings" / "AssetConfigController.json",
+                             settings, std::filesystem::copy_options::overwrite_existing);
+  auto* assets = CorvaneKit::Asset::AssetConfigController::Instance();
+  ASSERT_NE(assets, nullptr);
+  const bool before = assets->UseAssetBundle;
+  assets->UseAssetBundle = true;
+  Layout("Export/UI/Common/Shipped", 5, "shipped");
+  auto* window = Open("Common/Shipped");
+  assets->UseAssetBundle = before;
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->textAtAwake, "<shipped>");
+  EXPECT_EQ(UIRoot::Instance()->GetWindowPath("Common/Shipped"), "Export/UI/Common/Shipped");
 }
 
 TEST_F(UIManagerTest, MissingLayoutOrControllerCreatesNothing) {

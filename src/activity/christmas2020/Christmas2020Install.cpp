@@ -33,6 +33,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/ClientMgr.h"
 
@@ -136,6 +137,8 @@ void InstallChristmas2020() {
   Christmas2020HubWindows::Install();
   // The chef figures of the pop-ups wear the Christmas skin while the event runs.
   ChefAvatar::ChristmasOpen() = [] { return M().IsActivityOpened(); };
+  // The coins that fly to the event button are drawn from the event's atlas.
+  ui::EffectManager::SetEventAtlasSource(ui::EffectManager::kChristmas2020Button, [] { return M().GetAtlasPath(); });
 }
 
 void UninstallChristmas2020() {
@@ -153,6 +156,7 @@ void UninstallChristmas2020() {
   Christmas2020LevelWindows::Uninstall();
   Christmas2020Windows::Instance() = Christmas2020Windows{};
   ChefAvatar::ChristmasOpen() = nullptr;
+  ui::EffectManager::SetEventAtlasSource(ui::EffectManager::kChristmas2020Button, {});
 }
 
 }  // namespace Corvane

@@ -483,9 +483,8 @@ void Halloween2020WindowsInstall::Install() {
                                return b && b->TryShowGuide();
                              });
   // The coins that fly to the event button are drawn from the event's atlas.
-  ui::EffectManager::SetEventAtlasSource([](int buttonType) -> std::string {
-    return buttonType == ui::EffectManager::kHalloween2020Button ? M().GetAtlasPath() : std::string();
-  });
+  ui::EffectManager::SetEventAtlasSource(ui::EffectManager::kHalloween2020Button,
+                                         [] { return M().GetAtlasPath(); });
   auto& w = Halloween2020Windows::Instance();
   w.openStart = [](bool isAuto) { Halloween2020StartUIController::Open(isAuto); };
   w.openMain = [](bool isAuto) { Halloween2020MainUIController::OpenAuto(isAuto); };
@@ -513,7 +512,7 @@ void Halloween2020WindowsInstall::Install() {
 
 void Halloween2020WindowsInstall::Uninstall() {
   ListButtonGuideLayer::Pop(static_cast<int>(MainUICommonButtonListController::ButtonType::Halloween2020));
-  ui::EffectManager::SetEventAtlasSource({});
+  ui::EffectManager::SetEventAtlasSource(ui::EffectManager::kHalloween2020Button, {});
   Halloween2020Windows::Instance().openStart = nullptr;
   Halloween2020Windows::Instance().openMain = nullptr;
   Halloween2020Windows::Instance().openNotice = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/effects/EffectFly.h"
 
 #include "app/AudioManager.h"
+#include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/Math.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/effects/UITrail.h"
 
 namespace ui {
 
@@ -115,6 +117,7 @@ void EffectFlyProp::InitData(std::string atlas, std::string image, engine::Vecto
   EndScale = endScale;
   CallBack = std::move(callBack);
   TrailOn = effect;
+  if (auto* trail = gameObject()->GetComponent<UITrail>()) trail->emitting = effect;
   engine::Vector2 d = DestPos - SrcPos;
   ControlPos = SrcPos + engine::Vector2{d.x * engine::Random::Range(-0.4f, 0.4f), d.y * engine::Random::Range(0.2f, 0.9f)};
   if (engine::GameObject* icon = gameObject()->Find("Icon")) ImageFly = icon->GetComponent<engine::Image>();
@@ -131,6 +134,12 @@ void EffectFlyProp::InitData(std::string atlas, std::string image, engine::Vecto
 void EffectFlyProp::InitData(std::string atlas, std::string image, engine::Vector2 srcPos, engine::Vector2 destPos,
                              float time, std::function<void()> callBack, bool effect) {
   InitData(std::move(atlas), std::move(image), srcPos, destPos, time, 1, 0.7f, std::move(callBack), effect);
+}
+
+void EffectFlyProp::InitData(const Corvane::Config::RewardsConfig& rewardConfig, engine::Vector2 srcPos,
+                             engine::Vector2 destPos, float time, std::function<void()> callBack) {
+  InitData(rewardConfig.AtlasPath.Get(), rewardConfig.FlyImage.Get(), srcPos, destPos, time, 1, 0.7f,
+           std::move(callBack), true);
 }
 
 void EffectFlyProp::Update() {

@@ -10,6 +10,10 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+namespace Corvane::Config {
+class RewardsConfig;
+}
+
 namespace engine {
 class Image;
 class RectTransform;
@@ -65,12 +69,15 @@ class EffectFlyProp : public engine::Behaviour {
   float Tick = 0;
   engine::Ref<engine::Image> ImageFly;
   std::string Atlas, Image;
-  bool TrailOn = true;  // whether the icon's trail shows
+  bool TrailOn = true;  // whether the icon's trail (a UITrail on the object) emits
 
   void InitData(std::string atlas, std::string image, engine::Vector2 srcPos, engine::Vector2 destPos, float time,
                 float scale, float endScale, std::function<void()> callBack, bool effect);
   void InitData(std::string atlas, std::string image, engine::Vector2 srcPos, engine::Vector2 destPos, float time,
                 std::function<void()> callBack, bool effect);
+  // The reward's own fly picture (FlyImage of AtlasPath), scale 1 to 0.7, trail on.
+  void InitData(const Corvane::Config::RewardsConfig& rewardConfig, engine::Vector2 srcPos, engine::Vector2 destPos,
+                float time, std::function<void()> callBack);
   void Update() override;
 };
 

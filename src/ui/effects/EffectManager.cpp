@@ -8,6 +8,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
@@ -44,9 +45,9 @@ std::function<std::optional<LobbyFlyTargets>()>& LobbySource() {
   static std::function<std::optional<LobbyFlyTargets>()> source;
   return source;
 }
-std::function<std::string(int)>& EventAtlasSource() {
-  static std::function<std::string(int)> source;
-  return source;
+std::map<int, std::function<std::string()>>& EventAtlasSources() {
+  static std::map<int, std::function<std::string()>> sources;
+  return sources;
 }
 
 // The sources point into the world's objects: a world reset (tests) forgets
@@ -58,7 +59,7 @@ void ForgetSourcesOnReset() {
   engine::World::AddResetHook([] {
     RootSource() = nullptr;
     LobbySource() = nullptr;
-    EventAtlasSource() = nullptr;
+    EventAtlasSources().clear();
     registered = false;
   });
 }
@@ -90,9 +91,10 @@ void EffectManager::SetLobbyTargetsSource(std::function<std::optional<LobbyFlyTa
   ForgetSourcesOnReset();
   LobbySource() = std::move(source);
 }
-void EffectManager::SetEventAtlasSource(std::function<std::string(int)> source) {
+void EffectManager::SetEventAtlasSource(int buttonType, std::function<std::string()> source) {
   ForgetSourcesOnReset();
-  EventAtlasSource() = std::move(source);
+  if (source) EventAtlasSources()[buttonType] = std::move(source);
+  else EventAtlasSources().erase(buttonType);
 }
 
 void EffectManager::InitImmediately() {
@@ -138,7 +140,7 @@ engine::Transform* EffectManager::LobbyDiamondIcon() const {
 }
 
 engine::GameObject* EffectManager::Spawn(const char* templatePath) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(templatePath, EffectRoot());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(templatePath, EffectRoot());
   if (!go) engine::Debug::LogError(std::string("EffectManager: no fly icon template ") + templatePath);
   return go;
 }
@@ -447,8 +449,12 @@ bool EffectManager::FlyEventCoins(int buttonType, const char* sprite, std::share
     dest = it->second.Get();
   }
   std::string atlas;
-  if (EventAtlasSource()) atlas = EventAtlasSource()(buttonType);
-  else engine::WarnSeamUnfilled("EffectManager::SetEventAtlasSource", "event currency icons use the common atlas");
+  if (auto source = EventAtlasSources().find(buttonType); source != EventAtlasSources().end()) {
+    atlas = source->second();
+  } else {
+    engine::WarnSeamUnfilled("EffectManager::SetEventAtlasSource",
+                             "event currency icons of button " + std::to_string(buttonType) + " use the common atlas");
+  }
   if (atlas.empty()) atlas = kCommonAtlas;
   int icons = std::clamp(count, 3, 5);
   SpawnProps(srcPos, Pos2(dest), time, icons, atlas, sprite, true, 1.0f, 0.7f, 0.04f);

@@ -78,8 +78,9 @@ class EffectManager : public Manager<EffectManager> {
   static void SetEffectRootSource(std::function<engine::GameObject*()> source);
   // The lobby window's fly targets; nullopt while no lobby window is open.
   static void SetLobbyTargetsSource(std::function<std::optional<LobbyFlyTargets>()> source);
-  // The event models' atlas paths for their currency icons.
-  static void SetEventAtlasSource(std::function<std::string(int buttonType)> source);
+  // An event model's atlas path for the currency icons that fly to its lobby
+  // button (208, 209); an empty source removes that event's entry.
+  static void SetEventAtlasSource(int buttonType, std::function<std::string()> source);
 
   // The lobby top bar's diamond icon; null while there is no lobby top bar.
   engine::Transform* LobbyDiamondIcon() const;

@@ -18,6 +18,14 @@
 ENGINE_REGISTER_COMPONENT(SliderZero);
 ENGINE_REGISTER_COMPONENT(BMFontScale);
 
+void SliderZero::Deserialize(const nlohmann::json& fields) {
+  Behaviour::Deserialize(fields);
+  links_.Read(fields, "m_Slider", [this](engine::GameObject* go) { m_Slider = go->GetComponent<engine::Slider>(); });
+  links_.Read(fields, "m_Text", [this](engine::GameObject* go) { m_Text = go->GetComponent<Corvane::LocalizeText>(); });
+}
+
+void SliderZero::Awake() { links_.Resolve(gameObject()); }
+
 void SliderZero::OnDisable() {
   if (engine::Slider* s = m_Slider.Get()) s->SetValue(0);
   if (Corvane::LocalizeText* t = m_Text.Get())

@@ -6,6 +6,7 @@
 // fitted again.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/LayoutLinks.h"
 
 namespace engine {
 class RectTransform;
@@ -18,10 +19,16 @@ class LocalizeText;
 
 class SliderZero : public engine::Behaviour {
  public:
+  // Set in the layout ("m_Slider", "m_Text": paths below this object) or by code.
   engine::Ref<engine::Slider> m_Slider;
   engine::Ref<Corvane::LocalizeText> m_Text;
 
+  void Deserialize(const nlohmann::json& fields) override;
+  void Awake() override;
   void OnDisable() override;
+
+ private:
+  engine::LayoutLinks links_;
 };
 
 class BMFontScale : public engine::Behaviour {

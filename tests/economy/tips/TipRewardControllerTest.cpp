@@ -80,17 +80,54 @@ TEST_F(TipRewardControllerTest, TheRewardTipOfIdsShowsOneRowPerRewardAtTheNode) 
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->m_WindowType, UIWindowType::PopupTip);
   ASSERT_TRUE(tip->RewardTr && tip->TextBack);
-  engine::Transform* node = Anchor(120, -40);
+  const auto screen = tip->gameObject()->rectTransform()->GetWorldCorners();
+  const float x = (screen[0].x + screen[2].x) / 2 + 120, y = (screen[0].y + screen[2].y) / 2 - 40;
+  engine::Transform* node = Anchor(x, y);
   tip->ShowTip({{1, 10}, {4, 3600}, {999, 5}}, node);
   EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text"), (std::vector<std::string>{"10", Amount(4, 3600), ""}))
       << "the template shows the first, copies the others; an unknown id has an empty text";
   engine::Transform* prompt = tip->transform()->Find("TipPrompt");
-  EXPECT_FLOAT_EQ(prompt->Position().x, 120);
-  EXPECT_FLOAT_EQ(prompt->Position().y, -40);
+  EXPECT_FLOAT_EQ(prompt->Position().x, x);
+  EXPECT_FLOAT_EQ(prompt->Position().y, y);
 
   // One more row by hand.
   tip->AddReward("UICommon/UICommon", "icon_energy", "x3");
   EXPECT_EQ(Rows(tip->RewardTr.Get(), "Text"), (std::vector<std::string>{"10", Amount(4, 3600), "", "x3"}));
+}
+
+TEST_F(TipRewardControllerTest, ATipAtANodeNearASideOfTheScreenStaysInsideIt) {
+  // The bubble of each tip, at a node on each corner of the screen: it is
+  // moved in just far enough, and a node in the middle keeps it on the node.
+  auto inside = [](const engine::RectTransform* bubble, const engine::RectTransform* area) {
+    const auto b = bubble->GetWorldCorners();
+    const auto a = area->GetWorldCorners();
+    return b[0].x >= a[0].x - 1e-3f && b[2].x <= a[2].x + 1e-3f && b[0].y >= a[0].y - 1e-3f &&
+           b[2].y <= a[2].y + 1e-3f;
+  };
+  for (bool white : {false, true}) {
+    for (int corner : {0, 1, 2, 3}) {
+      CloseWithTouchOutside* tip = nullptr;
+      engine::RectTransform* bubble = nullptr;
+      if (white) {
+        auto* w = TipRewardWhiteController::Open();
+        tip = w;
+        bubble = w->TextBack.Get();
+      } else {
+        auto* r = TipRewardController::Open();
+        tip = r;
+        bubble = r->TextBack.Get();
+      }
+      ASSERT_TRUE(tip && bubble);
+      const engine::RectTransform* area = tip->gameObject()->rectTransform();
+      const engine::Vector3 at = area->GetWorldCorners()[corner];
+      engine::Transform* node = Anchor(at.x, at.y);
+      if (white) static_cast<TipRewardWhiteController*>(tip)->ShowTipMsg(std::map<int, int>{{1, 10}}, node);
+      else static_cast<TipRewardController*>(tip)->ShowTip({{1, 10}}, node);
+      EXPECT_TRUE(inside(bubble, area)) << "white " << white << ", corner " << corner;
+      tip->CloseWindow();
+      Step(2);
+    }
+  }
 }
 
 TEST_F(TipRewardControllerTest, OpenTipRewardShowsTheKnownIdsScaledAndMismatchedListsOpenNothing) {
@@ -160,11 +197,11 @@ TEST_F(TipRewardControllerTest, TheWhiteTipSitsOnTheNodeScalesAndShowsEachReward
   auto* tip = TipRewardWhiteController::Open();
   ASSERT_NE(tip, nullptr);
   ASSERT_TRUE(tip->Back && tip->RewardTr);
-  engine::Transform* node = Anchor(200, 150);
+  engine::Transform* node = Anchor(400, 350);  // well inside the screen
   tip->ShowTipMsg({{1, 10}, {4, 3600}}, node, 0.8f);
   EXPECT_FLOAT_EQ(tip->Back->Parent()->LocalScale().x, 0.8f);
-  EXPECT_NEAR(tip->Back->Position().x, 200, 1e-3);
-  EXPECT_NEAR(tip->Back->Position().y, 150, 1e-3);
+  EXPECT_NEAR(tip->Back->Position().x, 400, 1e-3);
+  EXPECT_NEAR(tip->Back->Position().y, 350, 1e-3);
   EXPECT_NE(tip->Back->Parent(), node) << "given back to its own parent";
   EXPECT_FLOAT_EQ(tip->Back->LocalScale().x, 1);
   EXPECT_EQ(Rows(tip->RewardTr.Get(), "__QuantityText"), (std::vector<std::string>{"10", Amount(4, 3600)}));
