@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../offers/OfferTestSupport.h"
+#include "activity/storesale/StoreSaleNoticeWindows.h"
 #include "activity/storesale/StoreSaleWindows.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -247,7 +248,7 @@ TEST_F(WidgetsTest, StoreSaleWindowsAndButtonSendTheirOperationsEvents) {
   auto& model = StoreSaleModel::Instance();
   // Coupon, then its claim; then the notice and its check button; then the lobby button.
   ASSERT_TRUE(model.TryOpenStoreGemDiscountGetCouponDialog(true));
-  auto* coupon = Corvane::UIManager::Instance()->GetUIWindow<Corvane::StoreSaleNoticeController>(
+  auto* coupon = Corvane::UIManager::Instance()->GetUIWindow<Corvane::StoreSaleGetCouponController>(
       "Common/StoreSaleBuyGetFreeGetCoupon");
   ASSERT_NE(coupon, nullptr);
   Press(coupon->transform(), "Floor/Image/Mail_content/Button");
