@@ -51,7 +51,10 @@
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackController, StarterPackController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StarterPackButtonController, StarterPackButtonController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleButtonController, StoreSaleButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleHandselMultiplesButtonController, StoreSaleHandselMultiplesButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleSecondDiscountButtonController, StoreSaleSecondDiscountButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleBuyGetFreeButtonController, StoreSaleBuyGetFreeButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleBuyGetSpinButtonController, StoreSaleBuyGetSpinButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleButtonListController, StoreSaleButtonListController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::SaleButtonListController, SaleButtonListController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::SaleRewardController, SaleRewardController);
@@ -109,8 +112,6 @@ T* InstantiateButton(const std::string& path, engine::Transform* parent) {
   return go->AddComponent<T>();
 }
 
-const char* KindName(Type t) { return StoreSaleTypeName(t); }
-
 // An operations event of the store offers, placed in the lobby.
 void SendOps(const std::string& eventId, BI::OpsEventType type, BI::OpsEventAction action,
              const std::string& data2 = {}) {
@@ -121,18 +122,6 @@ void SendOps(const std::string& eventId, BI::OpsEventType type, BI::OpsEventActi
   event.set_data1("lobby");
   if (!data2.empty()) event.set_data2(data2);
   RMBI::SendEvent(event);
-}
-// The sale kinds with their lobby button's purchase placement.
-struct SaleKind {
-  Type type;
-  int iconPlacement;
-};
-constexpr SaleKind kKinds[] = {
-    {Type::HandselMultiples, 18}, {Type::SecondDiscount, 23}, {Type::BuyGetFree, 20}, {Type::BuyGetSpin, 26}};
-const SaleKind& KindOf(Type t) {
-  for (const auto& k : kKinds)
-    if (k.type == t) return k;
-  return kKinds[0];
 }
 
 // The window and button kinds this build has layouts for: a sale's ShowUI
@@ -275,36 +264,62 @@ void StarterPackButtonController::UpdateTime() {
 
 // ---- store sale buttons ----
 
+StoreSaleButtonView::StoreSaleButtonView() {
+  Bind("", root);
+  Bind("Background/__RedPoint", __RedPoint);
+  Bind("__TimerText", __TimerText);
+}
+
+StoreSaleHandselMultiplesButtonView::StoreSaleHandselMultiplesButtonView() {
+  Bind("Background/IconImage1/__handselMultiplesNum", __handselMultiplesNum);
+}
+
+template <class T>
+T* StoreSaleButtonController::CreateOf(engine::Transform* parent) {
+  auto* button = InstantiateButton<T>(T::kPath, parent);
+  if (button) button->SetData(StoreSaleModel::Instance().GetDisplayItem());
+  return button;
+}
+
+StoreSaleHandselMultiplesButtonController* StoreSaleHandselMultiplesButtonController::CreateButton(engine::Transform* p) {
+  return CreateOf<StoreSaleHandselMultiplesButtonController>(p);
+}
+StoreSaleSecondDiscountButtonController* StoreSaleSecondDiscountButtonController::CreateButton(engine::Transform* p) {
+  return CreateOf<StoreSaleSecondDiscountButtonController>(p);
+}
+StoreSaleBuyGetFreeButtonController* StoreSaleBuyGetFreeButtonController::CreateButton(engine::Transform* p) {
+  return CreateOf<StoreSaleBuyGetFreeButtonController>(p);
+}
+StoreSaleBuyGetSpinButtonController* StoreSaleBuyGetSpinButtonController::CreateButton(engine::Transform* p) {
+  return CreateOf<StoreSaleBuyGetSpinButtonController>(p);
+}
+
 StoreSaleButtonController* StoreSaleButtonController::Create(engine::Transform* parent) {
   auto& model = StoreSaleModel::Instance();
   // No live sale, no button (the display item is asked for only while one runs).
   if (!model.HasGemSaleLive()) return nullptr;
   StoreSaleConfigModel item = model.GetDisplayItem();
   if (item.DisplayStyle != StoreSaleGemDisplayStyle::Button) return nullptr;
-  for (const auto& kind : kKinds) {
-    if (!model.IsOpen(kind.type, item.ShopItemId)) continue;
-    auto* button = InstantiateButton<StoreSaleButtonController>(
-        std::string("UI/Common/StoreSale") + KindName(kind.type) + "Button", parent);
-    if (!button) return nullptr;
-    button->type = kind.type;
-    button->SetData(item);
-    return button;
-  }
+  const int id = item.ShopItemId;
+  if (model.IsHandselMultiplesOpen(id)) return StoreSaleHandselMultiplesButtonController::CreateButton(parent);
+  if (model.IsSecondDiscountOpen(id)) return StoreSaleSecondDiscountButtonController::CreateButton(parent);
+  if (model.IsBuyGetFreeOpen(id)) return StoreSaleBuyGetFreeButtonController::CreateButton(parent);
+  if (model.IsBuyGetSpinOpen(id)) return StoreSaleBuyGetSpinButtonController::CreateButton(parent);
   return nullptr;
 }
 
 void StoreSaleButtonController::Awake() {
-  timer_ = Child<engine::Text>(this, "__TimerText");
-  multiple_ = Child<engine::Text>(this, "Background/IconImage1/__handselMultiplesNum");
+  BaseView().FindChildren(transform());
   engine::Ref<StoreSaleButtonController> self(this);
-  OnTap(gameObject()->GetComponent<engine::Button>(), [self] {
+  OnTap(BaseView().root.Get(), [self] {
     if (self) self->OnButtonClick();
   });
 }
 
 void StoreSaleButtonController::SetData(const StoreSaleConfigModel& entry) {
   storeSaleConfig = entry;
-  if (type == Type::HandselMultiples) SetText(multiple_.Get(), "X" + std::to_string(entry.StoreSaleData1 + 1));
+  if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonView*>(&BaseView()))
+    SetText(multiples->__handselMultiplesNum.Get(), "X" + std::to_string(entry.StoreSaleData1 + 1));
   SendStoreSaleOps(entry, BI::OPS_EVENT_ACTION_SHOW_ICON);
 }
 
@@ -314,7 +329,8 @@ void StoreSaleButtonController::Update() {
     TickTime = 1;
     const uint64_t now = Offers::ServerNowMs();
     if (storeSaleConfig.EndTime >= now)
-      SetText(timer_.Get(), CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(storeSaleConfig.EndTime - now)));
+      SetText(BaseView().__TimerText.Get(),
+              CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(storeSaleConfig.EndTime - now)));
     gameObject()->SetActive(storeSaleConfig.EndTime >= now);
   }
   if (!StoreSaleModel::Instance().IsOpen(type, storeSaleConfig.ShopItemId)) {
@@ -325,7 +341,7 @@ void StoreSaleButtonController::Update() {
 }
 
 void StoreSaleButtonController::OnButtonClick() {
-  OpenStoreSaleStore(KindOf(type).iconPlacement, storeSaleConfig.StoreSaleInsId);
+  OpenStoreSaleStore(IconPlacement(), storeSaleConfig.StoreSaleInsId);
 }
 
 void StoreSaleButtonListController::Awake() {
@@ -524,11 +540,15 @@ engine::Routine SaleButtonListController::Rebuild() {
 // ---- cross-promotion ----
 
 void PromoController::PrivateAwake() {
+  if (auto* t = transform()->Find("Promotion")) ImagePromotion = t->gameObject()->GetComponent<engine::Image>();
+  Buttonclose = Child<engine::Button>(this, "Promotion/close");
+  ButtonPlay = Child<engine::Button>(this, "Promotion/Play");
+  ImageImage = Child<engine::Image>(this, "Image");
   engine::Ref<PromoController> self(this);
-  OnTap(Child<engine::Button>(this, "Promotion/close"), [self] {
-    if (self) self->CloseWindowWithinUIMgr(true, true);
+  OnTap(Buttonclose.Get(), [self] {
+    if (self) self->OnClickClose();
   });
-  OnTap(Child<engine::Button>(this, "Promotion/Play"), [self] {
+  OnTap(ButtonPlay.Get(), [self] {
     if (!self || !self->PromotionApp) return;
     PromotionManager::Instance()->TryPlayPormotionApp(&*self->PromotionApp);
     RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLICK, self->PromotionApp->appName);
@@ -538,21 +558,36 @@ void PromoController::PrivateAwake() {
 
 void PromoController::OnOpenWindow(const Args& objs) {
   UIWindow::OnOpenWindow(objs);
+  closing_ = false;
+  if (engine::Transform* panel = transform()->Find("Promotion")) CommonUtils::TweenOpen(panel);
   PromotionApp.reset();
   if (!objs.empty())
     if (auto* app = std::any_cast<PromotionManager::PromotionApp>(&objs[0])) PromotionApp = *app;
   if (PromotionApp) {
     auto& pictures = PromotionManager::Instance()->PromotionTextures;
     auto it = pictures.find(PromotionApp->appName);
-    if (auto* image = Child<engine::Image>(this, "Promotion"); image && it != pictures.end() && it->second)
-      image->SetSprite(engine::Sprite::FromTexture(it->second, PromotionApp->appName));
+    if (ImagePromotion && it != pictures.end() && it->second)
+      ImagePromotion->SetSprite(engine::Sprite::FromTexture(it->second, PromotionApp->appName));
   }
   RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_SHOW, PromotionApp ? PromotionApp->appName : "");
+}
+
+void PromoController::OnClickClose() {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<PromoController> self(this);
+  auto close = [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, true);
+  };
+  if (engine::Transform* panel = transform()->Find("Promotion")) CommonUtils::TweenClose(panel, std::move(close));
+  else close();
 }
 
 void PromoController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);
   RMBI::SendGameEvent(BI::GAME_EVENT_CROSS_PROMOTION_CLOSE, PromotionApp ? PromotionApp->appName : "");
+  // The sprite made from the downloaded picture goes with the window.
+  if (ImagePromotion && PromotionApp) ImagePromotion->SetSprite(nullptr);
 }
 
 // ---- layout paths ----
@@ -575,11 +610,6 @@ std::map<std::string, std::vector<std::string>> LayoutPaths() {
        {"__HolidaySaleButton", "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText",
         "__HolidaySaleButton/__TimerText"}},
   };
-  for (const auto& kind : kKinds) {
-    std::vector<std::string> button{"Background/__RedPoint", "__TimerText"};
-    if (kind.type == Type::HandselMultiples) button.push_back("Background/IconImage1/__handselMultiplesNum");
-    paths[std::string("Common/StoreSale") + KindName(kind.type) + "Button"] = button;
-  }
   return paths;
 }
 
@@ -600,6 +630,10 @@ const std::map<std::string, Misses>& OwnViews() {
       {"NewChef/NewChefDoubleStorePurchaseItemRoot", &MissesOf<NewChefDoubleStorePurchaseItemRootView>},
       {"NewChef/NewChefRandomStorePurchaseItemRoot", &MissesOf<NewChefRandomStorePurchaseItemRootView>},
       {PushBundleController::kPath, &MissesOf<PushBundleView>},
+      {"Common/StoreSaleHandselMultiplesButton", &MissesOf<StoreSaleHandselMultiplesButtonView>},
+      {"Common/StoreSaleSecondDiscountButton", &MissesOf<StoreSaleSecondDiscountButtonView>},
+      {"Common/StoreSaleBuyGetFreeButton", &MissesOf<StoreSaleBuyGetFreeButtonView>},
+      {"Common/StoreSaleBuyGetSpinButton", &MissesOf<StoreSaleBuyGetSpinButtonView>},
       {"PushBundle/PushBundleButton", &MissesOf<PushBundleButtonView>},
       {"PushBundle/PushBundleRewardCell", &MissesOf<PushBundleRewardCellView>},
   };

@@ -95,9 +95,31 @@ class StarterPackButtonController : public MainUIScrollListButton {
   float tick_ = 0;
 };
 
-// The store sale's lobby button (type 205), one layout per sale kind.
+// The store sale's lobby buttons (type 205): one controller and layout per
+// sale kind, alike but for the bonus multiple's text.
+class StoreSaleButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> root;
+  engine::Ref<engine::Transform> __RedPoint;
+  engine::Ref<engine::Text> __TimerText;
+  StoreSaleButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+class StoreSaleHandselMultiplesButtonView : public StoreSaleButtonView {
+ public:
+  engine::Ref<engine::Text> __handselMultiplesNum;
+  StoreSaleHandselMultiplesButtonView();
+};
+class StoreSaleSecondDiscountButtonView : public StoreSaleButtonView {};
+class StoreSaleBuyGetFreeButtonView : public StoreSaleButtonView {};
+class StoreSaleBuyGetSpinButtonView : public StoreSaleButtonView {};
+
 class StoreSaleButtonController : public MainUIScrollListButton {
  public:
+  // The button of the display item's open kind; null when it has none or
+  // its display style is not a button.
   static StoreSaleButtonController* Create(engine::Transform* parent);
   std::string Key() override { return storeSaleConfig.StoreSaleInsId; }
   void SetData(const StoreSaleConfigModel& entry);
@@ -107,10 +129,61 @@ class StoreSaleButtonController : public MainUIScrollListButton {
 
   StoreSaleGemType type = StoreSaleGemType::Normal;
   StoreSaleConfigModel storeSaleConfig;
-
- private:
-  engine::Ref<engine::Text> timer_, multiple_;
   float TickTime = 0;
+
+ protected:
+  virtual StoreSaleButtonView& BaseView() = 0;
+  virtual int IconPlacement() const = 0;
+  template <class T>
+  static T* CreateOf(engine::Transform* parent);
+};
+
+class StoreSaleHandselMultiplesButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleHandselMultiplesButton";
+  static StoreSaleHandselMultiplesButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleHandselMultiplesButtonController() { type = StoreSaleGemType::HandselMultiples; }
+  StoreSaleHandselMultiplesButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 18; }
+};
+
+class StoreSaleSecondDiscountButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleSecondDiscountButton";
+  static StoreSaleSecondDiscountButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleSecondDiscountButtonController() { type = StoreSaleGemType::SecondDiscount; }
+  StoreSaleSecondDiscountButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 23; }
+};
+
+class StoreSaleBuyGetFreeButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleBuyGetFreeButton";
+  static StoreSaleBuyGetFreeButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleBuyGetFreeButtonController() { type = StoreSaleGemType::BuyGetFree; }
+  StoreSaleBuyGetFreeButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 20; }
+};
+
+class StoreSaleBuyGetSpinButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleBuyGetSpinButton";
+  static StoreSaleBuyGetSpinButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleBuyGetSpinButtonController() { type = StoreSaleGemType::BuyGetSpin; }
+  StoreSaleBuyGetSpinButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 26; }
 };
 
 // A host placed in a layout that empties itself at the end of the frame of
@@ -141,9 +214,15 @@ class PromoController : public UIWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
+  // The close tween on "Promotion", then closed and destroyed, the lobby queue going on.
+  void OnClickClose();
+
+  engine::Ref<engine::Image> ImagePromotion, ImageImage;
+  engine::Ref<engine::Button> Buttonclose, ButtonPlay;
+  std::optional<PromotionManager::PromotionApp> PromotionApp;
 
  private:
-  std::optional<PromotionManager::PromotionApp> PromotionApp;
+  bool closing_ = false;
 };
 
 // The special-offer sale's lobby button (type 210), layout "UI/" + MainUIButton.

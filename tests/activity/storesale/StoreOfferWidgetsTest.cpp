@@ -443,5 +443,47 @@ TEST_F(WidgetsTest, NewChefNoticesCloseAfterTheirTweenAndTheCheckOpensTheStore) 
   }
 }
 
+// The lobby button of a sale is the controller of its kind; it writes its
+// timer on its first frame and, once its sale closed, asks to leave the list.
+TEST_F(WidgetsTest, StoreSaleButtonIsTheControllerOfItsKind) {
+  using namespace Corvane;
+  EndChain();
+  struct Case {
+    const char* type;
+    int d1, d2;
+    std::function<bool(StoreSaleButtonController*)> isOwn;
+  } cases[] = {
+      {"HANDSEL_MULTIPLES", 1, 0, [](auto* b) { return dynamic_cast<StoreSaleHandselMultiplesButtonController*>(b); }},
+      {"BUY_GET_FREE", 1, 1, [](auto* b) { return dynamic_cast<StoreSaleBuyGetFreeButtonController*>(b); }},
+      {"BUY_GET_SPIN", 1, 1, [](auto* b) { return dynamic_cast<StoreSaleBuyGetSpinButtonController*>(b); }},
+  };
+  int removals = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener("REMOVE_BUTTON_FROM_ACTIVITY_LIST", [&](BaseEvent&) { ++removals; });
+  for (const Case& c : cases) {
+    StoreSaleModel::Instance().ResetForTests();
+    ApplySale(c.type, c.d1, c.d2);
+    StoreSaleModel::Instance().ClaimAllShopItemCoupon();
+    auto* list = engine::GameObject::Create("List")->transform();
+    auto* button = StoreSaleButtonController::Create(list);
+    ASSERT_NE(button, nullptr) << c.type;
+    EXPECT_TRUE(c.isOwn(button)) << c.type;
+    if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonController*>(button))
+      EXPECT_EQ(multiples->view.__handselMultiplesNum->text(), "X2");
+    Step();
+    EXPECT_EQ(TextAt(button->transform(), "__TimerText"), CommonUtils::FormatLongToTimeStr(kDayMs)) << c.type;
+    removals = 0;  // the model's own refresh events
+    Step();
+    EXPECT_EQ(removals, 0) << c.type;
+    server += 2 * kDayMs;  // the sale is over
+    Step(2);  // the bus delivers on the frame after the ask
+    EXPECT_GT(removals, 0) << c.type;
+    removals = 0;
+    server -= 2 * kDayMs;
+    engine::Destroy(list->gameObject());
+    Step();
+  }
+  EventDispatcher::Instance()->RemoveEventListener("REMOVE_BUTTON_FROM_ACTIVITY_LIST", token);
+}
+
 }  // namespace
 }  // namespace StoreOfferWidgetsTest
