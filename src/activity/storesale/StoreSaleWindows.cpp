@@ -19,12 +19,14 @@
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/PlayerProgress.h"
+#include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "engine/ComponentRegistry.h"
@@ -38,12 +40,14 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/widgets/RedPointController.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/ClientMgr.h"
@@ -374,28 +378,62 @@ bool SaleRewardController::Open(const Config::SaleConfig& sale) {
 }
 
 void SaleRewardController::PrivateAwake() {
+  ButtonButton = Child<engine::Button>(this, "Button");
+  ContentNode = transform()->Find("Content");
   engine::Ref<SaleRewardController> self(this);
-  OnTap(Child<engine::Button>(this, "Button"), [self] {
-    if (!self) return;
-    self->CloseWindowWithinUIMgr(true, false);
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  OnTap(ButtonButton.Get(), [self] {
+    if (self) self->OnButtonClick();
   });
 }
 
 void SaleRewardController::Fill(const Config::SaleConfig& sale) {
   AudioManager::PlaySound("sfx_purchase_success");
+  _shopConfig = sale.GetShopConfig();
   SendOps(sale.ActivityBundleId, BI::OPS_EVENT_TYPE_SALE, BI::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS);
-  engine::Transform* content = transform()->Find("Content");
-  if (!content) return;
+  if (!ContentNode) return;
   for (size_t i = 0; i < sale.RewardItemList.size() && i < sale.RewardItemCountList.size(); ++i) {
     auto reward = Offers::RewardOfId(sale.RewardItemList[i]);
     if (!reward) continue;
-    engine::GameObject* line = engine::Resources::InstantiateLayout("UI/Common/SaleRewardItem", content->gameObject());
+    engine::GameObject* line = engine::Resources::InstantiateLayout("UI/Common/SaleRewardItem", ContentNode->gameObject());
     if (!line) continue;
-    if (auto* image = Child<engine::Image>(line->transform(), "Image")) image->SetSprite("UICommon/UICommon", reward->Image());
+    auto* image = Child<engine::Image>(line->transform(), "Image");
+    if (image) {
+      image->SetSprite("UICommon/UICommon", reward->Image());
+      image->SetNativeSize();
+    }
     SetText(Child<engine::Text>(line->transform(), "Text"),
             Config::RewardsConfig::ParseRewardNumText(reward.get(), sale.RewardItemCountList[i]));
+    if (reward->Type() == static_cast<int>(Config::RewardType::Gem)) {
+      GemIcon = image;
+      _gemNum = sale.RewardItemCountList[i];
+    }
   }
+}
+
+void SaleRewardController::OnButtonClick() {
+  // The goods were granted at delivery; the flight shows the diamonds arrive.
+  engine::Transform* from = GemIcon ? GemIcon->transform() : nullptr;
+  const engine::Vector3 start = from ? from->Position() : engine::Vector3{};
+  const bool hasGem = static_cast<bool>(GemIcon);
+  const int gems = _gemNum;
+  auto callback = std::exchange(_callback, nullptr);
+  CloseWindowWithinUIMgr(true, false);
+  StoreUIModel::Instance()->DeliverUnfulfilledPayments();
+  if (MainUIController::GetUIWindow()) {
+    auto* fx = ui::EffectManager::Instance();
+    engine::Transform* icon = fx->LobbyDiamondIcon();
+    if (!icon) {
+      EventDispatcher::Instance()->DispatchEvent(
+          std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
+    } else if (hasGem) {
+      const engine::Vector3 end = icon->Position();
+      fx->FlyDiamonds({start.x, start.y}, {end.x, end.y}, 1.2f, gems, [] {
+        EventDispatcher::Instance()->DispatchEvent(
+            std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 1));
+      });
+    }
+  }
+  if (callback) callback();
 }
 
 // ---- special-offer sale lobby button ----
@@ -425,12 +463,24 @@ std::string HolidaySaleButtonController::Key() {
   return list.empty() ? "null" : list.front();
 }
 
+HolidaySaleButtonView::HolidaySaleButtonView() {
+  Bind("__HolidaySaleButton", __HolidaySaleButton);
+  Bind("__HolidaySaleButton/__SaleFlagGroup", __SaleFlagGroup);
+  Bind("__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText", __SaleNumberText);
+  Bind("__HolidaySaleButton/__SaleFlagGroup/__SaleDescriptionText", __SaleDescriptionText);
+  Bind("__HolidaySaleButton/__SaleImage", __SaleImage);
+  Bind("__HolidaySaleButton/__TimerText", __TimerText);
+  Bind("__HolidaySaleReminder", __HolidaySaleReminder);
+}
+
 void HolidaySaleButtonController::Awake() {
+  _view.FindChildren(transform());
   engine::Ref<HolidaySaleButtonController> self(this);
   auto tap = [self] {
     if (self) self->OnClick();
   };
-  OnTap(Child<engine::Button>(this, "__HolidaySaleButton"), tap);
+  OnTap(_view.__HolidaySaleButton.Get(), tap);
+  // The list taps the button's root.
   OnTap(gameObject()->GetComponent<engine::Button>(), tap);
 }
 
@@ -444,8 +494,7 @@ void HolidaySaleButtonController::Init(const std::vector<std::string>& ids) {
   }
   const int i = GetIndex();
   if (i != -1)
-    SetText(Child<engine::Text>(this, "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText"),
-            std::to_string(_saleConfigs[static_cast<size_t>(i)]->Discount) + "%");
+    SetText(_view.__SaleNumberText.Get(), std::to_string(_saleConfigs[static_cast<size_t>(i)]->Discount) + "%");
 }
 
 int HolidaySaleButtonController::GetIndex() {
@@ -476,7 +525,7 @@ void HolidaySaleButtonController::Update() {
     SentCollectionBI = true;
     SendOps(_activityBundleIds[static_cast<size_t>(i)], BI::OPS_EVENT_TYPE_SALE, BI::OPS_EVENT_ACTION_SHOW_ICON);
   }
-  SetText(Child<engine::Text>(this, "__HolidaySaleButton/__TimerText"),
+  SetText(_view.__TimerText.Get(),
           SaleModel::Instance()->GetActivityLeftTimeString(_activityBundleIds[static_cast<size_t>(i)]));
 }
 
@@ -606,9 +655,6 @@ std::map<std::string, std::vector<std::string>> LayoutPaths() {
       {"Common/Promo", {"Promotion", "Promotion/close", "Promotion/Play", "Image"}},
       {"NewChef/NewChefDoubleReminder", {"Text"}},
       {"NewChef/NewChefRandomReminder", {"Text"}},
-      {"Common/HolidaySaleButton",
-       {"__HolidaySaleButton", "__HolidaySaleButton/__SaleFlagGroup/__SaleNumberText",
-        "__HolidaySaleButton/__TimerText"}},
   };
   return paths;
 }
@@ -630,6 +676,7 @@ const std::map<std::string, Misses>& OwnViews() {
       {"NewChef/NewChefDoubleStorePurchaseItemRoot", &MissesOf<NewChefDoubleStorePurchaseItemRootView>},
       {"NewChef/NewChefRandomStorePurchaseItemRoot", &MissesOf<NewChefRandomStorePurchaseItemRootView>},
       {PushBundleController::kPath, &MissesOf<PushBundleView>},
+      {"Common/HolidaySaleButton", &MissesOf<HolidaySaleButtonView>},
       {"Common/StoreSaleHandselMultiplesButton", &MissesOf<StoreSaleHandselMultiplesButtonView>},
       {"Common/StoreSaleSecondDiscountButton", &MissesOf<StoreSaleSecondDiscountButtonView>},
       {"Common/StoreSaleBuyGetFreeButton", &MissesOf<StoreSaleBuyGetFreeButtonView>},

@@ -199,12 +199,25 @@ class StoreSaleButtonListController : public engine::Behaviour {
 };
 
 // "Common/SaleReward": the goods of a bought bundle (granted before it opens).
+// Its button flies the bundle's diamonds to the lobby's counter and runs the
+// kept callback.
 class SaleRewardController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/SaleReward";
   static bool Open(const Config::SaleConfig& sale);
   void PrivateAwake() override;
   void Fill(const Config::SaleConfig& sale);
+  void SetButtonCallback(std::function<void()> callback) { _callback = std::move(callback); }
+  void OnButtonClick();
+
+  engine::Ref<engine::Image> GemIcon;
+  engine::Ref<engine::Button> ButtonButton;
+  engine::Ref<engine::Transform> ContentNode;
+  int _gemNum = 0;
+  std::shared_ptr<Config::ShopConfig> _shopConfig;
+
+ private:
+  std::function<void()> _callback;
 };
 
 // "Common/Promo": a promoted app's picture and its play button.
@@ -225,6 +238,18 @@ class PromoController : public UIWindow {
   bool closing_ = false;
 };
 
+class HolidaySaleButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> __HolidaySaleButton;
+  engine::Ref<engine::GameObject> __SaleFlagGroup, __HolidaySaleReminder;
+  engine::Ref<engine::Text> __SaleNumberText, __SaleDescriptionText, __TimerText;
+  engine::Ref<engine::Image> __SaleImage;
+  HolidaySaleButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 // The special-offer sale's lobby button (type 210), layout "UI/" + MainUIButton.
 class HolidaySaleButtonController : public MainUIScrollListButton {
  public:
@@ -235,6 +260,8 @@ class HolidaySaleButtonController : public MainUIScrollListButton {
   void Awake() override;
   void Update() override;
   void OnClick();
+
+  HolidaySaleButtonView _view;
 
  private:
   std::vector<std::string> _activityBundleIds;

@@ -323,6 +323,23 @@ TEST_F(SaleTest, WindowAndRewardWindowSendTheirOperationsEvents) {
   game.ShopConfigsDic[801] = row;
   Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-1");
   EXPECT_EQ(SaleOps(), (std::vector<std::string>{"A_0:1", "A_0:12"}));
+
+  // The reward window keeps the diamond line's picture and amount; its button
+  // closes it and runs the kept callback once.
+  auto* ui = Corvane::UIManager::Instance();
+  auto* reward = ui->GetUIWindow<Corvane::SaleRewardController>(Corvane::SaleRewardController::kPath);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->GemIcon);
+  EXPECT_EQ(reward->_gemNum, 100);
+  ASSERT_TRUE(reward->_shopConfig);
+  EXPECT_EQ(reward->_shopConfig->Id(), 801);
+  int callbacks = 0;
+  reward->SetButtonCallback([&] { ++callbacks; });
+  reward->ButtonButton->Press();
+  reward->ButtonButton->Press();
+  engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(ui->IsWindowOpen(Corvane::SaleRewardController::kPath));
+  EXPECT_EQ(callbacks, 1);
 }
 
 // The two-offer window: a bought-out half shows its bought button, each
