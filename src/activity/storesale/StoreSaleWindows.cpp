@@ -396,11 +396,10 @@ void SaleRewardController::Fill(const Config::SaleConfig& sale) {
     if (!reward) continue;
     engine::GameObject* line = engine::Resources::InstantiateLayout("UI/Common/SaleRewardItem", ContentNode->gameObject());
     if (!line) continue;
+    // The line's picture keeps the layout's box: the shipped reward art is
+    // drawn at several sizes.
     auto* image = Child<engine::Image>(line->transform(), "Image");
-    if (image) {
-      image->SetSprite("UICommon/UICommon", reward->Image());
-      image->SetNativeSize();
-    }
+    if (image) image->SetSprite("UICommon/UICommon", reward->Image());
     SetText(Child<engine::Text>(line->transform(), "Text"),
             Config::RewardsConfig::ParseRewardNumText(reward.get(), sale.RewardItemCountList[i]));
     if (reward->Type() == static_cast<int>(Config::RewardType::Gem)) {
