@@ -11,6 +11,8 @@
 #include "config/LocalizationManager.h"
 #include "economy/PlayerProgress.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "economy/store/cells/StorePurchaseItemNewController.h"
+#include "ui/views/StorePurchaseItemNewView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -210,6 +212,18 @@ void Show(engine::Transform* reminderRoot, int shopItemId, bool show) {
 
 void TryAddRedPoint(engine::Transform* shopButton) { NewChefModel::Instance().TryAddRedPoint(shopButton); }
 
+void TryAddItemCellDisplay(StorePurchaseItemNewController* item, int shopItemId) {
+  auto& chef = NewChefModel::Instance();
+  if (!item || !chef.CheckIfCanOpen() || chef.GetBuyState(shopItemId)) return;
+  engine::Transform* root = item->View().__ReminderRoot.Get();
+  if (!root) return;
+  if (chef.GetUiType() == NewChefModel::UiType::Random) {
+    if (auto* mark = NewChefRandomStorePurchaseItemRoot::Create(root)) mark->SetData(item, shopItemId);
+  } else if (auto* mark = NewChefDoubleStorePurchaseItemRoot::Create(root)) {
+    mark->SetData(item, shopItemId);
+  }
+}
+
 }  // namespace NewChefMarks
 
 NewChefDoubleStorePurchaseItemRoot* NewChefDoubleStorePurchaseItemRoot::Create(engine::Transform* parent) {
@@ -219,6 +233,11 @@ NewChefDoubleStorePurchaseItemRoot* NewChefDoubleStorePurchaseItemRoot::Create(e
 void NewChefDoubleStorePurchaseItemRoot::Awake() {
   view.FindChildren(transform(), false);
   bound_ = true;
+}
+
+void NewChefDoubleStorePurchaseItemRoot::SetData(StorePurchaseItemNewController* item, int shopItemId) {
+  if (item && item->View().__PriceGroup) item->View().__PriceGroup->SetActive(false);
+  Init(shopItemId);
 }
 
 void NewChefDoubleStorePurchaseItemRoot::Init(int shopItemId) {
@@ -252,6 +271,8 @@ void NewChefRandomStorePurchaseItemRoot::Awake() {
 }
 
 void NewChefRandomStorePurchaseItemRoot::Start() { Stretch(this); }
+
+void NewChefRandomStorePurchaseItemRoot::SetData(StorePurchaseItemNewController*, int shopItemId) { Init(shopItemId); }
 
 void NewChefRandomStorePurchaseItemRoot::Init(int shopItemId) {
   auto cfg = NewChefModel::Instance().GetConfig(shopItemId);

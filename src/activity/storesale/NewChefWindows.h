@@ -21,6 +21,8 @@ class Transform;
 
 namespace Corvane {
 
+class StorePurchaseItemNewController;
+
 // ---- views ----
 
 // The two notices share their children.
@@ -109,6 +111,9 @@ void Show(engine::Transform* reminderRoot, int shopItemId, bool show);
 // While the offer is open: the reminder layout of its display type under the
 // shop button, with a badge on "storeNewChef".
 void TryAddRedPoint(engine::Transform* shopButton);
+// While the offer is open and the pack not yet bought with it: the mark of
+// the display type under the cell's reminder root, given the cell.
+void TryAddItemCellDisplay(StorePurchaseItemNewController* item, int shopItemId);
 }  // namespace NewChefMarks
 
 // "UI/NewChef/NewChefDoubleStorePurchaseItemRoot": the pack's doubled and
@@ -118,6 +123,8 @@ class NewChefDoubleStorePurchaseItemRoot : public engine::Behaviour {
   static constexpr const char* kPath = "UI/NewChef/NewChefDoubleStorePurchaseItemRoot";
   static NewChefDoubleStorePurchaseItemRoot* Create(engine::Transform* parent);
   void Awake() override;
+  // Hides the cell's own price group and shows the pack's numbers.
+  void SetData(StorePurchaseItemNewController* item, int shopItemId);
   void Init(int shopItemId);
   void Start() override;
 
@@ -136,6 +143,7 @@ class NewChefRandomStorePurchaseItemRoot : public engine::Behaviour {
   static constexpr const char* kPath = "UI/NewChef/NewChefRandomStorePurchaseItemRoot";
   static constexpr const char* kTipPath = "NewChef/NewChefRandomStorePurchaseItemTips";
   static NewChefRandomStorePurchaseItemRoot* Create(engine::Transform* parent);
+  void SetData(StorePurchaseItemNewController* item, int shopItemId);
   void Init(int shopItemId);
   void Awake() override;
   void Start() override;

@@ -21,6 +21,8 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "economy/store/cells/StorePurchaseItemNewController.h"
+#include "ui/views/StorePurchaseItemNewView.h"
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
@@ -483,6 +485,30 @@ TEST_F(WidgetsTest, StoreSaleButtonIsTheControllerOfItsKind) {
     Step();
   }
   EventDispatcher::Instance()->RemoveEventListener("REMOVE_BUTTON_FROM_ACTIVITY_LIST", token);
+}
+
+// Given a pack cell, the offer puts its mark under the cell's reminder root
+// (the double mark hiding the cell's own price), only while the pack can
+// still get the bonus.
+TEST_F(WidgetsTest, ItemCellDisplayMarksTheCellOnlyWhileThePackCanGetTheBonus) {
+  StartNewChef();
+  auto* parent = engine::GameObject::Create("Cells")->transform();
+  auto* cell = Corvane::StorePurchaseItemNewController::Create(parent);
+  ASSERT_NE(cell, nullptr);
+  cell->Init(Corvane::GameConfigManager::Instance()->GetShopConfig(2));
+  auto* reminder = cell->View().__ReminderRoot.Get();
+  ASSERT_NE(reminder, nullptr);
+  auto marks = [&] {
+    return reminder->gameObject()->GetComponentsInChildren<Corvane::NewChefDoubleStorePurchaseItemRoot>(true).size();
+  };
+  const size_t before = marks();
+  Corvane::NewChefMarks::TryAddItemCellDisplay(cell, 2);
+  EXPECT_EQ(marks(), before + 1);
+  EXPECT_FALSE(cell->View().__PriceGroup->ActiveSelf());
+  Corvane::NewChefModel::Instance().SetBuyState(2);
+  Corvane::NewChefMarks::TryAddItemCellDisplay(cell, 2);
+  EXPECT_EQ(marks(), before + 1) << "bought with the bonus: no mark";
+  Corvane::NewChefMarks::TryAddItemCellDisplay(nullptr, 3);  // no cell, nothing
 }
 
 }  // namespace
