@@ -23,7 +23,25 @@ std::function<bool(NewChefModel::UiType)>& Opener() {
   return opener;
 }
 
+std::function<void(engine::Transform*)>& ReminderAdder() {
+  static std::function<void(engine::Transform*)> adder;
+  return adder;
+}
+
 }  // namespace
+
+void NewChefModel::SetReminderAdder(std::function<void(engine::Transform*)> adder) { ReminderAdder() = std::move(adder); }
+
+void NewChefModel::TryAddRedPoint(engine::Transform* transform) {
+  if (!transform || !CheckIfCanOpen()) return;
+  if (ReminderAdder()) ReminderAdder()(transform);
+  UpdateRedPointData();
+}
+
+void NewChefModel::SendPopEvent(bool isAuto) {
+  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_NEW_CHEF_AUTOPOP, std::to_string(Economy::MaxLevel()), {}, {}, {},
+                      0, isAuto);
+}
 
 NewChefModel& NewChefModel::Instance() {
   static NewChefModel model;
@@ -119,8 +137,7 @@ bool NewChefModel::TryOpenDialog() {
     engine::Debug::LogWarning("[new chef] no notice window installed");
     return false;
   }
-  RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_NEW_CHEF_AUTOPOP, std::to_string(Economy::MaxLevel()), {}, {}, {},
-                      0, true);
+  SendPopEvent(true);
   cook->NewChefPopWindowTime = now;
   return true;
 }

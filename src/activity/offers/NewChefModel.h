@@ -14,6 +14,9 @@
 namespace Corvane::Config {
 class NewChefConfig;
 }
+namespace engine {
+class Transform;
+}
 
 namespace Corvane {
 
@@ -24,6 +27,8 @@ class NewChefModel {
   static NewChefModel& Instance();
   // Opens the notice of the type; false when it could not.
   static void SetNoticeOpener(std::function<bool(UiType)> opener);
+  // Puts the reminder layout of the display type under the shop button.
+  static void SetReminderAdder(std::function<void(engine::Transform*)> adder);
 
   bool CheckIfCanOpen();
   bool IsDead();
@@ -36,6 +41,10 @@ class NewChefModel {
   // The extra diamonds of one purchase; 0 for a pack without a record.
   int GetRandomnGemNum(int shopItemId);
   int64_t GetLeftTime();
+  // The pop-up's analytics event (data1: the highest level won).
+  void SendPopEvent(bool isAuto);
+  // While the offer is open: its reminder with a badge under the shop button.
+  void TryAddRedPoint(engine::Transform* transform);
   void UpdateRedPointData();
 #ifndef NDEBUG
   // Forgets the offer: its end time, purchases and last pop-up.

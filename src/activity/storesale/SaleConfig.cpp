@@ -149,6 +149,16 @@ int SaleConfig::GetMaxSellCount() const {
   return MaxBuyCount;
 }
 
+std::string SaleI18nConfig::GetI18nString(std::string_view language) const {
+  if (language == "cn") return Cn();
+  if (language == "en") return En();
+  if (language == "de") return De();
+  if (language == "fr") return Fr();
+  if (language == "kr") return Kr();
+  if (language == "jp") return Jp();
+  return {};
+}
+
 // ---- the manager ----
 
 SaleConfigManager& SaleConfigManager::Instance() {
@@ -303,7 +313,7 @@ void SaleConfigManager::InitConfigs(const SaleBundleModel& bundle) {
 std::shared_ptr<SaleConfig> SaleConfigManager::GetConfig(const std::string& clientBundleId) const {
   auto it = SaleConfigs.find(clientBundleId);
   if (it == SaleConfigs.end()) {
-    engine::Debug::LogWarning("[sale] config " + clientBundleId + " is unknown");
+    engine::Debug::LogError("[sale] config " + clientBundleId + " is unknown");
     return nullptr;
   }
   return it->second;

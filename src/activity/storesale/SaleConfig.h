@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/ConfigRecord.h"
@@ -147,6 +148,20 @@ struct SaleConfig {
   std::string ParseRewardNumText(int rewardIndex, int num, bool useX) const;
   // The list's limit when a list reached the product, else its own.
   int GetMaxSellCount() const;
+};
+
+// One localized sale text: its key and one text per language.
+class SaleI18nConfig : public ConfigRecord<SaleI18nConfig> {
+ public:
+  Column<std::string> Key{this, "Key"};
+  Column<std::string> Cn{this, "Cn"};
+  Column<std::string> En{this, "En"};
+  Column<std::string> De{this, "De"};
+  Column<std::string> Fr{this, "Fr"};
+  Column<std::string> Kr{this, "Kr"};
+  Column<std::string> Jp{this, "Jp"};
+  // The text of a language code ("cn", "en", "de", "fr", "kr", "jp"); empty for any other.
+  std::string GetI18nString(std::string_view language) const;
 };
 
 class SaleConfigManager {

@@ -565,6 +565,13 @@ bool StoreSaleModel::TryOpenNoticeDialog(StoreSaleGemType type, bool isAuto) {
   return Opener() && Opener()(Window::Notice, type, *e);
 }
 
+#ifndef NDEBUG
+void StoreSaleModel::Debug_Rechargeuccess(int shopItemId) {
+  if (auto row = GameConfigManager::Instance()->GetShopConfig(shopItemId))
+    StoreUIModel::Instance()->GetIPAReward(*row, "debug");
+}
+#endif
+
 bool StoreSaleModel::TryOpenNoticeDialog(bool isAuto) {
   for (Type t : {Type::HandselMultiples, Type::SecondDiscount, Type::BuyGetFree, Type::BuyGetSpin})
     if (TryOpenNoticeDialog(t, isAuto)) return true;

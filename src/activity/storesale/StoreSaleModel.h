@@ -104,6 +104,10 @@ class StoreSaleModel {
 
   bool TryOpenNoticeDialog(bool isAuto);
   bool TryOpenNoticeDialog(StoreSaleGemType type, bool isAuto);
+  bool TryOpenHandselMultiplesNoticeDialog(bool isAuto) { return TryOpenNoticeDialog(StoreSaleGemType::HandselMultiples, isAuto); }
+  bool TryOpenSecondDiscountNoticeDialog(bool isAuto) { return TryOpenNoticeDialog(StoreSaleGemType::SecondDiscount, isAuto); }
+  bool TryOpenBuyGetFreeNoticeDialog(bool isAuto) { return TryOpenNoticeDialog(StoreSaleGemType::BuyGetFree, isAuto); }
+  bool TryOpenBuyGetSpinNoticeDialog(bool isAuto) { return TryOpenNoticeDialog(StoreSaleGemType::BuyGetSpin, isAuto); }
   bool TryOpenStoreGemDiscountGetCouponDialog(bool isAuto);
 
   StoreSaleConfigModel* GetGemSaleConfig(int shopItemId);
@@ -127,6 +131,10 @@ class StoreSaleModel {
   std::vector<StoreSaleConfigModel*> GetAllGemSaleLiveItems();
   StoreSaleConfigModel* GetCouponItem();
   StoreSaleConfigModel* GetOne(StoreSaleGemType type);
+  StoreSaleConfigModel* GetOneHandselMultiplesModel() { return GetOne(StoreSaleGemType::HandselMultiples); }
+  StoreSaleConfigModel* GetOneSecondDiscountModel() { return GetOne(StoreSaleGemType::SecondDiscount); }
+  StoreSaleConfigModel* GetOneBuyGetFreeModel() { return GetOne(StoreSaleGemType::BuyGetFree); }
+  StoreSaleConfigModel* GetOneBuyGetSpinModel() { return GetOne(StoreSaleGemType::BuyGetSpin); }
   std::string GetDescStringa(int shopItemId);
 
   // The sale table in the order shop items first appeared.
@@ -140,9 +148,23 @@ class StoreSaleModel {
   bool initedData = false;
   std::string m_ActivityData;
   std::string m_ActivityDataFetchedTime = "0";
-  std::map<StoreSaleGemType, bool> autoOpened;  // notices popped by themselves this run
+  // The notices that popped by themselves this run, by type (the
+  // IsAotuOpen<Type>Window flags).
+  std::map<StoreSaleGemType, bool> autoOpened;
+  bool IsAotuOpenHandselMultiplesWindow() const { return Flag(StoreSaleGemType::HandselMultiples); }
+  bool IsAotuOpenSecondDiscountWindow() const { return Flag(StoreSaleGemType::SecondDiscount); }
+  bool IsAotuOpenBuyGetFreeWindow() const { return Flag(StoreSaleGemType::BuyGetFree); }
+  bool IsAotuOpenBuyGetSpinWindow() const { return Flag(StoreSaleGemType::BuyGetSpin); }
+#ifndef NDEBUG
+  // Delivers the shop item as a purchase with the transaction id "debug".
+  void Debug_Rechargeuccess(int shopItemId);
+#endif
 
  private:
+  bool Flag(StoreSaleGemType type) const {
+    auto it = autoOpened.find(type);
+    return it != autoOpened.end() && it->second;
+  }
   StoreSaleConfigModel* Entry(int shopItemId);
   StoreSaleConfigModel blank_;
 };

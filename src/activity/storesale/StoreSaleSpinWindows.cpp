@@ -25,25 +25,69 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::StoreSaleBuyGetSpinRewardController, Store
 namespace Corvane {
 namespace {
 
-template <class T>
-T* Child(engine::Transform* root, std::string_view path) {
-  engine::Transform* t = root ? root->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 // A slot's reward picture at its native size and its amount.
-void ShowSlot(engine::Transform* root, const std::string& icon, const std::string& quantity,
-              const StoreSaleBuyGetSpinSpinConfig& slot) {
-  if (auto* image = Child<engine::Image>(root, icon)) {
+void ShowSlot(engine::Image* image, engine::Text* quantity, const StoreSaleBuyGetSpinSpinConfig& slot) {
+  if (image) {
     if (auto reward = Offers::RewardOfId(slot.Type)) {
       image->SetSprite("UICommon/UICommon", reward->Image());
       image->SetNativeSize();
     }
   }
-  if (auto* text = Child<engine::Text>(root, quantity)) text->SetText(std::to_string(slot.Value));
+  if (quantity) quantity->SetText(std::to_string(slot.Value));
 }
 
 }  // namespace
+
+// ---- views ----
+
+StoreSaleBuyGetSpinSpinCellView::StoreSaleBuyGetSpinSpinCellView() {
+  Bind("Background/__QuantityText", __QuantityText);
+  Bind("Background/__IconImage", __IconImage);
+}
+
+StoreSaleBuyGetSpinSpinView::StoreSaleBuyGetSpinSpinView() {
+  Bind("Root/__MainGroup", __MainGroup);
+  Bind("Root/__MainGroup", __MainGroupTransform);
+  for (int i = 0; i < kCells; ++i) Bind("Root/__MainGroup/CellGroup/Cell" + std::to_string(i + 1), CellRoots[i]);
+  Bind("Root/__MainGroup/SpinButton", SpinButton);
+  Bind("Root/__MainGroup/ClaimButton", ClaimButton);
+}
+
+bool StoreSaleBuyGetSpinSpinView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  for (int i = 0; i < kCells; ++i)
+    if (CellRoots[i]) ok = Cells[i].FindChildren(CellRoots[i].Get(), false) && ok;
+  return ok;
+}
+
+std::vector<std::string> StoreSaleBuyGetSpinSpinView::AllMissingPaths() const {
+  std::vector<std::string> paths = MissingPaths();
+  for (int i = 0; i < kCells; ++i)
+    for (const auto& p : Cells[i].MissingPaths())
+      paths.push_back("Root/__MainGroup/CellGroup/Cell" + std::to_string(i + 1) + "/" + p);
+  return paths;
+}
+
+StoreSaleBuyGetSpinRewardView::StoreSaleBuyGetSpinRewardView() {
+  Bind("Root/__RewardContent", __RewardContent);
+  Bind("Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__IconImage", __IconImage);
+  Bind("Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__QuantityText", __QuantityText);
+  Bind("Root/CloseButton", CloseButton);
+}
+
+std::optional<std::vector<std::string>> StoreSaleSpinLayoutMisses(const std::string& layout, engine::Transform* root) {
+  if (layout == StoreSaleBuyGetSpinSpinController::kPath) {
+    StoreSaleBuyGetSpinSpinView v;
+    v.FindChildren(root, false);
+    return v.AllMissingPaths();
+  }
+  if (layout == StoreSaleBuyGetSpinRewardController::kPath) {
+    StoreSaleBuyGetSpinRewardView v;
+    v.FindChildren(root, false);
+    return v.MissingPaths();
+  }
+  return std::nullopt;
+}
 
 // ---- the wheel ----
 
@@ -70,21 +114,19 @@ void StoreSaleBuyGetSpinSpinController::SetData(const Slots& spinConfigDic, int 
 }
 
 void StoreSaleBuyGetSpinSpinController::PrivateAwake() {
+  view.FindChildren(transform());
   mAniNode = transform()->Find("Root");
-  mainGroup_ = transform()->Find("Root/__MainGroup");
-  spinButton_ = Child<engine::Button>(mainGroup_.Get(), "SpinButton");
-  claimButton_ = Child<engine::Button>(mainGroup_.Get(), "ClaimButton");
   engine::Ref<StoreSaleBuyGetSpinSpinController> self(this);
-  if (spinButton_)
-    spinButton_->onClick.Add([self] {
+  if (view.SpinButton)
+    view.SpinButton->onClick.Add([self] {
       if (self) self->OnClickSpinButton();
     });
-  if (claimButton_)
-    claimButton_->onClick.Add([self] {
+  if (view.ClaimButton)
+    view.ClaimButton->onClick.Add([self] {
       if (self) self->OnClickClaimButton();
     });
-  if (mainGroup_)
-    SpinPlayAnimationAnimator::AddTo(mainGroup_->gameObject())->onChangeIcon = [self] {
+  if (view.__MainGroup)
+    SpinPlayAnimationAnimator::AddTo(view.__MainGroup->gameObject())->onChangeIcon = [self] {
       if (self) self->OnChangeIcon();
     };
 }
@@ -96,18 +138,17 @@ void StoreSaleBuyGetSpinSpinController::Update() {
 }
 
 void StoreSaleBuyGetSpinSpinController::OnClickSpinButton() {
-  if (spinButton_) spinButton_->interactable = false;
-  if (mainGroup_)
-    if (auto* animator = mainGroup_->gameObject()->GetComponent<engine::Animator>()) animator->Play("Spin_Play");
+  if (view.SpinButton) view.SpinButton->interactable = false;
+  if (view.__MainGroup) view.__MainGroup->Play("Spin_Play");
   AudioManager::PlaySound("sfx_shopsale_spin");
 }
 
 void StoreSaleBuyGetSpinSpinController::OnChangeIcon() { ResetRewardUI(RewardId); }
 
 void StoreSaleBuyGetSpinSpinController::OnClickClaimButton() {
-  if (claimButton_) {
-    if (!claimButton_->interactable) return;
-    claimButton_->interactable = false;
+  if (view.ClaimButton) {
+    if (!view.ClaimButton->interactable) return;
+    view.ClaimButton->interactable = false;
   }
   auto slot = SpinConfigDic.find(RewardId);
   if (slot == SpinConfigDic.end()) return;
@@ -126,17 +167,18 @@ void StoreSaleBuyGetSpinSpinController::ResetRewardUI(int start) {
   for (int i = 1; i <= kCells; ++i) {
     const int id = GetAddRandomIndex(start, i, n);
     auto slot = SpinConfigDic.find(id);
-    engine::Transform* cell = mainGroup_ ? mainGroup_->Find("CellGroup/Cell" + std::to_string(i)) : nullptr;
     cellSlots_[i - 1] = slot != SpinConfigDic.end() ? id : 0;
-    ResetCellUI(cell, slot != SpinConfigDic.end() ? &slot->second : nullptr);
+    ResetCellUI(i, slot != SpinConfigDic.end() ? &slot->second : nullptr);
   }
 }
 
-void StoreSaleBuyGetSpinSpinController::ResetCellUI(engine::Transform* cell, const StoreSaleBuyGetSpinSpinConfig* slot) {
-  if (!cell) return;
+void StoreSaleBuyGetSpinSpinController::ResetCellUI(int cell, const StoreSaleBuyGetSpinSpinConfig* slot) {
+  engine::Transform* root = view.CellRoots[cell - 1].Get();
+  if (!root) return;
   // A wheel of fewer slots than cells leaves the cells past its end empty.
-  cell->gameObject()->SetActive(slot != nullptr);
-  if (slot) ShowSlot(cell, "Background/__IconImage", "Background/__QuantityText", *slot);
+  root->gameObject()->SetActive(slot != nullptr);
+  const auto& v = view.Cells[cell - 1];
+  if (slot) ShowSlot(v.__IconImage.Get(), v.__QuantityText.Get(), *slot);
 }
 
 // ---- the reward window ----
@@ -155,9 +197,10 @@ void StoreSaleBuyGetSpinRewardController::SetData(const StoreSaleBuyGetSpinSpinC
 }
 
 void StoreSaleBuyGetSpinRewardController::PrivateAwake() {
+  view.FindChildren(transform());
   mAniNode = transform()->Find("Root");
   engine::Ref<StoreSaleBuyGetSpinRewardController> self(this);
-  if (auto* close = Child<engine::Button>(transform(), "Root/CloseButton"))
+  if (auto* close = view.CloseButton.Get())
     close->onClick.Add([self] {
       if (self) self->OnClosePanel();
     });
@@ -166,8 +209,7 @@ void StoreSaleBuyGetSpinRewardController::PrivateAwake() {
 void StoreSaleBuyGetSpinRewardController::Update() {
   if (started_) return;
   started_ = true;
-  ShowSlot(transform(), "Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__IconImage",
-           "Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__QuantityText", Config);
+  ShowSlot(view.__IconImage.Get(), view.__QuantityText.Get(), Config);
   AudioManager::PlaySound("sfx_shopsale_spin_show");
 }
 

@@ -6,18 +6,62 @@
 // and a claim that opens the reward window, which runs the grant once.
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "activity/storesale/StoreSaleModel.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
 class Button;
+class Image;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+// One cell of the wheel, bound inside it without moving it.
+class StoreSaleBuyGetSpinSpinCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Text> __QuantityText;
+  engine::Ref<engine::Image> __IconImage;
+  StoreSaleBuyGetSpinSpinCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+class StoreSaleBuyGetSpinSpinView : public CodeGenView {
+ public:
+  static constexpr int kCells = 10;
+  engine::Ref<engine::Animator> __MainGroup;
+  engine::Ref<engine::Transform> __MainGroupTransform;
+  engine::Ref<engine::Transform> CellRoots[kCells];
+  StoreSaleBuyGetSpinSpinCellView Cells[kCells];
+  engine::Ref<engine::Button> SpinButton, ClaimButton;
+  StoreSaleBuyGetSpinSpinView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  // The paths the last bind missed, the cells' included.
+  std::vector<std::string> AllMissingPaths() const;
+};
+
+class StoreSaleBuyGetSpinRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Transform> __RewardContent;
+  engine::Ref<engine::Image> __IconImage;
+  engine::Ref<engine::Text> __QuantityText;
+  engine::Ref<engine::Button> CloseButton;
+  StoreSaleBuyGetSpinRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
 
 class StoreSaleBuyGetSpinSpinController : public UIWindow {
  public:
@@ -47,11 +91,11 @@ class StoreSaleBuyGetSpinSpinController : public UIWindow {
   Slots SpinConfigDic;
   int RewardId = 0;
   std::function<void()> Callback;
+  StoreSaleBuyGetSpinSpinView view;
+  engine::Ref<engine::Transform> mAniNode;
 
  private:
-  void ResetCellUI(engine::Transform* cell, const StoreSaleBuyGetSpinSpinConfig* slot);
-  engine::Ref<engine::Transform> mAniNode, mainGroup_;
-  engine::Ref<engine::Button> spinButton_, claimButton_;
+  void ResetCellUI(int cell, const StoreSaleBuyGetSpinSpinConfig* slot);
   int cellSlots_[kCells] = {};
   bool started_ = false;
 };
@@ -68,11 +112,16 @@ class StoreSaleBuyGetSpinRewardController : public UIWindow {
   void OnClosePanel();
 
   StoreSaleBuyGetSpinSpinConfig Config;
+  StoreSaleBuyGetSpinRewardView view;
+  engine::Ref<engine::Transform> mAniNode;
 
  private:
-  engine::Ref<engine::Transform> mAniNode;
   bool started_ = false;
 };
+
+// Binds the view of the wheel or reward layout under `root` and returns the
+// paths it missed; null for any other layout (the layouts check uses it).
+std::optional<std::vector<std::string>> StoreSaleSpinLayoutMisses(const std::string& layout, engine::Transform* root);
 
 // Sets the model's wheel opener to these windows (null clears it).
 void InstallStoreSaleSpinWindows(bool on);

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "activity/offers/PromotionManager.h"
+#include "activity/storesale/NewChefWindows.h"
+#include "activity/storesale/PushBundleWindows.h"
+#include "activity/storesale/SaleSpecialOfferWindows.h"
+#include "activity/storesale/StoreSaleNoticeWindows.h"
 #include "activity/storesale/SaleConfig.h"
 #include "activity/storesale/StoreSaleModel.h"
 #include "engine/Component.h"
@@ -43,7 +47,11 @@ class StoreOfferLayoutView : public CodeGenView {
   static const std::vector<std::string>& Layouts();
 
  private:
+  // Never on a layout: stands for a child a layout's own view missed.
+  class Absent : public engine::Component {};
+  std::string layout_;
   std::vector<engine::Ref<engine::Transform>> nodes_;
+  std::vector<engine::Ref<Absent>> absent_;
 };
 
 namespace StarterPackWindows {
@@ -87,9 +95,31 @@ class StarterPackButtonController : public MainUIScrollListButton {
   float tick_ = 0;
 };
 
-// The store sale's lobby button (type 205), one layout per sale kind.
+// The store sale's lobby buttons (type 205): one controller and layout per
+// sale kind, alike but for the bonus multiple's text.
+class StoreSaleButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> root;
+  engine::Ref<engine::Transform> __RedPoint;
+  engine::Ref<engine::Text> __TimerText;
+  StoreSaleButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+class StoreSaleHandselMultiplesButtonView : public StoreSaleButtonView {
+ public:
+  engine::Ref<engine::Text> __handselMultiplesNum;
+  StoreSaleHandselMultiplesButtonView();
+};
+class StoreSaleSecondDiscountButtonView : public StoreSaleButtonView {};
+class StoreSaleBuyGetFreeButtonView : public StoreSaleButtonView {};
+class StoreSaleBuyGetSpinButtonView : public StoreSaleButtonView {};
+
 class StoreSaleButtonController : public MainUIScrollListButton {
  public:
+  // The button of the display item's open kind; null when it has none or
+  // its display style is not a button.
   static StoreSaleButtonController* Create(engine::Transform* parent);
   std::string Key() override { return storeSaleConfig.StoreSaleInsId; }
   void SetData(const StoreSaleConfigModel& entry);
@@ -99,10 +129,61 @@ class StoreSaleButtonController : public MainUIScrollListButton {
 
   StoreSaleGemType type = StoreSaleGemType::Normal;
   StoreSaleConfigModel storeSaleConfig;
-
- private:
-  engine::Ref<engine::Text> timer_, multiple_;
   float TickTime = 0;
+
+ protected:
+  virtual StoreSaleButtonView& BaseView() = 0;
+  virtual int IconPlacement() const = 0;
+  template <class T>
+  static T* CreateOf(engine::Transform* parent);
+};
+
+class StoreSaleHandselMultiplesButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleHandselMultiplesButton";
+  static StoreSaleHandselMultiplesButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleHandselMultiplesButtonController() { type = StoreSaleGemType::HandselMultiples; }
+  StoreSaleHandselMultiplesButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 18; }
+};
+
+class StoreSaleSecondDiscountButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleSecondDiscountButton";
+  static StoreSaleSecondDiscountButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleSecondDiscountButtonController() { type = StoreSaleGemType::SecondDiscount; }
+  StoreSaleSecondDiscountButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 23; }
+};
+
+class StoreSaleBuyGetFreeButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleBuyGetFreeButton";
+  static StoreSaleBuyGetFreeButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleBuyGetFreeButtonController() { type = StoreSaleGemType::BuyGetFree; }
+  StoreSaleBuyGetFreeButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 20; }
+};
+
+class StoreSaleBuyGetSpinButtonController final : public StoreSaleButtonController {
+ public:
+  static constexpr const char* kPath = "UI/Common/StoreSaleBuyGetSpinButton";
+  static StoreSaleBuyGetSpinButtonController* CreateButton(engine::Transform* parent);
+  StoreSaleBuyGetSpinButtonController() { type = StoreSaleGemType::BuyGetSpin; }
+  StoreSaleBuyGetSpinButtonView view;
+
+ protected:
+  StoreSaleButtonView& BaseView() override { return view; }
+  int IconPlacement() const override { return 26; }
 };
 
 // A host placed in a layout that empties itself at the end of the frame of
@@ -117,82 +198,26 @@ class StoreSaleButtonListController : public engine::Behaviour {
   engine::Routine Reload();
 };
 
-// The notice ("Common/StoreSale<Kind>Notice") and coupon
-// ("Common/StoreSale<Kind>GetCoupon") windows of a store sale.
-class StoreSaleNoticeController : public UIWindow {
- public:
-  static bool Open(StoreSaleModel::Window window, StoreSaleGemType type, const StoreSaleConfigModel& entry);
-  void PrivateAwake() override;
-  void Update() override;
-  void SetData(StoreSaleModel::Window window, StoreSaleGemType type, const StoreSaleConfigModel& entry);
-  // The notice's info button: the sale's description in a tip.
-  void OnInfoClick();
-  void OnDestroy() override;
-
- private:
-  void CloseAnimated(bool continueQueue);
-  void Fill();
-  void OpenStore();
-  StoreSaleModel::Window window_ = StoreSaleModel::Window::Notice;
-  StoreSaleGemType type_ = StoreSaleGemType::Normal;
-  StoreSaleConfigModel storeSaleConfig;
-  bool filled_ = false;
-  bool closing_ = false;
-  float TickTime = 0;
-};
-
-// "Common/SpecialOffer1" and "Common/SpecialOffer2": one or two sale bundles.
-class SaleSpecialOfferBaseController : public UIWindow {
- public:
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void OnCloseWindow(bool destroy) override;
-  std::string Get1stActivityBundleId() const;
-  void Buy(const std::string& activityBundleId);
-  void OnClickClose();
-
-  std::vector<std::string> activityBundleIds;
-  std::vector<std::shared_ptr<Config::SaleConfig>> saleConfigs;
-  std::function<void()> nextCheck;
-
- protected:
-  virtual void RefreshView() = 0;
-  // Fills one offer under `half`: its diamonds, `cells` reward cells in the
-  // walk order, price, discount and the buy or bought button.
-  void FillHalf(engine::Transform* half, const std::string& id, const Config::SaleConfig& sale,
-                const std::vector<int>& cellOrder, const std::string& cellPrefix, bool showBought);
-
- private:
-  engine::Routine Tick();
-  int listener_ = 0;
-  bool sentPopMain_ = false;
-};
-
-class SpecialOffer1Controller : public SaleSpecialOfferBaseController {
- public:
-  static constexpr const char* kPath = "Common/SpecialOffer1";
-  // The cell walk: 8..1, or 8,7,6,4,3,2,1,5 for six or seven rewards.
-  static std::vector<int> CellOrder(int count);
-
- protected:
-  void RefreshView() override;
-};
-
-class SpecialOffer2Controller : public SaleSpecialOfferBaseController {
- public:
-  static constexpr const char* kPath = "Common/SpecialOffer2";
-
- protected:
-  void RefreshView() override;
-};
-
 // "Common/SaleReward": the goods of a bought bundle (granted before it opens).
+// Its button flies the bundle's diamonds to the lobby's counter and runs the
+// kept callback.
 class SaleRewardController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/SaleReward";
   static bool Open(const Config::SaleConfig& sale);
   void PrivateAwake() override;
   void Fill(const Config::SaleConfig& sale);
+  void SetButtonCallback(std::function<void()> callback) { _callback = std::move(callback); }
+  void OnButtonClick();
+
+  engine::Ref<engine::Image> GemIcon;
+  engine::Ref<engine::Button> ButtonButton;
+  engine::Ref<engine::Transform> ContentNode;
+  int _gemNum = 0;
+  std::shared_ptr<Config::ShopConfig> _shopConfig;
+
+ private:
+  std::function<void()> _callback;
 };
 
 // "Common/Promo": a promoted app's picture and its play button.
@@ -202,88 +227,27 @@ class PromoController : public UIWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
+  // The close tween on "Promotion", then closed and destroyed, the lobby queue going on.
+  void OnClickClose();
 
- private:
+  engine::Ref<engine::Image> ImagePromotion, ImageImage;
+  engine::Ref<engine::Button> Buttonclose, ButtonPlay;
   std::optional<PromotionManager::PromotionApp> PromotionApp;
-};
-
-// "NewChef/NewChefDoubleNotice" and "NewChef/NewChefRandomNotice".
-class NewChefNoticeController : public UIWindow {
- public:
-  static constexpr const char* kDoublePath = "NewChef/NewChefDoubleNotice";
-  static constexpr const char* kRandomPath = "NewChef/NewChefRandomNotice";
-  void PrivateAwake() override;
-};
-
-// The new-player offer's marks on a store diamond-pack cell (under the
-// cell's reminder root) and its reminder on the lobby's shop button.
-namespace NewChefMarks {
-// Shows the mark of the offer's display type for the pack (made on first
-// need, then kept) and hides the other; `show` false hides both.
-void Show(engine::Transform* reminderRoot, int shopItemId, bool show);
-// While the offer is open: the reminder layout of its display type under the
-// shop button, with a badge on "storeNewChef".
-void TryAddRedPoint(engine::Transform* shopButton);
-}  // namespace NewChefMarks
-
-// "UI/NewChef/NewChefDoubleStorePurchaseItemRoot": the pack's doubled and
-// original diamonds.
-class NewChefDoubleStorePurchaseItemRoot : public engine::Behaviour {
- public:
-  static constexpr const char* kPath = "UI/NewChef/NewChefDoubleStorePurchaseItemRoot";
-  static NewChefDoubleStorePurchaseItemRoot* Create(engine::Transform* parent);
-  void Init(int shopItemId);
-  void Start() override;
 
  private:
-  void Refresh();
-  int _shopItemId = -1;
+  bool closing_ = false;
 };
 
-// "UI/NewChef/NewChefRandomStorePurchaseItemRoot": its button tells the range
-// of the extra diamonds.
-class NewChefRandomStorePurchaseItemRoot : public engine::Behaviour {
+class HolidaySaleButtonView : public CodeGenView {
  public:
-  static constexpr const char* kPath = "UI/NewChef/NewChefRandomStorePurchaseItemRoot";
-  static constexpr const char* kTipPath = "NewChef/NewChefRandomStorePurchaseItemTips";
-  static NewChefRandomStorePurchaseItemRoot* Create(engine::Transform* parent);
-  void Init(int shopItemId);
-  void Awake() override;
-  void Start() override;
-  void OnClick();
-
-  int LowLimit = 0, UpLimit = 0;
-};
-
-// "PushBundle/PushBundle": the live pushed bundle; it closes itself when the
-// bundle's time runs out.
-class PushBundleController : public UIWindow {
- public:
-  static constexpr const char* kPath = "PushBundle/PushBundle";
-  static bool Open();
-  // The row (0 first, 1 second) of reward i of the n rewards after the first.
-  static int RowOf(int i, int n);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void Update() override;
-
- private:
-  void UpdateTime();
-  float tick_ = 0;
-};
-
-// "UI/PushBundle/PushBundleButton" in the lobby's offer list (type 204).
-class PushBundleButtonController : public MainUIScrollListButton {
- public:
-  static constexpr const char* kPath = "UI/PushBundle/PushBundleButton";
-  static PushBundleButtonController* Create(engine::Transform* parent);
-  std::string Key() override { return "PushBundleButton"; }
-  void Awake() override;
-  void Update() override;
-
- private:
-  void UpdateTime();
-  float tick_ = 0;
+  engine::Ref<engine::Button> __HolidaySaleButton;
+  engine::Ref<engine::GameObject> __SaleFlagGroup, __HolidaySaleReminder;
+  engine::Ref<engine::Text> __SaleNumberText, __SaleDescriptionText, __TimerText;
+  engine::Ref<engine::Image> __SaleImage;
+  HolidaySaleButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
 // The special-offer sale's lobby button (type 210), layout "UI/" + MainUIButton.
@@ -296,6 +260,8 @@ class HolidaySaleButtonController : public MainUIScrollListButton {
   void Awake() override;
   void Update() override;
   void OnClick();
+
+  HolidaySaleButtonView _view;
 
  private:
   std::vector<std::string> _activityBundleIds;

@@ -3,10 +3,17 @@
 // restart after any purchase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OfferTestSupport.h"
 #include "activity/storesale/StoreSaleWindows.h"
 #include "economy/store/StoreUIModel.h"
 #include "storage/StorageShopRecords.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
 
 namespace offertest {
 namespace {
@@ -109,6 +116,35 @@ TEST_F(PushBundleTest, WindowPopsOncePerRun) {
   EXPECT_FALSE(Model().TryPopPushBundleUI());
   EXPECT_EQ(opened, 1);
   PushBundleModel::SetWindowOpener(nullptr);
+}
+
+// The live push's window: one reward cell (with the reward's own icon and
+// amount) per reward after the first, and its close button tweens out first.
+TEST_F(PushBundleTest, WindowPlacesItsRewardCellsAndClosesAfterItsTween) {
+  Paid(1000, 1);
+  device += kDayMs;
+  ASSERT_TRUE(Model().TryTriggerPushBundle(Trigger::CloseShop));
+  const auto* bundle = Model().GetBundle(Model().GetCurrentActivedPushBundleId());
+  ASSERT_NE(bundle, nullptr);
+  ASSERT_TRUE(Corvane::PushBundleController::Open());
+  auto& ui = *Corvane::UIManager::Instance();
+  auto* w = ui.GetUIWindow<Corvane::PushBundleController>(Corvane::PushBundleController::kPath);
+  ASSERT_NE(w, nullptr);
+  const size_t extra = std::min(bundle->RewardItemList().size(), bundle->RewardItemCountList().size()) - 1;
+  auto cells = w->gameObject()->GetComponentsInChildren<Corvane::PushBundleRewardCellController>(true);
+  ASSERT_EQ(cells.size(), extra);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    auto reward = Corvane::GameConfigManager::Instance()->GetRewardConfig(bundle->RewardItemList()[i + 1]);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(cells[i]->view.__QuantityText->text(),
+              Corvane::Config::RewardsConfig::ParseRewardNumText(reward.get(), bundle->RewardItemCountList()[i + 1]));
+    ASSERT_TRUE(cells[i]->view.__CommbodityIcon->sprite()) << "icon of reward " << reward->Id();
+  }
+  w->view.CloseButton->Press();
+  w->view.CloseButton->Press();
+  EXPECT_TRUE(ui.IsWindowOpen(Corvane::PushBundleController::kPath)) << "the close tween plays first";
+  for (int i = 0; i < 60; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(ui.IsWindowOpen(Corvane::PushBundleController::kPath));
 }
 
 TEST(PushBundleWindowRows, FiveExtraRewardsSplitThreeAndTwoFourStayInTheFirstRow) {

@@ -18,9 +18,13 @@
 #include "app/GameEvents.h"
 #include "bundle_activity.pb.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
 #include "storage/StorageShopRecords.h"
 #include "support/game/QueuedAnalytics.h"
 
@@ -319,6 +323,116 @@ TEST_F(SaleTest, WindowAndRewardWindowSendTheirOperationsEvents) {
   game.ShopConfigsDic[801] = row;
   Corvane::StoreUIModel::Instance()->GetIPAReward(*row, "sale-1");
   EXPECT_EQ(SaleOps(), (std::vector<std::string>{"A_0:1", "A_0:12"}));
+
+  // The reward window keeps the diamond line's picture and amount; its button
+  // closes it and runs the kept callback once.
+  auto* ui = Corvane::UIManager::Instance();
+  auto* reward = ui->GetUIWindow<Corvane::SaleRewardController>(Corvane::SaleRewardController::kPath);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->GemIcon);
+  EXPECT_EQ(reward->_gemNum, 100);
+  ASSERT_TRUE(reward->_shopConfig);
+  EXPECT_EQ(reward->_shopConfig->Id(), 801);
+  int callbacks = 0;
+  reward->SetButtonCallback([&] { ++callbacks; });
+  reward->ButtonButton->Press();
+  reward->ButtonButton->Press();
+  engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(ui->IsWindowOpen(Corvane::SaleRewardController::kPath));
+  EXPECT_EQ(callbacks, 1);
+}
+
+// The two-offer window: a bought-out half shows its bought button, each
+// reward past the diamonds fills one cell, a buy tap sends the purchase event
+// with the product (offline: the notice, no purchase), and the close waits
+// for the tween before the lobby's next check runs, once.
+TEST_F(SaleTest, TwoOfferWindowFillsItsHalvesBuysWithItsEventAndClosesAfterItsTween) {
+  EndChain();
+  auto& game = *Corvane::GameConfigManager::Instance();
+  for (int id : {801, 802}) {
+    auto row = std::make_shared<Corvane::Config::ShopConfig>();
+    row->Id = id;
+    row->Product_Id = "test.sale." + std::to_string(id);
+    row->ProductType = 5;
+    game.ShopConfigs->push_back(row);
+    game.ShopConfigsDic[id] = row;
+  }
+  // A chain of one list: its two products, 801 and 802.
+  Json config = Config(2);
+  config["config"]["doublesalelist"] = {{{"Id", 1}, {"MaxBuyCount", 2}, {"NextSaleId", 0}, {"SaleConfigId", {1, 2}}}};
+  Apply({Activity("Q", config)});
+  Downloaded();
+  Model()->GetStorageCookSaleData("Q_1")->BuyCount = 2;  // the second half is bought out
+  int nextChecks = 0;
+  auto* ui = Corvane::UIManager::Instance();
+  Corvane::UIWindow::Args args{std::vector<std::string>{"Q_0", "Q_1"},
+                               std::vector<std::shared_ptr<Corvane::Config::SaleConfig>>{
+                                   SaleConfigManager::Instance().GetConfig("Q_0"), SaleConfigManager::Instance().GetConfig("Q_1")},
+                               std::function<void()>([&] { ++nextChecks; })};
+  auto* w = ui->OpenWindow<Corvane::SpecialOffer2Controller>(Corvane::SpecialOffer2Controller::kPath,
+                                                             Corvane::UIWindowType::PopupTip, args);
+  ASSERT_NE(w, nullptr);
+  const auto& first = w->view.ShowGroup[0];
+  const auto& second = w->view.ShowGroup[1];
+  EXPECT_TRUE(first.__BuyButton->gameObject()->ActiveSelf());
+  EXPECT_FALSE(first.__BoughtButton->gameObject()->ActiveSelf());
+  EXPECT_FALSE(second.__BuyButton->gameObject()->ActiveSelf());
+  EXPECT_TRUE(second.__BoughtButton->gameObject()->ActiveSelf());
+  EXPECT_EQ(first.__GemsNumber->text(), "100");
+  EXPECT_EQ(second.__GemsNumber->text(), "200");
+  EXPECT_EQ(first.__NumberText->text(), "10%");
+  // Diamonds, then coins: one cell filled, the other five hidden, one row shown.
+  EXPECT_TRUE(first.__ExhibitionCell[0]->gameObject()->ActiveSelf());
+  for (int c = 1; c < 6; ++c) EXPECT_FALSE(first.__ExhibitionCell[c]->gameObject()->ActiveSelf()) << c;
+  auto* cellText = first.__ExhibitionCell[0]->transform()->Find("ExhibitionNumberText");
+  ASSERT_NE(cellText, nullptr);
+  EXPECT_EQ(cellText->gameObject()->GetComponent<engine::Text>()->text(), "x50");
+  EXPECT_TRUE(first.__ExhibitionHorizontalGroup[0]->ActiveSelf());
+  EXPECT_FALSE(first.__ExhibitionHorizontalGroup[1]->ActiveSelf());
+
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  testsupport::QueuedRm9Events();
+  first.__BuyButton->Press();
+  std::string purchase;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_ops_event() && m.ops_event().event_type() == 5 && m.ops_event().event_action() == 11)
+      purchase = m.ops_event().event_id() + ":" + m.ops_event().data1() + ":" + m.ops_event().data2();
+  EXPECT_EQ(purchase, "Q_0:lobby:test.sale.801");
+  EXPECT_EQ(Model()->GetStorageCookSaleData("Q_0")->BuyCount(), 0);
+
+  w->view.__Close->Press();
+  w->view.__Close->Press();
+  EXPECT_TRUE(ui->IsWindowOpen(Corvane::SpecialOffer2Controller::kPath)) << "the close tween plays first";
+  for (int i = 0; i < 60; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(ui->IsWindowOpen(Corvane::SpecialOffer2Controller::kPath));
+  EXPECT_EQ(nextChecks, 1);
+}
+
+// The one-offer window's cell walk: the diamonds in the middle of the list
+// are skipped, the rest fill cells 8, 7, ... and the others hide.
+TEST_F(SaleTest, OneOfferWindowSkipsTheDiamondsInItsCellWalk) {
+  Json config = Config(1);
+  config["config"]["config"][0] = Product(1, 801, 1, {2, 1, 2}, {30, 100, 70});
+  Apply({Activity("A", config)});
+  Downloaded();
+  auto cfg = SaleConfigManager::Instance().GetConfig("A_0");
+  ASSERT_TRUE(cfg);
+  Corvane::UIWindow::Args args{std::vector<std::string>{"A_0"},
+                               std::vector<std::shared_ptr<Corvane::Config::SaleConfig>>{cfg}};
+  auto* w = Corvane::UIManager::Instance()->OpenWindow<Corvane::SpecialOffer1Controller>(
+      Corvane::SpecialOffer1Controller::kPath, Corvane::UIWindowType::PopupTip, args);
+  ASSERT_NE(w, nullptr);
+  auto text = [&](int cell) {
+    auto* t = w->view.__ExhibitionCell[cell - 1]->transform()->Find("ExhibitionNumberText");
+    return t ? t->gameObject()->GetComponent<engine::Text>()->text() : "<none>";
+  };
+  EXPECT_EQ(w->view.__GemsNumber->text(), "100");
+  EXPECT_EQ(text(8), "x30");
+  EXPECT_EQ(text(7), "x70");
+  for (int cell = 1; cell <= 6; ++cell)
+    EXPECT_FALSE(w->view.__ExhibitionCell[cell - 1]->gameObject()->ActiveSelf()) << cell;
+  EXPECT_FALSE(w->view.__ExhibitionGroup1->ActiveSelf());
+  EXPECT_TRUE(w->view.__ExhibitionGroup2->ActiveSelf());
 }
 
 }  // namespace

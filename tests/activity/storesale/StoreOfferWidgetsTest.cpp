@@ -10,12 +10,19 @@
 #include <vector>
 
 #include "../offers/OfferTestSupport.h"
+#include "activity/storesale/StoreSaleNoticeWindows.h"
 #include "activity/storesale/StoreSaleWindows.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
+#include "app/AtlasUtils.h"
+#include "assets/ResourcesManager.h"
+#include "config/CommonUtilsTime.h"
 #include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "economy/store/cells/StorePurchaseItemNewController.h"
+#include "ui/views/StorePurchaseItemNewView.h"
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
@@ -247,7 +254,7 @@ TEST_F(WidgetsTest, StoreSaleWindowsAndButtonSendTheirOperationsEvents) {
   auto& model = StoreSaleModel::Instance();
   // Coupon, then its claim; then the notice and its check button; then the lobby button.
   ASSERT_TRUE(model.TryOpenStoreGemDiscountGetCouponDialog(true));
-  auto* coupon = Corvane::UIManager::Instance()->GetUIWindow<Corvane::StoreSaleNoticeController>(
+  auto* coupon = Corvane::UIManager::Instance()->GetUIWindow<Corvane::StoreSaleGetCouponController>(
       "Common/StoreSaleBuyGetFreeGetCoupon");
   ASSERT_NE(coupon, nullptr);
   Press(coupon->transform(), "Floor/Image/Mail_content/Button");
@@ -308,6 +315,200 @@ TEST_F(WidgetsTest, StoreSaleButtonHostEmptiesItselfAtTheEndOfARefreshFrame) {
   engine::Transform* placed = store->transform()->Find("Store/StoreSaleButtonList");
   ASSERT_NE(placed, nullptr);
   EXPECT_NE(placed->gameObject()->GetComponent<Corvane::StoreSaleButtonListController>(), nullptr);
+}
+
+// Each sale kind has its own notice and coupon controller on its own layout;
+// the bonus-multiples sale has no coupon and an ordinary pack neither.
+TEST_F(WidgetsTest, EachSaleKindOpensItsOwnNoticeAndCouponController) {
+  using namespace Corvane;
+  using Type = StoreSaleGemType;
+  auto& ui = *UIManager::Instance();
+  struct Case {
+    Type type;
+    const char* notice;
+    const char* coupon;  // null: none
+    std::function<bool()> noticeIsOwn, couponIsOwn;
+  };
+  const Case cases[] = {
+      {Type::HandselMultiples, StoreSaleHandselMultiplesNoticeController::kPath, nullptr,
+       [&] { return ui.GetUIWindow<StoreSaleHandselMultiplesNoticeController>(StoreSaleHandselMultiplesNoticeController::kPath); },
+       {}},
+      {Type::SecondDiscount, StoreSaleSecondDiscountNoticeController::kPath, StoreSaleSecondDiscountGetCouponController::kPath,
+       [&] { return ui.GetUIWindow<StoreSaleSecondDiscountNoticeController>(StoreSaleSecondDiscountNoticeController::kPath); },
+       [&] { return ui.GetUIWindow<StoreSaleSecondDiscountGetCouponController>(StoreSaleSecondDiscountGetCouponController::kPath); }},
+      {Type::BuyGetFree, StoreSaleBuyGetFreeNoticeController::kPath, StoreSaleBuyGetFreeGetCouponController::kPath,
+       [&] { return ui.GetUIWindow<StoreSaleBuyGetFreeNoticeController>(StoreSaleBuyGetFreeNoticeController::kPath); },
+       [&] { return ui.GetUIWindow<StoreSaleBuyGetFreeGetCouponController>(StoreSaleBuyGetFreeGetCouponController::kPath); }},
+      {Type::BuyGetSpin, StoreSaleBuyGetSpinNoticeController::kPath, StoreSaleBuyGetSpinGetCouponController::kPath,
+       [&] { return ui.GetUIWindow<StoreSaleBuyGetSpinNoticeController>(StoreSaleBuyGetSpinNoticeController::kPath); },
+       [&] { return ui.GetUIWindow<StoreSaleBuyGetSpinGetCouponController>(StoreSaleBuyGetSpinGetCouponController::kPath); }},
+  };
+  StoreSaleConfigModel entry;
+  entry.StoreSaleInsId = "k";
+  entry.ShopItemId = 2;
+  for (const Case& c : cases) {
+    entry.RawType = c.type;
+    EXPECT_TRUE(StoreSaleNoticeController::Open(c.type, entry)) << c.notice;
+    EXPECT_TRUE(c.noticeIsOwn()) << c.notice;
+    EXPECT_EQ(StoreSaleGetCouponController::Open(c.type, entry), c.coupon != nullptr) << c.notice;
+    if (c.coupon) EXPECT_TRUE(c.couponIsOwn()) << c.coupon;
+  }
+  EXPECT_FALSE(StoreSaleNoticeController::Open(Type::Normal, entry));
+  EXPECT_FALSE(StoreSaleGetCouponController::Open(Type::Normal, entry));
+}
+
+// The coupon window fills its cards and description on its first frame, its
+// timer then and once a second; its button claims, opens the store and
+// leaves after its tween, the lobby queue stopped.
+TEST_F(WidgetsTest, CouponFillsOnItsFirstFrameTicksEverySecondAndLeavesThroughItsButton) {
+  EndChain();
+  ApplySale("BUY_GET_FREE", 2, 3);
+  auto& model = StoreSaleModel::Instance();
+  ASSERT_TRUE(model.TryOpenStoreGemDiscountGetCouponDialog(true));
+  auto& ui = *Corvane::UIManager::Instance();
+  auto* coupon = ui.GetUIWindow<Corvane::StoreSaleBuyGetFreeGetCouponController>(
+      Corvane::StoreSaleBuyGetFreeGetCouponController::kPath);
+  ASSERT_NE(coupon, nullptr);
+  auto& view = coupon->view;
+  Step();
+  const auto& texts = Corvane::LocalizationManager::Instance();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(view.CardGroup(i).__BuyText->text(), texts.Format("&key.UI_store_bogo_buy_n_text", 2)) << i;
+    EXPECT_EQ(view.CardGroup(i).__GetText->text(), texts.Format("&key.UI_store_bogo_get_n_text", 3)) << i;
+  }
+  EXPECT_EQ(view.__descText->text(), texts.Format("&key.UI_store_bogo_email_BuyGetFree", 2, 3));
+  const std::string first = view.__TimerText->text();
+  EXPECT_EQ(first, CommonUtils::FormatLongToTimeStr(kDayMs));
+  server += 1000;
+  Step(30);
+  EXPECT_EQ(view.__TimerText->text(), first) << "once a second";
+  Step(40);
+  EXPECT_EQ(view.__TimerText->text(), CommonUtils::FormatLongToTimeStr(kDayMs - 1000));
+
+  view.Button->Press();
+  view.Button->Press();
+  EXPECT_FALSE(model.TryOpenStoreGemDiscountGetCouponDialog(true)) << "claimed";
+  EXPECT_TRUE(ui.IsWindowOpen(Corvane::StoreUIModel::kStoreWindowPath));
+  Step(60);
+  EXPECT_FALSE(ui.IsWindowOpen(Corvane::StoreSaleBuyGetFreeGetCouponController::kPath));
+}
+
+// A notice that frees the store's atlas does so only when the store is not
+// open: leaving through the check button opens the store, which still draws it.
+TEST_F(WidgetsTest, AClosedNoticeFreesTheStoreAtlasOnlyWhileTheStoreIsNotOpen) {
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  auto atlasLoaded = [&] {
+    for (const auto& name : resources->GetAllCachedAtlasName())
+      if (name == "StoreAtlas") return true;
+    return false;
+  };
+  auto& ui = *Corvane::UIManager::Instance();
+  Corvane::StoreSaleConfigModel entry;
+  entry.StoreSaleInsId = "ins-7";
+  entry.ShopItemId = 2;
+  entry.RawType = Corvane::StoreSaleGemType::BuyGetFree;
+  for (const bool viaCheck : {false, true}) {
+    ASSERT_TRUE(resources->LoadSpriteAtlas(AtlasUtils::store));
+    ASSERT_TRUE(atlasLoaded());
+    ASSERT_TRUE(Corvane::StoreSaleBuyGetFreeNoticeController::Open(entry));
+    auto* notice = ui.GetUIWindow<Corvane::StoreSaleBuyGetFreeNoticeController>(
+        Corvane::StoreSaleBuyGetFreeNoticeController::kPath);
+    ASSERT_NE(notice, nullptr);
+    (viaCheck ? notice->view.CheckButton : notice->view.CloseButton)->Press();
+    Step(60);
+    EXPECT_FALSE(ui.IsWindowOpen(Corvane::StoreSaleBuyGetFreeNoticeController::kPath));
+    EXPECT_EQ(atlasLoaded(), viaCheck) << (viaCheck ? "the store is open" : "nothing draws it");
+    EXPECT_EQ(ui.IsWindowOpen(Corvane::StoreUIModel::kStoreWindowPath), viaCheck);
+  }
+}
+
+// The new-player notice's close button leaves through its close tween; its
+// check button opens the store.
+TEST_F(WidgetsTest, NewChefNoticesCloseAfterTheirTweenAndTheCheckOpensTheStore) {
+  StartNewChef();
+  auto& ui = *Corvane::UIManager::Instance();
+  for (const bool viaCheck : {false, true}) {
+    Cook().NewChefPopWindowTime = 0;
+    ASSERT_TRUE(Corvane::NewChefModel::Instance().TryOpenDialog());
+    const bool isDouble = Corvane::NewChefModel::Instance().GetUiType() == Corvane::NewChefModel::UiType::Double;
+    const char* path = isDouble ? Corvane::NewChefDoubleNoticeController::kPath : Corvane::NewChefRandomNoticeController::kPath;
+    auto* notice = ui.GetUIWindow<Corvane::NewChefNoticeController>(path);
+    ASSERT_NE(notice, nullptr);
+    Press(notice->transform(), viaCheck ? "Root/BottomGroup/CheckButton" : "Root/TopGroup/__CloseButton");
+    // The store, a normal window, takes the pop-up away at once.
+    if (!viaCheck) EXPECT_TRUE(ui.IsWindowOpen(path)) << "its tween first";
+    EXPECT_EQ(ui.IsWindowOpen(Corvane::StoreUIModel::kStoreWindowPath), viaCheck);
+    Step(60);
+    EXPECT_FALSE(ui.IsWindowOpen(path));
+    if (viaCheck) ui.CloseWindow(Corvane::StoreUIModel::kStoreWindowPath, true);
+    Step();
+  }
+}
+
+// The lobby button of a sale is the controller of its kind; it writes its
+// timer on its first frame and, once its sale closed, asks to leave the list.
+TEST_F(WidgetsTest, StoreSaleButtonIsTheControllerOfItsKind) {
+  using namespace Corvane;
+  EndChain();
+  struct Case {
+    const char* type;
+    int d1, d2;
+    std::function<bool(StoreSaleButtonController*)> isOwn;
+  } cases[] = {
+      {"HANDSEL_MULTIPLES", 1, 0, [](auto* b) { return dynamic_cast<StoreSaleHandselMultiplesButtonController*>(b); }},
+      {"BUY_GET_FREE", 1, 1, [](auto* b) { return dynamic_cast<StoreSaleBuyGetFreeButtonController*>(b); }},
+      {"BUY_GET_SPIN", 1, 1, [](auto* b) { return dynamic_cast<StoreSaleBuyGetSpinButtonController*>(b); }},
+  };
+  int removals = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener("REMOVE_BUTTON_FROM_ACTIVITY_LIST", [&](BaseEvent&) { ++removals; });
+  for (const Case& c : cases) {
+    StoreSaleModel::Instance().ResetForTests();
+    ApplySale(c.type, c.d1, c.d2);
+    StoreSaleModel::Instance().ClaimAllShopItemCoupon();
+    auto* list = engine::GameObject::Create("List")->transform();
+    auto* button = StoreSaleButtonController::Create(list);
+    ASSERT_NE(button, nullptr) << c.type;
+    EXPECT_TRUE(c.isOwn(button)) << c.type;
+    if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonController*>(button))
+      EXPECT_EQ(multiples->view.__handselMultiplesNum->text(), "X2");
+    Step();
+    EXPECT_EQ(TextAt(button->transform(), "__TimerText"), CommonUtils::FormatLongToTimeStr(kDayMs)) << c.type;
+    removals = 0;  // the model's own refresh events
+    Step();
+    EXPECT_EQ(removals, 0) << c.type;
+    server += 2 * kDayMs;  // the sale is over
+    Step(2);  // the bus delivers on the frame after the ask
+    EXPECT_GT(removals, 0) << c.type;
+    removals = 0;
+    server -= 2 * kDayMs;
+    engine::Destroy(list->gameObject());
+    Step();
+  }
+  EventDispatcher::Instance()->RemoveEventListener("REMOVE_BUTTON_FROM_ACTIVITY_LIST", token);
+}
+
+// Given a pack cell, the offer puts its mark under the cell's reminder root
+// (the double mark hiding the cell's own price), only while the pack can
+// still get the bonus.
+TEST_F(WidgetsTest, ItemCellDisplayMarksTheCellOnlyWhileThePackCanGetTheBonus) {
+  StartNewChef();
+  auto* parent = engine::GameObject::Create("Cells")->transform();
+  auto* cell = Corvane::StorePurchaseItemNewController::Create(parent);
+  ASSERT_NE(cell, nullptr);
+  cell->Init(Corvane::GameConfigManager::Instance()->GetShopConfig(2));
+  auto* reminder = cell->View().__ReminderRoot.Get();
+  ASSERT_NE(reminder, nullptr);
+  auto marks = [&] {
+    return reminder->gameObject()->GetComponentsInChildren<Corvane::NewChefDoubleStorePurchaseItemRoot>(true).size();
+  };
+  const size_t before = marks();
+  Corvane::NewChefMarks::TryAddItemCellDisplay(cell, 2);
+  EXPECT_EQ(marks(), before + 1);
+  EXPECT_FALSE(cell->View().__PriceGroup->ActiveSelf());
+  Corvane::NewChefModel::Instance().SetBuyState(2);
+  Corvane::NewChefMarks::TryAddItemCellDisplay(cell, 2);
+  EXPECT_EQ(marks(), before + 1) << "bought with the bonus: no mark";
+  Corvane::NewChefMarks::TryAddItemCellDisplay(nullptr, 3);  // no cell, nothing
 }
 
 }  // namespace
