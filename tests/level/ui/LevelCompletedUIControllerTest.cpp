@@ -25,6 +25,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/BattleStateModel.h"
 #include "level/core/LevelResult.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "sdk/Ciphers.h"
@@ -413,6 +414,23 @@ TEST_F(LevelCompletedUIControllerTest, TheFirstSubLevelOfMap1HasNoCloseButton) {
   EXPECT_FALSE(Shown("LevelCompletedUI/UI/close"));
   EXPECT_TRUE(Shown(kNext));  // no video offered
   EXPECT_FALSE(Shown(kDouble));
+}
+
+TEST_F(LevelCompletedUIControllerTest, TheDoubleButtonGetsTheAdRulesMonitorOfTheWinPosition) {
+  // The ad rules' binder, kept for this test only.
+  struct Binder {
+    Binder() {
+      LevelAdPlacements::SetBinder([this](engine::GameObject* button, Pos pos) { bound.emplace_back(button, pos); });
+    }
+    ~Binder() { LevelAdPlacements::SetBinder(nullptr); }
+    std::vector<std::pair<engine::GameObject*, Pos>> bound;
+  } rules;
+  Win(1012, 40, 0, false);
+  Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(rules.bound.size(), 1u);
+  EXPECT_EQ(rules.bound[0].first, At(kDouble));
+  EXPECT_EQ(rules.bound[0].second, Pos::E_GameWin);
 }
 
 // ---- the post-level chain ---------------------------------------------------------
