@@ -37,6 +37,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/core/LevelSeams.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
@@ -230,6 +231,8 @@ void LevelCompletedUIController::PrivateAwake() {
   if (auto* b = videoNextBtn.Get()) b->onClick.Add([this] { OnClickNext(); });
   if (auto* b = doubleBtn.Get()) {
     b->onClick.Add([this] { OnClickRewardVideo(); });
+    // The ad rules count an exposure each time the button can be used while its video may play.
+    LevelAdPlacements::BindRewardedVideo(b->gameObject(), RewardedVideoPositionEnum::E_GameWin);
     _buttonCoinTxetMesh = LabelOf(FindDeep(b->gameObject(), "__NumberText"));
   }
 

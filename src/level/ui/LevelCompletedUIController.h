@@ -100,9 +100,9 @@ class LevelCompletedUIController : public UIWindow {
   // The stars the win gives: a level's sub-levels give one, two and three
   // stars; a re-unlocked level gives none.
   static int StarsOfWin(int levelId, bool reunlock);
-  // Lays the event pendants under `band` out in one row across it, each scaled
-  // down (never up) to fit its share, so that no number of pendants reaches
-  // past the band's sides.
+  // Lays the event pendants under `band` out across it (in more rows when
+  // that shows the smallest larger), each scaled down (never up) to fit its
+  // cell, so that no number of pendants reaches past the band's sides.
   static void FitPendants(engine::RectTransform* band);
 
   // Read by tests and the lobby.

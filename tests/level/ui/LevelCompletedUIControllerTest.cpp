@@ -25,8 +25,10 @@
 #include "engine/ui/Selectable.h"
 #include "level/BattleStateModel.h"
 #include "level/core/LevelResult.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
+#include "level/ui/PendantBand.h"
 #include "sdk/Ciphers.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
@@ -359,12 +361,12 @@ TEST_F(LevelCompletedUIControllerTest, TheStarsRowLightsTheStarsTheWinGives) {
 }
 
 // The events put their pendants into the window's activity group one a frame;
-// whatever their number and size, the window lays them out side by side
+// whatever their number and size, the window lays them out in rows
 // inside its panel's sides and above its buttons, without overlapping.
 TEST_F(LevelCompletedUIControllerTest, EventPendantsStayInsideThePanelForAnyNumberOfEvents) {
   // Sizes of the shipped pendants: streak progress, combo master, magic box, express, rush.
-  const engine::Vector2 sizes[] = {{736, 448}, {936, 474}, {300, 220}, {300, 150}, {260, 200}};
-  for (int count = 1; count <= 5; ++count) {
+  const engine::Vector2 sizes[] = {{736, 448}, {936, 474}, {300, 220}, {300, 150}, {260, 200}, {260, 200}, {736, 448}};
+  for (int count = 1; count <= 7; ++count) {
     SCOPED_TRACE(std::to_string(count) + " pendants");
     if (count > 1) Restart();
     Win(1012, 40, 0, false);
@@ -392,16 +394,54 @@ TEST_F(LevelCompletedUIControllerTest, EventPendantsStayInsideThePanelForAnyNumb
     };
     const Box panel = box(At("LevelCompletedUI")->rectTransform());
     const Box buttons = box(At("LevelCompletedUI/Button/NextButton")->rectTransform());
-    float lastRight = panel.left;
-    for (engine::RectTransform* rect : pendants) {
-      const Box b = box(rect);
-      const std::string name = rect->gameObject()->Name();
+    for (std::size_t i = 0; i < pendants.size(); ++i) {
+      const Box b = box(pendants[i]);
+      const std::string name = pendants[i]->gameObject()->Name();
       EXPECT_GE(b.left, panel.left - 0.5f) << name;
       EXPECT_LE(b.right, panel.right + 0.5f) << name;
       EXPECT_TRUE(b.high <= buttons.low + 0.5f || b.low >= buttons.high - 0.5f) << name << " over the buttons";
-      EXPECT_GE(b.left, lastRight - 0.5f) << name << " over the one before";
       EXPECT_GT(b.right - b.left, 50) << name << " still to be seen";
-      lastRight = b.right;
+      for (std::size_t j = 0; j < i; ++j) {
+        const Box o = box(pendants[j]);
+        const bool apart = b.left >= o.right - 0.5f || b.right <= o.left + 0.5f || b.low >= o.high - 0.5f ||
+                           b.high <= o.low + 0.5f;
+        EXPECT_TRUE(apart) << name << " over " << pendants[j]->gameObject()->Name();
+      }
+    }
+  }
+}
+
+// Many pendants go into more rows when that lets the smallest of them show
+// larger than in one row; a few stay in one row.
+TEST(PendantBandTest, MorePendantsTakeMoreRowsWhenTheSmallestShowsLarger) {
+  const engine::Vector2 band{860, 190};  // the completed window's band
+  const engine::Vector2 streak{736, 448}, express{300, 150}, rush{260, 200};
+  struct Case {
+    const char* name;
+    std::vector<engine::Vector2> sizes;
+    int rows;
+  } cases[] = {
+      {"one small", {express}, 1},
+      {"two small", {express, rush}, 1},
+      {"seven of the shipped sizes", {streak, streak, express, express, rush, rush, rush}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PendantBand::Grid grid = PendantBand::ChooseGrid(band, c.sizes);
+    EXPECT_EQ(grid.rows, c.rows);
+    EXPECT_GE(grid.rows * grid.columns, static_cast<int>(c.sizes.size()));
+    EXPECT_LE(grid.columns * grid.cellWidth + (grid.columns - 1) * PendantBand::kSpacing, band.x + 0.01f);
+    EXPECT_LE(grid.rows * grid.cellHeight + (grid.rows - 1) * PendantBand::kSpacing, band.y + 0.01f);
+    if (grid.rows > 1) {
+      // Better than one row for the smallest pendant.
+      const PendantBand::Grid oneRow{1, static_cast<int>(c.sizes.size()),
+                                     (band.x - PendantBand::kSpacing * (c.sizes.size() - 1)) / c.sizes.size(), band.y};
+      float inRows = 1, inOneRow = 1;
+      for (const engine::Vector2& size : c.sizes) {
+        inRows = std::min(inRows, PendantBand::ScaleIn(size, grid.cellWidth, grid.cellHeight));
+        inOneRow = std::min(inOneRow, PendantBand::ScaleIn(size, oneRow.cellWidth, oneRow.cellHeight));
+      }
+      EXPECT_GT(inRows, inOneRow * 1.2f);
     }
   }
 }
@@ -413,6 +453,23 @@ TEST_F(LevelCompletedUIControllerTest, TheFirstSubLevelOfMap1HasNoCloseButton) {
   EXPECT_FALSE(Shown("LevelCompletedUI/UI/close"));
   EXPECT_TRUE(Shown(kNext));  // no video offered
   EXPECT_FALSE(Shown(kDouble));
+}
+
+TEST_F(LevelCompletedUIControllerTest, TheDoubleButtonGetsTheAdRulesMonitorOfTheWinPosition) {
+  // The ad rules' binder, kept for this test only.
+  struct Binder {
+    Binder() {
+      LevelAdPlacements::SetBinder([this](engine::GameObject* button, Pos pos) { bound.emplace_back(button, pos); });
+    }
+    ~Binder() { LevelAdPlacements::SetBinder(nullptr); }
+    std::vector<std::pair<engine::GameObject*, Pos>> bound;
+  } rules;
+  Win(1012, 40, 0, false);
+  Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(rules.bound.size(), 1u);
+  EXPECT_EQ(rules.bound[0].first, At(kDouble));
+  EXPECT_EQ(rules.bound[0].second, Pos::E_GameWin);
 }
 
 // ---- the post-level chain ---------------------------------------------------------
