@@ -142,8 +142,8 @@ const PiggyBankActivityConfig* PiggyBank2022ActivityModel::GetConfig(const std::
 
 int64_t PiggyBank2022ActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
 
-int64_t PiggyBank2022ActivityModel::NewEndTimestamp(const PiggyBankActivityConfig& config) const {
-  return std::min<int64_t>(GetTimeStamp() + config.LiveTimeMs(), static_cast<int64_t>(EndTime));
+int64_t PiggyBank2022ActivityModel::NewEndTimestamp(const PiggyBankActivityConfig* config) const {
+  return piggychain::LifetimeEnd(config, GetTimeStamp(), EndTime);
 }
 
 std::shared_ptr<PiggyBank2022ActivityModel::OneData> PiggyBank2022ActivityModel::GetOneData(
@@ -161,7 +161,7 @@ std::shared_ptr<PiggyBank2022ActivityModel::OneData> PiggyBank2022ActivityModel:
   data->DiamondData = 0;
   data->OldManOpenState = false;
   const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-  data->EndTimestamp = config ? NewEndTimestamp(*config) : static_cast<int64_t>(EndTime);
+  data->EndTimestamp = NewEndTimestamp(config);
   record->AllPiggyBankData.Set(id, data);
   // A new piggy starts again at no step.
   record->DiscountIndex = -1;
@@ -351,7 +351,7 @@ void PiggyBank2022ActivityModel::RefreshNowPiggyBank() {
     data->LastDiamondData = config->RewardBegin();
     data->DiamondData = config->RewardBegin();
   }
-  data->EndTimestamp = NewEndTimestamp(*config);
+  data->EndTimestamp = NewEndTimestamp(config);
   PiggyBank2022ButtonController::ReloadLobbyButton();
 }
 

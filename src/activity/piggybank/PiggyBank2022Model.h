@@ -128,7 +128,8 @@ class PiggyBank2022ActivityModel : public ActivityEntityBaseModel<PiggyBank2022A
 
  private:
   std::shared_ptr<Record> Stored() const;
-  int64_t NewEndTimestamp(const PiggyBankActivityConfig& config) const;
+  // A piggy's life from now (none: 0 s), capped at the event's end.
+  int64_t NewEndTimestamp(const PiggyBankActivityConfig* config) const;
   void KeepForLaterDelivery(const Config::ShopConfig& shopConfig, const std::string& transactionID);
 
   bool isListener_ = false;

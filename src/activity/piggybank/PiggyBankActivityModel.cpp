@@ -131,8 +131,8 @@ const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::stri
 
 int64_t PiggyBankActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
 
-int64_t PiggyBankActivityModel::NewEndTimestamp(const PiggyBankActivityConfig& config) const {
-  return std::min<int64_t>(GetTimeStamp() + config.LiveTimeMs(), static_cast<int64_t>(EndTime));
+int64_t PiggyBankActivityModel::NewEndTimestamp(const PiggyBankActivityConfig* config) const {
+  return piggychain::LifetimeEnd(config, GetTimeStamp(), EndTime);
 }
 
 std::shared_ptr<PiggyBankActivityModel::OneData> PiggyBankActivityModel::GetOneData(const std::string& configId) {
@@ -148,7 +148,7 @@ std::shared_ptr<PiggyBankActivityModel::OneData> PiggyBankActivityModel::GetOneD
   data->DiamondData = 0;
   data->OldManOpenState = false;
   const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-  data->EndTimestamp = config ? NewEndTimestamp(*config) : static_cast<int64_t>(EndTime);
+  data->EndTimestamp = NewEndTimestamp(config);
   record->AllPiggyBankData.Set(id, data);
   return data;
 }
@@ -328,7 +328,7 @@ void PiggyBankActivityModel::RefreshNowPiggyBank() {
     data->LastDiamondData = config->RewardBegin();
     data->DiamondData = config->RewardBegin();
   }
-  data->EndTimestamp = NewEndTimestamp(*config);
+  data->EndTimestamp = NewEndTimestamp(config);
   PiggyBankButtonController::ReloadLobbyButton();
 }
 

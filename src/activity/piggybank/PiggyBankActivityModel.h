@@ -118,7 +118,8 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
 
  private:
   std::shared_ptr<Record> Stored() const;
-  int64_t NewEndTimestamp(const PiggyBankActivityConfig& config) const;
+  // A piggy's life from now (none: 0 s), capped at the event's end.
+  int64_t NewEndTimestamp(const PiggyBankActivityConfig* config) const;
   void KeepForLaterDelivery(const Config::ShopConfig& shopConfig, const std::string& transactionID);
 };
 

@@ -2,12 +2,20 @@
 // The chain of piggies both piggy bank editions walk: which piggies pass
 // their open test, and which piggy of the player's segment comes next. The
 // editions keep their own save records, with the same chain fields.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "activity/ActivityModel.h"
 #include "activity/piggybank/PiggyBankConfig.h"
 
 namespace Corvane::piggychain {
+
+// Where a piggy's life that starts at `now` ends: its LiveTime later, never
+// past the event's end. A piggy missing from the configuration lives 0 s.
+inline int64_t LifetimeEnd(const PiggyBankActivityConfig* config, int64_t now, uint64_t eventEnd) {
+  return std::min<int64_t>(now + (config ? config->LiveTimeMs() : 0), static_cast<int64_t>(eventEnd));
+}
 
 // Marks every piggy whose open test passes as open in the record.
 template <class Record>
