@@ -8,6 +8,7 @@
 #include "config/ConfigText.h"
 #include "config/LocalizationManager.h"
 #include "config/ReplaceLocalConfigManager.h"
+#include "engine/BuiltInResources.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -69,8 +70,10 @@ std::optional<std::vector<LocaleItemConfig>> LocaleConfigManager::ParseTable(std
 }
 
 std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& path, const std::string& code,
-                                                          bool logEmptyKeys) {
-  auto text = engine::Resources::LoadText(path);
+                                                          bool loadingTable) {
+  // The loading-screen tables ship with the game and are read before any
+  // download is checked, so only the built-in copy counts.
+  auto text = loadingTable ? engine::LoadBuiltInText(path) : engine::Resources::LoadText(path);
   if (!text) return std::nullopt;
   const std::string key = "locale_" + code;
   // A remote text that does not parse is reported and the shipped one is
@@ -86,7 +89,7 @@ std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& pat
   LocaleTable table;
   for (auto& row : *rows) {
     if (row.Key().empty()) {
-      if (logEmptyKeys) engine::Debug::LogError("[locale] a row of \"" + path + "\" has no key; skipped");
+      if (!loadingTable) engine::Debug::LogError("[locale] a row of \"" + path + "\" has no key; skipped");
       continue;
     }
     table.insert_or_assign(row.Key(), row.Value());
@@ -96,12 +99,12 @@ std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& pat
 
 void LocaleConfigManager::InitLocaleConfig(const std::string& code) {
   if (!_initLocale || _localeConfigs.contains(code)) return;
-  if (auto table = LoadTable(kMainPath + code, code, true)) _localeConfigs.emplace(code, std::move(*table));
+  if (auto table = LoadTable(kMainPath + code, code, false)) _localeConfigs.emplace(code, std::move(*table));
 }
 
 void LocaleConfigManager::InitBakLocaleConfig(const std::string& code) {
   if (_bakLocaleConfigs.contains(code)) return;
-  if (auto table = LoadTable(kLoadingPath + code, code, false)) _bakLocaleConfigs.emplace(code, std::move(*table));
+  if (auto table = LoadTable(kLoadingPath + code, code, true)) _bakLocaleConfigs.emplace(code, std::move(*table));
 }
 
 const LocaleTable* LocaleConfigManager::GetLocaleConfig(std::string_view code) {

@@ -69,7 +69,9 @@ class LocaleConfigManager : public Manager<LocaleConfigManager> {
   std::string Expand(std::string_view key, std::string_view code, std::vector<std::string>& stack,
                      std::size_t& budget);
   // Loads, gates and parses one table; nullopt when there is nothing to store.
-  std::optional<LocaleTable> LoadTable(const std::string& path, const std::string& code, bool logEmptyKeys);
+  // A loading-screen table is read from the built-in resources only and skips
+  // rows without a key silently.
+  std::optional<LocaleTable> LoadTable(const std::string& path, const std::string& code, bool loadingTable);
 
   std::map<std::string, LocaleTable, std::less<>> _localeConfigs;
   std::map<std::string, LocaleTable, std::less<>> _bakLocaleConfigs;

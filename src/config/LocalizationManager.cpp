@@ -8,6 +8,7 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationHooks.h"
 #include "engine/Application.h"
+#include "engine/BuiltInResources.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -156,7 +157,7 @@ std::optional<std::string> LocalizationManager::LoadFontAsset(
   if (it != cache.end()) return it->second;
   const std::string path = "Export/Fonts/" + LanguagePart() + "/" + name;
   std::optional<std::string> asset;
-  if (engine::Resources::Exists(path)) asset = path;
+  if (engine::LocateBuiltIn(path)) asset = path;
   cache.emplace(name, asset);
   return asset;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/BuildPaths.h"
+#include "engine/BuiltInResources.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 
@@ -134,28 +135,49 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
   return true;
 }
 
+namespace {
+
+// The file of a (safe) logical path under one root, if any.
+std::optional<std::filesystem::path> FindUnder(const std::filesystem::path& root, std::string_view path) {
+  if (root.empty()) return std::nullopt;
+  // The root joined to the path as `root / path` joins them (the path is
+  // relative), in one string instead of a path built per extension.
+  std::string joined = root.native();
+  if (joined.back() != '/') joined += '/';
+  joined += path;
+  const std::size_t bare = joined.size();
+  for (const char* ext : kExtensions) {
+    joined.resize(bare);
+    joined += ext;
+    std::filesystem::path candidate(joined);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
   if (!IsSafeRelativePath(path)) return std::nullopt;
   State& s = St();
   const std::filesystem::path* roots[3] = {&s.downloaded, &s.pictures, &s.builtIn};
   if (s.order == SearchOrder::BuiltInFirst) std::swap(roots[0], roots[2]);
   for (const auto* root : roots) {
-    if (root->empty()) continue;
-    // The root joined to the path as `root / path` joins them (the path is
-    // relative), in one string instead of a path built per extension.
-    std::string joined = root->native();
-    if (joined.back() != '/') joined += '/';
-    joined += path;
-    const std::size_t bare = joined.size();
-    for (const char* ext : kExtensions) {
-      joined.resize(bare);
-      joined += ext;
-      std::filesystem::path candidate(joined);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    }
+    if (auto file = FindUnder(*root, path)) return file;
   }
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> LocateBuiltIn(std::string_view path) {
+  if (!Resources::IsSafeRelativePath(path)) return std::nullopt;
+  return FindUnder(St().builtIn, path);
+}
+
+std::optional<std::string> LoadBuiltInText(std::string_view path) {
+  auto file = LocateBuiltIn(path);
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
 }
 
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }

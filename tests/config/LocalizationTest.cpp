@@ -33,29 +33,32 @@ class LocalizationTest : public ConfigTest {
   void SetUp() override {
     ConfigTest::SetUp();
     root = engine::Application::PersistentDataPath() / "downloaded";
+    builtIn = engine::Application::PersistentDataPath() / "builtin";
     engine::Resources::SetDownloadedRoot(root);
+    engine::Resources::SetBuiltInRoot(builtIn);
   }
 
-  void WriteTable(const std::string& path, const std::map<std::string, std::string>& texts) {
+  void WriteTable(const std::string& path, const std::map<std::string, std::string>& texts, bool shipped = false) {
     Json rows = Json::array();
     for (const auto& [key, value] : texts) rows.push_back({{"Key", key}, {"Value", value}});
-    WriteText(path, rows.dump());
+    WriteText(path, rows.dump(), shipped);
   }
-  void WriteText(const std::string& path, const std::string& text) {
-    const auto file = root / (path + ".json");
+  void WriteText(const std::string& path, const std::string& text, bool shipped = false) {
+    const auto file = (shipped ? builtIn : root) / (path + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
   }
   void WriteMain(const std::string& code, const std::map<std::string, std::string>& texts) {
     WriteTable("Configs/LocaleConfig/locale_" + code, texts);
   }
+  // Loading-screen tables ship with the game: they are read from the built-in root only.
   void WriteLoading(const std::string& code, const std::map<std::string, std::string>& texts) {
-    WriteTable("Export/Configs/LocaleConfig/locale_loading_" + code, texts);
+    WriteTable("Export/Configs/LocaleConfig/locale_loading_" + code, texts, true);
   }
   static LocalizationManager& L() { return LocalizationManager::Instance(); }
   static LocaleConfigManager& Tables() { return *LocaleConfigManager::Instance(); }
 
-  std::filesystem::path root;
+  std::filesystem::path root, builtIn;
 };
 
 TEST_F(LocalizationTest, LookupsResolvePrefixesPlaceholdersAndNames) {
@@ -165,6 +168,21 @@ TEST_F(LocalizationTest, SourcesBeforeAndAfterConfigurationLoading) {
   WriteMain("de", {{"BOTH", "Haupt"}});
   EXPECT_EQ(L().GetLocalizedString("BOTH", "de"), "Haupt");
   EXPECT_EQ(L().GetLocalizedString("MAIN_ONLY", "de"), "MAIN_ONLY");
+}
+
+TEST_F(LocalizationTest, ADownloadedLoadingTableIsNeverRead) {
+  // The main table is found like any resource, the downloaded copy first; the
+  // loading-screen table only where the game ships it.
+  WriteTable("Configs/LocaleConfig/locale_en", {{"MAIN", "shipped main"}}, true);
+  WriteMain("en", {{"MAIN", "downloaded main"}});
+  WriteTable("Export/Configs/LocaleConfig/locale_loading_en", {{"WAIT", "downloaded wait"}});
+  WriteTable("Export/Configs/LocaleConfig/locale_loading_fr", {{"WAIT", "Patientez (downloaded)"}});
+  WriteLoading("en", {{"WAIT", "shipped wait"}});
+  Tables().LoadBakLocale();
+  Tables().InitConfigs();
+  EXPECT_EQ(L().GetLocalizedString("MAIN"), "downloaded main");
+  EXPECT_EQ(L().GetLocalizedString("WAIT"), "shipped wait");
+  EXPECT_EQ(L().GetLocalizedString("WAIT", "fr"), "WAIT") << "no shipped table: the downloaded one is not a stand-in";
 }
 
 TEST_F(LocalizationTest, MalformedTablesAndRowsAreSkipped) {

@@ -40,18 +40,22 @@ class LocalizedTextTest : public testsupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     root = engine::Application::PersistentDataPath() / "downloaded";
+    builtIn = engine::Application::PersistentDataPath() / "builtin";
     engine::Resources::SetDownloadedRoot(root);
+    engine::Resources::SetBuiltInRoot(builtIn);
     Write("Configs/LocaleConfig/locale_en.json", R"([{"Key":"TITLE","Value":"Kitchen"},{"Key":"BLANK","Value":""}])");
     Write("Configs/LocaleConfig/locale_fr.json", R"([{"Key":"TITLE","Value":"Cuisine"}])");
     for (const char* language : {"En", "Fr"}) {
-      Write(std::string("Export/Fonts/") + language + "/LocaleFont_" + language + " SDF", "{}");
-      Write(std::string("Export/Fonts/") + language + "/LocaleFont_" + language + " SDF Outline", "{}");
+      Write(std::string("Export/Fonts/") + language + "/LocaleFont_" + language + " SDF", "{}", true);
+      Write(std::string("Export/Fonts/") + language + "/LocaleFont_" + language + " SDF Outline", "{}", true);
     }
     Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
   }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((root / path).parent_path());
-    std::ofstream(root / path) << text;
+  // Fonts ship with the game (`shipped`: the built-in root); tables may be downloaded.
+  void Write(const std::string& path, const std::string& text, bool shipped = false) {
+    const std::filesystem::path file = (shipped ? builtIn : root) / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
   }
   // An inactive object with a field and the component, configured, then activated.
   LocalizeText* Make(const std::string& term, const std::string& material, RecordingField** field) {
@@ -68,7 +72,7 @@ class LocalizedTextTest : public testsupport::WorldTest {
     text->gameObject()->SetActive(true);
   }
 
-  std::filesystem::path root;
+  std::filesystem::path root, builtIn;
 };
 
 TEST_F(LocalizedTextTest, TheFirstEnablingLocalizesAndALanguageChangeCatchesUpOnTheNext) {
@@ -118,9 +122,10 @@ TEST_F(LocalizedTextTest, NoSuffixKeepsFontAndMaterialAndMissingPiecesAreReporte
   EXPECT_EQ(field->text, "UNKNOWN_TERM");
 
   RecordingField* other = nullptr;
+  Write("Export/Fonts/En/LocaleFont_En SDF Glow", "{}");
   LocalizeText* missing = Make("TITLE", "Glow", &other);
   EXPECT_EQ(other->fonts.size(), 1u);
-  EXPECT_TRUE(other->materials.empty()) << "no such material: the field keeps its own";
+  EXPECT_TRUE(other->materials.empty()) << "no shipped material (a downloaded one does not count): the field keeps its own";
 
   auto* bare = engine::GameObject::Create("NoField")->AddComponent<LocalizeText>();
   bare->SetText("kept anyway");
@@ -147,8 +152,12 @@ TEST_F(LocalizedTextTest, DrivesTheUiTextOfItsObject) {
 TEST_F(LocalizedTextTest, TheUiTextDrawsInTheLanguagesFontWithThePackagedOneAsFallback) {
   const std::filesystem::path mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
   if (!std::filesystem::exists(mono)) GTEST_SKIP() << "no second font on this machine";
-  // English names a real (monospaced) font; French's font file is not a font.
-  std::filesystem::copy_file(mono, root / "Export/Fonts/En/LocaleFont_En SDF",
+  // English names a real (monospaced) font; French's shipped font file is not
+  // a font, and a downloaded real one at the same path is never drawn with.
+  std::filesystem::copy_file(mono, builtIn / "Export/Fonts/En/LocaleFont_En SDF",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::create_directories(root / "Export/Fonts/Fr");
+  std::filesystem::copy_file(mono, root / "Export/Fonts/Fr/LocaleFont_Fr SDF",
                              std::filesystem::copy_options::overwrite_existing);
   auto width = [](engine::Text* label) {
     label->SetText("iiiiiiii");

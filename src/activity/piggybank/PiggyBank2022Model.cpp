@@ -78,20 +78,11 @@ std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::
 }
 
 bool PiggyBank2022ActivityModel::IsActivityOpened() {
-  if (!ActivityEntity::IsActivityOpened()) return false;
-  const auto& chain = Configs().GetPiggyBankActivityConfigs();
-  if (chain.empty()) return false;
-  auto* cook = Cook();
-  if (!cook || cook->MaxLevel() < chain.front().UnlockLevel()) return false;
-  auto record = GetStorageActivityData();
-  return record && !record->IsFinishAll();
+  return ActivityEntity::IsActivityOpened() && piggychain::ChainOpen(*this);
 }
 
 bool PiggyBank2022ActivityModel::IsActivityInReward() {
-  if (!ActivityEntity::IsActivityInReward()) return false;
-  auto record = Stored();
-  if (!record || record->IsFinishAll()) return false;
-  return GetRewardDiamondNumber() > 0;
+  return ActivityEntity::IsActivityInReward() && piggychain::InReward(*this);
 }
 
 void PiggyBank2022ActivityModel::InitStorageActivityData() {
@@ -122,15 +113,7 @@ void PiggyBank2022ActivityModel::SelectNextConfigId() {
     LogError("SelectNextConfigId: the segment has no first list row");
 }
 
-std::string PiggyBank2022ActivityModel::GetNowConfigId() {
-  if (!IsActivityOpened()) return {};
-  auto record = Stored();
-  if (!record) return {};
-  if (!record->NowDataId().empty() || record->IsFinishAll()) return record->NowDataId();
-  ForceResetStorageActivityData();
-  record = Stored();
-  return record ? record->NowDataId() : std::string();
-}
+std::string PiggyBank2022ActivityModel::GetNowConfigId() { return piggychain::NowConfigId(*this); }
 
 int PiggyBank2022ActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
 
@@ -142,32 +125,19 @@ const PiggyBankActivityConfig* PiggyBank2022ActivityModel::GetConfig(const std::
 
 int64_t PiggyBank2022ActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
 
-int64_t PiggyBank2022ActivityModel::NewEndTimestamp(const PiggyBankActivityConfig& config) const {
-  return std::min<int64_t>(GetTimeStamp() + config.LiveTimeMs(), static_cast<int64_t>(EndTime));
-}
 
 std::shared_ptr<PiggyBank2022ActivityModel::OneData> PiggyBank2022ActivityModel::GetOneData(
     const std::string& configId) {
-  const std::string id = configId.empty() ? GetNowConfigId() : configId;
-  // No current piggy: nothing to read, and no record under an empty id (it
-  // would reset the discount state of the record).
-  if (id.empty()) return nullptr;
-  auto record = GetStorageActivityData();
-  if (!record) return nullptr;
-  std::shared_ptr<OneData> data;
-  if (record->AllPiggyBankData.TryGetValue(id, data) && data) return data;
-  data = std::make_shared<OneData>();
-  data->CliamRewardData = false;
-  data->DiamondData = 0;
-  data->OldManOpenState = false;
-  const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-  data->EndTimestamp = config ? NewEndTimestamp(*config) : static_cast<int64_t>(EndTime);
-  record->AllPiggyBankData.Set(id, data);
-  // A new piggy starts again at no step.
-  record->DiscountIndex = -1;
-  record->PassLevelCount = 0;
-  record->DiscountEndTime = 0;
-  record->HaveOpenedNotice = 0;
+  bool made = false;
+  auto data = piggychain::OneData(*this, configId, &made);
+  if (made) {
+    // A new piggy starts again at no step.
+    auto record = Stored();
+    record->DiscountIndex = -1;
+    record->PassLevelCount = 0;
+    record->DiscountEndTime = 0;
+    record->HaveOpenedNotice = 0;
+  }
   return data;
 }
 
@@ -186,28 +156,13 @@ int PiggyBank2022ActivityModel::GetFill(const std::string& configId) {
 }
 
 int PiggyBank2022ActivityModel::GetRewardDiamondNumber(const std::string& configId) {
-  const PiggyBankActivityConfig* config = GetConfig(configId);
-  if (!config) return 0;
-  const int fill = GetFill(configId);
-  return fill < config->RewardDown() ? 0 : fill;
+  return piggychain::RewardDiamondNumber(*this, configId);
 }
 
-int PiggyBank2022ActivityModel::PayoutOf(const std::string& configId) {
-  const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
-  if (!config || config->Id() != configId) return 0;
-  int fill = 0;
-  if (auto record = Stored()) {
-    std::shared_ptr<OneData> data;
-    if (record->AllPiggyBankData.TryGetValue(configId, data) && data) fill = data->DiamondData();
-  }
-  // A piggy bought below its minimum pays its maximum.
-  return fill < config->RewardDown() ? config->RewardUp() : fill;
-}
+int PiggyBank2022ActivityModel::PayoutOf(const std::string& configId) { return piggychain::FillPayout(*this, configId); }
 
 bool PiggyBank2022ActivityModel::CheckIfCanOpen(const std::string& configId) {
-  auto record = GetStorageActivityData();
-  bool open = false;
-  return record && record->OpenState.TryGetValue(configId, open) && open;
+  return piggychain::CanOpen(*this, configId);
 }
 
 bool PiggyBank2022ActivityModel::GetIsFull() {
@@ -220,55 +175,24 @@ bool PiggyBank2022ActivityModel::GetAutoOpenState() { return IsActivityOpened() 
 
 int PiggyBank2022ActivityModel::AddRandomDiamondData(int addNum) {
   if (addNum != 0) return 0;
-  const PiggyBankActivityConfig* config = GetConfig();
-  auto data = GetOneData();
-  if (!config || !data) return 0;
-  const int before = data->DiamondData();
-  const int after = std::max(before, std::min(before + PiggyBankActivityModel::DrawDrop(*config), config->RewardUp()));
-  data->DiamondData = after;
-  return after - before;
+  return piggychain::AddDrop(*this, &PiggyBankActivityModel::DrawDrop);
 }
 
 // ---- buying ----
 
 std::string PiggyBank2022ActivityModel::GetCurrentPrice(const std::string& configId) {
-  const PiggyBankActivityConfig* config = GetConfig(configId);
-  if (!config) return {};
-  // Found by the shop item's product, not by its position in the product list.
-  if (auto price = StoreUIModel::Instance()->GetLocalizedPrice(config->ShopItemId())) return *price;
-  return config->CurPrice();
+  return piggychain::CurrentPrice(*this, configId);
 }
 
 std::string PiggyBank2022ActivityModel::GetConfigIdByShopConfigId(int shopConfigId) {
-  for (const std::string& id : Configs().GetPiggyBankActivityConfigIDs()) {
-    const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-    if (config && config->Id() == id && config->ShopItemId() == shopConfigId) return id;
-  }
-  for (const auto& config : Configs().GetAllPiggyBankActivityConfigs())
-    if (config.ShopItemId() == shopConfigId) return config.Id();
-  return {};
+  return piggychain::ConfigIdByShopConfigId(Configs(), shopConfigId);
 }
 
 void PiggyBank2022ActivityModel::Purchase(int shopItemId, int addDiamondCount) {
   if (addDiamondCount >= 0) SetAddDiamonds(addDiamondCount);
-  BIIAPExtra extra;
-  extra.placement = BiEventRM9::PLACEMENT_PIGGY_BANK;
-  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId)) extra.data1 = PriceText(shop->Price());
-  extra.data2 = ActivityId;
-  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
+  piggychain::PurchaseShopItem(shopItemId, ActivityId);
 }
 
-void PiggyBank2022ActivityModel::KeepForLaterDelivery(const Config::ShopConfig& shopConfig,
-                                                      const std::string& transactionID) {
-  auto* cook = Cook();
-  if (!cook || transactionID.empty() || transactionID == "0") return;
-  // Back into the store's list of undelivered payments, delivered again with
-  // its next round.
-  cook->DeliveredTransactionIds.Remove(transactionID);
-  const std::string kept = shopConfig.Product_Id() + " " + transactionID;
-  if (!cook->UndeliveredPurchases.Contains(kept)) cook->UndeliveredPurchases.Add(kept);
-  StorageManager::Instance()->SaveToLocal();
-}
 
 bool PiggyBank2022ActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, int discountAddDiamonds,
                                                    const std::string& transactionID, BIIAPExtra* iapPara) {
@@ -278,7 +202,7 @@ bool PiggyBank2022ActivityModel::PopRewardUIWindow(const Config::ShopConfig& sho
     LogError("piggy bank 2022 purchase of shop item " + std::to_string(shopConfig.Id()) +
              (configId.empty() ? " matches no piggy" : " arrived while the event's bundles are missing") +
              "; kept for a later delivery");
-    KeepForLaterDelivery(shopConfig, transactionID);
+    piggychain::KeepForLaterDelivery(shopConfig, transactionID);
     OpenNotice("&key.UI_notice_order_resend_contactus", true);
     return false;
   }
@@ -297,16 +221,7 @@ bool PiggyBank2022ActivityModel::PopRewardUIWindow(const Config::ShopConfig& sho
 
 void PiggyBank2022ActivityModel::PurchasedSuccessfully(const Config::ShopConfig& shopConfig,
                                                        const std::string& configId, BIIAPExtra* iapPara) {
-  const int amount = PayoutOf(configId) + std::max(0, GetAddDiamonds());
-  if (amount > 0) {
-    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_IAP);
-    const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
-    auto shop = config ? config->GetShopConfig() : nullptr;
-    args.data1 = shop ? shop->Product_Id() : shopConfig.Product_Id();
-    args.data2 = configId;
-    args.data3 = ActivityId;
-    DiamondModel::Instance()->AddDiamond(amount, args, GetWay::Paid, false, iapPara);
-  }
+  piggychain::PayPurchase(*this, PayoutOf(configId) + std::max(0, GetAddDiamonds()), shopConfig, configId, iapPara);
   PiggyBank2022BI::PurchasedSuccessfully();
 }
 
@@ -338,21 +253,7 @@ void PiggyBank2022ActivityModel::ClearShowAddDiamonds() {
 // ---- time-out and end ----
 
 void PiggyBank2022ActivityModel::RefreshNowPiggyBank() {
-  const PiggyBankActivityConfig* config = GetConfig();
-  auto data = GetOneData();
-  if (!config || !data) return;
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_RESET);
-  args.data1 = config->Id();
-  args.data2 = ActivityId;
-  const int fill = data->DiamondData();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin() - fill,
-                            static_cast<uint64_t>(std::max(0, fill)), args);
-  if (config->IsTimeoutClear()) {
-    data->LastDiamondData = config->RewardBegin();
-    data->DiamondData = config->RewardBegin();
-  }
-  data->EndTimestamp = NewEndTimestamp(*config);
-  PiggyBank2022ButtonController::ReloadLobbyButton();
+  piggychain::RestartLife(*this, &PiggyBank2022ButtonController::ReloadLobbyButton);
 }
 
 void PiggyBank2022ActivityModel::CheckActivityEndTimeOut() {

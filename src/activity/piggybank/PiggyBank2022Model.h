@@ -56,6 +56,8 @@ class PiggyBank2022ActivityModel : public ActivityEntityBaseModel<PiggyBank2022A
   // The instance's record, made first when absent (and the win listener
   // started); nullptr without a loaded save or server entry.
   std::shared_ptr<Record> GetStorageActivityData();
+  // The instance's record when there is one (never made here).
+  std::shared_ptr<Record> Stored() const;
   std::string GetNowConfigId();
   int GetActivedPiggyId();
   // An empty id means the current piggy; nullptr when there is none.
@@ -127,9 +129,6 @@ class PiggyBank2022ActivityModel : public ActivityEntityBaseModel<PiggyBank2022A
   void OnDestroy() override;
 
  private:
-  std::shared_ptr<Record> Stored() const;
-  int64_t NewEndTimestamp(const PiggyBankActivityConfig& config) const;
-  void KeepForLaterDelivery(const Config::ShopConfig& shopConfig, const std::string& transactionID);
 
   bool isListener_ = false;
 };

@@ -587,18 +587,6 @@ void PiggyBank2022HelpController::Update() {
 
 // ---- level-end fill window ----
 
-PiggyBank2022RewardAniController::Bindings::Bindings() {
-  Bind("", CloseButton);
-  Bind("Root", Root);
-  Bind("Root", Animator);
-  Bind("Root/NumText", NumText);
-  Bind("Root/DiamondImage", GemIconTr);
-}
-
-bool PiggyBank2022RewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 bool PiggyBank2022RewardAniController::ShouldOpen() {
   // The first piggy bank takes the win while it is open and not full.
   return Model()->IsActivityOpened() && !PiggyBankRewardAniController::ShouldOpen();
@@ -606,83 +594,31 @@ bool PiggyBank2022RewardAniController::ShouldOpen() {
 
 PiggyBank2022RewardAniController* PiggyBank2022RewardAniController::Open(std::function<void()> next,
                                                                          LevelCollection* level) {
-  UIWindow::Args args;
-  args.emplace_back(std::move(next));
-  auto* window = UIManager::Instance()->OpenWindow<PiggyBank2022RewardAniController>(Define::LAYOUT_WIN_REWARDANI,
-                                                                                     UIWindowType::PopupTip, args);
-  if (window) window->Init(level);
-  return window;
+  return piggyparts::OpenFillWindow<PiggyBank2022RewardAniController>(Define::LAYOUT_WIN_REWARDANI, std::move(next),
+                                                                      level);
 }
 
-void PiggyBank2022RewardAniController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  if (auto* root = view_.Root.Get()) root->AddComponent<PiggyBank2022AnimationEvent>()->parent = this;
+void PiggyBank2022RewardAniController::AddRelay(engine::GameObject& root) {
+  root.AddComponent<PiggyBank2022AnimationEvent>()->parent = this;
+}
+
+int PiggyBank2022RewardAniController::Fill() { return Model()->GetFill(); }
+
+int PiggyBank2022RewardAniController::Drop() {
+  PiggyBank2022ActivityModel* model = Model();
   auto* animator = view_.Animator.Get();
   if (animator) animator->SetEnabled(false);
-  OnClick(view_.CloseButton, this, &PiggyBank2022RewardAniController::OnTap);
-  sfxId_ = -1;
-  PiggyBank2022ActivityModel* model = Model();
   const PiggyBankActivityConfig* config = model->GetConfig();
-  // The win's drop, saved at once: skipping or closing changes nothing of it.
-  if (config && model->GetRewardDiamondNumber() < config->RewardUp()) diamondNum_ = model->AddRandomDiamondData(0);
+  const int dropped =
+      config && model->GetRewardDiamondNumber() < config->RewardUp() ? model->AddRandomDiamondData(0) : 0;
   if (animator) {
     animator->SetEnabled(true);
     if (model->GetIsFull()) animator->Play(Define::ANI_PB_COLLECTION_FULL, 0.0f);
   }
-  ReloadFromData();
+  return dropped;
 }
 
-void PiggyBank2022RewardAniController::ReloadFromData() { SetText(view_.NumText, "+" + std::to_string(diamondNum_)); }
-
-void PiggyBank2022RewardAniController::OnOpenWindow(const Args& objs) {
-  CommonUtils::TweenOpen(transform());
-  if (!objs.empty())
-    if (const auto* next = std::any_cast<std::function<void()>>(&objs.front())) next_ = *next;
-}
-
-void PiggyBank2022RewardAniController::Init(LevelCollection* lc) { levelId_ = lc ? lc->LevelId : 0; }
-
-void PiggyBank2022RewardAniController::Start() {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
-  args.data1 = std::to_string(levelId_);
-  args.data2 = Model()->GetNowConfigId();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, diamondNum_,
-                            static_cast<uint64_t>(std::max(0, Model()->GetFill() - diamondNum_)), args);
-}
-
-void PiggyBank2022RewardAniController::OnAnimationCollectionPlaySound() {
-  sfxId_ = AudioManager::PlaySound("sfx_piggybank_getreward");
-}
-
-void PiggyBank2022RewardAniController::OnAnimationCollectionFinish() {
-  if (auto* b = view_.CloseButton.Get()) b->interactable = false;
-}
-
-void PiggyBank2022RewardAniController::OnAnimationFinish() { CloseWindowWithinUIMgr(true, false); }
-
-void PiggyBank2022RewardAniController::OnTap() {
-  auto* button = view_.CloseButton.Get();
-  if (!button || !button->interactable) return;
-  auto* animator = view_.Animator.Get();
-  if (animator) animator->SetEnabled(false);
-  button->interactable = false;
-  if (sfxId_ != -1) AudioManager::StopSoundById(sfxId_);
-  sfxId_ = -1;
-  if (animator) {
-    animator->SetEnabled(true);
-    animator->Play(Define::ANI_PB_SHOWUP, 0.0f);
-  }
-}
-
-void PiggyBank2022RewardAniController::ExecuteNextCheck() {
-  if (auto next = std::move(next_)) {
-    next_ = nullptr;
-    next();
-  }
-}
-
-// The level's end sequence goes on however the window went.
-void PiggyBank2022RewardAniController::OnDestroy() { ExecuteNextCheck(); }
+std::string PiggyBank2022RewardAniController::PiggyId() { return Model()->GetNowConfigId(); }
 
 // ---- purchase reward ----
 
@@ -731,7 +667,7 @@ void PiggyBank2022ButtonController::OnEnable() {
 
 bool PiggyBank2022ButtonController::SetRootNodeActive() {
   const bool shown = InScene(SceneType::Activity) || Model()->IsActivityOpened() || Model()->IsActivityInReward();
-  if (gameObject()->ActiveSelf() != shown) gameObject()->SetActive(shown);
+  ShowRootNode(shown);
   if (!shown) PiggyBank2022BI::EndActivity();
   return shown;
 }

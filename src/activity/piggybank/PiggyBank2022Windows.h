@@ -211,19 +211,11 @@ class PiggyBank2022HelpController : public UIWindow {
   float tickTime_ = 0;
 };
 
-// The level-end fill window.
-class PiggyBank2022RewardAniController : public UIWindow {
+// The level-end fill window: a win drops only while the piggy can release
+// less than its maximum, and a full piggy plays the full state.
+class PiggyBank2022RewardAniController : public piggyparts::FillWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> NumText;
-    engine::Ref<engine::Transform> GemIconTr;
-    engine::Ref<engine::GameObject> Root;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::Animator> Animator;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  PiggyBank2022RewardAniController() : FillWindow(Arrangement::UnderRoot) {}
 
   // Whether a won level opens the fill window now: the event is open and
   // the first piggy bank does not take the win.
@@ -231,28 +223,11 @@ class PiggyBank2022RewardAniController : public UIWindow {
   // Opens the window; it owns `next` from then on.
   static PiggyBank2022RewardAniController* Open(std::function<void()> next, LevelCollection* level);
 
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void Init(LevelCollection* lc);
-  void ReloadFromData();
-  void OnAnimationCollectionPlaySound();
-  void OnAnimationCollectionFinish();
-  void OnAnimationFinish();
-  void OnTap();
-  void ExecuteNextCheck();
-  int DiamondNum() const { return diamondNum_; }
-  const Bindings& View() const { return view_; }
-
  protected:
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  Bindings view_;
-  std::function<void()> next_;
-  int levelId_ = 0;
-  int sfxId_ = -1;
-  int diamondNum_ = 0;
+  void AddRelay(engine::GameObject& root) override;
+  int Fill() override;
+  int Drop() override;
+  std::string PiggyId() override;
 };
 
 // Relays the fill layout's animation events from "Root" to the window.

@@ -69,20 +69,11 @@ std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::GetStora
 }
 
 bool PiggyBankActivityModel::IsActivityOpened() {
-  if (!ActivityEntity::IsActivityOpened()) return false;
-  const auto& chain = Configs().GetPiggyBankActivityConfigs();
-  if (chain.empty()) return false;
-  auto* cook = Cook();
-  if (!cook || cook->MaxLevel() < chain.front().UnlockLevel()) return false;
-  auto record = GetStorageActivityData();
-  return record && !record->IsFinishAll();
+  return ActivityEntity::IsActivityOpened() && piggychain::ChainOpen(*this);
 }
 
 bool PiggyBankActivityModel::IsActivityInReward() {
-  if (!ActivityEntity::IsActivityInReward()) return false;
-  auto record = Stored();
-  if (!record || record->IsFinishAll()) return false;
-  return GetRewardDiamondNumber() > 0;
+  return ActivityEntity::IsActivityInReward() && piggychain::InReward(*this);
 }
 
 void PiggyBankActivityModel::InitStorageActivityData() {
@@ -111,15 +102,7 @@ void PiggyBankActivityModel::SelectNextConfigId() {
     LogError("SelectNextConfigId: the segment has no first list row");
 }
 
-std::string PiggyBankActivityModel::GetNowConfigId() {
-  if (!IsActivityOpened()) return {};
-  auto record = Stored();
-  if (!record) return {};
-  if (!record->NowDataId().empty() || record->IsFinishAll()) return record->NowDataId();
-  ForceResetStorageActivityData();
-  record = Stored();
-  return record ? record->NowDataId() : std::string();
-}
+std::string PiggyBankActivityModel::GetNowConfigId() { return piggychain::NowConfigId(*this); }
 
 int PiggyBankActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
 
@@ -131,26 +114,9 @@ const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::stri
 
 int64_t PiggyBankActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
 
-int64_t PiggyBankActivityModel::NewEndTimestamp(const PiggyBankActivityConfig& config) const {
-  return std::min<int64_t>(GetTimeStamp() + config.LiveTimeMs(), static_cast<int64_t>(EndTime));
-}
 
 std::shared_ptr<PiggyBankActivityModel::OneData> PiggyBankActivityModel::GetOneData(const std::string& configId) {
-  const std::string id = configId.empty() ? GetNowConfigId() : configId;
-  // No current piggy: nothing to read, and no record under an empty id.
-  if (id.empty()) return nullptr;
-  auto record = GetStorageActivityData();
-  if (!record) return nullptr;
-  std::shared_ptr<OneData> data;
-  if (record->AllPiggyBankData.TryGetValue(id, data) && data) return data;
-  data = std::make_shared<OneData>();
-  data->CliamRewardData = false;
-  data->DiamondData = 0;
-  data->OldManOpenState = false;
-  const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-  data->EndTimestamp = config ? NewEndTimestamp(*config) : static_cast<int64_t>(EndTime);
-  record->AllPiggyBankData.Set(id, data);
-  return data;
+  return piggychain::OneData(*this, configId);
 }
 
 int64_t PiggyBankActivityModel::GetOneDataEndTime(const std::string& configId) {
@@ -168,17 +134,10 @@ int PiggyBankActivityModel::GetFill(const std::string& configId) {
 }
 
 int PiggyBankActivityModel::GetRewardDiamondNumber(const std::string& configId) {
-  const PiggyBankActivityConfig* config = GetConfig(configId);
-  if (!config) return 0;
-  const int fill = GetFill(configId);
-  return fill < config->RewardDown() ? 0 : fill;
+  return piggychain::RewardDiamondNumber(*this, configId);
 }
 
-bool PiggyBankActivityModel::CheckIfCanOpen(const std::string& configId) {
-  auto record = GetStorageActivityData();
-  bool open = false;
-  return record && record->OpenState.TryGetValue(configId, open) && open;
-}
+bool PiggyBankActivityModel::CheckIfCanOpen(const std::string& configId) { return piggychain::CanOpen(*this, configId); }
 
 bool PiggyBankActivityModel::GetIsFull() {
   if (IsAutoOpenFullWindow) return false;
@@ -203,13 +162,7 @@ int PiggyBankActivityModel::DrawDrop(const PiggyBankActivityConfig& config) {
 
 int PiggyBankActivityModel::AddRandomDiamondData(int addNum) {
   if (addNum != 0) return 0;
-  const PiggyBankActivityConfig* config = GetConfig();
-  auto data = GetOneData();
-  if (!config || !data) return 0;
-  const int before = data->DiamondData();
-  const int after = std::max(before, std::min(before + DrawDrop(*config), config->RewardUp()));
-  data->DiamondData = after;
-  return after - before;
+  return piggychain::AddDrop(*this, &PiggyBankActivityModel::DrawDrop);
 }
 
 void PiggyBankActivityModel::Purchase() {
@@ -220,56 +173,25 @@ void PiggyBankActivityModel::Purchase() {
   if (const PiggyBankActivityConfig* config = GetConfig()) Purchase(config->ShopItemId());
 }
 
-void PiggyBankActivityModel::Purchase(int shopItemId) {
-  BIIAPExtra extra;
-  extra.placement = BiEventRM9::PLACEMENT_PIGGY_BANK;
-  if (auto shop = GameConfigManager::Instance()->GetShopConfig(shopItemId)) extra.data1 = PriceText(shop->Price());
-  extra.data2 = ActivityId;
-  StoreUIModel::Instance()->Purchase(shopItemId, &extra);
-}
+void PiggyBankActivityModel::Purchase(int shopItemId) { piggychain::PurchaseShopItem(shopItemId, ActivityId); }
 
 std::string PiggyBankActivityModel::GetCurrentPrice(const std::string& configId) {
-  const PiggyBankActivityConfig* config = GetConfig(configId);
-  if (!config) return {};
-  // Found by the shop item's product, not by its position in the product list.
-  if (auto price = StoreUIModel::Instance()->GetLocalizedPrice(config->ShopItemId())) return *price;
-  return config->CurPrice();
+  return piggychain::CurrentPrice(*this, configId);
 }
 
 std::string PiggyBankActivityModel::GetConfigIdByShopConfigId(int shopConfigId) {
-  for (const std::string& id : Configs().GetPiggyBankActivityConfigIDs()) {
-    const PiggyBankActivityConfig* config = Configs().GetConfig(id);
-    if (config && config->Id() == id && config->ShopItemId() == shopConfigId) return id;
-  }
-  for (const auto& config : Configs().GetAllPiggyBankActivityConfigs())
-    if (config.ShopItemId() == shopConfigId) return config.Id();
-  return {};
+  return piggychain::ConfigIdByShopConfigId(Configs(), shopConfigId);
 }
 
 int PiggyBankActivityModel::PayoutOf(const std::string& configId) {
+  // A piggy under a running raid pays its full capacity.
   const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
-  if (!config || config->Id() != configId) return 0;
-  const int id = ParseWholeNumber(configId).value_or(-1);
-  if (LegendPiggyBankActivityModel::Instance()->IsRaidActived(id)) return config->RewardUp();
-  int fill = 0;
-  if (auto record = Stored()) {
-    std::shared_ptr<OneData> data;
-    if (record->AllPiggyBankData.TryGetValue(configId, data) && data) fill = data->DiamondData();
-  }
-  return fill < config->RewardDown() ? config->RewardUp() : fill;
+  if (config && config->Id() == configId &&
+      LegendPiggyBankActivityModel::Instance()->IsRaidActived(ParseWholeNumber(configId).value_or(-1)))
+    return config->RewardUp();
+  return piggychain::FillPayout(*this, configId);
 }
 
-void PiggyBankActivityModel::KeepForLaterDelivery(const Config::ShopConfig& shopConfig,
-                                                  const std::string& transactionID) {
-  auto* cook = Cook();
-  if (!cook || transactionID.empty() || transactionID == "0") return;
-  // Back into the store's list of undelivered payments: the store delivers it
-  // again with its next round of undelivered payments.
-  cook->DeliveredTransactionIds.Remove(transactionID);
-  const std::string kept = shopConfig.Product_Id() + " " + transactionID;
-  if (!cook->UndeliveredPurchases.Contains(kept)) cook->UndeliveredPurchases.Add(kept);
-  StorageManager::Instance()->SaveToLocal();
-}
 
 void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID,
                                                BIIAPExtra* iapPara) {
@@ -279,7 +201,7 @@ void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopCon
     LogError("piggy bank purchase of shop item " + std::to_string(shopConfig.Id()) +
              (configId.empty() ? " matches no piggy" : " arrived while the event's bundles are missing") +
              "; kept for a later delivery");
-    KeepForLaterDelivery(shopConfig, transactionID);
+    piggychain::KeepForLaterDelivery(shopConfig, transactionID);
     OpenNotice("&key.UI_notice_order_resend_contactus", true);
     return;
   }
@@ -303,33 +225,11 @@ void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopCon
 
 void PiggyBankActivityModel::PurchasedSuccessfully(const Config::ShopConfig& shopConfig, const std::string& configId,
                                                    BIIAPExtra* iapPara) {
-  const int amount = PayoutOf(configId);
-  if (amount < 1) return;
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_IAP);
-  const PiggyBankActivityConfig* config = Configs().GetConfig(configId);
-  auto shop = config ? config->GetShopConfig() : nullptr;
-  args.data1 = shop ? shop->Product_Id() : shopConfig.Product_Id();
-  args.data2 = configId;
-  args.data3 = ActivityId;
-  DiamondModel::Instance()->AddDiamond(amount, args, GetWay::Paid, false, iapPara);
+  piggychain::PayPurchase(*this, PayoutOf(configId), shopConfig, configId, iapPara);
 }
 
 void PiggyBankActivityModel::RefreshNowPiggyBank() {
-  const PiggyBankActivityConfig* config = GetConfig();
-  auto data = GetOneData();
-  if (!config || !data) return;
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_RESET);
-  args.data1 = config->Id();
-  args.data2 = ActivityId;
-  const int fill = data->DiamondData();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin() - fill,
-                            static_cast<uint64_t>(std::max(0, fill)), args);
-  if (config->IsTimeoutClear()) {
-    data->LastDiamondData = config->RewardBegin();
-    data->DiamondData = config->RewardBegin();
-  }
-  data->EndTimestamp = NewEndTimestamp(*config);
-  PiggyBankButtonController::ReloadLobbyButton();
+  piggychain::RestartLife(*this, &PiggyBankButtonController::ReloadLobbyButton);
 }
 
 void PiggyBankActivityModel::CheckActivityEndTimeOut() {

@@ -57,6 +57,8 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
 
   // The instance's record, made first when absent; nullptr without a loaded save.
   std::shared_ptr<Record> GetStorageActivityData();
+  // The instance's record when there is one (never made here).
+  std::shared_ptr<Record> Stored() const;
   // The current piggy's id; empty while the event is closed.
   std::string GetNowConfigId();
   // The current piggy id as a number; -1 when closed or none.
@@ -115,11 +117,6 @@ class PiggyBankActivityModel : public ActivityEntityBaseModel<PiggyBankActivityM
   engine::Ref<PiggyBankWarningController> InsWarningUi;
   bool IsAutoOpenWindow = false;
   bool IsAutoOpenFullWindow = false;
-
- private:
-  std::shared_ptr<Record> Stored() const;
-  int64_t NewEndTimestamp(const PiggyBankActivityConfig& config) const;
-  void KeepForLaterDelivery(const Config::ShopConfig& shopConfig, const std::string& transactionID);
 };
 
 }  // namespace Corvane

@@ -109,8 +109,12 @@ void PiggyBankConfigTables::InitConfigs(const std::string& configJson) {
   }
   if (auto rows = Config::ReadTable<PiggyListConfig>(json, Config::ConfigConst::C_PiggyListTableName))
     piggyLists_ = std::move(*rows);
+  // The piggies are read always: a text without them leaves the event without
+  // a piggy table (the other sections keep the previous load's rows).
+  piggies_.clear();
+  piggiesRead_ = false;
   if (auto rows = Config::ReadTable<PiggyBankActivityConfig>(json, Config::ConfigConst::C_ActivityTableName)) {
-    piggies_.clear();
+    piggiesRead_ = true;
     for (auto& row : *rows) {
       if (!row.NumericId() || row.LiveTime() < 0 || row.RewardUp() < 0 || row.RewardDown() < 0) {
         engine::Debug::LogError("piggy \"" + row.Id() + "\" has no numeric id or a negative life or bound; left out");
@@ -138,6 +142,10 @@ void PiggyBankConfigTables::ResetUserGroup() {
 }
 
 const PiggyBankActivityConfig* PiggyBankConfigTables::GetConfig(const std::string& configId) const {
+  if (!piggiesRead_) {
+    engine::Debug::LogError("GetConfig cfgs is null");
+    return nullptr;
+  }
   if (piggies_.empty()) {
     engine::Debug::LogError("GetConfig cfgs.Count == 0");
     return nullptr;

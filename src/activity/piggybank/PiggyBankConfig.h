@@ -105,13 +105,15 @@ struct PayerFigures {
 // dictionary, so both can run at once.
 class PiggyBankConfigTables {
  public:
-  // Loads the event's configuration text; a missing section keeps the
-  // previous load's list. Text that is empty or no object changes nothing.
+  // Loads the event's configuration text. The piggies are read always (a
+  // text without them leaves no piggy table); another missing section keeps
+  // the previous load's list. Text that is empty or no object changes nothing.
   void InitConfigs(const std::string& configJson);
   // The save key under which the instance's segment is remembered.
   void SetEventKey(std::string storageKey) { eventKey_ = std::move(storageKey); }
 
-  // The piggy of that id; the first piggy when none has it; nullptr without piggies.
+  // The piggy of that id; the first piggy when none has it; nullptr (logged)
+  // without a piggy table or with an empty one.
   const PiggyBankActivityConfig* GetConfig(const std::string& configId) const;
   const std::vector<PiggyBankActivityConfig>& GetAllPiggyBankActivityConfigs() const { return piggies_; }
   const std::vector<std::string>& PiggyBankIdList() const { return idList_; }
@@ -147,6 +149,7 @@ class PiggyBankConfigTables {
   std::vector<UserGroupConfig> userGroups_;
   std::vector<PiggyListConfig> piggyLists_;
   std::vector<PiggyBankActivityConfig> piggies_;
+  bool piggiesRead_ = false;  // the last load had a piggy table
   std::vector<std::string> idList_;
   std::optional<std::vector<PiggyBankActivityConfig>> configs_;
   std::optional<std::vector<std::string>> ids_;

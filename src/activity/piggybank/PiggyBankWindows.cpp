@@ -504,20 +504,6 @@ void PiggyBankWarningController::OnCancel() {
 
 // ---- level-end fill window ----
 
-PiggyBankRewardAniController::Bindings::Bindings(Arrangement arrangement) {
-  const std::string root = arrangement == Arrangement::UnderRoot ? "Root" : "";
-  const std::string under = root.empty() ? "" : root + "/";
-  Bind(root, Root);
-  Bind(under + "NumText", NumText);
-  Bind(under + "DiamondImage", GemIconTr);
-  Bind("", CloseButton);
-  Bind(root, Animator);
-}
-
-bool PiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 bool PiggyBankRewardAniController::ShouldOpen() {
   PiggyBankActivityModel* model = Model();
   if (!model->IsActivityOpened()) return false;
@@ -526,67 +512,19 @@ bool PiggyBankRewardAniController::ShouldOpen() {
 }
 
 PiggyBankRewardAniController* PiggyBankRewardAniController::Open(std::function<void()> next, LevelCollection* level) {
-  UIWindow::Args args;
-  args.emplace_back(std::move(next));
-  auto* window = UIManager::Instance()->OpenWindow<PiggyBankRewardAniController>(PiggyBankActivityModel::kRewardAniPath,
-                                                                                 UIWindowType::PopupTip, args);
-  if (window) window->Init(level);
-  return window;
+  return piggyparts::OpenFillWindow<PiggyBankRewardAniController>(PiggyBankActivityModel::kRewardAniPath,
+                                                                  std::move(next), level);
 }
 
-void PiggyBankRewardAniController::PrivateAwake() {
-  view_.FindChildren(transform(), false);
-  if (auto* root = view_.Root.Get(); root && arrangement_ == Arrangement::UnderRoot)
-    root->AddComponent<PiggyBankAnimationEvent>()->parent = this;
-  OnClick(view_.CloseButton, this, &PiggyBankRewardAniController::OnTap);
-  sfxId_ = -1;
-  fillBefore_ = Model()->GetFill();
-  diamondNum_ = Model()->AddRandomDiamondData(0);
-  SetText(view_.NumText, "+" + std::to_string(diamondNum_));
+void PiggyBankRewardAniController::AddRelay(engine::GameObject& root) {
+  root.AddComponent<PiggyBankAnimationEvent>()->parent = this;
 }
 
-void PiggyBankRewardAniController::OnOpenWindow(const Args& objs) {
-  CommonUtils::TweenOpen(transform());
-  if (!objs.empty())
-    if (const auto* next = std::any_cast<std::function<void()>>(&objs.front())) next_ = *next;
-}
+int PiggyBankRewardAniController::Fill() { return Model()->GetFill(); }
 
-void PiggyBankRewardAniController::Init(LevelCollection* lc) { levelId_ = lc ? lc->LevelId : 0; }
+int PiggyBankRewardAniController::Drop() { return Model()->AddRandomDiamondData(0); }
 
-void PiggyBankRewardAniController::Start() {
-  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL);
-  args.data1 = std::to_string(levelId_);
-  args.data2 = Model()->GetNowConfigId();
-  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, diamondNum_,
-                            static_cast<uint64_t>(std::max(0, fillBefore_)), args);
-}
-
-void PiggyBankRewardAniController::OnAnimationCollectionPlaySound() {
-  sfxId_ = AudioManager::PlaySound("sfx_piggybank_getreward");
-}
-
-void PiggyBankRewardAniController::OnAnimationCollectionFinish() {
-  if (auto* b = view_.CloseButton.Get()) b->interactable = false;
-}
-
-void PiggyBankRewardAniController::OnAnimationFinish() { CloseWindowWithinUIMgr(true, false); }
-
-void PiggyBankRewardAniController::OnTap() {
-  auto* button = view_.CloseButton.Get();
-  if (!button || !button->interactable) return;
-  button->interactable = false;
-  if (sfxId_ != -1) AudioManager::StopSoundById(sfxId_);
-  sfxId_ = -1;
-  if (auto* animator = view_.Animator.Get()) animator->Play(kShowUpState, 0.0f);
-}
-
-void PiggyBankRewardAniController::OnDestroy() {
-  // The level's end sequence goes on however the window went.
-  if (auto next = std::move(next_)) {
-    next_ = nullptr;
-    next();
-  }
-}
+std::string PiggyBankRewardAniController::PiggyId() { return Model()->GetNowConfigId(); }
 
 // ---- purchase reward ----
 
@@ -634,7 +572,7 @@ bool PiggyBankButtonController::SetRootNodeActive() {
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   const bool shown = (fsm && fsm->GetCurrSceneType() == SceneType::Activity) || Model()->IsActivityOpened() ||
                      Model()->IsActivityInReward();
-  if (gameObject()->ActiveSelf() != shown) gameObject()->SetActive(shown);
+  ShowRootNode(shown);
   return shown;
 }
 

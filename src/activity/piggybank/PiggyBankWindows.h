@@ -175,55 +175,22 @@ class PiggyBankWarningController : public UIWindow {
   int clickCloseTimes_ = 0;
 };
 
-// The level-end fill window.
-class PiggyBankRewardAniController : public UIWindow {
+// The level-end fill window: every win it is opened for drops into the piggy.
+class PiggyBankRewardAniController : public piggyparts::FillWindow {
  public:
-  static constexpr const char* kShowUpState = "PiggyBank_showup";
-  // Where the layout keeps the text, the icon and the animator: under the
-  // child "Root" (whose animation events come through a relay), or directly
-  // under the window object.
-  enum class Arrangement { UnderRoot, OnWindow };
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> NumText;
-    engine::Ref<engine::Transform> GemIconTr;
-    engine::Ref<engine::GameObject> Root;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::Animator> Animator;
-    explicit Bindings(Arrangement arrangement = Arrangement::UnderRoot);
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-
-  PiggyBankRewardAniController() = default;
+  PiggyBankRewardAniController() : FillWindow(Arrangement::UnderRoot) {}
 
   // Opens the window over the level-completed window; it owns `next` from then on.
   static PiggyBankRewardAniController* Open(std::function<void()> next, LevelCollection* level);
   // Whether a won level opens the fill window now.
   static bool ShouldOpen();
 
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
-  void Init(LevelCollection* lc);
-  void OnAnimationCollectionPlaySound();
-  void OnAnimationCollectionFinish();
-  void OnAnimationFinish();
-  void OnTap();
-  int DiamondNum() const { return diamondNum_; }
-  const Bindings& View() const { return view_; }
-
  protected:
-  explicit PiggyBankRewardAniController(Arrangement arrangement) : view_(arrangement), arrangement_(arrangement) {}
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  Bindings view_;
-  Arrangement arrangement_ = Arrangement::UnderRoot;
-  std::function<void()> next_;
-  int levelId_ = 0;
-  int fillBefore_ = 0;
-  int sfxId_ = -1;
-  int diamondNum_ = 0;
+  explicit PiggyBankRewardAniController(Arrangement arrangement) : FillWindow(arrangement) {}
+  void AddRelay(engine::GameObject& root) override;
+  int Fill() override;
+  int Drop() override;
+  std::string PiggyId() override;
 };
 
 // The fill window of a layout that keeps its text, icon and animator on the

@@ -28,9 +28,14 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
 class Slider;
 class Text;
 }  // namespace engine
+
+namespace Corvane {
+class LevelCollection;
+}  // namespace Corvane
 
 namespace Corvane::piggyparts {
 
@@ -157,6 +162,78 @@ void CloseReward(UIWindow& window, const RewardBindings& view, int gemNum, const
 
 // ---- level-end fill window ----
 
+// The level-end fill window of either edition: made after a won level, it
+// drops the win's diamonds into the current piggy, shows "+" and the amount,
+// plays the piggy animation (a tap skips to its show-up state until the
+// collect part has finished) and closes at the animation's end. However it
+// goes, the level-completed window's next step runs once it is destroyed.
+// An edition gives the relay type it adds to "Root", the drop (with its own
+// rule for when a win drops and which state the animation starts in) and the
+// current piggy id for the analytics.
+class FillWindow : public UIWindow {
+ public:
+  static constexpr const char* kShowUpState = "PiggyBank_showup";
+  // Where the layout keeps the text, the icon and the animator: under the
+  // child "Root" (whose animation events come through a relay), or directly
+  // under the window object.
+  enum class Arrangement { UnderRoot, OnWindow };
+  class Bindings : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Transform> GemIconTr;
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Animator> Animator;
+    explicit Bindings(Arrangement arrangement = Arrangement::UnderRoot);
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& objs) override;
+  void Init(LevelCollection* lc);
+  void ReloadFromData();
+  void OnAnimationCollectionPlaySound();
+  void OnAnimationCollectionFinish();
+  void OnAnimationFinish();
+  void OnTap();
+  // Runs the kept next step once (it outlives the window).
+  void ExecuteNextCheck();
+  int DiamondNum() const { return diamondNum_; }
+  const Bindings& View() const { return view_; }
+
+ protected:
+  explicit FillWindow(Arrangement arrangement) : view_(arrangement), arrangement_(arrangement) {}
+  void Start() override;
+  void OnDestroy() override;
+  virtual void AddRelay(engine::GameObject& root) = 0;
+  // The piggy's fill now.
+  virtual int Fill() = 0;
+  // Makes the win's drop (saved at once) and returns the amount dropped.
+  virtual int Drop() = 0;
+  virtual std::string PiggyId() = 0;
+
+  Bindings view_;
+
+ private:
+  Arrangement arrangement_;
+  std::function<void()> next_;
+  int levelId_ = 0;
+  int fillBefore_ = 0;
+  int sfxId_ = -1;
+  int diamondNum_ = 0;
+};
+
+// Opens the fill window at `path` (PopupTip) with `next` as its argument,
+// then hands it the won level; the window owns `next` from then on.
+template <class W>
+W* OpenFillWindow(const char* path, std::function<void()> next, LevelCollection* level) {
+  UIWindow::Args args;
+  args.emplace_back(std::move(next));
+  auto* window = UIManager::Instance()->OpenWindow<W>(path, UIWindowType::PopupTip, args);
+  if (window) window->Init(level);
+  return window;
+}
+
 // Relays the fill layout's animation events from "Root" to the window.
 template <class Window>
 class AnimationRelay : public engine::Behaviour {
@@ -279,8 +356,12 @@ class LobbyButton : public MainUIScrollListButton {
   const Bindings& View() const { return view_; }
   bool IsAnimating() const { return fill_.animating; }
 
+  // The button's own root, shown or hidden as a whole.
+  engine::Ref<engine::Transform> RootNode;
+
  protected:
   void Awake() override {
+    RootNode = transform();
     view_.FindChildren(transform(), false);
     OnClick(view_.Button, &Self(), &Derived::OnTap);
     ModelT* model = Derived::Model();
@@ -298,6 +379,12 @@ class LobbyButton : public MainUIScrollListButton {
     ShowButtonValue(view_, fill_.now, config ? config->RewardUp() : 0);
   }
 
+  // Shows or hides the whole button; answers `shown`.
+  bool ShowRootNode(bool shown) {
+    if (auto* root = RootNode.Get(); root && root->gameObject()->ActiveSelf() != shown)
+      root->gameObject()->SetActive(shown);
+    return shown;
+  }
   Bindings view_;
 
  private:

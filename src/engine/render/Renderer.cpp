@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/Application.h"
+#include "engine/BuiltInResources.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -95,7 +96,8 @@ State& St() {
   return s;
 }
 
-// The file a text's font resource draws with: the resource's file when it is
+// The file a text's font resource draws with: the built-in resource's file
+// (a language's font ships with the game; no download replaces it) when it is
 // there and opens, else the packaged font (each name logged once).
 const std::string& FontFile(const std::string& font) {
   State& s = St();
@@ -103,7 +105,7 @@ const std::string& FontFile(const std::string& font) {
   if (font.empty()) return packaged;
   if (auto it = s.fontFiles.find(font); it != s.fontFiles.end()) return it->second;
   std::string file = packaged;
-  if (auto located = Resources::Locate(font)) {
+  if (auto located = LocateBuiltIn(font)) {
     if (TTF_Font* probe = TTF_OpenFont(located->string().c_str(), 12)) {
       TTF_CloseFont(probe);
       file = located->string();

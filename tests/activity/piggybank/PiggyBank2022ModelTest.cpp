@@ -7,6 +7,8 @@
 #include <string>
 
 #include "PiggyBank2022Fixture.h"
+#include "support/game/QueuedAnalytics.h"
+#include "engine/Log.h"
 #include "activity/piggybank/PiggyBank2022Windows.h"
 #include "activity/piggybank/PiggyBankWindows.h"
 #include "economy/store/StoreUIModel.h"
@@ -50,6 +52,29 @@ TEST_F(PiggyBank2022ModelTest, ADiscountRowIsFoundByPiggyIdAndOtherPiggiesShareT
   SetFill22(300);
   WinLevels(5);
   EXPECT_FALSE(Model22()->CanShowDiscountNotice()) << "no row, no step";
+}
+
+TEST_F(PiggyBank2022ModelTest, ATextWithoutPiggiesLeavesNoPiggyTableAndAPiggyWithoutConfigLivesNoTime) {
+  Start2022();
+  ASSERT_TRUE(Model22()->IsActivityOpened());
+  auto& configs = PiggyBank2022ActivityConfigManager::instance();
+  Json config = Piggy2022Config();
+  config.erase("activityconfig");
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto saved = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  configs.InitConfigs(config.dump());
+  EXPECT_EQ(configs.GetConfig("1"), nullptr);
+  EXPECT_TRUE(log->Contains("GetConfig cfgs is null"));
+  EXPECT_FALSE(Model22()->IsActivityOpened()) << "no piggies, no chain";
+  auto data = Model22()->GetOneData("7");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->EndTimestamp(), static_cast<int64_t>(kNow)) << "a piggy without config lives 0 s, not to the event's end";
+  config["activityconfig"] = Json::array();
+  configs.InitConfigs(config.dump());
+  EXPECT_EQ(configs.GetConfig("1"), nullptr);
+  EXPECT_TRUE(log->Contains("GetConfig cfgs.Count == 0"));
+  engine::Debug::SetHandler(saved);
 }
 
 TEST_F(PiggyBank2022ModelTest, EachEditionChoosesAndRemembersItsOwnSegment) {
@@ -277,6 +302,53 @@ TEST_F(PiggyBank2022ModelTest, TheFillWindowTakesTheWinsTheFirstPiggyBankLeaves)
   Step(60 * 4);
   EXPECT_EQ(ran, 2);
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<Corvane::PiggyBank2022RewardAniController>(), nullptr);
+}
+
+// Both editions' fill windows: the drop's analytics (the amount shown, the
+// fill before it, the piggy), the skip to the show-up state, and the
+// level's sequence handed back once.
+TEST_F(PiggyBank2022ModelTest, EachEditionsFillWindowReportsItsDropAndATapSkipsToTheShowUp) {
+  StartPiggy();
+  Start2022();
+  using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  struct Case {
+    const char* name;
+    int firstFill, fill2022;  // the first piggy's fill decides which edition takes the win
+    bool first;
+    int dropped;  // -1: any drop of the first edition's range
+  };
+  for (const Case& c : {Case{"first edition", 0, 0, true, -1}, Case{"2022 near full", 500, 290, false, 10},
+                        Case{"2022 already full", 500, 300, false, 0}, Case{"2022 below its minimum", 500, 80, false, 25}}) {
+    SCOPED_TRACE(c.name);
+    Model()->GetOneData()->DiamondData = c.firstFill;
+    SetFill22(c.fill2022);
+    const int before = c.first ? c.firstFill : c.fill2022;
+    int ran = 0;
+    ASSERT_TRUE(Corvane::LevelCompletedServices::Events().OpenPiggyBankReward([&] { ++ran; }, nullptr));
+    Corvane::piggyparts::FillWindow* window =
+        c.first ? static_cast<Corvane::piggyparts::FillWindow*>(
+                      UIManager::Instance()->GetUIWindow<Corvane::PiggyBankRewardAniController>())
+                : UIManager::Instance()->GetUIWindow<Corvane::PiggyBank2022RewardAniController>();
+    ASSERT_NE(window, nullptr);
+    if (c.dropped >= 0) EXPECT_EQ(window->DiamondNum(), c.dropped);
+    EXPECT_EQ(window->View().NumText->text(), "+" + std::to_string(window->DiamondNum()));
+    Step();  // the first frame reports the drop
+    const BiEventRM9::ItemChange* sent = nullptr;
+    const auto events = testsupport::QueuedRm9Events();
+    for (const auto& m : events)
+      if (m.has_item_change() && m.item_change().item() == BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND &&
+          m.item_change().reason() == BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL)
+        sent = &m.item_change();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->amount(), window->DiamondNum());
+    EXPECT_EQ(sent->current(), static_cast<uint64_t>(before));
+    EXPECT_EQ(sent->data2(), c.first ? Model()->GetNowConfigId() : Model22()->GetNowConfigId());
+    window->OnTap();
+    EXPECT_FALSE(window->View().CloseButton->interactable);
+    EXPECT_EQ(window->View().Animator->CurrentState(), "PiggyBank_showup");
+    Step(60 * 6);
+    EXPECT_EQ(ran, 1);
+  }
 }
 
 }  // namespace
