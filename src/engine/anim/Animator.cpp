@@ -160,6 +160,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   restingTaken_ = false;
   if (!controller_) return;
   for (const auto& p : controller_->parameters) values_[p.name] = p.initial;
+  if (awake_) TakeRestingValues();  // a layout's own controller waits for its tree to wake
+}
+
+void Animator::Awake() {
+  awake_ = true;
+  TakeRestingValues();
 }
 
 bool Animator::LoadController(std::string_view path) {

@@ -23,8 +23,10 @@
 //
 // Clip curves: entering a state sets its clip's curves at the state's start
 // time at once, and every property another clip of the controller animates
-// but this one does not goes back to the value it had when the animator first
-// entered a state (so a window faded out by "close" shows again in "Idle").
+// but this one does not goes back to the value it had when the animator woke
+// (its layout's value, before code moved anything) or, for a controller set
+// later, when it was set (so a window faded out by "close" shows again in
+// "Idle").
 // "active" curves are never put back. Disabling such an animator (hiding its
 // object) puts everything back and leaves the state, so the object shows
 // again in its default state rather than as the last clip left it.
@@ -171,6 +173,7 @@ class Animator : public Behaviour {
   void Deserialize(const nlohmann::json& fields) override;
 
  protected:
+  void Awake() override;
   void Update() override;
   // A controller with curves starts again from its default state when its
   // object is shown again, with what its clips moved put back.
@@ -204,6 +207,7 @@ class Animator : public Behaviour {
   };
   std::vector<Resting> resting_;
   bool restingTaken_ = false;
+  bool awake_ = false;
   bool posing_ = false;  // setting curves: a clip that hides its own object keeps its pose
 };
 
