@@ -56,7 +56,7 @@ class UiFrames : public UiTest {
   Mask* mask = nullptr;
 };
 
-const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+const Color32 kRedPixel{255, 0, 0, 255}, kBluePixel{0, 0, 255, 255}, kGreenPixel{0, 255, 0, 255};
 
 TEST_F(UiFrames, AWindowSizedFrameIsTheScreenFrameScaledToIt) {
   PixelImage half;
@@ -64,15 +64,15 @@ TEST_F(UiFrames, AWindowSizedFrameIsTheScreenFrameScaledToIt) {
   ASSERT_EQ(half.width, 100);
   ASSERT_EQ(half.height, 50);
   // The box spans 80..120 of the screen, so 40..60 of the picture.
-  EXPECT_EQ(PixelAt(half, 50, 25), kRed);
-  EXPECT_EQ(PixelAt(half, 42, 25), kRed);
-  EXPECT_EQ(PixelAt(half, 37, 25), kBlue);
-  EXPECT_EQ(PixelAt(half, 63, 25), kBlue);
+  EXPECT_EQ(PixelAt(half, 50, 25), kRedPixel);
+  EXPECT_EQ(PixelAt(half, 42, 25), kRedPixel);
+  EXPECT_EQ(PixelAt(half, 37, 25), kBluePixel);
+  EXPECT_EQ(PixelAt(half, 63, 25), kBluePixel);
   // The mask clips at 150..190 of the screen: its child shows at 75..95 and
   // not beyond, though the child is twice the mask's size.
-  EXPECT_EQ(PixelAt(half, 77, 25), kGreen);
-  EXPECT_EQ(PixelAt(half, 72, 25), kBlue);
-  EXPECT_EQ(PixelAt(half, 97, 25), kBlue);
+  EXPECT_EQ(PixelAt(half, 77, 25), kGreenPixel);
+  EXPECT_EQ(PixelAt(half, 72, 25), kBluePixel);
+  EXPECT_EQ(PixelAt(half, 97, 25), kBluePixel);
   // The label's glyphs land in its scaled rectangle (2..32 wide, top 12 rows).
   int lit = 0, litBelow = 0;
   for (int y = 0; y < 50; ++y)
@@ -156,11 +156,11 @@ TEST_F(UiFrames, EveryKindOfVisibleChangeDrawsTheFrameAgain) {
 TEST_F(UiFrames, ARedrawnFrameShowsTheChangeAndATweenRedrawsUntilItEnds) {
   FramePainter painter;
   ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
-  ASSERT_EQ(PixelAt(painter.Frame(), 50, 25), kRed);
+  ASSERT_EQ(PixelAt(painter.Frame(), 50, 25), kRedPixel);
   box->rectTransform()->anchoredPosition = {-60, 0};  // screen 20..60, picture 10..30
   ASSERT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Drawn);
-  EXPECT_EQ(PixelAt(painter.Frame(), 50, 25), kBlue);
-  EXPECT_EQ(PixelAt(painter.Frame(), 20, 25), kRed);
+  EXPECT_EQ(PixelAt(painter.Frame(), 50, 25), kBluePixel);
+  EXPECT_EQ(PixelAt(painter.Frame(), 20, 25), kRedPixel);
 
   // A fade moves the colour each frame while it runs, then nothing changes.
   FadeTo(box, 0, 0.1f);
@@ -170,7 +170,7 @@ TEST_F(UiFrames, ARedrawnFrameShowsTheChangeAndATweenRedrawsUntilItEnds) {
     drawn += painter.Paint(100, 50) == FramePainter::Outcome::Drawn;
   }
   EXPECT_GE(drawn, 5);
-  EXPECT_EQ(PixelAt(painter.Frame(), 20, 25), kBlue);  // faded out
+  EXPECT_EQ(PixelAt(painter.Frame(), 20, 25), kBluePixel);  // faded out
   World::Step(1.f / 60);
   EXPECT_EQ(painter.Paint(100, 50), FramePainter::Outcome::Unchanged);
 }

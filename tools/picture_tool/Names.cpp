@@ -202,6 +202,17 @@ void AddDocument(NameSet& set, const std::string& relPath, const std::string& te
     }
     return;
   }
+  if (doc.is_object() && doc.contains("animations") && doc.contains("attachments") && doc["attachments"].is_object()) {
+    // Skeleton data: its attachment pictures, drawn at their bones at their own sizes.
+    for (const auto& [name, region] : doc["attachments"].items()) {
+      if (!IsSpriteName(name)) continue;
+      Note(set, name, "", relPath);
+      if (region.is_object() && region.value("width", 0.0) >= 1 && region.value("height", 0.0) >= 1)
+        ++set.names[name].sizes[{static_cast<int>(region.value("width", 0.0) + 0.5),
+                                 static_cast<int>(region.value("height", 0.0) + 0.5)}];
+    }
+    return;
+  }
   if (relPath.starts_with("Configs/") || relPath.starts_with("Export/Configs/")) {
     WalkTable(set, doc, relPath, "");
     return;

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -92,26 +93,31 @@ std::optional<ClipList> AnimationClips::Parse(const nlohmann::json& clips, std::
           if (!path->is_string()) return fail("clip \"" + clip->name + "\": a curve's path is not text");
           curve.path = path->get<std::string>();
         }
-        static const std::map<std::string, AnimationCurve::Property, std::less<>> kProperties{
-            {"active", AnimationCurve::Property::Active},
-            {"scale", AnimationCurve::Property::Scale},
-            {"alpha", AnimationCurve::Property::Alpha}};
+        using P = AnimationCurve::Property;
+        static const std::map<std::string, P, std::less<>> kProperties{
+            {"active", P::Active}, {"scale", P::Scale},           {"scaleX", P::ScaleX}, {"scaleY", P::ScaleY},
+            {"alpha", P::Alpha},   {"groupAlpha", P::GroupAlpha}, {"x", P::X},           {"y", P::Y},
+            {"position", P::Position}};
         const auto property = c.find("property");
         const auto known = property != c.end() && property->is_string() ? kProperties.find(property->get<std::string>())
                                                                          : kProperties.end();
         if (known == kProperties.end()) return fail("clip \"" + clip->name + "\": a curve has no known property");
         curve.property = known->second;
+        const size_t width = curve.property == P::Position ? 3 : 2;
         const auto keys = c.find("keys");
         if (keys == c.end() || !keys->is_array() || keys->empty())
           return fail("clip \"" + clip->name + "\": a curve has no keys");
         for (const auto& k : *keys) {
-          if (!k.is_array() || k.size() != 2 || !FiniteNonNegative(k[0]) || !k[1].is_number() ||
-              !std::isfinite(k[1].get<double>()))
-            return fail("clip \"" + clip->name + "\": a curve key is not [time, value]");
-          curve.keys.emplace_back(std::min(k[0].get<float>(), clip->length), k[1].get<float>());
+          bool ok = k.is_array() && k.size() == width && FiniteNonNegative(k[0]);
+          for (size_t i = 1; ok && i < width; ++i) ok = k[i].is_number() && std::isfinite(k[i].get<double>());
+          if (!ok)
+            return fail("clip \"" + clip->name + "\": a curve key is not " +
+                        (width == 3 ? "[time, x, y]" : "[time, value]"));
+          curve.keys.push_back({std::min(k[0].get<float>(), clip->length), k[1].get<float>(),
+                                width == 3 ? k[2].get<float>() : 0.f});
         }
         std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
         clip->curves.push_back(std::move(curve));
       }
     }
@@ -167,26 +173,97 @@ bool AnimationEvents::Send(GameObject* object, const AnimationEvent& event) {
   return answered;
 }
 
-std::optional<float> AnimationCurve::Sample(float seconds) const {
+std::optional<AnimationCurve::Key> AnimationCurve::Sample(float seconds) const {
   if (keys.empty()) return std::nullopt;
   if (property == Property::Active) {
-    std::optional<float> value;
-    for (const auto& [at, v] : keys)
-      if (at <= seconds) value = v;
+    std::optional<Key> value;
+    for (const auto& k : keys)
+      if (k.time <= seconds) value = k;
     return value;
   }
-  if (seconds <= keys.front().first) return keys.front().second;
+  if (seconds <= keys.front().time) return keys.front();
   for (size_t i = 1; i < keys.size(); ++i) {
-    const auto& [t0, v0] = keys[i - 1];
-    const auto& [t1, v1] = keys[i];
-    if (seconds > t1) continue;
-    if (t1 <= t0) return v1;
-    return v0 + (v1 - v0) * (seconds - t0) / (t1 - t0);
+    const Key& a = keys[i - 1];
+    const Key& b = keys[i];
+    if (seconds > b.time) continue;
+    if (b.time <= a.time) return b;
+    const float f = (seconds - a.time) / (b.time - a.time);
+    return Key{seconds, a.value + (b.value - a.value) * f, a.second + (b.second - a.second) * f};
   }
-  return keys.back().second;
+  return keys.back();
 }
 
 namespace detail {
+
+std::optional<AnimationCurve::Key> ReadCurveTarget(GameObject* node, AnimationCurve::Property property) {
+  using P = AnimationCurve::Property;
+  if (!node) return std::nullopt;
+  Transform* t = node->transform();
+  RectTransform* rect = node->rectTransform();
+  const Vector3 scale = t->LocalScale();
+  const Vector2 at = rect ? Vector2(rect->anchoredPosition) : Vector2{t->LocalPosition().x, t->LocalPosition().y};
+  switch (property) {
+    case P::Active: return std::nullopt;
+    case P::Scale:
+    case P::ScaleX: return AnimationCurve::Key{0, scale.x};
+    case P::ScaleY: return AnimationCurve::Key{0, scale.y};
+    case P::Alpha: {
+      auto* graphic = node->GetComponent<Graphic>();
+      return graphic ? std::optional(AnimationCurve::Key{0, graphic->Alpha()}) : std::nullopt;
+    }
+    case P::GroupAlpha: {
+      auto* group = node->GetComponent<CanvasGroup>();
+      return AnimationCurve::Key{0, group ? group->alpha : 1.f};
+    }
+    case P::X: return AnimationCurve::Key{0, at.x};
+    case P::Y: return AnimationCurve::Key{0, at.y};
+    case P::Position: return AnimationCurve::Key{0, at.x, at.y};
+  }
+  return std::nullopt;
+}
+
+void WriteCurveTarget(GameObject* node, AnimationCurve::Property property, const AnimationCurve::Key& value) {
+  using P = AnimationCurve::Property;
+  if (!node) return;
+  Transform* t = node->transform();
+  RectTransform* rect = node->rectTransform();
+  auto place = [&](std::optional<float> x, std::optional<float> y) {
+    if (rect) {
+      Vector2 p = rect->anchoredPosition;
+      rect->anchoredPosition = Vector2{x.value_or(p.x), y.value_or(p.y)};
+      return;
+    }
+    Vector3 p = t->LocalPosition();
+    t->SetLocalPosition({x.value_or(p.x), y.value_or(p.y), p.z});
+  };
+  switch (property) {
+    case P::Active:
+      if (node->ActiveSelf() != (value.value >= 0.5f)) node->SetActive(value.value >= 0.5f);
+      break;
+    case P::Scale:
+    case P::ScaleX:
+    case P::ScaleY: {
+      Vector3 scale = t->LocalScale();
+      if (property != P::ScaleY) scale.x = value.value;
+      if (property != P::ScaleX) scale.y = value.value;
+      t->SetLocalScale(scale);
+      break;
+    }
+    case P::Alpha:
+      if (auto* graphic = node->GetComponent<Graphic>()) graphic->SetAlpha(value.value);
+      break;
+    case P::GroupAlpha: {
+      auto* group = node->GetComponent<CanvasGroup>();
+      if (!group && value.value >= 1) break;  // as good as no group
+      if (!group) group = node->AddComponent<CanvasGroup>();
+      group->alpha = std::clamp(value.value, 0.f, 1.f);
+      break;
+    }
+    case P::X: place(value.value, std::nullopt); break;
+    case P::Y: place(std::nullopt, value.value); break;
+    case P::Position: place(value.value, value.second); break;
+  }
+}
 
 void ApplyClipCurves(GameObject* object, const AnimationClip& clip, double seconds) {
   if (clip.curves.empty() || !object) return;
@@ -199,21 +276,7 @@ void ApplyClipCurves(GameObject* object, const AnimationClip& clip, double secon
     GameObject* node = curve.path.empty() ? object : object->Find(curve.path);
     if (!node) continue;
     const auto value = curve.Sample(static_cast<float>(at));
-    if (!value) continue;
-    switch (curve.property) {
-      case AnimationCurve::Property::Active:
-        if (node->ActiveSelf() != (*value >= 0.5f)) node->SetActive(*value >= 0.5f);
-        break;
-      case AnimationCurve::Property::Scale: {
-        Vector3 scale = node->transform()->LocalScale();
-        scale.x = scale.y = *value;
-        node->transform()->SetLocalScale(scale);
-        break;
-      }
-      case AnimationCurve::Property::Alpha:
-        if (auto* graphic = node->GetComponent<Graphic>()) graphic->SetAlpha(*value);
-        break;
-    }
+    if (value) WriteCurveTarget(node, curve.property, *value);
   }
 }
 

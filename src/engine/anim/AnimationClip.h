@@ -13,12 +13,17 @@
 // clip player keeps time and events only):
 //
 //   "curves": [ { "path": "", "property": "scale", "keys": [[0, 1], [0.25, 0]] },
+//               { "path": "Root", "property": "position", "keys": [[0, 0, -40], [0.25, 0, 0]] },
 //               { "path": "", "property": "active", "keys": [[0.25, 0]] } ]
 //
-// "scale" (uniform in x and y) and "alpha" (of the node's graphic) are
-// interpolated linearly between keys and held before the first and after the
-// last; "active" steps: the node is shown from a key of 1 and hidden from a
-// key of 0 on, and is left alone before its first key. No skeletal pose data.
+// Properties: "scale" (uniform in x and y), "scaleX", "scaleY", "alpha" (of
+// the node's graphic), "groupAlpha" (of the node's canvas group, one added
+// when it has none, so a whole subtree fades), "x", "y" and "position" (the
+// anchored position of a UI node, the local position of any other; a
+// "position" key is [time, x, y]) are interpolated linearly between keys and
+// held before the first and after the last; "active" steps: the node is shown
+// from a key of 1 and hidden from a key of 0 on, and is left alone before its
+// first key. No skeletal pose data.
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -42,12 +47,18 @@ struct AnimationEvent {
 };
 
 struct AnimationCurve {
-  enum class Property { Active, Scale, Alpha };
+  enum class Property { Active, Scale, ScaleX, ScaleY, Alpha, GroupAlpha, X, Y, Position };
+  struct Key {
+    float time = 0;    // seconds into the clip
+    float value = 0;   // x of a "position" key
+    float second = 0;  // y of a "position" key
+  };
   std::string path;  // below the animated object; empty: the object itself
   Property property = Property::Scale;
-  std::vector<std::pair<float, float>> keys;  // (seconds, value), sorted by time, at least one
-  // The value at `seconds` into the clip; nothing for an "active" curve before its first key.
-  std::optional<float> Sample(float seconds) const;
+  std::vector<Key> keys;  // sorted by time, at least one
+  // The value (and the second value of a pair) at `seconds` into the clip;
+  // nothing for an "active" curve before its first key.
+  std::optional<Key> Sample(float seconds) const;
 };
 
 struct AnimationClip {
@@ -137,6 +148,9 @@ bool FireClipEvents(GameObject* object, const AnimationClip& clip, double from, 
 // looping clip, held at the end otherwise). A curve whose path is missing is
 // skipped.
 void ApplyClipCurves(GameObject* object, const AnimationClip& clip, double seconds);
+// What a curve drives now on `node` (nothing for "active"), and setting it.
+std::optional<AnimationCurve::Key> ReadCurveTarget(GameObject* node, AnimationCurve::Property property);
+void WriteCurveTarget(GameObject* node, AnimationCurve::Property property, const AnimationCurve::Key& value);
 }  // namespace detail
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -155,8 +156,16 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   state_ = nullptr;
   stateSeconds_ = 0;
   values_.clear();
+  resting_.clear();
+  restingTaken_ = false;
   if (!controller_) return;
   for (const auto& p : controller_->parameters) values_[p.name] = p.initial;
+  if (awake_) TakeRestingValues();  // a layout's own controller waits for its tree to wake
+}
+
+void Animator::Awake() {
+  awake_ = true;
+  TakeRestingValues();
 }
 
 bool Animator::LoadController(std::string_view path) {
@@ -175,7 +184,42 @@ void Animator::Enter(const AnimatorController::State* state, float normalizedTim
   fromStart_ = true;
   if (left) TellBehaviours(left, leftAt, false);
   if (IsDestroyed() || state_ != state) return;  // a listener destroyed us or played another state
+  PoseFor(state->clip.get());
+  if (IsDestroyed() || state_ != state) return;
   TellBehaviours(state, NormalizedTime(), true);
+}
+
+void Animator::TakeRestingValues() {
+  if (restingTaken_ || !controller_ || !gameObject()) return;
+  restingTaken_ = true;
+  for (const auto& clip : controller_->clips)
+    for (const auto& curve : clip->curves) {
+      if (curve.property == AnimationCurve::Property::Active) continue;
+      const bool known = std::any_of(resting_.begin(), resting_.end(), [&](const Resting& r) {
+        return r.path == curve.path && r.property == curve.property;
+      });
+      if (known) continue;
+      GameObject* node = curve.path.empty() ? gameObject() : gameObject()->Find(curve.path);
+      if (auto value = detail::ReadCurveTarget(node, curve.property))
+        resting_.push_back({curve.path, curve.property, *value});
+    }
+}
+
+void Animator::PoseFor(const AnimationClip* clip) {
+  GameObject* go = gameObject();
+  if (!go || !controller_) return;
+  TakeRestingValues();
+  for (const auto& r : resting_) {
+    const bool driven = clip && std::any_of(clip->curves.begin(), clip->curves.end(), [&](const AnimationCurve& c) {
+                          return c.path == r.path && c.property == r.property;
+                        });
+    if (driven) continue;
+    detail::WriteCurveTarget(r.path.empty() ? go : go->Find(r.path), r.property, r.value);
+  }
+  if (!clip) return;
+  posing_ = true;
+  detail::ApplyClipCurves(go, *clip, stateSeconds_);
+  posing_ = false;
 }
 
 void Animator::TellBehaviours(const AnimatorController::State* state, float normalizedTime, bool entered) {
@@ -335,7 +379,11 @@ void Animator::Advance(float seconds) {
   const double fireFrom = MoveTime(seconds);
   if (state_->clip && !detail::FireClipEvents(gameObject(), *state_->clip, fireFrom, stateSeconds_)) return;
   if (IsDestroyed() || !state_) return;
-  if (state_->clip) detail::ApplyClipCurves(gameObject(), *state_->clip, stateSeconds_);
+  if (state_->clip) {
+    posing_ = true;
+    detail::ApplyClipCurves(gameObject(), *state_->clip, stateSeconds_);
+    posing_ = false;
+  }
   if (IsDestroyed() || !state_) return;
   for (int hop = 0; hop < kMaxTransitionsPerStep; ++hop) {
     if (state_->transitions.empty()) return;
@@ -359,6 +407,14 @@ void Animator::Advance(float seconds) {
     if (state_->clip && !detail::FireClipEvents(gameObject(), *state_->clip, -1, 0)) return;
     if (IsDestroyed()) return;
   }
+}
+
+void Animator::OnDisable() {
+  if (resting_.empty() || !state_ || posing_) return;
+  PoseFor(nullptr);
+  state_ = nullptr;
+  stateSeconds_ = 0;
+  fromStart_ = false;
 }
 
 void Animator::Update() { Advance(unscaled_ ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }

@@ -21,6 +21,16 @@
 // Transitions switch at once (no blending). The animator advances in its own
 // Update with the frame time (scaled unless told otherwise), or by Advance.
 //
+// Clip curves: entering a state sets its clip's curves at the state's start
+// time at once, and every property another clip of the controller animates
+// but this one does not goes back to the value it had when the animator woke
+// (its layout's value, before code moved anything) or, for a controller set
+// later, when it was set (so a window faded out by "close" shows again in
+// "Idle").
+// "active" curves are never put back. Disabling such an animator (hiding its
+// object) puts everything back and leaves the state, so the object shows
+// again in its default state rather than as the last clip left it.
+//
 // State behaviours (StateBehaviour components on the animator's object) are
 // told when a state is exited and entered: by Play, by a transition and by
 // the first step entering the default state.
@@ -163,13 +173,21 @@ class Animator : public Behaviour {
   void Deserialize(const nlohmann::json& fields) override;
 
  protected:
+  void Awake() override;
   void Update() override;
+  // A controller with curves starts again from its default state when its
+  // object is shown again, with what its clips moved put back.
+  void OnDisable() override;
 
  private:
   void Enter(const AnimatorController::State* state, float normalizedTime);
   // Moves the state's time by `seconds`; answers where its events fire from.
   double MoveTime(float seconds);
   void TellBehaviours(const AnimatorController::State* state, float normalizedTime, bool entered);
+  // Notes the resting values of everything the controller's curves drive (once).
+  void TakeRestingValues();
+  // Puts back what `clip` does not drive and sets what it does at the state's time.
+  void PoseFor(const AnimationClip* clip);
   bool ConditionsHold(const AnimatorController::Transition& t) const;
   float* Find(std::string_view name, bool quietly = false);
   const float* Find(std::string_view name) const;
@@ -182,6 +200,15 @@ class Animator : public Behaviour {
   std::map<std::string, float, std::less<>> values_;
   float speed_ = 1;
   bool unscaled_ = false;
+  struct Resting {
+    std::string path;
+    AnimationCurve::Property property;
+    AnimationCurve::Key value;
+  };
+  std::vector<Resting> resting_;
+  bool restingTaken_ = false;
+  bool awake_ = false;
+  bool posing_ = false;  // setting curves: a clip that hides its own object keeps its pose
 };
 
 template <class T>

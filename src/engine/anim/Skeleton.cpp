@@ -11,7 +11,10 @@
 #include "engine/anim/ResourceCache.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -77,12 +80,59 @@ std::shared_ptr<const SkeletonModel> SkeletonModel::Parse(const nlohmann::json& 
       d->skins.push_back(std::move(skin));
     }
   }
+  auto number = [](const nlohmann::json& j, const char* key, float& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number() || !std::isfinite(it->get<double>())) return false;
+    out = it->get<float>();
+    return true;
+  };
+  if (auto bones = json.find("bones"); bones != json.end()) {
+    if (!bones->is_array()) return fail("\"bones\" is not a list");
+    for (const auto& b : *bones) {
+      if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) return fail("a bone has no name");
+      Bone bone;
+      bone.name = b["name"].get<std::string>();
+      if (auto parent = b.find("parent"); parent != b.end()) {
+        const auto known = std::find_if(d->bones.begin(), d->bones.end(), [&](const Bone& o) {
+          return parent->is_string() && o.name == parent->get<std::string>();
+        });
+        if (known == d->bones.end()) return fail("bone \"" + bone.name + "\": its parent is no earlier bone");
+        bone.parent = static_cast<int>(known - d->bones.begin());
+      }
+      if (!number(b, "x", bone.x) || !number(b, "y", bone.y)) return fail("bone \"" + bone.name + "\": bad place");
+      d->bones.push_back(std::move(bone));
+    }
+  }
   if (auto slots = json.find("slots"); slots != json.end()) {
     if (!slots->is_array()) return fail("\"slots\" is not a list");
     for (const auto& s : *slots) {
       if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return fail("a slot has no name");
-      d->slots.push_back({s["name"].get<std::string>(), s.value("attachment", std::string())});
+      Slot slot{s["name"].get<std::string>(), s.value("attachment", std::string()), s.value("bone", std::string())};
+      if (!slot.bone.empty() &&
+          std::none_of(d->bones.begin(), d->bones.end(), [&](const Bone& b) { return b.name == slot.bone; }))
+        return fail("slot \"" + slot.name + "\": no bone \"" + slot.bone + "\"");
+      d->slots.push_back(std::move(slot));
     }
+  }
+  if (auto attachments = json.find("attachments"); attachments != json.end()) {
+    if (!attachments->is_object()) return fail("\"attachments\" is not an object");
+    for (auto it = attachments->begin(); it != attachments->end(); ++it) {
+      Region r;
+      const auto& a = it.value();
+      if (!a.is_object() || !number(a, "x", r.x) || !number(a, "y", r.y) || !number(a, "width", r.width) ||
+          !number(a, "height", r.height) || r.width <= 0 || r.height <= 0)
+        return fail("attachment \"" + it.key() + "\" needs a place and a size");
+      d->attachments[it.key()] = r;
+    }
+  }
+  if (auto size = json.find("size"); size != json.end()) {
+    if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number() ||
+        !((*size)[0].get<double>() > 0) || !((*size)[1].get<double>() > 0) ||
+        !std::isfinite((*size)[0].get<double>()) || !std::isfinite((*size)[1].get<double>()))
+      return fail("\"size\" is not [width, height]");
+    d->width = (*size)[0].get<float>();
+    d->height = (*size)[1].get<float>();
   }
   return d;
 }
@@ -95,6 +145,18 @@ const SkeletonModel::Animation* SkeletonModel::FindAnimation(std::string_view na
   for (const auto& a : animations)
     if (a.name == name) return &a;
   return nullptr;
+}
+
+std::pair<float, float> SkeletonModel::BonePlace(std::string_view bone) const {
+  int at = -1;
+  for (size_t i = 0; i < bones.size(); ++i)
+    if (bones[i].name == bone) at = static_cast<int>(i);
+  float x = 0, y = 0;
+  for (int hops = 0; at >= 0 && hops <= static_cast<int>(bones.size()); ++hops, at = bones[at].parent) {
+    x += bones[at].x;
+    y += bones[at].y;
+  }
+  return {x, y};
 }
 
 const SkeletonModel::Skin* SkeletonModel::FindSkin(std::string_view name) const {
@@ -388,6 +450,70 @@ void SkeletonFigure::SetData(std::shared_ptr<const SkeletonModel> data) {
   data_ = std::move(data);
   skeleton_.reset();
   state_.reset();
+  DropPieces();
+}
+
+void SkeletonFigure::DropPieces() {
+  for (auto& piece : pieces_)
+    if (GameObject* go = piece.Get()) Destroy(go);
+  pieces_.clear();
+  shown_.clear();
+}
+
+GameObject* SkeletonFigure::PieceOf(std::string_view slot) const {
+  if (!data_) return nullptr;
+  for (size_t i = 0; i < data_->slots.size() && i < pieces_.size(); ++i)
+    if (data_->slots[i].name == slot) return pieces_[i].Get();
+  return nullptr;
+}
+
+void SkeletonFigure::ShowAttachments() {
+  GameObject* go = gameObject();
+  if (!skeleton_ || !data_ || data_->bones.empty() || !go || !go->rectTransform()) return;
+  const auto& slots = data_->slots;
+  if (pieces_.size() != slots.size()) {
+    DropPieces();
+    pieces_.resize(slots.size());
+    shown_.resize(slots.size());
+  }
+  float scale = 1;
+  if (data_->width > 0 && data_->height > 0) {
+    const Vector2 size = go->rectTransform()->Size();
+    scale = std::max(0.f, std::min(size.x / data_->width, size.y / data_->height));
+  }
+  if (scale != shownScale_) {  // the node changed size: place everything again
+    shownScale_ = scale;
+    std::fill(shown_.begin(), shown_.end(), std::nullopt);
+  }
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const auto& slot = slots[i];
+    if (slot.bone.empty()) continue;
+    const std::string* showing = skeleton_->Showing(slot.name);
+    const std::string name = showing ? *showing : std::string();
+    GameObject* piece = pieces_[i].Get();
+    if (shown_[i] == name && (piece || name.empty())) continue;
+    shown_[i] = name;
+    if (name.empty()) {
+      if (piece) piece->SetActive(false);
+      continue;
+    }
+    if (!piece) {
+      piece = GameObject::Create(slot.name, go, true);
+      piece->AddComponent<Image>()->raycastTarget = false;
+      pieces_[i] = piece;
+    }
+    // An attachment without a rectangle draws at its bone at a default size.
+    SkeletonModel::Region region{0, 0, 64, 64};
+    if (auto r = data_->attachments.find(name); r != data_->attachments.end()) region = r->second;
+    const auto [bx, by] = data_->BonePlace(slot.bone);
+    RectTransform* rect = piece->rectTransform();
+    rect->anchoredPosition = Vector2{(bx + region.x) * scale, (by + region.y) * scale};
+    rect->sizeDelta = Vector2{region.width * scale, region.height * scale};
+    auto* image = piece->GetComponent<Image>();
+    if (auto built = SpriteAtlas::Named(name)) image->SetSprite(std::move(built));
+    else image->SetSprite(Sprite::Flat(name, {region.width * scale, region.height * scale}));
+    piece->SetActive(true);
+  }
 }
 
 bool SkeletonFigure::LoadData(std::string_view path) {
@@ -405,6 +531,7 @@ bool SkeletonFigure::Rebuild() {
   skeleton_->ResetToSetUpPose();
   if (!firstAnimation.empty()) state_->Start(0, firstAnimation, firstLoops);
   state_->ApplyTo(*skeleton_);
+  ShowAttachments();
   return true;
 }
 
@@ -414,6 +541,7 @@ void SkeletonFigure::AdvanceNow(float seconds) {
   state_->Advance(seconds);
   if (IsDestroyed() || !state_ || !skeleton_) return;
   state_->ApplyTo(*skeleton_);
+  ShowAttachments();
 }
 
 void SkeletonFigure::Awake() {

@@ -9,21 +9,39 @@
 //     "skins": [ "default", { "name": "Christmas", "attachments": { "hat": "hat_xmas" } } ],
 //     "slots": [ { "name": "hat", "attachment": "hat_normal" } ] }
 //
+// Data that is to be drawn also names bones (a place each, relative to its
+// parent bone, in the figure's pixels from its centre, y up), the bone each
+// slot hangs on, and the rectangle of each attachment picture relative to its
+// bone (its sprite has the attachment's name):
+//
+//     "bones": [ { "name": "root" }, { "name": "head", "parent": "root", "y": 90 } ],
+//     "slots": [ { "name": "hat", "bone": "head", "attachment": "hat_normal" } ],
+//     "attachments": { "hat_normal": { "x": 0, "y": 20, "width": 120, "height": 80 } },
+//     "size": [200, 200]
+//
+// "size" is the figure's own size: on a node of another size the bones and
+// pictures scale by the smaller of the two ratios, as a picture kept in
+// proportion would.
+//
 // A TrackPlayer plays animations on numbered tracks, keeps their time, fades
 // a new animation in over the one it replaces, and tells its handlers when an
 // animation completes (at the end of every loop for a looping one) and when
-// an animation's events pass. There is no drawing: the pose applied to a
-// Skeleton is which animation each track plays and where.
+// an animation's events pass. The pose applied to a Skeleton is which
+// animation each track plays and where; a figure on a UI node draws the
+// attachments its slots show at their bones (the set-up pose: bones do not
+// move with the animations).
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -44,6 +62,16 @@ struct SkeletonModel {
   struct Slot {
     std::string name;
     std::string attachment;  // set-up attachment ("" for none)
+    std::string bone;        // "" for a slot that is not drawn
+  };
+  struct Bone {
+    std::string name;
+    int parent = -1;  // an earlier bone, or -1 for a root
+    float x = 0, y = 0;
+  };
+  struct Region {
+    float x = 0, y = 0;  // the picture's centre, from its bone
+    float width = 0, height = 0;
   };
 
   std::string name;
@@ -51,6 +79,12 @@ struct SkeletonModel {
   std::vector<Animation> animations;
   std::vector<Skin> skins;
   std::vector<Slot> slots;
+  std::vector<Bone> bones;
+  std::map<std::string, Region, std::less<>> attachments;  // attachment -> its picture's rectangle
+  float width = 0, height = 0;                              // "size"; 0: drawn at 1 pixel a unit
+
+  // A bone's place in the figure (its chain of parents added up); {0, 0} for an unknown bone.
+  std::pair<float, float> BonePlace(std::string_view bone) const;
 
   // Nothing (and a logged error) when malformed.
   static std::shared_ptr<const SkeletonModel> Parse(const nlohmann::json& json, std::string_view where);
@@ -218,14 +252,25 @@ class SkeletonFigure : public Behaviour {
 
   void Deserialize(const nlohmann::json& fields) override;
 
+  // The child node that draws a slot's attachment (named after the slot);
+  // null before the figure is built, for a slot without a bone, and off a UI node.
+  GameObject* PieceOf(std::string_view slot) const;
+
  protected:
   void Awake() override;
   void Update() override;
 
  private:
+  // Puts the pictures of what the slots show at their bones (only changes are written).
+  void ShowAttachments();
+  void DropPieces();
+
   std::shared_ptr<const SkeletonModel> data_;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<TrackPlayer> state_;
+  std::vector<Ref<GameObject>> pieces_;  // per slot of the data
+  std::vector<std::optional<std::string>> shown_;
+  float shownScale_ = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ struct DrawCommand {
   std::vector<TextRun> runs;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = false;
+  // Text: an outline of this width (screen pixels) and colour drawn around the glyphs, under them.
+  float outlineWidth = 0;
+  Color outlineColor;
   // A picture without art naming its sprite: dropped where it would touch a text.
   bool spriteName = false;
   // Mesh: a pointer's picture (Image::pointer), not counted as covering texts.

@@ -427,6 +427,27 @@ void PlaceText(const DrawCommand& cmd, int height, Each&& each) {
 
 void DrawText(const DrawCommand& cmd, int height) {
   State& s = St();
+  if (cmd.outlineWidth > 0) {
+    // The glyphs stamped around a ring of the outline's width (and one at half
+    // of it, so wide outlines stay closed) in its colour, under the text.
+    const float w = std::min(cmd.outlineWidth, 32.f);
+    const int steps = w > 2 ? 16 : 8;
+    const Color c = cmd.grey ? cmd.outlineColor.Grey() : cmd.outlineColor;
+    PlaceText(cmd, height, [&](const TextRun&, SDL_Texture* t, const SDL_FRect& dst) {
+      SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
+      SDL_SetTextureAlphaMod(t, To8(c.a));
+      for (const float radius : {w, w / 2}) {
+        if (radius < 0.5f) continue;
+        for (int i = 0; i < steps; ++i) {
+          const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(steps);
+          SDL_FRect at = dst;
+          at.x += radius * std::cos(angle);
+          at.y += radius * std::sin(angle);
+          SDL_RenderCopyF(s.renderer, t, nullptr, &at);
+        }
+      }
+    });
+  }
   PlaceText(cmd, height, [&](const TextRun& run, SDL_Texture* t, const SDL_FRect& dst) {
     Color c = cmd.grey ? run.color.Grey() : run.color;
     SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
@@ -868,6 +889,7 @@ void ScaleDrawList(DrawList& list, float sx, float sy) {
     cmd.rect = ScaleRect(cmd.rect, sx, sy);
     cmd.hole = ScaleRect(cmd.hole, sx, sy);
     cmd.softness *= sy;
+    cmd.outlineWidth *= sy;
     for (TextRun& run : cmd.runs) run.size *= sy;
   }
 }
@@ -936,7 +958,7 @@ namespace {
 // Whether two commands draw the same pixels: every field that drawing reads
 // (a texture by identity; one whose pixels change in place is announced with
 // Renderer::MarkDirty). A field added to the command must be compared here.
-static_assert(sizeof(DrawCommand) == 184 && sizeof(TextRun) == 88 && sizeof(DrawVertex) == 16,
+static_assert(sizeof(DrawCommand) == 208 && sizeof(TextRun) == 88 && sizeof(DrawVertex) == 16,
               "a field was added to a draw command: compare it in SameCommand");
 bool SameRun(const TextRun& a, const TextRun& b) {
   return a.text == b.text && a.color == b.color && a.size == b.size && a.bold == b.bold && a.font == b.font;
@@ -945,6 +967,7 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
   if (a.kind != b.kind || a.clip != b.clip || a.color != b.color || a.grey != b.grey || a.texture != b.texture ||
       a.indices != b.indices || a.rect != b.rect || a.alignment != b.alignment || a.wrap != b.wrap ||
       a.spriteName != b.spriteName || a.hole != b.hole || a.softness != b.softness ||
+      a.outlineWidth != b.outlineWidth || a.outlineColor != b.outlineColor ||
       a.vertices.size() != b.vertices.size() || a.runs.size() != b.runs.size())
     return false;
   for (std::size_t i = 0; i < a.vertices.size(); ++i)
@@ -992,8 +1015,9 @@ PixelBox CommandBox(const DrawCommand& cmd, int width, int height) {
     }
     case DrawCommand::Kind::Text: {
       bool any = false;
+      const float ring = std::clamp(cmd.outlineWidth, 0.f, 32.f);  // an outline reaches past the glyphs
       PlaceText(cmd, height, [&](const TextRun&, SDL_Texture*, const SDL_FRect& d) {
-        PixelBox glyphs = Around(d.x, d.y, d.x + d.w, d.y + d.h);
+        PixelBox glyphs = Around(d.x - ring, d.y - ring, d.x + d.w + ring, d.y + d.h + ring);
         box = any ? Hull(box, glyphs) : glyphs;
         any = true;
       });

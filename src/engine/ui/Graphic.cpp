@@ -433,14 +433,22 @@ void Text::Describe(DrawList& out, const DrawContext& context) const {
   cmd.alignment = alignment;
   cmd.wrap = wrap;
   cmd.clip = context.clip;
+  if (kind == TextKind::DistanceField && outlineWidth > 0 && std::isfinite(outlineWidth)) {
+    cmd.outlineWidth = outlineWidth * scale;
+    cmd.outlineColor = outlineColor;
+    cmd.outlineColor.a *= context.alpha;
+  }
   out.Commands().push_back(std::move(cmd));
 }
 
 void Text::Deserialize(const nlohmann::json& f) {
   Graphic::Deserialize(f);
-  static constexpr std::array<std::string_view, 7> kFields = {"text",     "kind", "fontSize", "alignment",
-                                                              "richText", "bold", "wrap"};
-  const auto [textV, kindV, fontSizeV, alignmentV, richTextV, boldV, wrapV] = uijson::Pick(f, kFields);
+  static constexpr std::array<std::string_view, 9> kFields = {"text", "kind",  "fontSize",     "alignment",   "richText",
+                                                              "bold", "wrap", "outlineColor", "outlineWidth"};
+  const auto [textV, kindV, fontSizeV, alignmentV, richTextV, boldV, wrapV, outlineColorV, outlineWidthV] =
+      uijson::Pick(f, kFields);
+  uijson::Read(outlineColorV, outlineColor);
+  uijson::Read(outlineWidthV, outlineWidth);
   uijson::Read(textV, text_);
   uijson::ReadEnum(kindV, kind, 2);
   uijson::Read(fontSizeV, fontSize);
@@ -555,6 +563,8 @@ void Text::AddDrawnState(StateHash& hash) const {
   hash.Add(richText);
   hash.Add(bold);
   hash.Add(wrap);
+  hash.Add(outlineColor);
+  hash.Add(outlineWidth);
 }
 
 }  // namespace engine

@@ -158,6 +158,10 @@ class Text : public Graphic {
   bool bold = false;
   bool wrap = false;  // break lines at words to fit the rectangle's width
   std::string font;   // a font resource path (a language's font); empty: the packaged font
+  // The distance-field kind draws an outline of this colour and width (layout
+  // units) around its glyphs; the plain kind has none.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

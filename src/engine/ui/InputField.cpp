@@ -1,10 +1,14 @@
 #include "engine/ui/InputField.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiJson.h"
 
@@ -79,11 +83,57 @@ void InputField::Refresh() {
     else t->SetText(text_);
   }
   if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+  blink_ = 0;
+  if (focused_) PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+  Text* t = textComponent.Get();
+  RectTransform* area = t ? t->rectTransform() : nullptr;
+  if (!area) return;
+  GameObject* caret = caret_.Get();
+  if (!caret || caret->transform()->Parent() != area) {
+    if (caret) Destroy(caret);
+    caret = GameObject::Create("Caret", t->gameObject(), true);
+    caret->AddComponent<Image>()->raycastTarget = false;
+    caret_ = caret;
+  }
+  const float period = caretBlinkRate > 0 ? 1 / caretBlinkRate : 0;
+  const bool on = period <= 0 || std::fmod(blink_, period) < period / 2;
+  // Where the text's last character ends, by its alignment, in the text's own rectangle.
+  const Rect r = area->GetRect();
+  const std::vector<TextRun> runs = t->Runs();
+  const bool shown = !t->text().empty();
+  const Vector2 size = shown ? MeasureText(runs) : Vector2{0, 0};
+  const float line = shown && size.y > 0 ? size.y : t->fontSize * 1.2f;
+  const float height = std::min(line, r.height > 0 ? r.height : line);
+  const int a = static_cast<int>(t->alignment);
+  const int column = a % 3, row = a / 3;
+  const float x = column == 0 ? r.xMin() + size.x : column == 1 ? r.center().x + size.x / 2 : r.xMax();
+  const float y = row == 0 ? r.yMax() - height / 2 : row == 1 ? r.center().y : r.yMin() + height / 2;
+  RectTransform* rt = caret->rectTransform();
+  rt->anchorMin = rt->anchorMax = area->pivot;  // the rectangle's origin is its pivot
+  rt->pivot = Vector2{0.5f, 0.5f};
+  rt->anchoredPosition = Vector2{x + caretWidth / 2, y};
+  rt->sizeDelta = Vector2{caretWidth, height};
+  if (auto* image = caret->GetComponent<Image>()) image->color = t->color;
+  if (caret->ActiveSelf() != on) caret->SetActive(on);
+}
+
+void InputField::HideCaret() {
+  if (GameObject* caret = caret_.Get(); caret && caret->ActiveSelf()) caret->SetActive(false);
+}
+
+void InputField::ActivateInputField() {
+  focused_ = IsInteractable();
+  blink_ = 0;
+  if (focused_) PlaceCaret();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  HideCaret();
   auto keep = shared_from_this();
   std::string value = text_;
   onEndEdit.Invoke(value);
@@ -97,6 +147,7 @@ void InputField::Update() {
     DeactivateInputField();
     return;
   }
+  blink_ += Time::UnscaledDeltaTime();
   std::string next = text_;
   if (Input::GetKeyDown(KeyCode::Backspace)) {
     auto chars = Characters(next);
@@ -111,12 +162,17 @@ void InputField::Update() {
     onValueChanged.Invoke(text_);
     if (!self) return;
   }
-  if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+  if (Input::GetKeyDown(KeyCode::Return)) {
+    DeactivateInputField();
+    return;
+  }
+  PlaceCaret();
 }
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
   focused_ = false;
+  HideCaret();
 }
 
 void InputField::Deserialize(const nlohmann::json& f) {

@@ -26,6 +26,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
@@ -268,6 +269,87 @@ TEST_F(AnimationTest, ClipCurvesScaleFadeAndHideTheirNodesAsTheStateRuns) {
   engine::Debug::SetHandler(nullptr);
   EXPECT_TRUE(capture->Contains("no known property"));
   EXPECT_TRUE(capture->Contains("not [time, value]"));
+}
+
+// A window's clips: "open" slides the panel up, stretches it per axis and
+// fades the whole window through a canvas group; "close" moves it out; the
+// resting state puts back what the other clips moved, from its first frame.
+TEST_F(AnimationTest, ClipCurvesMoveAndStretchNodesAndTheRestingStatePutsThemBack) {
+  const json controller = json::parse(R"({
+    "clips": [ { "name": "Idle", "length": 0.5 },
+               { "name": "open", "length": 0.4,
+                 "curves": [ { "path": "Panel", "property": "position", "keys": [[0, 10, -100], [0.4, 10, 50]] },
+                             { "path": "Panel", "property": "scaleX", "keys": [[0, 0.5], [0.4, 1]] },
+                             { "path": "Panel", "property": "scaleY", "keys": [[0, 2], [0.4, 1]] },
+                             { "property": "groupAlpha", "keys": [[0, 0], [0.4, 1]] },
+                             { "path": "Prop", "property": "x", "keys": [[0, -4], [0.4, 4]] },
+                             { "path": "Prop", "property": "y", "keys": [[0.2, 7]] } ] },
+               { "name": "close", "length": 0.2,
+                 "curves": [ { "path": "Panel", "property": "y", "keys": [[0, 50], [0.2, -300]] } ] } ],
+    "defaultState": "Idle",
+    "states": [ { "name": "Idle" }, { "name": "open" }, { "name": "close" } ] })");
+  auto* go = engine::GameObject::Create("Window", nullptr, true);
+  auto* panel = engine::GameObject::Create("Panel", go, true);  // a UI node: its anchored position moves
+  panel->rectTransform()->anchoredPosition = engine::Vector2{3, 20};
+  auto* prop = engine::GameObject::Create("Prop", go);  // a plain node: its local position moves
+  prop->transform()->SetLocalPosition({1, 2, 5});
+  auto* a = go->AddComponent<engine::Animator>();
+  a->SetController(engine::AnimatorController::Parse(controller, "window"));
+  ASSERT_NE(a->Controller(), nullptr);
+  Step(1, 0.1);
+  ASSERT_EQ(a->CurrentState(), "Idle");
+  ASSERT_EQ(go->GetComponent<engine::CanvasGroup>(), nullptr) << "the resting state adds no group";
+
+  a->Play("open");  // set at once, before any step
+  EXPECT_FLOAT_EQ(engine::Vector2(panel->rectTransform()->anchoredPosition).y, -100);
+  ASSERT_NE(go->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_FLOAT_EQ(go->GetComponent<engine::CanvasGroup>()->alpha, 0);
+  struct Case {
+    float y, scaleX, scaleY, alpha, propX, propY;
+  };
+  for (const Case c : {Case{-25, 0.75f, 1.5f, 0.5f, 0, 7}, Case{50, 1, 1, 1, 4, 7}, Case{50, 1, 1, 1, 4, 7}}) {
+    Step(2, 0.1);
+    SCOPED_TRACE(c.y);
+    const engine::Vector2 at = panel->rectTransform()->anchoredPosition;
+    EXPECT_NEAR(at.x, 10, 1e-4);
+    EXPECT_NEAR(at.y, c.y, 1e-4);
+    EXPECT_NEAR(panel->transform()->LocalScale().x, c.scaleX, 1e-4);
+    EXPECT_NEAR(panel->transform()->LocalScale().y, c.scaleY, 1e-4);
+    EXPECT_NEAR(go->GetComponent<engine::CanvasGroup>()->alpha, c.alpha, 1e-4);
+    EXPECT_NEAR(prop->transform()->LocalPosition().x, c.propX, 1e-4);
+    EXPECT_NEAR(prop->transform()->LocalPosition().y, c.propY, 1e-4);
+    EXPECT_FLOAT_EQ(prop->transform()->LocalPosition().z, 5);
+  }
+
+  a->Play("close");  // only y is driven: the rest goes back to how the window was
+  Step(1, 0.1);
+  EXPECT_NEAR(engine::Vector2(panel->rectTransform()->anchoredPosition).y, -125, 1e-3);
+  EXPECT_NEAR(engine::Vector2(panel->rectTransform()->anchoredPosition).x, 3, 1e-4);
+  EXPECT_FLOAT_EQ(panel->transform()->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(go->GetComponent<engine::CanvasGroup>()->alpha, 1);
+  EXPECT_FLOAT_EQ(prop->transform()->LocalPosition().x, 1);
+  a->Play("Idle");
+  EXPECT_FLOAT_EQ(engine::Vector2(panel->rectTransform()->anchoredPosition).y, 20);
+
+  // Hidden at the end of "close" and shown again, the window starts over in its default state.
+  a->Play("close");
+  Step(3, 0.1);
+  ASSERT_NEAR(engine::Vector2(panel->rectTransform()->anchoredPosition).y, -300, 1e-3);
+  go->SetActive(false);
+  EXPECT_FLOAT_EQ(engine::Vector2(panel->rectTransform()->anchoredPosition).y, 20);
+  go->SetActive(true);
+  Step(1, 0.1);
+  EXPECT_EQ(a->CurrentState(), "Idle");
+  EXPECT_FLOAT_EQ(engine::Vector2(panel->rectTransform()->anchoredPosition).y, 20);
+
+  auto capture = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(capture);
+  for (const char* bad : {
+           R"({"clips": [ { "name": "A", "length": 1, "curves": [ { "property": "position", "keys": [[0, 1]] } ] } ], "states": []})",
+           R"({"clips": [ { "name": "A", "length": 1, "curves": [ { "property": "x", "keys": [[0, 1, 2]] } ] } ], "states": []})"})
+    EXPECT_EQ(engine::AnimatorController::Parse(json::parse(bad), "bad"), nullptr) << bad;
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_TRUE(capture->Contains("not [time, x, y]"));
 }
 
 TEST_F(AnimationTest, ControllersAndSkeletonsLoadFromResourcesThroughALayout) {
