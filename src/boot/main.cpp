@@ -150,6 +150,9 @@ void PrintHelp() {
       "                    list with the start panel) or upgrade\n"
       "                    (with --snapshot, --world and --restaurant quit 2 s after\n"
       "                    the view shows and print the texts it shows)\n"
+      "  --stay N          with --snapshot and --world or --restaurant, quit N s\n"
+      "                    after the view shows instead of 2 (to see what comes\n"
+      "                    after a while without a touch)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
       "                    Escape the back button\n"
       "  --autoplay        boot offline into the level of --level (default 1011), let\n"
@@ -850,6 +853,7 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
 
 int main(int argc, char** argv) {
   double seconds = -1;
+  double stay = 2;
   bool offline = false;
   bool window = false;
   bool play = false;
@@ -895,6 +899,14 @@ int main(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       PrintHelp();
       return 0;
+    } else if (arg == "--stay") {
+      char* end = nullptr;
+      const char* text = value();
+      stay = std::strtod(text, &end);
+      if (end == text || *end != '\0' || stay < 0) {
+        std::fprintf(stderr, "game: --stay needs a non-negative number\n");
+        return 2;
+      }
     } else if (arg == "--seconds") {
       char* end = nullptr;
       const char* text = value();
@@ -1138,7 +1150,7 @@ int main(int argc, char** argv) {
   monitor->restaurant = restaurant;
   monitor->tab = tab;
   monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay || !tapButtons.empty();
-  if (!snapshot.empty()) monitor->quitAfterShown = 2;
+  if (!snapshot.empty()) monitor->quitAfterShown = stay;
   OptionCheck* check = monitorObject->AddComponent<OptionCheck>();
   check->level = level;
   check->restaurant = restaurant;

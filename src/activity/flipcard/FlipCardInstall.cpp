@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/ProviderLayers.h"
 #include "engine/TypeName.h"
+#include "guide/idle/IdleGuideFeatures.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/HudEventWidgets.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -129,6 +130,9 @@ void InstallFlipCard() {
     return ThanksgivingButtonController::CreateButton(list);
   });
   InstallFlipCardWindows();
+  IdleGuideCardEvent::SetCardToBuy([] {
+    return (M().IsActivityOpened() || M().IsActivityInReward()) && M().GetCardCanBuy() != nullptr;
+  });
 }
 
 void UninstallFlipCard() {
@@ -145,6 +149,7 @@ void UninstallFlipCard() {
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ThanksGiving, {});
   ActivityButtonListController::UnregisterButton(kSlot);
   FlipCardWindows::Instance() = FlipCardWindows{};
+  IdleGuideCardEvent::SetCardToBuy(nullptr);
 }
 
 }  // namespace Corvane

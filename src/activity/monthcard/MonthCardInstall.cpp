@@ -12,7 +12,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
 #include "engine/anim/AnimationClip.h"
-#include "guide/idle/IdleGuideMonthCard.h"
+#include "guide/idle/IdleGuideFeatures.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/notify/NotificationManager.h"

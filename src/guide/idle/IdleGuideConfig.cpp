@@ -31,7 +31,7 @@ IdleGuideConfigManager& IdleGuideConfigManager::Instance() { return Singleton<Id
 
 void IdleGuideConfigManager::InitConfig() {
   std::optional<std::string> text = Config::LoadConfigResource(kConfigPath);
-  if (!text) {
+  if (!text || text->empty()) {
     engine::Debug::LogError("Load Configs/IdleGuideConfig/idleguide error!");
     return;
   }

@@ -11,7 +11,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
-#include "guide/idle/IdleGuideMonthCard.h"
+#include "guide/idle/IdleGuideFeatures.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -24,27 +24,31 @@ namespace Corvane {
 
 namespace {
 
-// Button types of the lobby's lists.
-constexpr int kMonthCardSignIn = 202;
-constexpr int kThanksGiving = 203;
-constexpr int kWatchAds = 215;
-constexpr int kInvite = 216;
-constexpr int kFacebook = 217;
+// Button types of the lobby's event list (MainUICommonButtonListController)
+// and offer list (MainUIActivityButtonListController). The two lists number
+// their buttons independently, so each type is looked up in its own list only.
+constexpr int kMonthCardSignIn = 202;  // event list
+constexpr int kThanksGiving = 203;     // event list
+constexpr int kWatchAds = 215;         // offer list
+constexpr int kInvite = 216;           // offer list
+constexpr int kFacebook = 217;         // offer list
 
 int PriorityPosition(const std::vector<int>& priority, int type) {
   auto it = std::find(priority.begin(), priority.end(), type);
   return it == priority.end() ? -1 : static_cast<int>(it - priority.begin());
 }
 
-// The shown button of `type` in either lobby list; null when none.
-engine::Transform* ListButton(MainUIController* lobby, int type) {
-  MainUIButtonListController* lists[] = {lobby->MainUICommonButtonListController.Get(),
-                                         lobby->MainUIActivityButtonListController.Get()};
-  for (MainUIButtonListController* list : lists) {
-    if (!list || !list->GetButtonVisibleByType(type)) continue;
-    if (IMainUIScrollListButton* button = list->GetButtonByType(type)) return button->ButtonTransform();
-  }
-  return nullptr;
+// The shown button of `type` in `list`; null when none.
+engine::Transform* ListButton(MainUIButtonListController* list, int type) {
+  if (!list || !list->GetButtonVisibleByType(type)) return nullptr;
+  IMainUIScrollListButton* button = list->GetButtonByType(type);
+  return button ? button->ButtonTransform() : nullptr;
+}
+engine::Transform* EventListButton(MainUIController* lobby, int type) {
+  return ListButton(lobby->MainUICommonButtonListController.Get(), type);
+}
+engine::Transform* OfferListButton(MainUIController* lobby, int type) {
+  return ListButton(lobby->MainUIActivityButtonListController.Get(), type);
 }
 
 bool PressedOnButton() {
@@ -126,12 +130,21 @@ bool IdleGuideWorldManager::FindTarget(GuidePointEnum type, engine::Transform** 
         engine::WarnSeamUnfilled("IdleGuideWorldManager.MonthCard", "no month card: its hint never shows");
         return false;
       }
-      return *due && (*target = ListButton(lobby, kMonthCardSignIn)) != nullptr;
+      // Without its button the record is still used: nothing shows, its idle time restarts.
+      if (!*due) return false;
+      *target = EventListButton(lobby, kMonthCardSignIn);
+      return true;
     }
-    case GuidePointEnum::GalleryActivity:
-      engine::WarnSeamUnfilled("IdleGuideWorldManager.GalleryActivity", "no card event: its hint never shows");
-      (void)kThanksGiving;
-      return false;
+    case GuidePointEnum::GalleryActivity: {
+      const std::optional<bool> canBuy = IdleGuideCardEvent::CardToBuy();
+      if (!canBuy) {
+        engine::WarnSeamUnfilled("IdleGuideWorldManager.GalleryActivity", "no card event: its hint never shows");
+        return false;
+      }
+      if (!*canBuy) return false;
+      *target = EventListButton(lobby, kThanksGiving);
+      return true;
+    }
     case GuidePointEnum::CoinGame:
       if (!CoinGameTarget()) {
         engine::WarnSeamUnfilled("IdleGuideWorldManager.CoinGame", "no card-pack button: its hint never shows");
@@ -147,11 +160,11 @@ bool IdleGuideWorldManager::FindTarget(GuidePointEnum type, engine::Transform** 
       return true;
     }
     case GuidePointEnum::Ads:
-      return (*target = ListButton(lobby, kWatchAds)) != nullptr;
+      return (*target = OfferListButton(lobby, kWatchAds)) != nullptr;
     case GuidePointEnum::FacebookLogin:
-      return (*target = ListButton(lobby, kFacebook)) != nullptr;
+      return (*target = OfferListButton(lobby, kFacebook)) != nullptr;
     case GuidePointEnum::Invite:
-      return (*target = ListButton(lobby, kInvite)) != nullptr;
+      return (*target = OfferListButton(lobby, kInvite)) != nullptr;
   }
   return true;  // another type: always, with no target
 }

@@ -234,8 +234,11 @@ void WorldGuideManager::Update() {
   if (TickTime >= MaxWaitTime) return;
   // A target destroyed or pooled away ends its step at once (not saved, so it
   // can come again), rather than blocking the screen until the time-out.
+  // The touch-anywhere layer's own target stays hidden with its layer outside
+  // touch-anywhere steps: it only gives a place, so it never counts as gone.
   engine::RectTransform* target = target_.Get();
-  if (IsRunning && (!target || !target->gameObject()->ActiveInHierarchy())) {
+  const bool layerTarget = target && GuideTouchAnywhere && target == GuideTouchAnywhere->Target.Get();
+  if (IsRunning && (!target || (!layerTarget && !target->gameObject()->ActiveInHierarchy()))) {
     engine::Debug::LogWarning("step guide " + std::to_string(CurrentStep) + ": its target is gone, step ended");
     HideGuide();
     return;

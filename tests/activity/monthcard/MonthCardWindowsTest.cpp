@@ -17,7 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "guide/idle/IdleGuideMonthCard.h"
+#include "guide/idle/IdleGuideFeatures.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 

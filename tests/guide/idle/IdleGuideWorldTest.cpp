@@ -16,7 +16,10 @@
 #include "engine/ui/Selectable.h"
 #include "guide/idle/IdleGuideConfig.h"
 #include "guide/idle/IdleGuideController.h"
+#include "guide/idle/IdleGuideFeatures.h"
 #include "guide/idle/IdleGuideWorldManager.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
 #include "lobby/main/MainUIFixture.h"
 #include "protocol/Protocol.h"
 #include "ui/NoticeController.h"
@@ -112,6 +115,77 @@ TEST_F(IdleGuideWorldTest, AnotherWindowKeepsTheHintAwayAndAButtonPressStartsThe
   Step(1, 0.1);
   EXPECT_FALSE(hint->UIShowing);
   EXPECT_EQ(hint->WorldGuideTimeIndex[2], 0);
+}
+
+
+TEST_F(IdleGuideWorldTest, ADueRecordWithoutItsButtonIsUsedUnseenAndTheNextRecordWaits) {
+  // The month card's sign-in is due (and the card event has a card to buy)
+  // but neither has its button in the event list: each record is taken,
+  // shows nothing, advances its index and restarts the idle time; the play
+  // button, lower in priority, is not hinted in that evaluation.
+  ASSERT_TRUE(IdleGuideConfigManager::Instance().ReadText(R"({
+    "usergroup": [{"Id": 1, "MinLevel": -1, "MaxLevel": -1, "Priority": [2, 3, 5]}],
+    "level": [],
+    "world": [{"Id": 4, "UserGroupID": 1, "PointType": 5, "Time": [1, 2], "Duration": 5, "Swtich": 1},
+              {"Id": 5, "UserGroupID": 1, "PointType": 2, "Time": [3, 4], "Duration": 5, "Swtich": 1},
+              {"Id": 6, "UserGroupID": 1, "PointType": 3, "Time": [3, 4], "Duration": 5, "Swtich": 1}],
+    "returnconfig": [{"OfflineDays": 7, "ReturnPointCount": 3}]})"));
+  struct Case {
+    bool monthCardDue;
+    bool cardToBuy;
+    int usedRecord;  // the record whose index advanced
+  } cases[] = {{true, true, 5}, {false, true, 6}, {false, false, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.usedRecord);
+    IdleGuideMonthCard::SetSignInDue([due = c.monthCardDue] { return due; });
+    IdleGuideCardEvent::SetCardToBuy([buy = c.cardToBuy] { return buy; });
+    hint->Exit();
+    hint->Init();
+    ASSERT_TRUE(hint->Inited);
+    Idle(1.5f);  // two evaluations: at once, and a second later
+    for (int id : {4, 5, 6}) EXPECT_EQ(hint->WorldGuideTimeIndex[id], id == c.usedRecord ? 1 : 0) << id;
+    ASSERT_TRUE(hint->CurrentGuideWorldConfig.has_value());
+    EXPECT_EQ(hint->CurrentGuideWorldConfig->Id(), c.usedRecord);
+    // Only the play button has a target to show at.
+    EXPECT_EQ(hint->UIShowing, c.usedRecord == 4);
+    EXPECT_LT(hint->IdleSeconds(), 0.5f) << "the idle time restarted";
+  }
+  IdleGuideMonthCard::SetSignInDue(nullptr);
+  IdleGuideCardEvent::SetCardToBuy(nullptr);
+}
+
+// An event-list button that happens to share its number with the offer
+// list's watch-ads button.
+class EventListButtonNumbered215 : public MainUIScrollListButton {
+ public:
+  std::string Key() override { return "test_event_215"; }
+};
+
+TEST_F(IdleGuideWorldTest, AnOfferListHintIgnoresAnEventListButtonOfTheSameNumber) {
+  using Type = MainUICommonButtonListController::ButtonType;
+  MainUICommonButtonListController::RegisterCreator(Type::WinStreakTimeBuff, [](engine::Transform* content) {
+    auto* go = engine::GameObject::Create("EventButton215", content ? content->gameObject() : nullptr, true);
+    return static_cast<IMainUIScrollListButton*>(go->AddComponent<EventListButtonNumbered215>());
+  });
+  // The lists take their creators when the lobby opens.
+  hint->Exit();
+  UIManager::Instance()->CloseWindow("Common/MainUI", true);
+  Step(2);
+  lobby = OpenMainUI();
+  ASSERT_NE(lobby, nullptr);
+  Step(2);
+  ASSERT_TRUE(lobby->MainUICommonButtonListController->GetButtonVisibleByType(215));
+  ASSERT_TRUE(IdleGuideConfigManager::Instance().ReadText(R"({
+    "usergroup": [{"Id": 1, "MinLevel": -1, "MaxLevel": -1, "Priority": [6]}],
+    "level": [],
+    "world": [{"Id": 8, "UserGroupID": 1, "PointType": 6, "Time": [1], "Duration": 5, "Swtich": 1}],
+    "returnconfig": [{"OfflineDays": 7, "ReturnPointCount": 3}]})"));
+  hint->Exit();
+  hint->Init();
+  Idle(3.0f);
+  EXPECT_FALSE(hint->UIShowing) << "no watch-ads button in the offer list";
+  EXPECT_FALSE(hint->CurrentGuideWorldConfig.has_value());
+  MainUICommonButtonListController::ResetCreators();
 }
 
 }  // namespace
