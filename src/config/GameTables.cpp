@@ -120,17 +120,14 @@ bool TaskConfig::IsKnownKind() const {
 
 int64_t TaskBonusConfig::TotalWeight(const Rows<TaskBonusConfig>& rows) {
   int64_t total = 0;
-  for (const auto& row : rows)
-    if (row->Probability() > 0) total += row->Probability();
+  for (const auto& row : rows) total += row->Probability();
   return total;
 }
 
 std::optional<std::size_t> TaskBonusConfig::PickIndex(const Rows<TaskBonusConfig>& rows, int64_t r) {
-  int64_t running = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i]->Probability() <= 0) continue;
-    running += rows[i]->Probability();
-    if (r < running) return i;
+    r -= rows[i]->Probability();
+    if (r <= 0) return i;
   }
   return std::nullopt;
 }

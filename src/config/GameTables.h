@@ -305,9 +305,10 @@ class TaskBonusConfig : public ConfigRecord<TaskBonusConfig> {
   Column<int> Probability{this, "Probability"};
   Column<std::string> Image{this, "Image"};
 
-  // The record a draw r in [0, total weight) picks: the first whose running
-  // weight exceeds r (each record is picked with its own weight; records of
-  // weight 0 or less never). Nothing for an empty table or no positive weight.
+  // The record a draw r in [0, total weight) picks: walking the records in
+  // order, each weight is taken from r and the first record after whose weight
+  // r is 0 or less is the pick (so r = 0 picks the first record whatever its
+  // weight). Nothing when the walk passes the last record.
   static std::optional<std::size_t> PickIndex(const Rows<TaskBonusConfig>& rows, int64_t r);
   static int64_t TotalWeight(const Rows<TaskBonusConfig>& rows);
   // `Average` + g x `Difference`, rounded half to even; outside [Min, Max] it is Min.

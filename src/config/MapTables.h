@@ -146,7 +146,7 @@ class PlateRegionConfig : public ConfigRecord<PlateRegionConfig> {
   Column<bool> IsTrayDishFromCooker{this, "IsTrayDishFromCooker"};
   Column<bool> IsCombinedRawFood{this, "IsCombinedRawFood"};
   Column<std::string> DependOnFoodNode{this, "DependOnFoodNode"};
-  Column<std::vector<int>> DependOnFoodList{this, "DependOnFoodList"};
+  Column<std::optional<std::vector<int>>> DependOnFoodList{this, "DependOnFoodList"};  // absent: the node never shows
 };
 
 // Table "dishareaconfigs": food supply spots.

@@ -529,38 +529,22 @@ bool DailyTaskModel::ClaimActivationReward(int configId, int index, std::functio
 
 // ---- the daily bonus ----
 
-int DailyTaskModel::PickBonusIndex(const std::vector<std::shared_ptr<Config::TaskBonusConfig>>& rows, int64_t r) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    r -= rows[i]->Probability();
-    if (r <= 0) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-int DailyTaskModel::BonusAmount(const Config::TaskBonusConfig& row, double g) {
-  const double raw = g * row.Difference() + row.Average();
-  const double rounded = std::nearbyint(raw);  // the default mode rounds half to even
-  if (!(rounded >= row.Min() && rounded <= row.Max())) return row.Min();
-  return static_cast<int>(rounded);
-}
-
 void DailyTaskModel::RefreshDailyBonus() {
   StorageCook* cook = Cook();
   if (!cook) return;
-  int64_t total = 0;
-  for (const auto& row : TaskBonusConfig) total += row->Probability();
+  const int64_t total = Config::TaskBonusConfig::TotalWeight(TaskBonusConfig);
   const int64_t r = total > 0 ? DrawBelow(total) : 0;
-  const int pick = PickBonusIndex(TaskBonusConfig, r);
+  const auto pick = Config::TaskBonusConfig::PickIndex(TaskBonusConfig, r);
   cook->LastTaskBonusClaimed = false;
-  if (pick < 0) {
+  if (!pick) {
     cook->CurrentTaskBonusId = 0;
     cook->CurrentTaskBonusCount = 0;
     return;
   }
-  const auto& row = *TaskBonusConfig[static_cast<size_t>(pick)];
+  const auto& row = *TaskBonusConfig[*pick];
   Gaussian gaussian;
   cook->CurrentTaskBonusId = row.Id();
-  cook->CurrentTaskBonusCount = BonusAmount(row, gaussian.Rand());
+  cook->CurrentTaskBonusCount = row.AmountFor(gaussian.Rand());
 }
 
 int DailyTaskModel::GetFinishDailyTaskNum() const {

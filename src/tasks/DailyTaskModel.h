@@ -131,11 +131,6 @@ class DailyTaskModel : public Manager<DailyTaskModel> {
   EDailyTaskBonusState GetDailiTaskBonusState() const;
   void ClaimDailyTaskBonusReward();
   std::shared_ptr<const Config::TaskBonusConfig> GetDailyTaskBonusCfg(int rewardId) const;
-  // The row a draw r in [0, total) takes: the first after whose weight r is 0
-  // or less; -1 for no rows.
-  static int PickBonusIndex(const std::vector<std::shared_ptr<Config::TaskBonusConfig>>& rows, int64_t r);
-  // Average + g x Difference, rounded half to even; Min when outside [Min, Max].
-  static int BonusAmount(const Config::TaskBonusConfig& row, double g);
   // Draws of the bonus: an integer in [0, bound) (tests set their own).
   using Uniform = std::function<int64_t(int64_t bound)>;
   static void SetUniformForTests(Uniform uniform);

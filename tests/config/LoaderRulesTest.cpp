@@ -373,8 +373,8 @@ TEST(ConfigRulesTest, TaskBonusDrawGivesEachKindItsWeightAndClampsTheAmount) {
   ASSERT_EQ(TaskBonusConfig::TotalWeight(rows), 5);
   std::vector<int> picked(3, 0);
   for (int r = 0; r < 5; ++r) ++picked[*TaskBonusConfig::PickIndex(rows, r)];
-  EXPECT_EQ(picked, (std::vector<int>{0, 2, 3})) << "a weight of 0 is never drawn; the others by their weight";
-  EXPECT_FALSE(TaskBonusConfig::PickIndex(rows, 5));
+  EXPECT_EQ(picked, (std::vector<int>{1, 2, 2})) << "the walk stops where r reaches 0 or less: r = 0 stops at the first";
+  EXPECT_FALSE(TaskBonusConfig::PickIndex(rows, 6)) << "a draw past the last record picks nothing";
 
   const TaskBonusConfig& bonus = *rows[2];
   EXPECT_EQ(bonus.AmountFor(0), 10);

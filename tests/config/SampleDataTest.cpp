@@ -332,7 +332,7 @@ TEST_F(SampleDataTest, EveryIdAMapsTablesNameExistsInThatMap) {
     }
     for (const auto& row : *set->PlateRegionConfigs) {
       for (int id : row->SupplyMaterials()) food(id, "plate " + std::to_string(row->AreaId()));
-      for (int id : row->DependOnFoodList()) food(id, "plate " + std::to_string(row->AreaId()));
+      for (int id : row->DependOnFoodList().value_or(std::vector<int>{})) food(id, "plate " + std::to_string(row->AreaId()));
     }
     for (const auto& row : *set->FoodRegionConfigs) food(row->SupplyMaterial(), "spot " + std::to_string(row->AreaId()));
     for (const auto& [id, row] : set->UnlockRegionConfigDic) area(id, "unlock record");

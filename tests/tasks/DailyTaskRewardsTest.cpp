@@ -184,13 +184,13 @@ TEST_F(DailyTaskRewardsTest, TheBonusDrawGivesTheFirstRowOneDrawMoreAndTheLastOn
   const std::vector<std::shared_ptr<Config::TaskBonusConfig>> even{Bonus(1, 0, 1, 0, 0, 9, 50),
                                                                    Bonus(2, 0, 1, 0, 0, 9, 50)};
   int first = 0;
-  for (int r = 0; r < 100; ++r) first += DailyTaskModel::PickBonusIndex(even, r) == 0;
+  for (int r = 0; r < 100; ++r) first += Config::TaskBonusConfig::PickIndex(even, r) == std::optional<std::size_t>(0);
   EXPECT_EQ(first, 51);
-  EXPECT_EQ(DailyTaskModel::PickBonusIndex(even, 51), 1);
+  EXPECT_EQ(Config::TaskBonusConfig::PickIndex(even, 51), std::optional<std::size_t>(1));
   const std::vector<std::shared_ptr<Config::TaskBonusConfig>> zeroFirst{Bonus(1, 0, 1, 0, 0, 9, 0),
                                                                         Bonus(2, 0, 1, 0, 0, 9, 10)};
-  EXPECT_EQ(DailyTaskModel::PickBonusIndex(zeroFirst, 0), 0);
-  EXPECT_EQ(DailyTaskModel::PickBonusIndex({}, 0), -1);
+  EXPECT_EQ(Config::TaskBonusConfig::PickIndex(zeroFirst, 0), std::optional<std::size_t>(0));
+  EXPECT_FALSE(Config::TaskBonusConfig::PickIndex({}, 0));
 }
 
 TEST_F(DailyTaskRewardsTest, TheBonusAmountRoundsHalfToEvenAndFallsBackToMin) {
@@ -201,7 +201,7 @@ TEST_F(DailyTaskRewardsTest, TheBonusAmountRoundsHalfToEvenAndFallsBackToMin) {
   };
   for (const Case& c : {Case{0.625, 12}, Case{0.875, 14}, Case{-2, 5}, Case{3, 5}, Case{2.5, 20}, Case{0, 10}}) {
     SCOPED_TRACE(c.g);
-    EXPECT_EQ(DailyTaskModel::BonusAmount(*row, c.g), c.amount);
+    EXPECT_EQ(row->AmountFor(c.g), c.amount);
   }
 }
 

@@ -354,8 +354,8 @@ void PlateComponent::RefreshDependOn() {
   if (!DependOnObj) return;
   auto dish = CurrentFoodConfig();
   bool show = false;
-  if (dish && PlateRegionConfig) {
-    const auto& needed = PlateRegionConfig->DependOnFoodList();
+  if (dish && PlateRegionConfig && PlateRegionConfig->DependOnFoodList()) {
+    const auto& needed = *PlateRegionConfig->DependOnFoodList();
     show = std::all_of(needed.begin(), needed.end(), [&dish](int id) { return Contains(dish->Ingredients(), id); });
   }
   DependOnObj->SetActive(show);

@@ -370,11 +370,12 @@ void FoodHelper::RefreshDependOn(const LevelCollection& level, int foodId, engin
   if (!plate || plate->DependOnFoodNode().empty()) return;
   engine::GameObject* target = Child(node, plate->DependOnFoodNode());
   if (!target) return;
-  // A table column left out reads as an empty list, which counts as met.
+  // Shown only where the row lists the foods (an empty list counts as met).
   auto food = level.MapConfigSet.GetFoodConfigByFoodId(foodId);
-  bool met = food != nullptr;
-  if (food)
-    for (int needed : plate->DependOnFoodList())
+  const auto& list = plate->DependOnFoodList();
+  bool met = food != nullptr && list.has_value();
+  if (met)
+    for (int needed : *list)
       if (!Contains(food->Ingredients(), needed)) met = false;
   target->SetActive(met);
 }

@@ -70,7 +70,7 @@ class FoodNodeTest : public LevelModelTest {
     plate->AreaId = 990;
     plate->SupplyMaterials = std::vector<int>{kDish, kSmallDish, kCheese};
     plate->DependOnFoodNode = "Tray";
-    plate->DependOnFoodList = std::vector<int>{kBun, kPatty};
+    plate->DependOnFoodList = std::optional<std::vector<int>>(std::vector<int>{kBun, kPatty});
     plate->StaticSpritesBindFood = kCheese;
     if (!set.PlateRegionConfigs) set.PlateRegionConfigs.emplace();
     set.PlateRegionConfigs->insert(set.PlateRegionConfigs->begin(), plate);
@@ -205,20 +205,21 @@ TEST_F(FoodNodeTest, TheDependOnNodeNeedsEveryListedFoodAmongTheIngredients) {
   GameObject* node = Add(nullptr, "Scale", {"Tray", "Other"});
   struct Case {
     int food;
-    std::vector<int> list;
+    std::optional<std::vector<int>> list;
     bool shown;
   } cases[] = {
-      {kDish, {kBun, kPatty}, true},
-      {kSmallDish, {kBun, kPatty}, false},
-      {kSmallDish, {}, true},        // an empty list counts as met
-      {kCheese, {kBun}, false},      // a raw food has no ingredients
+      {kDish, std::vector<int>{kBun, kPatty}, true},
+      {kSmallDish, std::vector<int>{kBun, kPatty}, false},
+      {kSmallDish, std::vector<int>{}, true},  // an empty list counts as met
+      {kDish, std::nullopt, false},            // a row without the list never shows the node
+      {kCheese, std::vector<int>{kBun}, false},  // a raw food has no ingredients
   };
   auto& plate = level->MapConfigSet.PlateRegionConfigs->front();
   for (const Case& c : cases) {
     plate->DependOnFoodList = c.list;
     node->Find("Tray")->SetActive(!c.shown);
     FoodHelper::RefreshDependOn(*level, c.food, node);
-    EXPECT_EQ(node->Find("Tray")->ActiveSelf(), c.shown) << c.food << " with " << c.list.size() << " listed";
+    EXPECT_EQ(node->Find("Tray")->ActiveSelf(), c.shown) << c.food << " with " << (c.list ? static_cast<int>(c.list->size()) : -1) << " listed";
   }
   EXPECT_TRUE(node->Find("Other")->ActiveSelf());
   FoodHelper::RefreshDependOn(*level, kLettuce, node);  // no plate supplies it: nothing changes
