@@ -16,6 +16,10 @@
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GGStepExecutor.h"
 #include "guide/level/GameGuideManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "guide/widgets/GuideArrow.h"
+#include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
@@ -396,6 +400,36 @@ TEST_F(GameGuideStepTest, TheDiscardTextFollowsTheTapSettingAndAFoodButtonStepGi
   Step(1, 0.1);
   ASSERT_TRUE(guide->GuideStepExecutor);
   EXPECT_EQ(guide->GuideStepExecutor->StepInfo->DialogKey(), "&key.New_Tutorial_text_901");
+}
+
+TEST_F(GameGuideStepTest, TheElementFormsPutTheHoleOverTheElementAndTheArrowAtTheHole) {
+  GameGuideManager* guide = Bind(1011);
+  GuideMask* mask = guide->Mask();
+  GuideArrow* arrow = guide->Arrow();
+  ASSERT_TRUE(mask && arrow && arrow->m_Circle);
+  EXPECT_FALSE(guide->HasMask());
+  engine::GameObject* layer = mask->gameObject()->transform()->Parent()->gameObject();
+  engine::GameObject* target = engine::GameObject::Create("Target", layer, true);
+  engine::RectTransform* rect = target->rectTransform();
+  rect->sizeDelta = {100, 60};
+  rect->anchoredPosition = {120, -40};
+  guide->InitMask(rect);
+  EXPECT_TRUE(guide->HasMask());
+  EXPECT_FLOAT_EQ(mask->targetRadius(), 50.f) << "half the element's larger side";
+  EXPECT_FALSE(mask->IsTransparent());
+  const engine::Vector2 first = mask->worldCenter;
+
+  guide->InitArrow();
+  EXPECT_TRUE(arrow->gameObject()->ActiveSelf());
+  const engine::Vector3 ring = arrow->m_Circle->rectTransform()->LocalPosition();
+  EXPECT_FLOAT_EQ(ring.x, first.x);
+  EXPECT_FLOAT_EQ(ring.y, first.y);
+
+  rect->anchoredPosition = {-200, 90};
+  guide->InitMask(rect);
+  EXPECT_FLOAT_EQ(mask->worldCenter.x - first.x, -320.f) << "the hole follows the element";
+  EXPECT_FLOAT_EQ(mask->worldCenter.y - first.y, 130.f);
+  EXPECT_EQ(guide->GuideSkipComponent, nullptr) << "a group cannot be skipped";
 }
 
 }  // namespace
