@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/BIManager.h"
 #include "app/GameEvents.h"
 #include "economy/LevelEnums.h"
 #include "economy/store/StoreUIModel.h"
@@ -28,6 +29,8 @@
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
 #include "level/robot/RobotGuideFollower.h"
+#include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 #include "world/SetModel.h"
@@ -430,6 +433,73 @@ TEST_F(GameGuideStepTest, TheElementFormsPutTheHoleOverTheElementAndTheArrowAtTh
   EXPECT_FLOAT_EQ(mask->worldCenter.x - first.x, -320.f) << "the hole follows the element";
   EXPECT_FLOAT_EQ(mask->worldCenter.y - first.y, 130.f);
   EXPECT_EQ(guide->GuideSkipComponent, nullptr) << "a group cannot be skipped";
+}
+
+// The game events queued for the analytics server so far: type, data1, data2.
+struct Sent {
+  int type;
+  std::string data1, data2;
+};
+
+std::vector<Sent> SentGameEvents() {
+  using namespace CorvaneKit::Network::API::Protocol;
+  CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+  std::vector<Sent> sent;
+  auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+  CSendEvents backup;
+  if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return sent;
+  for (const BiEvent& e : backup.bi_events()) {
+    BiEventRM9 message;
+    if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload()) && message.has_game_event())
+      sent.push_back({message.game_event().game_event_type(), message.game_event().data1(),
+                      message.game_event().data2()});
+  }
+  return sent;
+}
+
+TEST_F(GameGuideStepTest, StepsAndGroupsSendTheirEventsWithTheLevelAndTheTriggersFood) {
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  // The throw-away tutorial, started by a dropped food in a level that fails on drops.
+  Table(R"({"Id": 13, "TriggerType": 2, "TriggerValue1": "1"})",
+        R"({"StepId": 903, "GroupId": 13, "FinishType": 41, "FinishBIEvent": "NoSuchEvent"},
+           {"StepId": 901, "GroupId": 13, "FinishType": 41, "StartBIEvent": "GAME_EVENT_FTE_POP_VEGE"})");
+  GameGuideManager* guide = Bind(1023);
+  const size_t before = SentGameEvents().size();
+  auto drop = Event(GGEventTypeEnum::LevelFailed, 1);
+  drop->DropFoodId = 501;
+  drop->DropAreaId = 2;
+  guide->OnGameEvent(drop);
+  Step(2, 0.1);
+  ASSERT_FALSE(guide->IsRunning());
+  std::vector<Sent> sent = SentGameEvents();
+  ASSERT_GE(sent.size(), before);
+  sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+  const std::vector<Sent> expected = {
+      {BI::GAME_EVENT_FTE_POP_DOUBLE_CLICK_FOOD, "1023", "501"},  // step 901 begins (steps run in StepId order)
+      {BI::GAME_EVENT_FTE_POP_VEGE, "", ""},                      // its named start event
+      {BI::GAME_EVENT_FTE_THROW_FOOD, "1023", "501"},             // step 903 ends; its bad name sends nothing
+      {BI::GAME_EVENT_COMPLETE_TUTORIAL_16_1, "", ""},            // group 13 ends
+  };
+  ASSERT_EQ(sent.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(sent[i].type, expected[i].type) << i;
+    EXPECT_EQ(sent[i].data1, expected[i].data1) << i;
+    EXPECT_EQ(sent[i].data2, expected[i].data2) << i;
+  }
+}
+
+TEST_F(GameGuideStepTest, TheComboTutorialIsReArmedInItsOwnLevelOnly) {
+  Table(R"({"Id": 7, "TriggerType": 1, "TriggerValue1": "1032", "TriggerValue2": "0"},
+           {"Id": 8, "TriggerType": 1, "TriggerValue1": "1011", "TriggerValue2": "0"})", "");
+  GameHelper::SaveGameGuide(7, true);
+  GameHelper::SaveGameGuide(8, true);
+  GameGuideManager* guide = Bind(1011);
+  guide->ResetSpecialGuide(1011);
+  EXPECT_TRUE(GameHelper::GetGameGuideState(7)) << "another level";
+  EXPECT_TRUE(GameHelper::GetGameGuideState(8)) << "only the combo group is re-armed";
+  guide = Bind(1032);
+  guide->ResetSpecialGuide(1032);
+  EXPECT_FALSE(GameHelper::GetGameGuideState(7));
 }
 
 }  // namespace
