@@ -9,6 +9,7 @@
 
 #include "analytics/BIManager.h"
 #include "app/GameEvents.h"
+#include "app/SmallFoodHelper.h"
 #include "economy/LevelEnums.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Component.h"
@@ -500,6 +501,32 @@ TEST_F(GameGuideStepTest, TheComboTutorialIsReArmedInItsOwnLevelOnly) {
   guide = Bind(1032);
   guide->ResetSpecialGuide(1032);
   EXPECT_FALSE(GameHelper::GetGameGuideState(7));
+}
+
+TEST_F(GameGuideStepTest, AutoSmallFoodIsSwitchedOffOnlyInItsTwoTutorialLevelsBeforeTheyArePassed) {
+  struct Case {
+    int level, maxPassed;
+    bool on;
+  } cases[] = {{1101, 1091, false}, {1101, 1101, true}, {1131, 1121, false},
+               {1131, 1131, true},  {1111, 1091, true}};
+  for (const Case& c : cases) {
+    const std::string id = std::to_string(c.level);
+    Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": ")" + id + R"(", "TriggerValue2": "0"})",
+          R"({"StepId": 1, "GroupId": 1, "FinishType": 42, "ActionType": 38, "ActionParm1": "1"},
+             {"StepId": 2, "GroupId": 1, "FinishType": 42, "ActionType": 39, "ActionParm1": "1"})");
+    GameGuideManager* guide = Bind(c.level);
+    level->MaxLevelId = c.maxPassed;
+    SmallFoodHelper::AutomaticGetSmallFoodSwitch = !c.on;
+    guide->Reset();
+    GameHelper::SaveGameGuide(1, false);
+    guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, c.level));
+    ASSERT_EQ(StepId(), 1) << c.level;
+    EXPECT_EQ(SmallFoodHelper::AutomaticGetSmallFoodSwitch, c.on) << c.level << " passed up to " << c.maxPassed;
+    guide->OnTouchMaskEvent(false, {0, 0}, {0, 0});
+    Step(1, 0.1);
+    EXPECT_TRUE(SmallFoodHelper::AutomaticGetSmallFoodSwitch) << "the resume step switches it back on";
+    guide->Reset();
+  }
 }
 
 }  // namespace
