@@ -675,6 +675,16 @@ bool GameGuideManager::HasMask() const {
   return mask && mask->gameObject()->ActiveInHierarchy();
 }
 
+void GameGuideManager::InitMask(engine::RectTransform* element) {
+  if (GuideMask* mask = mask_.Get()) mask->ChangeTarget(element, 0.f, 0.5f, false, false, {0, 0}, {0, 0});
+}
+
+void GameGuideManager::InitArrow() {
+  GuideMask* mask = mask_.Get();
+  GuideArrow* arrow = arrow_.Get();
+  if (mask && arrow) arrow->PointTo(mask->worldCenter, mask->targetRadius(), false);
+}
+
 bool GameGuideManager::CurrentTouchTarget(engine::Vector2* screenPoint, int* taps) const {
   const GGStepExecutor* step = GuideStepExecutor.get();
   if (!isRunning_ || !step || !step->WaitsForTouch() || !step->IfPassDuration()) return false;

@@ -37,6 +37,7 @@ class GuideGameEvent;
 namespace engine {
 class Canvas;
 class GameObject;
+class RectTransform;
 }
 
 namespace Corvane {
@@ -46,6 +47,7 @@ class GGStepExecutor;
 class GuideMask;
 class GuideArrow;
 class GuideNpcSay;
+class GuideSkip;
 class ILevelGuideDriver;
 class ILevelGuide;
 
@@ -90,6 +92,11 @@ class GameGuideManager : public Manager<GameGuideManager> {
   bool CheckIfCanProvideFood(int areaId, int foodId) const;
   bool CheckIfCanAddChildFood(int areaId, int childFoodId) const;
   bool HasMask() const;
+  // The mask's hole over an element (radius half its larger side, opaque,
+  // round), and the arrow at the mask's hole with the mask's radius: the
+  // element forms of the set-up, beside the canvas-point one the steps use.
+  void InitMask(engine::RectTransform* element);
+  void InitArrow();
 
   bool IsRunning() const { return isRunning_; }
   // Whether any manager runs a group now (false means none does, so the
@@ -106,6 +113,8 @@ class GameGuideManager : public Manager<GameGuideManager> {
   GuideMask* Mask() const;
   GuideArrow* Arrow() const;
   GuideNpcSay* NpcSay() const;
+  // A running group cannot be skipped: no skip widget is made, so this stays null.
+  GuideSkip* GuideSkipComponent = nullptr;
   // Canvas point (mask-local) <-> screen pixels.
   engine::Vector2 CanvasToScreen(engine::Vector2 canvasPoint) const;
   engine::Vector2 WorldToCanvas(engine::Vector3 world) const;

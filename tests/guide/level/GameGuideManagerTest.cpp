@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/BIManager.h"
 #include "app/GameEvents.h"
+#include "app/SmallFoodHelper.h"
 #include "economy/LevelEnums.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Component.h"
@@ -16,6 +18,10 @@
 #include "guide/level/GGConfigManager.h"
 #include "guide/level/GGStepExecutor.h"
 #include "guide/level/GameGuideManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "guide/widgets/GuideArrow.h"
+#include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
@@ -25,6 +31,8 @@
 #include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
 #include "level/robot/RobotGuideFollower.h"
+#include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LevelBoot.h"
 #include "world/SetModel.h"
@@ -400,6 +408,129 @@ TEST_F(GameGuideStepTest, TheDiscardTextFollowsTheTapSettingAndAFoodButtonStepGi
   Step(1, 0.1);
   ASSERT_TRUE(guide->GuideStepExecutor);
   EXPECT_EQ(guide->GuideStepExecutor->StepInfo->DialogKey(), "&key.New_Tutorial_text_901");
+}
+
+TEST_F(GameGuideStepTest, TheElementFormsPutTheHoleOverTheElementAndTheArrowAtTheHole) {
+  GameGuideManager* guide = Bind(1011);
+  GuideMask* mask = guide->Mask();
+  GuideArrow* arrow = guide->Arrow();
+  ASSERT_TRUE(mask && arrow && arrow->m_Circle);
+  EXPECT_FALSE(guide->HasMask());
+  engine::GameObject* layer = mask->gameObject()->transform()->Parent()->gameObject();
+  engine::GameObject* target = engine::GameObject::Create("Target", layer, true);
+  engine::RectTransform* rect = target->rectTransform();
+  rect->sizeDelta = {100, 60};
+  rect->anchoredPosition = {120, -40};
+  guide->InitMask(rect);
+  EXPECT_TRUE(guide->HasMask());
+  EXPECT_FLOAT_EQ(mask->targetRadius(), 50.f) << "half the element's larger side";
+  EXPECT_FALSE(mask->IsTransparent());
+  const engine::Vector2 first = mask->worldCenter;
+
+  guide->InitArrow();
+  EXPECT_TRUE(arrow->gameObject()->ActiveSelf());
+  const engine::Vector3 ring = arrow->m_Circle->rectTransform()->LocalPosition();
+  EXPECT_FLOAT_EQ(ring.x, first.x);
+  EXPECT_FLOAT_EQ(ring.y, first.y);
+
+  rect->anchoredPosition = {-200, 90};
+  guide->InitMask(rect);
+  EXPECT_FLOAT_EQ(mask->worldCenter.x - first.x, -320.f) << "the hole follows the element";
+  EXPECT_FLOAT_EQ(mask->worldCenter.y - first.y, 130.f);
+  EXPECT_EQ(guide->GuideSkipComponent, nullptr) << "a group cannot be skipped";
+}
+
+// The game events queued for the analytics server so far: type, data1, data2.
+struct Sent {
+  int type;
+  std::string data1, data2;
+};
+
+std::vector<Sent> SentGameEvents() {
+  using namespace CorvaneKit::Network::API::Protocol;
+  CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+  std::vector<Sent> sent;
+  auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+  CSendEvents backup;
+  if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return sent;
+  for (const BiEvent& e : backup.bi_events()) {
+    BiEventRM9 message;
+    if (e.payload_type() == "BiEventRM9" && message.ParseFromString(e.payload()) && message.has_game_event())
+      sent.push_back({message.game_event().game_event_type(), message.game_event().data1(),
+                      message.game_event().data2()});
+  }
+  return sent;
+}
+
+TEST_F(GameGuideStepTest, StepsAndGroupsSendTheirEventsWithTheLevelAndTheTriggersFood) {
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  // The throw-away tutorial, started by a dropped food in a level that fails on drops.
+  Table(R"({"Id": 13, "TriggerType": 2, "TriggerValue1": "1"})",
+        R"({"StepId": 903, "GroupId": 13, "FinishType": 41, "FinishBIEvent": "NoSuchEvent"},
+           {"StepId": 901, "GroupId": 13, "FinishType": 41, "StartBIEvent": "GAME_EVENT_FTE_POP_VEGE"})");
+  GameGuideManager* guide = Bind(1023);
+  const size_t before = SentGameEvents().size();
+  auto drop = Event(GGEventTypeEnum::LevelFailed, 1);
+  drop->DropFoodId = 501;
+  drop->DropAreaId = 2;
+  guide->OnGameEvent(drop);
+  Step(2, 0.1);
+  ASSERT_FALSE(guide->IsRunning());
+  std::vector<Sent> sent = SentGameEvents();
+  ASSERT_GE(sent.size(), before);
+  sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+  const std::vector<Sent> expected = {
+      {BI::GAME_EVENT_FTE_POP_DOUBLE_CLICK_FOOD, "1023", "501"},  // step 901 begins (steps run in StepId order)
+      {BI::GAME_EVENT_FTE_POP_VEGE, "", ""},                      // its named start event
+      {BI::GAME_EVENT_FTE_THROW_FOOD, "1023", "501"},             // step 903 ends; its bad name sends nothing
+      {BI::GAME_EVENT_COMPLETE_TUTORIAL_16_1, "", ""},            // group 13 ends
+  };
+  ASSERT_EQ(sent.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(sent[i].type, expected[i].type) << i;
+    EXPECT_EQ(sent[i].data1, expected[i].data1) << i;
+    EXPECT_EQ(sent[i].data2, expected[i].data2) << i;
+  }
+}
+
+TEST_F(GameGuideStepTest, TheComboTutorialIsReArmedInItsOwnLevelOnly) {
+  Table(R"({"Id": 7, "TriggerType": 1, "TriggerValue1": "1032", "TriggerValue2": "0"},
+           {"Id": 8, "TriggerType": 1, "TriggerValue1": "1011", "TriggerValue2": "0"})", "");
+  GameHelper::SaveGameGuide(7, true);
+  GameHelper::SaveGameGuide(8, true);
+  GameGuideManager* guide = Bind(1011);
+  guide->ResetSpecialGuide(1011);
+  EXPECT_TRUE(GameHelper::GetGameGuideState(7)) << "another level";
+  EXPECT_TRUE(GameHelper::GetGameGuideState(8)) << "only the combo group is re-armed";
+  guide = Bind(1032);
+  guide->ResetSpecialGuide(1032);
+  EXPECT_FALSE(GameHelper::GetGameGuideState(7));
+}
+
+TEST_F(GameGuideStepTest, AutoSmallFoodIsSwitchedOffOnlyInItsTwoTutorialLevelsBeforeTheyArePassed) {
+  struct Case {
+    int level, maxPassed;
+    bool on;
+  } cases[] = {{1101, 1091, false}, {1101, 1101, true}, {1131, 1121, false},
+               {1131, 1131, true},  {1111, 1091, true}};
+  for (const Case& c : cases) {
+    const std::string id = std::to_string(c.level);
+    Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": ")" + id + R"(", "TriggerValue2": "0"})",
+          R"({"StepId": 1, "GroupId": 1, "FinishType": 42, "ActionType": 38, "ActionParm1": "1"},
+             {"StepId": 2, "GroupId": 1, "FinishType": 42, "ActionType": 39, "ActionParm1": "1"})");
+    GameGuideManager* guide = Bind(c.level);
+    level->MaxLevelId = c.maxPassed;
+    SmallFoodHelper::AutomaticGetSmallFoodSwitch = !c.on;
+    guide->Reset();
+    GameHelper::SaveGameGuide(1, false);
+    guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, c.level));
+    ASSERT_EQ(StepId(), 1) << c.level;
+    EXPECT_EQ(SmallFoodHelper::AutomaticGetSmallFoodSwitch, c.on) << c.level << " passed up to " << c.maxPassed;
+    guide->OnTouchMaskEvent(false, {0, 0}, {0, 0});
+    Step(1, 0.1);
+    EXPECT_TRUE(SmallFoodHelper::AutomaticGetSmallFoodSwitch) << "the resume step switches it back on";
+    guide->Reset();
+  }
 }
 
 }  // namespace
