@@ -847,6 +847,15 @@ bool Renderer::RenderCamera(const Camera& camera, PixelImage& out) {
   return Rasterize(list, camera.PixelWidth(), camera.PixelHeight(), out);
 }
 
+namespace {
+// Draws a large picture tile by tile (tiles of a fixed screen grid), so that a
+// frame drawn again in parts draws the same tiles the same way as a whole
+// frame does: a scaled copy samples its picture by where its clip starts.
+// Only the tiles that touch one of `regions` are drawn (all of them without).
+// False for a command that is no large picture (drawn as one then).
+bool DrawPictureInTiles(const DrawCommand& cmd, int width, int height, const std::vector<SDL_Rect>* regions);
+}  // namespace
+
 bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage& out) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
     Debug::LogError("cannot draw a frame of " + std::to_string(width) + "x" + std::to_string(height));
@@ -860,7 +869,8 @@ bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage
   SDL_RenderClear(s.renderer);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& cmd : list.Commands())
-    if (SetCommandClip(cmd, height, nullptr)) DrawCommandNow(cmd, height);
+    if (!DrawPictureInTiles(cmd, width, height, nullptr) && SetCommandClip(cmd, height, nullptr))
+      DrawCommandNow(cmd, height);
   SDL_RenderFlush(s.renderer);
   out.width = width;
   out.height = height;
@@ -994,8 +1004,9 @@ PixelBox Hull(const PixelBox& a, const PixelBox& b) {
 // Float pixel bounds to whole pixels, with a pixel to spare on each side for
 // the rasteriser's rounding.
 PixelBox Around(float x0, float y0, float x1, float y1) {
-  auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f)) - 1; };
-  auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e8f, 1e8f)) + 1; };
+  // A coordinate that is no number (a broken transform) counts as 0.
+  auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v == v ? v : 0.f), -1e8f, 1e8f)) - 1; };
+  auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v == v ? v : 0.f), -1e8f, 1e8f)) + 1; };
   int l = lo(x0), t = lo(y0);
   return {l, t, hi(x1) - l, hi(y1) - t};
 }
@@ -1041,6 +1052,29 @@ PixelBox CommandBox(const DrawCommand& cmd, int width, int height) {
     box = Cut(box, {c.x, c.y, c.w, c.h});
   }
   return Cut(box, {0, 0, width, height});
+}
+
+constexpr int kTile = 128;
+// Pictures at least this many screen pixels large are drawn in tiles.
+constexpr int64_t kTiledArea = int64_t{4} * kTile * kTile;
+
+bool DrawPictureInTiles(const DrawCommand& cmd, int width, int height, const std::vector<SDL_Rect>* regions) {
+  if (cmd.kind != DrawCommand::Kind::Mesh || !cmd.texture) return false;
+  const PixelBox box = CommandBox(cmd, width, height);
+  if (static_cast<int64_t>(box.w) * box.h < kTiledArea) return false;
+  for (int ty = box.y / kTile * kTile; ty < box.y + box.h; ty += kTile)
+    for (int tx = box.x / kTile * kTile; tx < box.x + box.w; tx += kTile) {
+      const PixelBox tile{tx, ty, kTile, kTile};
+      if (!Touch(tile, box)) continue;
+      if (regions) {
+        bool wanted = false;
+        for (const SDL_Rect& r : *regions) wanted = wanted || Touch(tile, {r.x, r.y, r.w, r.h});
+        if (!wanted) continue;
+      }
+      const SDL_Rect clip{tx, ty, kTile, kTile};
+      if (SetCommandClip(cmd, height, &clip)) DrawCommandNow(cmd, height);
+    }
+  return true;
 }
 
 // Adds `box` to disjoint regions: regions it touches are merged with it
@@ -1105,6 +1139,7 @@ bool Renderer::RasterizeRegions(const DrawList& list, const std::vector<PixelBox
     const DrawCommand& cmd = commands[i];
     const PixelBox& box = boxes[i];
     if (box.Empty()) continue;
+    if (DrawPictureInTiles(cmd, width, height, &clips)) continue;
     if (cmd.kind == DrawCommand::Kind::Mesh && cmd.texture) {
       // A picture may be drawn as a scaled copy, whose samples shift when the
       // clip cuts it: it is drawn whole (its own clip only) where it touches
