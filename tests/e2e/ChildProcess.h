@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -35,8 +36,18 @@ class ChildProcess {
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> envStore = env;
+    // A name given in `env` replaces this process's entry of that name (the
+    // first entry of a name is the one a program reads).
+    auto given = [&](const char* entry) {
+      const std::string_view text(entry);
+      const std::string_view name = text.substr(0, text.find('='));
+      for (const auto& e : envStore)
+        if (std::string_view(e).substr(0, e.find('=')) == name) return true;
+      return false;
+    };
     std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    for (char** e = environ; *e; ++e)
+      if (!given(*e)) envp.push_back(*e);
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
@@ -88,16 +99,18 @@ class ChildProcess {
   // Waits for the child to end; its exit status, when it ended within `limit`.
   std::optional<int> Wait(std::chrono::milliseconds limit) {
     if (exited) return status;
+    // Asks at least once, so a limit of 0 tells whether it has ended.
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    do {
       int s = 0;
       if (waitpid(pid, &s, WNOHANG) == pid) {
         exited = true;
         status = WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
         return status;
       }
+      if (std::chrono::steady_clock::now() >= end) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    } while (true);
     return std::nullopt;
   }
 

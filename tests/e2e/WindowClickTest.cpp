@@ -83,22 +83,37 @@ class WindowClickTest : public ::testing::Test {
     return tool.Wait(20s).value_or(-1);
   }
 
-  // The game's window id, once it is mapped.
-  std::string GameWindow() {
+  // The game's window id, once it is mapped. The window system may replace
+  // the first window the game makes (the drawing surface can need a window of
+  // another kind), so the newest visible one is taken, and each click asks
+  // again rather than keep an id that may be gone.
+  std::string GameWindow(std::chrono::seconds limit = 120s) {
     std::string ids;
-    const auto end = std::chrono::steady_clock::now() + 120s;
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-      if (Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game->pid)}, &ids) == 0 && !ids.empty())
-        return ids.substr(0, ids.find('\n'));
-      std::this_thread::sleep_for(200ms);
+      if (Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game->pid)}, &ids) == 0) {
+        while (!ids.empty() && ids.back() == '\n') ids.pop_back();
+        if (!ids.empty()) return ids.substr(ids.rfind('\n') + 1);
+      }
+      // The game's lines meanwhile, for the report of a failure.
+      if (auto line = game->ReadLine(200ms)) output += *line + "\n";
     }
     return {};
   }
 
-  // Clicks at a point given as fractions of the window's width and height.
-  void Click(const std::string& window, double fx, double fy) {
+  // What a failure report says of the game: its lines so far and whether it ended.
+  std::string GameReport() {
+    const auto status = game->Wait(0ms);
+    return "the game " + (status ? "ended with status " + std::to_string(*status) : std::string("still runs")) +
+           "; its lines:\n" + output;
+  }
+
+  // Clicks at a point given as fractions of the game window's width and height.
+  void Click(double fx, double fy) {
+    const std::string window = GameWindow(20s);
+    if (window.empty()) return;
     std::string geometry;
-    Xdotool({"getwindowgeometry", "--shell", window}, &geometry);
+    if (Xdotool({"getwindowgeometry", "--shell", window}, &geometry) != 0) return;
     auto value = [&](const std::string& key) {
       const auto at = geometry.find(key + "=");
       return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + key.size() + 1));
@@ -109,27 +124,27 @@ class WindowClickTest : public ::testing::Test {
 
   // Reads the game's lines until one holds `marker`; clicks at (fx, fy) every
   // few lines' wait meanwhile (a click before the button shows does nothing).
-  // The output read so far, when the marker came.
-  std::optional<std::string> ClickUntil(const std::string& window, double fx, double fy, const std::string& marker) {
-    std::string seen;
+  // The game's output read so far, when the marker came.
+  std::optional<std::string> ClickUntil(double fx, double fy, const std::string& marker) {
     const auto end = std::chrono::steady_clock::now() + 300s;
     auto nextClick = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end) {
       if (fx >= 0 && std::chrono::steady_clock::now() >= nextClick) {
-        Click(window, fx, fy);
+        Click(fx, fy);
         nextClick = std::chrono::steady_clock::now() + 3s;
       }
       if (auto line = game->ReadLine(500ms)) {
-        seen += *line + "\n";
-        if (line->find(marker) != std::string::npos) return seen;
+        output += *line + "\n";
+        if (line->find(marker) != std::string::npos) return output;
       }
     }
-    ADD_FAILURE() << "no \"" << marker << "\" in:\n" << seen;
+    ADD_FAILURE() << "no \"" << marker << "\"; " << GameReport();
     return std::nullopt;
   }
 
   std::filesystem::path dir;
   std::string display;
+  std::string output;  // the game's lines read so far
   std::optional<e2e::ChildProcess> server, game;
 };
 
@@ -138,13 +153,12 @@ TEST_F(WindowClickTest, TwoClicksOnAgreeAndPlayReachTheFirstLevel) {
                std::vector<std::string>{"--offline", "--window", "--data", (dir / "data").string(), "--seconds", "900"},
                std::vector<std::string>{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
   ASSERT_TRUE(game->Started());
-  const std::string window = GameWindow();
-  ASSERT_FALSE(window.empty()) << "the game's window did not show";
+  ASSERT_FALSE(GameWindow().empty()) << "the game's window did not show; " << GameReport();
   // The consent window's Agree button, then the login screen's Play button.
-  ASSERT_TRUE(ClickUntil(window, 0.5, 0.708, "loading: start-of-run check"));
-  ASSERT_TRUE(ClickUntil(window, -1, -1, "scene state Login (LoginScene)"));
-  ASSERT_TRUE(ClickUntil(window, 0.5, 0.781, "scene state Loading (LoginScene)"));
-  ASSERT_TRUE(ClickUntil(window, -1, -1, "scene state Game (GameScene)"));
+  ASSERT_TRUE(ClickUntil(0.5, 0.708, "loading: start-of-run check"));
+  ASSERT_TRUE(ClickUntil(-1, -1, "scene state Login (LoginScene)"));
+  ASSERT_TRUE(ClickUntil(0.5, 0.781, "scene state Loading (LoginScene)"));
+  ASSERT_TRUE(ClickUntil(-1, -1, "scene state Game (GameScene)"));
 }
 
 }  // namespace
