@@ -95,6 +95,20 @@ TEST_F(UiJsonTest, GraphicsReadTheirFieldsAndKeepTheRest) {
     EXPECT_FLOAT_EQ(image->sprite()->size.y, 40);
   }
   {
+    SCOPED_TRACE("the drawing type is \"imageType\", by name or number");
+    const std::pair<const char*, ImageType> cases[] = {
+        {R"("imageType":"Sliced")", ImageType::Sliced}, {R"("imageType":3)", ImageType::Filled},
+        {R"("imageType":"Stretched")", ImageType::Simple}, {R"("imageType":7)", ImageType::Simple},
+        {R"("fillAmount":1)", ImageType::Simple}};
+    for (const auto& [field, expected] : cases) {
+      SCOPED_TRACE(field);
+      GameObject* go = BuildOne(std::string(R"({"type":"Image",)") + field + "}");
+      ASSERT_NE(go, nullptr);
+      ASSERT_NE(go->GetComponent<Image>(), nullptr);
+      EXPECT_EQ(go->GetComponent<Image>()->type, expected);
+    }
+  }
+  {
     SCOPED_TRACE("wrong kinds and ranges keep the defaults");
     GameObject* go = BuildOne(R"({"type":"Image","color":"red!","raycastTarget":0,"material":5,"fillMethod":9,
         "fillOrigin":1.5,"fillClockwise":"no","fillAmount":-3,"sprite":""})");

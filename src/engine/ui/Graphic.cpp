@@ -355,15 +355,25 @@ void Image::DescribeRadial(DrawList& out, const DrawContext& context, const Rect
 void Image::Deserialize(const nlohmann::json& f) {
   // The graphic's fields first (as Graphic::Deserialize reads them), then the
   // image's, all found in one pass over the entry.
-  static constexpr std::array<std::string_view, 12> kFields = {
+  static constexpr std::array<std::string_view, 13> kFields = {
       kGraphicFields[0], kGraphicFields[1], kGraphicFields[2],     kGraphicFields[3],
       "type",            "fillMethod",      "fillOrigin",          "fillClockwise",
-      "preserveAspect",  "fillAmount",      "sprite",              "pointer"};
+      "preserveAspect",  "fillAmount",      "sprite",              "pointer",
+      "imageType"};
   const auto [colorV, raycastTargetV, materialV, shaderV, typeV, fillMethodV, fillOriginV, fillClockwiseV,
-              preserveAspectV, fillAmountV, spriteV, pointerV] = uijson::Pick(f, kFields);
+              preserveAspectV, fillAmountV, spriteV, pointerV, imageTypeV] = uijson::Pick(f, kFields);
   uijson::Read(pointerV, pointer);
   ReadGraphicFields(*this, colorV, raycastTargetV, materialV, shaderV);
   uijson::ReadEnum(typeV, type, 4);
+  // A layout's component entry uses "type" for the component's kind, so the
+  // drawing type is "imageType": a number or "Simple", "Sliced", "Tiled", "Filled".
+  if (imageTypeV && imageTypeV->is_string()) {
+    static constexpr std::array<std::string_view, 4> kTypes = {"Simple", "Sliced", "Tiled", "Filled"};
+    for (std::size_t i = 0; i < kTypes.size(); ++i)
+      if (imageTypeV->get_ref<const std::string&>() == kTypes[i]) type = static_cast<ImageType>(i);
+  } else {
+    uijson::ReadEnum(imageTypeV, type, 4);
+  }
   uijson::ReadEnum(fillMethodV, fillMethod, 5);
   uijson::Read(fillOriginV, fillOrigin);
   uijson::Read(fillClockwiseV, fillClockwise);
