@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
@@ -516,6 +517,27 @@ TEST_F(GalleryCardLotteryWindowTest, AnAchievementShelfStartsItsFirstCardGuideOn
     Step();
   }
   GalleryGuides::Set(nullptr);
+}
+
+TEST_F(GalleryCardLotteryWindowTest, AQuickTapThatEndsWithinItsFrameStillFastForwardsAndMovesOn) {
+  OpenGuidePacks();
+  SetCoins(RegularPack()->ItemPrice());
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  w->OnBtnOpen();
+  ASSERT_TRUE(StepUntil([&] { return w->IsOpening(); }, 30));
+  ASSERT_TRUE(w->IsSpeedUp());
+  // Down and up in one frame, away from every button.
+  engine::Input::InjectTap({5, 5});
+  Step();
+  EXPECT_FALSE(w->IsSpeedUp());
+  EXPECT_EQ(Speed(w), Window::kFastSpeed);
+  ASSERT_TRUE(StepUntil([&] { return Speed(w) == 1.0f; }, 60));
+  engine::Input::InjectTap({5, 5});
+  Step();
+  EXPECT_FALSE(w->IsOpening());
+  ASSERT_TRUE(StepUntil([&] { return !w->IsLockState(); }, 30));
+  EXPECT_TRUE(w->Summary()->gameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -261,7 +261,12 @@ void GalleryCardLotteryResultController::Update() {
 }
 
 bool GalleryCardLotteryResultController::TappedThisFrame() const {
-  if (engine::Input::TouchCount() > 0) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+  // A touch that began this frame counts, also one that ended within the same
+  // frame (a quick tap): its phase already reads "ended", its sample does not.
+  const auto& samples = engine::Input::PointerSamples();
+  if (engine::Input::TouchCount() > 0 || !samples.empty())
+    return std::any_of(samples.begin(), samples.end(),
+                       [](const engine::PointerSample& p) { return p.phase == engine::TouchPhase::Began; });
   return engine::Input::GetMouseButtonDown(0) && !WorldGuideManager::Instance()->IsRunning;
 }
 
