@@ -8,7 +8,9 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"
@@ -20,7 +22,12 @@
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "gallery/GalleryGuides.h"
+#include "gallery/ui/GalleryCardsShelfController.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/ScrollViewScrollToTarget.h"
 
 namespace gallerytest {
 namespace {
@@ -324,6 +331,213 @@ TEST_F(GalleryCardLotteryWindowTest, TheWorldSelectorTopBarAndInformationPanel) 
   w->OnInfoClick();
   Step();
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Gallery/GalleryCardInformationPanel"));
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheWindowItsSummaryAndEveryWorldsShowAreBoundThroughTheirViews) {
+  OpenGuidePacks();
+  auto* w = Open(1);
+  ASSERT_TRUE(w && w->Show());
+  EXPECT_TRUE(w->View().MissingPaths().empty());
+  EXPECT_TRUE(w->View().GalleryCardLotterySummaryView.MissingPaths().empty());
+  EXPECT_TRUE(w->Show()->View().MissingPaths().empty());
+  // The summary binds its own view when it first shows, over the layout the window's binding nests.
+  ASSERT_TRUE(w->Summary());
+  w->Summary()->gameObject()->SetActive(true);
+  EXPECT_TRUE(w->Summary()->View().MissingPaths().empty());
+  EXPECT_EQ(w->Summary()->View().__QuantityTextTextMesh_7b1e04c9.Get(),
+            w->View().GalleryCardLotterySummaryView.__QuantityTextTextMesh_7b1e04c9.Get());
+  // The second world's layout carries the same children.
+  engine::GameObject* parent = w->View().__CardPackageShowGroupTransform->gameObject();
+  engine::GameObject* world2 = engine::Resources::InstantiateLayout("UI/GalleryCardPackage/CardPackageShowGroupWorld2", parent);
+  ASSERT_TRUE(world2);
+  auto* show2 = world2->AddComponent<CardPackageShowGroupWorldController>();
+  EXPECT_TRUE(show2->View().MissingPaths().empty());
+  ASSERT_EQ(show2->GetPlaceHolders().size(), 5u);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(show2->GetPlaceHolders()[i].Get(), world2->transform()->Find("5Cards/__placeholder" + std::to_string(i))->gameObject()) << i;
+
+  // A layout without a card slot fails its binding, logged with the layout and the path.
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  engine::GameObject* broken = engine::Resources::InstantiateLayout("UI/GalleryCardPackage/CardPackageShowGroupWorld1", parent);
+  ASSERT_TRUE(broken);
+  broken->transform()->Find("5Cards/__placeholder3")->SetParent(nullptr);
+  auto* show3 = broken->AddComponent<CardPackageShowGroupWorldController>();
+  engine::Debug::SetHandler(previous);
+  // One entry per field bound at that path.
+  EXPECT_EQ(show3->View().MissingPaths(), (std::vector<std::string>{"5Cards/__placeholder3", "5Cards/__placeholder3"}));
+  EXPECT_TRUE(log->Contains("CardPackageShowGroupWorld1")) << (log->entries.empty() ? "" : log->entries.front().second);
+  EXPECT_TRUE(log->Contains("lacks \"5Cards/__placeholder3\""));
+  EXPECT_FALSE(show3->GetPlaceHolders()[3].Get());
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheRowAnimatorsTextEventTheCloseOperationsAndGet) {
+  OpenGuidePacks();
+  EXPECT_EQ(Window::Get(), nullptr);
+  auto* w = Open(5);
+  ASSERT_TRUE(w && w->Show());
+  EXPECT_EQ(Window::Get(), w);
+  // The row child's clips reach the window through the event component.
+  auto* events = w->transform()->Find("Root/GalleryCardLotteryResult")->gameObject()->GetComponent<GalleryCardLotteryResultAnimationEvent>();
+  ASSERT_TRUE(events);
+  w->Show()->SetLeftTimes(-1);
+  engine::AnimationEvent text;
+  text.function = "Text";
+  EXPECT_TRUE(engine::AnimationEvents::Send(events->gameObject(), text));
+  EXPECT_EQ(w->Show()->ShownTimes(), 5);
+  // The three close operations play the show's close state; two of them say how.
+  struct Case {
+    const char* name;
+    void (Window::*op)();
+    Window::CloseType type;
+  };
+  for (const Case& c : {Case{"close", &Window::OnBtnClose, Window::CloseType::None},
+                        Case{"next", &Window::OnBtnNext, Window::CloseType::Next},
+                        Case{"lottery", &Window::OnBtnLottery, Window::CloseType::Lottery}}) {
+    SCOPED_TRACE(c.name);
+    w->Show()->PlayAnimator(CardPackageShowGroupWorldController::AnimatorState::Loop);
+    (w->*c.op)();
+    EXPECT_EQ(w->Show()->GetAnimator()->CurrentState(), "CardPackageShowGroupWorld1_ClosePackage");
+    if (c.type != Window::CloseType::None) EXPECT_EQ(w->LastCloseType(), c.type);
+  }
+  w->OnCloseClick();
+  Step();
+  EXPECT_EQ(Window::Get(), nullptr);
+}
+
+TEST_F(GalleryCardLotteryWindowTest, TheIdleHintSwingsBackAndForthForever) {
+  OpenGuidePacks();
+  auto* w = Open(1);
+  ASSERT_TRUE(w && w->Show());
+  engine::Transform* hint = w->Show()->transform()->Find("IdleImage");
+  ASSERT_TRUE(hint);
+  const engine::Vector3 start = hint->LocalPosition();
+  EXPECT_TRUE(w->Show()->IdleSwing().Alive());
+  Step(36);  // 0.6 s: at the far end
+  EXPECT_NEAR(hint->LocalPosition().x, start.x + 30, 1.0f);
+  EXPECT_NEAR(hint->LocalPosition().y, start.y - 50, 1.5f);
+  Step(36);  // and back
+  EXPECT_NEAR(hint->LocalPosition().x, start.x, 1.0f);
+  EXPECT_NEAR(hint->LocalPosition().y, start.y, 1.5f);
+  Step(18);  // still going
+  EXPECT_NEAR(hint->LocalPosition().x, start.x + 15, 1.5f);
+}
+
+TEST_F(GalleryCardLotteryWindowTest, AWorldToggleBeyondTheListsSidesIsScrolledIntoView) {
+  OpenGuidePacks();
+  auto* w = Open(1);
+  ASSERT_TRUE(w && !w->WorldToggles().empty());
+  Step();
+  auto* scroll = w->View().__ScrollViewTransform->gameObject()->GetComponent<ScrollViewScrollToTarget>();
+  ASSERT_TRUE(scroll);
+  auto* toggle = w->WorldToggles().front()->gameObject()->GetComponent<engine::RectTransform>();
+  w->CheckScrollToWorldSelectGroup(toggle);
+  EXPECT_FALSE(scroll->Scrolling()) << "inside the list: no scroll";
+  toggle->SetLocalPosition(toggle->LocalPosition() + engine::Vector3{600, 0, 0});
+  w->CheckScrollToWorldSelectGroup(toggle);
+  EXPECT_TRUE(scroll->Scrolling());
+}
+
+// Counts the achievement-shelf guide's starts and keeps the cells it was given.
+class ShelfGuideRecorder final : public GalleryGuides {
+ public:
+  int starts = 0;
+  std::size_t cells = 0;
+  void StartGuiderAchievementClick1stCard(engine::Behaviour&,
+                                          std::vector<engine::Ref<GalleryCardCellController>> c) override {
+    ++starts;
+    cells = c.size();
+  }
+  void StartGuiderSayHow2Play(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOn1stRestaurant(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderAchievementClickTab(engine::Behaviour&, engine::Toggle*) override {}
+  void StartGuiderActivityClickTab(engine::Behaviour&, engine::Toggle*) override {}
+  void StartGuiderOn1stSubAchievement(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOnGalleryActivityCell(engine::Behaviour&, engine::GameObject*, int, Action) override {}
+  bool TryShowGalleryWorld2CardPackageGuide(engine::GameObject*, Action) override { return false; }
+  bool HasAchievementCard() override { return false; }
+  void OnGalleryUIClosed() override {}
+  void StartGuiderAchievement(engine::Behaviour&) override {}
+  void StartGuiderAchievementCard(engine::Behaviour&, engine::GameObject*, engine::GameObject*, Action) override {}
+  void StartGuiderNextAchievement(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOnNewCard(engine::Behaviour&, engine::GameObject*, engine::Button*, engine::Button*, Action) override {}
+  void StartGuiderOnLotteryBtn(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuider1stRepeatedCard(engine::Behaviour&, engine::GameObject*) override {}
+  void StartGuideSwitchCardPackage(engine::GameObject*, Action) override {}
+  bool TryShowGalleryWorld2CardShopSelectWorld(engine::GameObject*, Action) override { return false; }
+  bool TryShowGalleryWorld2CardShopInfo(engine::GameObject*, Action) override { return false; }
+  bool IsAfterLottery() override { return false; }
+  bool IsShouldShowGalleryWorld2Guider() override { return false; }
+  bool TryShowGalleryWorld2SelectWorldGuide(engine::GameObject*, Action) override { return false; }
+  void StartGuiderOnLotteryWindow(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOnSpin(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void TryShowGalleryWorld2CardShopSelectWorldBefore(engine::GameObject*, Action) override {}
+  void StartGuiderOnBingoShpCell(engine::Behaviour&, TargetOf, Action, Action) override {}
+  void StartGuiderOnBingoHelp1(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOnBingoHelp2(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOnMainUIIcon(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderOnBingoMainUIIcon(engine::Behaviour&, engine::GameObject*, Action) override {}
+  void StartGuiderAchievementClickGalleryIcon(engine::Behaviour&, engine::GameObject*, Action) override {}
+};
+
+TEST_F(GalleryCardLotteryWindowTest, AnAchievementShelfStartsItsFirstCardGuideOnceWithTheWholeShelf) {
+  ShelfGuideRecorder guides;
+  GalleryGuides::Set(&guides);
+  std::vector<std::shared_ptr<Config::CardConfig>> achievements, foods;
+  for (const auto& c : Configs()->CardConfigs) {
+    if (c->GalleryCardType() == CT::ACHIEVEMENT) achievements.push_back(c);
+    if (c->GalleryCardType() == CT::FOOD) foods.push_back(c);
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<Config::CardConfig>> cards;
+    int starts;
+  };
+  ASSERT_GE(achievements.size(), 3u);
+  ASSERT_GE(foods.size(), 2u);
+  for (const Case& c : {Case{"achievements", achievements, 1}, Case{"foods", foods, 0},
+                        Case{"one achievement", {achievements.front()}, 0}}) {
+    SCOPED_TRACE(c.name);
+    guides.starts = 0;
+    auto* view = engine::GameObject::Create("Shelf", UIRoot::Instance()->mRoot.Get(), true);
+    engine::GameObject::Create("Content", engine::GameObject::Create("Viewport", view, true), true);
+    auto* tab = engine::GameObject::Create("Tab", UIRoot::Instance()->mRoot.Get(), true)->AddComponent<engine::Toggle>();
+    tab->SetIsOnWithoutNotify(false);
+    auto* shelf = view->AddComponent<GalleryCardsShelfController>();
+    shelf->Init(c.cards, tab);
+    EXPECT_EQ(guides.starts, 0) << "no cell yet";
+    tab->SetIsOn(true);
+    tab->SetIsOn(false);
+    tab->SetIsOn(true);  // cells are made once: the guide starts once
+    EXPECT_EQ(guides.starts, c.starts);
+    if (c.starts) EXPECT_EQ(guides.cells, shelf->Cells().size());
+    engine::Destroy(view);
+    engine::Destroy(tab->gameObject());
+    Step();
+  }
+  GalleryGuides::Set(nullptr);
+}
+
+TEST_F(GalleryCardLotteryWindowTest, AQuickTapThatEndsWithinItsFrameStillFastForwardsAndMovesOn) {
+  OpenGuidePacks();
+  SetCoins(RegularPack()->ItemPrice());
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  w->OnBtnOpen();
+  ASSERT_TRUE(StepUntil([&] { return w->IsOpening(); }, 30));
+  ASSERT_TRUE(w->IsSpeedUp());
+  // Down and up in one frame, away from every button.
+  engine::Input::InjectTap({5, 5});
+  Step();
+  EXPECT_FALSE(w->IsSpeedUp());
+  EXPECT_EQ(Speed(w), Window::kFastSpeed);
+  ASSERT_TRUE(StepUntil([&] { return Speed(w) == 1.0f; }, 60));
+  engine::Input::InjectTap({5, 5});
+  Step();
+  EXPECT_FALSE(w->IsOpening());
+  ASSERT_TRUE(StepUntil([&] { return !w->IsLockState(); }, 30));
+  EXPECT_TRUE(w->Summary()->gameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // their guarantees, several packs bought at once, and coins paid first.
 #include <set>
 
+#include "config/LocalizationManager.h"
 #include "gallery/GalleryFixture.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
 
 namespace gallerytest {
 namespace {
@@ -129,6 +132,44 @@ TEST_F(GalleryLotteryTest, ASmallPoolSpendsItsAttemptsWithoutRepeats) {
   EXPECT_LE(ids.size(), 4u);  // three distinct cards, plus at most a guarantee card
   EXPECT_LE(distinct.size(), 3u);
   EXPECT_GE(distinct.size(), 1u);
+}
+
+TEST_F(GalleryLotteryTest, AShortPurseOpensTheOutOfCoinsNoticeAndAFreePackTakesNoCoins) {
+  UseUpGuidePacks();
+  UIRoot::Instance();
+  const int price = Paid()->ItemPrice();
+  auto notice = [] { return UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath); };
+  struct Case {
+    const char* name;
+    int coins;
+    std::function<std::size_t()> buy;
+  };
+  for (const Case& c : {Case{"one pack", price - 1, [] { return GalleryUtils::ClickLottery(Paid()).size(); }},
+                        Case{"three packs", 3 * price - 1, [] { return GalleryUtils::BuyCardLottery(Paid(), 3, 1).size(); }}}) {
+    SCOPED_TRACE(c.name);
+    SetCoins(c.coins);
+    const int counter = Model()->LotteryCount();
+    EXPECT_EQ(c.buy(), 0u);
+    EXPECT_EQ(CoinModel::Instance()->CoinNumber(), c.coins);
+    EXPECT_EQ(Model()->LotteryCount(), counter) << "nothing drawn";
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(notice()->Data.DescString,
+              LocalizationManager::Instance().GetLocalizedString("&key.UI_upgrade_outofcoins_confirm_title"));
+    EXPECT_EQ(notice()->Data.OKButtonText,
+              LocalizationManager::Instance().GetLocalizedString("&key.UI_fragment_description1"));
+    notice()->CloseWindow(true);
+    Step();
+  }
+  // A free pack opens with no coins at all.
+  auto free = std::make_shared<Config::CardBagConfig>();
+  free->CardBagId = 78;
+  free->PicType = std::vector<int>{2};
+  free->PicProbability = std::vector<int>{1};
+  free->BagPrice = std::string("0");
+  SetCoins(0);
+  EXPECT_FALSE(GalleryUtils::ClickLottery(free).empty());
+  EXPECT_EQ(GalleryUtils::BuyCardLottery(free, 2, 1).size(), 2u);
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "gallery/icons/GalleryMainUIIcons.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "analytics/RMBI.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "config/WorldConfig.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "economy/WorldGuideData.h"
@@ -33,13 +35,16 @@ std::vector<GalleryLotteryMainUIIconController*>& LiveIcons() {
   static std::vector<GalleryLotteryMainUIIconController*> icons;
   return icons;
 }
-void ShowReminder(engine::Transform* root, bool shown) {
-  engine::GameObject* reminder = GalleryUi::Child(root, "Reminder");
+constexpr const char* kReminder = "Reminder";
+void ShowReminder(engine::GameObject* reminder, bool shown) {
   if (reminder && reminder->ActiveSelf() != shown) reminder->SetActive(shown);
 }
-bool ReminderShown(engine::Transform* root) {
-  engine::GameObject* reminder = GalleryUi::Child(root, "Reminder");
-  return reminder && reminder->ActiveSelf();
+bool ReminderShown(const engine::GameObject* reminder) { return reminder && reminder->ActiveSelf(); }
+// The button on the icon's own object, wired to `action`.
+engine::Button* WireButton(engine::GameObject* icon, std::function<void()> action) {
+  auto* button = icon->GetComponent<engine::Button>();
+  if (button) CommonUtils::AddClickListener(button, std::move(action));
+  return button;
 }
 bool CloseMainUIGuide() {
   try {
@@ -52,11 +57,17 @@ bool CloseMainUIGuide() {
 
 // ---- the gallery button ----
 
+engine::GameObject* GalleryMainUIIconController::Reminder() {
+  if (!_reminder.Get()) _reminder = GalleryUi::Child(transform(), kReminder);
+  return _reminder.Get();
+}
+
 void GalleryMainUIIconController::Start() {
   engine::Ref<GalleryMainUIIconController> self(this);
-  GalleryUi::OnClick(transform(), "", [self] {
+  _btn = WireButton(gameObject(), [self] {
     if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
   });
+  _reminder = GalleryUi::Child(transform(), kReminder);
   RefreshGalleryRedPoint();
   auto* bus = EventDispatcher::Instance();
   for (const char* name : {GalleryEventNames::kGetNewCard, GalleryEventNames::kCardVisited, GalleryEventNames::kGetRewards})
@@ -101,7 +112,7 @@ void GalleryMainUIIconController::RefreshGalleryRedPoint() {
   if (!shown)
     shown = m->IsHaveCanClaimReward(G::ACHIEVEMENT, -1, K::ACHIEVEMENT) || m->HasAnyAvailablePuzzleReward() ||
             m->HasAnyNewCard() || m->HasAnyNewActivityCard();
-  ShowReminder(transform(), shown);
+  ShowReminder(Reminder(), shown);
 }
 
 void GalleryMainUIIconController::AchievementClosed() {
@@ -111,7 +122,7 @@ void GalleryMainUIIconController::AchievementClosed() {
   });
 }
 
-bool GalleryMainUIIconController::IsRemind() const { return ReminderShown(transform()); }
+bool GalleryMainUIIconController::IsRemind() const { return ReminderShown(_reminder.Get()); }
 
 void GalleryMainUIIconController::OnClickGalleryBtn() {
   RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_ALBUM_OPEN, "lobby");
@@ -133,12 +144,18 @@ engine::Routine GalleryMainUIIconController::StartGuideMainUILeftBottom() {
 
 // ---- the draw-card button ----
 
+engine::GameObject* GalleryLotteryMainUIIconController::Reminder() {
+  if (!_reminder.Get()) _reminder = GalleryUi::Child(transform(), kReminder);
+  return _reminder.Get();
+}
+
 void GalleryLotteryMainUIIconController::Start() {
   LiveIcons().push_back(this);
   engine::Ref<GalleryLotteryMainUIIconController> self(this);
-  GalleryUi::OnClick(transform(), "", [self] {
+  _btn = WireButton(gameObject(), [self] {
     if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
   });
+  _reminder = GalleryUi::Child(transform(), kReminder);
   GalleryGuides::Get().StartGuiderOnBingoMainUIIcon(*this, gameObject(), [self] {
     if (auto* icon = self.Get()) icon->OnClickGalleryBtn();
   });
@@ -157,12 +174,12 @@ void GalleryLotteryMainUIIconController::RefreshRemind() {
         auto guide = GalleryModelManager::Instance()->GetCardBagConfig();
         if (!guide) break;
         if (coins >= guide->ItemPrice()) {
-          ShowReminder(transform(), true);
+          ShowReminder(Reminder(), true);
           return;
         }
         auto pack = configs->GetCardBagConfig(row->IdNum());
         if (pack && coins >= pack->ItemPrice()) {
-          ShowReminder(transform(), true);
+          ShowReminder(Reminder(), true);
           return;
         }
         break;
@@ -170,20 +187,20 @@ void GalleryLotteryMainUIIconController::RefreshRemind() {
       case ST::RotaryTable: {
         auto wheel = configs->GetRotaryTableConfig(row->IdNum());
         if (wheel && coins >= wheel->ItemPrice()) {
-          ShowReminder(transform(), true);
+          ShowReminder(Reminder(), true);
           return;
         }
         break;
       }
       default:
-        ShowReminder(transform(), false);
+        ShowReminder(Reminder(), false);
         break;
     }
   }
-  if (rows.empty()) ShowReminder(transform(), false);
+  if (rows.empty()) ShowReminder(Reminder(), false);
 }
 
-bool GalleryLotteryMainUIIconController::IsRemind() const { return ReminderShown(transform()); }
+bool GalleryLotteryMainUIIconController::IsRemind() const { return ReminderShown(_reminder.Get()); }
 
 void GalleryLotteryMainUIIconController::OnClickGalleryBtn() {
   GalleryModelManager* m = GalleryModelManager::Instance();

@@ -10,11 +10,10 @@
 
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/ui/Selectable.h"
 
 namespace Corvane {
 
@@ -31,6 +30,9 @@ class GalleryMainUIIconController : public engine::Behaviour {
   engine::Routine StartGuideMainUILeftBottom();
 
  private:
+  engine::GameObject* Reminder();
+  engine::Ref<engine::Button> _btn;
+  engine::Ref<engine::GameObject> _reminder;
   std::vector<std::pair<std::string, EventListenerToken>> tokens_;
 };
 
@@ -45,6 +47,11 @@ class GalleryLotteryMainUIIconController : public engine::Behaviour {
   bool TryShowGuide() { return true; }
   void OnClickGalleryBtn();
   static GalleryLotteryMainUIIconController* Live();
+
+ private:
+  engine::GameObject* Reminder();
+  engine::Ref<engine::Button> _btn;
+  engine::Ref<engine::GameObject> _reminder;
 };
 
 }  // namespace Corvane

@@ -8,6 +8,8 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -15,24 +17,47 @@
 namespace Corvane {
 
 namespace {
-constexpr const char* kBadge = "Root/WorldPackageGroup/__MultipleImage";
 constexpr const char* kBadgeAtlas = "UIGalleryCommonAtlas/UIGalleryCommonAtlas";
-
-const char* Suffix(CardPackageShowGroupWorldController::AnimatorState s) {
-  using S = CardPackageShowGroupWorldController::AnimatorState;
-  switch (s) {
-    case S::Appear:
-      return "appear";
-    case S::Loop:
-      return "Loop";
-    case S::Open:
-      return "OpenPackage";
-    case S::Close:
-      return "ClosePackage";
-  }
-  return "";
-}
 }  // namespace
+
+CardPackageShowGroupWorld1View::CardPackageShowGroupWorld1View() {
+  const std::string badge = "Root/WorldPackageGroup/__MultipleImage";
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind(badge, __MultipleImageTransform);
+  Bind(badge, __MultipleImageRectTransform);
+  Bind(badge, __MultipleImageImage);
+  Bind("__openBtn", __openBtnTransform);
+  Bind("__openBtn", __openBtnRectTransform);
+  Bind("__openBtn", __openBtnButton);
+  Bind("__openBtn", __openBtnImage);
+  for (int i = 0; i < 5; ++i) {
+    const std::string slot = "5Cards/__placeholder" + std::to_string(i);
+    Bind(slot, __placeholder[i].Transform);
+    Bind(slot, __placeholder[i].RectTransform);
+  }
+  Bind("5Cards/CloseButton", CloseButtonTransform);
+  Bind("5Cards/CloseButton", CloseButtonButton);
+  Bind("__Text", __TextTransform);
+  Bind("__Text", __TextRectTransform);
+  Bind("__Text", __TextTextMesh);
+}
+
+bool CardPackageShowGroupWorld1View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+CardPackageShowGroupWorldController::CardPackageShowGroupWorldController()
+    : m_AnimatorStates{{AnimatorState::Appear, "appear"},
+                       {AnimatorState::Loop, "Loop"},
+                       {AnimatorState::Open, "OpenPackage"},
+                       {AnimatorState::Close, "ClosePackage"}} {}
+
+std::string CardPackageShowGroupWorldController::StateName(AnimatorState state) const {
+  const int world = LayoutWorld(m_CardBagConfig ? m_CardBagConfig->WorldId() : 1);
+  const auto it = m_AnimatorStates.find(state);
+  return "CardPackageShowGroupWorld" + std::to_string(world) + "_" + (it == m_AnimatorStates.end() ? "" : it->second);
+}
 
 void CardPackageShowGroupWorldController::RegisterAnimationEvents() {
   static const bool registered = [] {
@@ -52,34 +77,41 @@ void CardPackageShowGroupWorldController::RegisterAnimationEvents() {
 }
 
 void CardPackageShowGroupWorldController::Awake() {
-  transform()->SetLocalPosition({0, 0, 0});
-  for (int i = 0; i < 5; ++i) m_Placeholders.emplace_back(GalleryUi::Child(transform(), "5Cards/__placeholder" + std::to_string(i)));
+  m_View.FindChildren(transform(), true);
+  for (const auto& slot : m_View.__placeholder) {
+    engine::Transform* t = slot.Transform.Get();
+    m_Placeholders.emplace_back(t ? t->gameObject() : nullptr);
+  }
   _idleAnimator = GalleryUi::Child(transform(), "IdleImage");
   _idleText = GalleryUi::Child(transform(), "__Text");
   if (auto* idle = _idleAnimator.Get()) idle->SetActive(false);
   if (auto* text = _idleText.Get()) text->SetActive(false);
+  if (auto* idle = _idleAnimator.Get()) {
+    engine::Transform* t = idle->transform();
+    const engine::Vector3 at = t->LocalPosition();
+    idleSwing_ = engine::MoveTo(t, {at.x + kIdleSwingX, at.y + kIdleSwingY, 0}, kIdleSwingSeconds, engine::Space::Local)
+                     .Curve(engine::Ease::Linear)
+                     .Repeat(-1, engine::LoopMode::PingPong);
+  }
 }
 
-engine::Animator* CardPackageShowGroupWorldController::GetAnimator() const {
-  return gameObject()->GetComponent<engine::Animator>();
-}
+engine::Animator* CardPackageShowGroupWorldController::GetAnimator() const { return m_View.Animator.Get(); }
 
 void CardPackageShowGroupWorldController::SetTimesImage(int times) {
-  engine::GameObject* badge = GalleryUi::Child(transform(), kBadge);
+  engine::Transform* badgeTransform = m_View.__MultipleImageTransform.Get();
+  engine::GameObject* badge = badgeTransform ? badgeTransform->gameObject() : nullptr;
   const bool shown = times >= 2 && times <= 5;
   shownTimes_ = shown ? times : 0;
   if (!badge) return;
   if (shown)
-    if (auto* image = badge->GetComponent<engine::Image>())
+    if (auto* image = m_View.__MultipleImageImage.Get())
       image->SetSprite(CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(
           kBadgeAtlas, "Gallery_CardPackage_Multiple_Image_" + std::to_string(times)));
   badge->SetActive(shown);
 }
 
 void CardPackageShowGroupWorldController::PlayAnimator(AnimatorState state) {
-  const int world = LayoutWorld(m_CardBagConfig ? m_CardBagConfig->WorldId() : 1);
-  if (auto* animator = GetAnimator())
-    animator->Play("CardPackageShowGroupWorld" + std::to_string(world) + "_" + Suffix(state), 0.0f);
+  if (auto* animator = GetAnimator()) animator->Play(StateName(state), 0.0f);
   if (auto* idle = _idleAnimator.Get()) idle->SetActive(false);
   if (auto* text = _idleText.Get()) text->SetActive(false);
   StopAllRoutines();

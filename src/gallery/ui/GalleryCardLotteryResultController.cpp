@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,31 +27,23 @@
 #include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
-#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/ScrollViewScrollToTarget.h"
 #include "world/ClientMgr.h"
 #include "world/WorldModel.h"
 
 namespace Corvane {
 
 namespace {
-constexpr const char* kGet = "Root/ButtonGroup/__GetButton";
-constexpr const char* kQuantity = "Root/ButtonGroup/__GetButton/__QuantityText";
-constexpr const char* kFree = "Root/ButtonGroup/__FreeButton";
-constexpr const char* kSwitch = "Root/ButtonGroup/__SwitchGroup";
-constexpr const char* kPrevious = "Root/ButtonGroup/__SwitchGroup/PreviousButton";
-constexpr const char* kNext = "Root/ButtonGroup/__SwitchGroup/NextButton";
-constexpr const char* kShowParent = "Root/GalleryCardLotteryResult/__CardPackageShowGroup";
-constexpr const char* kWorldSelect = "Root/__WorldSelectGroup";
-constexpr const char* kInfo = "Root/MiddelGroup/InfotmationButton";
-constexpr const char* kClose = "Root/__CloseButton";
-constexpr const char* kFold = "Root/__WorldSelectGroup/Root/FoldButton";
-constexpr const char* kWorldScroll = "Root/__WorldSelectGroup/Root/__ScrollView";
-constexpr const char* kToggleParent = "Root/__WorldSelectGroup/Root/__ScrollView/Viewport/__Content";
 constexpr const char* kTopContent = "Root/TopContent";
 constexpr const char* kRowAnimator = "Root/GalleryCardLotteryResult";
 constexpr const char* kInfoPanel = "Gallery/GalleryCardInformationPanel";
+
+engine::GameObject* ObjectOf(const engine::Ref<engine::Transform>& t) { return t.Get() ? t.Get()->gameObject() : nullptr; }
+void SetShown(const engine::Ref<engine::Transform>& t, bool shown) {
+  if (engine::GameObject* go = ObjectOf(t)) go->SetActive(shown);
+}
 
 using State = CardPackageShowGroupWorldController::AnimatorState;
 
@@ -70,26 +63,97 @@ int UnlockedWorlds() {
 }
 }  // namespace
 
+GalleryCardLotteryResultView::GalleryCardLotteryResultView() {
+  const std::string buttons = "Root/ButtonGroup/";
+  const std::string get = buttons + "__GetButton";
+  const std::string select = "Root/__WorldSelectGroup";
+  const std::string scroll = select + "/Root/__ScrollView";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/MiddelGroup/InfotmationButton", InfotmationButtonTransform);
+  Bind("Root/MiddelGroup/InfotmationButton", InfotmationButtonButton);
+  Bind(buttons + "__SwitchGroup", __SwitchGroupTransform);
+  Bind(buttons + "__SwitchGroup", __SwitchGroupRectTransform);
+  Bind(buttons + "__SwitchGroup/PreviousButton", PreviousButtonTransform);
+  Bind(buttons + "__SwitchGroup/PreviousButton", PreviousButtonButton);
+  Bind(buttons + "__SwitchGroup/NextButton", NextButtonTransform);
+  Bind(buttons + "__SwitchGroup/NextButton", NextButtonButton);
+  Bind(get, __GetButtonTransform);
+  Bind(get, __GetButtonRectTransform);
+  Bind(get, __GetButtonButton);
+  Bind(get, __GetButtonImage);
+  Bind(get + "/__QuantityText", __QuantityTextTransform);
+  Bind(get + "/__QuantityText", __QuantityTextRectTransform);
+  Bind(get + "/__QuantityText", __QuantityTextTextMesh);
+  Bind(get + "/__GetText", __GetTextTransform);
+  Bind(get + "/__GetText", __GetTextRectTransform);
+  Bind(get + "/__GetText", __GetTextTextMesh);
+  Bind(buttons + "__FreeButton", __FreeButtonTransform);
+  Bind(buttons + "__FreeButton", __FreeButtonRectTransform);
+  Bind(buttons + "__FreeButton", __FreeButtonButton);
+  Bind(buttons + "__FreeButton", __FreeButtonImage);
+  Bind("Root/GalleryCardLotteryResult/__CardPackageShowGroup", __CardPackageShowGroupTransform);
+  Bind("Root/GalleryCardLotteryResult/__CardPackageShowGroup", __CardPackageShowGroupRectTransform);
+  Bind(select, __WorldSelectGroupTransform);
+  Bind(select, __WorldSelectGroupRectTransform);
+  Bind(select, __WorldSelectGroupImage);
+  Bind(select, __WorldSelectGroupAnimator);
+  Bind(select + "/Root/FoldButton", FoldButtonTransform);
+  Bind(select + "/Root/FoldButton", FoldButtonButton);
+  Bind(scroll, __ScrollViewTransform);
+  Bind(scroll, __ScrollViewRectTransform);
+  Bind(scroll, __ScrollViewScrollRect);
+  Bind(scroll, __ScrollViewImage);
+  Bind(scroll + "/Viewport", __ScrollViewScrollRectViewport);
+  Bind(scroll + "/Viewport/Content", __ScrollViewScrollRectContent);
+  Bind(scroll + "/Viewport/__Content", __ContentTransform);
+  Bind(scroll + "/Viewport/__Content", __ContentRectTransform);
+  Bind("Root/__CloseButton", __CloseButtonTransform);
+  Bind("Root/__CloseButton", __CloseButtonRectTransform);
+  Bind("Root/__CloseButton", __CloseButtonButton);
+  Bind("Root/__CloseButton", __CloseButtonImage);
+  Bind("Root/GalleryCardLotterySummary", GalleryCardLotterySummaryTransform);
+}
+
+bool GalleryCardLotteryResultView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  engine::Transform* summary = GalleryCardLotterySummaryTransform.Get();
+  if (!summary) return false;
+  return GalleryCardLotterySummaryView.FindChildren(summary, false) && bound;
+}
+
+void GalleryCardLotteryResultAnimationEvent::RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<GalleryCardLotteryResultAnimationEvent>(
+        "Text", &GalleryCardLotteryResultAnimationEvent::Text);
+    return true;
+  }();
+  (void)registered;
+}
+
+void GalleryCardLotteryResultAnimationEvent::Init(GalleryCardLotteryResultController* controller) {
+  _controller = controller;
+}
+
+void GalleryCardLotteryResultAnimationEvent::Text() {
+  if (auto* window = _controller.Get()) window->Text();
+}
+
+GalleryCardLotteryResultController* GalleryCardLotteryResultController::Get() {
+  UIManager* manager = UIManager::Instance();
+  return manager->IsWindowOpen(kPath) ? manager->GetUIWindow<GalleryCardLotteryResultController>(kPath) : nullptr;
+}
+
 GalleryCardLotteryResultController* GalleryCardLotteryResultController::Open() {
   return UIManager::Instance()->OpenWindow<GalleryCardLotteryResultController>(kPath, UIWindowType::PopupTip);
 }
 
 void GalleryCardLotteryResultController::PrivateAwake() {
   CardPackageShowGroupWorldController::RegisterAnimationEvents();
+  GalleryCardLotteryResultAnimationEvent::RegisterAnimationEvents();
   engine::Transform* root = transform();
-  engine::Ref<GalleryCardLotteryResultController> self(this);
-  auto bind = [&](const char* path, void (GalleryCardLotteryResultController::*op)()) {
-    GalleryUi::OnClick(root, path, [self, op] {
-      if (auto* w = self.Get()) (w->*op)();
-    });
-  };
-  bind(kGet, &GalleryCardLotteryResultController::OnBtnOpen);
-  bind(kFree, &GalleryCardLotteryResultController::OnBtnOpen);
-  bind(kPrevious, &GalleryCardLotteryResultController::OnDecreaseSelectedIndex);
-  bind(kNext, &GalleryCardLotteryResultController::OnIncreaseSelectedIndex);
-  bind(kInfo, &GalleryCardLotteryResultController::OnInfoClick);
-  bind(kClose, &GalleryCardLotteryResultController::OnCloseClick);
-  bind(kFold, &GalleryCardLotteryResultController::OnFoldButtonClick);
+  view.FindChildren(root, true);
   if (engine::GameObject* top = GalleryUi::Child(root, kTopContent)) {
     topBar_ = GalleryTopUIController::Create(top->transform());
     if (topBar_) topBar_->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::DebrisBlue);
@@ -100,25 +164,52 @@ void GalleryCardLotteryResultController::PrivateAwake() {
     if (engine::GameObject* debug = _DebugScrollView.Get()) {
       _debugText = GalleryUi::ChildComponent<engine::Text>(debug->transform(), "Viewport/Content/Text");
       _debugButton = GalleryUi::ChildComponent<engine::Button>(debug->transform(), "Button");
-      engine::Ref<engine::GameObject> view(debug);
+      engine::Ref<engine::GameObject> debugView(debug);
       if (auto* button = _debugButton.Get())
-        button->onClick.Add([view] {
-          if (auto* go = view.Get()) go->SetActive(false);
+        button->onClick.Add([debugView] {
+          if (auto* go = debugView.Get()) go->SetActive(false);
         });
     } else {
       engine::Debug::LogWarning(std::string("card-pack window: no debug view at ") + kDebugView);
     }
   }
 #endif
-  if (engine::GameObject* summary = GalleryUi::Child(root, "Root/GalleryCardLotterySummary")) {
+  engine::Ref<GalleryCardLotteryResultController> self(this);
+  auto bind = [&](const engine::Ref<engine::Button>& button, void (GalleryCardLotteryResultController::*op)()) {
+    if (auto* b = button.Get())
+      b->onClick.Add([self, op] {
+        if (auto* w = self.Get()) (w->*op)();
+      });
+  };
+  bind(view.__GetButtonButton, &GalleryCardLotteryResultController::OnBtnOpen);
+  bind(view.__FreeButtonButton, &GalleryCardLotteryResultController::OnBtnOpen);
+  bind(view.PreviousButtonButton, &GalleryCardLotteryResultController::OnDecreaseSelectedIndex);
+  bind(view.NextButtonButton, &GalleryCardLotteryResultController::OnIncreaseSelectedIndex);
+  bind(view.InfotmationButtonButton, &GalleryCardLotteryResultController::OnInfoClick);
+  _closeType = CloseType::None;
+  _isInAnimationSpeedUpInterval = false;
+  SetOpenButtonsInteractable(true);
+  if (engine::GameObject* row = GalleryUi::Child(root, kRowAnimator))
+    row->GetOrAddComponent<GalleryCardLotteryResultAnimationEvent>()->Init(this);
+  if (engine::GameObject* summary = ObjectOf(view.GalleryCardLotterySummaryTransform)) {
     m_GalleryCardLotterySummaryController = summary->GetOrAddComponent<GalleryCardLotterySummaryController>();
     summary->SetActive(false);
   }
+  if (engine::GameObject* scroll = ObjectOf(view.__ScrollViewTransform))
+    worldScroll_ = scroll->GetOrAddComponent<ScrollViewScrollToTarget>();
   BuildWorldSelector();
+  bind(view.FoldButtonButton, &GalleryCardLotteryResultController::OnFoldButtonClick);
+  bind(view.__CloseButtonButton, &GalleryCardLotteryResultController::OnCloseClick);
+}
+
+void GalleryCardLotteryResultController::SetOpenButtonsInteractable(bool interactable) {
+  for (const auto* button : {&view.__GetButtonButton, &view.__FreeButtonButton, &view.PreviousButtonButton,
+                             &view.NextButtonButton})
+    if (auto* b = button->Get()) b->interactable = interactable;
 }
 
 void GalleryCardLotteryResultController::BuildWorldSelector() {
-  engine::GameObject* parent = GalleryUi::Child(transform(), kToggleParent);
+  engine::GameObject* parent = ObjectOf(view.__ContentTransform);
   if (!parent) return;
   auto* group = parent->GetComponent<engine::ToggleGroup>();
   for (const auto& pack : GalleryConfigManager::Instance()->CardBagConfigs) {
@@ -140,6 +231,8 @@ void GalleryCardLotteryResultController::BuildWorldSelector() {
     if (auto* toggle = go->GetComponent<engine::Toggle>(); toggle && group) toggle->SetGroup(group);
     controller->Init(pack, this);
     m_WorldSelectToggles.emplace_back(controller);
+    if (auto* scroll = worldScroll_.Get())
+      if (auto* rect = go->GetComponent<engine::RectTransform>()) scroll->AddCells(rect);
   }
   if (engine::GameObject* soon = engine::Resources::InstantiateLayout(kComingSoon, parent)) {
     UIRoot::LocalizePlainTexts(soon);
@@ -153,8 +246,8 @@ void GalleryCardLotteryResultController::Update() {
     GalleryTopUIController::CheckSortingOrder(transform());
     engine::Ref<GalleryCardLotteryResultController> self(this);
     // The open button shown: the free one for a guide pack, else the get button.
-    engine::GameObject* free = GalleryUi::Child(transform(), kFree);
-    engine::GameObject* open = free && free->ActiveSelf() ? free : GalleryUi::Child(transform(), kGet);
+    engine::GameObject* free = ObjectOf(view.__FreeButtonTransform);
+    engine::GameObject* open = free && free->ActiveSelf() ? free : ObjectOf(view.__GetButtonTransform);
     GalleryGuides::Get().StartGuiderOnLotteryBtn(*this, open, [self] {
       if (auto* w = self.Get()) w->OnBtnOpen();
     });
@@ -168,7 +261,12 @@ void GalleryCardLotteryResultController::Update() {
 }
 
 bool GalleryCardLotteryResultController::TappedThisFrame() const {
-  if (engine::Input::TouchCount() > 0) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+  // A touch that began this frame counts, also one that ended within the same
+  // frame (a quick tap): its phase already reads "ended", its sample does not.
+  const auto& samples = engine::Input::PointerSamples();
+  if (engine::Input::TouchCount() > 0 || !samples.empty())
+    return std::any_of(samples.begin(), samples.end(),
+                       [](const engine::PointerSample& p) { return p.phase == engine::TouchPhase::Began; });
   return engine::Input::GetMouseButtonDown(0) && !WorldGuideManager::Instance()->IsRunning;
 }
 
@@ -191,11 +289,11 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
   if (m_GuideCardBagConfigList.empty()) {
     if (auto own = WorldPack(worldId)) _config = own;
     pack = _config;
-    GalleryUi::SetActive(transform(), kWorldSelect, UnlockedWorlds() > 1);
+    SetShown(view.__WorldSelectGroupTransform, UnlockedWorlds() > 1);
   } else {
     pack = m_GuideCardBagConfigList.front();
     world = 1;
-    GalleryUi::SetActive(transform(), kWorldSelect, false);
+    SetShown(view.__WorldSelectGroupTransform, false);
   }
   const int layoutWorld = CardPackageShowGroupWorldController::LayoutWorld(world);
   if (auto* show = m_Show.Get(); show && !show->IsSameWorld(layoutWorld)) {
@@ -205,7 +303,7 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
   }
   if (!m_Show.Get()) {
     const std::string path = CardPackageShowGroupWorldController::kLayoutFormat + std::to_string(layoutWorld);
-    engine::GameObject* parent = GalleryUi::Child(transform(), kShowParent);
+    engine::GameObject* parent = ObjectOf(view.__CardPackageShowGroupTransform);
     if (engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(path, parent) : nullptr) {
       UIRoot::LocalizePlainTexts(go);
       auto* show = go->GetOrAddComponent<CardPackageShowGroupWorldController>();
@@ -226,9 +324,7 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
     auto* toggle = controller ? controller->gameObject()->GetComponent<engine::Toggle>() : nullptr;
     if (!toggle) continue;
     if (controller->GetWorldId() == world) {
-      if (auto* scroll = GalleryUi::ChildComponent<engine::ScrollRect>(transform(), kWorldScroll))
-        if (auto* target = controller->gameObject()->GetComponent<engine::RectTransform>())
-          ::CommonUtils::AdjustTargetIntoScrollRect(scroll, target);
+      CheckScrollToWorldSelectGroup(controller->gameObject()->GetComponent<engine::RectTransform>());
       m_WorldId = world;
       toggle->SetIsOn(true);
     } else {
@@ -242,14 +338,14 @@ void GalleryCardLotteryResultController::UpdateContent(int leftTimes, bool clear
   const bool idle = leftTimes < 0;
   const auto pack = ShownPack();
   const int price = pack ? pack->ItemPrice() : 0;
-  engine::Transform* root = transform();
   if (price < 1) {
-    GalleryUi::SetActive(root, kFree, idle);
-    GalleryUi::SetActive(root, kGet, false);
+    SetShown(view.__FreeButtonTransform, idle);
+    SetShown(view.__GetButtonTransform, false);
   } else {
-    GalleryUi::SetActive(root, kFree, false);
-    GalleryUi::SetActive(root, kGet, idle);
-    GalleryUi::SetText(root, kQuantity, std::to_string(static_cast<long long>(price) * mBuyTimes));
+    SetShown(view.__FreeButtonTransform, false);
+    SetShown(view.__GetButtonTransform, idle);
+    if (auto* text = view.__QuantityTextTextMesh.Get())
+      text->SetText(std::to_string(static_cast<long long>(price) * mBuyTimes));
   }
   if (auto* show = m_Show.Get()) {
     if (!idle)
@@ -257,7 +353,7 @@ void GalleryCardLotteryResultController::UpdateContent(int leftTimes, bool clear
     else if (clear)
       show->SetLeftTimes(mBuyTimes);
   }
-  GalleryUi::SetActive(root, kSwitch, idle && GalleryModelManager::Instance()->IsCardBagFreeEnd());
+  SetShown(view.__SwitchGroupTransform, idle && GalleryModelManager::Instance()->IsCardBagFreeEnd());
 }
 
 void GalleryCardLotteryResultController::OnBtnOpen() {
@@ -289,13 +385,12 @@ void GalleryCardLotteryResultController::OnBtnOpen() {
 #endif
   if (packs.empty()) return;
   _parm = GCLResultParm{packs, packs, false};
-  for (const char* path : {kGet, kFree, kPrevious, kNext})
-    if (auto* button = GalleryUi::ChildComponent<engine::Button>(transform(), path)) button->interactable = false;
+  SetOpenButtonsInteractable(false);
   m_IsLock = true;
   StartRoutine(RefreshCardsResult(kNextPackDelay));
-  GalleryUi::SetActive(transform(), kFree, false);
-  GalleryUi::SetActive(transform(), kGet, false);
-  GalleryUi::SetActive(transform(), kSwitch, false);
+  SetShown(view.__FreeButtonTransform, false);
+  SetShown(view.__GetButtonTransform, false);
+  SetShown(view.__SwitchGroupTransform, false);
   CloseSelectWorldGroup();
 }
 
@@ -308,6 +403,17 @@ engine::Routine GalleryCardLotteryResultController::RefreshCardsResult(double de
     ShowNextPack();
 }
 
+void GalleryCardLotteryResultController::InitCard(engine::GameObject* placeholder, const GalleryLotteryModel& model) {
+  if (!placeholder) return;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, placeholder);
+  if (!go) return;
+  UIRoot::LocalizePlainTexts(go);
+  go->SetActive(true);
+  auto* cell = go->GetOrAddComponent<GalleryCardCellController>();
+  cell->InitAtLottery(model);
+  GalleryCardCellControllers.emplace_back(cell);
+}
+
 void GalleryCardLotteryResultController::ShowNextPack() {
   for (auto& cell : GalleryCardCellControllers)
     if (auto* c = cell.Get()) engine::Destroy(c->gameObject());
@@ -318,17 +424,7 @@ void GalleryCardLotteryResultController::ShowNextPack() {
   auto* show = m_Show.Get();
   if (show) {
     const auto& slots = show->GetPlaceHolders();
-    for (std::size_t i = 0; i < pack.size() && i < slots.size(); ++i) {
-      engine::GameObject* slot = slots[i].Get();
-      if (!slot) continue;
-      engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, slot);
-      if (!go) continue;
-      UIRoot::LocalizePlainTexts(go);
-      go->SetActive(true);
-      auto* cell = go->GetOrAddComponent<GalleryCardCellController>();
-      cell->InitAtLottery(pack[i]);
-      GalleryCardCellControllers.emplace_back(cell);
-    }
+    for (std::size_t i = 0; i < pack.size() && i < slots.size(); ++i) InitCard(slots[i].Get(), pack[i]);
     show->PlayAnimator(State::Open);
     if (auto* animator = show->GetAnimator()) animator->SetSpeed(1);
   }
@@ -344,8 +440,7 @@ void GalleryCardLotteryResultController::ShowNextPack() {
 }
 
 void GalleryCardLotteryResultController::EndPurchase() {
-  for (const char* path : {kGet, kFree, kPrevious, kNext})
-    if (auto* button = GalleryUi::ChildComponent<engine::Button>(transform(), path)) button->interactable = true;
+  SetOpenButtonsInteractable(true);
   if (auto* show = m_Show.Get()) {
     show->SetLeftTimes(-1);
     show->PlayAnimator(State::Loop);
@@ -420,8 +515,34 @@ void GalleryCardLotteryResultController::PlayRowChange() {
 }
 
 void GalleryCardLotteryResultController::PlayWorldSelect(const char* state) {
-  if (engine::GameObject* group = GalleryUi::Child(transform(), kWorldSelect))
-    if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play(state);
+  if (auto* animator = view.__WorldSelectGroupAnimator.Get()) animator->Play(state);
+}
+
+void GalleryCardLotteryResultController::CheckScrollToWorldSelectGroup(engine::RectTransform* target) {
+  auto* scroll = worldScroll_.Get();
+  auto* viewRect = view.__ScrollViewRectTransform.Get();
+  if (!scroll || !viewRect || !target) return;
+  const auto viewCorners = viewRect->GetWorldCorners();
+  const auto targetCorners = target->GetWorldCorners();
+  // Corners: bottom-left first, top-right third.
+  if (viewCorners[0].x > targetCorners[0].x || viewCorners[2].x < targetCorners[2].x)
+    scroll->ScrollTo(target, kScrollSmoothing, kScrollOffset);
+}
+
+void GalleryCardLotteryResultController::OnBtnClose() {
+  GalleryUi::PlaySound("sfx_button_s");
+  if (auto* show = m_Show.Get()) show->PlayAnimator(State::Close);
+  GalleryUi::PlaySound("sfx_cardbag_close");
+}
+
+void GalleryCardLotteryResultController::OnBtnNext() {
+  OnBtnClose();
+  if (!_parm.guide) _closeType = CloseType::Next;
+}
+
+void GalleryCardLotteryResultController::OnBtnLottery() {
+  OnBtnClose();
+  _closeType = CloseType::Lottery;
 }
 
 void GalleryCardLotteryResultController::OnFoldButtonClick() {
@@ -438,7 +559,7 @@ void GalleryCardLotteryResultController::CloseSelectWorldGroup() {
 engine::Routine GalleryCardLotteryResultController::GuideSwitchCardPackage() {
   while (m_IsOpening || (Summary() && Summary()->gameObject()->ActiveSelf())) co_await engine::NextFrame{};
   engine::Ref<GalleryCardLotteryResultController> self(this);
-  GalleryGuides::Get().StartGuideSwitchCardPackage(GalleryUi::Child(transform(), kNext), [self] {
+  GalleryGuides::Get().StartGuideSwitchCardPackage(ObjectOf(view.NextButtonTransform), [self] {
     auto* w = self.Get();
     if (!w) return;
     w->OnIncreaseSelectedIndex();
@@ -458,7 +579,7 @@ engine::Routine GalleryCardLotteryResultController::CheckSpinGuide() {
 engine::Routine GalleryCardLotteryResultController::CheckShowSelectWorld() {
   co_await engine::EndOfFrame{};
   engine::Ref<GalleryCardLotteryResultController> self(this);
-  GalleryGuides::Get().TryShowGalleryWorld2CardShopSelectWorld(GalleryUi::Child(transform(), kFold), [self] {
+  GalleryGuides::Get().TryShowGalleryWorld2CardShopSelectWorld(ObjectOf(view.FoldButtonTransform), [self] {
     auto* w = self.Get();
     if (!w) return;
     w->OnFoldButtonClick();
@@ -469,13 +590,13 @@ engine::Routine GalleryCardLotteryResultController::CheckShowSelectWorld() {
 engine::Routine GalleryCardLotteryResultController::CheckInfoGuide() {
   co_await engine::EndOfFrame{};
   engine::Ref<GalleryCardLotteryResultController> self(this);
-  GalleryGuides::Get().TryShowGalleryWorld2CardShopInfo(GalleryUi::Child(transform(), kInfo), [self] {
+  GalleryGuides::Get().TryShowGalleryWorld2CardShopInfo(ObjectOf(view.InfotmationButtonTransform), [self] {
     if (auto* w = self.Get()) w->OnInfoClick();
   });
 }
 
 void GalleryCardLotteryResultController::OnInfoClick() {
-  engine::GameObject* button = GalleryUi::Child(transform(), kInfo);
+  engine::GameObject* button = ObjectOf(view.InfotmationButtonTransform);
   UIManager::Instance()->OpenWindow(kInfoPanel, UIWindowType::PopupTip,
                                     {std::any(ShownPack()), std::any(button ? button->transform() : nullptr)});
 }

@@ -7,9 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/CardPackWorldToggles.h"
@@ -17,7 +22,10 @@
 #include "gallery/ui/GalleryCardCellController.h"
 #include "gallery/ui/GalleryCardLotterySummaryController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
+
+class ScrollViewScrollToTarget;
 
 namespace Corvane {
 
@@ -34,6 +42,78 @@ struct GCLResultParm {
   bool guide = false;
 };
 
+// The card-pack window's layout. The summary inside it is bound a second time
+// by its own binding, without moving its root.
+class GalleryCardLotteryResultView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryCardLotteryResult";
+  static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryCardLotteryResult";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> InfotmationButtonTransform;
+  engine::Ref<engine::Button> InfotmationButtonButton;
+  engine::Ref<engine::Transform> __SwitchGroupTransform;
+  engine::Ref<engine::RectTransform> __SwitchGroupRectTransform;
+  engine::Ref<engine::Transform> PreviousButtonTransform;
+  engine::Ref<engine::Button> PreviousButtonButton;
+  engine::Ref<engine::Transform> NextButtonTransform;
+  engine::Ref<engine::Button> NextButtonButton;
+  engine::Ref<engine::Transform> __GetButtonTransform;
+  engine::Ref<engine::RectTransform> __GetButtonRectTransform;
+  engine::Ref<engine::Button> __GetButtonButton;
+  engine::Ref<engine::Image> __GetButtonImage;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<engine::Transform> __GetTextTransform;
+  engine::Ref<engine::RectTransform> __GetTextRectTransform;
+  engine::Ref<engine::Text> __GetTextTextMesh;
+  engine::Ref<engine::Transform> __FreeButtonTransform;
+  engine::Ref<engine::RectTransform> __FreeButtonRectTransform;
+  engine::Ref<engine::Button> __FreeButtonButton;
+  engine::Ref<engine::Image> __FreeButtonImage;
+  engine::Ref<engine::Transform> __CardPackageShowGroupTransform;
+  engine::Ref<engine::RectTransform> __CardPackageShowGroupRectTransform;
+  engine::Ref<engine::Transform> __WorldSelectGroupTransform;
+  engine::Ref<engine::RectTransform> __WorldSelectGroupRectTransform;
+  engine::Ref<engine::Image> __WorldSelectGroupImage;
+  engine::Ref<engine::Animator> __WorldSelectGroupAnimator;
+  engine::Ref<engine::Transform> FoldButtonTransform;
+  engine::Ref<engine::Button> FoldButtonButton;
+  engine::Ref<engine::Transform> __ScrollViewTransform;
+  engine::Ref<engine::RectTransform> __ScrollViewRectTransform;
+  engine::Ref<engine::ScrollRect> __ScrollViewScrollRect;
+  engine::Ref<engine::Image> __ScrollViewImage;
+  engine::Ref<engine::Transform> __ScrollViewScrollRectViewport;
+  engine::Ref<engine::Transform> __ScrollViewScrollRectContent;
+  engine::Ref<engine::Transform> __ContentTransform;
+  engine::Ref<engine::RectTransform> __ContentRectTransform;
+  engine::Ref<engine::Transform> __CloseButtonTransform;
+  engine::Ref<engine::RectTransform> __CloseButtonRectTransform;
+  engine::Ref<engine::Button> __CloseButtonButton;
+  engine::Ref<engine::Image> __CloseButtonImage;
+  engine::Ref<engine::Transform> GalleryCardLotterySummaryTransform;
+  // Declared last: inside this class the name is the field's.
+  ::Corvane::GalleryCardLotterySummaryView GalleryCardLotterySummaryView;
+  GalleryCardLotteryResultView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class GalleryCardLotteryResultController;
+
+// On "Root/GalleryCardLotteryResult": that child's clips call `Text`, which
+// the window answers.
+class GalleryCardLotteryResultAnimationEvent : public engine::Behaviour {
+ public:
+  static void RegisterAnimationEvents();
+  void Init(GalleryCardLotteryResultController* controller);
+  void Text();
+
+ private:
+  engine::Ref<GalleryCardLotteryResultController> _controller;
+};
+
 class GalleryCardLotteryResultController : public UIWindow,
                                            public GalleryShopContentInterface,
                                            public IGalleryCardShop {
@@ -45,9 +125,15 @@ class GalleryCardLotteryResultController : public UIWindow,
   static constexpr const char* kComingSoon = "UI/GalleryCardPackage/WorldCommingSoon";
   static constexpr const char* kDebugView = "UI/Gallery/DebugScrollView";
   static constexpr const char* kRowChangeState = "GalleryCardCellRepeat_Right_appear";
+  static constexpr float kScrollSmoothing = 0.1f;
+  static constexpr int kScrollOffset = 30;
+  // How the show's pack was closed (written only).
+  enum class CloseType { None = 0, Next = 1, Lottery = 2 };
 
   // Opens the card-pack shop over the shop panel.
   static GalleryCardLotteryResultController* Open();
+  // The open window, else null.
+  static GalleryCardLotteryResultController* Get();
 
   void PrivateAwake() override;
   void OnCloseWindow(bool destroy) override;
@@ -70,6 +156,14 @@ class GalleryCardLotteryResultController : public UIWindow,
   void OnCloseClick();
   void OnFoldButtonClick();
   void CloseSelectWorldGroup();
+  // Close the show's pack; nothing here calls them (a layout may).
+  void OnBtnClose();
+  void OnBtnNext();
+  void OnBtnLottery();
+  // Scrolls the world list to a toggle lying beyond its left or right edge.
+  void CheckScrollToWorldSelectGroup(engine::RectTransform* target);
+  CloseType LastCloseType() const { return _closeType; }
+  const GalleryCardLotteryResultView& View() const { return view; }
 
   int WorldId() const override { return m_WorldId; }
   bool SelectWorldOpened() const { return m_bSelectWorldOpened; }
@@ -94,6 +188,8 @@ class GalleryCardLotteryResultController : public UIWindow,
   engine::Ref<engine::Text> _debugText;
   engine::Ref<engine::Button> _debugButton;
   engine::Routine RefreshCardsResult(double delay);
+  void InitCard(engine::GameObject* placeholder, const GalleryLotteryModel& model);
+  void SetOpenButtonsInteractable(bool interactable);
   void ShowNextPack();
   void EndPurchase();
   bool TappedThisFrame() const;
@@ -105,12 +201,14 @@ class GalleryCardLotteryResultController : public UIWindow,
   engine::Routine CheckShowSelectWorld();
   engine::Routine CheckInfoGuide();
 
+  GalleryCardLotteryResultView view;
   std::vector<engine::Ref<GalleryCardCellController>> GalleryCardCellControllers;
   engine::Ref<CardPackageShowGroupWorldController> m_Show;
   std::shared_ptr<Config::CardBagConfig> _config;
   int mBuyTimes = 1;
   GCLResultParm _parm;
   std::vector<std::shared_ptr<Config::CardBagConfig>> m_GuideCardBagConfigList;
+  CloseType _closeType = CloseType::None;
   bool _isInAnimationSpeedUpInterval = false;
   bool m_IsOpening = false;
   bool m_IsLock = false;
@@ -122,6 +220,7 @@ class GalleryCardLotteryResultController : public UIWindow,
   bool m_bSelectWorldOpened = false;
   GalleryTopUIController* topBar_ = nullptr;
   std::vector<engine::Ref<WorldSelectToggleController>> m_WorldSelectToggles;
+  engine::Ref<ScrollViewScrollToTarget> worldScroll_;
 };
 
 }  // namespace Corvane

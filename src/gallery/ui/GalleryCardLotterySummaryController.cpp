@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "gallery/GalleryGuides.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
@@ -24,8 +25,8 @@
 namespace Corvane {
 
 namespace {
-constexpr const char* kCell1 = "GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell1";
-constexpr const char* kCell2 = "GallerySpinReward/RewardGroup/GalleryCardLotterySummaryCell2";
+constexpr const char* kCell1 = GalleryCardLotterySummaryView::kCell1;
+constexpr const char* kCell2 = GalleryCardLotterySummaryView::kCell2;
 constexpr const char* kLotteryPath = "Gallery/GalleryCardLotteryResult";
 using Debris = DebrisModel::GalleryDebrisType;
 
@@ -36,11 +37,43 @@ engine::Vector2 WorldPos(engine::GameObject* go) {
 }
 }  // namespace
 
+GalleryCardLotterySummaryView::GalleryCardLotterySummaryView() {
+  const std::string card = std::string(kCell1) + "/GalleryCardCell";
+  Bind("", RectTransform);
+  Bind(card + "/__SimpleCard", __SimpleCardTransform);
+  Bind(card + "/__SimpleCard", __SimpleCardRectTransform);
+  Bind(card + "/__SimpleCard", __SimpleCardImage);
+  Bind(card + "/ImageBgLevelGroup/__ImageBgLevel2", __ImageBgLevel2Transform);
+  Bind(card + "/ImageBgLevelGroup/__ImageBgLevel2", __ImageBgLevel2RectTransform);
+  Bind(card + "/__Image", __ImageTransform);
+  Bind(card + "/__Image", __ImageRectTransform);
+  Bind(card + "/__Image", __ImageImage);
+  Bind(card + "/__Flag", __FlagTransform);
+  Bind(card + "/__Flag", __FlagRectTransform);
+  Bind(card + "/__Flag/__NewState2", __NewState2Transform);
+  Bind(card + "/__Flag/__NewState2", __NewState2RectTransform);
+  Bind(card + "/__Flag/__NewState2", __NewState2Image);
+  Bind(std::string(kCell1) + "/__QuantityText", __QuantityTextTransform);
+  Bind(std::string(kCell1) + "/__QuantityText", __QuantityTextRectTransform);
+  Bind(std::string(kCell1) + "/__QuantityText", __QuantityTextTextMesh);
+  Bind(std::string(kCell2) + "/__QuantityText", __QuantityTextTransform_7b1e04c9);
+  Bind(std::string(kCell2) + "/__QuantityText", __QuantityTextRectTransform_7b1e04c9);
+  Bind(std::string(kCell2) + "/__QuantityText", __QuantityTextTextMesh_7b1e04c9);
+  Bind(kCloseButton, CloseButtonTransform);
+  Bind(kCloseButton, CloseButtonButton);
+}
+
+bool GalleryCardLotterySummaryView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void GalleryCardLotterySummaryController::Awake() {
+  m_View.FindChildren(transform(), true);
   engine::Ref<GalleryCardLotterySummaryController> self(this);
-  GalleryUi::OnClick(transform(), "GallerySpinReward/CloseButton", [self] {
-    if (auto* s = self.Get()) s->OnCloseClick();
-  });
+  if (auto* button = m_View.CloseButtonButton.Get())
+    button->onClick.Add([self] {
+      if (auto* s = self.Get()) s->OnCloseClick();
+    });
 }
 
 void GalleryCardLotterySummaryController::Update() { m_Tick += engine::Time::DeltaTime(); }
@@ -59,8 +92,8 @@ void GalleryCardLotterySummaryController::Init(const std::vector<Pack>& results)
   engine::Transform* root = transform();
   GalleryUi::SetActive(root, kCell1, newCardNum_ > 0);
   GalleryUi::SetActive(root, kCell2, cardChip_ > 0);
-  GalleryUi::SetText(root, std::string(kCell1) + "/__QuantityText", "X" + std::to_string(newCardNum_));
-  GalleryUi::SetText(root, std::string(kCell2) + "/__QuantityText", "X" + std::to_string(cardChip_));
+  if (auto* text = m_View.__QuantityTextTextMesh.Get()) text->SetText("X" + std::to_string(newCardNum_));
+  if (auto* text = m_View.__QuantityTextTextMesh_7b1e04c9.Get()) text->SetText("X" + std::to_string(cardChip_));
   m_Tick = 0;
   if (newCardNum_ <= 0 && cardChip_ <= 0) return;
   const int cards = newCardNum_;
@@ -71,9 +104,9 @@ void GalleryCardLotterySummaryController::Init(const std::vector<Pack>& results)
     auto* effects = ui::EffectManager::Instance();
     if (cards > 0) effects->FlyCards(Debris::Blue, cards, WorldPos(cell1.Get()), kFlySeconds, {}, 1);
     if (chips < 1) return;
-    auto* lottery = UIManager::Instance()->GetUIWindow<UIWindow>(kLotteryPath);
-    if (!lottery || !UIManager::Instance()->IsWindowOpen(kLotteryPath)) return;
-    auto* bar = lottery->gameObject()->GetComponentInChildren<GalleryTopUIController>(true);
+    auto* lottery = GalleryCardLotteryResultController::Get();
+    if (!lottery) return;
+    auto* bar = lottery->TopBar();
     engine::Transform* target = bar ? bar->GetTargetByType(GalleryTopUIController::DebrisBlue) : nullptr;
     const engine::Vector3 to = target ? target->Position() : engine::Vector3{};
     effects->FlyDebris(Debris::Blue, chips, WorldPos(cell2.Get()), {to.x, to.y}, kFlySeconds, [] {

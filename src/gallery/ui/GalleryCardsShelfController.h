@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Toggle;
 }  // namespace engine
 
@@ -30,6 +31,8 @@ class GalleryCardsShelfController : public engine::Behaviour {
 
   void Init(std::vector<std::shared_ptr<Config::CardConfig>> cards, engine::Toggle* toggle);
   void ToggleValueChanged();
+  // Makes the cells not made yet; the second cell of an achievement shelf
+  // starts the guide on its first card.
   void CreateCells();
   // The first cell still showing its new mark, scrolled to the left edge; null when none.
   GalleryCardCellController* Scroll2NewCard();
@@ -40,6 +43,7 @@ class GalleryCardsShelfController : public engine::Behaviour {
  private:
   GalleryCardCellController::Cells controllers;
   std::vector<std::shared_ptr<Config::CardConfig>> configs;
+  engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::Toggle> toggle;
   engine::Ref<engine::GameObject> Content;
 };
