@@ -86,7 +86,10 @@ void GalleryTopUIController::Setup() {
   // The counts show what code writes, never a layout term.
   for (const auto* text : {&_view.__CoinTextTextMesh, &_view.__DebrisTextTextMesh, &_view.__PuzzleDebrisTextTextMesh})
     GalleryUi::ClearTerm(text->Get());
-  OnTap(_view.InformationButtonButton, [] { GalleryDebrisHelpController::Open(); });
+  engine::Ref<GalleryTopUIController> self(this);
+  OnTap(_view.InformationButtonButton, [self] {
+    if (auto* bar = self.Get()) bar->OnDebrisClick();
+  });
   OnTap(_view.InformationButtonButton1, [] {
     if (const auto& open = GalleryListCells::Instance().openPuzzleHelp) open();
     else engine::Debug::LogError("gallery top bar: the puzzle help page is not installed");
@@ -128,6 +131,8 @@ void GalleryTopUIController::OnDestroy() {
   if (!loadedFrom_.empty() && CorvaneKit::Asset::ResourcesManager::HasInstance())
     CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(loadedFrom_);
 }
+
+void GalleryTopUIController::OnDebrisClick() { GalleryDebrisHelpController::Open(); }
 
 void GalleryTopUIController::SetVisible(int showType) {
   shown_ = showType & 15;
