@@ -40,19 +40,15 @@ namespace {
 
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
 
+// The reasons' numbers in `_biDictionary`.
+static_assert(BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD == 24 && BiEventRM9::ITEM_CHANGE_REASON_BUY_CARD_BAG == 25 &&
+              BiEventRM9::ITEM_CHANGE_REASON_ACHIEVEMENT == 26 && BiEventRM9::ITEM_CHANGE_REASON_FREE_CARD_BAG == 27);
+
 BiEventRM9::ItemChangeReason ReasonOf(GalleryCardObtainPosition p) {
-  switch (p) {
-    case GalleryCardObtainPosition::Debris:
-      return BiEventRM9::ITEM_CHANGE_REASON_REDEEM_CARD;
-    case GalleryCardObtainPosition::Achievement:
-      return BiEventRM9::ITEM_CHANGE_REASON_ACHIEVEMENT;
-    case GalleryCardObtainPosition::LotteryFree:
-      return BiEventRM9::ITEM_CHANGE_REASON_FREE_CARD_BAG;
-    case GalleryCardObtainPosition::Lottery:
-    case GalleryCardObtainPosition::Spin:
-      break;
-  }
-  return BiEventRM9::ITEM_CHANGE_REASON_BUY_CARD_BAG;
+  const auto& table = GalleryModelManager::Instance()->_biDictionary;
+  const auto it = table.find(p);
+  return static_cast<BiEventRM9::ItemChangeReason>(it != table.end() ? it->second
+                                                                     : BiEventRM9::ITEM_CHANGE_REASON_BUY_CARD_BAG);
 }
 
 DebrisModel::GalleryDebrisType DebrisOf(const Config::CardConfig& c) {

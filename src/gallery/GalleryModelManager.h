@@ -100,6 +100,14 @@ class GalleryModelManager : public Manager<GalleryModelManager> {
   int biGalleryType = -1;
   int biGalleryPuzzleType = -1;
   int biGalleryMapRoom = -1;
+  // The analytics item-change reason of each way of obtaining a card
+  // (`BiEventRM9::ItemChangeReason` values: redeem 24, achievement 26, free
+  // pack 27, bought pack 25, spin 25).
+  const std::map<GalleryCardObtainPosition, int> _biDictionary{{GalleryCardObtainPosition::Debris, 24},
+                                                               {GalleryCardObtainPosition::Achievement, 26},
+                                                               {GalleryCardObtainPosition::LotteryFree, 27},
+                                                               {GalleryCardObtainPosition::Lottery, 25},
+                                                               {GalleryCardObtainPosition::Spin, 25}};
 
   // ---- card packs ----
   std::vector<GalleryLotteryModel> CreateGalleryLotteryModels(const std::vector<CardPtr>& ans,

@@ -5,6 +5,7 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "storage/StorageGalleryRecords.h"
+#include "support/game/QueuedAnalytics.h"
 
 namespace gallerytest {
 namespace {
@@ -12,6 +13,38 @@ namespace {
 using P = GalleryCardObtainPosition;
 
 class GalleryModelTest : public GalleryFixture {};
+
+TEST_F(GalleryModelTest, EachWayOfObtainingACardReportsItsReasonAndThePackOrTheKind) {
+  // Reasons: redeem 24, bought pack 25, achievement 26, free pack 27; a spin counts as a bought pack.
+  Config::CardBagConfig pack;
+  pack.CardBagId = 77;
+  struct Case {
+    P position;
+    int reason;
+    const Config::CardBagConfig* pack;
+  } cases[] = {{P::Debris, 24, nullptr},
+               {P::Achievement, 26, &pack},
+               {P::LotteryFree, 27, &pack},
+               {P::Lottery, 25, &pack},
+               {P::Spin, 25, nullptr}};
+  const auto cards = Cards(GT::RESTAURANT, 101, CT::FOOD);
+  ASSERT_GE(cards.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(static_cast<int>(c.position));
+    EXPECT_EQ(Model()->_biDictionary.at(c.position), c.reason);
+    ASSERT_EQ(Model()->SaveCard(cards[i], c.position, c.pack, false), 0);
+    const auto sent = testsupport::QueuedRm9Events();
+    ASSERT_FALSE(sent.empty());
+    ASSERT_TRUE(sent.back().has_item_change());
+    const auto& change = sent.back().item_change();
+    EXPECT_EQ(static_cast<int>(change.reason()), c.reason);
+    EXPECT_EQ(change.amount(), 1);
+    // A redeemed card names its kind, the others their pack (none: empty).
+    const std::string kind = std::to_string(Configs()->GetCardConfig(cards[i])->CardType());
+    EXPECT_EQ(change.data1(), c.reason == 24 ? kind : c.pack ? "77" : "");
+  }
+}
 
 TEST_F(GalleryModelTest, AGrantRecordsANewCardThenGivesFragmentsForADuplicate) {
   const int card = 1002;  // two stars, blue fragments, 10 for a duplicate

@@ -1,6 +1,7 @@
 // The gallery top bar: the coin counter follows only displayed coin changes
-// and bounces on a gain, the coin icon is the current world's, and a screen
-// of at most 3:2 loads the tablet layout.
+// and bounces on a gain, the coin icon is the current world's, a screen of at
+// most 3:2 loads the tablet layout through the resource cache, the show flags
+// and fly targets, and the drawing order above a pop-up.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,11 +11,13 @@
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/ui/GalleryTopUIController.h"
@@ -111,9 +114,69 @@ TEST_F(GalleryTopBarTest, AScreenOfAtMostThreeToTwoLoadsTheTabletLayout) {
     bar->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::Diamond);
     EXPECT_TRUE(bar->GetTargetByType(GalleryTopUIController::Coin));
     EXPECT_TRUE(bar->GetTargetByType(GalleryTopUIController::Diamond));
+    // The layout comes through the resource manager's cache (loose files: its file name is the key).
+    EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached("UI/Gallery/" + std::string(c.layout) + ".json"));
     engine::Destroy(bar->gameObject());
     Step();
   }
+}
+
+TEST_F(GalleryTopBarTest, FlagsShowTheirGroupsTargetsAreSingleKindsAndBarsStayAboveAPopUp) {
+  auto* bar = NewBar();
+  ASSERT_TRUE(bar);
+  Step();
+  auto shown = [bar](const char* group) {
+    return bar->transform()->Find(std::string("TopUILayout/") + group)->gameObject()->ActiveSelf();
+  };
+  struct Case {
+    int flags;
+    bool coin, blue, red, gems;
+  } cases[] = {{9, true, false, false, true}, {0, false, false, false, false}, {6, false, true, true, false},
+               {16, false, false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    bar->SetVisible(c.flags);
+    EXPECT_EQ(shown("__Coin"), c.coin);
+    EXPECT_EQ(shown("__Debris"), c.blue);
+    EXPECT_EQ(shown("__PuzzleDebris"), c.red);
+    EXPECT_EQ(shown("__Diamonds"), c.gems);
+  }
+  EXPECT_EQ(bar->GetTargetByType(3), nullptr);
+  ASSERT_TRUE(bar->GetTargetByType(GalleryTopUIController::DebrisBlue));
+  EXPECT_EQ(bar->GetTargetByType(GalleryTopUIController::DebrisBlue)->gameObject()->Name(), "DebrisIcon");
+  EXPECT_EQ(bar->GetTargetByType(GalleryTopUIController::DebrisRed)->gameObject()->Name(), "PuzzleDebrisIcon");
+  // The gems' help button starts hidden.
+  EXPECT_FALSE(bar->transform()->Find("TopUILayout/__Diamonds/InformationButton")->gameObject()->ActiveSelf());
+
+  // A fragment change of another kind leaves both counts as they are.
+  const std::string blue = bar->CountText(GalleryTopUIController::DebrisBlue);
+  const std::string red = bar->CountText(GalleryTopUIController::DebrisRed);
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<DebrisChangeEvent>(static_cast<Config::Gallery::GalleryDebrisType>(7), 12345, 5));
+  Step();
+  EXPECT_EQ(bar->CountText(GalleryTopUIController::DebrisBlue), blue);
+  EXPECT_EQ(bar->CountText(GalleryTopUIController::DebrisRed), red);
+
+  // A pop-up at order 30 lifts a bar at 30 to 31 and the next window's order past it; a bar above stays.
+  auto* popup = engine::GameObject::Create("PopUp", UIRoot::Instance()->mRoot.Get(), true);
+  popup->AddComponent<engine::Canvas>()->sortingOrder = 30;
+  auto* canvas = bar->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_TRUE(canvas);
+  canvas->sortingOrder = 30;
+  auto* high = NewBar();
+  ASSERT_TRUE(high);
+  high->gameObject()->GetComponent<engine::Canvas>()->sortingOrder = 45;
+  UIRoot::Instance()->CanvasOrder(10);
+  GalleryTopUIController::CheckSortingOrder(popup->transform());
+  EXPECT_EQ(canvas->sortingOrder, 31);
+  EXPECT_EQ(high->gameObject()->GetComponent<engine::Canvas>()->sortingOrder, 45);
+  EXPECT_GE(UIRoot::Instance()->CanvasOrder(), 46);
+  EXPECT_TRUE(GalleryTopUIController::IsInstance(high->transform()));
+  engine::Transform* gone = high->transform();
+  engine::Destroy(high->gameObject());
+  Step();
+  EXPECT_FALSE(GalleryTopUIController::IsInstance(gone));
+  EXPECT_TRUE(GalleryTopUIController::IsInstance(bar->transform()));
 }
 
 }  // namespace gallery_top_bar_test

@@ -143,17 +143,21 @@ TEST_F(GalleryWindowsTest, TheDrawCardBadgeShowsAPendingFreePackAndHidesOverAnEm
   EXPECT_FALSE(icon->IsRemind());
 }
 
-TEST_F(GalleryWindowsTest, TheMainWindowListsRestaurantAlbumsByIdAndLeavesTheStoreOrder) {
+TEST_F(GalleryWindowsTest, TheMainWindowListsRestaurantAlbumsByIdAndSortsTheStoreRows) {
   // The store's rows in another order than by id.
   std::reverse(Configs()->RewardConfigs.begin(), Configs()->RewardConfigs.end());
-  const auto before = Configs()->GetRewardConfigs();
   auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
   ASSERT_TRUE(window);
   std::vector<int> ids;
   for (auto& ref : window->_cells) ids.push_back(ref->Row->RewardId());
   ASSERT_FALSE(ids.empty());
   EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
-  EXPECT_EQ(Configs()->GetRewardConfigs(), before);
+  // The store itself is sorted: achievement rows first, then by id.
+  EXPECT_TRUE(std::is_sorted(Configs()->GetRewardConfigs().begin(), Configs()->GetRewardConfigs().end(),
+                             [](const auto& a, const auto& b) {
+                               const bool aa = a->GalleryType() == GT::ACHIEVEMENT, ba = b->GalleryType() == GT::ACHIEVEMENT;
+                               return aa != ba ? aa : a->RewardId() < b->RewardId();
+                             }));
   // World strip: 0 first, then the worlds ascending; world 2 filters every world-1 album out.
   ASSERT_GE(window->m_WorldSelectToggles.size(), 2u);
   EXPECT_EQ(window->m_WorldSelectToggles[0]->WorldId(), 0);

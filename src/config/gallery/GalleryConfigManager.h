@@ -85,7 +85,7 @@ class GalleryConfigManager : public Manager<GalleryConfigManager> {
                                                          Config::Gallery::GalleryCardType kind) const;
   List<Config::CardConfig> GetPuzzleConfigList(int puzzleType) const;
   Ptr<Config::RewardConfig> GetRewardConfig(int rewardId) const;
-  // The store's own list (the main window sorts a copy).
+  // The store's own list (the gallery window sorts it in place: achievements first, then by id).
   const List<Config::RewardConfig>& GetRewardConfigs() const { return RewardConfigs; }
   std::optional<List<Config::RewardConfig>> GetRewardConfigs(Config::Gallery::GalleryType t, int mapRoom) const;
   std::optional<List<Config::RewardConfig>> GetRewardConfigs(Config::Gallery::GalleryType t, int mapRoom,

@@ -21,17 +21,20 @@ bool WorldUnlocked(int worldId) {
 void WorldSelectToggleController::Init(std::shared_ptr<Config::CardBagConfig> config, IGalleryCardShop* parent) {
   m_CardBagConfig = std::move(config);
   m_parent = parent;
-  if (!subscribed_) {
-    subscribed_ = true;
-    _view.FindChildren(transform(), true);
-    if (auto* toggle = _view.Toggle.Get()) {
-      engine::Ref<WorldSelectToggleController> self(this);
-      toggle->onValueChanged.Add([self](bool on) {
-        if (auto* t = self.Get()) t->OnToggleChanged(on);
-      });
-    }
-  }
+  Setup();
   RefreshState();
+}
+
+void WorldSelectToggleController::Setup() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  _view.FindChildren(transform(), true);
+  if (auto* toggle = _view.Toggle.Get()) {
+    engine::Ref<WorldSelectToggleController> self(this);
+    toggle->onValueChanged.Add([self](bool on) {
+      if (auto* t = self.Get()) t->OnToggleChanged(on);
+    });
+  }
 }
 
 int WorldSelectToggleController::GetWorldId() const {

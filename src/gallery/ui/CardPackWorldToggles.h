@@ -24,6 +24,9 @@ class IGalleryCardShop {
 
 class WorldSelectToggleController : public engine::Behaviour {
  public:
+  // Binds the view and listens to the toggle when the component is created.
+  void Awake() override { Setup(); }
+  void Setup();
   void Init(std::shared_ptr<Config::CardBagConfig> config, IGalleryCardShop* parent);
   // The row's world; below 2 reads as world 1.
   int GetWorldId() const;
@@ -41,6 +44,7 @@ class WorldSelectToggleController : public engine::Behaviour {
 
 class WorldCommingSoonController : public engine::Behaviour {
  public:
+  void Awake() override { Setup(); }
   void Setup();
   void OnToggleChanged(bool value);
   const WorldCommingSoonView& View() const { return _view; }

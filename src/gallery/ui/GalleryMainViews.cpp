@@ -181,6 +181,20 @@ GalleryUIView::GalleryUIView() {
   Bind("__GalleryTopUI", __GalleryTopUITransform);
   Bind("__GalleryTopUI", __GalleryTopUIRectTransform);
   Bind("__GalleryTopUI", __GalleryTopUICanvas);
+  const std::string bar = "__GalleryTopUI/TopUILayout/";
+  Bind(bar + "__Coin", __CoinTransform);
+  Bind(bar + "__Coin/__CoinIcon", __CoinIconTransform);
+  Bind(bar + "__Coin/__CoinText", __CoinTextTransform);
+  Bind(bar + "__Debris", __DebrisTransform);
+  Bind(bar + "__Debris/__DebrisText", __DebrisTextTransform);
+  Bind(bar + "__Debris/InformationButton", InformationButtonTransform);
+  Bind(bar + "__PuzzleDebris", __PuzzleDebrisTransform);
+  Bind(bar + "__PuzzleDebris/__PuzzleDebrisText", __PuzzleDebrisTextTransform);
+  Bind(bar + "__PuzzleDebris/InformationButton", InformationButtonTransform1);
+  Bind(bar + "__Diamonds", __DiamondsTransform);
+  Bind(bar + "__Diamonds/__DiamondsIcon", __DiamondsIconTransform);
+  Bind(bar + "__Diamonds/__DiamondText", __DiamondTextTransform);
+  Bind(bar + "__Diamonds/InformationButton", InformationButtonTransform2);
 }
 
 bool GalleryUIView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }

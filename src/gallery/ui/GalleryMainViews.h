@@ -189,6 +189,12 @@ class GalleryUIView : public CodeGenView {
   engine::Ref<engine::Transform> __GalleryTopUITransform;
   engine::Ref<engine::RectTransform> __GalleryTopUIRectTransform;
   engine::Ref<engine::Canvas> __GalleryTopUICanvas;
+  // The window's copy of the top bar (its controller binds the bar's own view over it).
+  engine::Ref<engine::Transform> __CoinTransform, __CoinIconTransform, __CoinTextTransform;
+  engine::Ref<engine::Transform> __DebrisTransform, __DebrisTextTransform, InformationButtonTransform;
+  engine::Ref<engine::Transform> __PuzzleDebrisTransform, __PuzzleDebrisTextTransform, InformationButtonTransform1;
+  engine::Ref<engine::Transform> __DiamondsTransform, __DiamondsIconTransform, __DiamondTextTransform,
+      InformationButtonTransform2;
   GalleryUIView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 

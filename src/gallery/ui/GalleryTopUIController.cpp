@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DebrisModel.h"
@@ -50,7 +51,9 @@ void OnTap(const engine::Ref<engine::Button>& button, std::function<void()> acti
 GalleryTopUIController* GalleryTopUIController::Create(engine::Transform* parent) {
   const std::string layout = std::string(kLayout) + (CommonUtils::IsWideScreenDevice() ? "_IPAD" : "");
   const std::string path = engine::Resources::Exists(layout) ? layout : std::string(kLayout);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
+  // Kept in the resource manager's cache until the bar is destroyed.
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+      path, parent ? parent->gameObject() : nullptr);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* bar = go->GetOrAddComponent<GalleryTopUIController>();
@@ -70,8 +73,8 @@ void GalleryTopUIController::Setup() {
   if (setUp_) return;
   setUp_ = true;
   List().push_back(this);
-  // A bar loaded on its own sits at its parent's zero; a window's own bar child keeps its place.
-  _view.FindChildren(transform(), !loadedFrom_.empty());
+  // Bound with its root at its local zero; a window places its own bar afterwards.
+  _view.FindChildren(transform(), true);
   // The current world's coin; a sprite that does not load leaves the layout's icon.
   if (auto* icon = _view.__CoinIconImage.Get()) {
     const auto world = WorldConfigManager::Instance()->GetWorldConfig(ClientMgr::Instance()->CurrWorldId);
@@ -80,7 +83,13 @@ void GalleryTopUIController::Setup() {
       if (!icon->SetSprite(kCoinAtlas, world->LevelTopCoinImage())) icon->SetSprite(layoutIcon);
     }
   }
-  OnTap(_view.InformationButtonButton, [] { GalleryDebrisHelpController::Open(); });
+  // The counts show what code writes, never a layout term.
+  for (const auto* text : {&_view.__CoinTextTextMesh, &_view.__DebrisTextTextMesh, &_view.__PuzzleDebrisTextTextMesh})
+    GalleryUi::ClearTerm(text->Get());
+  engine::Ref<GalleryTopUIController> self(this);
+  OnTap(_view.InformationButtonButton, [self] {
+    if (auto* bar = self.Get()) bar->OnDebrisClick();
+  });
   OnTap(_view.InformationButtonButton1, [] {
     if (const auto& open = GalleryListCells::Instance().openPuzzleHelp) open();
     else engine::Debug::LogError("gallery top bar: the puzzle help page is not installed");
@@ -119,7 +128,11 @@ void GalleryTopUIController::OnDestroy() {
     bus->RemoveEventListener("DIAMOND_CHANGED", diamondToken_);
     bus->RemoveEventListener("DEBRIS_CHANGED", debrisToken_);
   }
+  if (!loadedFrom_.empty() && CorvaneKit::Asset::ResourcesManager::HasInstance())
+    CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(loadedFrom_);
 }
+
+void GalleryTopUIController::OnDebrisClick() { GalleryDebrisHelpController::Open(); }
 
 void GalleryTopUIController::SetVisible(int showType) {
   shown_ = showType & 15;

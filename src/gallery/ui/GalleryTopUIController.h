@@ -26,6 +26,8 @@ class GalleryTopUIController : public engine::Behaviour {
   static GalleryTopUIController* AddTo(engine::GameObject* go);
 
   void SetVisible(int showType);
+  // The blue fragments' help button: opens the fragment help page.
+  void OnDebrisClick();
   int Visible() const { return shown_; }
   engine::Transform* GetTargetByType(int showType) const;
   // Raises every live bar above the window whose root is `window`.

@@ -1,6 +1,7 @@
 #include "gallery/ui/GalleryUIController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "analytics/RMBI.h"
 #include "app/ObjectPoolManager.h"
@@ -15,6 +16,7 @@
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -31,6 +33,7 @@
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/WorldGuideManager.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/widgets/ScrollViewScrollToTarget.h"
@@ -147,7 +150,7 @@ void GalleryUIWorldSelectToggleController::Init(int worldId) {
     const std::string title = GalleryUi::Text(row->PictureWorldName());
     for (auto* group : {&_view.__NormalIconGroup, &_view.__SelectIconGroup, &_view.__DisableIconGroup,
                         &_view.__DisableSeletIconGroup})
-      if (auto* text = group->__TitleTextTextMesh.Get()) text->SetText(title);
+      GalleryUi::SetPlainText(group->__TitleTextTextMesh.Get(), title);
   }
   if (worldId == 2) StartRoutine(CheckGuider());
 }
@@ -169,7 +172,6 @@ engine::Routine GalleryUIWorldSelectToggleController::CheckGuider() {
 
 void GalleryUIWorldSelectToggleController::Select(bool value) {
   select_ = value;
-  const bool unlocked = WorldUnlocked(worldId_);
   const std::string shown = ShownGroup();
   const std::pair<const char*, const GalleryUIWorldSelectToggleView::Group*> groups[] = {
       {"__NormalIconGroup", &_view.__NormalIconGroup},
@@ -178,7 +180,6 @@ void GalleryUIWorldSelectToggleController::Select(bool value) {
       {"__DisableSeletIconGroup", &_view.__DisableSeletIconGroup}};
   for (const auto& [name, group] : groups)
     if (auto* t = group->Transform.Get()) t->gameObject()->SetActive(shown == name);
-  (void)unlocked;
 }
 
 std::string GalleryUIWorldSelectToggleController::ShownGroup() const {
@@ -241,6 +242,7 @@ void GalleryUIController::PrivateAwake() {
     });
   if (engine::Transform* bar = _view.__GalleryTopUITransform.Get()) {
     _galleryTopUIController = GalleryTopUIController::AddTo(bar->gameObject());
+    if (auto* rect = bar->gameObject()->rectTransform()) rect->anchoredPosition = {kTopBarX, kTopBarY};
     if (_galleryTopUIController) _galleryTopUIController->SetVisible(GalleryTopUIController::DebrisBlue);
   }
   Model()->biGalleryType = static_cast<int>(G::RESTAURANT);
@@ -266,9 +268,11 @@ void GalleryUIController::PrivateAwake() {
     glide = view->gameObject()->GetOrAddComponent<ScrollViewScrollToTarget>();
   }
   engine::Transform* strip = _view.ScrollViewScrollRectContent.Get();
+  // The toggle layout stays in the resource manager's cache (released when memory is low).
+  auto* res = CorvaneKit::Asset::ResourcesManager::Instance();
   for (int id : worlds) {
-    engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryUIWorldSelectToggleController::kLayout,
-                                                                  strip ? strip->gameObject() : gameObject());
+    engine::GameObject* go = res->InstantiateLayout(GalleryUIWorldSelectToggleController::kLayout,
+                                                    strip ? strip->gameObject() : gameObject());
     if (!go) continue;
     UIRoot::LocalizePlainTexts(go);
     auto* toggle = go->AddComponent<GalleryUIWorldSelectToggleController>();
@@ -286,55 +290,100 @@ void GalleryUIController::PrivateAwake() {
     });
 }
 
+GalleryConfigManager* GalleryUIController::_configManager() const { return GalleryConfigManager::Instance(); }
+
 void GalleryUIController::InitGallery(engine::Transform* content,
                                       std::vector<engine::Ref<GalleryAlbumCellController>>& list, G type,
                                       const char* path) {
-  // A copy is sorted: the store's own order stays the file's.
-  auto rows = GalleryConfigManager::Instance()->GetRewardConfigs();
+  BuildAlbumCells(content, list, type, path, false);
+}
+
+void GalleryUIController::InitGalleryAchievement(engine::Transform* content,
+                                                 std::vector<engine::Ref<GalleryAlbumCellController>>& list, G type,
+                                                 const char* path) {
+  BuildAlbumCells(content, list, type, path, true);
+}
+
+void GalleryUIController::BuildAlbumCells(engine::Transform* content,
+                                          std::vector<engine::Ref<GalleryAlbumCellController>>& list, G type,
+                                          const char* path, bool achievement) {
+  // The store's list itself is sorted: later readers (the puzzle tab, the
+  // stage claims) walk it in this order.
+  auto& rows = _configManager()->RewardConfigs;
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    if (!a || !b) return static_cast<bool>(a) && !b;
     const bool aa = a->GalleryType() == G::ACHIEVEMENT, ba = b->GalleryType() == G::ACHIEVEMENT;
     if (aa != ba) return aa;
     return a->ID() < b->ID();
   });
   if (rows.empty()) {
-    engine::Debug::LogWarning(type == G::ACHIEVEMENT ? "InitGalleryAchievement, reward config null"
-                                                     : "InitGallery, reward config null");
+    engine::Debug::LogWarning(achievement ? "InitGalleryAchievement, reward config null"
+                                          : "InitGallery, reward config null");
     return;
   }
   for (const auto& row : rows) {
     if (!row || row->GalleryType() != type) continue;
-    auto restaurant = type == G::PUZZLE ? nullptr : RestaurantOfRoom(row->GalleryMapRoom());
-    if (type == G::RESTAURANT && !restaurant) continue;
+    auto restaurant = RestaurantOfRoom(row->GalleryMapRoom());
+    // The general achievement album has no restaurant; a restaurant album needs one.
+    if (!achievement && !restaurant) continue;
     engine::GameObject* go = ObjectPoolManager::Spawn(path, content ? content->gameObject() : gameObject());
     if (!go) continue;
     go->SetActive(true);
     UIRoot::LocalizePlainTexts(go);
     GalleryAlbumCellController* cell = nullptr;
-    if (type == G::RESTAURANT)
-      cell = go->GetOrAddComponent<GalleryRestaurantCellController>();
-    else if (type == G::ACHIEVEMENT)
+    if (achievement)
       cell = go->GetOrAddComponent<GalleryAchievementCellController>();
-    else if (auto& puzzle = GalleryListCells::Instance().addPuzzleCell)
-      cell = puzzle(go);
-    if (!cell) cell = go->GetOrAddComponent<GalleryAlbumCellController>();
+    else
+      cell = go->GetOrAddComponent<GalleryRestaurantCellController>();
     cell->Init(restaurant, row);
     list.emplace_back(cell);
   }
-  PairAlbumCells();
+  PairAlbumCells(list);
 }
 
-void GalleryUIController::PairAlbumCells() {
-  // The restaurant and achievement cells of one restaurant show one download.
-  for (auto& a : _achievementCells) {
-    auto* achievement = dynamic_cast<GalleryRestaurantCellController*>(a.Get());
-    if (!achievement || !achievement->Restaurant) continue;
-    for (auto& r : _cells) {
-      auto* restaurant = dynamic_cast<GalleryRestaurantCellController*>(r.Get());
-      if (!restaurant || restaurant->Restaurant != achievement->Restaurant) continue;
-      restaurant->RestaurantDownloadingListenerOfSameRestaurant = achievement;
-      achievement->RestaurantDownloadingListenerOfSameRestaurant = restaurant;
+void GalleryUIController::InitPuzzleCells() {
+  engine::Transform* content = Or(_view.__ScrollViewPuzzle.ScrollRectContent.Get(), transform());
+  for (const auto& row : _configManager()->GetRewardConfigs()) {
+    if (!row || row->GalleryType() != G::PUZZLE) continue;
+    engine::GameObject* go = ObjectPoolManager::Spawn(PuzzlePath, content->gameObject());
+    if (!go) continue;
+    go->SetActive(true);
+    UIRoot::LocalizePlainTexts(go);
+    GalleryAlbumCellController* cell = nullptr;
+    if (auto& puzzle = GalleryListCells::Instance().addPuzzleCell) cell = puzzle(go);
+    if (!cell) cell = go->GetOrAddComponent<GalleryAlbumCellController>();
+    cell->Init(nullptr, row);
+    _puzzleCells.emplace_back(cell);
+  }
+}
+
+void GalleryUIController::PairAlbumCells(std::vector<engine::Ref<GalleryAlbumCellController>>& list) {
+  // Two cells of one restaurant map share a download: the one that started it
+  // passes its progress to the other.
+  auto mapOf = [](GalleryRestaurantCellController* c) {
+    return c && c->Restaurant && c->Restaurant->StaticData ? std::optional<int>(c->Restaurant->StaticData->MapId())
+                                                           : std::nullopt;
+  };
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto* cell = dynamic_cast<GalleryRestaurantCellController*>(list[i].Get());
+    const auto map = mapOf(cell);
+    if (!map || cell->RestaurantDownloadingListenerOfSameRestaurant.Get()) continue;
+    for (std::size_t j = 0; j < list.size(); ++j) {
+      if (j == i) continue;
+      auto* other = dynamic_cast<GalleryRestaurantCellController*>(list[j].Get());
+      if (mapOf(other) != map) continue;
+      cell->RestaurantDownloadingListenerOfSameRestaurant = other;
+      other->RestaurantDownloadingListenerOfSameRestaurant = cell;
+      break;
     }
   }
+}
+
+void GalleryUIController::InitShelf(const std::vector<std::shared_ptr<Config::CardConfig>>& cardConfigs,
+                                    engine::Transform* tf_ScrollView, engine::Toggle* toggle) {
+  if (!tf_ScrollView) return;
+  _npcShelf = tf_ScrollView->gameObject()->GetOrAddComponent<GalleryCardsShelfController>();
+  _npcShelf->Init(cardConfigs, toggle);
 }
 
 void GalleryUIController::BuildLazyTab(G type) {
@@ -354,21 +403,26 @@ void GalleryUIController::BuildLazyTab(G type) {
       GalleryGuides::Get().StartGuiderOnGalleryActivityCell(*this, made.cell, made.albumType, std::move(made.onClick));
     }
   } else if (type == G::PUZZLE && _puzzleCells.empty())
-    InitGallery(contentOf(_view.__ScrollViewPuzzle), _puzzleCells, G::PUZZLE, PuzzlePath);
+    InitPuzzleCells();
   else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
-    InitGallery(contentOf(_view.__ScrollViewAchievement), _achievementCells, G::ACHIEVEMENT, AchievementPath);
+    InitGalleryAchievement(contentOf(_view.__ScrollViewAchievement), _achievementCells, G::ACHIEVEMENT,
+                           AchievementPath);
+    // Fewer than two albums: the guide does not start (it would mark its step unseen).
     GalleryAlbumCellController* second = _achievementCells.size() > 1 ? _achievementCells[1].Get() : nullptr;
+    if (!second) return;
     engine::Ref<GalleryAlbumCellController> cell(second);
-    GalleryGuides::Get().StartGuiderOn1stSubAchievement(*this, second ? second->gameObject() : nullptr, [cell] {
+    GalleryGuides::Get().StartGuiderOn1stSubAchievement(*this, second->gameObject(), [cell] {
       if (auto* c = cell.Get()) c->OnClick();
     });
   }
 }
 
 void GalleryUIController::StartFirstRestaurantGuide() {
+  // Without a restaurant album the guide does not start.
   GalleryAlbumCellController* first = _cells.empty() ? nullptr : _cells.front().Get();
+  if (!first) return;
   engine::Ref<GalleryAlbumCellController> cell(first);
-  GalleryGuides::Get().StartGuiderOn1stRestaurant(*this, first ? first->gameObject() : nullptr, [cell] {
+  GalleryGuides::Get().StartGuiderOn1stRestaurant(*this, first->gameObject(), [cell] {
     if (auto* c = cell.Get()) c->OnClick();
   });
 }
@@ -404,12 +458,8 @@ void GalleryUIController::OnOpenWindow(const Args&) {
   for (G t : {G::NPC, G::PUZZLE, G::ACTIVITY})
     if (const Tab* tab = TabOf(t)) Show((_view.*(tab->tab)).RedPointTransform, false);
   // The NPC shelf follows its tab by itself.
-  if (engine::Transform* npc = _view.__ScrollViewNPC.Transform.Get()) {
-    _npcShelf = npc->gameObject()->GetOrAddComponent<GalleryCardsShelfController>();
-    _npcShelf->Init(GalleryConfigManager::Instance()->GetCardConfigs(G::NPC, -1).value_or(
-                        std::vector<std::shared_ptr<Config::CardConfig>>{}),
-                    TabToggle(G::NPC));
-  }
+  InitShelf(_configManager()->GetCardConfigs(G::NPC, -1).value_or(std::vector<std::shared_ptr<Config::CardConfig>>{}),
+            _view.__ScrollViewNPC.Transform.Get(), TabToggle(G::NPC));
   // A tab's build listener is added before its change listener, so it runs first.
   for (G t : {G::PUZZLE, G::ACHIEVEMENT, G::ACTIVITY})
     if (engine::Toggle* toggle = TabToggle(t)) {
@@ -421,12 +471,12 @@ void GalleryUIController::OnOpenWindow(const Args&) {
   auto* bus = EventDispatcher::Instance();
   engine::Ref<GalleryUIController> self(this);
   for (const char* name : {GalleryEventNames::kAlbumWindowOpen, GalleryEventNames::kAlbumWindowClose})
-    tokens_.emplace_back(name, bus->AddEventListener(name, [self](BaseEvent&) {
-      if (auto* w = self.Get()) w->OnRefresh();
+    tokens_.emplace_back(name, bus->AddEventListener(name, [self](BaseEvent& e) {
+      if (auto* w = self.Get()) w->OnRefresh(e);
     }));
   tokens_.emplace_back(GalleryEventNames::kLotteryClosed,
-                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [self](BaseEvent&) {
-                         if (auto* w = self.Get()) w->StartFirstRestaurantGuide();
+                       bus->AddEventListener(GalleryEventNames::kLotteryClosed, [self](BaseEvent& e) {
+                         if (auto* w = self.Get()) w->OnLotteryClosed(e);
                        }));
   for (G t : {G::ACHIEVEMENT, G::PUZZLE, G::RESTAURANT, G::NPC, G::ACTIVITY})
     if (engine::Toggle* toggle = TabToggle(t))
@@ -486,21 +536,24 @@ void GalleryUIController::UpdateToggleBackground(G t) {
 }
 
 void GalleryUIController::SelectWorld(int worldId) {
-  auto filter = [worldId](std::vector<engine::Ref<GalleryAlbumCellController>>& cells) {
+  auto filter = [worldId](std::vector<engine::Ref<GalleryAlbumCellController>>& cells, const char* clip) {
     for (auto& ref : cells) {
       auto* cell = ref.Get();
       if (!cell || !cell->Row) continue;
       cell->gameObject()->SetActive(worldId < 1 || worldId == cell->Row->GalleryMapRoom() / 100);
+      if (!cell->gameObject()->ActiveSelf()) continue;
+      // Every shown cell appears again, from the clip's start.
+      if (auto* animator = cell->gameObject()->GetComponent<engine::Animator>()) animator->Play(clip, 0.f);
     }
   };
   switch (m_ToggleGalleryType) {
     case G::RESTAURANT:
       Show(_view.__WorldSelectToggleGroupTransform, true);
-      filter(_cells);
+      filter(_cells, RestaurantAppearClip);
       break;
     case G::ACHIEVEMENT:
       Show(_view.__WorldSelectToggleGroupTransform, true);
-      filter(_achievementCells);
+      filter(_achievementCells, AchievementAppearClip);
       break;
     case G::NPC:
     case G::PUZZLE:
@@ -524,11 +577,15 @@ void GalleryUIController::SelectWorld(int worldId) {
   UpdateWorldSelectRedPoint();
 }
 
-void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
+void GalleryUIController::ScrollWorldSelectTo(engine::RectTransform* rt) {
   engine::Transform* view = _view.ScrollViewTransform.Get();
   auto* glide = view ? view->gameObject()->GetComponent<ScrollViewScrollToTarget>() : nullptr;
-  if (!glide || !toggle) return;
-  glide->ScrollTo(toggle->gameObject()->rectTransform(), 0.1f, 1);
+  if (!glide || !rt) return;
+  glide->ScrollTo(rt, 0.1f, 1);
+}
+
+void GalleryUIController::ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle) {
+  if (toggle) ScrollWorldSelectTo(toggle->gameObject()->rectTransform());
 }
 
 void GalleryUIController::OnLeftClick() {
@@ -554,33 +611,33 @@ void GalleryUIController::OnRightClick() {
 }
 
 void GalleryUIController::SelectGalleryTap(G galleryType, int cardId, int worldId) {
+  DelaySelectTap(galleryType, cardId, worldId);
+}
+
+void GalleryUIController::DelaySelectTap(G galleryType, int cardId, int worldId) {
   engine::Toggle* toggle = TabToggle(galleryType);
   if (!toggle) return;
+  // Its listeners build the tab the first time and run the tab change.
   toggle->SetIsOn(true);
   if (galleryType != G::ACHIEVEMENT) return;
   if (worldId >= 0) SelectWorld(worldId);
-  // Bring the first album holding the card into view, among the shown cells.
-  std::vector<GalleryAlbumCellController*> shown;
-  for (auto& ref : _achievementCells)
-    if (auto* cell = ref.Get(); cell && cell->gameObject()->ActiveSelf()) shown.push_back(cell);
-  auto holds = [cardId](const GalleryAlbumCellController* cell) {
-    if (!cell->Row) return false;
-    auto cards = GalleryConfigManager::Instance()->GetCardConfigs(cell->Row->GalleryType(), cell->Row->GalleryMapRoom(),
-                                                                   cell->Row->GalleryCardType());
-    if (!cards) return false;
-    return std::any_of(cards->begin(), cards->end(), [cardId](const auto& c) { return c && c->CardId() == cardId; });
+  // The first album, in list order, that holds the card comes into view.
+  auto holds = [cardId](GalleryAlbumCellController* cell) {
+    std::vector<std::shared_ptr<Config::CardConfig>> cards;
+    if (auto* album = dynamic_cast<GalleryRestaurantCellController*>(cell)) cards = album->GetCardConfigs();
+    return std::any_of(cards.begin(), cards.end(), [cardId](const auto& c) { return c && c->CardId() == cardId; });
   };
-  auto it = std::find_if(shown.begin(), shown.end(), holds);
-  if (it == shown.end()) return;
-  auto* view = _view.__ScrollViewAchievement.ScrollRect.Get();
-  if (!view) return;
-  const float k = static_cast<float>(it - shown.begin());
-  const float at = shown.size() < 2 ? 0.f : k / static_cast<float>(shown.size() - 1);
-  // Along the list's own axis; a vertical list starts at its top (1).
-  if (view->vertical)
-    view->SetVerticalNormalizedPosition(1.f - at);
-  else
-    view->SetHorizontalNormalizedPosition(at);
+  for (auto& ref : _achievementCells) {
+    auto* cell = ref.Get();
+    if (!cell || !holds(cell)) continue;
+    auto* view = _view.__ScrollViewAchievement.ScrollRect.Get();
+    engine::Transform* content = _view.__ScrollViewAchievement.ScrollRectContent.Get();
+    if (!view || !content) return;
+    // Along the list's own axis (the layout's lists run vertically).
+    CommonUtils::ScrollToTarget(content->gameObject()->rectTransform(), view, cell->gameObject()->rectTransform(), 10,
+                                view->horizontal && !view->vertical ? 0 : 1);
+    return;
+  }
 }
 
 void GalleryUIController::UpdateRedPoint() {
@@ -628,8 +685,10 @@ void GalleryUIController::UpdateWorldSelectRedPoint() {
   }
 }
 
-void GalleryUIController::OnRefresh() {
-  auto* image = gameObject()->GetComponent<engine::Image>();
+void GalleryUIController::OnLotteryClosed(BaseEvent&) { StartFirstRestaurantGuide(); }
+
+void GalleryUIController::OnRefresh(BaseEvent&) {
+  auto* image = _view.Image.Get();
   if (!image) return;
   const engine::Color c = image->color;
   const float d = (c.r - _color.r) * (c.r - _color.r) + (c.g - _color.g) * (c.g - _color.g) +
@@ -701,7 +760,7 @@ void GalleryUIController::ReleaseCells() {
     for (auto* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
     auto* res = CorvaneKit::Asset::ResourcesManager::Instance();
     res->ReleaseRes(GalleryUIWorldSelectToggleController::kLayout, false);
-    res->ReleaseRes("UI/GalleryActivity/Main/GalleryActivityCell", false);
+    res->ReleaseRes(ActivityCellPath, false);
     for (const char* atlas : {"GalleryAtlas/GalleryAtlas", "GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas",
                               "GalleryActivityMainAtlas/GalleryActivityMainAtlas",
                               "UIGalleryCommonAtlas/UIGalleryCommonAtlas"})
@@ -715,6 +774,7 @@ void GalleryUIController::ReleaseCells() {
   _cells.clear();
   _achievementCells.clear();
   _puzzleCells.clear();
+  engine::Resources::UnloadUnusedAssets();
 }
 
 }  // namespace Corvane

@@ -4,8 +4,9 @@
 // restaurant and achievement albums (world 0 stands for all), the card-pack
 // button that opens the shop panel, the close button and the window's top
 // bar. Restaurant cells are built at every opening, the other tabs on first
-// use; red points refresh every second. The album cells sort a copy of the
-// reward rows (achievements first, then by id). Main thread only.
+// use; red points refresh every second. Building the album cells sorts the
+// store's reward rows in place (achievements first, then by id), so later
+// readers of the rows see that order. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class RectTransform;
 class Toggle;
 class Transform;
 }  // namespace engine
@@ -28,8 +30,10 @@ class Transform;
 namespace Corvane {
 
 namespace Config {
+class CardConfig;
 class RewardConfig;
 }
+class GalleryConfigManager;
 class GalleryTopUIController;
 class RestaurantModel;
 
@@ -51,6 +55,8 @@ class GalleryAlbumCellController : public engine::Behaviour {
 class GalleryUIWorldSelectToggleController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "UI/Gallery/GalleryUIWorldSelectToggle";
+  // Binds the view and wires the tap when the component is created.
+  void Awake() override { Setup(); }
   void Setup();
   void Init(int worldId);
   int WorldId() const { return worldId_; }
@@ -80,6 +86,12 @@ class GalleryUIController : public UIWindow {
   static constexpr const char* RestaurantPath = "UI/Gallery/GalleryRestaurantCell";
   static constexpr const char* AchievementPath = "UI/Gallery/GalleryAchievementCell";
   static constexpr const char* PuzzlePath = "UI/GalleryPuzzle/GalleryPuzzleTypeCell";
+  static constexpr const char* ActivityCellPath = "UI/GalleryActivity/Main/GalleryActivityCell";
+  // The appear clips of the restaurant and achievement album cells.
+  static constexpr const char* RestaurantAppearClip = "GalleryRestaurantCell_appear";
+  static constexpr const char* AchievementAppearClip = "GalleryAchievementCell_appear";
+  // Where the window puts its own top bar.
+  static constexpr float kTopBarX = 25.f, kTopBarY = 0.f;
 
   static GalleryUIController* GetUIWindow();
 
@@ -95,6 +107,8 @@ class GalleryUIController : public UIWindow {
   void OnBtnCardPackage();
   // Leads on from the world-2 toggle's guide to the card-package button.
   void CheckGalleryWorld2CardPackageGuide();
+  // Glides the world strip to a toggle's rectangle (0.1 s, offset 1).
+  void ScrollWorldSelectTo(engine::RectTransform* rt);
   void ScrollWorldSelectTo(GalleryUIWorldSelectToggleController* toggle);
   void OnLeftClick();
   void OnRightClick();
@@ -117,16 +131,27 @@ class GalleryUIController : public UIWindow {
 
  private:
   GalleryUIView _view;
+  GalleryConfigManager* _configManager() const;
   void InitGallery(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
                    GalleryType type, const char* path);
+  void InitGalleryAchievement(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
+                              GalleryType type, const char* path);
+  // Both album kinds: `achievement` picks the warning and keeps rows without a restaurant.
+  void BuildAlbumCells(engine::Transform* content, std::vector<engine::Ref<GalleryAlbumCellController>>& list,
+                       GalleryType type, const char* path, bool achievement);
+  void InitPuzzleCells();
+  void InitShelf(const std::vector<std::shared_ptr<Config::CardConfig>>& cardConfigs, engine::Transform* tf_ScrollView,
+                 engine::Toggle* toggle);
+  void DelaySelectTap(GalleryType galleryType, int cardId, int worldId);
+  void OnLotteryClosed(BaseEvent& e);
+  void OnRefresh(BaseEvent& e);
   void BuildLazyTab(GalleryType type);
-  void PairAlbumCells();
+  static void PairAlbumCells(std::vector<engine::Ref<GalleryAlbumCellController>>& list);
   void StartFirstRestaurantGuide();
   void ReleaseCells();
   engine::Routine World2CardPackageGuide();
   void UpdateToggleBackground(GalleryType t);
   void UpdateWorldSelectRedPoint();
-  void OnRefresh();
   engine::Toggle* TabToggle(GalleryType t) const;
 
   GalleryTopUIController* _galleryTopUIController = nullptr;

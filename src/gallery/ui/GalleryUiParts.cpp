@@ -5,6 +5,7 @@
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -40,6 +41,17 @@ void SetActive(engine::Transform* root, std::string_view path, bool active) {
 
 void SetText(engine::Transform* root, std::string_view path, const std::string& text) {
   if (auto* t = ChildComponent<engine::Text>(root, path)) t->SetText(text);
+}
+
+void ClearTerm(engine::Text* text) {
+  if (!text) return;
+  if (auto* localize = text->gameObject()->GetComponent<AbstractLocalize>()) localize->SetTerm({});
+}
+
+void SetPlainText(engine::Text* text, const std::string& value) {
+  if (!text) return;
+  ClearTerm(text);
+  text->SetText(value);
 }
 
 bool OnClick(engine::Transform* root, std::string_view path, std::function<void()> action) {

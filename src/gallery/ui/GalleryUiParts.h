@@ -28,6 +28,10 @@ template <class T>
 T* ChildComponent(engine::Transform* root, std::string_view path);
 void SetActive(engine::Transform* root, std::string_view path, bool active);
 void SetText(engine::Transform* root, std::string_view path, const std::string& text);
+// Drops the localization term of the text's object, so it keeps what code writes.
+void ClearTerm(engine::Text* text);
+// Shows `value` as plain text: the term is dropped first.
+void SetPlainText(engine::Text* text, const std::string& value);
 // Wires the button at `path` (none: the root's own) to `action`; false without one.
 bool OnClick(engine::Transform* root, std::string_view path, std::function<void()> action);
 // The current language's text of a key ("&key." prefix optional).

@@ -26,6 +26,8 @@ PublicGetAwardCell::PublicGetAwardCell(engine::Transform* t) {
   object = t->gameObject();
   image = GalleryUi::ChildComponent<engine::Image>(t, "Image");
   text = GalleryUi::ChildComponent<engine::Text>(t, "Text");
+  // The amount is written by code.
+  GalleryUi::ClearTerm(text.Get());
 }
 
 void PublicGetAwardCell::Init(int rewardId, int cnt) {
