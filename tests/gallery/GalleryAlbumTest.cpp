@@ -125,6 +125,32 @@ TEST_F(GalleryAlbumTest, BoxesSitAtTheirTargetsAndAStageIsNotPaidWhileAStepGuide
   w->OnClickRewardBoxClick(0);
 }
 
+TEST_F(GalleryAlbumTest, AStageHeldBackByTheCardWindowHidesItsBoxAndIsPaidWhenThatWindowCloses) {
+  const auto row = Row(1);  // food: stages at 2 and 5
+  ASSERT_TRUE(row);
+  const auto foods = Cards(GT::RESTAURANT, 101, CT::FOOD);
+  ASSERT_GE(foods.size(), 2u);
+  Own({foods[0]});
+  Album* w = Album::Open(101, row);
+  ASSERT_TRUE(w);
+  Step();
+  EXPECT_TRUE(w->Box(1)->gameObject()->ActiveSelf());
+  // The second card arrives while its card window is open: the award waits.
+  auto* info = GalleryCardInformationController::Open(Configs()->GetCardConfig(foods[1]), {}, -1);
+  ASSERT_TRUE(info);
+  Step();
+  Model()->SaveCard(foods[1], P::Achievement, nullptr, true);
+  Deliver();
+  EXPECT_EQ(Claimed(1), 0);
+  EXPECT_FALSE(Award());
+  EXPECT_FALSE(w->Box(1)->gameObject()->ActiveSelf()) << "the reached box hides as its award is asked for";
+  info->OnBtnClose();
+  Step(3);
+  EXPECT_EQ(Claimed(1), 1);
+  EXPECT_TRUE(Award());
+  EXPECT_FALSE(w->Box(1)->gameObject()->ActiveSelf());
+}
+
 TEST_F(GalleryAlbumTest, TheShelfHoldsTheAlbumsCardsAndClosingTellsTheCells) {
   const auto row = Row(1);
   std::vector<std::string> closes;

@@ -1,10 +1,16 @@
 // The gallery help page's footer before and after the gallery opens, its way
 // to the card shop, and the fragment help opened from the top bar.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/CommonUtilsLevels.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
@@ -68,6 +74,43 @@ TEST_F(GalleryHelpTest, TheTopBarsFragmentButtonOpensTheFragmentHelp) {
   w->Close();
   Step();
   EXPECT_FALSE(Open(GalleryDebrisHelpController::kPath));
+}
+
+TEST_F(GalleryHelpTest, EveryTextOfBothPagesFitsItsBoxInTheCurrentLanguage) {
+  // The pages' texts in English, as the game shows them.
+  LocalizationManager::Instance().SetCurrentLocale("en");
+  Config::LocaleConfigManager::Instance()->InitConfigs();
+  UIRoot::SetTextLocalizer([](const std::string& text) {
+    return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
+  });
+  struct Unset {
+    ~Unset() { UIRoot::SetTextLocalizer(nullptr); }
+  } unset;
+  CommonUtils::LevelPassed(1023);
+  const std::vector<std::pair<const char*, std::function<UIWindow*()>>> pages = {
+      {GalleryHelpController::kPath, [] { return GalleryHelpController::Open(); }},
+      {GalleryDebrisHelpController::kPath, [] { return GalleryDebrisHelpController::Open(); }},
+  };
+  for (const auto& [path, open] : pages) {
+    SCOPED_TRACE(path);
+    UIWindow* w = open();
+    ASSERT_TRUE(w);
+    Step();
+    int read = 0;
+    for (engine::Text* text : w->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+      if (text->text().empty()) continue;
+      SCOPED_TRACE(text->gameObject()->Name() + ": " + text->text());
+      EXPECT_EQ(text->text().find("&key."), std::string::npos) << "shown as its key";
+      const engine::Vector2 box = text->rectTransform()->Size();
+      const engine::Vector2 need = text->PreferredSize();
+      EXPECT_LE(need.x, box.x + 0.5f) << "runs past its box's side";
+      EXPECT_LE(need.y, box.y + 0.5f) << "runs past its box's foot";
+      ++read;
+    }
+    EXPECT_GE(read, 4);
+    UIManager::Instance()->CloseWindow(path, true);
+    Step();
+  }
 }
 
 }  // namespace gallery_help_test

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/CommonUtilsUiRoot.h"
 #include "app/EventDispatcher.h"
 #include "config/CardConfig.h"
 #include "config/LocalizationManager.h"
@@ -20,32 +21,56 @@
 #include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
 
-namespace {
-constexpr const char* kDescription = "GalleryAchievementReward/CardInsertPosition/__DescriptionText";
-constexpr const char* kPlaceholder = "GalleryAchievementReward/CardInsertPosition/__placeholder";
-constexpr const char* kGoto = "GalleryAchievementReward/AchievementButton";
-}  // namespace
+class GalleryAchievementRewardView::Lookups : public CodeGenView {
+ public:
+  using CodeGenView::Bind;
+  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
+};
+
+GalleryAchievementRewardView::GalleryAchievementRewardView() : lookups_(std::make_unique<Lookups>()) {
+  const std::string insert = "GalleryAchievementReward/CardInsertPosition/";
+  Lookups& l = *lookups_;
+  l.Bind("", _btn);
+  l.Bind("", _img);
+  l.Bind(insert + "__DescriptionText", tf_DescriptionText);
+  l.Bind(insert + "__DescriptionText", _txt_DescriptionText);
+  l.Bind(insert + "__placeholder", tf_placeholder);
+}
+
+GalleryAchievementRewardView::~GalleryAchievementRewardView() = default;
+
+bool GalleryAchievementRewardView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
+
+const std::vector<std::string>& GalleryAchievementRewardView::BoundPaths() const { return lookups_->BoundPaths(); }
+
+const std::vector<std::string>& GalleryAchievementRewardView::MissingPaths() const {
+  return lookups_->MissingPaths();
+}
 
 void GalleryAchievementRewardController::PrivateAwake() {
-  engine::Transform* root = transform();
-  root->SetLocalPosition({0, 0, 0});
+  _view.FindChildren(transform());
   // The description is set in code: it must not be localized again.
-  GalleryUi::SetText(root, kDescription, "");
+  if (auto* text = _view._txt_DescriptionText.Get()) text->SetText("");
   engine::Ref<GalleryAchievementRewardController> self(this);
-  GalleryUi::OnClick(root, "", [self] {
-    if (auto* w = self.Get()) w->OnBtnClose();
-  });
-  m_GotoButton = GalleryUi::ChildComponent<engine::Button>(root, kGoto);
-  GalleryUi::OnClick(root, kGoto, [self] {
-    if (auto* w = self.Get()) w->OnGoto();
-  });
-  if (engine::GameObject* place = GalleryUi::Child(root, kPlaceholder)) {
-    if (engine::GameObject* cell = engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, place)) {
+  if (auto* button = _view._btn.Get())
+    ::CommonUtils::AddClickListener(button, [self] {
+      if (auto* w = self.Get()) w->OnBtnClose();
+    });
+  // Found by the window itself: the go button.
+  m_GotoButton = GalleryUi::ChildComponent<engine::Button>(transform(), "GalleryAchievementReward/AchievementButton");
+  if (auto* button = m_GotoButton.Get())
+    ::CommonUtils::AddClickListener(button, [self] {
+      if (auto* w = self.Get()) w->OnGoto();
+    });
+  if (engine::Transform* place = _view.tf_placeholder.Get()) {
+    if (engine::GameObject* cell =
+            engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, place->gameObject())) {
       UIRoot::LocalizePlainTexts(cell);
       _ctrl = cell->GetOrAddComponent<GalleryCardCellController>();
     }
@@ -77,7 +102,7 @@ bool GalleryAchievementRewardController::Refresh() {
       _config ? LocalizationManager::Instance().GetLocalizedStringWithFormat(_config->CardDes(),
                                                                              std::to_string(entry.needNum))
               : std::string();
-  GalleryUi::SetText(transform(), kDescription, description);
+  if (auto* text = _view._txt_DescriptionText.Get()) text->SetText(description);
   GalleryGuides::Get().StartGuiderAchievement(*this);
   ++m_ShowCardIdIndex;
   const bool shown = m_ShowCardIdIndex >= static_cast<int>(m_ClaimedCardIsList.size()) &&

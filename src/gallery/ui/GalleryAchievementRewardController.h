@@ -4,22 +4,46 @@
 // shows the next card or, after the last, closes; the last card can carry a
 // button that opens the gallery on the achievement albums at the first card.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "gallery/GalleryAchievementReward.h"
 #include "gallery/ui/GalleryCardCellController.h"
 #include "ui/UIWindow.h"
-
-namespace engine {
-class Button;
-}
 
 namespace Corvane {
 
 namespace Config {
 class CardConfig;
 }
+
+// The window's plain binding: binding always moves the root to its local zero
+// first; a child the layout lacks fails it with a logged error naming the
+// layout and the path.
+class GalleryAchievementRewardView {
+ public:
+  engine::Ref<engine::Button> _btn;
+  engine::Ref<engine::Image> _img;
+  engine::Ref<engine::Transform> tf_DescriptionText;
+  engine::Ref<engine::Text> _txt_DescriptionText;
+  engine::Ref<engine::Transform> tf_placeholder;
+
+  GalleryAchievementRewardView();
+  ~GalleryAchievementRewardView();
+  GalleryAchievementRewardView(const GalleryAchievementRewardView&) = delete;
+  GalleryAchievementRewardView& operator=(const GalleryAchievementRewardView&) = delete;
+  bool FindChildren(engine::Transform* root);
+  const std::vector<std::string>& BoundPaths() const;
+  const std::vector<std::string>& MissingPaths() const;
+
+ private:
+  class Lookups;
+  std::unique_ptr<Lookups> lookups_;
+};
 
 class GalleryAchievementRewardController : public UIWindow {
  public:
@@ -38,8 +62,10 @@ class GalleryAchievementRewardController : public UIWindow {
   GalleryCardCellController* Cell() const { return _ctrl.Get(); }
   const std::shared_ptr<Config::CardConfig>& Shown() const { return _config; }
   bool GotoShown() const;
+  const GalleryAchievementRewardView& View() const { return _view; }
 
  private:
+  GalleryAchievementRewardView _view;
   std::shared_ptr<Config::CardConfig> _config;
   engine::Ref<GalleryCardCellController> _ctrl;
   std::vector<EnterGalleryAchievementRewardParm> m_ClaimedCardIsList;

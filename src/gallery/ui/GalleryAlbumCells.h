@@ -51,6 +51,9 @@ class GalleryRestaurantCellController : public GalleryAlbumCellController, publi
 
   // The other album cell of the same restaurant: a download started here shows there too.
   ListenerRef RestaurantDownloadingListenerOfSameRestaurant;
+  // The album's restaurant (none without one) and its row.
+  const std::shared_ptr<RestaurantModel>& GetRestaurantModel() const { return Restaurant; }
+  const std::shared_ptr<Config::RewardConfig>& GetRewardConfig() const { return Row; }
   int MapRoom() const;
   bool HasRedPoint() const;
   std::vector<std::shared_ptr<Config::CardConfig>> GetCardConfigs() const { return _cardConfigs; }

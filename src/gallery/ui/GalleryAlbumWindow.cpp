@@ -2,6 +2,7 @@
 
 #include <any>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "gallery/ui/GalleryCardsShelfController.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
@@ -39,12 +41,6 @@ namespace {
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using RS = GalleryRewardModel::RewardState;
 
-constexpr const char* kBack = "__backBtn";
-constexpr const char* kScroll = "__ScrollView";
-constexpr const char* kSlider = "RewardScheduleGroup/Reward/__SliderFood";
-constexpr const char* kGiftGroup = "RewardScheduleGroup/Reward/__SliderFoodGiftGroup";
-constexpr const char* kSchedule = "RewardScheduleGroup/Reward/RewardBoxGroup/__ScheduleTextFood";
-constexpr const char* kPackage = "cardPackageBtnGroup/__cardPackageBtn";
 constexpr const char* kStates[] = {"GiftCell1_nomal", "GiftCell1_Complete", "GiftCell1_Opened"};
 
 GalleryModelManager* Model() { return GalleryModelManager::Instance(); }
@@ -54,6 +50,70 @@ void Dispatch(const char* name) {
 }
 
 }  // namespace
+
+void GalleryRestaurantsUIView::BindBox(const std::string& path, GiftCell& box) {
+  Bind(path, box.Transform);
+  Bind(path, box.RectTransform);
+  Bind(path, box.Button);
+  Bind(path, box.Image);
+  Bind(path, box.Animator);
+}
+
+GalleryRestaurantsUIView::GalleryRestaurantsUIView() {
+  const std::string reward = "RewardScheduleGroup/Reward/";
+  const std::string gifts = reward + "__SliderFoodGiftGroup";
+  const std::string boxes = reward + "RewardBoxGroup/";
+  const std::string tip = boxes + "__GalleryTipReward";
+  const std::string package = "cardPackageBtnGroup/__cardPackageBtn";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("__backBtn", __backBtnTransform);
+  Bind("__backBtn", __backBtnRectTransform);
+  Bind("__backBtn", __backBtnButton);
+  Bind("__backBtn", __backBtnImage);
+  Bind("__ScrollView", __ScrollViewTransform);
+  Bind("__ScrollView", __ScrollViewRectTransform);
+  Bind("__ScrollView", __ScrollViewScrollRect);
+  Bind("__ScrollView/Viewport", __ScrollViewScrollRectViewport);
+  Bind("__ScrollView/Viewport/Content", __ScrollViewScrollRectContent);
+  Bind(reward + "__SliderFood", __SliderFoodTransform);
+  Bind(reward + "__SliderFood", __SliderFoodRectTransform);
+  Bind(reward + "__SliderFood", __SliderFoodSlider);
+  Bind(gifts, __SliderFoodGiftGroupTransform);
+  Bind(gifts, __SliderFoodGiftGroupRectTransform);
+  BindBox(gifts + "/__GiftCell1", __GiftCell1);
+  BindBox(gifts + "/__GiftCell2", __GiftCell2);
+  BindBox(gifts + "/__GiftCell3", __GiftCell3);
+  BindBox(gifts + "/__GiftCell4", __GiftCell4);
+  Bind(boxes + "__ButtonReward", __ButtonRewardTransform);
+  Bind(boxes + "__ButtonReward", __ButtonRewardRectTransform);
+  Bind(boxes + "__ScheduleTextFood", __ScheduleTextFoodTransform);
+  Bind(boxes + "__ScheduleTextFood", __ScheduleTextFoodRectTransform);
+  Bind(boxes + "__ScheduleTextFood", __ScheduleTextFoodTextMesh);
+  Bind(tip, __GalleryTipRewardTransform);
+  Bind(tip, __GalleryTipRewardRectTransform);
+  Bind(tip, __GalleryTipRewardCanvas);
+  Bind(tip + "/GalleryTipReward/Root/__rewards", __rewardsTransform);
+  Bind(tip + "/GalleryTipReward/Root/__rewards", __rewardsRectTransform);
+  Bind(tip + "/GalleryTipReward/Root/__rewards", __rewardsImage);
+  Bind(package, __cardPackageBtnTransform);
+  Bind(package, __cardPackageBtnRectTransform);
+  Bind(package, __cardPackageBtnButton);
+  Bind(package, __cardPackageBtnImage);
+  Bind(package, __cardPackageBtnAnimator);
+}
+
+bool GalleryRestaurantsUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+const GalleryRestaurantsUIView::GiftCell* GalleryRestaurantsUIView::Box(int k) const {
+  const GiftCell* boxes[] = {&__GiftCell1, &__GiftCell2, &__GiftCell3, &__GiftCell4};
+  return k >= 1 && k <= 4 ? boxes[k - 1] : nullptr;
+}
 
 GalleryRestaurantsUIController* GalleryRestaurantsUIController::Open(int mapRoom,
                                                                      std::shared_ptr<Config::RewardConfig> config) {
@@ -72,27 +132,27 @@ engine::Transform* GalleryRestaurantsUIController::Box(int stage) const {
 }
 
 void GalleryRestaurantsUIController::PrivateAwake() {
-  engine::Transform* root = transform();
-  root->SetLocalPosition({0, 0, 0});
-  if (auto* slider = GalleryUi::ChildComponent<engine::Slider>(root, kSlider)) slider->SetValue(0);
-  GalleryUi::SetText(root, kSchedule, "");
-  if (engine::GameObject* group = GalleryUi::Child(root, kGiftGroup))
-    if (auto* rect = group->GetComponent<engine::RectTransform>()) mRewardSliderLength = rect->Size().x;
+  _view.FindChildren(transform());
+  if (auto* slider = _view.__SliderFoodSlider.Get()) slider->SetValue(0);
+  if (auto* text = _view.__ScheduleTextFoodTextMesh.Get()) text->SetText("");
+  if (auto* group = _view.__SliderFoodGiftGroupRectTransform.Get()) mRewardSliderLength = group->Size().x;
   engine::Ref<GalleryRestaurantsUIController> self(this);
   for (int stage = 1; stage <= kBoxes; ++stage) {
-    const std::string path = std::string(kGiftGroup) + "/__GiftCell" + std::to_string(stage);
-    engine::GameObject* box = GalleryUi::Child(root, path);
-    mRewardBoxList.emplace_back(box ? box->transform() : nullptr);
-    GalleryUi::OnClick(root, path, [self, stage] {
-      if (auto* w = self.Get()) w->OnClickRewardBoxClick(stage);
-    });
+    const GalleryRestaurantsUIView::GiftCell& box = *_view.Box(stage);
+    mRewardBoxList.emplace_back(box.Transform);
+    if (auto* button = box.Button.Get())
+      ::CommonUtils::AddClickListener(button, [self, stage] {
+        if (auto* w = self.Get()) w->OnClickRewardBoxClick(stage);
+      });
   }
-  GalleryUi::OnClick(root, kBack, [self] {
-    if (auto* w = self.Get()) w->OnBtnClose();
-  });
-  GalleryUi::OnClick(root, kPackage, [self] {
-    if (auto* w = self.Get()) w->OnBtnCardPackage();
-  });
+  if (auto* back = _view.__backBtnButton.Get())
+    ::CommonUtils::AddClickListener(back, [self] {
+      if (auto* w = self.Get()) w->OnBtnClose();
+    });
+  if (auto* package = _view.__cardPackageBtnButton.Get())
+    ::CommonUtils::AddClickListener(package, [self] {
+      if (auto* w = self.Get()) w->OnBtnCardPackage();
+    });
 }
 
 void GalleryRestaurantsUIController::Update() {
@@ -121,27 +181,31 @@ void GalleryRestaurantsUIController::OnOpenWindow(const Args& objs) {
   std::vector<std::shared_ptr<Config::CardConfig>> cards;
   if (auto found = GalleryConfigManager::Instance()->GetCardConfigs(row.GalleryType(), _parm.MapRoom, row.GalleryCardType()))
     cards.assign(found->begin(), found->end());
-  engine::GameObject* scroll = GalleryUi::Child(transform(), kScroll);
-  _galleryCardsShelfController = InitShelf(std::move(cards), scroll ? scroll->transform() : nullptr);
+  _galleryCardsShelfController = InitShelf(std::move(cards), _view.__ScrollViewTransform.Get());
   RefreshStates();
   Dispatch(GalleryEventNames::kAlbumWindowOpen);
   StopListening();
   auto* bus = EventDispatcher::Instance();
   engine::Ref<GalleryRestaurantsUIController> self(this);
-  tokens_.emplace_back(GalleryEventNames::kGetNewCard, bus->AddEventListener(GalleryEventNames::kGetNewCard, [self](BaseEvent&) {
-    if (auto* w = self.Get()) w->RefreshStates();
-  }));
+  tokens_.emplace_back(GalleryEventNames::kGetNewCard,
+                       bus->AddEventListener(GalleryEventNames::kGetNewCard, [self](BaseEvent& e) {
+                         if (auto* w = self.Get()) w->OnGotNewCard(e);
+                       }));
   tokens_.emplace_back(GalleryEventNames::kAutoGetRewards,
                        bus->AddEventListener(GalleryEventNames::kAutoGetRewards, [self](BaseEvent& e) {
-                         auto* w = self.Get();
-                         if (!w || !w->_parm.RewardConfig || e.datas.empty()) return;
-                         const auto* paid = std::any_cast<std::shared_ptr<Config::RewardConfig>>(&e.datas.front());
-                         if (paid && *paid && (*paid)->RewardId() == w->_parm.RewardConfig->RewardId())
-                           w->RefreshStates();
+                         if (auto* w = self.Get()) w->OnAutoGetReward(e);
                        }));
   StartRoutine(StartGuider());
   Model()->biGalleryPuzzleType = row.GalleryPuzzleType();
   Model()->biGalleryMapRoom = row.GalleryMapRoom();
+}
+
+void GalleryRestaurantsUIController::OnGotNewCard(BaseEvent&) { RefreshStates(); }
+
+void GalleryRestaurantsUIController::OnAutoGetReward(BaseEvent& e) {
+  if (!_parm.RewardConfig || e.datas.empty()) return;
+  const auto* paid = std::any_cast<std::shared_ptr<Config::RewardConfig>>(&e.datas.front());
+  if (paid && *paid && (*paid)->RewardId() == _parm.RewardConfig->RewardId()) RefreshStates();
 }
 
 void GalleryRestaurantsUIController::StopListening() {
@@ -155,6 +219,10 @@ void GalleryRestaurantsUIController::RefreshStates() {
   try {
     RefreshStatesUnguarded();
   } catch (const std::exception& ex) {
+    engine::Debug::LogException(ex, "album window redraw");
+    CorvaneKit::BIManager::Instance().SendException(ex, 0, {});
+  } catch (...) {
+    const std::runtime_error ex("an exception that is no std::exception");
     engine::Debug::LogException(ex, "album window redraw");
     CorvaneKit::BIManager::Instance().SendException(ex, 0, {});
   }
@@ -183,7 +251,8 @@ void GalleryRestaurantsUIController::RefreshStatesUnguarded() {
     for (std::size_t k = 0; k < 2 && k < sprites.size(); ++k)
       if (auto* image = GalleryUi::ChildComponent<engine::Image>(box, parts[k]))
         image->SetSprite(resources->GetSprite(kBoxAtlas, sprites[k]));
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(box)) {
+    const GalleryRestaurantsUIView::GiftCell& cell = *_view.Box(i + 1);
+    if (auto* rect = cell.RectTransform.Get()) {
       // No division by an empty target: the box stays at the bar's start.
       const float x = total > 0 ? static_cast<float>(targets[static_cast<std::size_t>(i)]) / static_cast<float>(total) *
                                       mRewardSliderLength
@@ -191,20 +260,19 @@ void GalleryRestaurantsUIController::RefreshStatesUnguarded() {
       rect->anchoredPosition = {x, rect->anchoredPosition.y};
     }
     const RS state = Model()->GetRewardStateWithStage(*row, i + 1, owned);
-    if (auto* animator = box->gameObject()->GetComponent<engine::Animator>())
-      animator->Play(kStates[static_cast<int>(state)], 0.0f);
+    if (auto* animator = cell.Animator.Get()) animator->Play(kStates[static_cast<int>(state)], 0.0f);
     if (state == RS::CanClaim && stageToPay == 0) stageToPay = i + 1;
     if (state == RS::Claimed) box->gameObject()->SetActive(false);
   }
-  if (auto* slider = GalleryUi::ChildComponent<engine::Slider>(transform(), kSlider))
+  if (auto* slider = _view.__SliderFoodSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
-  GalleryUi::SetText(transform(), kSchedule, std::to_string(owned) + "/" + std::to_string(total));
+  if (auto* text = _view.__ScheduleTextFoodTextMesh.Get()) text->SetText(std::to_string(owned) + "/" + std::to_string(total));
   if (stageToPay > 0 && !WorldGuideManager::Instance()->IsRunning) {
     engine::Ref<GalleryRestaurantsUIController> self(this);
     if (Model()->AcceptReward(row, stageToPay, [self] {
-          if (auto* w = self.Get()) w->RefreshStates();
-        }))
-      if (engine::Transform* box = Box(stageToPay)) box->gameObject()->SetActive(false);
+      if (auto* w = self.Get()) w->RefreshStates();
+    }))
+    if (engine::Transform* box = Box(stageToPay)) box->gameObject()->SetActive(false);
   }
 }
 
@@ -263,11 +331,10 @@ engine::Routine GalleryRestaurantsUIController::StartGuider() {
   card = cardRef.Get();
   if (!card || !_parm.RewardConfig) co_return;
   const int last = static_cast<int>(_parm.RewardConfig->TargetList().size());
-  engine::Transform* lastBox = Box(last);
   engine::Ref<GalleryRestaurantsUIController> self(this);
+  const GalleryRestaurantsUIView::GiftCell* lastCell = _view.Box(last);
   GalleryGuides::Get().StartGuiderOnNewCard(
-      *this, card->NewCardFlag(), lastBox ? lastBox->gameObject()->GetComponent<engine::Button>() : nullptr,
-      GalleryUi::ChildComponent<engine::Button>(transform(), kPackage), [self] {
+      *this, card->NewCardFlag(), lastCell ? lastCell->Button.Get() : nullptr, _view.__cardPackageBtnButton.Get(), [self] {
         if (auto* w = self.Get()) w->OnBtnCardPackage();
       });
 }

@@ -17,38 +17,132 @@
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryCardInformationController.h"
 #include "gallery/ui/GalleryUiParts.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIRoot.h"
 
 namespace Corvane {
 
 namespace {
 
-constexpr const char* kStars[] = {"GalleryCardCell/__Stars/__StarImage1", "GalleryCardCell/__Stars/__StarImage2",
-                                  "GalleryCardCell/__Stars/__StarImage3", "GalleryCardCell/__Stars/__StarImage4",
-                                  "GalleryCardCell/__Stars/__StarImage5"};
-constexpr const char* kLevels[] = {
-    "GalleryCardCell/ImageBgLevelGroup/__ImageBgLevel1", "GalleryCardCell/ImageBgLevelGroup/__ImageBgLevel2",
-    "GalleryCardCell/ImageBgLevelGroup/__ImageBgLevel3", "GalleryCardCell/ImageBgLevelGroup/__ImageBgLevel4",
-    "GalleryCardCell/ImageBgLevelGroup/__ImageBgLevel5"};
-constexpr const char* kDisStars[] = {
-    "GalleryCardCell/__DisStars/__DisStarImage1", "GalleryCardCell/__DisStars/__DisStarImage2",
-    "GalleryCardCell/__DisStars/__DisStarImage3", "GalleryCardCell/__DisStars/__DisStarImage4",
-    "GalleryCardCell/__DisStars/__DisStarImage5"};
-// Shown exactly while the card is missing.
-constexpr const char* kGreyLook[] = {
-    "GalleryCardCell/ImageBgLevelGroup/__DisabledImageBgLevel", "GalleryCardCell/__SimpleCard/__DisSimpleCard",
-    "GalleryCardCell/__SimpleCard/__DisStarImageBg", "GalleryCardCell/__AchievementCard/__DisAchievementCard",
-    "GalleryCardCell/__AchievementCard/__DisStarImageBg", "GalleryCardCell/__AchievementCard/__DIsDecorationGroup"};
-constexpr const char* kFlag = "GalleryCardCell/__Flag";
-constexpr const char* kExchange = "GalleryCardCell/__Flag/__ExchangeState";
-constexpr const char* kNew = "GalleryCardCell/__Flag/__NewState";
-constexpr const char* kNew2 = "GalleryCardCell/__Flag/__NewState2";
-constexpr const char* kRepeat = "GalleryCardCell/__Flag/__RepeatState";
-constexpr const char* kInfoBtn = "GalleryCardCell/__Info/__InfoBtn";
-
 using CardType = Config::Gallery::GalleryCardType;
 
+template <class C>
+void Show(const engine::Ref<C>& part, bool shown) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(shown);
+}
+void Show(engine::Transform* part, bool shown) {
+  if (part) part->gameObject()->SetActive(shown);
+}
+bool Shown(const engine::Ref<engine::Transform>& part) {
+  auto* t = part.Get();
+  return t && t->gameObject()->ActiveSelf();
+}
+
 }  // namespace
+
+class GalleryCardCellView::Lookups : public CodeGenView {
+ public:
+  using CodeGenView::Bind;
+  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
+};
+
+GalleryCardCellView::GalleryCardCellView() : lookups_(std::make_unique<Lookups>()) {
+  const std::string cell = "GalleryCardCell/";
+  const std::string simple = cell + "__SimpleCard";
+  const std::string ach = cell + "__AchievementCard";
+  const std::string levels = cell + "ImageBgLevelGroup/";
+  const std::string info = cell + "__Info";
+  const std::string stars = cell + "__Stars";
+  const std::string flag = cell + "__Flag";
+  const std::string dis = cell + "__DisStars";
+  Lookups& l = *lookups_;
+  l.Bind("", _btn);
+  l.Bind(simple, tf_SimpleCard);
+  l.Bind(simple, _img_SimpleCard);
+  l.Bind(simple + "/__DisSimpleCard", tf_DisSimpleCard);
+  l.Bind(simple + "/__DisSimpleCard", _img_DisSimpleCard);
+  l.Bind(simple + "/__DisStarImageBg", tf_DisStarImageBg);
+  l.Bind(simple + "/__DisStarImageBg", _img_DisStarImageBg);
+  l.Bind(ach, tf_AchievementCard);
+  l.Bind(ach, _img_AchievementCard);
+  l.Bind(ach + "/__DisAchievementCard", tf_DisAchievementCard);
+  l.Bind(ach + "/__DisAchievementCard", _img_DisAchievementCard);
+  l.Bind(ach + "/__DisStarImageBg", tf_DisStarImageBg_1);
+  l.Bind(ach + "/__DisStarImageBg", _img_DisStarImageBg_1);
+  l.Bind(ach + "/__DIsDecorationGroup", tf_DIsDecorationGroup);
+  l.Bind(levels + "__ImageBgLevel1", tf_imgBgLevel1);
+  l.Bind(levels + "__ImageBgLevel2", tf_imgBgLevel2);
+  l.Bind(levels + "__ImageBgLevel3", tf_imgBgLevel3);
+  l.Bind(levels + "__ImageBgLevel4", tf_imgBgLevel4);
+  l.Bind(levels + "__ImageBgLevel5", tf_imgBgLevel5);
+  l.Bind(levels + "__DisabledImageBgLevel", tf_DisabledImageBgLevel);
+  l.Bind(cell + "__Image", tf_img);
+  l.Bind(cell + "__Image", _img_img);
+  l.Bind(info, tf_Info);
+  l.Bind(info + "/__InfoBtn", tf_InfoBtn);
+  l.Bind(info + "/__InfoBtn", _btn_InfoBtn);
+  l.Bind(info + "/__InfoBtn", _img_InfoBtn);
+  l.Bind(info + "/__InfoBtn/__InfoBtnText", tf_InfoBtnText);
+  l.Bind(info + "/__InfoBtn/__InfoBtnText", _txt_InfoBtnText);
+  l.Bind(stars, tf_Stars);
+  l.Bind(stars + "/__StarImage1", tf_StarImage1);
+  l.Bind(stars + "/__StarImage1", _img_StarImage1);
+  l.Bind(stars + "/__StarImage2", tf_StarImage2);
+  l.Bind(stars + "/__StarImage2", _img_StarImage2);
+  l.Bind(stars + "/__StarImage3", tf_StarImage3);
+  l.Bind(stars + "/__StarImage3", _img_StarImage3);
+  l.Bind(stars + "/__StarImage4", tf_StarImage4);
+  l.Bind(stars + "/__StarImage4", _img_StarImage4);
+  l.Bind(stars + "/__StarImage5", tf_StarImage5);
+  l.Bind(stars + "/__StarImage5", _img_StarImage5);
+  l.Bind(flag, tf_Flag);
+  l.Bind(flag + "/__ExchangeState", tf_ExchangeState);
+  l.Bind(flag + "/__ExchangeState", _anim_ExchangeState);
+  l.Bind(flag + "/__NewState", tf_NewState);
+  l.Bind(flag + "/__NewState", _anim_NewState);
+  l.Bind(flag + "/__NewState2", tf_NewState2);
+  l.Bind(flag + "/__NewState2", _img_NewState2);
+  l.Bind(flag + "/__RepeatState", tf_RepeatState);
+  l.Bind(flag + "/__RepeatState", _anim_RepeatState);
+  l.Bind(flag + "/__RepeatState/__ImageBgLevel5", tf_imgBgLevel5_1);
+  l.Bind(dis, tf_DisStars);
+  l.Bind(dis + "/__DisStarImage1", tf_DisStarImage1);
+  l.Bind(dis + "/__DisStarImage1", _img_DisStarImage1);
+  l.Bind(dis + "/__DisStarImage2", tf_DisStarImage2);
+  l.Bind(dis + "/__DisStarImage2", _img_DisStarImage2);
+  l.Bind(dis + "/__DisStarImage3", tf_DisStarImage3);
+  l.Bind(dis + "/__DisStarImage3", _img_DisStarImage3);
+  l.Bind(dis + "/__DisStarImage4", tf_DisStarImage4);
+  l.Bind(dis + "/__DisStarImage4", _img_DisStarImage4);
+  l.Bind(dis + "/__DisStarImage5", tf_DisStarImage5);
+  l.Bind(dis + "/__DisStarImage5", _img_DisStarImage5);
+}
+
+GalleryCardCellView::~GalleryCardCellView() = default;
+
+bool GalleryCardCellView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
+
+const std::vector<std::string>& GalleryCardCellView::BoundPaths() const { return lookups_->BoundPaths(); }
+
+const std::vector<std::string>& GalleryCardCellView::MissingPaths() const { return lookups_->MissingPaths(); }
+
+engine::Transform* GalleryCardCellView::Level(int k) const {
+  const engine::Ref<engine::Transform>* rows[] = {&tf_imgBgLevel1, &tf_imgBgLevel2, &tf_imgBgLevel3, &tf_imgBgLevel4,
+                                                  &tf_imgBgLevel5};
+  return k >= 1 && k <= 5 ? rows[k - 1]->Get() : nullptr;
+}
+
+engine::Transform* GalleryCardCellView::Star(int k) const {
+  const engine::Ref<engine::Transform>* rows[] = {&tf_StarImage1, &tf_StarImage2, &tf_StarImage3, &tf_StarImage4,
+                                                  &tf_StarImage5};
+  return k >= 1 && k <= 5 ? rows[k - 1]->Get() : nullptr;
+}
+
+engine::Transform* GalleryCardCellView::DisStar(int k) const {
+  const engine::Ref<engine::Transform>* rows[] = {&tf_DisStarImage1, &tf_DisStarImage2, &tf_DisStarImage3,
+                                                  &tf_DisStarImage4, &tf_DisStarImage5};
+  return k >= 1 && k <= 5 ? rows[k - 1]->Get() : nullptr;
+}
 
 GalleryCardCellController* GalleryCardCellController::Create(engine::GameObject* parent) {
   return ObjectPoolManager::Spawn<GalleryCardCellController>(kCellPath, parent);
@@ -56,29 +150,29 @@ GalleryCardCellController* GalleryCardCellController::Create(engine::GameObject*
 
 void GalleryCardCellController::Clear() { ObjectPoolManager::DestroyAllWithRes(kCellPath); }
 
-engine::GameObject* GalleryCardCellController::Node(const char* path) const {
-  return GalleryUi::Child(transform(), path);
+engine::GameObject* GalleryCardCellController::RepeatObj() const {
+  auto* t = view.tf_RepeatState.Get();
+  return t ? t->gameObject() : nullptr;
 }
-void GalleryCardCellController::Show(const char* path, bool shown) const {
-  if (engine::GameObject* go = Node(path)) go->SetActive(shown);
+engine::GameObject* GalleryCardCellController::NewCardFlag() const {
+  auto* t = view.tf_NewState2.Get();
+  return t ? t->gameObject() : nullptr;
 }
-bool GalleryCardCellController::Shown(const char* path) const {
-  engine::GameObject* go = Node(path);
-  return go && go->ActiveSelf();
-}
-engine::GameObject* GalleryCardCellController::RepeatObj() const { return Node(kRepeat); }
-engine::GameObject* GalleryCardCellController::NewCardFlag() const { return Node(kNew2); }
 
 void GalleryCardCellController::Awake() {
-  ROOT = Node("GalleryCardCell");
-  transform()->SetLocalPosition({0, 0, 0});
+  if (engine::GameObject* root = GalleryUi::Child(transform(), "GalleryCardCell")) ROOT = root;
+  _rectTransform = gameObject()->rectTransform();
+  view.FindChildren(transform());
+  if (engine::Transform* repeat = view.tf_RepeatState.Get())
+    repeatText_ = GalleryUi::ChildComponent<engine::Text>(repeat, "RepeatImage/RepeatText");
+  effectParent_ = GalleryUi::Child(transform(), "Effect");
   UIRoot::LocalizePlainTexts(gameObject());
   engine::Ref<GalleryCardCellController> self(this);
   auto tap = [self] {
     if (auto* cell = self.Get()) cell->OnClickInfo();
   };
-  GalleryUi::OnClick(transform(), "", tap);
-  GalleryUi::OnClick(transform(), kInfoBtn, tap);
+  if (auto* button = view._btn.Get()) ::CommonUtils::AddClickListener(button, tap);
+  if (auto* button = view._btn_InfoBtn.Get()) ::CommonUtils::AddClickListener(button, tap);
 }
 
 void GalleryCardCellController::OnEnable() {
@@ -97,7 +191,7 @@ void GalleryCardCellController::Start() { UpdateInfo(); }
 
 void GalleryCardCellController::OnDisable() {
   // A shelf cell that showed its new mark counts as seen.
-  if (_displayType == DisplayType::Gallery && config_ && Shown(kNew2))
+  if (_displayType == DisplayType::Gallery && config_ && Shown(view.tf_NewState2))
     GalleryModelManager::Instance()->SaveHasShownNewFlag(config_->CardId());
   auto* bus = EventDispatcher::Instance();
   if (newCardToken_) bus->RemoveEventListener(GalleryEventNames::kGetNewCard, newCardToken_);
@@ -136,17 +230,15 @@ void GalleryCardCellController::InitAtLottery(const GalleryLotteryModel& model) 
 
 void GalleryCardCellController::UpdateInfo() {
   if (!config_) return;
-  Show(kRepeat, false);
-  GalleryUi::SetText(transform(), "GalleryCardCell/__Flag/__RepeatState/RepeatImage/RepeatText",
-                     std::to_string(config_->CardChipReward()));
+  Show(view.tf_RepeatState, false);
+  if (auto* text = repeatText_.Get()) text->SetText(std::to_string(config_->CardChipReward()));
   for (int k = 1; k <= 5; ++k) {
-    Show(kStars[k - 1], config_->CardStar() >= k);
-    Show(kLevels[k - 1], config_->CardStar() >= k);
+    Show(view.Star(k), config_->CardStar() >= k);
+    Show(view.Level(k), config_->CardStar() >= k);
   }
-  if (auto* button = gameObject()->GetComponent<engine::Button>())
-    button->interactable = _displayType == DisplayType::Gallery;
-  if (auto* info = GalleryUi::ChildComponent<engine::Button>(transform(), kInfoBtn)) info->interactable = false;
-  Show("GalleryCardCell/__Info", false);
+  if (auto* button = view._btn.Get()) button->interactable = _displayType == DisplayType::Gallery;
+  if (auto* info = view._btn_InfoBtn.Get()) info->interactable = false;
+  Show(view.tf_Info, false);
   const bool owned = RefreshCardImage();
   RefreshFlag();
   RefreshDisabled(!owned);
@@ -155,34 +247,36 @@ void GalleryCardCellController::UpdateInfo() {
 bool GalleryCardCellController::RefreshCardImage() {
   if (!config_) return false;
   const bool achievement = config_->GalleryCardType() == CardType::ACHIEVEMENT;
-  Show("GalleryCardCell/__SimpleCard", !achievement);
-  Show("GalleryCardCell/__AchievementCard", achievement);
+  Show(view.tf_SimpleCard, !achievement);
+  Show(view.tf_AchievementCard, achievement);
   const bool owned = GalleryModelManager::Instance()->IsMyCard(config_->CardId());
-  if (auto* image = GalleryUi::ChildComponent<engine::Image>(transform(), "GalleryCardCell/__Image"))
-    image->SetSprite(CardSprites::GetSprite(*config_));
+  if (auto* image = view._img_img.Get()) image->SetSprite(CardSprites::GetSprite(*config_));
   return owned;
 }
 
 void GalleryCardCellController::RefreshFlag() {
   if (!config_) return;
   const bool canRedeem = GalleryModelManager::Instance()->IsCanExchangeCard(*config_);
-  Show(kExchange, canRedeem);
-  Show(kFlag, _displayType != DisplayType::Info || canRedeem);
-  Show(kRepeat, mHaveOwned);
-  Show(kNew, false);
-  Show(kNew2, _displayType == DisplayType::Gallery &&
-                  GalleryModelManager::Instance()->ShouldShowNewFlag(config_->CardId()));
+  Show(view.tf_ExchangeState, canRedeem);
+  Show(view.tf_Flag, _displayType != DisplayType::Info || canRedeem);
+  Show(view.tf_RepeatState, mHaveOwned);
+  Show(view.tf_NewState, false);
+  Show(view.tf_NewState2, _displayType == DisplayType::Gallery &&
+                              GalleryModelManager::Instance()->ShouldShowNewFlag(config_->CardId()));
 }
 
 void GalleryCardCellController::RefreshDisabled(bool unavailable) {
   if (!config_) return;
   const bool canRedeem = GalleryModelManager::Instance()->IsCanExchangeCard(*config_);
   const bool owned = !unavailable;
-  Show(kFlag, canRedeem || (Shown(kFlag) && owned));
-  Show("GalleryCardCell/__Stars", owned);
-  Show("GalleryCardCell/__DisStars", !owned);
-  for (int k = 1; k <= 5; ++k) Show(kDisStars[k - 1], !owned && config_->CardStar() >= k);
-  for (const char* path : kGreyLook) Show(path, !owned);
+  Show(view.tf_Flag, canRedeem || (Shown(view.tf_Flag) && owned));
+  Show(view.tf_Stars, owned);
+  Show(view.tf_DisStars, !owned);
+  for (int k = 1; k <= 5; ++k) Show(view.DisStar(k), !owned && config_->CardStar() >= k);
+  // The grey look shows exactly while the card is missing.
+  for (const auto* part : {&view.tf_DisabledImageBgLevel, &view.tf_DisSimpleCard, &view.tf_DisStarImageBg,
+                           &view.tf_DisAchievementCard, &view.tf_DisStarImageBg_1, &view.tf_DIsDecorationGroup})
+    Show(*part, !owned);
 }
 
 void GalleryCardCellController::OnGotNewCard(BaseEvent& e) {
@@ -197,16 +291,13 @@ void GalleryCardCellController::OnGotNewCard(BaseEvent& e) {
 
 void GalleryCardCellController::RefreshDebrisNumChanged(BaseEvent&) { RefreshFlag(); }
 
-bool GalleryCardCellController::IsNewCard() const {
-  engine::GameObject* flag = Node(kFlag);
-  return flag && flag->ActiveSelf() && Shown(kNew2);
-}
+bool GalleryCardCellController::IsNewCard() const { return Shown(view.tf_Flag) && Shown(view.tf_NewState2); }
 
 void GalleryCardCellController::OnClickInfo() {
   if (!config_) return;
-  if (_displayType == DisplayType::Gallery && Shown(kNew2)) {
+  if (_displayType == DisplayType::Gallery && Shown(view.tf_NewState2)) {
     GalleryModelManager::Instance()->SaveHasShownNewFlag(config_->CardId());
-    Show(kNew2, false);
+    Show(view.tf_NewState2, false);
   }
   GalleryCardInformationController::Open(config_, _controllers, _indexAtControllers);
 }
@@ -216,7 +307,7 @@ void GalleryCardCellController::ShowExchangeEffect() {
     // Toggling the instance restarts it.
     effect->SetActive(false);
     effect->SetActive(true);
-  } else if (engine::GameObject* parent = Node("Effect")) {
+  } else if (engine::GameObject* parent = effectParent_.Get()) {
     m_ExchangeEffect = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kEffectPath, parent);
   }
   StopExchangeSound();
@@ -225,9 +316,8 @@ void GalleryCardCellController::ShowExchangeEffect() {
 
 void GalleryCardCellController::PlayDebrisAnimation() {
   if (!doesRepeat) return;
-  Show(kRepeat, true);
-  if (engine::GameObject* repeat = Node(kRepeat))
-    if (auto* animator = repeat->GetComponent<engine::Animator>()) animator->Play(kRepeatState);
+  Show(view.tf_RepeatState, true);
+  if (auto* animator = view._anim_RepeatState.Get()) animator->Play(kRepeatState);
 }
 
 }  // namespace Corvane

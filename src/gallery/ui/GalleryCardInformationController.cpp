@@ -27,6 +27,7 @@
 #include "gallery/GalleryUtils.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUiParts.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -40,33 +41,27 @@ namespace {
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 using CardType = Config::Gallery::GalleryCardType;
 
-constexpr const char* kBg = "GalleryCardInformation/BGUI/";
-std::string P(const char* rest) { return std::string(kBg) + rest; }
-const std::string kTitle = P("__TitleText");
-const std::string kCloseBtn = P("__CloseButton");
-const std::string kPlaceholder = P("TargetShowGroup/__placeholderGalleryCardCell");
-const std::string kStateAchievement = P("__StateAchievement");
-const std::string kTitle1 = P("__StateAchievement/TargetInforGroup/Background/__TitleText1");
-const std::string kDescription1 = P("__StateAchievement/TargetInforGroup/Background/__DescriptionText1");
-const std::string kSlider = P("__StateAchievement/TargetInforGroup/CurrentScheduleGroup/__Slider");
-const std::string kSchedule = P("__StateAchievement/TargetInforGroup/CurrentScheduleGroup/__ScheduleText");
-const std::string kCost1 = P("__StateAchievement/__Button1/__CostButton1");
-const std::string kState2 = P("__State2");
-const std::string kCost2 = P("__State2/__Button2/__CostButton2");
-const std::string kNumber = P("__State2/__Button2/__CostButton2/__NumberText");
-const std::string kState3 = P("__State3");
-const std::string kShare = P("__State3/__Button3/__ShareButton");
-constexpr const char* kPrevious = "__PreviousButton";
-constexpr const char* kNext = "__NextButton";
-constexpr const char* kCardSchedule = "__CardScheduleText";
-
 int DebrisBalance(const Config::CardConfig& card) {
   return DebrisModel::Instance()->GetValue(static_cast<DebrisModel::GalleryDebrisType>(card.GalleryDebrisType()));
 }
 
-engine::RectTransform* RectAt(engine::Transform* root, const std::string& path) {
-  engine::GameObject* go = GalleryUi::Child(root, path);
-  return go ? go->GetComponent<engine::RectTransform>() : nullptr;
+template <class C>
+void Show(const engine::Ref<C>& part, bool shown) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(shown);
+}
+
+void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (auto* t = text.Get()) t->SetText(value);
+}
+
+template <class W>
+void Wire(const engine::Ref<engine::Button>& button, W* window, void (W::*op)()) {
+  auto* b = button.Get();
+  if (!b) return;
+  engine::Ref<W> self(window);
+  ::CommonUtils::AddClickListener(b, [self, op] {
+    if (auto* w = self.Get()) (w->*op)();
+  });
 }
 
 GalleryAchievementProgressSource& ProgressSource() {
@@ -75,6 +70,81 @@ GalleryAchievementProgressSource& ProgressSource() {
 }
 
 }  // namespace
+
+class GalleryCardInformationView::Lookups : public CodeGenView {
+ public:
+  using CodeGenView::Bind;
+  bool FindChildren(engine::Transform* root, bool resetPosition) override { return BindAll(root, resetPosition); }
+};
+
+GalleryCardInformationView::GalleryCardInformationView() : lookups_(std::make_unique<Lookups>()) {
+  const std::string bg = "GalleryCardInformation/BGUI/";
+  const std::string ach = bg + "__StateAchievement";
+  const std::string target = ach + "/TargetInforGroup/";
+  const std::string redeem = bg + "__State2";
+  const std::string share = bg + "__State3";
+  Lookups& l = *lookups_;
+  l.Bind("", _img);
+  l.Bind("", _anim);
+  l.Bind(bg + "__TitleText", tf_TitleText);
+  l.Bind(bg + "__TitleText", _txt_TitleText);
+  l.Bind(bg + "__CloseButton", tf_CloseButton);
+  l.Bind(bg + "__CloseButton", _btn_CloseButton);
+  l.Bind(bg + "TargetShowGroup/__placeholderGalleryCardCell", tf_placeholderGalleryCardCell);
+  l.Bind(ach, tf_StateAchievement);
+  l.Bind(target + "Background/__TitleText1", tf_TitleText1);
+  l.Bind(target + "Background/__TitleText1", _txt_TitleText1);
+  l.Bind(target + "Background/__DescriptionText1", tf_DescriptionText1);
+  l.Bind(target + "Background/__DescriptionText1", _txt_DescriptionText1);
+  l.Bind(target + "CurrentScheduleGroup/__Slider", tf_sld);
+  l.Bind(target + "CurrentScheduleGroup/__Slider", _sld_sld);
+  l.Bind(target + "CurrentScheduleGroup/__ScheduleText", tf_ScheduleText);
+  l.Bind(target + "CurrentScheduleGroup/__ScheduleText", _txt_ScheduleText);
+  l.Bind(ach + "/__Button1", tf_btn1);
+  l.Bind(ach + "/__Button1/__CostButton1", tf_CostButton1);
+  l.Bind(ach + "/__Button1/__CostButton1", _btn_CostButton1);
+  l.Bind(ach + "/__Button1/__CostButton1", _img_CostButton1);
+  l.Bind(redeem, tf_State2);
+  l.Bind(redeem + "/__Button2", tf_btn2);
+  l.Bind(redeem + "/__Button2/__CostButton2", tf_CostButton2);
+  l.Bind(redeem + "/__Button2/__CostButton2", _btn_CostButton2);
+  l.Bind(redeem + "/__Button2/__CostButton2", _img_CostButton2);
+  l.Bind(redeem + "/__Button2/__CostButton2/__NumberText", tf_NumberText);
+  l.Bind(redeem + "/__Button2/__CostButton2/__NumberText", _txt_NumberText);
+  l.Bind(share, tf_State3);
+  l.Bind(share + "/__Button3", tf_btn3);
+  l.Bind(share + "/__Button3/__ShareButton", tf_ShareButton);
+  l.Bind(share + "/__Button3/__ShareButton", _btn_ShareButton);
+  l.Bind(share + "/__Button3/__ShareButton", _img_ShareButton);
+  l.Bind("__PreviousButton", tf_PreviousButton);
+  l.Bind("__PreviousButton", _btn_PreviousButton);
+  l.Bind("__PreviousButton", _img_PreviousButton);
+  l.Bind("__NextButton", tf_NextButton);
+  l.Bind("__NextButton", _btn_NextButton);
+  l.Bind("__NextButton", _img_NextButton);
+  l.Bind("__CardScheduleText", tf_CardScheduleText);
+  l.Bind("__CardScheduleText", _txt_CardScheduleText);
+}
+
+GalleryCardInformationView::~GalleryCardInformationView() = default;
+
+bool GalleryCardInformationView::FindChildren(engine::Transform* root) { return lookups_->FindChildren(root, true); }
+
+const std::vector<std::string>& GalleryCardInformationView::BoundPaths() const { return lookups_->BoundPaths(); }
+
+const std::vector<std::string>& GalleryCardInformationView::MissingPaths() const { return lookups_->MissingPaths(); }
+
+GalleryCardInformationPanelView::GalleryCardInformationPanelView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/CloseButton", CloseButtonTransform);
+  Bind("Root/CloseButton", CloseButtonButton);
+}
+
+bool GalleryCardInformationPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 void SetGalleryAchievementProgressSource(GalleryAchievementProgressSource source) {
   static const bool hooked [[maybe_unused]] =
@@ -99,24 +169,21 @@ GalleryCardInformationController* GalleryCardInformationController::Open(std::sh
 }
 
 void GalleryCardInformationController::PrivateAwake() {
-  engine::Transform* root = transform();
-  root->SetLocalPosition({0, 0, 0});
+  view.FindChildren(transform());
   // Texts set here must not be localized again.
-  for (const std::string& path : {kTitle, kDescription1, kSchedule, kNumber}) GalleryUi::SetText(root, path, "");
-  engine::Ref<GalleryCardInformationController> self(this);
-  auto bind = [&](const std::string& path, void (GalleryCardInformationController::*op)()) {
-    GalleryUi::OnClick(root, path, [self, op] {
-      if (auto* w = self.Get()) (w->*op)();
-    });
-  };
-  bind(kCost1, &GalleryCardInformationController::OnClickAchievementCostButton);
-  bind(kCost2, &GalleryCardInformationController::OnClickCostButton);
-  bind(kShare, &GalleryCardInformationController::OnClickShare);
-  bind(kCloseBtn, &GalleryCardInformationController::OnBtnClose);
-  bind(kPrevious, &GalleryCardInformationController::OnClickPreCard);
-  bind(kNext, &GalleryCardInformationController::OnClickNextCard);
-  if (engine::GameObject* place = GalleryUi::Child(root, kPlaceholder))
-    if (engine::GameObject* cell = engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, place)) {
+  for (const auto* text : {&view._txt_TitleText, &view._txt_DescriptionText1, &view._txt_ScheduleText,
+                           &view._txt_NumberText})
+    Write(*text, "");
+  using W = GalleryCardInformationController;
+  Wire(view._btn_CostButton1, this, &W::OnClickAchievementCostButton);
+  Wire(view._btn_CostButton2, this, &W::OnClickCostButton);
+  Wire(view._btn_ShareButton, this, &W::OnClickShare);
+  Wire(view._btn_CloseButton, this, &W::OnBtnClose);
+  Wire(view._btn_PreviousButton, this, &W::OnClickPreCard);
+  Wire(view._btn_NextButton, this, &W::OnClickNextCard);
+  if (engine::Transform* place = view.tf_placeholderGalleryCardCell.Get())
+    if (engine::GameObject* cell =
+            engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, place->gameObject())) {
       UIRoot::LocalizePlainTexts(cell);
       _cell = cell->GetOrAddComponent<GalleryCardCellController>();
     }
@@ -137,15 +204,17 @@ void GalleryCardInformationController::OnOpenWindow(const Args& objs) {
   }
   Refresh(*parm);
   const bool hasList = !_parm.controllers.empty();
-  GalleryUi::SetActive(transform(), kPrevious, hasList);
-  GalleryUi::SetActive(transform(), kNext, hasList);
+  Show(view.tf_PreviousButton, hasList);
+  Show(view.tf_NextButton, hasList);
   engine::Ref<GalleryCardInformationController> self(this);
   GalleryGuides& guides = GalleryGuides::Get();
-  guides.StartGuiderAchievementCard(*this, GalleryUi::Child(transform(), kDescription1),
-                                    GalleryUi::Child(transform(), kCloseBtn), [self] {
-                                      if (auto* w = self.Get()) w->OnBtnClose();
-                                    });
-  guides.StartGuiderNextAchievement(*this, GalleryUi::Child(transform(), kCost1), [self] {
+  const auto object = [](const engine::Ref<engine::Transform>& t) -> engine::GameObject* {
+    return t.Get() ? t->gameObject() : nullptr;
+  };
+  guides.StartGuiderAchievementCard(*this, object(view.tf_DescriptionText1), object(view.tf_CloseButton), [self] {
+    if (auto* w = self.Get()) w->OnBtnClose();
+  });
+  guides.StartGuiderNextAchievement(*this, object(view.tf_CostButton1), [self] {
     if (auto* w = self.Get()) w->OnClickAchievementCostButton();
   });
 }
@@ -154,18 +223,16 @@ void GalleryCardInformationController::Refresh(const GalleryCardInformationParm&
   if (&cc != &_parm) _parm = cc;
   const auto& card = _parm.cfg;
   if (!card) return;
-  engine::Transform* root = transform();
   if (auto* cell = _cell.Get()) cell->Init(card, GalleryCardCellController::DisplayType::Info, {}, -1, true, true);
   const bool ach = card->GalleryCardType() == CardType::ACHIEVEMENT;
-  GalleryUi::SetText(root, kTitle,
-                     ach ? GalleryUi::Text(card->CardName())
-                         : GalleryConfigManager::Instance()->GetCardTypeLocalizedName(card->GalleryCardType()));
+  Write(view._txt_TitleText, ach ? GalleryUi::Text(card->CardName())
+                                 : GalleryConfigManager::Instance()->GetCardTypeLocalizedName(card->GalleryCardType()));
   const bool owned = GalleryModelManager::Instance()->IsMyCard(card->CardId());
-  GalleryUi::SetActive(root, kStateAchievement, ach);
-  GalleryUi::SetActive(root, kState2, !owned && !ach);
-  GalleryUi::SetActive(root, kState3, owned);
+  Show(view.tf_StateAchievement, ach);
+  Show(view.tf_State2, !owned && !ach);
+  Show(view.tf_State3, owned);
   if (ach) {
-    auto* slider = GalleryUi::ChildComponent<engine::Slider>(root, kSlider);
+    auto* slider = view._sld_sld.Get();
     if (slider) slider->SetValue(0);
     const std::string id = std::to_string(card->AchievementId());
     const auto& dic = AchievementConfigTable::Instance()->AchievementConfigDic;
@@ -184,19 +251,18 @@ void GalleryCardInformationController::Refresh(const GalleryCardInformationParm&
       for (std::size_t k = 0; k < 3; ++k)
         if (cards[k] == card->CardId() && k < targets.size()) needNum = targets[k];
     }
-    GalleryUi::SetText(root, kSchedule, std::to_string(progress) + "/" + std::to_string(needNum));
-    GalleryUi::SetText(root, kDescription1,
-                       LocalizationManager::Instance().GetLocalizedStringWithFormat(card->CardDes(),
-                                                                                    std::to_string(needNum)));
+    Write(view._txt_ScheduleText, std::to_string(progress) + "/" + std::to_string(needNum));
+    Write(view._txt_DescriptionText1,
+          LocalizationManager::Instance().GetLocalizedStringWithFormat(card->CardDes(), std::to_string(needNum)));
     // A zero target counts as reached rather than dividing by it.
     const float ratio = needNum > 0 ? std::min(static_cast<float>(progress) / static_cast<float>(needNum), 1.0f)
                                     : (progress > 0 ? 1.0f : 0.0f);
     if (slider) slider->SetValue(ratio);
   } else if (!owned) {
-    GalleryUi::SetText(root, kNumber, std::to_string(card->CardChip()));
+    Write(view._txt_NumberText, std::to_string(card->CardChip()));
   }
-  GalleryUi::SetText(root, kCardSchedule,
-                     std::to_string(_parm.indexAtControllers + 1) + "/" + std::to_string(_parm.controllers.size()));
+  Write(view._txt_CardScheduleText,
+        std::to_string(_parm.indexAtControllers + 1) + "/" + std::to_string(_parm.controllers.size()));
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, std::to_string(card->CardId()), owned ? "own" : "miss",
                       DebrisBalance(*card) < card->CardChip() ? "no" : "yes");
   if (refresh_.IsRunning()) StopRoutine(refresh_);
@@ -231,15 +297,14 @@ void GalleryCardInformationController::OnClickCostButton() {
     return;
   }
   if (auto* cell = _cell.Get()) cell->ShowExchangeEffect();
-  GalleryUi::SetActive(transform(), kState2, false);
+  Show(view.tf_State2, false);
   SetPagingEnabled(false);
   exchange_ = StartRoutine(DelayExchange());
 }
 
 void GalleryCardInformationController::SetPagingEnabled(bool enabled) {
-  for (const char* path : {kPrevious, kNext})
-    if (auto* b = GalleryUi::ChildComponent<engine::Button>(transform(), path)) b->interactable = enabled;
-  if (auto* b = GalleryUi::ChildComponent<engine::Button>(transform(), kCloseBtn)) b->interactable = enabled;
+  for (const auto* button : {&view._btn_PreviousButton, &view._btn_NextButton, &view._btn_CloseButton})
+    if (auto* b = button->Get()) b->interactable = enabled;
 }
 
 engine::Routine GalleryCardInformationController::DelayExchange() {
@@ -306,23 +371,27 @@ void GalleryCardInformationController::OnClickNextCard() {
 // ---- card-pack information panel ----
 
 void GalleryCardInformationPanelController::PrivateAwake() {
-  transform()->SetLocalPosition({0, 0, 0});
-  GalleryUi::SetText(transform(), "Root/BackgroundImage/InformationText", "");
+  m_View.FindChildren(transform());
+  if (engine::GameObject* board = GalleryUi::Child(transform(), "Root/BackgroundImage"))
+    board_ = board->rectTransform();
+  information_ = GalleryUi::ChildComponent<engine::Text>(transform(), "Root/BackgroundImage/InformationText");
+  Write(information_, "");
   engine::Ref<GalleryCardInformationPanelController> self(this);
-  GalleryUi::OnClick(transform(), "Root/CloseButton", [self] {
-    if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
-  });
+  if (auto* close = m_View.CloseButtonButton.Get())
+    ::CommonUtils::AddClickListener(close, [self] {
+      if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+    });
 }
 
 void GalleryCardInformationPanelController::OnOpenWindow(const Args& objs) {
   if (objs.empty()) return;
   const auto* pack = std::any_cast<std::shared_ptr<Config::CardBagConfig>>(&objs.front());
   if (!pack || !*pack) return;
-  GalleryUi::SetText(transform(), "Root/BackgroundImage/InformationText", GalleryUi::Text((*pack)->DesString()));
+  Write(information_, GalleryUi::Text((*pack)->DesString()));
 }
 
 bool GalleryCardInformationPanelController::OnBoard(engine::Vector2 screen) const {
-  const auto* board = RectAt(transform(), "Root/BackgroundImage");
+  const auto* board = board_.Get();
   if (!board) return false;
   const engine::Vector2 p = ::CommonUtils::ScreenToCanvasPos(board, {screen.x, screen.y, 0});
   const engine::Rect r = board->GetRect();

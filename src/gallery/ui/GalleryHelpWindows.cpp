@@ -1,5 +1,9 @@
 #include "gallery/ui/GalleryHelpWindows.h"
 
+#include <string>
+
+#include "app/CommonUtilsUiRoot.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/GalleryUtils.h"
@@ -9,31 +13,37 @@
 
 namespace Corvane {
 
-namespace {
-constexpr const char* kTapToContinue = "GalleryHelp/BottomGroup/__TapToContinueState";
-constexpr const char* kGoTo = "GalleryHelp/BottomGroup/__GoToState";
-constexpr const char* kGoToButton = "GalleryHelp/BottomGroup/__GoToState/GoToButton";
-}  // namespace
+GalleryHelpView::GalleryHelpView() {
+  const std::string footer = "GalleryHelp/BottomGroup/";
+  Bind("", Button);
+  Bind(footer + "__TapToContinueState", __TapToContinueStateTransform);
+  Bind(footer + "__GoToState", __GoToStateTransform);
+  Bind(footer + "__GoToState/GoToButton", GoToButtonButton);
+}
+
+bool GalleryHelpView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 GalleryHelpController* GalleryHelpController::Open() {
   return UIManager::Instance()->OpenWindow<GalleryHelpController>(kPath, UIWindowType::PopupTip);
 }
 
 void GalleryHelpController::PrivateAwake() {
-  transform()->SetLocalPosition({0, 0, 0});
+  _view.FindChildren(transform());
   engine::Ref<GalleryHelpController> self(this);
-  GalleryUi::OnClick(transform(), "", [self] {
-    if (auto* w = self.Get()) w->Close();
-  });
-  GalleryUi::OnClick(transform(), kGoToButton, [self] {
-    if (auto* w = self.Get()) w->CloseAndToCardStore();
-  });
+  if (auto* button = _view.Button.Get())
+    ::CommonUtils::AddClickListener(button, [self] {
+      if (auto* w = self.Get()) w->Close();
+    });
+  if (auto* button = _view.GoToButtonButton.Get())
+    ::CommonUtils::AddClickListener(button, [self] {
+      if (auto* w = self.Get()) w->CloseAndToCardStore();
+    });
 }
 
 void GalleryHelpController::OnOpenWindow(const Args&) {
   const bool open = GalleryModelManager::Instance()->ShouldShowIcon();
-  GalleryUi::SetActive(transform(), kGoTo, open);
-  GalleryUi::SetActive(transform(), kTapToContinue, !open);
+  if (auto* t = _view.__GoToStateTransform.Get()) t->gameObject()->SetActive(open);
+  if (auto* t = _view.__TapToContinueStateTransform.Get()) t->gameObject()->SetActive(!open);
 }
 
 void GalleryHelpController::Close() { CloseWindowWithinUIMgr(true, false); }

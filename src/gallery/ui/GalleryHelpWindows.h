@@ -3,9 +3,26 @@
 // bars' help buttons; once the gallery is open to the player it offers a
 // button to the card shop) and the fragment help "Gallery/GalleryDebrisHelp"
 // (from the gallery top bar's fragment counters). Any tap on a page closes it.
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
+
+// The help page's binding: the parts the controller uses.
+class GalleryHelpView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryHelp";
+  static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryHelp";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Transform> __TapToContinueStateTransform;
+  engine::Ref<engine::Transform> __GoToStateTransform;
+  engine::Ref<engine::Button> GoToButtonButton;
+  GalleryHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
 
 class GalleryHelpController : public UIWindow {
  public:
@@ -17,6 +34,10 @@ class GalleryHelpController : public UIWindow {
   void Close();
   // Closes, then opens the card shop on the current world with no album chosen.
   void CloseAndToCardStore();
+  const GalleryHelpView& View() const { return _view; }
+
+ private:
+  GalleryHelpView _view;
 };
 
 class GalleryDebrisHelpController : public UIWindow {
