@@ -88,10 +88,6 @@ void GalleryConfigManager::InitConfigsFromText(const std::string& localText) {
 }
 
 void GalleryConfigManager::ReadFile(const Json& file) {
-  // A reload starts every index afresh, so a row dropped from the file is gone.
-  _cardConfigMapping = {};
-  _rewardConfigMapping = {};
-  CardCheckConfigsDict.clear();
   using Reader = bool (GalleryConfigManager::*)(const Json&);
   static const std::pair<const char*, Reader> kSheets[] = {
       {"control", &GalleryConfigManager::InitControl},
@@ -114,17 +110,26 @@ void GalleryConfigManager::ReadFile(const Json& file) {
     }
     (this->*reader)(*sheet);
   }
-  // The achievement sheet is the achievement table's (AchievementConfigTable).
-  // The mini-game tables: each guarded the same way.
+  // The achievements and the mini-game tables: each guarded the same way.
   auto readList = [&](const char* name, auto& list) {
     const Json* sheet = SheetOf(file, name);
-    if (!sheet) return;
+    if (!sheet) {
+      engine::Debug::LogError(std::string("gallery sheet ") + name + " is missing");
+      return false;
+    }
     try {
       list = ReadRows<typename std::decay_t<decltype(list)>::value_type::element_type>(*sheet, name);
+      return true;
     } catch (const std::exception& e) {
       engine::Debug::LogError(std::string("gallery sheet ") + name + ": " + e.what());
+      return false;
     }
   };
+  // The achievement table is read again by AchievementConfigTable for the save's achievement records.
+  if (readList("achievement", AchievementConfigs)) {
+    AchievementConfigsDic.clear();
+    for (const auto& row : AchievementConfigs) AchievementConfigsDic[std::to_string(row->Id())] = row;
+  }
   readList("bingocontrol", BingoControlConfigs);
   readList("bingoreward", BingoRewardConfigs);
   readList("linkgamecontrol", LinkGameControlConfigs);
@@ -179,7 +184,10 @@ bool GalleryConfigManager::InitPuzzle(const Json& table) {
 bool GalleryConfigManager::InitCard(const Json& table) {
   GALLERY_GUARDED("card", {
     CardConfigs = ReadRows<Config::CardConfig>(table, "card");
+    // Every index of the cards starts afresh, so a row dropped from the file is gone.
     CardConfigsDict.clear();
+    CardCheckConfigsDict.clear();
+    _cardConfigMapping = {};
     for (const auto& row : CardConfigs) {
       if (!CardConfigsDict.emplace(row->CardId(), row).second) {
         engine::Debug::LogWarning("CardConfigsDict Duplicated Key:" + std::to_string(row->CardId()));
@@ -204,6 +212,7 @@ bool GalleryConfigManager::InitReward(const Json& table) {
     RewardConfigs = ReadRows<Config::RewardConfig>(table, "reward");
     Index(RewardConfigsDict, RewardConfigs, [](const Config::RewardConfig& r) { return r.RewardId(); },
           Logger("RewardConfigsDict Duplicated Key:"));
+    _rewardConfigMapping = {};
     _rewardConfigMapping.Init(RewardConfigs);
   })
 }
