@@ -105,6 +105,10 @@ TEST_F(GalleryConfigTest, ABrokenSheetIsLoggedAndTheOthersLoad) {
   EXPECT_TRUE(log->Contains("gallery sheet cardbag"));
   EXPECT_TRUE(Store()->GetCardConfig(8));
   EXPECT_TRUE(Store()->GetRewardConfig(1));
+  // In the shipped text that is a broken installation, as a row of the wrong type is.
+  const auto faults = Corvane::Config::BuiltInFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].Describe().find("cardbag"), std::string::npos) << faults[0].Describe();
 }
 
 TEST_F(GalleryConfigTest, AReloadForgetsRowsThatLeftTheFile) {
@@ -215,7 +219,12 @@ TEST_F(GalleryConfigTest, ABrokenTextOrRowIsLoggedAndTheStoreKeepsWhatItCanRead)
                               {{"CardId", 32}, {"PicType", 1}, {"CardType", 2}}});  // no MapRoom: room 0
   file["control"] = Json::array({{{"Id", "cardBagNewPlayer"}, {"Arguments", "101,x"}}, {{"Id", "cardBagNum"}}});
   file.erase("reward");
+  file["cardbag"] = Json::array({{{"CardBagId", 3}, {"BagPrice", "lots"}}});
   Load(file);
+  // A price that is no number never sells.
+  ASSERT_TRUE(Store()->GetCardBagConfig(3));
+  EXPECT_EQ(Store()->GetCardBagConfig(3)->ItemPrice(), INT_MAX);
+  EXPECT_TRUE(log->Contains("CardBagConfig 3 BagPrice is no number"));
   EXPECT_TRUE(log->Contains("row is not an object"));
   EXPECT_TRUE(log->Contains("CardId"));
   EXPECT_TRUE(Store()->GetCardConfig(30));

@@ -23,7 +23,11 @@ namespace {
 
 template <class R>
 Config::Rows<R> ReadRows(const Json& table, std::string_view name) {
-  if (!table.is_array()) throw std::runtime_error(std::string(name) + " is not an array of rows");
+  if (!table.is_array()) {
+    // Reported like a row of the wrong type (a shipped one is a broken installation), then the sheet is skipped.
+    Config::ConfigIssues::Report(std::string(name), "table is not an array");
+    throw std::runtime_error(std::string(name) + " is not an array of rows");
+  }
   auto wrapped = Json::object();
   wrapped[std::string(name)] = table;
   auto rows = Config::ReadSharedTable<R>(wrapped, name, true);
