@@ -5,12 +5,15 @@
 
 #include <climits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ConfigTestSupport.h"
 #include "config/ConfigText.h"
 #include "config/GameTables.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "config/gallery/GalleryConfigManager.h"
 
@@ -366,6 +369,16 @@ TEST_F(GalleryConfigTest, ShippedFilesLoadWithTheirSheets) {
   EXPECT_FALSE(log->Contains("has error"));
   for (const auto& card : Store()->ActivityCardConfigs)
     EXPECT_EQ(Store()->ActivityConfigsDict.count(card->ActivityType()), 1u) << card->CardId();
+
+  // Every card kind of the sample cards has its name text ("CardType" and the kind's number).
+  Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+  std::set<int> kinds;
+  for (const auto& card : Store()->CardConfigs) kinds.insert(card->CardType());
+  for (int kind : kinds) {
+    const std::string name = Store()->GetCardTypeLocalizedName(static_cast<CT>(kind));
+    EXPECT_EQ(name, Corvane::LocalizationManager::Instance().GetLocalizedString("CardType" + std::to_string(kind)));
+    EXPECT_NE(name, "CardType" + std::to_string(kind));
+  }
 }
 
 }  // namespace
