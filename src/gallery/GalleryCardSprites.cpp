@@ -90,8 +90,12 @@ CardSpriteName SpriteName(const Config::CardConfig& card) {
   return owned ? NormalSpriteName(card) : ShadowSpriteName(card);
 }
 
-std::shared_ptr<engine::Sprite> GetNormalSprite(const Config::CardConfig& card) { return Fetch(NormalSpriteName(card)); }
-std::shared_ptr<engine::Sprite> GetShadowSprite(const Config::CardConfig& card) { return Fetch(ShadowSpriteName(card)); }
+std::shared_ptr<engine::Sprite> GetNormalSprite(const Config::CardConfig& card) {
+  return Fetch(NormalSpriteName(card));
+}
+std::shared_ptr<engine::Sprite> GetShadowSprite(const Config::CardConfig& card) {
+  return Fetch(ShadowSpriteName(card));
+}
 std::shared_ptr<engine::Sprite> GetSprite(const Config::CardConfig& card) { return Fetch(SpriteName(card)); }
 
 std::optional<CardSpriteName> PuzzleCompletedSpriteName(const Config::RewardConfig& row) {

@@ -337,7 +337,8 @@ TEST_F(GalleryConfigTest, ShippedFilesLoadWithTheirSheets) {
     EXPECT_EQ(bag->PicType().size(), bag->PicProbability().size()) << bag->CardBagId();
     EXPECT_EQ(bag->PicActType().size(), bag->PicActProbability().size()) << bag->CardBagId();
     EXPECT_GE(bag->ItemPrice(), 0) << bag->CardBagId();
-    for (int id : bag->CardId()) EXPECT_TRUE(Store()->GetCardConfig(id)) << "pack " << bag->CardBagId() << " card " << id;
+    for (int id : bag->CardId())
+      EXPECT_TRUE(Store()->GetCardConfig(id)) << "pack " << bag->CardBagId() << " card " << id;
   }
   for (int id : Store()->CardBagConfigGuideIds.value_or(std::vector<int>{}))
     EXPECT_TRUE(Store()->GetCardBagConfig(id)) << "guide pack " << id;
@@ -357,7 +358,8 @@ TEST_F(GalleryConfigTest, ShippedFilesLoadWithTheirSheets) {
     const auto& kinds = wheel->RotaryTableType();
     for (std::size_t i = 0; i < kinds.size(); ++i)
       if (kinds[i] == static_cast<int>(Corvane::Config::Gallery::GalleryRotaryTableType::CardBag))
-        EXPECT_TRUE(Store()->GetCardBagConfig(wheel->RotaryTableRewardId().at(i))) << "wheel " << wheel->RotaryTableId();
+        EXPECT_TRUE(Store()->GetCardBagConfig(wheel->RotaryTableRewardId().at(i)))
+            << "wheel " << wheel->RotaryTableId();
   }
   log->entries.clear();
   for (const auto& row : Store()->RewardConfigs) {

@@ -120,7 +120,8 @@ TEST_F(GalleryCardSpritesTest, APuzzleAlbumsFinishedPictureFollowsItsBundle) {
   PuzzleBundle(album, true);
   EXPECT_TRUE(GalleryHelper::IsPuzzleResAvailable(album));
   const std::string atlas = "GalleryPuzzle" + std::to_string(album) + "Atlas";
-  EXPECT_EQ(CardSprites::PuzzleCompletedSpriteName(*puzzle), (CardSpriteName{atlas + "/" + atlas, puzzle->CompletedPic()}));
+  EXPECT_EQ(CardSprites::PuzzleCompletedSpriteName(*puzzle),
+            (CardSpriteName{atlas + "/" + atlas, puzzle->CompletedPic()}));
   PuzzleBundle(album, false);
 }
 
