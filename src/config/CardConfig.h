@@ -10,7 +10,7 @@
 
 namespace Corvane::Config {
 
-class CardConfig : public ConfigRecord<CardConfig> {
+class CardConfig : public ConfigRecord<CardConfig>, public IFullTypeCfg {
  public:
   Column<int> CardId{this, "CardId"};
   Column<std::string> CardName{this, "CardName"};
@@ -30,11 +30,13 @@ class CardConfig : public ConfigRecord<CardConfig> {
   Column<int> AchievementId{this, "AchievementId"};
   Column<int> CardId2{this, "CardId2"};  // an earlier id of the card; 0 or less: none
 
-  int ID() const { return CardId(); }
-  Gallery::GalleryType GalleryType() const { return static_cast<Gallery::GalleryType>(PicType()); }
-  int GalleryPuzzleType() const { return PicActType(); }
-  int GalleryMapRoom() const { return MapRoom(); }
-  Gallery::GalleryCardType GalleryCardType() const { return static_cast<Gallery::GalleryCardType>(CardType()); }
+  int ID() const override { return CardId(); }
+  Gallery::GalleryType GalleryType() const override { return static_cast<Gallery::GalleryType>(PicType()); }
+  int GalleryPuzzleType() const override { return PicActType(); }
+  int GalleryMapRoom() const override { return MapRoom(); }
+  Gallery::GalleryCardType GalleryCardType() const override {
+    return static_cast<Gallery::GalleryCardType>(CardType());
+  }
   int GalleryDebrisType() const { return CardChipType(); }
 };
 

@@ -3,12 +3,18 @@
 // of a reward row and the remote text's bounds.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ConfigTestSupport.h"
 #include "config/ConfigText.h"
+#include "config/GameTables.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "config/ReplaceLocalConfigManager.h"
 #include "config/gallery/GalleryConfigManager.h"
 
 namespace configtest {
@@ -102,6 +108,10 @@ TEST_F(GalleryConfigTest, ABrokenSheetIsLoggedAndTheOthersLoad) {
   EXPECT_TRUE(log->Contains("gallery sheet cardbag"));
   EXPECT_TRUE(Store()->GetCardConfig(8));
   EXPECT_TRUE(Store()->GetRewardConfig(1));
+  // In the shipped text that is a broken installation, as a row of the wrong type is.
+  const auto faults = Corvane::Config::BuiltInFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].Describe().find("cardbag"), std::string::npos) << faults[0].Describe();
 }
 
 TEST_F(GalleryConfigTest, AReloadForgetsRowsThatLeftTheFile) {
@@ -121,12 +131,19 @@ TEST_F(GalleryConfigTest, StageListsOfARewardRow) {
     std::string target, reward;
     std::vector<int> targets;
     std::vector<std::vector<int>> rewards;
-    bool logged;
+    int targetLines, rewardLines;  // one line per dropped piece, quoting the whole column
   };
   const std::vector<Case> cases{
-      {"5;10;20", "101,102;103", {5, 10, 20}, {{101, 102}, {103}}, false},
-      {"5;10;", "101,;102", {5, 10}, {{101}, {102}}, true},
-      {" 5 ; 10", "1", {5, 10}, {{1}}, false},
+      {"5;10;20", "101,102;103", {5, 10, 20}, {{101, 102}, {103}}, 0, 0},
+      {"5;10;", "101,;102", {5, 10}, {{101}, {102}}, 1, 1},
+      {" 5 ; 10", "1", {5, 10}, {{1}}, 0, 0},
+      {"x;5;y", "+-1,-2;+3", {5}, {{-2}, {3}}, 2, 1},
+      {"4", ";", {4}, {{}, {}}, 0, 2},
+  };
+  auto lines = [&](const std::string& text) {
+    int n = 0;
+    for (const auto& [type, message] : log->entries) n += message == text;
+    return n;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -136,9 +153,10 @@ TEST_F(GalleryConfigTest, StageListsOfARewardRow) {
     row.Target = c.target;
     row.Reward = c.reward;
     EXPECT_EQ(row.TargetList(), c.targets);
-    EXPECT_EQ(row.TotalTarget(), c.targets.back());
+    EXPECT_EQ(lines("RewardConfig Id : 4 Target " + c.target + " has error !"), c.targetLines);
     EXPECT_EQ(row.RewardList(), c.rewards);
-    EXPECT_EQ(log->Contains("RewardConfig Id : 4"), c.logged);
+    EXPECT_EQ(lines("RewardConfig Id : 4 Reward " + c.reward + " has error !"), c.rewardLines);
+    EXPECT_EQ(row.TotalTarget(), c.targets.back());
   }
   RewardConfig boxes;
   boxes.RewardBoxImage = "a,,b;";
@@ -176,6 +194,131 @@ TEST_F(GalleryConfigTest, ARemoteTextOutOfBoundsFallsBackToTheShippedOne) {
   }
 }
 
+TEST_F(GalleryConfigTest, ABrokenTextOrRowIsLoggedAndTheStoreKeepsWhatItCanRead) {
+  Load(File());
+  const std::size_t cards = Store()->CardConfigs.size();
+  // A text that gives no object of sheets changes nothing.
+  struct Whole {
+    const char* what;
+    std::string text;
+    const char* logged;
+  };
+  const std::vector<Whole> wholes{{"empty", "", "Load gallery config error!"},
+                                  {"not JSON", "{\"card\": [", "the tables keep their previous contents"},
+                                  {"an array", "[1, 2]", "the tables keep their previous contents"}};
+  for (const Whole& w : wholes) {
+    SCOPED_TRACE(w.what);
+    log->entries.clear();
+    Store()->InitConfigsFromText(w.text);
+    EXPECT_TRUE(log->Contains(w.logged));
+    EXPECT_EQ(Store()->CardConfigs.size(), cards);
+    EXPECT_TRUE(Store()->GetCardConfig(8));
+  }
+
+  // Broken rows and cells: each is reported, the sheet's other rows load.
+  log->entries.clear();
+  Json file = File();
+  file["card"] = Json::array({7, Card(30, 2, -1, 4), {{"CardId", "thirty-one"}, {"PicType", 2}},
+                              {{"CardId", 32}, {"PicType", 1}, {"CardType", 2}}});  // no MapRoom: room 0
+  file["control"] = Json::array({{{"Id", "cardBagNewPlayer"}, {"Arguments", "101,x"}}, {{"Id", "cardBagNum"}}});
+  file.erase("reward");
+  file["cardbag"] = Json::array({{{"CardBagId", 3}, {"BagPrice", "lots"}}});
+  Load(file);
+  // A price that is no number never sells.
+  ASSERT_TRUE(Store()->GetCardBagConfig(3));
+  EXPECT_EQ(Store()->GetCardBagConfig(3)->ItemPrice(), INT_MAX);
+  EXPECT_TRUE(log->Contains("CardBagConfig 3 BagPrice is no number"));
+  EXPECT_TRUE(log->Contains("row is not an object"));
+  EXPECT_TRUE(log->Contains("CardId"));
+  EXPECT_TRUE(Store()->GetCardConfig(30));
+  EXPECT_TRUE(Store()->GetCardConfig(0));  // the row whose id was no number keeps the default
+  ASSERT_TRUE(Store()->GetCardConfig(32));
+  EXPECT_EQ(Store()->GetCardConfigs(GT::RESTAURANT, 0, CT::FOOD)->size(), 1u);
+  EXPECT_FALSE(Store()->GetCardConfig(8));
+  // A guide list that is no list of ids keeps the earlier one; a value without
+  // its cell reads as no number and falls back.
+  EXPECT_TRUE(log->Contains("gallery sheet control: cardBagNewPlayer is not a list of ids"));
+  EXPECT_EQ(Store()->CardBagConfigGuideIds, (std::vector<int>{101, 102}));
+  EXPECT_EQ(Store()->LotteryMaxTimes2Reset(), INT_MAX);
+  EXPECT_TRUE(log->Contains("gallery control cardBagNum is no number"));
+  // A sheet missing from the reload keeps its rows and its index.
+  EXPECT_TRUE(log->Contains("gallery sheet reward is missing"));
+  EXPECT_TRUE(Store()->GetRewardConfig(1));
+  EXPECT_EQ(Store()->GetRewardConfigs(GT::RESTAURANT, 101, CT::FOOD)->size(), 1u);
+}
+
+TEST_F(GalleryConfigTest, DuplicateAlbumTypesAchievementsAndUngroupedIds) {
+  Json file = File();
+  file["picturetype"] = Json::array({{{"PicType", 1}}, {{"PicType", 1}}, {{"PicType", 77}}, {{"PicType", 77}}});
+  file["achievement"] = Json::array({{{"Id", 5}, {"Title", "first"}}, {{"Id", 5}, {"Title", "second"}},
+                                     {{"Id", 6}, {"Title", "other"}}});
+  // A card of an album type the index does not group still holds its id there.
+  file["card"] = Json::array({Card(13, 1024, -1, 1024), Card(40, 1, 101, 2)});
+  Load(file);
+  EXPECT_TRUE(log->Contains("PictureTypeConfigsDict Duplicated Key:RESTAURANT"));
+  EXPECT_TRUE(log->Contains("PictureTypeConfigsDict Duplicated Key:77"));
+  EXPECT_EQ(Store()->AchievementConfigs.size(), 3u);
+  ASSERT_EQ(Store()->AchievementConfigsDic.count("5"), 1u);
+  EXPECT_EQ(Store()->AchievementConfigsDic.at("5")->Title(), "second");
+
+  Corvane::Config::GalleryMapping<Corvane::Config::CardConfig> index;
+  for (const auto& card : Store()->CardConfigs) index.Add(card);
+  auto again = std::make_shared<Corvane::Config::CardConfig>();
+  again->CardId = 13;
+  again->PicType = 1;
+  again->MapRoom = 101;
+  again->CardType = 2;
+  index.Add(again);
+  index.Add(nullptr);
+  EXPECT_EQ(index.GetConfigList(GT::RESTAURANT, 101)->size(), 1u);
+  EXPECT_TRUE(index.Holds(13));
+  // Through the records' common interface.
+  const Corvane::Config::IFullTypeCfg& row = *Store()->GetCardConfig(40);
+  EXPECT_EQ(row.ID(), 40);
+  EXPECT_EQ(row.GalleryMapRoom(), 101);
+  EXPECT_EQ(row.GalleryCardType(), CT::FOOD);
+}
+
+TEST_F(GalleryConfigTest, EventAlbumsGroupByTypeAndKeepTheFirstCardOfAnId) {
+  auto& texts = Corvane::ReplaceLocalConfigManager::Instance();
+  Json file = Json::object();
+  file["activityconfig"] = Json::array({{{"ActivityType", "Snow"}, {"Title", "one"}},
+                                        {{"ActivityType", "Bell"}, {"Title", "bell"}},
+                                        {{"ActivityType", "Snow"}, {"Title", "two"}}});
+  file["cardconfig"] = Json::array({{{"CardId", 5}, {"ImageName", "a"}}, {{"CardId", 5}, {"ImageName", "b"}}});
+  file["i18n"] = Json::array({{{"Key", "album_k"}, {"En", "Album"}, {"Fr", "Album fr"}}});
+  Store()->InitActivityConfigsFromText(file.dump());
+  ASSERT_EQ(Store()->ActivityConfigs.size(), 3u);
+  EXPECT_EQ(Store()->ActivityConfigs.front()->Title(), "one");
+  ASSERT_EQ(Store()->ActivityConfigsDict.at("Snow").size(), 2u);
+  EXPECT_EQ(Store()->ActivityConfigsDict.at("Snow")[1]->Title(), "two");
+  EXPECT_EQ(Store()->ActivityCardConfigs.size(), 2u);
+  EXPECT_EQ(Store()->ActivityCardConfigsDict.at(5)->ImageName(), "a");
+  EXPECT_TRUE(log->Contains("activityCardConfigsDict Duplicated CardId:5"));
+  EXPECT_EQ(texts.GetLocaleConfigs().at("fr").at("album_k"), "Album fr");
+
+  // An empty French cell leaves the earlier text; a file without texts adds none;
+  // a broken sheet is logged and the other one still loads.
+  file["i18n"] = Json::array({{{"Key", "album_k"}, {"En", "Album 2"}, {"Fr", ""}}});
+  Store()->InitActivityConfigsFromText(file.dump());
+  EXPECT_EQ(texts.GetLocaleConfigs().at("fr").at("album_k"), "Album fr");
+  EXPECT_EQ(texts.GetLocaleConfigs().at("en").at("album_k"), "Album 2");
+  Json broken = file;
+  broken.erase("i18n");
+  broken["activityconfig"] = "no rows";
+  broken["cardconfig"] = Json::array({{{"CardId", 9}}});
+  Store()->InitActivityConfigsFromText(broken.dump());
+  EXPECT_TRUE(log->Contains("gallery sheet activityconfig"));
+  EXPECT_EQ(Store()->ActivityConfigs.size(), 3u);
+  EXPECT_EQ(Store()->ActivityCardConfigs.size(), 1u);
+  EXPECT_EQ(texts.GetLocaleConfigs().at("en").at("album_k"), "Album 2");
+
+  log->entries.clear();
+  for (const char* text : {"", "not json"}) Store()->InitActivityConfigsFromText(text);
+  EXPECT_TRUE(log->Contains("Load gallery activity config error!"));
+  EXPECT_EQ(Store()->ActivityCardConfigs.size(), 1u);
+}
+
 TEST_F(GalleryConfigTest, ShippedFilesLoadWithTheirSheets) {
   Store()->InitConfigs();
   Store()->InitActivityConfigs();
@@ -185,7 +328,59 @@ TEST_F(GalleryConfigTest, ShippedFilesLoadWithTheirSheets) {
   EXPECT_FALSE(Store()->StarControlConfigs.empty());
   EXPECT_FALSE(Store()->ActivityConfigs.empty());
   EXPECT_EQ(Store()->ActivityConfigsDict.count("Thanksgiving"), 1u);
+  EXPECT_FALSE(Store()->AchievementConfigs.empty());
   EXPECT_TRUE(Corvane::Config::BuiltInFaults().empty());
+  EXPECT_TRUE(Corvane::Config::ConfigIssues::Take().empty());
+
+  // The sample rows refer only to rows that exist, and their stage lists parse.
+  for (const auto& bag : Store()->CardBagConfigs) {
+    EXPECT_EQ(bag->PicType().size(), bag->PicProbability().size()) << bag->CardBagId();
+    EXPECT_EQ(bag->PicActType().size(), bag->PicActProbability().size()) << bag->CardBagId();
+    EXPECT_GE(bag->ItemPrice(), 0) << bag->CardBagId();
+    for (int id : bag->CardId())
+      EXPECT_TRUE(Store()->GetCardConfig(id)) << "pack " << bag->CardBagId() << " card " << id;
+  }
+  for (int id : Store()->CardBagConfigGuideIds.value_or(std::vector<int>{}))
+    EXPECT_TRUE(Store()->GetCardBagConfig(id)) << "guide pack " << id;
+  for (const auto& a : Store()->AchievementConfigs)
+    for (int id : {a->CardId1(), a->CardId2(), a->CardId3()})
+      if (id > 0) EXPECT_TRUE(Store()->GetCardConfig(id)) << "achievement " << a->Id() << " card " << id;
+  for (const auto& card : Store()->CardConfigs)
+    if (card->AchievementId() > 0)
+      EXPECT_EQ(Store()->AchievementConfigsDic.count(std::to_string(card->AchievementId())), 1u) << card->CardId();
+  for (const auto& shop : Store()->BagShopConfigs) {
+    if (shop->GalleryShopType() == Corvane::Config::Gallery::GalleryShopType::CardBag)
+      EXPECT_TRUE(Store()->GetCardBagConfig(shop->IdNum())) << "shop " << shop->Id();
+    if (shop->GalleryShopType() == Corvane::Config::Gallery::GalleryShopType::RotaryTable)
+      EXPECT_TRUE(Store()->GetRotaryTableConfig(shop->IdNum())) << "shop " << shop->Id();
+  }
+  for (const auto& wheel : Store()->RotaryTableConfigs) {
+    const auto& kinds = wheel->RotaryTableType();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+      if (kinds[i] == static_cast<int>(Corvane::Config::Gallery::GalleryRotaryTableType::CardBag))
+        EXPECT_TRUE(Store()->GetCardBagConfig(wheel->RotaryTableRewardId().at(i)))
+            << "wheel " << wheel->RotaryTableId();
+  }
+  log->entries.clear();
+  for (const auto& row : Store()->RewardConfigs) {
+    EXPECT_FALSE(row->TargetList().empty()) << row->RewardId();
+    EXPECT_EQ(row->RewardList().size(), row->TargetList().size()) << row->RewardId();
+    EXPECT_EQ(row->RewardNumList().size(), row->TargetList().size()) << row->RewardId();
+    EXPECT_EQ(row->RewardBoxImageList().size(), row->TargetList().size()) << row->RewardId();
+  }
+  EXPECT_FALSE(log->Contains("has error"));
+  for (const auto& card : Store()->ActivityCardConfigs)
+    EXPECT_EQ(Store()->ActivityConfigsDict.count(card->ActivityType()), 1u) << card->CardId();
+
+  // Every card kind of the sample cards has its name text ("CardType" and the kind's number).
+  Corvane::Config::LocaleConfigManager::Instance()->InitConfigs();
+  std::set<int> kinds;
+  for (const auto& card : Store()->CardConfigs) kinds.insert(card->CardType());
+  for (int kind : kinds) {
+    const std::string name = Store()->GetCardTypeLocalizedName(static_cast<CT>(kind));
+    EXPECT_EQ(name, Corvane::LocalizationManager::Instance().GetLocalizedString("CardType" + std::to_string(kind)));
+    EXPECT_NE(name, "CardType" + std::to_string(kind));
+  }
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/FilePathTools.h"
+#include "config/gallery/GalleryConfigRecords.h"
+#include "engine/Log.h"
 #include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryDownloads.h"
 #include "gallery/GalleryFixture.h"
@@ -84,6 +88,70 @@ TEST_F(GalleryCardSpritesTest, EachAlbumTakesItsOwnAtlasAndTheShadowWhenMissing)
     EXPECT_EQ(name.sprite, *c.sprite ? std::string(c.sprite) : own);
   }
   PuzzleBundle(1024, false);
+}
+
+TEST_F(GalleryCardSpritesTest, ARoomNoRestaurantHasIsNeverAvailableAndNoRoomAlwaysIs) {
+  Config::CardConfig card;
+  card.CardId = 77001;
+  card.PicType = static_cast<int>(GT::RESTAURANT);
+  card.CardPicture = "own";
+  for (const auto& [room, available] : {std::pair{-1, true}, {999, false}, {101, true}, {102, false}}) {
+    SCOPED_TRACE(room);
+    card.MapRoom = room;
+    EXPECT_EQ(CardSprites::IsCardResAvailable(card), available);
+    EXPECT_EQ(CardSprites::NormalSpriteName(card).sprite, available ? "own" : "Gallery_Icon_NoResources_1");
+  }
+}
+
+TEST_F(GalleryCardSpritesTest, APuzzleAlbumsFinishedPictureFollowsItsBundle) {
+  std::shared_ptr<Config::RewardConfig> puzzle, restaurant;
+  for (const auto& row : Configs()->RewardConfigs) {
+    if (row->GalleryType() == GT::PUZZLE && !puzzle) puzzle = row;
+    if (row->GalleryType() == GT::RESTAURANT && !restaurant) restaurant = row;
+  }
+  ASSERT_TRUE(puzzle && restaurant);
+  EXPECT_FALSE(CardSprites::PuzzleCompletedSpriteName(*restaurant));
+  EXPECT_FALSE(CardSprites::GetPuzzleCompletedSprite(*restaurant));
+  const int album = puzzle->GalleryPuzzleType();
+  PuzzleBundle(album, false);
+  EXPECT_FALSE(GalleryHelper::IsPuzzleResAvailable(album));
+  EXPECT_EQ(CardSprites::PuzzleCompletedSpriteName(*puzzle),
+            (CardSpriteName{"GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas", "Gallery_puzzle_NoResources_3"}));
+  PuzzleBundle(album, true);
+  EXPECT_TRUE(GalleryHelper::IsPuzzleResAvailable(album));
+  const std::string atlas = "GalleryPuzzle" + std::to_string(album) + "Atlas";
+  EXPECT_EQ(CardSprites::PuzzleCompletedSpriteName(*puzzle),
+            (CardSpriteName{atlas + "/" + atlas, puzzle->CompletedPic()}));
+  PuzzleBundle(album, false);
+}
+
+TEST_F(GalleryCardSpritesTest, AnEventAlbumIsDownloadedWhenEveryBundleIsThere) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  const std::string file = "albums/h97d_album.ab";
+  const auto path = CorvaneKit::Asset::FilePathTools::GetBundleLoadPath(file);
+  std::filesystem::remove(path);
+  Config::GalleryActivityConfig album;
+  album.ActivityType = "Snow";
+  struct Case {
+    std::vector<std::string> files;
+    bool present, downloaded;
+  };
+  const Case cases[] = {{{}, false, true},
+                        {{file}, false, false},
+                        {{file}, true, true},
+                        {{file, "../outside.ab"}, true, false}};
+  for (const Case& c : cases) {
+    album.DownloadRes = c.files;
+    if (c.present) {
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      std::ofstream(path) << "x";
+    }
+    EXPECT_EQ(GalleryActivityRes::IsResDownloaded(album), c.downloaded) << c.files.size() << c.present;
+  }
+  EXPECT_TRUE(log->Contains("event album Snow: refused bundle path \"../outside.ab\""));
+  std::filesystem::remove(path);
+  engine::Debug::SetHandler(nullptr);
 }
 
 }  // namespace gallery_card_sprites_test

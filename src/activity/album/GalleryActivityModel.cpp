@@ -18,6 +18,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
+#include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryEvents.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageGalleryRecords.h"
@@ -57,11 +58,7 @@ bool SameAlbum(const Config::GalleryActivityCardConfig& card, const Config::Gall
 
 }  // namespace
 
-bool IsAlbumResDownloaded(const Config::GalleryActivityConfig& cfg) {
-  for (const std::string& path : cfg.DownloadRes())
-    if (!SafeBundle(path) || !CorvaneKit::Asset::FilePathTools::IsFileExists(path)) return false;
-  return true;
-}
+bool IsAlbumResDownloaded(const Config::GalleryActivityConfig& cfg) { return GalleryActivityRes::IsResDownloaded(cfg); }
 
 std::vector<std::string> SafeAlbumBundles(const Config::GalleryActivityConfig& cfg) {
   std::vector<std::string> out;

@@ -84,12 +84,9 @@ int DebrisOf(const Config::CardConfig& card) {
 }  // namespace
 
 std::pair<std::string, std::string> PuzzleCompletedSprite(const Config::RewardConfig& row) {
-  if (row.GalleryType() != G::PUZZLE) return {};
-  const int n = row.GalleryPuzzleType();
-  if (!GalleryPuzzleModel::IsActivityResAvailable(n))
-    return {"GalleryPuzzleMainAtlas/GalleryPuzzleMainAtlas", "Gallery_puzzle_NoResources_3"};
-  return {"GalleryPuzzle" + std::to_string(n) + "Atlas/GalleryPuzzle" + std::to_string(n) + "Atlas",
-          row.CompletedPic()};
+  const auto name = CardSprites::PuzzleCompletedSpriteName(row);
+  if (!name) return {};
+  return {name->atlas, name->sprite};
 }
 
 void RegisterPuzzleWindows() {

@@ -23,7 +23,11 @@ namespace {
 
 template <class R>
 Config::Rows<R> ReadRows(const Json& table, std::string_view name) {
-  if (!table.is_array()) throw std::runtime_error(std::string(name) + " is not an array of rows");
+  if (!table.is_array()) {
+    // Reported like a row of the wrong type (a shipped one is a broken installation), then the sheet is skipped.
+    Config::ConfigIssues::Report(std::string(name), "table is not an array");
+    throw std::runtime_error(std::string(name) + " is not an array of rows");
+  }
   auto wrapped = Json::object();
   wrapped[std::string(name)] = table;
   auto rows = Config::ReadSharedTable<R>(wrapped, name, true);
@@ -88,10 +92,6 @@ void GalleryConfigManager::InitConfigsFromText(const std::string& localText) {
 }
 
 void GalleryConfigManager::ReadFile(const Json& file) {
-  // A reload starts every index afresh, so a row dropped from the file is gone.
-  _cardConfigMapping = {};
-  _rewardConfigMapping = {};
-  CardCheckConfigsDict.clear();
   using Reader = bool (GalleryConfigManager::*)(const Json&);
   static const std::pair<const char*, Reader> kSheets[] = {
       {"control", &GalleryConfigManager::InitControl},
@@ -114,17 +114,26 @@ void GalleryConfigManager::ReadFile(const Json& file) {
     }
     (this->*reader)(*sheet);
   }
-  // The achievement sheet is the achievement table's (AchievementConfigTable).
-  // The mini-game tables: each guarded the same way.
+  // The achievements and the mini-game tables: each guarded the same way.
   auto readList = [&](const char* name, auto& list) {
     const Json* sheet = SheetOf(file, name);
-    if (!sheet) return;
+    if (!sheet) {
+      engine::Debug::LogError(std::string("gallery sheet ") + name + " is missing");
+      return false;
+    }
     try {
       list = ReadRows<typename std::decay_t<decltype(list)>::value_type::element_type>(*sheet, name);
+      return true;
     } catch (const std::exception& e) {
       engine::Debug::LogError(std::string("gallery sheet ") + name + ": " + e.what());
+      return false;
     }
   };
+  // The achievement table is read again by AchievementConfigTable for the save's achievement records.
+  if (readList("achievement", AchievementConfigs)) {
+    AchievementConfigsDic.clear();
+    for (const auto& row : AchievementConfigs) AchievementConfigsDic[std::to_string(row->Id())] = row;
+  }
   readList("bingocontrol", BingoControlConfigs);
   readList("bingoreward", BingoRewardConfigs);
   readList("linkgamecontrol", LinkGameControlConfigs);
@@ -179,7 +188,10 @@ bool GalleryConfigManager::InitPuzzle(const Json& table) {
 bool GalleryConfigManager::InitCard(const Json& table) {
   GALLERY_GUARDED("card", {
     CardConfigs = ReadRows<Config::CardConfig>(table, "card");
+    // Every index of the cards starts afresh, so a row dropped from the file is gone.
     CardConfigsDict.clear();
+    CardCheckConfigsDict.clear();
+    _cardConfigMapping = {};
     for (const auto& row : CardConfigs) {
       if (!CardConfigsDict.emplace(row->CardId(), row).second) {
         engine::Debug::LogWarning("CardConfigsDict Duplicated Key:" + std::to_string(row->CardId()));
@@ -204,6 +216,7 @@ bool GalleryConfigManager::InitReward(const Json& table) {
     RewardConfigs = ReadRows<Config::RewardConfig>(table, "reward");
     Index(RewardConfigsDict, RewardConfigs, [](const Config::RewardConfig& r) { return r.RewardId(); },
           Logger("RewardConfigsDict Duplicated Key:"));
+    _rewardConfigMapping = {};
     _rewardConfigMapping.Init(RewardConfigs);
   })
 }

@@ -4,7 +4,8 @@
 // event-album file "Configs/GalleryActivityConfig/galleryactivity" (used as
 // shipped). Loaded on every loading run that finds the client not
 // initialised; each sheet is read on its own, so one that fails is logged and
-// the others still load. A reload starts every index afresh. A remote text
+// the others still load. A reload starts every index afresh; a sheet missing
+// from it keeps the earlier load's rows and indexes. A remote text
 // whose lists do not line up, whose prices or map rooms are not numbers, or
 // whose packed rewards leave 16 bits is refused for the shipped one.
 // Main thread only.
@@ -121,6 +122,9 @@ class GalleryConfigManager : public Manager<GalleryConfigManager> {
   List<Config::RotaryTableConfig> RotaryTableConfigs;
   std::map<int, Ptr<Config::RotaryTableConfig>> RotaryTableConfigsDict;
   List<Config::PictureWorldTypeConfig> PictureWorldTypeConfigs;
+  List<Config::AchievementConfig> AchievementConfigs;
+  // By Id written in decimal; a later row of an id replaces an earlier one.
+  std::map<std::string, Ptr<Config::AchievementConfig>> AchievementConfigsDic;
   List<Config::BingoControlConfig> BingoControlConfigs;
   List<Config::BingoRewardConfig> BingoRewardConfigs;
   List<Config::LinkGameControlConfig> LinkGameControlConfigs;

@@ -21,7 +21,10 @@ std::string_view Trim(std::string_view s) {
 // Blanks around the digits and a leading sign are accepted.
 bool ParsePiece(std::string_view piece, int& out) {
   piece = Trim(piece);
-  if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+  if (!piece.empty() && piece.front() == '+') {
+    piece.remove_prefix(1);
+    if (!piece.empty() && piece.front() == '-') return false;  // one sign at most
+  }
   if (piece.empty()) return false;
   const char* end = piece.data() + piece.size();
   auto [ptr, ec] = std::from_chars(piece.data(), end, out);
@@ -46,9 +49,9 @@ void LogBad(int id, const char* column, const std::string& text) {
   engine::Debug::LogError("RewardConfig Id : " + std::to_string(id) + " " + column + " " + text + " has error !");
 }
 
+// Every dropped piece writes its own line, quoting the whole column.
 std::vector<std::vector<int>> StageLists(int id, const char* column, const std::string& text) {
   std::vector<std::vector<int>> stages;
-  bool bad = false;
   for (std::string_view stage : Split(text, ';')) {
     auto& list = stages.emplace_back();
     for (std::string_view piece : Split(stage, ',')) {
@@ -56,10 +59,9 @@ std::vector<std::vector<int>> StageLists(int id, const char* column, const std::
       if (ParsePiece(piece, v))
         list.push_back(v);
       else
-        bad = true;
+        LogBad(id, column, text);
     }
   }
-  if (bad) LogBad(id, column, text);
   return stages;
 }
 
@@ -99,15 +101,13 @@ int RewardConfig::GalleryMapRoom() const { return ParseDecimalText(CookingPlace(
 
 std::vector<int> RewardConfig::TargetList() const {
   std::vector<int> targets;
-  bool bad = false;
   for (std::string_view piece : Split(Target(), ';')) {
     int v = 0;
     if (ParsePiece(piece, v))
       targets.push_back(v);
     else
-      bad = true;
+      LogBad(RewardId(), "Target", Target());
   }
-  if (bad) LogBad(RewardId(), "Target", Target());
   return targets;
 }
 

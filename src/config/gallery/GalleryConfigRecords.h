@@ -74,7 +74,7 @@ class CardBagConfig : public ConfigRecord<CardBagConfig>, public ILotteryInfoCfg
 };
 
 // One album whose filling pays stage rewards.
-class RewardConfig : public ConfigRecord<RewardConfig> {
+class RewardConfig : public ConfigRecord<RewardConfig>, public IFullTypeCfg {
  public:
   Column<int> RewardId{this, "RewardId"};
   Column<int> PicType{this, "PicType"};
@@ -89,12 +89,14 @@ class RewardConfig : public ConfigRecord<RewardConfig> {
   Column<std::string> MapPic{this, "MapPic"};
   Column<std::string> CompletedPic{this, "CompletedPic"};
 
-  int ID() const { return RewardId(); }
-  Gallery::GalleryType GalleryType() const { return static_cast<Gallery::GalleryType>(PicType()); }
-  int GalleryPuzzleType() const { return PicActType(); }
+  int ID() const override { return RewardId(); }
+  Gallery::GalleryType GalleryType() const override { return static_cast<Gallery::GalleryType>(PicType()); }
+  int GalleryPuzzleType() const override { return PicActType(); }
   // CookingPlace as a decimal integer; -1 when it is not one.
-  int GalleryMapRoom() const;
-  Gallery::GalleryCardType GalleryCardType() const { return static_cast<Gallery::GalleryCardType>(CardType()); }
+  int GalleryMapRoom() const override;
+  Gallery::GalleryCardType GalleryCardType() const override {
+    return static_cast<Gallery::GalleryCardType>(CardType());
+  }
   std::string RestaurantName() const { return MapName(); }
   std::string RestaurantImage() const { return MapPic(); }
 

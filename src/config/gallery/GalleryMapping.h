@@ -9,23 +9,30 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "config/gallery/GalleryTypes.h"
 
 namespace Corvane::Config {
 
+// The records of one album type (restaurant or achievement) by map room and card kind.
+template <class T>
+struct GallerySubMapping {
+  using List = std::vector<std::shared_ptr<T>>;
+  List AllCards;
+  std::map<int, List> CardsByGalleryMapRoom;
+  std::map<int, std::map<Gallery::GalleryCardType, List>> CardsByGalleryMapRoomByGalleryCardType;
+};
+
 template <class T>
 class GalleryMapping {
+  static_assert(std::is_base_of_v<IFullTypeCfg, T>, "GalleryMapping indexes records that offer IFullTypeCfg");
+
  public:
   using Ptr = std::shared_ptr<T>;
   using List = std::vector<Ptr>;
-
-  struct SubMapping {
-    List AllCards;
-    std::map<int, List> CardsByGalleryMapRoom;
-    std::map<int, std::map<Gallery::GalleryCardType, List>> CardsByGalleryMapRoomByGalleryCardType;
-  };
+  using SubMapping = GallerySubMapping<T>;
 
   void Init(const std::vector<Ptr>& all) {
     for (const auto& record : all) Add(record);
@@ -33,20 +40,20 @@ class GalleryMapping {
 
   void Add(const Ptr& cfg) {
     if (!cfg) return;
-    if (!records_.insert(cfg->ID()).second) return;
+    if (!_records.insert(cfg->ID()).second) return;
     switch (cfg->GalleryType()) {
       case Gallery::GalleryType::RESTAURANT:
-        AddTo(restaurant_, cfg);
+        AddTo(_restaurantCards, cfg);
         break;
       case Gallery::GalleryType::ACHIEVEMENT:
-        AddTo(achievement_, cfg);
+        AddTo(_achievementCards, cfg);
         break;
       case Gallery::GalleryType::NPC:
         NPCs.push_back(cfg);
         break;
       case Gallery::GalleryType::PUZZLE:
-        puzzles_.push_back(cfg);
-        puzzlesByType_[cfg->GalleryPuzzleType()].push_back(cfg);
+        _puzzles.push_back(cfg);
+        _puzzlesByGalleryPuzzleType[cfg->GalleryPuzzleType()].push_back(cfg);
         break;
       default:
         break;
@@ -54,7 +61,7 @@ class GalleryMapping {
   }
 
   std::optional<List> GetConfigList(Gallery::GalleryType t, int mapRoom) const {
-    if (t == Gallery::GalleryType::PUZZLE) return puzzles_;
+    if (t == Gallery::GalleryType::PUZZLE) return _puzzles;
     if (t == Gallery::GalleryType::NPC) return NPCs;
     return GetSubConfigList(t, mapRoom);
   }
@@ -76,11 +83,11 @@ class GalleryMapping {
   }
 
   List GetPuzzleConfigList(int puzzleType) const {
-    auto it = puzzlesByType_.find(puzzleType);
-    return it == puzzlesByType_.end() ? List{} : it->second;
+    auto it = _puzzlesByGalleryPuzzleType.find(puzzleType);
+    return it == _puzzlesByGalleryPuzzleType.end() ? List{} : it->second;
   }
 
-  bool Holds(int id) const { return records_.contains(id); }
+  bool Holds(int id) const { return _records.contains(id); }
 
   List NPCs;
 
@@ -91,16 +98,16 @@ class GalleryMapping {
     sub.CardsByGalleryMapRoomByGalleryCardType[cfg->GalleryMapRoom()][cfg->GalleryCardType()].push_back(cfg);
   }
   const SubMapping* Sub(Gallery::GalleryType t) const {
-    if (t == Gallery::GalleryType::RESTAURANT) return &restaurant_;
-    if (t == Gallery::GalleryType::ACHIEVEMENT) return &achievement_;
+    if (t == Gallery::GalleryType::RESTAURANT) return &_restaurantCards;
+    if (t == Gallery::GalleryType::ACHIEVEMENT) return &_achievementCards;
     return nullptr;
   }
 
-  std::set<int> records_;
-  SubMapping restaurant_;
-  SubMapping achievement_;
-  List puzzles_;
-  std::map<int, List> puzzlesByType_;
+  std::set<int> _records;
+  SubMapping _restaurantCards;
+  SubMapping _achievementCards;
+  List _puzzles;
+  std::map<int, List> _puzzlesByGalleryPuzzleType;
 };
 
 }  // namespace Corvane::Config

@@ -42,3 +42,23 @@ std::string GalleryTypeName(GalleryType t);
 std::string GalleryShopTypeName(GalleryShopType t);
 
 }  // namespace Corvane::Config::Gallery
+
+namespace Corvane::Config {
+
+// What the album index (GalleryMapping) reads of a card or a reward row.
+class IFullTypeCfg {
+ public:
+  virtual ~IFullTypeCfg() = default;
+  virtual int ID() const = 0;
+  virtual Gallery::GalleryType GalleryType() const = 0;
+  virtual int GalleryPuzzleType() const = 0;
+  virtual int GalleryMapRoom() const = 0;
+  virtual Gallery::GalleryCardType GalleryCardType() const = 0;
+
+ protected:
+  IFullTypeCfg() = default;
+  IFullTypeCfg(const IFullTypeCfg&) = default;
+  IFullTypeCfg& operator=(const IFullTypeCfg&) = default;
+};
+
+}  // namespace Corvane::Config
