@@ -4,6 +4,7 @@
 
 #include "app/CommonUtilsDeferred.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "assets/FilePathTools.h"
 #include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
@@ -494,7 +495,7 @@ void GalleryFunctionsListPanelController::OnCloseWindow(bool destroy) {
   if (destroy) ReleaseTabs();
   if (auto* main = GalleryUIController::GetUIWindow()) main->RefreshTopUI();
   engine::Input::SetMultiTouchEnabled(true);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LEADERBOARD_TASK_REWARDSTATE_CHANGE"));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<LeaderBoardTaskRewardChangeEvent>());
 }
 
 void GalleryFunctionsListPanelController::OnDestroy() {

@@ -2,7 +2,9 @@
 // spin, the grants of item and card-pack slots, the wheel's turn toward the
 // drawn slot, and the windows: the wheel's lock, the result window's late
 // close, the information panel's distinct icons.
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -61,6 +64,8 @@ class GallerySpinDrawTest : public GalleryFixture {
  protected:
   void SetUp() override {
     GalleryFixture::SetUp();
+    // A fixed moment: every spin of a case draws the same way.
+    GallerySpinDraw::SetLocalClock([] { return 1798761600LL * 1000000; });
     GallerySpinDraw::SetOfferOpener([this](std::function<void()> continuation, int price) {
       offers.push_back(price);
       pending = std::move(continuation);
@@ -68,6 +73,7 @@ class GallerySpinDrawTest : public GalleryFixture {
   }
   void TearDown() override {
     GallerySpinDraw::SetOfferOpener({});
+    GallerySpinDraw::SetLocalClock({});
     GalleryFixture::TearDown();
   }
   std::shared_ptr<GallerySpinModel> Press(const Cfg& cfg) {
@@ -198,19 +204,29 @@ TEST_F(GallerySpinDrawTest, AWheelThatCannotBeDrawnChargesNothingAndAnUnknownPri
   for (int k = 0; k < 20; ++k) EXPECT_EQ(GallerySpinDraw::Spin(Wheel("0", {1, 1}, {1, 1}, {1, 1}, {0, 5}))->Index, 1);
 }
 
-TEST_F(GallerySpinDrawTest, SpinsDrawFromTheOneGalleryGeneratorWithoutReseedingIt) {
-  auto wheel = Wheel("0", std::vector<int>(10, 1), std::vector<int>(10, 1), std::vector<int>(10, 1),
-                     std::vector<int>(10, 1));
-  auto draw = [&] {
-    std::vector<int> slots;
-    for (int k = 0; k < 30; ++k) slots.push_back(GallerySpinDraw::Spin(wheel)->Index);
-    return slots;
-  };
-  GalleryUtils::SeedRandom(7);
-  const auto first = draw();
-  GalleryUtils::SeedRandom(7);
-  EXPECT_EQ(draw(), first) << "the sequence follows the seed, not the clock";
-  EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 3u);
+TEST_F(GallerySpinDrawTest, EachSpinDrawsFromAGeneratorSeededByTheLocalClock) {
+  // The low 32 bits of the 100 ns ticks since 1 January of year 1.
+  EXPECT_EQ(GallerySpinDraw::SpinSeed(0), 4155867136u);
+  EXPECT_EQ(GallerySpinDraw::SpinSeed(1798761600LL * 1000000 + 123456), 768710272u);
+  const std::vector<int> weights(10, 1);
+  auto wheel = Wheel("0", std::vector<int>(10, 1), std::vector<int>(10, 1), std::vector<int>(10, 1), weights);
+  std::int64_t now = 1798761600LL * 1000000;
+  GallerySpinDraw::SetLocalClock([&now] { return now; });
+  // What a generator seeded at each moment draws first.
+  std::vector<int> expected, drawn;
+  for (int k = 0; k < 30; ++k) {
+    GalleryUtils::SeedRandom(GallerySpinDraw::SpinSeed(now + k * 7919));
+    expected.push_back(GalleryUtils::GetRandomIndex(weights));
+  }
+  for (int k = 0; k < 30; ++k) {
+    // Whatever the generator held before, the spin's own seed decides.
+    GalleryUtils::SeedRandom(static_cast<std::uint32_t>(1000 + k));
+    now = 1798761600LL * 1000000 + k * 7919;
+    drawn.push_back(GallerySpinDraw::Spin(wheel)->Index);
+  }
+  GallerySpinDraw::SetLocalClock({});
+  EXPECT_EQ(drawn, expected);
+  EXPECT_GT(std::set<int>(drawn.begin(), drawn.end()).size(), 3u);
 }
 
 TEST(GallerySpinWheelTurn, TheWheelTurnsOneWayToTheDrawnSlotAndStopsOnIt) {
@@ -284,6 +300,78 @@ class GallerySpinWindowsTest : public GalleryFixture {
   }
   static constexpr const char* kGroup = "Root/MiddelGroup/SpinGroup1/";
 };
+
+TEST_F(GallerySpinWindowsTest, TheWheelAndItsPopUpsBindTheirLayoutsAndAMissingChildIsNamed) {
+  SetCoins(100);
+  auto* wheel = OpenWheel();
+  ASSERT_TRUE(wheel);
+  const GallerySpinView& view = wheel->View();
+  EXPECT_TRUE(view.MissingPaths().empty());
+  for (const auto& group : view.SpinGroups) {
+    EXPECT_TRUE(group.__SpinTextText && group.__PointerGroupRectTransform && group.InfotmationButtonButton);
+    EXPECT_TRUE(group.PreviousButtonButton && group.NextButtonButton && group.__FreeButtonButton);
+    EXPECT_TRUE(group.__SpinButtonButton && group.__QuantityTextText && group.__SpinButtonSpinTextText);
+    for (const auto& place : group.Places) EXPECT_TRUE(place.__TargetPrizeImage && place.__NumberTextText);
+  }
+  // The slot places and the price are what the bound fields show.
+  EXPECT_EQ(view.SpinGroups[0].Places[0].__NumberTextText->text(), "200");
+  EXPECT_EQ(view.SpinGroups[0].__QuantityTextText->text(), "300");
+  // The information button of any group opens the panel; the bound close button closes the wheel.
+  wheel->OnInfoClick();
+  ASSERT_TRUE(Open(GallerySpinInformationPanelController::kPath));
+  auto* info = UIManager::Instance()->GetUIWindow<GallerySpinInformationPanelController>(
+      GallerySpinInformationPanelController::kPath);
+  EXPECT_TRUE(info->View().MissingPaths().empty());
+  EXPECT_EQ(info->IconsShown(), 3);
+  info->View().CloseButtonButton->Press();
+  EXPECT_FALSE(Open(GallerySpinInformationPanelController::kPath));
+  // A short balance: the offer, whose video button hides without an ad row for its placement.
+  wheel->OnSpinClick();
+  Step();
+  ASSERT_TRUE(Open(GallerySpinADSController::kPath));
+  auto* offer = UIManager::Instance()->GetUIWindow<GallerySpinADSController>(GallerySpinADSController::kPath);
+  EXPECT_TRUE(offer->View().MissingPaths().empty());
+  ASSERT_TRUE(offer->View().ADSLevelButtonButton && offer->View().__NumTextText);
+  EXPECT_FALSE(offer->VideoButtonShown());
+  offer->View().CloseButtonButton->Press();
+  Step(30);
+  EXPECT_FALSE(Open(GallerySpinADSController::kPath));
+  wheel->View().__CloseButtonButton->Press();
+  EXPECT_FALSE(Open(GallerySpinController::kPath));
+
+  // A layout without a child fails the binding, naming the path.
+  struct Case {
+    std::function<std::vector<std::string>(engine::Transform*)> bind;
+    const char* layout;
+    const char* drop;
+  };
+  const Case cases[] = {
+      {[](engine::Transform* r) { GallerySpinView v; v.FindChildren(r, false); return v.MissingPaths(); },
+       GallerySpinView::AssetPath4Component, "Root/MiddelGroup/SpinGroup3/RoundnessGroup/RoundnessGroup10"},
+      {[](engine::Transform* r) { GallerySpinADSView v; v.FindChildren(r, false); return v.MissingPaths(); },
+       GallerySpinADSView::AssetPath4Component, "ROOT/BttonGroup/ADSLevelButton/__NumText"},
+      {[](engine::Transform* r) {
+         GallerySpinInformationPanelView v;
+         v.FindChildren(r, false);
+         return v.MissingPaths();
+       },
+       GallerySpinInformationPanelView::AssetPath4Component, "Root/BackgroundImage/ShowGroup/PropGroup/**IconImage7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    engine::GameObject* copy = engine::Resources::InstantiateLayout(c.layout, nullptr);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(c.bind(copy->transform()).empty());
+    engine::Transform* dropped = copy->transform()->Find(c.drop);
+    ASSERT_TRUE(dropped);
+    engine::Destroy(dropped->gameObject());
+    Step();
+    const auto missing = c.bind(copy->transform());
+    ASSERT_FALSE(missing.empty());
+    for (const auto& path : missing) EXPECT_EQ(path.rfind(c.drop, 0), 0u) << path;
+    engine::Destroy(copy);
+  }
+}
 
 TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheResult) {
   SetCoins(1000);

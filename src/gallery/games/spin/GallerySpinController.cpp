@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
@@ -166,6 +167,7 @@ GallerySpinController* GallerySpinController::Get() {
 
 void GallerySpinController::PrivateAwake() {
   engine::Transform* root = transform();
+  _view.FindChildren(root, false);
   if (auto* top = GalleryUi::Child(root, "Root/TopContent")) {
     GalleryTopUIController_ = GalleryTopUIController::Create(top->transform());
     if (GalleryTopUIController_)
@@ -191,7 +193,7 @@ void GallerySpinController::PrivateAwake() {
     m_RoundnessGroups.push_back(std::move(places));
   }
   engine::Ref<GallerySpinController> self(this);
-  GalleryUi::OnClick(root, "Root/__CloseButton", [self] {
+  CommonUtils::AddClickListener(_view.__CloseButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
 }
@@ -340,8 +342,8 @@ void GallerySpinController::OnCloseClick() {
 
 void GallerySpinController::OnInfoClick() {
   if (!mRotaryTableConfig) return;
-  engine::Transform* button = nullptr;
-  if (auto* info = GalleryUi::Child(transform(), "Root/MiddelGroup/SpinGroup1/InfotmationButton")) button = info->transform();
+  // The panel is given the first group's button, whichever group asked.
+  engine::Transform* button = _view.SpinGroups[0].InfotmationButtonTransform.Get();
   UIManager::Instance()->OpenWindow(kInfoPath, UIWindowType::PopupTip, {std::any(mRotaryTableConfig), std::any(button)});
 }
 

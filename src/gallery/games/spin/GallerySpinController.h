@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "gallery/games/spin/GallerySpinDraw.h"
+#include "gallery/games/spin/GallerySpinViews.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "ui/UIWindow.h"
 
@@ -100,6 +101,7 @@ class GallerySpinController : public UIWindow, public GalleryShopContentInterfac
   int ShownIndex() const { return mShowSpinIndex; }
   const std::shared_ptr<GallerySpinModel>& Result() const { return _model; }
   GalleryTopUIController* TopBar() const { return GalleryTopUIController_; }
+  const GallerySpinView& View() const { return _view; }
 
   void OnCloseClick();
   void OnInfoClick();
@@ -116,6 +118,8 @@ class GallerySpinController : public UIWindow, public GalleryShopContentInterfac
   void PlayCurtain(const std::string& name);
 
   GalleryTopUIController* GalleryTopUIController_ = nullptr;
+  // Bound on the window's own root when it wakes.
+  GallerySpinView _view;
   std::vector<engine::Ref<SpinGroup>> m_SpinGroupList;
   std::vector<engine::Ref<engine::GameObject>> m_SpinBack;
   std::vector<std::vector<engine::Ref<RoundnessGroup>>> m_RoundnessGroups;

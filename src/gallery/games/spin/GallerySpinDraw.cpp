@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "gallery/GalleryUtils.h"
+#include "sdk/Utils.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 
@@ -25,6 +26,14 @@ GallerySpinDraw::OfferOpener& Opener() {
   static GallerySpinDraw::OfferOpener opener;
   return opener;
 }
+
+std::function<std::int64_t()>& LocalClock() {
+  static std::function<std::int64_t()> clock;
+  return clock;
+}
+
+// From 1 January of year 1 to 1 January 1970.
+constexpr std::int64_t kEpochSecondsFromYear1 = 62135596800LL;
 
 RMBI::ItemChangeReasonArgs SpinReason(const Config::RotaryTableConfig& cfg) {
   RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_BUY_CARD_BAG);
@@ -40,6 +49,18 @@ T At(const std::vector<T>& list, int k) {
 }  // namespace
 
 void GallerySpinDraw::SetOfferOpener(OfferOpener opener) { Opener() = std::move(opener); }
+
+void GallerySpinDraw::SetLocalClock(std::function<std::int64_t()> clock) { LocalClock() = std::move(clock); }
+
+std::uint32_t GallerySpinDraw::SpinSeed(std::int64_t localMicrosSince1970) {
+  const std::int64_t ticks = (localMicrosSince1970 + kEpochSecondsFromYear1 * 1000000LL) * 10;
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFu);
+}
+
+void GallerySpinDraw::Reseed() {
+  const std::int64_t now = LocalClock() ? LocalClock()() : CorvaneKit::DateTime::LocalNow().ticks;
+  GalleryUtils::SeedRandom(SpinSeed(now));
+}
 
 std::shared_ptr<GallerySpinModel> GallerySpinDraw::CheckSpinResult(const Cfg& cfg, const ShowResult& showResult) {
   if (!cfg) return nullptr;
@@ -79,6 +100,8 @@ void GallerySpinDraw::AdPaidSpin(const Cfg& cfg, int price, const ShowResult& sh
 
 std::shared_ptr<GallerySpinModel> GallerySpinDraw::Spin(const Cfg& cfg) {
   if (!cfg) return nullptr;
+  // This spin's slot and its cards come from a generator seeded now.
+  Reseed();
   const int slot = GalleryUtils::GetRandomIndex(cfg->RotaryTableProbability());
   if (slot < 0) {
     engine::Debug::LogError("Gallery spin " + std::to_string(cfg->RotaryTableId()) + ": no slot can be drawn");
@@ -123,6 +146,7 @@ std::vector<GalleryLotteryModel> GallerySpinDraw::GetSpinCards(int cardBagId, in
 #ifndef NDEBUG
 void GallerySpinDraw::DebugClickSpin(const Cfg& cfg) {
   if (!cfg) return;
+  Reseed();
   GallerySpinModel model;
   model.RotaryTableConfig = cfg;
   model.Index = 0;

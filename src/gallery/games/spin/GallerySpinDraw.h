@@ -4,6 +4,7 @@
 // the slot pays, and the wheel's turn toward the drawn slot. A paid spin
 // grants first, then takes the coins; when the coins are short the video
 // offer may pay the shortfall. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,8 +58,16 @@ class GallerySpinDraw {
   // Who opens the offer (the wheel window's install sets the offer window).
   static void SetOfferOpener(OfferOpener opener);
 
+  // Every spin draws from a fresh gallery generator seeded with the low 32
+  // bits of the local date and time in 100 ns ticks since 1 January of year 1.
+  static std::uint32_t SpinSeed(std::int64_t localMicrosSince1970);
+  // The local clock the seed is read from (microseconds since 1970 on the
+  // device's wall clock); empty restores the device clock. For tests.
+  static void SetLocalClock(std::function<std::int64_t()> clock);
+
  private:
   static void Grant(const Config::RotaryTableConfig& cfg, int slot, GallerySpinModel& model, bool withTag);
+  static void Reseed();
 };
 
 // The wheel's turn toward a slot: angles in degrees about the view axis; the

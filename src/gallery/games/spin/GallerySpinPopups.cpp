@@ -19,6 +19,7 @@
 #include "plugins/adlogic/AdPlacementMonitor.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -28,7 +29,6 @@ namespace Corvane {
 
 namespace {
 using Pos = RewardedVideoPositionEnum;
-constexpr const char* kVideoButton = "ROOT/BttonGroup/ADSLevelButton";
 constexpr const char* kBack = "Root/BackgroundImage";
 }  // namespace
 
@@ -43,23 +43,23 @@ GallerySpinADSController* GallerySpinADSController::Open(std::function<void()> c
 }
 
 void GallerySpinADSController::PrivateAwake() {
+  _view.FindChildren(transform(), false);
   engine::Ref<GallerySpinADSController> self(this);
-  GalleryUi::OnClick(transform(), "ROOT/BttonGroup/PlayLevelButton", [self] {
+  CommonUtils::AddClickListener(_view.PlayLevelButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnPlayLevel();
   });
-  GalleryUi::OnClick(transform(), kVideoButton, [self] {
+  CommonUtils::AddClickListener(_view.ADSLevelButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnPlayAds();
   });
-  GalleryUi::OnClick(transform(), "ROOT/CloseButton", [self] {
+  CommonUtils::AddClickListener(_view.CloseButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
-  if (engine::GameObject* video = GalleryUi::Child(transform(), kVideoButton))
-    AdRewardedVideoPlacementMonitor::Bind(video, kPlacement);
+  if (auto* video = _view.ADSLevelButtonButton.Get()) AdRewardedVideoPlacementMonitor::Bind(video->gameObject(), kPlacement);
 }
 
 void GallerySpinADSController::OnOpenWindow(const Args& objs) {
   (void)objs;
-  if (engine::GameObject* root = GalleryUi::Child(transform(), "ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (auto* root = _view.ROOTTransform.Get()) CommonUtils::TweenOpen(root);
 }
 
 void GallerySpinADSController::Update() {
@@ -70,15 +70,15 @@ void GallerySpinADSController::Update() {
   bool show = false;
   if (auto row = ads->GetAdRewardConfig(Pos::E_SpinInsteadOfCoin)) {
     show = ads->ShouldShowRV(Pos::E_SpinInsteadOfCoin, true) && row->Arg1() >= _price - balance;
-    GalleryUi::SetText(transform(), std::string(kVideoButton) + "/__NumText", std::to_string(balance));
+    if (auto* text = _view.__NumTextText.Get()) text->SetText(std::to_string(balance));
   }
-  GalleryUi::SetActive(transform(), kVideoButton, show);
+  if (auto* video = _view.ADSLevelButtonButton.Get()) video->gameObject()->SetActive(show);
   RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_SPIN_SUB_AD, show ? "True" : "False", std::to_string(balance));
 }
 
 bool GallerySpinADSController::VideoButtonShown() const {
-  engine::GameObject* video = GalleryUi::Child(const_cast<GallerySpinADSController*>(this)->transform(), kVideoButton);
-  return video && video->ActiveSelf();
+  auto* video = _view.ADSLevelButtonButton.Get();
+  return video && video->gameObject()->ActiveSelf();
 }
 
 void GallerySpinADSController::Close() { CloseWindowWithinUIMgr(true, false); }
@@ -109,12 +109,12 @@ void GallerySpinADSController::OnPlayFinished() {
 
 void GallerySpinADSController::OnCloseClick() {
   engine::Ref<GallerySpinADSController> self(this);
-  engine::GameObject* root = GalleryUi::Child(transform(), "ROOT");
+  engine::Transform* root = _view.ROOTTransform.Get();
   if (!root) {
     Close();
     return;
   }
-  CommonUtils::TweenClose(root->transform(), [self] {
+  CommonUtils::TweenClose(root, [self] {
     if (auto* w = self.Get()) w->Close();
   });
 }
@@ -122,11 +122,10 @@ void GallerySpinADSController::OnCloseClick() {
 // ---- the information panel ----
 
 void GallerySpinInformationPanelController::PrivateAwake() {
-  for (int k = 1; k <= kIcons; ++k)
-    m_ItemList.emplace_back(GalleryUi::ChildComponent<engine::Image>(
-        transform(), "Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(k)));
+  m_View.FindChildren(transform(), false);
+  for (auto& icon : m_View.IconImages) m_ItemList.push_back(&icon);
   engine::Ref<GallerySpinInformationPanelController> self(this);
-  GalleryUi::OnClick(transform(), "Root/BackgroundImage/CloseButton", [self] {
+  CommonUtils::AddClickListener(m_View.CloseButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
   });
 }
@@ -143,20 +142,20 @@ void GallerySpinInformationPanelController::OnOpenWindow(const Args& objs) {
   const auto& pictures = wheel.RotaryTablePicture();
   for (std::size_t k = 0; k < ids.size() && next < m_ItemList.size(); ++k) {
     if (!GameConfigManager::Instance()->GetRewardConfig(ids[k]) || !shown.insert(ids[k]).second) continue;
-    if (auto* icon = m_ItemList[next].Get()) {
+    if (auto* icon = m_ItemList[next]->Image.Get()) {
       icon->gameObject()->SetActive(true);
       icon->SetSprite("UICommon/UICommon", k < pictures.size() ? pictures[k] : std::string());
     }
     ++next;
   }
   for (; next < m_ItemList.size(); ++next)
-    if (auto* icon = m_ItemList[next].Get()) icon->gameObject()->SetActive(false);
+    if (auto* icon = m_ItemList[next]->Image.Get()) icon->gameObject()->SetActive(false);
 }
 
 int GallerySpinInformationPanelController::IconsShown() const {
   int n = 0;
-  for (const auto& ref : m_ItemList)
-    if (auto* icon = ref.Get(); icon && icon->gameObject()->ActiveSelf()) ++n;
+  for (const auto* view : m_ItemList)
+    if (auto* icon = view->Image.Get(); icon && icon->gameObject()->ActiveSelf()) ++n;
   return n;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/Object.h"
 #include "engine/input/PointerEvents.h"
+#include "gallery/games/spin/GallerySpinViews.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -34,9 +35,12 @@ class GallerySpinADSController : public UIWindow {
   void OnCloseClick();
   void OnPlayFinished();
   bool VideoButtonShown() const;
+  const GallerySpinADSView& View() const { return _view; }
 
  private:
   void Close();
+  // Bound on the window's own root when it wakes.
+  GallerySpinADSView _view;
   std::function<void()> _callbackByWatchedAds;
   int _price = 0;
   bool firstFrame_ = true;
@@ -52,9 +56,12 @@ class GallerySpinInformationPanelController : public UIWindow, public engine::Po
   void OnPointerDown(engine::PointerEventData& e) override;
   // The icons shown, in order.
   int IconsShown() const;
+  const GallerySpinInformationPanelView& View() const { return m_View; }
 
  private:
-  std::vector<engine::Ref<engine::Image>> m_ItemList;
+  GallerySpinInformationPanelView m_View;
+  // The ten icon views of the binding, in order.
+  std::vector<GallerySpinInformationPanelIconImageView*> m_ItemList;
 };
 
 }  // namespace Corvane

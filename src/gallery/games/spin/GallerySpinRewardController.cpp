@@ -252,7 +252,7 @@ void GallerySpinRewardController::Init(const GallerySpinModel& result) {
 void GallerySpinRewardController::OnBtnClose() {
   GalleryUi::PlaySound("sfx_button_s");
   if (m_Tick < kMinShowSeconds) return;
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("GALLERY_SPIN_CLOSED"));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(GALLERY_SPIN_CLOSED));
   CloseWindowWithinUIMgr(true, false);
 }
 

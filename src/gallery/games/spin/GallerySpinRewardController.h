@@ -73,6 +73,8 @@ class GallerySpinRewardController : public UIWindow {
   static constexpr const char* kPath = "GallerySpin/GallerySpinReward";
   static constexpr const char* kContent = "GallerySpinReward/RewardGroup/Viewport/Content";
   static constexpr float kMinShowSeconds = 0.8f;
+  // Raised when the result window closes.
+  static constexpr const char* GALLERY_SPIN_CLOSED = "GALLERY_SPIN_CLOSED";
 
   static GallerySpinRewardController* Open();
 

@@ -1,0 +1,89 @@
+#include "gallery/games/spin/GallerySpinViews.h"
+
+#include <string>
+
+namespace Corvane {
+
+void GallerySpinView::BindGroup(const std::string& path, Group& g) {
+  Bind(path + "/TitleGroup/__SpinText", g.__SpinTextRectTransform);
+  Bind(path + "/TitleGroup/__SpinText", g.__SpinTextText);
+  for (int n = 1; n <= kPlaces; ++n) {
+    Place& p = g.Places[static_cast<std::size_t>(n - 1)];
+    const std::string prize =
+        path + "/RoundnessGroup/RoundnessGroup" + std::to_string(n) + "/YellowCell/TargetPrizeGroup/";
+    Bind(prize + "__TargetPrize", p.__TargetPrizeRectTransform);
+    Bind(prize + "__TargetPrize", p.__TargetPrizeImage);
+    Bind(prize + "__NumberText", p.__NumberTextRectTransform);
+    Bind(prize + "__NumberText", p.__NumberTextText);
+  }
+  Bind(path + "/__PointerGroup", g.__PointerGroupRectTransform);
+  Bind(path + "/InfotmationButton", g.InfotmationButtonTransform);
+  Bind(path + "/InfotmationButton", g.InfotmationButtonButton);
+  Bind(path + "/ButtonGroup/__SwitchGroup", g.__SwitchGroupRectTransform);
+  Bind(path + "/ButtonGroup/__SwitchGroup/PreviousButton", g.PreviousButtonButton);
+  Bind(path + "/ButtonGroup/__SwitchGroup/NextButton", g.NextButtonButton);
+  Bind(path + "/ButtonGroup/__SpinButton", g.__SpinButtonRectTransform);
+  Bind(path + "/ButtonGroup/__SpinButton", g.__SpinButtonButton);
+  Bind(path + "/ButtonGroup/__SpinButton", g.__SpinButtonImage);
+  Bind(path + "/ButtonGroup/__SpinButton/__QuantityText", g.__QuantityTextRectTransform);
+  Bind(path + "/ButtonGroup/__SpinButton/__QuantityText", g.__QuantityTextText);
+  Bind(path + "/ButtonGroup/__SpinButton/__SpinText", g.__SpinButtonSpinTextRectTransform);
+  Bind(path + "/ButtonGroup/__SpinButton/__SpinText", g.__SpinButtonSpinTextText);
+  Bind(path + "/ButtonGroup/__FreeButton", g.__FreeButtonRectTransform);
+  Bind(path + "/ButtonGroup/__FreeButton", g.__FreeButtonButton);
+  Bind(path + "/ButtonGroup/__FreeButton", g.__FreeButtonImage);
+}
+
+GallerySpinView::GallerySpinView() {
+  Bind("", Transform);
+  Bind("", GameObject);
+  Bind("", RectTransform);
+  Bind("", Canvas);
+  for (int k = 1; k <= kGroups; ++k)
+    BindGroup("Root/MiddelGroup/SpinGroup" + std::to_string(k), SpinGroups[static_cast<std::size_t>(k - 1)]);
+  Bind("Root/__CloseButton", __CloseButtonRectTransform);
+  Bind("Root/__CloseButton", __CloseButtonButton);
+  Bind("Root/__CloseButton", __CloseButtonImage);
+}
+
+bool GallerySpinView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+GallerySpinADSView::GallerySpinADSView() {
+  const std::string video = "ROOT/BttonGroup/ADSLevelButton";
+  Bind("", Transform);
+  Bind("", GameObject);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT/CloseButton", CloseButtonButton);
+  Bind("ROOT/BttonGroup/PlayLevelButton", PlayLevelButtonButton);
+  Bind(video, ADSLevelButtonButton);
+  Bind(video + "/__NumText", __NumTextRectTransform);
+  Bind(video + "/__NumText", __NumTextText);
+}
+
+bool GallerySpinADSView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+GallerySpinInformationPanelView::GallerySpinInformationPanelView() {
+  Bind("", Transform);
+  Bind("", GameObject);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  for (int n = 1; n <= kIcons; ++n) {
+    const std::string icon = "Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(n);
+    Bind(icon, IconImages[static_cast<std::size_t>(n - 1)].RectTransform);
+    Bind(icon, IconImages[static_cast<std::size_t>(n - 1)].Image);
+  }
+  Bind("Root/BackgroundImage/CloseButton", CloseButtonButton);
+}
+
+bool GallerySpinInformationPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+}  // namespace Corvane
