@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -17,7 +16,6 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/render/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/ui/Graphic.h"
@@ -304,9 +302,7 @@ TEST_F(ExcavateWindowsTest, ThePurchaseWindowListsEachOptionOnceAndBuysWithEnoug
 TEST_F(ExcavateWindowsTest, TheRewardListsShowTheFirstTwelveOptionsInPictureOrderAndHideTheRest) {
   auto row = GameConfigManager::Instance()->GetRewardConfig(2);
   ASSERT_TRUE(row);
-  // The reward's picture, as far as this machine's atlases hold it.
-  const auto picture = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(row->MaxAtlasPath(), row->MaxImage());
-  const std::string sprite = picture ? picture->name : "";
+  const std::string sprite = row->MaxImage();
   for (int options : {14, 3}) {
     SCOPED_TRACE(options);
     // Two pictures share the options out (coins 1 to n); the second repeats the first's first.

@@ -45,8 +45,9 @@ int BoardPrice() {
   return list && !list->empty() ? list->front().NewCardPrice() : 0;
 }
 
-std::shared_ptr<engine::Sprite> RewardSprite(const Config::RewardsConfig& row) {
-  return CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(row.MaxAtlasPath(), row.MaxImage());
+// The reward's large picture, `MaxImage` of the atlas `MaxAtlasPath`.
+void SetRewardSprite(engine::Image* image, const Config::RewardsConfig& row) {
+  if (image) image->SetSprite(row.MaxAtlasPath(), row.MaxImage());
 }
 
 // Fills the twelve reward slots with the distinct options (those past twelve
@@ -65,7 +66,7 @@ void FillRewardList(const std::vector<Item*>& items, ImageOf image) {
     if (!row) continue;
     if (auto* text = item->__QuantityTextText.Get())
       text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), ExcavateGameModel::Low(options[i])));
-    if (engine::Image* picture = image(*item)) picture->SetSprite(RewardSprite(*row));
+    SetRewardSprite(image(*item), *row);
   }
 }
 
@@ -271,8 +272,7 @@ void ExcavateMainUIController::UpdateRewardsIcon() {
     if (!board.PictureRewards.TryGetValue((*pictures)[static_cast<std::size_t>(i)].Id(), packed)) continue;
     auto row = GameConfigManager::Instance()->GetRewardConfig(ExcavateGameModel::High(packed));
     if (!row) continue;
-    if (auto* icon = static_cast<std::size_t>(i) < _rewardsIcon.size() ? _rewardsIcon[i]->__IconImageImage.Get() : nullptr)
-      icon->SetSprite(RewardSprite(*row));
+    if (static_cast<std::size_t>(i) < _rewardsIcon.size()) SetRewardSprite(_rewardsIcon[i]->__IconImageImage.Get(), *row);
   }
 }
 
