@@ -70,9 +70,10 @@ bool ExcavateConfigManager::InitConfigFromText(const std::string& text) {
   }
   std::optional<Json> file = ParseConfigText("", text, kPath, JsonShape::Object);
   if (!file) return false;
-  CommonList = ReadRecords<Common>(Member(*file, "common"), "common");
-  ConfigList = ReadRecords<Config>(Member(*file, "config"), "config");
-  PictureList = ReadRecords<Picture>(Member(*file, "picture"), "picture");
+  // Columns match their JSON members without regard to case, as in the gallery's files.
+  CommonList = ReadRecords<Common>(Member(*file, "common"), "common", true);
+  ConfigList = ReadRecords<Config>(Member(*file, "config"), "config", true);
+  PictureList = ReadRecords<Picture>(Member(*file, "picture"), "picture", true);
   if (!PictureList) return true;
   // Keep the pictures that always find a place, in sheet order.
   std::vector<Picture> kept;

@@ -119,6 +119,37 @@ TEST_F(ExcavateGameModelTest, TheLoadRefusesPicturesThatCannotAlwaysBePlacedOrDo
   EXPECT_TRUE(Configs()->PictureList && !Configs()->PictureList->empty()) << "the shipped file loads";
 }
 
+TEST_F(ExcavateGameModelTest, ColumnsAreReadWithoutRegardToCaseAndOnlyTheFirstCommonRowCounts) {
+  ASSERT_TRUE(Configs()->InitConfigFromText(R"({
+    "common": [{"id": 1, "BONUSTIMES": 30, "newCardPrice": 9, "stepextra": 2}, {"Id": 2, "NewCardPrice": 1}],
+    "config": [{"ID": 1, "step": 4, "coinconsume": 50}],
+    "picture": [{"id": 7, "picturename": "x", "ROW": 1, "col": 2, "rewardType": [2], "REWARDCOUNT": [3]}]})"));
+  ASSERT_EQ(Configs()->CommonList->size(), 2u);
+  const auto& common = Configs()->CommonList->front();
+  EXPECT_EQ(common.Bonustimes(), 30);
+  EXPECT_EQ(common.NewCardPrice(), 9);
+  EXPECT_EQ(common.StepExtra(), 2);
+  ASSERT_EQ(Configs()->ConfigList->size(), 1u);
+  EXPECT_EQ(Configs()->ConfigList->front().Step(), 4);
+  EXPECT_EQ(Configs()->ConfigList->front().CoinConsume(), 50);
+  ASSERT_EQ(Configs()->PictureList->size(), 1u);
+  const auto& picture = Configs()->PictureList->front();
+  EXPECT_EQ(picture.Id(), 7);
+  EXPECT_EQ(picture.PictureName(), "x");
+  EXPECT_EQ(picture.Col(), 2);
+  EXPECT_EQ(picture.RewardCount(), std::vector<int>{3});
+  // A bought board costs the first common row's price and gives its steps.
+  SetGems(9);
+  ASSERT_TRUE(Game()->BuyCard());
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_EQ(Game()->LeftSteps(), 2);
+  EXPECT_GE(Board().BonusStep.Get(), 30);
+  // A file without a sheet holds nothing for it.
+  ASSERT_TRUE(Configs()->InitConfigFromText(R"({"common": [{"Id": 1}]})"));
+  EXPECT_FALSE(Configs()->ConfigList.has_value());
+  EXPECT_FALSE(Configs()->PictureList.has_value());
+}
+
 TEST_F(ExcavateGameModelTest, TheFirstReadLaysTheBoardOutWithEveryPictureInPiecesAndStampsNow) {
   StorageExcavate& r = Board();
   EXPECT_EQ(r.LastRefreshTime.Get(), static_cast<std::uint64_t>(now));
@@ -223,6 +254,11 @@ TEST_F(ExcavateGameModelTest, TheDailyLayoutComesAtTheFirstFourOClockUtcAfterThe
   Board().LastRefreshTime.Set(static_cast<std::uint64_t>(kDay0 + 4 * kHour - 1));
   GiveSteps(4);
   now = kDay0 + 4 * kHour - 1;
+  const CorvaneKit::DateTime next = Game()->GetNextResetDateTime();
+  EXPECT_EQ(next.kind, CorvaneKit::DateTimeKind::Utc);
+  EXPECT_EQ(next.Hour(), 4);
+  EXPECT_EQ(next.Minute() + next.Second() + next.Millisecond(), 0);
+  EXPECT_EQ(next.ticks, (kDay0 + 4 * kHour) * 1000);
   EXPECT_EQ(Game()->GetLeftTimeToResetCard(), 1);
   EXPECT_FALSE(Game()->CheckReset());
   EXPECT_EQ(Game()->LeftSteps(), 4);

@@ -1,11 +1,16 @@
 // The dig-site windows: the main window's cells and buttons follow the board,
 // a tap opens a cell, the bonus locks the window (and the shop panel) until
-// the box has paid, the close asks first once the daily layout is due, and
-// the purchase window lists each reward option once.
+// the box has paid, the close asks first once the daily layout is due; the
+// purchase and rewards windows list the first twelve distinct options, the
+// purchase buys a board or opens the store and counts down to the daily
+// layout, the rewards window closes on a touch outside, the help on a tap.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "config/CommonUtilsTime.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/excavate/ExcavateConfigManager.h"
 #include "economy/currency/DiamondModel.h"
@@ -26,6 +31,9 @@
 #include "guide/world/WorldGuideManager.h"
 #include "engine/Resources.h"
 #include "storage/StorageGalleryRecords.h"
+#include "support/game/QueuedAnalytics.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 
 namespace ExcavateWindowsTest_ns {
@@ -203,6 +211,26 @@ TEST_F(ExcavateWindowsTest, TheWindowAndItsCellsBindEveryChildAndAMissingOneIsNa
   EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{"Root/__NullGroup"});
   EXPECT_TRUE(view.__BGButton1Button);
   engine::Destroy(copy);
+
+  // A purchase icon without its count fails the window's binding; the icon names the path.
+  engine::GameObject* buy = engine::Resources::InstantiateLayout(ExcavateBuyCardUIView::AssetPath4Component, nullptr);
+  ASSERT_TRUE(buy);
+  engine::Destroy(buy->transform()->Find("Root/BGUI/ShowGroup/DescribeGroup/IconGroup/**Icon7/__QuantityText")->gameObject());
+  Step();
+  ExcavateBuyCardUIView buyView;
+  EXPECT_FALSE(buyView.FindChildren(buy->transform()));
+  EXPECT_TRUE(buyView.MissingPaths().empty());
+  EXPECT_EQ(buyView.Icon[6].MissingPaths(), (std::vector<std::string>{"__QuantityText", "__QuantityText"}));
+  EXPECT_TRUE(buyView.Icon[5].MissingPaths().empty());
+  engine::Destroy(buy);
+
+  // The bonus box binds whole and plays its appearance.
+  Game()->GetStorage().BonusStep.Set(36);
+  auto* box = ExcavateSpecialBoxController::Open();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->View().MissingPaths().empty()) << box->View().MissingPaths().front();
+  ASSERT_TRUE(box->View().Animator);
+  EXPECT_EQ(box->View().Animator->CurrentState(), "appear");
 }
 
 TEST_F(ExcavateWindowsTest, TheFirstStepPurchaseGuidesToTheMiddleCellAndLaterOnesDoNot) {
@@ -269,6 +297,182 @@ TEST_F(ExcavateWindowsTest, ThePurchaseWindowListsEachOptionOnceAndBuysWithEnoug
   window->OnBuyCard();
   EXPECT_FALSE(Open(ExcavateBuyCardUIController::kPath));
   EXPECT_EQ(Game()->LeftSteps(), 5);
+}
+
+TEST_F(ExcavateWindowsTest, TheRewardListsShowTheFirstTwelveOptionsInPictureOrderAndHideTheRest) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(2);
+  ASSERT_TRUE(row);
+  const std::string sprite = row->MaxImage();
+  for (int options : {14, 3}) {
+    SCOPED_TRACE(options);
+    // Two pictures share the options out (coins 1 to n); the second repeats the first's first.
+    const int split = options / 2 + 1;
+    std::string types1, counts1, types2 = "2", counts2 = "1";
+    for (int n = 1; n <= options; ++n) {
+      std::string& types = n <= split ? types1 : types2;
+      std::string& counts = n <= split ? counts1 : counts2;
+      types += (types.empty() ? "" : ", ") + std::string("2");
+      counts += (counts.empty() ? "" : ", ") + std::to_string(n);
+    }
+    ASSERT_TRUE(Configs()->InitConfigFromText(
+        R"({"common": [{"Id": 1, "Bonustimes": 36, "NewCardPrice": 20, "StepExtra": 5}],
+            "config": [{"Id": 1, "Step": 2, "CoinConsume": 100}],
+            "picture": [{"Id": 1, "PictureName": "p1", "Row": 1, "Col": 1, "RewardType": [)" + types1 +
+        R"(], "RewardCount": [)" + counts1 + R"(]},
+                        {"Id": 2, "PictureName": "p2", "Row": 1, "Col": 1, "RewardType": [)" + types2 +
+        R"(], "RewardCount": [)" + counts2 + "]}]}"));
+    ASSERT_EQ(static_cast<int>(Game()->GetShowRewards().size()), options);
+    auto* buy = ExcavateBuyCardUIController::Open();
+    auto* tips = ExcavateTipsUIController::Open();
+    ASSERT_TRUE(buy && tips);
+    EXPECT_TRUE(buy->View().MissingPaths().empty());
+    EXPECT_TRUE(tips->View().MissingPaths().empty());
+    for (int i = 0; i < 12; ++i) {
+      SCOPED_TRACE(i + 1);
+      const auto& icon = buy->View().Icon[static_cast<std::size_t>(i)];
+      const auto& item = tips->View().Item[static_cast<std::size_t>(i)];
+      ASSERT_TRUE(icon.gameObject && item.gameObject);
+      EXPECT_EQ(icon.gameObject->ActiveSelf(), i < options);
+      EXPECT_EQ(item.gameObject->ActiveSelf(), i < options);
+      if (i >= options) continue;
+      const std::string quantity = Config::RewardsConfig::ParseRewardNumText(row.get(), i + 1);
+      EXPECT_EQ(icon.__QuantityTextText->text(), quantity);
+      EXPECT_EQ(item.__QuantityTextText->text(), quantity);
+      EXPECT_EQ(icon.Image->SpriteName(), sprite) << "the icon's own picture";
+      EXPECT_EQ(item.__IconImageImage->SpriteName(), sprite);
+    }
+    buy->OnCloseClick();
+    tips->OnCloseClick();
+    Step();
+    EXPECT_FALSE(Open(ExcavateBuyCardUIController::kPath));
+    EXPECT_FALSE(Open(ExcavateTipsUIController::kPath));
+  }
+}
+
+TEST_F(ExcavateWindowsTest, ABoardBoughtShortOfDiamondsOpensTheStoreAndWithEnoughRedrawsTheMainWindow) {
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  Press(main->transform(), "Root/MiddelGroup/DisplayGroup/ResetButton");
+  auto* buy = UIManager::Instance()->GetUIWindow<ExcavateBuyCardUIController>(ExcavateBuyCardUIController::kPath);
+  ASSERT_TRUE(buy);
+  DiamondModel::Instance()->SetDiamondNumber(19, GetWay::Free,
+                                             RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  Press(buy->transform(), "Root/BGUI/BuyButton");
+  Step();
+  EXPECT_TRUE(Open("Common/StoreUINew")) << "the store opens over the purchase window";
+  EXPECT_TRUE(Open(ExcavateBuyCardUIController::kPath));
+  EXPECT_EQ(Game()->LeftSteps(), 0);
+  UIManager::Instance()->CloseWindow("Common/StoreUINew", true);
+  Step();
+
+  DiamondModel::Instance()->SetDiamondNumber(25, GetWay::Free,
+                                             RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  Press(buy->transform(), "Root/BGUI/BuyButton");
+  Step();
+  EXPECT_FALSE(Open(ExcavateBuyCardUIController::kPath));
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 5);
+  EXPECT_EQ(Game()->LeftSteps(), 5) << "the board's extra steps";
+  ASSERT_TRUE(Active(main->transform(), "Root/UnderGroup/DisableButton"));
+  EXPECT_EQ(TextAt(main->transform(), "Root/UnderGroup/DisableButton/__DisabledText"), StepsLeft(5));
+}
+
+TEST_F(ExcavateWindowsTest, ThePurchaseWindowCountsDownEverySecondToTheDailyLayout) {
+  const std::int64_t next = ExcavateGameModel::NextResetMs(static_cast<std::int64_t>(Game()->GetStorage().LastRefreshTime.Get()));
+  auto* buy = ExcavateBuyCardUIController::Open();
+  ASSERT_TRUE(buy);
+  const auto shown = [&] { return buy->View().__TimerTextText->text(); };
+  EXPECT_EQ(shown(), CommonUtils::FormatLongToTimeStr(next - now)) << "the first call at once";
+  now += 1000;
+  Step(62);
+  EXPECT_EQ(shown(), CommonUtils::FormatLongToTimeStr(next - now));
+  now = next + 5000;
+  Step(62);
+  EXPECT_EQ(shown(), "00:00:00");
+}
+
+TEST_F(ExcavateWindowsTest, TheRewardsWindowClosesOnATouchOutsideAndTheHelpOnATapEvenWhileLocked) {
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  Press(main->transform(), "Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton");
+  auto* tips = UIManager::Instance()->GetUIWindow<ExcavateTipsUIController>(ExcavateTipsUIController::kPath);
+  ASSERT_TRUE(tips);
+  Step();
+  engine::PointerEventData press;
+  press.position = {540, 960};  // the panel's middle
+  tips->OnPointerDown(press);
+  Step();
+  EXPECT_TRUE(Open(ExcavateTipsUIController::kPath));
+  press.position = {5, 5};
+  tips->OnPointerDown(press);
+  Step();
+  EXPECT_FALSE(Open(ExcavateTipsUIController::kPath));
+
+  main->IsLock = true;
+  Press(main->transform(), "Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton");
+  EXPECT_FALSE(Open(ExcavateTipsUIController::kPath)) << "locked";
+  Press(main->transform(), "Root/MiddelGroup/DisplayGroup/HelpButton");
+  auto* help = UIManager::Instance()->GetUIWindow<ExcavateHelpUIController>(ExcavateHelpUIController::kPath);
+  ASSERT_TRUE(help) << "help answers while locked";
+  EXPECT_TRUE(help->View().MissingPaths().empty());
+  EXPECT_TRUE(help->View().__TapToContinueStateRectTransform);
+  Press(help->transform(), "");
+  Step();
+  EXPECT_FALSE(Open(ExcavateHelpUIController::kPath));
+  main->IsLock = false;
+}
+
+TEST_F(ExcavateWindowsTest, OpeningTheWindowAndPayingAPictureAreReportedWithTheBoardsTexts) {
+  SetCoins(777);
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  std::vector<std::pair<std::string, std::string>> opened;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_game_event() && m.game_event().game_event_type() == RMBI::BiEventRM9::GAME_EVENT_EXCAVATE_SUB_AD)
+      opened.emplace_back(m.game_event().data1(), m.game_event().data2());
+  EXPECT_EQ(opened, (std::vector<std::pair<std::string, std::string>>{{"false", "777"}}));
+
+  // The 1x1 picture pays on its one cell; the texts are taken after the claim.
+  Game()->GetStorage().LeftSteps.Set(1);
+  int cell = -1;
+  for (int k = 0; k < 36 && cell < 0; ++k)
+    if (Game()->GetGridValue(k) > 0 && ExcavateGameModel::Low(Game()->GetGridValue(k)) == 2) cell = k;
+  ASSERT_GE(cell, 0);
+  int packed = 0;
+  ASSERT_TRUE(Game()->GetStorage().PictureRewards.TryGetValue(2, packed));
+  main->Cell(cell)->OnOpenClick();
+  std::vector<std::string> states(36, "0");
+  states[static_cast<std::size_t>(cell)] = "1";
+  std::string board;
+  for (const auto& s : states) board += (board.empty() ? "" : ",") + s;
+  int grants = 0;
+  for (const auto& m : testsupport::QueuedRm9Events()) {
+    if (!m.has_item_change() || m.item_change().reason() != RMBI::BiEventRM9::ITEM_CHANGE_REASON_EXCAVATE_GET_REWARD)
+      continue;
+    ++grants;
+    EXPECT_EQ(m.item_change().data1(), "2");
+    EXPECT_EQ(m.item_change().data2(),
+              std::to_string(ExcavateGameModel::High(packed)) + "," + std::to_string(ExcavateGameModel::Low(packed)) + ";");
+    EXPECT_EQ(m.item_change().data3(), board);
+  }
+  EXPECT_EQ(grants, 1);
+  EXPECT_TRUE(Open(CommonGetRewardController::kPath)) << "the reward pop-up shows the picture's reward";
+}
+
+TEST_F(ExcavateWindowsTest, StepsShortOfCoinsAskToPlayALevelAndBuyNothing) {
+  SetCoins(99);
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  Press(main->transform(), "Root/UnderGroup/BuyMoreButton");
+  Step();
+  auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
+  ASSERT_TRUE(notice);
+  auto& texts = LocalizationManager::Instance();
+  EXPECT_EQ(notice->Data.DescString, texts.GetLocalizedString("&key.UI_upgrade_outofcoins_confirm_title"));
+  EXPECT_EQ(notice->Data.OKButtonText, texts.GetLocalizedString("&key.UI_fragment_description1"));
+  EXPECT_TRUE(notice->Data.OKCallback);
+  EXPECT_EQ(Game()->LeftSteps(), 0);
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 99);
+  EXPECT_FALSE(WorldGuideManager::Instance()->IsRunning) << "no guide after a failed purchase";
 }
 
 }  // namespace

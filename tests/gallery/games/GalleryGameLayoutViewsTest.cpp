@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/games/bingo/BingoPanelViews.h"
+#include "gallery/games/excavate/ExcavateViews.h"
 #include "gallery/games/link/GiftViews.h"
 
 namespace gallerytest {
@@ -70,6 +71,24 @@ TEST_F(GalleryGameLayoutViewsTest, EachLayoutBindsWholeAndAMissingChildIsNamed) 
     EXPECT_TRUE(view.MissingPaths().empty());
     EXPECT_EQ(view.GiftTips.MissingPaths(), std::vector<std::string>{"BGImage/__NumText"});
     EXPECT_EQ(view.GiftTipsTransform->LocalPosition().y, tipAt.y);
+  }
+  {
+    // The dig site's reward window, reward item and tip cell.
+    ExcavateRewardUIView reward;
+    EXPECT_TRUE(BindCopy(reward));
+    EXPECT_TRUE(reward.Animator && reward.Canvas && reward.__TitleTextText && reward.__LevelTextText &&
+                reward.ButtonButton);
+    ExcavateRewardItemUIView item;
+    EXPECT_TRUE(BindCopy(item));
+    ExcavateTipCellView tip;
+    EXPECT_TRUE(BindCopy(tip));
+    EXPECT_TRUE(tip.__IconImageImage && tip.__QuantityTextText);
+    ExcavateRewardUIView broken;
+    EXPECT_FALSE(BindCopy(broken, [](engine::GameObject* window) {
+      engine::Destroy(window->transform()->Find("GiftGroup/BoxImage/__LevelText")->gameObject());
+    }));
+    EXPECT_EQ(broken.MissingPaths(),
+              (std::vector<std::string>{"GiftGroup/BoxImage/__LevelText", "GiftGroup/BoxImage/__LevelText"}));
   }
 }
 

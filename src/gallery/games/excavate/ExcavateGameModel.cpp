@@ -71,9 +71,13 @@ std::int64_t ExcavateGameModel::NextResetMs(std::int64_t lastRefreshMs) {
   return day * kDayMs + 4 * hourMs;
 }
 
-std::int64_t ExcavateGameModel::GetLeftTimeToResetCard() {
+CorvaneKit::DateTime ExcavateGameModel::GetNextResetDateTime() {
   const auto last = static_cast<std::int64_t>(GetStorage().LastRefreshTime.Get());
-  return std::max<std::int64_t>(0, NextResetMs(last) - NowMs());
+  return CorvaneKit::DateTime{NextResetMs(last) * 1000, CorvaneKit::DateTimeKind::Utc};
+}
+
+std::int64_t ExcavateGameModel::GetLeftTimeToResetCard() {
+  return std::max<std::int64_t>(0, GetNextResetDateTime().ticks / 1000 - NowMs());
 }
 
 bool ExcavateGameModel::CheckReset() {

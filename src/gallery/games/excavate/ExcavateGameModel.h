@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
+#include "sdk/Utils.h"
 
 namespace CorvaneKit::Storage {
 class StorageExcavate;
@@ -64,6 +65,9 @@ class ExcavateGameModel : public Manager<ExcavateGameModel> {
   bool BuySteps();
   bool BuyCard();
   std::vector<int> GetShowRewards() const;
+  // The next daily layout: 04:00 UTC of the stamp's day, or of the next day
+  // when the stamp is at 04:00 or later.
+  CorvaneKit::DateTime GetNextResetDateTime();
   std::int64_t GetLeftTimeToResetCard();
   bool IsTimeToReset() { return GetLeftTimeToResetCard() < 1; }
   bool CheckReset();

@@ -1,11 +1,23 @@
 #include "gallery/games/excavate/ExcavateViews.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace Corvane {
 
 namespace {
 constexpr const char* kCells = "Root/MiddelGroup/RewardTipGroup/BG/RewardExchangeGroup/**RewardExchangeCell";
+constexpr const char* kIconPath = "Root/BGUI/ShowGroup/DescribeGroup/IconGroup/**Icon";
+constexpr const char* kItemPath = "Root/BackgroundImage/ShowGroup/PropGroup/**Item";
+
+// Binds each part under its bound transform, keeping the part's position.
+template <class Part, std::size_t N>
+bool BindParts(std::array<Part, N>& parts, const std::array<engine::Ref<engine::Transform>, N>& at) {
+  bool ok = true;
+  for (std::size_t k = 0; k < N; ++k) ok = parts[k].FindChildren(at[k].Get(), false) && ok;
+  return ok;
+}
 }  // namespace
 
 ExcavateMainUIRewardExchangeCellView::ExcavateMainUIRewardExchangeCellView() {
@@ -55,10 +67,8 @@ ExcavateMainUIView::ExcavateMainUIView() {
 }
 
 bool ExcavateMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  for (int k = 0; k < kRewardCells; ++k)
-    ok = RewardExchangeCell[k].FindChildren(RewardExchangeCellTransform[k].Get(), false) && ok;
-  return ok;
+  const bool ok = BindAll(root, resetPosition);
+  return BindParts(RewardExchangeCell, RewardExchangeCellTransform) && ok;
 }
 
 ExcavateCellView::ExcavateCellView() {
@@ -83,6 +93,135 @@ ExcavateCellView::ExcavateCellView() {
 }
 
 bool ExcavateCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateBuyCardUIIconView::ExcavateBuyCardUIIconView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextText);
+}
+
+bool ExcavateBuyCardUIIconView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateBuyCardUIView::ExcavateBuyCardUIView() {
+  const std::string title = "Root/BGUI/TitleGroup/";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind(title + "__TitleText", __TitleTextRectTransform);
+  Bind(title + "__TitleText", __TitleTextText);
+  Bind(title + "__CloseButton", __CloseButtonRectTransform);
+  Bind(title + "__CloseButton", __CloseButtonButton);
+  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("Root/BGUI/ShowGroup/TimerGroup/__TimerText", __TimerTextText);
+  for (int k = 0; k < kIcons; ++k) Bind(kIconPath + std::to_string(k + 1), IconTransform[k]);
+  Bind("Root/BGUI/BuyButton", BuyButtonButton);
+  Bind("Root/BGUI/BuyButton/__PriceText", BuyButton__PriceTextRectTransform);
+  Bind("Root/BGUI/BuyButton/__PriceText", BuyButton__PriceTextText);
+}
+
+bool ExcavateBuyCardUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool ok = BindAll(root, resetPosition);
+  return BindParts(Icon, IconTransform) && ok;
+}
+
+ExcavateTipsUIItemView::ExcavateTipsUIItemView() {
+  Bind("", RectTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__IconImage", __IconImageImage);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextText);
+}
+
+bool ExcavateTipsUIItemView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateTipsUIView::ExcavateTipsUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  for (int k = 0; k < kItems; ++k) Bind(kItemPath + std::to_string(k + 1), ItemTransform[k]);
+  Bind("Root/CloseButton", CloseButtonButton);
+}
+
+bool ExcavateTipsUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool ok = BindAll(root, resetPosition);
+  return BindParts(Item, ItemTransform) && ok;
+}
+
+ExcavateSpecialBoxView::ExcavateSpecialBoxView() {
+  const std::string normal = "Root/__NormalGroup";
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind(normal, __NormalGroupRectTransform);
+  Bind(normal + "/__IconImage", __IconImageRectTransform);
+  Bind(normal + "/__IconImage", __IconImageImage);
+  Bind(normal + "/__BGButton1", __BGButton1RectTransform);
+  Bind(normal + "/__BGButton1", __BGButton1Button);
+  Bind(normal + "/__BGButton1", __BGButton1Image);
+  Bind(normal + "/__BGButton2", __BGButton2RectTransform);
+  Bind(normal + "/__BGButton2", __BGButton2Button);
+  Bind(normal + "/__BGButton2", __BGButton2Image);
+  Bind("Root/__SpecialGroup", __SpecialGroupRectTransform);
+  Bind("Root/__NullGroup", __NullGroupRectTransform);
+  Bind("Root/__Effect", __EffectRectTransform);
+}
+
+bool ExcavateSpecialBoxView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateHelpUIView::ExcavateHelpUIView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("GalleryHelp/BottomGroup/__TapToContinueState", __TapToContinueStateRectTransform);
+}
+
+bool ExcavateHelpUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateRewardUIView::ExcavateRewardUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("__TitleText", __TitleTextRectTransform);
+  Bind("__TitleText", __TitleTextText);
+  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextRectTransform);
+  Bind("GiftGroup/BoxImage/__LevelText", __LevelTextText);
+  Bind("Button", ButtonButton);
+}
+
+bool ExcavateRewardUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateRewardItemUIView::ExcavateRewardItemUIView() { Bind("", RectTransform); }
+
+bool ExcavateRewardItemUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+ExcavateTipCellView::ExcavateTipCellView() {
+  Bind("", RectTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__IconImage", __IconImageImage);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextText);
+}
+
+bool ExcavateTipCellView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

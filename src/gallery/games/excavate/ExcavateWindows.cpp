@@ -37,7 +37,6 @@ namespace Corvane {
 namespace {
 
 using Config::Excavate::ExcavateConfigManager;
-constexpr int kShownRewards = 12;
 
 ExcavateGameModel* Game() { return ExcavateGameModel::Instance(); }
 
@@ -46,28 +45,28 @@ int BoardPrice() {
   return list && !list->empty() ? list->front().NewCardPrice() : 0;
 }
 
-std::shared_ptr<engine::Sprite> RewardSprite(const Config::RewardsConfig& row) {
-  return CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(row.MaxAtlasPath(), row.MaxImage());
+// The reward's large picture, `MaxImage` of the atlas `MaxAtlasPath`.
+void SetRewardSprite(engine::Image* image, const Config::RewardsConfig& row) {
+  if (image) image->SetSprite(row.MaxAtlasPath(), row.MaxImage());
 }
 
-// Fills the twelve reward slots under `parent` ("<prefix>1" to "<prefix>12") with the distinct options.
-void FillRewardList(engine::Transform* root, const std::string& prefix, const char* imagePath) {
+// Fills the twelve reward slots with the distinct options (those past twelve
+// are not shown) and hides the slots left over. `image` picks a slot's picture.
+template <class Item, class ImageOf>
+void FillRewardList(const std::vector<Item*>& items, ImageOf image) {
   const std::vector<int> options = Game()->GetShowRewards();
-  for (int i = 0; i < kShownRewards; ++i) {
-    const std::string slot = prefix + std::to_string(i + 1);
-    engine::GameObject* go = GalleryUi::Child(root, slot);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Item* item = items[i];
+    engine::GameObject* go = item->gameObject.Get();
     if (!go) continue;
-    const bool shown = i < static_cast<int>(options.size());
+    const bool shown = i < options.size();
     go->SetActive(shown);
     if (!shown) continue;
-    const int type = ExcavateGameModel::High(options[static_cast<std::size_t>(i)]);
-    const int count = ExcavateGameModel::Low(options[static_cast<std::size_t>(i)]);
-    auto row = GameConfigManager::Instance()->GetRewardConfig(type);
+    auto row = GameConfigManager::Instance()->GetRewardConfig(ExcavateGameModel::High(options[i]));
     if (!row) continue;
-    GalleryUi::SetText(root, slot + "/__QuantityText", Config::RewardsConfig::ParseRewardNumText(row.get(), count));
-    auto* image = imagePath ? GalleryUi::ChildComponent<engine::Image>(root, slot + "/" + imagePath)
-                            : go->GetComponent<engine::Image>();
-    if (image) image->SetSprite(RewardSprite(*row));
+    if (auto* text = item->__QuantityTextText.Get())
+      text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), ExcavateGameModel::Low(options[i])));
+    SetRewardSprite(image(*item), *row);
   }
 }
 
@@ -273,8 +272,7 @@ void ExcavateMainUIController::UpdateRewardsIcon() {
     if (!board.PictureRewards.TryGetValue((*pictures)[static_cast<std::size_t>(i)].Id(), packed)) continue;
     auto row = GameConfigManager::Instance()->GetRewardConfig(ExcavateGameModel::High(packed));
     if (!row) continue;
-    if (auto* icon = static_cast<std::size_t>(i) < _rewardsIcon.size() ? _rewardsIcon[i]->__IconImageImage.Get() : nullptr)
-      icon->SetSprite(RewardSprite(*row));
+    if (static_cast<std::size_t>(i) < _rewardsIcon.size()) SetRewardSprite(_rewardsIcon[i]->__IconImageImage.Get(), *row);
   }
 }
 
@@ -390,15 +388,12 @@ ExcavateBuyCardUIController* ExcavateBuyCardUIController::Open() {
 }
 
 void ExcavateBuyCardUIController::PrivateAwake() {
-  engine::Ref<ExcavateBuyCardUIController> self(this);
-  GalleryUi::OnClick(transform(), "Root/BGUI/TitleGroup/__CloseButton", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
-  GalleryUi::OnClick(transform(), "Root/BGUI/BuyButton", [self] {
-    if (auto* w = self.Get()) w->OnBuyCard();
-  });
-  GalleryUi::SetText(transform(), "Root/BGUI/BuyButton/__PriceText", std::to_string(BoardPrice()));
-  FillRewardList(transform(), "Root/BGUI/ShowGroup/DescribeGroup/IconGroup/**Icon", nullptr);
+  _view.FindChildren(transform(), true);
+  OnTap(_view.__CloseButtonButton, this, &ExcavateBuyCardUIController::OnCloseClick);
+  OnTap(_view.BuyButtonButton, this, &ExcavateBuyCardUIController::OnBuyCard);
+  Write(_view.BuyButton__PriceTextText, std::to_string(BoardPrice()));
+  for (auto& icon : _view.Icon) _items.push_back(&icon);
+  FillRewardList(_items, [](ExcavateBuyCardUIIconView& icon) { return icon.Image.Get(); });
   StartRoutine(EverySecond());
 }
 
@@ -411,8 +406,7 @@ engine::Routine ExcavateBuyCardUIController::EverySecond() {
 
 void ExcavateBuyCardUIController::UpdateTime() {
   if (!ExcavateGameModel::Ready()) return;
-  GalleryUi::SetText(transform(), "Root/BGUI/ShowGroup/TimerGroup/__TimerText",
-                     CommonUtils::FormatLongToTimeStr(Game()->GetLeftTimeToResetCard()));
+  Write(_view.__TimerTextText, CommonUtils::FormatLongToTimeStr(Game()->GetLeftTimeToResetCard()));
 }
 
 void ExcavateBuyCardUIController::OnBuyCard() {
@@ -426,11 +420,10 @@ ExcavateTipsUIController* ExcavateTipsUIController::Open() {
 }
 
 void ExcavateTipsUIController::PrivateAwake() {
-  engine::Ref<ExcavateTipsUIController> self(this);
-  GalleryUi::OnClick(transform(), "Root/CloseButton", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
-  FillRewardList(transform(), "Root/BackgroundImage/ShowGroup/PropGroup/**Item", "__IconImage");
+  _view.FindChildren(transform(), true);
+  OnTap(_view.CloseButtonButton, this, &ExcavateTipsUIController::OnCloseClick);
+  for (auto& item : _view.Item) _items.push_back(&item);
+  FillRewardList(_items, [](ExcavateTipsUIItemView& item) { return item.__IconImageImage.Get(); });
 }
 
 engine::RectTransform* ExcavateTipsUIController::GetTouchCheckRect() {
@@ -450,8 +443,8 @@ ExcavateSpecialBoxController* ExcavateSpecialBoxController::Get() {
 }
 
 void ExcavateSpecialBoxController::PrivateAwake() {
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>(); animator && animator->HasState("appear"))
-    animator->Play("appear", 0.0f);
+  _view.FindChildren(transform(), true);
+  if (auto* animator = _view.Animator.Get(); animator && animator->HasState("appear")) animator->Play("appear", 0.0f);
   StartRoutine(ClaimSpecialReward());
 }
 
@@ -470,10 +463,9 @@ ExcavateHelpUIController* ExcavateHelpUIController::Open() {
 }
 
 void ExcavateHelpUIController::PrivateAwake() {
-  engine::Ref<ExcavateHelpUIController> self(this);
-  GalleryUi::OnClick(transform(), "", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
+  _view.FindChildren(transform(), true);
+  // A tap anywhere on the window closes it.
+  OnTap(_view.Button, this, &ExcavateHelpUIController::OnCloseClick);
 }
 
 }  // namespace Corvane

@@ -90,9 +90,12 @@ class ExcavateBuyCardUIController : public UIWindow {
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
   void OnBuyCard();
   void UpdateTime();
+  const ExcavateBuyCardUIView& View() const { return _view; }
 
  private:
   engine::Routine EverySecond();
+  ExcavateBuyCardUIView _view;
+  std::vector<ExcavateBuyCardUIIconView*> _items;
 };
 
 class ExcavateTipsUIController : public CloseWithTouchOutside {
@@ -102,6 +105,11 @@ class ExcavateTipsUIController : public CloseWithTouchOutside {
   void PrivateAwake() override;
   engine::RectTransform* GetTouchCheckRect() override;
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+  const ExcavateTipsUIView& View() const { return _view; }
+
+ private:
+  ExcavateTipsUIView _view;
+  std::vector<ExcavateTipsUIItemView*> _items;
 };
 
 class ExcavateSpecialBoxController : public UIWindow {
@@ -113,9 +121,11 @@ class ExcavateSpecialBoxController : public UIWindow {
   void PrivateAwake() override;
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
   void fly() {}
+  const ExcavateSpecialBoxView& View() const { return _view; }
 
  private:
   engine::Routine ClaimSpecialReward();
+  ExcavateSpecialBoxView _view;
 };
 
 class ExcavateHelpUIController : public UIWindow {
@@ -124,6 +134,10 @@ class ExcavateHelpUIController : public UIWindow {
   static ExcavateHelpUIController* Open();
   void PrivateAwake() override;
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+  const ExcavateHelpUIView& View() const { return _view; }
+
+ private:
+  ExcavateHelpUIView _view;
 };
 
 }  // namespace Corvane
