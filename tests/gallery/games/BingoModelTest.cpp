@@ -14,7 +14,10 @@
 #include "economy/currency/DiamondModel.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/games/bingo/BingoModel.h"
+#include "gallery/games/bingo/BingoWindows.h"
 #include "storage/StorageGalleryRecords.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
 
 namespace BingoModelTest_ns {
 namespace {
@@ -174,24 +177,41 @@ TEST_F(BingoModelTest, TheLineIndexTriesColumnsThenRowsThenTheDiagonals) {
 }
 
 TEST_F(BingoModelTest, TheLineRewardPaysOnceAtOnceAndItsPopUpWaitsForTheEffect) {
+  UIRoot::Instance();
   SetCoins(100000);
   Plan(2, 0);
   Bingo()->ResetBingo(false);
-  EXPECT_FALSE(Bingo()->CheckBingoAndCliamReward({})) << "no line yet";
+  engine::Ref<BINGO_completionController> completion;
+  EXPECT_FALSE(Bingo()->CheckBingoAndCliamReward(nullptr, completion)) << "no line yet";
+  EXPECT_FALSE(completion);
   SetGems(100);
   EXPECT_FALSE(Bingo()->BuyOnceBingoCard());
   EXPECT_EQ(Gems(), 100);
   ASSERT_TRUE(Bingo()->BuyLottos());
   ASSERT_TRUE(Bingo()->BuyLottos());
   ASSERT_TRUE(Bingo()->IsCanClaimBingoReward());
-  std::function<void()> pending;
   const int coins = CoinModel::Instance()->CoinNumber();
   const int gems = Gems();
-  ASSERT_TRUE(Bingo()->CheckBingoAndCliamReward([&](std::function<void()> show) { pending = std::move(show); }));
-  EXPECT_TRUE(pending);
+  bool closed = false;
+  ASSERT_TRUE(Bingo()->CheckBingoAndCliamReward(nullptr, completion, [&] { closed = true; }));
+  ASSERT_TRUE(completion) << "the caller keeps the completion effect";
+  EXPECT_TRUE(completion->Pending());
   EXPECT_TRUE(CoinModel::Instance()->CoinNumber() > coins || Gems() > gems) << "granted before the pop-up";
-  EXPECT_FALSE(Bingo()->CheckBingoAndCliamReward({}));
+  engine::Ref<BINGO_completionController> second;
+  EXPECT_FALSE(Bingo()->CheckBingoAndCliamReward(nullptr, second));
+  EXPECT_FALSE(second);
   EXPECT_FALSE(Bingo()->IsCanClaimBingoReward());
+  // The reward pop-up opens 3 s after the effect shows; its closing runs the callback.
+  auto* ui = UIManager::Instance();
+  Step(60 * 2);
+  EXPECT_FALSE(ui->IsWindowOpen(CommonGetRewardController::kPath));
+  Step(60 * 2);
+  ASSERT_TRUE(ui->IsWindowOpen(CommonGetRewardController::kPath));
+  EXPECT_FALSE(completion->Pending());
+  EXPECT_FALSE(closed);
+  ui->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath)->OnCloseClick();
+  Step(60);
+  EXPECT_TRUE(closed);
   // A new card for gems, after the line.
   const int before = Gems();
   ASSERT_TRUE(Bingo()->BuyOnceBingoCard());

@@ -103,8 +103,8 @@ TEST_F(BingoPopupsTest, TheLineRewardsKeepALaterRowsAmountRiseByIdAndHideTheIcon
     auto* tip = Tip::Open(nullptr);
     ASSERT_TRUE(buy && tip);
     for (auto [root, prefix, count, shown] :
-         {std::tuple{buy->transform(), std::string(BuyCard::kIcons), BuyCard::kIconCount, c.newCardShown},
-          std::tuple{tip->transform(), std::string(Tip::kIcons), Tip::kIconCount, c.tipShown}}) {
+         {std::tuple{buy->transform(), std::string("Root/BGUI/ShowGroup/DescribeGroup/IconGroup/__Icon"), BuyCard::kIconCount, c.newCardShown},
+          std::tuple{tip->transform(), std::string("Root/BackgroundImage/ShowGroup/PropGroup/**IconImage"), Tip::kIconCount, c.tipShown}}) {
       for (int k = 1; k <= count; ++k) EXPECT_EQ(Active(root, prefix + std::to_string(k)), k <= shown) << prefix << k;
       EXPECT_EQ(TextAt(root, prefix + "1/__QuantityText"), "80") << "the coins have the lowest id";
     }
@@ -195,6 +195,8 @@ TEST_F(BingoPopupsTest, TheBingoWindowsHelpGuideOpensTheHelpWhoseSecondTapCloses
   EXPECT_FALSE(Wgm().IsRunning);
   Step(30);
   EXPECT_EQ(help->Pager()->CurrentPage(), 1);
+  EXPECT_FALSE(help->View().PaginationButton1Toggle->IsOn()) << "the toggles follow the page";
+  EXPECT_TRUE(help->View().PaginationButton2Toggle->IsOn());
   help->OnCloseClick();
   Step();
   EXPECT_FALSE(Open(Help::kPath)) << "a tap on the last page closes";

@@ -65,6 +65,12 @@ class BingoWindowTest : public GalleryFixture {
     for (int k = 0; k < t->ChildCount(); ++k) n += CountNamed(t->GetChild(k), prefix);
     return n;
   }
+  static engine::Transform* FindNamed(engine::Transform* t, const std::string& prefix) {
+    if (t->gameObject()->Name().rfind(prefix, 0) == 0) return t;
+    for (int k = 0; k < t->ChildCount(); ++k)
+      if (auto* found = FindNamed(t->GetChild(k), prefix)) return found;
+    return nullptr;
+  }
   // Steps until the window is unlocked, at most `seconds`.
   static void StepWhileLocked(GalleryGoldCoinGameUIController* w, int seconds) {
     for (int k = 0; k < seconds * 60 && w->IsLockState(); ++k) Step();
@@ -141,6 +147,17 @@ TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlock
   Step();
   EXPECT_EQ(CountNamed(root, "Effect_"), 1);
   EXPECT_EQ(CountNamed(root, "BINGO_completion"), 1);
+  // The effect lies on its line's anchor; the completion effect on the card group.
+  const int pos = BingoModel::Instance()->GetBingoedPos();
+  static const char* const anchors[] = {
+      "__EffectHorizontal1", "__EffectHorizontal2", "__EffectCenter", "__EffectHorizontal3", "__EffectHorizontal4",
+      "__EffectVertical1",   "__EffectVertical2",   "__EffectCenter", "__EffectVertical3",   "__EffectVertical4",
+      "__EffectCenter",      "__EffectCenter"};
+  ASSERT_TRUE(pos >= 0 && pos < 12);
+  engine::Transform* effect = FindNamed(root, "Effect_");
+  ASSERT_TRUE(effect && effect->Parent());
+  EXPECT_EQ(effect->Parent()->gameObject()->Name(), anchors[pos]) << "line " << pos;
+  EXPECT_EQ(FindNamed(root, "BINGO_completion")->Parent(), window->View().__BallGroup.Transform.Get());
   window->OnCloseClick();
   EXPECT_FALSE(Open(GalleryGoldCoinGameUIController::kPath));
 }

@@ -17,6 +17,8 @@
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Log.h"
+#include "gallery/games/bingo/BingoWindows.h"
+#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageGalleryRecords.h"
 #include "storage/StorageManager.h"
@@ -199,7 +201,7 @@ void BingoModel::ResetBingo(bool recharge) {
   for (int n : order) r.LottoPool.Add(n);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
   engine::Debug::LogError("general bingo cost time : " + std::to_string(ms) + "ms, total times: " + std::to_string(tried));
-#ifndef NDEBUG
+  if (ConfigurationController::Instance().version != VersionStatus::DEBUG) return;
   char buf[16];
   std::string info = std::to_string(T) + "次Bingo\n宝箱数字:";
   for (int n : boxes) {
@@ -221,7 +223,6 @@ void BingoModel::ResetBingo(bool recharge) {
     if ((k + 1) % 10 == 0) info += "\n";
   }
   DebugInfo = std::move(info);
-#endif
 }
 
 bool BingoModel::CheckBingo(const std::map<int, bool>& positions, const std::vector<int>& cards,
@@ -260,7 +261,7 @@ BingoModel::Actives BingoModel::Lit() {
   return out;
 }
 
-std::vector<int> BingoModel::BingoCards() { return StorageData().Cards.Items(); }
+const std::vector<int>& BingoModel::BingoCards() { return StorageData().Cards.Items(); }
 
 bool BingoModel::IsLottoActived(int lotto) {
   bool on = false;
@@ -344,7 +345,8 @@ bool BingoModel::IsCanClaimBingoReward() { return IsCurrentBingoed() && !Storage
 
 int BingoModel::GetBingoedPos() { return BingoedPos(StorageData().Cards.Items(), Lit()); }
 
-bool BingoModel::CheckBingoAndCliamReward(const std::function<void(std::function<void()> showRewards)>& startEffect,
+bool BingoModel::CheckBingoAndCliamReward(engine::Transform* bingoParent,
+                                          engine::Ref<BINGO_completionController>& completion,
                                           std::function<void()> callback) {
   if (!IsCanClaimBingoReward()) return false;
   StorageData().ClaimedBingoReward.Set(true);
@@ -352,11 +354,8 @@ bool BingoModel::CheckBingoAndCliamReward(const std::function<void(std::function
   RMBI::ItemChangeReasonArgs args(BI::ITEM_CHANGE_REASON_BINGO_WIN);
   for (const auto& [id, amount] : rewards)
     CommonUtils::AddRewardById(id, static_cast<std::uint32_t>(std::max(0, amount)), args, nullptr, true, GetWay::Free);
-  auto show = [rewards, callback = std::move(callback)] { CommonGetRewardController::Open(rewards, callback); };
-  if (startEffect)
-    startEffect(std::move(show));
-  else
-    show();
+  completion = BINGO_completionController::Open(
+      bingoParent, [rewards, callback = std::move(callback)] { CommonGetRewardController::Open(rewards, callback); });
   return true;
 }
 

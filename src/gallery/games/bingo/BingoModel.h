@@ -14,13 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/Singleton.h"
 
 namespace CorvaneKit::Storage {
 class StorageBingo;
 }
 
+namespace engine {
+class Transform;
+}
+
 namespace Corvane {
+
+class BINGO_completionController;
 
 class BingoModel : public Manager<BingoModel> {
  public:
@@ -44,10 +51,10 @@ class BingoModel : public Manager<BingoModel> {
   // Applies the daily renewal, then returns the record.
   CorvaneKit::Storage::StorageBingo& StorageData();
   void ResetBingo(bool recharge);
-#ifndef NDEBUG
+  // The debug tools make a free card and show DebugInfo.
   void Debug_ResetBingo() { ResetBingo(false); }
+  // A printout of the last card made, filled only in a build whose version is DEBUG.
   std::string DebugInfo;
-#endif
   // Draws purchases 1, 2, ... of `lottoPool` marking card numbers in `temp`; true when the
   // first line comes exactly at purchase `times` (an impossible `times` counts as a pass).
   static bool CheckBingo(const std::map<int, bool>& positions, const std::vector<int>& cards,
@@ -58,7 +65,8 @@ class BingoModel : public Manager<BingoModel> {
   // The first complete line: columns 0-4, rows 5-9, diagonals 10 and 11; -1 for none.
   static int BingoedPos(const std::vector<int>& cards, const Actives& actives);
 
-  std::vector<int> BingoCards();
+  // The saved card itself, in list-position order.
+  const std::vector<int>& BingoCards();
   bool IsLottoActived(int lotto);
   bool IsLottoHasRewardBox(int lotto);
   bool IsLottoInCards(int lotto);
@@ -66,8 +74,9 @@ class BingoModel : public Manager<BingoModel> {
   int GetNextBuyLottoPrice();
   std::vector<int> GetBoughtLottos();
   std::map<int, int> GenaralBingoRewards(BingoRewardType rType);
-  // Pays the line reward once; `startEffect` shows the line effect and later runs the pop-up it is given.
-  bool CheckBingoAndCliamReward(const std::function<void(std::function<void()> showRewards)>& startEffect,
+  // Pays the line reward once and shows the completion effect under `bingoParent`, kept in the
+  // caller's `completion`; the effect opens the reward pop-up 3 s later, whose closing runs `callback`.
+  bool CheckBingoAndCliamReward(engine::Transform* bingoParent, engine::Ref<BINGO_completionController>& completion,
                                 std::function<void()> callback = {});
   bool IsCanClaimBingoReward();
   bool IsCurrentBingoed();

@@ -7,6 +7,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
@@ -25,20 +26,32 @@ namespace {
 
 constexpr int kLineReward = 1;
 
+template <class W>
+void OnTap(const engine::Ref<engine::Button>& button, W* owner, void (W::*handler)()) {
+  auto* b = button.Get();
+  if (!b) return;
+  engine::Ref<W> self(owner);
+  b->onClick.Add([self, handler] {
+    if (auto* w = self.Get()) (w->*handler)();
+  });
+}
+
+void Write(const BingoNumberText& text, const std::string& value) {
+  if (auto* t = text.LocalizeText.Get()) t->SetText(value);
+}
+
 // Icon k shows the k-th line reward, or hides without one.
-void FillIcons(engine::Transform* root, const std::string& prefix, int count) {
-  const auto rewards = BingoLineRewards();
-  for (int k = 0; k < count; ++k) {
-    const std::string icon = prefix + std::to_string(k + 1);
-    const bool shown = k < static_cast<int>(rewards.size());
-    GalleryUi::SetActive(root, icon, shown);
-    if (!shown) continue;
-    const auto [id, amount] = rewards[static_cast<std::size_t>(k)];
-    auto row = GameConfigManager::Instance()->GetRewardConfig(id);
-    if (!row) continue;
-    if (auto* image = GalleryUi::ChildComponent<engine::Image>(root, icon)) image->SetSprite(row->AtlasPath(), row->Image());
-    GalleryUi::SetText(root, icon + "/__QuantityText", Config::RewardsConfig::ParseRewardNumText(row.get(), amount));
-  }
+void FillIcon(engine::Transform* icon, engine::Image* image, const BingoNumberText& quantity,
+              const std::vector<std::pair<int, int>>& rewards, std::size_t k) {
+  if (!icon) return;
+  const bool shown = k < rewards.size();
+  icon->gameObject()->SetActive(shown);
+  if (!shown) return;
+  const auto [id, amount] = rewards[k];
+  auto row = GameConfigManager::Instance()->GetRewardConfig(id);
+  if (!row) return;
+  if (image) image->SetSprite(row->AtlasPath(), row->Image());
+  Write(quantity, Config::RewardsConfig::ParseRewardNumText(row.get(), amount));
 }
 
 }  // namespace
@@ -61,16 +74,17 @@ GalleryGoldCoinGameBuyBingoCardUIController* GalleryGoldCoinGameBuyBingoCardUICo
 }
 
 void GalleryGoldCoinGameBuyBingoCardUIController::PrivateAwake() {
-  engine::Ref<GalleryGoldCoinGameBuyBingoCardUIController> self(this);
-  GalleryUi::OnClick(transform(), "Root/BGUI/TitleGroup/__CloseButton", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
-  GalleryUi::OnClick(transform(), "Root/BGUI/BuyButton", [self] {
-    if (auto* w = self.Get()) w->OnSureClick();
-  });
-  FillIcons(transform(), kIcons, kIconCount);
-  GalleryUi::SetText(transform(), "Root/BGUI/BuyButton/__PriceText",
-                     std::to_string(GalleryConfigManager::Instance()->BingoOncePrice()));
+  _view.FindChildren(transform(), true);
+  OnTap(_view.__CloseButtonButton, this, &GalleryGoldCoinGameBuyBingoCardUIController::OnCloseClick);
+  OnTap(_view.BuyButtonButton, this, &GalleryGoldCoinGameBuyBingoCardUIController::OnSureClick);
+  const auto rewards = BingoLineRewards();
+  _items.clear();
+  for (std::size_t k = 0; k < _view.__Icon.size(); ++k) {
+    const auto& icon = _view.__Icon[k];
+    _items.emplace_back(icon.Transform.Get());
+    FillIcon(icon.Transform.Get(), icon.Image.Get(), icon.__QuantityText, rewards, k);
+  }
+  Write(_view.__PriceText, std::to_string(GalleryConfigManager::Instance()->BingoOncePrice()));
   StartRoutine(EverySecond());
 }
 
@@ -83,7 +97,7 @@ engine::Routine GalleryGoldCoinGameBuyBingoCardUIController::EverySecond() {
 
 void GalleryGoldCoinGameBuyBingoCardUIController::UpdateTime() {
   const std::int64_t left = BingoModel::Instance()->GetLeftTimeToReset();
-  GalleryUi::SetText(transform(), "Root/BGUI/ShowGroup/TimerGroup/__TimerText", CommonUtils::FormatLongToTimeStr(left, false));
+  Write(_view.__TimerText, CommonUtils::FormatLongToTimeStr(left, false));
   // The free card of the new day replaces the card anyway.
   if (left > 1000 || closing_) return;
   closing_ = true;
@@ -106,15 +120,16 @@ GalleryGoldCoinGameTipBoxUIController* GalleryGoldCoinGameTipBoxUIController::Op
 }
 
 void GalleryGoldCoinGameTipBoxUIController::PrivateAwake() {
-  engine::Ref<GalleryGoldCoinGameTipBoxUIController> self(this);
-  GalleryUi::OnClick(transform(), "Root/CloseButton", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
+  _view.FindChildren(transform(), true);
+  _icons.assign(_view.IconImageTransform.begin(), _view.IconImageTransform.end());
+  OnTap(_view.CloseButtonButton, this, &GalleryGoldCoinGameTipBoxUIController::OnCloseClick);
 }
 
 void GalleryGoldCoinGameTipBoxUIController::OnOpenWindow(const Args& objs) {
   UIWindow::OnOpenWindow(objs);
-  FillIcons(transform(), kIcons, kIconCount);
+  const auto rewards = BingoLineRewards();
+  for (std::size_t k = 0; k < _icons.size(); ++k)
+    FillIcon(_icons[k].Get(), _view.IconImage[k].Image.Get(), _view.IconImage[k].__QuantityText, rewards, k);
 }
 
 bool GalleryGoldCoinGameTipBoxUIController::Inside(engine::Vector2 screenPoint) const {
@@ -136,30 +151,49 @@ GalleryGoldCoinGameHelpUIController* GalleryGoldCoinGameHelpUIController::Open()
 }
 
 void GalleryGoldCoinGameHelpUIController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  OnTap(_view.Button, this, &GalleryGoldCoinGameHelpUIController::OnCloseClick);
+  // The pager's switch buttons and its pagination toggles turn its pages.
   engine::Ref<GalleryGoldCoinGameHelpUIController> self(this);
-  GalleryUi::OnClick(transform(), "", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
-  // The pager's own buttons turn its pages.
-  for (const auto& [path, step] : {std::pair{kNext, 1}, std::pair{"Root/MainGroup/Scroll-Snap/LeftSwitchButton", -1}})
-    GalleryUi::OnClick(transform(), path, [self, step] {
-      auto* w = self.Get();
-      if (auto* pager = w ? w->Pager() : nullptr) pager->GoToPage(pager->CurrentPage() + step);
-    });
+  for (const auto& [toggle, page] :
+       {std::pair{&_view.PaginationButton1Toggle, 0}, std::pair{&_view.PaginationButton2Toggle, 1}})
+    if (auto* t = toggle->Get())
+      t->onValueChanged.Add([self, page](bool on) {
+        auto* w = self.Get();
+        auto* pager = w ? w->Pager() : nullptr;
+        if (on && pager && pager->CurrentPage() != page) pager->GoToPage(page);
+      });
+  for (const auto& [button, step] :
+       {std::pair{&_view.RightSwitchButtonButton, 1}, std::pair{&_view.LeftSwitchButtonButton, -1}})
+    if (auto* b = button->Get())
+      b->onClick.Add([self, step] {
+        if (auto* w = self.Get()) w->TurnPage(step);
+      });
 }
 
 void GalleryGoldCoinGameHelpUIController::OnOpenWindow(const Args& objs) {
   UIWindow::OnOpenWindow(objs);
   engine::Ref<GalleryGoldCoinGameHelpUIController> self(this);
-  GalleryGuides::Get().StartGuiderOnBingoHelp2(*this, GalleryUi::Child(transform(), kNext), [self] {
-    auto* w = self.Get();
-    if (auto* pager = w ? w->Pager() : nullptr) pager->GoToPage(pager->CurrentPage() + 1);
+  engine::Transform* next = _view.RightSwitchButtonTransform.Get();
+  GalleryGuides::Get().StartGuiderOnBingoHelp2(*this, next ? next->gameObject() : nullptr, [self] {
+    if (auto* w = self.Get()) w->TurnPage(1);
   });
 }
 
 PagingScrollRect* GalleryGoldCoinGameHelpUIController::Pager() const {
-  engine::GameObject* go = GalleryUi::Child(transform(), kPager);
-  return go ? go->GetComponent<PagingScrollRect>() : nullptr;
+  return dynamic_cast<PagingScrollRect*>(_view.ScrollViewScrollRect.Get());
+}
+
+void GalleryGoldCoinGameHelpUIController::LateUpdate() {
+  PagingScrollRect* pager = Pager();
+  if (!pager || pager->IsSnapping()) return;
+  const int page = pager->CurrentPage();
+  if (auto* t = _view.PaginationButton1Toggle.Get()) t->SetIsOnWithoutNotify(page == 0);
+  if (auto* t = _view.PaginationButton2Toggle.Get()) t->SetIsOnWithoutNotify(page == 1);
+}
+
+void GalleryGoldCoinGameHelpUIController::TurnPage(int step) {
+  if (auto* pager = Pager()) pager->GoToPage(pager->CurrentPage() + step);
 }
 
 void GalleryGoldCoinGameHelpUIController::OnCloseClick() {

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/input/PointerEvents.h"
+#include "gallery/games/bingo/BingoViews.h"
 #include "ui/UIWindow.h"
 
 namespace Corvane {
@@ -21,26 +22,27 @@ std::vector<std::pair<int, int>> BingoLineRewards();
 
 class GalleryGoldCoinGameBuyBingoCardUIController : public UIWindow {
  public:
-  static constexpr const char* kPath = "GalleryGoldCoinGame/GalleryGoldCoinGameBuyBingoCardUI";
-  static constexpr const char* kIcons = "Root/BGUI/ShowGroup/DescribeGroup/IconGroup/__Icon";
-  static constexpr int kIconCount = 7;
+  static constexpr const char* kPath = GalleryGoldCoinGameBuyBingoCardUIView::AssetPath4UIWindow;
+  static constexpr int kIconCount = GalleryGoldCoinGameBuyBingoCardUIView::kIcons;
   static GalleryGoldCoinGameBuyBingoCardUIController* Open(std::function<void()> callback);
   void PrivateAwake() override;
   void UpdateTime();
   void OnSureClick();
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+  const GalleryGoldCoinGameBuyBingoCardUIView& View() const { return _view; }
 
  private:
   engine::Routine EverySecond();
+  GalleryGoldCoinGameBuyBingoCardUIView _view;
+  std::vector<engine::Ref<engine::Transform>> _items;
   std::function<void()> _callback;
   bool closing_ = false;
 };
 
 class GalleryGoldCoinGameTipBoxUIController : public UIWindow, public engine::PointerDownHandler {
  public:
-  static constexpr const char* kPath = "GalleryGoldCoinGame/GalleryGoldCoinGameTipBoxUI";
-  static constexpr const char* kIcons = "Root/BackgroundImage/ShowGroup/PropGroup/**IconImage";
-  static constexpr int kIconCount = 8;
+  static constexpr const char* kPath = GalleryGoldCoinGameTipBoxUIView::AssetPath4UIWindow;
+  static constexpr int kIconCount = GalleryGoldCoinGameTipBoxUIView::kIcons;
   static GalleryGoldCoinGameTipBoxUIController* Open(engine::Transform* t);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -52,19 +54,29 @@ class GalleryGoldCoinGameTipBoxUIController : public UIWindow, public engine::Po
     return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
   }
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+  const GalleryGoldCoinGameTipBoxUIView& View() const { return _view; }
+
+ private:
+  GalleryGoldCoinGameTipBoxUIView _view;
+  std::vector<engine::Ref<engine::Transform>> _icons;
 };
 
 class GalleryGoldCoinGameHelpUIController : public UIWindow {
  public:
-  static constexpr const char* kPath = "GalleryGoldCoinGame/GalleryGoldCoinGameHelpUI";
-  static constexpr const char* kPager = "Root/MainGroup/Scroll-Snap/MaskArea/Scroll View";
-  static constexpr const char* kNext = "Root/MainGroup/Scroll-Snap/RightSwitchButton";
+  static constexpr const char* kPath = GalleryGoldCoinGameHelpUIView::AssetPath4UIWindow;
   static GalleryGoldCoinGameHelpUIController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   // Next page, or close after the last.
   void OnCloseClick();
   PagingScrollRect* Pager() const;
+  // The pagination toggles show the page the pager is on.
+  void LateUpdate() override;
+  const GalleryGoldCoinGameHelpUIView& View() const { return _view; }
+
+ private:
+  void TurnPage(int step);
+  GalleryGoldCoinGameHelpUIView _view;
 };
 
 }  // namespace Corvane

@@ -11,11 +11,13 @@
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Selectable.h"
@@ -36,35 +38,62 @@ namespace Corvane {
 namespace {
 
 constexpr const char* kRefreshShop = "REFRESH_BINGO_SHOP";
-constexpr const char* kBuyMore = "Root/UnderGroup/BuyGroup/__BuyMoreButton";
-constexpr const char* kNewRound = "Root/UnderGroup/__NewRoundButton";
-constexpr const char* kScroll = "Root/MiddelGroup/TeeingGroup/__TeeingScrollView";
-constexpr const char* kTopButton = "Root/MiddelGroup/TeeingGroup/ExtraGroup/__TopButton";
-constexpr const char* kDownButton = "Root/MiddelGroup/TeeingGroup/ExtraGroup/__DownButton";
+constexpr const char* kOnEnd = "OnEnd";
 constexpr int kBallScrollOffset = 150;
+constexpr int kCentre = BingoModel::Grid * BingoModel::Grid / 2;
 BingoModel* Bingo() { return BingoModel::Instance(); }
 
-void PlayState(engine::GameObject* go, const std::string& state) {
-  auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
-  if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
+// The box opening and the line effect end through their animations' "OnEnd" event.
+void RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<GalleryGoldCoinGameUICellController>(kOnEnd,
+                                                                          &GalleryGoldCoinGameUICellController::OnEnd);
+    engine::AnimationEvents::Register<BingoEffectController>(kOnEnd, &BingoEffectController::OnEnd);
+    return true;
+  }();
+  (void)registered;
+}
+
+// Plays a state from its start; false when the animator or the state is missing.
+bool PlayState(const engine::Ref<engine::Animator>& animator, const std::string& state) {
+  auto* a = animator.Get();
+  if (!a || !a->HasState(state)) return false;
+  a->Play(state, 0.0f);
+  return true;
+}
+
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* p = part.Get()) p->gameObject()->SetActive(on);
+}
+
+void Write(const BingoNumberText& text, const std::string& value) {
+  if (auto* t = text.LocalizeText.Get()) t->SetText(value);
+}
+
+// The text shows what code writes into it, not its layout key.
+void ClearTerm(const BingoNumberText& text) {
+  if (auto* t = text.LocalizeText.Get()) t->SetTerm("");
+}
+
+template <class W>
+void OnTap(const engine::Ref<engine::Button>& button, W* owner, void (W::*handler)()) {
+  auto* b = button.Get();
+  if (!b) return;
+  engine::Ref<W> self(owner);
+  b->onClick.Add([self, handler] {
+    if (auto* w = self.Get()) (w->*handler)();
+  });
 }
 
 void Raise(std::shared_ptr<BaseEvent> e) { EventDispatcher::Instance()->DispatchEvent(std::move(e)); }
-
-// The anchor child of a line's effect, below the card group; none outside 0 to 11.
-const char* AnchorOf(int pos) {
-  static const char* const anchors[] = {
-      "__EffectHorizontal1", "__EffectHorizontal2", "__EffectCenter", "__EffectHorizontal3", "__EffectHorizontal4",
-      "__EffectVertical1",   "__EffectVertical2",   "__EffectCenter", "__EffectVertical3",   "__EffectVertical4",
-      "__EffectCenter",      "__EffectCenter"};
-  return pos >= 0 && pos < 12 ? anchors[pos] : nullptr;
-}
 
 }  // namespace
 
 // ---- a number cell ----
 
 GalleryGoldCoinGameUICellController* GalleryGoldCoinGameUICellController::Create(engine::Transform* parent) {
+  RegisterAnimationEvents();
   auto* cell = ObjectPoolManager::Spawn<GalleryGoldCoinGameUICellController>(kLayout, parent ? parent->gameObject() : nullptr);
   if (cell) cell->Bind();
   return cell;
@@ -77,51 +106,47 @@ void GalleryGoldCoinGameUICellController::Recycle() { ObjectPoolManager::Recycle
 void GalleryGoldCoinGameUICellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* rect = gameObject()->rectTransform()) rect->SetLocalPosition({0, 0, 0});
-  engine::Ref<GalleryGoldCoinGameUICellController> self(this);
-  GalleryUi::OnClick(transform(), "ConfirmButton", [self] {
-    if (auto* c = self.Get()) c->OnButtonClick();
-  });
+  _view.FindChildren(transform(), true);
+  OnTap(_view.ConfirmButtonButton, this, &GalleryGoldCoinGameUICellController::OnButtonClick);
 }
 
-void GalleryGoldCoinGameUICellController::Play(const std::string& state) { PlayState(gameObject(), state); }
+void GalleryGoldCoinGameUICellController::Play(const std::string& state) { PlayState(_view.Animator, state); }
 
 void GalleryGoldCoinGameUICellController::Init(int lottoIndex) {
   Actived = false;
   _index = lottoIndex;
-  const std::vector<int> cards = Bingo()->BingoCards();
+  const std::vector<int>& cards = Bingo()->BingoCards();
   Lotto = lottoIndex >= 0 && lottoIndex < static_cast<int>(cards.size()) ? cards[static_cast<std::size_t>(lottoIndex)] : 0;
-  for (const char* path : {"__Unlit/__NumberText", "__Lit/__NumberText", "__Box/__NumberText"})
-    GalleryUi::SetText(transform(), path, std::to_string(Lotto));
+  for (const auto* face : {&_view.__Unlit, &_view.__Lit, &_view.__Box}) Write(face->__NumberText, std::to_string(Lotto));
   Play("GalleryGoldCoinGameUICell_normal");
   Refresh(true, {});
 }
 
 void GalleryGoldCoinGameUICellController::Refresh(bool isInit, std::function<void()> boxCallback) {
-  engine::Transform* root = transform();
-  if (_index == BingoModel::Grid * BingoModel::Grid / 2) {
-    GalleryUi::SetActive(root, "__LogoHat", true);
-    GalleryUi::SetActive(root, "__Box", false);
+  if (_index == kCentre) {
+    Show(_view.__LogoHatRectTransform, true);
+    Show(_view.__Box.RectTransform, false);
     Actived = true;
     return;
   }
-  GalleryUi::SetActive(root, "__LogoHat", false);
+  Show(_view.__LogoHatRectTransform, false);
   const bool lit = Bingo()->IsLottoActived(Lotto);
   Actived = lit;
-  GalleryUi::SetActive(root, "__Unlit", !lit);
-  GalleryUi::SetActive(root, "__Lit", lit);
+  Show(_view.__Unlit.RectTransform, !lit);
+  Show(_view.__Lit.RectTransform, lit);
   const bool box = Bingo()->IsLottoHasRewardBox(Lotto);
-  GalleryUi::SetActive(root, "__Box", box);
+  Show(_view.__Box.RectTransform, box);
   if (lit && !isInit) Play("GalleryGoldCoinGameUICell_Lit_appear");
   if (lit && !isInit && box) {
     _openBoxCallback = std::move(boxCallback);
-    Play("GalleryGoldCoinGameUICell_Box_open");
+    const bool animated = PlayState(_view.Animator, "GalleryGoldCoinGameUICell_Box_open");
     Raise(std::make_shared<PauseShowLottosEvent>(true));
     AudioManager::PlaySound("sfx_coingame_bingo_box");
-    // The opening lasts its animation; without one it ends on the next frame.
-    StartRoutine(CommonUtils::DelayWork(0.8f, [self = engine::Ref<GalleryGoldCoinGameUICellController>(this)] {
-      if (auto* c = self.Get()) c->OnEnd();
-    }));
+    // Without its opening animation the box opens on the next frame, so the show is never held for good.
+    if (!animated)
+      StartRoutine(CommonUtils::DelayWork(0.0f, [self = engine::Ref<GalleryGoldCoinGameUICellController>(this)] {
+        if (auto* c = self.Get()) c->OnEnd();
+      }));
     return;
   }
   if (boxCallback) boxCallback();
@@ -144,8 +169,10 @@ void GalleryGoldCoinGameUICellController::OnEnd() {
 void GalleryGoldCoinGameUICellController::OnButtonClick() {
   auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
   if (panel && panel->IsLockState()) return;
+  // Opened without the panel, the window's own lock decides.
   if (auto* window = GalleryGoldCoinGameUIController::Get(); window && window->IsLockState()) return;
-  if (Bingo()->IsCurrentBingoed() || Bingo()->IsLottoActived(Lotto) || _index == 12) return;
+  if (Bingo()->IsCurrentBingoed()) return;
+  if (_index == kCentre || Bingo()->IsLottoActived(Lotto)) return;
   engine::Ref<GalleryGoldCoinGameUICellController> self(this);
   CommonUnlockTipsController::Open("&key.UI_bingo_litup", "&key.UI_bingo_litup_confirm",
                                    GalleryConfigManager::Instance()->ActiveBingoLottoPrice(), [self] {
@@ -162,26 +189,37 @@ void GalleryGoldCoinGameUICellController::Fly(engine::Vector3 scrPos) {
 // ---- a drawn ball ----
 
 GalleryGoldCoinGameTeeingCellController* GalleryGoldCoinGameTeeingCellController::Create(engine::Transform* parent) {
-  return ObjectPoolManager::Spawn<GalleryGoldCoinGameTeeingCellController>(kLayout, parent ? parent->gameObject() : nullptr);
+  auto* ball =
+      ObjectPoolManager::Spawn<GalleryGoldCoinGameTeeingCellController>(kLayout, parent ? parent->gameObject() : nullptr);
+  if (ball) ball->Bind();
+  return ball;
 }
 
 void GalleryGoldCoinGameTeeingCellController::Clear() { ObjectPoolManager::DestroyAllWithRes(kLayout); }
 
 void GalleryGoldCoinGameTeeingCellController::Recycle() { ObjectPoolManager::Recycle(gameObject()); }
 
+void GalleryGoldCoinGameTeeingCellController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  _view.FindChildren(transform(), true);
+  ClearTerm(_view.__BallStartImage.__NumberText);
+  ClearTerm(_view.__BallAfterImage.__NumberText);
+}
+
 void GalleryGoldCoinGameTeeingCellController::Init(int lotto) {
   _lotto = lotto;
-  GalleryUi::SetText(transform(), "__BallStartImage/__NumberText", std::to_string(lotto));
-  GalleryUi::SetText(transform(), "__BallAfterImage/__NumberText", std::to_string(lotto));
+  Write(_view.__BallStartImage.__NumberText, std::to_string(lotto));
+  Write(_view.__BallAfterImage.__NumberText, std::to_string(lotto));
   ShowNewest(false);
 }
 
 void GalleryGoldCoinGameTeeingCellController::ShowNewest(bool newest) {
-  GalleryUi::SetActive(transform(), "__BallStartImage", newest);
-  GalleryUi::SetActive(transform(), "__BallAfterImage", !newest);
+  Show(_view.__BallStartImage.RectTransform, newest);
+  Show(_view.__BallAfterImage.RectTransform, !newest);
 }
 
-void GalleryGoldCoinGameTeeingCellController::PlayAnimation(const std::string& name) { PlayState(gameObject(), name); }
+void GalleryGoldCoinGameTeeingCellController::PlayAnimation(const std::string& name) { PlayState(_view.Animator, name); }
 
 // ---- effects ----
 
@@ -199,27 +237,37 @@ void FlyTrailController::FlyTo(engine::Vector3 scrPos, engine::Vector3 destPos, 
 }
 
 const char* BingoEffectController::LayoutOf(int pos) {
-  if (pos >= 0 && pos < BingoModel::Grid) return "UI/GalleryGoldCoinGame/Effect_thwartwise";
-  if (pos >= BingoModel::Grid && pos < 2 * BingoModel::Grid) return "UI/GalleryGoldCoinGame/Effect_vertical";
-  if (pos == 2 * BingoModel::Grid) return "UI/GalleryGoldCoinGame/Effect_sideling_L";
-  return "UI/GalleryGoldCoinGame/Effect_sideling_R";
+  if (pos >= 0 && pos < BingoModel::Grid) return Effect_thwartwiseView::AssetPath4Component;
+  if (pos >= BingoModel::Grid && pos < 2 * BingoModel::Grid) return Effect_verticalView::AssetPath4Component;
+  if (pos == 2 * BingoModel::Grid) return Effect_sideling_LView::AssetPath4Component;
+  return Effect_sideling_RView::AssetPath4Component;
 }
 
 BingoEffectController* BingoEffectController::Create(int pos, engine::Transform* parent, std::function<void()> callback) {
+  RegisterAnimationEvents();
   engine::GameObject* go = engine::Resources::InstantiateLayout(LayoutOf(pos), parent ? parent->gameObject() : nullptr);
-  if (!go) return nullptr;
+  if (!go) {
+    // Without its picture the line still goes on to its reward.
+    engine::Debug::LogError(std::string("bingo: no line effect \"") + LayoutOf(pos) + "\"");
+    if (callback) callback();
+    return nullptr;
+  }
   auto* effect = go->AddComponent<BingoEffectController>();
   effect->_callback = std::move(callback);
   return effect;
 }
 
 void BingoEffectController::Start() {
-  PlayState(gameObject(), "Effect_bingo");
-  StartRoutine(EndLater());
+  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  if (animator && animator->HasState(kState)) {
+    animator->Play(kState, 0.0f);
+    return;
+  }
+  StartRoutine(EndNextFrame());
 }
 
-engine::Routine BingoEffectController::EndLater() {
-  co_await engine::WaitForSeconds{kSeconds};
+engine::Routine BingoEffectController::EndNextFrame() {
+  co_await engine::EndOfFrame{};
   OnEnd();
 }
 
@@ -266,8 +314,8 @@ void GalleryGoldCoinGameUIController::PrivateAwake() {
     engine::Debug::LogWarning("bingo window opened before the save is loaded; no card shown");
     return;
   }
-  engine::Transform* root = transform();
-  if (auto* top = GalleryUi::Child(root, "Root/TopContent")) {
+  _view.FindChildren(transform(), true);
+  if (auto* top = GalleryUi::Child(transform(), "Root/TopContent")) {
     if (auto* bar = GalleryTopUIController::Create(top->transform())) {
       bar->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::Diamond);
       if (ui::EffectManager::HasInstance())
@@ -275,32 +323,25 @@ void GalleryGoldCoinGameUIController::PrivateAwake() {
                                                               bar->GetTargetByType(GalleryTopUIController::Diamond));
     }
   }
-  engine::Ref<GalleryGoldCoinGameUIController> self(this);
-  auto wire = [&](const char* path, void (GalleryGoldCoinGameUIController::*handler)()) {
-    GalleryUi::OnClick(root, path, [self, handler] {
-      if (auto* w = self.Get()) (w->*handler)();
-    });
-  };
-  wire(kBuyMore, &GalleryGoldCoinGameUIController::OnBuyLottosClick);
-  wire(kNewRound, &GalleryGoldCoinGameUIController::OnBuyBingoCardClick);
-  GalleryUi::SetActive(root, "Root/UnderGroup/__BuyMoreDisableButton", false);
-  wire("Root/MiddelGroup/InfotmationButton", &GalleryGoldCoinGameUIController::OnInfromationClick);
-  wire("Root/HelpButton", &GalleryGoldCoinGameUIController::OnHelpClick);
-  wire("Root/__CloseButton", &GalleryGoldCoinGameUIController::OnCloseClick);
+  OnTap(_view.__BuyMoreButton.Button, this, &GalleryGoldCoinGameUIController::OnBuyLottosClick);
   // The ball row scrolls with its previous and next buttons, 150 units kept before the ball it shows.
-  if (engine::GameObject* list = GalleryUi::Child(root, kScroll)) {
-    auto* extension = list->GetOrAddComponent<ScrollViewExtension>();
+  if (engine::Transform* list = _view.__TeeingScrollViewTransform.Get()) {
+    auto* extension = list->gameObject()->GetOrAddComponent<ScrollViewExtension>();
     _scrollViewExtension = extension;
     extension->SetScrollScrollOffset(kBallScrollOffset);
-    extension->SetPreviousButton(GalleryUi::ChildComponent<engine::Button>(root, kTopButton));
-    extension->SetNextButton(GalleryUi::ChildComponent<engine::Button>(root, kDownButton));
+    extension->SetPreviousButton(_view.__TopButton.Button.Get());
+    extension->SetNextButton(_view.__DownButton.Button.Get());
   }
+  OnTap(_view.__NewRoundButton.Button, this, &GalleryGoldCoinGameUIController::OnBuyBingoCardClick);
+  Show(_view.__BuyMoreDisableButton.RectTransform, false);
+  OnTap(_view.InfotmationButtonButton, this, &GalleryGoldCoinGameUIController::OnInfromationClick);
+  OnTap(_view.HelpButtonButton, this, &GalleryGoldCoinGameUIController::OnHelpClick);
+  ClearTerm(_view.__PriceText);
+  OnTap(_view.__CloseButton.Button, this, &GalleryGoldCoinGameUIController::OnCloseClick);
   InitWindows();
   RefreshWinidow();
   UpdateBoughtLottos();
-  GalleryGuides::Get().StartGuiderOnBingoHelp1(*this, GalleryUi::Child(root, "Root/HelpButton"), [self] {
-    if (auto* w = self.Get()) w->OnHelpClick();
-  });
+  engine::Ref<GalleryGoldCoinGameUIController> self(this);
   auto* bus = EventDispatcher::Instance();
   tokens_.emplace_back(PauseShowLottosEvent::kType, bus->AddEventListener(PauseShowLottosEvent::kType, [self](BaseEvent& e) {
     auto* w = self.Get();
@@ -310,6 +351,10 @@ void GalleryGoldCoinGameUIController::PrivateAwake() {
     if (auto* w = self.Get()) w->RefreshWinidow();
   }));
   StartRoutine(EverySecond());
+  engine::Transform* help = _view.HelpButtonTransform.Get();
+  GalleryGuides::Get().StartGuiderOnBingoHelp1(*this, help ? help->gameObject() : nullptr, [self] {
+    if (auto* w = self.Get()) w->OnHelpClick();
+  });
 }
 
 engine::Routine GalleryGoldCoinGameUIController::EverySecond() {
@@ -320,7 +365,7 @@ engine::Routine GalleryGoldCoinGameUIController::EverySecond() {
 }
 
 void GalleryGoldCoinGameUIController::InitWindows() {
-  engine::GameObject* content = GalleryUi::Child(transform(), std::string(kBallGroup) + "/__Content");
+  engine::Transform* content = _view.__Content1.Transform.Get();
   for (int col = 0; col < BingoModel::Grid; ++col)
     for (int row = 0; row < BingoModel::Grid; ++row) {
       const int position = BingoModel::Index(row, col);
@@ -328,15 +373,33 @@ void GalleryGoldCoinGameUIController::InitWindows() {
         if (auto* cell = _bingoCardCells[static_cast<std::size_t>(position)].Get()) cell->Init(position);
         continue;
       }
-      auto* cell = GalleryGoldCoinGameUICellController::Create(content ? content->transform() : transform());
+      auto* cell = GalleryGoldCoinGameUICellController::Create(content ? content : transform());
       if (cell) cell->Init(position);
       _bingoCardCells.emplace_back(cell);
     }
 }
 
+engine::Transform* GalleryGoldCoinGameUIController::AnchorOf(int pos) const {
+  // Model columns are the card's horizontal lines on screen, model rows its vertical ones.
+  switch (pos) {
+    case 0: return _view.__EffectHorizontal[0].Transform.Get();
+    case 1: return _view.__EffectHorizontal[1].Transform.Get();
+    case 3: return _view.__EffectHorizontal[2].Transform.Get();
+    case 4: return _view.__EffectHorizontal[3].Transform.Get();
+    case 5: return _view.__EffectVertical[0].Transform.Get();
+    case 6: return _view.__EffectVertical[1].Transform.Get();
+    case 8: return _view.__EffectVertical[2].Transform.Get();
+    case 9: return _view.__EffectVertical[3].Transform.Get();
+    case 2:
+    case 7:
+    case 10:
+    case 11: return _view.__EffectCenter.Transform.Get();
+    default: return nullptr;
+  }
+}
+
 void GalleryGoldCoinGameUIController::RefreshWinidow() {
-  engine::Transform* root = transform();
-  GalleryUi::SetText(root, std::string(kBuyMore) + "/__PriceText", std::to_string(Bingo()->GetNextBuyLottoPrice()));
+  Write(_view.__PriceText, std::to_string(Bingo()->GetNextBuyLottoPrice()));
   for (const auto& ref : _bingoCardCells)
     if (auto* cell = ref.Get()) cell->Refresh(true, {});
   const bool line = Bingo()->IsCurrentBingoed();
@@ -351,42 +414,37 @@ void GalleryGoldCoinGameUIController::RefreshWinidow() {
     }
     _lockState = true;
     const int pos = Bingo()->GetBingoedPos();
-    const char* anchorName = AnchorOf(pos);
-    engine::GameObject* anchor =
-        anchorName ? GalleryUi::Child(root, std::string(kBallGroup) + "/EffectAddGroup/" + anchorName) : nullptr;
-    engine::Transform* group = GalleryUi::Child(root, kBallGroup) ? GalleryUi::Child(root, kBallGroup)->transform() : root;
+    engine::Transform* anchor = AnchorOf(pos);
+    engine::Transform* group = _view.__BallGroup.Transform.Get();
+    if (!group) group = transform();
     engine::Ref<GalleryGoldCoinGameUIController> self(this);
+    engine::Ref<engine::Transform> groupRef(group);
     if (!anchor) {
       _lockState = false;
     } else if (open) {
-      _bingoEffectController = BingoEffectController::Create(pos, anchor->transform(), [self, group] {
+      _bingoEffectController = BingoEffectController::Create(pos, anchor, [self, groupRef] {
         auto* w = self.Get();
         if (!w) return;
-        Bingo()->CheckBingoAndCliamReward(
-            [self, group](std::function<void()> showRewards) {
-              auto* win = self.Get();
-              if (win) win->_bingoCompletionController = BINGO_completionController::Open(group, std::move(showRewards));
-            },
-            [self] {
-              if (auto* win = self.Get()) win->_lockState = false;
-            });
+        Bingo()->CheckBingoAndCliamReward(groupRef.Get(), w->_bingoCompletionController, [self] {
+          if (auto* win = self.Get()) win->_lockState = false;
+        });
       });
       AudioManager::PlaySound("sfx_coingame_bingo_get");
     } else {
-      _bingoEffectController = BingoEffectController::Create(pos, anchor->transform(), {});
+      _bingoEffectController = BingoEffectController::Create(pos, anchor, {});
       if (!_bingoCompletionController.Get()) _bingoCompletionController = BINGO_completionController::Open(group, {});
       _lockState = false;
     }
   }
-  GalleryUi::SetActive(root, kBuyMore, !line);
-  GalleryUi::SetActive(root, kNewRound, line);
+  Show(_view.__BuyMoreButton.RectTransform, !line);
+  Show(_view.__NewRoundButton.RectTransform, line);
 }
 
 void GalleryGoldCoinGameUIController::UpdateBoughtLottos() {
   _currentLottos = Bingo()->GetBoughtLottos();
-  engine::GameObject* content = GalleryUi::Child(transform(), kBalls);
+  engine::Transform* content = _view.__Content.Transform.Get();
   for (std::size_t k = _boughtLottoCells.size(); k < _currentLottos.size(); ++k) {
-    auto* ball = GalleryGoldCoinGameTeeingCellController::Create(content ? content->transform() : transform());
+    auto* ball = GalleryGoldCoinGameTeeingCellController::Create(content ? content : transform());
     if (ball) ball->Init(_currentLottos[k]);
     _boughtLottoCells.emplace_back(ball);
   }
@@ -399,13 +457,16 @@ void GalleryGoldCoinGameUIController::SortLottos() {
   // An empty row asks for -1, which the extension ignores.
   if (auto* extension = _scrollViewExtension.Get())
     extension->ScrollTo(static_cast<int>(_boughtLottoCells.size()) - 1, 0.3f, extension->ScrollScrollOffset());
-  GalleryUi::SetText(transform(), std::string(kScroll) + "/BottomBG/__QuantityText",
-                     std::to_string(_currentLottos.size()) + "/" + std::to_string(BingoModel::TotalLottoNum));
+  Write(_view.__QuantityText,
+        std::to_string(_currentLottos.size()) + "/" + std::to_string(BingoModel::TotalLottoNum));
 }
 
 void GalleryGoldCoinGameUIController::SetShowButtons(bool on) {
-  for (const char* path : {kBuyMore, kTopButton, kDownButton})
-    if (auto* button = GalleryUi::ChildComponent<engine::Button>(transform(), path)) button->interactable = on;
+  if (auto* b = _view.__BuyMoreButton.Button.Get()) b->interactable = on;
+  if (auto* extension = _scrollViewExtension.Get()) {
+    if (auto* b = extension->PreviousButton()) b->interactable = on;
+    if (auto* b = extension->NextButton()) b->interactable = on;
+  }
 }
 
 void GalleryGoldCoinGameUIController::OnBuyLottosClick() {
@@ -428,7 +489,6 @@ engine::Routine GalleryGoldCoinGameUIController::ShowLottos() {
   SetShowButtons(false);
   bool first = true;
   co_await engine::EndOfFrame{};
-  engine::GameObject* content = GalleryUi::Child(transform(), kBalls);
   while (!_addLottos.empty()) {
     while (PauseShowLottos) co_await engine::EndOfFrame{};
     if (!first) AudioManager::PlaySound("sfx_coingame_bingo_transform_ball");
@@ -438,7 +498,8 @@ engine::Routine GalleryGoldCoinGameUIController::ShowLottos() {
     const int number = _addLottos.front();
     _addLottos.erase(_addLottos.begin());
     _currentLottos.push_back(number);
-    auto* ball = GalleryGoldCoinGameTeeingCellController::Create(content ? content->transform() : transform());
+    engine::Transform* content = _view.__Content.Transform.Get();
+    auto* ball = GalleryGoldCoinGameTeeingCellController::Create(content ? content : transform());
     if (ball) {
       ball->Init(number);
       ball->ShowNewest(true);
@@ -511,8 +572,7 @@ void GalleryGoldCoinGameUIController::RefreshWholeCard() {
 
 void GalleryGoldCoinGameUIController::UpdateTime() {
   const std::int64_t left = Bingo()->GetLeftTimeToReset();
-  GalleryUi::SetText(transform(), "Root/MiddelGroup/DisplayGroup/TimerGroup/__TimerText",
-                     CommonUtils::FormatLongToTimeStr(left, false));
+  Write(_view.__TimerText, CommonUtils::FormatLongToTimeStr(left, false));
   if (left > 1000 || refreshQueued_) return;
   refreshQueued_ = true;
   StartRoutine(CommonUtils::DelayWork(1.2f, [self = engine::Ref<GalleryGoldCoinGameUIController>(this)] {
@@ -526,8 +586,7 @@ void GalleryGoldCoinGameUIController::UpdateTime() {
 void GalleryGoldCoinGameUIController::OnHelpClick() { GalleryGoldCoinGameHelpUIController::Open(); }
 
 void GalleryGoldCoinGameUIController::OnInfromationClick() {
-  engine::GameObject* button = GalleryUi::Child(transform(), "Root/MiddelGroup/InfotmationButton");
-  GalleryGoldCoinGameTipBoxUIController::Open(button ? button->transform() : nullptr);
+  GalleryGoldCoinGameTipBoxUIController::Open(_view.InfotmationButtonTransform.Get());
 }
 
 void GalleryGoldCoinGameUIController::OnCloseClick() {
@@ -536,7 +595,7 @@ void GalleryGoldCoinGameUIController::OnCloseClick() {
 }
 
 void GalleryGoldCoinGameUIController::OnCloseWindow(bool destroy) {
-  (void)destroy;
+  UIWindow::OnCloseWindow(destroy);
   if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->SelectedIndex(0);
 }
 

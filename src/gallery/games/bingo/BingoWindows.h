@@ -18,9 +18,11 @@
 #include "engine/Routine.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/games/bingo/BingoViews.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "lobby/buttons/ScrollViewExtension.h"
 #include "ui/UIWindow.h"
+#include "ui/views/FlyTrailView.h"
 
 namespace Corvane {
 
@@ -34,8 +36,9 @@ class PauseShowLottosEvent : public BaseEvent {
 
 class GalleryGoldCoinGameUICellController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/GalleryGoldCoinGame/GalleryGoldCoinGameUICell";
+  static constexpr const char* kLayout = GalleryGoldCoinGameUICellView::AssetPath4Component;
   static GalleryGoldCoinGameUICellController* Create(engine::Transform* parent);
+  void Awake() override { Bind(); }
   static void Clear();
   void Init(int lottoIndex);
   void Refresh(bool isInit, std::function<void()> boxCallback);
@@ -43,12 +46,14 @@ class GalleryGoldCoinGameUICellController : public engine::Behaviour {
   void OnButtonClick();
   void Fly(engine::Vector3 scrPos);
   void Recycle();
+  const GalleryGoldCoinGameUICellView& View() const { return _view; }
   int Lotto = 0;
   bool Actived = false;
 
  private:
   void Bind();
   void Play(const std::string& state);
+  GalleryGoldCoinGameUICellView _view;
   std::function<void()> _openBoxCallback;
   int _index = -1;
   bool bound_ = false;
@@ -56,60 +61,69 @@ class GalleryGoldCoinGameUICellController : public engine::Behaviour {
 
 class GalleryGoldCoinGameTeeingCellController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/GalleryGoldCoinGame/GalleryGoldCoinGameTeeingCell";
+  static constexpr const char* kLayout = GalleryGoldCoinGameTeeingCellView::AssetPath4Component;
   static GalleryGoldCoinGameTeeingCellController* Create(engine::Transform* parent);
   static void Clear();
+  void Awake() override { Bind(); }
   void Init(int lotto);
   void ShowNewest(bool newest);
   void PlayAnimation(const std::string& name);
   void Recycle();
   int Lotto() const { return _lotto; }
+  const GalleryGoldCoinGameTeeingCellView& View() const { return _view; }
 
  private:
+  void Bind();
+  GalleryGoldCoinGameTeeingCellView _view;
   int _lotto = 0;
+  bool bound_ = false;
 };
 
 class FlyTrailController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/GalleryGoldCoinGame/FlyTrail";
+  static constexpr const char* kLayout = FlyTrailView::AssetPath4Component;
   static FlyTrailController* Create(engine::Transform* parent);
+  void Awake() override { _view.FindChildren(transform(), false); }
   void FlyTo(engine::Vector3 scrPos, engine::Vector3 destPos, float time);
+
+ private:
+  FlyTrailView _view;
 };
 
 // The line effect; its animation ends by calling OnEnd, which runs the callback once.
 class BingoEffectController : public engine::Behaviour {
  public:
+  static constexpr const char* kState = "Effect_bingo";
   static BingoEffectController* Create(int pos, engine::Transform* parent, std::function<void()> callback);
   static const char* LayoutOf(int pos);
-  static constexpr float kSeconds = 1.0f;
   void Start() override;
   void OnEnd();
 
  private:
-  engine::Routine EndLater();
+  engine::Routine EndNextFrame();
   std::function<void()> _callback;
 };
 
 // The completion effect: runs its callback 3 s after it shows.
 class BINGO_completionController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/GalleryGoldCoinGame/BINGO_completion";
+  static constexpr const char* kLayout = BINGO_completionView::AssetPath4Component;
   static constexpr float kDelay = 3.0f;
   static BINGO_completionController* Open(engine::Transform* parent, std::function<void()> callback);
+  void Awake() override { _view.FindChildren(transform(), false); }
   void Start() override;
   // Its callback has not run yet.
   bool Pending() const { return static_cast<bool>(_callback); }
 
  private:
   engine::Routine Later();
+  BINGO_completionView _view;
   std::function<void()> _callback;
 };
 
 class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopContentInterface {
  public:
-  static constexpr const char* kPath = "GalleryGoldCoinGame/GalleryGoldCoinGameUI";
-  static constexpr const char* kBallGroup = "Root/MiddelGroup/DisplayGroup/__BallGroup";
-  static constexpr const char* kBalls = "Root/MiddelGroup/TeeingGroup/__TeeingScrollView/Viewport/__Content";
+  static constexpr const char* kPath = GalleryGoldCoinGameUIView::AssetPath4UIWindow;
   static GalleryGoldCoinGameUIController* Open();
   static GalleryGoldCoinGameUIController* Get();
 
@@ -136,6 +150,7 @@ class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopConte
   const std::vector<engine::Ref<GalleryGoldCoinGameUICellController>>& CardCells() const { return _bingoCardCells; }
   std::size_t BallCount() const { return _boughtLottoCells.size(); }
   ScrollViewExtension* BallScroll() const { return _scrollViewExtension.Get(); }
+  const GalleryGoldCoinGameUIView& View() const { return _view; }
   bool PauseShowLottos = false;
 
  private:
@@ -143,6 +158,8 @@ class GalleryGoldCoinGameUIController : public UIWindow, public GalleryShopConte
   engine::Routine EverySecond();
   GalleryGoldCoinGameUICellController* CellOf(int lotto) const;
   void SetShowButtons(bool on);
+  engine::Transform* AnchorOf(int pos) const;
+  GalleryGoldCoinGameUIView _view;
   std::vector<engine::Ref<GalleryGoldCoinGameUICellController>> _bingoCardCells;
   std::vector<engine::Ref<GalleryGoldCoinGameTeeingCellController>> _boughtLottoCells;
   std::vector<int> _currentLottos;
