@@ -43,9 +43,6 @@ void InstallGalleryGames() {
   GallerySpinDraw::SetOfferOpener([](std::function<void()> continuation, int price) {
     GallerySpinADSController::Open(std::move(continuation), price);
   });
-  LinkGameModel::SetRewardOpener([](const std::vector<int>& rewards, int level, std::function<void()> onClose) {
-    if (!GallerySameConnectionRewardController::Open(rewards, level, onClose) && onClose) onClose();
-  });
 }
 
 }  // namespace Corvane

@@ -1,26 +1,37 @@
 // Link tiles: boards of side 3, 5 and 7, taps that clear pairs anywhere, the
-// next level with the timer carried over, the pause kept while a pause window
-// holds it, revives and the time-out that ends the game, and the chest of the
-// last cleared level drawn without replacement.
+// next level with the timer carried over, revives through the continue window
+// and the time-out that ends the game, and the chest of the last cleared level
+// drawn without replacement into the reward window. The games here run without
+// their game window.
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "gallery/GalleryFixture.h"
+#include "gallery/GalleryInstall.h"
+#include "gallery/games/GalleryGamesInstall.h"
 #include "gallery/games/link/LinkGameLogic.h"
+#include "gallery/games/link/LinkGamePopups.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
 #include "support/game/QueuedAnalytics.h"
+#include "ui/UIManager.h"
 
 namespace LinkGameLogicTest_ns {
 namespace {
 
 using namespace gallerytest;
 using State = LinkGameCellData::State;
+using Continue = GallerySameConnectionContinueUIController;
+using Reward = GallerySameConnectionRewardController;
 
 std::shared_ptr<Config::LinkGameControlConfig> Level(int id, int side, int count, std::vector<int> ids,
                                                       std::vector<int> nums, std::vector<int> weights) {
@@ -38,32 +49,48 @@ class LinkGameLogicTest : public GalleryFixture {
  protected:
   void SetUp() override {
     GalleryFixture::SetUp();
+    InstallGallery();
+    InstallGalleryGames();
+    UIRoot::Instance();
     shipped = Configs()->LinkGameControlConfigs;
     Configs()->LinkGameControlConfigs = {Level(1, 3, 1, {2}, {100}, {1}), Level(2, 3, 1, {2}, {200}, {1}),
                                          Level(3, 5, 3, {2, 1, 21, 3}, {300, 7, 9, 4}, {5, 0, 5, 5})};
-    LinkGameModel::SetRewardOpener([this](const std::vector<int>& rewards, int level, std::function<void()> close) {
-      shownRewards = rewards;
-      shownLevel = level;
-      pendingClose = std::move(close);
-    });
   }
   void TearDown() override {
-    LinkGameModel::SetRewardOpener({});
     Configs()->LinkGameControlConfigs = shipped;
     GalleryFixture::TearDown();
   }
-  LinkGameLogic* NewGame() {
+  static LinkGameLogic* NewGame() {
     auto* go = engine::GameObject::Create("LinkGame");
-    auto* logic = go->AddComponent<LinkGameLogic>();
-    logic->View.openContinue = [this](std::function<void()> revive, std::function<void()> giveUp, int left) {
-      ++continues;
-      this->revive = std::move(revive);
-      this->giveUp = std::move(giveUp);
-      tilesLeft = left;
-    };
-    logic->View.playRaise = [this](int index) { raised.push_back(index); };
-    logic->View.holdPause = [this] { return held; };
-    return logic;
+    return go->AddComponent<LinkGameLogic>();
+  }
+  static Continue* ContinueWindow() {
+    return UIManager::Instance()->IsWindowOpen(Continue::kPath)
+               ? UIManager::Instance()->GetUIWindow<Continue>(Continue::kPath)
+               : nullptr;
+  }
+  static Reward* RewardWindow() {
+    return UIManager::Instance()->IsWindowOpen(Reward::kPath) ? UIManager::Instance()->GetUIWindow<Reward>(Reward::kPath)
+                                                              : nullptr;
+  }
+  static std::string TextAt(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  // Counts the continue windows a run of frames opens.
+  void StepAndCount(int frames) {
+    for (int k = 0; k < frames; ++k) {
+      const bool before = ContinueWindow() != nullptr;
+      Step();
+      if (!before && ContinueWindow()) ++continues;
+    }
+  }
+  // The continue window's revive, as its free button gives it.
+  static void Revive() {
+    Continue* popup = ContinueWindow();
+    ASSERT_TRUE(popup);
+    popup->OnFreeClick();
   }
   // Clears the whole board pair by pair.
   static void ClearBoard(LinkGameLogic* logic) {
@@ -79,10 +106,7 @@ class LinkGameLogicTest : public GalleryFixture {
   static void FinishReviveGuide() { WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_LinkGameGuideRevive)); }
 
   std::vector<std::shared_ptr<Config::LinkGameControlConfig>> shipped;
-  std::vector<int> shownRewards, raised;
-  int shownLevel = 0, continues = 0, tilesLeft = -1;
-  std::function<void()> pendingClose, revive, giveUp;
-  bool held = false;
+  int continues = 0;
 };
 
 TEST_F(LinkGameLogicTest, BoardsOfSideThreeFiveAndSevenHoldTheirPairsAroundTheCentreBox) {
@@ -139,7 +163,6 @@ TEST_F(LinkGameLogicTest, PairsClearAnywhereAndOtherTapsOnlyMoveTheSelection) {
   EXPECT_EQ(logic->LastTouchIndex, b) << "the selected tile stays selected";
   logic->Link(other);
   EXPECT_EQ(logic->LastTouchIndex, other);
-  EXPECT_EQ(raised, std::vector<int>{b});
   logic->Link(b);
   logic->Link(a);
   EXPECT_EQ(logic->GetCellData(a).CellState, State::Linked);
@@ -151,7 +174,7 @@ TEST_F(LinkGameLogicTest, PairsClearAnywhereAndOtherTapsOnlyMoveTheSelection) {
   EXPECT_EQ(logic->GetCellData(99).Data, 0);
 }
 
-TEST_F(LinkGameLogicTest, AClearedBoardBringsTheNextLevelWithTheTimerCarriedOverAndAHeldPauseStays) {
+TEST_F(LinkGameLogicTest, AClearedBoardBringsTheNextLevelWithTheTimerCarriedOver) {
   LinkGameLogic* logic = NewGame();
   logic->Pause = false;
   logic->Time = 12.3f;
@@ -165,37 +188,36 @@ TEST_F(LinkGameLogicTest, AClearedBoardBringsTheNextLevelWithTheTimerCarriedOver
   EXPECT_FLOAT_EQ(logic->Time, 12.3f);
   Step(30);
   EXPECT_FALSE(logic->Pause);
-  // A pause window open at the end of the refresh keeps the game paused.
-  held = true;
-  ClearBoard(logic);
-  EXPECT_EQ(logic->LinkGameId(), 3);
-  Step(60);
-  EXPECT_TRUE(logic->Pause);
 }
 
 TEST_F(LinkGameLogicTest, RevivesAddTheirTimeUntilTheCountIsUsedAndTheNextTimeOutEndsTheGame) {
+  LocalizationManager::Instance().SetCurrentLocale("en");
+  Config::LocaleConfigManager::Instance()->InitConfigs();
   FinishReviveGuide();
   LinkGameLogic* logic = NewGame();
   logic->Pause = false;
   logic->Time = 0.5f;
-  Step(40);
+  StepAndCount(40);
   ASSERT_EQ(continues, 1);
   EXPECT_TRUE(logic->Pause);
   EXPECT_EQ(logic->Time, 0);
-  EXPECT_EQ(tilesLeft, 8);
-  revive();
+  // The message names the tiles left and the seconds a revive adds.
+  EXPECT_EQ(TextAt(ContinueWindow()->transform(), "Root/ShowGroup/__DescribeText"),
+            "8 tiles are left. Revive for " + std::to_string(Configs()->LinkGameReviveTime()) + " more seconds?");
+  Revive();
+  EXPECT_FALSE(ContinueWindow());
   EXPECT_FLOAT_EQ(logic->Time, static_cast<float>(Configs()->LinkGameReviveTime()) + 0.1f);
   EXPECT_EQ(logic->ReviveTimes, 1);
   ASSERT_EQ(Configs()->LinkGameReviveTimes(), 2);
   logic->Time = 0.1f;
-  Step(10);
+  StepAndCount(10);
   ASSERT_EQ(continues, 2);
-  revive();
+  Revive();
   logic->Time = 0.1f;
-  Step(10);
+  StepAndCount(10);
   EXPECT_EQ(continues, 2) << "the third time-out ends the game";
   // Ended in level 1: no chest, the game is reset at once.
-  EXPECT_TRUE(shownRewards.empty());
+  EXPECT_FALSE(RewardWindow());
   EXPECT_EQ(logic->LinkGameId(), 1);
   EXPECT_EQ(logic->ReviveTimes, 0);
   EXPECT_FLOAT_EQ(logic->Time, static_cast<float>(Configs()->LinkGameTime()) + 0.1f);
@@ -206,11 +228,11 @@ TEST_F(LinkGameLogicTest, AnUnfinishedReviveGuideMakesTheFirstReviveTheLast) {
   LinkGameLogic* logic = NewGame();
   logic->Pause = false;
   logic->Time = 0.1f;
-  Step(10);
+  StepAndCount(10);
   ASSERT_EQ(continues, 1);
-  revive();
+  Revive();
   logic->Time = 0.1f;
-  Step(10);
+  StepAndCount(10);
   EXPECT_EQ(continues, 1);
   EXPECT_EQ(logic->LinkGameId(), 1);
 }
@@ -226,10 +248,12 @@ TEST_F(LinkGameLogicTest, TheChestOfTheLastClearedLevelIsDrawnWithoutReplacement
   ASSERT_EQ(logic->LinkGameId(), 3);
   // Ended in level 3: the chest of level 2.
   logic->OnGameEnd();
-  EXPECT_EQ(shownLevel, 2);
-  EXPECT_EQ(shownRewards, std::vector<int>{(2 << 16) | 200});
-  ASSERT_TRUE(pendingClose);
-  pendingClose();
+  Reward* reward = RewardWindow();
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(TextAt(reward->transform(), "GiftGroup/BoxImage/__LevelText"), "2");
+  EXPECT_EQ(reward->Rewards, std::vector<int>{(2 << 16) | 200});
+  EXPECT_EQ(logic->LinkGameId(), 3) << "the game resets when the window closes";
+  reward->OnCloseClick();
   EXPECT_EQ(logic->LinkGameId(), 1);
 
   // Clearing the last level draws from its own row: three entries of weights 5, 0, 5, 5.
@@ -241,8 +265,10 @@ TEST_F(LinkGameLogicTest, TheChestOfTheLastClearedLevelIsDrawnWithoutReplacement
   testsupport::QueuedRm9Events();
   const int coins = CoinModel::Instance()->CoinNumber();
   ClearBoard(logic);
-  EXPECT_EQ(shownLevel, 3);
-  std::vector<int> got = shownRewards;
+  reward = RewardWindow();
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(TextAt(reward->transform(), "GiftGroup/BoxImage/__LevelText"), "3");
+  std::vector<int> got = reward->Rewards;
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (std::vector<int>{(2 << 16) | 300, (3 << 16) | 4, (21 << 16) | 9}));
   EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coins + 300) << "granted before the window shows";

@@ -106,7 +106,7 @@ class LinkGamePopupsTest : public GalleryFixture {
   }
   static void ClearBoard(GallerySameConnectionUIController* window) {
     std::map<int, std::vector<int>> byKind;
-    for (const auto& cell : window->Logic()->Cells())
+    for (const auto& cell : window->LinkGameLogic()->Cells())
       if (cell.CellState == State::Init) byKind[cell.Data].push_back(cell.Index);
     for (const auto& [kind, cells] : byKind)
       for (std::size_t k = 0; k + 1 < cells.size(); k += 2) {
@@ -128,7 +128,7 @@ TEST_F(LinkGamePopupsTest, ANewPlayersFirstTimeOutRevivesFreeAndTheNextEndsTheGa
   Finish(E::E_LinkGameGuideBox);
   auto* window = Play();
   ASSERT_TRUE(window);
-  LinkGameLogic* logic = window->Logic();
+  LinkGameLogic* logic = window->LinkGameLogic();
   ASSERT_FALSE(logic->Pause);
   const int gems = DiamondModel::Instance()->DiamondNumber();
   TimeOut(logic);
@@ -167,7 +167,7 @@ TEST_F(LinkGamePopupsTest, APaidReviveTakesExactlyItsPriceAndTooFewGemsSpendNoth
   Finish(E::E_LinkGameGuideRevive);
   auto* window = Play();
   ASSERT_TRUE(window);
-  LinkGameLogic* logic = window->Logic();
+  LinkGameLogic* logic = window->LinkGameLogic();
   TimeOut(logic);
   auto* popup = UIManager::Instance()->GetUIWindow<Continue>(Continue::kPath);
   ASSERT_TRUE(popup);
@@ -200,7 +200,7 @@ TEST_F(LinkGamePopupsTest, GivingUpShowsTheLastClearedChestAndItsCloseFliesTheRe
   Finish(E::E_LinkGameGuideRevive);
   auto* window = Play();
   ASSERT_TRUE(window);
-  LinkGameLogic* logic = window->Logic();
+  LinkGameLogic* logic = window->LinkGameLogic();
   ClearBoard(window);
   ASSERT_EQ(logic->LinkGameId(), 2);
   Step(60);
@@ -263,7 +263,7 @@ TEST_F(LinkGamePopupsTest, TheBoxFliesFromTheClearedBoardsCentreAndItsGuideShows
   Configs()->LinkGameControlConfigs.push_back(Level(4, 3, 1, {2}, {70}, {1}));
   auto* window = Play();
   ASSERT_TRUE(window);
-  LinkGameLogic* logic = window->Logic();
+  LinkGameLogic* logic = window->LinkGameLogic();
   engine::GameObject* chest = window->transform()->Find("Root/MiddelGroup/RewardGroup/BG/BoxImage")->gameObject();
   // Checks the flight that the last pair of the board on screen starts: from that board's centre to the chest.
   auto clearAndCheckFlight = [&](int centreIndex) {
@@ -318,7 +318,7 @@ TEST_F(LinkGamePopupsTest, TheFirstPlayGuideTapsThePairThroughTheNormalPath) {
   Finish(E::E_LinkGameGuideBox);
   auto* window = Play();
   ASSERT_TRUE(window);
-  LinkGameLogic* logic = window->Logic();
+  LinkGameLogic* logic = window->LinkGameLogic();
   EXPECT_TRUE(logic->Pause) << "the guide holds the game after the payment";
   const int kind = logic->GetCellData(0).Data;
   int twin = -1;

@@ -52,7 +52,7 @@ TEST_F(LinkGameWindowTest, APaidGameTurnsTapsIntoClearsAndShowsTheNextBoard) {
   Step();
   auto* window = GallerySameConnectionUIController::Get();
   ASSERT_TRUE(window);
-  LinkGameLogic* logic = window->Logic();
+  LinkGameLogic* logic = window->LinkGameLogic();
   ASSERT_TRUE(logic);
   engine::Transform* root = window->transform();
   // The sample's first level: side 3.
@@ -82,17 +82,14 @@ TEST_F(LinkGameWindowTest, APaidGameTurnsTapsIntoClearsAndShowsTheNextBoard) {
       window->Cell(cells[k + 1])->OnLinkClick();
     }
   EXPECT_EQ(logic->LinkGameId(), 2);
-  Step(30);
-  EXPECT_TRUE(Active(root, "Root/MiddelGroup/DisplayGroup/__FiveContent")) << "level 2 has side 5";
-  EXPECT_TRUE(window->Cell(24));
-
-  // The pause pop-up keeps the game paused, also past the level refresh.
-  Step(30);
-  ASSERT_FALSE(logic->Pause);
+  // The pause pop-up, opened while the next board is coming, keeps the game paused past the refresh.
   window->OnPauseClick();
   EXPECT_TRUE(logic->Pause);
   const float left = logic->Time;
   Step(60);
+  EXPECT_TRUE(Active(root, "Root/MiddelGroup/DisplayGroup/__FiveContent")) << "level 2 has side 5";
+  EXPECT_TRUE(window->Cell(24));
+  EXPECT_TRUE(logic->Pause);
   EXPECT_FLOAT_EQ(logic->Time, left);
   EXPECT_TRUE(Open("Common/Notice"));
   window->OnCloseClick();

@@ -7,6 +7,7 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsCollections.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -14,8 +15,9 @@
 #include "economy/WorldGuideData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Seam.h"
 #include "engine/Time.h"
+#include "gallery/games/link/LinkGamePopups.h"
+#include "gallery/games/link/LinkGameWindow.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
 
@@ -25,23 +27,24 @@ namespace {
 
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
 
-LinkGameModel::OpenReward& RewardOpener() {
-  static LinkGameModel::OpenReward opener;
-  return opener;
-}
-
 }  // namespace
 
 // ---- the model ----
+
+const std::vector<int> LinkGameModel::SourceData = [] {
+  std::vector<int> kinds;
+  for (int k = 1; k <= kKinds; ++k) kinds.push_back(k);
+  return kinds;
+}();
 
 std::vector<int> LinkGameModel::GanerateLinkGameDatas(int dimension) {
   if (dimension < 1) return {};
   const int cells = dimension * dimension;
   const int pairs = (cells - 1) / 2;
-  const int kinds = cells - 1 > 41 ? kKinds : pairs;
+  const int kinds = std::min(cells - 1 > 41 ? kKinds : pairs, static_cast<int>(SourceData.size()));
   // A fresh random key per kind; the first `kinds` of that order are used.
   std::vector<std::pair<float, int>> keyed;
-  for (int k = 1; k <= kKinds; ++k) keyed.emplace_back(engine::Random::Value(), k);
+  for (const int kind : SourceData) keyed.emplace_back(engine::Random::Value(), kind);
   std::sort(keyed.begin(), keyed.end());
   std::vector<int> tiles;
   for (int i = 0; i < pairs && kinds > 0; ++i) {
@@ -60,7 +63,13 @@ std::string LinkGameModel::CellIconName(int data) {
   return name;
 }
 
-void LinkGameModel::SetRewardOpener(OpenReward opener) { RewardOpener() = std::move(opener); }
+std::shared_ptr<engine::Sprite> LinkGameModel::GetCellIcon(int data) {
+  return CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(kAtlas, CellIconName(data));
+}
+
+std::shared_ptr<engine::Sprite> LinkGameModel::GetBoxIcon() {
+  return CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(kAtlas, BoxIconName());
+}
 
 std::shared_ptr<Config::LinkGameControlConfig> LinkGameModel::Row(int id) {
   for (const auto& row : Configs()->LinkGameControlConfigs)
@@ -101,10 +110,9 @@ bool LinkGameModel::CliamReward(int maxId, std::function<void()> action, int rev
     weights.erase(weights.begin() + pick);
   }
   if (rewards.empty()) return false;
-  if (RewardOpener()) {
-    RewardOpener()(rewards, row->Id(), std::move(action));
-  } else {
-    engine::WarnSeamUnfilled("LinkGameModel reward window", "the chest's rewards are granted unseen");
+  if (!GallerySameConnectionRewardController::Open(rewards, row->Id(), action)) {
+    // The rewards are granted; without their window the game goes on at once.
+    engine::Debug::LogError("link game: the reward window did not open");
     if (action) action();
   }
   return true;
@@ -225,16 +233,16 @@ void LinkGameLogic::Link(int index) {
   if (tapped.Data == selected.Data) {
     tapped.CellState = LinkGameCellData::State::Linked;
     selected.CellState = LinkGameCellData::State::Linked;
-    if (View.playClear) {
-      View.playClear(index);
-      View.playClear(LastTouchIndex);
+    if (auto* window = Window()) {
+      window->Link(index);
+      window->Link(LastTouchIndex);
     }
     LastTouchIndex = -1;
     AudioManager::PlaySound("sfx_tile_remove");
     CheckRefresh();
     return;
   }
-  if (View.playRaise) View.playRaise(LastTouchIndex);
+  if (auto* window = Window()) window->Up(LastTouchIndex);
   LastTouchIndex = index;
 }
 
@@ -242,7 +250,7 @@ void LinkGameLogic::CheckRefresh() {
   for (const auto& cell : _datas)
     if (cell.Data >= 1 && cell.CellState == LinkGameCellData::State::Init) return;
   if (InitLinkGame()) return;
-  if (View.refreshBoard) View.refreshBoard(kRefreshDelay);
+  if (auto* window = Window()) window->DelayRefreshContent(kRefreshDelay);
   Pause = true;
   StartRoutine(ResumeLater());
 }
@@ -251,7 +259,8 @@ engine::Routine LinkGameLogic::ResumeLater() {
   co_await engine::WaitForSeconds{kResumeDelay};
   // A guide, an open pause window or a lost focus keep the pause; they resume the game themselves.
   const bool guided = WorldGuideManager::HasInstance() && WorldGuideManager::Instance()->IsRunning;
-  const bool held = View.holdPause && View.holdPause();
+  auto* window = Window();
+  const bool held = window && window->PauseWindowOpen();
   if (!guided && !held) Pause = false;
 }
 
@@ -267,22 +276,22 @@ void LinkGameLogic::Update() {
     return;
   }
   if (!WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuideRevive)) ReviveTimes = most;
-  engine::Ref<LinkGameLogic> self(this);
-  if (View.openContinue) {
-    View.openContinue(
-        [self] {
-          if (auto* l = self.Get()) l->Revive();
-        },
-        [self] {
-          if (auto* l = self.Get()) l->OnGameEnd();
-        },
-        GetLeftInitedCellsNum());
-  } else {
-    engine::WarnSeamUnfilled("LinkGameView continue window", "a time-out ends the game");
+  auto* popup = GallerySameConnectionContinueUIController::Open();
+  if (!popup) {
+    engine::Debug::LogError("link game: the continue window did not open; the time-out ends the game");
     OnGameEnd();
     return;
   }
-  if (View.stopLowTimeSound) View.stopLowTimeSound();
+  engine::Ref<LinkGameLogic> self(this);
+  popup->Init(
+      [self] {
+        if (auto* l = self.Get()) l->Revive();
+      },
+      [self] {
+        if (auto* l = self.Get()) l->OnGameEnd();
+      },
+      GetLeftInitedCellsNum());
+  if (auto* window = Window()) window->TryStopTimeSound();
 }
 
 void LinkGameLogic::Revive() {
@@ -293,8 +302,7 @@ void LinkGameLogic::Revive() {
 
 void LinkGameLogic::OnGameEnd() {
   Pause = true;
-  if (View.showLevel) View.showLevel(_linkGameId - 1);
-  if (View.stopLowTimeSound) View.stopLowTimeSound();
+  if (auto* window = Window()) window->OnGameEnd();
   engine::Ref<LinkGameLogic> self(this);
   if (!LinkGameModel::Instance()->CliamReward(_linkGameId, [self] {
         if (auto* l = self.Get()) l->ResetGame();
@@ -308,7 +316,15 @@ void LinkGameLogic::ResetGame() {
   ReviveTimes = 0;
   LastTouchIndex = -1;
   InitLinkGame();
-  if (View.onReset) View.onReset();
+  if (auto* window = Window()) {
+    window->InitContent();
+    window->OnReset();
+  }
+}
+
+GallerySameConnectionUIController* LinkGameLogic::Window() const {
+  auto* window = GallerySameConnectionUIController::Get();
+  return window && window->LinkGameLogic() == this ? window : nullptr;
 }
 
 int LinkGameLogic::GetLeftInitedCellsNum() const {

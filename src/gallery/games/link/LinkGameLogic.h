@@ -6,7 +6,7 @@
 // game; at its end the player may revive (up to the configured count),
 // otherwise the chest of the last fully cleared level pays a draw without
 // replacement. Nothing is saved: the game lives in the game window's logic
-// component. The window hears the logic through `LinkGameView`.
+// component, which reaches its window through the window's `Get()`.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@
 
 namespace engine {
 class GameObject;
+struct Sprite;
 }
 
 namespace Corvane {
@@ -35,34 +36,24 @@ struct LinkGameCellData {
   int Index = 0;
 };
 
-// What the game window does for the logic; every member may be empty.
-struct LinkGameView {
-  std::function<void(int index)> playClear;
-  std::function<void(int index)> playRaise;
-  std::function<void(float delay)> refreshBoard;
-  std::function<void(int level)> showLevel;
-  std::function<void()> stopLowTimeSound;
-  std::function<void()> onReset;
-  // Opens the continue window: revive (paid or free), give up, tiles left.
-  std::function<void(std::function<void()> revive, std::function<void()> giveUp, int left)> openContinue;
-  // A pause window is open or the game has lost focus: the logic keeps its pause.
-  std::function<bool()> holdPause;
-};
+class GallerySameConnectionUIController;
 
 class LinkGameModel : public Manager<LinkGameModel> {
  public:
   static constexpr int kKinds = 20;
   static constexpr const char* kAtlas = "GallerySameConnectionAtlas/GallerySameConnectionAtlas";
-  using OpenReward = std::function<void(const std::vector<int>& rewards, int level, std::function<void()> onClose)>;
+  // The tile kinds a board draws from: 1 to 20.
+  static const std::vector<int> SourceData;
 
   // Kinds of a new board in index order, -1 at the centre box.
   static std::vector<int> GanerateLinkGameDatas(int dimension);
   static std::string CellIconName(int data);
   static std::string BoxIconName() { return "LinkGameCards_Box6"; }
+  // The pictures of a tile kind and of the box, from the game's atlas.
+  static std::shared_ptr<engine::Sprite> GetCellIcon(int data);
+  static std::shared_ptr<engine::Sprite> GetBoxIcon();
   // Draws, grants and shows the chest of level maxId - 1; false when there is none or nothing was drawn.
   bool CliamReward(int maxId, std::function<void()> action, int reviveCount, int leftCellNum);
-  // Who shows the chest's rewards (the reward window); until set, the rewards are granted unseen.
-  static void SetRewardOpener(OpenReward opener);
   static std::shared_ptr<Config::LinkGameControlConfig> Row(int id);
 
   // The guide steps of the game, run by the calling window: each asks the step
@@ -104,9 +95,10 @@ class LinkGameLogic : public engine::Behaviour {
   float Time = 0;
   int ReviveTimes = 0;
   int LastTouchIndex = -1;
-  LinkGameView View;
 
  private:
+  // The open game window when it is the one that owns this game.
+  GallerySameConnectionUIController* Window() const;
   engine::Routine ResumeLater();
   int _linkGameId = 0;
   int _dimension = 0;

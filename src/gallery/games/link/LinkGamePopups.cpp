@@ -8,8 +8,10 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -20,14 +22,12 @@
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/games/link/LinkGameLogic.h"
 #include "gallery/games/link/LinkGameWindow.h"
-#include "gallery/ui/GalleryUiParts.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
@@ -39,16 +39,32 @@ namespace {
 
 using BI = RMBI::BiEventRM9;
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
-constexpr const char* kBuy = "Root/ButtonGroup/BuyButton";
-constexpr const char* kFree = "Root/ButtonGroup/FreeButton";
 
 template <class T>
 T* OpenPopup(const char* path) {
   return UIManager::Instance()->OpenWindow<T>(path, UIWindowType::PopupTip);
 }
 
-void SetIcon(engine::Transform* root, const std::string& path, const Config::RewardsConfig& row) {
-  if (auto* image = GalleryUi::ChildComponent<engine::Image>(root, path)) image->SetSprite(row.AtlasPath(), row.Image());
+void SetIcon(const engine::Ref<engine::Image>& image, const Config::RewardsConfig& row) {
+  if (auto* i = image.Get()) i->SetSprite(row.AtlasPath(), row.Image());
+}
+
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+  if (auto* txt = t.Get()) txt->SetText(text);
+}
+
+// A tap through the game's click listener (the input shield, the action at the frame's end).
+template <class Self>
+void OnTap(const engine::Ref<engine::Button>& button, Self* self, void (Self::*handler)()) {
+  engine::Ref<Self> ref(self);
+  CommonUtils::AddClickListener(button.Get(), [ref, handler] {
+    if (auto* s = ref.Get()) (s->*handler)();
+  });
 }
 
 }  // namespace
@@ -60,34 +76,29 @@ GallerySameConnectionContinueUIController* GallerySameConnectionContinueUIContro
 }
 
 void GallerySameConnectionContinueUIController::PrivateAwake() {
-  engine::Ref<GallerySameConnectionContinueUIController> self(this);
-  auto wire = [&](const char* path, void (GallerySameConnectionContinueUIController::*handler)()) {
-    GalleryUi::OnClick(transform(), path, [self, handler] {
-      if (auto* w = self.Get()) (w->*handler)();
-    });
-  };
-  wire(kBuy, &GallerySameConnectionContinueUIController::OnContinueClick);
-  wire("Root/ButtonGroup/CloseButton", &GallerySameConnectionContinueUIController::OnCloseClick);
-  wire("Root/ButtonGroup/HelpButton", &GallerySameConnectionContinueUIController::OnInformationClick);
-  wire(kFree, &GallerySameConnectionContinueUIController::OnFreeClick);
-  GalleryUi::SetText(transform(), std::string(kBuy) + "/__PriceText", std::to_string(Configs()->LinkGameReviveDiamond()));
-  GalleryUi::SetActive(transform(), kFree, false);
-  GalleryUi::SetActive(transform(), kBuy, true);
+  _view.FindChildren(transform(), true);
+  OnTap(_view.BuyButtonButton, this, &GallerySameConnectionContinueUIController::OnContinueClick);
+  OnTap(_view.CloseButtonButton, this, &GallerySameConnectionContinueUIController::OnCloseClick);
+  OnTap(_view.HelpButtonButton, this, &GallerySameConnectionContinueUIController::OnInformationClick);
+  OnTap(_view.FreeButtonButton, this, &GallerySameConnectionContinueUIController::OnFreeClick);
+  Write(_view.__PriceTextText, std::to_string(Configs()->LinkGameReviveDiamond()));
+  Show(_view.FreeButtonButton, false);
+  Show(_view.BuyButtonButton, true);
 }
 
 void GallerySameConnectionContinueUIController::Init(std::function<void()> continueAction,
                                                      std::function<void()> giveUpAction, int leftNum) {
   _continueAction = std::move(continueAction);
   _giveUpAction = std::move(giveUpAction);
-  GalleryUi::SetText(transform(), "Root/ShowGroup/__DescribeText",
-                     LocalizationManager::Instance().Format("&key.UI_LinkGame_Continue_title", leftNum,
-                                                                Configs()->LinkGameReviveTime()));
+  Write(_view.__DescribeTextText, LocalizationManager::Instance().Format("&key.UI_LinkGame_Continue_title", leftNum,
+                                                                        Configs()->LinkGameReviveTime()));
   if (!WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuideRevive)) {
-    GalleryUi::SetActive(transform(), kFree, true);
-    GalleryUi::SetActive(transform(), kBuy, false);
+    Show(_view.FreeButtonButton, true);
+    Show(_view.BuyButtonButton, false);
     engine::Ref<GallerySameConnectionContinueUIController> self(this);
+    auto* free = _view.FreeButtonButton.Get();
     StartRoutine(LinkGameModel::GuideRevive(
-        engine::Ref<engine::GameObject>(GalleryUi::Child(transform(), kFree)),
+        engine::Ref<engine::GameObject>(free ? free->gameObject() : nullptr),
         [self] {
           if (auto* w = self.Get()) w->OnFreeClick();
         },
@@ -112,7 +123,7 @@ void GallerySameConnectionContinueUIController::OnContinueClick() {
     BIIAPExtra extra;
     extra.placement = BI::PLACEMENT_LINKGAME_REVIVE;
     auto* game = GallerySameConnectionUIController::Get();
-    if (game && game->Logic()) extra.data1 = std::to_string(game->Logic()->GetLeftInitedCellsNum());
+    if (game && game->LinkGameLogic()) extra.data1 = std::to_string(game->LinkGameLogic()->GetLeftInitedCellsNum());
     StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, &extra,
                                         StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
     return;
@@ -144,16 +155,20 @@ void GallerySameConnectionContinueUIController::OnInformationClick() { GallerySa
 // ---- the chest's rewards ----
 
 GallerySameConnectionRewardItemController* GallerySameConnectionRewardItemController::Create(engine::Transform* parent) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
-  return go ? go->AddComponent<GallerySameConnectionRewardItemController>() : nullptr;
+  // Through the resource manager: the layouts come with the game's downloaded bundle.
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+      kLayout, parent ? parent->gameObject() : nullptr);
+  auto* item = go ? go->AddComponent<GallerySameConnectionRewardItemController>() : nullptr;
+  if (item) item->_view.FindChildren(item->transform(), true);
+  return item;
 }
 
 void GallerySameConnectionRewardItemController::Init(std::shared_ptr<Config::RewardsConfig> rewardConfig, int num) {
   _config = std::move(rewardConfig);
   _num = num;
   if (!_config) return;
-  GalleryUi::SetText(transform(), "CommonRewardCell/Text", Config::RewardsConfig::ParseRewardNumText(_config.get(), num));
-  SetIcon(transform(), "CommonRewardCell/IconImage", *_config);
+  Write(_view.TextText, Config::RewardsConfig::ParseRewardNumText(_config.get(), num));
+  SetIcon(_view.IconImageImage, *_config);
 }
 
 void GallerySameConnectionRewardItemController::OnDestroy() {
@@ -194,12 +209,9 @@ GallerySameConnectionRewardController* GallerySameConnectionRewardController::Op
 }
 
 void GallerySameConnectionRewardController::PrivateAwake() {
-  engine::GameObject* content = GalleryUi::Child(transform(), "Content");
-  ContentTransform = content ? content->transform() : nullptr;
-  engine::Ref<GallerySameConnectionRewardController> self(this);
-  GalleryUi::OnClick(transform(), "Button", [self] {
-    if (auto* w = self.Get()) w->OnCloseClick();
-  });
+  _view.FindChildren(transform(), true);
+  ContentTransform = _view.ContentTransform.Get();
+  OnTap(_view.ButtonButton, this, &GallerySameConnectionRewardController::OnCloseClick);
 }
 
 void GallerySameConnectionRewardController::Start() { AudioManager::PlaySound("sfx_purchase_success"); }
@@ -218,9 +230,9 @@ void GallerySameConnectionRewardController::SetData(const std::vector<int>& rewa
         item->Init(std::move(row), static_cast<int>(packed & 0xFFFF));
     }
   }
-  GalleryUi::SetText(transform(), "__TitleText",
-                     LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_LinkGame_Reward_msg2", lv));
-  GalleryUi::SetText(transform(), "GiftGroup/BoxImage/__LevelText", std::to_string(lv));
+  Write(_view.__TitleTextText,
+        LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_LinkGame_Reward_msg2", lv));
+  Write(_view.__LevelTextText, std::to_string(lv));
 }
 
 void GallerySameConnectionRewardController::OnCloseClick() {
@@ -233,15 +245,19 @@ void GallerySameConnectionRewardController::OnCloseClick() {
 // ---- the tips ----
 
 GallerySameConnectionTipCellController* GallerySameConnectionTipCellController::Create(engine::Transform* parent) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
-  return go ? go->AddComponent<GallerySameConnectionTipCellController>() : nullptr;
+  // Through the resource manager: the layouts come with the game's downloaded bundle.
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+      kLayout, parent ? parent->gameObject() : nullptr);
+  auto* cell = go ? go->AddComponent<GallerySameConnectionTipCellController>() : nullptr;
+  if (cell) cell->_view.FindChildren(cell->transform(), true);
+  return cell;
 }
 
 void GallerySameConnectionTipCellController::Init(int id, int num) {
   auto row = GameConfigManager::Instance()->GetRewardConfig(id);
   if (!row) return;
-  SetIcon(transform(), "__IconImage", *row);
-  GalleryUi::SetText(transform(), "__QuantityText", Config::RewardsConfig::ParseRewardNumText(row.get(), num));
+  SetIcon(_view.__IconImageImage, *row);
+  Write(_view.__QuantityTextText, Config::RewardsConfig::ParseRewardNumText(row.get(), num));
 }
 
 GallerySameConnectionTipsUIController* GallerySameConnectionTipsUIController::Open() {
@@ -267,19 +283,19 @@ std::vector<std::pair<int, int>> GallerySameConnectionTipsUIController::ChestPai
 }
 
 void GallerySameConnectionTipsUIController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<GallerySameConnectionTipsUIController> self(this);
-  GalleryUi::OnClick(transform(), "Root/CloseButton", [self] {
+  CommonUtils::AddClickListener(_view.CloseButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->CloseWindow();
   });
-  engine::GameObject* parent = GalleryUi::Child(transform(), kCells);
+  engine::Transform* parent = _view.PropGroupTransform.Get();
   if (!parent) return;
   for (const auto& [id, num] : ChestPairs())
-    if (auto* cell = GallerySameConnectionTipCellController::Create(parent->transform())) cell->Init(id, num);
+    if (auto* cell = GallerySameConnectionTipCellController::Create(parent)) cell->Init(id, num);
 }
 
 engine::RectTransform* GallerySameConnectionTipsUIController::GetTouchCheckRect() {
-  engine::GameObject* back = GalleryUi::Child(transform(), "Root/BackgroundImage");
-  return back ? back->rectTransform() : nullptr;
+  return _view.BackgroundImageRectTransform.Get();
 }
 
 // ---- help ----
@@ -289,8 +305,9 @@ GallerySameConnectionHelpController* GallerySameConnectionHelpController::Open()
 }
 
 void GallerySameConnectionHelpController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<GallerySameConnectionHelpController> self(this);
-  GalleryUi::OnClick(transform(), "", [self] {
+  CommonUtils::AddClickListener(_view.Button.Get(), [self] {
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
   });
 }
@@ -298,6 +315,8 @@ void GallerySameConnectionHelpController::PrivateAwake() {
 // ---- the flying box ----
 
 FlyBoxController* FlyBoxController::Open() { return OpenPopup<FlyBoxController>(kPath); }
+
+void FlyBoxController::PrivateAwake() { _view.FindChildren(transform(), true); }
 
 void FlyBoxController::Init(float duration, engine::Vector3 srcPos, engine::Vector3 destPos) {
   _duration = duration;

@@ -10,7 +10,9 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "gallery/games/link/LinkGameViews.h"
 #include "ui/UIWindow.h"
+#include "ui/views/FlyBoxView.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ class GallerySameConnectionContinueUIController : public UIWindow {
  private:
   void StopSound();
   void Close();
+  GallerySameConnectionContinueUIView _view;
   std::function<void()> _continueAction;
   std::function<void()> _giveUpAction;
   int _soundId = -1;
@@ -53,6 +56,7 @@ class GallerySameConnectionRewardItemController : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  GallerySameConnectionRewardItemView _view;
   std::shared_ptr<Config::RewardsConfig> _config;
   int _num = 0;
 };
@@ -72,6 +76,9 @@ class GallerySameConnectionRewardController : public UIWindow {
   engine::Transform* ContentTransform = nullptr;
   std::vector<int> Rewards;
   std::function<void()> Callback;
+
+ private:
+  GallerySameConnectionRewardView _view;
 };
 
 class GallerySameConnectionTipCellController : public engine::Behaviour {
@@ -79,6 +86,9 @@ class GallerySameConnectionTipCellController : public engine::Behaviour {
   static constexpr const char* kLayout = "UI/GallerySameConnection/GallerySameConnectionTipCell";
   static GallerySameConnectionTipCellController* Create(engine::Transform* parent);
   void Init(int id, int num);
+
+ private:
+  GallerySameConnectionTipCellView _view;
 };
 
 class GallerySameConnectionTipsUIController : public CloseWithTouchOutside {
@@ -90,6 +100,9 @@ class GallerySameConnectionTipsUIController : public CloseWithTouchOutside {
   static std::vector<std::pair<int, int>> ChestPairs();
   void PrivateAwake() override;
   engine::RectTransform* GetTouchCheckRect() override;
+
+ private:
+  GallerySameConnectionTipsUIView _view;
 };
 
 class GallerySameConnectionHelpController : public UIWindow {
@@ -97,6 +110,9 @@ class GallerySameConnectionHelpController : public UIWindow {
   static constexpr const char* kPath = "GallerySameConnection/GallerySameConnectionHelp";
   static GallerySameConnectionHelpController* Open();
   void PrivateAwake() override;
+
+ private:
+  GallerySameConnectionHelpView _view;
 };
 
 // The box flying in a straight line; it closes itself on landing and asks the game window for its box guide.
@@ -104,12 +120,13 @@ class FlyBoxController : public UIWindow {
  public:
   static constexpr const char* kPath = "GallerySameConnection/FlyBox";
   static FlyBoxController* Open();
-  void PrivateAwake() override {}
+  void PrivateAwake() override;
   void Init(float duration, engine::Vector3 srcPos, engine::Vector3 destPos);
   void Update() override;
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
 
  private:
+  FlyBoxView _view;
   float _duration = 0;
   bool _flying = false;
   engine::Vector3 _src{};

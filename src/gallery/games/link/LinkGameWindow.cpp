@@ -1,9 +1,13 @@
 #include "gallery/games/link/LinkGameWindow.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "app/ObjectPoolManager.h"
 #include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
@@ -11,6 +15,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/CoinModel.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -26,11 +31,29 @@
 namespace Corvane {
 
 namespace {
-constexpr const char* kDisplay = "Root/MiddelGroup/DisplayGroup/";
-constexpr const char* kBuy = "Root/UnderGroup/BuyGroup/__BuyMoreButton";
-constexpr const char* kSuspend = "Root/__SuspendButton";
+
 constexpr const char* kBoxImage = "Root/MiddelGroup/RewardGroup/BG/BoxImage";
+constexpr const char* kEffect = "Root/MiddelGroup/RewardGroup/vfx_Click_003";
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
+
+template <class C>
+void Show(const engine::Ref<C>& part, bool on) {
+  if (auto* c = part.Get()) c->gameObject()->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+  if (auto* txt = t.Get()) txt->SetText(text);
+}
+
+// A tap through the game's click listener (the input shield, the action at the frame's end).
+template <class Self>
+void OnTap(const engine::Ref<engine::Button>& button, Self* self, void (Self::*handler)()) {
+  engine::Ref<Self> ref(self);
+  CommonUtils::AddClickListener(button.Get(), [ref, handler] {
+    if (auto* s = ref.Get()) (s->*handler)();
+  });
+}
+
 }  // namespace
 
 // ---- a tile ----
@@ -48,14 +71,12 @@ void GallerySameConnectionCellController::Recycle() { ObjectPoolManager::Recycle
 void GallerySameConnectionCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  engine::Ref<GallerySameConnectionCellController> self(this);
-  GalleryUi::OnClick(transform(), "Root/__NormalGroup/SelectButton", [self] {
-    if (auto* c = self.Get()) c->OnLinkClick();
-  });
+  _view.FindChildren(transform(), true);
+  OnTap(_view.SelectButtonButton, this, &GallerySameConnectionCellController::OnLinkClick);
 }
 
 void GallerySameConnectionCellController::Play(const char* state) {
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  auto* animator = _view.Animator.Get();
   if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
 }
 
@@ -64,13 +85,12 @@ void GallerySameConnectionCellController::Init(int index, LinkGameLogic* model) 
   _linkGameLogic = model;
   const LinkGameCellData data = model ? model->GetCellData(index) : LinkGameCellData{};
   const bool box = data.Data == -1;
-  GalleryUi::SetActive(transform(), "Root/__NormalGroup", !box);
-  GalleryUi::SetActive(transform(), "Root/__SpecialGroup", box);
-  auto* icon = GalleryUi::ChildComponent<engine::Image>(transform(), "Root/__NormalGroup/BG/__IconImage");
-  if (icon)
-    icon->SetSprite(LinkGameModel::kAtlas, box ? LinkGameModel::BoxIconName() : LinkGameModel::CellIconName(data.Data));
-  GalleryUi::SetActive(transform(), "Root/__NormalGroup/BG/__IconImage",
-                       data.CellState != LinkGameCellData::State::Linked);
+  Show(_view.__NormalGroupRectTransform, !box);
+  Show(_view.__SpecialGroupRectTransform, box);
+  if (auto* icon = _view.__IconImageImage.Get())
+    icon->SetSprite(box ? LinkGameModel::GetBoxIcon() : LinkGameModel::GetCellIcon(data.Data));
+  // A pooled cell may come back from a cleared tile of an earlier board.
+  Show(_view.__IconImageRectTransform, data.CellState != LinkGameCellData::State::Linked);
 }
 
 void GallerySameConnectionCellController::OnLinkClick() {
@@ -93,53 +113,19 @@ GallerySameConnectionUIController* GallerySameConnectionUIController::Get() {
 }
 
 void GallerySameConnectionUIController::PrivateAwake() {
-  engine::Ref<GallerySameConnectionUIController> self(this);
-  auto wire = [&](const char* path, void (GallerySameConnectionUIController::*handler)()) {
-    GalleryUi::OnClick(transform(), path, [self, handler] {
-      if (auto* w = self.Get()) (w->*handler)();
-    });
-  };
-  wire("Root/__CloseButton", &GallerySameConnectionUIController::OnCloseClick);
-  auto* logic = gameObject()->AddComponent<LinkGameLogic>();
+  _view.FindChildren(transform(), true);
+  OnTap(_view.__CloseButtonButton, this, &GallerySameConnectionUIController::OnCloseClick);
+  auto* logic = gameObject()->AddComponent<Corvane::LinkGameLogic>();
   _linkGameLogic = logic;
   logic->Pause = true;
-  LinkGameView& view = logic->View;
-  view.playClear = [self](int index) {
-    auto* w = self.Get();
-    if (auto* c = w ? w->Cell(index) : nullptr) c->Link();
-  };
-  view.playRaise = [self](int index) {
-    auto* w = self.Get();
-    if (auto* c = w ? w->Cell(index) : nullptr) c->Up();
-  };
-  view.refreshBoard = [self](float delay) {
-    if (auto* w = self.Get()) w->DelayRefreshContent(delay);
-  };
-  view.showLevel = [self](int) {
-    if (auto* w = self.Get()) w->OnGameEnd();
-  };
-  view.stopLowTimeSound = [self] {
-    if (auto* w = self.Get()) w->TryStopTimeSound();
-  };
-  view.onReset = [self] {
-    if (auto* w = self.Get()) w->OnReset();
-  };
-  view.holdPause = [self] {
-    auto* w = self.Get();
-    return w && w->pauseOpen_;
-  };
-  view.openContinue = [](std::function<void()> revive, std::function<void()> giveUp, int left) {
-    if (auto* popup = GallerySameConnectionContinueUIController::Open())
-      popup->Init(std::move(revive), std::move(giveUp), left);
-    else if (giveUp)
-      giveUp();
-  };
-  GalleryUi::SetText(transform(), std::string(kBuy) + "/__PriceText", std::to_string(Configs()->LinkGamecoinConsume()));
-  wire(kBuy, &GallerySameConnectionUIController::OnBuyClick);
-  wire(kSuspend, &GallerySameConnectionUIController::OnPauseClick);
-  wire("Root/MiddelGroup/HelpButton", &GallerySameConnectionUIController::OnHelpClick);
-  wire("Root/MiddelGroup/InfotmationButton", &GallerySameConnectionUIController::OnInformationClick);
-  OnReset();
+  Write(_view.__PriceTextText, std::to_string(Configs()->LinkGamecoinConsume()));
+  OnTap(_view.__BuyMoreButtonButton, this, &GallerySameConnectionUIController::OnBuyClick);
+  OnTap(_view.__SuspendButtonButton, this, &GallerySameConnectionUIController::OnPauseClick);
+  OnTap(_view.HelpButtonButton, this, &GallerySameConnectionUIController::OnHelpClick);
+  OnTap(_view.InfotmationButtonButton, this, &GallerySameConnectionUIController::OnInformationClick);
+  if (engine::GameObject* effect = GalleryUi::Child(transform(), kEffect)) _lvEffect = effect->transform();
+  _lvBoxImage = GalleryUi::ChildComponent<engine::Image>(transform(), kBoxImage);
+  InitContent();
   StartRoutine(EverySecond());
 }
 
@@ -154,36 +140,51 @@ GallerySameConnectionCellController* GallerySameConnectionUIController::Cell(int
   return index >= 0 && index < static_cast<int>(_cells.size()) ? _cells[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
+void GallerySameConnectionUIController::Link(int index) {
+  if (auto* c = Cell(index)) c->Link();
+}
+
+void GallerySameConnectionUIController::Up(int index) {
+  if (auto* c = Cell(index)) c->Up();
+}
+
 void GallerySameConnectionUIController::InitContent() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!logic) return;
   const int n = logic->Dimension();
-  const std::string picked = n == 5 ? "__FiveContent" : n == 7 ? "__SevenContent" : "__ThreeContent";
-  for (const char* name : {"__ThreeContent", "__FiveContent", "__SevenContent"})
-    GalleryUi::SetActive(transform(), std::string(kDisplay) + name, false);
-  GalleryUi::SetActive(transform(), std::string(kDisplay) + picked, true);
-  engine::GameObject* container = GalleryUi::Child(transform(), std::string(kDisplay) + picked);
+  const engine::Ref<engine::RectTransform>& picked = n == 5   ? _view.__FiveContentRectTransform
+                                                     : n == 7 ? _view.__SevenContentRectTransform
+                                                              : _view.__ThreeContentRectTransform;
+  Show(_view.__ThreeContentRectTransform, false);
+  Show(_view.__FiveContentRectTransform, false);
+  Show(_view.__SevenContentRectTransform, false);
+  Show(picked, true);
+  engine::Transform* container = picked.Get() ? static_cast<engine::Transform*>(picked.Get()) : transform();
   for (const auto& ref : _cells)
     if (auto* c = ref.Get()) c->Recycle();
   _cells.clear();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
-      auto* cell = GallerySameConnectionCellController::Create(container ? container->transform() : transform());
+      auto* cell = GallerySameConnectionCellController::Create(container);
       if (cell) {
         cell->Init(j + i * n, logic);
         cell->Appear();
       }
       _cells.emplace_back(cell);
     }
-  GalleryUi::SetText(transform(), "Root/MiddelGroup/RewardGroup/BG/__LevelText", std::to_string(logic->LinkGameId() - 1));
-  if (auto* box = GalleryUi::ChildComponent<engine::Image>(transform(), kBoxImage))
-    box->SetSprite(LinkGameModel::kAtlas, logic->LinkGameId() > 1 ? LinkGameModel::BoxIconName() : "LinkGameCards_Box0");
-  if (logic->LinkGameId() > 1) {
-    // Replays the chest's effect.
-    const std::string effect = "Root/MiddelGroup/RewardGroup/vfx_Click_003";
-    GalleryUi::SetActive(transform(), effect, false);
-    GalleryUi::SetActive(transform(), effect, true);
+  Write(_view.__LevelTextText, std::to_string(logic->LinkGameId() - 1));
+  if (auto* box = _lvBoxImage.Get()) {
+    if (logic->LinkGameId() > 1)
+      box->SetSprite(LinkGameModel::GetBoxIcon());
+    else
+      box->SetSprite(LinkGameModel::kAtlas, "LinkGameCards_Box0");
   }
+  if (logic->LinkGameId() > 1)
+    if (auto* effect = _lvEffect.Get()) {
+      // Replays the chest's effect.
+      effect->gameObject()->SetActive(false);
+      effect->gameObject()->SetActive(true);
+    }
 }
 
 void GallerySameConnectionUIController::DelayRefreshContent(float delay) {
@@ -191,32 +192,32 @@ void GallerySameConnectionUIController::DelayRefreshContent(float delay) {
   engine::Transform* from = nullptr;
   if (!_cells.empty())
     if (auto* centre = _cells[(_cells.size() - 1) / 2].Get()) from = centre->transform();
-  engine::GameObject* box = GalleryUi::Child(transform(), kBoxImage);
+  auto* box = _lvBoxImage.Get();
   if (from && box)
-    if (auto* fly = FlyBoxController::Open())
-      fly->Init(delay - 0.05f, from->Position(), box->transform()->Position());
+    if (auto* fly = FlyBoxController::Open()) fly->Init(delay - 0.05f, from->Position(), box->transform()->Position());
   AudioManager::PlaySound("sfx_tile_boxfly");
   StartRoutine(RefreshLater(delay));
 }
 
 void GallerySameConnectionUIController::CheckGuideBox() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!logic || WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuideBox)) return;
   logic->Pause = true;
   engine::Ref<GallerySameConnectionUIController> self(this);
   auto resume = [self] {
     if (auto* w = self.Get()) w->Resume();
   };
-  StartRoutine(LinkGameModel::GuideBox(engine::Ref<engine::GameObject>(GalleryUi::Child(transform(), kBoxImage)),
-                                       resume, resume));
+  auto* box = _lvBoxImage.Get();
+  StartRoutine(
+      LinkGameModel::GuideBox(engine::Ref<engine::GameObject>(box ? box->gameObject() : nullptr), resume, resume));
 }
 
 void GallerySameConnectionUIController::Resume() {
-  if (auto* logic = Logic()) logic->Pause = false;
+  if (auto* logic = LinkGameLogic()) logic->Pause = false;
 }
 
 void GallerySameConnectionUIController::CheckFirstPlayGuide() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!logic || WorldGuideManager::Instance()->IsFinished(GuideStepEnum::E_LinkGameGuide)) return;
   // Tile A is the first cell, tile B the first other cell of its kind.
   const int kind = logic->GetCellData(0).Data;
@@ -236,10 +237,10 @@ void GallerySameConnectionUIController::CheckFirstPlayGuide() {
   StartRoutine(LinkGameModel::GuideCell1(engine::Ref<engine::GameObject>(first->gameObject()),
                                          [self, second] {
                                            auto* w = self.Get();
-                                           if (!w || !w->Logic()) return;
+                                           if (!w || !w->LinkGameLogic()) return;
                                            w->Resume();
                                            if (auto* a = w->Cell(0)) a->OnLinkClick();
-                                           w->Logic()->Pause = true;
+                                           w->LinkGameLogic()->Pause = true;
                                            w->GuideSecondTile(second);
                                          },
                                          resume));
@@ -254,10 +255,10 @@ void GallerySameConnectionUIController::GuideSecondTile(int second) {
   StartRoutine(LinkGameModel::GuideCell2(engine::Ref<engine::GameObject>(tile ? tile->gameObject() : nullptr),
                                          [self, second, resume] {
                                            auto* w = self.Get();
-                                           if (!w || !w->Logic()) return;
+                                           if (!w || !w->LinkGameLogic()) return;
                                            w->Resume();
                                            if (auto* b = w->Cell(second)) b->OnLinkClick();
-                                           w->Logic()->Pause = true;
+                                           w->LinkGameLogic()->Pause = true;
                                            w->StartRoutine(LinkGameModel::GuideDes(resume, resume));
                                          },
                                          resume));
@@ -274,25 +275,24 @@ engine::Routine GallerySameConnectionUIController::RefreshLater(float delay) {
 }
 
 void GallerySameConnectionUIController::Update() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   const float full = static_cast<float>(std::max(1, Configs()->LinkGameTime()));
-  for (const char* path : {"CountDownGroup/CountDownBGLeft/__CountDownClockImage", "CountDownGroup/CountDownBGRight/__CountDownImage"})
-    if (auto* image = GalleryUi::ChildComponent<engine::Image>(transform(), std::string(kDisplay) + path))
-      image->SetFillAmount(logic ? logic->Time / full : 0.0f);
+  const float fill = logic ? logic->Time / full : 0.0f;
+  for (auto* image : {_view.__CountDownClockImageImage.Get(), _view.__CountDownImageImage.Get()})
+    if (image) image->SetFillAmount(fill);
 }
 
 void GallerySameConnectionUIController::UpdateTime() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!logic) return;
-  const std::string path = std::string(kDisplay) + "CountDownGroup/CountDownBGLeft/__Text";
-  GalleryUi::SetText(transform(), path, std::to_string(static_cast<int>(logic->Time)));
-  if (auto* text = GalleryUi::ChildComponent<engine::Text>(transform(), path))
+  Write(_view.CountDownBGLeft__TextText, std::to_string(static_cast<int>(logic->Time)));
+  if (auto* text = _view.CountDownBGLeft__TextText.Get())
     text->color = logic->Time < 10 ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
   TryPlayTimeSound();
 }
 
 void GallerySameConnectionUIController::TryPlayTimeSound() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (_soundId != -1 || !logic || logic->Time >= 10 || logic->Pause) return;
   _soundId = AudioManager::PlaySound("sfx_tile_10s", true);
 }
@@ -304,20 +304,18 @@ void GallerySameConnectionUIController::TryStopTimeSound() {
 }
 
 void GallerySameConnectionUIController::OnGameEnd() {
-  if (auto* logic = Logic())
-    GalleryUi::SetText(transform(), "Root/MiddelGroup/RewardGroup/BG/__LevelText", std::to_string(logic->LinkGameId() - 1));
+  if (auto* logic = LinkGameLogic()) Write(_view.__LevelTextText, std::to_string(logic->LinkGameId() - 1));
   TryStopTimeSound();
 }
 
 void GallerySameConnectionUIController::OnReset() {
-  GalleryUi::SetActive(transform(), kBuy, true);
-  GalleryUi::SetActive(transform(), kSuspend, false);
+  Show(_view.__BuyMoreButtonRectTransform, true);
+  Show(_view.__SuspendButtonRectTransform, false);
   TryStopTimeSound();
-  InitContent();
 }
 
 void GallerySameConnectionUIController::OnBuyClick() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!logic) return;
   const int price = Configs()->LinkGamecoinConsume();
   auto* coins = CoinModel::Instance();
@@ -331,13 +329,13 @@ void GallerySameConnectionUIController::OnBuyClick() {
   }
   if (price >= 1) coins->CostCoin(price, RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_LINKGAME_PLAY));
   logic->Pause = false;
-  GalleryUi::SetActive(transform(), kBuy, false);
-  GalleryUi::SetActive(transform(), kSuspend, true);
+  Show(_view.__BuyMoreButtonRectTransform, false);
+  Show(_view.__SuspendButtonRectTransform, true);
   CheckFirstPlayGuide();
 }
 
 void GallerySameConnectionUIController::OnPauseClick() {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!logic) return;
   logic->Pause = true;
   pauseOpen_ = true;
@@ -350,23 +348,23 @@ void GallerySameConnectionUIController::OnPauseClick() {
   engine::Ref<GallerySameConnectionUIController> self(this);
   data.OKCallback = [self] {
     auto* w = self.Get();
-    if (!w || !w->Logic()) return;
+    if (!w || !w->LinkGameLogic()) return;
     w->pauseOpen_ = false;
-    w->Logic()->Pause = false;
+    w->LinkGameLogic()->Pause = false;
     w->TryPlayTimeSound();
   };
   data.CancelCallback = [self] {
     auto* w = self.Get();
-    if (!w || !w->Logic()) return;
+    if (!w || !w->LinkGameLogic()) return;
     w->pauseOpen_ = false;
-    w->Logic()->OnGameEnd();
+    w->LinkGameLogic()->OnGameEnd();
   };
   NoticeController::OpenCommonConfirmWindow(std::move(data));
   TryStopTimeSound();
 }
 
 void GallerySameConnectionUIController::OnApplicationFocus(bool focused) {
-  auto* logic = Logic();
+  auto* logic = LinkGameLogic();
   if (!focused && logic && !logic->Pause) OnPauseClick();
 }
 
@@ -374,6 +372,8 @@ void GallerySameConnectionUIController::OnDestroy() {
   TryStopTimeSound();
   if (ObjectPoolManager::Instance().lowCap()) {
     GallerySameConnectionCellController::Clear();
+    // Nothing under the window holds a picture of the atlas any more when it is unloaded.
+    for (auto* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
     if (CorvaneKit::Asset::ResourcesManager::HasInstance())
       CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(LinkGameModel::kAtlas);
   } else {
@@ -381,6 +381,7 @@ void GallerySameConnectionUIController::OnDestroy() {
       if (auto* c = ref.Get()) c->Recycle();
   }
   _cells.clear();
+  engine::Resources::UnloadUnusedAssets();
 }
 
 }  // namespace Corvane

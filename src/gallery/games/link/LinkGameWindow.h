@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "gallery/games/link/LinkGameLogic.h"
+#include "gallery/games/link/LinkGameViews.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "ui/UIWindow.h"
 
@@ -32,6 +33,7 @@ class GallerySameConnectionCellController : public engine::Behaviour {
  private:
   void Bind();
   void Play(const char* state);
+  GallerySameConnectionCellView _view;
   engine::Ref<LinkGameLogic> _linkGameLogic;
   bool bound_ = false;
 };
@@ -49,7 +51,10 @@ class GallerySameConnectionUIController : public UIWindow, public GalleryShopCon
   // A running game never keeps the shop panel open.
   bool IsLockState() override { return false; }
 
-  LinkGameLogic* Logic() const { return _linkGameLogic.Get(); }
+  Corvane::LinkGameLogic* LinkGameLogic() const { return _linkGameLogic.Get(); }
+  // The clear and raise states on the tile at a board index.
+  void Link(int index);
+  void Up(int index);
   void InitContent();
   void DelayRefreshContent(float delay);
   void OnGameEnd();
@@ -73,8 +78,11 @@ class GallerySameConnectionUIController : public UIWindow, public GalleryShopCon
   void CheckFirstPlayGuide();
   void GuideSecondTile(int second);
   void Resume();
-  engine::Ref<LinkGameLogic> _linkGameLogic;
+  GallerySameConnectionUIView _view;
+  engine::Ref<Corvane::LinkGameLogic> _linkGameLogic;
   std::vector<engine::Ref<GallerySameConnectionCellController>> _cells;
+  engine::Ref<engine::Transform> _lvEffect;
+  engine::Ref<engine::Image> _lvBoxImage;
   int _soundId = -1;
   bool pauseOpen_ = false;
 };
