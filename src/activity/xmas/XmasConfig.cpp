@@ -1,7 +1,9 @@
 #include "activity/xmas/XmasConfig.h"
 
 #include "activity/level/ActivityLevelConfig.h"
+#include "config/ConfigRecord.h"
 #include "config/MapConfig.h"
+#include "config/ReplaceLocalConfigManager.h"
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -103,6 +105,9 @@ void XmasBellLevelConfigManager::InitConfigs() {
     return;
   }
   if (!levels_.InitConfigs(*levels)) return;
+  // The level file may carry texts of its own ("i18n"), as the other event maps' files do.
+  if (auto i18n = Config::ReadTable<Config::AddedI18nConfig>(Config::Json::parse(*levels, nullptr, false), "i18n"))
+    ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*i18n);
   auto set = std::make_shared<MapConfigSet>();
   set->InitConfigs(MapId, "");
   mapConfigSet_ = std::move(set);

@@ -599,6 +599,11 @@ bool DeskController::Precheck_AddChildFoodToPlate(int foodId, const PlateCallbac
   return false;
 }
 
+bool DeskController::CanAddChildFoodToPlate(int foodId) const {
+  return std::any_of(PlateComponents.begin(), PlateComponents.end(),
+                     [foodId](const PlateComponent* p) { return p->CanAddChildFood(foodId); });
+}
+
 bool DeskController::AddProductionFoodToPlate(CookComponent* device, int foodId, int count,
                                               const PlateCallback& callback) {
   int taken = 0;
@@ -849,9 +854,7 @@ engine::Transform* DeskController::GetCanProduceFoodToCustomer(BaseComponent** g
         const int output = cf.formula->OutPut();
         const bool wanted = hasList ? contains(formula->Ingredients(), output) : output == foodId;
         if (!wanted) continue;
-        if (std::any_of(PlateComponents.begin(), PlateComponents.end(),
-                        [&](PlateComponent* p) { return p->CanAddChildFood(output); }))
-          return hit(device, true);
+        if (CanAddChildFoodToPlate(output)) return hit(device, true);
       }
 
       // A device to tap, or a food spot that feeds it.

@@ -94,6 +94,8 @@ class DeskController : public engine::Behaviour {
   // Food flow between the desk's parts.
   bool AddChildFoodToPlate(int foodId, const PlateCallback& callback);
   bool Precheck_AddChildFoodToPlate(int foodId, const PlateCallback& callback = {});
+  // Whether some plate could start a dish with the food now (no side effects).
+  bool CanAddChildFoodToPlate(int foodId) const;
   bool AddProductionFoodToPlate(CookComponent* device, int foodId, int count, const PlateCallback& callback = {});
   bool AddProductionFoodToPlateOneByOne(CookComponent* device, int foodId, int areaId);
   bool Precheck_AddChildFoodToPlateOneByOne(int areaId);

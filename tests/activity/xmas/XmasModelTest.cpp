@@ -17,6 +17,7 @@
 #include "app/EventDispatcher.h"
 #include "app/RedPointCenter.h"
 #include "assets/VersionManager.h"
+#include "config/ReplaceLocalConfigManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Application.h"
 #include "gallery/GalleryGuider.h"
@@ -322,8 +323,9 @@ namespace xmastest {
 namespace {
 
 // The bell levels' milestone rows: the row at position id - 1 first, then a
-// scan; an id no row has is none; a level id never names a milestone.
-TEST_F(XmasModelTest, TheBellMilestoneLookupTriesThePositionThenScans) {
+// scan; an id no row has is none; a level id never names a milestone. The
+// file's "i18n" texts reach the localization store.
+TEST_F(XmasModelTest, TheBellLevelFileGivesMilestonesByPositionThenScanAndItsTexts) {
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   const auto downloaded = engine::Application::PersistentDataPath() / "downloaded";
   const auto file = downloaded / (std::string(XmasBellLevelConfigManager::kLevelsPath) + ".json");
@@ -331,7 +333,8 @@ TEST_F(XmasModelTest, TheBellMilestoneLookupTriesThePositionThenScans) {
   std::ofstream(file) << R"({"activityconfig": [], "level": [], "timeline": [], "activityupgrade": [],
     "milestones": [{"Id": 2, "MilestoneReward": "b", "RewardBox": 20},
                    {"Id": 1, "MilestoneReward": "a", "RewardBox": 10},
-                   {"Id": 3, "MilestoneReward": "c", "RewardBox": 30}]})";
+                   {"Id": 3, "MilestoneReward": "c", "RewardBox": 30}],
+    "i18n": [{"Key": "&key.UI_xmas_bell_test_only", "En": "Bells"}]})";
   engine::Resources::SetDownloadedRoot(downloaded);
   auto& levels = XmasBellLevelConfigManager::instance();
   levels.InitConfigs();
@@ -343,6 +346,10 @@ TEST_F(XmasModelTest, TheBellMilestoneLookupTriesThePositionThenScans) {
   EXPECT_EQ(levels.GetMilestoneConfigByMilestoneId(9), nullptr);
   EXPECT_EQ(levels.GetMilestoneConfigByMilestoneId(0), nullptr);
   EXPECT_EQ(levels.GetMilestoneConfigByLevelId(1), nullptr);
+  bool text = false;  // the file's own texts reach the localization store
+  for (const auto& [language, texts] : ReplaceLocalConfigManager::Instance().GetLocaleConfigs())
+    if (auto it = texts.find("&key.UI_xmas_bell_test_only"); it != texts.end() && it->second == "Bells") text = true;
+  EXPECT_TRUE(text);
   std::filesystem::remove(file);
   engine::Resources::SetDownloadedRoot({});
   levels.InitConfigs();

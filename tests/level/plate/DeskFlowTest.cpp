@@ -130,11 +130,14 @@ TEST_F(DeskFlowTest, EndlessSpotsBuildADishInPriorityOrderAndThePlateServesIt) {
   ASSERT_NE(bun, nullptr);
   EXPECT_EQ(bun->FoodType, Corvane::FoodComponentTypeEnum::E_ChildFood);
   customers.Want({kBunPattyCheese});
+  EXPECT_TRUE(deskCtr->CanAddChildFoodToPlate(kBun)) << "the empty plate starts a dish with the bun";
+  EXPECT_FALSE(deskCtr->CanAddChildFoodToPlate(kCheese)) << "cheese starts no dish";
 
   Tap(kCheeseAt);
   EXPECT_EQ(plate->CurrentFoodId, 0) << "cheese starts no dish";
   Tap(kBunAt);
   EXPECT_EQ(plate->CurrentFoodId, kBunDish);
+  EXPECT_FALSE(deskCtr->CanAddChildFoodToPlate(kBun)) << "the only plate holds a dish now";
   EXPECT_TRUE(bun->IsStocked()) << "an endless spot never empties";
   ASSERT_FALSE(guide.idle.empty());
   EXPECT_EQ(guide.idle.back(),
