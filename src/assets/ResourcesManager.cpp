@@ -147,7 +147,9 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadFromEngineResources(AssetType
     }
     return std::make_shared<LayoutAsset>(path, std::move(kept));
   }
-  for (const auto& root : {engine::Resources::DownloadedRoot(), engine::Resources::BuiltInRoot()}) {
+  // The engine's order: downloaded, then the pictures the build painted, then built in.
+  for (const auto& root :
+       {engine::Resources::DownloadedRoot(), engine::Resources::PicturesRoot(), engine::Resources::BuiltInRoot()}) {
     if (root.empty()) continue;
     std::error_code ec;
     const auto file = root / path;

@@ -372,4 +372,32 @@ TEST_F(ResourcesManagerTest, WithBundleModeOffLayoutsComeFromTheEngineResources)
   EXPECT_EQ(rm->AssetBundleCache.Count(), 0u);
 }
 
+// With bundle mode off an atlas is read as the engine reads files: the
+// downloaded copy, then the pictures the build painted, then the built-in
+// resources (where an atlas may stand as the painter's list, without pages).
+TEST_F(ResourcesManagerTest, WithBundleModeOffAPaintedAtlasComesBeforeTheBuiltInList) {
+  AssetConfigController::Instance()->UseAssetBundle = false;
+  const fs::path builtIn = engine::Resources::BuiltInRoot();
+  const fs::path pictures = engine::Resources::PicturesRoot();
+  const fs::path base = engine::Application::PersistentDataPath() / "rm_roots";
+  fs::remove_all(base);
+  auto write = [](const fs::path& file, const nlohmann::json& doc) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << doc.dump();
+  };
+  const nlohmann::json sprite = {{"name", "cup"}, {"size", {20, 20}}, {"rect", {0, 0, 8, 8}}};
+  write(base / "built/SpriteAtlas/Cups/Cups.json", {{"sprites", {{{"name", "cup"}, {"size", {20, 20}}}}}});
+  write(base / "painted/SpriteAtlas/Cups/Cups.json",
+        {{"images", {"SpriteAtlas/Cups/Cups_0.png"}}, {"sprites", {sprite}}});
+  engine::Resources::SetBuiltInRoot(base / "built");
+  engine::Resources::SetPicturesRoot(base / "painted");
+  auto painted = rm->GetSprite("Cups/Cups", "cup");
+  ASSERT_TRUE(painted);
+  EXPECT_TRUE(painted->texture) << "the painted atlas, with its page";
+  EXPECT_FLOAT_EQ(painted->size.x, 20);
+  engine::Resources::SetBuiltInRoot(builtIn);
+  engine::Resources::SetPicturesRoot(pictures);
+  fs::remove_all(base);
+}
+
 }  // namespace

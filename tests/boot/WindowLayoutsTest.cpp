@@ -67,6 +67,7 @@
 #include "engine/ui/Canvas.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/GalleryGamesInstall.h"
+#include "gallery/games/excavate/ExcavateViews.h"
 #include "gallery/ui/GalleryActivityCellView.h"
 #include "gallery/ui/GalleryShopPanelViews.h"
 #include "level/ui/LevelCompletedUIController.h"
@@ -1321,6 +1322,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Gallery/GalleryCard_Effect", Paths({})},
       {"Gallery/GalleryCard_Effect_2", Paths({})},
       {"Gallery/DebugScrollView", Paths({"Viewport/Content/Text", "Button"})},
+      // The dig site's reward window, reward item and tip cell: bindings no window opens.
+      {"Excavate/ExcavateRewardUI", Make<Corvane::ExcavateRewardUIView>()},
+      {"Excavate/ExcavateRewardItemUI", Make<Corvane::ExcavateRewardItemUIView>()},
+      {"Excavate/ExcavateTipCell", Make<Corvane::ExcavateTipCellView>()},
       {"Excavate/ExcavateCell",
        Paths({"Root/__NormalGroup/__IconImage", "Root/__NormalGroup/__BGButton1", "Root/__NormalGroup/__BGButton2",
               "Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", "Root/__NullGroup", "Root/__Effect"})},

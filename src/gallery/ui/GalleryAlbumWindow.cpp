@@ -269,9 +269,9 @@ void GalleryRestaurantsUIController::RefreshStatesUnguarded() {
   if (auto* text = _view.__ScheduleTextFoodTextMesh.Get()) text->SetText(std::to_string(owned) + "/" + std::to_string(total));
   if (stageToPay > 0 && !WorldGuideManager::Instance()->IsRunning) {
     engine::Ref<GalleryRestaurantsUIController> self(this);
-    if (Model()->AcceptReward(row, stageToPay, [self] {
+    Model()->AcceptReward(row, stageToPay, [self] {
       if (auto* w = self.Get()) w->RefreshStates();
-    }))
+    });
     if (engine::Transform* box = Box(stageToPay)) box->gameObject()->SetActive(false);
   }
 }

@@ -90,7 +90,9 @@ TEST_F(ShippedClipsTest, EveryShippedClipParsesAndMovesWhereItsNameSaysSo) {
       for (const auto& curve : clip->curves) EXPECT_TRUE(PathExists(f.layoutNode, curve.path)) << curve.path;
       const bool says = std::regex_search(clip->name, moves) && !std::regex_search(clip->name, rests) &&
                         !(clip->name == controller->defaultState && std::regex_search(clip->name, std::regex("close|disappear", std::regex::icase)));
-      if (!says || clip->length <= 0) continue;
+      // A clip of events alone (a window's "Fly" that only calls its flight) moves nothing by design.
+      const bool eventsOnly = clip->curves.empty() && !clip->events.empty();
+      if (!says || clip->length <= 0 || eventsOnly) continue;
       ++moving;
       const bool movesSomething = std::any_of(clip->curves.begin(), clip->curves.end(), [](const auto& c) {
         return c.property != engine::AnimationCurve::Property::Active && c.keys.size() > 1;
