@@ -241,7 +241,7 @@ TEST_F(WidgetsTest, StoreOfferWindowsNameTheLayoutAndPathTheyLack) {
     const char* layoutName;
     std::function<engine::Component*()> open;
   } cases[] = {
-      {"UI/Common/StarterPack", "SpecialOffer/goods/reward4", "StarterPack",
+      {"UI/Common/StarterPack", "SpecialOffer/goods/reward4/Text", "StarterPack",
        [&]() -> engine::Component* {
          Corvane::StarterPackModel::Instance().TryOpenDialog(false);
          return ui->GetUIWindow<Corvane::StarterPackController>(Corvane::StarterPackController::kPath);
