@@ -40,6 +40,8 @@ namespace {
 using State = MagicBoxActivityModel::ActivityState;
 constexpr const char* kRewardAtlas = "UICommon/UICommon";
 // The top cell shows the diamonds, beside the layout's fixed diamond icon.
+// The rewards table names diamonds by their type (its diamond row is id 1),
+// so the first diamond entry is the top reward.
 bool IsTopReward(int rewardId) { return Config::RewardsConfig::IsType(rewardId, Config::RewardType::Gem); }
 
 MagicBoxActivityModel* Model() { return MagicBoxActivityModel::Instance(); }
@@ -119,7 +121,8 @@ void MagicalSaleMainUIController::Refresh() {
   if (record->LastShowLevel() != record->CurrentLevel() && old) {
     record->LastShowLevel = record->CurrentLevel();
     shownLevel_ = static_cast<int>(old - rows.data());
-    Present(*old, MagicBoxDefine::ANI_BOX_IDLE, false);
+    // A level-up shows the old row's slots; only the plain presentation leaves them as laid out.
+    Present(*old, MagicBoxDefine::ANI_BOX_IDLE, true);
     auto* boxAnimator = _view.__BoxGroupAnimator.Get();
     engine::Transform* boxGroup = boxAnimator ? boxAnimator->transform() : nullptr;
     if (boxGroup) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "engine/Log.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
@@ -188,6 +189,10 @@ const FiveOffers2022ActivityList* FiveOffers2022ConfigManager::GetActivityListCo
 }
 
 // ---- magic box ----
+
+std::shared_ptr<Config::ShopConfig> MagicBoxActivityConfig::GetShopConfig() const {
+  return Config::FindFirst(GameConfigManager::Instance()->ShopConfigs, &Config::ShopConfig::Id, ShopItemId());
+}
 
 bool MagicBoxActivityConfigManager::InitConfigs(const std::string& configJson) {
   auto json = ParseObject(configJson, "activity config error!");

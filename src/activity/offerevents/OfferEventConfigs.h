@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@
 #include "storage/StorageContainers.h"
 
 namespace Corvane {
+
+namespace Config {
+class ShopConfig;
+}  // namespace Config
 
 // One offer of five offers, limited offers or the food festival.
 class OfferRewardsConfig : public ConfigRecord<OfferRewardsConfig> {
@@ -202,6 +207,9 @@ class MagicBoxActivityConfig : public ConfigRecord<MagicBoxActivityConfig> {
   Column<std::string> CurPrice{this, "CurPrice"};
   Column<int> LiveTime{this, "LiveTime"};
   Column<int> PackageLevel{this, "PackageLevel"};
+
+  // The first shop row whose Id is ShopItemId, or null.
+  std::shared_ptr<Config::ShopConfig> GetShopConfig() const;
 };
 
 // One level of one magic box package.

@@ -72,7 +72,8 @@ bool NewChefModel::CheckIfCanOpen() {
   auto* common = Offers::Common();
   auto first = GetConfig(0);
   if (!cook || !common || !first) return false;
-  if (cook->StarterPackBuyCount() >= pack.GetFirstConfig()->MaxBuyCount()) return false;
+  // A player who bought the pack out (the limit of the record chosen for them) never gets it.
+  if (cook->StarterPackBuyCount() >= pack.GetConfig()->MaxBuyCount()) return false;
   // Whoever paid before the offer started never gets it.
   if (common->RevenueUSDCents() != 0 && cook->NewChefEndTime() == 0) return false;
   const int64_t now = Offers::DeviceNowMs();

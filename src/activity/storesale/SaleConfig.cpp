@@ -127,11 +127,7 @@ bool SaleConfig::IsInfinityEnergy(int rewardIndex) const {
 }
 
 std::shared_ptr<ShopConfig> SaleConfig::GetShopConfig() const {
-  const auto& rows = GameConfigManager::Instance()->ShopConfigs;
-  if (!rows) return nullptr;
-  for (const auto& row : *rows)
-    if (row && row->Id() == ShopItemId) return row;
-  return nullptr;
+  return FindFirst(GameConfigManager::Instance()->ShopConfigs, &ShopConfig::Id, ShopItemId);
 }
 
 std::string SaleConfig::ParseRewardNumText(int rewardIndex, int num, bool useX) const {

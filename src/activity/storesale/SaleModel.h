@@ -1,6 +1,6 @@
 #pragma once
-// The server's special-offer sales: fetched (or reused) at each lobby arrival
-// with CGetNewResBundles, each product of each activity one sale bundle
+// The server's special-offer sales: fetched (or reused) in every loading run
+// (once logged in) with CGetNewResBundles, each product of each activity one sale bundle
 // "<server bundle id>_<n>" with its sale record; the resource files of every
 // activity registered under its server bundle id and downloaded into
 // "android/bundles/<id>/"; the rules that say when a bundle shows and pops by
@@ -62,7 +62,7 @@ class SaleModel : public ActivityResHotUpdate {
   std::vector<Config::SaleBundleModel> ParseServerData(const CorvaneKit::Network::API::Protocol::SGetNewResBundles& reply);
   void ParseActivityServerData(const std::vector<Config::SaleBundleModel>& bundles);
   void TryPullBundleRes();
-  // The save was replaced: the next lobby arrival fetches and applies everything again.
+  // The save was replaced: the next loading run fetches and applies everything again.
   void ResetUserGroup();
 
   std::shared_ptr<Config::SaleConfig> GetConfig(const std::string& id) const;

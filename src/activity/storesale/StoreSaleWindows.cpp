@@ -145,25 +145,48 @@ void CloseIfOpen() {
 }
 }  // namespace StarterPackWindows
 
+StarterPackView::StarterPackView() {
+  Bind("SpecialOffer", SpecialOffer);
+  Bind("SpecialOffer/Text", TimeText);
+  Bind("SpecialOffer/discount/Text", DiscountText);
+  Bind("SpecialOffer/Button/Text", MoneyText);
+  Bind("SpecialOffer/Button", BuyButton);
+  Bind("SpecialOffer/close", CloseButton);
+  for (int k = 1; k <= kSlots; ++k) {
+    const std::string slot = k == 1 ? "SpecialOffer/reward1" : "SpecialOffer/goods/reward" + std::to_string(k);
+    Bind(slot, reward[k - 1].root);
+    Bind(slot + "/Image", reward[k - 1].Image);
+    Bind(slot + "/Text", reward[k - 1].Text);
+  }
+  Bind("SpecialOffer/__UIBG_NoAds", __UIBG_NoAds);
+  Bind("SpecialOffer/__UIBG_HaveAds", __UIBG_HaveAds);
+}
+
 void StarterPackController::PrivateAwake() {
-  TimeText = Child<engine::Text>(this, "SpecialOffer/Text");
-  DiscountText = Child<engine::Text>(this, "SpecialOffer/discount/Text");
-  MoneyText = Child<engine::Text>(this, "SpecialOffer/Button/Text");
-  BuyButton = Child<engine::Button>(this, "SpecialOffer/Button");
-  CloseButton = Child<engine::Button>(this, "SpecialOffer/close");
+  // A layout without some child still shows what it has (the error names it).
+  view.FindChildren(transform(), false);
+  TimeText = view.TimeText;
+  DiscountText = view.DiscountText;
+  MoneyText = view.MoneyText;
+  if (view.SpecialOffer) mAniNode = view.SpecialOffer->gameObject();
   engine::Ref<StarterPackController> self(this);
-  OnTap(BuyButton.Get(), [self] {
+  OnTap(view.BuyButton.Get(), [self] {
     if (self) self->OnBuy();
   });
-  OnTap(CloseButton.Get(), [self] {
+  OnTap(view.CloseButton.Get(), [self] {
     if (self) self->OnClose();
   });
-  if (engine::Transform* node = transform()->Find("SpecialOffer")) mAniNode = node->gameObject();
+  Rewards.clear();
+  for (int k = 1; k <= StarterPackView::kSlots; ++k) {
+    const auto& slot = view.reward[k - 1];
+    Rewards.emplace(k, RewardSlot{slot.root, slot.Image, slot.Text});
+    Show(slot.root.Get(), false);
+  }
   auto cfg = StarterPackModel::Instance().GetConfig();
   auto row = GameConfigManager::Instance()->GetShopConfig(cfg->ShopItemId());
   const bool removesAds = row && static_cast<uint64_t>(row->Price() * 100 + 0.5f) >= StoreUIModel::NoADSMoney;
-  Show(transform()->Find("SpecialOffer/__UIBG_HaveAds"), removesAds);
-  Show(transform()->Find("SpecialOffer/__UIBG_NoAds"), !removesAds);
+  if (view.__UIBG_HaveAds) view.__UIBG_HaveAds->SetActive(removesAds);
+  if (view.__UIBG_NoAds) view.__UIBG_NoAds->SetActive(!removesAds);
   Init();
 }
 
@@ -175,19 +198,16 @@ void StarterPackController::Init() {
   SetText(DiscountText.Get(), cfg->Discount());
   const auto& ids = cfg->RewardItemList();
   const auto& counts = cfg->RewardItemCountList();
-  for (int k = 1; k <= 4; ++k) {
-    engine::Transform* slot = transform()->Find(k == 1 ? "SpecialOffer/reward1" : "SpecialOffer/goods/reward" + std::to_string(k));
-    Show(slot, false);
-    if (!slot || static_cast<size_t>(k) > ids.size() || static_cast<size_t>(k) > counts.size()) continue;
+  for (auto& [k, slot] : Rewards) {
+    if (static_cast<size_t>(k) > ids.size() || static_cast<size_t>(k) > counts.size()) continue;
     auto reward = Offers::RewardOfId(ids[static_cast<size_t>(k - 1)]);
     if (!reward) continue;
-    Show(slot, true);
-    if (auto* image = Child<engine::Image>(slot, "Image")) image->SetSprite("UICommon/UICommon", reward->Image());
+    Show(slot.Item1.Get(), true);
+    if (slot.Item2) slot.Item2->SetSprite("UICommon/UICommon", reward->Image());
     const int count = counts[static_cast<size_t>(k - 1)];
-    SetText(Child<engine::Text>(slot, "Text"),
-            reward->Type() == static_cast<int>(Config::RewardType::InfinityEnergy)
-                ? std::to_string(count / 60) + L("&key.UI_common_time_m")
-                : std::to_string(count));
+    SetText(slot.Item3.Get(), reward->Type() == static_cast<int>(Config::RewardType::InfinityEnergy)
+                                  ? std::to_string(count / 60) + L("&key.UI_common_time_m")
+                                  : std::to_string(count));
   }
 }
 
@@ -243,9 +263,17 @@ StarterPackButtonController* StarterPackButtonController::Create(engine::Transfo
   return InstantiateButton<StarterPackButtonController>(kPath, parent);
 }
 
+StarterPackButtonView::StarterPackButtonView() {
+  Bind("", rootRect);
+  Bind("", rootButton);
+  Bind("", rootImage);
+  Bind("Text", Text);
+}
+
 void StarterPackButtonController::Awake() {
-  _timeText = Child<engine::Text>(this, "Text");
-  OnTap(gameObject()->GetComponent<engine::Button>(), [] { StarterPackModel::Instance().TryOpenDialog(false); });
+  view.FindChildren(transform(), false);
+  _timeText = view.Text;
+  OnTap(view.rootButton.Get(), [] { StarterPackModel::Instance().TryOpenDialog(false); });
   UpdateTime();
 }
 
@@ -377,9 +405,15 @@ bool SaleRewardController::Open(const Config::SaleConfig& sale) {
   return true;
 }
 
+SaleRewardView::SaleRewardView() {
+  Bind("Button", Button);
+  Bind("Content", Content);
+}
+
 void SaleRewardController::PrivateAwake() {
-  ButtonButton = Child<engine::Button>(this, "Button");
-  ContentNode = transform()->Find("Content");
+  view.FindChildren(transform(), false);
+  ButtonButton = view.Button;
+  ContentNode = view.Content;
   engine::Ref<SaleRewardController> self(this);
   OnTap(ButtonButton.Get(), [self] {
     if (self) self->OnButtonClick();
@@ -587,11 +621,19 @@ engine::Routine SaleButtonListController::Rebuild() {
 
 // ---- cross-promotion ----
 
+PromoView::PromoView() {
+  Bind("Promotion", Promotion);
+  Bind("Promotion/close", close);
+  Bind("Promotion/Play", Play);
+  Bind("Image", Image);
+}
+
 void PromoController::PrivateAwake() {
-  if (auto* t = transform()->Find("Promotion")) ImagePromotion = t->gameObject()->GetComponent<engine::Image>();
-  Buttonclose = Child<engine::Button>(this, "Promotion/close");
-  ButtonPlay = Child<engine::Button>(this, "Promotion/Play");
-  ImageImage = Child<engine::Image>(this, "Image");
+  view.FindChildren(transform(), false);
+  ImagePromotion = view.Promotion;
+  Buttonclose = view.close;
+  ButtonPlay = view.Play;
+  ImageImage = view.Image;
   engine::Ref<PromoController> self(this);
   OnTap(Buttonclose.Get(), [self] {
     if (self) self->OnClickClose();
@@ -607,7 +649,7 @@ void PromoController::PrivateAwake() {
 void PromoController::OnOpenWindow(const Args& objs) {
   UIWindow::OnOpenWindow(objs);
   closing_ = false;
-  if (engine::Transform* panel = transform()->Find("Promotion")) CommonUtils::TweenOpen(panel);
+  if (ImagePromotion) CommonUtils::TweenOpen(ImagePromotion->transform());
   PromotionApp.reset();
   if (!objs.empty())
     if (auto* app = std::any_cast<PromotionManager::PromotionApp>(&objs[0])) PromotionApp = *app;
@@ -627,7 +669,7 @@ void PromoController::OnClickClose() {
   auto close = [self] {
     if (self) self->CloseWindowWithinUIMgr(true, true);
   };
-  if (engine::Transform* panel = transform()->Find("Promotion")) CommonUtils::TweenClose(panel, std::move(close));
+  if (ImagePromotion) CommonUtils::TweenClose(ImagePromotion->transform(), std::move(close));
   else close();
 }
 
@@ -644,14 +686,7 @@ namespace {
 
 std::map<std::string, std::vector<std::string>> LayoutPaths() {
   std::map<std::string, std::vector<std::string>> paths{
-      {"Common/StarterPack",
-       {"SpecialOffer/Text", "SpecialOffer/discount/Text", "SpecialOffer/Button/Text", "SpecialOffer/close",
-        "SpecialOffer/reward1/Image", "SpecialOffer/goods/reward4/Text", "SpecialOffer/__UIBG_NoAds",
-        "SpecialOffer/__UIBG_HaveAds"}},
-      {"Common/StarterPackButton", {"Text"}},
-      {"Common/SaleReward", {"Button", "Content"}},
       {"Common/SaleRewardItem", {"Image", "Text"}},
-      {"Common/Promo", {"Promotion", "Promotion/close", "Promotion/Play", "Image"}},
       {"NewChef/NewChefDoubleReminder", {"Text"}},
       {"NewChef/NewChefRandomReminder", {"Text"}},
   };
@@ -682,6 +717,10 @@ const std::map<std::string, Misses>& OwnViews() {
       {"Common/StoreSaleBuyGetSpinButton", &MissesOf<StoreSaleBuyGetSpinButtonView>},
       {"PushBundle/PushBundleButton", &MissesOf<PushBundleButtonView>},
       {"PushBundle/PushBundleRewardCell", &MissesOf<PushBundleRewardCellView>},
+      {StarterPackController::kPath, &MissesOf<StarterPackView>},
+      {StarterPackButtonView::kWindowPath, &MissesOf<StarterPackButtonView>},
+      {SaleRewardController::kPath, &MissesOf<SaleRewardView>},
+      {PromoController::kPath, &MissesOf<PromoView>},
   };
   return views;
 }

@@ -3,6 +3,7 @@
 // window and button, the store sale's lobby buttons, notices and coupon
 // windows, the special-offer sale's one- and two-offer windows, its reward
 // window and lobby button. Each window is destroyed when it closes.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "activity/storesale/StoreSaleNoticeWindows.h"
 #include "activity/storesale/SaleConfig.h"
 #include "activity/storesale/StoreSaleModel.h"
+#include "app/CorvaneTuple.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -28,6 +30,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -59,10 +62,32 @@ namespace StarterPackWindows {
 void CloseIfOpen();
 }  // namespace StarterPackWindows
 
+// "Common/StarterPack": the panel, its texts and buttons, the four reward
+// slots (slot 1 apart, 2 to 4 under "goods") and the two backgrounds.
+class StarterPackView : public CodeGenView {
+ public:
+  static constexpr int kSlots = 4;
+  struct Slot {
+    engine::Ref<engine::Transform> root;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Text> Text;
+  };
+  engine::Ref<engine::Transform> SpecialOffer;
+  engine::Ref<engine::Text> TimeText, DiscountText, MoneyText;
+  engine::Ref<engine::Button> BuyButton, CloseButton;
+  Slot reward[kSlots];  // slots 1..4
+  engine::Ref<engine::GameObject> __UIBG_NoAds, __UIBG_HaveAds;
+  StarterPackView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 // "Common/StarterPack".
 class StarterPackController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/StarterPack";
+  using RewardSlot = CorvaneTuple<engine::Ref<engine::Transform>, engine::Ref<engine::Image>, engine::Ref<engine::Text>>;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
@@ -70,24 +95,45 @@ class StarterPackController : public UIWindow {
   // The close tween on "SpecialOffer", then closed and destroyed.
   void OnClose();
 
+  StarterPackView view;
+  // Slot number 1..4 -> its transform, icon and count text.
+  std::map<int, RewardSlot> Rewards;
+
  private:
   void Init();
   engine::Ref<engine::Text> TimeText, DiscountText, MoneyText;
-  engine::Ref<engine::Button> BuyButton, CloseButton;
   engine::Ref<engine::GameObject> mAniNode;
   CorvaneKit::DateTime BeginTime;
   int64_t LeftSeconds = -1;
   bool closing_ = false;
 };
 
+// "Common/StarterPackButton": the root's rect, button and image, and the
+// time text.
+class StarterPackButtonView : public CodeGenView {
+ public:
+  static constexpr const char* kWindowPath = "Common/StarterPackButton";
+  static constexpr const char* kResourcePath = "UI/Common/StarterPackButton";
+  engine::Ref<engine::RectTransform> rootRect;
+  engine::Ref<engine::Button> rootButton;
+  engine::Ref<engine::Image> rootImage;
+  engine::Ref<engine::Text> Text;
+  StarterPackButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 // "UI/Common/StarterPackButton" in the lobby's offer list (type 201).
 class StarterPackButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kPath = "UI/Common/StarterPackButton";
+  static constexpr const char* kPath = StarterPackButtonView::kResourcePath;
   static StarterPackButtonController* Create(engine::Transform* parent);
   std::string Key() override { return "StarterPackButton"; }
   void Awake() override;
   void Update() override;
+
+  StarterPackButtonView view;
 
  private:
   void UpdateTime();
@@ -198,6 +244,16 @@ class StoreSaleButtonListController : public engine::Behaviour {
   engine::Routine Reload();
 };
 
+class SaleRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Transform> Content;
+  SaleRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 // "Common/SaleReward": the goods of a bought bundle (granted before it opens).
 // Its button flies the bundle's diamonds to the lobby's counter and runs the
 // kept callback.
@@ -210,6 +266,7 @@ class SaleRewardController : public UIWindow {
   void SetButtonCallback(std::function<void()> callback) { _callback = std::move(callback); }
   void OnButtonClick();
 
+  SaleRewardView view;
   engine::Ref<engine::Image> GemIcon;
   engine::Ref<engine::Button> ButtonButton;
   engine::Ref<engine::Transform> ContentNode;
@@ -220,10 +277,21 @@ class SaleRewardController : public UIWindow {
   std::function<void()> _callback;
 };
 
+class PromoView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Promotion, Image;
+  engine::Ref<engine::Button> close, Play;
+  PromoView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 // "Common/Promo": a promoted app's picture and its play button.
 class PromoController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/Promo";
+  PromoView view;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;

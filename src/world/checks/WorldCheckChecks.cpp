@@ -143,15 +143,6 @@ void WorldCheckModel::UpdateLevelStarsAchievements() {
   }
 }
 
-void WorldCheckModel::SaveSaleBagLastPopTime() {
-  StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
-  if (!cook) return;
-  const int64_t now = CommonUtils::GetTimeStamp();
-  for (int id : Features().SaleBundleIds())
-    if (Features().SaleBundleCanAutoOpen(id))
-      if (auto entry = cook->SaleEntry(std::to_string(id))) entry->LastPopTime = now;
-}
-
 // ---- guides ----
 
 bool WorldCheckModel::CheckUpgradeCookerOrFoodGuide() {
@@ -464,7 +455,8 @@ bool WorldCheckModel::CheckSaleBag() {
     return false;
   for (int id : f.SaleBundleIds()) {
     if (!f.SaleBundleCanAutoOpen(id)) continue;
-    SaveSaleBagLastPopTime();
+    // The sale feature stamps the day's pop on every bundle it may show; the
+    // ids here are list positions, never save keys.
     f.OpenSaleOffer(id);
     return true;
   }

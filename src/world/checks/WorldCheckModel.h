@@ -143,7 +143,6 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   void AutoOpenLevelStartUI(int32_t levelid);
   void StartGuiderUnlockNewWorld();
   void UpdateLevelStarsAchievements();
-  void SaveSaleBagLastPopTime();
 
  protected:
   void InitImmediately() override;

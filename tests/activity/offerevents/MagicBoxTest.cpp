@@ -171,6 +171,26 @@ TEST_F(MagicBoxTest, APurchaseWithoutAnOfferOrBundlesIsKeptForALaterDelivery) {
   EXPECT_FALSE(Record()->IsFinishAll());
 }
 
+// An offer's shop row is the first row of the shop table with its item id;
+// an item the table lacks has none.
+TEST_F(MagicBoxTest, AnOfferFindsTheFirstShopRowOfItsItem) {
+  StartBox();
+  auto& configs = MagicBoxActivityModel::Configs();
+  auto& game = *Corvane::GameConfigManager::Instance();
+  auto later = std::make_shared<Corvane::Config::ShopConfig>(*Shop(2201));
+  later->Product_Id = "test.magicbox.later";
+  game.ShopConfigs->push_back(later);
+  const auto* sold = configs.GetActivityConfigByID(6);
+  ASSERT_NE(sold, nullptr);
+  auto row = sold->GetShopConfig();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Id(), 2201);
+  EXPECT_EQ(row->Product_Id(), "com.corvane.cafe.magicbox1") << "the first row, not a later one";
+  const auto* unsold = configs.GetActivityConfigByID(5);
+  ASSERT_NE(unsold, nullptr);
+  EXPECT_FALSE(unsold->GetShopConfig()) << "item 2299 is not in the shop table";
+}
+
 TEST_F(MagicBoxTest, TheGroupAndOfferOfAnInstanceStayAfterThePlayerPays) {
   StartBox();
   ASSERT_EQ(Record()->CurrentPackageID(), 6);
@@ -232,6 +252,42 @@ TEST_F(MagicBoxTest, TheWindowShowsTheOldLevelUntilTheUpgradeAnimationSwitchesIt
   Frames(12);
   EXPECT_EQ(Corvane::UIManager::Instance()->GetUIWindow<MagicalSaleMainUIController>(), nullptr)
       << "the window closes within a second of the purchase";
+}
+
+// With a layout whose reward slots start hidden: the plain presentation
+// leaves them so; a level-up shows the old row's slots at once, hiding the
+// slots past its rewards, and the switch shows the new row's.
+TEST_F(MagicBoxTest, ALevelUpShowsTheOldRowsRewardSlots) {
+  auto layout = nlohmann::json::parse(
+      *engine::Resources::ReadUncached("UI/Activities/MagicBox/MagicalSale"));
+  std::function<void(nlohmann::json&)> hideSlots = [&](nlohmann::json& node) {
+    if (node.value("name", "").starts_with("Slot")) node["active"] = false;
+    if (node.contains("children"))
+      for (auto& child : node["children"]) hideSlots(child);
+  };
+  hideSlots(layout);
+  WriteResource("UI/Activities/MagicBox/MagicalSale", layout);
+  StartBox();
+  auto shown = [](MagicalSaleMainUIController* window) {
+    std::vector<bool> out;
+    engine::Transform* slots =
+        window->transform()->Find("Root/MiddleGroup/leftGroup/__RewardGroup/MagicalSaleReward/__Reward");
+    for (int k = 0; slots && k < slots->ChildCount(); ++k) out.push_back(slots->GetChild(k)->gameObject()->ActiveSelf());
+    return out;
+  };
+  auto* window = MagicalSaleMainUIController::Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(shown(window), std::vector<bool>(5, false)) << "the plain presentation keeps the layout's visibility";
+  window->OnClose();
+  Step();
+
+  Win(3);
+  window = MagicalSaleMainUIController::Open();
+  ASSERT_EQ(window->ShownLevel(), 0);
+  EXPECT_EQ(shown(window), (std::vector<bool>{true, true, false, false, false})) << "level 0's two rewards";
+  Frames(10);
+  ASSERT_EQ(window->ShownLevel(), 1);
+  EXPECT_EQ(shown(window), (std::vector<bool>{true, true, true, false, false})) << "level 1's three rewards";
 }
 
 TEST_F(MagicBoxTest, ThePendantPreviewsTheStarFillsEmptiesAndShowsTheNextLevel) {

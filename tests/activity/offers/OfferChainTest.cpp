@@ -98,6 +98,29 @@ TEST_F(NewChefTest, BoughtOutStarterPackNeverStartsTheOffer) {
   EXPECT_EQ(Cook().NewChefEndTime(), 0);
 }
 
+// The buy limit that keeps the offer closed is the chosen record's (row 2
+// here), not the first row's.
+TEST_F(NewChefTest, BuyLimitIsTheChosenRecordsNotTheFirstRows) {
+  auto& rows = *Corvane::GameConfigManager::Instance()->SpecialOfferConfigs;
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_EQ(rows[1]->Id(), 2);
+  struct Case {
+    int firstLimit, chosenLimit;
+    bool open;
+  } cases[] = {{3, 1, false}, {1, 3, true}};
+  for (const Case& c : cases) {
+    rows[0]->MaxBuyCount = c.firstLimit;
+    rows[1]->MaxBuyCount = c.chosenLimit;
+    Cook().StarterPackSelectId = 2;
+    Cook().StarterPackBeginTime = Corvane::Offers::TicksOfMs(device - 3 * kDayMs);  // timed out
+    Cook().StarterPackBuyCount = 1;
+    Cook().NewChefEndTime = 0;
+    ASSERT_TRUE(StarterPackModel::Instance().IsDead()) << c.firstLimit;
+    EXPECT_EQ(NewChefModel::Instance().CheckIfCanOpen(), c.open) << c.firstLimit << "/" << c.chosenLimit;
+    EXPECT_EQ(Cook().NewChefEndTime() != 0, c.open) << "only an offer that may run stamps its end";
+  }
+}
+
 TEST_F(NewChefTest, PlayerWhoPaidBeforeNeverGetsItAndCountsAsOver) {
   TimeOutStarterPack();
   Common().RevenueUSDCents = 99;

@@ -27,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "storage/StorageShopRecords.h"
 #include "support/game/QueuedAnalytics.h"
+#include "world/checks/WorldCheckModel.h"
 
 namespace offertest {
 namespace {
@@ -235,6 +236,22 @@ TEST_F(SaleTest, OpenRulesResourcesDailyPopAndBuyLimit) {
   EXPECT_FALSE(Model()->CheckIfCanOpen("A_0", false));
   device += kDayMs;
   EXPECT_TRUE(Model()->CheckIfCanOpen("A_1", true));
+}
+
+// The lobby's sale check opens the offer and stamps the day's pop on the
+// bundles that may show by themselves, under their own ids only: no save
+// entry named after a list position.
+TEST_F(SaleTest, TheLobbySaleCheckStampsTheDueBundlesUnderTheirOwnIds) {
+  EndChain();
+  Apply({Activity("A", Config(1))});
+  Downloaded();
+  auto* checks = Corvane::WorldCheckModel::Instance();
+  ASSERT_TRUE(checks->CheckSaleBag());
+  EXPECT_TRUE(Corvane::UIManager::Instance()->IsWindowOpen(Corvane::SpecialOffer1Controller::kPath));
+  EXPECT_FALSE(Cook().SaleData.ContainsKey("0"));
+  for (const auto& id : Cook().SaleData.Keys()) EXPECT_TRUE(id.starts_with("A_")) << id;
+  EXPECT_EQ(Model()->GetStorageCookSaleData("A_0")->LastPopTime(), device);
+  EXPECT_FALSE(checks->CheckSaleBag()) << "once a UTC day by itself";
 }
 
 TEST_F(SaleTest, PairsSkipABoughtOutPair) {

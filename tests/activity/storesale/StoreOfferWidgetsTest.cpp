@@ -4,6 +4,7 @@
 // empties itself after store-sale refreshes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,12 +27,14 @@
 #include "config/WorldConfig.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "shop.pb.h"
+#include "support/engine/WorldTest.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
@@ -171,6 +174,109 @@ TEST_F(WidgetsTest, StarterPackCloseButtonTweensOutThenDestroysTheWindow) {
   Step(120);
   EXPECT_FALSE(ui->IsWindowOpen(StarterPackController::kPath));
   EXPECT_EQ(ui->GetUIWindow<StarterPackController>(StarterPackController::kPath), nullptr);
+}
+
+// The slot map holds the layout's four slots; the chosen record's rewards
+// (group 0's, replaced here) fill them in order, unlimited energy in minutes,
+// and the slot past the rewards stays hidden.
+TEST_F(WidgetsTest, StarterPackSlotMapShowsTheChosenRecordsRewards) {
+  using Corvane::StarterPackController;
+  auto& groups = *Corvane::GameConfigManager::Instance()->IAPUserGroupConfigs;
+  groups.front()->RewardItemList = std::vector<int>{1, 4, 2};
+  groups.front()->RewardItemCountList = std::vector<int>{100, 3600, 500};
+  ASSERT_TRUE(Corvane::StarterPackModel::Instance().TryOpenDialog(false));
+  auto* window = Corvane::UIManager::Instance()->GetUIWindow<StarterPackController>(StarterPackController::kPath);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Rewards.size(), 4u);
+  const std::string minutes = Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_common_time_m");
+  struct Slot {
+    int k;
+    const char* path;
+    bool shown;
+    std::string text;
+    const char* sprite;
+  } slots[] = {{1, "SpecialOffer/reward1", true, "100", "icon_gem"},
+               {2, "SpecialOffer/goods/reward2", true, "60" + minutes, "icon_infinity_energy"},
+               {3, "SpecialOffer/goods/reward3", true, "500", "icon_coin_world1"},
+               {4, "SpecialOffer/goods/reward4", false, "", ""}};
+  for (const Slot& s : slots) {
+    const auto& slot = window->Rewards.at(s.k);
+    ASSERT_TRUE(slot.Item1 && slot.Item2 && slot.Item3) << s.k;
+    EXPECT_EQ(slot.Item1.Get(), window->transform()->Find(s.path)) << s.k;
+    EXPECT_EQ(slot.Item1->gameObject()->ActiveSelf(), s.shown) << s.k;
+    if (!s.shown) continue;
+    EXPECT_EQ(slot.Item3->text(), s.text) << s.k;
+    EXPECT_EQ(slot.Item2->SpriteName(), s.sprite) << s.k;
+  }
+}
+
+// Each window and the lobby button bind their layout through a declared
+// view: a layout lacking a child logs the layout and the path, and the
+// window still opens with what it has.
+TEST_F(WidgetsTest, StoreOfferWindowsNameTheLayoutAndPathTheyLack) {
+  auto* ui = Corvane::UIManager::Instance();
+  // Removes the child at `path` (names separated by "/") from a layout's JSON.
+  auto without = [](const std::string& resource, const std::string& path) {
+    auto json = nlohmann::json::parse(*engine::Resources::ReadUncached(resource));
+    nlohmann::json* node = &json;
+    std::string rest = path;
+    while (true) {
+      const auto slash = rest.find('/');
+      const std::string name = rest.substr(0, slash);
+      auto& children = (*node)["children"];
+      auto it = std::find_if(children.begin(), children.end(),
+                             [&](const nlohmann::json& c) { return c.value("name", "") == name; });
+      if (it == children.end()) return nlohmann::json();
+      if (slash == std::string::npos) {
+        children.erase(it);
+        return json;
+      }
+      node = &*it;
+      rest = rest.substr(slash + 1);
+    }
+  };
+  struct Case {
+    const char* resource;
+    const char* lacking;
+    const char* layoutName;
+    std::function<engine::Component*()> open;
+  } cases[] = {
+      {"UI/Common/StarterPack", "SpecialOffer/goods/reward4/Text", "StarterPack",
+       [&]() -> engine::Component* {
+         Corvane::StarterPackModel::Instance().TryOpenDialog(false);
+         return ui->GetUIWindow<Corvane::StarterPackController>(Corvane::StarterPackController::kPath);
+       }},
+      {"UI/Common/StarterPackButton", "Text", "StarterPackButton",
+       [&]() -> engine::Component* {
+         return Corvane::StarterPackButtonController::Create(engine::GameObject::Create("List")->transform());
+       }},
+      {"UI/Common/SaleReward", "Content", "SaleReward",
+       [&]() -> engine::Component* {
+         return ui->OpenWindow<Corvane::SaleRewardController>(Corvane::SaleRewardController::kPath,
+                                                              Corvane::UIWindowType::Fixed);
+       }},
+      {"UI/Common/Promo", "Promotion/Play", "Promo",
+       [&]() -> engine::Component* {
+         return ui->OpenWindow<Corvane::PromoController>(Corvane::PromoController::kPath,
+                                                         Corvane::UIWindowType::PopupTip);
+       }},
+  };
+  for (const Case& c : cases) {
+    auto broken = without(c.resource, c.lacking);
+    ASSERT_FALSE(broken.is_null()) << c.resource << " has no " << c.lacking;
+    WriteResource(c.resource, broken);
+    auto log = std::make_shared<testsupport::CapturingLogHandler>();
+    auto previous = engine::Debug::Handler();
+    engine::Debug::SetHandler(log);
+    engine::Component* opened = c.open();
+    engine::Debug::SetHandler(previous);
+    EXPECT_NE(opened, nullptr) << c.resource;
+    const std::string expected = std::string("layout \"") + c.layoutName + "\" lacks \"" + c.lacking + "\"";
+    EXPECT_TRUE(log->Contains(expected)) << expected;
+    const auto named = std::count_if(log->entries.begin(), log->entries.end(),
+                                     [](const auto& e) { return e.second.find(" lacks ") != std::string::npos; });
+    EXPECT_EQ(named, 1) << c.resource << ": only the lacking child is named";
+  }
 }
 
 TEST_F(WidgetsTest, PackMarksFollowTheOfferAndItsDisplayType) {
