@@ -53,6 +53,17 @@ class PiggyBankWindowsTest : public PiggyBankTest {
   static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text() : "(none)"; }
   static std::string L(const char* key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); }
 
+  // The main window over the current piggy holding `fill` just after its
+  // time ran out (its guide done).
+  static PiggyBankMainUIController* OpenTimedOut(int fill, bool isAuto) {
+    Model()->GetOneData()->OldManOpenState = true;
+    SetFill(fill);
+    At(static_cast<uint64_t>(Model()->GetOneData()->EndTimestamp()) + 1);
+    auto* main = PiggyBankMainUIController::Open(isAuto);
+    Step();
+    return main;
+  }
+
   std::vector<std::string> queue;
 };
 
@@ -191,11 +202,8 @@ TEST_F(PiggyBankWindowsTest, TheLastChancesCancelRestartsThePiggyOrWarnsThenFini
   StartPiggy(config);
   Model()->GetOneData()->OldManOpenState = true;
   auto openLastChance = [&] {
-    SetFill(250);
-    At(static_cast<uint64_t>(Model()->GetOneData()->EndTimestamp()) + 1);
-    auto* main = PiggyBankMainUIController::Open(false);
+    auto* main = OpenTimedOut(250, false);
     EXPECT_NE(main, nullptr);
-    Step();
     if (main) main->OnBtnClose();
     Step();
     return Open<PiggyBankWarningController>();
@@ -306,12 +314,8 @@ TEST_F(PiggyBankWindowsTest, ClosingATimedOutPiggyBelowItsThresholdRestartsItAft
   Json config = PiggyConfig();
   config["activityconfig"][0]["IsTimeoutClear"] = true;
   StartPiggy(config);
-  Model()->GetOneData()->OldManOpenState = true;
-  SetFill(150);
-  At(static_cast<uint64_t>(Model()->GetOneData()->EndTimestamp()) + 1);
-  auto* main = PiggyBankMainUIController::Open(true);
+  auto* main = OpenTimedOut(150, true);
   ASSERT_NE(main, nullptr);
-  Step();
   main->OnBtnClose();
   Step();
   EXPECT_EQ(Open<PiggyBankWarningController>(), nullptr) << "below the threshold there is no last chance";
