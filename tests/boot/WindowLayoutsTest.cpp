@@ -1229,7 +1229,8 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"DessertRush/DessertRushTipReward", {Make<Corvane::RushLayouts::TipPrompt>()}},
       {"Activities/Leaderboard/UILeaderboardMain", {}},
       // The piggy bank and its legend raid.
-      {"PiggyBank/PiggyBankMainUI", {Make<Corvane::PiggyBankMainUIController::Bindings>()}},
+      {"PiggyBank/PiggyBankMainUI",
+       {Make<Corvane::PiggyBankMainUIController::Bindings>(), Make<Corvane::PiggyBankMainUIView>()}},
       {"PiggyBank/PiggyBankLead", {Make<Corvane::PiggyBankLeadController::Bindings>()}},
       {"PiggyBank/PiggyBankHelp", {Make<Corvane::PiggyBankHelpController::Bindings>()}},
       {"PiggyBank/PiggyBankWarning", {Make<Corvane::PiggyBankWarningController::Bindings>()}},

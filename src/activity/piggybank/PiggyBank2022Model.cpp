@@ -35,12 +35,7 @@ constexpr const char* kLevelResult = "LEVEL_RESULT";
 
 StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 
-void OpenNotice(const std::string& text, bool closeButton) {
-  NoticeUIData data;
-  data.DescString = text;
-  data.HasCloseButton = closeButton;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
-}
+void TellResend(const std::string& text) { piggyparts::OpenNotice(text); }
 
 template <class T>
 bool Below(int index, const std::vector<T>& list) {
@@ -62,9 +57,7 @@ void PiggyBank2022ActivityModel::InitFromServerData(const std::string& activityI
 void PiggyBank2022ActivityModel::OnDestroy() { RemoveEventListener(); }
 
 std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::Stored() const {
-  auto* cook = Cook();
-  if (!cook || ActivityId.empty()) return nullptr;
-  return CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(), ActivityId);
+  return piggychain::StoredRecord(*this);
 }
 
 std::shared_ptr<PiggyBank2022ActivityModel::Record> PiggyBank2022ActivityModel::GetStorageActivityData() {
@@ -86,22 +79,12 @@ bool PiggyBank2022ActivityModel::IsActivityInReward() {
 }
 
 void PiggyBank2022ActivityModel::InitStorageActivityData() {
-  auto* cook = Cook();
-  if (!cook || ActivityId.empty() || Stored()) return;
-  auto record = std::make_shared<Record>();
-  record->DiscountIndex = -1;
-  cook->ActivityDataNew->ActivityPiggyBank2022.Set(StorageKey(), record);
-  CheckAllOpenState();
-  SelectNextConfigId();
+  // A first record starts at no discount step.
+  piggychain::MakeRecord(*this, false, [](Record& record) { record.DiscountIndex = -1; });
 }
 
-void PiggyBank2022ActivityModel::ForceResetStorageActivityData() {
-  auto* cook = Cook();
-  if (!cook || ActivityId.empty()) return;
-  cook->ActivityDataNew->ActivityPiggyBank2022.Set(StorageKey(), std::make_shared<Record>());
-  CheckAllOpenState();
-  SelectNextConfigId();
-}
+// A rebuilt record keeps the defaults: the steps start with its first piggy's data.
+void PiggyBank2022ActivityModel::ForceResetStorageActivityData() { piggychain::MakeRecord(*this, true); }
 
 void PiggyBank2022ActivityModel::CheckAllOpenState() {
   if (auto record = Stored()) piggychain::CheckAllOpenState(*record, Configs(), "piggy 2022 ");
@@ -118,9 +101,7 @@ std::string PiggyBank2022ActivityModel::GetNowConfigId() { return piggychain::No
 int PiggyBank2022ActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
 
 const PiggyBankActivityConfig* PiggyBank2022ActivityModel::GetConfig(const std::string& configId) {
-  const std::string id = configId.empty() ? GetNowConfigId() : configId;
-  if (id.empty()) return nullptr;
-  return Configs().GetConfig(id);
+  return piggychain::ConfigOf(*this, configId);
 }
 
 int64_t PiggyBank2022ActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
@@ -142,18 +123,14 @@ std::shared_ptr<PiggyBank2022ActivityModel::OneData> PiggyBank2022ActivityModel:
 }
 
 int64_t PiggyBank2022ActivityModel::GetOneDataEndTime(const std::string& configId) {
-  auto data = GetOneData(configId);
-  return data ? data->EndTimestamp() - GetTimeStamp() : 0;
+  return piggychain::TimeLeft(*this, configId);
 }
 
 std::string PiggyBank2022ActivityModel::GetPiggyBankLeftTimeString() {
   return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, GetOneDataEndTime()), false);
 }
 
-int PiggyBank2022ActivityModel::GetFill(const std::string& configId) {
-  auto data = GetOneData(configId);
-  return data ? data->DiamondData() : 0;
-}
+int PiggyBank2022ActivityModel::GetFill(const std::string& configId) { return piggychain::Fill(*this, configId); }
 
 int PiggyBank2022ActivityModel::GetRewardDiamondNumber(const std::string& configId) {
   return piggychain::RewardDiamondNumber(*this, configId);
@@ -196,26 +173,14 @@ void PiggyBank2022ActivityModel::Purchase(int shopItemId, int addDiamondCount) {
 
 bool PiggyBank2022ActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, int discountAddDiamonds,
                                                    const std::string& transactionID, BIIAPExtra* iapPara) {
-  const std::string configId = GetConfigIdByShopConfigId(shopConfig.Id());
-  const bool resources = ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId);
-  if (configId.empty() || !resources) {
-    LogError("piggy bank 2022 purchase of shop item " + std::to_string(shopConfig.Id()) +
-             (configId.empty() ? " matches no piggy" : " arrived while the event's bundles are missing") +
-             "; kept for a later delivery");
-    piggychain::KeepForLaterDelivery(shopConfig, transactionID);
-    OpenNotice("&key.UI_notice_order_resend_contactus", true);
-    return false;
-  }
+  const std::string configId =
+      piggychain::DeliverablePiggy(*this, shopConfig, transactionID, "piggy bank 2022", TellResend);
+  if (configId.empty()) return false;
   if (discountAddDiamonds >= 0) SetAddDiamonds(discountAddDiamonds);
   // The window reads the amount before the payment moves on to the next piggy.
   PiggyBank2022RewardController::Open(shopConfig);
   PurchasedSuccessfully(shopConfig, configId, iapPara);
-  auto record = Stored();
-  if (record && record->NowDataId() == configId) {
-    SelectNextConfigId();
-  } else if (record) {
-    record->AllPiggyBankData.Remove(configId);
-  }
+  piggychain::AdvanceAfterPurchase(*this, configId);
   return true;
 }
 

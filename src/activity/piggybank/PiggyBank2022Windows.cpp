@@ -62,6 +62,7 @@ PiggyBank2022ActivityModel* Model() { return PiggyBank2022ActivityModel::Instanc
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 using piggyparts::OnClick;
+using piggyparts::OpenNotice;
 using piggyparts::SetShown;
 using piggyparts::SetText;
 
@@ -71,16 +72,6 @@ void SetParentShown(const engine::Ref<T>& component, bool shown) {
   auto* c = component.Get();
   engine::Transform* parent = c ? c->transform()->Parent() : nullptr;
   if (parent) parent->gameObject()->SetActive(shown);
-}
-
-void OpenNotice(const std::string& text, std::function<void()> ok = {}, std::optional<std::string> okText = {},
-                bool closeButton = true) {
-  NoticeUIData data;
-  data.DescString = text;
-  data.OKCallback = std::move(ok);
-  if (okText) data.OKButtonText = L(*okText);
-  data.HasCloseButton = closeButton;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
 }
 
 bool InScene(SceneType type) {
@@ -109,31 +100,11 @@ const PiggyBank2022DiscountConfig* DiscountRow(const std::string& piggyId) {
 // ---- main window ----
 
 PiggyBank2022MainUIController::Bindings::Bindings() {
-  Bind("PiggyBankMainUI", mAniNode);
-  Bind("PiggyBankMainUI/CloseButton", CloseButton);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButton);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton/BuyText", MoneyText1);
-  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButton);
-  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton/CanNotBuyText", MoneyText2);
-  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", HelpButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/", PigAnim);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/NumText", HasDiamondText);
   Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/__AddGroup/__AddText", disCountAddDaimentsText);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider", ProgresBar);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/NumText", RewardDownText);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/RightFlagImage", FinishDownTr);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule2/NumText", RewardUpText);
-  Bind("PiggyBankMainUI/MiddleGroup/DescriptionText", FullTextTr);
   Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup", mDiscountGruopNode);
   Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__OldGroup/__OldNumberText", disCountValueText);
   Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__TimeText", disCountTimeText);
   Bind("PiggyBankMainUI/MiddleGroup/DiscountGroup/__BG1", disCountTimeBGNode);
-  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/TimerText", TimeText);
-}
-
-bool PiggyBank2022MainUIController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 PiggyBank2022MainUIController* PiggyBank2022MainUIController::Open(bool isAuto) {
@@ -164,8 +135,7 @@ void PiggyBank2022MainUIController::OnDestroy() {
 void PiggyBank2022MainUIController::SetData(bool /*isAuto*/, std::function<void()> next) { next_ = std::move(next); }
 
 void PiggyBank2022MainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
-  if (auto* bar = view_.ProgresBar.Get())
-    bar->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
+  piggyparts::ShowProgress(view_.ProgresBar, hasProgress, rewardDown, needNum);
 }
 
 void PiggyBank2022MainUIController::ReloadFromData() {
@@ -182,9 +152,6 @@ void PiggyBank2022MainUIController::ReloadFromData() {
                         Below(index, row->DiamondNumber()) && Below(index, row->Time());
     discountIndex_ = usable && !model->CheckDiscountEndTime() ? index : -1;
   }
-  const std::string price = model->GetCurrentPrice();
-  SetText(view_.MoneyText1, price);
-  SetText(view_.MoneyText2, price);
   const bool step = discountIndex_ >= 0;
   SetText(view_.disCountValueText, std::to_string(step ? At(row->Discount(), discountIndex_) : config->Discount()));
   SetParentShown(view_.disCountAddDaimentsText, step);
@@ -198,61 +165,35 @@ void PiggyBank2022MainUIController::ReloadFromData() {
   SetShown(view_.disCountTimeBGNode, step);
 
   const int fill = data->DiamondData();
-  const int down = config->RewardDown();
   const int up = config->RewardUp();
   engine::Debug::Log("piggy bank 2022 main window: piggy " + config->Id() + " holds " + std::to_string(fill) + " of " +
                      std::to_string(up) + ", discount step " + std::to_string(discountIndex_));
-  RefreshProgressBar(fill, down, up);
-  SetText(view_.RewardUpText, std::to_string(up));
-  SetText(view_.RewardDownText, std::to_string(down));
-  const bool reached = model->GetRewardDiamondNumber() > 0;
-  SetShown(view_.FinishDownTr, reached);
-  SetShown(view_.RewardDownText, !reached);
+  const piggyparts::MainState state =
+      piggyparts::ShowMain(view_, *config, fill, model->GetRewardDiamondNumber() > 0, model->GetCurrentPrice());
   const bool leadOpen = UIManager::Instance()->GetUIWindow<PiggyBank2022LeadController>() != nullptr;
   if (!data->OldManOpenState() && model->GetOneDataEndTime() > 0 && fill < up && !leadOpen) {
     PiggyBank2022LeadController::Open(record->IsOpenFirstOldMan() ? PiggyBank2022LeadController::NewPiggyBan2022
                                                                   : PiggyBank2022LeadController::FirstOpen);
     record->IsOpenFirstOldMan = true;
   }
-  SetText(view_.HasDiamondText, std::to_string(fill));
-  const bool canBuy = fill >= down;
-  SetShown(view_.BuyButton, canBuy);
-  SetShown(view_.CanNotBuyButton, !canBuy);
-  if (canBuy) PiggyBank2022BI::CanBuy();
-  const bool full = fill >= up;
-  SetShown(view_.ProgresBar, !full);
-  SetShown(view_.FullTextTr, full);
-  if (full) PiggyBank2022BI::Full();
-  if (auto* anim = view_.PigAnim.Get()) anim->Play(full ? "Disabled" : "Normal");
+  if (state.canBuy) PiggyBank2022BI::CanBuy();
+  if (state.full) PiggyBank2022BI::Full();
 }
 
 void PiggyBank2022MainUIController::Update() {
   PiggyBank2022ActivityModel* model = Model();
-  tickTime_ -= engine::Time::DeltaTime();
-  if (tickTime_ < 0) {
-    if (!model->IsActivityOpened()) {
-      Close(false);
-      return;
-    }
-    tickTime_ = 1;
-    SetText(view_.TimeText, model->GetOneDataEndTime() <= 0 ? ZeroDuration() : model->GetPiggyBankLeftTimeString());
-    if (discountIndex_ >= 0) {
-      const int64_t left = discountLeftTime_ - model->GetTimeStamp();
-      if (left < 1)
-        ReloadFromData();
-      else
-        SetText(view_.disCountTimeText, CommonUtils::FormatLongToTimeStr(left, false));
-    }
+  const float dt = static_cast<float>(engine::Time::DeltaTime());
+  const piggyparts::Second second = piggyparts::MainSecond(*model, *this, view_, tickTime_, dt, true);
+  if (second == piggyparts::Second::Closed) return;
+  if (second == piggyparts::Second::Passed && discountIndex_ >= 0) {
+    const int64_t left = discountLeftTime_ - model->GetTimeStamp();
+    if (left < 1)
+      ReloadFromData();
+    else
+      SetText(view_.disCountTimeText, CommonUtils::FormatLongToTimeStr(left, false));
   }
-  if (!animating_) return;
-  remainingTime_ += engine::Time::DeltaTime();
-  if (nowValue_ < endValue_) {
-    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
-    SetText(view_.HasDiamondText, std::to_string(static_cast<int>(std::floor(nowValue_))));
-    RefreshProgressBar(static_cast<int>(nowValue_), animDown_, animUp_);
-  } else {
-    animating_ = false;
-  }
+  // The count stops in the frame after it arrives.
+  gift_.Advance(view_, dt, false);
 }
 
 void PiggyBank2022MainUIController::GiveFreeDiamond() {
@@ -260,60 +201,26 @@ void PiggyBank2022MainUIController::GiveFreeDiamond() {
   if (config && config->RewardBegin() > 0) StartAnim();
 }
 
-void PiggyBank2022MainUIController::StartAnim() {
-  if (animating_) return;
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  auto data = Model()->GetOneData();
-  if (config && data && !data->OldManOpenState()) {
-    const int before = data->DiamondData();
-    startValue_ = nowValue_ = static_cast<float>(before);
-    remainingTime_ = 0;
-    const int after = std::max(before, std::min(before + config->RewardBegin(), config->RewardUp()));
-    data->DiamondData = after;
-    endValue_ = static_cast<float>(after);
-    animDown_ = config->RewardDown();
-    animUp_ = config->RewardUp();
-    animating_ = true;
-    data->OldManOpenState = true;
-    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_GET);
-    args.data1 = config->Id();
-    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin(),
-                              static_cast<uint64_t>(std::max(0, before)), args);
-  }
-  if (auto* button = PiggyBank2022ButtonController::InLobby()) button->StartAnim();
-}
+void PiggyBank2022MainUIController::StartAnim() { gift_.Start<PiggyBank2022ButtonController>(*Model()); }
 
 void PiggyBank2022MainUIController::OnBtnBuy() {
-  AudioManager::PlaySound("sfx_button_s");
-  if (!StoreUIModel::HasNetwork()) {
-    OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
-    return;
-  }
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  if (!config) return;
-  int extra = 0;
-  if (const PiggyBank2022DiscountConfig* row = DiscountRow(config->Id()); row && Below(discountIndex_, row->DiamondNumber()))
-    extra = At(row->DiamondNumber(), discountIndex_);
-  Model()->Purchase(config->ShopItemId(), extra);
+  piggyparts::BuyOrTellOffline([this] {
+    const PiggyBankActivityConfig* config = Model()->GetConfig();
+    if (!config) return;
+    // The running step's extra diamonds go with the purchase.
+    int extra = 0;
+    if (const PiggyBank2022DiscountConfig* row = DiscountRow(config->Id());
+        row && Below(discountIndex_, row->DiamondNumber()))
+      extra = At(row->DiamondNumber(), discountIndex_);
+    Model()->Purchase(config->ShopItemId(), extra);
+  });
 }
 
 void PiggyBank2022MainUIController::OnBtnCanNotBuy() {
   const PiggyBankActivityConfig* config = Model()->GetConfig();
   if (!config) return;
-  engine::Ref<PiggyBank2022MainUIController> self(this);
-  const std::string missing = std::to_string(config->RewardDown() - Model()->GetFill());
-  OpenNotice(
-      FillPiggyText(L("&key.UI_piggybank_empty"), missing),
-      [self] {
-        auto* w = self.Get();
-        if (!w) return;
-        engine::Transform* node = w->view_.mAniNode ? w->view_.mAniNode->transform() : w->transform();
-        CommonUtils::TweenClose(node, [self] {
-          if (auto* window = self.Get()) window->Close(false);
-          if (ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
-        });
-      },
-      std::string("&key.UI_piggybank_empty_find"));
+  engine::GameObject* node = view_.mAniNode.Get();
+  piggyparts::TellMissing(*this, node ? node->transform() : transform(), config->RewardDown() - Model()->GetFill());
 }
 
 void PiggyBank2022MainUIController::OnHelpBuy() { PiggyBank2022HelpController::Open(); }
@@ -321,43 +228,12 @@ void PiggyBank2022MainUIController::OnHelpBuy() { PiggyBank2022HelpController::O
 void PiggyBank2022MainUIController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
 
 void PiggyBank2022MainUIController::OnBtnClose() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  if (!config || Model()->GetOneDataEndTime() > 0) {
-    Close(true);
-    return;
-  }
-  if (Model()->GetFill() < config->RewardDown()) {
-    engine::Ref<PiggyBank2022MainUIController> self(this);
-    auto dismiss = [self] {
-      PiggyBank2022ActivityModel* model = Model();
-      model->CheckActivityEndTimeOut();
-      if (auto* w = self.Get()) w->Close(true);
-      model->RefreshNowPiggyBank();
-    };
-    if (!config->IsTimeoutClear())
-      dismiss();
-    else
-      OpenNotice("&key.UI_piggybank_dump1", dismiss, std::string("&key.UI_piggybank_regret"), false);
-    return;
-  }
-  PiggyBank2022WarningController::Open();
+  piggyparts::CloseMain<PiggyBank2022ActivityModel, PiggyBank2022WarningController>(*this);
 }
 
 void PiggyBank2022MainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
 
 // ---- last chance ----
-
-PiggyBank2022WarningController::Bindings::Bindings() {
-  Bind("PiggyBankWarning", mAniNode);
-  Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButton);
-  Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", MoneyText);
-  Bind("PiggyBankWarning/ButtonObject/CancelButton", CanNotBuyButton);
-  Bind("PiggyBankWarning/Text/Text", DescText);
-}
-
-bool PiggyBank2022WarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 PiggyBank2022WarningController* PiggyBank2022WarningController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBank2022WarningController>(Define::LAYOUT_WIN_WARNING,
@@ -373,12 +249,7 @@ void PiggyBank2022WarningController::PrivateAwake() {
   ReloadFromData();
 }
 
-void PiggyBank2022WarningController::ReloadFromData() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  SetText(view_.DescText,
-          L(config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance" : "&key.UI_piggybank_finalchance1"));
-  SetText(view_.MoneyText, Model()->GetCurrentPrice());
-}
+void PiggyBank2022WarningController::ReloadFromData() { piggyparts::ShowWarning(*Model(), view_); }
 
 void PiggyBank2022WarningController::OnOpenWindow(const Args&) {
   if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
@@ -500,31 +371,6 @@ void PiggyBank2022GiveAwayController::OnPiggyBankButton() { AudioManager::PlaySo
 
 // ---- guide dialog ----
 
-PiggyBank2022LeadController::Bindings::Bindings() {
-  Bind("", DialogButton);
-  Bind("Lead", mAniNode);
-  Bind("Lead/Board/Dialog/MiddleLayout/DescriptionText", DescText);
-}
-
-bool PiggyBank2022LeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-const char* PiggyBank2022LeadController::FirstText(int page) {
-  switch (page) {
-    case FirstOpen:
-      return "&key.UI_piggybank_talk1";
-    case NewPiggyBan2022:
-      return "&key.UI_piggybank_talk3";
-    case EndWarning:
-      return "&key.UI_piggybank_finishtalk2";
-    case EndActivity:
-      return "&key.UI_piggybank_finishtalk1";
-    default:
-      return nullptr;
-  }
-}
-
 PiggyBank2022LeadController* PiggyBank2022LeadController::Open(PiggyBankLeadType page) {
   auto* window =
       UIManager::Instance()->OpenWindow<PiggyBank2022LeadController>(Define::LAYOUT_WIN_LEAD, UIWindowType::PopupTip);
@@ -550,22 +396,9 @@ void PiggyBank2022LeadController::OnClickDialogButton() {
       [this] { CloseWindow(); });
 }
 
-void PiggyBank2022LeadController::CloseWindow() {
-  CloseWindowWithinUIMgr(true, false);
-  if (InScene(SceneType::World) && ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
-}
+void PiggyBank2022LeadController::CloseWindow() { piggyparts::CloseLead(*this); }
 
 // ---- help ----
-
-PiggyBank2022HelpController::Bindings::Bindings() {
-  Bind("", DialogButton);
-  Bind("PiggyBankHelp", mAniNode);
-  Bind("PiggyBankHelp/TitleGroup/TimerGroup/TimerText", TimeText);
-}
-
-bool PiggyBank2022HelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 PiggyBank2022HelpController* PiggyBank2022HelpController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBank2022HelpController>(Define::LAYOUT_WIN_HELP,
@@ -578,11 +411,7 @@ void PiggyBank2022HelpController::PrivateAwake() {
 }
 
 void PiggyBank2022HelpController::Update() {
-  tickTime_ -= engine::Time::DeltaTime();
-  if (tickTime_ > 0) return;
-  tickTime_ = 1;
-  // The event's time, which can be longer than the piggy's.
-  SetText(view_.TimeText, Model()->GetActivityLeftTimeString());
+  piggyparts::HelpSecond(*Model(), view_, tickTime_, static_cast<float>(engine::Time::DeltaTime()));
 }
 
 // ---- level-end fill window ----

@@ -38,16 +38,12 @@ class ShopConfig;
 
 class PiggyBank2022MainUIController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
+  // The first edition's children and the discount block.
+  class Bindings : public piggyparts::MainBindings {
    public:
-    engine::Ref<engine::Button> CloseButton, BuyButton, CanNotBuyButton, HelpButton, PiggyBankButton;
-    engine::Ref<engine::Text> MoneyText1, MoneyText2, HasDiamondText, disCountAddDaimentsText, RewardDownText,
-        RewardUpText, disCountValueText, disCountTimeText, TimeText;
-    engine::Ref<engine::Animator> PigAnim;
-    engine::Ref<engine::Slider> ProgresBar;
-    engine::Ref<engine::GameObject> mAniNode, FinishDownTr, FullTextTr, mDiscountGruopNode, disCountTimeBGNode;
+    engine::Ref<engine::Text> disCountAddDaimentsText, disCountValueText, disCountTimeText;
+    engine::Ref<engine::GameObject> mDiscountGruopNode, disCountTimeBGNode;
     Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
   // Opens the window as a pop-up and calls SetData.
@@ -70,7 +66,7 @@ class PiggyBank2022MainUIController : public UIWindow {
 
   const Bindings& View() const { return view_; }
   int ShownDiscountIndex() const { return discountIndex_; }
-  bool IsAnimating() const { return animating_; }
+  bool IsAnimating() const { return gift_.count.animating; }
 
  protected:
   void Start() override;
@@ -82,22 +78,13 @@ class PiggyBank2022MainUIController : public UIWindow {
   float tickTime_ = 0;
   int discountIndex_ = -1;
   int64_t discountLeftTime_ = 0;
-  bool animating_ = false;
-  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
-  int animDown_ = 0, animUp_ = 0;
+  piggyparts::GiftCount gift_;
   std::function<void()> next_;
 };
 
 class PiggyBank2022WarningController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> DescText, MoneyText;
-    engine::Ref<engine::Button> BuyButton, CanNotBuyButton;
-    engine::Ref<engine::GameObject> mAniNode;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::WarningBindings;
   static PiggyBank2022WarningController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args&) override;
@@ -154,16 +141,9 @@ class PiggyBank2022GiveAwayController : public UIWindow {
 class PiggyBank2022LeadController : public UIWindow {
  public:
   enum PiggyBankLeadType { FirstOpen = 0, NewPiggyBan2022 = 1, EndWarning = 2, EndActivity = 3 };
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> DescText;
-    engine::Ref<engine::Button> DialogButton;
-    engine::Ref<engine::GameObject> mAniNode;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::LeadBindings;
   static PiggyBank2022LeadController* Open(PiggyBankLeadType page);
-  static const char* FirstText(int page);
+  static const char* FirstText(int page) { return piggyparts::LeadFirstText(page); }
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args&) override {}
@@ -187,14 +167,7 @@ class PiggyBank2022LeadController : public UIWindow {
 
 class PiggyBank2022HelpController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> TimeText;
-    engine::Ref<engine::Button> DialogButton;
-    engine::Ref<engine::GameObject> mAniNode;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::HelpBindings;
   static PiggyBank2022HelpController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args&) override {}

@@ -32,12 +32,7 @@ using BiEventRM9 = RMBI::BiEventRM9;
 
 StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 
-void OpenNotice(const std::string& text, bool closeButton) {
-  NoticeUIData data;
-  data.DescString = text;
-  data.HasCloseButton = closeButton;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
-}
+void TellResend(const std::string& text) { piggyparts::OpenNotice(text); }
 
 std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device{}()};
@@ -57,9 +52,7 @@ void PiggyBankActivityModel::InitFromServerData(const std::string& activityId, c
 }
 
 std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::Stored() const {
-  auto* cook = Cook();
-  if (!cook || ActivityId.empty()) return nullptr;
-  return CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(), ActivityId);
+  return piggychain::StoredRecord(*this);
 }
 
 std::shared_ptr<PiggyBankActivityModel::Record> PiggyBankActivityModel::GetStorageActivityData() {
@@ -76,21 +69,9 @@ bool PiggyBankActivityModel::IsActivityInReward() {
   return ActivityEntity::IsActivityInReward() && piggychain::InReward(*this);
 }
 
-void PiggyBankActivityModel::InitStorageActivityData() {
-  auto* cook = Cook();
-  if (!cook || ActivityId.empty() || Stored()) return;
-  cook->ActivityDataNew->ActivityPiggyBank.Set(StorageKey(), std::make_shared<Record>());
-  CheckAllOpenState();
-  SelectNextConfigId();
-}
+void PiggyBankActivityModel::InitStorageActivityData() { piggychain::MakeRecord(*this, false); }
 
-void PiggyBankActivityModel::ForceResetStorageActivityData() {
-  auto* cook = Cook();
-  if (!cook || ActivityId.empty()) return;
-  cook->ActivityDataNew->ActivityPiggyBank.Set(StorageKey(), std::make_shared<Record>());
-  CheckAllOpenState();
-  SelectNextConfigId();
-}
+void PiggyBankActivityModel::ForceResetStorageActivityData() { piggychain::MakeRecord(*this, true); }
 
 void PiggyBankActivityModel::CheckAllOpenState() {
   if (auto record = Stored()) piggychain::CheckAllOpenState(*record, Configs(), "piggy ");
@@ -107,9 +88,7 @@ std::string PiggyBankActivityModel::GetNowConfigId() { return piggychain::NowCon
 int PiggyBankActivityModel::GetActivedPiggyId() { return ParseWholeNumber(GetNowConfigId()).value_or(-1); }
 
 const PiggyBankActivityConfig* PiggyBankActivityModel::GetConfig(const std::string& configId) {
-  const std::string id = configId.empty() ? GetNowConfigId() : configId;
-  if (id.empty()) return nullptr;
-  return Configs().GetConfig(id);
+  return piggychain::ConfigOf(*this, configId);
 }
 
 int64_t PiggyBankActivityModel::GetTimeStamp() { return static_cast<int64_t>(Now()); }
@@ -120,18 +99,14 @@ std::shared_ptr<PiggyBankActivityModel::OneData> PiggyBankActivityModel::GetOneD
 }
 
 int64_t PiggyBankActivityModel::GetOneDataEndTime(const std::string& configId) {
-  auto data = GetOneData(configId);
-  return data ? data->EndTimestamp() - GetTimeStamp() : 0;
+  return piggychain::TimeLeft(*this, configId);
 }
 
 std::string PiggyBankActivityModel::GetPiggyBankLeftTimeString() {
   return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, GetOneDataEndTime()), false);
 }
 
-int PiggyBankActivityModel::GetFill(const std::string& configId) {
-  auto data = GetOneData(configId);
-  return data ? data->DiamondData() : 0;
-}
+int PiggyBankActivityModel::GetFill(const std::string& configId) { return piggychain::Fill(*this, configId); }
 
 int PiggyBankActivityModel::GetRewardDiamondNumber(const std::string& configId) {
   return piggychain::RewardDiamondNumber(*this, configId);
@@ -167,7 +142,7 @@ int PiggyBankActivityModel::AddRandomDiamondData(int addNum) {
 
 void PiggyBankActivityModel::Purchase() {
   if (!StoreUIModel::HasNetwork()) {
-    OpenNotice("&key.UI_store_common_offlineerr_text", false);
+    piggyparts::OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
     return;
   }
   if (const PiggyBankActivityConfig* config = GetConfig()) Purchase(config->ShopItemId());
@@ -195,16 +170,9 @@ int PiggyBankActivityModel::PayoutOf(const std::string& configId) {
 
 void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID,
                                                BIIAPExtra* iapPara) {
-  const std::string configId = GetConfigIdByShopConfigId(shopConfig.Id());
-  const bool resources = ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId);
-  if (configId.empty() || !resources) {
-    LogError("piggy bank purchase of shop item " + std::to_string(shopConfig.Id()) +
-             (configId.empty() ? " matches no piggy" : " arrived while the event's bundles are missing") +
-             "; kept for a later delivery");
-    piggychain::KeepForLaterDelivery(shopConfig, transactionID);
-    OpenNotice("&key.UI_notice_order_resend_contactus", true);
-    return;
-  }
+  const std::string configId =
+      piggychain::DeliverablePiggy(*this, shopConfig, transactionID, "piggy bank", TellResend);
+  if (configId.empty()) return;
   const int piggyId = ParseWholeNumber(configId).value_or(-1);
   if (LegendPiggyBankActivityModel::Instance()->IsRaidActived(piggyId)) {
     LegendPiggyBankRewardController::Open(shopConfig, piggyId);
@@ -214,13 +182,7 @@ void PiggyBankActivityModel::PopRewardUIWindow(const Config::ShopConfig& shopCon
     PiggyBankRewardController::Open(shopConfig);
     PurchasedSuccessfully(shopConfig, configId, iapPara);
   }
-  // The bought piggy's data goes; the next link becomes current.
-  auto record = Stored();
-  if (record && record->NowDataId() == configId) {
-    SelectNextConfigId();
-  } else if (record) {
-    record->AllPiggyBankData.Remove(configId);
-  }
+  piggychain::AdvanceAfterPurchase(*this, configId);
 }
 
 void PiggyBankActivityModel::PurchasedSuccessfully(const Config::ShopConfig& shopConfig, const std::string& configId,

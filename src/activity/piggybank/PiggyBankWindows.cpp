@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "activity/piggybank/LegendPiggyBankModel.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
@@ -24,6 +25,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
@@ -62,6 +64,7 @@ PiggyBankActivityModel* Model() { return PiggyBankActivityModel::Instance(); }
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 using piggyparts::OnClick;
+using piggyparts::OpenNotice;
 using piggyparts::SetShown;
 using piggyparts::SetText;
 
@@ -75,21 +78,6 @@ void SendOps(BiEventRM9::OpsEventAction action, const std::string& data1 = {}, c
   ops.set_data2(data2);
   ops.set_is_auto(isAuto);
   RMBI::SendEvent(ops);
-}
-
-void OpenNotice(const std::string& key, std::function<void()> ok = {}, std::optional<std::string> okText = {},
-                bool closeButton = true, const std::string& value = {}, bool format = false) {
-  NoticeUIData data;
-  data.DescString = format ? FillPiggyText(L(key), value) : key;
-  data.OKCallback = std::move(ok);
-  if (okText) data.OKButtonText = L(*okText);
-  data.HasCloseButton = closeButton;
-  CommonUtils::OpenCommonConfirmWindow(std::move(data));
-}
-
-bool InLobbyScene() {
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
 
 }  // namespace
@@ -152,31 +140,32 @@ float PiggyButtonValue(float shown, int rewardUp) {
 
 // ---- main window ----
 
-PiggyBankMainUIController::Bindings::Bindings() {
-  Bind("PiggyBankMainUI", Root);
-  Bind("PiggyBankMainUI/CloseButton", CloseButton);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButton);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton/BuyText", MoneyText1);
-  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButton);
-  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton/CanNotBuyText", MoneyText2);
-  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", HelpButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PigAnim);
-  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/NumText", HasDiamondText);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider", ProgresBar);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/NumText", RewardDownText);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/RightFlagImage", FinishDownTr);
-  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule2/NumText", RewardUpText);
-  Bind("PiggyBankMainUI/MiddleGroup/DescriptionText", FullTextTr);
-  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/TimerText", TimeText);
+PiggyBankMainUIView::PiggyBankMainUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("PiggyBankMainUI/CloseButton", CloseButtonTransform);
+  Bind("PiggyBankMainUI/CloseButton", CloseButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButtonTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonButton);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider", SliderTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider", SliderSlider);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonTransform);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonButton);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonTransform);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonButton);
 }
 
-bool PiggyBankMainUIController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+bool PiggyBankMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
 PiggyBankMainUIController* PiggyBankMainUIController::Open(bool isAuto, std::function<void()> next) {
-  auto* window = UIManager::Instance()->OpenWindow<PiggyBankMainUIController>(PiggyBankActivityModel::kMainPath,
+  static_assert(std::string_view(PiggyBankMainUIView::AssetPath4UIWindow) == PiggyBankActivityModel::kMainPath);
+  auto* window = UIManager::Instance()->OpenWindow<PiggyBankMainUIController>(PiggyBankMainUIView::AssetPath4UIWindow,
                                                                               UIWindowType::PopupTip);
   if (window) window->SetData(isAuto, std::move(next));
   return window;
@@ -213,8 +202,7 @@ void PiggyBankMainUIController::SetData(bool isAuto, std::function<void()> next)
 }
 
 void PiggyBankMainUIController::RefreshProgressBar(int hasProgress, int rewardDown, int needNum) {
-  if (auto* bar = view_.ProgresBar.Get())
-    bar->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
+  piggyparts::ShowProgress(view_.ProgresBar, hasProgress, rewardDown, needNum);
 }
 
 void PiggyBankMainUIController::ReloadFromData() {
@@ -224,46 +212,16 @@ void PiggyBankMainUIController::ReloadFromData() {
   const int fill = data->DiamondData();
   engine::Debug::Log("piggy bank main window: piggy " + config->Id() + " holds " + std::to_string(fill) + " of " +
                      std::to_string(config->RewardUp()));
-  const std::string price = Model()->GetCurrentPrice();
-  SetText(view_.MoneyText1, price);
-  SetText(view_.MoneyText2, price);
-  RefreshProgressBar(fill, config->RewardDown(), config->RewardUp());
-  SetText(view_.RewardUpText, std::to_string(config->RewardUp()));
-  SetText(view_.RewardDownText, std::to_string(config->RewardDown()));
-  const bool reached = Model()->GetRewardDiamondNumber() > 0;
-  SetShown(view_.FinishDownTr, reached);
-  SetShown(view_.RewardDownText, !reached);
+  piggyparts::ShowMain(view_, *config, fill, Model()->GetRewardDiamondNumber() > 0, Model()->GetCurrentPrice());
   // The dialogue opens once this window is on screen, so that it shows above it.
   leadDue_ = !data->OldManOpenState() && Model()->GetOneDataEndTime() >= 1 && fill < config->RewardUp();
-  SetText(view_.HasDiamondText, std::to_string(fill));
-  const bool canBuy = fill >= config->RewardDown();
-  SetShown(view_.BuyButton, canBuy);
-  SetShown(view_.CanNotBuyButton, !canBuy);
-  const bool full = fill >= config->RewardUp();
-  SetShown(view_.ProgresBar, !full);
-  SetShown(view_.FullTextTr, full);
-  if (auto* anim = view_.PigAnim.Get()) anim->Play(full ? "Disabled" : "Normal");
 }
 
 void PiggyBankMainUIController::Update() {
-  tickTime_ -= engine::Time::DeltaTime();
-  if (tickTime_ <= 0) {
-    tickTime_ = 1;
-    if (!Model()->IsActivityOpened()) {
-      Close(false);
-      return;
-    }
-    SetText(view_.TimeText,
-            CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, Model()->GetOneDataEndTime()), false));
-  }
-  if (!animating_) return;
-  remainingTime_ += engine::Time::DeltaTime();
-  if (nowValue_ < endValue_) {
-    nowValue_ = std::min(startValue_ + remainingTime_ * (endValue_ - startValue_), endValue_);
-    SetText(view_.HasDiamondText, std::to_string(static_cast<int>(std::floor(nowValue_))));
-    RefreshProgressBar(static_cast<int>(nowValue_), animDown_, animUp_);
-  }
-  if (nowValue_ >= endValue_) animating_ = false;
+  const float dt = static_cast<float>(engine::Time::DeltaTime());
+  if (piggyparts::MainSecond(*Model(), *this, view_, tickTime_, dt, false) == piggyparts::Second::Closed) return;
+  // The count stops in the frame it arrives.
+  gift_.Advance(view_, dt, true);
 }
 
 void PiggyBankMainUIController::GiveFreeDiamond() {
@@ -271,56 +229,19 @@ void PiggyBankMainUIController::GiveFreeDiamond() {
   if (config && config->RewardBegin() > 0) StartAnim();
 }
 
-void PiggyBankMainUIController::StartAnim() {
-  if (animating_) return;
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  auto data = Model()->GetOneData();
-  if (config && data && !data->OldManOpenState()) {
-    const int before = data->DiamondData();
-    startValue_ = nowValue_ = static_cast<float>(before);
-    remainingTime_ = 0;
-    const int after = std::max(before, std::min(before + config->RewardBegin(), config->RewardUp()));
-    data->DiamondData = after;
-    endValue_ = static_cast<float>(after);
-    animDown_ = config->RewardDown();
-    animUp_ = config->RewardUp();
-    animating_ = true;
-    data->OldManOpenState = true;
-    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_GET);
-    args.data1 = config->Id();
-    RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, config->RewardBegin(),
-                              static_cast<uint64_t>(std::max(0, before)), args);
-  }
-  if (auto* button = PiggyBankButtonController::InLobby()) button->StartAnim();
-}
+void PiggyBankMainUIController::StartAnim() { gift_.Start<PiggyBankButtonController>(*Model()); }
 
 void PiggyBankMainUIController::OnBtnBuy() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_PLAY, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  AudioManager::PlaySound("sfx_button_s");
-  if (!StoreUIModel::HasNetwork()) {
-    OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
-    return;
-  }
-  if (const PiggyBankActivityConfig* config = Model()->GetConfig()) Model()->Purchase(config->ShopItemId());
+  piggyparts::BuyOrTellOffline([] {
+    if (const PiggyBankActivityConfig* config = Model()->GetConfig()) Model()->Purchase(config->ShopItemId());
+  });
 }
 
 void PiggyBankMainUIController::OnBtnCanNotBuy() {
   SendOps(BiEventRM9::OPS_EVENT_ACTION_PLAY, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  if (!config) return;
-  engine::Ref<PiggyBankMainUIController> self(this);
-  OpenNotice(
-      "&key.UI_piggybank_empty",
-      [self] {
-        auto* w = self.Get();
-        if (!w) return;
-        CommonUtils::TweenClose(w->transform(), [self] {
-          if (auto* window = self.Get()) window->Close(false);
-          if (ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
-        });
-      },
-      std::string("&key.UI_piggybank_empty_find"), true, std::to_string(config->RewardDown() - Model()->GetFill()),
-      true);
+  if (const PiggyBankActivityConfig* config = Model()->GetConfig())
+    piggyparts::TellMissing(*this, transform(), config->RewardDown() - Model()->GetFill());
 }
 
 void PiggyBankMainUIController::OnHelpBuy() { PiggyBankHelpController::Open(); }
@@ -328,55 +249,12 @@ void PiggyBankMainUIController::OnHelpBuy() { PiggyBankHelpController::Open(); }
 void PiggyBankMainUIController::OnPiggyBankButton() { AudioManager::PlaySound("sfx_piggybank_shake"); }
 
 void PiggyBankMainUIController::OnBtnClose() {
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  if (!config || Model()->GetOneDataEndTime() > 0) {
-    Close(true);
-    return;
-  }
-  if (Model()->GetFill() < config->RewardDown()) {
-    engine::Ref<PiggyBankMainUIController> self(this);
-    auto reset = [self] {
-      PiggyBankActivityModel* model = Model();
-      model->CheckActivityEndTimeOut();
-      if (auto* w = self.Get()) w->Close(true);
-      model->RefreshNowPiggyBank();
-    };
-    if (!config->IsTimeoutClear())
-      reset();
-    else
-      OpenNotice("&key.UI_piggybank_dump1", reset, std::string("&key.UI_piggybank_regret"), false);
-    return;
-  }
-  PiggyBankWarningController::Open();
+  piggyparts::CloseMain<PiggyBankActivityModel, PiggyBankWarningController>(*this);
 }
 
 void PiggyBankMainUIController::Close(bool continueQueue) { CloseWindowWithinUIMgr(true, continueQueue); }
 
 // ---- dialogue ----
-
-PiggyBankLeadController::Bindings::Bindings() {
-  Bind("Lead/Board/Dialog/MiddleLayout/DescriptionText", DescText);
-  Bind("", DialogButton);
-}
-
-bool PiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-const char* PiggyBankLeadController::FirstText(int page) {
-  switch (page) {
-    case FirstOpen:
-      return "&key.UI_piggybank_talk1";
-    case NewPiggyBank:
-      return "&key.UI_piggybank_talk3";
-    case EndWarning:
-      return "&key.UI_piggybank_finishtalk2";
-    case EndActivity:
-      return "&key.UI_piggybank_finishtalk1";
-    default:
-      return nullptr;
-  }
-}
 
 PiggyBankLeadController* PiggyBankLeadController::Open(PiggyBankLeadType page) {
   auto* window = UIManager::Instance()->OpenWindow<PiggyBankLeadController>(PiggyBankActivityModel::kLeadPath,
@@ -407,21 +285,9 @@ void PiggyBankLeadController::OnTap() {
       [this] { Close(); });
 }
 
-void PiggyBankLeadController::Close() {
-  CloseWindowWithinUIMgr(true, false);
-  if (InLobbyScene() && ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
-}
+void PiggyBankLeadController::Close() { piggyparts::CloseLead(*this); }
 
 // ---- help ----
-
-PiggyBankHelpController::Bindings::Bindings() {
-  Bind("PiggyBankHelp/TitleGroup/TimerGroup/TimerText", TimeText);
-  Bind("", DialogButton);
-}
-
-bool PiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 PiggyBankHelpController* PiggyBankHelpController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBankHelpController>(PiggyBankActivityModel::kHelpPath,
@@ -440,25 +306,10 @@ void PiggyBankHelpController::PrivateAwake() {
 }
 
 void PiggyBankHelpController::Update() {
-  tickTime_ -= engine::Time::DeltaTime();
-  if (tickTime_ > 0) return;
-  tickTime_ = 1;
-  SetText(view_.TimeText, Model()->GetActivityLeftTimeString());
+  piggyparts::HelpSecond(*Model(), view_, tickTime_, static_cast<float>(engine::Time::DeltaTime()));
 }
 
 // ---- last chance ----
-
-PiggyBankWarningController::Bindings::Bindings() {
-  Bind("PiggyBankWarning", Root);
-  Bind("PiggyBankWarning/Text/Text", DescText);
-  Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButton);
-  Bind("PiggyBankWarning/ButtonObject/CancelButton", CanNotBuyButton);
-  Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", MoneyText);
-}
-
-bool PiggyBankWarningController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 PiggyBankWarningController* PiggyBankWarningController::Open() {
   return UIManager::Instance()->OpenWindow<PiggyBankWarningController>(PiggyBankActivityModel::kWarningPath,
@@ -472,14 +323,11 @@ void PiggyBankWarningController::PrivateAwake() {
   OnClick(view_.BuyButton, this, &PiggyBankWarningController::OnBuy);
   OnClick(view_.CanNotBuyButton, this, &PiggyBankWarningController::OnCancel);
   SendOps(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP, Model()->GetNowConfigId(), std::to_string(Model()->GetFill()));
-  const PiggyBankActivityConfig* config = Model()->GetConfig();
-  SetText(view_.DescText,
-          L(config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance" : "&key.UI_piggybank_finalchance1"));
-  SetText(view_.MoneyText, Model()->GetCurrentPrice());
+  piggyparts::ShowWarning(*Model(), view_);
 }
 
 void PiggyBankWarningController::OnOpenWindow(const Args&) {
-  if (auto* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
+  if (auto* root = view_.mAniNode.Get()) CommonUtils::TweenOpen(root->transform());
 }
 
 void PiggyBankWarningController::OnDestroy() {

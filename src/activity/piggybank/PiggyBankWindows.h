@@ -21,7 +21,10 @@
 namespace engine {
 class Animator;
 class Button;
+class Canvas;
 class GameObject;
+class Image;
+class RectTransform;
 class Slider;
 class Text;
 class Transform;
@@ -46,18 +49,35 @@ float PiggyButtonValue(float shown, int rewardUp);
 // counter is told the total at once.
 void FlyDiamondsToCounter(engine::Transform* from, int diamonds);
 
+// The main window's layout: its root's components and the six buttons and
+// the bar under its animated node "PiggyBankMainUI".
+class PiggyBankMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "PiggyBank/PiggyBankMainUI";
+  static constexpr const char* AssetPath4Component = "UI/PiggyBank/PiggyBankMainUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> PiggyBankButtonTransform;
+  engine::Ref<engine::Button> PiggyBankButtonButton;
+  engine::Ref<engine::Transform> PromptButtonTransform;
+  engine::Ref<engine::Button> PromptButtonButton;
+  engine::Ref<engine::Transform> SliderTransform;
+  engine::Ref<engine::Slider> SliderSlider;
+  engine::Ref<engine::Transform> BuyButtonTransform;
+  engine::Ref<engine::Button> BuyButtonButton;
+  engine::Ref<engine::Transform> CanNotBuyButtonTransform;
+  engine::Ref<engine::Button> CanNotBuyButtonButton;
+  PiggyBankMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class PiggyBankMainUIController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> CloseButton, BuyButton, CanNotBuyButton, HelpButton, PiggyBankButton;
-    engine::Ref<engine::Text> MoneyText1, MoneyText2, HasDiamondText, RewardDownText, RewardUpText, TimeText;
-    engine::Ref<engine::Animator> PigAnim;
-    engine::Ref<engine::Slider> ProgresBar;
-    engine::Ref<engine::GameObject> FinishDownTr, FullTextTr, Root;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::MainBindings;
 
   // Opens the window as a pop-up and sends its analytics; `isAuto` for the lobby queue.
   static PiggyBankMainUIController* Open(bool isAuto, std::function<void()> next = {});
@@ -79,7 +99,7 @@ class PiggyBankMainUIController : public UIWindow {
   void Close(bool continueQueue);
 
   const Bindings& View() const { return view_; }
-  bool IsAnimating() const { return animating_; }
+  bool IsAnimating() const { return gift_.count.animating; }
 
  protected:
   void Update() override;
@@ -88,9 +108,7 @@ class PiggyBankMainUIController : public UIWindow {
  private:
   Bindings view_;
   float tickTime_ = 0;
-  bool animating_ = false;
-  float remainingTime_ = 0, startValue_ = 0, nowValue_ = 0, endValue_ = 0;
-  int animDown_ = 0, animUp_ = 0;
+  piggyparts::GiftCount gift_;
   bool leadDue_ = false;
   std::function<void()> next_;
 };
@@ -98,16 +116,10 @@ class PiggyBankMainUIController : public UIWindow {
 class PiggyBankLeadController : public UIWindow {
  public:
   enum PiggyBankLeadType { FirstOpen = 0, NewPiggyBank = 1, EndWarning = 2, EndActivity = 3 };
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> DescText;
-    engine::Ref<engine::Button> DialogButton;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::LeadBindings;
 
   static PiggyBankLeadController* Open(PiggyBankLeadType page);
-  static const char* FirstText(int page);
+  static const char* FirstText(int page) { return piggyparts::LeadFirstText(page); }
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args&) override {}
@@ -127,18 +139,13 @@ class PiggyBankLeadController : public UIWindow {
 
 class PiggyBankHelpController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> TimeText;
-    engine::Ref<engine::Button> DialogButton;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::HelpBindings;
   static PiggyBankHelpController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args&) override {}
   void OnCloseWindow(bool) override {}
   void OnReloadWindow() override {}
+  const Bindings& View() const { return view_; }
 
  protected:
   void Update() override;
@@ -150,14 +157,7 @@ class PiggyBankHelpController : public UIWindow {
 
 class PiggyBankWarningController : public UIWindow {
  public:
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> DescText, MoneyText;
-    engine::Ref<engine::Button> BuyButton, CanNotBuyButton;
-    engine::Ref<engine::GameObject> Root;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using Bindings = piggyparts::WarningBindings;
   static PiggyBankWarningController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args&) override;
@@ -237,6 +237,9 @@ class PiggyBankButtonController
   bool SetRootNodeActive();
   void OnBtnPiggyBank();
   void OnTap() { OnBtnPiggyBank(); }
+
+  // Kept with the button's state; nothing reads it.
+  bool SentCollectionBI = false;
 
  protected:
   void OnEnable() override;

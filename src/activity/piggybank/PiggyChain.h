@@ -19,6 +19,7 @@
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "storage/StorageCook.h"
+#include "storage/StorageCookActivity.h"
 #include "storage/StorageManager.h"
 #include "storage/StoragePiggyCardRecords.h"
 
@@ -82,6 +83,32 @@ bool SelectNextConfigId(Record& record, PiggyBankConfigTables& configs) {
 
 inline CorvaneKit::Storage::StorageCook* Cook() {
   return CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
+}
+
+// ---- the edition's record ----
+
+// The edition's record of the event, never made here; null without a save.
+template <class M>
+std::shared_ptr<typename M::Record> StoredRecord(const M& model) {
+  auto* cook = Cook();
+  if (!cook || model.ActivityId.empty()) return nullptr;
+  return CorvaneKit::Storage::FindActivityRecord<typename M::Record>(cook->ActivityDataNew.Get(), model.ActivityId);
+}
+
+// Puts a fresh record under the event's key (in place of the one there when
+// `replace`, else only where there is none), lets `init` give it the
+// edition's starting values, then marks the open piggies and picks the
+// current one. Nothing without a save or an event.
+template <class M>
+void MakeRecord(M& model, bool replace, const std::function<void(typename M::Record&)>& init = {}) {
+  using Record = typename M::Record;
+  auto* cook = Cook();
+  if (!cook || model.ActivityId.empty() || (!replace && model.Stored())) return;
+  auto record = std::make_shared<Record>();
+  if (init) init(*record);
+  (cook->ActivityDataNew.Get().*CorvaneKit::Storage::ActivitySlot<Record>::dictionary).Set(model.StorageKey(), record);
+  model.CheckAllOpenState();
+  model.SelectNextConfigId();
 }
 
 // The open test past the event's own: a chain, the player at the first
@@ -208,6 +235,57 @@ inline void KeepForLaterDelivery(const Config::ShopConfig& shopConfig, const std
   const std::string kept = shopConfig.Product_Id() + " " + transactionID;
   if (!cook->UndeliveredPurchases.Contains(kept)) cook->UndeliveredPurchases.Add(kept);
   CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal();
+}
+
+// The piggy a delivered purchase pays, or empty when it cannot be paid now:
+// it matches no piggy, or the event's bundles are missing. Such a delivery
+// is logged (`label` names the edition), kept for a later delivery and the
+// player is told to contact us.
+template <class M>
+std::string DeliverablePiggy(M& model, const Config::ShopConfig& shopConfig, const std::string& transactionID,
+                             const std::string& label,
+                             const std::function<void(const std::string&)>& tellPlayer) {
+  const std::string configId = model.GetConfigIdByShopConfigId(shopConfig.Id());
+  const bool resources = ActivityModel::Instance()->IsActivityResourcesDownloaded(model.ActivityId);
+  if (!configId.empty() && resources) return configId;
+  model.LogError(label + " purchase of shop item " + std::to_string(shopConfig.Id()) +
+                 (configId.empty() ? " matches no piggy" : " arrived while the event's bundles are missing") +
+                 "; kept for a later delivery");
+  KeepForLaterDelivery(shopConfig, transactionID);
+  if (tellPlayer) tellPlayer("&key.UI_notice_order_resend_contactus");
+  return {};
+}
+
+// After a paid delivery the bought piggy's data goes: when it was the
+// current piggy the chain moves on, else only its data is dropped.
+template <class M>
+void AdvanceAfterPurchase(M& model, const std::string& configId) {
+  auto record = model.Stored();
+  if (!record) return;
+  if (record->NowDataId() == configId)
+    model.SelectNextConfigId();
+  else
+    record->AllPiggyBankData.Remove(configId);
+}
+
+// Milliseconds left of a piggy's life (negative once passed; 0 without data).
+template <class M>
+int64_t TimeLeft(M& model, const std::string& configId) {
+  auto data = model.GetOneData(configId);
+  return data ? data->EndTimestamp() - M::GetTimeStamp() : 0;
+}
+
+template <class M>
+int Fill(M& model, const std::string& configId) {
+  auto data = model.GetOneData(configId);
+  return data ? data->DiamondData() : 0;
+}
+
+// An empty id means the current piggy; null when there is none.
+template <class M>
+const PiggyBankActivityConfig* ConfigOf(M& model, const std::string& configId) {
+  const std::string id = configId.empty() ? model.GetNowConfigId() : configId;
+  return id.empty() ? nullptr : M::Configs().GetConfig(id);
 }
 
 // The fill a purchase pays, read without making a record: the fill, or

@@ -8,11 +8,16 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/LevelCollection.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
+#include "ui/NoticeController.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+#include "world/map/RestaurantUtils.h"
 
 namespace Corvane::piggyparts {
 
@@ -22,6 +27,151 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (auto* g = go.Get()) g->SetActive(shown);
+}
+
+void OpenNotice(const std::string& text, std::function<void()> ok, std::optional<std::string> okText,
+                bool closeButton) {
+  NoticeUIData data;
+  data.DescString = text;
+  data.OKCallback = std::move(ok);
+  if (okText) data.OKButtonText = LocalizationManager::Instance().GetLocalizedString(*okText);
+  data.HasCloseButton = closeButton;
+  CommonUtils::OpenCommonConfirmWindow(std::move(data));
+}
+
+// ---- main window ----
+
+MainBindings::MainBindings() {
+  Bind("PiggyBankMainUI", mAniNode);
+  Bind("PiggyBankMainUI/CloseButton", CloseButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButton);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/BuyText", MoneyText1);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButton);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton/CanNotBuyText", MoneyText2);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", HelpButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PiggyBankButton);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton", PigAnim);
+  Bind("PiggyBankMainUI/MiddleGroup/PiggyBankButton/DialogGroup/NumText", HasDiamondText);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider", ProgresBar);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/NumText", RewardDownText);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule1/RightFlagImage", FinishDownTr);
+  Bind("PiggyBankMainUI/MiddleGroup/Slider/Schedule2/NumText", RewardUpText);
+  Bind("PiggyBankMainUI/MiddleGroup/DescriptionText", FullTextTr);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/TimerText", TimeText);
+}
+
+bool MainBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+void ShowProgress(const engine::Ref<engine::Slider>& bar, int hasProgress, int rewardDown, int needNum) {
+  if (auto* b = bar.Get()) b->SetValueWithoutNotify(PiggyProgressValue(hasProgress, rewardDown, needNum));
+}
+
+MainState ShowMain(const MainBindings& view, const PiggyBankActivityConfig& config, int fill, bool reached,
+                   const std::string& price) {
+  SetText(view.MoneyText1, price);
+  SetText(view.MoneyText2, price);
+  ShowProgress(view.ProgresBar, fill, config.RewardDown(), config.RewardUp());
+  SetText(view.RewardUpText, std::to_string(config.RewardUp()));
+  SetText(view.RewardDownText, std::to_string(config.RewardDown()));
+  SetShown(view.FinishDownTr, reached);
+  SetShown(view.RewardDownText, !reached);
+  SetText(view.HasDiamondText, std::to_string(fill));
+  MainState state;
+  state.canBuy = fill >= config.RewardDown();
+  SetShown(view.BuyButton, state.canBuy);
+  SetShown(view.CanNotBuyButton, !state.canBuy);
+  state.full = fill >= config.RewardUp();
+  SetShown(view.ProgresBar, !state.full);
+  SetShown(view.FullTextTr, state.full);
+  if (auto* anim = view.PigAnim.Get()) anim->Play(state.full ? "Disabled" : "Normal");
+  return state;
+}
+
+void ReportGift(const std::string& piggyId, int gift, int fillBefore) {
+  using BiEventRM9 = RMBI::BiEventRM9;
+  RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_PIGGY_GET);
+  args.data1 = piggyId;
+  RMBI::SendItemChangeEvent(BiEventRM9::ITEM_EVENT_PIGGY_BANK_DIAMOND, gift,
+                            static_cast<uint64_t>(std::max(0, fillBefore)), args);
+}
+
+void GiftCount::Advance(const MainBindings& view, float dt, bool stopOnArrival) {
+  if (!count.Advance(dt, stopOnArrival)) return;
+  SetText(view.HasDiamondText, std::to_string(static_cast<int>(std::floor(count.now))));
+  ShowProgress(view.ProgresBar, static_cast<int>(count.now), down, up);
+}
+
+void BuyOrTellOffline(const std::function<void()>& buy) {
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    OpenNotice("&key.UI_store_common_offlineerr_text", {}, std::nullopt, false);
+    return;
+  }
+  if (buy) buy();
+}
+
+void TellMissing(UIWindow& window, engine::Transform* node, int missing) {
+  engine::Ref<UIWindow> self(&window);
+  engine::Ref<engine::Transform> tweened(node ? node : window.transform());
+  OpenNotice(
+      FillPiggyText(LocalizationManager::Instance().GetLocalizedString("&key.UI_piggybank_empty"),
+                    std::to_string(missing)),
+      [self, tweened] {
+        auto* target = tweened.Get();
+        if (!self.Get() || !target) return;
+        CommonUtils::TweenClose(target, [self] {
+          if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
+          if (ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
+        });
+      },
+      std::string("&key.UI_piggybank_empty_find"));
+}
+
+// ---- guide dialogue ----
+
+LeadBindings::LeadBindings() {
+  Bind("", DialogButton);
+  Bind("Lead", mAniNode);
+  Bind("Lead/Board/Dialog/MiddleLayout/DescriptionText", DescText);
+}
+
+bool LeadBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+const char* LeadFirstText(int page) {
+  static constexpr const char* kFirst[] = {"&key.UI_piggybank_talk1", "&key.UI_piggybank_talk3",
+                                           "&key.UI_piggybank_finishtalk2", "&key.UI_piggybank_finishtalk1"};
+  return page >= 0 && page < static_cast<int>(std::size(kFirst)) ? kFirst[page] : nullptr;
+}
+
+void CloseLead(UIWindow& window) {
+  window.CloseWindowWithinUIMgr(true, false);
+  SceneFsm* fsm = SceneFsm::mInstance.Get();
+  if (fsm && fsm->GetCurrSceneType() == SceneType::World && ClientMgr::Instance()->WorldController)
+    RestaurantUtils::FindLevelNewest();
+}
+
+// ---- help window ----
+
+HelpBindings::HelpBindings() {
+  Bind("", DialogButton);
+  Bind("PiggyBankHelp", mAniNode);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/TimerText", TimeText);
+}
+
+bool HelpBindings::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+// ---- last-chance window ----
+
+WarningBindings::WarningBindings() {
+  Bind("PiggyBankWarning", mAniNode);
+  Bind("PiggyBankWarning/Text/Text", DescText);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton", BuyButton);
+  Bind("PiggyBankWarning/ButtonObject/CancelButton", CanNotBuyButton);
+  Bind("PiggyBankWarning/ButtonObject/BuyButton/Text", MoneyText);
+}
+
+bool WarningBindings::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 // ---- purchase reward window ----

@@ -1,15 +1,21 @@
 #pragma once
 // What the windows of both piggy bank editions share: the small view
-// helpers, the purchase reward window's binding, opening and close, the
-// level-end fill window's animation relay, and the lobby button's binding,
-// creation and counting-up fill. Each edition keeps its own window classes
+// helpers and the notice, the main window's binding, first fill, second
+// step, starting gift with its count-up and close, the dialogue's, help's
+// and last-chance window's bindings and steps, the purchase reward window's
+// binding, opening and close, the level-end fill window's animation relay,
+// and the lobby button's binding, creation and counting-up fill. Each edition keeps its own window classes
 // (their names, paths and list slots differ); these pieces do the common
 // work. Main thread only.
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "activity/piggybank/PiggyBankConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -57,7 +63,172 @@ void OnClick(const engine::Ref<engine::Button>& button, W* owner, F action) {
   }
 }
 
+// A fill counting up over a second: the lobby button's from the fill last
+// shown to the piggy's, the main window's through the starting gift.
+struct FillCount {
+  bool animating = false;
+  float elapsed = 0, start = 0, now = 0, end = 0;
+
+  // Starts when the piggy holds more than was shown, and marks it shown.
+  template <class Data>
+  void Start(Data& data) {
+    if (data.DiamondData() <= data.LastDiamondData()) return;
+    elapsed = 0;
+    animating = true;
+    start = now = static_cast<float>(data.LastDiamondData());
+    end = static_cast<float>(data.DiamondData());
+    data.LastDiamondData = data.DiamondData();
+  }
+  // One frame of `dt` seconds; true when `now` moved. The count stops in
+  // the frame it arrives (`stopOnArrival`) or in the frame after.
+  bool Advance(float dt, bool stopOnArrival);
+};
+
+// ---- main window ----
+
+// The children of both editions' main window, under "PiggyBankMainUI" (the
+// window's animated node); an edition with more children adds them.
+class MainBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> CloseButton, BuyButton, CanNotBuyButton, HelpButton, PiggyBankButton;
+  engine::Ref<engine::Text> MoneyText1, MoneyText2, HasDiamondText, RewardDownText, RewardUpText, TimeText;
+  engine::Ref<engine::Animator> PigAnim;
+  engine::Ref<engine::Slider> ProgresBar;
+  engine::Ref<engine::GameObject> mAniNode, FinishDownTr, FullTextTr;
+  MainBindings();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The main window's bar at a fill (see PiggyProgressValue).
+void ShowProgress(const engine::Ref<engine::Slider>& bar, int hasProgress, int rewardDown, int needNum);
+
+// What the main window's first fill decided.
+struct MainState {
+  bool canBuy = false;
+  bool full = false;
+};
+// The main window's first fill at `fill`: both prices, the bar, the
+// threshold and capacity with the threshold's mark once the piggy can be
+// released (`reached`), the fill, the buy or can't-buy button, the bar or the
+// full text, and the piggy's look.
+MainState ShowMain(const MainBindings& view, const PiggyBankActivityConfig& config, int fill, bool reached,
+                   const std::string& price);
+
+// Where the main window's once-a-second step left it.
+enum class Second { Waiting, Passed, Closed };
+// The main window's once-a-second step: once the event is over the window
+// closes (the queue's run breaks off), else it shows the piggy's time left.
+// The second passes when the count reaches 0, or goes below it (`belowZero`).
+template <class Model>
+Second MainSecond(Model& model, UIWindow& window, const MainBindings& view, float& tickTime, float dt,
+                  bool belowZero) {
+  tickTime -= dt;
+  if (belowZero ? tickTime >= 0 : tickTime > 0) return Second::Waiting;
+  tickTime = 1;
+  if (!model.IsActivityOpened()) {
+    window.CloseWindowWithinUIMgr(true, false);
+    return Second::Closed;
+  }
+  SetText(view.TimeText, model.GetPiggyBankLeftTimeString());
+  return Second::Passed;
+}
+
+// Reports a piggy's starting gift as an item change.
+void ReportGift(const std::string& piggyId, int gift, int fillBefore);
+
+// The main window's starting gift: once per piggy (until its guide state is
+// set) the fill rises at once by RewardBegin, capped at RewardUp, and the
+// window counts it up from the old fill over a second.
+struct GiftCount {
+  FillCount count;
+  int down = 0, up = 0;
+
+  // Nothing while a count runs; else gives the gift when it is due and lets
+  // the edition's lobby button rise.
+  template <class Button, class Model>
+  void Start(Model& model) {
+    if (count.animating) return;
+    const auto* config = model.GetConfig();
+    auto data = model.GetOneData();
+    if (config && data && !data->OldManOpenState()) {
+      const int before = data->DiamondData();
+      const int after = std::max(before, std::min(before + config->RewardBegin(), config->RewardUp()));
+      data->DiamondData = after;
+      count.elapsed = 0;
+      count.start = count.now = static_cast<float>(before);
+      count.end = static_cast<float>(after);
+      count.animating = true;
+      down = config->RewardDown();
+      up = config->RewardUp();
+      data->OldManOpenState = true;
+      ReportGift(config->Id(), config->RewardBegin(), before);
+    }
+    if (auto* button = Button::InLobby()) button->StartAnim();
+  }
+  // One frame: the counted fill and its bar while the count moves.
+  void Advance(const MainBindings& view, float dt, bool stopOnArrival);
+};
+
+// The common notice: `text` (a key or a finished text), an OK action with
+// the label key `okText`, with or without a close button.
+void OpenNotice(const std::string& text, std::function<void()> ok = {}, std::optional<std::string> okText = {},
+                bool closeButton = true);
+
+// The buy button's sound, then `buy`; without network a notice instead.
+void BuyOrTellOffline(const std::function<void()>& buy);
+
+// The can't-buy notice: the diamonds the piggy still lacks; its OK plays
+// the close tween of `node`, closes the window (the queue's run breaks off)
+// and, on the lobby map, points it at the newest playable level.
+void TellMissing(UIWindow& window, engine::Transform* node, int missing);
+
+// The main window's close. With time left it simply closes (the queue goes
+// on). Once the piggy's time is up: below RewardDown the piggy starts a new
+// life (after a notice when the time-out empties it), else the last-chance
+// window opens over this one.
+template <class Model, class Warning, class Main>
+void CloseMain(Main& window) {
+  Model* model = Model::Instance();
+  const auto* config = model->GetConfig();
+  if (!config || model->GetOneDataEndTime() > 0) {
+    window.Close(true);
+    return;
+  }
+  if (model->GetFill() >= config->RewardDown()) {
+    Warning::Open();
+    return;
+  }
+  engine::Ref<Main> self(&window);
+  auto reset = [self] {
+    Model* m = Model::Instance();
+    m->CheckActivityEndTimeOut();
+    if (auto* w = self.Get()) w->Close(true);
+    m->RefreshNowPiggyBank();
+  };
+  if (!config->IsTimeoutClear())
+    reset();
+  else
+    OpenNotice("&key.UI_piggybank_dump1", reset, std::string("&key.UI_piggybank_regret"), false);
+}
+
 // ---- guide dialogue ----
+
+class LeadBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Text> DescText;
+  engine::Ref<engine::Button> DialogButton;
+  engine::Ref<engine::GameObject> mAniNode;
+  LeadBindings();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The first text of a dialogue page (first meeting, new piggy, end warning,
+// event's end); null for another page.
+const char* LeadFirstText(int page);
+
+// Closes the dialogue (the queue's run breaks off); in the lobby the map
+// then points at the newest playable level.
+void CloseLead(UIWindow& window);
 
 // One tap on the guide dialogue. A first meeting runs talk2 and talk3, then
 // goes on as a new piggy's page in the same tap; a new piggy's page shows
@@ -100,7 +271,46 @@ void LeadTap(Model* model, int& pageType, int& talkIndex, int firstOpen, int new
   close();
 }
 
+// ---- help window ----
+
+class HelpBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::Button> DialogButton;
+  engine::Ref<engine::GameObject> mAniNode;
+  HelpBindings();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// Once a second the event's time left, which can be longer than the piggy's.
+template <class Model>
+void HelpSecond(Model& model, const HelpBindings& view, float& tickTime, float dt) {
+  tickTime -= dt;
+  if (tickTime > 0) return;
+  tickTime = 1;
+  SetText(view.TimeText, model.GetActivityLeftTimeString());
+}
+
 // ---- last-chance window ----
+
+class WarningBindings : public CodeGenView {
+ public:
+  engine::Ref<engine::Text> DescText, MoneyText;
+  engine::Ref<engine::Button> BuyButton, CanNotBuyButton;
+  engine::Ref<engine::GameObject> mAniNode;
+  WarningBindings();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The last-chance text (whether the time-out loses the diamonds) and price.
+template <class Model>
+void ShowWarning(Model& model, const WarningBindings& view) {
+  const auto* config = model.GetConfig();
+  SetText(view.DescText, LocalizationManager::Instance().GetLocalizedString(
+                             config && config->IsTimeoutClear() ? "&key.UI_piggybank_finalchance"
+                                                                : "&key.UI_piggybank_finalchance1"));
+  SetText(view.MoneyText, model.GetCurrentPrice());
+}
 
 // A cancel on the last-chance window (`clickCloseTimes` counts this one).
 // While the event runs the piggy starts a new life, this window and the main
@@ -300,27 +510,6 @@ bool DrawButton(Model& model, const ButtonBindings& view) {
   ShowButtonValue(view, static_cast<float>(data->LastDiamondData()), config->RewardUp());
   return true;
 }
-
-// The button's fill counting up from the fill last shown to the piggy's
-// fill over a second.
-struct FillCount {
-  bool animating = false;
-  float elapsed = 0, start = 0, now = 0, end = 0;
-
-  // Starts when the piggy holds more than was shown, and marks it shown.
-  template <class Data>
-  void Start(Data& data) {
-    if (data.DiamondData() <= data.LastDiamondData()) return;
-    elapsed = 0;
-    animating = true;
-    start = now = static_cast<float>(data.LastDiamondData());
-    end = static_cast<float>(data.DiamondData());
-    data.LastDiamondData = data.DiamondData();
-  }
-  // One frame of `dt` seconds; true when `now` moved. The count stops in
-  // the frame it arrives (`stopOnArrival`) or in the frame after.
-  bool Advance(float dt, bool stopOnArrival);
-};
 
 // The lobby offer list's piggy button of either edition. `Derived` names
 // the list slot (`kSlot`), the model (`Model()`), whether the second tick

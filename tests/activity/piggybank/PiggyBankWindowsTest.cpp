@@ -11,6 +11,9 @@
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "ui/NoticeController.h"
@@ -23,8 +26,10 @@ namespace piggytest {
 namespace {
 
 using Corvane::PiggyBankButtonController;
+using Corvane::PiggyBankHelpController;
 using Corvane::PiggyBankLeadController;
 using Corvane::PiggyBankMainUIController;
+using Corvane::PiggyBankMainUIView;
 using Corvane::PiggyBankRewardAniController;
 using Corvane::PiggyBankWarningController;
 using Corvane::UIManager;
@@ -46,6 +51,18 @@ class PiggyBankWindowsTest : public PiggyBankTest {
     return UIManager::Instance()->GetUIWindow<W>();
   }
   static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text() : "(none)"; }
+  static std::string L(const char* key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); }
+
+  // The main window over the current piggy holding `fill` just after its
+  // time ran out (its guide done).
+  static PiggyBankMainUIController* OpenTimedOut(int fill, bool isAuto) {
+    Model()->GetOneData()->OldManOpenState = true;
+    SetFill(fill);
+    At(static_cast<uint64_t>(Model()->GetOneData()->EndTimestamp()) + 1);
+    auto* main = PiggyBankMainUIController::Open(isAuto);
+    Step();
+    return main;
+  }
 
   std::vector<std::string> queue;
 };
@@ -131,8 +148,13 @@ TEST_F(PiggyBankWindowsTest, TheFirstMeetingTalksFourTimesAndGivesTheStartingGif
   EXPECT_EQ(Open<PiggyBankLeadController>(), nullptr);
   EXPECT_EQ(Model()->GetFill(), 20);
   EXPECT_TRUE(Model()->GetOneData()->OldManOpenState());
+  EXPECT_TRUE(main->IsAnimating()) << "the gift counts up over a second";
+  EXPECT_NE(Text(main->View().HasDiamondText), "20");
   Step(90);
   EXPECT_EQ(Text(main->View().HasDiamondText), "20");
+  EXPECT_FALSE(main->IsAnimating());
+  main->GiveFreeDiamond();
+  EXPECT_EQ(Model()->GetFill(), 20) << "one gift a piggy";
 }
 
 TEST_F(PiggyBankWindowsTest, WithoutAGiftTheDialogueEndsAfterItsThirdLineAndDoesNotReturn) {
@@ -180,11 +202,8 @@ TEST_F(PiggyBankWindowsTest, TheLastChancesCancelRestartsThePiggyOrWarnsThenFini
   StartPiggy(config);
   Model()->GetOneData()->OldManOpenState = true;
   auto openLastChance = [&] {
-    SetFill(250);
-    At(static_cast<uint64_t>(Model()->GetOneData()->EndTimestamp()) + 1);
-    auto* main = PiggyBankMainUIController::Open(false);
+    auto* main = OpenTimedOut(250, false);
     EXPECT_NE(main, nullptr);
-    Step();
     if (main) main->OnBtnClose();
     Step();
     return Open<PiggyBankWarningController>();
@@ -216,6 +235,102 @@ TEST_F(PiggyBankWindowsTest, TheLastChancesCancelRestartsThePiggyOrWarnsThenFini
   Step(2);
   EXPECT_EQ(Open<PiggyBankWarningController>(), nullptr);
   EXPECT_TRUE(Model()->GetStorageActivityData()->IsFinishAll()) << "the second finishes the event";
+}
+
+// The main window's layout binding: the root's four components and the six
+// buttons and bar; the root moves to the origin; a missing child fails the
+// bind and leaves only its own fields empty.
+TEST_F(PiggyBankWindowsTest, TheMainWindowsViewBindsItsRootAndSixChildren) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(PiggyBankMainUIView::AssetPath4Component);
+  ASSERT_NE(go, nullptr);
+  go->transform()->SetLocalPosition({3, 4, 0});
+  PiggyBankMainUIView view;
+  ASSERT_TRUE(view.FindChildren(go->transform())) << testing::PrintToString(view.MissingPaths());
+  EXPECT_EQ(go->transform()->LocalPosition().x, 0);
+  EXPECT_EQ(view.gameObject.Get(), go);
+  EXPECT_TRUE(view.RectTransform && view.Image && view.Animator && view.Canvas);
+  const std::vector<std::pair<engine::Transform*, engine::Component*>> pairs{
+      {view.CloseButtonTransform.Get(), view.CloseButtonButton.Get()},
+      {view.PiggyBankButtonTransform.Get(), view.PiggyBankButtonButton.Get()},
+      {view.PromptButtonTransform.Get(), view.PromptButtonButton.Get()},
+      {view.SliderTransform.Get(), view.SliderSlider.Get()},
+      {view.BuyButtonTransform.Get(), view.BuyButtonButton.Get()},
+      {view.CanNotBuyButtonTransform.Get(), view.CanNotBuyButtonButton.Get()}};
+  for (const auto& [tr, component] : pairs) {
+    ASSERT_NE(tr, nullptr);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->gameObject(), tr->gameObject());
+  }
+  EXPECT_EQ(view.PromptButtonTransform.Get(), go->transform()->Find("PiggyBankMainUI/MiddleGroup/PromptButton"));
+
+  go->transform()->Find("PiggyBankMainUI/MiddleGroup/Slider")->gameObject()->SetName("Gone");
+  EXPECT_FALSE(view.FindChildren(go->transform(), false));
+  EXPECT_EQ(view.MissingPaths(),
+            (std::vector<std::string>{"PiggyBankMainUI/MiddleGroup/Slider", "PiggyBankMainUI/MiddleGroup/Slider"}));
+  EXPECT_FALSE(view.SliderSlider);
+  EXPECT_TRUE(view.BuyButtonButton);
+}
+
+TEST_F(PiggyBankWindowsTest, TheDialogueAndHelpBindTheirAnimatedNodesAndTheHelpShowsTheEventsTime) {
+  StartPiggy();
+  auto* lead = PiggyBankLeadController::Open(PiggyBankLeadController::EndActivity);
+  ASSERT_NE(lead, nullptr);
+  EXPECT_EQ(lead->View().mAniNode.Get(), lead->transform()->Find("Lead")->gameObject());
+  EXPECT_EQ(Text(lead->View().DescText), L("&key.UI_piggybank_finishtalk1"));
+  lead->CloseWindowWithinUIMgr(true, false);
+  auto* help = PiggyBankHelpController::Open();
+  ASSERT_NE(help, nullptr);
+  Step();
+  EXPECT_EQ(help->View().mAniNode.Get(), help->transform()->Find("PiggyBankHelp")->gameObject());
+  // The piggy lives a day, the event a week: the help shows the event's.
+  EXPECT_EQ(Text(help->View().TimeText), Model()->GetActivityLeftTimeString());
+  EXPECT_NE(Text(help->View().TimeText), Model()->GetPiggyBankLeftTimeString());
+}
+
+TEST_F(PiggyBankWindowsTest, TheCantBuyNoticeSaysWhatIsMissingAndItsOkClosesTheWindow) {
+  StartPiggy();
+  Model()->GetOneData()->OldManOpenState = true;
+  SetFill(120);
+  auto* main = PiggyBankMainUIController::Open(false);
+  ASSERT_NE(main, nullptr);
+  Step();
+  main->OnBtnCanNotBuy();
+  Step();
+  auto* notice = Open<::NoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_NE(notice->Data.DescString.find("80"), std::string::npos) << notice->Data.DescString;
+  EXPECT_EQ(notice->Data.DescString.find("%s"), std::string::npos);
+  ASSERT_TRUE(notice->Data.OKCallback);
+  notice->Data.OKCallback();
+  Step(60);  // the close tween
+  EXPECT_EQ(Open<PiggyBankMainUIController>(), nullptr);
+  EXPECT_EQ(queue.back(), "break");
+}
+
+// Closing after the piggy's time ran out below the threshold: a piggy the
+// time-out empties asks first; its OK restarts the piggy and the lobby queue
+// goes on.
+TEST_F(PiggyBankWindowsTest, ClosingATimedOutPiggyBelowItsThresholdRestartsItAfterTheNotice) {
+  Json config = PiggyConfig();
+  config["activityconfig"][0]["IsTimeoutClear"] = true;
+  StartPiggy(config);
+  auto* main = OpenTimedOut(150, true);
+  ASSERT_NE(main, nullptr);
+  main->OnBtnClose();
+  Step();
+  EXPECT_EQ(Open<PiggyBankWarningController>(), nullptr) << "below the threshold there is no last chance";
+  auto* notice = Open<::NoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Data.DescString, "&key.UI_piggybank_dump1");
+  EXPECT_FALSE(notice->Data.HasCloseButton);
+  EXPECT_EQ(Open<PiggyBankMainUIController>(), main) << "nothing happens before the OK";
+  EXPECT_EQ(Model()->GetFill(), 150);
+  notice->Data.OKCallback();
+  Step(2);
+  EXPECT_EQ(Open<PiggyBankMainUIController>(), nullptr);
+  EXPECT_EQ(queue.back(), "continue");
+  EXPECT_EQ(Model()->GetFill(), 20) << "emptied to its starting gift";
+  EXPECT_GT(Model()->GetOneDataEndTime(), 0) << "a new life";
 }
 
 }  // namespace
