@@ -391,6 +391,10 @@ TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheRe
   ASSERT_TRUE(wheel->Result());
   EXPECT_EQ(Coins(), 700 + (wheel->Result()->ItemId == 2 ? wheel->Result()->ItemNum : 0));
   EXPECT_TRUE(wheel->IsLockState());
+  // While it turns neither button shows, and the price keeps its text.
+  EXPECT_FALSE(Active(root, std::string(kGroup) + "ButtonGroup/__SpinButton"));
+  EXPECT_FALSE(Active(root, std::string(kGroup) + "ButtonGroup/__FreeButton"));
+  EXPECT_EQ(wheel->View().SpinGroups[0].__QuantityTextText->text(), "300");
   auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
   EXPECT_TRUE(panel->IsLockState()) << "the panel stays open while the wheel turns";
   wheel->OnCloseClick();
@@ -402,6 +406,7 @@ TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheRe
   Step(90);  // the stop effect and the rewards step
   EXPECT_FALSE(wheel->IsLockState());
   ASSERT_TRUE(Open(GallerySpinRewardController::kPath));
+  EXPECT_TRUE(Active(root, std::string(kGroup) + "ButtonGroup/__SpinButton")) << "shown again with the result";
   auto* result = UIManager::Instance()->GetUIWindow<GallerySpinRewardController>(GallerySpinRewardController::kPath);
   // The close counts only from 0.8 s after the result shows.
   heard.clear();

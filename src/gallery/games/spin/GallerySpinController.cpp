@@ -97,6 +97,13 @@ void SpinGroup::SetButtons(int price, bool interactable) {
   }
 }
 
+// While the wheel turns: neither button shows, and the price stays as it was.
+void SpinGroup::HideButtons() {
+  Find();
+  Show(FreeButton, false);
+  Show(SpinButton, false);
+}
+
 void SpinGroup::SetSwitchInteractable(bool on) {
   Find();
   SetOn(PreviousButtonButton, on);
@@ -314,7 +321,7 @@ void GallerySpinController::ShowSpinResult(std::shared_ptr<GallerySpinModel> mod
     group->PlayGo(_model->Index + 1);
     group->Play("GallerySpin");
     group->SetSwitchInteractable(false);
-    group->SetButtons(-1, false);
+    group->HideButtons();
   }
 }
 

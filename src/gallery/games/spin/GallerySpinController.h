@@ -55,6 +55,7 @@ class SpinGroup : public engine::Behaviour {
   void OnSpinEnd();
   void OnAnimationFinished();
   void SetButtons(int price, bool interactable);
+  void HideButtons();
   void SetSwitchInteractable(bool on);
 
   void OnSpinClick();
