@@ -21,6 +21,7 @@
 #include "gallery/games/excavate/ExcavateWindows.h"
 #include "gallery/games/link/LinkGameWindow.h"
 #include "gallery/games/spin/GallerySpinController.h"
+#include "gallery/GalleryUtils.h"
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "engine/BuildPaths.h"
 #include <fstream>
@@ -35,6 +36,7 @@
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "ui/UIManager.h"
+#include "world/ClientMgr.h"
 
 namespace gallerytest {
 namespace {
@@ -511,6 +513,55 @@ TEST_F(GalleryWindowsTest, EachTabOpensItsOwnWindowAndTheWheelStepsWrapBothWays)
     EXPECT_EQ(panel->SelectedIndex(), m.index);
     EXPECT_EQ(spin->ShownIndex(), m.index);
   }
+}
+
+// The rows are filed by type and world (every-world rows under the world of the
+// opening); the puzzle album puts the wheel's tab first and opens it at once.
+TEST_F(GalleryWindowsTest, ShopRowsAreFiledByWorldAndThePuzzleAlbumLeadsWithTheWheel) {
+  InstallGalleryGames();
+  std::ifstream in(std::string(build_paths::ResourcesDir()) + "/Configs/GalleryConfig/gallery.json");
+  auto cfg = nlohmann::json::parse(in);
+  // Two more wheels: one for world 1 and one for world 2 (the sample's wheel is for every world).
+  for (auto [id, world] : {std::pair{7, 1}, std::pair{8, 2}}) {
+    auto wheel = cfg["bagshop"][2];
+    wheel["Id"] = id;
+    wheel["WorldId"] = world;
+    cfg["bagshop"].push_back(wheel);
+  }
+  Configs()->InitConfigsFromText(cfg.dump());
+  const int current = ClientMgr::Instance()->CurrWorldId;
+  ASSERT_EQ(current, 1);
+  auto* ui = UIManager::Instance();
+
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, -1, true);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->mShopList.front(), ST::CardBag) << "the type of the first row";
+  EXPECT_EQ(panel->GetShopChildSize(ST::CardBag), 1) << "two rows, one world";
+  EXPECT_EQ(panel->GetShopChildSize(ST::RotaryTable), 2) << "worlds 1 and 2, whatever the rows";
+  EXPECT_EQ(panel->GetShopChildSize(ST::None), 0);
+  EXPECT_EQ(panel->mShopListConfigs.at(ST::RotaryTable).at(1).size(), 2u) << "the every-world row joins world 1";
+  EXPECT_EQ(panel->mShopListConfigs.at(ST::Bingo).count(current), 1u);
+  EXPECT_FALSE(ui->IsWindowOpen(GallerySpinController::kPath)) << "forbidden to open a tab";
+  EXPECT_FALSE(ui->IsWindowOpen(GalleryCardLotteryResultController::kPath));
+  ui->CloseWindow(GalleryFunctionsListPanelController::kPath, true);
+  Step();
+
+  panel = GalleryFunctionsListPanelController::Open(static_cast<int>(GT::PUZZLE), -1, false);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->mShopList.front(), ST::RotaryTable);
+  auto rows = GalleryUtils::GetBagShopConfigs(static_cast<int>(GT::PUZZLE));
+  std::vector<int> ids;
+  for (const auto& row : rows) ids.push_back(row->Id());
+  EXPECT_EQ(ids, (std::vector<int>{3, 7, 8, 1, 2, 4, 5, 6})) << "wheels first, then by id";
+  Step();
+  auto* spin = ui->GetUIWindow<GallerySpinController>(GallerySpinController::kPath);
+  ASSERT_TRUE(spin && ui->IsWindowOpen(GallerySpinController::kPath));
+  EXPECT_EQ(panel->mShopContent, spin);
+  // A step to another world's rows uses that world's list: one wheel there, so both steps stay on 0.
+  panel->IncreaseSelectedIndex(2);
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  panel->DecreaseSelectedIndex(2);
+  EXPECT_EQ(panel->SelectedIndex(), 0);
 }
 
 class CountingLock : public UIWindow, public GalleryShopContentInterface {

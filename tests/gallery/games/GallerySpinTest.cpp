@@ -391,17 +391,33 @@ TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheRe
   ASSERT_TRUE(wheel->Result());
   EXPECT_EQ(Coins(), 700 + (wheel->Result()->ItemId == 2 ? wheel->Result()->ItemNum : 0));
   EXPECT_TRUE(wheel->IsLockState());
+  // While it turns neither button shows, and the price keeps its text.
+  EXPECT_FALSE(Active(root, std::string(kGroup) + "ButtonGroup/__SpinButton"));
+  EXPECT_FALSE(Active(root, std::string(kGroup) + "ButtonGroup/__FreeButton"));
+  EXPECT_EQ(wheel->View().SpinGroups[0].__QuantityTextText->text(), "300");
   auto* panel = GalleryFunctionsListPanelController::GetUIWindow();
   EXPECT_TRUE(panel->IsLockState()) << "the panel stays open while the wheel turns";
   wheel->OnCloseClick();
   wheel->OnSpinClick();
   EXPECT_TRUE(Open(GallerySpinController::kPath));
   EXPECT_EQ(Coins(), 700 + (wheel->Result()->ItemId == 2 ? wheel->Result()->ItemNum : 0)) << "one spin while locked";
-  Step(5 * 60);
+  Step(60);
+  {
+    // A second in, the wheel has turned far; its amounts stay level (texts are drawn level).
+    const std::string place = std::string(kGroup) + "RoundnessGroup/RoundnessGroup2/YellowCell/TargetPrizeGroup/";
+    auto corners = [&](const std::string& path) {
+      return root->Find(path)->gameObject()->rectTransform()->GetWorldCorners();
+    };
+    const auto amount = corners(place + "__NumberText");
+    EXPECT_NEAR(amount[0].x, amount[1].x, 0.01f) << "the amount is level";
+    EXPECT_NEAR(amount[0].y, amount[3].y, 0.01f);
+  }
+  Step(4 * 60);
   EXPECT_FALSE(Open(GallerySpinRewardController::kPath));
   Step(90);  // the stop effect and the rewards step
   EXPECT_FALSE(wheel->IsLockState());
   ASSERT_TRUE(Open(GallerySpinRewardController::kPath));
+  EXPECT_TRUE(Active(root, std::string(kGroup) + "ButtonGroup/__SpinButton")) << "shown again with the result";
   auto* result = UIManager::Instance()->GetUIWindow<GallerySpinRewardController>(GallerySpinRewardController::kPath);
   // The close counts only from 0.8 s after the result shows.
   heard.clear();

@@ -63,7 +63,13 @@ void SpinGroup::Find() {
   found_ = true;
   _animator = gameObject()->GetComponent<engine::Animator>();
   _endEffect = GalleryUi::Child(transform(), "image_award");
-  if (auto* turning = GalleryUi::Child(transform(), "RoundnessGroup")) _rotationTransform = turning->transform();
+  if (auto* turning = GalleryUi::Child(transform(), "RoundnessGroup")) {
+    _rotationTransform = turning->transform();
+    for (int n = 1; n <= RoundnessGroup::MAX_ITEM_NUM; ++n)
+      if (auto* text = GalleryUi::Child(turning->transform(), "RoundnessGroup" + std::to_string(n) +
+                                                                  "/YellowCell/TargetPrizeGroup/__NumberText"))
+        amountTexts_.emplace_back(text->transform());
+  }
   FreeButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__FreeButton");
   SpinButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__SpinButton");
   PreviousButtonButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__SwitchGroup/PreviousButton");
@@ -97,6 +103,13 @@ void SpinGroup::SetButtons(int price, bool interactable) {
   }
 }
 
+// While the wheel turns: neither button shows, and the price stays as it was.
+void SpinGroup::HideButtons() {
+  Find();
+  Show(FreeButton, false);
+  Show(SpinButton, false);
+}
+
 void SpinGroup::SetSwitchInteractable(bool on) {
   Find();
   SetOn(PreviousButtonButton, on);
@@ -119,6 +132,10 @@ void SpinGroup::Update() {
   if (!turn_.Turning()) return;
   const bool ended = turn_.Step(engine::Time::DeltaTime());
   if (auto* t = _rotationTransform.Get()) t->SetLocalEulerAngles({0, 0, turn_.rotation});
+  // The amounts stay upright while the pictures turn: texts are drawn level,
+  // sized by their on-screen box, so a turned amount came out too large.
+  for (const auto& ref : amountTexts_)
+    if (auto* t = ref.Get()) t->SetLocalEulerAngles({0, 0, -turn_.rotation});
   if (ended) OnSpinEnd();
 }
 
@@ -314,7 +331,7 @@ void GallerySpinController::ShowSpinResult(std::shared_ptr<GallerySpinModel> mod
     group->PlayGo(_model->Index + 1);
     group->Play("GallerySpin");
     group->SetSwitchInteractable(false);
-    group->SetButtons(-1, false);
+    group->HideButtons();
   }
 }
 

@@ -55,6 +55,7 @@ class SpinGroup : public engine::Behaviour {
   void OnSpinEnd();
   void OnAnimationFinished();
   void SetButtons(int price, bool interactable);
+  void HideButtons();
   void SetSwitchInteractable(bool on);
 
   void OnSpinClick();
@@ -72,6 +73,7 @@ class SpinGroup : public engine::Behaviour {
   engine::Ref<GallerySpinController> _controller;
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::Transform> _rotationTransform;
+  std::vector<engine::Ref<engine::Transform>> amountTexts_;
   engine::Ref<engine::GameObject> _endEffect;
   engine::Ref<engine::Button> FreeButton, SpinButton, PreviousButtonButton, NextButtonButton;
   int _sfx_Spin_Go = -1;

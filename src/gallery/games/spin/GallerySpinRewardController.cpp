@@ -217,12 +217,7 @@ void GallerySpinRewardController::PrivateAwake() {
     });
 }
 
-void GallerySpinRewardController::Update() {
-  m_Tick += engine::Time::DeltaTime();
-  if (!firstFrame_) return;
-  firstFrame_ = false;
-  GalleryTopUIController::CheckSortingOrder(transform());
-}
+void GallerySpinRewardController::Update() { m_Tick += engine::Time::DeltaTime(); }
 
 void GallerySpinRewardController::Init(const GallerySpinModel& result) {
   _model = result;

@@ -89,7 +89,6 @@ class GallerySpinRewardController : public UIWindow {
   GallerySpinModel _model;
   engine::Ref<engine::Transform> _rewardGroup;
   float m_Tick = 0;
-  bool firstFrame_ = true;
 };
 
 }  // namespace Corvane
