@@ -13,8 +13,9 @@ namespace Corvane {
 
 void InstallLobbyGameHooks() {
   RemoveAdsButtonContorller::Install();
-  // The item notice's small food flies to the lobby window's cake counter.
-  Notice4Controller::SetCakeIconSource(&BonusFlyTargets::CakeIcon);
+  // The item notice's small food flies to the lobby window's cake counter,
+  // else to an event scene's own.
+  Notice4Controller::SetCakeIconSource(&BonusFlyTargets::NoticeCakeIcon);
 
   // A bound player asks or sends energy in the friends window; anyone else
   // is offered the Facebook login first.

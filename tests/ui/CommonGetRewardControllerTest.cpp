@@ -171,6 +171,8 @@ TEST_F(CommonGetRewardControllerTest, TheLayoutsHoldEveryBoundPath) {
   Corvane::CommonGetRewardItemView rowView;
   rowView.FindChildren(row->transform(), false);
   EXPECT_TRUE(rowView.MissingPaths().empty()) << "UI/Common/CommonGetRewardItem lacks " << rowView.MissingPaths()[0];
+  ASSERT_TRUE(rowView.RectTransform);
+  EXPECT_EQ(rowView.RectTransform.Get(), dynamic_cast<engine::RectTransform*>(row->transform())) << "the row's root";
 }
 
 TEST_F(CommonGetRewardControllerTest, TheEffectWindowPutsEveryCanvasOnTheEffectLayer) {

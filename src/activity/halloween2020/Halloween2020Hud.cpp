@@ -22,7 +22,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -36,7 +35,6 @@
 #include "level/customers/Avatar.h"
 #include "level/customers/Customer.h"
 #include "level/pool/GameItemPool.h"
-#include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/TipBoxController.h"
@@ -557,8 +555,7 @@ engine::Routine Halloween2020GameUIController::ShowBoostGuide() {
 
 void Halloween2020GameUIController::RefreshBoostIconVisible() {
   // The sub-level shows no boost icons; only a notched iPhone's layout is redone.
-  if (CorvaneKit::DeviceHelper::IsFullScreenIOS())
-    engine::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
+  StartFullScreenIOSDelay();
 }
 
 void Halloween2020GameUIController::RefreshOnScreenOrientationChanged() {

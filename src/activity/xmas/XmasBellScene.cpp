@@ -26,6 +26,7 @@
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
+#include "lobby/bonus/BonusFlyTargets.h"
 #include "lobby/hourly/HourlyBonusButtonController.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "sdk/Utils.h"
@@ -237,6 +238,12 @@ XmasMainUI2Controller* XmasMainUI2Controller::GetWindow() {
   return UIManager::Instance()->GetUIWindow<XmasMainUI2Controller>();
 }
 
+engine::Image* XmasMainUI2Controller::GetCakeIcon() {
+  if (!UIManager::HasInstance()) return nullptr;
+  XmasMainUI2Controller* window = GetWindow();
+  return window && window->mIsOpen ? window->CakeIcon.Get() : nullptr;
+}
+
 void XmasMainUI2Controller::PrivateAwake() {
   engine::Ref<XmasMainUI2Controller> self = this;
   Wire("ROOT/BottomGroup/__PlayButton", [self] {
@@ -272,6 +279,11 @@ void XmasMainUI2Controller::PrivateAwake() {
     hourly->GetOrAddComponent<HourlyBonusButtonController>();
     hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
   }
+  engine::GameObject* cake = Node(kCakeIcon);
+  CakeIcon = cake ? cake->GetComponent<engine::Image>() : nullptr;
+  if (!CakeIcon)
+    engine::Debug::LogError(std::string("XmasMainUI2: the layout has no image at ") + kCakeIcon +
+                            "; a small food won here flies nowhere");
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
@@ -404,6 +416,12 @@ bool XmasMainUI2Controller::CheckClaimStages() {
 }
 
 void InstallXmasBellScene() {
+  // The item notice's small food flies to this window's cake counter while
+  // the lobby's is not open.
+  BonusFlyTargets::SetEventCakeIconSource([]() -> engine::Transform* {
+    engine::Image* icon = XmasMainUI2Controller::GetCakeIcon();
+    return icon ? icon->transform() : nullptr;
+  });
   XmasWindows::Instance().openBellScene = [] {
     UIManager::Instance()->OpenWindow<XmasSceneController>(Bell().GetResFolder() + "/" + XmasSceneController::kName,
                                                            UIWindowType::Fixed);

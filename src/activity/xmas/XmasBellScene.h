@@ -68,8 +68,13 @@ class XmasMainUI2Controller : public XmasWindowBase {
   static constexpr const char* kEnergyInfinite = "ROOT/TopGroup/Energy/Infinite";
   static constexpr const char* kDiamondsText = "ROOT/TopGroup/Diamonds/DiamondsText";
   static constexpr const char* kPlayGroup = "ROOT/BottomGroup/__PlayButton";
+  static constexpr const char* kCakeIcon = "ROOT/HourlyBonus/CakeBg/CandyButton/Cake";
   static XmasMainUI2Controller* Open();
   static XmasMainUI2Controller* GetWindow();
+  // The cake counter's icon of the open window, or null: where a small food
+  // won while the lobby's window is closed flies to.
+  static engine::Image* GetCakeIcon();
+  engine::Ref<engine::Image> CakeIcon;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;

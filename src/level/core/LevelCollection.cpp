@@ -28,6 +28,7 @@
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "world/ClientMgr.h"
 
 namespace Corvane {
 
@@ -216,11 +217,9 @@ void LevelCollection::GenerateManualConfig() {
   if (LevelEvents::Get().IsGenerateManualConfigFromStorage(ActivityType)) {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
-      // The world progress is not built: the player has reached at least the
-      // level being played and the saved highest level.
-      engine::WarnSeamUnfilled("ClientMgr.CurrLevelId", "the current level is the highest of the saved and played levels");
-      CurrentUnlockLevelId = std::max(save->MaxLevel(), LevelId);
     }
+    // The world progress's current level: the next level to earn a star in.
+    CurrentUnlockLevelId = ClientMgr::Instance()->CurrLevelId;
   }
   FoodLevels.clear();
   AreaLevels.clear();

@@ -135,8 +135,10 @@ void GameUIController::OnEnable() {
   CorvaneKit::Device::Instance()->AddBackButtonCallback(
       CorvaneKit::BackButtonCallback::Bind(this, &GameUIController::BackButtonCallBack));
   auto* bus = EventDispatcher::Instance();
-  if (CorvaneKit::DeviceHelper::IsFullScreenIOS())
+  if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) {
     bus->AddEventListener("SCREEN_ORIENTATION_CHANGED", this, &GameUIController::OnOrientationEvent);
+    StartFullScreenIOSDelay();
+  }
   bus->AddEventListener("REFRESH_BOOST_STORE", this, &GameUIController::OnStoreEvent);
   bus->AddEventListener("REFRESH_PURCHASE_STORE", this, &GameUIController::OnStoreEvent);
 }

@@ -155,8 +155,18 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
   void DoBoostAnim() override;
   void RefreshBoostIconVisible() override;
   void RefreshFoodBoostUI() override;
+  // On landscape-right the boost icons move to the screen's right side
+  // (50 points in from its edge), in every other orientation back to x = 0.
   virtual void RefreshOnScreenOrientationChanged();
   void ActionWhenCustomerWalkIn(int walkInCustomerCount) override;
+
+  // ---- layout refresh of full-screen iOS screens ----
+  // Wait to the end of the frame, then 0.67 s (SetFullScreenIOS: 0.1 s), then
+  // post ScreenOrientationChangedEvent so the icons take their place once the
+  // layout settled. Started only on full-screen iOS devices: when the HUD is
+  // enabled, by RefreshBoostIconVisible and by the first timed buff shown.
+  engine::Routine SetFullScreenIOSDelay();
+  engine::Routine SetFullScreenIOS();
 
   // ---- fields ----
   engine::Ref<engine::GameObject> DebugTS;
@@ -215,11 +225,14 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
   // Gives a coin effect of a served order (the pay effect and each flying
   // coin) an event's own picture; the ordinary HUD keeps the pool's.
   virtual void DressCoinEffect(engine::GameObject* effect) { (void)effect; }
+  // Starts SetFullScreenIOSDelay on a full-screen iOS device (elsewhere nothing).
+  void StartFullScreenIOSDelay();
 
  private:
   void BindNodes();
   void OnStoreEvent(BaseEvent&) { RefreshFoodBoostUI(); }
   void OnOrientationEvent(BaseEvent&) { RefreshOnScreenOrientationChanged(); }
+  engine::Routine PostOrientationChangedAfter(double seconds);
   void BindFoodButtons();
   void RefreshNoticeTS(bool visible);
   void OpenTip(engine::GameObject* anchor, const std::string& key, const std::string& arg);

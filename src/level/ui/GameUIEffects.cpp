@@ -1,5 +1,6 @@
 // The HUD's flying rewards, food buttons, boost icons and combo bars.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,10 +11,10 @@
 #include "app/GameEvents.h"
 #include "config/GameTables.h"
 #include "economy/LevelUiSeams.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -33,6 +34,8 @@
 #include "level/ui/GameUIController.h"
 #include "level/ui/GameUIWindows.h"
 #include "sdk/DeviceHelper.h"
+#include "sdk/NativeBridge.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/FlyTransformEffect.h"
@@ -134,6 +137,14 @@ void GameUIController::FlySmile(Customer* customer) {
 
 void GameUIController::FlyCoin(Customer* customer) {
   if (!customer || !LevelCollection) return;
+  // A sub-level has no buff manager and gets no coin effect. Only the
+  // rogue-like levels hold a buff manager object here, so the sub-level flag
+  // is what tells; the goal still shows the score the coins would have
+  // brought, as the bar would otherwise wait for a flight that never comes.
+  if (LevelCollection->SubLevel) {
+    if (LevelCollection->LevelResult) SetProgressValue(LevelCollection->LevelResult->CurrentScore);
+    return;
+  }
   // While a rogue-like double-coin buff runs, the pay effect is its double variant.
   const bool doubled = LevelCollection->BuffMgr && LevelCollection->BuffMgr->IsDoubleCoinRunning();
   GameItemPool* pool = GameItemPool::Instance();
@@ -314,7 +325,7 @@ void GameUIController::DoBoostAnim() {
 }
 
 void GameUIController::RefreshBoostIconVisible() {
-  if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) engine::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
+  StartFullScreenIOSDelay();
   const LevelResult* result = LevelCollection ? LevelCollection->LevelResult.get() : nullptr;
   if (!result) return;
   ShowBuffIcon(BoostTypeEnum::E_SupperCook, result->UseSuperCookBoost);
@@ -357,7 +368,7 @@ void GameUIController::UpdateBoostBuff(float /*dt*/) {
         bar->SetSize(buff->totalTimer > 0 ? buff->timer / buff->totalTimer : 0.0f);
   }
   if (anyShown && !isRefreshIOS) {
-    if (CorvaneKit::DeviceHelper::IsFullScreenIOS()) engine::WarnSeamUnfilled("GameUIController.SetFullScreenIOSDelay", "no layout refresh");
+    StartFullScreenIOSDelay();
     isRefreshIOS = true;
   }
 }
@@ -365,13 +376,39 @@ void GameUIController::UpdateBoostBuff(float /*dt*/) {
 void GameUIController::BoostBuffEnd() { PlayState(ComboAnimator.Get(), "ComboIdle"); }
 
 void GameUIController::RefreshOnScreenOrientationChanged() {
-  // Only full-screen iOS devices turn the screen; elsewhere every icon sits at x = 0.
+  float x = 0;
+  if (CorvaneKit::CorvaneNativeBridge::GetScreenOrientation() ==
+      static_cast<std::int32_t>(engine::ScreenOrientation::LandscapeRight)) {
+    // The platform reports no safe area: the whole screen is safe, so its left inset is 0.
+    constexpr float kSafeAreaLeft = 0;
+    auto* space = BuffObj ? dynamic_cast<engine::RectTransform*>(BuffObj->transform()) : nullptr;
+    if (space) {
+      const float screenX = static_cast<float>(engine::Screen::Width()) - kSafeAreaLeft - 50.0f;
+      x = CommonUtils::ScreenToCanvasPos(space, {screenX, 0, 0}).x;
+    } else {
+      engine::Debug::LogWarning("GameUIController: no \"Buff\" rect to place the boost icons in; they stay at x = 0");
+    }
+  }
   for (auto* map : {&BuffMap, &BoostBuffMap})
     for (auto& [type, icon] : *map) {
       if (!icon) continue;
       engine::Vector3 p = icon->transform()->LocalPosition();
-      icon->transform()->SetLocalPosition({0, p.y, p.z});
+      icon->transform()->SetLocalPosition({x, p.y, p.z});
     }
+}
+
+void GameUIController::StartFullScreenIOSDelay() {
+  if (CorvaneKit::DeviceHelper::IsFullScreenIOS() && IsActiveAndEnabled()) StartRoutine(SetFullScreenIOSDelay());
+}
+
+engine::Routine GameUIController::SetFullScreenIOSDelay() { return PostOrientationChangedAfter(0.67); }
+
+engine::Routine GameUIController::SetFullScreenIOS() { return PostOrientationChangedAfter(0.1); }
+
+engine::Routine GameUIController::PostOrientationChangedAfter(double seconds) {
+  co_await engine::EndOfFrame{};
+  co_await engine::WaitForSeconds{seconds};
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
 }
 
 // ---- combo bars ------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "lobby/bonus/BonusFlyTargets.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +19,11 @@ engine::Transform* TransformOf(const engine::Component* c) { return c ? c->gameO
 MainUIController* OpenLobbyWindow() {
   MainUIController* window = MainUIController::GetUIWindow();
   return window && UIManager::Instance()->IsWindowOpen(MainUIController::kPath) ? window : nullptr;
+}
+
+std::function<engine::Transform*()>& EventCakeIconSource() {
+  static std::function<engine::Transform*()> source;
+  return source;
 }
 }  // namespace
 
@@ -37,5 +44,12 @@ engine::Transform* CakeIcon() {
   MainUIController* window = OpenLobbyWindow();
   return window ? TransformOf(window->CakeIcon.Get()) : nullptr;
 }
+
+engine::Transform* NoticeCakeIcon() {
+  if (engine::Transform* lobby = CakeIcon()) return lobby;
+  return EventCakeIconSource() ? EventCakeIconSource()() : nullptr;
+}
+
+void SetEventCakeIconSource(std::function<engine::Transform*()> source) { EventCakeIconSource() = std::move(source); }
 
 }  // namespace Corvane::BonusFlyTargets

@@ -6,6 +6,7 @@
 namespace Corvane {
 
 CommonGetRewardItemView::CommonGetRewardItemView() {
+  Bind("", RectTransform);
   Bind("Image", Image);
   Bind("Text", Text);
 }

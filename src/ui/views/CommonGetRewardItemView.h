@@ -1,10 +1,11 @@
 #pragma once
-// Binding of the reward row layout "UI/Common/CommonGetRewardItem".
+// Binding of the reward row layout "Common/CommonGetRewardItem".
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -13,8 +14,10 @@ namespace Corvane {
 
 class CommonGetRewardItemView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Common/CommonGetRewardItem";
   static constexpr const char* AssetPath4Component = "UI/Common/CommonGetRewardItem";
 
+  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;  // "Image": the reward icon
   engine::Ref<engine::Text> Text;    // "Text": the count text
 

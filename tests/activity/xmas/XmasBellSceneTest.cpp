@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/bonus/BonusFlyTargets.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/RMScrollView.h"
 
@@ -33,6 +34,10 @@ class XmasBellSceneTest : public XmasFixture {
     XmasActivityModelHelper::CreateBellActivityScene();
     scene = XmasSceneController::GetXmasBellSceneUI();
     main = XmasMainUI2Controller::GetWindow();
+  }
+  void TearDown() override {
+    BonusFlyTargets::SetEventCakeIconSource(nullptr);
+    XmasFixture::TearDown();
   }
   bool BuildPoint(int id) const {
     engine::GameObject* node = scene->DecorationNode(id);
@@ -169,6 +174,19 @@ TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclai
   EXPECT_FALSE(cellShown(1)) << "a claimed stage has no box";
   main->OnClickStage(0);
   EXPECT_FALSE(main->TipShown(0));
+}
+
+TEST_F(XmasBellSceneTest, WhileTheLobbyIsClosedTheItemNoticesSmallFoodFliesToTheBellWindowsCakeCounter) {
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(main->CakeIcon) << "the layout's cake image is bound";
+  EXPECT_EQ(main->CakeIcon->gameObject(), main->gameObject()->Find(XmasMainUI2Controller::kCakeIcon));
+  EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), main->CakeIcon.Get());
+  EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), main->CakeIcon->transform());
+
+  UIManager::Instance()->CloseWindow(Bell().GetResFolder() + "/" + XmasMainUI2Controller::kName);
+  Step(30);
+  EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), nullptr) << "a closed window offers no icon";
+  EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "level/robot/BoostBuffModel.h"
 #include "level/core/GameConsts.h"
 #include "level/helpers/GameHelper.h"
+#include "world/ClientMgr.h"
 
 namespace leveltest {
 namespace {
@@ -50,6 +51,21 @@ TEST_F(LevelCollectionTest, ANormalLevelTakesItsRowsMapAndWorld) {
   ASSERT_EQ(level->ComboConfigs.size(), gameCombos.size());
   EXPECT_NE(level->ComboConfigs.front(), gameCombos.front());
   EXPECT_EQ(level->BoostConfigs.front(), GameConfigManager::Instance()->BoostConfigs->front()) << "shared";
+}
+
+TEST_F(LevelCollectionTest, AnOrdinaryLevelTakesTheSavedHighestLevelAndTheWorldsCurrentLevel) {
+  // The current level is the world progress's (the next level to earn a star
+  // in), not the highest of the saved and the played level.
+  struct Case {
+    int played, savedMax, worldCurrent;
+  };
+  for (const Case& c : {Case{1011, 1033, 1021}, Case{1031, 1031, 1012}, Case{1022, 1011, 1012}}) {
+    Cook().MaxLevel = c.savedMax;
+    ClientMgr::Instance()->CurrLevelId = c.worldCurrent;
+    auto level = Level(c.played);
+    EXPECT_EQ(level->MaxLevelId, c.savedMax) << c.played;
+    EXPECT_EQ(level->CurrentUnlockLevelId, c.worldCurrent) << c.played;
+  }
 }
 
 TEST_F(LevelCollectionTest, UpgradeLevelsComeFromTheFirstRowOfEachGroupOfThree) {

@@ -1,19 +1,22 @@
 // The HUD on its real layout "UI/Common/GameUI" in a level driven by the
 // frame step: the counters and banner, the goal groups, goal fills after the
-// flights land, the food buttons, the combo bars and the warning chain
-// before a quit.
+// flights land, the food buttons, the combo bars, the warning chain before
+// a quit and the boost icons' place on a turned full-screen iOS screen.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../driver/LevelDriverTest.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -30,7 +33,9 @@
 #include "level/ui/GameUIController.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/StartGameTargetUIController.h"
+#include "sdk/DeviceHelper.h"
 #include "support/game/RecordingLevelUi.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
 
 namespace leveldrivertest {
@@ -517,6 +522,127 @@ TEST_F(GameUIHudTest, CoinsFlyFromThePaymentAndTheCoinGoalShowsTheScoreOnceTheyL
   Seconds(3.0f);  // 0.5 s payment, at most 0.9 s of coins, then the fill
   EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "9/20");
   EXPECT_EQ(shown(GamePrefabEnum::FlyCoin), 0);
+}
+
+TEST_F(GameUIHudTest, OnASubLevelAServedOrderFliesNoCoinsAndTheCoinGoalShowsTheScore) {
+  Start([](Config::CopyConfig& row) {
+    row.LevelPassType = 0;  // coins
+    row.LevelPassValue = 20;
+  });
+  Level()->SubLevel = true;
+  Seconds(1);
+  RecordingCustomer customer;
+  Level()->LevelResult->CurrentScore = 7;
+  Hud()->FlyCoin(&customer);
+  auto shown = [](GamePrefabEnum kind) {
+    int n = 0;
+    for (const auto& clone : GameItemPool::Instance()->CloneMap[kind]) n += clone && clone->ActiveSelf();
+    return n;
+  };
+  Seconds(0.6f);
+  EXPECT_EQ(shown(GamePrefabEnum::Pay), 0);
+  EXPECT_EQ(shown(GamePrefabEnum::DoublePay), 0);
+  EXPECT_EQ(shown(GamePrefabEnum::FlyCoin), 0);
+  Seconds(1.0f);
+  EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "7/20") << "no flight to wait for";
+}
+
+// Counts the orientation events the game-wide bus carries.
+struct OrientationEvents {
+  void On(BaseEvent&) { ++heard; }
+  int heard = 0;
+};
+
+class GameUIHudFullScreenTest : public GameUIHudTest {
+ protected:
+  void SetUp() override {
+    GameUIHudTest::SetUp();
+    CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(true);
+    EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", &events, &OrientationEvents::On);
+  }
+  void TearDown() override {
+    EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", &events, &OrientationEvents::On);
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+    CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(false);
+    GameUIHudTest::TearDown();
+  }
+  // The local x of every boost icon and timed buff icon.
+  std::vector<float> IconXs() const {
+    std::vector<float> xs;
+    for (auto* map : {&Hud()->BuffMap, &Hud()->BoostBuffMap})
+      for (auto& [type, icon] : *map)
+        if (icon) xs.push_back(icon->transform()->LocalPosition().x);
+    return xs;
+  }
+  OrientationEvents events;
+};
+
+TEST_F(GameUIHudFullScreenTest, TheLayoutRefreshComesAFrameAndTwoThirdsOfASecondAfterEachStart) {
+  Start([](Config::CopyConfig&) {});
+  EXPECT_GE(events.heard, 1) << "enabling the HUD starts a refresh";
+  Seconds(1);
+
+  struct Case {
+    const char* start;
+    std::function<void()> run;
+  };
+  const std::vector<Case> cases{
+      {"the boost icons refreshed", [this] { Hud()->RefreshBoostIconVisible(); }},
+      {"the first timed buff shown",
+       [] {
+         auto* buffs = BoostBuffModel::Instance();
+         buffs->CreateBoostBuff(static_cast<int>(BoostTypeEnum::E_DoubleProfit), 5.0f);
+         buffs->BuffsBeginning();
+       }},
+  };
+  for (const Case& c : cases) {
+    events.heard = 0;
+    c.run();
+    Frames(1, 1.0f / 60);  // the level's frame shows a started buff
+    Seconds(0.55f);
+    EXPECT_EQ(events.heard, 0) << c.start << ": not before 0.67 s";
+    Seconds(0.25f);
+    EXPECT_EQ(events.heard, 1) << c.start;
+  }
+  Frames(20, 0.1f);
+  ASSERT_TRUE(BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_DoubleProfit));
+  EXPECT_EQ(events.heard, 1) << "the buff's later frames start no more";
+}
+
+TEST_F(GameUIHudFullScreenTest, OnLandscapeRightTheBoostIconsMoveToTheScreensRightSideAndBackElsewhere) {
+  Start([](Config::CopyConfig&) {});
+  ASSERT_FALSE(IconXs().empty());
+  auto* space = dynamic_cast<engine::RectTransform*>(Hud()->BuffObj->transform());
+  ASSERT_NE(space, nullptr);
+  const float right =
+      CommonUtils::ScreenToCanvasPos(space, {static_cast<float>(engine::Screen::Width()) - 50.0f, 0, 0}).x;
+  ASSERT_NE(right, 0.0f);
+  const float y = Hud()->BuffMap.front().second->transform()->LocalPosition().y;
+
+  engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+  Step(1, 1.0 / 60);
+  for (float x : IconXs()) EXPECT_FLOAT_EQ(x, right);
+  EXPECT_FLOAT_EQ(Hud()->BuffMap.front().second->transform()->LocalPosition().y, y) << "only x moves";
+
+  for (auto other : {engine::ScreenOrientation::LandscapeLeft, engine::ScreenOrientation::Portrait}) {
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    Hud()->RefreshOnScreenOrientationChanged();
+    engine::Screen::SetOrientation(other);
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+    Step(1, 1.0 / 60);
+    for (float x : IconXs()) EXPECT_FLOAT_EQ(x, 0.0f) << static_cast<int>(other);
+  }
+}
+
+TEST_F(GameUIHudTest, ElsewhereThanAFullScreenIOSScreenNoLayoutRefreshIsPosted) {
+  OrientationEvents events;
+  EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", &events, &OrientationEvents::On);
+  Start([](Config::CopyConfig&) {});
+  Hud()->RefreshBoostIconVisible();
+  Seconds(1.5f);
+  EXPECT_EQ(events.heard, 0);
+  EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", &events, &OrientationEvents::On);
 }
 
 TEST_F(GameUIHudTest, FoodButtonsWithNoneOwnedSmallDoesNothingAndBigOpensTheStore) {

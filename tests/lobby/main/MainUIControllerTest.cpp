@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/LobbyGameHooks.h"
+#include "lobby/bonus/BonusFlyTargets.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
@@ -272,6 +273,7 @@ class LobbyHooksTest : public MainUIFixture {
   void TearDown() override {
     Notice4Controller::SetFlySprite(nullptr);
     Notice4Controller::SetCakeIconSource(nullptr);
+    BonusFlyTargets::SetEventCakeIconSource(nullptr);
     BuyEnergyController::SetFriendsEntry(nullptr);
     MainUICommonButtonListController::ResetCreators();
     RemoveAdsModel::SetLobbyButtonRemover(nullptr);
@@ -292,21 +294,29 @@ TEST_F(LobbyHooksTest, TheItemNoticesSmallFoodFliesToTheLobbysCakeCounter) {
     notice->view.OKButton->Press();
   };
 
-  notify(Notice4Controller::kSmallFoodItemId);  // no lobby window: nowhere to fly
+  notify(Notice4Controller::kSmallFoodItemId);  // no lobby window, no event scene: nowhere to fly
   Step(2);
   EXPECT_TRUE(flights.empty());
+
+  // An event scene's own cake counter takes it while the lobby is closed.
+  engine::GameObject* eventCake = engine::GameObject::Create("EventCake");
+  BonusFlyTargets::SetEventCakeIconSource([&] { return eventCake->transform(); });
+  notify(Notice4Controller::kSmallFoodItemId);
+  Step(2);
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0], eventCake->transform());
 
   MainUIController* window = OpenMainUI();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->CakeIcon);
   notify(Notice4Controller::kSmallFoodItemId);
   Step(2);
-  ASSERT_EQ(flights.size(), 1u);
-  EXPECT_EQ(flights[0], window->CakeIcon->gameObject()->transform());
+  ASSERT_EQ(flights.size(), 2u);
+  EXPECT_EQ(flights[1], window->CakeIcon->gameObject()->transform()) << "the lobby's counter comes first";
 
   notify(Notice4Controller::kSmallFoodItemId + 1);  // another item does not fly
   Step(2);
-  EXPECT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights.size(), 2u);
 }
 
 // The letter button asks for the client configuration and logs the reply in
