@@ -188,7 +188,13 @@ bool MonthCardSignInCellController::View::FindChildren(engine::Transform* root, 
 }
 
 MonthCardSignInCellController* MonthCardSignInCellController::Create(engine::Transform* parent) {
-  return Instantiate<MonthCardSignInCellController>(kPath, parent);
+  auto* cell = Instantiate<MonthCardSignInCellController>(kPath, parent);
+  if (!cell) return nullptr;
+  engine::Toggle* toggle = cell->_view.ToggleToggle.Get();
+  auto* group = parent->gameObject()->GetComponent<engine::ToggleGroup>();
+  if (toggle && group) toggle->SetGroup(group);
+  else if (toggle) engine::Debug::LogError(std::string("MonthCard: no toggle group on ") + parent->gameObject()->Name());
+  return cell;
 }
 
 void MonthCardSignInCellController::Awake() {
@@ -201,24 +207,25 @@ void MonthCardSignInCellController::Awake() {
   }
 }
 
-void MonthCardSignInCellController::Init(const MonthCardRewardConfig& config) {
-  _day = config.Day();
-  _rewardType = config.RewardType();
-  _rewardAmount = config.RewardAmount();
+void MonthCardSignInCellController::Init(const Config::MonthCardRewardConfig& config) {
+  _monthCardRewardConfig = config;
   Refresh();
 }
 
 void MonthCardSignInCellController::Refresh() {
-  auto reward = GameConfigManager::Instance()->GetRewardConfig(_rewardType);
+  const int rewardType = _monthCardRewardConfig.RewardType();
+  const int day = _monthCardRewardConfig.Day();
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardType);
   if (!reward) return;  // the layout's own icon and texts stay
   for (engine::Image* icon : {_view.TodayIcon.Get(), _view.ReSignIcon.Get(), _view.UpcomingIcon.Get(),
                               _view.SignedInIcon.Get()})
-    if (icon) CommonUtils::SetRewardIconAndCountAuto(icon, _rewardType);
-  const std::string amount = Config::RewardsConfig::ParseRewardNumText(reward.get(), _rewardAmount);
+    if (icon) CommonUtils::SetRewardIconAndCountAuto(icon, rewardType);
+  const std::string amount =
+      Config::RewardsConfig::ParseRewardNumText(reward.get(), _monthCardRewardConfig.RewardAmount());
   for (engine::Text* text : {_view.TodayQuantity.Get(), _view.ReSignQuantity.Get(), _view.UpcomingQuantity.Get()})
     SetText(text, amount);
-  SetText(_view.__DateTextTextMesh.Get(), std::to_string(_day));
-  const State state = Model().GetStateByDay(_day);
+  SetText(_view.__DateTextTextMesh.Get(), std::to_string(day));
+  const State state = Model().GetStateByDay(day);
   Show(_view.__SignInToday.Get(), state == State::CanClaim);
   Show(_view.__ReSign.Get(), state == State::OverTime);
   Show(_view.__SignedIn.Get(), state == State::Claimed);
@@ -231,13 +238,13 @@ void MonthCardSignInCellController::Select(bool on) {
 
 void MonthCardSignInCellController::OnValuChanged(bool value) {
   if (!value) return;
-  if (MonthCardSignInController* window = MonthCardSignInController::GetUIWindow()) window->SelectDay(_day);
+  if (MonthCardSignInController* window = MonthCardSignInController::GetUIWindow()) window->SelectDay(Day());
 }
 
 void MonthCardSignInCellController::FlyReward() {
   engine::Transform* from = _view.TodayIcon ? _view.TodayIcon->transform() : transform();
   const engine::Vector3 p = from->Position();
-  MonthCardFly(_rewardType, _rewardAmount, {p.x, p.y}, 0.5f, {});
+  MonthCardFly(_monthCardRewardConfig.RewardType(), _monthCardRewardConfig.RewardAmount(), {p.x, p.y}, 0.5f, {});
 }
 
 // ---- sign-in window ----
@@ -316,8 +323,19 @@ void MonthCardSignInController::OnCloseWindow(bool destroy) {
 }
 
 void MonthCardSignInController::SelectDay(int day) {
+  // The chosen day first: its group then turns the others off.
+  bool found = false;
   for (auto& cell : _cells)
-    if (cell) cell->Select(cell->Day() == day);
+    if (cell && cell->Day() == day) {
+      cell->Select(true);
+      found = true;
+    }
+  for (auto& cell : _cells)
+    if (cell && cell->Day() != day) cell->Select(false);
+  // No such day (the grace period): the group would keep one toggle on.
+  if (!found)
+    if (engine::Transform* dates = _view.__MonthCardDateGroupTransform.Get())
+      if (auto* group = dates->gameObject()->GetComponent<engine::ToggleGroup>()) group->SetAllTogglesOff();
   _selectedDay = day;
   Refresh();
 }

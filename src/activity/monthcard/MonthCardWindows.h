@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/monthcard/MonthCardConfig.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -26,10 +27,6 @@ class Text;
 class Toggle;
 class Transform;
 }  // namespace engine
-
-namespace Corvane::Config {
-class MonthCardRewardConfig;
-}
 
 namespace Corvane {
 
@@ -66,7 +63,8 @@ class MonthCardBuyController : public UIWindow {
   bool _ticking = false;
 };
 
-// One day of the sign-in window.
+// One day of the sign-in window. Its toggle joins the day group's toggle
+// group, so exactly one day shows selected and a tap on it keeps it.
 class MonthCardSignInCellController : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "UI/MonthCard/MonthCardSignInCell";
@@ -84,19 +82,19 @@ class MonthCardSignInCellController : public engine::Behaviour {
   };
 
   void Awake() override;
-  void Init(const MonthCardRewardConfig& config);
+  void Init(const Config::MonthCardRewardConfig& config);
   void Refresh();
   void Select(bool on);
   void FlyReward();
-  int Day() const { return _day; }
+  // The day's reward row (a copy: a reloaded table does not reach an open cell).
+  const Config::MonthCardRewardConfig& MonthCardRewardConfig() const { return _monthCardRewardConfig; }
+  int Day() const { return _monthCardRewardConfig.Day(); }
   const View& view() const { return _view; }
 
  private:
   void OnValuChanged(bool value);
   View _view;
-  int _day = 0;
-  int _rewardType = 0;
-  int _rewardAmount = 0;
+  Config::MonthCardRewardConfig _monthCardRewardConfig;
 };
 
 // "MonthCard/MonthCardSignIn": the card's main window.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "app/BaseEvent.h"
 #include "config/ConfigRecord.h"
 
 namespace CorvaneKit::Storage {
@@ -85,8 +86,13 @@ class LegendPiggyBankConfigManager : public ActivityBaseConfigManager<LegendPigg
   std::map<int, std::vector<std::size_t>> byRewardType_;  // indexes into raids_, table order
 };
 
-// The lobby's legend button redraws its raid state on this bus event.
-inline constexpr const char* kLegendPiggyBankRaidStateUpdateEvent = "LEGEND_PIGGY_BANK_RAID_STATE_UPDATE";
+// The lobby's legend button redraws its raid state on this bus event; no
+// payload, and nothing in the raid's own code raises it.
+class LegendPiggyBankRaidStateUpdateEvent : public BaseEvent {
+ public:
+  static constexpr const char* kName = "LEGEND_PIGGY_BANK_RAID_STATE_UPDATE";
+  LegendPiggyBankRaidStateUpdateEvent() : BaseEvent(kName) {}
+};
 
 class LegendPiggyBankActivityModel : public ActivityEntityBaseModel<LegendPiggyBankActivityModel> {
  public:

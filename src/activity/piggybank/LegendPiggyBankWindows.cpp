@@ -102,12 +102,12 @@ bool LegendRaidEndingSoon(int64_t leftMs) { return leftMs <= LegendPiggyBankActi
 
 LegendPiggyBankButtonController::Bindings::Bindings() {
   Bind("PiggyBankButton", PiggyBankButtonButton);
-  Bind("PiggyBankButton/CharacterRoot/__NormalState", NormalState);
-  Bind("PiggyBankButton/CharacterRoot/__ExtraState", ExtraState);
+  Bind("PiggyBankButton/CharacterRoot/__NormalState", __NormalStateTransform);
+  Bind("PiggyBankButton/CharacterRoot/__ExtraState", __ExtraStateTransform);
   Bind("PiggyBankButton/Slider", SliderSlider);
   Bind("PiggyBankButton/Slider/ScheduleText", ScheduleText);
-  Bind("PiggyBankButton/__TimerText", TimerText);
-  Bind("PiggyBankButton/__TimerTextEnd", TimerTextEnd);
+  Bind("PiggyBankButton/__TimerText", __TimerTextTextMesh);
+  Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndTextMesh);
 }
 
 bool LegendPiggyBankButtonController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -138,14 +138,14 @@ void LegendPiggyBankButtonController::Awake() {
   view_.FindChildren(transform(), true);
   if (auto* b = view_.PiggyBankButtonButton.Get()) b->onClick.Add([] { LegendPiggyBankMainUIController::Open(); });
   Refresh();
-  EventDispatcher::Instance()->AddEventListener(kLegendPiggyBankRaidStateUpdateEvent, this,
+  EventDispatcher::Instance()->AddEventListener(LegendPiggyBankRaidStateUpdateEvent::kName, this,
                                                 &LegendPiggyBankButtonController::OnRaidState);
   listening_ = true;
 }
 
 void LegendPiggyBankButtonController::OnDestroy() {
   if (listening_)
-    EventDispatcher::Instance()->RemoveEventListener(kLegendPiggyBankRaidStateUpdateEvent, this,
+    EventDispatcher::Instance()->RemoveEventListener(LegendPiggyBankRaidStateUpdateEvent::kName, this,
                                                      &LegendPiggyBankButtonController::OnRaidState);
 }
 
@@ -159,9 +159,9 @@ void LegendPiggyBankButtonController::Refresh() {
 
 void LegendPiggyBankButtonController::RedrawRaidState() {
   const bool raid = Legend()->IsPlayedRaidAnimation(Piggy()->GetActivedPiggyId());
-  SetShown(ObjectOf(view_.ExtraState), raid);
-  SetShown(ObjectOf(view_.TimerText), raid);
-  SetShown(ObjectOf(view_.NormalState), !raid);
+  SetShown(ObjectOf(view_.__ExtraStateTransform), raid);
+  SetShown(ObjectOf(view_.__TimerTextTextMesh), raid);
+  SetShown(ObjectOf(view_.__NormalStateTransform), !raid);
   SetShown(ObjectOf(view_.SliderSlider), !raid);
   if (raid) return;
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
@@ -177,9 +177,9 @@ void LegendPiggyBankButtonController::RedrawRaidState() {
 void LegendPiggyBankButtonController::UpdateTime() {
   const int64_t left = Legend()->GetCurrentRaidLeftTime(Piggy()->GetActivedPiggyId());
   const bool ending = LegendRaidEndingSoon(left);
-  SetShown(ObjectOf(view_.TimerText), !ending);
-  SetShown(ObjectOf(view_.TimerTextEnd), ending);
-  SetText(ending ? view_.TimerTextEnd : view_.TimerText, Time(left));
+  SetShown(ObjectOf(view_.__TimerTextTextMesh), !ending);
+  SetShown(ObjectOf(view_.__TimerTextEndTextMesh), ending);
+  SetText(ending ? view_.__TimerTextEndTextMesh : view_.__TimerTextTextMesh, Time(left));
   if (left < 1) SwapPiggySlot();
 }
 
@@ -192,25 +192,45 @@ void LegendPiggyBankButtonController::Update() {
 
 // ---- main window ----
 
+LegendPiggyBankMainUIExtraGiftGroupView::LegendPiggyBankMainUIExtraGiftGroupView() {
+  Bind("__IconImage", __IconImageImage);
+  Bind("__NumText", __NumTextTextMesh);
+  Bind("LabelImage/__MoreText", __MoreTextTextMesh);
+}
+
+bool LegendPiggyBankMainUIExtraGiftGroupView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 LegendPiggyBankMainUIController::Bindings::Bindings() {
   Bind("PiggyBankMainUI/CloseButton", CloseButtonButton);
-  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", TimerText);
-  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", NumberText);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextTextMesh);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__MoreText", __MoreTextTextMesh);
   Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonButton);
-  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", FirstNumText);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__IconImage", __IconImageImage);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", __NumTextTextMesh);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup1", xxExtraGiftGroup1Transform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup2", xxExtraGiftGroup2Transform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup3", xxExtraGiftGroup3Transform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup4", xxExtraGiftGroup4Transform);
   Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonButton);
-  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", BuyText);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", __BuyTextText);
   Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonButton);
-  for (int i = 0; i < 4; ++i) {
-    const std::string group = "PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup" + std::to_string(i + 1);
-    Bind(group, gifts[i].Group);
-    Bind(group + "/__IconImage", gifts[i].Icon);
-    Bind(group + "/__NumText", gifts[i].Num);
-  }
 }
 
 bool LegendPiggyBankMainUIController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool bound = BindAll(root, resetPosition);
+  const std::pair<engine::Transform*, LegendPiggyBankMainUIExtraGiftGroupView*> groups[] = {
+      {xxExtraGiftGroup1Transform.Get(), &xxExtraGiftGroup1View},
+      {xxExtraGiftGroup2Transform.Get(), &xxExtraGiftGroup2View},
+      {xxExtraGiftGroup3Transform.Get(), &xxExtraGiftGroup3View},
+      {xxExtraGiftGroup4Transform.Get(), &xxExtraGiftGroup4View},
+  };
+  // A missing group is already logged above; its view stays unbound.
+  for (auto [group, view] : groups)
+    if (group) bound = view->FindChildren(group, false) && bound;
+  return bound;
 }
 
 LegendPiggyBankMainUIController* LegendPiggyBankMainUIController::Open() {
@@ -224,6 +244,8 @@ void LegendPiggyBankMainUIController::Close() {
 
 void LegendPiggyBankMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
+  _giftGroup = {&view_.xxExtraGiftGroup1View, &view_.xxExtraGiftGroup2View, &view_.xxExtraGiftGroup3View,
+                &view_.xxExtraGiftGroup4View};
   engine::Ref<LegendPiggyBankMainUIController> self(this);
   if (auto* b = view_.CloseButtonButton.Get())
     b->onClick.Add([self] {
@@ -238,33 +260,32 @@ void LegendPiggyBankMainUIController::PrivateAwake() {
 
 void LegendPiggyBankMainUIController::OnOpenWindow(const Args&) {
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
-  SetText(view_.FirstNumText, config ? std::to_string(config->RewardUp()) : std::string());
-  SetText(view_.BuyText, Piggy()->GetCurrentPrice());
+  SetText(view_.__NumTextTextMesh, config ? std::to_string(config->RewardUp()) : std::string());
+  SetText(view_.__BuyTextText, Piggy()->GetCurrentPrice());
   const int piggyId = Piggy()->GetActivedPiggyId();
   const std::map<int, int> rewards = Legend()->GetRaidRewards(piggyId);
   auto it = rewards.begin();
-  for (int i = 0; i < 4; ++i) {
-    GiftGroup& group = view_.gifts[i];
+  for (LegendPiggyBankMainUIExtraGiftGroupView* group : _giftGroup) {
     const bool shown = it != rewards.end();
-    SetShown(group.Group.Get(), shown);
+    SetShown(group->gameObject.Get(), shown);
     if (!shown) continue;
     if (auto row = GameConfigManager::Instance()->GetRewardConfig(it->first)) {
-      CommonUtils::SetRewardIconAndCount(group.Icon.Get(), it->first, it->second);
-      SetText(group.Num, Config::RewardsConfig::ParseRewardNumText(row.get(), it->second));
+      CommonUtils::SetRewardIconAndCount(group->__IconImageImage.Get(), it->first, it->second);
+      SetText(group->__NumTextTextMesh, Config::RewardsConfig::ParseRewardNumText(row.get(), it->second));
     } else {
-      SetText(group.Num, std::to_string(it->second));
+      SetText(group->__NumTextTextMesh, std::to_string(it->second));
     }
     ++it;
   }
   const LegendPiggyBankConfig* legend = LegendPiggyBankActivityModel::Configs().GetActivityConfig();
   const LegendPiggyBankRaidConfig* raid =
       legend ? LegendPiggyBankActivityModel::Configs().GetRaidConfig(legend->RewardType(), piggyId) : nullptr;
-  if (raid) SetText(view_.NumberText, "+" + std::to_string(raid->ShowMore()) + "%");
+  if (raid) SetText(view_.__NumberTextTextMesh, "+" + std::to_string(raid->ShowMore()) + "%");
 }
 
 void LegendPiggyBankMainUIController::UpdateTime() {
   const int64_t left = Legend()->GetCurrentRaidLeftTime(Piggy()->GetActivedPiggyId());
-  SetText(view_.TimerText, Time(left));
+  SetText(view_.__TimerTextTextMesh, Time(left));
   if (left < 1) CloseWindowWithinUIMgr(true, false);
 }
 
@@ -278,8 +299,8 @@ void LegendPiggyBankMainUIController::Update() {
 // ---- help ----
 
 LegendPiggyBankHelpController::Bindings::Bindings() {
-  Bind("", RootButton);
-  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", TimerText);
+  Bind("", Button);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
 }
 
 bool LegendPiggyBankHelpController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -293,7 +314,7 @@ LegendPiggyBankHelpController* LegendPiggyBankHelpController::Open() {
 void LegendPiggyBankHelpController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   engine::Ref<LegendPiggyBankHelpController> self(this);
-  if (auto* b = view_.RootButton.Get())
+  if (auto* b = view_.Button.Get())
     b->onClick.Add([self] {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
     });
@@ -304,15 +325,15 @@ void LegendPiggyBankHelpController::Update() {
   if (tickTime_ > 0) return;
   tickTime_ = 1;
   const int64_t left = static_cast<int64_t>(Piggy()->GetActivityRewardLeftTime());
-  SetText(view_.TimerText, Time(left));
+  SetText(view_.__TimerTextTextMesh, Time(left));
   if (left < 1) CloseWindowWithinUIMgr(true, false);
 }
 
 // ---- dialog and last call ----
 
 LegendPiggyBankLeadController::Bindings::Bindings() {
-  Bind("", RootButton);
-  Bind("", RootAnimator);
+  Bind("", Button);
+  Bind("", Animator);
 }
 
 bool LegendPiggyBankLeadController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -327,7 +348,7 @@ void LegendPiggyBankLeadController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   ChefAvatar::Init(transform());
   engine::Ref<LegendPiggyBankLeadController> self(this);
-  if (auto* b = view_.RootButton.Get())
+  if (auto* b = view_.Button.Get())
     b->onClick.Add([self] {
       if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
     });
@@ -376,8 +397,8 @@ void LegendPiggyBankWarningController::OnCancel() {
 // ---- raid-start animation ----
 
 LegendPiggyBankRewardAniController::Bindings::Bindings() {
-  Bind("__ExtraState", ExtraState);
-  Bind("__ProgressBar", ProgressBar);
+  Bind("__ExtraState", __ExtraStateTransform);
+  Bind("__ProgressBar", __ProgressBarSlider);
 }
 
 bool LegendPiggyBankRewardAniController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -399,14 +420,14 @@ void LegendPiggyBankRewardAniController::OnOpenWindow(const Args&) {
   progressFrom_ = up > 0 ? std::min(1.0f, static_cast<float>(Piggy()->GetFill()) / static_cast<float>(up)) : 1.0f;
   progressTime_ = 0;
   progressing_ = true;
-  if (auto* bar = view_.ProgressBar.Get()) bar->SetValueWithoutNotify(progressFrom_);
+  if (auto* bar = view_.__ProgressBarSlider.Get()) bar->SetValueWithoutNotify(progressFrom_);
 }
 
 void LegendPiggyBankRewardAniController::Update() {
   if (!progressing_) return;
   progressTime_ += engine::Time::DeltaTime();
   const float t = std::min(1.0f, progressTime_ / 3.5f);
-  if (auto* bar = view_.ProgressBar.Get()) bar->SetValueWithoutNotify(progressFrom_ + (1.0f - progressFrom_) * t);
+  if (auto* bar = view_.__ProgressBarSlider.Get()) bar->SetValueWithoutNotify(progressFrom_ + (1.0f - progressFrom_) * t);
   if (t >= 1.0f) progressing_ = false;
 }
 
@@ -429,8 +450,7 @@ engine::Routine LegendPiggyBankRewardAniController::FinishSequence() {
   co_await engine::WaitForSeconds{0.02};
   if (auto* l = list(); l && l->GetButton(List::ButtonType::PiggyBank)) {
     // The legend piggy flies into the piggy button's place, shrinking to half its size.
-    if (engine::GameObject* extra = view_.ExtraState.Get()) {
-      engine::Transform* moved = extra->transform();
+    if (engine::Transform* moved = view_.__ExtraStateTransform.Get()) {
       const engine::Vector3 fromPosition = moved->Position();
       const engine::Vector3 fromScale = moved->LocalScale();
       const engine::Vector3 toScale{0.5f, 0.5f, 1.0f};
@@ -438,7 +458,7 @@ engine::Routine LegendPiggyBankRewardAniController::FinishSequence() {
       while (true) {
         IMainUIScrollListButton* button = list() ? list()->GetButton(List::ButtonType::PiggyBank) : nullptr;
         engine::Transform* target = button ? button->ButtonTransform() : nullptr;
-        if (!target || !view_.ExtraState.Get()) break;
+        if (!target || !view_.__ExtraStateTransform.Get()) break;
         const float t = std::min(1.0f, elapsed / kFlyToButtonSeconds);
         const engine::Vector3 to = target->Position();
         moved->SetPosition(fromPosition + (to - fromPosition) * t);
@@ -474,7 +494,7 @@ void LegendPiggyBankRewardAniEventController::OnAnimationCollectionFinish() {
 
 LegendPiggyBankRewardController::Bindings::Bindings() {
   Bind("PiggyBankReward/RewardButton", RewardButtonButton);
-  Bind("PiggyBankReward/__RewardContent", RewardContent);
+  Bind("PiggyBankReward/__RewardContent", __RewardContentTransform);
 }
 
 bool LegendPiggyBankRewardController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -508,7 +528,7 @@ void LegendPiggyBankRewardController::Init(const Config::ShopConfig& shopConfig,
   shown_.emplace_back(DiamondRewardId(), config ? config->RewardUp() : 0);
   for (const auto& [id, amount] : Legend()->GetRaidRewards(piggyId)) shown_.emplace_back(id, amount);
   for (const auto& [id, amount] : shown_)
-    if (auto* cell = LegendPiggyBankRewardCellController::Create(view_.RewardContent.Get())) cell->Init(id, amount);
+    if (auto* cell = LegendPiggyBankRewardCellController::Create(view_.__RewardContentTransform.Get())) cell->Init(id, amount);
 }
 
 void LegendPiggyBankRewardController::OnClose() {
@@ -519,8 +539,8 @@ void LegendPiggyBankRewardController::OnClose() {
 // ---- reward cell ----
 
 LegendPiggyBankRewardCellController::Bindings::Bindings() {
-  Bind("__IconImage", IconImage);
-  Bind("__QuantityText", QuantityText);
+  Bind("__IconImage", __IconImageImage);
+  Bind("__QuantityText", __QuantityTextTextMesh);
 }
 
 bool LegendPiggyBankRewardCellController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -553,9 +573,8 @@ void LegendPiggyBankRewardCellController::Init(int rewardId, int num) {
   rewardNum_ = num;
   auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   if (!row) return;
-  SetText(view_.QuantityText, Config::RewardsConfig::ParseRewardNumText(row.get(), num));
-  CommonUtils::SetRewardIconAndCount(view_.IconImage.Get(), rewardId, num);
-  SetText(view_.QuantityText, Config::RewardsConfig::ParseRewardNumText(row.get(), num));
+  CommonUtils::SetRewardIconAndCount(view_.__IconImageImage.Get(), rewardId, num);
+  SetText(view_.__QuantityTextTextMesh, Config::RewardsConfig::ParseRewardNumText(row.get(), num));
 }
 
 void LegendPiggyBankRewardCellController::OnDestroy() {
@@ -563,7 +582,7 @@ void LegendPiggyBankRewardCellController::OnDestroy() {
   // diamonds the purchase paid.
   auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId_);
   const bool diamonds = row && row->Type() == 1;
-  engine::Transform* from = view_.IconImage ? view_.IconImage->transform() : transform();
+  engine::Transform* from = view_.__IconImageImage ? view_.__IconImageImage->transform() : transform();
   const engine::Vector3 at = from->Position();
   ui::EffectManager::Instance()->FlyReward(rewardId_, rewardNum_, {at.x, at.y}, 0.5f, [diamonds] {
     if (diamonds && EventDispatcher::HasInstance())

@@ -5,6 +5,11 @@
 // with its cells. Windows open from the theme folder of the event's
 // configuration ("LegendPiggyBank/<theme>/"), templates from
 // "UI/LegendPiggyBank/<theme>/". Main thread only.
+//
+// Each layout's binding is named <layout>View (aliases at the end). Their
+// asset paths name the default theme folder; the controllers open the
+// event's own theme through the model's paths instead.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,10 +44,13 @@ class LegendPiggyBankButtonController : public MainUIScrollListButton {
  public:
   class Bindings : public CodeGenView {
    public:
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankButton";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankButton";
     engine::Ref<engine::Button> PiggyBankButtonButton;
-    engine::Ref<engine::GameObject> NormalState, ExtraState;
+    engine::Ref<engine::Transform> __NormalStateTransform, __ExtraStateTransform;
     engine::Ref<engine::Slider> SliderSlider;
-    engine::Ref<engine::Text> TimerText, TimerTextEnd, ScheduleText;
+    engine::Ref<engine::Text> __TimerTextTextMesh, __TimerTextEndTextMesh;
+    engine::Ref<engine::Text> ScheduleText;  // the slider's own text
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -68,19 +76,34 @@ class LegendPiggyBankButtonController : public MainUIScrollListButton {
   bool listening_ = false;
 };
 
+// One extra gift of the raid window, bound below its group object, which
+// keeps its place.
+class LegendPiggyBankMainUIExtraGiftGroupView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Text> __NumTextTextMesh, __MoreTextTextMesh;
+  LegendPiggyBankMainUIExtraGiftGroupView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
 class LegendPiggyBankMainUIController : public UIWindow {
  public:
-  struct GiftGroup {
-    engine::Ref<engine::GameObject> Group;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> Num;
-  };
   class Bindings : public CodeGenView {
    public:
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankMainUI";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankMainUI";
     engine::Ref<engine::Button> CloseButtonButton, PromptButtonButton, BuyButtonButton, CanNotBuyButtonButton;
-    engine::Ref<engine::Text> TimerText, NumberText, FirstNumText, BuyText;
-    GiftGroup gifts[4];
+    engine::Ref<engine::Text> __TimerTextTextMesh, __NumberTextTextMesh, __MoreTextTextMesh;
+    engine::Ref<engine::Image> __IconImageImage;  // the first gift's
+    engine::Ref<engine::Text> __NumTextTextMesh;  // the first gift's
+    engine::Ref<engine::Transform> xxExtraGiftGroup1Transform, xxExtraGiftGroup2Transform,
+        xxExtraGiftGroup3Transform, xxExtraGiftGroup4Transform;
+    LegendPiggyBankMainUIExtraGiftGroupView xxExtraGiftGroup1View, xxExtraGiftGroup2View, xxExtraGiftGroup3View,
+        xxExtraGiftGroup4View;
+    engine::Ref<engine::Text> __BuyTextText;
     Bindings();
+    // Binds the window's children, then each gift group below its object;
+    // false when either lacks a child.
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   static LegendPiggyBankMainUIController* Open();
@@ -90,12 +113,15 @@ class LegendPiggyBankMainUIController : public UIWindow {
   void OnOpenWindow(const Args&) override;
   void UpdateTime();
   const Bindings& View() const { return view_; }
+  // The extra gift groups, 1 to 4.
+  const std::array<LegendPiggyBankMainUIExtraGiftGroupView*, 4>& GiftGroups() const { return _giftGroup; }
 
  protected:
   void Update() override;
 
  private:
   Bindings view_;
+  std::array<LegendPiggyBankMainUIExtraGiftGroupView*, 4> _giftGroup{};
   float tickTime_ = 0;
 };
 
@@ -103,8 +129,10 @@ class LegendPiggyBankHelpController : public UIWindow {
  public:
   class Bindings : public CodeGenView {
    public:
-    engine::Ref<engine::Button> RootButton;
-    engine::Ref<engine::Text> TimerText;
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankHelp";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankHelp";
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Text> __TimerTextTextMesh;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -124,8 +152,10 @@ class LegendPiggyBankLeadController : public UIWindow {
  public:
   class Bindings : public CodeGenView {
    public:
-    engine::Ref<engine::Button> RootButton;
-    engine::Ref<engine::Animator> RootAnimator;
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankLead";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankLead";
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Animator> Animator;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -143,6 +173,8 @@ class LegendPiggyBankWarningController : public UIWindow {
  public:
   class Bindings : public CodeGenView {
    public:
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankWarning";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankWarning";
     engine::Ref<engine::Button> CancelButtonButton, BuyButtonButton;
     engine::Ref<engine::Text> BuyText;
     Bindings();
@@ -163,8 +195,10 @@ class LegendPiggyBankRewardAniController : public UIWindow {
  public:
   class Bindings : public CodeGenView {
    public:
-    engine::Ref<engine::GameObject> ExtraState;
-    engine::Ref<engine::Slider> ProgressBar;
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Princess/LegendPiggyBankRewardAni";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Princess/LegendPiggyBankRewardAni";
+    engine::Ref<engine::Transform> __ExtraStateTransform;
+    engine::Ref<engine::Slider> __ProgressBarSlider;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -197,8 +231,10 @@ class LegendPiggyBankRewardController : public UIWindow {
  public:
   class Bindings : public CodeGenView {
    public:
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankReward";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankReward";
     engine::Ref<engine::Button> RewardButtonButton;
-    engine::Ref<engine::Transform> RewardContent;
+    engine::Ref<engine::Transform> __RewardContentTransform;  // the cells' parent
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -220,8 +256,10 @@ class LegendPiggyBankRewardCellController : public engine::Behaviour {
  public:
   class Bindings : public CodeGenView {
    public:
-    engine::Ref<engine::Image> IconImage;
-    engine::Ref<engine::Text> QuantityText;
+    static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankRewardCell";
+    static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankRewardCell";
+    engine::Ref<engine::Image> __IconImageImage;
+    engine::Ref<engine::Text> __QuantityTextTextMesh;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -237,5 +275,15 @@ class LegendPiggyBankRewardCellController : public engine::Behaviour {
   bool bound_ = false;
   int rewardId_ = 0, rewardNum_ = 0;
 };
+
+// The generated names of the layouts' bindings.
+using LegendPiggyBankButtonView = LegendPiggyBankButtonController::Bindings;
+using LegendPiggyBankMainUIView = LegendPiggyBankMainUIController::Bindings;
+using LegendPiggyBankHelpView = LegendPiggyBankHelpController::Bindings;
+using LegendPiggyBankLeadView = LegendPiggyBankLeadController::Bindings;
+using LegendPiggyBankWarningView = LegendPiggyBankWarningController::Bindings;
+using LegendPiggyBankRewardAniView = LegendPiggyBankRewardAniController::Bindings;
+using LegendPiggyBankRewardView = LegendPiggyBankRewardController::Bindings;
+using LegendPiggyBankRewardCellView = LegendPiggyBankRewardCellController::Bindings;
 
 }  // namespace Corvane

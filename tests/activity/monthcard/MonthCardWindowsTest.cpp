@@ -145,6 +145,49 @@ TEST_F(MonthCardWindowsTest, TheSignInWindowSignsTodayAndReReadsEveryStateAtMidn
   EXPECT_EQ(Bottom(*w), "") << "no day selected: no state button";
 }
 
+// A player's tap on a cell's toggle.
+void TapCell(const MonthCardSignInCellController& cell) {
+  engine::PointerEventData e;
+  cell.view().ToggleToggle->OnPointerClick(e);
+}
+
+// The days whose toggle is on.
+std::string CheckedDays(const MonthCardSignInController& w) {
+  std::string on;
+  for (const auto& cell : w.Cells())
+    if (cell->view().ToggleToggle->IsOn()) on += std::to_string(cell->Day()) + " ";
+  return on;
+}
+
+TEST_F(MonthCardWindowsTest, TheDayCellsFormOneGroupSoTappingTheSelectedDayKeepsIt) {
+  StartMonth(MonthConfig(3, {5}));
+  BuyMonthAt(Midnight() + kHour);
+  Step(2);
+  MonthCardSignInController* w = MonthCardSignInController::GetUIWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->Cells().size(), 3u);
+  EXPECT_EQ(w->Cells()[2]->MonthCardRewardConfig().Day(), 3) << "each cell keeps its row";
+  EXPECT_EQ(CheckedDays(*w), "1 ");
+
+  TapCell(*w->Cells()[0]);
+  EXPECT_EQ(CheckedDays(*w), "1 ") << "the selected day stays checked";
+  EXPECT_EQ(w->SelectedDay(), 1);
+  EXPECT_EQ(Bottom(*w), "today ");
+
+  TapCell(*w->Cells()[2]);
+  EXPECT_EQ(CheckedDays(*w), "3 ") << "another day's tap moves the check";
+  EXPECT_EQ(w->SelectedDay(), 3);
+  EXPECT_EQ(Bottom(*w), "upcoming ");
+  TapCell(*w->Cells()[2]);
+  EXPECT_EQ(CheckedDays(*w), "3 ");
+
+  w->SelectDay(2);
+  EXPECT_EQ(CheckedDays(*w), "2 ");
+  w->SelectDay(-1);
+  EXPECT_EQ(CheckedDays(*w), "") << "no day selected: no cell checked";
+  EXPECT_EQ(w->SelectedDay(), -1);
+}
+
 TEST_F(MonthCardWindowsTest, SigningTheLastDayWithAMissedDayOpensTheReminderAndClosingCollectsTheGift) {
   StartMonth(MonthConfig(3, {5, 5}));
   ListenDiamonds();

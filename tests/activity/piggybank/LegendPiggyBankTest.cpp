@@ -12,8 +12,13 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "economy/currency/CoinModel.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "support/engine/WorldTest.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
 
@@ -162,6 +167,89 @@ TEST_F(LegendPiggyBankTest, TheRewardCellRaisesTheDiamondChangeWhenItsFlightLand
   EXPECT_EQ(changes, 1);
   EventDispatcher::Instance()->RemoveEventListener("DIAMOND_CHANGED", token);
   table = kept;
+}
+
+TEST_F(LegendPiggyBankTest, TheButtonRedrawsItsRaidStateOnTheRaidStateEvent) {
+  SetFill(300);
+  Legend()->IsRaidActived(1);
+  ASSERT_TRUE(Legend()->TryPlayCollectFullAnimation(1, false));
+  auto* parent = engine::GameObject::Create("list")->transform();
+  auto* button = Corvane::LegendPiggyBankButtonController::Create(parent);
+  ASSERT_NE(button, nullptr);
+  const Corvane::LegendPiggyBankButtonView& view = button->View();
+  auto shown = [](const auto& ref) { return ref.Get() && ref->gameObject()->ActiveSelf(); };
+  EXPECT_TRUE(shown(view.__ExtraStateTransform));
+  EXPECT_FALSE(shown(view.__NormalStateTransform));
+
+  Raid()->PlayedAnimation = false;  // the raid state changed under the button
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<Corvane::LegendPiggyBankRaidStateUpdateEvent>());
+  Step(2);
+  EXPECT_TRUE(shown(view.__NormalStateTransform)) << "the event's own type reaches the button";
+  EXPECT_TRUE(shown(view.SliderSlider));
+  EXPECT_FALSE(shown(view.__ExtraStateTransform));
+  engine::Destroy(button->gameObject());
+}
+
+// The window shows one extra gift group per drawn gift, in order, and hides the rest.
+TEST_F(LegendPiggyBankTest, TheMainWindowShowsOneGiftGroupPerGift) {
+  struct Case {
+    const char* name;
+    std::vector<int> itemTypes;  // empty: no raid runs
+    std::string shown;
+  };
+  for (const Case& c : {Case{"none", {}, "0000"}, Case{"three", {3, 2, 4}, "1110"}}) {
+    Json config = LegendConfig();
+    if (!c.itemTypes.empty()) config["raidconfig"][0]["ItemType"] = c.itemTypes;
+    StartLegend(config, std::string("raid-") + c.name);
+    if (!c.itemTypes.empty()) {
+      SetFill(300);
+      Legend()->IsRaidActived(1);
+      ASSERT_TRUE(Legend()->TryPlayCollectFullAnimation(1, false)) << c.name;
+    }
+    // Read before a frame runs: without a raid the window's countdown closes it.
+    auto* w = Corvane::LegendPiggyBankMainUIController::Open();
+    ASSERT_NE(w, nullptr) << c.name;
+    std::string shown;
+    for (const auto* group : w->GiftGroups()) {
+      ASSERT_NE(group->__MoreTextTextMesh.Get(), nullptr) << c.name << ": each group binds its label text";
+      shown += group->gameObject->ActiveSelf() ? '1' : '0';
+    }
+    EXPECT_EQ(shown, c.shown) << c.name;
+    if (!c.itemTypes.empty()) {
+      EXPECT_EQ(w->View().__NumberTextTextMesh->text(), "+40%") << c.name;
+      EXPECT_FALSE(w->GiftGroups()[0]->__NumTextTextMesh->text().empty()) << c.name;
+    }
+    w->CloseWindowWithinUIMgr(true, false);
+    Step(2);
+  }
+}
+
+TEST_F(LegendPiggyBankTest, AGiftGroupMissingItsLabelFailsTheMainBindingAndIsNamed) {
+  using View = Corvane::LegendPiggyBankMainUIView;
+  engine::GameObject* root = engine::Resources::InstantiateLayout(View::AssetPath4Component);
+  ASSERT_NE(root, nullptr) << "the binding's path names the default theme's layout";
+  const std::string group = "PiggyBankMainUI/MiddleGroup/GiftGroup/**ExtraGiftGroup3";
+  engine::Transform* groupTransform = root->transform()->Find(group);
+  ASSERT_NE(groupTransform, nullptr);
+  const engine::Vector3 groupAt = groupTransform->LocalPosition();
+  engine::DestroyImmediate(groupTransform->Find("LabelImage")->gameObject());
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  View view;
+  const bool bound = view.FindChildren(root->transform());
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_FALSE(bound);
+  EXPECT_TRUE(view.MissingPaths().empty()) << "the window's own children are all there";
+  EXPECT_TRUE(view.xxExtraGiftGroup2View.MissingPaths().empty());
+  ASSERT_EQ(view.xxExtraGiftGroup3View.MissingPaths().size(), 1u);
+  EXPECT_EQ(view.xxExtraGiftGroup3View.MissingPaths().front(), "LabelImage/__MoreText");
+  EXPECT_NE(view.xxExtraGiftGroup3View.__NumTextTextMesh.Get(), nullptr);
+  EXPECT_TRUE(log->Contains("LabelImage/__MoreText"));
+  EXPECT_TRUE(log->Contains("LegendPiggyBankMainUI")) << "the log names the layout";
+  const engine::Vector3 after = view.xxExtraGiftGroup3Transform->LocalPosition();
+  EXPECT_EQ(after.x, groupAt.x) << "a gift group keeps its place";
+  EXPECT_EQ(after.y, groupAt.y);
+  engine::DestroyImmediate(root);
 }
 
 }  // namespace
