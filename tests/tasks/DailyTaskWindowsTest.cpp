@@ -264,13 +264,13 @@ TEST_F(DailyTaskWindowsTest, TheAchievementsWindowListsEveryAchievementAndOffers
 TEST_F(DailyTaskWindowsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
   const std::vector<testsupport::WindowCase> cases = {
-      {"DailyTask", WindowOn<DailyTaskController>("UI/Common/DailyTask"),
+      {"DailyTaskRoot", WindowOn<DailyTaskController>("UI/Common/DailyTask"),
        "DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle", {"DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle"}},
-      {"DailyTaskReward", WindowOn<DailyTaskRewardController>("UI/Common/DailyTaskReward"),
+      {"DailyTaskRewardRoot", WindowOn<DailyTaskRewardController>("UI/Common/DailyTaskReward"),
        "__GiftGroup/__GiftRewardCell3", {"__GiftGroup/__GiftRewardCell3"}},
-      {"AchievementsUI", WindowOn<AchievementsUIController>("UI/Common/AchievementsUI"), "AchievementsUI/close",
+      {"AchievementsUIRoot", WindowOn<AchievementsUIController>("UI/Common/AchievementsUI"), "AchievementsUI/close",
        {"AchievementsUI/close"}},
-      {"Notice1", WindowOn<Notice1Controller>("UI/Common/Notice1"), "Notice1/ButtonLayout/Button2",
+      {"Notice1Root", WindowOn<Notice1Controller>("UI/Common/Notice1"), "Notice1/ButtonLayout/Button2",
        {"Notice1/ButtonLayout/Button2"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);

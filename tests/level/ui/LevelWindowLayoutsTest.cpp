@@ -130,11 +130,11 @@ TEST_F(LevelWindowLayoutsTest, TheStartWindowIsOneTappableButtonWithAnAppearClip
 TEST_F(LevelWindowLayoutsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
   const std::vector<testsupport::WindowCase> cases = {
-      {"Exit", WindowOn<ExitController>("UI/Common/Exit"), "Exit/close", {"Exit/close"}},
-      {"BigMagicPuddingStore", WindowOn<BigMagicPuddingStoreController>("UI/Common/BigMagicPuddingStore"),
+      {"ExitWindow", WindowOn<ExitController>("UI/Common/Exit"), "Exit/close", {"Exit/close"}},
+      {"BigMagicPuddingStoreWindow", WindowOn<BigMagicPuddingStoreController>("UI/Common/BigMagicPuddingStore"),
        "BigMagicPuddingStore/Button/NumberText", {"BigMagicPuddingStore/Button/NumberText"}},
       // The boost cell is bound as a node and as its button.
-      {"Pause", WindowOn<PauseController>("UI/Common/Pause"), "Pause/Boost/Boost3",
+      {"PauseWindow", WindowOn<PauseController>("UI/Common/Pause"), "Pause/Boost/Boost3",
        {"Pause/Boost/Boost3", "Pause/Boost/Boost3"}},
       {"StartGameTargetUI", WindowOn<StartGameTargetUIController>("UI/Common/StartGameTargetUI"),
        "Root/TargetGroup/TargetLayout/Target4", {"Root/TargetGroup/TargetLayout/Target4"}},

@@ -61,7 +61,7 @@ WindowBind BindWindow(const std::string& layout, const std::string& removed = {}
 // window up, the child to remove and what the bind then misses (one entry per
 // binding of that child or of one under it).
 struct WindowCase {
-  std::string name;
+  std::string name;  // the layout root's name
   std::function<WindowBind(const std::string& removed)> setUp;
   std::string removed;
   std::vector<std::string> missing;
@@ -87,7 +87,9 @@ inline void ExpectBindsWholeAndFailsWithout(const WindowCase& c) {
   const WindowBind broken = c.setUp(c.removed);
   ASSERT_TRUE(broken.made);
   EXPECT_EQ(broken.missing, c.missing);
-  EXPECT_TRUE(broken.log->Contains(WindowBind::Lacks(c.name, c.removed)));
+  std::string logged;
+  for (const auto& entry : broken.log->entries) logged += entry.second + "\n";
+  EXPECT_TRUE(broken.log->Contains(WindowBind::Lacks(c.name, c.removed))) << logged;
 }
 
 }  // namespace testsupport

@@ -22,7 +22,7 @@ class WorldWindowBindingsTest : public WindowsFixture {};
 
 TEST_F(WorldWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   const std::vector<testsupport::WindowCase> cases = {
-      {"Fragment1", WindowOn<Fragment1Controller>("UI/Common/Fragment1"), "Fragment1/Button/Image",
+      {"Fragment1Window", WindowOn<Fragment1Controller>("UI/Common/Fragment1"), "Fragment1/Button/Image",
        {"Fragment1/Button/Image"}},
       // A box goes with the reward list under it.
       {"ChooseTheWorldRewardUI", WindowOn<ChooseTheWorldRewardUIController>("UI/ChooseTheWorld/ChooseTheWorldRewardUI"),
