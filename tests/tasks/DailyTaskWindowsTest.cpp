@@ -1,6 +1,7 @@
 // The daily task windows headless: a cell's figures, bar, buttons and place;
 // a swap by video; the open window across local midnight; the lobby
-// notifier's replay of progress; and the achievements window's rows.
+// notifier's replay of progress; the achievements window's rows; and the
+// windows' view bindings, which a child their layout lacks fails.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "gallery/ui/GalleryAchievementRewardController.h"
 #include "lobby/main/MainUIServices.h"
+#include "support/engine/WindowBind.h"
 #include "tasks/AchievementModel.h"
 #include "tasks/TasksInstall.h"
 #include "tasks/ui/AchievementWindows.h"
@@ -257,6 +259,21 @@ TEST_F(DailyTaskWindowsTest, TheAchievementsWindowListsEveryAchievementAndOffers
   EXPECT_EQ(Text(row->ProgresText.Get()), "60/300");
   EXPECT_EQ(Text(row->RewardText.Get()), "15");
   EXPECT_FALSE(row->ClamButton->gameObject()->ActiveSelf());
+}
+
+TEST_F(DailyTaskWindowsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  using testsupport::WindowOn;
+  const std::vector<testsupport::WindowCase> cases = {
+      {"DailyTaskRoot", WindowOn<DailyTaskController>("UI/Common/DailyTask"),
+       "DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle", {"DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle"}},
+      {"DailyTaskRewardRoot", WindowOn<DailyTaskRewardController>("UI/Common/DailyTaskReward"),
+       "__GiftGroup/__GiftRewardCell3", {"__GiftGroup/__GiftRewardCell3"}},
+      {"AchievementsUIRoot", WindowOn<AchievementsUIController>("UI/Common/AchievementsUI"), "AchievementsUI/close",
+       {"AchievementsUI/close"}},
+      {"Notice1Root", WindowOn<Notice1Controller>("UI/Common/Notice1"), "Notice1/ButtonLayout/Button2",
+       {"Notice1/ButtonLayout/Button2"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

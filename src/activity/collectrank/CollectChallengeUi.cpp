@@ -67,7 +67,6 @@ namespace {
 using BI = RMBI::BiEventRM9;
 constexpr const char* kStateChanged = "COLLECTION_RANK_ACTIVITY_STATE_CHANGED";
 constexpr const char* kRowLayout = "UI/CollectChallenge/CollectChallengeLeaderboardOtherItem";
-constexpr const char* kGroup = "CollectChallengeLeaderboard/LeaderboardGroup/";
 constexpr const char* kAddAnimation = "CollectChallengeButton_add";
 
 CollectionRankActivityModel& Model() { return *CollectionRankActivityModel::Instance(); }
@@ -104,6 +103,20 @@ void SetSprite(engine::GameObject* root, const std::string& path, const std::str
 }
 void OnClick(engine::GameObject* root, const std::string& path, std::function<void()> action) {
   if (auto* button = ChildComponent<engine::Button>(root, path)) button->onClick.Add(std::move(action));
+}
+// The bound forms: a child the bind missed (and logged) is left alone.
+void OnClick(engine::Button* button, std::function<void()> action) {
+  if (button) button->onClick.Add(std::move(action));
+}
+void SetText(engine::Text* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+void SetShown(engine::GameObject* node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+void SetSprite(engine::Image* image, const std::string& atlas, const std::string& name) {
+  if (!image || name.empty()) return;
+  if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, name)) image->SetSprite(sprite);
 }
 
 // The stage part shared by the button and the leaderboard.
@@ -302,16 +315,16 @@ void CollectChallengeButtonController::OnButtonClick() { Model().PopRankListWind
 // ---- leaderboard ----
 
 void CollectChallengeLeaderboardController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::GameObject* root = gameObject();
-  const std::string list = std::string(kGroup) + "LeaderboardGroup/Vertical Scroll View";
   CollectionRankActivityModel& m = Model();
   MyRank = m.GetMyRank();
   const std::vector<RankData> ranks = m.GetRankList();
 
-  ViewPortRectTransform = ChildComponent<engine::RectTransform>(root, list + "/Viewport");
-  Content = ChildComponent<engine::RectTransform>(root, list + "/Viewport/Content");
-  engine::GameObject* own = Child(root, list + "/Viewport/Content/CollectChallengeLeaderboardOwnItem");
-  engine::GameObject* scroll = Child(root, list);
+  ViewPortRectTransform = _view.Viewport;
+  Content = _view.Content;
+  engine::GameObject* own = _view.OwnItem ? _view.OwnItem->gameObject() : nullptr;
+  engine::GameObject* scroll = _view.ScrollView.Get();
   engine::RectTransform* content = Content.Get();
   if (scroll && content) {
     // The row prototype waits under a hidden holder; the list clones it into
@@ -336,7 +349,7 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
   }
   if (own) {
     own->transform()->SetAsLastSibling();
-    OwnedRectTransform = own->GetComponent<engine::RectTransform>();
+    OwnedRectTransform = _view.OwnItem;
     FillCollectChallengeRow(own, MyRank, CollectChallengeOwnName(), m.GetScore());
     engine::Ref<engine::GameObject> ownRow = own;
     OnClick(own, "ItemBg/PromptGroup/PromptButton", [this, ownRow] {
@@ -360,22 +373,22 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
     content->anchoredPosition.y = std::clamp(kRowSize * static_cast<float>(MyRank - 1), 0.0f, most);
   }
   if (ui::ReuseScrollView* view = List.Get()) view->InternalReload();
-  if (auto* scroll = ChildComponent<engine::ScrollRect>(root, list))
-    scroll->onValueChanged.Add([this](engine::Vector2) { OnScrollValueChanged(); });
+  if (engine::ScrollRect* rect = _view.ScrollRect.Get())
+    rect->onValueChanged.Add([this](engine::Vector2) { OnScrollValueChanged(); });
   OnScrollValueChanged();
 
-  ProgressSlider = ChildComponent<engine::Slider>(root, std::string(kGroup) + "ScheduleGroup/SliderState");
-  ProgressText = ChildComponent<engine::Text>(root, std::string(kGroup) + "ScheduleGroup/SliderState/ScheduleText");
-  AllCompletedTransform = Child(root, std::string(kGroup) + "ScheduleGroup/LabelState");
-  GetRewardButton = Child(root, std::string(kGroup) + "PromptButton");
-  TimeText = ChildComponent<engine::Text>(root, std::string(kGroup) + "TimerGroup/TimerBg/TimerText");
-  OnClick(root, std::string(kGroup) + "TopGroup/CloseButton", [this] { CloseWindowWithinUIMgr(true, false); });
-  OnClick(root, std::string(kGroup) + "TopGroup/NoticeButton", [] {
+  ProgressSlider = _view.SliderState;
+  ProgressText = _view.ScheduleText;
+  AllCompletedTransform = _view.LabelState;
+  GetRewardButton = _view.PromptButton ? _view.PromptButton->gameObject() : nullptr;
+  TimeText = _view.TimerText;
+  OnClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
+  OnClick(_view.NoticeButton.Get(), [] {
     UIManager::Instance()->OpenWindow<CollectChallengeNoticeController>(CollectionRankActivityModel::kNoticePath,
                                                                         UIWindowType::PopupTip, {std::any(true)});
     SendOps(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
   });
-  OnClick(root, std::string(kGroup) + "PromptButton", [this] {
+  OnClick(_view.PromptButton.Get(), [this] {
     CollectionRankActivityModel& model = Model();
     engine::GameObject* box = GetRewardButton.Get();
     OpenCollectChallengeRewardTip(model.GetTaskRewardString(model.GetCurrentTaskId()),
@@ -444,8 +457,7 @@ void CollectChallengeLeaderboardController::UpdateUI() {
   if (engine::Slider* slider = ProgressSlider.Get()) slider->gameObject()->SetActive(!all);
   if (engine::GameObject* box = GetRewardButton.Get()) box->SetActive(!all);
   if (!all) FillStage(ProgressSlider.Get(), ProgressText.Get());
-  SetSprite(gameObject(), std::string(kGroup) + "PromptButton", CollectionRankActivityModel::kAtlas,
-            m.GetTaskBoxImageName(m.GetCurrentTaskId()));
+  SetSprite(_view.PromptImage.Get(), CollectionRankActivityModel::kAtlas, m.GetTaskBoxImageName(m.GetCurrentTaskId()));
 }
 
 void CollectChallengeLeaderboardController::UpdateTime() {
@@ -454,11 +466,14 @@ void CollectChallengeLeaderboardController::UpdateTime() {
 
 // ---- stage reward ----
 
+static_assert(std::tuple_size_v<decltype(CollectChallengeRewardView::Slots)> ==
+              CollectChallengeRewardController::MAX_REWARD_NUM);
+
 void CollectChallengeRewardController::PrivateAwake() {
-  for (int i = 1; i <= MAX_REWARD_NUM; ++i)
-    slots_.emplace_back(Child(gameObject(), "Box3/goods/Content/ActivityReward" + std::to_string(i)));
-  OnClick(gameObject(), "Button", [this] { OnOKClick(); });
-  SetShown(gameObject(), "Box3", true);
+  _view.FindChildren(transform(), true);
+  slots_.assign(_view.Slots.begin(), _view.Slots.end());
+  OnClick(_view.Button.Get(), [this] { OnOKClick(); });
+  if (engine::GameObject* box = _view.Box3.Get()) box->SetActive(true);
 }
 
 void CollectChallengeRewardController::OnOpenWindow(const Args& args) {
@@ -468,13 +483,13 @@ void CollectChallengeRewardController::OnOpenWindow(const Args& args) {
   } else {
     engine::Debug::LogError("reward error ");
   }
-  auto sprite = [&](size_t i, const char* path) {
+  auto sprite = [&](size_t i, engine::Image* image) {
     if (args.size() > i)
       if (const auto* name = std::any_cast<std::string>(&args[i]))
-        SetSprite(gameObject(), path, CollectionRankActivityModel::kAtlas, *name);
+        SetSprite(image, CollectionRankActivityModel::kAtlas, *name);
   };
-  sprite(1, "Box3/Box_U");
-  sprite(2, "Box3/Box_d");
+  sprite(1, _view.BoxUp.Get());
+  sprite(2, _view.BoxDown.Get());
   CommonUtils::RewardDic rewards;
   if (!CommonUtils::RewardStringToData(stringReward, rewards, '#', ','))
     engine::Debug::LogWarning("collect challenge reward text does not read: " + stringReward);
@@ -520,12 +535,9 @@ bool FillCollectChallengeRewardSlot(engine::GameObject* slot, int rewardId, int 
 
 // ---- lead window ----
 
-namespace {
-constexpr const char* kLeadDialog = "CollectChallengeLead/Board/Dialog/";
-}  // namespace
-
 void CollectChallengeLeadController::PrivateAwake() {
-  OnClick(gameObject(), std::string(kLeadDialog) + "BottomLayout/OpenButton", [this] { OnOpenRewardClick(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.OpenButton.Get(), [this] { OnOpenRewardClick(); });
 }
 
 void CollectChallengeLeadController::OnOpenWindow(const Args& args) {
@@ -535,21 +547,20 @@ void CollectChallengeLeadController::OnOpenWindow(const Args& args) {
 }
 
 void CollectChallengeLeadController::UpdateUI() {
-  engine::GameObject* root = gameObject();
-  const std::string desc = std::string(kLeadDialog) + "MiddleLayout/DescriptionText";
   const LocalizationManager& texts = LocalizationManager::Instance();
   if (Model().GetRankRewardString(RankNum).empty()) {
-    SetShown(root, std::string(kLeadDialog) + "TopLayout", false);
-    SetShown(root, std::string(kLeadDialog) + "BottomLayout", false);
-    SetText(root, desc, texts.GetLocalizedString("UI_collect_challenge_noreward"));
+    SetShown(_view.TopLayout.Get(), false);
+    SetShown(_view.BottomLayout.Get(), false);
+    SetText(_view.DescriptionText.Get(), texts.GetLocalizedString("UI_collect_challenge_noreward"));
     closeIn_ = kAutoCloseSeconds;
     return;
   }
   closeIn_ = -1;
-  SetText(root, desc, texts.GetLocalizedStringWithFormat("UI_collect_challenge_reward", std::to_string(RankNum)));
-  SetShown(root, std::string(kLeadDialog) + "TopLayout", true);
-  SetShown(root, std::string(kLeadDialog) + "BottomLayout", true);
-  SetSprite(root, std::string(kLeadDialog) + "BottomLayout/BoxNumGroup/BoxImage", CollectionRankActivityModel::kAtlas,
+  SetText(_view.DescriptionText.Get(),
+          texts.GetLocalizedStringWithFormat("UI_collect_challenge_reward", std::to_string(RankNum)));
+  SetShown(_view.TopLayout.Get(), true);
+  SetShown(_view.BottomLayout.Get(), true);
+  SetSprite(_view.BoxImage.Get(), CollectionRankActivityModel::kAtlas,
             CollectionRankActivityModel::GetRankRewardBoxImageName(RankNum));
 }
 
@@ -574,10 +585,13 @@ void CollectChallengeLeadController::OnOpenRewardClick() {
 
 // ---- final reward ----
 
+static_assert(std::tuple_size_v<decltype(CollectChallengeFinalRewardView::Slots)> ==
+              CollectChallengeFinalRewardController::MAX_REWARD_NUM);
+
 void CollectChallengeFinalRewardController::PrivateAwake() {
-  for (int i = 1; i <= MAX_REWARD_NUM; ++i)
-    slots_.emplace_back(Child(gameObject(), "goods/Content/ActivityReward" + std::to_string(i)));
-  OnClick(gameObject(), "Button", [this] { OnOKClick(); });
+  _view.FindChildren(transform(), true);
+  slots_.assign(_view.Slots.begin(), _view.Slots.end());
+  OnClick(_view.Button.Get(), [this] { OnOKClick(); });
 }
 
 void CollectChallengeFinalRewardController::OnOpenWindow(const Args& args) {
@@ -598,14 +612,14 @@ void CollectChallengeFinalRewardController::OnOpenWindow(const Args& args) {
     FillCollectChallengeRewardSlot(slot, index, amount);
   }
   BoxSkin = CollectionRankActivityModel::GetRankRewardBoxName(RankNum);
-  if (auto* box = ChildComponent<engine::SkeletonFigure>(gameObject(), "Box")) {
+  if (auto* box = _view.Box ? _view.Box->GetComponent<engine::SkeletonFigure>() : nullptr) {
     if (engine::Skeleton* rig = box->Rig(); rig && !BoxSkin.empty()) {
       rig->ChooseSkin(BoxSkin);
       rig->ResetToSetUpPose();
       box->AdvanceNow(0);
       // The figure draws nothing of its own: the box picture shows the skin's box.
       if (const std::string* shown = rig->Showing("box"))
-        SetSprite(gameObject(), "Box", CollectionRankActivityModel::kAtlas, *shown);
+        SetSprite(_view.Box->GetComponent<engine::Image>(), CollectionRankActivityModel::kAtlas, *shown);
     }
   }
 }
@@ -622,14 +636,15 @@ void CollectChallengeFinalRewardController::OnOKClick() { CloseWindowWithinUIMgr
 // ---- notice ----
 
 void CollectChallengeNoticeController::PrivateAwake() {
-  OnClick(gameObject(), "CollectChallengeNotice/UI_TOP/close", [this] { CloseWindowWithinUIMgr(true, false); });
-  OnClick(gameObject(), "CollectChallengeNotice/UI_BOTTOM/PlayButton", [this] { OnPlay(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
+  OnClick(_view.PlayButton.Get(), [this] { OnPlay(); });
 }
 
 void CollectChallengeNoticeController::OnOpenWindow(const Args& args) {
   if (!args.empty())
     if (const auto* help = std::any_cast<bool>(&args[0])) IsHelpWindow = *help;
-  SetText(gameObject(), "CollectChallengeNotice/UI_BOTTOM/PlayButton/PlayText",
+  SetText(_view.PlayText.Get(),
           LocalizationManager::Instance().GetLocalizedString(IsHelpWindow ? "UI_button_ok" : "UI_button_playnow"));
 }
 
@@ -649,8 +664,9 @@ void CollectChallengeNoticeController::OnPlay() {
 // ---- level-quit warning ----
 
 void CollectChallengeWarningController::PrivateAwake() {
-  OnClick(gameObject(), "CollectChallengeWarning/BottomGroup/ExitButton", [this] { OnQuit(); });
-  OnClick(gameObject(), "CollectChallengeWarning/BottomGroup/ContinueButton", [this] { OnContinue(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.ExitButton.Get(), [this] { OnQuit(); });
+  OnClick(_view.ContinueButton.Get(), [this] { OnContinue(); });
 }
 
 void CollectChallengeWarningController::OnOpenWindow(const Args& args) {
@@ -661,7 +677,7 @@ void CollectChallengeWarningController::OnOpenWindow(const Args& args) {
   if (args.size() > 1)
     if (const auto* fromPause = std::any_cast<bool>(&args[1])) mIsFromPause = *fromPause;
   const int smiles = mLevelCollection && mLevelCollection->LevelResult ? mLevelCollection->LevelResult->CurrentSmileCount : 0;
-  SetText(gameObject(), "CollectChallengeWarning/ShowGroup/EnabledStateShow/NumberText", std::to_string(smiles));
+  SetText(_view.NumberText.Get(), std::to_string(smiles));
   if (mLevelCollection)
     SendOps(BI::OPS_EVENT_ACTION_QUIT_POPUP, false, std::to_string(mLevelCollection->ActivityLevelId),
             std::to_string(smiles));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "activity/collectrank/CollectChallengeViews.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
 #include "ui/effects/ReuseItemBase.h"
@@ -86,6 +87,7 @@ class CollectChallengeButtonController : public engine::Behaviour {
 
 class CollectChallengeLeaderboardController : public UIWindow {
  public:
+  const CollectChallengeLeaderboardView& view() const { return _view; }
   static constexpr float kRowSize = 150;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -111,6 +113,7 @@ class CollectChallengeLeaderboardController : public UIWindow {
   void Update() override;
 
  private:
+  CollectChallengeLeaderboardView _view;
   void OnStateChanged(BaseEvent& e);
   void FirstDisplay();
   bool firstDisplayed_ = false;
@@ -138,6 +141,7 @@ void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::strin
 
 class CollectChallengeRewardController : public UIWindow {
  public:
+  const CollectChallengeRewardView& view() const { return _view; }
   static constexpr int MAX_REWARD_NUM = 6;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -150,6 +154,7 @@ class CollectChallengeRewardController : public UIWindow {
   std::function<void()> OkCallBack;
 
  private:
+  CollectChallengeRewardView _view;
   std::vector<engine::Ref<engine::GameObject>> slots_;
 };
 
@@ -162,6 +167,7 @@ bool FillCollectChallengeRewardSlot(engine::GameObject* slot, int rewardId, int 
 // it explains and closes itself after kAutoCloseSeconds.
 class CollectChallengeLeadController : public UIWindow {
  public:
+  const CollectChallengeLeadView& view() const { return _view; }
   static constexpr float kAutoCloseSeconds = 5;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -174,6 +180,7 @@ class CollectChallengeLeadController : public UIWindow {
   void Update() override;
 
  private:
+  CollectChallengeLeadView _view;
   // Seconds left of the timed close; below 0 when none runs.
   float closeIn_ = -1;
 };
@@ -182,6 +189,7 @@ class CollectChallengeLeadController : public UIWindow {
 // the place.
 class CollectChallengeFinalRewardController : public UIWindow {
  public:
+  const CollectChallengeFinalRewardView& view() const { return _view; }
   static constexpr int MAX_REWARD_NUM = 7;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -193,6 +201,7 @@ class CollectChallengeFinalRewardController : public UIWindow {
   std::string BoxSkin;
 
  private:
+  CollectChallengeFinalRewardView _view;
   std::vector<engine::Ref<engine::GameObject>> slots_;
 };
 
@@ -200,15 +209,20 @@ class CollectChallengeFinalRewardController : public UIWindow {
 // as help it only closes.
 class CollectChallengeNoticeController : public UIWindow {
  public:
+  const CollectChallengeNoticeView& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnPlay();
 
   bool IsHelpWindow = false;
+
+ private:
+  CollectChallengeNoticeView _view;
 };
 
 class CollectChallengeWarningController : public UIWindow {
  public:
+  const CollectChallengeWarningView& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
@@ -217,6 +231,9 @@ class CollectChallengeWarningController : public UIWindow {
 
   LevelCollection* mLevelCollection = nullptr;
   bool mIsFromPause = false;
+
+ private:
+  CollectChallengeWarningView _view;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,8 @@
 #include "activity/league/LeaderboardViews.h"
 
+#include <cstddef>
+#include <string>
+
 namespace Corvane {
 
 LeaderboardButtonView::LeaderboardButtonView() {
@@ -293,6 +296,40 @@ UILeaderboardTipRewardView::UILeaderboardTipRewardView() {
 }
 
 bool UILeaderboardTipRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+UILeaderboardMainView::UILeaderboardMainView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root/ScrollView", ScrollViewScrollRect);
+  Bind("Root/ScrollView/Viewport", ScrollViewScrollRectViewport);
+  Bind("Root/ScrollView/Viewport/Content", ScrollViewScrollRectContent);
+  Bind("Root/TaskGroup/ScrollView", TaskScrollViewScrollRect);
+  Bind("Root/TaskGroup/ScrollView/Viewport", TaskScrollViewScrollRectViewport);
+  Bind("Root/TaskGroup/ScrollView/Viewport/Content", TaskScrollViewScrollRectContent);
+  Bind("Root/TaskGroup/TopGroup/Slider", SliderSlider);
+  Bind("Root/TopGroup/CloseButton", CloseButtonButton);
+  Bind("Root/TopGroup/HelpButton", HelpButtonButton);
+  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextRectTransform);
+  Bind("Root/TopGroup/TimerGroup/__TimerText", TimerTextTextMesh);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("Root/GiftBagGroup", GiftBagGroup);
+  for (int i = 0; i < kGifts; ++i) {
+    const std::string gift = "Root/GiftBagGroup/Gift" + std::to_string(i + 1);
+    const auto at = static_cast<std::size_t>(i);
+    Bind(gift, GiftButton[at]);
+    Bind(gift + "/__GiftCloseIcon", GiftCloseIcon[at]);
+    Bind(gift + "/__GiftText", GiftText[at]);
+    Bind(gift + "/__GiftOpenIcon", GiftOpenIcon[at]);
+  }
+  Bind("Root/PlayerPoint", PlayerPoint);
+  Bind("InteractableBlock", InteractableBlock);
+}
+
+bool UILeaderboardMainView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

@@ -5,6 +5,8 @@
 // path the layout lacks is logged with the layout and the path, and its
 // fields stay empty. Every binding names its layout twice: the window
 // manager's path and the resource path of a widget or cell.
+#include <array>
+
 #include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -338,6 +340,41 @@ class UILeaderboardTipRewardView : public CodeGenView {
   engine::Ref<engine::Transform> RewardGroupTransform;
   engine::Ref<engine::RectTransform> RewardGroupRectTransform;
   UILeaderboardTipRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// the league main window.
+class UILeaderboardMainView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Leaderboard/UILeaderboardMain";
+  static constexpr const char* AssetPath = "UI/Activities/Leaderboard/UILeaderboardMain";
+  static constexpr int kGifts = 3;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::ScrollRect> ScrollViewScrollRect;
+  engine::Ref<engine::Transform> ScrollViewScrollRectViewport;
+  engine::Ref<engine::Transform> ScrollViewScrollRectContent;
+  engine::Ref<engine::ScrollRect> TaskScrollViewScrollRect;
+  engine::Ref<engine::Transform> TaskScrollViewScrollRectViewport;
+  engine::Ref<engine::Transform> TaskScrollViewScrollRectContent;
+  engine::Ref<engine::Slider> SliderSlider;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Button> HelpButtonButton;
+  engine::Ref<engine::RectTransform> TimerTextRectTransform;
+  engine::Ref<LocalizeText> TimerTextTextMesh;
+  engine::Ref<engine::Button> PlayButtonButton;
+  // The gift boxes of the task stages, first to last, and their group.
+  engine::Ref<engine::GameObject> GiftBagGroup;
+  std::array<engine::Ref<engine::Button>, kGifts> GiftButton;
+  std::array<engine::Ref<engine::GameObject>, kGifts> GiftCloseIcon;
+  std::array<engine::Ref<LocalizeText>, kGifts> GiftText;
+  std::array<engine::Ref<engine::Image>, kGifts> GiftOpenIcon;
+  // The holder of the player's flying row and the full-window input block.
+  engine::Ref<engine::Transform> PlayerPoint;
+  engine::Ref<engine::GameObject> InteractableBlock;
+  UILeaderboardMainView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 

@@ -68,8 +68,6 @@ void OnClick(engine::Button* button, std::function<void()> action) {
   if (button) button->onClick.Add(std::move(action));
 }
 
-engine::GameObject* Child(engine::GameObject* root, const char* path) { return root ? root->Find(path) : nullptr; }
-
 }  // namespace
 
 void LeagueOpenLastRestaurantEntry() {
@@ -441,23 +439,18 @@ std::vector<LeadBoardGameController::LeaderPlayer> UILeaderboardMainController::
 }
 
 void UILeaderboardMainController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
+  _view.FindChildren(transform(), true);
   League().HasTopTaskReward = true;
-  if (engine::GameObject* c = Child(root, "Root/ScrollView/Viewport/Content")) content_ = c->transform();
-  if (engine::GameObject* c = Child(root, "Root/TaskGroup/ScrollView/Viewport/Content")) taskContent_ = c->transform();
-  if (engine::GameObject* s = Child(root, "Root/ScrollView")) scroll_ = s->GetComponent<engine::ScrollRect>();
-  if (engine::GameObject* t = Child(root, "Root/TopGroup/TimerGroup/__TimerText"))
-    timer_ = t->GetComponent<LocalizeText>();
-  animator_ = root->GetComponent<engine::Animator>();
-  auto button = [root](const char* path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<engine::Button>() : nullptr;
-  };
-  OnClick(button("Root/TopGroup/CloseButton"), [this] { OnCloseClick(); });
-  OnClick(button("Root/BottomGroup/PlayButton"), [this] { OnPlayClick(); });
-  OnClick(button("Root/TopGroup/HelpButton"), [this] { OnHelpClick(); });
-  if (engine::GameObject* p = Child(root, "Root/PlayerPoint")) playerTr = p->transform();
-  block_ = Child(root, "InteractableBlock");
+  content_ = _view.ScrollViewScrollRectContent;
+  taskContent_ = _view.TaskScrollViewScrollRectContent;
+  scroll_ = _view.ScrollViewScrollRect;
+  timer_ = _view.TimerTextTextMesh;
+  animator_ = _view.Animator;
+  OnClick(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
+  OnClick(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
+  OnClick(_view.HelpButtonButton.Get(), [this] { OnHelpClick(); });
+  playerTr = _view.PlayerPoint;
+  block_ = _view.InteractableBlock;
   if (timer_) timer_->SetText(League().GetActivityLeftTimeString());
   if (!League().UseTask() && animator_) animator_->Play("DisableLeaderboardTask");
   BuildList();
@@ -516,23 +509,24 @@ void UILeaderboardMainController::OnTasksDicRefresh() {
 }
 
 void UILeaderboardMainController::BuildGiftBoxes() {
-  engine::GameObject* group = Child(gameObject(), "Root/GiftBagGroup");
+  engine::GameObject* group = _view.GiftBagGroup.Get();
   if (!group) return;
+  static_assert(UILeaderboardMainView::kGifts == UILeaderboardTaskProccessRewardController::kBoxes);
   std::array<UILeaderboardTaskProccessRewardController::Box, UILeaderboardTaskProccessRewardController::kBoxes> boxes;
   for (int i = 0; i < UILeaderboardTaskProccessRewardController::kBoxes; ++i) {
-    engine::GameObject* gift = group->Find("Gift" + std::to_string(i + 1));
-    if (!gift) continue;
-    auto& box = boxes[static_cast<size_t>(i)];
-    box.gift = gift;
-    box.button = gift->GetComponent<engine::Button>();
-    box.open = gift->Find("__GiftOpenIcon");
-    box.close = gift->Find("__GiftCloseIcon");
-    if (engine::GameObject* text = gift->Find("__GiftText")) box.text = text->GetComponent<LocalizeText>();
+    const auto at = static_cast<size_t>(i);
+    engine::Button* button = _view.GiftButton[at].Get();
+    if (!button) continue;
+    auto& box = boxes[at];
+    box.gift = button->gameObject();
+    box.button = button;
+    box.open = _view.GiftOpenIcon[at] ? _view.GiftOpenIcon[at]->gameObject() : nullptr;
+    box.close = _view.GiftCloseIcon[at];
+    box.text = _view.GiftText[at];
   }
-  engine::GameObject* slider = Child(gameObject(), "Root/TaskGroup/TopGroup/Slider");
   auto* boxesController = group->AddComponent<UILeaderboardTaskProccessRewardController>();
   TaskProccessRewardController = boxesController;
-  boxesController->Init(this, boxes, slider ? slider->GetComponent<engine::Slider>() : nullptr);
+  boxesController->Init(this, boxes, _view.SliderSlider.Get());
 }
 
 engine::Routine UILeaderboardMainController::TryScorllToMinePos(std::function<void(engine::Transform*)> completeCB) {

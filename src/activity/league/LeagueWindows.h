@@ -143,6 +143,7 @@ class UILeaderboardMainController : public UIWindow {
  public:
   static constexpr float kRestoredElasticity = 0.135f;
   void PrivateAwake() override;
+  const UILeaderboardMainView& view() const { return _view; }
   void OnCloseClick();
   void OnPlayClick();
   void OnHelpClick();
@@ -203,6 +204,7 @@ class UILeaderboardMainController : public UIWindow {
   // Moves the list to scroll position `c`.
   void SetScrollPosition(float c);
 
+  UILeaderboardMainView _view;
   std::vector<engine::Ref<UILeaderboardLeagueCellController>> _list;
   engine::Ref<engine::Transform> content_;
   engine::Ref<engine::Transform> taskContent_;

@@ -4,7 +4,6 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
-#include "app/ExtensionsNodes.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/CurrencyTypes.h"
 #include "economy/currency/DiamondModel.h"
@@ -39,23 +38,29 @@ std::string ReasonLevelId(const LevelCollection& level) {
 
 }  // namespace
 
+BigMagicPuddingStoreController::View::View() {
+  Bind("BigMagicPuddingStore", Panel);
+  Bind("BigMagicPuddingStore/close", CloseButton);
+  Bind("BigMagicPuddingStore/Button", BuyButton);
+  Bind("BigMagicPuddingStore/Button/NumberText", NumberText);
+}
+bool BigMagicPuddingStoreController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void BigMagicPuddingStoreController::PrivateAwake() {
-  engine::Transform* root = transform();
-  engine::Transform* panel = root->Find("BigMagicPuddingStore");
-  mAniNode = panel ? panel->gameObject() : nullptr;
-  PriceText = NodeVisitor::FindComponentAt<engine::Text>(root, "BigMagicPuddingStore/Button/NumberText");
+  _view.FindChildren(transform(), true);
+  mAniNode = _view.Panel;
+  PriceText = _view.NumberText;
   engine::Ref<BigMagicPuddingStoreController> self = this;
-  auto bind = [&](const char* path, void (BigMagicPuddingStoreController::*handler)()) {
-    if (auto* button = NodeVisitor::FindComponentAt<engine::Button>(root, path)) {
-      button->onClick.Add([self, handler] {
-        if (auto* window = self.Get()) (window->*handler)();
-      });
-    } else {
-      engine::Debug::LogWarning(std::string("BigMagicPuddingStoreController: the layout lacks the button ") + path);
-    }
+  auto hook = [&](engine::Button* button, void (BigMagicPuddingStoreController::*handler)()) {
+    if (!button) return;  // the bind logged it
+    button->onClick.Add([self, handler] {
+      if (auto* window = self.Get()) (window->*handler)();
+    });
   };
-  bind("BigMagicPuddingStore/close", &BigMagicPuddingStoreController::OnClickClose);
-  bind("BigMagicPuddingStore/Button", &BigMagicPuddingStoreController::OnClickBuy);
+  hook(_view.CloseButton.Get(), &BigMagicPuddingStoreController::OnClickClose);
+  hook(_view.BuyButton.Get(), &BigMagicPuddingStoreController::OnClickBuy);
 }
 
 void BigMagicPuddingStoreController::OnOpenWindow(const Args& /*objs*/) {

@@ -5,11 +5,14 @@
 // Short of diamonds, or with no price, it opens the store's purchase tab and
 // stays open. Main thread only.
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -19,6 +22,16 @@ class LevelCollection;
 class BigMagicPuddingStoreController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/BigMagicPuddingStore";
+
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> Panel;
+    engine::Ref<engine::Button> CloseButton, BuyButton;
+    engine::Ref<engine::Text> NumberText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -32,6 +45,10 @@ class BigMagicPuddingStoreController : public UIWindow {
   engine::Ref<engine::GameObject> mAniNode;
   engine::Ref<engine::Text> PriceText;
   int price = 0;  // diamonds; below 1 when the level cannot price it
+  const View& view() const { return _view; }
+
+ private:
+  View _view;
 };
 
 }  // namespace Corvane

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/AudioManager.h"
-#include "app/ExtensionsNodes.h"
 #include "app/scenes/SceneParms.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -25,25 +24,32 @@ namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(ExitController);
 
+ExitController::View::View() {
+  Bind("Exit", Exit);
+  Bind("Exit/TitleText", TitleText);
+  Bind("Exit/close", CloseButton);
+  Bind("Exit/ExitButton", ExitButton);
+  Bind("Exit/Button", LeaveButton);
+}
+bool ExitController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void ExitController::PrivateAwake() {
-  engine::Transform* root = transform();
-  TitleText = NodeVisitor::FindComponentAt<engine::Text>(root, "Exit/TitleText");
-  engine::Transform* panel = root->Find("Exit");
-  mAniNode = panel ? panel->gameObject() : nullptr;
+  _view.FindChildren(transform(), true);
+  TitleText = _view.TitleText;
+  mAniNode = _view.Exit;
   isPlayDefaultCloseAudio = false;
   engine::Ref<ExitController> self = this;
-  auto bind = [&](const char* path, void (ExitController::*handler)()) {
-    if (auto* button = NodeVisitor::FindComponentAt<engine::Button>(root, path)) {
-      button->onClick.Add([self, handler] {
-        if (auto* window = self.Get()) (window->*handler)();
-      });
-    } else {
-      engine::Debug::LogWarning(std::string("ExitController: the layout lacks the button ") + path);
-    }
+  auto hook = [&](engine::Button* button, void (ExitController::*handler)()) {
+    if (!button) return;  // the bind logged it
+    button->onClick.Add([self, handler] {
+      if (auto* window = self.Get()) (window->*handler)();
+    });
   };
-  bind("Exit/close", &ExitController::OnClickClose);
-  bind("Exit/ExitButton", &ExitController::OnClickClose);
-  bind("Exit/Button", &ExitController::OnClickExit);
+  hook(_view.CloseButton.Get(), &ExitController::OnClickClose);
+  hook(_view.ExitButton.Get(), &ExitController::OnClickClose);
+  hook(_view.LeaveButton.Get(), &ExitController::OnClickExit);
 }
 
 void ExitController::OnOpenWindow(const Args& /*objs*/) {

@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -23,6 +25,16 @@ class ExitController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/Exit";
 
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> Exit;
+    engine::Ref<engine::Text> TitleText;
+    engine::Ref<engine::Button> CloseButton, ExitButton, LeaveButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
 
@@ -32,11 +44,13 @@ class ExitController : public UIWindow {
   void OnClickExit();
 
   engine::Ref<engine::Text> TitleText;
+  const View& view() const { return _view; }
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
   engine::Ref<engine::GameObject> mAniNode;
   std::function<void()> mCloseWinCallback;
 
  private:
+  View _view;
   bool leaving_ = false;
 };
 

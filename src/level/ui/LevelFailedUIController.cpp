@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
@@ -98,14 +97,6 @@ bool IsXmasBell(const LevelCollection* level) {
   return level && static_cast<int>(level->ActivityType) == kXmasBellActivityType;
 }
 
-template <class C>
-C* FindIn(engine::GameObject* root, const char* path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  if (!go) return nullptr;
-  if constexpr (std::is_same_v<C, engine::GameObject>) return go;
-  else return go->GetComponent<C>();
-}
-
 void SetActive(engine::GameObject* go, bool active) {
   if (go) go->SetActive(active);
 }
@@ -127,21 +118,38 @@ void LevelFailedUIController::SetLevelTargetImage(engine::Image* target, int pas
   target->SetSprite(kCommonAtlas, GoalSpriteName(passType));
 }
 
+LevelFailedUIController::View::View() {
+  Bind("LevelFailedUI", Panel);
+  Bind("LevelFailedUI/ui/Title", Title);
+  Bind("LevelFailedUI/ui/close", CloseButton);
+  Bind("LevelFailedUI/Button/RetryButton", RetryButton);
+  Bind("LevelFailedUI/Button/RetryButton/__UpgradeNotice", UpgradeNotice);
+  Bind("LevelFailedUI/Button/RetryButton/__RedPoint", RedPoint);
+  Bind("LevelFailedUI/Button/UpgradeButton", UpgradeButton);
+  Bind("LevelFailedUI/ui/MiddleBG/Target/Target1/Coin", Target1Coin);
+  Bind("LevelFailedUI/ui/MiddleBG/Target/Target1/Text", Target1Text);
+  Bind("LevelFailedUI/ui/MiddleBG/Target/Target2", Target2);
+  Bind("LevelFailedUI/ui/MiddleBG/Target/Target3", Target3);
+  Bind("LevelFailedUI/ui/MiddleBG/Target/Target3/Coin", Target3Coin);
+  Bind("LevelFailedUI/ui/MiddleBG/Target/Target3/Text", Target3Text);
+}
+bool LevelFailedUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void LevelFailedUIController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
-  mAniNode = FindIn<engine::GameObject>(root, "LevelFailedUI");
-  TitleText = FindIn<engine::Text>(root, "LevelFailedUI/ui/Title");
-  if (auto* go = FindIn<engine::GameObject>(root, "LevelFailedUI/Button/RetryButton")) RetryButtonTS = go->transform();
-  UpgradeButton = FindIn<engine::Button>(root, "LevelFailedUI/Button/UpgradeButton");
-  if (!mAniNode || !TitleText || !RetryButtonTS || !UpgradeButton)
-    engine::Debug::LogError("LevelFailedUIController: the layout lacks a node it needs");
+  _view.FindChildren(transform(), true);
+  mAniNode = _view.Panel;
+  TitleText = _view.Title;
+  if (engine::Button* retry = _view.RetryButton.Get()) RetryButtonTS = retry->transform();
+  UpgradeButton = _view.UpgradeButton;
 
   engine::Ref<LevelFailedUIController> self = this;
-  if (auto* close = FindIn<engine::Button>(root, "LevelFailedUI/ui/close"))
+  if (auto* close = _view.CloseButton.Get())
     close->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnClickClose();
     });
-  if (auto* retry = RetryButtonTS ? RetryButtonTS->gameObject()->GetComponent<engine::Button>() : nullptr)
+  if (auto* retry = _view.RetryButton.Get())
     retry->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnClickRetry();
     });
@@ -177,7 +185,6 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
   const auto& row = *levelCollection->CopyConfig;
   const LevelResult& result = *levelCollection->LevelResult;
   const bool xmasBell = IsXmasBell(levelCollection);
-  engine::GameObject* root = gameObject();
 
   // Title.
   if (TitleText) {
@@ -187,7 +194,7 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
 
   // Fail condition.
   const int failType = row.LevelFailType();
-  auto* target2 = FindIn<engine::GameObject>(root, "LevelFailedUI/ui/MiddleBG/Target/Target2");
+  engine::GameObject* target2 = _view.Target2.Get();
   if (target2) {
     target2->SetActive(failType != 0);
     if (failType != 0) {
@@ -201,19 +208,18 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
   }
 
   // First goal.
-  SetLevelTargetImage(FindIn<engine::Image>(root, "LevelFailedUI/ui/MiddleBG/Target/Target1/Coin"),
-                      row.LevelPassType());
-  if (auto* text = FindIn<engine::Text>(root, "LevelFailedUI/ui/MiddleBG/Target/Target1/Text"))
+  SetLevelTargetImage(_view.Target1Coin.Get(), row.LevelPassType());
+  if (auto* text = _view.Target1Text.Get())
     text->SetText("<color=#9E4420>" + std::to_string(result.CurrentScore) + "</color><color=#9E4420>/" +
                   std::to_string(result.NeedScore) + "</color>");
 
   // Second goal.
-  if (auto* target3 = FindIn<engine::GameObject>(root, "LevelFailedUI/ui/MiddleBG/Target/Target3")) {
+  if (engine::GameObject* target3 = _view.Target3.Get()) {
     const int secondType = row.SecondLevelPassType();
     target3->SetActive(secondType != -1);
     if (secondType != -1) {
-      SetLevelTargetImage(FindIn<engine::Image>(target3, "Coin"), secondType);
-      if (auto* text = FindIn<engine::Text>(target3, "Text"))
+      SetLevelTargetImage(_view.Target3Coin.Get(), secondType);
+      if (auto* text = _view.Target3Text.Get())
         text->SetText("<color=#C30000>" + std::to_string(result.SecondCurrentScore) + "</color><color=#347F0E>/" +
                       std::to_string(row.SecondLevelPassValue()) + "</color>");
     }
@@ -229,9 +235,8 @@ void LevelFailedUIController::Init(Corvane::LevelCollection* levelCollection) {
   ILevelFailedEvents::Get().ResetSaveWinCounts();
 
   // Upgrade marks.
-  engine::GameObject* retryGo = RetryButtonTS ? RetryButtonTS->gameObject() : nullptr;
-  engine::GameObject* notice = FindIn<engine::GameObject>(retryGo, "__UpgradeNotice");
-  engine::GameObject* redPoint = FindIn<engine::GameObject>(retryGo, "__RedPoint");
+  engine::GameObject* notice = _view.UpgradeNotice.Get();
+  engine::GameObject* redPoint = _view.RedPoint.Get();
   SetActive(notice, false);
   SetActive(redPoint, false);
   if (xmasBell) {

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/ProviderList.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -55,6 +56,23 @@ class LevelFailedUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/LevelFailedUI";
 
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> Panel;
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Button> CloseButton, RetryButton, UpgradeButton;
+    engine::Ref<engine::GameObject> UpgradeNotice, RedPoint;
+    engine::Ref<engine::Image> Target1Coin;
+    engine::Ref<engine::Text> Target1Text;
+    engine::Ref<engine::GameObject> Target2, Target3;
+    engine::Ref<engine::Image> Target3Coin;
+    engine::Ref<engine::Text> Target3Text;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   engine::Ref<engine::GameObject> mAniNode;
   engine::Ref<engine::Text> TitleText;
   Corvane::LevelCollection* LevelCollection = nullptr;  // the lost level; not owned
@@ -87,6 +105,7 @@ class LevelFailedUIController : public UIWindow {
   // Sends the level's end events and closes; false when a way out already ran.
   bool LeaveOnce();
   void UpdateUpgradeMarks();
+  View _view;
   bool left_ = false;
   bool waitingOpen_ = false;
   engine::RoutineHandle onInit_;

@@ -8,7 +8,6 @@
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
-#include "app/ExtensionsNodes.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
@@ -97,51 +96,73 @@ bool TryWaringBeforeFailing(LevelCollection* level, std::function<void()> action
 PauseController::PauseController() = default;
 PauseController::~PauseController() = default;
 
+PauseController::View::View() {
+  Bind("Pause", Pause);
+  Bind("Pause/Title/Title", Title);
+  Bind("Pause/Boost/Boost1", Boost1);
+  Bind("Pause/Boost/Boost1", Boost1Button);
+  Bind("Pause/Boost/Boost2", Boost2);
+  Bind("Pause/Boost/Boost2", Boost2Button);
+  Bind("Pause/Boost/Boost3", Boost3);
+  Bind("Pause/Boost/Boost3", Boost3Button);
+  Bind("Pause/Boost/Boost4", Boost4);
+  Bind("Pause/Boost/Boost4", Boost4Button);
+  Bind("Pause/HelpButton", HelpButton);
+  Bind("Pause/UsePropGroup", UsePropGroup);
+  Bind("Pause/Button/ContinueButton", ContinueButton);
+  Bind("Pause/Button/ExitButton", ExitButton);
+  Bind("Pause/CookingSetGroup/ContentGroup/MusicButton", MusicButton);
+  Bind("Pause/CookingSetGroup/ContentGroup/MusicButton/sp1", MusicOpenSp);
+  Bind("Pause/CookingSetGroup/ContentGroup/MusicButton/sp2", MusicCloseSp);
+  Bind("Pause/CookingSetGroup/ContentGroup/SoundButton", SoundButton);
+  Bind("Pause/CookingSetGroup/ContentGroup/SoundButton/sp1", SoundOpenSp);
+  Bind("Pause/CookingSetGroup/ContentGroup/SoundButton/sp2", SoundCloseSp);
+  Bind("Pause/CookingSetGroup/ContentGroup/CookingDiscardButton", CookingDiscardButton);
+  Bind("Pause/CookingSetGroup/ContentGroup/CookingDiscardButton/__StepText", StepText);
+}
+bool PauseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void PauseController::PrivateAwake() {
-  engine::Transform* root = transform();
-  TitleText = NodeVisitor::FindComponentAt<engine::Text>(root, "Pause/Title/Title");
+  _view.FindChildren(transform(), true);
+  TitleText = _view.Title;
   // The code sets the title: the layout's key is dropped.
   if (TitleText) TitleText->SetText("");
-  mAniNode = FindObject(root, "Pause");
-  auto node = [&](const char* path) -> engine::Transform* { return root->Find(path); };
-  SuperCookTS = node("Pause/Boost/Boost1");
-  DoubleCoinTS = node("Pause/Boost/Boost2");
-  InstantCookTS = node("Pause/Boost/Boost3");
-  ComboTimeTS = node("Pause/Boost/Boost4");
-  _tipButton = NodeVisitor::FindComponentAt<engine::Button>(root, "Pause/HelpButton");
-  CakeButton = FindObject(root, "Pause/UsePropGroup");
+  mAniNode = _view.Pause;
+  SuperCookTS = _view.Boost1;
+  DoubleCoinTS = _view.Boost2;
+  InstantCookTS = _view.Boost3;
+  ComboTimeTS = _view.Boost4;
+  _tipButton = _view.HelpButton;
+  CakeButton = _view.UsePropGroup;
   SetVisible(CakeButton.Get(), false);
-  const std::string set = "Pause/CookingSetGroup/ContentGroup/";
-  MusicButton = NodeVisitor::FindComponentAt<engine::Button>(root, set + "MusicButton");
-  MusicOpenSp = FindObject(root, set + "MusicButton/sp1");
-  MusicCloseSp = FindObject(root, set + "MusicButton/sp2");
-  SoundButton = NodeVisitor::FindComponentAt<engine::Button>(root, set + "SoundButton");
-  SoundOpenSp = FindObject(root, set + "SoundButton/sp1");
-  SoundCloseSp = FindObject(root, set + "SoundButton/sp2");
-  CookingDiscardButton = NodeVisitor::FindComponentAt<engine::Button>(root, set + "CookingDiscardButton");
-  ClickNumberText = NodeVisitor::FindComponentAt<engine::Text>(root, set + "CookingDiscardButton/__StepText");
+  MusicButton = _view.MusicButton;
+  MusicOpenSp = _view.MusicOpenSp;
+  MusicCloseSp = _view.MusicCloseSp;
+  SoundButton = _view.SoundButton;
+  SoundOpenSp = _view.SoundOpenSp;
+  SoundCloseSp = _view.SoundCloseSp;
+  CookingDiscardButton = _view.CookingDiscardButton;
+  ClickNumberText = _view.StepText;
 
   engine::Ref<PauseController> self = this;
-  auto bind = [&](engine::Button* button, const std::string& path, void (PauseController::*handler)()) {
-    if (!button) {
-      engine::Debug::LogWarning("PauseController: the layout lacks the button " + path);
-      return;
-    }
+  auto hook = [&](engine::Button* button, void (PauseController::*handler)()) {
+    if (!button) return;  // the bind logged it
     button->onClick.Add([self, handler] {
       if (auto* window = self.Get()) (window->*handler)();
     });
   };
-  auto buttonAt = [&](const std::string& path) { return NodeVisitor::FindComponentAt<engine::Button>(root, path); };
-  bind(buttonAt("Pause/Button/ContinueButton"), "Pause/Button/ContinueButton", &PauseController::OnClickContinue);
-  bind(buttonAt("Pause/Button/ExitButton"), "Pause/Button/ExitButton", &PauseController::OnClickExit);
-  bind(buttonAt("Pause/Boost/Boost1"), "Pause/Boost/Boost1", &PauseController::OnClickSuperCook);
-  bind(buttonAt("Pause/Boost/Boost2"), "Pause/Boost/Boost2", &PauseController::OnClickDoubleCoin);
-  bind(buttonAt("Pause/Boost/Boost3"), "Pause/Boost/Boost3", &PauseController::OnClickInstantCook);
-  bind(buttonAt("Pause/Boost/Boost4"), "Pause/Boost/Boost4", &PauseController::OnClickComboTime);
-  bind(_tipButton.Get(), "Pause/HelpButton", &PauseController::OnTipClick);
-  bind(MusicButton.Get(), set + "MusicButton", &PauseController::OnClickMusicButton);
-  bind(SoundButton.Get(), set + "SoundButton", &PauseController::OnClickSoundButton);
-  bind(CookingDiscardButton.Get(), set + "CookingDiscardButton", &PauseController::OnClickSet);
+  hook(_view.ContinueButton.Get(), &PauseController::OnClickContinue);
+  hook(_view.ExitButton.Get(), &PauseController::OnClickExit);
+  hook(_view.Boost1Button.Get(), &PauseController::OnClickSuperCook);
+  hook(_view.Boost2Button.Get(), &PauseController::OnClickDoubleCoin);
+  hook(_view.Boost3Button.Get(), &PauseController::OnClickInstantCook);
+  hook(_view.Boost4Button.Get(), &PauseController::OnClickComboTime);
+  hook(_tipButton.Get(), &PauseController::OnTipClick);
+  hook(MusicButton.Get(), &PauseController::OnClickMusicButton);
+  hook(SoundButton.Get(), &PauseController::OnClickSoundButton);
+  hook(CookingDiscardButton.Get(), &PauseController::OnClickSet);
 
   EventDispatcher* bus = EventDispatcher::Instance();
   bus->AddEventListener(kRefreshBoostStore, this, &PauseController::OnRefreshBoostStoreEvent);

@@ -14,6 +14,7 @@
 
 #include "economy/LevelEnums.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -37,6 +38,21 @@ class PauseController : public UIWindow {
 
   PauseController();
   ~PauseController() override;
+
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> Pause, UsePropGroup;
+    engine::Ref<engine::Text> Title, StepText;
+    engine::Ref<engine::Transform> Boost1, Boost2, Boost3, Boost4;
+    engine::Ref<engine::Button> Boost1Button, Boost2Button, Boost3Button, Boost4Button;
+    engine::Ref<engine::Button> HelpButton, ContinueButton, ExitButton;
+    engine::Ref<engine::Button> MusicButton, SoundButton, CookingDiscardButton;
+    engine::Ref<engine::GameObject> MusicOpenSp, MusicCloseSp, SoundOpenSp, SoundCloseSp;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
 
   // The four start boosts in the order every step treats them.
   static constexpr std::array<BoostTypeEnum, 4> kBoosts{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
@@ -122,6 +138,7 @@ class PauseController : public UIWindow {
   bool IsAvailable(BoostTypeEnum type) const;
   int DataLevelId() const;
 
+  View _view;
   bool listening_ = false;
   EventRules eventRules_;
 };

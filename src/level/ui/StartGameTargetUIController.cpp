@@ -47,7 +47,18 @@ void SetVisible(engine::Transform* node, bool visible) {
 
 }  // namespace
 
+StartGameTargetUIController::View::View() {
+  Bind("Root/TargetGroup/TargetLayout/Target1", Target1);
+  Bind("Root/TargetGroup/TargetLayout/Target2", Target2);
+  Bind("Root/TargetGroup/TargetLayout/Target3", Target3);
+  Bind("Root/TargetGroup/TargetLayout/Target4", Target4);
+}
+bool StartGameTargetUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void StartGameTargetUIController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   mAniNode = gameObject();
   mAnimator = gameObject()->GetComponent<engine::Animator>();
   mRootButton = gameObject()->GetComponent<engine::Button>();
@@ -56,13 +67,12 @@ void StartGameTargetUIController::PrivateAwake() {
   mRootButton->onClick.Add([self] {
     if (auto* window = self.Get()) window->OnClickBtn();
   });
-  engine::Transform* root = transform();
-  Target1Tr = root->Find("Root/TargetGroup/TargetLayout/Target1");
-  Target2Tr = root->Find("Root/TargetGroup/TargetLayout/Target2");
-  Target3Tr = root->Find("Root/TargetGroup/TargetLayout/Target3");
-  Target4Tr = root->Find("Root/TargetGroup/TargetLayout/Target4");
+  Target1Tr = _view.Target1;
+  Target2Tr = _view.Target2;
+  Target3Tr = _view.Target3;
+  Target4Tr = _view.Target4;
   isPlayDefaultOpenAudio = false;
-  ChefAvatar::Init(root);
+  ChefAvatar::Init(transform());
 }
 
 void StartGameTargetUIController::OnOpenWindow(const Args& objs) {

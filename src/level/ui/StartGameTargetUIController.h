@@ -12,6 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -36,6 +37,15 @@ class StartGameTargetUIController : public UIWindow {
   enum class LevelPassType : int { None = -1, Coin = 0, Dish = 1, Like = 2, Combocoins = 3 };
   enum class FailedType : int { Non = 0, Throw = 1, Scorch = 2, Angry = 3, All = 4 };
   enum class GlobalLimitType : int { PeopleNum = 0, TimeOut = 1 };
+
+  // The goal cells the window fills, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Target1, Target2, Target3, Target4;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
 
   void PrivateAwake() override;
   // objs[0]: the level's CopyConfig (std::shared_ptr<Config::CopyConfig>).
@@ -71,6 +81,7 @@ class StartGameTargetUIController : public UIWindow {
   void SetGlobalLimitNode(engine::Transform* node, GlobalLimitType limitType);
   engine::Routine PauseAtEndOfFrame();
   void SendShowBI();
+  View _view;
   bool closed_ = false;
 };
 

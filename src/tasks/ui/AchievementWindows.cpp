@@ -150,12 +150,22 @@ void AchievementsItemController::OnClaimClick() {
 
 // ---- the window ----
 
+AchievementsUIController::View::View() {
+  Bind("AchievementsUI", Panel);
+  Bind("AchievementsUI/Scroll View", ScrollView);
+  Bind("AchievementsUI/Scroll View/Viewport/Content", Content);
+  Bind("AchievementsUI/close", CloseButton);
+}
+bool AchievementsUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void AchievementsUIController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
-  panel_ = Node(root, "AchievementsUI");
-  Content = Node(root, "AchievementsUI/Scroll View/Viewport/Content");
+  _view.FindChildren(transform(), true);
+  panel_ = _view.Panel;
+  Content = _view.Content;
   engine::Ref<AchievementsUIController> self(this);
-  if (auto close = Bind<engine::Button>(root, "AchievementsUI/close"))
+  if (engine::Button* close = _view.CloseButton.Get())
     close->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnClickClose();
     });
@@ -176,8 +186,7 @@ void AchievementsUIController::OnOpenWindow(const Args&) {
     float height = 0;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(row)) height = rect->Size().y;
     window->Content->SetLocalPosition({-p.x, -(height / 2) - p.y, 1});
-    if (engine::GameObject* scroll = window->gameObject()->Find("AchievementsUI/Scroll View"))
-      if (auto* rect = scroll->GetComponent<engine::ScrollRect>()) rect->StopMovement();
+    if (engine::ScrollRect* rect = window->_view.ScrollView.Get()) rect->StopMovement();
   }(self));
 }
 
@@ -213,17 +222,28 @@ bool Notice1Controller::OpenIfDue(std::function<void()> next) {
   return UIManager::Instance()->OpenWindow(kPath, UIWindowType::Normal, {std::any(std::move(next))}) != nullptr;
 }
 
+Notice1Controller::View::View() {
+  Bind("Notice1", Panel);
+  Bind("Notice1/TitleText", DescText);
+  Bind("Notice1/ButtonLayout/Button", CloseButton);
+  Bind("Notice1/ButtonLayout/Button2", ShareButton);
+  Bind("Notice1/AchievementsItem", AchievementsItem);
+}
+bool Notice1Controller::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Notice1Controller::PrivateAwake() {
   isPlayDefaultOpenAudio = false;
   isPlayDefaultCloseAudio = false;
-  engine::GameObject* root = gameObject();
-  panel_ = Node(root, "Notice1");
+  _view.FindChildren(transform(), true);
+  panel_ = _view.Panel;
   engine::Ref<Notice1Controller> self(this);
-  if (auto close = Bind<engine::Button>(root, "Notice1/ButtonLayout/Button"))
+  if (engine::Button* close = _view.CloseButton.Get())
     close->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnCloseClick();
     });
-  if (auto share = Bind<engine::Button>(root, "Notice1/ButtonLayout/Button2"))
+  if (engine::Button* share = _view.ShareButton.Get())
     share->onClick.Add([self] {
       if (auto* w = self.Get()) ShareModel::Instance()->ShareAchievement(w->AchievementName);
     });
@@ -237,9 +257,8 @@ void Notice1Controller::OnOpenWindow(const Args& objs) {
     AchievementId = ids.front();
     if (auto* record = Model().Record(AchievementId)) record->AnimationPlayed = true;
     if (auto row = Model().GetConfig(AchievementId)) AchievementName = Localized(row->Title());
-    SetText(Bind<engine::Text>(gameObject(), "Notice1/TitleText").Get(),
-            UIRoot::LocalizePlainText("&key.UI_achieve_unlocked"));
-    if (engine::GameObject* item = gameObject()->Find("Notice1/AchievementsItem"))
+    SetText(_view.DescText.Get(), UIRoot::LocalizePlainText("&key.UI_achieve_unlocked"));
+    if (engine::GameObject* item = _view.AchievementsItem.Get())
       item->GetOrAddComponent<AchievementsItemController>()->SetData(nullptr, AchievementId, false);
   }
   if (!objs.empty())

@@ -10,11 +10,14 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
+class ScrollRect;
 class Slider;
 class Text;
 class Transform;
@@ -50,6 +53,17 @@ class AchievementsItemController : public engine::Behaviour {
 
 class AchievementsUIController : public UIWindow {
  public:
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Panel, Content;
+    engine::Ref<engine::ScrollRect> ScrollView;
+    engine::Ref<engine::Button> CloseButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void ReloadFromData();
@@ -59,6 +73,7 @@ class AchievementsUIController : public UIWindow {
   engine::Ref<AchievementsItemController> FirstClamItem;
 
  private:
+  View _view;
   engine::Ref<engine::Transform> panel_;
 };
 
@@ -68,6 +83,19 @@ class Notice1Controller : public UIWindow {
   // Opens the notice when a reached stage waits to be announced, `next`
   // running once it is gone; false (and `next` dropped) when none waits.
   static bool OpenIfDue(std::function<void()> next);
+
+  // The children the notice reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Panel;
+    engine::Ref<engine::Text> DescText;
+    engine::Ref<engine::Button> CloseButton, ShareButton;
+    engine::Ref<engine::GameObject> AchievementsItem;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnDestroy() override;
@@ -79,6 +107,7 @@ class Notice1Controller : public UIWindow {
   std::function<void()> NextCheck;
 
  private:
+  View _view;
   engine::Ref<engine::Transform> panel_;
 };
 

@@ -272,24 +272,34 @@ DailyTaskController* DailyTaskController::Open() {
   return dynamic_cast<DailyTaskController*>(UIManager::Instance()->OpenWindow(kPath, UIWindowType::PopupTip));
 }
 
+DailyTaskController::View::View() {
+  Bind("DailyTask", Panel);
+  Bind("DailyTask/close", CloseButton);
+  Bind("DailyTask/help", HelpButton);
+  Bind("DailyTask/BG/ShowGroup", ShowGroup);
+  Bind("DailyTask/BG/ButtonGroup/ToggleGroup/FixedToggle", FixedToggle);
+  Bind("DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle", ActivityToggle);
+}
+bool DailyTaskController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void DailyTaskController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
-  engine::GameObject* panel = root->Find("DailyTask");
-  panel_ = engine::Ref<engine::Transform>(panel ? panel->transform() : nullptr);
+  _view.FindChildren(transform(), true);
+  panel_ = _view.Panel;
   engine::Ref<DailyTaskController> self(this);
-  OnClick(Bind<engine::Button>(root, "DailyTask/close").Get(), [self] {
+  OnClick(_view.CloseButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnClickCloseButton();
   });
-  OnClick(Bind<engine::Button>(root, "DailyTask/help").Get(), [self] {
+  OnClick(_view.HelpButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnHelpClick();
   });
-  engine::GameObject* group = root->Find("DailyTask/BG/ShowGroup");
-  taskMain = engine::Ref<DailyTaskItemController>(
-      DailyTaskItemController::Create(group ? group->transform() : root->transform()));
-  activation = engine::Ref<DailyTaskActivationController>(
-      DailyTaskActivationController::Create(group ? group->transform() : root->transform(), this));
-  tasksToggle_ = Bind<engine::Toggle>(root, "DailyTask/BG/ButtonGroup/ToggleGroup/FixedToggle");
-  pointsToggle_ = Bind<engine::Toggle>(root, "DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle");
+  // Without its group the panels go under the window itself (the bind logged it).
+  engine::Transform* group = _view.ShowGroup ? _view.ShowGroup.Get() : transform();
+  taskMain = engine::Ref<DailyTaskItemController>(DailyTaskItemController::Create(group));
+  activation = engine::Ref<DailyTaskActivationController>(DailyTaskActivationController::Create(group, this));
+  tasksToggle_ = _view.FixedToggle;
+  pointsToggle_ = _view.ActivityToggle;
   if (auto* t = tasksToggle_.Get())
     t->onValueChanged.Add([self](bool on) {
       if (auto* w = self.Get(); w && on) w->ShowTab(false);
@@ -510,9 +520,15 @@ void DailyTaskController::OnRefreshByVideo(BaseEvent& e) {
 
 // ---- help ----
 
+DailyTaskHelpController::View::View() { Bind("", Button); }
+bool DailyTaskHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void DailyTaskHelpController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<DailyTaskHelpController> self(this);
-  OnClick(gameObject()->GetComponent<engine::Button>(), [self] {
+  OnClick(_view.Button.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
 }
@@ -529,18 +545,25 @@ void DailyTaskHelpController::OnCloseClick() {
 
 // ---- the ladder reward window ----
 
+DailyTaskRewardController::View::View() {
+  Bind("Button", Button);
+  Bind("__GiftGroup/__GiftRewardCell1", GiftRewardCell1);
+  Bind("__GiftGroup/__GiftRewardCell2", GiftRewardCell2);
+  Bind("__GiftGroup/__GiftRewardCell3", GiftRewardCell3);
+  Bind("__GiftGroup/__GiftRewardCell4", GiftRewardCell4);
+  Bind("Content", Content);
+}
+bool DailyTaskRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void DailyTaskRewardController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
+  _view.FindChildren(transform(), true);
   engine::Ref<DailyTaskRewardController> self(this);
-  OnClick(Bind<engine::Button>(root, "Button").Get(), [self] {
+  OnClick(_view.Button.Get(), [self] {
     if (auto* w = self.Get()) w->OnOkClick();
   });
-  _boxList.clear();
-  for (const char* cell : {"__GiftGroup/__GiftRewardCell1", "__GiftGroup/__GiftRewardCell2",
-                           "__GiftGroup/__GiftRewardCell3", "__GiftGroup/__GiftRewardCell4"}) {
-    engine::GameObject* node = root->Find(cell);
-    _boxList.emplace_back(node ? node->transform() : nullptr);
-  }
+  _boxList = {_view.GiftRewardCell1, _view.GiftRewardCell2, _view.GiftRewardCell3, _view.GiftRewardCell4};
 }
 
 void DailyTaskRewardController::OnOpenWindow(const Args& objs) {
@@ -555,7 +578,7 @@ void DailyTaskRewardController::OnOpenWindow(const Args& objs) {
     engine::Debug::LogError("Reward index and num are not same !!!");
     return;
   }
-  engine::GameObject* content = gameObject()->Find("Content");
+  engine::GameObject* content = _view.Content.Get();
   for (size_t i = 0; i < indexes->size(); ++i) {
     engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content ? content : gameObject());
     if (!item) continue;

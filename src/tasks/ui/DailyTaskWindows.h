@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -110,6 +111,17 @@ class DailyTaskController : public UIWindow {
   // Opens the window as a pop-up (the lobby opens it as a normal window).
   static DailyTaskController* Open();
 
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Panel, ShowGroup;
+    engine::Ref<engine::Button> CloseButton, HelpButton;
+    engine::Ref<engine::Toggle> FixedToggle, ActivityToggle;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
@@ -138,6 +150,7 @@ class DailyTaskController : public UIWindow {
  private:
   void Step(float dt);
   void OnRefreshByVideo(BaseEvent& e);
+  View _view;
   engine::Ref<engine::Transform> panel_;
   engine::Ref<engine::Toggle> tasksToggle_, pointsToggle_;
   bool listening_ = false;
@@ -145,11 +158,23 @@ class DailyTaskController : public UIWindow {
 
 class DailyTaskHelpController : public UIWindow {
  public:
+  // The whole window is its close button.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseClick();
   void OnAnimationFinished() { m_CanClose = true; }
   bool m_CanClose = false;
+
+ private:
+  View _view;
 };
 
 class DailyTaskRewardItemController : public engine::Behaviour {
@@ -163,6 +188,19 @@ class DailyTaskRewardItemController : public engine::Behaviour {
 class DailyTaskRewardController : public UIWindow {
  public:
   static constexpr const char* kItemLayout = "UI/Common/DailyTaskRewardItem";
+
+  // The children the window reaches, bound from its root: the OK button,
+  // the four gift pictures and the list the reward items go to.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Transform> GiftRewardCell1, GiftRewardCell2, GiftRewardCell3, GiftRewardCell4;
+    engine::Ref<engine::GameObject> Content;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void SetOnCloseAction(std::function<void()> action) { _onCloseAction = std::move(action); }
@@ -171,6 +209,9 @@ class DailyTaskRewardController : public UIWindow {
 
   std::function<void()> _onCloseAction;
   std::vector<engine::Ref<engine::Transform>> _boxList;
+
+ private:
+  View _view;
 };
 
 // The panel on the lobby's task button that replays progress made since it

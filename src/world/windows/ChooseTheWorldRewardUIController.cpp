@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -40,14 +41,24 @@ void SetShown(engine::GameObject* go, bool shown) {
 
 }  // namespace
 
+ChooseTheWorldRewardUIController::View::View() {
+  Bind("Button", Button);
+  for (int i = 0; i < kSteps; ++i) {
+    const std::string box = "Box" + std::to_string(i + 1);
+    Bind(box, Box[static_cast<size_t>(i)]);
+    Bind(box + "/goods/Content", BoxContent[static_cast<size_t>(i)]);
+  }
+}
+bool ChooseTheWorldRewardUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void ChooseTheWorldRewardUIController::PrivateAwake() {
-  if (engine::Transform* button = gameObject()->transform()->Find("Button"))
-    mAcceptBtn = button->gameObject()->GetComponent<engine::Button>();
+  _view.FindChildren(transform(), true);
+  mAcceptBtn = _view.Button;
   if (mAcceptBtn) {
     mAcceptBtn->onClick.Add([this] { OnClickAccept(); });
     mAcceptBtn->interactable = true;
-  } else {
-    engine::Debug::LogError("[ChooseTheWorld] the reward window has no \"Button\"");
   }
   openBoxAnimator = gameObject()->GetComponent<engine::Animator>();
 }
@@ -67,9 +78,8 @@ void ChooseTheWorldRewardUIController::OnOpenWindow(const Args& objs) {
     rewardStr.clear();
     uiItemController = nullptr;
     boxTr = nullptr;
-    for (int i = 1; i <= kSteps; ++i)
-      if (engine::Transform* box = gameObject()->transform()->Find("Box" + std::to_string(i)))
-        SetShown(box->gameObject(), false);
+    for (const auto& box : _view.Box)
+      if (box) SetShown(box->gameObject(), false);
     return;
   }
   worldId = world;
@@ -79,12 +89,12 @@ void ChooseTheWorldRewardUIController::OnOpenWindow(const Args& objs) {
 
   boxTr = nullptr;
   for (int i = 1; i <= kSteps; ++i) {
-    engine::Transform* box = gameObject()->transform()->Find("Box" + std::to_string(i));
+    engine::Transform* box = _view.Box[static_cast<size_t>(i - 1)].Get();
     if (!box) continue;
     SetShown(box->gameObject(), i == boxIndex);
     if (i == boxIndex) boxTr = box;
   }
-  if (!boxTr) engine::Debug::LogError("[ChooseTheWorld] the reward window has no \"Box" + std::to_string(boxIndex) + "\"");
+  if (!boxTr) engine::Debug::LogError("[ChooseTheWorld] the reward window has no box " + std::to_string(boxIndex));
   FillRewards();
   if (openBoxAnimator) openBoxAnimator->SetBool("open" + std::to_string(boxIndex), true);
   AudioManager::PlaySound("sfx_open_keybox");
@@ -92,7 +102,7 @@ void ChooseTheWorldRewardUIController::OnOpenWindow(const Args& objs) {
 
 void ChooseTheWorldRewardUIController::FillRewards() {
   if (!boxTr) return;
-  engine::Transform* content = boxTr->Find("goods/Content");
+  engine::Transform* content = _view.BoxContent[static_cast<size_t>(boxIndex - 1)].Get();
   if (!content) {
     engine::Debug::LogError("[ChooseTheWorld] Box" + std::to_string(boxIndex) + " has no \"goods/Content\"");
     return;

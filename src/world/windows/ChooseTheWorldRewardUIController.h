@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -27,6 +30,17 @@ class ChooseTheWorldRewardUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "ChooseTheWorld/ChooseTheWorldRewardUI";
   static constexpr int kSteps = 3;
+
+  // The children the window reaches, bound from its root: the accept button
+  // and, per step, its box and the box's reward list.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;
+    std::array<engine::Ref<engine::Transform>, kSteps> Box, BoxContent;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
 
   int worldId = 0;
   int boxIndex = 0;
@@ -47,6 +61,7 @@ class ChooseTheWorldRewardUIController : public UIWindow {
  private:
   // The reward nodes under "Box{step}/goods/Content", filled in order.
   void FillRewards();
+  View _view;
   bool accepted_ = false;
 };
 

@@ -5,7 +5,6 @@
 
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
-#include "app/ExtensionsNodes.h"
 #include "app/GameEvents.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
@@ -33,11 +32,6 @@ namespace {
 
 using BiEventRM9 = RMBI::BiEventRM9;
 
-engine::GameObject* FindObject(engine::Transform* root, const char* path) {
-  engine::Transform* t = root ? root->Find(path) : nullptr;
-  return t ? t->gameObject() : nullptr;
-}
-
 std::string Localized(const char* key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 }  // namespace
@@ -54,28 +48,36 @@ Fragment1Controller* Fragment1Controller::Open(int playerKeys, std::shared_ptr<L
   return window;
 }
 
+Fragment1Controller::View::View() {
+  Bind("Fragment1", Panel);
+  Bind("Fragment1/Text1", KeyText);
+  Bind("Fragment1/Button/BurronText_Green", ButtonText);
+  Bind("Fragment1/Button/Image", ButtonKey);
+  Bind("Fragment1/close", CloseButton);
+  Bind("Fragment1/Button", FindButton);
+}
+bool Fragment1Controller::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Fragment1Controller::PrivateAwake() {
-  engine::Transform* root = transform();
-  mAniNode = FindObject(root, "Fragment1");
-  KeyText = NodeVisitor::FindComponentAt<engine::Text>(root, "Fragment1/Text1");
-  _buttonText = NodeVisitor::FindComponentAt<engine::Text>(root, "Fragment1/Button/BurronText_Green");
+  _view.FindChildren(transform(), true);
+  mAniNode = _view.Panel;
+  KeyText = _view.KeyText;
+  _buttonText = _view.ButtonText;
   // The code sets the label: the layout's text is dropped.
   if (auto* label = _buttonText.Get()) label->SetText("");
-  _buttonKey = FindObject(root, "Fragment1/Button/Image");
+  _buttonKey = _view.ButtonKey;
 
   engine::Ref<Fragment1Controller> self = this;
-  auto bind = [&](const char* path, void (Fragment1Controller::*handler)()) {
-    auto* button = NodeVisitor::FindComponentAt<engine::Button>(root, path);
-    if (!button) {
-      engine::Debug::LogWarning(std::string("Fragment1Controller: the layout lacks the button ") + path);
-      return;
-    }
+  auto hook = [&](engine::Button* button, void (Fragment1Controller::*handler)()) {
+    if (!button) return;  // the bind logged it
     button->onClick.Add([self, handler] {
       if (auto* window = self.Get()) (window->*handler)();
     });
   };
-  bind("Fragment1/close", &Fragment1Controller::OnBtnClose);
-  bind("Fragment1/Button", &Fragment1Controller::OnBtnFindKey);
+  hook(_view.CloseButton.Get(), &Fragment1Controller::OnBtnClose);
+  hook(_view.FindButton.Get(), &Fragment1Controller::OnBtnFindKey);
 }
 
 void Fragment1Controller::OnOpenWindow(const Args& /*objs*/) {
@@ -158,7 +160,7 @@ engine::Routine Fragment1Controller::GuideCheck() {
   data.step = kGuideStep;
   data.subStep = 2;
   data.isSave = true;
-  data.target = FindObject(transform(), "Fragment1/Button");
+  data.target = _view.FindButton ? _view.FindButton->gameObject() : nullptr;
   data.hasCircle = true;
   engine::Ref<Fragment1Controller> self = this;
   data.callbackInside = [self] {

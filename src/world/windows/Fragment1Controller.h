@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -21,6 +24,17 @@ class Fragment1Controller : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/Fragment1";
   static constexpr int kGuideStep = 10152;
+
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> Panel, ButtonKey;
+    engine::Ref<engine::Text> KeyText, ButtonText;
+    engine::Ref<engine::Button> CloseButton, FindButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
 
   // Keys against a cost; callers pass a level only when the keys suffice.
   static Fragment1Controller* Open(int playerKeys, int keysCost, std::shared_ptr<LevelModel> levelModel);
@@ -47,6 +61,7 @@ class Fragment1Controller : public UIWindow {
   void CloseAfterTween(std::function<void()> done);
   void AfterFindKeyTween();
   engine::Routine GuideCheck();
+  View _view;
   bool keysMissing_ = true;  // what the key icon shows: the button finds keys
   bool closing_ = false;
 };

@@ -17,11 +17,10 @@ namespace Corvane {
 ENGINE_REGISTER_COMPONENT(RewardNWInfinityEnergyController);
 
 void RewardNWInfinityEnergyController::PrivateAwake() {
-  RewardNWInfinityEnergyView view;
-  view.FindChildren(transform(), false);
-  mAniNode = view.Panel;
-  OKButton = view.OKButton;
-  CloseButton = view.CloseButton;
+  _view.FindChildren(transform(), true);
+  mAniNode = _view.Panel;
+  OKButton = _view.OKButton;
+  CloseButton = _view.CloseButton;
   engine::Ref<RewardNWInfinityEnergyController> self = this;
   for (engine::Button* button : {OKButton.Get(), CloseButton.Get()}) {
     if (!button) continue;

@@ -6,6 +6,7 @@
 
 #include "analytics/RMBI.h"
 #include "engine/Object.h"
+#include "ui/views/RewardNWInfinityEnergyView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -26,11 +27,13 @@ class RewardNWInfinityEnergyController : public UIWindow {
   std::optional<RMBI::ItemChangeReasonArgs> BI;
 
   void PrivateAwake() override;
+  const RewardNWInfinityEnergyView& view() const { return _view; }
   void OnOpenWindow(const Args& objs) override;
   void SetData(const RMBI::ItemChangeReasonArgs& bi);
   void OnBtnOk();
 
  private:
+  RewardNWInfinityEnergyView _view;
   bool granted_ = false;
 };
 

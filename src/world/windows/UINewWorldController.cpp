@@ -87,20 +87,19 @@ UINewWorldController* UINewWorldController::Open(int nextWorldId, bool isGuide) 
 }
 
 void UINewWorldController::PrivateAwake() {
-  UINewWorldView view;
-  view.FindChildren(transform(), false);
-  mAniNode = view.Root;
-  NewWorldImage = view.NewWorldImage;
-  WorldNameText = view.TitleNewWorldName;
-  KeyStateTr = view.KeyNumText;
-  KeyNumText = view.Number2;
-  DownloadingSlider = view.Downloading;
-  PercentageText = view.Number;
-  FindButton = view.FindButton;
-  UnlockButton = view.UnlockButton;
-  DownloadButton = view.DownloadButton;
-  CloseButton = view.CloseButton;
-  GoButton = view.GoButton;
+  _view.FindChildren(transform(), true);
+  mAniNode = _view.Root;
+  NewWorldImage = _view.NewWorldImage;
+  WorldNameText = _view.TitleNewWorldName;
+  KeyStateTr = _view.KeyNumText;
+  KeyNumText = _view.Number2;
+  DownloadingSlider = _view.Downloading;
+  PercentageText = _view.Number;
+  FindButton = _view.FindButton;
+  UnlockButton = _view.UnlockButton;
+  DownloadButton = _view.DownloadButton;
+  CloseButton = _view.CloseButton;
+  GoButton = _view.GoButton;
   engine::Ref<UINewWorldController> self = this;
   auto bind = [&](engine::Ref<engine::Button>& button, void (UINewWorldController::*handler)()) {
     if (!button) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "ui/views/UINewWorldView.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
@@ -52,6 +53,7 @@ class UINewWorldController : public UIWindow {
   bool isGuide = false;
 
   void PrivateAwake() override;
+  const UINewWorldView& view() const { return _view; }
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy = false) override;
 
@@ -75,6 +77,7 @@ class UINewWorldController : public UIWindow {
   bool DownloadFailed() const { return downloadResFailed || downloadVersionFileFailed; }
 
  private:
+  UINewWorldView _view;
   void SetProgress(float value);
   Jobs allTask;
   std::map<std::string, std::string> needDownloadFiles;

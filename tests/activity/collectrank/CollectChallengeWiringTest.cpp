@@ -1,6 +1,7 @@
 // The collect challenge in the lobby and in levels: the completed window's
 // points and the button's "+N", the quit warning of the more-guests offer,
-// the own row kept in view and the stage reward window's six slots.
+// the own row kept in view, the stage reward window's six slots, and the
+// windows' view bindings, which a child their layout lacks fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/MoreguestController.h"
+#include "support/engine/WindowBind.h"
 #include "ui/UIManager.h"
 
 namespace activitytest {
@@ -425,6 +427,33 @@ TEST_F(CollectChallengeWiringTest, TheLeadWindowClosesItselfWithoutARewardAndOpe
   Step(2);
   EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kLeadPath));
   EXPECT_FALSE(ui.IsWindowOpen(CollectionRankActivityModel::kFinalRewardPath));
+}
+
+TEST_F(CollectChallengeWiringTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  StartEvent();
+  using testsupport::WindowOn;
+  const std::string board = "CollectChallengeLeaderboard/LeaderboardGroup/TopGroup/NoticeButton";
+  const std::string slot = "Box3/goods/Content/ActivityReward4";
+  const std::string lead = "CollectChallengeLead/Board/Dialog/BottomLayout/BoxNumGroup/BoxImage";
+  const std::vector<testsupport::WindowCase> cases = {
+      {"CollectChallengeLeaderboard",
+       WindowOn<CollectChallengeLeaderboardController>("UI/CollectChallenge/CollectChallengeLeaderboard"), board,
+       {board}},
+      // A reward slot goes with its picture and amount.
+      {"CollectChallengeReward", WindowOn<CollectChallengeRewardController>("UI/CollectChallenge/CollectChallengeReward"),
+       slot, {slot, slot + "/Image", slot + "/Text"}},
+      {"CollectChallengeLead", WindowOn<CollectChallengeLeadController>("UI/CollectChallenge/CollectChallengeLead"),
+       lead, {lead}},
+      {"CollectChallengeFinalReward",
+       WindowOn<CollectChallengeFinalRewardController>("UI/CollectChallenge/CollectChallengeFinalReward"), "Button",
+       {"Button"}},
+      {"CollectChallengeNotice", WindowOn<CollectChallengeNoticeController>("UI/CollectChallenge/CollectChallengeNotice"),
+       "CollectChallengeNotice/UI_BOTTOM/PlayButton/PlayText", {"CollectChallengeNotice/UI_BOTTOM/PlayButton/PlayText"}},
+      {"CollectChallengeWarning",
+       WindowOn<CollectChallengeWarningController>("UI/CollectChallenge/CollectChallengeWarning"),
+       "CollectChallengeWarning/BottomGroup/ContinueButton", {"CollectChallengeWarning/BottomGroup/ContinueButton"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

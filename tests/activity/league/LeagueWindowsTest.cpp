@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LeagueFixture.h"
+#include "support/engine/WindowBind.h"
 #include "activity/league/LeaderBoardModel.h"
 #include "activity/league/LeaderboardViews.h"
 #include "activity/league/LeagueCells.h"
@@ -104,7 +105,7 @@ void ExpectBinds(const char* name) {
   EXPECT_EQ(std::string(View::AssetPath), std::string("UI/") + View::AssetPath4UIWindow);
 }
 
-TEST_F(LeagueWindowsTest, SampleLayoutsBindAllFifteenViews) {
+TEST_F(LeagueWindowsTest, SampleLayoutsBindEveryView) {
   ExpectBinds<LeaderboardButtonView>("LeaderboardButton");
   ExpectBinds<LeaderboardChampionNoticeView>("LeaderboardChampionNotice");
   ExpectBinds<LeaderboardDiscontinueWarningView>("LeaderboardDiscontinueWarning");
@@ -120,6 +121,15 @@ TEST_F(LeagueWindowsTest, SampleLayoutsBindAllFifteenViews) {
   ExpectBinds<UILeaderboardTaskPanelView>("UILeaderboardTaskPanel");
   ExpectBinds<UILeaderboardTipRewardCellView>("UILeaderboardTipRewardCell");
   ExpectBinds<UILeaderboardTipRewardView>("UILeaderboardTipReward");
+  ExpectBinds<UILeaderboardMainView>("UILeaderboardMain");
+}
+
+TEST_F(LeagueWindowsTest, TheMainWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  const std::string gift = "Root/GiftBagGroup/Gift2";
+  // A gift box goes with its icons and text.
+  testsupport::ExpectBindsWholeAndFailsWithout(
+      {"UILeaderboardMain", testsupport::WindowOn<UILeaderboardMainController>(UILeaderboardMainView::AssetPath), gift,
+       {gift, gift + "/__GiftCloseIcon", gift + "/__GiftText", gift + "/__GiftOpenIcon"}});
 }
 
 TEST_F(LeagueWindowsTest, AMissingPathIsLoggedByLayoutAndPath) {

@@ -1,5 +1,7 @@
-// The layouts of the start targets, pause, quit and in-level store windows
-// open with their controllers and hold every node those controllers look up.
+// The layouts of the start targets, pause, quit, in-level store and failed
+// windows open with their controllers and hold every node those controllers
+// look up; each controller binds its layout through its view, and a child
+// the layout lacks fails the bind naming the layout and the path.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +17,10 @@
 #include "engine/ui/Selectable.h"
 #include "level/ui/BigMagicPuddingStoreController.h"
 #include "level/ui/ExitController.h"
+#include "level/ui/LevelFailedUIController.h"
 #include "level/ui/PauseController.h"
 #include "level/ui/StartGameTargetUIController.h"
+#include "support/engine/WindowBind.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
 
@@ -121,6 +125,24 @@ TEST_F(LevelWindowLayoutsTest, TheStartWindowIsOneTappableButtonWithAnAppearClip
   EXPECT_FALSE(window->CanClose);
   Step(40, 0.025);  // 1 s of the clip
   EXPECT_TRUE(window->CanClose);
+}
+
+TEST_F(LevelWindowLayoutsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  using testsupport::WindowOn;
+  const std::vector<testsupport::WindowCase> cases = {
+      {"ExitWindow", WindowOn<ExitController>("UI/Common/Exit"), "Exit/close", {"Exit/close"}},
+      {"BigMagicPuddingStoreWindow", WindowOn<BigMagicPuddingStoreController>("UI/Common/BigMagicPuddingStore"),
+       "BigMagicPuddingStore/Button/NumberText", {"BigMagicPuddingStore/Button/NumberText"}},
+      // The boost cell is bound as a node and as its button.
+      {"PauseWindow", WindowOn<PauseController>("UI/Common/Pause"), "Pause/Boost/Boost3",
+       {"Pause/Boost/Boost3", "Pause/Boost/Boost3"}},
+      {"StartGameTargetUI", WindowOn<StartGameTargetUIController>("UI/Common/StartGameTargetUI"),
+       "Root/TargetGroup/TargetLayout/Target4", {"Root/TargetGroup/TargetLayout/Target4"}},
+      {"LevelFailedUI", WindowOn<LevelFailedUIController>("UI/Common/LevelFailedUI"), "LevelFailedUI/Button/RetryButton",
+       {"LevelFailedUI/Button/RetryButton", "LevelFailedUI/Button/RetryButton/__UpgradeNotice",
+        "LevelFailedUI/Button/RetryButton/__RedPoint"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace
