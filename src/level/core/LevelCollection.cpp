@@ -218,8 +218,9 @@ void LevelCollection::GenerateManualConfig() {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
     }
-    // The world progress's current level: the next level to earn a star in.
-    CurrentUnlockLevelId = ClientMgr::Instance()->CurrLevelId;
+    // The world progress's current level (the next level to earn a star in);
+    // a level played beyond it (a test tool's run) still has its own devices.
+    CurrentUnlockLevelId = std::max(ClientMgr::Instance()->CurrLevelId, LevelId);
   }
   FoodLevels.clear();
   AreaLevels.clear();
