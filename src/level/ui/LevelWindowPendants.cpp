@@ -19,6 +19,9 @@ struct PendantState {
   bool dropped = false;
 };
 struct DoneGuard {
+  explicit DoneGuard(std::shared_ptr<PendantState> s) : state(std::move(s)) {}
+  DoneGuard(const DoneGuard&) = delete;
+  DoneGuard& operator=(const DoneGuard&) = delete;
   std::shared_ptr<PendantState> state;
   ~DoneGuard() {
     if (state->over) return;
@@ -27,7 +30,7 @@ struct DoneGuard {
   }
 };
 std::function<void()> DoneOf(const std::shared_ptr<PendantState>& state) {
-  auto guard = std::make_shared<DoneGuard>(DoneGuard{state});
+  auto guard = std::make_shared<DoneGuard>(state);
   return [guard] { guard->state->over = true; };
 }
 
