@@ -84,9 +84,8 @@ class NoEvents final : public ILevelUiEvents {
   bool OnClickPause(LevelCollection*) override { return Warn(false); }
   bool OnClickExit(LevelCollection*) override { return Warn(false); }
   void SaveResult(LevelCollection*) override { Warn(0); }
-  void OpenLevelWindowPendants(engine::GameObject*, int, bool, int, std::function<void()> done) override {
+  void AddLevelWindowPendants(const LevelWindowPendantCall&, std::vector<LevelWindowPendantStep>&) override {
     Warn(0);
-    if (done) done();
   }
 
  private:
@@ -168,29 +167,9 @@ class CombinedEvents final : public ILevelUiEvents {
   void SaveResult(LevelCollection* level) override {
     if (!EventProviders().All([&](ILevelUiEvents& p) { p.SaveResult(level); })) none_.SaveResult(level);
   }
-  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete, int sortingOrder,
-                               std::function<void()> done) override {
-    // `done` waits for every provider's own done, and for the round itself.
-    struct Barrier {
-      int waiting = 1;
-      std::function<void()> done;
-      void Arrive() {
-        if (--waiting == 0 && done) std::exchange(done, nullptr)();
-      }
-    };
-    auto barrier = std::make_shared<Barrier>();
-    barrier->done = std::move(done);
-    const bool answered = EventProviders().All([&](ILevelUiEvents& p) {
-      ++barrier->waiting;
-      p.OpenLevelWindowPendants(activityGroup, levelId, isLevelComplete, sortingOrder,
-                                engine::RunOnce([barrier] { barrier->Arrive(); }));
-    });
-    if (!answered) {
-      ++barrier->waiting;
-      none_.OpenLevelWindowPendants(activityGroup, levelId, isLevelComplete, sortingOrder,
-                                    engine::RunOnce([barrier] { barrier->Arrive(); }));
-    }
-    barrier->Arrive();
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    if (!EventProviders().All([&](ILevelUiEvents& p) { p.AddLevelWindowPendants(call, steps); }))
+      none_.AddLevelWindowPendants(call, steps);
   }
 
  private:

@@ -107,6 +107,41 @@ class ILevelUiGuides {
   virtual void IdleGuideExit() = 0;
 };
 
+// The pendants the events may put on a level window (completed, retry). The
+// order of the values is the order the level-completed window opens them in.
+enum class LevelWindowPendant : int {
+  Leaderboard,
+  MagicBox,
+  DessertRush,
+  HamburgerRush,
+  ColorRush,
+  ComboMaster,
+  WinStreak,
+  TimedWinStreak,
+  HalloweenCandy,
+  MysteryBox,
+  ExpressCompete,
+};
+
+// The window asking for its pendants.
+struct LevelWindowPendantCall {
+  engine::GameObject* activityGroup = nullptr;  // parent of the pendants
+  int levelId = 0;
+  bool isLevelComplete = false;
+  // Where the won level's event points start their flight; null: the group.
+  engine::GameObject* pointsCell = nullptr;
+};
+
+// One pendant an event may show. `open` puts it under the call's group with
+// `sortingOrder` and returns true; it returns false (and never runs `done`)
+// when its event shows none, or shows one that takes no place in the chain.
+// After true, `done` runs once the pendant's own sequence is over (at once
+// for a plain pendant); the window goes on to the next pendant then.
+struct LevelWindowPendantStep {
+  LevelWindowPendant slot;
+  std::function<bool(int sortingOrder, std::function<void()> done)> open;
+};
+
 // The live events around a level, as far as the HUD and the level windows
 // ask. Every event adds its provider (LevelUiServices::AddEvents); they are
 // asked in the order they were added: a flag holds when any provider says so,
@@ -138,14 +173,11 @@ class ILevelUiEvents {
   virtual bool OnClickExit(LevelCollection* /*level*/) { return engine::DeclineAnswer(false); }
   // The level's result handed to the running events after a win.
   virtual void SaveResult(LevelCollection* /*level*/) { engine::DeclineAnswer(); }
-  // The events' pendants on a level window, under `activityGroup`, with
-  // sorting orders counting down from `sortingOrder`; `done` runs once they
-  // are all open (at once when no event runs). With several providers it
-  // runs once, after the last of them is done.
-  virtual void OpenLevelWindowPendants(engine::GameObject* /*activityGroup*/, int /*levelId*/,
-                                       bool /*isLevelComplete*/, int /*sortingOrder*/, std::function<void()> done) {
+  // The events' pendants on a level window: each event adds the pendants it
+  // may show (LevelWindowPendantStep); the window opens them in its own order.
+  virtual void AddLevelWindowPendants(const LevelWindowPendantCall& /*call*/,
+                                      std::vector<LevelWindowPendantStep>& /*steps*/) {
     engine::DeclineAnswer();
-    if (done) done();
   }
 };
 

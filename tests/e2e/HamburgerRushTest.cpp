@@ -43,6 +43,7 @@
 #include "ui/UIManager.h"
 #include "ui/views/TipRewardWhiteView.h"
 #include "world/ClientMgr.h"
+#include "support/game/LevelWindowPendantRun.h"
 
 namespace hamburger_rush_test {
 using namespace Corvane;
@@ -321,8 +322,7 @@ TEST_F(HamburgerRushTest, TheLevelCompletedBadgeShowsTheStreakAgainstTheRoundsGo
   auto* host = HamburgerRushHelpUIController::Open();
   ASSERT_NE(host, nullptr);
   bool done = false;
-  LevelUiServices::Events().OpenLevelWindowPendants(host->gameObject(), 1011, true, 20, [&] { done = true; });
-  EXPECT_TRUE(done);
+  testsupport::RunLevelWindowPendants(host->gameObject(), 1011, true, 20, [&] { done = true; });
   engine::Transform* badge = nullptr;
   for (int i = 0; i < host->transform()->ChildCount(); ++i)
     if (host->transform()->GetChild(i)->gameObject()->GetComponent<HamburgerRushFloatingObjectController>())
@@ -333,6 +333,7 @@ TEST_F(HamburgerRushTest, TheLevelCompletedBadgeShowsTheStreakAgainstTheRoundsGo
   auto* bar = badge->Find("Root/ProgressBar")->gameObject()->GetComponent<engine::Slider>();
   EXPECT_NEAR(bar->Value(), 1.f / 3, 0.001f);
   Step(10);
+  EXPECT_TRUE(done);
   EXPECT_GT(bar->Value(), 1.f / 3 + 0.01f);
   EXPECT_LT(bar->Value(), 2.f / 3 - 0.01f);
   Step(40);

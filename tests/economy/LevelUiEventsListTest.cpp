@@ -15,7 +15,7 @@ namespace {
 
 using namespace Corvane;
 
-// An event with its pendant (kept until the test finishes it) and its boosts.
+// An event with its pendant and its boosts.
 struct PendantEvent final : ILevelUiEvents {
   explicit PendantEvent(std::vector<BoostTypeEnum> boosts) : boosts(std::move(boosts)) {}
   std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return boosts; }
@@ -23,13 +23,13 @@ struct PendantEvent final : ILevelUiEvents {
     return std::find(boosts.begin(), boosts.end(), type) != boosts.end();
   }
   bool OnClickExit(LevelCollection*) override { return ++exits, takesExit; }
-  void OpenLevelWindowPendants(engine::GameObject*, int, bool, int, std::function<void()> done) override {
-    pending = std::move(done);
+  void AddLevelWindowPendants(const LevelWindowPendantCall&, std::vector<LevelWindowPendantStep>& steps) override {
+    steps.push_back({slot, [](int, std::function<void()>) { return false; }});
   }
   std::vector<BoostTypeEnum> boosts;
   bool takesExit = false;
   int exits = 0;
-  std::function<void()> pending;
+  LevelWindowPendant slot = LevelWindowPendant::WinStreak;
 };
 
 class LevelUiEventsListTest : public testsupport::WorldTest {
@@ -47,37 +47,18 @@ class LevelUiEventsListTest : public testsupport::WorldTest {
   std::shared_ptr<testsupport::CapturingLogHandler> logs = std::make_shared<testsupport::CapturingLogHandler>();
 };
 
-TEST_F(LevelUiEventsListTest, ThePendantsAreDoneOnceTheLastProviderIsDone) {
+TEST_F(LevelUiEventsListTest, EveryProviderAddsItsPendantsInTheOrderTheyWereAdded) {
   PendantEvent first({}), second({});
+  first.slot = LevelWindowPendant::ExpressCompete;
+  second.slot = LevelWindowPendant::Leaderboard;
   LevelUiServices::AddEvents(&first);
   LevelUiServices::AddEvents(&second);
-  int done = 0;
-  LevelUiServices::Events().OpenLevelWindowPendants(nullptr, 1011, true, 10, [&] { ++done; });
-  ASSERT_TRUE(first.pending && second.pending);
-  second.pending();
-  EXPECT_EQ(done, 0);
-  first.pending();
-  first.pending();
-  EXPECT_EQ(done, 1);
-}
-
-TEST_F(LevelUiEventsListTest, APendantDroppedUnfinishedDropsTheWindowsStepToo) {
-  // The windows end their step when it is destroyed unrun.
-  struct Guard {
-    explicit Guard(bool* dropped) : dropped(dropped) {}
-    ~Guard() { *dropped = true; }
-    bool* dropped;
-  };
-  bool dropped = false;
-  PendantEvent only({});
-  LevelUiServices::AddEvents(&only);
-  {
-    auto guard = std::make_shared<Guard>(&dropped);
-    LevelUiServices::Events().OpenLevelWindowPendants(nullptr, 1011, true, 10, [guard] {});
-  }
-  EXPECT_FALSE(dropped);
-  only.pending = nullptr;
-  EXPECT_TRUE(dropped);
+  std::vector<LevelWindowPendantStep> steps;
+  LevelUiServices::Events().AddLevelWindowPendants({}, steps);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].slot, LevelWindowPendant::ExpressCompete);
+  EXPECT_EQ(steps[1].slot, LevelWindowPendant::Leaderboard);
+  EXPECT_FALSE(logs->Contains("is not connected"));
 }
 
 TEST_F(LevelUiEventsListTest, BoostsJoinAndTheFirstEventThatTakesTheExitWins) {
@@ -103,10 +84,10 @@ TEST_F(LevelUiEventsListTest, BoostsJoinAndTheFirstEventThatTakesTheExitWins) {
   EXPECT_TRUE(logs->Contains("LevelUiServices.Events is not connected"));
 }
 
-TEST_F(LevelUiEventsListTest, WithoutProvidersThePendantsAreDoneAtOnce) {
-  int done = 0;
-  LevelUiServices::Events().OpenLevelWindowPendants(nullptr, 1011, false, 10, [&] { ++done; });
-  EXPECT_EQ(done, 1);
+TEST_F(LevelUiEventsListTest, WithoutProvidersNoPendantIsAdded) {
+  std::vector<LevelWindowPendantStep> steps;
+  LevelUiServices::Events().AddLevelWindowPendants({}, steps);
+  EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(LevelUiServices::Events().MysteryBoxActivedBuffs().empty());
 }
 

@@ -72,12 +72,18 @@ class ComboMasterLevelCompleted final : public ILevelCompletedEvents {
 
 class ComboMasterLevelUi final : public ILevelUiEvents {
  public:
-  void OpenLevelWindowPendants(engine::GameObject* group, int levelId, bool isLevelComplete, int sortingOrder,
-                               std::function<void()> done) override {
-    const auto* chest = isLevelComplete ? Model()->GetChestConfigById(LastWonChest()) : nullptr;
-    if (ComboMasterStartUiScheduleController::IsAvailable(levelId, chest))
-      ComboMasterStartUiScheduleController::Open(group, levelId, chest, sortingOrder - 4);
-    if (done) done();
+  // The retry window's pendant has no chest; the completed window's has the
+  // chest this win earned.
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    const auto* chest = call.isLevelComplete ? Model()->GetChestConfigById(LastWonChest()) : nullptr;
+    if (!ComboMasterStartUiScheduleController::IsAvailable(call.levelId, chest)) return;
+    steps.push_back({LevelWindowPendant::ComboMaster, [call, chest](int order, std::function<void()> done) {
+                       const bool made =
+                           ComboMasterStartUiScheduleController::Open(call.activityGroup, call.levelId, chest, order) !=
+                           nullptr;
+                       if (made && done) done();
+                       return made;
+                     }});
   }
 };
 

@@ -61,9 +61,10 @@ class ExpressLevelUi final : public ILevelUiEvents {
     return ExpressCompeteCandyDiscontinueWarningController::Open(std::move(actionOpenLastWindow),
                                                                  std::move(closeWarningCallback), level, failOrQuit);
   }
-  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete, int sortingOrder,
-                               std::function<void()> done) override {
-    OpenExpressCompeteLevelEndWidget(activityGroup, levelId, isLevelComplete, sortingOrder, done);
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    steps.push_back({LevelWindowPendant::ExpressCompete, [call](int order, std::function<void()> done) {
+                       return OpenExpressCompeteLevelEndWidget(call, order, std::move(done));
+                     }});
   }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -78,9 +79,22 @@ void OpenRaceFromWidget() {
   ExpressCompete2021ActivityController::OpenMainUI(false);
 }
 
-// Icons flown for the earned points: one per point, a few at the most.
-constexpr int kMaxFlyIcons = 6;
-constexpr float kFlySeconds = 0.8f;
+// The earned points fly a second after the widget shows, one icon a point
+// (the effect itself caps how many it draws).
+constexpr float kWaitBeforeFlight = 1.0f;
+constexpr float kFlySeconds = 0.7f;
+
+engine::Routine FlyPoints(ExpressCompeteRankingFloatingObjectCopyController* widget,
+                          engine::Ref<engine::Transform> from, int points, std::function<void()> done) {
+  co_await engine::WaitForSeconds{kWaitBeforeFlight};
+  if (from) {
+    const engine::Vector3 a = from->Position(), b = widget->FlyPosition()->Position();
+    ui::EffectManager::Instance()->FlyEffectImageToPos({a.x, a.y}, {b.x, b.y}, kFlySeconds, points,
+                                                      Define::ICON_POINTS, {}, true,
+                                                      Define::ATLAS_EXPRESS_COMPETE_2021);
+  }
+  if (done) done();
+}
 
 }  // namespace
 
@@ -267,21 +281,20 @@ void ExpressCompeteCandyDiscontinueWarningController::Leave(bool back) {
 
 // ---- the level-end windows ----
 
-void OpenExpressCompeteLevelEndWidget(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
-                                      int sortingOrder, const std::function<void()>& done) {
-  const int points = isLevelComplete ? PointsOf(levelId) : 0;
-  if (activityGroup && Race().IsActivityOpened() && (!isLevelComplete || points > 0)) {
-    auto* widget =
-        ExpressCompeteRankingFloatingObjectCopyController::Open(activityGroup->transform(), sortingOrder, false);
-    if (widget && points > 0) {
-      const engine::Vector3 from = activityGroup->transform()->Position();
-      const engine::Vector3 to = widget->FlyPosition()->Position();
-      ui::EffectManager::Instance()->FlyEffectImageToPos({from.x, from.y}, {to.x, to.y}, kFlySeconds,
-                                                        std::min(points, kMaxFlyIcons), Define::ICON_POINTS, {}, true,
-                                                        Define::ATLAS_EXPRESS_COMPETE_2021);
-    }
+bool OpenExpressCompeteLevelEndWidget(const LevelWindowPendantCall& call, int sortingOrder,
+                                      std::function<void()> done) {
+  const int points = call.isLevelComplete ? PointsOf(call.levelId) : 0;
+  if (!call.activityGroup || !Race().IsActivityOpened() || (call.isLevelComplete && points <= 0)) return false;
+  auto* widget = ExpressCompeteRankingFloatingObjectCopyController::Open(call.activityGroup->transform(), sortingOrder,
+                                                                         false);
+  if (!widget) return false;
+  if (points <= 0) {
+    if (done) done();
+    return true;
   }
-  if (done) done();
+  engine::GameObject* from = call.pointsCell ? call.pointsCell : call.activityGroup;
+  widget->StartRoutine(FlyPoints(widget, from->transform(), points, std::move(done)));
+  return true;
 }
 
 }  // namespace Corvane

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/LevelUiSeams.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "level/ui/HudEventWidgets.h"
@@ -140,10 +141,10 @@ class ExpressCompeteCandyDiscontinueWarningController : public UIWindow {
   std::function<void()> ActionCloseWarningCallback;
 };
 
-// Opens the race widget on a level-end window's event group: on the completed
-// window only when the level earned points, which then fly into the widget.
-// `done` runs at once.
-void OpenExpressCompeteLevelEndWidget(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
-                                      int sortingOrder, const std::function<void()>& done);
+// Opens the race widget on a level-end window's event group, on the completed
+// window only when the level earned points: a second later those fly from
+// the window's points cell into the widget and `done` runs. False (and
+// `done` never runs) when no widget opened.
+bool OpenExpressCompeteLevelEndWidget(const LevelWindowPendantCall& call, int sortingOrder, std::function<void()> done);
 
 }  // namespace Corvane

@@ -57,12 +57,15 @@ class HalloweenCandyHud final : public IHudEventWidgets {
 // The level's candies on the level-completed window.
 class HalloweenCandyLevelUi final : public ILevelUiEvents {
  public:
-  void OpenLevelWindowPendants(engine::GameObject* group, int /*levelId*/, bool isLevelComplete, int /*sortingOrder*/,
-                               std::function<void()> done) override {
-    if (isLevelComplete && UIManager::HasInstance())
-      if (auto* completed = UIManager::Instance()->GetUIWindow<LevelCompletedUIController>())
-        HalloweenCandyCompletedCandyQuantityController::Create(group, completed->Level());
-    if (done) done();
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    if (!call.isLevelComplete) return;
+    // The count takes no sorting order and no place in the pendants' chain.
+    steps.push_back({LevelWindowPendant::HalloweenCandy, [group = call.activityGroup](int, std::function<void()>) {
+                       if (UIManager::HasInstance())
+                         if (auto* completed = UIManager::Instance()->GetUIWindow<LevelCompletedUIController>())
+                           HalloweenCandyCompletedCandyQuantityController::Create(group, completed->Level());
+                       return false;
+                     }});
   }
 };
 

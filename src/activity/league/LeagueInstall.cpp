@@ -77,15 +77,16 @@ class LeagueLevelUi final : public ILevelUiEvents {
     return LeaderboardDiscontinueWarningController::Open(std::move(actionOpenLastWindow),
                                                          std::move(closeWarningCallback), level, failOrQuit);
   }
-  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int, bool isLevelComplete, int sortingOrder,
-                               std::function<void()> done) override {
-    if (!isLevelComplete || !NewPlayerCanJoin()) {
-      if (done) done();
-      return;
-    }
-    const int served = std::exchange(Completed().served, 0);
-    LeagueLevelWidgets::OpenResultSequence(activityGroup, Completed().tagNode.Get(), sortingOrder, served,
-                                           std::move(done));
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    if (!call.isLevelComplete) return;
+    engine::GameObject* group = call.activityGroup;
+    steps.push_back({LevelWindowPendant::Leaderboard, [group](int order, std::function<void()> done) {
+                       if (!NewPlayerCanJoin()) return false;
+                       const int served = std::exchange(Completed().served, 0);
+                       LeagueLevelWidgets::OpenResultSequence(group, Completed().tagNode.Get(), order, served,
+                                                              std::move(done));
+                       return true;
+                     }});
   }
 };
 

@@ -80,12 +80,20 @@ constexpr const char* kFlyIcon = "UI/Effect/FlyPepole";
 // Runs the result displays on its own object, which goes with the window.
 class LeagueResultSequence : public engine::Behaviour {
  public:
-  engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served) {
-    co_await engine::WaitForSeconds{1.0};
+  // The widget shows at once; a second later the customers fly and the
+  // window's next pendant may follow (`shown`).
+  engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served,
+                      std::function<void()> shown) {
     engine::GameObject* group =
         gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
-    auto* widget = LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
-    if (!widget || served <= 0) co_return;
+    engine::Ref<LeaderboardFloatingObjectController> opened =
+        LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
+    co_await engine::WaitForSeconds{1.0};
+    LeaderboardFloatingObjectController* widget = opened.Get();
+    if (!widget || served <= 0) {
+      if (shown) shown();
+      co_return;
+    }
     // The served customers fly from the window's event point to the bar's
     // text; the count arrives with them.
     engine::Transform* to = widget->view.ProgressTextTransform.Get();
@@ -93,10 +101,12 @@ class LeagueResultSequence : public engine::Behaviour {
     const engine::Vector3 from = group->transform()->Position(), at = to->Position();
     ui::EffectManager::Instance()->FlyEffectImageToPos({from.x, from.y}, {at.x, at.y}, kCustomerFlightSeconds, served,
                                                       kCustomerIcon, {}, true, LeagueLevelWidgets::kAtlas);
+    if (shown) shown();
     co_await engine::WaitForSeconds{kCustomerFlightSeconds};
-    engine::Ref<LeaderboardFloatingObjectController> w = widget;
+    if (!opened) co_return;
+    engine::Ref<LeaderboardFloatingObjectController> w = opened;
     engine::Ref<LeagueResultSequence> self = this;
-    widget->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
+    opened->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
       if (self) self->StartRoutine(self->RankWindow(w, tagNode, served, phase, total));
     });
   }
@@ -160,14 +170,16 @@ engine::Routine LeagueLevelWidgets::TryUpdateLeaderBoardTag(engine::GameObject* 
 
 void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder,
                                             int served, std::function<void()> opened) {
-  // The window's chain goes on at once: the widget follows a second later on
-  // its own, and goes with the window when the player leaves first.
-  if (opened) opened();
-  if (!group) return;
+  // The rest of the sequence (the bar, the rank window) runs on its own
+  // object, which goes with the window.
+  if (!group) {
+    if (opened) opened();
+    return;
+  }
   engine::GameObject* host = engine::GameObject::Create("LeagueResultSequence");
   host->transform()->SetParent(group->transform(), false);
   auto* sequence = host->AddComponent<LeagueResultSequence>();
-  sequence->StartRoutine(sequence->Run(tagNode, sortingOrder, served));
+  sequence->StartRoutine(sequence->Run(tagNode, sortingOrder, served, std::move(opened)));
 }
 
 // ---- in-level counter -------------------------------------------------------------------

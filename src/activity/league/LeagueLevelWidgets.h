@@ -40,8 +40,9 @@ struct LeagueLevelWidgets {
   // half a second; a routine of the level-completed window.
   static engine::Routine TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum);
   // The result displays of the level-completed window under `group`: the
-  // widget one second later, the customers' flight, the bar's move and the
-  // rank window when the rank or phase rises; `opened` runs at once.
+  // widget, a second later the customers' flight, then the bar's move and the
+  // rank window when the rank or phase rises; `opened` runs once the flight
+  // started (a second after the widget when none flies).
   static void OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder, int served,
                                  std::function<void()> opened);
 };

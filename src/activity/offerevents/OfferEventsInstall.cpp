@@ -44,11 +44,13 @@ class MagicBoxLobby final : public ForwardingLobbyFeatures {
 // The magic box pendant in the level-completed window's column of pendants.
 class MagicBoxLevelUi final : public ILevelUiEvents {
  public:
-  void OpenLevelWindowPendants(engine::GameObject* group, int /*levelId*/, bool isLevelComplete, int sortingOrder,
-                               std::function<void()> done) override {
-    if (isLevelComplete && group && MagicBox()->IsActivityOpened())
-      MagicalSaleFloatingObjectController::Open(nullptr, group, sortingOrder);
-    if (done) done();
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    if (!call.isLevelComplete || !call.activityGroup || !MagicBox()->IsActivityOpened()) return;
+    steps.push_back({LevelWindowPendant::MagicBox, [group = call.activityGroup](int order, std::function<void()> done) {
+                       const bool made = MagicalSaleFloatingObjectController::Open(nullptr, group, order) != nullptr;
+                       if (made && done) done();
+                       return made;
+                     }});
   }
 };
 

@@ -78,8 +78,7 @@ class RushLevelCompleted final : public ILevelCompletedEvents {
 
 // The streak rushes around a level: their exit warnings, tried dessert, then
 // hamburger, then color (the first that opens ends the chain), and their
-// badges in the level-completed window in the same order, each one sorting
-// order below the one before; and the level rush's panel on a start window.
+// badges in the level-completed window.
 class RushLevelUi final : public ILevelUiEvents {
  public:
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
@@ -89,20 +88,26 @@ class RushLevelUi final : public ILevelUiEvents {
            HamburgerRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId) ||
            ColorRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId, failOrQuit);
   }
-  void OpenLevelWindowPendants(engine::GameObject* activityGroup, int levelId, bool isLevelComplete,
-                               int sortingOrder, std::function<void()> done) override {
-    // The level rush's panel on the start window of a level its round counts.
-    if (!isLevelComplete && activityGroup)
-      LevelRushFloatingObjectController::Open(activityGroup, LevelRushModel::Instance()->IsLevelCounted(levelId),
-                                              sortingOrder - 1);
-    if (isLevelComplete && activityGroup) {
-      // Each badge made sits one sorting order below the one before.
-      engine::Transform* group = activityGroup->transform();
-      if (DessertRushFloatingObjectController::Create(group, sortingOrder - 1)) --sortingOrder;
-      if (HamburgerRushFloatingObjectController::Create(group, sortingOrder - 1)) --sortingOrder;
-      ColorRushFloatingObjectController::Create(group, sortingOrder - 1);
-    }
-    if (done) done();
+  // The badges of the level-completed window; each takes its own place in
+  // the window's order.
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    if (!call.isLevelComplete || !call.activityGroup) return;
+    engine::Transform* group = call.activityGroup->transform();
+    steps.push_back({LevelWindowPendant::DessertRush, [group](int order, std::function<void()> done) {
+                       return Badge(DessertRushFloatingObjectController::Create(group, order), done);
+                     }});
+    steps.push_back({LevelWindowPendant::HamburgerRush, [group](int order, std::function<void()> done) {
+                       return Badge(HamburgerRushFloatingObjectController::Create(group, order), done);
+                     }});
+    steps.push_back({LevelWindowPendant::ColorRush, [group](int order, std::function<void()> done) {
+                       return Badge(ColorRushFloatingObjectController::Create(group, order), done);
+                     }});
+  }
+
+ private:
+  static bool Badge(const void* made, const std::function<void()>& done) {
+    if (made && done) done();
+    return made != nullptr;
   }
 };
 

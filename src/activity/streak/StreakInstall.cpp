@@ -102,28 +102,37 @@ class StreakLevelUi final : public ILevelUiEvents {
   bool MysteryBoxHasBuff(BoostTypeEnum type) override { return Box()->IsHaveBuff(static_cast<int>(type)); }
   std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return AsBoosts(Plain()->GetActivedBuffs()); }
   std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override { return AsBoosts(Box()->GetActivedBuffs()); }
-  // The win streak's and the timed edition's widgets, then the mystery box's,
-  // which holds `done` until its box has opened.
-  void OpenLevelWindowPendants(engine::GameObject* group, int levelId, bool isLevelComplete, int sortingOrder,
-                               std::function<void()> done) override {
+  // The win streak's and the timed edition's widgets and the mystery box's,
+  // which ends its sequence once its box has opened.
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    engine::GameObject* group = call.activityGroup;
+    const int levelId = call.levelId;
+    const bool complete = call.isLevelComplete;
     if (Plain()->IsActivityOpened())
-      StreakStartUiScheduleController::Open(StreakKind::WinStreak, group, levelId, isLevelComplete, --sortingOrder);
-    if (Timed()->IsActivityOpened()) {
-      if (isLevelComplete) WinStreakTimeBuffFloatingObjectController::Open(group, --sortingOrder);
-      else WinStreakTimeBuffLevelRertyUIController::Open(group, --sortingOrder);
-    }
-    if (Box()->IsActivityOpened()) {
-      auto shared = std::make_shared<std::function<void()>>(std::move(done));
-      auto once = [shared] {
-        if (auto fn = std::exchange(*shared, nullptr)) fn();
-      };
-      // The widget runs it once its box has opened (at once when none opens).
-      if (!StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId, isLevelComplete,
-                                                 --sortingOrder, once))
-        once();
-      return;
-    }
-    if (done) done();
+      steps.push_back({LevelWindowPendant::WinStreak, [=](int order, std::function<void()> done) {
+                         const bool made = StreakStartUiScheduleController::Open(StreakKind::WinStreak, group, levelId,
+                                                                                 complete, order) != nullptr;
+                         if (made && done) done();
+                         return made;
+                       }});
+    if (Timed()->IsActivityOpened())
+      steps.push_back({LevelWindowPendant::TimedWinStreak, [=](int order, std::function<void()> done) {
+                         const bool made = (complete ? WinStreakTimeBuffFloatingObjectController::Open(group, order)
+                                                     : WinStreakTimeBuffLevelRertyUIController::Open(group, order)) !=
+                                           nullptr;
+                         if (made && done) done();
+                         return made;
+                       }});
+    if (Box()->IsActivityOpened())
+      steps.push_back({LevelWindowPendant::MysteryBox, [=](int order, std::function<void()> done) {
+                         auto once = engine::RunOnce(std::move(done));
+                         // The widget runs it once its box has opened (at once when none opens).
+                         if (!StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId, complete,
+                                                                    order, once) &&
+                             once)
+                           once();
+                         return true;
+                       }});
   }
 };
 

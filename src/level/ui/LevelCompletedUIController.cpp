@@ -39,6 +39,7 @@
 #include "level/core/LevelSeams.h"
 #include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelCompletedSeams.h"
+#include "level/ui/LevelWindowPendants.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -566,13 +567,15 @@ engine::Routine LevelCompletedUIController::CheckActivityPendant() {
   co_await engine::EndOfFrame{};
   const float waitEndSeconds = 0.01f;
   const int sortingOrder = GetSortingOrder() + 7;
-  const int levelId = levelCollection_ ? levelCollection_->LevelId : 0;
-  // The events open their pendants in their fixed order and hand back the
-  // rest of the chain once the last one is done.
-  LevelUiServices::Events().OpenLevelWindowPendants(ActivityGroup.Get(), levelId, true, sortingOrder,
-                                                    HandOff([this, waitEndSeconds] {
-                                                      return CheckPiggyBank(waitEndSeconds);
-                                                    }));
+  LevelWindowPendantCall call;
+  call.activityGroup = ActivityGroup.Get();
+  call.levelId = levelCollection_ ? levelCollection_->LevelId : 0;
+  call.isLevelComplete = true;
+  call.pointsCell = ActivityCoinTS.Get();
+  // The events' pendants open in the window's fixed order; the last one hands
+  // back the rest of the chain.
+  co_await OpenLevelWindowPendants(call, CompletedWindowPendants(), sortingOrder,
+                                   HandOff([this, waitEndSeconds] { return CheckPiggyBank(waitEndSeconds); }));
 }
 
 engine::Routine LevelCompletedUIController::CheckPiggyBank(float waitEndSeconds) {

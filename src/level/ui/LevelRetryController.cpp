@@ -37,6 +37,7 @@
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelUpgradeMarks.h"
+#include "level/ui/LevelWindowPendants.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -630,9 +631,12 @@ void LevelRetryController::OnTipClick() {
 engine::Routine LevelRetryController::CheckActivityPendant() {
   co_await engine::EndOfFrame{};
   // The level was lost: the events show their retry pendants (no chest, no
-  // win counted, none of the completed window's own pendants).
-  LevelUiServices::Events().OpenLevelWindowPendants(ActivityGroup.Get(), CurrentLevelId(), false,
-                                                     GetSortingOrder() + 4, {});
+  // win counted), only those the window lists.
+  LevelWindowPendantCall call;
+  call.activityGroup = ActivityGroup.Get();
+  call.levelId = CurrentLevelId();
+  call.isLevelComplete = false;
+  co_await OpenLevelWindowPendants(call, RetryWindowPendants(), GetSortingOrder() + 4, {});
 }
 
 int LevelRetryController::GetSortingOrder() const {

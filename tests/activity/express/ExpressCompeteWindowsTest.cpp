@@ -40,6 +40,7 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/EffectFly.h"
 #include "world/ClientMgr.h"
 
 namespace activitytest {
@@ -439,8 +440,10 @@ TEST_F(ExpressCompeteLevelWidgetsTest, TheLevelEndWidgetShowsOnARetryAndOnAWinWi
   for (const Case& c : cases) {
     engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
     int done = 0;
-    Corvane::OpenExpressCompeteLevelEndWidget(group, c.levelId, c.complete, 30, [&] { ++done; });
-    EXPECT_EQ(done, 1);
+    Corvane::LevelWindowPendantCall call{group, c.levelId, c.complete, nullptr};
+    EXPECT_EQ(Corvane::OpenExpressCompeteLevelEndWidget(call, 30, [&] { ++done; }), c.widgets > 0);
+    Step(40, 1.0 / 30);  // past the points' flight on a win
+    EXPECT_EQ(done, c.widgets > 0 ? 1 : 0);
     EXPECT_EQ(widgetsUnder(group), c.widgets) << c.levelId << (c.complete ? " won" : " retried");
     if (c.widgets) {
       auto* widget = group->GetComponentsInChildren<ExpressCompeteRankingFloatingObjectCopyController>().front();
@@ -452,6 +455,39 @@ TEST_F(ExpressCompeteLevelWidgetsTest, TheLevelEndWidgetShowsOnARetryAndOnAWinWi
     }
     engine::Destroy(group);
   }
+}
+
+// A second after the widget shows, one icon a won point (as many as the
+// effect draws) flies from the window's points cell into the widget; the
+// window's chain goes on then.
+TEST_F(ExpressCompeteLevelWidgetsTest, TheWonPointsFlyFromThePointsCellASecondAfterTheWidgetShows) {
+  Race().AddEnterGameTimes(kRaceLevel);  // one entry: 30 points
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  engine::GameObject* cell = engine::GameObject::Create("ActivityCoinCell");
+  cell->transform()->SetPosition({-120, 40, 0});
+  int done = 0;
+  Corvane::LevelWindowPendantCall call{group, kRaceLevel, true, cell};
+  ASSERT_TRUE(Corvane::OpenExpressCompeteLevelEndWidget(call, 30, [&] { ++done; }));
+  auto flying = [] {
+    int n = 0;
+    for (engine::GameObject* root : engine::GameObject::Roots())
+      for (auto* prop : root->GetComponentsInChildren<ui::EffectFlyProp>(true))
+        if (!prop->gameObject()->IsDestroyPending()) ++n;
+    return n;
+  };
+  Step(27, 1.0 / 30);  // 0.9 s
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(flying(), 0);
+  Step(6, 1.0 / 30);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(flying(), 10) << "30 points: as many icons as the effect draws";
+  auto* prop = engine::FindObjectOfType<ui::EffectFlyProp>();
+  ASSERT_NE(prop, nullptr);
+  EXPECT_NEAR(prop->SrcPos.x, -120, 1);
+  EXPECT_NEAR(prop->SrcPos.y, 40, 1);
+  EXPECT_FLOAT_EQ(prop->TimeTotal, 0.7f);
+  engine::Destroy(group);
+  engine::Destroy(cell);
 }
 
 TEST_F(ExpressCompeteLevelWidgetsTest, TheTwinWidgetShowsItsIconOnlyWhenToldAndTheFlyIconPlaysItsAppearance) {

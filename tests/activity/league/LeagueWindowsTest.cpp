@@ -36,6 +36,7 @@
 #include "engine/render/Sprite.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "support/game/LevelWindowPendantRun.h"
 #include <set>
 
 namespace leaguetest {
@@ -734,12 +735,7 @@ class GreedyWarning final : public ILevelUiEvents {
     ++asked;
     return true;
   }
-  void OpenLevelWindowPendants(engine::GameObject*, int, bool, int, std::function<void()> done) override {
-    opened = true;
-    if (done) done();
-  }
   int asked = 0;
-  bool opened = false;
 };
 
 TEST_F(LeagueLevelEndTest, TheLeaguesWarningIsAskedBeforeEventsInstalledEarlier) {
@@ -763,12 +759,14 @@ TEST_F(LeagueLevelEndTest, ARetryWindowShowsNoLeagueWidgetTheCompletedWindowDoes
     SCOPED_TRACE(complete);
     engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
     bool done = false;
-    LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, complete, 10, [&] { done = true; });
-    EXPECT_TRUE(done);
-    Step(80, 1.0 / 30);  // past the widget's one-second wait
+    testsupport::RunLevelWindowPendants(group, 1031, complete, 10, [&] { done = true; });
+    // The widget shows at once; the window's chain goes on a second later.
     EXPECT_EQ(group->Find("LeaderboardFloatingObject") != nullptr ||
                   group->GetComponentInChildren<LeaderboardFloatingObjectController>() != nullptr,
               complete);
+    EXPECT_EQ(done, !complete);
+    Step(80, 1.0 / 30);
+    EXPECT_TRUE(done);
   }
 }
 

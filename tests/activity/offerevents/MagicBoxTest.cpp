@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/LevelWindowPendantRun.h"
 #include "support/game/QueuedAnalytics.h"
 
 namespace magic_box_test {
@@ -369,7 +370,8 @@ TEST_F(MagicBoxTest, OnlyTheLevelCompletedWindowGetsThePendantWhileTheEventIsOpe
     if (c.boxOpen && !Model()->IsActivityOpened()) StartBox();
     engine::GameObject* group = engine::GameObject::Create("group");
     int done = 0;
-    Corvane::LevelUiServices::Events().OpenLevelWindowPendants(group, 1031, c.levelComplete, 20, [&] { ++done; });
+    testsupport::RunLevelWindowPendants(group, 1031, c.levelComplete, 20, [&] { ++done; });
+    Step(2);
     EXPECT_EQ(done, 1) << c.boxOpen << c.levelComplete;
     ASSERT_EQ(group->transform()->ChildCount(), c.pendants) << c.boxOpen << c.levelComplete;
     if (c.pendants)

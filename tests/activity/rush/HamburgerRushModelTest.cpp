@@ -23,6 +23,7 @@
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageRushRecords.h"
 #include "world/ClientMgr.h"
+#include "support/game/LevelWindowPendantRun.h"
 
 namespace Corvane {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(HamburgerRushModelTest, APaidWinEndsTheCardsAndTheEvent) {
 }
 
 // The level-completed window's rush badges: dessert, hamburger and color,
-// each one sorting order below the one before.
+// each one sorting order below the one before, one a frame.
 TEST_F(HamburgerRushModelTest, TheThreeRushBadgesStackOneSortingOrderApart) {
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   Model().ParseActivityServerData(Reply({{.id = kId, .type = "39", .config = Config()},
@@ -187,15 +188,18 @@ TEST_F(HamburgerRushModelTest, TheThreeRushBadgesStackOneSortingOrderApart) {
                                          {.id = "dessert-1", .type = "38", .config = Config()}}));
   engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
   int done = 0;
-  LevelUiServices::Events().OpenLevelWindowPendants(group, 1011, true, 20, [&] { ++done; });
-  EXPECT_GE(done, 1);
+  testsupport::RunLevelWindowPendants(group, 1011, true, 20, [&] { ++done; });
+  EXPECT_NE(group->GetComponentInChildren<DessertRushFloatingObjectController>(), nullptr);
+  EXPECT_EQ(group->GetComponentInChildren<HamburgerRushFloatingObjectController>(), nullptr) << "a frame later";
+  Step(5);
+  EXPECT_EQ(done, 1);
   auto orderOf = [&](auto* badge) {
     auto* canvas = badge ? badge->gameObject()->template GetComponent<engine::Canvas>() : nullptr;
     return canvas ? canvas->sortingOrder : -1;
   };
-  EXPECT_EQ(orderOf(group->GetComponentInChildren<DessertRushFloatingObjectController>()), 19);
-  EXPECT_EQ(orderOf(group->GetComponentInChildren<HamburgerRushFloatingObjectController>()), 18);
-  EXPECT_EQ(orderOf(group->GetComponentInChildren<ColorRushFloatingObjectController>()), 17);
+  EXPECT_EQ(orderOf(group->GetComponentInChildren<DessertRushFloatingObjectController>()), 20);
+  EXPECT_EQ(orderOf(group->GetComponentInChildren<HamburgerRushFloatingObjectController>()), 19);
+  EXPECT_EQ(orderOf(group->GetComponentInChildren<ColorRushFloatingObjectController>()), 18);
   engine::Destroy(group);
   Step();
 }

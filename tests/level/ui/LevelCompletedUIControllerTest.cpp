@@ -86,9 +86,16 @@ class HoldingPendants final : public ILevelUiEvents {
   bool OnClickPause(LevelCollection*) override { return false; }
   bool OnClickExit(LevelCollection*) override { return false; }
   void SaveResult(LevelCollection*) override { ++saved; }
-  void OpenLevelWindowPendants(engine::GameObject*, int, bool, int, std::function<void()> next) override {
-    done = std::move(next);
+  void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
+    steps.push_back({LevelWindowPendant::WinStreak, [this, call](int order, std::function<void()> next) {
+                       done = std::move(next);
+                       sortingOrder = order;
+                       pointsCell = call.pointsCell;
+                       return true;
+                     }});
   }
+  int sortingOrder = -1;
+  engine::GameObject* pointsCell = nullptr;
 };
 
 struct CoinChange {
@@ -494,6 +501,10 @@ TEST_F(LevelCompletedUIControllerTest, TheButtonsWaitForEveryPopUpOfTheChain) {
   events.comboMasterNext();  // the reward pop-up is done
   Run(1);
   ASSERT_TRUE(pendants.done);
+  // The first pendant takes the order seven above the window's; the race's
+  // points fly from the window's points cell.
+  EXPECT_EQ(pendants.sortingOrder, window->GetSortingOrder() + 7);
+  EXPECT_EQ(pendants.pointsCell, At("LevelCompletedUI/UI/MiddleBG/Target/ActivityCoinCell"));
   EXPECT_FALSE(window->ButtonsInteractable());
   pendants.done();
   Run(1);

@@ -125,11 +125,10 @@ class RecordingEvents final : public Corvane::ILevelUiEvents {
   bool OnClickPause(Corvane::LevelCollection*) override { return pauseTaken; }
   bool OnClickExit(Corvane::LevelCollection*) override { return exitTaken; }
   void SaveResult(Corvane::LevelCollection*) override { ++savedResults; }
-  void OpenLevelWindowPendants(engine::GameObject*, int levelId, bool isLevelComplete, int,
-                               std::function<void()> done) override {
-    pendantLevels.push_back(levelId);
-    pendantLevelComplete.push_back(isLevelComplete);
-    if (done) done();
+  void AddLevelWindowPendants(const Corvane::LevelWindowPendantCall& call,
+                              std::vector<Corvane::LevelWindowPendantStep>&) override {
+    pendantLevels.push_back(call.levelId);
+    pendantLevelComplete.push_back(call.isLevelComplete);
   }
 
  private:
