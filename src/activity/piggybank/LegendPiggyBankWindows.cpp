@@ -23,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
@@ -101,6 +102,16 @@ bool LegendRaidEndingSoon(int64_t leftMs) { return leftMs <= LegendPiggyBankActi
 // ---- lobby button ----
 
 LegendPiggyBankButtonController::Bindings::Bindings() {
+  Bind("", RectTransform);
+  Bind("", Animation);
+  Bind("PiggyBankButton", PiggyBankButtonTransform);
+  Bind("PiggyBankButton/CharacterRoot/__NormalState", __NormalStateRectTransform);
+  Bind("PiggyBankButton/CharacterRoot/__ExtraState", __ExtraStateRectTransform);
+  Bind("PiggyBankButton/Slider", SliderTransform);
+  Bind("PiggyBankButton/__TimerText", __TimerTextTransform);
+  Bind("PiggyBankButton/__TimerText", __TimerTextRectTransform);
+  Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndTransform);
+  Bind("PiggyBankButton/__TimerTextEnd", __TimerTextEndRectTransform);
   Bind("PiggyBankButton", PiggyBankButtonButton);
   Bind("PiggyBankButton/CharacterRoot/__NormalState", __NormalStateTransform);
   Bind("PiggyBankButton/CharacterRoot/__ExtraState", __ExtraStateTransform);
@@ -196,6 +207,12 @@ LegendPiggyBankMainUIExtraGiftGroupView::LegendPiggyBankMainUIExtraGiftGroupView
   Bind("__IconImage", __IconImageImage);
   Bind("__NumText", __NumTextTextMesh);
   Bind("LabelImage/__MoreText", __MoreTextTextMesh);
+  Bind("__IconImage", __IconImageTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__NumText", __NumTextTransform);
+  Bind("__NumText", __NumTextRectTransform);
+  Bind("LabelImage/__MoreText", __MoreTextTransform);
+  Bind("LabelImage/__MoreText", __MoreTextRectTransform);
 }
 
 bool LegendPiggyBankMainUIExtraGiftGroupView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -203,6 +220,26 @@ bool LegendPiggyBankMainUIExtraGiftGroupView::FindChildren(engine::Transform* ro
 }
 
 LegendPiggyBankMainUIController::Bindings::Bindings() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("PiggyBankMainUI/CloseButton", CloseButtonTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__MoreText", __MoreTextTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__MoreText", __MoreTextRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/PromptButton", PromptButtonTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__IconImage", __IconImageTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__IconImage", __IconImageRectTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", __NumTextTransform);
+  Bind("PiggyBankMainUI/MiddleGroup/GiftGroup/FirstGiftGroup/__NumText", __NumTextRectTransform);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton", BuyButtonTransform);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", __BuyTextTransform);
+  Bind("PiggyBankMainUI/BottomGroup/BuyButton/__BuyText", __BuyTextRectTransform);
+  Bind("PiggyBankMainUI/BottomGroup/CanNotBuyButton", CanNotBuyButtonTransform);
   Bind("PiggyBankMainUI/CloseButton", CloseButtonButton);
   Bind("PiggyBankMainUI/MiddleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
   Bind("PiggyBankMainUI/MiddleGroup/ShowGroup/ArrowImage/__NumberText", __NumberTextTextMesh);
@@ -300,6 +337,11 @@ void LegendPiggyBankMainUIController::Update() {
 
 LegendPiggyBankHelpController::Bindings::Bindings() {
   Bind("", Button);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
   Bind("PiggyBankHelp/TitleGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
 }
 
@@ -397,6 +439,14 @@ void LegendPiggyBankWarningController::OnCancel() {
 // ---- raid-start animation ----
 
 LegendPiggyBankRewardAniController::Bindings::Bindings() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("__ExtraState", __ExtraStateRectTransform);
+  Bind("__ProgressBar", __ProgressBarTransform);
+  Bind("__ProgressBar", __ProgressBarRectTransform);
   Bind("__ExtraState", __ExtraStateTransform);
   Bind("__ProgressBar", __ProgressBarSlider);
 }
@@ -493,6 +543,11 @@ void LegendPiggyBankRewardAniEventController::OnAnimationCollectionFinish() {
 // ---- purchase reward ----
 
 LegendPiggyBankRewardController::Bindings::Bindings() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("PiggyBankReward/RewardButton", RewardButtonTransform);
+  Bind("PiggyBankReward/__RewardContent", __RewardContentRectTransform);
   Bind("PiggyBankReward/RewardButton", RewardButtonButton);
   Bind("PiggyBankReward/__RewardContent", __RewardContentTransform);
 }
@@ -539,6 +594,11 @@ void LegendPiggyBankRewardController::OnClose() {
 // ---- reward cell ----
 
 LegendPiggyBankRewardCellController::Bindings::Bindings() {
+  Bind("", RectTransform);
+  Bind("__IconImage", __IconImageTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__QuantityText", __QuantityTextTransform);
+  Bind("__QuantityText", __QuantityTextRectTransform);
   Bind("__IconImage", __IconImageImage);
   Bind("__QuantityText", __QuantityTextTextMesh);
 }

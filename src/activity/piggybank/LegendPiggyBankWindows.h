@@ -24,8 +24,10 @@ class BaseEvent;
 namespace engine {
 class Animator;
 class Button;
+class Canvas;
 class GameObject;
 class Image;
+class RectTransform;
 class Slider;
 class Text;
 class Transform;
@@ -47,6 +49,11 @@ class LegendPiggyBankButtonController : public MainUIScrollListButton {
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankButton";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankButton";
     engine::Ref<engine::Button> PiggyBankButtonButton;
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Animator> Animation;  // the root's animation
+    engine::Ref<engine::Transform> PiggyBankButtonTransform, SliderTransform, __TimerTextTransform, __TimerTextEndTransform;
+    engine::Ref<engine::RectTransform> __NormalStateRectTransform, __ExtraStateRectTransform, __TimerTextRectTransform,
+        __TimerTextEndRectTransform;
     engine::Ref<engine::Transform> __NormalStateTransform, __ExtraStateTransform;
     engine::Ref<engine::Slider> SliderSlider;
     engine::Ref<engine::Text> __TimerTextTextMesh, __TimerTextEndTextMesh;
@@ -80,6 +87,8 @@ class LegendPiggyBankButtonController : public MainUIScrollListButton {
 // keeps its place.
 class LegendPiggyBankMainUIExtraGiftGroupView : public CodeGenView {
  public:
+  engine::Ref<engine::Transform> __IconImageTransform, __NumTextTransform, __MoreTextTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform, __NumTextRectTransform, __MoreTextRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
   engine::Ref<engine::Text> __NumTextTextMesh, __MoreTextTextMesh;
   LegendPiggyBankMainUIExtraGiftGroupView();
@@ -93,6 +102,15 @@ class LegendPiggyBankMainUIController : public UIWindow {
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankMainUI";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankMainUI";
     engine::Ref<engine::Button> CloseButtonButton, PromptButtonButton, BuyButtonButton, CanNotBuyButtonButton;
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::Transform> CloseButtonTransform, PromptButtonTransform, BuyButtonTransform, CanNotBuyButtonTransform;
+    engine::Ref<engine::Transform> __TimerTextTransform, __NumberTextTransform, __MoreTextTransform, __IconImageTransform,
+        __NumTextTransform, __BuyTextTransform;
+    engine::Ref<engine::RectTransform> __TimerTextRectTransform, __NumberTextRectTransform, __MoreTextRectTransform,
+        __IconImageRectTransform, __NumTextRectTransform, __BuyTextRectTransform;
     engine::Ref<engine::Text> __TimerTextTextMesh, __NumberTextTextMesh, __MoreTextTextMesh;
     engine::Ref<engine::Image> __IconImageImage;  // the first gift's
     engine::Ref<engine::Text> __NumTextTextMesh;  // the first gift's
@@ -131,6 +149,11 @@ class LegendPiggyBankHelpController : public UIWindow {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankHelp";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankHelp";
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::Transform> __TimerTextTransform;
+    engine::Ref<engine::RectTransform> __TimerTextRectTransform;
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Text> __TimerTextTextMesh;
     Bindings();
@@ -197,6 +220,13 @@ class LegendPiggyBankRewardAniController : public UIWindow {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Princess/LegendPiggyBankRewardAni";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Princess/LegendPiggyBankRewardAni";
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::RectTransform> __ExtraStateRectTransform, __ProgressBarRectTransform;
+    engine::Ref<engine::Transform> __ProgressBarTransform;
     engine::Ref<engine::Transform> __ExtraStateTransform;
     engine::Ref<engine::Slider> __ProgressBarSlider;
     Bindings();
@@ -233,6 +263,11 @@ class LegendPiggyBankRewardController : public UIWindow {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankReward";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankReward";
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::Transform> RewardButtonTransform;
+    engine::Ref<engine::RectTransform> __RewardContentRectTransform;
     engine::Ref<engine::Button> RewardButtonButton;
     engine::Ref<engine::Transform> __RewardContentTransform;  // the cells' parent
     Bindings();
@@ -258,6 +293,9 @@ class LegendPiggyBankRewardCellController : public engine::Behaviour {
    public:
     static constexpr const char* AssetPath4UIWindow = "LegendPiggyBank/Golden/LegendPiggyBankRewardCell";
     static constexpr const char* AssetPath4Component = "UI/LegendPiggyBank/Golden/LegendPiggyBankRewardCell";
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Transform> __IconImageTransform, __QuantityTextTransform;
+    engine::Ref<engine::RectTransform> __IconImageRectTransform, __QuantityTextRectTransform;
     engine::Ref<engine::Image> __IconImageImage;
     engine::Ref<engine::Text> __QuantityTextTextMesh;
     Bindings();

@@ -241,8 +241,10 @@ TEST_F(LegendPiggyBankTest, AGiftGroupMissingItsLabelFailsTheMainBindingAndIsNam
   EXPECT_FALSE(bound);
   EXPECT_TRUE(view.MissingPaths().empty()) << "the window's own children are all there";
   EXPECT_TRUE(view.xxExtraGiftGroup2View.MissingPaths().empty());
-  ASSERT_EQ(view.xxExtraGiftGroup3View.MissingPaths().size(), 1u);
-  EXPECT_EQ(view.xxExtraGiftGroup3View.MissingPaths().front(), "LabelImage/__MoreText");
+  // Each field bound on the label's path misses it (its transform, rect and text).
+  ASSERT_EQ(view.xxExtraGiftGroup3View.MissingPaths().size(), 3u);
+  for (const std::string& missing : view.xxExtraGiftGroup3View.MissingPaths())
+    EXPECT_EQ(missing, "LabelImage/__MoreText");
   EXPECT_NE(view.xxExtraGiftGroup3View.__NumTextTextMesh.Get(), nullptr);
   EXPECT_TRUE(log->Contains("LabelImage/__MoreText"));
   EXPECT_TRUE(log->Contains("LegendPiggyBankMainUI")) << "the log names the layout";
