@@ -280,6 +280,7 @@ EventLevelFailedController::View::View() {
   Bind("LevelFailedUI", LevelFailedUI);
   const std::string ui = "LevelFailedUI/ui/";
   Bind(ui + "Title", TitleText);
+  Bind(ui + "close", CloseButton);
   Bind(ui + "Levelfloor/__DescriptionText", DescriptionText);
   Bind(ui + "Levelfloor/lose", Lose);
   Bind(ui + "Levelfloor/Text", FloorText);

@@ -103,7 +103,7 @@ class EventLevelFailedController : public UIWindow {
     engine::Ref<engine::GameObject> Target2, Throw, Scorch, Angry, Target2Lose, Target2Checked;
     engine::Ref<engine::GameObject> Coin, Dish, Praise, Combocoins;
     engine::Ref<engine::Text> Target1Text;
-    engine::Ref<engine::Button> RetryButton, ExitButton;
+    engine::Ref<engine::Button> RetryButton, ExitButton, CloseButton;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
