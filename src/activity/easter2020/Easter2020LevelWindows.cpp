@@ -56,10 +56,6 @@ using namespace easter2020ui;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 
-template <class C>
-engine::GameObject* Go(const engine::Ref<C>& c) {
-  return c ? c->gameObject() : nullptr;
-}
 
 std::string LevelTitle(const LevelCollection* lc) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);

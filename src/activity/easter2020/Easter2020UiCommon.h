@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -33,6 +35,11 @@ void SetText(engine::Text* text, const std::string& value);
 void SetActive(engine::GameObject* go, bool active);
 void WireButton(engine::Button* button, std::function<void()> fn);
 void SetInteractable(engine::Button* button, bool interactable);
+// The object of a bound component, or none.
+template <class C>
+engine::GameObject* Go(const engine::Ref<C>& c) {
+  return c ? c->gameObject() : nullptr;
+}
 std::string Localized(std::string_view key);
 // The localized `key` with {0} = value.
 std::string Format(std::string_view key, int value);

@@ -122,10 +122,6 @@ engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
   WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
-template <class C>
-engine::GameObject* Go(const engine::Ref<C>& c) {
-  return c ? c->gameObject() : nullptr;
-}
 
 }  // namespace
 

@@ -36,10 +36,6 @@ using halloween2020ui::Show;
 constexpr const char* kRefreshEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 constexpr double kRevealSeconds = 1.5;
 
-template <class C>
-engine::GameObject* Go(const engine::Ref<C>& c) {
-  return c ? c->gameObject() : nullptr;
-}
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 

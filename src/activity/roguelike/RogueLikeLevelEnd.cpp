@@ -6,6 +6,7 @@
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeLevelPause.h"
 #include "activity/roguelike/RogueLikeLevelSeams.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/scenes/SceneParms.h"
@@ -44,18 +45,6 @@ W* OpenIn(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(folder + layout, UIWindowType::PopupTip);
 }
 
-template <class W>
-void Wire(W* window, engine::Button* button, void (W::*fn)()) {
-  if (!button) return;
-  engine::Ref<W> self = window;
-  button->onClick.Add([self, fn] {
-    if (auto* w = self.Get()) (w->*fn)();
-  });
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 std::string LevelTitle(int activityLevelId) {
   return LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") +
@@ -112,8 +101,8 @@ bool RogueLikeCompletedController::View::FindChildren(engine::Transform* root, b
 
 void RogueLikeCompletedController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RogueLikeCompletedController::OnCloseClick);
-  Wire(this, _view.PlayButton.Get(), &RogueLikeCompletedController::OnCloseClick);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeCompletedController::OnCloseClick);
+  roguelike_ui::Wire(this, _view.PlayButton.Get(), &RogueLikeCompletedController::OnCloseClick);
 }
 
 void RogueLikeCompletedController::OnOpenWindow(const Args& /*objs*/) {
@@ -124,7 +113,7 @@ void RogueLikeCompletedController::Init(Corvane::LevelCollection* lc) {
   LevelCollection = lc;
   if (!lc || saved_) return;
   const LevelResult* result = lc->LevelResult.get();
-  SetText(_view.NormalText.Get(), std::to_string(result ? result->CurrentScore : 0));
+  roguelike_ui::SetText(_view.NormalText.Get(), std::to_string(result ? result->CurrentScore : 0));
   if (lc->CopyConfig) {
     engine::Image* image = _view.NormalImage.Get();
     switch (lc->CopyConfig->LevelPassType()) {
@@ -135,10 +124,10 @@ void RogueLikeCompletedController::Init(Corvane::LevelCollection* lc) {
       default: break;
     }
   }
-  SetText(_view.ComboText.Get(), std::to_string(result ? result->ComboCoin : 0));
-  SetText(_view.CoinText.Get(), std::to_string(result ? result->TipCoin : 0));
+  roguelike_ui::SetText(_view.ComboText.Get(), std::to_string(result ? result->ComboCoin : 0));
+  roguelike_ui::SetText(_view.CoinText.Get(), std::to_string(result ? result->TipCoin : 0));
   // Read before the save adds it: a first clear shows the first-clear experience.
-  SetText(_view.ExpText.Get(), std::to_string(M().GetExpForLevel(lc->ActivityLevelId)));
+  roguelike_ui::SetText(_view.ExpText.Get(), std::to_string(M().GetExpForLevel(lc->ActivityLevelId)));
   saved_ = true;
   M().OnLevelWon(*lc);
 }
@@ -170,8 +159,8 @@ bool RogueLikeFailedController::View::FindChildren(engine::Transform* root, bool
 
 void RogueLikeFailedController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RogueLikeFailedController::OnCloseClick);
-  Wire(this, _view.ExitButton.Get(), &RogueLikeFailedController::OnCloseClick);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeFailedController::OnCloseClick);
+  roguelike_ui::Wire(this, _view.ExitButton.Get(), &RogueLikeFailedController::OnCloseClick);
 }
 
 void RogueLikeFailedController::Init(Corvane::LevelCollection* lc) {
@@ -179,7 +168,7 @@ void RogueLikeFailedController::Init(Corvane::LevelCollection* lc) {
   if (!lc) return;
   rogueLikeLevelTargets =
       std::make_unique<RogueLikeLevelTargets>(_view.Targets.Get(), lc->CopyConfig, lc, true);
-  SetText(_view.Title.Get(), LevelTitle(lc->ActivityLevelId));
+  roguelike_ui::SetText(_view.Title.Get(), LevelTitle(lc->ActivityLevelId));
 }
 
 void RogueLikeFailedController::OnCloseClick() {
@@ -220,9 +209,9 @@ bool RogueLikeSignOutController::View::FindChildren(engine::Transform* root, boo
 
 void RogueLikeSignOutController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.ExitButton.Get(), &RogueLikeSignOutController::OnExitClick);
-  Wire(this, _view.PlayButton.Get(), &RogueLikeSignOutController::OnContinueClick);
-  Wire(this, _view.CloseButton.Get(), &RogueLikeSignOutController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.ExitButton.Get(), &RogueLikeSignOutController::OnExitClick);
+  roguelike_ui::Wire(this, _view.PlayButton.Get(), &RogueLikeSignOutController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeSignOutController::OnContinueClick);
   RogueLikeBuffListTableViewController::AddTo(_view.ScrollViewBuff.Get());
 }
 
@@ -257,9 +246,9 @@ bool RoguLikeExitController::View::FindChildren(engine::Transform* root, bool re
 
 void RoguLikeExitController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RoguLikeExitController::OnContinueClick);
-  Wire(this, _view.YseButton.Get(), &RoguLikeExitController::OnContinueClick);
-  Wire(this, _view.ExitButton.Get(), &RoguLikeExitController::OnExitClick);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RoguLikeExitController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.YseButton.Get(), &RoguLikeExitController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.ExitButton.Get(), &RoguLikeExitController::OnExitClick);
 }
 
 void RoguLikeExitController::Init(Corvane::LevelCollection* lc, std::function<void()> closeWinCallback) {

@@ -81,13 +81,6 @@ void Bind(W* w, std::string_view path, void (W::*fn)()) {
   });
 }
 
-template <class W>
-void Wire(W* w, engine::Button* button, void (W::*fn)()) {
-  engine::Ref<W> self(w);
-  ui::OnClick(button, [self, fn] {
-    if (W* window = self.Get()) (window->*fn)();
-  });
-}
 
 // Tweens the window's bound node out, then closes the window; without the node at once.
 void TweenCloseThenClose(UIWindow* w, engine::Transform* node) {
@@ -415,8 +408,8 @@ bool RogueLikeDiamondKeyController::View::FindChildren(engine::Transform* root, 
 
 void RogueLikeDiamondKeyController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RogueLikeDiamondKeyController::OnCloseClick);
-  Wire(this, _view.OkButton.Get(), &RogueLikeDiamondKeyController::OnBuyClick);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeDiamondKeyController::OnCloseClick);
+  ui::Wire(this, _view.OkButton.Get(), &RogueLikeDiamondKeyController::OnBuyClick);
   RogueLikeSceneBI::ShowGoldenCoupon();
 }
 
@@ -528,7 +521,7 @@ void RogueLikeGiveUpController::PrivateAwake() {
   };
   ui::OnClick(_view.close.Get(), close);
   ui::OnClick(_view.MapButton.Get(), close);
-  Wire(this, _view.RetryButton.Get(), &RogueLikeGiveUpController::OnConfirm);
+  ui::Wire(this, _view.RetryButton.Get(), &RogueLikeGiveUpController::OnConfirm);
 }
 
 void RogueLikeGiveUpController::OnConfirm() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Button;
@@ -32,6 +33,14 @@ void SetText(engine::Text* text, const std::string& value);
 void Show(engine::GameObject* go, bool shown);
 void OnClick(engine::Button* button, std::function<void()> fn);
 void SetSprite(engine::Image* image, const std::string& atlasPath, const std::string& name);
+// Runs `fn` on the window at each click of the bound button, while the window lives.
+template <class W>
+void Wire(W* window, engine::Button* button, void (W::*fn)()) {
+  engine::Ref<W> self(window);
+  OnClick(button, [self, fn] {
+    if (W* w = self.Get()) (w->*fn)();
+  });
+}
 // Runs the button's click actions as a tap would; false without a button.
 bool Press(engine::GameObject* root, std::string_view path);
 // Shows the sprite `name` of the atlas `atlasPath` on the child's image.

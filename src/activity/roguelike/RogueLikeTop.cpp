@@ -70,13 +70,6 @@ void Bind(W* w, std::string_view path, void (W::*fn)()) {
   });
 }
 
-template <class W>
-void Wire(W* w, engine::Button* button, void (W::*fn)()) {
-  engine::Ref<W> self(w);
-  ui::OnClick(button, [self, fn] {
-    if (W* window = self.Get()) (window->*fn)();
-  });
-}
 
 void TweenOpen(engine::Transform* node) {
   if (node) CommonUtils::TweenOpen(node);
@@ -267,8 +260,8 @@ bool RogueLikeNoticeController::View::FindChildren(engine::Transform* root, bool
 
 void RogueLikeNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RogueLikeNoticeController::OnCloseClick);
-  Wire(this, _view.PlayNewButton.Get(), &RogueLikeNoticeController::OnPlayClick);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeNoticeController::OnCloseClick);
+  ui::Wire(this, _view.PlayNewButton.Get(), &RogueLikeNoticeController::OnPlayClick);
   RogueLikeSceneBI::PopEventPromotion();
 }
 
@@ -319,8 +312,8 @@ bool RogueLikePhysicalStrengthPurchaseController::View::FindChildren(engine::Tra
 
 void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RogueLikePhysicalStrengthPurchaseController::OnCloseClick);
-  Wire(this, _view.BuyButtonLeft.Get(), &RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikePhysicalStrengthPurchaseController::OnCloseClick);
+  ui::Wire(this, _view.BuyButtonLeft.Get(), &RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick);
   ui::SetText(_view.DescribeText.Get(),
               ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", std::to_string(M().EnergyLimit_NotCur())));
   const auto& bundles = Cfg().EnergyBundleList;
@@ -444,9 +437,9 @@ bool RogueLikeScheduleReservationController::View::FindChildren(engine::Transfor
 
 void RogueLikeScheduleReservationController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  Wire(this, _view.CloseButton.Get(), &RogueLikeScheduleReservationController::OnGiveUpClick);
-  Wire(this, _view.NoButton.Get(), &RogueLikeScheduleReservationController::OnGiveUpClick);
-  Wire(this, _view.YseButton.Get(), &RogueLikeScheduleReservationController::OnReviveClick);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeScheduleReservationController::OnGiveUpClick);
+  ui::Wire(this, _view.NoButton.Get(), &RogueLikeScheduleReservationController::OnGiveUpClick);
+  ui::Wire(this, _view.YseButton.Get(), &RogueLikeScheduleReservationController::OnReviveClick);
 }
 
 void RogueLikeScheduleReservationController::Start() {

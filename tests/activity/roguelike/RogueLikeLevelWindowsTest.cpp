@@ -14,6 +14,8 @@
 
 #include "RogueLikeFixture.h"
 #include "../easter2020/MissingChildCase.h"
+#include "activity/roguelike/RogueLikeBook.h"
+#include "activity/roguelike/RogueLikeBuffChoose.h"
 #include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeTop.h"
 #include "activity/level/ActivityUtils.h"
@@ -578,6 +580,12 @@ TEST_F(RogueLikeLevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFails
        Attach<RogueLikePhysicalStrengthPurchaseController>},
       {"RogueLike/RogueLikeScheduleReservation", "ROOT/BgGroup/BottomGroup/NoButton ",
        Attach<RogueLikeScheduleReservationController>},
+      {"RogueLike/RogueLikeBuffBook", "ROOT/BGGroup/MiddleGroup/GalleryBuffWindow",
+       Attach<RogueLikeBuffBookController>},
+      {"RogueLike/RogueLikeBuffChoose", "ROOT/BGGroup/BottomGroup/HelpButton ", Attach<RogueLikeBuffChooseController>},
+      {"RogueLike/RogueLikeRefreshUI", "ROOT/BG/ButtonGroup/__DownGroup", Attach<RogueLikeRefreshUIController>},
+      {"RogueLike/RogueLikeUnLockUI", "ROOT/BG/ButtonGroup/TopGroup/DiamondBuyButton",
+       Attach<RogueLikeUnLockUIController>},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
