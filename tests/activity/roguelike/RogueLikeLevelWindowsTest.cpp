@@ -18,6 +18,7 @@
 #include "activity/roguelike/RogueLikeBuffChoose.h"
 #include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeTop.h"
+#include "activity/roguelike/RogueLikeWindows.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/roguelike/BuffManager.h"
 #include "activity/roguelike/RogueLikeActivityBI.h"
@@ -586,6 +587,8 @@ TEST_F(RogueLikeLevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFails
       {"RogueLike/RogueLikeRefreshUI", "ROOT/BG/ButtonGroup/__DownGroup", Attach<RogueLikeRefreshUIController>},
       {"RogueLike/RogueLikeUnLockUI", "ROOT/BG/ButtonGroup/TopGroup/DiamondBuyButton",
        Attach<RogueLikeUnLockUIController>},
+      {"RogueLike/RogueLikeStart", "Start/MiddleBG/Targets", Attach<RogueLikeStartController>},
+      {"RogueLike/RogueLikePause", "Pause/MiddleBG/Scroll View", Attach<RogueLikePauseController>},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
