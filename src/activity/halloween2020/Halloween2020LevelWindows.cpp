@@ -546,8 +546,14 @@ bool Halloween2020MoreguestController::View::FindChildren(engine::Transform* roo
   return BindAll(root, resetPosition);
 }
 
-void Halloween2020MoreguestController::PrivateAwake() {
+void Halloween2020MoreguestController::BindView() {
+  if (bound_) return;
+  bound_ = true;
   _view.FindChildren(transform(), true);
+}
+
+void Halloween2020MoreguestController::PrivateAwake() {
+  BindView();
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.BuyButton.Get(), [this] { OnBuyClick(); });
 }
@@ -561,6 +567,8 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   okAction_ = std::move(okAction);
   cancelAction_ = std::move(cancelAction);
   level_ = lc;
+  // An offer whose own set-up does not bind the view gets it bound here.
+  BindView();
   tick_ = kCountdown;
   second_ = 0;
   done_ = false;

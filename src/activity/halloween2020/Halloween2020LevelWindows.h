@@ -242,8 +242,13 @@ class Halloween2020MoreguestController : public UIWindow {
   // The event instance its analytics name (empty: this event's).
   virtual std::string BiEventId() const { return {}; }
 
+ protected:
+  // Binds the view once; Init binds it too for an offer whose own set-up does not.
+  void BindView();
+
  private:
   View _view;
+  bool bound_ = false;
   int cost_ = 0;
   int buyTime_ = 0;
   int tick_ = kCountdown;
