@@ -212,16 +212,27 @@ Christmas2020GoldenCouponActiveNoticeController* Christmas2020GoldenCouponActive
                                                                                            UIWindowType::PopupTip);
 }
 
+Christmas2020GoldenCouponActiveNoticeController::View::View() {
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  Bind(kCost, CostButton);
+  Bind(std::string(kCost) + "/__Text", PriceText);
+  Bind(kOwned, Owned);
+}
+bool Christmas2020GoldenCouponActiveNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020GoldenCouponActiveNoticeController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   RegisterAnimationEvents();
   engine::Ref<Christmas2020GoldenCouponActiveNoticeController> self(this);
-  WireButton(gameObject(), kCost, [self] {
+  WireButton(_view.CostButton.Get(), [self] {
     if (self) self->OnBuyClick();
   });
-  WireButton(gameObject(), "Root/TopGroup/CloseButton", [self] {
+  WireButton(_view.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  SetText(gameObject(), std::string(kCost) + "/__Text", Christmas2020TicketDisplay::PriceText());
+  SetText(_view.PriceText.Get(), Christmas2020TicketDisplay::PriceText());
   listener_ = EventDispatcher::Instance()->AddEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
                                                             [self](BaseEvent& e) {
                                                               if (self) self->UpdateGoldenTicketState(&e);
@@ -235,7 +246,7 @@ void Christmas2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& a
 }
 
 void Christmas2020GoldenCouponActiveNoticeController::UpdateGoldenTicketState(BaseEvent* e) {
-  Christmas2020TicketDisplay::Show(gameObject()->Find(kCost), gameObject()->Find(kOwned));
+  Christmas2020TicketDisplay::Show(_view.CostButton ? _view.CostButton->gameObject() : nullptr, _view.Owned.Get());
   // The notice stays open; the claim's reward window shows over it.
   if (e) Christmas2020TicketDisplay::ClaimLevelOneGolden();
 }
@@ -266,24 +277,36 @@ void Christmas2020GoldenCouponActiveNoticeController::OnDestroy() {
   UIActivityWindow::OnDestroy();
 }
 
+Christmas2020BuyController::View::View() {
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  Bind("Root/TopGroup/HelpButton", HelpButton);
+  Bind("Root/ButtonGroup/BuyButton", BuyButton);
+  Bind("Root/ButtonGroup/BuyButton/PriceText", PriceText);
+  Bind("Root/ButtonGroup/PurchasedGroup", PurchasedGroup);
+}
+bool Christmas2020BuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020BuyController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   RegisterAnimationEvents();
   engine::Ref<Christmas2020BuyController> self(this);
-  WireButton(gameObject(), "Root/TopGroup/CloseButton", [self] {
+  WireButton(_view.CloseButton.Get(), [self] {
     if (!self) return;
     std::function<void()> after = self->onClose;
     self->Hide();
     if (after) after();
   });
-  WireButton(gameObject(), "Root/ButtonGroup/BuyButton", [self] {
+  WireButton(_view.BuyButton.Get(), [self] {
     if (self) self->OnBuyClick();
   });
-  WireButton(gameObject(), "Root/TopGroup/HelpButton", [self] {
+  WireButton(_view.HelpButton.Get(), [self] {
     if (self) self->OnHelpClick();
   });
-  m_normal = gameObject()->Find("Root/ButtonGroup/BuyButton");
-  m_purchased = gameObject()->Find("Root/ButtonGroup/PurchasedGroup");
-  SetText(gameObject(), "Root/ButtonGroup/BuyButton/PriceText", Christmas2020TicketDisplay::PriceText());
+  m_normal = _view.BuyButton ? _view.BuyButton->gameObject() : nullptr;
+  m_purchased = _view.PurchasedGroup;
+  SetText(_view.PriceText.Get(), Christmas2020TicketDisplay::PriceText());
 }
 
 void Christmas2020BuyController::OnOpenWindow(const Args& args) {
@@ -310,9 +333,18 @@ void Christmas2020BuyController::OnBuyClick() {
 
 void Christmas2020BuyController::OnHelpClick() { Christmas2020BuyIllustrateController::Open(UIWindowType::PopupTip); }
 
+Christmas2020BuyIllustrateController::View::View() {
+  Bind("Root/TopGroup/Close", Close);
+  Bind(kContent, ContentText);
+}
+bool Christmas2020BuyIllustrateController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020BuyIllustrateController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020BuyIllustrateController> self(this);
-  WireButton(gameObject(), "Root/TopGroup/Close", [self] {
+  WireButton(_view.Close.Get(), [self] {
     if (self) self->CloseWindowWithinUIMgr(true, false);
   });
 }
@@ -321,7 +353,7 @@ void Christmas2020BuyIllustrateController::OnOpenWindow(const Args& args) {
   UIActivityWindow::OnOpenWindow(args);
   int base = 0, added = 0;
   M().GetGoldenTicketRewardCount(0, base, added);
-  if (engine::Text* text = TextAt(gameObject(), kContent)) text->SetText(LocalizedFormat(M().GetConst(6), base, base + added));
+  if (engine::Text* text = _view.ContentText.Get()) text->SetText(LocalizedFormat(M().GetConst(6), base, base + added));
   AudioManager::PlaySound("sfx_christmas_unlockreward");
 }
 
@@ -386,18 +418,31 @@ Christmas2020GiftRewardController* Christmas2020GiftRewardController::Open(int s
   return window;
 }
 
+Christmas2020GiftRewardController::View::View() {
+  Bind("", Button);
+  Bind("__ROOT", ROOT);
+  for (int i = 0; i < kGiftBoxes; ++i)
+    Bind("__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), GiftRewardCell[i]);
+  for (int j = 0; j < kRewardCells; ++j) Bind("__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j + 1), Reward[j]);
+  Bind(kConfirm, ConfirmButton);
+}
+bool Christmas2020GiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020GiftRewardController::PrivateAwake() {
   RegisterAnimationEvents();
+  // A layout without its own button gets one: a tap anywhere takes the rewards.
+  if (!gameObject()->GetComponent<engine::Button>()) gameObject()->AddComponent<engine::Button>();
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020GiftRewardController> self(this);
   auto click = [self] {
     if (self) self->OnClick();
   };
-  auto* button = gameObject()->GetComponent<engine::Button>();
-  if (!button) button = gameObject()->AddComponent<engine::Button>();
-  button->onClick.Add(click);
-  WireButton(gameObject(), kConfirm, click);
-  SetInteractable(gameObject(), kConfirm, false);
-  button->interactable = false;
+  WireButton(_view.Button.Get(), click);
+  WireButton(_view.ConfirmButton.Get(), click);
+  SetInteractable(_view.ConfirmButton.Get(), false);
+  SetInteractable(_view.Button.Get(), false);
   auto* animator = gameObject()->GetComponent<engine::Animator>();
   if (!animator || !animator->Play("Christmas2020GiftReward_appear", 0.0f)) {
     // Without the opening animation nothing would ever let the window close.
@@ -408,26 +453,23 @@ void Christmas2020GiftRewardController::PrivateAwake() {
 
 void Christmas2020GiftRewardController::Init(int stageID) {
   _stageID = stageID;
-  engine::GameObject* root = gameObject();
-  const std::string rewards = "__ROOT/MiddleGroup/__RewardGroup/__Reward";
-  const std::string gifts = "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell";
-  for (int j = 1; j <= kRewardCells; ++j) SetActive(root, rewards + std::to_string(j), false);
+  for (int j = 0; j < kRewardCells; ++j) SetActive(_view.Reward[j].Get(), false);
   const auto& stages = M().Sheets().Stages();
   for (size_t i = 0; i < stages.size() && i < static_cast<size_t>(kGiftBoxes); ++i) {
     const bool match = stages[i] && stages[i]->Id() == stageID;
-    SetActive(root, gifts + std::to_string(i + 1), match);
+    SetActive(_view.GiftRewardCell[i].Get(), match);
     if (!match) continue;
     const auto& types = stages[i]->RewardType();
     const auto& counts = stages[i]->RewardCount();
     for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
-      leveleventui::ShowGiftRewardCell(root->Find(rewards + std::to_string(j + 1)), types[j], counts[j]);
+      leveleventui::ShowGiftRewardCell(_view.Reward[j].Get(), types[j], counts[j]);
   }
 }
 
 void Christmas2020GiftRewardController::OnAnimationFinished() {
   finished_ = true;
-  SetInteractable(gameObject(), kConfirm, true);
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+  SetInteractable(_view.ConfirmButton.Get(), true);
+  SetInteractable(_view.Button.Get(), true);
 }
 
 void Christmas2020GiftRewardController::OnClick() {
@@ -435,7 +477,7 @@ void Christmas2020GiftRewardController::OnClick() {
   closing_ = true;
   const int stageID = _stageID;
   const bool claimed = isStageReward;
-  TweenCloseThen(this, "__ROOT", [stageID, claimed] {
+  TweenCloseThen(this, _view.ROOT.Get(), [stageID, claimed] {
     if (claimed) M().AfterClaimStage(stageID);
   });
 }
@@ -459,26 +501,45 @@ Christmas2020PuzzleBuyController* Christmas2020PuzzleBuyController::Open(int car
       Path(kName), UIWindowType::PopupTip, {std::any(cardId), std::any(level), std::any(gold)});
 }
 
-engine::GameObject* Christmas2020PuzzleBuyController::Node(const char* path) const { return gameObject()->Find(path); }
+Christmas2020PuzzleBuyController::View::View() {
+  Bind("__ROOT", ROOT);
+  Bind(kContent, Content);
+  for (int i = 0; i < kPieces; ++i) Bind(std::string(kContent) + "/ThanksgivingGalleryCell" + std::to_string(i + 1), Piece[i]);
+  Bind(kMask, Mask);
+  Bind(kShare, ShareButton);
+  Bind(kCheck, CheckButton);
+  Bind(kReturn, ReturnButton);
+}
+bool Christmas2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+engine::GameObject* Christmas2020PuzzleBuyController::ShareObject() const {
+  return _view.ShareButton ? _view.ShareButton->gameObject() : nullptr;
+}
+engine::GameObject* Christmas2020PuzzleBuyController::CheckObject() const {
+  return _view.CheckButton ? _view.CheckButton->gameObject() : nullptr;
+}
 
 void Christmas2020PuzzleBuyController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020PuzzleBuyController> self(this);
   auto on = [self](void (Christmas2020PuzzleBuyController::*fn)()) {
     return [self, fn] {
       if (self && !self->closing_) ((*self.Get()).*fn)();
     };
   };
-  WireButton(gameObject(), kReturn, on(&Christmas2020PuzzleBuyController::OnReturnClick));
-  WireButton(gameObject(), kShare, on(&Christmas2020PuzzleBuyController::OnShareClick));
-  WireButton(gameObject(), kCheck, on(&Christmas2020PuzzleBuyController::OnCheckClick));
-  ShowObject(Node(kShare), false);
-  ShowObject(Node(kCheck), false);
+  WireButton(_view.ReturnButton.Get(), on(&Christmas2020PuzzleBuyController::OnReturnClick));
+  WireButton(_view.ShareButton.Get(), on(&Christmas2020PuzzleBuyController::OnShareClick));
+  WireButton(_view.CheckButton.Get(), on(&Christmas2020PuzzleBuyController::OnCheckClick));
+  ShowObject(ShareObject(), false);
+  ShowObject(CheckObject(), false);
 }
 
 void Christmas2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  TweenIn(this, "__ROOT");
+  TweenIn(_view.ROOT.Get());
   Init(Arg<int>(args, 0, 0));
   m_level = Arg<int>(args, 1, 0);
   m_gold = Arg<bool>(args, 2, false);
@@ -512,16 +573,15 @@ void Christmas2020PuzzleBuyController::Init(int cardId) {
   if (_activityCard) Christmas2020ActivityBI::ShowBuy(cardId, M().Bell() >= _activityCard->RedeemPrice());
   else M().LogError("Christmas2020PuzzleBuyController.Init: Invalid card id [{0}].", cardId);
 
-  engine::GameObject* content = Node(kContent);
-  engine::GameObject* mask = Node(kMask);
+  engine::GameObject* mask = _view.Mask.Get();
   _cells.clear();
-  for (int i = 1; i <= kPieces && content; ++i) {
-    engine::GameObject* piece = content->Find("ThanksgivingGalleryCell" + std::to_string(i));
+  for (int i = 0; i < kPieces; ++i) {
+    engine::GameObject* piece = _view.Piece[i].Get();
     if (!piece) continue;
     auto* cell = piece->GetOrAddComponent<GalleryChristmas2020Cell>();
     cell->mask = mask;
-    cell->shareButton = Node(kShare);
-    cell->checkButton = Node(kCheck);
+    cell->shareButton = ShareObject();
+    cell->checkButton = CheckObject();
     cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
     _cells.emplace_back(cell);
   }
@@ -555,8 +615,8 @@ void Christmas2020PuzzleBuyController::Init(int cardId) {
     }
   }
   if (!_activityCard && complete) {
-    ShowObject(Node(kShare), true);
-    ShowObject(Node(kCheck), true);
+    ShowObject(ShareObject(), true);
+    ShowObject(CheckObject(), true);
     ShowObject(mask, false);
   }
 }
@@ -569,7 +629,7 @@ GalleryChristmas2020Cell* Christmas2020PuzzleBuyController::CellOf(int cardId) c
 
 void Christmas2020PuzzleBuyController::OnGotNewCard() {
   if (GalleryChristmas2020Cell* cell = CellOf(cardId_)) PlayOn(cell->gameObject(), "PuzzleBuy_complete");
-  ShowObject(Node(kMask), false);
+  ShowObject(_view.Mask.Get(), false);
   StartRoutine(SoundLater());
 }
 
@@ -583,7 +643,7 @@ void Christmas2020PuzzleBuyController::OnReturnClick() {
   const int cardId = cardId_;
   const int level = m_level;
   const bool gold = m_gold;
-  TweenCloseThen(this, "__ROOT", [cardId, level, gold] {
+  TweenCloseThen(this, _view.ROOT.Get(), [cardId, level, gold] {
     if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
       EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
     activityui::Dispatch(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, {0, level, gold});

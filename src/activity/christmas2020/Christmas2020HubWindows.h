@@ -143,6 +143,15 @@ class Christmas2020GoldenCouponActiveNoticeController
     : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
                               Christmas2020GoldenCouponActiveNoticeController> {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, CostButton;
+    engine::Ref<engine::Text> PriceText;
+    engine::Ref<engine::GameObject> Owned;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Christmas2020GoldenCouponActiveNoticeController, "Christmas2020Buy");
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GoldenCouponActiveNotice";
   static constexpr const char* kCost = "Root/BottomGroup/CostButton";
@@ -163,6 +172,7 @@ class Christmas2020GoldenCouponActiveNoticeController
   void OnDestroy() override;
 
  private:
+  View _view;
   void UpdateGoldenTicketState(BaseEvent* e);
   std::optional<EventListenerToken> listener_;
 };
@@ -170,6 +180,15 @@ class Christmas2020GoldenCouponActiveNoticeController
 class Christmas2020BuyController
     : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020BuyController> {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, HelpButton, BuyButton;
+    engine::Ref<engine::Text> PriceText;
+    engine::Ref<engine::GameObject> PurchasedGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Christmas2020BuyController, "Christmas2020Buy");
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -180,18 +199,30 @@ class Christmas2020BuyController
   std::function<void()> onClose;
 
  private:
+  View _view;
   void UpdateGoldenTicketState(BaseEvent* e);
-  engine::Ref<engine::GameObject> m_normal, m_purchased;
+  engine::Ref<engine::GameObject> m_normal, m_purchased;  // the view's buy button and purchased mark
 };
 
 class Christmas2020BuyIllustrateController
     : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
                               Christmas2020BuyIllustrateController> {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Close;
+    engine::Ref<engine::Text> ContentText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Christmas2020BuyIllustrateController, "Christmas2020BuyIllustrate");
   static constexpr const char* kContent = "Root/IllustrateGroup/ContentText1";
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+
+ private:
+  View _view;
 };
 
 class Christmas2020GoldenPropsGetNoticeController
@@ -301,6 +332,16 @@ class Christmas2020GiftRewardController : public UIWindow {
   static constexpr int kRewardCells = 6;
   static constexpr int kGiftBoxes = 4;
   static constexpr const char* kConfirm = "__ROOT/BottomGroup/__ConfirmButton";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;  // the whole window
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ConfirmButton;
+    engine::Ref<engine::GameObject> GiftRewardCell[kGiftBoxes], Reward[kRewardCells];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   // Claims the stage, then opens the window for it.
   static Christmas2020GiftRewardController* Open(int stageID);
   void PrivateAwake() override;
@@ -310,6 +351,7 @@ class Christmas2020GiftRewardController : public UIWindow {
   static inline bool isStageReward = false;
 
  private:
+  View _view;
   int _stageID = 0;
   bool finished_ = false;
   bool closing_ = false;
@@ -330,6 +372,19 @@ class Christmas2020PuzzleBuyController : public UIWindow {
   static constexpr const char* kShare = "__ROOT/BottomGroup/__ShareButton";
   static constexpr const char* kCheck = "__ROOT/BottomGroup/__CheckButton";
   static constexpr const char* kReturn = "__ROOT/__ReturnButton";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::GameObject> Content, Mask;
+    // The album's pieces, ThanksgivingGalleryCell1 to ThanksgivingGalleryCell20.
+    engine::Ref<engine::GameObject> Piece[kPieces];
+    engine::Ref<engine::Button> ShareButton, CheckButton, ReturnButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+  engine::GameObject* ShareObject() const;
+  engine::GameObject* CheckObject() const;
 
   // Closes an open one first; null when nothing opened.
   static Christmas2020PuzzleBuyController* Open(int cardId, int level, bool gold);
@@ -351,7 +406,7 @@ class Christmas2020PuzzleBuyController : public UIWindow {
   void OnDestroy() override;
 
  private:
-  engine::GameObject* Node(const char* path) const;
+  View _view;
   engine::Routine SoundLater();
   void OnRefresh(BaseEvent& e);
   int cardId_ = 0;

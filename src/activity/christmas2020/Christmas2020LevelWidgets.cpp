@@ -201,21 +201,32 @@ Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int
   return UIManager::Instance()->OpenWindow<Christmas2020StartNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
+Christmas2020StartNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TopGroup/__close", closeButton);
+  Bind(kNoticeTimer, TimerText);
+  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
+  Bind("ROOT/BottomGroup/PlayButton/Label", PlayLabel);
+}
+bool Christmas2020StartNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020StartNoticeController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020StartNoticeController> self = this;
-  WireButton(gameObject(), "ROOT/TopGroup/__close", [self] {
+  WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
   });
-  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [self] {
+  WireButton(_view.PlayButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
 }
 
 void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
-  SetText(gameObject(), "ROOT/BottomGroup/PlayButton/Label",
-          Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
+  TweenIn(_view.ROOT.Get());
+  SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
   lastTime_ = -1;
   Update();
 }
@@ -223,7 +234,7 @@ void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
 void Christmas2020StartNoticeController::Update() {
   if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  SetText(gameObject(), kNoticeTimer, M().GetStateLastTimeString());
+  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
 }
 
 void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
@@ -231,7 +242,7 @@ void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
   m_type = 0;
 }
 
-void Christmas2020StartNoticeController::Hide() { TweenCloseThen(this, "ROOT"); }
+void Christmas2020StartNoticeController::Hide() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020StartNoticeController::OnPlayClick() {
   const bool fromLobby = m_type == 0;
@@ -244,19 +255,30 @@ Christmas2020ChaseNoticeController* Christmas2020ChaseNoticeController::Open() {
   return UIManager::Instance()->OpenWindow<Christmas2020ChaseNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
+Christmas2020ChaseNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TopGroup/__close", closeButton);
+  Bind(kNoticeTimer, TimerText);
+  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
+}
+bool Christmas2020ChaseNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020ChaseNoticeController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020ChaseNoticeController> self = this;
-  WireButton(gameObject(), "ROOT/TopGroup/__close", [self] {
+  WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
   });
-  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [self] {
+  WireButton(_view.PlayButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
 }
 
 void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
   lastTime_ = -1;
   Update();
 }
@@ -264,10 +286,10 @@ void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
 void Christmas2020ChaseNoticeController::Update() {
   if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  SetText(gameObject(), kNoticeTimer, M().GetLuckyDaysLastTimeString());
+  SetText(_view.TimerText.Get(), M().GetLuckyDaysLastTimeString());
 }
 
-void Christmas2020ChaseNoticeController::Hide() { TweenCloseThen(this, "ROOT"); }
+void Christmas2020ChaseNoticeController::Hide() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020ChaseNoticeController::OnPlayClick() {
   Hide();
@@ -285,22 +307,32 @@ Christmas2020EndNoticeController* Christmas2020EndNoticeController::OpenPlain() 
   return UIManager::Instance()->OpenWindow<Christmas2020EndNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
+Christmas2020EndNoticeController::View::View() {
+  Bind("WinStreakNotice", WinStreakNotice);
+  Bind("WinStreakNotice/UI_TOP/close", closeButton);
+  Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
+}
+bool Christmas2020EndNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020EndNoticeController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020EndNoticeController> self = this;
-  WireButton(gameObject(), "WinStreakNotice/UI_TOP/close", [self] {
+  WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
   });
-  WireButton(gameObject(), "WinStreakNotice/UI_BOTTOM/PlayButton", [self] {
+  WireButton(_view.PlayButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
 }
 
 void Christmas2020EndNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "WinStreakNotice");
+  TweenIn(_view.WinStreakNotice.Get());
 }
 
-void Christmas2020EndNoticeController::Hide() { TweenCloseThen(this, "WinStreakNotice"); }
+void Christmas2020EndNoticeController::Hide() { TweenCloseThen(this, _view.WinStreakNotice.Get()); }
 
 void Christmas2020EndNoticeController::OnPlayClick() {
   Hide();
@@ -422,10 +454,21 @@ Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Op
   return window;
 }
 
+Christmas2020WinStreaksHelpController::View::View() {
+  Bind("", Button);
+  Bind("Root", Root);
+  Bind("Root/RulesGroup/LGroup/DescriptionText", RulesText);
+  Bind("Root/BottomGroup/DescriptionText", TapText);
+}
+bool Christmas2020WinStreaksHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020WinStreaksHelpController::PrivateAwake() {
-  SetActive(gameObject(), "Root/BottomGroup/DescriptionText", false);
+  _view.FindChildren(transform(), true);
+  SetActive(_view.TapText ? _view.TapText->gameObject() : nullptr, false);
   engine::Ref<Christmas2020WinStreaksHelpController> self = this;
-  WireButton(gameObject(), "", [self] {
+  WireButton(_view.Button.Get(), [self] {
     if (self) self->Hide();
   });
 }
@@ -433,13 +476,12 @@ void Christmas2020WinStreaksHelpController::PrivateAwake() {
 void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   AudioManager::PlaySound("sfx_christmas_winstreak_help");
-  SetText(gameObject(), "Root/RulesGroup/LGroup/DescriptionText",
-          Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
-  SetActive(gameObject(), "Root/BottomGroup/DescriptionText", true);
+  SetText(_view.RulesText.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
+  SetActive(_view.TapText ? _view.TapText->gameObject() : nullptr, true);
   Christmas2020ActivityBI::ShowHelp(false);
 }
 
-void Christmas2020WinStreaksHelpController::Hide() { TweenCloseThen(this, "Root"); }
+void Christmas2020WinStreaksHelpController::Hide() { TweenCloseThen(this, _view.Root.Get()); }
 
 void Christmas2020WinStreaksHelpController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);

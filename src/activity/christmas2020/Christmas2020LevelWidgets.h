@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -72,6 +73,15 @@ class Christmas2020FloatingObjectController : public engine::Behaviour {
 class Christmas2020StartNoticeController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020Notice";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> closeButton, PlayButton;
+    engine::Ref<engine::Text> PlayLabel, TimerText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   // 0: the lobby's notice (leads to the main window); 1: from the floating object (only closes).
   static Christmas2020StartNoticeController* Open(int type);
   void PrivateAwake() override;
@@ -83,6 +93,7 @@ class Christmas2020StartNoticeController : public UIWindow {
   static int Type() { return m_type; }
 
  private:
+  View _view;
   static inline int m_type = 0;
   double lastTime_ = -1;
 };
@@ -90,6 +101,15 @@ class Christmas2020StartNoticeController : public UIWindow {
 class Christmas2020ChaseNoticeController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DoubleRewardNotice";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> closeButton, PlayButton;
+    engine::Ref<engine::Text> TimerText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020ChaseNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -98,12 +118,21 @@ class Christmas2020ChaseNoticeController : public UIWindow {
   void Hide();
 
  private:
+  View _view;
   double lastTime_ = -1;
 };
 
 class Christmas2020EndNoticeController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020ShowtimeNotice";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> WinStreakNotice;
+    engine::Ref<engine::Button> closeButton, PlayButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020EndNoticeController* Open(int type);
   // The lobby's opening, which keeps the last type.
   static Christmas2020EndNoticeController* OpenPlain();
@@ -113,6 +142,7 @@ class Christmas2020EndNoticeController : public UIWindow {
   void Hide();
 
  private:
+  View _view;
   static inline int m_type = 0;
 };
 
@@ -158,6 +188,15 @@ class Christmas2020WinStreaksTipRewardsController
 class Christmas2020WinStreaksHelpController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksHelp";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;  // the whole window
+    engine::Ref<engine::Transform> Root;
+    engine::Ref<engine::Text> RulesText, TapText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020WinStreaksHelpController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -165,6 +204,7 @@ class Christmas2020WinStreaksHelpController : public UIWindow {
   void Hide();
 
  private:
+  View _view;
   std::function<void()> onClose_;
 };
 

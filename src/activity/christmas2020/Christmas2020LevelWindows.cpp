@@ -74,7 +74,6 @@ constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
 constexpr const char* kDescription = "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText";
 constexpr const char* kDoubleGroup = "ROOT/BgImage/MainGroup/__DoubleGroup";
-constexpr const char* kFailedHint = "LevelFailedUI/ui/Levelfloor/__DescriptionText";
 constexpr const char* kCompletedTarget = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
 constexpr const char* kExitButton = "LevelCompletedUI/Button/ExitButton";
 
@@ -545,12 +544,13 @@ Christmas2020LevelFailedUIController* Christmas2020LevelFailedUIController::Open
 }
 
 void Christmas2020LevelFailedUIController::PrivateAwake() {
+  BindView();
   engine::Ref<Christmas2020LevelFailedUIController> self = this;
-  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [self] {
+  WireButton(_view.RetryButton.Get(), [self] {
     if (self) self->OnClickRetry();
   });
-  for (const char* path : {"LevelFailedUI/Button/ExitButton", "LevelFailedUI/ui/close"})
-    WireButton(gameObject(), path, [self] {
+  for (engine::Button* button : {_view.ExitButton.Get(), _view.CloseButton.Get()})
+    WireButton(button, [self] {
       if (self) self->OnExitBtn();
     });
   ChefAvatar::Init(transform());
@@ -563,7 +563,7 @@ void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
   const int passType = lc && lc->CopyConfig ? lc->CopyConfig->LevelPassType() : 0;
   if (passType == static_cast<int>(LevelPassType::Combocoins))
     if (auto sprite = CoinModel::Instance()->GetComboCoinSprite(1))
-      if (auto* image = ImageAt(gameObject(), "LevelFailedUI/ui/MiddleBG/Target/Target1/Combocoins"))
+      if (auto* image = _view.Combocoins ? _view.Combocoins->GetComponent<engine::Image>() : nullptr)
         AtlasUtils::SetAtlas(image, sprite->atlasPath, sprite->spriteName);
   if (auto* animator = gameObject()->GetComponent<engine::Animator>())
     StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", nullptr));
@@ -572,8 +572,8 @@ void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
   // The loss ends the streak events' runs of wins (the dessert rush's among them).
   LevelStreakListeners::ResetSaveWinCount();
   const bool hint = M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() <= 4;
-  SetActive(gameObject(), kFailedHint, hint);
-  if (hint) SetText(gameObject(), kFailedHint, Format("&key.UI_Christmas_2020_failed_text", 5));
+  SetActive(_view.DescriptionText ? _view.DescriptionText->gameObject() : nullptr, hint);
+  if (hint) SetText(_view.DescriptionText.Get(), Format("&key.UI_Christmas_2020_failed_text", 5));
 }
 
 void Christmas2020LevelFailedUIController::Update() {
@@ -634,15 +634,26 @@ void Christmas2020DiscontinueWarningController::Init(std::function<void()> actio
     auto it = lc->LevelResult->CurrentActivityCount.find(Christmas2020ActivityModel::kTypeName);
     if (it != lc->LevelResult->CurrentActivityCount.end()) count = it->second;
   }
-  SetText(gameObject(), kCount, std::to_string(count));
+  SetText(_view.CountText.Get(), std::to_string(count));
+}
+
+Christmas2020DiscontinueWarningController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind(kCount, CountText);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
+}
+bool Christmas2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 void Christmas2020DiscontinueWarningController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020DiscontinueWarningController> self = this;
-  WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [self] {
+  WireButton(_view.ExitButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [self] {
+  WireButton(_view.WarningButton.Get(), [self] {
     if (self) self->OnContinueClick();
   });
 }
@@ -650,13 +661,13 @@ void Christmas2020DiscontinueWarningController::PrivateAwake() {
 void Christmas2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
 }
 
 void Christmas2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
   if (closing_) return;
   closing_ = true;
-  TweenCloseThen(this, "ROOT", std::move(then));
+  TweenCloseThen(this, _view.ROOT.Get(), std::move(then));
 }
 
 void Christmas2020DiscontinueWarningController::OnCloseClick() {

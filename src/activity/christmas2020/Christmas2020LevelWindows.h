@@ -172,6 +172,15 @@ class Christmas2020DiscontinueWarningController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DiscontinueWarning";
   static constexpr const char* kCount = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Text> CountText;
+    engine::Ref<engine::Button> ExitButton, WarningButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   // True when the warning opened (a level of the running event that collected its items).
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
@@ -183,6 +192,7 @@ class Christmas2020DiscontinueWarningController : public UIWindow {
   void OnContinueClick();
 
  private:
+  View _view;
   void CloseThen(std::function<void()> then);
   LevelCollection* level_ = nullptr;
   std::function<void()> ActionOpenLastWindow;

@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/Avatar.h"
@@ -202,21 +203,32 @@ void Easter2020DiscontinueWarningController::Init(std::function<void()> actionOp
   closeWarning_ = std::move(closeWarningCallback);
   level_ = lc;
   failOrQuit_ = failOrQuit;
-  easter2020ui::SetText(gameObject(), "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
-                        std::to_string(Easter2020LevelBells(lc)));
-  easter2020ui::SetText(gameObject(), "ROOT/TextGroup/__GetRewardDescriptionText",
+  easter2020ui::SetText(_view.TargetQuantityText.Get(), std::to_string(Easter2020LevelBells(lc)));
+  easter2020ui::SetText(_view.GetRewardDescriptionText.Get(),
                         easter2020ui::Format("&key.UI_Easter_2020_warning_text", M().GetCurLevelPassLeftLevel()));
 }
 
+Easter2020DiscontinueWarningController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
+  Bind("ROOT/TextGroup/__GetRewardDescriptionText", GetRewardDescriptionText);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
+}
+bool Easter2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020DiscontinueWarningController::PrivateAwake() {
-  easter2020ui::WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnCloseClick(); });
-  easter2020ui::WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnContinueClick(); });
+  _view.FindChildren(transform(), true);
+  easter2020ui::WireButton(_view.ExitButton.Get(), [this] { OnCloseClick(); });
+  easter2020ui::WireButton(_view.WarningButton.Get(), [this] { OnContinueClick(); });
 }
 
 void Easter2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenOpen(root);
 }
 
 void Easter2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
@@ -227,7 +239,7 @@ void Easter2020DiscontinueWarningController::CloseThen(std::function<void()> the
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (then) then();
   };
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenClose(root, finish);
   else finish();
 }
 

@@ -11,11 +11,14 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "level/ui/HudEventWidgets.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -76,6 +79,15 @@ class Easter2020FloatingObjectController : public engine::Behaviour {
 class Easter2020DiscontinueWarningController : public UIWindow {
  public:
   static constexpr const char* kName = "Easter2020DiscontinueWarning";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Text> TargetQuantityText, GetRewardDescriptionText;
+    engine::Ref<engine::Button> ExitButton, WarningButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   // True when the warning opened (the level collected bells); it then owns both actions.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
@@ -88,6 +100,7 @@ class Easter2020DiscontinueWarningController : public UIWindow {
 
  private:
   void CloseThen(std::function<void()> then);
+  View _view;
   LevelCollection* level_ = nullptr;
   std::function<void()> openLast_;
   std::function<void()> closeWarning_;

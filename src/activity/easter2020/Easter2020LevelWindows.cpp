@@ -25,6 +25,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -55,9 +56,6 @@ using namespace easter2020ui;
 
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 
-constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
-constexpr const char* kCompletedButtons[] = {"LevelCompletedUI/UI/close", "LevelCompletedUI/Button/ExitButton",
-                                             "LevelCompletedUI/Button/NextButton"};
 
 std::string LevelTitle(const LevelCollection* lc) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
@@ -165,10 +163,26 @@ EventLevelCompletedController* EventLevelCompletedController::Open(const EventLe
   return window;
 }
 
+EventLevelCompletedController::View::View() {
+  const std::string ui = "LevelCompletedUI/UI/";
+  Bind(ui + "__Title", TitleText);
+  Bind(ui + "Levelfloor/__DescriptionText", DescriptionText);
+  Bind(ui + "close", CloseButton);
+  Bind(ui + "MiddleBG/Target/TargetActivityCurrency/__Text", CurrencyText);
+  Bind(ui + "MiddleBG/Target/TargetActivityCurrency/__MultipleState", MultipleState);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButton);
+  Bind("ActivityGroup", ActivityGroup);
+}
+bool EventLevelCompletedController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void EventLevelCompletedController::PrivateAwake() {
-  WireButton(gameObject(), "LevelCompletedUI/Button/ExitButton", [this] { OnClickExit(); });
-  WireButton(gameObject(), "LevelCompletedUI/Button/NextButton", [this] { OnClickNext(); });
-  WireButton(gameObject(), "LevelCompletedUI/UI/close", [this] { OnCloseClick(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ExitButton.Get(), [this] { OnClickExit(); });
+  WireButton(_view.NextButton.Get(), [this] { OnClickNext(); });
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
 }
 
 void EventLevelCompletedController::OnOpenWindow(const Args& args) {
@@ -189,21 +203,19 @@ void EventLevelCompletedController::SaveResult(const std::function<void()>& call
 
 void EventLevelCompletedController::SetButtonsInteractable(bool on) {
   locked_ = !on;
-  for (const char* path : kCompletedButtons) SetInteractable(gameObject(), path, on);
+  for (engine::Button* button : {_view.CloseButton.Get(), _view.ExitButton.Get(), _view.NextButton.Get()})
+    SetInteractable(button, on);
 }
 
 void EventLevelCompletedController::InitUI() {
   if (!setup_) return;
-  const std::string ui = kCompletedUi;
-  SetText(gameObject(), ui + "__Title", LevelTitle(level_));
+  SetText(_view.TitleText.Get(), LevelTitle(level_));
   const bool more = setup_->levelsWon() < setup_->levelCount();
-  SetActive(gameObject(), ui + "Levelfloor/__DescriptionText", more);
-  if (more) SetText(gameObject(), ui + "Levelfloor/__DescriptionText",
-                    Format(setup_->finishTextKey, setup_->leftToNextReward()));
+  SetActive(Go(_view.DescriptionText), more);
+  if (more) SetText(_view.DescriptionText.Get(), Format(setup_->finishTextKey, setup_->leftToNextReward()));
   // The bells the level collected, before the multiplier; the badge tells it is running.
-  SetText(gameObject(), ui + "MiddleBG/Target/TargetActivityCurrency/__Text",
-          std::to_string(level_ ? level_->GetCurrentActivityCount(M().ActivityType) : 0));
-  SetActive(gameObject(), ui + "MiddleBG/Target/TargetActivityCurrency/__MultipleState", setup_->multiplied());
+  SetText(_view.CurrencyText.Get(), std::to_string(level_ ? level_->GetCurrentActivityCount(M().ActivityType) : 0));
+  SetActive(_view.MultipleState.Get(), setup_->multiplied());
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_win");
 
@@ -212,7 +224,7 @@ void EventLevelCompletedController::InitUI() {
   StartRoutine([](engine::Ref<EventLevelCompletedController> me) -> engine::Routine {
     co_await engine::WaitForSecondsRealtime{kLockedSeconds};
     if (!me) co_return;
-    engine::GameObject* group = me->gameObject()->Find("ActivityGroup");
+    engine::GameObject* group = me->_view.ActivityGroup.Get();
     auto* canvas = me->gameObject()->GetComponent<engine::Canvas>();
     const int order = (canvas ? canvas->sortingOrder : 0) + 1;
     if (group && me->setup_->createFloating && me->setup_->createFloating(group, me->level_, order, true))
@@ -260,45 +272,81 @@ EventLevelFailedController* EventLevelFailedController::Open(const EventLevelWin
   return window;
 }
 
+EventLevelFailedController::View::View() {
+  Bind("LevelFailedUI", LevelFailedUI);
+  const std::string ui = "LevelFailedUI/ui/";
+  Bind(ui + "Title", TitleText);
+  Bind(ui + "close", CloseButton);
+  Bind(ui + "Levelfloor/__DescriptionText", DescriptionText);
+  Bind(ui + "Levelfloor/lose", Lose);
+  Bind(ui + "Levelfloor/Text", FloorText);
+  Bind(ui + "Levelfloor/infinite", Infinite);
+  const std::string goal = ui + "MiddleBG/Target/Target1";
+  Bind(goal + "/Coin", Coin);
+  Bind(goal + "/Dish", Dish);
+  Bind(goal + "/Praise", Praise);
+  Bind(goal + "/Combocoins", Combocoins);
+  Bind(goal + "/Text", Target1Text);
+  const std::string fail = ui + "MiddleBG/Target/Target2";
+  Bind(fail, Target2);
+  Bind(fail + "/Throw", Throw);
+  Bind(fail + "/Scorch", Scorch);
+  Bind(fail + "/Angry", Angry);
+  Bind(fail + "/Lose", Target2Lose);
+  Bind(fail + "/Checked", Target2Checked);
+  Bind("LevelFailedUI/Button/RetryButton", RetryButton);
+  Bind("LevelFailedUI/Button/ExitButton", ExitButton);
+}
+bool EventLevelFailedController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void EventLevelFailedController::BindView() {
+  if (bound_) return;
+  bound_ = true;
+  _view.FindChildren(transform(), true);
+}
+
 void EventLevelFailedController::PrivateAwake() {
-  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
-  WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
+  BindView();
+  WireButton(_view.RetryButton.Get(), [this] { OnClickRetry(); });
+  WireButton(_view.ExitButton.Get(), [this] { OnExitBtn(); });
 }
 
 void EventLevelFailedController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* node = gameObject()->Find("LevelFailedUI")) CommonUtils::TweenOpen(node->transform());
+  if (engine::GameObject* node = _view.LevelFailedUI.Get()) CommonUtils::TweenOpen(node->transform());
 }
 
 void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
   level_ = lc;
-  engine::GameObject* root = gameObject();
-  SetText(root, "LevelFailedUI/ui/Title", LevelTitle(lc));
-  SetText(root, "LevelFailedUI/ui/Levelfloor/__DescriptionText", Format(setup.failedTextKey, setup.leftToNextReward()));
-  SetActive(root, "LevelFailedUI/ui/Levelfloor/lose", true);
-  SetActive(root, "LevelFailedUI/ui/Levelfloor/Text", true);
-  SetActive(root, "LevelFailedUI/ui/Levelfloor/infinite", false);
-  const std::string fail = "LevelFailedUI/ui/MiddleBG/Target/Target2";
-  const std::string goal = "LevelFailedUI/ui/MiddleBG/Target/Target1";
+  // A failed window whose own set-up does not bind the view gets it bound here.
+  BindView();
+  const View& v = _view;
+  SetText(v.TitleText.Get(), LevelTitle(lc));
+  SetText(v.DescriptionText.Get(), Format(setup.failedTextKey, setup.leftToNextReward()));
+  SetActive(v.Lose.Get(), true);
+  SetActive(v.FloorText.Get(), true);
+  SetActive(v.Infinite.Get(), false);
   const int failType = lc && lc->CopyConfig ? lc->CopyConfig->LevelFailType() : 0;
   const int passType = lc && lc->CopyConfig ? lc->CopyConfig->LevelPassType() : 0;
-  SetActive(root, fail, failType != 0);
-  SetActive(root, fail + "/Throw", failType == 1);
-  SetActive(root, fail + "/Scorch", failType == 2);
-  SetActive(root, fail + "/Angry", failType == 3);
+  SetActive(v.Target2.Get(), failType != 0);
+  SetActive(v.Throw.Get(), failType == 1);
+  SetActive(v.Scorch.Get(), failType == 2);
+  SetActive(v.Angry.Get(), failType == 3);
   const bool triggered = lc && lc->LevelResult && lc->LevelResult->TriggeredFailedType != GameFailedTypeEnum::E_None;
-  SetActive(root, fail + "/Lose", triggered);
-  SetActive(root, fail + "/Checked", !triggered);
-  SetActive(root, goal + "/Coin", passType == 0);
-  SetActive(root, goal + "/Dish", passType == 1);
-  SetActive(root, goal + "/Praise", passType == 2);
-  SetActive(root, goal + "/Combocoins", passType == 3);
+  SetActive(v.Target2Lose.Get(), triggered);
+  SetActive(v.Target2Checked.Get(), !triggered);
+  SetActive(v.Coin.Get(), passType == 0);
+  SetActive(v.Dish.Get(), passType == 1);
+  SetActive(v.Praise.Get(), passType == 2);
+  SetActive(v.Combocoins.Get(), passType == 3);
   if (lc && lc->LevelResult) {
     const int current = lc->LevelResult->CurrentScore, needed = lc->LevelResult->NeedScore;
     const std::string shown = current < needed ? "<color=#D52122>" + std::to_string(current) + "</color>"
                                                : std::to_string(current);
-    SetText(root, goal + "/Text", shown + "/" + std::to_string(needed));
+    SetText(v.Target1Text.Get(), shown + "/" + std::to_string(needed));
   }
   if (lc && lc->GameUICtr) lc->GameUICtr->ResetComboUI();
   AudioManager::StopAllMusic();
@@ -330,43 +378,60 @@ EventLevelRetryController* EventLevelRetryController::Open(const EventLevelWindo
   return window;
 }
 
+EventLevelRetryController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
+  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
+  Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionText);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1);
+    Bind(prop, Prop[slot]);
+    Bind(prop + "/BoostLock", PropBoostLock[slot]);
+    Bind(prop + "/Boost", PropBoost[slot]);
+    Bind(prop + "/checked", PropChecked[slot]);
+    Bind(prop + "/Number", PropNumber[slot]);
+    Bind(prop + "/Number/Text", PropNumberText[slot]);
+  }
+  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
+  Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
+}
+bool EventLevelRetryController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void EventLevelRetryController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  for (int slot = 0; slot < 4; ++slot)
-    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
-               [this, slot] { OnClickBoost(slot); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
+  for (int slot = 0; slot < kSlots; ++slot) WireButton(_view.Prop[slot].Get(), [this, slot] { OnClickBoost(slot); });
 }
 
 void EventLevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* node = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(node->transform());
+  if (engine::Transform* node = _view.ROOT.Get()) CommonUtils::TweenOpen(node);
 }
 
 void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
   level_ = lc;
-  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText", LevelTitle(lc));
-  SetText(gameObject(), "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText",
-          Format(setup.startTextKey, setup.nextRewardLevels()));
-  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Easter2020FloatingObject"))
+  SetText(_view.TitleText.Get(), LevelTitle(lc));
+  SetText(_view.DescriptionText.Get(), Format(setup.startTextKey, setup.nextRewardLevels()));
+  if (engine::GameObject* node = _view.FloatingObject.Get())
     if (setup.createFloating) setup.createFloating(node, lc, 0, false);
   RefreshBoosts();
 }
 
 void EventLevelRetryController::RefreshBoosts() {
-  const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
-  for (int slot = 0; slot < 4; ++slot) {
+  for (int slot = 0; slot < kSlots; ++slot) {
     const BoostTypeEnum type = kBoosts[slot];
-    const std::string node = group + std::to_string(slot + 1);
     const bool unlocked = level_ && GameHelper::CheckIsBoostUnlock(*level_, type);
     const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
     const int count = GameHelper::GetBoostCount(type);
-    SetActive(gameObject(), node + "/BoostLock", !unlocked);
-    SetActive(gameObject(), node + "/Boost", unlocked);
-    SetActive(gameObject(), node + "/checked", chosen);
-    SetActive(gameObject(), node + "/Number", unlocked && !chosen);
-    SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
+    SetActive(_view.PropBoostLock[slot].Get(), !unlocked);
+    SetActive(_view.PropBoost[slot].Get(), unlocked);
+    SetActive(_view.PropChecked[slot].Get(), chosen);
+    SetActive(_view.PropNumber[slot].Get(), unlocked && !chosen);
+    SetText(_view.PropNumberText[slot].Get(), count >= 1 ? std::to_string(count) : "+");
   }
 }
 

@@ -11,10 +11,14 @@
 
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Text;
+class Transform;
 }
 
 namespace Corvane {
@@ -60,6 +64,15 @@ struct Easter2020LevelWindows {
 class EventLevelCompletedController : public UIWindow {
  public:
   static constexpr float kLockedSeconds = 1.0f;
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> TitleText, DescriptionText, CurrencyText;
+    engine::Ref<engine::GameObject> MultipleState, ActivityGroup;
+    engine::Ref<engine::Button> CloseButton, ExitButton, NextButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static EventLevelCompletedController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -73,21 +86,42 @@ class EventLevelCompletedController : public UIWindow {
 
  private:
   void SetButtonsInteractable(bool on);
+  View _view;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
   bool locked_ = false;
 };
 
+// The failed window of every level event: their layouts share these children.
 class EventLevelFailedController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> LevelFailedUI;
+    engine::Ref<engine::Text> TitleText, DescriptionText;
+    engine::Ref<engine::GameObject> Lose, FloorText, Infinite;
+    engine::Ref<engine::GameObject> Target2, Throw, Scorch, Angry, Target2Lose, Target2Checked;
+    engine::Ref<engine::GameObject> Coin, Dish, Praise, Combocoins;
+    engine::Ref<engine::Text> Target1Text;
+    engine::Ref<engine::Button> RetryButton, ExitButton, CloseButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static EventLevelFailedController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
+  const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void OnClickRetry();
   void OnExitBtn();
 
+ protected:
+  // Binds the view once; the events' own failed windows call it from their set-up.
+  void BindView();
+  View _view;
+
  private:
+  bool bound_ = false;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
 };
@@ -97,6 +131,21 @@ class EventLevelRetryController : public UIWindow {
   // The boost slots, in slot order.
   static constexpr BoostTypeEnum kBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
                                                BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
+  static constexpr int kSlots = 4;
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, PlayButton;
+    engine::Ref<engine::Text> TitleText, DescriptionText;
+    engine::Ref<engine::GameObject> FloatingObject;
+    // The boost slots, Prop1 to Prop4.
+    engine::Ref<engine::Button> Prop[kSlots];
+    engine::Ref<engine::GameObject> PropBoostLock[kSlots], PropBoost[kSlots], PropChecked[kSlots], PropNumber[kSlots];
+    engine::Ref<engine::Text> PropNumberText[kSlots];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static EventLevelRetryController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -110,6 +159,7 @@ class EventLevelRetryController : public UIWindow {
 
  private:
   void RefreshBoosts();
+  View _view;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
   std::vector<BoostTypeEnum> selected_;

@@ -45,6 +45,22 @@ void SetInteractable(engine::GameObject* root, std::string_view path, bool inter
   if (auto* button = ButtonAt(root, path)) button->interactable = interactable;
 }
 
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+  if (go && go->ActiveSelf() != active) go->SetActive(active);
+}
+
+void WireButton(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+void SetInteractable(engine::Button* button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 std::string Format(std::string_view key, int value) {
@@ -62,15 +78,24 @@ void TweenIn(UIWindow* window, std::string_view node) {
   if (root) CommonUtils::TweenOpen(root->transform());
 }
 
+void TweenIn(engine::Transform* node) {
+  if (node) CommonUtils::TweenOpen(node);
+}
+
 void TweenCloseThen(UIWindow* window, std::string_view node, std::function<void()> then) {
+  if (!window) return;
+  engine::GameObject* root = window->gameObject()->Find(node);
+  TweenCloseThen(window, root ? root->transform() : nullptr, std::move(then));
+}
+
+void TweenCloseThen(UIWindow* window, engine::Transform* node, std::function<void()> then) {
   if (!window) return;
   engine::Ref<UIWindow> self = window;
   auto finish = [self, then = std::move(then)] {
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (then) then();
   };
-  engine::GameObject* root = window->gameObject()->Find(node);
-  if (root) CommonUtils::TweenClose(root->transform(), finish);
+  if (node) CommonUtils::TweenClose(node, finish);
   else finish();
 }
 

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
+
 namespace engine {
 class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -27,6 +30,16 @@ void SetActive(engine::GameObject* root, std::string_view path, bool active);
 // Adds `fn` to the button at `path`; a missing button is logged.
 void WireButton(engine::GameObject* root, std::string_view path, std::function<void()> fn);
 void SetInteractable(engine::GameObject* root, std::string_view path, bool interactable);
+// The same on children a window's view has bound (a null one is skipped).
+void SetText(engine::Text* text, const std::string& value);
+void SetActive(engine::GameObject* go, bool active);
+void WireButton(engine::Button* button, std::function<void()> fn);
+void SetInteractable(engine::Button* button, bool interactable);
+// The object of a bound component, or none.
+template <class C>
+engine::GameObject* Go(const engine::Ref<C>& c) {
+  return c ? c->gameObject() : nullptr;
+}
 std::string Localized(std::string_view key);
 // The localized `key` with {0} = value.
 std::string Format(std::string_view key, int value);
@@ -37,5 +50,8 @@ void TweenIn(UIWindow* window, std::string_view node);
 // Tweens the window's child `node` out, then closes (and destroys) the
 // window and runs `then`; without the node at once.
 void TweenCloseThen(UIWindow* window, std::string_view node, std::function<void()> then = {});
+// The same on a bound node.
+void TweenIn(engine::Transform* node);
+void TweenCloseThen(UIWindow* window, engine::Transform* node, std::function<void()> then = {});
 
 }  // namespace Corvane::easter2020ui

@@ -122,6 +122,7 @@ engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
   WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
+
 }  // namespace
 
 // ---- entry button ------------------------------------------------------------------------------
@@ -186,15 +187,26 @@ void Easter2020NoticeController::Open(bool isAuto) {
                                                                 {std::any(isAuto)});
 }
 
+Easter2020NoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TopGroup/__close", closeButton);
+  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
+  Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
+}
+bool Easter2020NoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020NoticeController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/TopGroup/__close", [this] { TweenCloseThen(this, "ROOT"); });
-  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [this] { OnPlay(); });
-  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  _view.FindChildren(transform(), true);
+  WireButton(_view.closeButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
+  SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
 }
 
 void Easter2020NoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
   bool isAuto = false;
   if (!args.empty())
     if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
@@ -202,21 +214,31 @@ void Easter2020NoticeController::OnOpenWindow(const Args& args) {
 }
 
 void Easter2020NoticeController::OnPlay() {
-  TweenCloseThen(this, "ROOT", [] { Easter2020MainUIController::Open("lobby"); });
+  TweenCloseThen(this, _view.ROOT.Get(), [] { Easter2020MainUIController::Open("lobby"); });
 }
 
 void Easter2020DoubleRewardNoticeController::Open() {
   Popup<Easter2020DoubleRewardNoticeController>("Easter2020DoubleRewardNotice");
 }
 
+Easter2020DoubleRewardNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
+}
+bool Easter2020DoubleRewardNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020DoubleRewardNoticeController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/UI_BOTTOM/ConfirmButton",
-             [this] { TweenCloseThen(this, "ROOT", [] { Easter2020MainUIController::Open("lobby"); }); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ConfirmButton.Get(), [this] {
+    TweenCloseThen(this, _view.ROOT.Get(), [] { Easter2020MainUIController::Open("lobby"); });
+  });
 }
 
 void Easter2020DoubleRewardNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
 }
 
 // ---- main window ------------------------------------------------------------------------------
@@ -226,16 +248,49 @@ Easter2020MainUIController* Easter2020MainUIController::Open(const std::string& 
   return UIManager::Instance()->OpenWindow<Easter2020MainUIController>(kPath, UIWindowType::PopupTip);
 }
 
+Easter2020MainUIController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TopGroup/__CloseButton", CloseButton);
+  Bind("ROOT/TimerGroup/__TimerText", TimerText);
+  Bind("ROOT/CurrencyGroup", CurrencyGroup);
+  Bind("ROOT/CurrencyGroup/Easter2020Currency", Easter2020Currency);
+  Bind("ROOT/CurrencyGroup/Easter2020Currency/__QuantityText", QuantityText);
+  Bind("ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup", DoubleGroup);
+  Bind("ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup/__DoubleText", DoubleText);
+  Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup", LevelProgressGroup);
+  Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup/__LevelProgressText", LevelProgressText);
+  Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/__HintText", HintText);
+  Bind("ROOT/BackgroundImage/TextureGroup/InformationButton", InformationButton);
+  Bind("ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", ReadingGlassButton);
+  for (int i = 0; i < kStages; ++i) {
+    const std::string cell = "ROOT/StageGroup/GiftCell" + std::to_string(i + 1);
+    Bind(cell, GiftCell[i]);
+    Bind(cell + "/Box", GiftBox[i]);
+    Bind(cell + "/Ready", GiftReady[i]);
+    Bind(cell + "/__NeedText", GiftNeedText[i]);
+    Bind(cell + "/__Tip", GiftTip[i]);
+    Bind(cell + "/__Tip/Text", GiftTipText[i]);
+  }
+  Bind("ROOT/AlbumGroup/__ProgressBar", ProgressBar);
+  Bind("ROOT/AlbumGroup/__ProgressText", ProgressText);
+  Bind("ROOT/CardList/Viewport/Content", CardListContent);
+  Bind("ROOT/BottomGroup/__GoldenCouponButton", GoldenCouponButton);
+  Bind("ROOT/BottomGroup/__GoldenCouponActiveButton", GoldenCouponActiveButton);
+  Bind("ROOT/BottomGroup/__PlayButton", PlayButton);
+}
+bool Easter2020MainUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020MainUIController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/TopGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/__PlayButton", [this] { OnClickPlay(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/__GoldenCouponButton", [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/__GoldenCouponActiveButton",
-             [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
-  for (int i = 0; i < 4; ++i)
-    WireButton(gameObject(), "ROOT/StageGroup/GiftCell" + std::to_string(i + 1), [this, i] { OnClickStage(i); });
-  WireButton(gameObject(), "ROOT/BackgroundImage/TextureGroup/InformationButton", [this] { OnClickHelp(); });
-  WireButton(gameObject(), "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", [this] { OnClickWhole(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButton.Get(), [this] { OnClickPlay(); });
+  WireButton(_view.GoldenCouponButton.Get(), [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
+  WireButton(_view.GoldenCouponActiveButton.Get(), [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
+  for (int i = 0; i < kStages; ++i) WireButton(_view.GiftCell[i].Get(), [this, i] { OnClickStage(i); });
+  WireButton(_view.InformationButton.Get(), [this] { OnClickHelp(); });
+  WireButton(_view.ReadingGlassButton.Get(), [this] { OnClickWhole(); });
 }
 
 void Easter2020MainUIController::OnClickHelp() { Easter2020HelpController::Open(); }
@@ -244,7 +299,7 @@ void Easter2020MainUIController::OnClickWhole() { Easter2020CompleteShowControll
 
 void Easter2020MainUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
   auto* bus = EventDispatcher::Instance();
   bus->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
   bus->AddEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
@@ -277,7 +332,7 @@ void Easter2020MainUIController::InitCards() {
   cardOrder_.clear();
   for (const auto& row : rows) cardOrder_.push_back(row->CardID());
 
-  engine::GameObject* content = gameObject()->Find("ROOT/CardList/Viewport/Content");
+  engine::GameObject* content = _view.CardListContent.Get();
   if (!content) return;
   for (auto& cell : cells_)
     if (cell) engine::Destroy(cell.Get());
@@ -317,37 +372,34 @@ void Easter2020MainUIController::RefreshCells() {
 void Easter2020MainUIController::Refresh() {
   auto& m = M();
   const bool live = m.IsActivityOpened() || m.IsActivityInReward();
-  SetActive(gameObject(), "ROOT/CurrencyGroup", live);
-  SetText(gameObject(), "ROOT/CurrencyGroup/Easter2020Currency/__QuantityText", std::to_string(m.Bell()));
+  const View& v = _view;
+  SetActive(v.CurrencyGroup.Get(), live);
+  SetText(v.QuantityText.Get(), std::to_string(m.Bell()));
   const bool multiplied = m.IsMultiSnowStarted() && m.GetMultiSnow() > 1;
-  SetActive(gameObject(), "ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup", multiplied);
-  SetText(gameObject(), "ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup/__DoubleText",
-          "x" + std::to_string(m.GetMultiSnow()));
-  SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton",
-            m.IsActivityOpened() && !m.IsActivityInReward() && !m.AllLevelsCompleted());
-  SetText(gameObject(), "ROOT/TimerGroup/__TimerText", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  SetActive(v.DoubleGroup.Get(), multiplied);
+  SetText(v.DoubleText.Get(), "x" + std::to_string(m.GetMultiSnow()));
+  SetActive(Go(v.PlayButton), m.IsActivityOpened() && !m.IsActivityInReward() && !m.AllLevelsCompleted());
+  SetText(v.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
   auto album = m.GetGalleryActivityModel();
   const int total = album ? static_cast<int>(album->Cards().size()) : 0;
-  if (auto* bar = ImageAt(gameObject(), "ROOT/AlbumGroup/__ProgressBar"))
-    bar->SetFillAmount(total > 0 ? static_cast<float>(m.MyCardsCount()) / static_cast<float>(total) : 0.0f);
-  SetText(gameObject(), "ROOT/AlbumGroup/__ProgressText", std::to_string(m.MyCardsCount()) + "/" + std::to_string(total));
+  if (v.ProgressBar)
+    v.ProgressBar->SetFillAmount(total > 0 ? static_cast<float>(m.MyCardsCount()) / static_cast<float>(total) : 0.0f);
+  SetText(v.ProgressText.Get(), std::to_string(m.MyCardsCount()) + "/" + std::to_string(total));
   const auto& stages = m.Config().Stages();
-  for (int i = 0; i < 4; ++i) {
-    const std::string cell = "ROOT/StageGroup/GiftCell" + std::to_string(i + 1);
+  for (int i = 0; i < kStages; ++i) {
     const bool has = i < static_cast<int>(stages.size()) && stages[i];
-    SetActive(gameObject(), cell + "/Box", has && !m.IsStageClaimed(stages[i]->Id()));
-    SetActive(gameObject(), cell + "/Ready", has && m.CanStageBeClaimed(stages[i]->Id()));
+    SetActive(v.GiftBox[i].Get(), has && !m.IsStageClaimed(stages[i]->Id()));
+    SetActive(v.GiftReady[i].Get(), has && m.CanStageBeClaimed(stages[i]->Id()));
     // A cell without a stage shows nothing.
-    SetActive(gameObject(), cell + "/__NeedText", has);
-    if (has) SetText(gameObject(), cell + "/__NeedText", std::to_string(stages[i]->NeedCard()));
+    SetActive(Go(v.GiftNeedText[i]), has);
+    if (has) SetText(v.GiftNeedText[i].Get(), std::to_string(stages[i]->NeedCard()));
   }
   // Level progress and the hint of the next egg.
-  const std::string levels = "ROOT/BackgroundImage/LevelProgressRewardGroup/";
-  SetText(gameObject(), levels + "LevelProgressGroup/__LevelProgressText",
+  SetText(v.LevelProgressText.Get(),
           std::to_string(m.GetLevelCompletedCount()) + "/" + std::to_string(m.GetMaxLevelCount()));
   const auto& eggs = m.Config().LevelPassBonusConfigs();
   const bool allEggs = m.IsFinishAllLevelPassBonus();
-  SetActive(gameObject(), levels + "__HintText", !allEggs);
+  SetActive(Go(v.HintText), !allEggs);
   if (!allEggs) {
     auto r = m.GetStorage();
     const int claimed = r ? r->FinishLevelPassBound() : 0;
@@ -359,12 +411,12 @@ void Easter2020MainUIController::Refresh() {
     else
       hint = Localized(claimed + 1 < static_cast<int>(eggs.size()) ? "&key.UI_Easter_2020_album_text2"
                                                                    : "&key.UI_Easter_2020_album_text3");
-    SetText(gameObject(), levels + "__HintText", hint);
+    SetText(v.HintText.Get(), hint);
   }
   auto r = m.GetStorage();
   const bool coupon = r && r->GoldenCouponState();
-  SetActive(gameObject(), "ROOT/BottomGroup/__GoldenCouponButton", !coupon);
-  SetActive(gameObject(), "ROOT/BottomGroup/__GoldenCouponActiveButton", coupon);
+  SetActive(Go(v.GoldenCouponButton), !coupon);
+  SetActive(Go(v.GoldenCouponActiveButton), coupon);
   RefreshCells();
   if (const int step = GuideStepNow()) ShowGuide(step);
 }
@@ -389,7 +441,7 @@ void Easter2020MainUIController::ShowGuide(int step) {
   const int firstCard = cardOrder_.empty() ? 0 : cardOrder_.front();
   switch (step) {
     case Easter2020Guides::kBells:
-      StartRoutine(ShowGuideLater(step, gameObject()->Find("ROOT/CurrencyGroup/Easter2020Currency"), [self] {
+      StartRoutine(ShowGuideLater(step, _view.Easter2020Currency.Get(), [self] {
         if (self) self->ShowGuide(Easter2020Guides::kFirstCard);
       }));
       break;
@@ -404,17 +456,17 @@ void Easter2020MainUIController::ShowGuide(int step) {
       }));
       break;
     case Easter2020Guides::kCoupon:
-      StartRoutine(ShowGuideLater(step, gameObject()->Find("ROOT/BottomGroup/__GoldenCouponButton"),
+      StartRoutine(ShowGuideLater(step, Go(_view.GoldenCouponButton),
                                   [] { Easter2020GoldenCouponActiveNoticeController::Open(); }));
       break;
     case Easter2020Guides::kPlay:
-      StartRoutine(ShowGuideLater(step, gameObject()->Find("ROOT/BottomGroup/__PlayButton"), [self] {
+      StartRoutine(ShowGuideLater(step, Go(_view.PlayButton), [self] {
         if (self) self->OnClickPlay();
       }));
       break;
     case Easter2020Guides::kProgress:
       StartRoutine(ShowGuideLater(
-          step, gameObject()->Find("ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup"), {}, 0.7f));
+          step, _view.LevelProgressGroup.Get(), {}, 0.7f));
       break;
     default: break;
   }
@@ -424,8 +476,8 @@ void Easter2020MainUIController::Update() {
   timer_ -= engine::Time::UnscaledDeltaTime();
   if (timer_ > 0) return;
   timer_ = 1;
-  SetText(gameObject(), "ROOT/TimerGroup/__TimerText", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
-  if (Now() != State::Open || M().AllLevelsCompleted()) SetActive(gameObject(), "ROOT/BottomGroup/__PlayButton", false);
+  SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  if (Now() != State::Open || M().AllLevelsCompleted()) SetActive(Go(_view.PlayButton), false);
 }
 
 void Easter2020MainUIController::StartCheckStages(bool openReward, int framesFirst) {
@@ -470,7 +522,7 @@ void Easter2020MainUIController::OnClickPlay() {
   Easter2020StartUIController::Open(false);
 }
 
-void Easter2020MainUIController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+void Easter2020MainUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Easter2020MainUIController::OnClickStage(int index) {
   const auto& stages = M().Config().Stages();
@@ -482,10 +534,9 @@ void Easter2020MainUIController::OnClickStage(int index) {
     Easter2020GiftRewardController::Open(id);
     return;
   }
-  const std::string tip = "ROOT/StageGroup/GiftCell" + std::to_string(index + 1) + "/__Tip";
-  SetText(gameObject(), tip + "/Text", RewardText(stages[index]->RewardType(), stages[index]->RewardCount()));
-  engine::GameObject* node = gameObject()->Find(tip);
-  if (node) node->SetActive(!node->ActiveSelf());
+  if (index >= kStages) return;
+  SetText(_view.GiftTipText[index].Get(), RewardText(stages[index]->RewardType(), stages[index]->RewardCount()));
+  if (engine::GameObject* node = _view.GiftTip[index].Get()) node->SetActive(!node->ActiveSelf());
 }
 
 // ---- start window ----------------------------------------------------------------------------------
@@ -495,17 +546,47 @@ Easter2020StartUIController* Easter2020StartUIController::Open(bool isAuto) {
                                                                         {std::any(isAuto)});
 }
 
+Easter2020StartUIController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
+  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
+  Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionText);
+  const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/";
+  Bind(targets + "Target1/Text", Target1Text);
+  Bind(targets + "Target1/Coin", Target1Coin);
+  Bind(targets + "Target1/Dish", Target1Dish);
+  Bind(targets + "Target1/Like", Target1Like);
+  Bind(targets + "Target1/Combocoins", Target1Combocoins);
+  Bind(targets + "Target2", Target2);
+  Bind(targets + "Target2/Throw", Target2Throw);
+  Bind(targets + "Target2/Scorch", Target2Scorch);
+  Bind(targets + "Target2/Angry", Target2Angry);
+  Bind(targets + "Target3", Target3);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1);
+    Bind(prop, Prop[slot]);
+    Bind(prop + "/checked", PropChecked[slot]);
+    Bind(prop + "/Number", PropNumber[slot]);
+    Bind(prop + "/Number/Text", PropNumberText[slot]);
+    Bind(prop + "/recommend", PropRecommend[slot]);
+  }
+  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
+  Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
+}
+bool Easter2020StartUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020StartUIController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  for (int slot = 0; slot < 4; ++slot)
-    WireButton(gameObject(), "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1),
-               [this, slot] { OnClickBoost(slot); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
+  for (int slot = 0; slot < kSlots; ++slot) WireButton(_view.Prop[slot].Get(), [this, slot] { OnClickBoost(slot); });
 }
 
 void Easter2020StartUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
   bool isAuto = false;
   if (!args.empty())
     if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
@@ -513,25 +594,23 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
   activityLevelId_ = level ? level->ActivityLevelId() : 0;
   levelId_ = level ? level->RmLevelId() : 0;
   Easter2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId_), isAuto);
-  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText",
-          Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId_));
-  SetText(gameObject(), "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText",
-          Format("&key.UI_Easter_2020_start_text", M().GetCurLevelPass()));
+  const View& v = _view;
+  SetText(v.TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId_));
+  SetText(v.DescriptionText.Get(), Format("&key.UI_Easter_2020_start_text", M().GetCurLevelPass()));
   if (level) {
-    const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/";
-    SetText(gameObject(), targets + "Target1/Text", std::to_string(level->LevelPassValue()));
+    SetText(v.Target1Text.Get(), std::to_string(level->LevelPassValue()));
     const int pass = level->LevelPassType(), fail = level->LevelFailType();
-    SetActive(gameObject(), targets + "Target1/Coin", pass == 0);
-    SetActive(gameObject(), targets + "Target1/Dish", pass == 1);
-    SetActive(gameObject(), targets + "Target1/Like", pass == 2);
-    SetActive(gameObject(), targets + "Target1/Combocoins", pass == 3);
-    SetActive(gameObject(), targets + "Target2", fail != 0);
-    SetActive(gameObject(), targets + "Target2/Throw", fail == 1);
-    SetActive(gameObject(), targets + "Target2/Scorch", fail == 2);
-    SetActive(gameObject(), targets + "Target2/Angry", fail == 3);
-    SetActive(gameObject(), targets + "Target3", level->Timeout() > 0);
+    SetActive(v.Target1Coin.Get(), pass == 0);
+    SetActive(v.Target1Dish.Get(), pass == 1);
+    SetActive(v.Target1Like.Get(), pass == 2);
+    SetActive(v.Target1Combocoins.Get(), pass == 3);
+    SetActive(v.Target2.Get(), fail != 0);
+    SetActive(v.Target2Throw.Get(), fail == 1);
+    SetActive(v.Target2Scorch.Get(), fail == 2);
+    SetActive(v.Target2Angry.Get(), fail == 3);
+    SetActive(v.Target3.Get(), level->Timeout() > 0);
   }
-  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Easter2020FloatingObject"))
+  if (engine::GameObject* node = v.FloatingObject.Get())
     if (node->transform()->ChildCount() == 0) {
       engine::GameObject* counter = engine::Resources::InstantiateLayout(
           "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node);
@@ -541,18 +620,16 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
 }
 
 void Easter2020StartUIController::RefreshBoosts() {
-  const std::string group = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
   // The one boost recommended for the level, marked while it is owned and not chosen.
   const ActivityLevelStartModel start(std::make_shared<ActivityLevelModel>(M().GetLevel()));
-  for (int slot = 0; slot < 4; ++slot) {
+  for (int slot = 0; slot < kSlots; ++slot) {
     const BoostTypeEnum type = kStartBoosts[slot];
-    const std::string node = group + std::to_string(slot + 1);
     const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
     const int count = BoostModel::GetBoostCount(static_cast<int>(type));
-    SetActive(gameObject(), node + "/checked", chosen);
-    SetActive(gameObject(), node + "/Number", !chosen);
-    SetText(gameObject(), node + "/Number/Text", count >= 1 ? std::to_string(count) : "+");
-    SetActive(gameObject(), node + "/recommend",
+    SetActive(_view.PropChecked[slot].Get(), chosen);
+    SetActive(_view.PropNumber[slot].Get(), !chosen);
+    SetText(_view.PropNumberText[slot].Get(), count >= 1 ? std::to_string(count) : "+");
+    SetActive(_view.PropRecommend[slot].Get(),
               !chosen && count >= 1 && Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), start));
   }
 }
@@ -577,7 +654,7 @@ void Easter2020StartUIController::OnClickBoost(int slot) {
   RefreshBoosts();
 }
 
-void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Easter2020StartUIController::OnPlayClick() {
   EnergyModel* energy = EnergyModel::Instance();
@@ -612,22 +689,35 @@ Easter2020PuzzleBuyController* Easter2020PuzzleBuyController::Open(int cardId) {
   return window;
 }
 
+Easter2020PuzzleBuyController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/__CloseButton", CloseButton);
+  Bind("ROOT/__CardIdText", CardIdText);
+  Bind("ROOT/Easter2020Currency/__QuantityText", QuantityText);
+  Bind("ROOT/__BuyButton", BuyButton);
+  Bind("ROOT/__BuyButton/__PriceText", PriceText);
+}
+bool Easter2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020PuzzleBuyController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/__BuyButton", [this] { OnBuyClick(); });
-  WireButton(gameObject(), "ROOT/__CloseButton", [this] { OnCloseClick(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.BuyButton.Get(), [this] { OnBuyClick(); });
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
 }
 
 void Easter2020PuzzleBuyController::Init(int cardId) {
   cardId_ = cardId;
   auto row = M().Config().GetCardConfig(cardId);
   const int price = row ? row->RedeemPrice() : 0;
-  SetText(gameObject(), "ROOT/__CardIdText", CardName(cardId));
-  SetText(gameObject(), "ROOT/__BuyButton/__PriceText", std::to_string(price));
-  SetText(gameObject(), "ROOT/Easter2020Currency/__QuantityText", std::to_string(M().Bell()));
+  SetText(_view.CardIdText.Get(), CardName(cardId));
+  SetText(_view.PriceText.Get(), std::to_string(price));
+  SetText(_view.QuantityText.Get(), std::to_string(M().Bell()));
   Easter2020ActivityBI::ShowBuy(cardId, M().Bell() >= price);
   if (M().MyCardsCount() == 0) {
     engine::Ref<Easter2020PuzzleBuyController> self = this;
-    StartRoutine(ShowGuideLater(Easter2020Guides::kBuy, gameObject()->Find("ROOT/__BuyButton"), [self] {
+    StartRoutine(ShowGuideLater(Easter2020Guides::kBuy, Go(_view.BuyButton), [self] {
       if (self) self->OnBuyClick();
     }));
   }
@@ -644,7 +734,7 @@ void Easter2020PuzzleBuyController::OnBuyClick() {
 
 void Easter2020PuzzleBuyController::OnCloseClick() {
   const int cardId = cardId_;
-  TweenCloseThen(this, "ROOT", [cardId] {
+  TweenCloseThen(this, _view.ROOT.Get(), [cardId] {
     if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
       EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
   });
@@ -686,7 +776,7 @@ void Easter2020LackOfResourcesController::PrivateAwake() {
 void Easter2020LackOfResourcesController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   buying_ = false;
-  TweenIn(this, "ROOT");
+  TweenIn(_view->ROOTTransform.Get());
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
   Init(id ? *id : 0);
 }
@@ -724,7 +814,7 @@ void Easter2020LackOfResourcesController::OnClickBuy() {
   if (_view->ButtonBuyButton) _view->ButtonBuyButton->interactable = false;
   const int cardId = cardId_;
   const int price = price_;
-  TweenCloseThen(this, "ROOT", [cardId, price] {
+  TweenCloseThen(this, _view->ROOTTransform.Get(), [cardId, price] {
     auto& m = M();
     const int owned = std::max(0, m.Bell());
     const int shortfall = std::max(0, price - owned);
@@ -760,7 +850,7 @@ void Easter2020LackOfResourcesController::OnClickPlay() {
   Easter2020ActivityBI::ClickNoticePlay("buy");
 }
 
-void Easter2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+void Easter2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, _view->ROOTTransform.Get()); }
 
 // ---- stage gift, egg and golden coupon windows ---------------------------------------------------------
 
@@ -770,8 +860,18 @@ Easter2020GiftRewardController* Easter2020GiftRewardController::Open(int stageId
   return window;
 }
 
+Easter2020GiftRewardController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/__RewardText", RewardText);
+  Bind("ROOT/__ConfirmButton", ConfirmButton);
+}
+bool Easter2020GiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020GiftRewardController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { OnCloseClick(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ConfirmButton.Get(), [this] { OnCloseClick(); });
 }
 
 void Easter2020GiftRewardController::Init(int stageId) {
@@ -779,14 +879,14 @@ void Easter2020GiftRewardController::Init(int stageId) {
   Easter2020ActivityBI::ShowStageRewards(stageId);
   for (const auto& stage : M().Config().Stages())
     if (stage && stage->Id() == stageId)
-      SetText(gameObject(), "ROOT/__RewardText", RewardText(stage->RewardType(), stage->RewardCount()));
+      SetText(_view.RewardText.Get(), RewardText(stage->RewardType(), stage->RewardCount()));
   claimed_ = M().ClaimStage(stageId);
 }
 
 void Easter2020GiftRewardController::OnCloseClick() {
   const int stageId = stageId_;
   const bool claimed = claimed_;
-  TweenCloseThen(this, "ROOT", [stageId, claimed] {
+  TweenCloseThen(this, _view.ROOT.Get(), [stageId, claimed] {
     if (claimed) M().AfterClaimStage(stageId);
   });
 }
@@ -797,8 +897,19 @@ Easter2020EggLevelRewardController* Easter2020EggLevelRewardController::Open(int
   return window;
 }
 
+Easter2020EggLevelRewardController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/Bells/__BellText", BellText);
+  Bind("ROOT/__RewardText", RewardText);
+  Bind("ROOT/__ConfirmButton", ConfirmButton);
+}
+bool Easter2020EggLevelRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020EggLevelRewardController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { OnConfirm(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ConfirmButton.Get(), [this] { OnConfirm(); });
 }
 
 void Easter2020EggLevelRewardController::Init(int eggLevel) {
@@ -806,14 +917,14 @@ void Easter2020EggLevelRewardController::Init(int eggLevel) {
   if (!egg) return;
   int bells = egg->RewardTokenCount();
   if (M().IsMultiLevelPassBonus(eggLevel)) bells *= M().GetMultiSnow();
-  SetText(gameObject(), "ROOT/Bells/__BellText", std::to_string(bells));
-  SetText(gameObject(), "ROOT/__RewardText", RewardText(egg->RewardType(), egg->RewardCount()));
+  SetText(_view.BellText.Get(), std::to_string(bells));
+  SetText(_view.RewardText.Get(), RewardText(egg->RewardType(), egg->RewardCount()));
 }
 
 void Easter2020EggLevelRewardController::OnConfirm() {
   if (done_) return;
   done_ = true;
-  TweenCloseThen(this, "ROOT", [] { M().ClaimLevelPassBonus(); });
+  TweenCloseThen(this, _view.ROOT.Get(), [] { M().ClaimLevelPassBonus(); });
 }
 
 Easter2020GoldenPropsRewardController* Easter2020GoldenPropsRewardController::Open(int cardId) {
@@ -822,20 +933,29 @@ Easter2020GoldenPropsRewardController* Easter2020GoldenPropsRewardController::Op
   return window;
 }
 
-void Easter2020GoldenPropsRewardController::PrivateAwake() { AudioManager::PlaySound("sfx_bell_use"); }
+Easter2020GoldenPropsRewardController::View::View() {
+  Bind("ROOT/MiddleGroup/RewardGroup/Reward1/__Image", RewardImage);
+  Bind("ROOT/MiddleGroup/RewardGroup/Reward1/__Text", RewardText);
+}
+bool Easter2020GoldenPropsRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Easter2020GoldenPropsRewardController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  AudioManager::PlaySound("sfx_bell_use");
+}
 
 void Easter2020GoldenPropsRewardController::SetData(int cardId) {
   CardId = cardId;
   auto card = M().Config().GetCardConfig(cardId);
   if (!card || card->GoldenTicketRewardType().empty()) return;
-  const std::string cell = "ROOT/MiddleGroup/RewardGroup/Reward1/";
   auto reward = GameConfigManager::Instance()->GetRewardConfig(card->GoldenTicketRewardType().front());
   if (!reward) return;
-  if (auto* icon = ImageAt(gameObject(), cell + "__Image")) icon->SetSprite("UICommon/UICommon", reward->Image());
+  if (_view.RewardImage) _view.RewardImage->SetSprite("UICommon/UICommon", reward->Image());
   const auto& counts = card->GoldenTicketRewardCount();
   const int count = counts.empty() ? 0 : std::max(0, counts.front());
-  SetText(gameObject(), cell + "__Text",
-          Config::RewardsConfig::ParseRewardNumText(reward.get(), static_cast<int64_t>(count)));
+  SetText(_view.RewardText.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), static_cast<int64_t>(count)));
 }
 
 void Easter2020GoldenPropsRewardController::OnAnimationOver() { CloseWindowWithinUIMgr(true, false); }
@@ -845,19 +965,31 @@ Easter2020GoldenCouponActiveNoticeController* Easter2020GoldenCouponActiveNotice
   return Popup<Easter2020GoldenCouponActiveNoticeController>("Easter2020GoldenCouponActiveNotice");
 }
 
+Easter2020GoldenCouponActiveNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/__CloseButton", CloseButton);
+  Bind("ROOT/__ActiveText", ActiveText);
+  Bind("ROOT/__BuyButton", BuyButton);
+  Bind("ROOT/__BuyButton/__PriceText", PriceText);
+}
+bool Easter2020GoldenCouponActiveNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020GoldenCouponActiveNoticeController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/__BuyButton", [this] { OnBuyClick(); });
-  WireButton(gameObject(), "ROOT/__CloseButton", [this] { TweenCloseThen(this, "ROOT"); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.BuyButton.Get(), [this] { OnBuyClick(); });
+  WireButton(_view.CloseButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
 }
 
 void Easter2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
   auto r = M().GetStorage();
   const bool active = r && r->GoldenCouponState();
-  SetActive(gameObject(), "ROOT/__BuyButton", !active);
-  SetActive(gameObject(), "ROOT/__ActiveText", active);
-  SetText(gameObject(), "ROOT/__BuyButton/__PriceText", M().GetGoldenCouponPrice());
+  SetActive(Go(_view.BuyButton), !active);
+  SetActive(_view.ActiveText.Get(), active);
+  SetText(_view.PriceText.Get(), M().GetGoldenCouponPrice());
 }
 
 void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
@@ -867,15 +999,24 @@ void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
   Easter2020ActivityBI::ClickBuyGoldenCoupon();
   const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
   StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
-  TweenCloseThen(this, "ROOT");
+  TweenCloseThen(this, _view.ROOT.Get());
 }
 
 void Easter2020GoldenPropsGetNoticeController::Open() {
   Popup<Easter2020GoldenPropsGetNoticeController>("Easter2020GoldenPropsGetNotice");
 }
 
+Easter2020GoldenPropsGetNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/__ConfirmButton", ConfirmButton);
+}
+bool Easter2020GoldenPropsGetNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020GoldenPropsGetNoticeController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/__ConfirmButton", [this] { TweenCloseThen(this, "ROOT"); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ConfirmButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
 }
 
 // ---- complete show and help ----
@@ -884,17 +1025,27 @@ Easter2020CompleteShowController* Easter2020CompleteShowController::Open() {
   return Popup<Easter2020CompleteShowController>("Easter2020CompleteShow");
 }
 
+Easter2020CompleteShowController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/MiddleGroup/UIBG/UIBG/__BackButton", BackButton);
+  Bind("ROOT/BottomGroup/__SwitchToGalleryButton", SwitchToGalleryButton);
+}
+bool Easter2020CompleteShowController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Easter2020CompleteShowController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/MiddleGroup/UIBG/UIBG/__BackButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/__SwitchToGalleryButton", [this] { OnClickGallery(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.BackButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.SwitchToGalleryButton.Get(), [this] { OnClickGallery(); });
 }
 
 void Easter2020CompleteShowController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
 }
 
-void Easter2020CompleteShowController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+void Easter2020CompleteShowController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 std::shared_ptr<GalleryActivityModel> Easter2020CompleteShowController::AlbumModel() const {
   return M().GetGalleryActivityModel();
@@ -902,7 +1053,7 @@ std::shared_ptr<GalleryActivityModel> Easter2020CompleteShowController::AlbumMod
 
 void Easter2020CompleteShowController::OnClickGallery() {
   auto album = AlbumModel();
-  TweenCloseThen(this, "ROOT", [album] {
+  TweenCloseThen(this, _view.ROOT.Get(), [album] {
     UIManager::Instance()->CloseAllWindows(true);
     if (album) OpenAlbumWindow(*album);
   });
@@ -913,14 +1064,23 @@ Easter2020HelpController* Easter2020HelpController::Open() {
   return Popup<Easter2020HelpController>("Easter2020Help");
 }
 
-void Easter2020HelpController::PrivateAwake() {
-  WireButton(gameObject(), "", [this] { OnCloseClick(); });
-  SetInteractable(gameObject(), "", false);
+Easter2020HelpController::View::View() {
+  Bind("", Button);
+  Bind("ROOT", ROOT);
+}
+bool Easter2020HelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
-void Easter2020HelpController::OnAnimationFinished() { SetInteractable(gameObject(), "", true); }
+void Easter2020HelpController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  WireButton(_view.Button.Get(), [this] { OnCloseClick(); });
+  SetInteractable(_view.Button.Get(), false);
+}
 
-void Easter2020HelpController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+void Easter2020HelpController::OnAnimationFinished() { SetInteractable(_view.Button.Get(), true); }
+
+void Easter2020HelpController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void InstallEaster2020Windows() {
   static const bool events = [] {

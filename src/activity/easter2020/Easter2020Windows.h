@@ -11,10 +11,14 @@
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -57,23 +61,64 @@ class Easter2020ButtonController : public engine::Behaviour {
 
 class Easter2020NoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> closeButton, PlayButton;
+    engine::Ref<engine::Text> TimerText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static void Open(bool isAuto);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnPlay();
+  const View& view() const { return _view; }
+
+ private:
+  View _view;
 };
 
 class Easter2020DoubleRewardNoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ConfirmButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static void Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  const View& view() const { return _view; }
+
+ private:
+  View _view;
 };
 
 class Easter2020MainUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Easter2020/Easter2020MainUI";
+  static constexpr int kStages = 4;
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, PlayButton, GoldenCouponButton, GoldenCouponActiveButton;
+    engine::Ref<engine::Button> InformationButton, ReadingGlassButton;
+    engine::Ref<engine::Text> TimerText, QuantityText, DoubleText, ProgressText, LevelProgressText, HintText;
+    engine::Ref<engine::GameObject> CurrencyGroup, Easter2020Currency, DoubleGroup, LevelProgressGroup;
+    engine::Ref<engine::Image> ProgressBar;
+    engine::Ref<engine::GameObject> CardListContent;
+    // The stage gift cells, GiftCell1 to GiftCell4.
+    engine::Ref<engine::Button> GiftCell[kStages];
+    engine::Ref<engine::GameObject> GiftBox[kStages], GiftReady[kStages], GiftTip[kStages];
+    engine::Ref<engine::Text> GiftNeedText[kStages], GiftTipText[kStages];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020MainUIController* Open(const std::string& source);
+  const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
@@ -97,6 +142,7 @@ class Easter2020MainUIController : public UIWindow {
   void OnStageCompleted(BaseEvent& e);
   void OnRefresh(BaseEvent& e);
   void ShowGuide(int step);
+  View _view;
   std::vector<int> cardOrder_;
   std::vector<engine::Ref<engine::GameObject>> cells_;  // in card order
   float timer_ = 0;
@@ -105,7 +151,24 @@ class Easter2020MainUIController : public UIWindow {
 class Easter2020StartUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Easter2020/Easter2020StartUI";
+  static constexpr int kSlots = 4;
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, PlayButton;
+    engine::Ref<engine::Text> TitleText, DescriptionText, Target1Text;
+    engine::Ref<engine::GameObject> Target1Coin, Target1Dish, Target1Like, Target1Combocoins;
+    engine::Ref<engine::GameObject> Target2, Target2Throw, Target2Scorch, Target2Angry, Target3;
+    engine::Ref<engine::GameObject> FloatingObject;
+    // The boost slots, Prop1 to Prop4.
+    engine::Ref<engine::Button> Prop[kSlots];
+    engine::Ref<engine::GameObject> PropChecked[kSlots], PropNumber[kSlots], PropRecommend[kSlots];
+    engine::Ref<engine::Text> PropNumberText[kSlots];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020StartUIController* Open(bool isAuto);
+  const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnClickBoost(int slot);
@@ -114,6 +177,7 @@ class Easter2020StartUIController : public UIWindow {
 
  private:
   void RefreshBoosts();
+  View _view;
   std::vector<BoostTypeEnum> selected_;
   int activityLevelId_ = 0;
   int levelId_ = 0;
@@ -121,13 +185,23 @@ class Easter2020StartUIController : public UIWindow {
 
 class Easter2020PuzzleBuyController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> BuyButton, CloseButton;
+    engine::Ref<engine::Text> CardIdText, PriceText, QuantityText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020PuzzleBuyController* Open(int cardId);
+  const View& view() const { return _view; }
   void PrivateAwake() override;
   void Init(int cardId);
   void OnBuyClick();
   void OnCloseClick();
 
  private:
+  View _view;
   int cardId_ = 0;
 };
 
@@ -159,6 +233,15 @@ class Easter2020LackOfResourcesController : public UIWindow {
 
 class Easter2020GiftRewardController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ConfirmButton;
+    engine::Ref<engine::Text> RewardText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   // Claims the stage as it opens; closing after a claim finishes it.
   static Easter2020GiftRewardController* Open(int stageId);
   void PrivateAwake() override;
@@ -167,33 +250,68 @@ class Easter2020GiftRewardController : public UIWindow {
   bool Claimed() const { return claimed_; }
 
  private:
+  View _view;
   int stageId_ = 0;
   bool claimed_ = false;
 };
 
 class Easter2020EggLevelRewardController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ConfirmButton;
+    engine::Ref<engine::Text> BellText, RewardText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Easter2020EggLevelRewardController* Open(int eggLevel);
   void PrivateAwake() override;
   void Init(int eggLevel);
   void OnConfirm();
 
  private:
+  View _view;
   bool done_ = false;
 };
 
 class Easter2020GoldenCouponActiveNoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> BuyButton, CloseButton;
+    engine::Ref<engine::Text> PriceText;
+    engine::Ref<engine::GameObject> ActiveText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020GoldenCouponActiveNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnBuyClick();
+  const View& view() const { return _view; }
+
+ private:
+  View _view;
 };
 
 class Easter2020GoldenPropsGetNoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ConfirmButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static void Open();
   void PrivateAwake() override;
+  const View& view() const { return _view; }
+
+ private:
+  View _view;
 };
 
 // The golden reward of one album card, right after the model granted it; it
@@ -201,11 +319,22 @@ class Easter2020GoldenPropsGetNoticeController : public UIWindow {
 class Easter2020GoldenPropsRewardController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Easter2020GoldenPropsReward";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Image> RewardImage;
+    engine::Ref<engine::Text> RewardText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020GoldenPropsRewardController* Open(int cardId);
   void PrivateAwake() override;
   void SetData(int cardId);
   void OnAnimationOver();
+  const View& view() const { return _view; }
   int CardId = 0;
+
+ private:
+  View _view;
 };
 
 // The whole picture of the event, from the main window's magnifier: back, or
@@ -213,7 +342,15 @@ class Easter2020GoldenPropsRewardController : public UIWindow {
 // Another level event's complete show gives its own album.
 class Easter2020CompleteShowController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> BackButton, SwitchToGalleryButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020CompleteShowController* Open();
+  const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
@@ -222,15 +359,29 @@ class Easter2020CompleteShowController : public UIWindow {
  protected:
   // The album the gallery button opens; none: the windows close and nothing opens.
   virtual std::shared_ptr<GalleryActivityModel> AlbumModel() const;
+
+ private:
+  View _view;
 };
 
 // The event's help: it cannot be closed before its appear animation ends.
 class Easter2020HelpController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;  // the whole window
+    engine::Ref<engine::Transform> ROOT;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
   static Easter2020HelpController* Open();
   void PrivateAwake() override;
   void OnAnimationFinished();
   void OnCloseClick();
+  const View& view() const { return _view; }
+
+ private:
+  View _view;
 };
 
 // Fills Easter2020Windows with these windows.

@@ -72,7 +72,6 @@ using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
 constexpr const char* kCompletedUi = "LevelCompletedUI/UI/";
-constexpr const char* kLockedButtons[] = {"LevelCompletedUI/Button/ExitButton", "LevelCompletedUI/Button/NextButton"};
 
 std::string LevelTitle(const LevelCollection* lc) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0);
@@ -255,10 +254,25 @@ Halloween2020LevelCompletedUIController* Halloween2020LevelCompletedUIController
   return window;
 }
 
+Halloween2020LevelCompletedUIController::View::View() {
+  const std::string ui = kCompletedUi;
+  Bind(ui + "__Title", TitleText);
+  Bind(ui + "close", CloseButton);
+  Bind(ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text", Target1Text);
+  Bind(ui + "MiddleBG/__Target2", Target2);
+  Bind(ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text", Target2Text);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButton);
+}
+bool Halloween2020LevelCompletedUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020LevelCompletedUIController::PrivateAwake() {
-  WireButton(gameObject(), "LevelCompletedUI/Button/ExitButton", [this] { OnClickExit(); });
-  WireButton(gameObject(), "LevelCompletedUI/Button/NextButton", [this] { OnClickNext(); });
-  WireButton(gameObject(), "LevelCompletedUI/UI/close", [this] { OnCloseClick(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ExitButton.Get(), [this] { OnClickExit(); });
+  WireButton(_view.NextButton.Get(), [this] { OnClickNext(); });
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
 }
 
 void Halloween2020LevelCompletedUIController::OnOpenWindow(const Args& args) { UIWindow::OnOpenWindow(args); }
@@ -272,20 +286,17 @@ void Halloween2020LevelCompletedUIController::Play(const std::string& state) {
 
 void Halloween2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
   locked_ = !on;
-  for (const char* path : kLockedButtons) SetInteractable(gameObject(), path, on);
+  for (engine::Button* button : {_view.ExitButton.Get(), _view.NextButton.Get()}) SetInteractable(button, on);
 }
 
 void Halloween2020LevelCompletedUIController::InitUI() {
-  const std::string ui = kCompletedUi;
-  SetText(gameObject(), ui + "__Title", LevelTitle(level_));
+  SetText(_view.TitleText.Get(), LevelTitle(level_));
   ghostCoin_ = Halloween2020LevelWindows::GhostCoin(level_);
-  const std::string target = ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text";
-  SetText(gameObject(), target, std::to_string(Halloween2020LevelWindows::RewardPoint(level_)));
+  SetText(_view.Target1Text.Get(), std::to_string(Halloween2020LevelWindows::RewardPoint(level_)));
   // The ghost's coins have their panel only when a ghost sub-level was won.
-  SetActive(gameObject(), ui + "MiddleBG/__Target2", ghostCoin_ > 0);
+  SetActive(_view.Target2.Get(), ghostCoin_ > 0);
   if (ghostCoin_ > 0) {
-    SetText(gameObject(), ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text",
-            std::to_string(ghostCoin_));
+    SetText(_view.Target2Text.Get(), std::to_string(ghostCoin_));
     Play("Halloween2020_Completed_appear2");
   } else {
     Play("Halloween2020_Completed_appear");
@@ -333,7 +344,7 @@ Halloween2020LevelFailedUIController* Halloween2020LevelFailedUIController::Open
   auto* window = UIManager::Instance()->OpenWindow<Halloween2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
   if (!window) return nullptr;
   // The layout's description stays: the common set-up writes one, which is put back.
-  engine::Text* description = TextAt(window->gameObject(), "LevelFailedUI/ui/Levelfloor/__DescriptionText");
+  engine::Text* description = window->view().DescriptionText.Get();
   const std::string kept = description ? description->text() : std::string();
   window->SetLevel(lc);
   window->Init(Halloween2020LevelWindows::Setup(), lc);
@@ -342,8 +353,9 @@ Halloween2020LevelFailedUIController* Halloween2020LevelFailedUIController::Open
 }
 
 void Halloween2020LevelFailedUIController::PrivateAwake() {
-  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
-  WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
+  BindView();
+  WireButton(_view.RetryButton.Get(), [this] { OnClickRetry(); });
+  WireButton(_view.ExitButton.Get(), [this] { OnExitBtn(); });
 }
 
 void Halloween2020LevelFailedUIController::OnClickRetry() {
@@ -365,23 +377,19 @@ Halloween2020LevelRetryController::Halloween2020LevelRetryController() = default
 Halloween2020LevelRetryController::~Halloween2020LevelRetryController() = default;
 
 void Halloween2020LevelRetryController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  auto panel = [this](const char* path) -> engine::Transform* {
-    engine::GameObject* node = gameObject()->Find(path);
-    return node ? node->transform() : nullptr;
-  };
-  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"));
-  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"),
-                                                                M().GetAtlasPath(), kPlateDefault, kPlateSelect);
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
+  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(_view.GameModeGroup.Get());
+  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
+                                                                kPlateDefault, kPlateSelect);
   // The badge shows the event's time left by itself.
-  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Halloween2020FloatingObject"))
-    Halloween2020FloatingObjectController::Create(node);
+  if (engine::GameObject* node = _view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
 }
 
 void Halloween2020LevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* node = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(node->transform());
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
   Listen(true);
 }
 
@@ -408,10 +416,10 @@ void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   levelConfig_ = Halloween2020ActivityModel::GetLevelSame(lc ? lc->ActivityLevelId : 0,
                                                           lc ? lc->ActivityLevelConfig : nullptr);
   startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
-  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText", LevelTitle(lc));
+  SetText(_view.TitleText.Get(), LevelTitle(lc));
   const bool lucky = M().IsActivityOpened() && M().luckyDaysActived();
-  SetActive(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup", lucky);
-  if (lucky) SetText(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", M().GetLuckyDaysLastTimeString());
+  SetActive(_view.DoubleGroup.Get(), lucky);
+  if (lucky) SetText(_view.TimeText.Get(), M().GetLuckyDaysLastTimeString());
   if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
   if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
 }
@@ -527,9 +535,27 @@ Halloween2020MoreguestController* Halloween2020MoreguestController::Open(int cos
   return window;
 }
 
+Halloween2020MoreguestController::View::View() {
+  Bind("Moreguest/Text", MessageText);
+  Bind("Moreguest/MinUI/BuyButton", BuyButton);
+  Bind("Moreguest/MinUI/BuyButton/NumberText", NumberText);
+  Bind("Moreguest/MinUI/CloseButton", CloseButton);
+  Bind("Moreguest/MinUI/CloseButton/TimeText", TimeText);
+}
+bool Halloween2020MoreguestController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Halloween2020MoreguestController::BindView() {
+  if (bound_) return;
+  bound_ = true;
+  _view.FindChildren(transform(), true);
+}
+
 void Halloween2020MoreguestController::PrivateAwake() {
-  WireButton(gameObject(), "Moreguest/MinUI/CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "Moreguest/MinUI/BuyButton", [this] { OnBuyClick(); });
+  BindView();
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.BuyButton.Get(), [this] { OnBuyClick(); });
 }
 
 void Halloween2020MoreguestController::OnOpenWindow(const Args& args) { UIWindow::OnOpenWindow(args); }
@@ -541,11 +567,13 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   okAction_ = std::move(okAction);
   cancelAction_ = std::move(cancelAction);
   level_ = lc;
+  // An offer whose own set-up does not bind the view gets it bound here.
+  BindView();
   tick_ = kCountdown;
   second_ = 0;
   done_ = false;
-  SetText(gameObject(), "Moreguest/Text", Format("&key.UI_Halloween_2020_Ghost_Addlife_msg", buyTime_));
-  SetText(gameObject(), "Moreguest/MinUI/BuyButton/NumberText", std::to_string(cost_));
+  SetText(_view.MessageText.Get(), Format("&key.UI_Halloween_2020_Ghost_Addlife_msg", buyTime_));
+  SetText(_view.NumberText.Get(), std::to_string(cost_));
   // The first offer a player sees is free, under its guide.
   WorldGuideData guide;
   guide.step = kGuideStep;
@@ -554,10 +582,10 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   guide.forceGuide = false;
   guide.canTouchAnywhere2FinishCurrentSubStep = true;
   guide.outsideAsInside = true;
-  guide.target = gameObject()->Find("Moreguest/MinUI/BuyButton");
+  guide.target = _view.BuyButton ? _view.BuyButton->gameObject() : nullptr;
   if (WorldGuideManager::Instance()->TryShowGuide(guide, false)) {
     cost_ = 0;
-    SetText(gameObject(), "Moreguest/MinUI/BuyButton/NumberText", Localized("&key.UI_common_free"));
+    SetText(_view.NumberText.Get(), Localized("&key.UI_common_free"));
     Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId), BiEventId());
   }
   Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0, BiEventId());
@@ -581,7 +609,7 @@ void Halloween2020MoreguestController::UpdateTime() {
     OnCloseClick();
     return;
   }
-  SetText(gameObject(), "Moreguest/MinUI/CloseButton/TimeText", std::to_string(tick_));
+  SetText(_view.TimeText.Get(), std::to_string(tick_));
   --tick_;
 }
 
@@ -802,20 +830,30 @@ bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actio
   window->closeWarning_ = std::move(closeWarningCallback);
   window->level_ = lc;
   window->failOrQuit_ = failOrQuit;
-  SetText(window->gameObject(), "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
-          std::to_string(count));
+  SetText(window->_view.TargetQuantityText.Get(), std::to_string(count));
   return true;
 }
 
+Halloween2020DiscontinueWarningController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
+}
+bool Halloween2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020DiscontinueWarningController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BottomGroup/ExitButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/WarningButton", [this] { OnContinueClick(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.ExitButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.WarningButton.Get(), [this] { OnContinueClick(); });
 }
 
 void Halloween2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
 }
 
 void Halloween2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
@@ -826,7 +864,7 @@ void Halloween2020DiscontinueWarningController::CloseThen(std::function<void()> 
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (then) then();
   };
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (_view.ROOT) CommonUtils::TweenClose(_view.ROOT.Get(), finish);
   else finish();
 }
 

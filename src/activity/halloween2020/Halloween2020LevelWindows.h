@@ -16,12 +16,14 @@
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/PauseController.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -62,6 +64,15 @@ struct Halloween2020LevelWindows {
 
 class Halloween2020LevelCompletedUIController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> TitleText, Target1Text, Target2Text;
+    engine::Ref<engine::GameObject> Target2;
+    engine::Ref<engine::Button> CloseButton, ExitButton, NextButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kLayout = "Halloween2020/Halloween2020LevelCompletedUI";
   static Halloween2020LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
@@ -79,6 +90,7 @@ class Halloween2020LevelCompletedUIController : public UIWindow {
   bool ButtonsLocked() const { return locked_; }
 
  private:
+  View _view;
   void Play(const std::string& state);
   void SetButtonsInteractable(bool on);
   LevelCollection* level_ = nullptr;
@@ -108,7 +120,10 @@ class Halloween2020LevelRetryController : public UIWindow {
   static constexpr const char* kLayout = "Halloween2020/Halloween2020StartUI";
   static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
+  // The start window's layout and binding.
+  using View = Halloween2020StartUIController::View;
   static Halloween2020LevelRetryController* Open(LevelCollection* lc);
+  const View& view() const { return _view; }
   Halloween2020LevelRetryController();
   ~Halloween2020LevelRetryController() override;
   void PrivateAwake() override;
@@ -128,6 +143,7 @@ class Halloween2020LevelRetryController : public UIWindow {
 
  private:
   void Listen(bool on);
+  View _view;
   LevelCollection* level_ = nullptr;
   std::shared_ptr<ActivityLevelConfig> levelConfig_;
   std::unique_ptr<ActivityLevelStartModel> startModel_;
@@ -194,6 +210,14 @@ class Halloween2020WarningTimeTipsController : public engine::Behaviour {
 
 class Halloween2020MoreguestController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Text> MessageText, NumberText, TimeText;
+    engine::Ref<engine::Button> BuyButton, CloseButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kLayout = "Halloween2020/Halloween2020Moreguest";
   static constexpr int kCountdown = 10;
   static constexpr int kGuideStep = 600004;
@@ -218,7 +242,13 @@ class Halloween2020MoreguestController : public UIWindow {
   // The event instance its analytics name (empty: this event's).
   virtual std::string BiEventId() const { return {}; }
 
+ protected:
+  // Binds the view once; Init binds it too for an offer whose own set-up does not.
+  void BindView();
+
  private:
+  View _view;
+  bool bound_ = false;
   int cost_ = 0;
   int buyTime_ = 0;
   int tick_ = kCountdown;
@@ -260,6 +290,15 @@ class Halloween2020WarningTimeController : public engine::Behaviour, public IHud
 
 class Halloween2020DiscontinueWarningController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Text> TargetQuantityText;
+    engine::Ref<engine::Button> ExitButton, WarningButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kLayout = "Halloween2020/Halloween2020DiscontinueWarning";
   // True when the warning opened: a Halloween level of the running event that won ghost coins.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
@@ -270,6 +309,7 @@ class Halloween2020DiscontinueWarningController : public UIWindow {
   void OnContinueClick();
 
  private:
+  View _view;
   void CloseThen(std::function<void()> then);
   LevelCollection* level_ = nullptr;
   std::function<void()> openLast_;

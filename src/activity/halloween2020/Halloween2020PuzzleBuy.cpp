@@ -36,6 +36,7 @@ using halloween2020ui::Show;
 constexpr const char* kRefreshEvent = "GALLERY_REFRESH_ACTIVITY_MAIN_UI";
 constexpr double kRevealSeconds = 1.5;
 
+
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
 
@@ -61,27 +62,41 @@ Halloween2020PuzzleBuyController* Halloween2020PuzzleBuyController::Open(int car
       {std::any(cardId), std::any(showGet), std::any(level), std::any(gold)});
 }
 
-engine::GameObject* Halloween2020PuzzleBuyController::Node(const char* path) const { return gameObject()->Find(path); }
+Halloween2020PuzzleBuyController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind(kContent, Content);
+  for (int i = 0; i < kPieces; ++i) Bind(std::string(kContent) + "/" + kPiece + std::to_string(i + 1), Piece[i]);
+  Bind(kMask, Mask);
+  Bind(kCost, CostButton);
+  Bind(kPrice, PriceText);
+  Bind(kShare, ShareButton);
+  Bind(kCheck, CheckButton);
+  Bind(kReturn, ReturnButton);
+}
+bool Halloween2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 void Halloween2020PuzzleBuyController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Halloween2020PuzzleBuyController> self = this;
   auto on = [self](void (Halloween2020PuzzleBuyController::*fn)()) {
     return [self, fn] {
       if (self && !self->closing_) ((*self.Get()).*fn)();
     };
   };
-  WireButton(gameObject(), kReturn, on(&Halloween2020PuzzleBuyController::OnCloseClick));
-  WireButton(gameObject(), kCost, on(&Halloween2020PuzzleBuyController::OnClickBuy));
-  WireButton(gameObject(), kShare, on(&Halloween2020PuzzleBuyController::OnClickShare));
-  Show(Node(kShare), false);
-  WireButton(gameObject(), kCheck, on(&Halloween2020PuzzleBuyController::OnClickGallery));
-  Show(Node(kCheck), false);
+  WireButton(_view.ReturnButton.Get(), on(&Halloween2020PuzzleBuyController::OnCloseClick));
+  WireButton(_view.CostButton.Get(), on(&Halloween2020PuzzleBuyController::OnClickBuy));
+  WireButton(_view.ShareButton.Get(), on(&Halloween2020PuzzleBuyController::OnClickShare));
+  Show(Go(_view.ShareButton), false);
+  WireButton(_view.CheckButton.Get(), on(&Halloween2020PuzzleBuyController::OnClickGallery));
+  Show(Go(_view.CheckButton), false);
 }
 
 void Halloween2020PuzzleBuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
   Init(Arg<int>(args, 0, 0), Arg<bool>(args, 1, false));
   m_level = Arg<int>(args, 2, 0);
   m_gold = Arg<bool>(args, 3, false);
@@ -108,21 +123,20 @@ void Halloween2020PuzzleBuyController::Init(int cardId, bool showGet) {
   _activityCard = M().Sheets().GetCardConfig(cardId);
   const int price = _activityCard ? _activityCard->RedeemPrice() : 0;
   Halloween2020ActivityBI::ShowBuy(cardId, M().Bell() >= price);
-  SetText(gameObject(), kPrice, std::to_string(price));
+  SetText(_view.PriceText.Get(), std::to_string(price));
 
   auto album = M().GetGalleryActivityModel();
   const auto* cards = album ? &album->Cards() : nullptr;
   const int count = cards ? static_cast<int>(cards->size()) : 0;
-  engine::GameObject* content = Node(kContent);
-  engine::GameObject* mask = Node(kMask);
+  engine::GameObject* mask = _view.Mask.Get();
   _cells.clear();
-  for (int i = 1; i <= count && content; ++i) {
-    engine::GameObject* piece = content->Find(std::string(kPiece) + std::to_string(i));
+  for (int i = 0; i < count && i < kPieces; ++i) {
+    engine::GameObject* piece = _view.Piece[i].Get();
     if (!piece) continue;
     auto* cell = piece->GetOrAddComponent<GalleryThanksgivingCell>();
     cell->mask = mask;
-    cell->shareButton = Node(kShare);
-    cell->checkButton = Node(kCheck);
+    cell->shareButton = Go(_view.ShareButton);
+    cell->checkButton = Go(_view.CheckButton);
     cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
     _cells.emplace_back(cell);
   }
@@ -142,17 +156,17 @@ void Halloween2020PuzzleBuyController::Init(int cardId, bool showGet) {
     chosenShown = true;
     cell->transform()->SetSiblingIndex(999);
     if (finished) {
-      Show(Node(kCost), false);
+      Show(Go(_view.CostButton), false);
       PlayOn(cell->gameObject(), "PuzzleBuy_complete");
       Show(mask, false);
     } else {
-      Show(Node(kCost), true);
+      Show(Go(_view.CostButton), true);
       PlayOn(cell->gameObject(), "PuzzleBuy_appear");
     }
   }
   if (!chosenShown) engine::Debug::LogWarning("Halloween2020PuzzleBuy: card " + std::to_string(cardId) + " has no piece");
   // A card granted by the track has no price.
-  if (showGet || !_activityCard) Show(Node(kCost), false);
+  if (showGet || !_activityCard) Show(Go(_view.CostButton), false);
 }
 
 GalleryThanksgivingCell* Halloween2020PuzzleBuyController::CellOf(int cardId) const {
@@ -180,8 +194,8 @@ void Halloween2020PuzzleBuyController::OnGotNewCard() {
     PlayOn(cell->gameObject(), "PuzzleBuy_complete");
     StartRoutine(RevealLater(cell));
   }
-  Show(Node(kCost), false);
-  Show(Node(kMask), false);
+  Show(Go(_view.CostButton), false);
+  Show(_view.Mask.Get(), false);
 }
 
 engine::Routine Halloween2020PuzzleBuyController::RevealLater(engine::Ref<GalleryThanksgivingCell> cell) {
@@ -221,7 +235,7 @@ void Halloween2020PuzzleBuyController::OnCloseClick() {
           std::make_shared<GalleryRefreshMainUIEvent>(cardId, level == 1 && !gold));
     activityui::Dispatch(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI, {0, level, gold});
   };
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (_view.ROOT) CommonUtils::TweenClose(_view.ROOT.Get(), finish);
   else finish();
 }
 

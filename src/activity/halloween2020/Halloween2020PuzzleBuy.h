@@ -13,9 +13,17 @@
 #include "activity/album/GalleryAlbumWindows.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace Corvane {
 
@@ -34,6 +42,18 @@ class Halloween2020PuzzleBuyController : public UIWindow {
   static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
   static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
   static constexpr const char* kReturn = "ROOT/ReturnButton";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::GameObject> Content, Mask;
+    // The album's pieces, ThanksgivingGalleryCell1 to ThanksgivingGalleryCell20.
+    engine::Ref<engine::GameObject> Piece[kPieces];
+    engine::Ref<engine::Button> CostButton, ShareButton, CheckButton, ReturnButton;
+    engine::Ref<engine::Text> PriceText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
 
   // `showGet`: the card is granted by the track, no price shows.
   static Halloween2020PuzzleBuyController* Open(int cardId, bool showGet, int level, bool gold);
@@ -54,7 +74,7 @@ class Halloween2020PuzzleBuyController : public UIWindow {
   GalleryThanksgivingCell* CellOf(int cardId) const;
 
  private:
-  engine::GameObject* Node(const char* path) const;
+  View _view;
   engine::Routine RevealLater(engine::Ref<GalleryThanksgivingCell> cell);
   void OnRefresh(BaseEvent& e);
   int cardId_ = 0;

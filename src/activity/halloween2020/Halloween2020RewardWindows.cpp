@@ -84,18 +84,32 @@ Halloween2020GiftRewardController* Halloween2020GiftRewardController::Open(int s
   return window;
 }
 
+Halloween2020GiftRewardController::View::View() {
+  Bind("", Button);
+  Bind("ROOT", ROOT);
+  for (int i = 0; i < kGiftBoxes; ++i)
+    Bind("ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), GiftRewardCell[i]);
+  for (int j = 0; j < kRewardCells; ++j) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1), Reward[j]);
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
+}
+bool Halloween2020GiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020GiftRewardController::PrivateAwake() {
   RegisterGiftEvents();
+  // A layout without its own button gets one: a tap anywhere takes the rewards.
+  if (!gameObject()->GetComponent<engine::Button>()) gameObject()->AddComponent<engine::Button>();
+  _view.FindChildren(transform(), true);
   engine::Ref<Halloween2020GiftRewardController> self(this);
   auto click = [self] {
     if (self) self->OnClick();
   };
-  if (!gameObject()->GetComponent<engine::Button>()) gameObject()->AddComponent<engine::Button>();
-  gameObject()->GetComponent<engine::Button>()->onClick.Add(click);
-  WireButton(gameObject(), "ROOT/BottomGroup/ConfirmButton", click);
+  WireButton(_view.Button.Get(), click);
+  WireButton(_view.ConfirmButton.Get(), click);
   // The box opens first; its animation's event lets the rewards be taken.
-  SetInteractable(gameObject(), "ROOT/BottomGroup/ConfirmButton", false);
-  gameObject()->GetComponent<engine::Button>()->interactable = false;
+  SetInteractable(_view.ConfirmButton.Get(), false);
+  SetInteractable(_view.Button.Get(), false);
   auto* animator = gameObject()->GetComponent<engine::Animator>();
   if (!animator || !animator->Play("Halloween2020GiftReward_appear", 0.0f)) {
     // Without the box animation nothing would ever let the window close.
@@ -106,20 +120,18 @@ void Halloween2020GiftRewardController::PrivateAwake() {
 
 void Halloween2020GiftRewardController::Init(int stageID) {
   _stageID = stageID;
-  engine::GameObject* root = gameObject();
-  for (int j = 1; j <= kRewardCells; ++j)
-    SetActive(root, "ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j), false);
+  for (int j = 0; j < kRewardCells; ++j) SetActive(_view.Reward[j].Get(), false);
   const auto& stages = M().Sheets().Stages();
   for (size_t i = 0; i < stages.size(); ++i) {
     const auto& stage = stages[i];
     const bool match = stage && stage->Id() == stageID;
     if (i < static_cast<size_t>(kGiftBoxes))
-      SetActive(root, "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), match);
+      SetActive(_view.GiftRewardCell[i].Get(), match);
     if (!match) continue;
     const auto& types = stage->RewardType();
     const auto& counts = stage->RewardCount();
     for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
-      UpdateRewardCell(root->Find("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1)), types[j], counts[j]);
+      UpdateRewardCell(_view.Reward[j].Get(), types[j], counts[j]);
   }
 }
 
@@ -129,8 +141,8 @@ void Halloween2020GiftRewardController::UpdateRewardCell(engine::GameObject* cel
 
 void Halloween2020GiftRewardController::OnAnimationFinished() {
   finished_ = true;
-  SetInteractable(gameObject(), "ROOT/BottomGroup/ConfirmButton", true);
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+  SetInteractable(_view.ConfirmButton.Get(), true);
+  SetInteractable(_view.Button.Get(), true);
 }
 
 void Halloween2020GiftRewardController::OnClick() {
@@ -138,15 +150,21 @@ void Halloween2020GiftRewardController::OnClick() {
   closing_ = true;
   const int stageID = _stageID;
   const bool claimed = isStageReward;
-  TweenCloseThen(this, "ROOT", [stageID, claimed] {
+  TweenCloseThen(this, _view.ROOT.Get(), [stageID, claimed] {
     if (claimed) M().AfterClaimStage(stageID);
   });
 }
 
 // ---- help --------------------------------------------------------------------------------------
 
+Halloween2020MainHelpController::View::View() { Bind("ROOT/BottomGroup/DescriptionText", DescriptionText); }
+bool Halloween2020MainHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020MainHelpController::PrivateAwake() {
-  m_tapToContinue = gameObject()->Find("ROOT/BottomGroup/DescriptionText");
+  _view.FindChildren(transform(), true);
+  m_tapToContinue = _view.DescriptionText;
   Show(m_tapToContinue.Get(), false);
 }
 
@@ -180,10 +198,23 @@ void Halloween2020MainHelpController::OnCloseWindow(bool destroy) {
 
 // ---- shortage ----------------------------------------------------------------------------------
 
-namespace {
-constexpr const char* kShop = "ROOT/MiddleGroup/ToShop/";
-constexpr const char* kToLevel = "ROOT/MiddleGroup/__ToLevel";
-}  // namespace
+Halloween2020LackOfResourcesController::View::View() {
+  const std::string shop = "ROOT/MiddleGroup/ToShop/";
+  Bind("", Canvas);
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TitleGroup/__Title", Title);
+  Bind("ROOT/TitleGroup/__close", closeButton);
+  Bind(shop + "Image/__card", card);
+  Bind(shop + "ContentGroup/__QuantityText1", QuantityText1);
+  Bind(shop + "ContentGroup/__QuantityText2", QuantityText2);
+  Bind(shop + "ContentGroup/__QuantityText3", QuantityText3);
+  Bind(shop + "ButtonBuy", ButtonBuy);
+  Bind("ROOT/MiddleGroup/__ToLevel", ToLevel);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevel);
+}
+bool Halloween2020LackOfResourcesController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 Halloween2020LackOfResourcesController* Halloween2020LackOfResourcesController::Open(int cardId) {
   Halloween2020ActivityBI::ShowShortage(cardId);
@@ -192,26 +223,26 @@ Halloween2020LackOfResourcesController* Halloween2020LackOfResourcesController::
 }
 
 void Halloween2020LackOfResourcesController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Halloween2020LackOfResourcesController> self(this);
   auto on = [self](void (Halloween2020LackOfResourcesController::*fn)()) {
     return [self, fn] {
       if (self && !self->closing_) ((*self.Get()).*fn)();
     };
   };
-  WireButton(gameObject(), "ROOT/TitleGroup/__close", on(&Halloween2020LackOfResourcesController::OnCloseClick));
-  WireButton(gameObject(), std::string(kShop) + "ButtonBuy", on(&Halloween2020LackOfResourcesController::OnBuyClick));
-  WireButton(gameObject(), std::string(kToLevel) + "/ButtonLevel",
-             on(&Halloween2020LackOfResourcesController::OnPlayClick));
+  WireButton(_view.closeButton.Get(), on(&Halloween2020LackOfResourcesController::OnCloseClick));
+  WireButton(_view.ButtonBuy.Get(), on(&Halloween2020LackOfResourcesController::OnBuyClick));
+  WireButton(_view.ButtonLevel.Get(), on(&Halloween2020LackOfResourcesController::OnPlayClick));
   // Play stands only while the event runs and has a level to play.
-  SetActive(gameObject(), kToLevel, M().IsActivityOpened() && M().GetLevel() != nullptr);
-  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->sortingOrder += 1;
+  SetActive(_view.ToLevel.Get(), M().IsActivityOpened() && M().GetLevel() != nullptr);
+  if (_view.Canvas) _view.Canvas->sortingOrder += 1;
 }
 
 void Halloween2020LackOfResourcesController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  SetInteractable(gameObject(), std::string(kShop) + "ButtonBuy", true);
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetInteractable(_view.ButtonBuy.Get(), true);
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
   Init(id ? *id : 0);
 }
@@ -223,31 +254,29 @@ void Halloween2020LackOfResourcesController::Init(int cardId) {
   const int owned = M().Bell();
   missing_ = std::max(0, price - owned);
   diamonds_ = M().GetDiamond(missing_);
-  engine::GameObject* root = gameObject();
-  const std::string group = std::string(kShop) + "ContentGroup/";
-  SetText(root, group + "__QuantityText1", std::to_string(price));
-  SetText(root, group + "__QuantityText2", std::to_string(owned));
-  SetText(root, group + "__QuantityText3", std::to_string(diamonds_));
+  SetText(_view.QuantityText1.Get(), std::to_string(price));
+  SetText(_view.QuantityText2.Get(), std::to_string(owned));
+  SetText(_view.QuantityText3.Get(), std::to_string(diamonds_));
   constexpr ::Color kShort = EColor::NOT_HAS_COINS;
   const engine::Color shortColor{kShort.r, kShort.g, kShort.b, kShort.a};
-  if (engine::Text* t = TextAt(root, group + "__QuantityText1"))
+  if (engine::Text* t = _view.QuantityText1.Get())
     if (owned < price) t->color = shortColor;
-  if (engine::Text* t = TextAt(root, group + "__QuantityText3"))
+  if (engine::Text* t = _view.QuantityText3.Get())
     if (DiamondModel::Instance()->DiamondNumber() < diamonds_) t->color = shortColor;
   auto galleryCard = GalleryConfigManager::Instance()->ActivityCardConfigsDict.count(cardId)
                          ? GalleryConfigManager::Instance()->ActivityCardConfigsDict[cardId]
                          : nullptr;
-  SetText(root, "ROOT/TitleGroup/__Title", galleryCard ? Localized(galleryCard->CardName()) : std::string());
-  if (engine::Image* picture = ImageAt(root, std::string(kShop) + "Image/__card"))
+  SetText(_view.Title.Get(), galleryCard ? Localized(galleryCard->CardName()) : std::string());
+  if (engine::Image* picture = _view.card.Get())
     if (galleryCard && M().GalleryActivityConfig)
       AtlasUtils::SetAtlas(picture, M().GalleryActivityConfig->Atlas(), galleryCard->ImageName(), false);
 }
 
 void Halloween2020LackOfResourcesController::OnBuyClick() {
-  SetInteractable(gameObject(), std::string(kShop) + "ButtonBuy", false);
+  SetInteractable(_view.ButtonBuy.Get(), false);
   closing_ = true;
   const int cardId = cardId_;
-  TweenCloseThen(this, "ROOT", [cardId] {
+  TweenCloseThen(this, _view.ROOT.Get(), [cardId] {
     auto card = M().Sheets().GetCardConfig(cardId);
     if (!card || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
     // The balance is read again: it may have changed while the window was open.
@@ -278,7 +307,7 @@ void Halloween2020LackOfResourcesController::OnPlayClick() {
 
 void Halloween2020LackOfResourcesController::OnCloseClick() {
   closing_ = true;
-  TweenCloseThen(this, "ROOT");
+  TweenCloseThen(this, _view.ROOT.Get());
 }
 
 }  // namespace Corvane

@@ -23,6 +23,7 @@
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -51,6 +52,16 @@ class Halloween2020GiftRewardController : public UIWindow {
   static constexpr const char* kName = "Halloween2020GiftReward";
   static constexpr int kRewardCells = 6;
   static constexpr int kGiftBoxes = 4;
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;  // the whole window
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ConfirmButton;
+    engine::Ref<engine::GameObject> GiftRewardCell[kGiftBoxes], Reward[kRewardCells];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Halloween2020GiftRewardController* Open(int stageID);
   void PrivateAwake() override;
   void Init(int stageID);
@@ -62,6 +73,7 @@ class Halloween2020GiftRewardController : public UIWindow {
   static bool isStageReward;
 
  private:
+  View _view;
   int _stageID = 0;
   bool finished_ = false;
   bool closing_ = false;
@@ -79,6 +91,13 @@ class Halloween2020MainHelpController
     : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
                               Halloween2020MainHelpController> {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> DescriptionText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Halloween2020MainHelpController, "Halloween2020MainHelp");
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -88,6 +107,7 @@ class Halloween2020MainHelpController
   std::function<void()> onClose;
 
  private:
+  View _view;
   engine::Ref<engine::GameObject> m_tapToContinue;
 };
 
@@ -101,6 +121,18 @@ class Halloween2020GoldenPropsGetNoticeController
 // The missing tokens of an album card: pay them in diamonds, or play a level.
 class Halloween2020LackOfResourcesController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> closeButton, ButtonBuy, ButtonLevel;
+    engine::Ref<engine::Text> Title, QuantityText1, QuantityText2, QuantityText3;
+    engine::Ref<engine::Image> card;
+    engine::Ref<engine::GameObject> ToLevel;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kName = "Halloween2020LackOfResources";
   static Halloween2020LackOfResourcesController* Open(int cardId);
   void PrivateAwake() override;
@@ -115,6 +147,7 @@ class Halloween2020LackOfResourcesController : public UIWindow {
   int Diamonds() const { return diamonds_; }
 
  private:
+  View _view;
   int cardId_ = 0;
   int missing_ = 0;
   int diamonds_ = 0;

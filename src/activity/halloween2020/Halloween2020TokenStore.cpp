@@ -96,23 +96,30 @@ Halloween2020LevelUpBuyController* Halloween2020LevelUpBuyController::ShowHide(e
   return store;
 }
 
+Halloween2020LevelUpBuyController::View::View() {
+  Bind("Root/TopGroup/Mapleleaves", Mapleleaves);
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  Bind("Root/TimerGroup/TimerText", TimerText);
+  Bind(kScrollView, ScrollView);
+}
+bool Halloween2020LevelUpBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020LevelUpBuyController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   m_clickClose = false;
   engine::Ref<Halloween2020LevelUpBuyController> self(this);
-  WireButton(gameObject(), "Root/TopGroup/CloseButton", [self] {
+  WireButton(_view.CloseButton.Get(), [self] {
     if (!self) return;
     self->m_clickClose = true;
     self->Hide(true, true);
   });
-  m_countDown = TextAt(gameObject(), "Root/TimerGroup/TimerText");
-  if (engine::GameObject* leaves = gameObject()->Find("Root/TopGroup/Mapleleaves"))
-    m_countChangeAnimator = leaves->GetComponent<engine::Animator>();
+  m_countDown = _view.TimerText;
+  m_countChangeAnimator = _view.Mapleleaves;
 }
 
-PagingScrollRect* Halloween2020LevelUpBuyController::Pages() const {
-  engine::GameObject* view = gameObject()->Find(kScrollView);
-  return view ? view->GetComponent<PagingScrollRect>() : nullptr;
-}
+PagingScrollRect* Halloween2020LevelUpBuyController::Pages() const { return _view.ScrollView.Get(); }
 
 engine::Transform* Halloween2020LevelUpBuyController::Content() const {
   PagingScrollRect* pages = Pages();

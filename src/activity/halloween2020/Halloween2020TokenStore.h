@@ -18,11 +18,13 @@
 #include "activity/ui/UIActivityWindow.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 
 class BaseEvent;
 
 namespace engine {
 class Animator;
+class Button;
 class Text;
 class Canvas;
 class GameObject;
@@ -70,6 +72,16 @@ class Halloween2020LevelUpBuyController
     : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
                               Halloween2020LevelUpBuyController> {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Animator> Mapleleaves;
+    engine::Ref<engine::Text> TimerText;
+    engine::Ref<PagingScrollRect> ScrollView;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Halloween2020LevelUpBuyController, "Halloween2020TokenStore");
   static constexpr const char* kRefreshEvent = "REFRESH_TOKEN_BUNDLE";
   static constexpr const char* kCountChangeState = "MainUI_Top_energy";
@@ -95,6 +107,7 @@ class Halloween2020LevelUpBuyController
   engine::Transform* Content() const;
 
  private:
+  View _view;
   engine::Routine FillBundles();
   engine::Routine CountDown();
   void RefreshCountDown();

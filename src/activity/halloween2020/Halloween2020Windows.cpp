@@ -36,6 +36,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "guide/world/WorldGuideManager.h"
@@ -85,33 +86,43 @@ Halloween2020StartUIController* Halloween2020StartUIController::Open(bool isAuto
 Halloween2020StartUIController::Halloween2020StartUIController() = default;
 Halloween2020StartUIController::~Halloween2020StartUIController() = default;
 
+Halloween2020StartUIController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
+  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
+  Bind("ROOT/BgImage/MainGroup/GameModeGroup", GameModeGroup);
+  Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
+  Bind("ROOT/BgImage/MainGroup/DoubleGroup", DoubleGroup);
+  Bind("ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", TimeText);
+  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
+  Bind("ActivityGroup/Halloween2020FloatingObject", FloatingObject);
+}
+bool Halloween2020StartUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020StartUIController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [this] { OnPlayClick(); });
-  auto panel = [this](const char* path) -> engine::Transform* {
-    engine::GameObject* node = gameObject()->Find(path);
-    return node ? node->transform() : nullptr;
-  };
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
   // The panels wire their own target and boost buttons.
-  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"));
-  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"),
-                                                                M().GetAtlasPath(), kPlateDefault, kPlateSelect);
+  _xmasLevelTargets = std::make_unique<Halloween2020LevelTargets>(_view.GameModeGroup.Get());
+  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
+                                                                kPlateDefault, kPlateSelect);
   // The badge shows the event's time left by itself; a tap opens the start notice.
-  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Halloween2020FloatingObject"))
-    Halloween2020FloatingObjectController::Create(node);
+  if (engine::GameObject* node = _view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
 }
 
 void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
   bool isAuto = false;
   if (!args.empty())
     if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
   level_ = M().GetLevel();
   const int activityLevelId = level_ ? level_->ActivityLevelId() : 0;
   Halloween2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
-  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText",
-          Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
+  SetText(_view.TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
   // The panels show the level's map 97 row and its boosts; without a level
   // (no configuration) they keep the layout's look and play refuses.
   startModel_.reset();
@@ -122,9 +133,8 @@ void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   } else {
     engine::Debug::LogWarning("Halloween2020StartUI: no current event level; the panels stay empty");
   }
-  SetActive(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup", M().luckyDaysActived());
-  if (M().luckyDaysActived())
-    SetText(gameObject(), "ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", M().GetLuckyDaysLastTimeString());
+  SetActive(_view.DoubleGroup.Get(), M().luckyDaysActived());
+  if (M().luckyDaysActived()) SetText(_view.TimeText.Get(), M().GetLuckyDaysLastTimeString());
   Listen(true);
 }
 
@@ -335,9 +345,21 @@ Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int
   return window;
 }
 
+Halloween2020StartNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TopGroup/__close", closeButton);
+  Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
+  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
+  Bind("ROOT/BottomGroup/PlayButton/Label", PlayLabel);
+}
+bool Halloween2020StartNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020StartNoticeController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/TopGroup/__close", [this] { OnClose(); });
-  WireButton(gameObject(), "ROOT/BottomGroup/PlayButton", [this] { OnPlay(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.closeButton.Get(), [this] { OnClose(); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
 }
 
 void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
@@ -345,48 +367,58 @@ void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
   type_ = 0;
   if (!args.empty())
     if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
-  SetText(gameObject(), "ROOT/BottomGroup/PlayButton/Label",
-          Localized(type_ != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
+  SetText(_view.PlayLabel.Get(), Localized(type_ != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
   time_ = 0;
-  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", M().GetStateLastTimeString());
+  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
 }
 
 void Halloween2020StartNoticeController::Update() {
   time_ += engine::Time::UnscaledDeltaTime();
   if (time_ < 1) return;
   time_ = 0;
-  SetText(gameObject(), "ROOT/TimerGroup/UIBG/__TimerText", M().GetStateLastTimeString());
+  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
 }
 
 void Halloween2020StartNoticeController::OnPlay() {
   const bool fromLobby = type_ == 0;
   Halloween2020ActivityBI::PromotionEvent(0, fromLobby, true);
-  TweenCloseThen(this, "ROOT", [fromLobby] {
+  TweenCloseThen(this, _view.ROOT.Get(), [fromLobby] {
     if (fromLobby) OpenMainWindow();
   });
 }
 
-void Halloween2020StartNoticeController::OnClose() { TweenCloseThen(this, "ROOT"); }
+void Halloween2020StartNoticeController::OnClose() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 Halloween2020ChaseNoticeController* Halloween2020ChaseNoticeController::Open() {
   return UIManager::Instance()->OpenWindow<Halloween2020ChaseNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
+Halloween2020ChaseNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/__close", closeButton);
+  Bind("ROOT/BG/DecorateGroup/DoubleImange/Lebel", RateText);
+  Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
+}
+bool Halloween2020ChaseNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020ChaseNoticeController::PrivateAwake() {
-  WireButton(gameObject(), "ROOT/__close", [this] { TweenCloseThen(this, "ROOT"); });
-  WireButton(gameObject(), "ROOT/UI_BOTTOM/ConfirmButton", [this] { OnPlay(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.closeButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
+  WireButton(_view.ConfirmButton.Get(), [this] { OnPlay(); });
 }
 
 void Halloween2020ChaseNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = gameObject()->Find("ROOT")) CommonUtils::TweenOpen(root->transform());
-  SetText(gameObject(), "ROOT/BG/DecorateGroup/DoubleImange/Lebel", "x" + std::to_string(M().luckyDaysRewardRate()));
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
+  SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
 }
 
 void Halloween2020ChaseNoticeController::OnPlay() {
   Halloween2020ActivityBI::PromotionEvent(2, true, true);
-  TweenCloseThen(this, "ROOT", [] { OpenMainWindow(); });
+  TweenCloseThen(this, _view.ROOT.Get(), [] { OpenMainWindow(); });
 }
 
 Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int type) {
@@ -395,9 +427,19 @@ Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int typ
                                                                              {std::any(type)});
 }
 
+Halloween2020EndNoticeController::View::View() {
+  Bind("WinStreakNotice", WinStreakNotice);
+  Bind("WinStreakNotice/UI_TOP/close", closeButton);
+  Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
+}
+bool Halloween2020EndNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020EndNoticeController::PrivateAwake() {
-  WireButton(gameObject(), "WinStreakNotice/UI_TOP/close", [this] { TweenCloseThen(this, "WinStreakNotice"); });
-  WireButton(gameObject(), "WinStreakNotice/UI_BOTTOM/PlayButton", [this] { OnPlay(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.closeButton.Get(), [this] { TweenCloseThen(this, _view.WinStreakNotice.Get()); });
+  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
 }
 
 void Halloween2020EndNoticeController::OnOpenWindow(const Args& args) {
@@ -405,12 +447,12 @@ void Halloween2020EndNoticeController::OnOpenWindow(const Args& args) {
   type_ = 0;
   if (!args.empty())
     if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
-  if (engine::GameObject* root = gameObject()->Find("WinStreakNotice")) CommonUtils::TweenOpen(root->transform());
+  if (_view.WinStreakNotice) CommonUtils::TweenOpen(_view.WinStreakNotice.Get());
 }
 
 void Halloween2020EndNoticeController::OnPlay() {
   Halloween2020ActivityBI::PromotionEvent(3, type_ == 0, true);
-  TweenCloseThen(this, "WinStreakNotice");
+  TweenCloseThen(this, _view.WinStreakNotice.Get());
 }
 
 // ---- golden ticket -----------------------------------------------------------------------------
@@ -421,18 +463,29 @@ Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void(
   return window;
 }
 
+Halloween2020BuyController::View::View() {
+  Bind("Root", Root);
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  Bind("Root/BottomGroup/CostButton", CostButton);
+  Bind("Root/BottomGroup/CostButton/__Text", PriceText);
+  Bind("Root/BottomGroup/__AlreadyActivatedButton", AlreadyActivatedButton);
+}
+bool Halloween2020BuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020BuyController::PrivateAwake() {
-  WireButton(gameObject(), "Root/TopGroup/CloseButton", [this] { OnCloseClick(); });
-  WireButton(gameObject(), "Root/BottomGroup/CostButton", [this] { OnBuyClick(); });
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.CostButton.Get(), [this] { OnBuyClick(); });
   auto row = M().config().activity;
   const int configured = row ? row->goldenTicketShopItem() : 0;
-  SetText(gameObject(), "Root/BottomGroup/CostButton/__Text",
-          leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr));
+  SetText(_view.PriceText.Get(), leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr));
 }
 
 void Halloween2020BuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = gameObject()->Find("Root")) CommonUtils::TweenOpen(root->transform());
+  if (_view.Root) CommonUtils::TweenOpen(_view.Root.Get());
   RefreshTicketState(false);
   if (!listening_) {
     engine::Ref<Halloween2020BuyController> self = this;
@@ -454,8 +507,8 @@ void Halloween2020BuyController::OnCloseWindow(bool destroy) {
 
 void Halloween2020BuyController::RefreshTicketState(bool fromPurchase) {
   const bool owned = M().goldenTicketActived();
-  SetActive(gameObject(), "Root/BottomGroup/CostButton", !owned);
-  SetActive(gameObject(), "Root/BottomGroup/__AlreadyActivatedButton", owned);
+  SetActive(_view.CostButton ? _view.CostButton->gameObject() : nullptr, !owned);
+  SetActive(_view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr, owned);
   if (fromPurchase) {
     onClose_ = nullptr;
     CloseWindowWithinUIMgr(true, false);
@@ -469,7 +522,7 @@ void Halloween2020BuyController::OnBuyClick() {
 
 void Halloween2020BuyController::OnCloseClick() {
   auto onClose = std::move(onClose_);
-  TweenCloseThen(this, "Root");
+  TweenCloseThen(this, _view.Root.Get());
   if (onClose) onClose();
 }
 

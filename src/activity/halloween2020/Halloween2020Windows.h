@@ -16,7 +16,15 @@
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace Corvane {
 
@@ -27,6 +35,16 @@ class Halloween2020LevelTargets;
 
 class Halloween2020StartUIController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup;
+    engine::Ref<engine::Button> CloseButton, PlayButton;
+    engine::Ref<engine::Text> TitleText, TimeText;
+    engine::Ref<engine::GameObject> DoubleGroup, FloatingObject;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020StartUI";
   static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
@@ -49,6 +67,7 @@ class Halloween2020StartUIController : public UIWindow {
   Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
 
  private:
+  View _view;
   void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> level_;
   std::unique_ptr<ActivityLevelStartModel> startModel_;
@@ -119,6 +138,15 @@ class Halloween2020ButtonController : public engine::Behaviour, public IMainUISc
 // lucky-days notice and the reward-period notice.
 class Halloween2020StartNoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> closeButton, PlayButton;
+    engine::Ref<engine::Text> PlayLabel, TimerText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
   static Halloween2020StartNoticeController* Open(int type);
   void PrivateAwake() override;
@@ -129,21 +157,42 @@ class Halloween2020StartNoticeController : public UIWindow {
   int Type() const { return type_; }
 
  private:
+  View _view;
   int type_ = 0;
   float time_ = 0;
 };
 
 class Halloween2020ChaseNoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> closeButton, ConfirmButton;
+    engine::Ref<engine::Text> RateText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
   static Halloween2020ChaseNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnPlay();
+
+ private:
+  View _view;
 };
 
 class Halloween2020EndNoticeController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> WinStreakNotice;
+    engine::Ref<engine::Button> closeButton, PlayButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
   static Halloween2020EndNoticeController* Open(int type);
   void PrivateAwake() override;
@@ -151,6 +200,7 @@ class Halloween2020EndNoticeController : public UIWindow {
   void OnPlay();
 
  private:
+  View _view;
   int type_ = 0;
 };
 
@@ -159,6 +209,15 @@ class Halloween2020EndNoticeController : public UIWindow {
 // that finishes while it is open closes it at once, without `onClose`.
 class Halloween2020BuyController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Root;
+    engine::Ref<engine::Button> CloseButton, CostButton, AlreadyActivatedButton;
+    engine::Ref<engine::Text> PriceText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";
   static Halloween2020BuyController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
@@ -170,6 +229,7 @@ class Halloween2020BuyController : public UIWindow {
   void RefreshTicketState(bool fromPurchase);
 
  private:
+  View _view;
   std::function<void()> onClose_;
   uint64_t listener_ = 0;
   bool listening_ = false;

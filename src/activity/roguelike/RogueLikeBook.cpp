@@ -24,23 +24,12 @@ namespace {
 
 RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
-constexpr const char* kToggles = "ROOT/BGGroup/BG/ToggleGroup/";
-constexpr const char* kActiveText = "ROOT/BGGroup/BG/ToggleGroup/ToggleActive/Background/__ActiveTitleText";
-constexpr const char* kActiveText2 =
-    "ROOT/BGGroup/BG/ToggleGroup/ToggleActive/Background/Checkmark/__ActiveTitleText2";
-constexpr const char* kGalleryText = "ROOT/BGGroup/BG/ToggleGroup/ToggleGallery/Background/__GalleryTitleText";
-constexpr const char* kGalleryText2 =
-    "ROOT/BGGroup/BG/ToggleGroup/ToggleGallery/Background/Checkmark/__GalleryTitleText2";
 
 bool InHistory(int id) {
   auto record = M().GetStorage();
   return record && record->HistoryBuffs.Contains(id);
 }
 
-engine::Toggle* ToggleOf(engine::GameObject* root, const char* name) {
-  engine::GameObject* go = ui::Find(root, std::string(kToggles) + name);
-  return go ? go->GetComponent<engine::Toggle>() : nullptr;
-}
 
 }  // namespace
 
@@ -59,37 +48,55 @@ RogueLikeBuffBookController* RogueLikeBuffBookController::GetWindow() {
   return folder.empty() ? nullptr : UIManager::Instance()->GetUIWindow<RogueLikeBuffBookController>(folder + kLayout);
 }
 
+RogueLikeBuffBookController::View::View() {
+  const std::string toggles = "ROOT/BGGroup/BG/ToggleGroup/";
+  Bind("ROOT", ROOT);
+  Bind(toggles + "ToggleActive", ToggleActive);
+  Bind(toggles + "ToggleActive/Background/__ActiveTitleText", ActiveTitleText);
+  Bind(toggles + "ToggleActive/Background/Checkmark/__ActiveTitleText2", ActiveTitleText2);
+  Bind(toggles + "ToggleGallery", ToggleGallery);
+  Bind(toggles + "ToggleGallery/Background/__GalleryTitleText", GalleryTitleText);
+  Bind(toggles + "ToggleGallery/Background/Checkmark/__GalleryTitleText2", GalleryTitleText2);
+  Bind(kActiveList, ActiveList);
+  Bind(kGalleryList, GalleryList);
+  Bind("ROOT/BGGroup/BottomGroup/ExitButton", ExitButton);
+}
+bool RogueLikeBuffBookController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeBuffBookController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<RogueLikeBuffBookController> self(this);
-  ui::OnClick(gameObject(), "ROOT/BGGroup/BottomGroup/ExitButton", [self] {
+  ui::OnClick(_view.ExitButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
-  ui::Show(gameObject(), kActiveList, false);
-  ui::Show(gameObject(), kGalleryList, false);
-  if (engine::GameObject* active = ui::Find(gameObject(), kActiveList))
+  ui::Show(_view.ActiveList.Get(), false);
+  ui::Show(_view.GalleryList.Get(), false);
+  if (engine::GameObject* active = _view.ActiveList.Get())
     active->GetOrAddComponent<RogueLikeBuffBookListController>()->tab = ToggleType::Active;
-  if (engine::GameObject* gallery = ui::Find(gameObject(), kGalleryList))
+  if (engine::GameObject* gallery = _view.GalleryList.Get())
     gallery->GetOrAddComponent<RogueLikeBuffBookListController>()->tab = ToggleType::Gallery;
-  if (engine::Toggle* t = ToggleOf(gameObject(), "ToggleActive"))
+  if (engine::Toggle* t = _view.ToggleActive.Get())
     t->onValueChanged.Add([self](bool v) {
       if (auto* w = self.Get()) w->OnClickActiveToggle(v);
     });
-  if (engine::Toggle* t = ToggleOf(gameObject(), "ToggleGallery"))
+  if (engine::Toggle* t = _view.ToggleGallery.Get())
     t->onValueChanged.Add([self](bool v) {
       if (auto* w = self.Get()) w->OnClickGalleryToggle(v);
     });
 }
 
 void RogueLikeBuffBookController::OnOpenWindow(const Args& /*args*/) {
-  if (engine::GameObject* root = ui::Find(gameObject(), "ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenOpen(root);
 }
 
 void RogueLikeBuffBookController::SetData(ToggleType tab) {
   if (tab != ToggleType::Active && tab != ToggleType::Gallery) return;
   toggleType_ = tab;
   const bool gallery = tab == ToggleType::Gallery;
-  engine::Toggle* on = ToggleOf(gameObject(), gallery ? "ToggleGallery" : "ToggleActive");
-  engine::Toggle* off = ToggleOf(gameObject(), gallery ? "ToggleActive" : "ToggleGallery");
+  engine::Toggle* on = (gallery ? _view.ToggleGallery : _view.ToggleActive).Get();
+  engine::Toggle* off = (gallery ? _view.ToggleActive : _view.ToggleGallery).Get();
   // Both toggles are set without notice and the handlers run once each, so
   // lists and labels end consistent also when a toggle was already on.
   if (off) off->SetIsOnWithoutNotify(false);
@@ -99,21 +106,20 @@ void RogueLikeBuffBookController::SetData(ToggleType tab) {
 }
 
 void RogueLikeBuffBookController::OnClickActiveToggle(bool value) {
-  ui::Show(gameObject(), kActiveList, value);
-  const bool first = !value;
-  ui::Show(gameObject(), kActiveText, first);
-  ui::Show(gameObject(), kActiveText2, !first);
-  ui::Show(gameObject(), kGalleryText, !first);
-  ui::Show(gameObject(), kGalleryText2, first);
+  ui::Show(_view.ActiveList.Get(), value);
+  ShowTitles(!value);
 }
 
 void RogueLikeBuffBookController::OnClickGalleryToggle(bool value) {
-  ui::Show(gameObject(), kGalleryList, value);
-  const bool first = value;
-  ui::Show(gameObject(), kActiveText, first);
-  ui::Show(gameObject(), kActiveText2, !first);
-  ui::Show(gameObject(), kGalleryText, !first);
-  ui::Show(gameObject(), kGalleryText2, first);
+  ui::Show(_view.GalleryList.Get(), value);
+  ShowTitles(value);
+}
+
+void RogueLikeBuffBookController::ShowTitles(bool first) {
+  ui::Show(_view.ActiveTitleText.Get(), first);
+  ui::Show(_view.ActiveTitleText2.Get(), !first);
+  ui::Show(_view.GalleryTitleText.Get(), !first);
+  ui::Show(_view.GalleryTitleText2.Get(), first);
 }
 
 void RogueLikeBuffBookController::OnCloseClick() {
@@ -121,8 +127,8 @@ void RogueLikeBuffBookController::OnCloseClick() {
   auto close = [self] {
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
   };
-  if (engine::GameObject* root = ui::Find(gameObject(), "ROOT"))
-    CommonUtils::TweenClose(root->transform(), close);
+  if (engine::Transform* root = _view.ROOT.Get())
+    CommonUtils::TweenClose(root, close);
   else
     close();
 }

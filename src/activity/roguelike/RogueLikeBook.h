@@ -8,13 +8,32 @@
 #include <vector>
 
 #include "activity/roguelike/RogueLikeConfig.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/effects/TableGridView.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Toggle;
+class Transform;
+}  // namespace engine
 
 namespace Corvane {
 
 class RogueLikeBuffBookController : public UIWindow {
  public:
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ExitButton;
+    engine::Ref<engine::Toggle> ToggleActive, ToggleGallery;
+    engine::Ref<engine::GameObject> ActiveTitleText, ActiveTitleText2, GalleryTitleText, GalleryTitleText2;
+    engine::Ref<engine::GameObject> ActiveList, GalleryList;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   enum class ToggleType { Active = 0, Gallery = 1 };
   static constexpr const char* kLayout = "/RogueLikeBuffBook";
   static constexpr const char* kActiveList = "ROOT/BGGroup/MiddleGroup/ActiveBuffWindow";
@@ -31,6 +50,8 @@ class RogueLikeBuffBookController : public UIWindow {
   ToggleType Tab() const { return toggleType_; }
 
  private:
+  void ShowTitles(bool first);
+  View _view;
   ToggleType toggleType_ = ToggleType::Active;
 };
 

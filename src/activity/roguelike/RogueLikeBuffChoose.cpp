@@ -19,6 +19,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "storage/StorageRogueLikeRecords.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -56,21 +58,18 @@ T* GetWindow(const char* layout) {
   return folder.empty() ? nullptr : UIManager::Instance()->GetUIWindow<T>(folder + layout);
 }
 
-engine::Transform* Root(UIWindow* w) {
-  engine::GameObject* go = ui::Find(w->gameObject(), "ROOT");
-  return go ? go->transform() : nullptr;
-}
-
-void TweenCloseThenClose(UIWindow* w) {
+// Tweens the window's bound node out, then closes the window; without the node at once.
+void TweenCloseThenClose(UIWindow* w, engine::Transform* root) {
   engine::Ref<UIWindow> self(w);
   auto close = [self] {
     if (UIWindow* window = self.Get()) window->CloseWindowWithinUIMgr(true, false);
   };
-  if (engine::Transform* root = Root(w))
+  if (root)
     CommonUtils::TweenClose(root, close);
   else
     close();
 }
+
 
 bool AdvertMayPlay(RewardedVideoPositionEnum pos) { return LevelUiServices::Ads().ShouldShowRV(pos, true); }
 
@@ -182,24 +181,32 @@ std::vector<RogueLikeBuffChooseCellController*> RogueLikeBuffChooseController::C
   return out;
 }
 
+RogueLikeBuffChooseController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BGGroup/CloseButton", CloseButton);
+  Bind(kBuffGroup, BuffGroup);
+  Bind("ROOT/BGGroup/BottomGroup/OkButton", OkButton);
+  Bind("ROOT/BGGroup/BottomGroup/ResetButton", ResetButton);
+  // The layout's node name ends in a space.
+  Bind("ROOT/BGGroup/BottomGroup/HelpButton ", HelpButton);
+}
+bool RogueLikeBuffChooseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeBuffChooseController::PrivateAwake() {
-  engine::Ref<RogueLikeBuffChooseController> self(this);
-  auto bind = [&](const char* path, void (RogueLikeBuffChooseController::*fn)()) {
-    ui::OnClick(gameObject(), path, [self, fn] {
-      if (auto* w = self.Get()) (w->*fn)();
-    });
-  };
-  bind("ROOT/BGGroup/BottomGroup/OkButton", &RogueLikeBuffChooseController::OnCloseClick);
-  bind("ROOT/BGGroup/CloseButton", &RogueLikeBuffChooseController::CloseWindow);
-  bind("ROOT/BGGroup/BottomGroup/ResetButton", &RogueLikeBuffChooseController::OnRefreshClick);
-  bind("ROOT/BGGroup/BottomGroup/HelpButton ", &RogueLikeBuffChooseController::OnClickBuffBook);
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.OkButton.Get(), &RogueLikeBuffChooseController::OnCloseClick);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeBuffChooseController::CloseWindow);
+  ui::Wire(this, _view.ResetButton.Get(), &RogueLikeBuffChooseController::OnRefreshClick);
+  ui::Wire(this, _view.HelpButton.Get(), &RogueLikeBuffChooseController::OnClickBuffBook);
   ShowCards();
   RogueLikeActivityBI::PopRoguelikeBuff(Joined(buffs_));
 }
 
 void RogueLikeBuffChooseController::ShowCards() {
   buffs_ = M().GetRandomBuffs();
-  engine::GameObject* group = ui::Find(gameObject(), kBuffGroup);
+  engine::GameObject* group = _view.BuffGroup.Get();
   for (std::size_t i = 0; i < buffs_.size(); ++i) {
     RogueLikeBuffChooseCellController* cell = i < cells_.size() ? cells_[i].Get() : nullptr;
     if (!cell) {
@@ -220,12 +227,16 @@ void RogueLikeBuffChooseController::ShowCards() {
       if (selected_.Get() == cell) selected_.Reset();
     }
   auto record = M().GetStorage();
-  ui::Show(gameObject(), "ROOT/BGGroup/BottomGroup/ResetButton", record && !record->RefreshByDiamond());
+  ui::Show(ResetObject(), record && !record->RefreshByDiamond());
+}
+
+engine::GameObject* RogueLikeBuffChooseController::ResetObject() const {
+  return _view.ResetButton ? _view.ResetButton->gameObject() : nullptr;
 }
 
 void RogueLikeBuffChooseController::OnOpenWindow(const Args& /*args*/) {
-  if (!RogueLikeActivityGuideModel::StartGuideChooseBuff(ui::Find(gameObject(), kBuffGroup)))
-    if (engine::Transform* root = Root(this)) CommonUtils::TweenOpen(root);
+  if (!RogueLikeActivityGuideModel::StartGuideChooseBuff(_view.BuffGroup.Get()))
+    if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenOpen(root);
 }
 
 void RogueLikeBuffChooseController::ChooseByGuide(float x, float y) {
@@ -241,7 +252,7 @@ void RogueLikeBuffChooseController::ChooseByGuide(float x, float y) {
 void RogueLikeBuffChooseController::RefreshBuff() {
   const bool redrawn = M().RefreshRandomBuffs();
   auto record = M().GetStorage();
-  ui::Show(gameObject(), "ROOT/BGGroup/BottomGroup/ResetButton", record && !record->RefreshByDiamond());
+  ui::Show(ResetObject(), record && !record->RefreshByDiamond());
   if (!redrawn) return;
   ShowCards();
 }
@@ -256,7 +267,7 @@ void RogueLikeBuffChooseController::OnCloseClick() {
   CloseWindow();
 }
 
-void RogueLikeBuffChooseController::CloseWindow() { TweenCloseThenClose(this); }
+void RogueLikeBuffChooseController::CloseWindow() { TweenCloseThenClose(this, _view.ROOT.Get()); }
 
 void RogueLikeBuffChooseController::OnRefreshClick() {
   RogueLikeSceneBI::RoguelikeBuffRefresh(Joined(buffs_));
@@ -282,27 +293,35 @@ RogueLikeRefreshUIController* RogueLikeRefreshUIController::Get() {
   return GetWindow<RogueLikeRefreshUIController>(kLayout);
 }
 
+RogueLikeRefreshUIController::View::View() {
+  const std::string buttons = "ROOT/BG/ButtonGroup/";
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BG/CloseButton", CloseButton);
+  Bind(buttons + "TopGroup/BuyRefreshButton", BuyRefreshButton);
+  Bind(buttons + "TopGroup/BuyRefreshButton/__NumberText", PriceText);
+  Bind(buttons + "TopGroup/BuyGoldButton", BuyGoldButton);
+  Bind(buttons + "__DownGroup", DownGroup);
+  Bind(buttons + "__DownGroup/VideoButton", VideoButton);
+}
+bool RogueLikeRefreshUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeRefreshUIController::PrivateAwake() {
-  engine::Ref<RogueLikeRefreshUIController> self(this);
-  auto bind = [&](const char* path, void (RogueLikeRefreshUIController::*fn)()) {
-    ui::OnClick(gameObject(), path, [self, fn] {
-      if (auto* w = self.Get()) (w->*fn)();
-    });
-  };
-  bind("ROOT/BG/ButtonGroup/TopGroup/BuyGoldButton", &RogueLikeRefreshUIController::OnBuyGoldClick);
-  bind("ROOT/BG/ButtonGroup/TopGroup/BuyRefreshButton", &RogueLikeRefreshUIController::OnBuyRefreshClick);
-  bind("ROOT/BG/CloseButton", &RogueLikeRefreshUIController::OnCloseClick);
-  bind("ROOT/BG/ButtonGroup/__DownGroup/VideoButton", &RogueLikeRefreshUIController::OnClickWatchAds);
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.BuyGoldButton.Get(), &RogueLikeRefreshUIController::OnBuyGoldClick);
+  ui::Wire(this, _view.BuyRefreshButton.Get(), &RogueLikeRefreshUIController::OnBuyRefreshClick);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeRefreshUIController::OnCloseClick);
+  ui::Wire(this, _view.VideoButton.Get(), &RogueLikeRefreshUIController::OnClickWatchAds);
 }
 
 void RogueLikeRefreshUIController::OnOpenWindow(const Args& /*args*/) {
-  if (engine::Transform* root = Root(this)) CommonUtils::TweenOpen(root);
+  if (engine::Transform* root = _view.ROOT.Get()) CommonUtils::TweenOpen(root);
   const bool advert = AdvertMayPlay(RewardedVideoPositionEnum::E_RogueLikeChooseBuffRefresh);
   RogueLikeSceneBI::PopRoguelikeRefreshBuffConfirm(advert ? "ad_shown" : "none");
   auto cfg = Config::RogueLike::RogueLikeConfigManager::Instance().ActivityConfig();
-  ui::SetText(gameObject(), "ROOT/BG/ButtonGroup/TopGroup/BuyRefreshButton/__NumberText",
-              std::to_string(cfg ? cfg->RefreshPrice() : 0));
-  ui::Show(gameObject(), "ROOT/BG/ButtonGroup/__DownGroup", advert);
+  ui::SetText(_view.PriceText.Get(), std::to_string(cfg ? cfg->RefreshPrice() : 0));
+  ui::Show(_view.DownGroup.Get(), advert);
 }
 
 void RogueLikeRefreshUIController::OnBuyRefreshClick() {
@@ -335,12 +354,12 @@ void RogueLikeRefreshUIController::OnClickWatchAds() {
 }
 
 void RogueLikeRefreshUIController::OnBuyGoldClick() {
-  TweenCloseThenClose(this);
+  TweenCloseThenClose(this, _view.ROOT.Get());
   RogueLikeSceneBI::RoguelikeRefreshBuffPermanent();
   RogueLikeDiamondKeyController::Open();
 }
 
-void RogueLikeRefreshUIController::OnCloseClick() { TweenCloseThenClose(this); }
+void RogueLikeRefreshUIController::OnCloseClick() { TweenCloseThenClose(this, _view.ROOT.Get()); }
 
 // ---- unlock offer -----------------------------------------------------------------------
 
@@ -352,21 +371,29 @@ RogueLikeUnLockUIController* RogueLikeUnLockUIController::Get() {
   return GetWindow<RogueLikeUnLockUIController>(kLayout);
 }
 
+RogueLikeUnLockUIController::View::View() {
+  const std::string buttons = "ROOT/BG/ButtonGroup/";
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BG/CloseButton", CloseButton);
+  Bind(buttons + "TopGroup/DiamondBuyButton", DiamondBuyButton);
+  Bind(buttons + "TopGroup/DiamondBuyButton/__NumberText", PriceText);
+  Bind(buttons + "TopGroup/BuyGoldButton", BuyGoldButton);
+  Bind(buttons + "__DownGroup", DownGroup);
+  Bind(buttons + "__DownGroup/VideoButton", VideoButton);
+}
+bool RogueLikeUnLockUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeUnLockUIController::PrivateAwake() {
-  engine::Ref<RogueLikeUnLockUIController> self(this);
-  auto bind = [&](const char* path, void (RogueLikeUnLockUIController::*fn)()) {
-    ui::OnClick(gameObject(), path, [self, fn] {
-      if (auto* w = self.Get()) (w->*fn)();
-    });
-  };
-  bind("ROOT/BG/CloseButton", &RogueLikeUnLockUIController::OnCloseClick);
-  bind("ROOT/BG/ButtonGroup/TopGroup/DiamondBuyButton", &RogueLikeUnLockUIController::OnDiamondBuy);
-  bind("ROOT/BG/ButtonGroup/TopGroup/BuyGoldButton", &RogueLikeUnLockUIController::OnOpenGoldern);
-  bind("ROOT/BG/ButtonGroup/__DownGroup/VideoButton", &RogueLikeUnLockUIController::OnClickWatchAds);
-  ui::SetText(gameObject(), "ROOT/BG/ButtonGroup/TopGroup/DiamondBuyButton/__NumberText",
-              std::to_string(M().GetUnlockLastBuffPrice()));
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeUnLockUIController::OnCloseClick);
+  ui::Wire(this, _view.DiamondBuyButton.Get(), &RogueLikeUnLockUIController::OnDiamondBuy);
+  ui::Wire(this, _view.BuyGoldButton.Get(), &RogueLikeUnLockUIController::OnOpenGoldern);
+  ui::Wire(this, _view.VideoButton.Get(), &RogueLikeUnLockUIController::OnClickWatchAds);
+  ui::SetText(_view.PriceText.Get(), std::to_string(M().GetUnlockLastBuffPrice()));
   const bool advert = AdvertMayPlay(RewardedVideoPositionEnum::E_RogueLikeChooseBuffUnlock);
-  ui::Show(gameObject(), "ROOT/BG/ButtonGroup/__DownGroup", advert);
+  ui::Show(_view.DownGroup.Get(), advert);
   RogueLikeSceneBI::PopRoguelikeUnlockBuffConfirm(advert ? "ad_shown" : "none");
 }
 

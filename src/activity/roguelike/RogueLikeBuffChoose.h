@@ -14,9 +14,13 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
+class GameObject;
+class Text;
 class Transform;
 }
 
@@ -46,6 +50,15 @@ class RogueLikeBuffChooseController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeBuffChoose";
   static constexpr const char* kBuffGroup = "ROOT/BGGroup/MiddleGroup/BuffGroup";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, OkButton, ResetButton, HelpButton;
+    engine::Ref<engine::GameObject> BuffGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeBuffChooseController* Open();
   static RogueLikeBuffChooseController* Get();
 
@@ -66,6 +79,8 @@ class RogueLikeBuffChooseController : public UIWindow {
   const std::vector<int>& Buffs() const { return buffs_; }
 
  private:
+  engine::GameObject* ResetObject() const;
+  View _view;
   void ShowCards();
   std::vector<int> buffs_;
   std::vector<engine::Ref<RogueLikeBuffChooseCellController>> cells_;
@@ -76,6 +91,16 @@ class RogueLikeBuffChooseController : public UIWindow {
 class RogueLikeRefreshUIController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeRefreshUI";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, BuyRefreshButton, BuyGoldButton, VideoButton;
+    engine::Ref<engine::Text> PriceText;
+    engine::Ref<engine::GameObject> DownGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeRefreshUIController* Open();
   static RogueLikeRefreshUIController* Get();
   void PrivateAwake() override;
@@ -84,12 +109,25 @@ class RogueLikeRefreshUIController : public UIWindow {
   void OnClickWatchAds();
   void OnBuyGoldClick();
   void OnCloseClick();
+
+ private:
+  View _view;
 };
 
 // The unlock offer of the paid card: diamonds, an advert or the coupon offer.
 class RogueLikeUnLockUIController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeUnLockUI";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, DiamondBuyButton, BuyGoldButton, VideoButton;
+    engine::Ref<engine::Text> PriceText;
+    engine::Ref<engine::GameObject> DownGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeUnLockUIController* Open();
   static RogueLikeUnLockUIController* Get();
   void PrivateAwake() override;
@@ -97,6 +135,9 @@ class RogueLikeUnLockUIController : public UIWindow {
   void OnClickWatchAds();
   void OnOpenGoldern();
   void OnCloseClick();
+
+ private:
+  View _view;
 };
 
 // A redraw outside the choice window (an offer bought while it is closed):

@@ -6,6 +6,7 @@
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeLevelPause.h"
 #include "activity/roguelike/RogueLikeLevelSeams.h"
+#include "activity/roguelike/RogueLikeSceneUi.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/scenes/SceneParms.h"
@@ -44,21 +45,6 @@ W* OpenIn(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(folder + layout, UIWindowType::PopupTip);
 }
 
-template <class W>
-void Wire(W* window, const char* path, void (W::*fn)()) {
-  engine::Transform* node = window->transform()->Find(path);
-  auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
-  if (!button) return;
-  engine::Ref<W> self = window;
-  button->onClick.Add([self, fn] {
-    if (auto* w = self.Get()) (w->*fn)();
-  });
-}
-
-void SetTextAt(engine::Transform* root, const char* path, const std::string& text) {
-  engine::Transform* node = root ? root->Find(path) : nullptr;
-  if (auto* t = node ? node->gameObject()->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
 
 std::string LevelTitle(int activityLevelId) {
   return LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") +
@@ -98,24 +84,38 @@ RogueLikeCompletedController* RogueLikeCompletedController::Open() {
   return OpenIn<RogueLikeCompletedController>(kLayout);
 }
 
+RogueLikeCompletedController::View::View() {
+  const std::string target = "Completed/MiddleBG/Target/";
+  Bind("Completed", Completed);
+  Bind("Completed/Title/CloseButton", CloseButton);
+  Bind(target + "TargetNormal/Image", NormalImage);
+  Bind(target + "TargetNormal/__Text", NormalText);
+  Bind(target + "TargetCombo/__Text", ComboText);
+  Bind(target + "TargetCoin/__Text", CoinText);
+  Bind(target + "TargetEaster/__Text", ExpText);
+  Bind("Completed/Button/PlayButton", PlayButton);
+}
+bool RogueLikeCompletedController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeCompletedController::PrivateAwake() {
-  Wire(this, "Completed/Title/CloseButton", &RogueLikeCompletedController::OnCloseClick);
-  Wire(this, "Completed/Button/PlayButton", &RogueLikeCompletedController::OnCloseClick);
+  _view.FindChildren(transform(), true);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeCompletedController::OnCloseClick);
+  roguelike_ui::Wire(this, _view.PlayButton.Get(), &RogueLikeCompletedController::OnCloseClick);
 }
 
 void RogueLikeCompletedController::OnOpenWindow(const Args& /*objs*/) {
-  if (engine::Transform* panel = transform()->Find("Completed")) CommonUtils::TweenOpen(panel);
+  if (engine::Transform* panel = _view.Completed.Get()) CommonUtils::TweenOpen(panel);
 }
 
 void RogueLikeCompletedController::Init(Corvane::LevelCollection* lc) {
   LevelCollection = lc;
   if (!lc || saved_) return;
-  engine::Transform* root = transform();
   const LevelResult* result = lc->LevelResult.get();
-  SetTextAt(root, "Completed/MiddleBG/Target/TargetNormal/__Text", std::to_string(result ? result->CurrentScore : 0));
+  roguelike_ui::SetText(_view.NormalText.Get(), std::to_string(result ? result->CurrentScore : 0));
   if (lc->CopyConfig) {
-    engine::Transform* icon = root->Find("Completed/MiddleBG/Target/TargetNormal/Image");
-    auto* image = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
+    engine::Image* image = _view.NormalImage.Get();
     switch (lc->CopyConfig->LevelPassType()) {
       case 0: SetEventSprite(image, "UI_RogueLike_Icon_Prop_coin"); break;
       case 1: SetAtlasSpriteIfFound(image, AtlasUtils::common, "levelstart_icon_goal_dish"); break;
@@ -124,10 +124,10 @@ void RogueLikeCompletedController::Init(Corvane::LevelCollection* lc) {
       default: break;
     }
   }
-  SetTextAt(root, "Completed/MiddleBG/Target/TargetCombo/__Text", std::to_string(result ? result->ComboCoin : 0));
-  SetTextAt(root, "Completed/MiddleBG/Target/TargetCoin/__Text", std::to_string(result ? result->TipCoin : 0));
+  roguelike_ui::SetText(_view.ComboText.Get(), std::to_string(result ? result->ComboCoin : 0));
+  roguelike_ui::SetText(_view.CoinText.Get(), std::to_string(result ? result->TipCoin : 0));
   // Read before the save adds it: a first clear shows the first-clear experience.
-  SetTextAt(root, "Completed/MiddleBG/Target/TargetEaster/__Text", std::to_string(M().GetExpForLevel(lc->ActivityLevelId)));
+  roguelike_ui::SetText(_view.ExpText.Get(), std::to_string(M().GetExpForLevel(lc->ActivityLevelId)));
   saved_ = true;
   M().OnLevelWon(*lc);
 }
@@ -147,17 +147,28 @@ void RogueLikeCompletedController::OnClickBuffBook() { RogueLikeLevelSeams::Open
 
 RogueLikeFailedController* RogueLikeFailedController::Open() { return OpenIn<RogueLikeFailedController>(kLayout); }
 
+RogueLikeFailedController::View::View() {
+  Bind("Failed/MidUI/BG/Title/__Title", Title);
+  Bind("Failed/CloseButton", CloseButton);
+  Bind("Failed/MiddleBG/Targets", Targets);
+  Bind("Failed/Button/ExitButton", ExitButton);
+}
+bool RogueLikeFailedController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeFailedController::PrivateAwake() {
-  Wire(this, "Failed/CloseButton", &RogueLikeFailedController::OnCloseClick);
-  Wire(this, "Failed/Button/ExitButton", &RogueLikeFailedController::OnCloseClick);
+  _view.FindChildren(transform(), true);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeFailedController::OnCloseClick);
+  roguelike_ui::Wire(this, _view.ExitButton.Get(), &RogueLikeFailedController::OnCloseClick);
 }
 
 void RogueLikeFailedController::Init(Corvane::LevelCollection* lc) {
   levelCollection = lc;
   if (!lc) return;
   rogueLikeLevelTargets =
-      std::make_unique<RogueLikeLevelTargets>(transform()->Find("Failed/MiddleBG/Targets"), lc->CopyConfig, lc, true);
-  SetTextAt(transform(), "Failed/MidUI/BG/Title/__Title", LevelTitle(lc->ActivityLevelId));
+      std::make_unique<RogueLikeLevelTargets>(_view.Targets.Get(), lc->CopyConfig, lc, true);
+  roguelike_ui::SetText(_view.Title.Get(), LevelTitle(lc->ActivityLevelId));
 }
 
 void RogueLikeFailedController::OnCloseClick() {
@@ -186,12 +197,22 @@ RogueLikeSignOutController* RogueLikeSignOutController::Open(std::function<void(
   return window;
 }
 
+RogueLikeSignOutController::View::View() {
+  Bind("ROOT/BGGroup/__MiddleGroup/__DisplayGroup/ScrollViewBuff", ScrollViewBuff);
+  Bind("ROOT/BGGroup/BottomGroup/ExitButton", ExitButton);
+  Bind("ROOT/BGGroup/BottomGroup/PlayButton", PlayButton);
+  Bind("ROOT/CloseButton", CloseButton);
+}
+bool RogueLikeSignOutController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeSignOutController::PrivateAwake() {
-  Wire(this, "ROOT/BGGroup/BottomGroup/ExitButton", &RogueLikeSignOutController::OnExitClick);
-  Wire(this, "ROOT/BGGroup/BottomGroup/PlayButton", &RogueLikeSignOutController::OnContinueClick);
-  Wire(this, "ROOT/CloseButton", &RogueLikeSignOutController::OnContinueClick);
-  RogueLikeBuffListTableViewController::AddTo(
-      transform()->Find("ROOT/BGGroup/__MiddleGroup/__DisplayGroup/ScrollViewBuff"));
+  _view.FindChildren(transform(), true);
+  roguelike_ui::Wire(this, _view.ExitButton.Get(), &RogueLikeSignOutController::OnExitClick);
+  roguelike_ui::Wire(this, _view.PlayButton.Get(), &RogueLikeSignOutController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeSignOutController::OnContinueClick);
+  RogueLikeBuffListTableViewController::AddTo(_view.ScrollViewBuff.Get());
 }
 
 void RogueLikeSignOutController::OnExitClick() {
@@ -214,10 +235,20 @@ void RogueLikeSignOutController::OnContinueClick() {
 
 RoguLikeExitController* RoguLikeExitController::Open() { return OpenIn<RoguLikeExitController>(kLayout); }
 
+RoguLikeExitController::View::View() {
+  Bind("ExitGroup/TitleGroup/CloseButton", CloseButton);
+  Bind("ExitGroup/YseButton", YseButton);
+  Bind("ExitGroup/ExitButton", ExitButton);
+}
+bool RoguLikeExitController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RoguLikeExitController::PrivateAwake() {
-  Wire(this, "ExitGroup/TitleGroup/CloseButton", &RoguLikeExitController::OnContinueClick);
-  Wire(this, "ExitGroup/YseButton", &RoguLikeExitController::OnContinueClick);
-  Wire(this, "ExitGroup/ExitButton", &RoguLikeExitController::OnExitClick);
+  _view.FindChildren(transform(), true);
+  roguelike_ui::Wire(this, _view.CloseButton.Get(), &RoguLikeExitController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.YseButton.Get(), &RoguLikeExitController::OnContinueClick);
+  roguelike_ui::Wire(this, _view.ExitButton.Get(), &RoguLikeExitController::OnExitClick);
 }
 
 void RoguLikeExitController::Init(Corvane::LevelCollection* lc, std::function<void()> closeWinCallback) {

@@ -13,7 +13,15 @@
 #include <string>
 
 #include "activity/roguelike/RogueLikeLevelTargets.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace Corvane {
 
@@ -22,6 +30,16 @@ class LevelCollection;
 class RogueLikeCompletedController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeCompleted";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Completed;
+    engine::Ref<engine::Button> CloseButton, PlayButton;
+    engine::Ref<engine::Image> NormalImage;
+    engine::Ref<engine::Text> NormalText, ComboText, CoinText, ExpText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeCompletedController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -34,6 +52,7 @@ class RogueLikeCompletedController : public UIWindow {
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
 
  private:
+  View _view;
   bool saved_ = false;
   bool leaving_ = false;
 };
@@ -41,6 +60,15 @@ class RogueLikeCompletedController : public UIWindow {
 class RogueLikeFailedController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeFailed";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, ExitButton;
+    engine::Ref<engine::Transform> Targets;
+    engine::Ref<engine::Text> Title;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeFailedController* Open();
   void PrivateAwake() override;
   void Init(Corvane::LevelCollection* levelCollection);
@@ -50,12 +78,21 @@ class RogueLikeFailedController : public UIWindow {
   std::unique_ptr<RogueLikeLevelTargets> rogueLikeLevelTargets;
 
  private:
+  View _view;
   bool leaving_ = false;
 };
 
 class RogueLikeSignOutController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeSignOut";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> ExitButton, PlayButton, CloseButton;
+    engine::Ref<engine::Transform> ScrollViewBuff;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   // Opens nothing (null) outside a rogue-like level.
   static RogueLikeSignOutController* Open(std::function<void()> actionOpenLastWindow,
                                           std::function<void()> closeWarningCallback, Corvane::LevelCollection* levelCollection);
@@ -68,12 +105,20 @@ class RogueLikeSignOutController : public UIWindow {
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
 
  private:
+  View _view;
   bool decided_ = false;
 };
 
 class RoguLikeExitController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RoguLikeExit";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, YseButton, ExitButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RoguLikeExitController* Open();
   void PrivateAwake() override;
   void Init(Corvane::LevelCollection* levelCollection, std::function<void()> closeWinCallback);
@@ -84,6 +129,7 @@ class RoguLikeExitController : public UIWindow {
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
 
  private:
+  View _view;
   bool leaving_ = false;
 };
 

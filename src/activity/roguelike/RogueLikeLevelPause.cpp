@@ -37,9 +37,7 @@ namespace {
 
 RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
-void Wire(engine::Transform* root, const char* path, std::function<void()> click) {
-  engine::Transform* node = root ? root->Find(path) : nullptr;
-  auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
+void WireClick(engine::Button* button, std::function<void()> click) {
   if (button) button->onClick.Add(std::move(click));
 }
 
@@ -55,23 +53,34 @@ RogueLikePauseController* RogueLikePauseController::Open() {
   return UIManager::Instance()->OpenWindow<RogueLikePauseController>(folder + kLayout, UIWindowType::PopupTip);
 }
 
+RogueLikePauseController::View::View() {
+  Bind("Pause/MidUI/BG/__Title", Title);
+  Bind("Pause/MidUI/CloseButton", CloseButton);
+  Bind("Pause/MiddleBG/Scroll View", ScrollView);
+  Bind("Pause/Button/Cliam", Cliam);
+  Bind("Pause/Button/ExitButton", ExitButton);
+}
+bool RogueLikePauseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikePauseController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<RogueLikePauseController> self = this;
   auto later = [self](void (RogueLikePauseController::*fn)()) {
     return [self, fn] {
       if (auto* w = self.Get()) (w->*fn)();
     };
   };
-  Wire(transform(), "Pause/MidUI/CloseButton", later(&RogueLikePauseController::OnCloseClick));
-  Wire(transform(), "Pause/Button/Cliam", later(&RogueLikePauseController::OnCloseClick));
-  Wire(transform(), "Pause/Button/ExitButton", later(&RogueLikePauseController::OnClickExit));
-  RogueLikeBuffListTableViewController::AddTo(transform()->Find("Pause/MiddleBG/Scroll View"));
+  WireClick(_view.CloseButton.Get(), later(&RogueLikePauseController::OnCloseClick));
+  WireClick(_view.Cliam.Get(), later(&RogueLikePauseController::OnCloseClick));
+  WireClick(_view.ExitButton.Get(), later(&RogueLikePauseController::OnClickExit));
+  RogueLikeBuffListTableViewController::AddTo(_view.ScrollView.Get());
 }
 
 void RogueLikePauseController::Init(Corvane::LevelCollection* lc) {
   LevelCollection = lc;
-  if (engine::Transform* t = transform()->Find("Pause/MidUI/BG/__Title"))
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+  if (engine::Text* text = _view.Title.Get())
       text->SetText(LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") +
                     std::to_string(lc ? lc->ActivityLevelId : 0));
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);

@@ -11,10 +11,12 @@
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/effects/TableGridView.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 class Transform;
@@ -27,6 +29,15 @@ class LevelCollection;
 class RogueLikePauseController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikePause";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, Cliam, ExitButton;
+    engine::Ref<engine::Transform> ScrollView;
+    engine::Ref<engine::Text> Title;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikePauseController* Open();
   void PrivateAwake() override;
   void Init(Corvane::LevelCollection* levelCollection);
@@ -36,6 +47,7 @@ class RogueLikePauseController : public UIWindow {
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
 
  private:
+  View _view;
   bool leaving_ = false;
 };
 

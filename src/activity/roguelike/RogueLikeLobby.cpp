@@ -81,19 +81,15 @@ void Bind(W* w, std::string_view path, void (W::*fn)()) {
   });
 }
 
-void TweenCloseThenClose(UIWindow* w) {
+
+// Tweens the window's bound node out, then closes the window; without the node at once.
+void TweenCloseThenClose(UIWindow* w, engine::Transform* node) {
   engine::Ref<UIWindow> self(w);
   auto close = [self] {
     if (UIWindow* window = self.Get()) window->CloseWindowWithinUIMgr(true, false);
   };
-  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT"))
-    CommonUtils::TweenClose(root->transform(), close);
-  else
-    close();
-}
-
-void TweenOpen(UIWindow* w) {
-  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (node) CommonUtils::TweenClose(node, close);
+  else close();
 }
 
 std::string CouponPrice() {
@@ -396,24 +392,39 @@ std::vector<std::pair<int, int>> RogueLikeDiamondKeyController::GoldenTrackTotal
   return totals;
 }
 
+RogueLikeDiamondKeyController::View::View() {
+  const std::string special = "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/";
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TitleGroup/CloseButton", CloseButton);
+  Bind("ROOT/MiddleGroup/__PropGroup", PropGroup);
+  Bind(special + "IconImage/__NumText", CapText);
+  Bind(special + "__DescribeText", CapDescribeText);
+  Bind("ROOT/BottomGroup/OkButton", OkButton);
+  Bind("ROOT/BottomGroup/OkButton/__PriceText", PriceText);
+}
+bool RogueLikeDiamondKeyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeDiamondKeyController::PrivateAwake() {
-  Bind(this, "ROOT/TitleGroup/CloseButton", &RogueLikeDiamondKeyController::OnCloseClick);
-  Bind(this, "ROOT/BottomGroup/OkButton", &RogueLikeDiamondKeyController::OnBuyClick);
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeDiamondKeyController::OnCloseClick);
+  ui::Wire(this, _view.OkButton.Get(), &RogueLikeDiamondKeyController::OnBuyClick);
   RogueLikeSceneBI::ShowGoldenCoupon();
 }
 
 void RogueLikeDiamondKeyController::OnOpenWindow(const Args& /*args*/) {
-  TweenOpen(this);
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
   if (token_) return;
   engine::Ref<RogueLikeDiamondKeyController> self(this);
   token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
                                                          std::function<void(BaseEvent&)>([self](BaseEvent&) {
-                                                           if (auto* w = self.Get()) TweenCloseThenClose(w);
+                                                           if (auto* w = self.Get()) w->OnCloseClick();
                                                          }));
 }
 
 void RogueLikeDiamondKeyController::Start() {
-  engine::GameObject* group = ui::Find(gameObject(), "ROOT/MiddleGroup/__PropGroup");
+  engine::GameObject* group = _view.PropGroup.Get();
   for (const auto& [id, total] : GoldenTrackTotals()) {
     engine::GameObject* cell = group ? ui::Instantiate("RogueLikeDiamondKeyCell", group) : nullptr;
     if (!cell) break;
@@ -423,10 +434,9 @@ void RogueLikeDiamondKeyController::Start() {
     if (reward) ui::SetSprite(cell, "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
   }
   const std::string cap = std::to_string(M().EnergyLimit_NotCur());
-  ui::SetText(gameObject(), "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/IconImage/__NumText", cap);
-  ui::SetText(gameObject(), "ROOT/MiddleGroup/SpecialBonusGroup/SpecialPropCell1/__DescribeText",
-              ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", cap));
-  ui::SetText(gameObject(), "ROOT/BottomGroup/OkButton/__PriceText", CouponPrice());
+  ui::SetText(_view.CapText.Get(), cap);
+  ui::SetText(_view.CapDescribeText.Get(), ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", cap));
+  ui::SetText(_view.PriceText.Get(), CouponPrice());
 }
 
 void RogueLikeDiamondKeyController::Update() {
@@ -444,7 +454,7 @@ void RogueLikeDiamondKeyController::OnClickBuffBook() {
   RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Active);
 }
 
-void RogueLikeDiamondKeyController::OnCloseClick() { TweenCloseThenClose(this); }
+void RogueLikeDiamondKeyController::OnCloseClick() { TweenCloseThenClose(this, _view.ROOT.Get()); }
 
 // ---- the coupon's reward window, the rules and the give-up confirmation ------------------
 
@@ -456,9 +466,15 @@ RogueLikeFixedGetRewardController* RogueLikeFixedGetRewardController::Get() {
   return Lookup<RogueLikeFixedGetRewardController>(kLayout);
 }
 
+RogueLikeFixedGetRewardController::View::View() { Bind("Root/QuitButton", QuitButton); }
+bool RogueLikeFixedGetRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeFixedGetRewardController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<RogueLikeFixedGetRewardController> self(this);
-  ui::OnClick(gameObject(), "Root/QuitButton", [self] {
+  ui::OnClick(_view.QuitButton.Get(), [self] {
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
   });
@@ -470,9 +486,15 @@ RogueLikeHelpController* RogueLikeHelpController::Open() {
 
 RogueLikeHelpController* RogueLikeHelpController::Get() { return Lookup<RogueLikeHelpController>(kLayout); }
 
+RogueLikeHelpController::View::View() { Bind("", Button); }
+bool RogueLikeHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeHelpController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<RogueLikeHelpController> self(this);
-  ui::OnClick(gameObject(), "", [self] {
+  ui::OnClick(_view.Button.Get(), [self] {
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
   });
   RogueLikeSceneBI::PopHelp();
@@ -482,14 +504,24 @@ RogueLikeGiveUpController* RogueLikeGiveUpController::Open() {
   return OpenAs<RogueLikeGiveUpController>(kLayout, UIWindowType::PopupTip);
 }
 
+RogueLikeGiveUpController::View::View() {
+  Bind("notice/Title/close", close);
+  Bind("notice/ButtonObject/MapButton", MapButton);
+  Bind("notice/ButtonObject/RetryButton", RetryButton);
+}
+bool RogueLikeGiveUpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeGiveUpController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<RogueLikeGiveUpController> self(this);
   auto close = [self] {
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, false);
   };
-  ui::OnClick(gameObject(), "notice/Title/close", close);
-  ui::OnClick(gameObject(), "notice/ButtonObject/MapButton", close);
-  Bind(this, "notice/ButtonObject/RetryButton", &RogueLikeGiveUpController::OnConfirm);
+  ui::OnClick(_view.close.Get(), close);
+  ui::OnClick(_view.MapButton.Get(), close);
+  ui::Wire(this, _view.RetryButton.Get(), &RogueLikeGiveUpController::OnConfirm);
 }
 
 void RogueLikeGiveUpController::OnConfirm() {

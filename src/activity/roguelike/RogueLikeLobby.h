@@ -15,9 +15,13 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
+class GameObject;
+class Text;
 class Transform;
 }
 
@@ -89,6 +93,16 @@ class RogueLikeMainUIController : public UIWindow {
 class RogueLikeDiamondKeyController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeDiamondKey";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, OkButton;
+    engine::Ref<engine::GameObject> PropGroup;
+    engine::Ref<engine::Text> CapText, CapDescribeText, PriceText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeDiamondKeyController* Open();
   static RogueLikeDiamondKeyController* Get();
   void PrivateAwake() override;
@@ -104,34 +118,63 @@ class RogueLikeDiamondKeyController : public UIWindow {
   static std::vector<std::pair<int, int>> GoldenTrackTotals();
 
  private:
+  View _view;
   std::optional<EventListenerToken> token_;
 };
 
 class RogueLikeFixedGetRewardController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeFixedGetReward";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> QuitButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeFixedGetRewardController* Open();
   static RogueLikeFixedGetRewardController* Get();
   void PrivateAwake() override;
+
+ private:
+  View _view;
 };
 
 class RogueLikeHelpController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeHelp";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> Button;  // the whole window
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeHelpController* Open();
   static RogueLikeHelpController* Get();
   void PrivateAwake() override;
+
+ private:
+  View _view;
 };
 
 class RogueLikeGiveUpController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeGiveUp";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> close, MapButton, RetryButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeGiveUpController* Open();
   void Init(std::function<void()> onConfirm) { onCloseAction_ = std::move(onConfirm); }
   void PrivateAwake() override;
   void OnConfirm();
 
  private:
+  View _view;
   std::function<void()> onCloseAction_;
 };
 

@@ -50,6 +50,22 @@ void OnClick(engine::GameObject* root, std::string_view path, std::function<void
   if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->onClick.Add(std::move(fn));
 }
 
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void Show(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void OnClick(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+void SetSprite(engine::Image* image, const std::string& atlasPath, const std::string& name) {
+  if (image) image->SetSprite(atlasPath, name);
+}
+
 bool Press(engine::GameObject* root, std::string_view path) {
   engine::GameObject* go = Find(root, path);
   auto* b = go ? go->GetComponent<engine::Button>() : nullptr;

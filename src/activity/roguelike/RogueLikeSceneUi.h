@@ -9,9 +9,13 @@
 #include <utility>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
+class Text;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -24,6 +28,19 @@ std::string TextOf(engine::GameObject* root, std::string_view path);
 void Show(engine::GameObject* root, std::string_view path, bool shown);
 bool Shown(engine::GameObject* root, std::string_view path);
 void OnClick(engine::GameObject* root, std::string_view path, std::function<void()> fn);
+// The same on children a window's view has bound (a null one is skipped).
+void SetText(engine::Text* text, const std::string& value);
+void Show(engine::GameObject* go, bool shown);
+void OnClick(engine::Button* button, std::function<void()> fn);
+void SetSprite(engine::Image* image, const std::string& atlasPath, const std::string& name);
+// Runs `fn` on the window at each click of the bound button, while the window lives.
+template <class W>
+void Wire(W* window, engine::Button* button, void (W::*fn)()) {
+  engine::Ref<W> self(window);
+  OnClick(button, [self, fn] {
+    if (W* w = self.Get()) (w->*fn)();
+  });
+}
 // Runs the button's click actions as a tap would; false without a button.
 bool Press(engine::GameObject* root, std::string_view path);
 // Shows the sprite `name` of the atlas `atlasPath` on the child's image.

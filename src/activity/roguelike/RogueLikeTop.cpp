@@ -70,19 +70,19 @@ void Bind(W* w, std::string_view path, void (W::*fn)()) {
   });
 }
 
-void TweenOpen(UIWindow* w) {
-  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT")) CommonUtils::TweenOpen(root->transform());
+
+void TweenOpen(engine::Transform* node) {
+  if (node) CommonUtils::TweenOpen(node);
 }
 
-void TweenCloseThenClose(UIWindow* w, bool continueQueue) {
+// Tweens the window's bound node out, then closes the window; without the node at once.
+void TweenCloseThenClose(UIWindow* w, engine::Transform* node, bool continueQueue) {
   engine::Ref<UIWindow> self(w);
   auto close = [self, continueQueue] {
     if (UIWindow* window = self.Get()) window->CloseWindowWithinUIMgr(true, continueQueue);
   };
-  if (engine::GameObject* root = ui::Find(w->gameObject(), "ROOT"))
-    CommonUtils::TweenClose(root->transform(), close);
-  else
-    close();
+  if (node) CommonUtils::TweenClose(node, close);
+  else close();
 }
 
 template <class C>
@@ -248,13 +248,24 @@ void RogueLikeTopUIController::OnClickDiamond() {
 RogueLikeNoticeController* RogueLikeNoticeController::Open() { return OpenPopup<RogueLikeNoticeController>(kLayout); }
 RogueLikeNoticeController* RogueLikeNoticeController::Get() { return Lookup<RogueLikeNoticeController>(kLayout); }
 
+RogueLikeNoticeController::View::View() {
+  Bind("ROOT", ROOT);
+  Bind("ROOT/CloseButton", CloseButton);
+  Bind("ROOT/MiddleGroup/TimeGroup/__TimeText", TimeText);
+  Bind("ROOT/BottomGroup/PlayNewButton", PlayNewButton);
+}
+bool RogueLikeNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeNoticeController::PrivateAwake() {
-  Bind(this, "ROOT/CloseButton", &RogueLikeNoticeController::OnCloseClick);
-  Bind(this, "ROOT/BottomGroup/PlayNewButton", &RogueLikeNoticeController::OnPlayClick);
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeNoticeController::OnCloseClick);
+  ui::Wire(this, _view.PlayNewButton.Get(), &RogueLikeNoticeController::OnPlayClick);
   RogueLikeSceneBI::PopEventPromotion();
 }
 
-void RogueLikeNoticeController::OnOpenWindow(const Args& /*args*/) { TweenOpen(this); }
+void RogueLikeNoticeController::OnOpenWindow(const Args& /*args*/) { TweenOpen(_view.ROOT.Get()); }
 void RogueLikeNoticeController::Start() { ShowTime(); }
 
 void RogueLikeNoticeController::Update() {
@@ -265,11 +276,11 @@ void RogueLikeNoticeController::Update() {
 }
 
 void RogueLikeNoticeController::ShowTime() {
-  ui::SetText(gameObject(), "ROOT/MiddleGroup/TimeGroup/__TimeText",
+  ui::SetText(_view.TimeText.Get(),
               CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(M().GetActivityLeftTime()), false));
 }
 
-void RogueLikeNoticeController::OnCloseClick() { TweenCloseThenClose(this, true); }
+void RogueLikeNoticeController::OnCloseClick() { TweenCloseThenClose(this, _view.ROOT.Get(), true); }
 void RogueLikeNoticeController::OnPlayClick() { M().EnterActivityScene(); }
 
 // ---- the energy purchase window ---------------------------------------------------------
@@ -281,22 +292,39 @@ RogueLikePhysicalStrengthPurchaseController* RogueLikePhysicalStrengthPurchaseCo
   return Lookup<RogueLikePhysicalStrengthPurchaseController>(kLayout);
 }
 
+RogueLikePhysicalStrengthPurchaseController::View::View() {
+  const std::string left = "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/";
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BGGroup/TopGroup/CloseButton", CloseButton);
+  Bind(left + "__DesceibeText", DescribeText);
+  Bind(left + "BuyButtonLeft", BuyButtonLeft);
+  Bind(left + "BuyButtonLeft/__BuyText", CouponPriceText);
+  for (int i = 0; i < 2; ++i) {
+    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(i + 1);
+    Bind(cell + "/__NumText", BundleNumText[i]);
+    Bind(cell + "/BuyButtonRight", BundleBuyButton[i]);
+    Bind(cell + "/BuyButtonRight/__BuyText", BundlePriceText[i]);
+  }
+}
+bool RogueLikePhysicalStrengthPurchaseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
-  Bind(this, "ROOT/BGGroup/TopGroup/CloseButton", &RogueLikePhysicalStrengthPurchaseController::OnCloseClick);
-  Bind(this, "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/BuyButtonLeft",
-       &RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick);
-  ui::SetText(gameObject(), "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/__DesceibeText",
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikePhysicalStrengthPurchaseController::OnCloseClick);
+  ui::Wire(this, _view.BuyButtonLeft.Get(), &RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick);
+  ui::SetText(_view.DescribeText.Get(),
               ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", std::to_string(M().EnergyLimit_NotCur())));
   const auto& bundles = Cfg().EnergyBundleList;
   const std::size_t n = bundles ? bundles->size() : 0;
   for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
     const auto& bundle = (*bundles)[slot - 1];
     if (!bundle) continue;
-    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(slot);
     const int shopItem = bundle->ShopItemId();
     const int id = bundle->Id();
     shopItems_.push_back(shopItem);
-    ui::OnClick(gameObject(), cell + "/BuyButtonRight", [shopItem, id] {
+    ui::OnClick(_view.BundleBuyButton[slot - 1].Get(), [shopItem, id] {
       RogueLikeSceneBI::RoguelikeBuyEnergy("bundle" + std::to_string(id));
       Purchase(shopItem, RogueLikeSceneBI::ClickEnergyBundleBuyMonetization());
     });
@@ -304,7 +332,7 @@ void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
 }
 
 void RogueLikePhysicalStrengthPurchaseController::OnOpenWindow(const Args& /*args*/) {
-  TweenOpen(this);
+  TweenOpen(_view.ROOT.Get());
   if (token_) return;
   engine::Ref<RogueLikePhysicalStrengthPurchaseController> self(this);
   token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
@@ -329,24 +357,21 @@ void RogueLikePhysicalStrengthPurchaseController::Redraw() {
   for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
     const auto& bundle = (*bundles)[slot - 1];
     if (!bundle) continue;
-    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(slot);
-    ui::SetText(gameObject(), cell + "/BuyButtonRight/__BuyText",
-                StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
+    ui::SetText(_view.BundlePriceText[slot - 1].Get(), StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
     const auto& counts = bundle->RewardItemCountList();
-    ui::SetText(gameObject(), cell + "/__NumText", counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
+    ui::SetText(_view.BundleNumText[slot - 1].Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
   }
-  const char* coupon = "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/BuyButtonLeft";
-  ui::Show(gameObject(), coupon, !M().IsBoughtGold() && M().IsActivityOpened());
+  ui::Show(_view.BuyButtonLeft ? _view.BuyButtonLeft->gameObject() : nullptr,
+           !M().IsBoughtGold() && M().IsActivityOpened());
   auto cfg = Cfg().ActivityConfig();
-  ui::SetText(gameObject(), std::string(coupon) + "/__BuyText",
-              cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string());
+  ui::SetText(_view.CouponPriceText.Get(), cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string());
 }
 
 void RogueLikePhysicalStrengthPurchaseController::Update() {
   if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
 }
 
-void RogueLikePhysicalStrengthPurchaseController::OnCloseClick() { TweenCloseThenClose(this, false); }
+void RogueLikePhysicalStrengthPurchaseController::OnCloseClick() { TweenCloseThenClose(this, _view.ROOT.Get(), false); }
 
 void RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick() {
   RogueLikeSceneBI::RoguelikeBuyEnergy("key");
@@ -393,28 +418,44 @@ std::vector<std::pair<int, int>> RogueLikeScheduleReservationController::Rewards
   return out;
 }
 
+RogueLikeScheduleReservationController::View::View() {
+  Bind("ROOT/BgGroup/TitleBGGroup/CloseButton", CloseButton);
+  Bind("ROOT/BgGroup/__DescribeText", DescribeText);
+  Bind("ROOT/BgGroup/__MiddleGroup", MiddleGroup);
+  for (int i = 0; i < 2; ++i)
+    Bind("ROOT/BgGroup/__MiddleGroup/BG/CellGroup/__CellGroup" + std::to_string(i + 1), CellGroup[i]);
+  Bind("ROOT/BgGroup/PriceGroup/__PresentPriceText", PresentPriceText);
+  Bind("ROOT/BgGroup/PriceGroup/__OriginalPriceText", OriginalPriceText);
+  Bind("ROOT/BgGroup/PriceGroup/SaleImage/__NumberText", DiscountText);
+  // The layout's node name ends in a space.
+  Bind("ROOT/BgGroup/BottomGroup/NoButton ", NoButton);
+  Bind("ROOT/BgGroup/BottomGroup/YseButton", YseButton);
+}
+bool RogueLikeScheduleReservationController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeScheduleReservationController::PrivateAwake() {
-  Bind(this, "ROOT/BgGroup/TitleBGGroup/CloseButton", &RogueLikeScheduleReservationController::OnGiveUpClick);
-  Bind(this, "ROOT/BgGroup/BottomGroup/NoButton ", &RogueLikeScheduleReservationController::OnGiveUpClick);
-  Bind(this, "ROOT/BgGroup/BottomGroup/YseButton", &RogueLikeScheduleReservationController::OnReviveClick);
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.CloseButton.Get(), &RogueLikeScheduleReservationController::OnGiveUpClick);
+  ui::Wire(this, _view.NoButton.Get(), &RogueLikeScheduleReservationController::OnGiveUpClick);
+  ui::Wire(this, _view.YseButton.Get(), &RogueLikeScheduleReservationController::OnReviveClick);
 }
 
 void RogueLikeScheduleReservationController::Start() {
-  engine::GameObject* go = gameObject();
   auto record = M().GetStorage();
   const int last = record ? record->LastFinishedLevel() : 0;
-  ui::SetText(go, "ROOT/BgGroup/__DescribeText", ui::LocFormat("UI_roguelike_keepprogress_desc1", std::to_string(last)));
-  ui::Show(go, "ROOT/BgGroup/__DescribeText", last > 0);
+  ui::SetText(_view.DescribeText.Get(), ui::LocFormat("UI_roguelike_keepprogress_desc1", std::to_string(last)));
+  ui::Show(_view.DescribeText ? _view.DescribeText->gameObject() : nullptr, last > 0);
   const int price = M().GetReviveCurPrice();
   const int listPrice = M().GetReviveOriginPrice();
-  ui::SetText(go, "ROOT/BgGroup/PriceGroup/__PresentPriceText", std::to_string(price));
-  ui::SetText(go, "ROOT/BgGroup/PriceGroup/__OriginalPriceText", std::to_string(listPrice));
-  ui::SetText(go, "ROOT/BgGroup/PriceGroup/SaleImage/__NumberText",
-              std::to_string(DiscountPercent(price, listPrice)) + "%");
+  ui::SetText(_view.PresentPriceText.Get(), std::to_string(price));
+  ui::SetText(_view.OriginalPriceText.Get(), std::to_string(listPrice));
+  ui::SetText(_view.DiscountText.Get(), std::to_string(DiscountPercent(price, listPrice)) + "%");
   RogueLikeSceneBI::PopRoguelikeRevive(price);
   auto row = M().GetCurRewardsConfig();
   if (!row) {
-    ui::Show(go, "ROOT/BgGroup/__MiddleGroup", false);
+    ui::Show(_view.MiddleGroup.Get(), false);
     return;
   }
   std::vector<int32_t> ids, amounts;
@@ -424,8 +465,7 @@ void RogueLikeScheduleReservationController::Start() {
   }
   const std::vector<CommonUtils::RewardDic> lines = CommonUtils::RewardDoubleListToLineRewardDicList(ids, amounts, 3);
   for (int i = 0; i < 2; ++i) {
-    const std::string path = "ROOT/BgGroup/__MiddleGroup/BG/CellGroup/__CellGroup" + std::to_string(i + 1);
-    engine::GameObject* group = ui::Find(go, path);
+    engine::GameObject* group = _view.CellGroup[i].Get();
     if (!group) continue;
     if (i >= static_cast<int>(lines.size())) {
       group->SetActive(false);

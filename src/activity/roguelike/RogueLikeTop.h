@@ -14,9 +14,13 @@
 #include "app/EventDispatcher.h"
 #include "economy/CommonUtilsRewards.h"
 #include "lobby/main/TopUIController.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
+class GameObject;
+class Text;
 class Transform;
 }
 
@@ -48,6 +52,15 @@ class RogueLikeTopUIController : public TopUIController {
 class RogueLikeNoticeController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeNotice";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, PlayNewButton;
+    engine::Ref<engine::Text> TimeText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeNoticeController* Open();
   static RogueLikeNoticeController* Get();
   void PrivateAwake() override;
@@ -58,6 +71,7 @@ class RogueLikeNoticeController : public UIWindow {
   void OnPlayClick();
 
  private:
+  View _view;
   void ShowTime();
   float clock_ = 0;
 };
@@ -66,6 +80,18 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikePhysicalStrengthPurchase";
   static constexpr const char* kBundleGroup = "ROOT/BGGroup/MiddleGroup/__RightWindowGroup";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> CloseButton, BuyButtonLeft;
+    engine::Ref<engine::Text> DescribeText, CouponPriceText;
+    // The two energy bundles, **Cell1 and **Cell2.
+    engine::Ref<engine::Button> BundleBuyButton[2];
+    engine::Ref<engine::Text> BundlePriceText[2], BundleNumText[2];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikePhysicalStrengthPurchaseController* Open();
   static RogueLikePhysicalStrengthPurchaseController* Get();
   void PrivateAwake() override;
@@ -80,6 +106,7 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
   std::vector<int> OfferedShopItems() const { return shopItems_; }
 
  private:
+  View _view;
   std::vector<int> shopItems_;
   std::optional<EventListenerToken> token_;
 };
@@ -87,6 +114,15 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
 class RogueLikeScheduleReservationController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeScheduleReservation";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Button> CloseButton, NoButton, YseButton;
+    engine::Ref<engine::Text> DescribeText, PresentPriceText, OriginalPriceText, DiscountText;
+    engine::Ref<engine::GameObject> MiddleGroup, CellGroup[2];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeScheduleReservationController* Open();
   static RogueLikeScheduleReservationController* Get();
   void PrivateAwake() override;
@@ -98,6 +134,9 @@ class RogueLikeScheduleReservationController : public UIWindow {
   static int DiscountPercent(int price, int listPrice);
   // The rewards at stake: the free ones, then the golden ones added by id.
   static std::vector<std::pair<int, int>> RewardsAtStake(const Config::RogueLike::Rewards& row);
+
+ private:
+  View _view;
 };
 
 }  // namespace Corvane

@@ -127,40 +127,43 @@ RogueLikeStartController* RogueLikeStartController::Open() {
   return UIManager::Instance()->OpenWindow<RogueLikeStartController>(folder + kLayout, UIWindowType::PopupTip);
 }
 
-engine::GameObject* RogueLikeStartController::Child(const char* path) const {
-  engine::Transform* t = transform()->Find(path);
-  return t ? t->gameObject() : nullptr;
+RogueLikeStartController::View::View() {
+  Bind("Start", Start);
+  Bind("Start/Title/__TitleText", TitleText);
+  Bind("Start/CloseButton", CloseButton);
+  Bind("Start/MiddleBG/Targets", Targets);
+  Bind("Start/BuffImage/BuffButton", BuffButton);
+  Bind("Start/Button/PlayButton", PlayButton);
 }
-
-void RogueLikeStartController::SetText(const char* path, const std::string& text) const {
-  engine::GameObject* go = Child(path);
-  if (auto* label = go ? go->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+bool RogueLikeStartController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 RogueLikeStartController::RogueLikeStartController() = default;
 RogueLikeStartController::~RogueLikeStartController() = default;
 
 void RogueLikeStartController::PrivateAwake() {
-  auto onClick = [this](const char* path, std::function<void()> fn) {
-    engine::GameObject* go = Child(path);
-    if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->onClick.Add(std::move(fn));
+  _view.FindChildren(transform(), true);
+  auto onClick = [](engine::Button* button, std::function<void()> fn) {
+    if (button) button->onClick.Add(std::move(fn));
   };
-  onClick("Start/CloseButton", [this] { CloseWindowWithinUIMgr(true, false); });
-  onClick("Start/Button/PlayButton", [this] { OnPlayClick(); });
+  onClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
+  onClick(_view.PlayButton.Get(), [this] { OnPlayClick(); });
   const int level = M().GetCurrentActivityLevelId();
   // The targets of the level row (plain target values, no running level).
-  engine::Transform* targets = transform()->Find("Start/MiddleBG/Targets");
-  rogueLikeLevelTargets = std::make_unique<RogueLikeLevelTargets>(targets, M().GetCurrentLevelConfig(), nullptr, false);
-  SetText("Start/Title/__TitleText",
-          LocalizationManager::Instance().GetLocalizedString("UI_levelstart_level_empty") + std::to_string(level));
-  onClick("Start/BuffImage/BuffButton", [this] { OnClickBuffBook(); });
+  rogueLikeLevelTargets =
+      std::make_unique<RogueLikeLevelTargets>(_view.Targets.Get(), M().GetCurrentLevelConfig(), nullptr, false);
+  if (engine::Text* title = _view.TitleText.Get())
+    title->SetText(LocalizationManager::Instance().GetLocalizedString("UI_levelstart_level_empty") +
+                   std::to_string(level));
+  onClick(_view.BuffButton.Get(), [this] { OnClickBuffBook(); });
   RogueLikeActivityBI::PopRoguelikeLevelStart();
 }
 
 void RogueLikeStartController::OnClickBuffBook() { RogueLikeLevelSeams::OpenBuffBook(kBuffBookActiveTab); }
 
 void RogueLikeStartController::OnOpenWindow(const Args& objs) {
-  if (engine::Transform* panel = transform()->Find("Start")) CommonUtils::TweenOpen(panel);
+  if (engine::Transform* panel = _view.Start.Get()) CommonUtils::TweenOpen(panel);
   UIWindow::OnOpenWindow(objs);
   StopRoutine(guideCheck_);
   guideCheck_ = StartRoutine(CheckGuide());
@@ -168,7 +171,7 @@ void RogueLikeStartController::OnOpenWindow(const Args& objs) {
 
 engine::Routine RogueLikeStartController::CheckGuide() {
   co_await engine::WaitForSeconds{kGuideDelay};
-  engine::GameObject* play = Child("Start/Button/PlayButton");
+  engine::GameObject* play = _view.PlayButton ? _view.PlayButton->gameObject() : nullptr;
   if (RogueLikeLevelSeams::StartGuidePlayLevel(play)) co_return;
   engine::Transform* second = rogueLikeLevelTargets ? rogueLikeLevelTargets->Target(4) : nullptr;
   if (second && second->gameObject()->ActiveInHierarchy())

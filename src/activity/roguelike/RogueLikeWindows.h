@@ -8,10 +8,14 @@
 #include "activity/level/ActivityLevelEvent.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Text;
+class Transform;
 }
 
 namespace Corvane {
@@ -31,6 +35,15 @@ struct RogueLikeLevelWindows {
 class RogueLikeStartController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeStart";
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Transform> Start, Targets;
+    engine::Ref<engine::Button> CloseButton, PlayButton, BuffButton;
+    engine::Ref<engine::Text> TitleText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeStartController* Open();
   RogueLikeStartController();
   ~RogueLikeStartController() override;
@@ -45,8 +58,7 @@ class RogueLikeStartController : public UIWindow {
   std::unique_ptr<RogueLikeLevelTargets> rogueLikeLevelTargets;
 
  private:
-  engine::GameObject* Child(const char* path) const;
-  void SetText(const char* path, const std::string& text) const;
+  View _view;
   engine::Routine CheckGuide();
   engine::RoutineHandle guideCheck_;
 };

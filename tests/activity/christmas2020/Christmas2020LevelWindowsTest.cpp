@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Christmas2020Fixture.h"
+#include "../easter2020/MissingChildCase.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
@@ -435,6 +437,31 @@ TEST_F(Christmas2020LevelWindowsTest, TheChefOfTheLevelEndWindowsWearsTheEventSk
     UIManager::Instance()->ClearAllWindows();
     Step();
   }
+}
+
+TEST_F(Christmas2020LevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheBindNamingIt) {
+  using windowbindtest::Attach;
+  const windowbindtest::MissingChildCase cases[] = {
+      {"Christmas2020/Christmas2020Notice", "ROOT/BottomGroup/PlayButton/Label", Attach<Christmas2020StartNoticeController>},
+      {"Christmas2020/Christmas2020DoubleRewardNotice", "ROOT/TimerGroup/UIBG/__TimerText",
+       Attach<Christmas2020ChaseNoticeController>},
+      {"Christmas2020/Christmas2020ShowtimeNotice", "WinStreakNotice/UI_BOTTOM/PlayButton",
+       Attach<Christmas2020EndNoticeController>},
+      {"Christmas2020/Christmas2020WinStreaksHelp", "Root/BottomGroup/DescriptionText",
+       Attach<Christmas2020WinStreaksHelpController>},
+      {"Christmas2020/Christmas2020DiscontinueWarning", "ROOT/BottomGroup/WarningButton",
+       Attach<Christmas2020DiscontinueWarningController>},
+      {"Christmas2020/Christmas2020LevelFailedUI", "LevelFailedUI/ui/close", Attach<Christmas2020LevelFailedUIController>},
+      {"Christmas2020/Christmas2020GoldenCouponActiveNotice", "Root/BottomGroup/__AlreadyActivatedButton",
+       Attach<Christmas2020GoldenCouponActiveNoticeController>},
+      {"Christmas2020/Christmas2020Buy", "Root/ButtonGroup/PurchasedGroup", Attach<Christmas2020BuyController>},
+      {"Christmas2020/Christmas2020BuyIllustrate", "Root/IllustrateGroup/ContentText1",
+       Attach<Christmas2020BuyIllustrateController>},
+      {"Christmas2020/Christmas2020GiftReward", "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell2",
+       Attach<Christmas2020GiftRewardController>},
+      {"Christmas2020/Christmas2020PuzzleBuy", "__ROOT/BottomGroup/__CheckButton", Attach<Christmas2020PuzzleBuyController>},
+  };
+  for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
 
 }  // namespace

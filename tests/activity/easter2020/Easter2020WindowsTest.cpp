@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "Easter2020Fixture.h"
+#include "MissingChildCase.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/level/ActivityLevelConfig.h"
@@ -512,6 +515,44 @@ TEST_F(Easter2020Fixture, TheShareAndFinalRewardEventsAndTheCouponPurchaseAnalyt
   const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
   EXPECT_EQ(extra.placement, 31);
   EXPECT_EQ(extra.data1, "2");
+}
+
+TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheBindNamingIt) {
+  using windowbindtest::Attach;
+  const windowbindtest::MissingChildCase cases[] = {
+      {"Easter2020/Easter2020Notice", "ROOT/BottomGroup/PlayButton", Attach<Easter2020NoticeController>},
+      {"Easter2020/Easter2020DoubleRewardNotice", "ROOT/UI_BOTTOM/ConfirmButton",
+       Attach<Easter2020DoubleRewardNoticeController>},
+      {"Easter2020/Easter2020MainUI", "ROOT/StageGroup/GiftCell3", Attach<Easter2020MainUIController>},
+      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop2/recommend",
+       Attach<Easter2020StartUIController>},
+      {"Easter2020/Easter2020PuzzleBuy", "ROOT/__BuyButton", Attach<Easter2020PuzzleBuyController>},
+      {"Easter2020/Easter2020LackOfResources", "ROOT/MiddleGroup/__ToLevel",
+       [](engine::GameObject* root) -> const CodeGenView* {
+         auto* w = root->AddComponent<Easter2020LackOfResourcesController>();
+         w->SetUpWindow();
+         return &w->View();
+       }},
+      {"Easter2020/Easter2020GiftReward", "ROOT/__RewardText", Attach<Easter2020GiftRewardController>},
+      {"Easter2020/Easter2020EggLevelReward", "ROOT/Bells/__BellText", Attach<Easter2020EggLevelRewardController>},
+      {"Easter2020/Easter2020GoldenCouponActiveNotice", "ROOT/__ActiveText",
+       Attach<Easter2020GoldenCouponActiveNoticeController>},
+      {"Easter2020/Easter2020GoldenPropsGetNotice", "ROOT/__ConfirmButton",
+       Attach<Easter2020GoldenPropsGetNoticeController>},
+      {"Easter2020/Easter2020GoldenPropsReward", "ROOT/MiddleGroup/RewardGroup/Reward1/__Image",
+       Attach<Easter2020GoldenPropsRewardController>},
+      {"Easter2020/Easter2020CompleteShow", "ROOT/BottomGroup/__SwitchToGalleryButton",
+       Attach<Easter2020CompleteShowController>},
+      {"Easter2020/Easter2020Help", "ROOT", Attach<Easter2020HelpController>},
+      {"Easter2020/Easter2020DiscontinueWarning", "ROOT/BottomGroup/WarningButton",
+       Attach<Easter2020DiscontinueWarningController>},
+      {"Easter2020/Easter2020LevelCompletedUI", "LevelCompletedUI/Button/NextButton",
+       Attach<EventLevelCompletedController>},
+      {"Easter2020/Easter2020LevelFailedUI", "LevelFailedUI/ui/MiddleBG/Target/Target2",
+       Attach<EventLevelFailedController>},
+      {"Easter2020/Easter2020StartUI", "ActivityGroup/Easter2020FloatingObject", Attach<EventLevelRetryController>},
+  };
+  for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
 
 }  // namespace

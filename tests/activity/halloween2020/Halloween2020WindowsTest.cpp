@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "Halloween2020Fixture.h"
+#include "../easter2020/MissingChildCase.h"
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
+#include "activity/halloween2020/Halloween2020PuzzleBuy.h"
+#include "activity/halloween2020/Halloween2020RewardWindows.h"
+#include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "config/MapTables.h"
 #include "economy/currency/EnergyModel.h"
@@ -258,6 +263,40 @@ TEST_F(Halloween2020WindowsTest, TheAlbumsWayBackOpensTheEventsMainWindow) {
   Halloween2020WindowsInstall::Uninstall();
   EXPECT_FALSE(hooks.openHalloween2020Main) << "the album only closes once the event is gone";
   Halloween2020WindowsInstall::Install();
+}
+
+TEST_F(Halloween2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheBindNamingIt) {
+  using windowbindtest::Attach;
+  const windowbindtest::MissingChildCase cases[] = {
+      {"Halloween2020/Halloween2020StartUI", "ROOT/BgImage/MainGroup/DoubleGroup",
+       Attach<Halloween2020StartUIController>},
+      {"Halloween2020/Halloween2020StartUI", "ROOT/BgImage/BottomGroup/__PlayButton",
+       Attach<Halloween2020LevelRetryController>},
+      {"Halloween2020/Halloween2020Notice", "ROOT/BottomGroup/PlayButton", Attach<Halloween2020StartNoticeController>},
+      {"Halloween2020/Halloween2020DoubleRewardNotice", "ROOT/BG/DecorateGroup/DoubleImange/Lebel",
+       Attach<Halloween2020ChaseNoticeController>},
+      {"Halloween2020/Halloween2020ShowtimeNotice", "WinStreakNotice/UI_TOP/close",
+       Attach<Halloween2020EndNoticeController>},
+      {"Halloween2020/Halloween2020GoldenCouponActiveNotice", "Root/BottomGroup/__AlreadyActivatedButton",
+       Attach<Halloween2020BuyController>},
+      {"Halloween2020/Halloween2020LevelCompletedUI", "LevelCompletedUI/UI/MiddleBG/__Target2",
+       Attach<Halloween2020LevelCompletedUIController>},
+      {"Halloween2020/Halloween2020LevelFailedUI", "LevelFailedUI/Button/RetryButton",
+       Attach<Halloween2020LevelFailedUIController>},
+      {"Halloween2020/Halloween2020Moreguest", "Moreguest/MinUI/CloseButton", Attach<Halloween2020MoreguestController>},
+      {"Halloween2020/Halloween2020DiscontinueWarning", "ROOT/BottomGroup/ExitButton",
+       Attach<Halloween2020DiscontinueWarningController>},
+      {"Halloween2020/Halloween2020PuzzleBuy", "ROOT/__ContentGroup/ThanksgivingGalleryCell7",
+       Attach<Halloween2020PuzzleBuyController>},
+      {"Halloween2020/Halloween2020GiftReward", "ROOT/MiddleGroup/RewardGroup/**Reward6",
+       Attach<Halloween2020GiftRewardController>},
+      {"Halloween2020/Halloween2020MainHelp", "ROOT/BottomGroup/DescriptionText",
+       Attach<Halloween2020MainHelpController>},
+      {"Halloween2020/Halloween2020LackOfResources", "ROOT/MiddleGroup/__ToLevel",
+       Attach<Halloween2020LackOfResourcesController>},
+      {"Halloween2020/Halloween2020TokenStore", "Root/TimerGroup/TimerText", Attach<Halloween2020LevelUpBuyController>},
+  };
+  for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
 
 }  // namespace

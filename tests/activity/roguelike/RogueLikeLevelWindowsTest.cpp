@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "RogueLikeFixture.h"
+#include "../easter2020/MissingChildCase.h"
+#include "activity/roguelike/RogueLikeBook.h"
+#include "activity/roguelike/RogueLikeBuffChoose.h"
+#include "activity/roguelike/RogueLikeLobby.h"
+#include "activity/roguelike/RogueLikeTop.h"
+#include "activity/roguelike/RogueLikeWindows.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/roguelike/BuffManager.h"
 #include "activity/roguelike/RogueLikeActivityBI.h"
@@ -557,6 +563,34 @@ TEST_F(RogueLikeLevelWindowsTest, AnalyticsCountTheEndlessStretchAgainAndReadThe
   EXPECT_EQ(RogueLikeActivityBI::ClickBuyGoldenCouponMonetization().placement, BiEventRM9::PLACEMENT_ROGUELIKE_KEY);
   EXPECT_EQ(RogueLikeActivityBI::ClickEnergyBundleBuyMonetization().placement,
             BiEventRM9::PLACEMENT_ROGUELIKE_ENERGY_BUNDLE);
+}
+
+TEST_F(RogueLikeLevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheBindNamingIt) {
+  using windowbindtest::Attach;
+  const windowbindtest::MissingChildCase cases[] = {
+      {"RogueLike/RogueLikeCompleted", "Completed/MiddleBG/Target/TargetEaster/__Text",
+       Attach<RogueLikeCompletedController>},
+      {"RogueLike/RogueLikeFailed", "Failed/MiddleBG/Targets", Attach<RogueLikeFailedController>},
+      {"RogueLike/RogueLikeSignOut", "ROOT/BGGroup/BottomGroup/PlayButton", Attach<RogueLikeSignOutController>},
+      {"RogueLike/RoguLikeExit", "ExitGroup/YseButton", Attach<RoguLikeExitController>},
+      {"RogueLike/RogueLikeDiamondKey", "ROOT/MiddleGroup/__PropGroup", Attach<RogueLikeDiamondKeyController>},
+      {"RogueLike/RogueLikeFixedGetReward", "Root/QuitButton", Attach<RogueLikeFixedGetRewardController>},
+      {"RogueLike/RogueLikeGiveUp", "notice/ButtonObject/RetryButton", Attach<RogueLikeGiveUpController>},
+      {"RogueLike/RogueLikeNotice", "ROOT/MiddleGroup/TimeGroup/__TimeText", Attach<RogueLikeNoticeController>},
+      {"RogueLike/RogueLikePhysicalStrengthPurchase", "ROOT/BGGroup/MiddleGroup/__RightWindowGroup/**Cell2/BuyButtonRight",
+       Attach<RogueLikePhysicalStrengthPurchaseController>},
+      {"RogueLike/RogueLikeScheduleReservation", "ROOT/BgGroup/BottomGroup/NoButton ",
+       Attach<RogueLikeScheduleReservationController>},
+      {"RogueLike/RogueLikeBuffBook", "ROOT/BGGroup/MiddleGroup/GalleryBuffWindow",
+       Attach<RogueLikeBuffBookController>},
+      {"RogueLike/RogueLikeBuffChoose", "ROOT/BGGroup/BottomGroup/HelpButton ", Attach<RogueLikeBuffChooseController>},
+      {"RogueLike/RogueLikeRefreshUI", "ROOT/BG/ButtonGroup/__DownGroup", Attach<RogueLikeRefreshUIController>},
+      {"RogueLike/RogueLikeUnLockUI", "ROOT/BG/ButtonGroup/TopGroup/DiamondBuyButton",
+       Attach<RogueLikeUnLockUIController>},
+      {"RogueLike/RogueLikeStart", "Start/MiddleBG/Targets", Attach<RogueLikeStartController>},
+      {"RogueLike/RogueLikePause", "Pause/MiddleBG/Scroll View", Attach<RogueLikePauseController>},
+  };
+  for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
 
 }  // namespace rogue_like_level_windows_test
