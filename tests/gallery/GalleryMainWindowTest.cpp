@@ -4,6 +4,8 @@
 // looks and arrows, the analytics of tabs and closes, and the album reward
 // pop-up and tip.
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
@@ -24,6 +28,8 @@
 #include "gallery/GalleryGuider.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/ui/GalleryAlbumCells.h"
+#include "gallery/ui/GalleryCardLotteryResultController.h"
+#include "gallery/ui/GalleryMainViews.h"
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
@@ -307,6 +313,80 @@ TEST_F(GalleryAwardTest, TheTipListsOneStageAndHidesAtTheNextTouch) {
   Step();
   EXPECT_FALSE(tip->IsActive());
   engine::Input::Reset();
+}
+
+// The gallery window's, the top bar's and the world toggles' bindings: each
+// binds its layout whole with the root moved to its local zero, and a child
+// the layout lacks fails the bind with a log line naming layout and path.
+TEST_F(GalleryMainWindowTest, EachMainBindingBindsItsLayoutWholeAndAMissingChildFailsByLayoutAndPath) {
+  struct Case {
+    const char* layout;
+    std::function<bool(engine::Transform*, std::vector<std::string>&)> bind;
+    const char* removed;  // a child the second pass takes out of the layout
+  };
+  // A fresh view for every bind: a view's binders point into its own fields.
+  auto with = [](auto tag) {
+    return [](engine::Transform* root, std::vector<std::string>& missing) {
+      typename decltype(tag)::type view;
+      const bool ok = view.FindChildren(root, true);
+      missing = view.MissingPaths();
+      return ok;
+    };
+  };
+  const std::vector<Case> cases = {
+      {GalleryUIView::AssetPath4Component, with(std::type_identity<GalleryUIView>{}), "ROOT/__WorldSelectToggleGroup/RightButton"},
+      {GalleryTopUIView::AssetPath4Component, with(std::type_identity<GalleryTopUIView>{}), "TopUILayout/__PuzzleDebris/InformationButton"},
+      {GalleryUIWorldSelectToggleView::AssetPath4Component, with(std::type_identity<GalleryUIWorldSelectToggleView>{}),
+       "Root/__DisableSeletIconGroup/__TitleText"},
+      {World1SelectToggleView::AssetPath4Component, with(std::type_identity<World1SelectToggleView>{}), nullptr},
+      {"UI/GalleryCardPackage/World2SelectToggle", with(std::type_identity<World1SelectToggleView>{}), nullptr},
+      {WorldCommingSoonView::AssetPath4Component, with(std::type_identity<WorldCommingSoonView>{}), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    engine::GameObject* go = engine::Resources::InstantiateLayout(c.layout, nullptr);
+    ASSERT_TRUE(go);
+    go->transform()->SetLocalPosition({40, 30, 0});
+    std::vector<std::string> missing;
+    EXPECT_TRUE(c.bind(go->transform(), missing));
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    EXPECT_EQ(go->transform()->LocalPosition().x, 0.f);
+    EXPECT_EQ(go->transform()->LocalPosition().y, 0.f);
+    if (!c.removed) continue;
+    engine::GameObject* broken = engine::Resources::InstantiateLayout(c.layout, nullptr);
+    engine::Transform* gone = broken->transform()->Find(c.removed);
+    ASSERT_TRUE(gone) << c.removed;
+    engine::DestroyImmediate(gone->gameObject());
+    auto log = std::make_shared<testsupport::CapturingLogHandler>();
+    auto previous = engine::Debug::Handler();
+    engine::Debug::SetHandler(log);
+    const bool bound = c.bind(broken->transform(), missing);
+    engine::Debug::SetHandler(previous);
+    EXPECT_FALSE(bound);
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing.front(), c.removed);
+    const std::string layout = std::string(c.layout).substr(std::string(c.layout).rfind('/') + 1);
+    EXPECT_TRUE(log->Contains("layout \"" + layout)) << layout;
+    EXPECT_TRUE(log->Contains("lacks \"" + std::string(c.removed) + "\""));
+  }
+}
+
+// The card-pack shop shows coins and blue fragments on its own bar; the
+// gallery's bar, raised above the shop on its first frame, would draw its
+// counts over the same strip, so it stays hidden until the shop closes.
+TEST_F(GalleryMainWindowTest, TheCardPackShopHidesTheGallerysBarWhileItIsOpen) {
+  auto* gallery = Open();
+  ASSERT_TRUE(gallery && gallery->TopBar());
+  auto* shop = UIManager::Instance()->OpenWindow<GalleryCardLotteryResultController>(
+      GalleryCardLotteryResultController::kPath, UIWindowType::PopupTip);
+  ASSERT_TRUE(shop && shop->TopBar());
+  shop->Init(Configs()->GetCardBagConfig(1), 1, false, 1);
+  Step(2);
+  EXPECT_FALSE(gallery->TopBar()->gameObject()->ActiveSelf());
+  EXPECT_TRUE(shop->TopBar()->gameObject()->ActiveSelf());
+  UIManager::Instance()->CloseWindow(GalleryCardLotteryResultController::kPath, true);
+  Step();
+  EXPECT_TRUE(gallery->TopBar()->gameObject()->ActiveSelf());
 }
 
 }  // namespace gallery_main_window_test

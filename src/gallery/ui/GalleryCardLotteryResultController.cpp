@@ -244,6 +244,12 @@ void GalleryCardLotteryResultController::Update() {
   if (firstFrame_) {
     firstFrame_ = false;
     GalleryTopUIController::CheckSortingOrder(transform());
+    // The shop's own bar shows its counts: the bars of the windows below,
+    // just raised above it, would draw theirs over the same strip.
+    if (topBar_) {
+      ownBar_ = topBar_->transform();
+      GalleryTopUIController::SetVisibleExcept(ownBar_, false);
+    }
     engine::Ref<GalleryCardLotteryResultController> self(this);
     // The open button shown: the free one for a guide pack, else the get button.
     engine::GameObject* free = ObjectOf(view.__FreeButtonTransform);
@@ -608,6 +614,7 @@ void GalleryCardLotteryResultController::OnCloseClick() {
 
 void GalleryCardLotteryResultController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);
+  if (ownBar_) GalleryTopUIController::SetVisibleExcept(std::exchange(ownBar_, nullptr), true);
   if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->SelectedIndex(0);
 }
 
