@@ -55,16 +55,18 @@ TEST_F(LevelCollectionTest, ANormalLevelTakesItsRowsMapAndWorld) {
 
 TEST_F(LevelCollectionTest, AnOrdinaryLevelTakesTheSavedHighestLevelAndTheWorldsCurrentLevel) {
   // The current level is the world progress's (the next level to earn a star
-  // in), not the highest of the saved and the played level.
+  // in), not the saved highest level; a level played beyond the progress (a
+  // test tool's run) still counts as reached.
   struct Case {
-    int played, savedMax, worldCurrent;
+    int played, savedMax, worldCurrent, current;
   };
-  for (const Case& c : {Case{1011, 1033, 1021}, Case{1031, 1031, 1012}, Case{1022, 1011, 1012}}) {
+  for (const Case& c : {Case{1011, 1033, 1021, 1021}, Case{1031, 1031, 1012, 1031}, Case{1022, 1011, 1012, 1022},
+                        Case{1012, 1011, 1013, 1013}}) {
     Cook().MaxLevel = c.savedMax;
     ClientMgr::Instance()->CurrLevelId = c.worldCurrent;
     auto level = Level(c.played);
     EXPECT_EQ(level->MaxLevelId, c.savedMax) << c.played;
-    EXPECT_EQ(level->CurrentUnlockLevelId, c.worldCurrent) << c.played;
+    EXPECT_EQ(level->CurrentUnlockLevelId, c.current) << c.played;
   }
 }
 
