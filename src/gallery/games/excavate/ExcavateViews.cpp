@@ -71,7 +71,7 @@ bool ExcavateMainUIView::FindChildren(engine::Transform* root, bool resetPositio
   return BindParts(RewardExchangeCell, RewardExchangeCellTransform) && ok;
 }
 
-ExcavateCellView::ExcavateCellView() {
+ExcavateBoxView::ExcavateBoxView() {
   const std::string normal = "Root/__NormalGroup";
   Bind("", RectTransform);
   Bind("", Button);
@@ -87,13 +87,16 @@ ExcavateCellView::ExcavateCellView() {
   Bind(normal + "/__BGButton2", __BGButton2Button);
   Bind(normal + "/__BGButton2", __BGButton2Image);
   Bind("Root/__SpecialGroup", __SpecialGroupRectTransform);
-  Bind("Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", vfx_Up_Light_001Transform);
   Bind("Root/__NullGroup", __NullGroupRectTransform);
   Bind("Root/__Effect", __EffectRectTransform);
 }
 
-bool ExcavateCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+bool ExcavateBoxView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
+}
+
+ExcavateCellView::ExcavateCellView() {
+  Bind("Root/__SpecialGroup/BoxGroup/vfx_Up_Light_001", vfx_Up_Light_001Transform);
 }
 
 ExcavateBuyCardUIIconView::ExcavateBuyCardUIIconView() {
@@ -153,30 +156,6 @@ ExcavateTipsUIView::ExcavateTipsUIView() {
 bool ExcavateTipsUIView::FindChildren(engine::Transform* root, bool resetPosition) {
   const bool ok = BindAll(root, resetPosition);
   return BindParts(Item, ItemTransform) && ok;
-}
-
-ExcavateSpecialBoxView::ExcavateSpecialBoxView() {
-  const std::string normal = "Root/__NormalGroup";
-  Bind("", RectTransform);
-  Bind("", Button);
-  Bind("", Image);
-  Bind("", Animator);
-  Bind(normal, __NormalGroupRectTransform);
-  Bind(normal + "/__IconImage", __IconImageRectTransform);
-  Bind(normal + "/__IconImage", __IconImageImage);
-  Bind(normal + "/__BGButton1", __BGButton1RectTransform);
-  Bind(normal + "/__BGButton1", __BGButton1Button);
-  Bind(normal + "/__BGButton1", __BGButton1Image);
-  Bind(normal + "/__BGButton2", __BGButton2RectTransform);
-  Bind(normal + "/__BGButton2", __BGButton2Button);
-  Bind(normal + "/__BGButton2", __BGButton2Image);
-  Bind("Root/__SpecialGroup", __SpecialGroupRectTransform);
-  Bind("Root/__NullGroup", __NullGroupRectTransform);
-  Bind("Root/__Effect", __EffectRectTransform);
-}
-
-bool ExcavateSpecialBoxView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 ExcavateHelpUIView::ExcavateHelpUIView() {

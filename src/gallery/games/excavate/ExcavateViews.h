@@ -71,10 +71,9 @@ class ExcavateMainUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class ExcavateCellView : public CodeGenView {
+// A dig-site box layout: the board's cell and the special box share these children.
+class ExcavateBoxView : public CodeGenView {
  public:
-  static constexpr const char* AssetPath4UIWindow = "Excavate/ExcavateCell";
-  static constexpr const char* AssetPath4Component = "UI/Excavate/ExcavateCell";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> Image;
@@ -89,11 +88,20 @@ class ExcavateCellView : public CodeGenView {
   engine::Ref<engine::Button> __BGButton2Button;
   engine::Ref<engine::Image> __BGButton2Image;
   engine::Ref<engine::RectTransform> __SpecialGroupRectTransform;
-  engine::Ref<engine::Transform> vfx_Up_Light_001Transform;
   engine::Ref<engine::RectTransform> __NullGroupRectTransform;
   engine::Ref<engine::RectTransform> __EffectRectTransform;
-  ExcavateCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+ protected:
+  ExcavateBoxView();
+};
+
+class ExcavateCellView : public ExcavateBoxView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Excavate/ExcavateCell";
+  static constexpr const char* AssetPath4Component = "UI/Excavate/ExcavateCell";
+  engine::Ref<engine::Transform> vfx_Up_Light_001Transform;
+  ExcavateCellView();
 };
 
 // One of the purchase window's twelve reward icons (no asset of its own).
@@ -159,28 +167,11 @@ class ExcavateTipsUIView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class ExcavateSpecialBoxView : public CodeGenView {
+class ExcavateSpecialBoxView : public ExcavateBoxView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Excavate/ExcavateSpecialBox";
   static constexpr const char* AssetPath4Component = "UI/Excavate/ExcavateSpecialBox";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::RectTransform> __NormalGroupRectTransform;
-  engine::Ref<engine::RectTransform> __IconImageRectTransform;
-  engine::Ref<engine::Image> __IconImageImage;
-  engine::Ref<engine::RectTransform> __BGButton1RectTransform;
-  engine::Ref<engine::Button> __BGButton1Button;
-  engine::Ref<engine::Image> __BGButton1Image;
-  engine::Ref<engine::RectTransform> __BGButton2RectTransform;
-  engine::Ref<engine::Button> __BGButton2Button;
-  engine::Ref<engine::Image> __BGButton2Image;
-  engine::Ref<engine::RectTransform> __SpecialGroupRectTransform;
-  engine::Ref<engine::RectTransform> __NullGroupRectTransform;
-  engine::Ref<engine::RectTransform> __EffectRectTransform;
-  ExcavateSpecialBoxView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  ExcavateSpecialBoxView() = default;
 };
 
 class ExcavateHelpUIView : public CodeGenView {
