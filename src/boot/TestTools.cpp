@@ -535,7 +535,29 @@ engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window,
       if (!plain) plain = child.get();
     }
   }
-  return plain;
+  return plain ? plain : FindByLabel(window, name);
+}
+
+engine::GameObject* TapButtonRun::FindByLabel(const engine::GameObject* window, const std::string& label) {
+  // A cell's button often has the same name in every cell; the text the player
+  // reads tells them apart. The nearest enclosing node holding an interactable
+  // control (breadth first under it) is the one tapped.
+  for (const engine::Text* text : window->GetComponentsInChildren<engine::Text>()) {
+    if (!text || text->text() != label || !text->gameObject()->ActiveInHierarchy()) continue;
+    for (engine::GameObject* up = text->gameObject(); up; up = up->Parent()) {
+      std::deque<engine::GameObject*> queue{up};
+      while (!queue.empty()) {
+        engine::GameObject* node = queue.front();
+        queue.pop_front();
+        if (!node->ActiveInHierarchy()) continue;
+        auto* control = node->GetComponent<engine::Selectable>();
+        if (control && control->IsInteractable() && node->rectTransform()) return node;
+        for (const auto& child : node->Children()) queue.push_back(child.get());
+      }
+      if (up == window) break;
+    }
+  }
+  return nullptr;
 }
 
 engine::GameObject* TapButtonRun::FindInLobby(const std::string& name) const {

@@ -129,6 +129,8 @@ class TapButtonRun {
   // The node named `name` under `window` that is shown and can be tapped, or
   // null: the first in breadth-first order, or the node at that path.
   static engine::GameObject* FindTappable(const engine::GameObject* window, const std::string& name);
+  // The control nearest to a shown text that reads `label`, or nothing.
+  static engine::GameObject* FindByLabel(const engine::GameObject* window, const std::string& label);
 
  private:
   enum class Phase { Boot, Login, ToWorld, Lobby, Find, AfterTap, Level, Done };
