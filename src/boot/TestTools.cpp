@@ -540,10 +540,17 @@ engine::GameObject* TapButtonRun::FindTappable(const engine::GameObject* window,
 
 engine::GameObject* TapButtonRun::FindByLabel(const engine::GameObject* window, const std::string& label) {
   // A cell's button often has the same name in every cell; the text the player
-  // reads tells them apart. The nearest enclosing node holding an interactable
-  // control (breadth first under it) is the one tapped.
+  // reads tells them apart. Where the text itself takes the touch (it, or a
+  // node it lies in, is hit first at its centre) that node is tapped, as a
+  // finger on the text would; otherwise the nearest enclosing node holding an
+  // interactable control (breadth first under it).
   for (const engine::Text* text : window->GetComponentsInChildren<engine::Text>()) {
     if (!text || text->text() != label || !text->gameObject()->ActiveInHierarchy()) continue;
+    const auto hits = engine::EventSystem::RaycastAll(Centre(text->gameObject()));
+    if (!hits.empty() && hits.front().gameObject) {
+      engine::GameObject* top = hits.front().gameObject;
+      if (top == text->gameObject() || text->gameObject()->IsChildOf(top)) return top;
+    }
     for (engine::GameObject* up = text->gameObject(); up; up = up->Parent()) {
       std::deque<engine::GameObject*> queue{up};
       while (!queue.empty()) {
