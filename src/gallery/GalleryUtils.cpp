@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -12,6 +13,7 @@
 #include "economy/currency/CoinModel.h"
 #include "engine/Log.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "sdk/Utils.h"
 #include "ui/NoticeController.h"
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"
@@ -35,6 +37,12 @@ std::mt19937& Generator() {
 
 GalleryConfigManager* Configs() { return GalleryConfigManager::Instance(); }
 
+std::function<std::int64_t()>& LocalClock() {
+  static std::function<std::int64_t()> clock;
+  return clock;
+}
+constexpr std::int64_t kEpochSecondsFromYear1 = 62135596800LL;
+
 void LotteryFailed() { engine::Debug::LogError("Gallery ERROR: Lottery failed"); }
 
 }  // namespace
@@ -48,6 +56,13 @@ void GalleryUtils::OpenOutOfCoins() {
 }
 
 void GalleryUtils::SeedRandom(std::uint32_t seed) { Generator().seed(seed); }
+
+std::uint32_t GalleryUtils::LotterySeed(std::int64_t localMicrosSince1970) {
+  const std::int64_t ticks = (localMicrosSince1970 + kEpochSecondsFromYear1 * 1000000LL) * 10;
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFu);
+}
+
+void GalleryUtils::SetLocalClock(std::function<std::int64_t()> clock) { LocalClock() = std::move(clock); }
 
 int GalleryUtils::RandomRange(int low, int high) {
   if (high <= low) return low;
@@ -160,6 +175,8 @@ std::vector<GalleryLotteryModel> GalleryUtils::Lottery(const std::shared_ptr<Con
   }
   if (!cardBagConfig) return {};
   const Config::CardBagConfig& pack = *cardBagConfig;
+  // Every drawn pack starts a generator of its own, seeded from the clock.
+  SeedRandom(LotterySeed(LocalClock() ? LocalClock()() : CorvaneKit::DateTime::LocalNow().ticks));
   // The counter is raised before the draw.
   model->SetLotteryCount(model->LotteryCount() + 1);
   bool guaranteeDue = model->LotteryCount() >= Configs()->LotteryMaxTimes2Reset();

@@ -35,6 +35,11 @@ class GalleryUtils {
 
   // Reseeds the one generator of the gallery's draws.
   static void SeedRandom(std::uint32_t seed);
+  // The seed of a pack's draw: the local clock's 100 ns ticks since year 1, low 32 bits.
+  static std::uint32_t LotterySeed(std::int64_t localMicrosSince1970);
+  // The local clock a pack's seed is read from (microseconds since 1970 on the
+  // device's wall clock); empty restores the device clock. For tests.
+  static void SetLocalClock(std::function<std::int64_t()> clock);
   // A uniform integer in [low, high] from the gallery's generator.
   static int RandomRange(int low, int high);
 

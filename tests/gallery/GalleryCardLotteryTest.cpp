@@ -2,9 +2,12 @@
 // (badge count-down, fast-forward, the next pack 0.1 s after a tap), the guide
 // packs first, the lock while a purchase shows, and the opening show's badge
 // and idle hint.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "app/AudioManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -22,6 +25,7 @@
 #include "gallery/ui/GalleryCardLotteryResultController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "gallery/ui/GalleryTopUIController.h"
+#include "sdk/AudioManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "gallery/GalleryGuides.h"
@@ -331,6 +335,32 @@ TEST_F(GalleryCardLotteryWindowTest, TheWorldSelectorTopBarAndInformationPanel) 
   w->OnInfoClick();
   Step();
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Gallery/GalleryCardInformationPanel"));
+}
+
+TEST_F(GalleryCardLotteryWindowTest, AWorldSwitchedOnThroughItsToggleFromAnotherPlaysTheSwitchSound) {
+  // A switch clip the toggle can play, in the downloaded root.
+  if (engine::Resources::DownloadedRoot().empty())
+    engine::Resources::SetDownloadedRoot(std::filesystem::path(::testing::TempDir()) / "gallery_switch_sound");
+  const auto root = engine::Resources::DownloadedRoot();
+  std::filesystem::create_directories(root / "Audios" / "Sound");
+  std::ofstream(root / "Audios" / "Sound" / "sfx_button_switch_cardbag.json") << "{\"length\": 0.5}";
+  const auto clip = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_button_switch_cardbag");
+  ASSERT_TRUE(clip);
+  auto playing = [&] {
+    auto audio = CorvaneKit::Audio::AudioManager::GetSoundAudio(clip);
+    return audio && audio->playing();
+  };
+  OpenGuidePacks();
+  // From no world to world 1: the toggle goes on while the window still names no world.
+  auto* w = Open(1);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->WorldId(), 1);
+  EXPECT_TRUE(playing());
+  Step(60);
+  ASSERT_FALSE(playing());
+  // The world already selected: its toggle is on, nothing switches.
+  w->SelectWorldId(1, false);
+  EXPECT_FALSE(playing());
 }
 
 TEST_F(GalleryCardLotteryWindowTest, TheWindowItsSummaryAndEveryWorldsShowAreBoundThroughTheirViews) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ class GalleryFixture : public testsupport::WorldTest {
     ClientMgr::Instance()->EnterWorld(1);
     Model()->Init();
     GalleryUtils::SeedRandom(12345);
+    // Each drawn pack seeds from the clock: a clock that moves on by a fixed
+    // step keeps the packs apart and the run repeatable.
+    GalleryUtils::SetLocalClock([t = std::make_shared<std::int64_t>(1798761600LL * 1000000)] { return *t += 7919; });
     for (const char* name : {"GALLERY_GET_NEW_CARD", "GALLERY_CARD_VISITED", "GALLERY_GET_REWARDS",
                              "GALLERY_AUTO_GET_REWARDS", "ADD_LOTTERY", "DEBRIS_CHANGED"})
       EventDispatcher::Instance()->AddEventListener(name, [this](BaseEvent& e) { heard.push_back(e.type); });

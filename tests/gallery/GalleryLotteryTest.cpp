@@ -1,9 +1,12 @@
 // Card packs: the weighted pick, guide packs first, seeded paid packs with
 // their guarantees, several packs bought at once, and coins paid first.
+#include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "config/LocalizationManager.h"
 #include "gallery/GalleryFixture.h"
+#include "support/game/QueuedAnalytics.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 
@@ -76,7 +79,7 @@ TEST_F(GalleryLotteryTest, SeededPacksMeetTheirGuarantees) {
   ASSERT_EQ(Paid()->LevelMake(), 3);
   for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
     SCOPED_TRACE(seed);
-    GalleryUtils::SeedRandom(seed);
+    GalleryUtils::SetLocalClock([t = std::make_shared<std::int64_t>(seed * 1000003LL)] { return *t += 7919; });
     Model()->SetLotteryCount(0);
     for (int pack = 0; pack < 12; ++pack) {
       const int countBefore = Model()->LotteryCount();
@@ -96,6 +99,33 @@ TEST_F(GalleryLotteryTest, SeededPacksMeetTheirGuarantees) {
   }
 }
 
+TEST_F(GalleryLotteryTest, EachDrawnPackSeedsItsOwnGeneratorFromTheLocalClock) {
+  // The low 32 bits of the 100 ns ticks since 1 January of year 1.
+  EXPECT_EQ(GalleryUtils::LotterySeed(0), 4155867136u);
+  EXPECT_EQ(GalleryUtils::LotterySeed(1798761600LL * 1000000 + 123456), 768710272u);
+  std::int64_t now = 1798761600LL * 1000000;
+  GalleryUtils::SetLocalClock([&now] { return now; });
+  // A guide pack draws nothing and leaves the generator as it was.
+  GalleryUtils::SeedRandom(4242);
+  GalleryUtils::Lottery(Paid(), -1);
+  const int afterGuide = GalleryUtils::RandomRange(0, 1 << 30);
+  GalleryUtils::SeedRandom(4242);
+  EXPECT_EQ(GalleryUtils::RandomRange(0, 1 << 30), afterGuide);
+  UseUpGuidePacks();
+  SetCoins(100000);
+  std::vector<std::vector<int>> packs;
+  for (int k = 0; k < 6; ++k) {
+    // Whatever the generator held before, the clock's moment decides the pack.
+    GalleryUtils::SeedRandom(static_cast<std::uint32_t>(1000 + k));
+    Model()->SetLotteryCount(0);  // no multi-pack guarantee in either run
+    now = 1798761600LL * 1000000 + (k % 3) * 7919;
+    packs.push_back(Ids(GalleryUtils::Lottery(Paid(), -1)));
+  }
+  GalleryUtils::SetLocalClock([t = std::make_shared<std::int64_t>(0)] { return *t += 7919; });
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(packs[static_cast<std::size_t>(k)], packs[static_cast<std::size_t>(k + 3)]) << k;
+  EXPECT_GT(std::set<std::vector<int>>(packs.begin(), packs.end()).size(), 1u);
+}
+
 TEST_F(GalleryLotteryTest, BuyingSeveralPacksChargesOnceAndDrawsDistinctCardsPerPack) {
   UseUpGuidePacks();
   const int price = Paid()->ItemPrice();
@@ -103,9 +133,19 @@ TEST_F(GalleryLotteryTest, BuyingSeveralPacksChargesOnceAndDrawsDistinctCardsPer
   EXPECT_TRUE(GalleryUtils::BuyCardLottery(Paid(), 5, 1).empty());
   EXPECT_EQ(CoinModel::Instance()->CoinNumber(), price * 5 - 1);
   SetCoins(price * 5 + 7);
+  const std::size_t queuedBefore = testsupport::QueuedRm9Events().size();
   auto packs = GalleryUtils::BuyCardLottery(Paid(), 5, 1);
   ASSERT_EQ(packs.size(), 5u);
   EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 7);
+  // One coin record for the five packs, with the card-pack reason and the pack's id.
+  std::vector<std::pair<std::int64_t, std::string>> costs;
+  const auto queued = testsupport::QueuedRm9Events();
+  for (std::size_t i = queuedBefore; i < queued.size(); ++i)
+    if (queued[i].has_item_change() && queued[i].item_change().reason() == 25 && queued[i].item_change().item() == 1)
+      costs.emplace_back(queued[i].item_change().amount(), queued[i].item_change().data1());
+  ASSERT_EQ(costs.size(), 1u);
+  EXPECT_EQ(std::abs(costs[0].first), price * 5);
+  EXPECT_EQ(costs[0].second, std::to_string(Paid()->CardBagId()));
   for (const auto& pack : packs) {
     auto ids = Ids(pack);
     // Drawn cards are distinct within a pack (a guarantee card may repeat one).

@@ -35,6 +35,9 @@
 #include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/GalleryUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
+#include "gallery/ui/GalleryUiParts.h"
+#include "guide/world/WorldGuideManager.h"
+#include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -143,6 +146,86 @@ TEST_F(GalleryWindowsTest, TheDrawCardBadgeShowsAPendingFreePackAndHidesOverAnEm
   Configs()->BagShopConfigs.clear();
   Step();
   EXPECT_FALSE(icon->IsRemind());
+}
+
+TEST_F(GalleryWindowsTest, OnceTheGuidePacksAreOpenedTheDrawCardBadgeFollowsTheAffordableWheelRows) {
+  auto* icon = Button<GalleryLotteryMainUIIconController>("GalleryDrawCardButton");
+  engine::GameObject* reminder = GalleryUi::Child(icon->transform(), "Reminder");
+  ASSERT_TRUE(reminder);
+  for (int id : {101, 102}) Model()->SaveGuideLotteryPackage(id);
+  const auto all = Configs()->BagShopConfigs;
+  auto rowOf = [&](ST type) {
+    for (const auto& row : all)
+      if (row->GalleryShopType() == type) return row;
+    return std::shared_ptr<Config::BagShopConfig>{};
+  };
+  ASSERT_TRUE(rowOf(ST::CardBag) && rowOf(ST::RotaryTable) && rowOf(ST::Bingo));
+  auto wheel = Configs()->GetRotaryTableConfig(rowOf(ST::RotaryTable)->IdNum());
+  ASSERT_TRUE(wheel);
+  ASSERT_GT(wheel->ItemPrice(), 0);
+  struct Case {
+    const char* name;
+    std::vector<ST> rows;
+    int coins;
+    bool shownBefore, shown;
+  };
+  const std::vector<Case> cases{
+      {"card-pack rows never show it, whatever the coins", {ST::CardBag}, 1000000000, false, false},
+      {"an affordable wheel shows it", {ST::CardBag, ST::RotaryTable}, 1000000000, false, true},
+      {"nothing affordable over packs and wheels keeps a shown badge", {ST::CardBag, ST::RotaryTable}, 0, true, true},
+      {"a row of another kind hides it", {ST::CardBag, ST::RotaryTable, ST::Bingo}, 0, true, false},
+      {"an empty table hides it", {}, 0, true, false},
+  };
+  Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configs()->BagShopConfigs.clear();
+    for (ST type : c.rows) Configs()->BagShopConfigs.push_back(rowOf(type));
+    SetCoins(c.coins);
+    reminder->SetActive(c.shownBefore);
+    Step();
+    EXPECT_EQ(icon->IsRemind(), c.shown);
+  }
+  Configs()->BagShopConfigs = all;
+  // The tap forgets the album last viewed ("lobby") and opens the shop panel on the current world.
+  Model()->biGalleryType = 1;
+  Model()->biGalleryPuzzleType = 2;
+  Model()->biGalleryMapRoom = 101;
+  icon->OnClickGalleryBtn();
+  Step();
+  EXPECT_EQ(Model()->biGalleryType, -1);
+  EXPECT_EQ(Model()->biGalleryPuzzleType, -1);
+  EXPECT_EQ(Model()->biGalleryMapRoom, -1);
+  EXPECT_TRUE(GalleryFunctionsListPanelController::GetUIWindow());
+}
+
+TEST_F(GalleryWindowsTest, TheGalleryButtonsLobbyGuideComesOnlyWhileUnfinishedAndNotClosedByLogin) {
+  auto* guides = WorldGuideManager::Instance();
+  ASSERT_FALSE(guides->IsFinished(GalleryMainUIIconController::kLobbyGuideStep));
+  // Closed by the login flow: no guide.
+  Cook().CloseMainUIGuide = true;
+  Button<GalleryMainUIIconController>("GalleryButton");
+  Step();
+  EXPECT_NE(guides->CurrentStep, GalleryMainUIIconController::kLobbyGuideStep);
+  // Open: the step is marked at once and the guide asked for 0.8 s later.
+  Cook().CloseMainUIGuide = false;
+  auto* icon = Button<GalleryMainUIIconController>("GalleryButton");
+  Step();
+  EXPECT_EQ(guides->CurrentStep, GalleryMainUIIconController::kLobbyGuideStep);
+  EXPECT_FALSE(guides->IsRunning);
+  Step(60);
+  EXPECT_TRUE(guides->IsRunning);
+  EXPECT_EQ(guides->CurrentTarget(), icon->gameObject()->rectTransform());
+  // A tap opens the gallery and tells analytics it came from the lobby.
+  const std::size_t before = testsupport::QueuedRm9Events().size();
+  icon->OnClickGalleryBtn();
+  const auto queued = testsupport::QueuedRm9Events();
+  std::string data1;
+  for (std::size_t i = before; i < queued.size(); ++i)
+    if (queued[i].has_game_event() && static_cast<int>(queued[i].game_event().game_event_type()) == 187)
+      data1 = queued[i].game_event().data1();
+  EXPECT_EQ(data1, "lobby");
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Gallery/GalleryUI"));
 }
 
 TEST_F(GalleryWindowsTest, TheMainWindowListsRestaurantAlbumsByIdAndSortsTheStoreRows) {

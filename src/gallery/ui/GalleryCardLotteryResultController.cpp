@@ -323,7 +323,8 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
   }
   if (clear)
     if (auto* show = m_Show.Get()) show->SetLeftTimes(mBuyTimes);
-  // Switching a toggle on runs its own handler, which may select the world again.
+  // Switching a toggle on runs its own handler, which selects the world again
+  // (with the switch sound while `m_WorldId` still names the world left).
   const auto toggles = m_WorldSelectToggles;
   for (const auto& ref : toggles) {
     auto* controller = ref.Get();
@@ -331,7 +332,6 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
     if (!toggle) continue;
     if (controller->GetWorldId() == world) {
       CheckScrollToWorldSelectGroup(controller->gameObject()->GetComponent<engine::RectTransform>());
-      m_WorldId = world;
       toggle->SetIsOn(true);
     } else {
       toggle->SetIsOn(false);
