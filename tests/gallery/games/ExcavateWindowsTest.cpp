@@ -141,6 +141,63 @@ TEST_F(ExcavateWindowsTest, TheButtonsFollowTheStepsAndATapOpensItsCell) {
   EXPECT_EQ(TextAt(root, "Root/UnderGroup/DisableButton/__DisabledText"), StepsLeft(1));
 }
 
+TEST_F(ExcavateWindowsTest, CellsShowTheirPiecesAndTheRewardCellsTheDrawnRewards) {
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  int pieces = 0;
+  for (int k = 0; k < ExcavateGameModel::kGrids; ++k) {
+    ExcavateCellController* cell = main->Cell(k);
+    ASSERT_TRUE(cell);
+    const int value = Game()->GetGridValue(k);
+    const bool shown = Active(cell->transform(), "Root/__NormalGroup/__IconImage");
+    if (value < 1) {
+      EXPECT_FALSE(shown) << "empty cell " << k;
+      continue;
+    }
+    ++pieces;
+    EXPECT_TRUE(shown) << "picture cell " << k;
+    const std::string name = (ExcavateGameModel::Low(value) == 1 ? "p1_" : "p2_") +
+                             std::to_string(ExcavateGameModel::High(value) + 1);
+    EXPECT_EQ(cell->View().__IconImageImage->SpriteName(), name) << "cell " << k;
+  }
+  EXPECT_EQ(pieces, 5) << "a 2x2 and a 1x1 picture";
+
+  // The first two reward cells show the reward drawn for each picture; no third picture, no third icon.
+  for (int i = 0; i < 2; ++i) {
+    int packed = 0;
+    ASSERT_TRUE(Game()->GetStorage().PictureRewards.TryGetValue(i + 1, packed));
+    auto row = GameConfigManager::Instance()->GetRewardConfig(ExcavateGameModel::High(packed));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(main->View().RewardExchangeCell[static_cast<std::size_t>(i)].__IconImageImage->SpriteName(), row->MaxImage());
+  }
+  const std::string before = main->View().RewardExchangeCell[2].__IconImageImage->SpriteName();
+  main->UpdateRewardsIcon();
+  EXPECT_EQ(main->View().RewardExchangeCell[2].__IconImageImage->SpriteName(), before);
+}
+
+TEST_F(ExcavateWindowsTest, AnOpenWindowPastTheDailyTimeKeepsTheBoardUntilEverythingIsPaid) {
+  auto* main = OpenFromPanel();
+  ASSERT_TRUE(main);
+  const auto stamp = Game()->GetStorage().LastRefreshTime.Get();
+  now += 24LL * 3600 * 1000;
+  Step(130);
+  EXPECT_EQ(Game()->GetStorage().LastRefreshTime.Get(), stamp) << "unpaid pictures keep the board";
+  EXPECT_EQ(main->View().__TimerTextText->text(), CommonUtils::FormatLongToTimeStr(0));
+
+  // Everything paid: within a second the board is laid out again and redrawn.
+  auto& board = Game()->GetStorage();
+  board.ClaimedPictures.Add(1);
+  board.ClaimedPictures.Add(2);
+  ASSERT_TRUE(Game()->IsAllRewardsClaimed());
+  main->Refresh();
+  ASSERT_TRUE(Active(main->transform(), "Root/UnderGroup/MoreButton"));
+  Step(70);
+  EXPECT_EQ(Game()->GetStorage().LastRefreshTime.Get(), static_cast<std::uint64_t>(now));
+  EXPECT_FALSE(Game()->IsAllRewardsClaimed());
+  EXPECT_TRUE(Active(main->transform(), "Root/UnderGroup/BuyMoreButton"));
+  EXPECT_FALSE(Active(main->transform(), "Root/UnderGroup/MoreButton"));
+}
+
 TEST_F(ExcavateWindowsTest, TheBonusLocksTheWindowUntilTheBoxHasPaidEveryPicture) {
   Game()->GetStorage().BonusStep.Set(1);
   Game()->GetStorage().LeftSteps.Set(3);

@@ -445,10 +445,12 @@ ExcavateSpecialBoxController* ExcavateSpecialBoxController::Get() {
 void ExcavateSpecialBoxController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   if (auto* animator = _view.Animator.Get(); animator && animator->HasState("appear")) animator->Play("appear", 0.0f);
-  StartRoutine(ClaimSpecialReward());
+  ClaimSpecialReward();
 }
 
-engine::Routine ExcavateSpecialBoxController::ClaimSpecialReward() {
+void ExcavateSpecialBoxController::ClaimSpecialReward() { StartRoutine(PayOut()); }
+
+engine::Routine ExcavateSpecialBoxController::PayOut() {
   co_await engine::WaitForSeconds{kPayDelay};
   Game()->ClaimSpecialReward();
   if (auto* main = ExcavateMainUIController::Get()) main->IsLock = false;

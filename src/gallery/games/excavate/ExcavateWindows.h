@@ -120,11 +120,14 @@ class ExcavateSpecialBoxController : public UIWindow {
   static ExcavateSpecialBoxController* Get();
   void PrivateAwake() override;
   void OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
+  // Starts the pay-out: after 2 s the completed pictures are paid, the main
+  // window unlocked, this window closed and the board redrawn.
+  void ClaimSpecialReward();
   void fly() {}
   const ExcavateSpecialBoxView& View() const { return _view; }
 
  private:
-  engine::Routine ClaimSpecialReward();
+  engine::Routine PayOut();
   ExcavateSpecialBoxView _view;
 };
 
