@@ -68,6 +68,8 @@
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/GalleryGamesInstall.h"
 #include "gallery/games/excavate/ExcavateViews.h"
+#include "gallery/games/spin/GallerySpinRewardViews.h"
+#include "gallery/games/spin/GallerySpinViews.h"
 #include "gallery/ui/GalleryActivityCellView.h"
 #include "gallery/ui/GalleryShopPanelViews.h"
 #include "level/ui/LevelCompletedUIController.h"
@@ -367,29 +369,6 @@ std::vector<std::string> CandyBoxes() {
 const std::vector<std::string> kCardPackShow{
     "Root/WorldPackageGroup/__MultipleImage", "__openBtn", "5Cards/__placeholder0", "5Cards/__placeholder4",
     "5Cards/CloseButton", "__Text", "IdleImage"};
-const std::vector<std::string> kSpinWheel = [] {
-  std::vector<std::string> paths{"Root/TopContent", "Root/MiddelGroup/Effect",
-                                 "Root/MiddelGroup/BGLevelMaskGroup3/SkeletonGraphic", "Root/__CloseButton"};
-  for (int g = 1; g <= 3; ++g) {
-    const std::string group = "Root/MiddelGroup/SpinGroup" + std::to_string(g) + "/";
-    paths.push_back("Root/MiddelGroup/BGLevelGroup" + std::to_string(g));
-    for (const char* p : {"TitleGroup/__SpinText", "__PointerGroup", "InfotmationButton", "image_award",
-                          "ButtonGroup/__SwitchGroup/PreviousButton", "ButtonGroup/__SwitchGroup/NextButton",
-                          "ButtonGroup/__SpinButton/__QuantityText", "ButtonGroup/__SpinButton/__SpinText",
-                          "ButtonGroup/__FreeButton"})
-      paths.push_back(group + p);
-    for (int n = 1; n <= 10; ++n)
-      for (const char* p : {"/YellowCell/TargetPrizeGroup/__TargetPrize", "/YellowCell/TargetPrizeGroup/__NumberText"})
-        paths.push_back(group + "RoundnessGroup/RoundnessGroup" + std::to_string(n) + p);
-  }
-  return paths;
-}();
-const std::vector<std::string> kSpinInformation = [] {
-  std::vector<std::string> paths{"Root/BackgroundImage/InformationText", "Root/BackgroundImage/CloseButton"};
-  for (int k = 1; k <= 10; ++k)
-    paths.push_back("Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(k));
-  return paths;
-}();
 const std::vector<std::string> kExcavateMain = [] {
   std::vector<std::string> paths{
       "Root/MiddelGroup/RewardTipGroup/BG/InfotmationButton", "Root/MiddelGroup/DisplayGroup/__Content",
@@ -497,7 +476,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
         Paths(Prefixed("__GalleryTopUI/", kGalleryTopBar))}},
       {"Gallery/GalleryFunctionsListPanel",
        {MakeWith<Corvane::GalleryFunctionsListPanelView>({"GalleryFunctionsListPanel/TopContent"})}},
-      {"GallerySpin/GallerySpin", {Paths(kSpinWheel)}},
+      {"GallerySpin/GallerySpin", {Make<Corvane::GallerySpinView>()}},
       {"GallerySameConnection/GallerySameConnectionUI",
        {Paths({"Root/MiddelGroup/RewardGroup/BG/__LevelText", "Root/MiddelGroup/RewardGroup/BG/BoxImage",
                "Root/MiddelGroup/RewardGroup/vfx_Click_003", "Root/MiddelGroup/InfotmationButton",
@@ -534,12 +513,9 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Excavate/ExcavateTipsUI", {Paths(kExcavateTips)}},
       {"Excavate/ExcavateSpecialBox", {Paths(kExcavateBox)}},
       {"Excavate/ExcavateHelpUI", {Paths({"GalleryHelp/BottomGroup/__TapToContinueState"})}},
-      {"GallerySpin/GallerySpinADS",
-       {Paths({"ROOT/CloseButton", "ROOT/BttonGroup/PlayLevelButton", "ROOT/BttonGroup/ADSLevelButton/__NumText"})}},
-      {"GallerySpin/GallerySpinInformationPanel", {Paths(kSpinInformation)}},
-      {"GallerySpin/GallerySpinReward",
-       {Paths({"GallerySpinReward/RewardGroup/Viewport/Content", "GallerySpinReward/BottomGroup/Buttons/__NextButton",
-               "GallerySpinReward/CloseButton"})}},
+      {"GallerySpin/GallerySpinADS", {Make<Corvane::GallerySpinADSView>()}},
+      {"GallerySpin/GallerySpinInformationPanel", {Make<Corvane::GallerySpinInformationPanelView>()}},
+      {"GallerySpin/GallerySpinReward", {Make<Corvane::GallerySpinRewardView>()}},
       {"Gallery/GalleryFunctionInformation", {MakePlain<Corvane::GalleryFunctionInformationView>()}},
       {"Gallery/GalleryCardInformation", {Paths(kCardInformation)}},
       {"Gallery/GalleryAchievementCardInformation", {Paths(kCardInformation)}},
@@ -1352,9 +1328,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"GallerySameConnection/GallerySameConnectionCell",
        Paths({"Root/__NormalGroup/BG/__IconImage", "Root/__NormalGroup/__LinkGroup", "Root/__NormalGroup/SelectButton",
               "Root/__SpecialGroup/BG/__BoxImage", "Root/__NullGroup"})},
-      {"GallerySpin/GallerySpinRewardCell",
-       Paths({"__NewCard/__cardText", "__NewCard/PuzzleImage", "__NewCard/StateGroup/NewState", "__OldCard/__cardText",
-              "__item/__itemImage", "__item/__itemText", "Effect"})},
+      {"GallerySpin/GallerySpinRewardCell", MakePlain<Corvane::GallerySpinRewardCellView>()},
       {"Common/TaskProgress", Paths({"Slider", "Slider/Fill Area/Number", "Text1", "Text2", "Image1"})},
       {"Common/AchievementButton", Paths({"Label"})},
       {"Common/AchievementsItem", Paths([] {

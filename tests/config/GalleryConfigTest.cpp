@@ -260,6 +260,16 @@ TEST_F(GalleryConfigTest, DuplicateAlbumTypesAchievementsAndUngroupedIds) {
   EXPECT_EQ(Store()->AchievementConfigs.size(), 3u);
   ASSERT_EQ(Store()->AchievementConfigsDic.count("5"), 1u);
   EXPECT_EQ(Store()->AchievementConfigsDic.at("5")->Title(), "second");
+  // A reload updates the achievements by id row by row: one it drops stays findable.
+  {
+    Json less = file;
+    less["achievement"] = Json::array({{{"Id", 5}, {"Title", "third"}}});
+    Load(less);
+    EXPECT_EQ(Store()->AchievementConfigs.size(), 1u);
+    EXPECT_EQ(Store()->AchievementConfigsDic.at("5")->Title(), "third");
+    ASSERT_EQ(Store()->AchievementConfigsDic.count("6"), 1u);
+    EXPECT_EQ(Store()->AchievementConfigsDic.at("6")->Title(), "other");
+  }
 
   Corvane::Config::GalleryMapping<Corvane::Config::CardConfig> index;
   for (const auto& card : Store()->CardConfigs) index.Add(card);

@@ -130,8 +130,9 @@ void GalleryConfigManager::ReadFile(const Json& file) {
     }
   };
   // The achievement table is read again by AchievementConfigTable for the save's achievement records.
+  // The dictionary is updated row by row and never emptied: an achievement a
+  // reload drops stays findable for the saves that still hold it.
   if (readList("achievement", AchievementConfigs)) {
-    AchievementConfigsDic.clear();
     for (const auto& row : AchievementConfigs) AchievementConfigsDic[std::to_string(row->Id())] = row;
   }
   readList("bingocontrol", BingoControlConfigs);

@@ -4,8 +4,9 @@
 // event-album file "Configs/GalleryActivityConfig/galleryactivity" (used as
 // shipped). Loaded on every loading run that finds the client not
 // initialised; each sheet is read on its own, so one that fails is logged and
-// the others still load. A reload starts every index afresh; a sheet missing
-// from it keeps the earlier load's rows and indexes. A remote text
+// the others still load. A reload starts every index afresh (the achievements
+// by id excepted: they are updated row by row); a sheet missing from it keeps
+// the earlier load's rows and indexes. A remote text
 // whose lists do not line up, whose prices or map rooms are not numbers, or
 // whose packed rewards leave 16 bits is refused for the shipped one.
 // Main thread only.

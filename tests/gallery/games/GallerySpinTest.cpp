@@ -24,6 +24,7 @@
 #include "gallery/games/spin/GallerySpinPopups.h"
 #include "gallery/games/spin/GallerySpinRewardController.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
+#include "support/engine/WindowBind.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
 
@@ -476,7 +477,7 @@ TEST_F(GallerySpinWindowsTest, ResultCellsCountNewCardsAndFragmentsOrShowTheItem
   auto card = Configs()->CardConfigs.front();
   cards.GalleryLotteryModels = std::vector<GalleryLotteryModel>{{card, false, 0}, {card, false, 0}, {card, true, 5}};
   window->Init(cards);
-  engine::Transform* content = window->transform()->Find(GallerySpinRewardController::kContent);
+  engine::Transform* content = window->View().ContentTransform.Get();
   ASSERT_TRUE(content);
   ASSERT_EQ(content->ChildCount(), 2);
   auto text = [](engine::Transform* cell, const char* path) {
@@ -523,6 +524,23 @@ TEST_F(GallerySpinWindowsTest, TheInformationPanelShowsOneIconPerDistinctReward)
       GallerySpinInformationPanelController::kPath, UIWindowType::PopupTip, {std::any(same)});
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->IconsShown(), 1);
+}
+
+TEST_F(GallerySpinWindowsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  using testsupport::WindowOn;
+  const std::vector<testsupport::WindowCase> cases = {
+      {"GallerySpin", WindowOn<GallerySpinController>("UI/GallerySpin/GallerySpin"), "Root/MiddelGroup/Effect",
+       {"Root/MiddelGroup/Effect"}},
+      {"GallerySpinADS", WindowOn<GallerySpinADSController>("UI/GallerySpin/GallerySpinADS"),
+       "ROOT/BttonGroup/ADSLevelButton/__NumText",
+       {"ROOT/BttonGroup/ADSLevelButton/__NumText", "ROOT/BttonGroup/ADSLevelButton/__NumText"}},
+      {"GallerySpinInformationPanel",
+       WindowOn<GallerySpinInformationPanelController>("UI/GallerySpin/GallerySpinInformationPanel"),
+       "Root/BackgroundImage/InformationText", {"Root/BackgroundImage/InformationText"}},
+      {"GallerySpinReward", WindowOn<GallerySpinRewardController>("UI/GallerySpin/GallerySpinReward"),
+       "GallerySpinReward/RewardGroup/Viewport/Content", {"GallerySpinReward/RewardGroup/Viewport/Content"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

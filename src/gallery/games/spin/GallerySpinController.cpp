@@ -27,6 +27,8 @@ constexpr const char* kAtlas = "UICommon/UICommon";
 constexpr const char* kInfoPath = "GallerySpin/GallerySpinInformationPanel";
 
 std::string Numbered(const char* prefix, int k) { return std::string(prefix) + std::to_string(k); }
+static_assert(GallerySpinController::kGroups == GallerySpinView::kGroups);
+static_assert(RoundnessGroup::MAX_ITEM_NUM == GallerySpinView::kPlaces);
 
 void SetOn(const engine::Ref<engine::Button>& b, bool on) {
   if (auto* button = b.Get()) button->interactable = on;
@@ -39,9 +41,9 @@ void Show(const engine::Ref<engine::Button>& b, bool on) {
 
 // ---- a slot place ----
 
-void RoundnessGroup::Awake() {
-  _img_TargetPrize = GalleryUi::ChildComponent<engine::Image>(transform(), "YellowCell/TargetPrizeGroup/__TargetPrize");
-  _txt_NumberText = GalleryUi::ChildComponent<engine::Text>(transform(), "YellowCell/TargetPrizeGroup/__NumberText");
+void RoundnessGroup::Init(const GallerySpinView::Place& place) {
+  _img_TargetPrize = place.__TargetPrizeImage;
+  _txt_NumberText = place.__NumberTextText;
 }
 
 void RoundnessGroup::SetSlot(const std::string& picture, const std::string& amount) {
@@ -56,43 +58,36 @@ std::string RoundnessGroup::AmountText() const {
 
 // ---- a wheel group ----
 
-void SpinGroup::Awake() { Find(); }
-
-void SpinGroup::Find() {
-  if (found_) return;
-  found_ = true;
-  _animator = gameObject()->GetComponent<engine::Animator>();
-  _endEffect = GalleryUi::Child(transform(), "image_award");
-  if (auto* turning = GalleryUi::Child(transform(), "RoundnessGroup")) {
-    _rotationTransform = turning->transform();
-    for (int n = 1; n <= RoundnessGroup::MAX_ITEM_NUM; ++n)
-      if (auto* text = GalleryUi::Child(turning->transform(), "RoundnessGroup" + std::to_string(n) +
-                                                                  "/YellowCell/TargetPrizeGroup/__NumberText"))
-        amountTexts_.emplace_back(text->transform());
-  }
-  FreeButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__FreeButton");
-  SpinButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__SpinButton");
-  PreviousButtonButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__SwitchGroup/PreviousButton");
-  NextButtonButton = GalleryUi::ChildComponent<engine::Button>(transform(), "ButtonGroup/__SwitchGroup/NextButton");
+void SpinGroup::Init(GallerySpinController* controller, const GallerySpinView::Group& group) {
+  _controller = controller;
+  _animator = group.Animator;
+  _endEffect = group.image_awardGameObject;
+  _rotationTransform = group.RoundnessGroupTransform;
+  for (const auto& place : group.Places)
+    if (place.__NumberTextRectTransform) amountTexts_.emplace_back(place.__NumberTextRectTransform.Get());
+  FreeButton = group.__FreeButtonButton;
+  SpinButton = group.__SpinButtonButton;
+  PreviousButtonButton = group.PreviousButtonButton;
+  NextButtonButton = group.NextButtonButton;
+  _txt_QuantityText = group.__QuantityTextText;
   engine::Ref<SpinGroup> self(this);
-  auto wire = [&](const char* path, void (SpinGroup::*handler)()) {
-    GalleryUi::OnClick(transform(), path, [self, handler] {
+  auto wire = [&](const engine::Ref<engine::Button>& button, void (SpinGroup::*handler)()) {
+    CommonUtils::AddClickListener(button.Get(), [self, handler] {
       if (auto* g = self.Get()) (g->*handler)();
     });
   };
-  wire("ButtonGroup/__FreeButton", &SpinGroup::OnSpinClick);
-  wire("ButtonGroup/__SpinButton", &SpinGroup::OnSpinClick);
-  wire("ButtonGroup/__SwitchGroup/PreviousButton", &SpinGroup::OnDecreaseClick);
-  wire("ButtonGroup/__SwitchGroup/NextButton", &SpinGroup::OnIncreaseClick);
-  wire("InfotmationButton", &SpinGroup::OnHelpClick);
+  wire(group.__FreeButtonButton, &SpinGroup::OnSpinClick);
+  wire(group.__SpinButtonButton, &SpinGroup::OnSpinClick);
+  wire(group.PreviousButtonButton, &SpinGroup::OnDecreaseClick);
+  wire(group.NextButtonButton, &SpinGroup::OnIncreaseClick);
+  wire(group.InfotmationButtonButton, &SpinGroup::OnHelpClick);
 }
 
 void SpinGroup::SetPrice(const std::string& text) {
-  GalleryUi::SetText(transform(), "ButtonGroup/__SpinButton/__QuantityText", text);
+  if (auto* t = _txt_QuantityText.Get()) t->SetText(text);
 }
 
 void SpinGroup::SetButtons(int price, bool interactable) {
-  Find();
   Show(FreeButton, price == 0);
   Show(SpinButton, price > 0);
   SetPrice(std::to_string(price));
@@ -105,19 +100,16 @@ void SpinGroup::SetButtons(int price, bool interactable) {
 
 // While the wheel turns: neither button shows, and the price stays as it was.
 void SpinGroup::HideButtons() {
-  Find();
   Show(FreeButton, false);
   Show(SpinButton, false);
 }
 
 void SpinGroup::SetSwitchInteractable(bool on) {
-  Find();
   SetOn(PreviousButtonButton, on);
   SetOn(NextButtonButton, on);
 }
 
 void SpinGroup::PlayGo(int animationIndex) {
-  Find();
   _sfx_Spin_Go = AudioManager::PlaySound("sfx_Spin_Go");
   _animationIndex = animationIndex;
   if (auto* e = _endEffect.Get()) e->SetActive(false);
@@ -183,28 +175,31 @@ GallerySpinController* GallerySpinController::Get() {
 }
 
 void GallerySpinController::PrivateAwake() {
-  engine::Transform* root = transform();
-  _view.FindChildren(root, false);
-  if (auto* top = GalleryUi::Child(root, "Root/TopContent")) {
-    GalleryTopUIController_ = GalleryTopUIController::Create(top->transform());
+  _view.FindChildren(transform(), true);
+  if (auto* top = _view.TopContentTransform.Get()) {
+    GalleryTopUIController_ = GalleryTopUIController::Create(top);
     if (GalleryTopUIController_)
       GalleryTopUIController_->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::DebrisRed);
   }
-  _switchEffect = GalleryUi::Child(root, "Root/MiddelGroup/Effect");
-  _maskAnim = GalleryUi::Child(root, "Root/MiddelGroup/BGLevelMaskGroup3/SkeletonGraphic");
+  _switchEffect = _view.EffectGameObject;
+  _maskAnim = _view.SkeletonGraphicGameObject;
   mShowSpinIndex = 0;
-  for (int k = 1; k <= kGroups; ++k) {
-    m_SpinBack.emplace_back(GalleryUi::Child(root, Numbered("Root/MiddelGroup/BGLevelGroup", k)));
-    engine::GameObject* groupObject = GalleryUi::Child(root, Numbered("Root/MiddelGroup/SpinGroup", k));
+  for (int k = 0; k < kGroups; ++k) {
+    const auto& bound = _view.SpinGroups[static_cast<std::size_t>(k)];
+    m_SpinBack.emplace_back(_view.BGLevelGroups[static_cast<std::size_t>(k)]);
+    engine::GameObject* groupObject = bound.GameObject.Get();
     SpinGroup* group = groupObject ? groupObject->AddComponent<SpinGroup>() : nullptr;
-    if (group) group->Init(this);
+    if (group) group->Init(this, bound);
     m_SpinGroupList.emplace_back(group);
     std::vector<engine::Ref<RoundnessGroup>> places;
     for (int n = 1; n <= RoundnessGroup::MAX_ITEM_NUM && groupObject; ++n) {
-      const std::string name = Numbered("RoundnessGroup", n);
-      engine::GameObject* place = GalleryUi::Child(groupObject->transform(), "RoundnessGroup/" + name);
+      const auto& boundPlace = bound.Places[static_cast<std::size_t>(n - 1)];
+      engine::GameObject* place = boundPlace.GameObject.Get();
       RoundnessGroup* slot = place ? place->AddComponent<RoundnessGroup>() : nullptr;
-      if (slot) slot->tfName = name;
+      if (slot) {
+        slot->tfName = Numbered("RoundnessGroup", n);
+        slot->Init(boundPlace);
+      }
       places.emplace_back(slot);
     }
     m_RoundnessGroups.push_back(std::move(places));

@@ -28,11 +28,11 @@ namespace Corvane {
 class GallerySpinController;
 class GalleryTopUIController;
 
-// One slot place of a wheel group.
+// One slot place of a wheel group, on the children its window's binding found.
 class RoundnessGroup : public engine::Behaviour {
  public:
   static constexpr int MAX_ITEM_NUM = 10;
-  void Awake() override;
+  void Init(const GallerySpinView::Place& place);
   void SetSlot(const std::string& picture, const std::string& amount);
   std::string AmountText() const;
 
@@ -41,14 +41,14 @@ class RoundnessGroup : public engine::Behaviour {
   engine::Ref<engine::Text> _txt_NumberText;
 };
 
-// One wheel group: its buttons, turning part and stop effect.
+// One wheel group: its buttons, turning part and stop effect, on the
+// children its window's binding found.
 class SpinGroup : public engine::Behaviour {
  public:
   static constexpr float SPIN_TIME = SpinWheelTurn::kSpinTime;
-  void Awake() override;
   void Update() override;
 
-  void Init(GallerySpinController* controller) { _controller = controller; }
+  void Init(GallerySpinController* controller, const GallerySpinView::Group& group);
   void SetPrice(const std::string& text);
   void PlayGo(int animationIndex);
   void Play(const std::string& state);
@@ -68,7 +68,6 @@ class SpinGroup : public engine::Behaviour {
   int _animationIndex = 1;
 
  private:
-  void Find();
   engine::Routine StopRoutine();
   engine::Ref<GallerySpinController> _controller;
   engine::Ref<engine::Animator> _animator;
@@ -76,9 +75,9 @@ class SpinGroup : public engine::Behaviour {
   std::vector<engine::Ref<engine::Transform>> amountTexts_;
   engine::Ref<engine::GameObject> _endEffect;
   engine::Ref<engine::Button> FreeButton, SpinButton, PreviousButtonButton, NextButtonButton;
+  engine::Ref<engine::Text> _txt_QuantityText;
   int _sfx_Spin_Go = -1;
   SpinWheelTurn turn_;
-  bool found_ = false;
 };
 
 class GallerySpinController : public UIWindow, public GalleryShopContentInterface {
@@ -104,6 +103,7 @@ class GallerySpinController : public UIWindow, public GalleryShopContentInterfac
   const std::shared_ptr<GallerySpinModel>& Result() const { return _model; }
   GalleryTopUIController* TopBar() const { return GalleryTopUIController_; }
   const GallerySpinView& View() const { return _view; }
+  const GallerySpinView& view() const { return _view; }
 
   void OnCloseClick();
   void OnInfoClick();

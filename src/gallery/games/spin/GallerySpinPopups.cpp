@@ -29,7 +29,6 @@ namespace Corvane {
 
 namespace {
 using Pos = RewardedVideoPositionEnum;
-constexpr const char* kBack = "Root/BackgroundImage";
 }  // namespace
 
 // ---- the video offer ----
@@ -43,7 +42,7 @@ GallerySpinADSController* GallerySpinADSController::Open(std::function<void()> c
 }
 
 void GallerySpinADSController::PrivateAwake() {
-  _view.FindChildren(transform(), false);
+  _view.FindChildren(transform(), true);
   engine::Ref<GallerySpinADSController> self(this);
   CommonUtils::AddClickListener(_view.PlayLevelButtonButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnPlayLevel();
@@ -122,7 +121,7 @@ void GallerySpinADSController::OnCloseClick() {
 // ---- the information panel ----
 
 void GallerySpinInformationPanelController::PrivateAwake() {
-  m_View.FindChildren(transform(), false);
+  m_View.FindChildren(transform(), true);
   for (auto& icon : m_View.IconImages) m_ItemList.push_back(&icon);
   engine::Ref<GallerySpinInformationPanelController> self(this);
   CommonUtils::AddClickListener(m_View.CloseButtonButton.Get(), [self] {
@@ -135,7 +134,7 @@ void GallerySpinInformationPanelController::OnOpenWindow(const Args& objs) {
       objs.empty() ? nullptr : std::any_cast<std::shared_ptr<Config::RotaryTableConfig>>(&objs[0]);
   if (!cfg || !*cfg) return;
   const auto& wheel = **cfg;
-  GalleryUi::SetText(transform(), "Root/BackgroundImage/InformationText", GalleryUi::Text(wheel.DesString()));
+  if (auto* text = m_View.InformationTextText.Get()) text->SetText(GalleryUi::Text(wheel.DesString()));
   std::set<int> shown;
   std::size_t next = 0;
   const auto& ids = wheel.RotaryTableRewardId();
@@ -160,8 +159,7 @@ int GallerySpinInformationPanelController::IconsShown() const {
 }
 
 void GallerySpinInformationPanelController::OnPointerDown(engine::PointerEventData& e) {
-  engine::GameObject* back = GalleryUi::Child(transform(), kBack);
-  engine::RectTransform* rect = back ? back->rectTransform() : nullptr;
+  engine::RectTransform* rect = m_View.BackgroundImageRectTransform.Get();
   if (!rect) return;
   const engine::Vector2 p = CommonUtils::ScreenToCanvasPos(rect, {e.position.x, e.position.y, 0});
   const engine::Rect r = rect->GetRect();

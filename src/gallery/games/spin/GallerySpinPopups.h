@@ -36,6 +36,7 @@ class GallerySpinADSController : public UIWindow {
   void OnPlayFinished();
   bool VideoButtonShown() const;
   const GallerySpinADSView& View() const { return _view; }
+  const GallerySpinADSView& view() const { return _view; }
 
  private:
   void Close();
@@ -57,6 +58,7 @@ class GallerySpinInformationPanelController : public UIWindow, public engine::Po
   // The icons shown, in order.
   int IconsShown() const;
   const GallerySpinInformationPanelView& View() const { return m_View; }
+  const GallerySpinInformationPanelView& view() const { return m_View; }
 
  private:
   GallerySpinInformationPanelView m_View;

@@ -166,12 +166,10 @@ void GallerySpinRewardCellController::Refresh(std::shared_ptr<Config::CardConfig
   Show(_view.tf_OldCard, false);
   Show(_view.tf_item, false);
   Write(_view._txt_NewCardText, "");
-  engine::Transform* newCard = _view.tf_NewCard.Get();
   if (m_CardConfig)
-    if (auto* image = GalleryUi::ChildComponent<engine::Image>(newCard, "PuzzleImage"))
-      image->SetSprite(CardSprites::GetSprite(*m_CardConfig));
-  GalleryUi::SetActive(newCard, "StateGroup/NewState",
-                       m_CardConfig && GalleryModelManager::Instance()->ShouldShowNewFlag(m_CardConfig->CardId()));
+    if (auto* image = _view._img_PuzzleImage.Get()) image->SetSprite(CardSprites::GetSprite(*m_CardConfig));
+  if (auto* flag = _view.NewStateGameObject.Get())
+    flag->SetActive(m_CardConfig && GalleryModelManager::Instance()->ShouldShowNewFlag(m_CardConfig->CardId()));
   if (!before || !m_CardConfig || before->CardId() != m_CardConfig->CardId()) {
     if (auto* effect = m_ExchangeEffect.Get()) effect->SetActive(false);
     StopExchange();
@@ -189,8 +187,8 @@ void GallerySpinRewardCellController::ShowExchangeEffect() {
   if (auto* effect = m_ExchangeEffect.Get()) {
     effect->SetActive(false);
     effect->SetActive(true);
-  } else if (engine::GameObject* parent = GalleryUi::Child(transform(), "Effect")) {
-    m_ExchangeEffect = engine::Resources::InstantiateLayout(kEffect, parent);
+  } else if (engine::Transform* parent = _view.tf_Effect.Get()) {
+    m_ExchangeEffect = engine::Resources::InstantiateLayout(kEffect, parent->gameObject());
   }
   StopExchange();
   m_ExchangeSoundId = AudioManager::PlaySound("sfx_button_exchange");
@@ -209,7 +207,7 @@ GallerySpinRewardController* GallerySpinRewardController::Open() {
 
 void GallerySpinRewardController::PrivateAwake() {
   _view.FindChildren(transform());
-  if (auto* content = GalleryUi::Child(transform(), kContent)) _rewardGroup = content->transform();
+  _rewardGroup = _view.ContentTransform;
   engine::Ref<GallerySpinRewardController> self(this);
   if (auto* close = _view.CloseButtonButton.Get())
     close->onClick.Add([self] {

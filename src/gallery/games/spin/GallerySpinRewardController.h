@@ -71,7 +71,6 @@ class GallerySpinRewardCellController : public engine::Behaviour {
 class GallerySpinRewardController : public UIWindow {
  public:
   static constexpr const char* kPath = "GallerySpin/GallerySpinReward";
-  static constexpr const char* kContent = "GallerySpinReward/RewardGroup/Viewport/Content";
   static constexpr float kMinShowSeconds = 0.8f;
   // Raised when the result window closes.
   static constexpr const char* GALLERY_SPIN_CLOSED = "GALLERY_SPIN_CLOSED";
@@ -83,6 +82,7 @@ class GallerySpinRewardController : public UIWindow {
   void Init(const GallerySpinModel& result);
   void OnBtnClose();
   const GallerySpinRewardView& View() const { return _view; }
+  const GallerySpinRewardView& view() const { return _view; }
 
  private:
   GallerySpinRewardView _view;

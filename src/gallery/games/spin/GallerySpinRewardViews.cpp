@@ -12,6 +12,7 @@ GallerySpinRewardView::GallerySpinRewardView() {
   Bind(next, __NextButtonRectTransform);
   Bind(next, __NextButtonImage);
   Bind("GallerySpinReward/CloseButton", CloseButtonButton);
+  Bind("GallerySpinReward/RewardGroup/Viewport/Content", ContentTransform);
 }
 
 bool GallerySpinRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -30,6 +31,8 @@ GallerySpinRewardCellView::GallerySpinRewardCellView() : lookups_(std::make_uniq
   l.Bind("__NewCard", _img_NewCard);
   l.Bind("__NewCard/__cardText", tf_NewCardText);
   l.Bind("__NewCard/__cardText", _txt_NewCardText);
+  l.Bind("__NewCard/PuzzleImage", _img_PuzzleImage);
+  l.Bind("__NewCard/StateGroup/NewState", NewStateGameObject);
   l.Bind("__OldCard", tf_OldCard);
   l.Bind("__OldCard/__cardText", tf_OldCardText);
   l.Bind("__OldCard/__cardText", _txt_OldCardText);
@@ -38,6 +41,7 @@ GallerySpinRewardCellView::GallerySpinRewardCellView() : lookups_(std::make_uniq
   l.Bind("__item/__itemImage", _img_itemImage);
   l.Bind("__item/__itemText", tf_itemText);
   l.Bind("__item/__itemText", _txt_itemText);
+  l.Bind("Effect", tf_Effect);
 }
 
 GallerySpinRewardCellView::~GallerySpinRewardCellView() = default;

@@ -25,6 +25,7 @@ class GallerySpinRewardView : public CodeGenView {
   engine::Ref<engine::RectTransform> __NextButtonRectTransform;
   engine::Ref<engine::Image> __NextButtonImage;
   engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> ContentTransform;  // the reward list's content
   GallerySpinRewardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -36,6 +37,8 @@ class GallerySpinRewardCellView {
   engine::Ref<engine::Image> _img_NewCard;
   engine::Ref<engine::Transform> tf_NewCardText;
   engine::Ref<engine::Text> _txt_NewCardText;
+  engine::Ref<engine::Image> _img_PuzzleImage;  // a card's picture
+  engine::Ref<engine::GameObject> NewStateGameObject;
   engine::Ref<engine::Transform> tf_OldCard;
   engine::Ref<engine::Transform> tf_OldCardText;
   engine::Ref<engine::Text> _txt_OldCardText;
@@ -44,6 +47,7 @@ class GallerySpinRewardCellView {
   engine::Ref<engine::Image> _img_itemImage;
   engine::Ref<engine::Transform> tf_itemText;
   engine::Ref<engine::Text> _txt_itemText;
+  engine::Ref<engine::Transform> tf_Effect;  // the exchange effect's parent
 
   GallerySpinRewardCellView();
   ~GallerySpinRewardCellView();

@@ -5,17 +5,22 @@
 namespace Corvane {
 
 void GallerySpinView::BindGroup(const std::string& path, Group& g) {
+  Bind(path, g.GameObject);
+  Bind(path, g.Animator);
   Bind(path + "/TitleGroup/__SpinText", g.__SpinTextRectTransform);
   Bind(path + "/TitleGroup/__SpinText", g.__SpinTextText);
+  Bind(path + "/RoundnessGroup", g.RoundnessGroupTransform);
   for (int n = 1; n <= kPlaces; ++n) {
     Place& p = g.Places[static_cast<std::size_t>(n - 1)];
-    const std::string prize =
-        path + "/RoundnessGroup/RoundnessGroup" + std::to_string(n) + "/YellowCell/TargetPrizeGroup/";
+    const std::string place = path + "/RoundnessGroup/RoundnessGroup" + std::to_string(n);
+    const std::string prize = place + "/YellowCell/TargetPrizeGroup/";
+    Bind(place, p.GameObject);
     Bind(prize + "__TargetPrize", p.__TargetPrizeRectTransform);
     Bind(prize + "__TargetPrize", p.__TargetPrizeImage);
     Bind(prize + "__NumberText", p.__NumberTextRectTransform);
     Bind(prize + "__NumberText", p.__NumberTextText);
   }
+  Bind(path + "/image_award", g.image_awardGameObject);
   Bind(path + "/__PointerGroup", g.__PointerGroupRectTransform);
   Bind(path + "/InfotmationButton", g.InfotmationButtonTransform);
   Bind(path + "/InfotmationButton", g.InfotmationButtonButton);
@@ -39,8 +44,13 @@ GallerySpinView::GallerySpinView() {
   Bind("", GameObject);
   Bind("", RectTransform);
   Bind("", Canvas);
-  for (int k = 1; k <= kGroups; ++k)
+  for (int k = 1; k <= kGroups; ++k) {
+    Bind("Root/MiddelGroup/BGLevelGroup" + std::to_string(k), BGLevelGroups[static_cast<std::size_t>(k - 1)]);
     BindGroup("Root/MiddelGroup/SpinGroup" + std::to_string(k), SpinGroups[static_cast<std::size_t>(k - 1)]);
+  }
+  Bind("Root/MiddelGroup/BGLevelMaskGroup3/SkeletonGraphic", SkeletonGraphicGameObject);
+  Bind("Root/MiddelGroup/Effect", EffectGameObject);
+  Bind("Root/TopContent", TopContentTransform);
   Bind("Root/__CloseButton", __CloseButtonRectTransform);
   Bind("Root/__CloseButton", __CloseButtonButton);
   Bind("Root/__CloseButton", __CloseButtonImage);
@@ -74,6 +84,8 @@ GallerySpinInformationPanelView::GallerySpinInformationPanelView() {
   Bind("", RectTransform);
   Bind("", Image);
   Bind("", Canvas);
+  Bind("Root/BackgroundImage", BackgroundImageRectTransform);
+  Bind("Root/BackgroundImage/InformationText", InformationTextText);
   for (int n = 1; n <= kIcons; ++n) {
     const std::string icon = "Root/BackgroundImage/ShowGroup/PropGroup/**IconImage" + std::to_string(n);
     Bind(icon, IconImages[static_cast<std::size_t>(n - 1)].RectTransform);

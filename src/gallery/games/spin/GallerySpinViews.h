@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -16,7 +17,8 @@
 namespace Corvane {
 
 // The wheel window "GallerySpin/GallerySpin": three wheel groups of ten slot
-// places each, and the close button.
+// places each with their backgrounds, the switch curtain and its effect, the
+// top bar's place and the close button.
 class GallerySpinView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "GallerySpin/GallerySpin";
@@ -25,6 +27,7 @@ class GallerySpinView : public CodeGenView {
   static constexpr int kPlaces = 10;
   // One slot place: "RoundnessGroup/RoundnessGroup<n>/YellowCell/TargetPrizeGroup".
   struct Place {
+    engine::Ref<engine::GameObject> GameObject;  // "RoundnessGroup/RoundnessGroup<n>"
     engine::Ref<engine::RectTransform> __TargetPrizeRectTransform;
     engine::Ref<engine::Image> __TargetPrizeImage;
     engine::Ref<engine::RectTransform> __NumberTextRectTransform;
@@ -32,9 +35,13 @@ class GallerySpinView : public CodeGenView {
   };
   // One wheel group: "Root/MiddelGroup/SpinGroup<k>".
   struct Group {
+    engine::Ref<engine::GameObject> GameObject;
+    engine::Ref<engine::Animator> Animator;
     engine::Ref<engine::RectTransform> __SpinTextRectTransform;
     engine::Ref<engine::Text> __SpinTextText;
+    engine::Ref<engine::Transform> RoundnessGroupTransform;  // the part that turns
     std::array<Place, kPlaces> Places;
+    engine::Ref<engine::GameObject> image_awardGameObject;  // the stop effect
     engine::Ref<engine::RectTransform> __PointerGroupRectTransform;
     engine::Ref<engine::Transform> InfotmationButtonTransform;
     engine::Ref<engine::Button> InfotmationButtonButton;
@@ -56,7 +63,11 @@ class GallerySpinView : public CodeGenView {
   engine::Ref<engine::GameObject> GameObject;
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Canvas> Canvas;
+  std::array<engine::Ref<engine::GameObject>, kGroups> BGLevelGroups;
   std::array<Group, kGroups> SpinGroups;
+  engine::Ref<engine::GameObject> SkeletonGraphicGameObject;  // the switch curtain
+  engine::Ref<engine::GameObject> EffectGameObject;
+  engine::Ref<engine::Transform> TopContentTransform;
   engine::Ref<engine::RectTransform> __CloseButtonRectTransform;
   engine::Ref<engine::Button> __CloseButtonButton;
   engine::Ref<engine::Image> __CloseButtonImage;
@@ -105,6 +116,9 @@ class GallerySpinInformationPanelView : public CodeGenView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Canvas> Canvas;
+  // The panel's background: a press outside it closes the panel.
+  engine::Ref<engine::RectTransform> BackgroundImageRectTransform;
+  engine::Ref<engine::Text> InformationTextText;
   std::array<GallerySpinInformationPanelIconImageView, kIcons> IconImages;
   engine::Ref<engine::Button> CloseButtonButton;
   GallerySpinInformationPanelView();
