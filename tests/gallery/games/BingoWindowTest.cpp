@@ -1,7 +1,8 @@
 // The bingo window: the card and the empty ball row on opening, a draw shown
 // ball by ball under the lock, and the line that pays at once and keeps the
 // window locked until its reward pop-up, shown 3 s after the completion
-// effect, is closed.
+// effect, is closed; a draw refused for coins, and the close that hands the
+// shop panel back its first tab.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "gallery/games/bingo/BingoWindows.h"
 #include "gallery/ui/GalleryFunctionsListPanelController.h"
 #include "lobby/buttons/ScrollViewExtension.h"
+#include "config/LocalizationManager.h"
+#include "economy/currency/CoinModel.h"
 #include "ui/CommonGetRewardController.h"
+#include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 
 namespace BingoWindowTest_ns {
@@ -160,6 +164,47 @@ TEST_F(BingoWindowTest, ADrawIsShownBallByBallAndTheLinePaysBeforeItsPopUpUnlock
   EXPECT_EQ(FindNamed(root, "BINGO_completion")->Parent(), window->View().__BallGroup.Transform.Get());
   window->OnCloseClick();
   EXPECT_FALSE(Open(GalleryGoldCoinGameUIController::kPath));
+}
+
+TEST_F(BingoWindowTest, ADrawWithTooFewCoinsSpendsNothingAndOffersTheNewestLevelAndClosingResetsThePanelTab) {
+  auto priced = std::make_shared<Config::BingoControlConfig>();
+  priced->FromJson(Config::Json{{"Id", 1}, {"CoinConsume", 500}, {"TimesProbability", 0},
+                                {"TimesProbabilityFree", 0}, {"TreasureTimes", 0}});
+  Configs()->BingoControlConfigs[0] = priced;
+  auto* panel = GalleryFunctionsListPanelController::Open(-1, 1, true);
+  ASSERT_TRUE(panel);
+  Step(2);
+  panel->SetSelectedShopType(ST::Bingo, 1);
+  Step();
+  auto* window = GalleryGoldCoinGameUIController::Get();
+  ASSERT_TRUE(window);
+  engine::Transform* root = window->transform();
+  EXPECT_EQ(TextAt(root, "Root/UnderGroup/BuyGroup/__BuyMoreButton/__PriceText"), "500");
+  SetCoins(499);
+  window->OnBuyLottosClick();
+  auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
+  ASSERT_TRUE(notice && Open(NoticeController::kPath));
+  auto& texts = LocalizationManager::Instance();
+  EXPECT_EQ(notice->Data.DescString, texts.GetLocalizedString("&key.UI_upgrade_outofcoins_confirm_title"));
+  EXPECT_EQ(notice->Data.OKButtonText.value_or(""), texts.GetLocalizedString("&key.UI_fragment_description1"));
+  EXPECT_TRUE(notice->Data.OKCallback) << "OK leads to the newest level";
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 499);
+  EXPECT_EQ(BingoModel::Instance()->StorageData().BoughtTimes.Get(), 0);
+  EXPECT_FALSE(window->IsLockState()) << "a refused draw starts no show";
+  notice->CloseWindow(true);
+  Step();
+
+  SetCoins(500);
+  window->OnBuyLottosClick();
+  EXPECT_EQ(CoinModel::Instance()->CoinNumber(), 0);
+  EXPECT_EQ(BingoModel::Instance()->StorageData().BoughtTimes.Get(), 1);
+  StepWhileLocked(window, 60);
+  ASSERT_FALSE(window->IsLockState());
+  // Closing hands the panel back its first tab.
+  panel->SelectedIndex(2);
+  window->OnCloseClick();
+  EXPECT_FALSE(Open(GalleryGoldCoinGameUIController::kPath));
+  EXPECT_EQ(panel->SelectedIndex(), 0);
 }
 
 }  // namespace
