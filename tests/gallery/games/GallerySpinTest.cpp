@@ -379,12 +379,17 @@ TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheRe
   auto* wheel = OpenWheel();
   ASSERT_TRUE(wheel);
   engine::Transform* root = wheel->transform();
-  // The sample wheel: eight slots, a price of 300.
+  // The sample wheel: ten slots, a price of 300.
   const auto* places = wheel->GetCurrentRoundnessGroup();
   ASSERT_TRUE(places && places->size() == 10u);
   EXPECT_EQ((*places)[0]->AmountText(), "200");
   EXPECT_EQ((*places)[7]->AmountText(), "1000");
-  EXPECT_EQ((*places)[8]->AmountText(), "") << "places past the wheel keep the layout";
+  EXPECT_EQ((*places)[9]->AmountText(), "10");
+  // A wheel of fewer slots leaves the places past its last as they are.
+  wheel->Init(Wheel("300", {1, 1}, {2, 2}, {40, 50}, {1, 1}));
+  EXPECT_EQ((*places)[0]->AmountText(), "40");
+  EXPECT_EQ((*places)[9]->AmountText(), "10") << "places past the wheel are left as they are";
+  wheel->Init(GalleryConfigManager::Instance()->GetRotaryTableConfig(1));
   EXPECT_TRUE(Active(root, std::string(kGroup) + "ButtonGroup/__SpinButton"));
   EXPECT_FALSE(Active(root, std::string(kGroup) + "ButtonGroup/__FreeButton"));
 
