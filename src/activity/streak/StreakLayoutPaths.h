@@ -461,15 +461,6 @@ struct WinStreakTimeBuff_WinStreakLevelRertyObject : Paths {
                "Root/BgImage/Title",
                "Root/BgImage/TimeBG/TimeText"}) {}
 };
-struct ComboMaster_ComboMasterNotice : Paths {
-  ComboMaster_ComboMasterNotice()
-      : Paths({"ComboMasterNotice/UI_TOP",
-               "ComboMasterNotice/UI_TOP/Title",
-               "ComboMasterNotice/UI_TOP/__close",
-               "ComboMasterNotice/UI_MIDDLE/Desc",
-               "ComboMasterNotice/UI_BOTTOM/__PlayButton",
-               "ComboMasterNotice/UI_BOTTOM/__PlayButton/__PlayText"}) {}
-};
 struct ComboMaster_ComboMasterProgressDescription : Paths {
   ComboMaster_ComboMasterProgressDescription()
       : Paths({"ComboMasterProgressDescription/UI_TOP",
@@ -561,12 +552,6 @@ struct ComboMaster_ComboMasterProgressDescription : Paths {
                "ComboMasterProgressDescription/UI_MIDDLE/__InformationButton",
                "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton",
                "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton/__PlayText"}) {}
-};
-struct ComboMaster_ComboMasterHelp : Paths {
-  ComboMaster_ComboMasterHelp()
-      : Paths({"ComboMasterHelp/TitleGroup/Title",
-               "ComboMasterHelp/TitleGroup/TimerGroup/__TimerText",
-               "ComboMasterHelp/Desc"}) {}
 };
 struct ComboMaster_ComboMasterDiscontinueWarning : Paths {
   ComboMaster_ComboMasterDiscontinueWarning()

@@ -179,6 +179,10 @@ void StreakWindow::SetSprite(std::string_view path, const std::string& atlas, co
 void StreakWindow::SetBar(std::string_view path, float value) { ui::SetBar(transform(), path, value); }
 
 void StreakWindow::TweenCloseThen(std::string_view panel, bool worldCheckContinue, std::function<void()> then) {
+  TweenCloseThen(Child(panel), worldCheckContinue, std::move(then));
+}
+
+void StreakWindow::TweenCloseThen(engine::GameObject* panel, bool worldCheckContinue, std::function<void()> then) {
   if (closing_) return;
   closing_ = true;
   engine::Ref<StreakWindow> self(this);
@@ -186,7 +190,7 @@ void StreakWindow::TweenCloseThen(std::string_view panel, bool worldCheckContinu
     if (self) self->Close(worldCheckContinue);
     if (then) then();
   };
-  if (engine::GameObject* node = Child(panel)) CommonUtils::TweenClose(node->transform(), std::move(finish));
+  if (panel) CommonUtils::TweenClose(panel->transform(), std::move(finish));
   else finish();
 }
 

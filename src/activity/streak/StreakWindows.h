@@ -41,6 +41,8 @@ class StreakWindow : public UIWindow {
   // The shared close tween on the child `panel`, then closed and destroyed,
   // then `then`. Taps while it closes do nothing; without the child it closes at once.
   void TweenCloseThen(std::string_view panel, bool worldCheckContinue = false, std::function<void()> then = {});
+  // The same on a bound panel (null: it closes at once).
+  void TweenCloseThen(engine::GameObject* panel, bool worldCheckContinue = false, std::function<void()> then = {});
   bool Closing() const { return closing_; }
 
  private:
