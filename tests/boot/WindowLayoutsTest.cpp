@@ -43,6 +43,7 @@
 #include "activity/rush/RushViews.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
+#include "activity/streak/TimeBuffViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
@@ -1199,10 +1200,10 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"MysteryBox/MysteryBoxEnabledWarning", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxEnabledWarning>()}},
       {"MysteryBox/MysteryBoxGetBuffReward", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxGetBuffReward>()}},
       {"MysteryBox/MysteryBoxHelp", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxHelp>()}},
-      {"WinStreakTimeBuff/WinStreakTimeBuffMainUI", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakTimeBuffMainUI>()}},
-      {"WinStreakTimeBuff/WinStreakHelp", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakHelp>()}},
-      {"WinStreakTimeBuff/WinStreakMainTips", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakMainTips>()}},
-      {"WinStreakTimeBuff/WinStreakConfirmExit", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakConfirmExit>()}},
+      {"WinStreakTimeBuff/WinStreakTimeBuffMainUI", {Make<Corvane::WinStreakTimeBuffMainUIView>()}},
+      {"WinStreakTimeBuff/WinStreakHelp", {Make<Corvane::WinStreakHelpView>()}},
+      {"WinStreakTimeBuff/WinStreakMainTips", {Make<Corvane::WinStreakMainTipsView>()}},
+      {"WinStreakTimeBuff/WinStreakConfirmExit", {Make<Corvane::WinStreakConfirmExitView>()}},
       {"ComboMaster/ComboMasterNotice", {Make<Corvane::ComboMasterNoticeView>()}},
       {"ComboMaster/ComboMasterProgressDescription", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterProgressDescription>()}},
       {"ComboMaster/ComboMasterHelp", {Make<Corvane::ComboMasterHelpView>()}},
