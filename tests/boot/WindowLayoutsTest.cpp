@@ -43,6 +43,7 @@
 #include "activity/rush/RushViews.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
+#include "activity/streak/StreakWindows.h"
 #include "activity/streak/TimeBuffViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
@@ -1190,16 +1191,16 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"LevelRush/LevelRushNotice", {Make<Corvane::LevelRushNoticeView>()}},
       {"LevelRush/LevelRushHelp", {Make<Corvane::LevelRushHelpView>()}},
       // The streak events' and the combo master's windows.
-      {"WinStreak/WinStreakNotice", {Make<Corvane::StreakLayouts::WinStreak_WinStreakNotice>()}},
-      {"MysteryBox/MysteryBoxNotice", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxNotice>()}},
+      {"WinStreak/WinStreakNotice", {Make<Corvane::StreakNoticeView>()}},
+      {"MysteryBox/MysteryBoxNotice", {Make<Corvane::StreakNoticeView>()}},
       {"WinStreak/WinStreakActivityDescription", {Make<Corvane::StreakLayouts::WinStreak_WinStreakActivityDescription>()}},
       {"WinStreak/WinStreakDisabledWarning", {Make<Corvane::StreakLayouts::WinStreak_WinStreakDisabledWarning>()}},
       {"WinStreak/WinStreakEnabledWarning", {Make<Corvane::StreakLayouts::WinStreak_WinStreakEnabledWarning>()}},
       {"MysteryBox/MysteryBoxActivityDescription", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxActivityDescription>()}},
       {"MysteryBox/MysteryBoxDisabledWarning", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxDisabledWarning>()}},
       {"MysteryBox/MysteryBoxEnabledWarning", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxEnabledWarning>()}},
-      {"MysteryBox/MysteryBoxGetBuffReward", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxGetBuffReward>()}},
-      {"MysteryBox/MysteryBoxHelp", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxHelp>()}},
+      {"MysteryBox/MysteryBoxGetBuffReward", {Make<Corvane::MysteryBoxGetBuffRewardView>()}},
+      {"MysteryBox/MysteryBoxHelp", {Make<Corvane::MysteryBoxHelpView>()}},
       {"WinStreakTimeBuff/WinStreakTimeBuffMainUI", {Make<Corvane::WinStreakTimeBuffMainUIView>()}},
       {"WinStreakTimeBuff/WinStreakHelp", {Make<Corvane::WinStreakHelpView>()}},
       {"WinStreakTimeBuff/WinStreakMainTips", {Make<Corvane::WinStreakMainTipsView>()}},

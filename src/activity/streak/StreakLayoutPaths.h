@@ -25,15 +25,6 @@ class Paths : public CodeGenView {
   std::vector<engine::Ref<engine::GameObject>> refs_;
 };
 
-struct WinStreak_WinStreakNotice : Paths {
-  WinStreak_WinStreakNotice()
-      : Paths({"WinStreakNotice/UI_TOP",
-               "WinStreakNotice/UI_TOP/Title",
-               "WinStreakNotice/UI_TOP/close",
-               "WinStreakNotice/UI_MIDDLE/Icon",
-               "WinStreakNotice/UI_MIDDLE/Desc",
-               "WinStreakNotice/UI_BOTTOM/PlayButton"}) {}
-};
 struct WinStreak_WinStreakLevelHat : Paths {
   WinStreak_WinStreakLevelHat()
       : Paths({"__WinStreakLevelHatLv1",
@@ -59,15 +50,6 @@ struct WinStreak_WinStreakStartUiSchedule : Paths {
                "WinStreakStartUiSchedule/ChiefStateGroup",
                "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState",
                "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState"}) {}
-};
-struct MysteryBox_MysteryBoxNotice : Paths {
-  MysteryBox_MysteryBoxNotice()
-      : Paths({"WinStreakNotice/UI_TOP",
-               "WinStreakNotice/UI_TOP/Title",
-               "WinStreakNotice/UI_TOP/close",
-               "WinStreakNotice/UI_MIDDLE/Icon",
-               "WinStreakNotice/UI_MIDDLE/Desc",
-               "WinStreakNotice/UI_BOTTOM/PlayButton"}) {}
 };
 struct MysteryBox_MysteryBoxLevelHat : Paths {
   MysteryBox_MysteryBoxLevelHat()
@@ -333,19 +315,6 @@ struct MysteryBox_MysteryBoxButton : Paths {
                "Root/StateGroup/__EnabledGroup/__IconImage",
                "Root/Label",
                "Root/TimerGroup/__TimerText "}) {}
-};
-struct MysteryBox_MysteryBoxGetBuffReward : Paths {
-  MysteryBox_MysteryBoxGetBuffReward()
-      : Paths({"Root/Title",
-               "Root/Box",
-               "Root/MysteryBox_Icon",
-               "Root/ConfirmButton",
-               "DescriptionText"}) {}
-};
-struct MysteryBox_MysteryBoxHelp : Paths {
-  MysteryBox_MysteryBoxHelp()
-      : Paths({"ROOT/Title",
-               "ROOT/Desc"}) {}
 };
 struct WinStreakTimeBuff_WinStreakTimeBuffButton : Paths {
   WinStreakTimeBuff_WinStreakTimeBuffButton()

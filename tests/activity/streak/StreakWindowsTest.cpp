@@ -265,10 +265,10 @@ TEST_F(StreakWindowsTest, AMysteryBoxCellsTipListsTheUnlockedBoostsInTheTablesOr
   Config::SetLevelUnlockedCheck({});
 }
 
-// The time-buff streak's windows reach their children through their views:
+// The streak windows converted to views reach their children through them:
 // each binds its whole layout with the root moved to its local zero; a child
 // the layout lacks fails the bind naming the layout and the path.
-TEST_F(StreakWindowsTest, TheTimedWindowsBindTheirLayoutsThroughTheirViewsAndAMissingChildFailsTheBind) {
+TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
   const std::string tier2 = "ROOT/ShowGroup/LevelGroup/Level2";
   const std::vector<testsupport::WindowCase> cases = {
@@ -282,14 +282,24 @@ TEST_F(StreakWindowsTest, TheTimedWindowsBindTheirLayoutsThroughTheirViewsAndAMi
       {"WinStreakConfirmExit",
        WindowOn<WinStreakTimeBuffConfirmExitUIController>("UI/WinStreakTimeBuff/WinStreakConfirmExit"),
        "ROOT/BottomGroup/__WarningButton", {"ROOT/BottomGroup/__WarningButton"}},
+      // Both notices bind the one notice binding; the panel goes with its buttons.
+      {"WinStreakNotice", WindowOn<WinStreakNoticeController>("UI/WinStreak/WinStreakNotice"),
+       "WinStreakNotice/UI_BOTTOM/PlayButton", {"WinStreakNotice/UI_BOTTOM/PlayButton"}},
+      {"MysteryBoxNotice", WindowOn<MysteryBoxNoticeController>("UI/MysteryBox/MysteryBoxNotice"), "WinStreakNotice",
+       {"WinStreakNotice", "WinStreakNotice/UI_TOP/close", "WinStreakNotice/UI_BOTTOM/PlayButton"}},
+      {"MysteryBoxGetBuffReward",
+       WindowOn<MysteryBoxGetBuffRewardController>("UI/MysteryBox/MysteryBoxGetBuffReward"), "Root/ConfirmButton",
+       {"Root/ConfirmButton"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
   // The rules bind their root's button only.
-  const testsupport::WindowBind help =
-      testsupport::BindWindow<WinStreakHelpController>("UI/WinStreakTimeBuff/WinStreakHelp");
-  EXPECT_EQ(help.bound, std::vector<std::string>{""});
-  EXPECT_EQ(help.missing, std::vector<std::string>{});
-  EXPECT_TRUE(help.atZero);
+  for (const testsupport::WindowBind& help :
+       {testsupport::BindWindow<WinStreakHelpController>("UI/WinStreakTimeBuff/WinStreakHelp"),
+        testsupport::BindWindow<MysteryBoxHelpController>("UI/MysteryBox/MysteryBoxHelp")}) {
+    EXPECT_EQ(help.bound, std::vector<std::string>{""});
+    EXPECT_EQ(help.missing, std::vector<std::string>{});
+    EXPECT_TRUE(help.atZero);
+  }
 }
 
 }  // namespace
