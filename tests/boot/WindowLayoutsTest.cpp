@@ -40,8 +40,11 @@
 #include "activity/roguelike/RogueLikeLevelViews.h"
 #include "activity/roguelike/RogueLikeStageViews.h"
 #include "activity/rush/RushLayoutPaths.h"
+#include "activity/rush/RushViews.h"
 #include "activity/treasure/EndlessTreasureViews.h"
 #include "activity/streak/StreakLayoutPaths.h"
+#include "activity/streak/StreakWindows.h"
+#include "activity/streak/TimeBuffViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
@@ -155,6 +158,11 @@ using MakeView = std::function<std::unique_ptr<CodeGenView>()>;
 template <class V>
 MakeView Make() {
   return [] { return std::make_unique<V>(); };
+}
+// A binding whose constructor picks the parts of a shared layout.
+template <class V, class... A>
+MakeView MakeOf(A... args) {
+  return [=] { return std::make_unique<V>(args...); };
 }
 
 MakeView StoreOfferPaths(const char* layout) {
@@ -1149,60 +1157,61 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Activities/EndlessTreasure2022/EndlessTreasureMain", {Make<Corvane::EndlessTreasureMainView>()}},
       {"Activities/EndlessTreasure2022/EndlessTreasureTipReward", {Make<Corvane::EndlessTreasureTipRewardView>()}},
       // The rush events' windows.
-      {"HamburgerRush/HamburgerRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
-      {"HamburgerRush/HamburgerRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
-      {"HamburgerRush/HamburgerRushHelpUI", {}},
-      {"HamburgerRush/HamburgerRushFailUI", {}},
-      {"HamburgerRush/HamburgerRushTipReward", {}},
-      {"LevelRush/LevelRushMain", {Make<Corvane::RushLayouts::LevelMain>()}},
-      {"LevelRush/LevelRushNotice", {Make<Corvane::RushLayouts::LevelNotice>()}},
-      {"LevelRush/LevelRushHelp", {}},
+      {"HamburgerRush/HamburgerRushMainUI", {MakeOf<Corvane::RushStagesView>(Corvane::RushStagesView::kMain | Corvane::RushStagesView::kPicture)}},
+      {"HamburgerRush/HamburgerRushFailNotice", {Make<Corvane::RushFailNoticeView>()}},
+      {"HamburgerRush/HamburgerRushHelpUI", {Make<Corvane::RushRootButtonView>()}},
+      {"HamburgerRush/HamburgerRushFailUI",
+       {MakeOf<Corvane::RushStagesView>(Corvane::RushStagesView::kPicture | Corvane::RushStagesView::kExit)}},
+      {"HamburgerRush/HamburgerRushTipReward", {MakeOf<Corvane::RushTipRewardView>(false)}},
+      {"LevelRush/LevelRushMain", {Make<Corvane::LevelRushMainView>()}},
+      {"LevelRush/LevelRushNotice", {Make<Corvane::LevelRushNoticeView>()}},
+      {"LevelRush/LevelRushHelp", {Make<Corvane::LevelRushHelpView>()}},
       // The streak events' and the combo master's windows.
-      {"WinStreak/WinStreakNotice", {Make<Corvane::StreakLayouts::WinStreak_WinStreakNotice>()}},
-      {"MysteryBox/MysteryBoxNotice", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxNotice>()}},
+      {"WinStreak/WinStreakNotice", {Make<Corvane::StreakNoticeView>()}},
+      {"MysteryBox/MysteryBoxNotice", {Make<Corvane::StreakNoticeView>()}},
       {"WinStreak/WinStreakActivityDescription", {Make<Corvane::StreakLayouts::WinStreak_WinStreakActivityDescription>()}},
       {"WinStreak/WinStreakDisabledWarning", {Make<Corvane::StreakLayouts::WinStreak_WinStreakDisabledWarning>()}},
       {"WinStreak/WinStreakEnabledWarning", {Make<Corvane::StreakLayouts::WinStreak_WinStreakEnabledWarning>()}},
       {"MysteryBox/MysteryBoxActivityDescription", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxActivityDescription>()}},
       {"MysteryBox/MysteryBoxDisabledWarning", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxDisabledWarning>()}},
       {"MysteryBox/MysteryBoxEnabledWarning", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxEnabledWarning>()}},
-      {"MysteryBox/MysteryBoxGetBuffReward", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxGetBuffReward>()}},
-      {"MysteryBox/MysteryBoxHelp", {Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxHelp>()}},
-      {"WinStreakTimeBuff/WinStreakTimeBuffMainUI", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakTimeBuffMainUI>()}},
-      {"WinStreakTimeBuff/WinStreakHelp", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakHelp>()}},
-      {"WinStreakTimeBuff/WinStreakMainTips", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakMainTips>()}},
-      {"WinStreakTimeBuff/WinStreakConfirmExit", {Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakConfirmExit>()}},
-      {"ComboMaster/ComboMasterNotice", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterNotice>()}},
+      {"MysteryBox/MysteryBoxGetBuffReward", {Make<Corvane::MysteryBoxGetBuffRewardView>()}},
+      {"MysteryBox/MysteryBoxHelp", {Make<Corvane::MysteryBoxHelpView>()}},
+      {"WinStreakTimeBuff/WinStreakTimeBuffMainUI", {Make<Corvane::WinStreakTimeBuffMainUIView>()}},
+      {"WinStreakTimeBuff/WinStreakHelp", {Make<Corvane::WinStreakHelpView>()}},
+      {"WinStreakTimeBuff/WinStreakMainTips", {Make<Corvane::WinStreakMainTipsView>()}},
+      {"WinStreakTimeBuff/WinStreakConfirmExit", {Make<Corvane::WinStreakConfirmExitView>()}},
+      {"ComboMaster/ComboMasterNotice", {Make<Corvane::ComboMasterNoticeView>()}},
       {"ComboMaster/ComboMasterProgressDescription", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterProgressDescription>()}},
-      {"ComboMaster/ComboMasterHelp", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterHelp>()}},
+      {"ComboMaster/ComboMasterHelp", {Make<Corvane::ComboMasterHelpView>()}},
       {"ComboMaster/ComboMasterDiscontinueWarning",
        {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterDiscontinueWarning>(),
         Make<Corvane::ComboMasterDiscontinueWarningView>()}},
       {"ComboMaster/ComboMasterReward", {Make<Corvane::StreakLayouts::ComboMaster_ComboMasterReward>()}},
-      {"LevelRush/LevelRushFailed", {Make<Corvane::RushLayouts::LevelFailed>()}},
-      {"LevelRush/LevelRushReward", {Make<Corvane::RushLayouts::LevelReward>()}},
-      {"HamburgerRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
-      {"HamburgerRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
-      {"HamburgerRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
-      {"HamburgerRush/LevelRushScratchCardHelp", {}},
-      {"DessertRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
-      {"DessertRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
-      {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
-      {"DessertRush/LevelRushScratchCardHelp", {}},
-      {"Activities/ColorRush/ColorRushMainPanel", {Make<Corvane::RushLayouts::ColorMain>()}},
-      {"Activities/ColorRush/ColorRushFailPanel", {Make<Corvane::RushLayouts::ColorFail>()}},
-      {"Activities/ColorRush/ColorRushFailNoticePanel", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
-      {"Activities/ColorRush/ColorRushHelpPanel", {}},
-      {"Activities/ColorRush/ColorRushTipReward", {Make<Corvane::RushLayouts::TipPrompt>()}},
-      {"Activities/ColorRush/LevelRushScratchCardNormalMain", {Make<Corvane::RushLayouts::CardNormalMain>()}},
-      {"Activities/ColorRush/LevelRushScratchCardPayMain", {Make<Corvane::RushLayouts::CardPayMain>()}},
-      {"Activities/ColorRush/LevelRushScratchCardReward", {Make<Corvane::RushLayouts::CardReward>()}},
-      {"Activities/ColorRush/LevelRushScratchCardHelp", {}},
-      {"DessertRush/DessertRushMainUI", {Make<Corvane::RushLayouts::HamburgerMain>()}},
-      {"DessertRush/DessertRushFailUI", {Make<Corvane::RushLayouts::DessertFail>()}},
-      {"DessertRush/DessertRushFailNotice", {Make<Corvane::RushLayouts::HamburgerFailNotice>()}},
-      {"DessertRush/DessertRushHelpUI", {}},
-      {"DessertRush/DessertRushTipReward", {Make<Corvane::RushLayouts::TipPrompt>()}},
+      {"LevelRush/LevelRushFailed", {Make<Corvane::LevelRushFailedView>()}},
+      {"LevelRush/LevelRushReward", {Make<Corvane::LevelRushRewardView>()}},
+      {"HamburgerRush/LevelRushScratchCardNormalMain", {MakeOf<Corvane::RushCardMainView>(false)}},
+      {"HamburgerRush/LevelRushScratchCardPayMain", {MakeOf<Corvane::RushCardMainView>(true)}},
+      {"HamburgerRush/LevelRushScratchCardReward", {Make<Corvane::RushCardRewardView>()}},
+      {"HamburgerRush/LevelRushScratchCardHelp", {Make<Corvane::RushRootButtonView>()}},
+      {"DessertRush/LevelRushScratchCardNormalMain", {MakeOf<Corvane::RushCardMainView>(false)}},
+      {"DessertRush/LevelRushScratchCardPayMain", {MakeOf<Corvane::RushCardMainView>(true)}},
+      {"DessertRush/LevelRushScratchCardReward", {Make<Corvane::RushCardRewardView>()}},
+      {"DessertRush/LevelRushScratchCardHelp", {Make<Corvane::RushRootButtonView>()}},
+      {"Activities/ColorRush/ColorRushMainPanel", {MakeOf<Corvane::ColorRushBoardView>(true)}},
+      {"Activities/ColorRush/ColorRushFailPanel", {MakeOf<Corvane::ColorRushBoardView>(false)}},
+      {"Activities/ColorRush/ColorRushFailNoticePanel", {Make<Corvane::RushFailNoticeView>()}},
+      {"Activities/ColorRush/ColorRushHelpPanel", {Make<Corvane::RushRootButtonView>()}},
+      {"Activities/ColorRush/ColorRushTipReward", {MakeOf<Corvane::RushTipRewardView>(true)}},
+      {"Activities/ColorRush/LevelRushScratchCardNormalMain", {MakeOf<Corvane::RushCardMainView>(false)}},
+      {"Activities/ColorRush/LevelRushScratchCardPayMain", {MakeOf<Corvane::RushCardMainView>(true)}},
+      {"Activities/ColorRush/LevelRushScratchCardReward", {Make<Corvane::RushCardRewardView>()}},
+      {"Activities/ColorRush/LevelRushScratchCardHelp", {Make<Corvane::RushRootButtonView>()}},
+      {"DessertRush/DessertRushMainUI", {MakeOf<Corvane::RushStagesView>(Corvane::RushStagesView::kMain | Corvane::RushStagesView::kPicture)}},
+      {"DessertRush/DessertRushFailUI", {MakeOf<Corvane::RushStagesView>(Corvane::RushStagesView::kExit)}},
+      {"DessertRush/DessertRushFailNotice", {Make<Corvane::RushFailNoticeView>()}},
+      {"DessertRush/DessertRushHelpUI", {Make<Corvane::RushRootButtonView>()}},
+      {"DessertRush/DessertRushTipReward", {MakeOf<Corvane::RushTipRewardView>(true)}},
       {"Activities/Leaderboard/UILeaderboardMain", {}},
       // The piggy bank and its legend raid.
       {"PiggyBank/PiggyBankMainUI",
@@ -1667,13 +1676,13 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"ComboMaster/ComboMasterButton", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterButton>()},
       {"ComboMaster/ComboMasterStartUiSchedule", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterStartUiSchedule>()},
       {"ComboMaster/ComboMasterShare", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterShare>()},
-      {"LevelRush/LevelRushRewardItem", Make<Corvane::RushLayouts::LevelRewardItem>()},
-      {"HamburgerRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
-      {"HamburgerRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
-      {"DessertRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
-      {"DessertRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
-      {"Activities/ColorRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
-      {"Activities/ColorRush/LevelRushScratchCardRewardCell", Make<Corvane::RushLayouts::CardRewardCell>()},
+      {"LevelRush/LevelRushRewardItem", Make<Corvane::LevelRushRewardItemView>()},
+      {"HamburgerRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushRewardCellView>()},
+      {"HamburgerRush/LevelRushScratchCardRewardCell", Make<Corvane::RushRewardCellView>()},
+      {"DessertRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushRewardCellView>()},
+      {"DessertRush/LevelRushScratchCardRewardCell", Make<Corvane::RushRewardCellView>()},
+      {"Activities/ColorRush/LevelRushScratchCardBonusRewardCell", Make<Corvane::RushRewardCellView>()},
+      {"Activities/ColorRush/LevelRushScratchCardRewardCell", Make<Corvane::RushRewardCellView>()},
       {"Activities/ColorRush/ColorRushButton", Make<Corvane::RushLayouts::ColorButton>()},
       {"Activities/ColorRush/ColorRushFloatingObject", Make<Corvane::RushLayouts::Badge>()},
       {"DessertRush/DessertRushButton", Make<Corvane::RushLayouts::HamburgerButton>()},

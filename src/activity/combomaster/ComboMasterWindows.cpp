@@ -83,18 +83,31 @@ ComboMasterNoticeController* ComboMasterNoticeController::Open() {
                                                                         UIWindowType::Normal);
 }
 
+ComboMasterNoticeView::ComboMasterNoticeView() {
+  Bind("ComboMasterNotice", Panel);
+  Bind("ComboMasterNotice/UI_TOP/__close", CloseButton);
+  Bind("ComboMasterNotice/UI_BOTTOM/__PlayButton", PlayButton);
+}
+
+bool ComboMasterNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void ComboMasterNoticeController::PrivateAwake() {
-  OnClick("ComboMasterNotice/UI_TOP/__close", [this] { TweenCloseThen("ComboMasterNotice", true); });
-  OnClick("ComboMasterNotice/UI_BOTTOM/__PlayButton", [this] {
-    TweenCloseThen("ComboMasterNotice", false, [] {
-      if (ClientMgr::Instance()->WorldController) OpenNewestEventLevel();
-      Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "promotion");
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* close = view_.CloseButton.Get())
+    close->onClick.Add([this] { TweenCloseThen(view_.Panel.Get(), true); });
+  if (engine::Button* play = view_.PlayButton.Get())
+    play->onClick.Add([this] {
+      TweenCloseThen(view_.Panel.Get(), false, [] {
+        if (ClientMgr::Instance()->WorldController) OpenNewestEventLevel();
+        Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "promotion");
+      });
     });
-  });
 }
 
 void ComboMasterNoticeController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("ComboMasterNotice")) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
 }
 
 // ---- progress description ----
@@ -197,20 +210,31 @@ ComboMasterHelpController* ComboMasterHelpController::Open() {
                                                                       UIWindowType::PopupTip);
 }
 
+ComboMasterHelpView::ComboMasterHelpView() {
+  Bind("", RootButton);
+  Bind("ComboMasterHelp", Panel);
+  Bind("ComboMasterHelp/TitleGroup/TimerGroup/__TimerText", TimerText);
+}
+
+bool ComboMasterHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void ComboMasterHelpController::PrivateAwake() {
-  OnClick("", [this] { TweenCloseThen("ComboMasterHelp"); });
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* root = view_.RootButton.Get()) root->onClick.Add([this] { TweenCloseThen(view_.Panel.Get()); });
 }
 
 void ComboMasterHelpController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("ComboMasterHelp")) CommonUtils::TweenOpen(root->transform());
-  SetText("ComboMasterHelp/TitleGroup/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  if (engine::GameObject* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
+  if (engine::Text* timer = view_.TimerText.Get()) timer->SetText(Model()->GetActivityLeftTimeString());
 }
 
 void ComboMasterHelpController::Update() {
   tick_ += engine::Time::DeltaTime();
   if (tick_ < 1.f) return;
   tick_ = 0;
-  SetText("ComboMasterHelp/TitleGroup/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  if (engine::Text* timer = view_.TimerText.Get()) timer->SetText(Model()->GetActivityLeftTimeString());
 }
 
 // ---- views ----

@@ -117,12 +117,39 @@ class ComboMasterDiscontinueWarningView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// The notice: the panel it pops on, close and play.
+class ComboMasterNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "ComboMaster/ComboMasterNotice";
+  static constexpr const char* AssetPath = "UI/ComboMaster/ComboMasterNotice";
+  engine::Ref<engine::GameObject> Panel;
+  engine::Ref<engine::Button> CloseButton, PlayButton;
+  ComboMasterNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The rules: the panel it pops on, its timer and the tap on the root.
+class ComboMasterHelpView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "ComboMaster/ComboMasterHelp";
+  static constexpr const char* AssetPath = "UI/ComboMaster/ComboMasterHelp";
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::GameObject> Panel;
+  engine::Ref<engine::Text> TimerText;
+  ComboMasterHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // "<folder>/ComboMasterNotice": close continues the lobby pop-up queue.
 class ComboMasterNoticeController : public StreakWindow {
  public:
   static ComboMasterNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  const ComboMasterNoticeView& view() const { return view_; }
+
+ private:
+  ComboMasterNoticeView view_;
 };
 
 class ComboMasterProgressDescriptionController : public StreakWindow {
@@ -147,8 +174,10 @@ class ComboMasterHelpController : public StreakWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
+  const ComboMasterHelpView& view() const { return view_; }
 
  private:
+  ComboMasterHelpView view_;
   float tick_ = 1.f;
 };
 

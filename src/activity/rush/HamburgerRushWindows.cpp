@@ -48,9 +48,6 @@ bool InLobby() {
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
-constexpr const char* kBar = "Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar";
-constexpr const char* kPicture = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/__DessertStateImage";
-constexpr const char* kEffect = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
 
 // Places a stage cell along the bar by its threshold (its height stays).
 void PlaceCell(engine::GameObject* cell, float fraction) {
@@ -92,19 +89,16 @@ void HamburgerRushMainUIController::Close() {
   if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
 }
 
-std::string HamburgerRushMainUIController::CellPath(int i) {
-  return "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i);
-}
-
 void HamburgerRushMainUIController::PrivateAwake() {
-  Show(kEffect, false);
-  OnClick("Root/UI_TOP/CloseButton", [this] {
+  view_.FindChildren(transform(), true);
+  Show(view_.Effect, false);
+  OnClick(view_.CloseButton, [this] {
     if (!disableOperate_) Close();
   });
-  OnClick("Root/ShowGroup/HelpButton", [this] {
+  OnClick(view_.HelpButton, [this] {
     if (!disableOperate_) HamburgerRushHelpUIController::Open();
   });
-  OnClick("Root/ButtonGroup/PlayButton", [this] {
+  OnClick(view_.PlayButton, [this] {
     if (!InLobby()) {
       Close();
       return;
@@ -114,12 +108,13 @@ void HamburgerRushMainUIController::PrivateAwake() {
     Model()->GotoPlay();
     HamburgerRushBIManager::Instance().ClickPlayOnMainUi();
   });
-  for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
   hooks_.checkCard = [this] { CheckCard(); };
   hooks_.playSlider = [this](const RushConfig::Round& round, int k, std::function<void()> onEnd) {
     const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
     const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
-    if (k >= 0 && k < 3) PlayState(CellPath(k) + "/GiftCell", "GiftCell1_Complete");
+    if (k >= 0 && k < 3 && view_.Cells[static_cast<size_t>(k)].Gift)
+      PlayState(view_.Cells[static_cast<size_t>(k)].Gift.Get(), "GiftCell1_Complete");
     StartRoutine(Slider(std::max(0.f, to - 0.2f), to, std::move(onEnd)));
   };
   Model()->SetMainWindowHooks(&hooks_);
@@ -133,7 +128,7 @@ void HamburgerRushMainUIController::OnDestroy() {
 
 void HamburgerRushMainUIController::OnOpenWindow(const Args& objs) {
   inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText("Root/ButtonGroup/PlayButton/__PlayText",
+  SetText(view_.PlayText,
           LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
                                                                       : "&key.UI_button_playnow"));
   Model()->TryPopHelp();
@@ -153,21 +148,22 @@ void HamburgerRushMainUIController::UpdateRound() {
   const int claimed = Model()->GetClaimedState();
   const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
   for (int i = 0; i < 3; ++i) {
-    Show(CellPath(i), i < stages);
+    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    Show(cell.Root, i < stages);
     if (i >= stages) continue;
-    PlayState(CellPath(i) + "/GiftCell", "GiftCell1_normal");
-    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
-    Show(CellPath(i) + "/GiftCell", i >= claimed);
-    PlaceCell(Child(CellPath(i)), round->Stage[i] / goal);
+    if (cell.Gift) PlayState(cell.Gift.Get(), "GiftCell1_normal");
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.Gift, i >= claimed);
+    PlaceCell(cell.Root.Get(), round->Stage[i] / goal);
   }
-  SetBar(kBar, Model()->GetWinLevelContinuousAmount() / goal);
+  SetBar(view_.Bar, Model()->GetWinLevelContinuousAmount() / goal);
   UpdateI18n();
 }
 
 void HamburgerRushMainUIController::UpdateBoxState() {
   if (!Model()->GetCurrentRoundConfig()) return;
   const int claimed = Model()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(CellPath(i) + "/GiftCell", i >= claimed);
+  for (int i = 0; i < 3; ++i) Show(view_.Cells[static_cast<size_t>(i)].Gift, i >= claimed);
 }
 
 void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
@@ -176,10 +172,10 @@ void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
   if (!round || claimed < 0 || claimed >= static_cast<int>(round->Image.size())) return;
   const int index = Model()->CakeImageIndex();
   if (index >= 0 && index < static_cast<int>(round->Image.size()))
-    SetSprite(kPicture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
+    SetSprite(view_.Picture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
   if (effect) {
-    Show(kEffect, false);
-    Show(kEffect, true);
+    Show(view_.Effect, false);
+    Show(view_.Effect, true);
   }
 }
 
@@ -195,13 +191,13 @@ void HamburgerRushMainUIController::UpdateI18n() {
     if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId)) mapName = loc.GetLocalizedString(map->MapName());
     text = loc.GetLocalizedStringWithFormat("&key.UI_hamburgerrush_notice_msg3", mapName);
   }
-  SetText("Root/TextGroup/__DescriptionText", text);
+  SetText(view_.DescriptionText, text);
 }
 
 void HamburgerRushMainUIController::UpdateTime() {
   auto* m = Model();
-  if (m->IsActivityOpened()) SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityLeftTimeString());
-  else if (m->IsActivityInReward()) SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityRewardLeftTimeString());
+  if (m->IsActivityOpened()) SetText(view_.TimerText, m->GetActivityLeftTimeString());
+  else if (m->IsActivityInReward()) SetText(view_.TimerText, m->GetActivityRewardLeftTimeString());
   else Close();
 }
 
@@ -233,7 +229,7 @@ void HamburgerRushMainUIController::CheckStateReward() {
 }
 
 engine::Routine HamburgerRushMainUIController::Slider(float from, float to, std::function<void()> onEnd) {
-  auto* bar = Find<engine::Slider>(kBar);
+  engine::Ref<engine::Slider> bar = view_.Bar;
   const double span = 0.4;
   double t = 0;
   while (t < span) {
@@ -278,12 +274,12 @@ void HamburgerRushMainUIController::CheckCard() {
 void HamburgerRushMainUIController::OnGiftClick(int i) {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i >= static_cast<int>(round->RewardId.size())) return;
+  engine::GameObject* gift = i >= 0 && i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
   if (HamburgerRushIsLastGift(*round, i)) {
-    if (engine::GameObject* gift = Child(CellPath(i) + "/GiftCell"))
-      HamburgerRushTipRewardController::Open(gift->transform());
+    if (gift) HamburgerRushTipRewardController::Open(gift->transform());
     return;
   }
-  if (engine::GameObject* gift = Child(CellPath(i) + "/GiftCell"))
+  if (gift)
     if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), gift->transform());
   HamburgerRushBIManager::Instance().ViewReward(i + 1);
 }
@@ -318,19 +314,18 @@ void HamburgerRushFailUIController::PrivateAwake() {
     Close();
     if (next) next();
   };
-  OnClick("Root/UI_TOP/CloseButton", [finish] { finish(&HamburgerRushFailUIController::stay_); });
-  OnClick("Root/ShowGroup/HelpButton", [] { HamburgerRushHelpUIController::Open(); });
-  OnClick("Root/ButtonGroup/PlayButton", [finish, report] {
+  view_.FindChildren(transform(), true);
+  OnClick(view_.CloseButton, [finish] { finish(&HamburgerRushFailUIController::stay_); });
+  OnClick(view_.HelpButton, [] { HamburgerRushHelpUIController::Open(); });
+  OnClick(view_.PlayButton, [finish, report] {
     report(BI::OPS_EVENT_ACTION_QUIT_NO);
     finish(&HamburgerRushFailUIController::stay_);
   });
-  OnClick("Root/ButtonGroup/ExitButton", [finish, report] {
+  OnClick(view_.ExitButton, [finish, report] {
     report(BI::OPS_EVENT_ACTION_QUIT_YES);
     finish(&HamburgerRushFailUIController::leave_);
   });
-  for (int i = 0; i < 3; ++i)
-    OnClick("Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i) + "/GiftCell",
-            [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
   UpdateRound();
   StartRoutine(Timer());
@@ -342,28 +337,25 @@ void HamburgerRushFailUIController::UpdateRound() {
   const int stages = static_cast<int>(round->Stage.size());
   const int claimed = Model()->GetClaimedState();
   for (int i = 0; i < 3; ++i) {
-    const std::string cell = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i);
-    Show(cell, i < stages);
+    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    Show(cell.Root, i < stages);
     if (i >= stages) continue;
-    SetText(cell + "/__NumText", std::to_string(round->Stage[i]));
-    Show(cell + "/GiftCell", i >= claimed);
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.Gift, i >= claimed);
   }
   const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
   for (int i = 0; i < 3 && i < stages; ++i)
-    PlaceCell(Child("Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i)),
-              round->Stage[i] / goal);
-  SetBar(kBar, Model()->GetWinLevelContinuousAmount() / goal);
+    PlaceCell(view_.Cells[static_cast<size_t>(i)].Root.Get(), round->Stage[i] / goal);
+  SetBar(view_.Bar, Model()->GetWinLevelContinuousAmount() / goal);
   const int index = Model()->CakeImageIndex();
   if (index >= 0 && index < static_cast<int>(round->Image.size()))
-    SetSprite(kPicture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
+    SetSprite(view_.Picture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
 }
 
 void HamburgerRushFailUIController::OnGiftClick(int i) {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round || i >= static_cast<int>(round->RewardId.size())) return;
-  const std::string gift =
-      "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/**LevelCell" + std::to_string(i) + "/GiftCell";
-  engine::GameObject* go = Child(gift);
+  engine::GameObject* go = i >= 0 && i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
   if (!go) return;
   if (HamburgerRushIsLastGift(*round, i)) {
     HamburgerRushTipRewardController::Open(go->transform());
@@ -374,7 +366,7 @@ void HamburgerRushFailUIController::OnGiftClick(int i) {
 
 engine::Routine HamburgerRushFailUIController::Timer() {
   while (true) {
-    SetText("Root/ShowGroup/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+    SetText(view_.TimerText, Model()->GetActivityLeftTimeString());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -384,7 +376,7 @@ engine::Routine HamburgerRushFailUIController::Timer() {
 HamburgerRushTipRewardController* HamburgerRushTipRewardController::Open(engine::Transform* gift) {
   auto* w = UIManager::Instance()->OpenWindow<HamburgerRushTipRewardController>(kPath, UIWindowType::PopupTip);
   if (!w || !gift) return w;
-  if (engine::Transform* prompt = w->transform()->Find("TipPrompt")) {
+  if (engine::Transform* prompt = w->view_.TipPrompt.Get()) {
     const engine::Vector3 at = gift->Position();
     prompt->SetPosition({at.x, at.y, prompt->Position().z});
   }
@@ -392,11 +384,10 @@ HamburgerRushTipRewardController* HamburgerRushTipRewardController::Open(engine:
 }
 
 void HamburgerRushTipRewardController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  TextBack = transform()->Find("TipPrompt/Input/Image");
-  if (!TextBack)
-    engine::Debug::LogError(std::string("HamburgerRushTipRewardController: layout \"") + kPath +
-                            "\" lacks \"TipPrompt/Input/Image\"; presses do not close the tip");
+  // Without the text back (the bind logged it) every press closes the tip.
+  TextBack = view_.TextBack;
 }
 
 engine::RectTransform* HamburgerRushTipRewardController::GetTouchCheckRect() {
@@ -458,8 +449,9 @@ HamburgerRushFailNoticeController* HamburgerRushFailNoticeController::Open() {
 }
 
 void HamburgerRushFailNoticeController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(true); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(true); });
+  view_.FindChildren(transform(), true);
+  OnClick(view_.CloseButton, [this] { Close(true); });
+  OnClick(view_.PlayButton, [this] { Close(true); });
 }
 
 HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
@@ -468,7 +460,8 @@ HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
 }
 
 void HamburgerRushHelpUIController::PrivateAwake() {
-  OnClick("", [this] { Close(); });
+  view_.FindChildren(transform(), true);
+  OnClick(view_.RootButton, [this] { Close(); });
 }
 
 // ---- lobby button ----

@@ -30,12 +30,12 @@ class HamburgerRushMainUIController : public RushWindow {
   void OnOpenWindow(const Args& objs) override;
   void CheckCard();
   bool Locked() const { return disableOperate_; }
+  const RushStagesView& view() const { return view_; }
 
  protected:
   void OnDestroy() override;
 
  private:
-  static std::string CellPath(int i);
   void UpdateRound();
   void UpdateBoxState();
   // With `effect` the picture's effect replays.
@@ -50,6 +50,7 @@ class HamburgerRushMainUIController : public RushWindow {
   engine::Routine AfterCake();
   engine::Routine Timer();
 
+  RushStagesView view_{RushStagesView::kMain | RushStagesView::kPicture};
   HamburgerRushActivityModel::MainWindowHooks hooks_;
   bool disableOperate_ = false;
   bool cardsLock_ = false;  // locked while a card window is open
@@ -61,6 +62,10 @@ class HamburgerRushFailNoticeController : public RushWindow {
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailNotice";
   static HamburgerRushFailNoticeController* Open();
   void PrivateAwake() override;
+  const RushFailNoticeView& view() const { return view_; }
+
+ private:
+  RushFailNoticeView view_;
 };
 
 class HamburgerRushHelpUIController : public RushWindow {
@@ -68,6 +73,10 @@ class HamburgerRushHelpUIController : public RushWindow {
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushHelpUI";
   static HamburgerRushHelpUIController* Open();
   void PrivateAwake() override;
+  const RushRootButtonView& view() const { return view_; }
+
+ private:
+  RushRootButtonView view_;
 };
 
 // The exit warning in a target level that banked the streak: the round's
@@ -79,8 +88,10 @@ class HamburgerRushFailUIController : public RushWindow {
   // close and keep playing, `leave` on leave.
   static HamburgerRushFailUIController* Open(std::function<void()> stay, std::function<void()> leave, int levelId);
   void PrivateAwake() override;
+  const RushStagesView& view() const { return view_; }
 
  private:
+  RushStagesView view_{RushStagesView::kPicture | RushStagesView::kExit};
   void UpdateRound();
   void OnGiftClick(int i);
   engine::Routine Timer();
@@ -97,9 +108,13 @@ class HamburgerRushTipRewardController : public CloseWithTouchOutside {
   static HamburgerRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
   engine::RectTransform* GetTouchCheckRect() override;
+  const RushTipRewardView& view() const { return view_; }
 
-  // "TipPrompt/Input/Image": presses inside it keep the tip open.
+  // The prompt's text back: presses inside it keep the tip open.
   engine::Ref<engine::Transform> TextBack;
+
+ private:
+  RushTipRewardView view_{false};
 };
 
 // The badge in the level-completed window: the round picture and the streak

@@ -63,7 +63,7 @@ void SetTimer(engine::Text* text) {
 bool LevelRushTimerIsRed(int64_t leftMs) { return leftMs <= LevelRushModel::kRedTimerMs; }
 
 void LevelRushWindow::TweenOpenRoot() {
-  if (engine::GameObject* root = Child("Root")) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* root = PopRoot()) CommonUtils::TweenOpen(root->transform());
 }
 
 void LevelRushWindow::CloseTweened(bool worldCheckContinue, std::function<void()> after) {
@@ -74,7 +74,7 @@ void LevelRushWindow::CloseTweened(bool worldCheckContinue, std::function<void()
     if (auto* w = self.Get(); w && w->mIsOpen) w->CloseWindowWithinUIMgr(true, worldCheckContinue);
     if (after) after();
   };
-  if (engine::GameObject* root = Child("Root")) CommonUtils::TweenClose(root->transform(), std::move(close));
+  if (engine::GameObject* root = PopRoot()) CommonUtils::TweenClose(root->transform(), std::move(close));
   else close();
 }
 
@@ -94,17 +94,18 @@ void LevelRushMainController::Close() {
 }
 
 void LevelRushMainController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { CloseTweened(true); });
-  OnClick("Root/Background/BottomGroup/OKButton", [this] { CloseTweened(true); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
-  OnClick("Root/Background/MainGroup/InformationButton", [] { LevelRushHelpController::Open(); });
-  OnClick("Root/Background/MainGroup/ProgressGroup/GiftGroupButton", [this] {
+  view_.FindChildren(transform(), true);
+  OnClick(view_.CloseButton, [this] { CloseTweened(true); });
+  OnClick(view_.OKButton, [this] { CloseTweened(true); });
+  OnClick(view_.PlayButton, [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
+  OnClick(view_.InformationButton, [] { LevelRushHelpController::Open(); });
+  OnClick(view_.GiftGroupButton, [this] {
     if (Model()->GetActiveLevelRushConfig() && Model()->IsCardsActived() && InLobby()) OpenCards();
   });
   const bool lobby = InLobby();
-  Show("Root/Background/BottomGroup/PlayButton", lobby);
-  Show("Root/Background/MainGroup/InformationButton", lobby);
-  Show("Root/Background/BottomGroup/OKButton", !lobby);
+  Show(ObjectOf(view_.PlayButton), lobby);
+  Show(ObjectOf(view_.InformationButton), lobby);
+  Show(ObjectOf(view_.OKButton), !lobby);
   EventDispatcher::Instance()->AddEventListener(RemoveButtonFromCommonListEvent::kName, this,
                                                 &LevelRushMainController::OnRemoveButton);
   StartRoutine(Timer());
@@ -120,9 +121,8 @@ void LevelRushMainController::OnOpenWindow(const Args&) {
   TweenOpenRoot();
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
     const int shown = Model()->GetStars() + (InLobby() ? 0 : 1);
-    const std::string bar = "Root/Background/MainGroup/ProgressGroup/ProgressBar";
-    SetText(bar + "/__ProgressText", std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
-    SetBar(bar, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
+    SetText(view_.ProgressText, std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
+    SetBar(view_.ProgressBar, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
   }
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_MAIN, std::to_string(Model()->GetStars()),
                   std::to_string(Model()->GetLevelRushLeftTime()), false);
@@ -138,8 +138,8 @@ void LevelRushMainController::OpenCards() {
 engine::Routine LevelRushMainController::Timer() {
   while (true) {
     const bool cards = Model()->IsCardsActived();
-    Show("Root/Background/MainGroup/TimerGroup", !cards);
-    if (!cards) SetTimer(Find<engine::Text>("Root/Background/MainGroup/TimerGroup/__TimerText"));
+    Show(view_.TimerGroup, !cards);
+    if (!cards) SetTimer(view_.TimerText.Get());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -151,15 +151,16 @@ LevelRushNoticeController* LevelRushNoticeController::Open() {
 }
 
 void LevelRushNoticeController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { CloseTweened(true); });
-  OnClick("Root/Background/BottomGroup/ContinueButton", [this] { CloseTweened(true); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] {
+  view_.FindChildren(transform(), true);
+  OnClick(view_.CloseButton, [this] { CloseTweened(true); });
+  OnClick(view_.ContinueButton, [this] { CloseTweened(true); });
+  OnClick(view_.PlayButton, [this] {
     if (closing_) return;
     Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON, "", "", true);
     CloseTweened(false, [] { Model()->GotoPlay(); });
   });
-  OnClick("Root/__AimGiftGroup", [this] { Group(); });
-  Show("Root/Background/MainGroup/TimerGroup", false);
+  OnClick(view_.AimGiftButton, [this] { Group(); });
+  Show(view_.TimerGroup, false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
 }
 
@@ -167,14 +168,14 @@ void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
   TweenOpenRoot();
   const bool* cont = objs.empty() ? nullptr : std::any_cast<bool>(&objs.front());
   if (cont && *cont) {
-    Show("Root/Background/BottomGroup/PlayButton", false);
-    Show("Root/Background/BottomGroup/ContinueButton", true);
+    Show(ObjectOf(view_.PlayButton), false);
+    Show(ObjectOf(view_.ContinueButton), true);
   }
   const bool claimable = Model()->IsCanClaimPassLevelReward();
-  SetText("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", claimable ? "1/1" : "0/1");
-  SetBar("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", claimable ? 1.f : 0.f);
-  Show("Root/__AimGiftGroup", claimable);
-  if (claimable) PlayState("", "AimGiftBaseGroup_appear");
+  SetText(view_.GiftNumText, claimable ? "1/1" : "0/1");
+  SetBar(view_.GiftBar, claimable ? 1.f : 0.f);
+  Show(view_.AimGiftGroup, claimable);
+  if (claimable) PlayRootState("AimGiftBaseGroup_appear");
   // The level-completed window's effects wait while the notice shows.
   if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(true);
 }
@@ -186,7 +187,7 @@ void LevelRushNoticeController::OnCloseWindow(bool) {
 void LevelRushNoticeController::Group() {
   if (claiming_ || !Model()->IsCanClaimPassLevelReward()) return;
   claiming_ = true;
-  Show("Root/__AimGiftGroup", false);
+  Show(view_.AimGiftGroup, false);
   engine::Ref<LevelRushNoticeController> self(this);
   Model()->ClaimPassLevelReward([self] {
     auto* bus = EventDispatcher::Instance();
@@ -265,7 +266,8 @@ LevelRushHelpController* LevelRushHelpController::Open() {
 }
 
 void LevelRushHelpController::PrivateAwake() {
-  OnClick("", [this] {
+  view_.FindChildren(transform(), true);
+  OnClick(view_.RootButton, [this] {
     if (!canClose_) return;
     canClose_ = false;
     CloseTweened(false);
@@ -289,8 +291,9 @@ LevelRushFailedController* LevelRushFailedController::Open() {
 }
 
 void LevelRushFailedController::PrivateAwake() {
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { CloseTweened(true); });
-  OnClick("Root/Background/BottomGroup/ConfirmButton", [this] { CloseTweened(true); });
+  view_.FindChildren(transform(), true);
+  OnClick(view_.CloseButton, [this] { CloseTweened(true); });
+  OnClick(view_.ConfirmButton, [this] { CloseTweened(true); });
 }
 
 void LevelRushFailedController::OnOpenWindow(const Args&) { TweenOpenRoot(); }
@@ -307,7 +310,7 @@ LevelRushRewardController* LevelRushRewardController::Open(std::function<void()>
   w->nums_ = std::move(nums);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_REWARD, "", std::to_string(Model()->GetLevelRushLeftTime()), false);
   // The opening's clip ends in end(); a layout without one shows the items at once.
-  if (!w->PlayState("", "Open")) w->end();
+  if (!w->PlayRootState("Open")) w->end();
   return w;
 }
 
@@ -318,7 +321,7 @@ void LevelRushRewardController::end() {
     engine::Debug::LogError("Reward index and num are not same !!!");
     return;
   }
-  engine::GameObject* content = Child("Content");
+  engine::GameObject* content = view_.Content.Get();
   if (!content) return;
   for (size_t i = 0; i < indexes_.size(); ++i) {
     engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content);
@@ -332,16 +335,17 @@ void LevelRushRewardItemController::Init(int rewardIndex, int num) {
   RewardNum = num;
 }
 
+// The item keeps its place in the content's layout.
+void LevelRushRewardItemController::Awake() { view_.FindChildren(transform(), false); }
+
 void LevelRushRewardItemController::Start() {
-  if (engine::Transform* t = transform()->Find("Text"))
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-      text->SetText(Config::RewardsConfig::ParseRewardNumText(RewardIndex, static_cast<uint32_t>(std::max(0, RewardNum))));
+  if (view_.Text)
+    view_.Text->SetText(Config::RewardsConfig::ParseRewardNumText(RewardIndex, static_cast<uint32_t>(std::max(0, RewardNum))));
   const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
   if (!rows || RewardIndex < 0 || RewardIndex >= static_cast<int>(rows->size())) return;
   const auto& row = (*rows)[static_cast<size_t>(RewardIndex)];
   if (!row) return;
-  if (engine::Transform* t = transform()->Find("IconImage"))
-    if (auto* img = t->gameObject()->GetComponent<engine::Image>()) img->SetSprite("UICommon/UICommon", row->Image());
+  if (view_.Icon) view_.Icon->SetSprite("UICommon/UICommon", row->Image());
 }
 
 void LevelRushRewardController::PrivateAwake() {
@@ -350,8 +354,9 @@ void LevelRushRewardController::PrivateAwake() {
     return true;
   }();
   (void)registered;
+  view_.FindChildren(transform(), true);
   AudioManager::PlaySound("sfx_levelrush_claim");
-  OnClick("Button", [this] {
+  OnClick(view_.Button, [this] {
     auto onClose = std::move(onClose_);
     onClose_ = nullptr;
     Close(false);

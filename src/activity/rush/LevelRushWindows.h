@@ -28,6 +28,8 @@ class LevelRushWindow : public RushWindow {
   void TweenOpenRoot();
   // The closing animation, then the close, then `after`; taps meanwhile do nothing.
   void CloseTweened(bool worldCheckContinue, std::function<void()> after = {});
+  // The bound "Root" the window pops on; null: it opens and closes at once.
+  virtual engine::GameObject* PopRoot() const { return nullptr; }
   bool closing_ = false;
 };
 
@@ -39,8 +41,11 @@ class LevelRushMainController : public LevelRushWindow {
   static void Close();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  const LevelRushMainView& view() const { return view_; }
 
  private:
+  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
+  LevelRushMainView view_;
   void OpenCards();
   void OnRemoveButton(BaseEvent& e);
   engine::Routine Timer();
@@ -57,8 +62,11 @@ class LevelRushNoticeController : public LevelRushWindow {
   // The gift's tap: claims the pass-level reward; when its window closes the
   // list drops the button and the main window replaces this notice.
   void Group();
+  const LevelRushNoticeView& view() const { return view_; }
 
  private:
+  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
+  LevelRushNoticeView view_;
   engine::Routine DelayCloseAndOpenLevelRushMain();
   bool claiming_ = false;
 };
@@ -95,8 +103,11 @@ class LevelRushHelpController : public LevelRushWindow {
   void OnOpenWindow(const Args& objs) override;
   // A tap closes the window once it has shown for a second.
   bool CanClose() const { return canClose_; }
+  const LevelRushHelpView& view() const { return view_; }
 
  private:
+  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
+  LevelRushHelpView view_;
   engine::Routine AllowClose();
   bool canClose_ = false;
 };
@@ -107,6 +118,11 @@ class LevelRushFailedController : public LevelRushWindow {
   static LevelRushFailedController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  const LevelRushFailedView& view() const { return view_; }
+
+ private:
+  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
+  LevelRushFailedView view_;
 };
 
 // The round reward: reward indexes (positions in the rewards table) and
@@ -121,8 +137,10 @@ class LevelRushRewardController : public LevelRushWindow {
   // The end of the opening (its clip calls it; without one it comes at once):
   // the items show (lists of different lengths show none).
   void end();
+  const LevelRushRewardView& view() const { return view_; }
 
  private:
+  LevelRushRewardView view_;
   std::function<void()> onClose_;
   std::vector<int> indexes_;
   std::vector<int> nums_;
@@ -135,9 +153,14 @@ class LevelRushRewardItemController : public engine::Behaviour {
   void Init(int rewardIndex, int num);
   int RewardIndex = 0;
   int RewardNum = 0;
+  const LevelRushRewardItemView& view() const { return view_; }
 
  protected:
+  void Awake() override;
   void Start() override;
+
+ private:
+  LevelRushRewardItemView view_;
 };
 
 // The timer's colour: red at 1,799,999 ms left or less.

@@ -112,38 +112,30 @@ IRushCardAccess& RushCardAccess(RushKind kind) {
 
 // ---- helpers ----
 
-engine::GameObject* RushWindow::Child(std::string_view path) const {
-  engine::Transform* t = path.empty() ? transform() : transform()->Find(path);
-  return t ? t->gameObject() : nullptr;
+void RushWindow::OnClick(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
 }
 
-void RushWindow::OnClick(std::string_view path, std::function<void()> fn) {
-  if (auto* b = Find<engine::Button>(path)) b->onClick.Add(std::move(fn));
+void RushWindow::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
-void RushWindow::SetText(std::string_view path, const std::string& text) {
-  if (auto* t = Find<engine::Text>(path)) t->SetText(text);
+void RushWindow::Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
 }
 
-void RushWindow::Show(std::string_view path, bool shown) {
-  if (auto* go = Child(path)) go->SetActive(shown);
+bool RushWindow::Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveSelf(); }
+
+void RushWindow::SetSprite(const engine::Ref<engine::Image>& image, const std::string& atlas, const std::string& sprite) {
+  if (image && !sprite.empty()) image->SetSprite(atlas, sprite);
 }
 
-bool RushWindow::Shown(std::string_view path) const {
-  auto* go = Child(path);
-  return go && go->ActiveSelf();
+void RushWindow::SetBar(const engine::Ref<engine::Slider>& bar, float value) {
+  if (bar) bar->SetValue(value);
 }
 
-void RushWindow::SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite) {
-  if (auto* img = Find<engine::Image>(path); img && !sprite.empty()) img->SetSprite(atlas, sprite);
-}
-
-void RushWindow::SetBar(std::string_view path, float value) {
-  if (auto* s = Find<engine::Slider>(path)) s->SetValue(value);
-}
-
-bool RushWindow::PlayState(std::string_view path, std::string_view state) {
-  auto* animator = Find<engine::Animator>(path);
+bool RushWindow::PlayState(engine::GameObject* go, std::string_view state) {
+  auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
   if (!animator || !animator->HasState(state)) return false;
   return animator->Play(state, 0.f);
 }
@@ -166,20 +158,15 @@ void RegisterRushCardAnimationEvents() {
 
 // ---- the card windows ----
 
-std::string RushScratchCardMainBase::CellPath(int index) {
-  return "Root/UI/DrawGroup/DisplayGroup/DisplayCell" + std::to_string(index + 1);
-}
-
-void RushScratchCardMainBase::SetUpCard(bool paid) {
+void RushScratchCardMainBase::SetUpCard() {
   kind_ = pendingKind_;
-  paid_ = paid;
-  Show("Root/UI/DrawGroup/CommonHandGuide", false);
-  OnClick("Root/UI/ButtomGroup/HelpButton", [this] {
+  Show(view_.HandGuide, false);
+  OnClick(view_.HelpButton, [this] {
     if (auto* pay = dynamic_cast<RushScratchCardPayMainController*>(this); pay && pay->ClicksLocked()) return;
     RushScratchCardHelpController::Open(kind_);
   });
   for (int i = 0; i < RushCards<CorvaneKit::Storage::StorageCookLevelRush>::kCells; ++i) {
-    OnClick(CellPath(i), [this, i] {
+    OnClick(view_.Cells[static_cast<size_t>(i)].Button, [this, i] {
       if (!Access().CanOpen()) return;
       AudioManager::PlaySound("sfx_scratchcard_scratch");
       Access().OpenCell(i);
@@ -188,25 +175,25 @@ void RushScratchCardMainBase::SetUpCard(bool paid) {
   }
   RefreshLegend();
   EventDispatcher::Instance()->AddEventListener(RushCardEvents::kOpenCardCell, this, &RushScratchCardMainBase::OnOpenCell);
-  SendRushCardBI(Access().Owner(), paid, BI::OPS_EVENT_ACTION_POP_MAIN, "", "", false);
+  SendRushCardBI(Access().Owner(), paid_, BI::OPS_EVENT_ACTION_POP_MAIN, "", "", false);
 }
 
 void RushScratchCardMainBase::RefreshCell(int index) {
-  const std::string cell = CellPath(index);
+  if (index < 0 || index >= RushCardMainView::kCells) return;
+  const RushCardMainView::Cell& cell = view_.Cells[static_cast<size_t>(index)];
   const int face = Access().CellInfo(index);
   if (face < 1) {
-    Show(cell + "/__SelectImage", false);
+    Show(cell.Select, false);
     return;
   }
-  Show(cell + "/__SelectImage", true);
-  Show(cell + "/__NormalImage", false);
+  Show(cell.Select, true);
+  Show(cell.Normal, false);
   const RushCardOwner owner = Access().Owner();
   const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, face) : nullptr;
   if (!info) return;
-  SetSprite(cell + "/__SelectImage/__IconImage", Access().Atlas(), info->IconGrey);
-  const std::string number = cell + "/__SelectImage/__NumberText";
+  SetSprite(cell.Icon, Access().Atlas(), info->IconGrey);
   if (info->Type != RushConfig::CardInfo::kFiller) {
-    Show(number, false);
+    Show(cell.Number, false);
     return;
   }
   int amount = -1;
@@ -217,20 +204,19 @@ void RushScratchCardMainBase::RefreshCell(int index) {
     const int b = Access().BonusIndexOnCell(index);
     if (b >= 0 && b < static_cast<int>(owner.extra->BonusCount.size())) amount = owner.extra->BonusCount[b];
   }
-  Show(number, amount >= 0);
-  if (amount >= 0) SetText(number, std::to_string(amount));
+  Show(cell.Number, amount >= 0);
+  if (amount >= 0) SetText(cell.NumberText, std::to_string(amount));
 }
 
 void RushScratchCardMainBase::RefreshLegend() {
   const auto infos = Access().ShowInfos();
-  const int cells = paid_ ? 4 : 5;
+  const int cells = static_cast<int>(view_.Legends.size());
   const RushCardOwner owner = Access().Owner();
   for (int i = 0; i < cells; ++i) {
-    const std::string cell = std::string("Root/UI/IllustrateGroup/ExplainGroup/") +
-                             (paid_ ? "ExplainScratchCardPayCell" : "ExplainScratchCardNormalCell") + std::to_string(i + 1);
+    const RushCardMainView::Legend& cell = view_.Legends[static_cast<size_t>(i)];
     if (i >= static_cast<int>(infos.size())) continue;
     const auto& info = infos[i];
-    SetSprite(cell + "/TargetGroup/TargetBG/__TragetIconImage", Access().Atlas(), info.Icon);
+    SetSprite(cell.TargetIcon, Access().Atlas(), info.Icon);
     const std::vector<int>* types = nullptr;
     const std::vector<int>* counts = nullptr;
     if (!paid_ && owner.normal && info.Id >= 1 && info.Id <= 5) {
@@ -241,14 +227,12 @@ void RushScratchCardMainBase::RefreshLegend() {
       counts = &owner.extra->RewardCount[info.Id - 1];
     }
     for (int k = 1; k <= 4; ++k) {
-      const std::string prop = cell + "/RewardGroup/RewardBG/__PropGroup" + std::to_string(k);
       const bool has = types && counts && static_cast<int>(types->size()) >= k && static_cast<int>(counts->size()) >= k;
-      Show(prop, has);
-      if (has) SetText(prop + "/__NumberText", std::to_string((*counts)[k - 1]));
+      Show(cell.Props[static_cast<size_t>(k - 1)], has);
+      if (has) SetText(cell.PropNumbers[static_cast<size_t>(k - 1)], std::to_string((*counts)[k - 1]));
     }
     const int n = Access().PatternCount(info.Id);
-    for (int s = 1; s <= 3; ++s)
-      Show(cell + "/TargetGroup/StarGroup/__Star" + std::to_string(s) + "/__StarIconImage", n >= s);
+    for (int s = 1; s <= 3; ++s) Show(cell.Stars[static_cast<size_t>(s - 1)], n >= s);
   }
 }
 
@@ -256,30 +240,29 @@ void RushScratchCardMainBase::OnOpenCell(BaseEvent& e) {
   const auto* evt = As<RushOpenCardCellEvent>(e, kind_);
   if (!evt) return;
   RefreshCell(evt->CardIndex);
-  PlayState(CellPath(evt->CardIndex) + "/__SelectImage", "Scratch");
+  if (evt->CardIndex >= 0 && evt->CardIndex < RushCardMainView::kCells)
+    PlayState(view_.Cells[static_cast<size_t>(evt->CardIndex)].Select.Get(), "Scratch");
   // The symbol's legend cell: a star about to light plays its sound, the third plays the cell's animation.
   const auto infos = Access().ShowInfos();
-  const int legends = std::min(static_cast<int>(infos.size()), paid_ ? 4 : 5);
+  const int legends = std::min(static_cast<int>(infos.size()), static_cast<int>(view_.Legends.size()));
   for (int i = 0; i < legends; ++i) {
     if (infos[i].Id != evt->CardInfoId) continue;
-    const std::string cell = std::string("Root/UI/IllustrateGroup/ExplainGroup/") +
-                             (paid_ ? "ExplainScratchCardPayCell" : "ExplainScratchCardNormalCell") + std::to_string(i + 1);
+    const RushCardMainView::Legend& cell = view_.Legends[static_cast<size_t>(i)];
     const int n = Access().PatternCount(infos[i].Id);
-    auto star = [&](int k) { return cell + "/TargetGroup/StarGroup/__Star" + std::to_string(k) + "/__StarIconImage"; };
-    if ((n > 0 && !Shown(star(1))) || (n > 1 && !Shown(star(2))) || (n > 2 && !Shown(star(3))))
+    if ((n > 0 && !Shown(cell.Stars[0])) || (n > 1 && !Shown(cell.Stars[1])) || (n > 2 && !Shown(cell.Stars[2])))
       AudioManager::PlaySound("sfx_scratchcard_get");
     RefreshLegend();
-    if (n > 2) PlayState(cell, "Appearanim");
+    if (n > 2 && cell.Root) PlayState(cell.Root.Get(), "Appearanim");
     break;
   }
   RefreshLegend();
   UpdateBonusState();
-  Show("Root/UI/DrawGroup/CommonHandGuide", false);
+  Show(view_.HandGuide, false);
   closeGuide_ = true;
 }
 
 void RushScratchCardMainBase::Update() {
-  if (closeGuide_ || Shown("Root/UI/DrawGroup/CommonHandGuide")) return;
+  if (closeGuide_ || Shown(view_.HandGuide)) return;
   if (paid_ && Access().CanPurchase()) return;
   tick_ += engine::Time::DeltaTime();
   if (tick_ <= 3.0f) return;
@@ -289,7 +272,7 @@ void RushScratchCardMainBase::Update() {
       closeGuide_ = true;
       return;
     }
-  Show("Root/UI/DrawGroup/CommonHandGuide", true);
+  Show(view_.HandGuide, true);
 }
 
 std::string RushScratchCardNormalMainController::Path(RushKind kind) {
@@ -313,14 +296,15 @@ void RushScratchCardNormalMainController::Close(RushKind kind) {
 }
 
 void RushScratchCardNormalMainController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   // The free card cannot be closed by the player.
-  Show("Root/UI/ButtomGroup/CloseButton", false);
-  SetUpCard(false);
+  Show(view_.CloseButtonObject, false);
+  SetUpCard();
   const RushCardOwner owner = Access().Owner();
   if (owner.normal) {
-    const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardNormalCell/";
-    SetText(base + "__SelectPropGroup/__NumberText", std::to_string(owner.normal->BonusCount));
-    SetText(base + "__DisablePropGroup/__NumberText", std::to_string(owner.normal->BonusCount));
+    const RushCardMainView::Bonus& bonus = view_.Bonuses.front();
+    SetText(bonus.SelectNumber, std::to_string(owner.normal->BonusCount));
+    SetText(bonus.DisableNumber, std::to_string(owner.normal->BonusCount));
   }
   UpdateBonusState();
   EventDispatcher::Instance()->AddEventListener(RushCardEvents::kClaimedReward, this,
@@ -329,11 +313,11 @@ void RushScratchCardNormalMainController::PrivateAwake() {
 
 void RushScratchCardNormalMainController::UpdateBonusState() {
   const bool reached = Access().BonusGot(0);
-  const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardNormalCell/";
-  if (reached && !Shown(base + "__SelectPropGroup") && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_free_bonus");
-  Show(base + "__SelectPropGroup", reached);
-  Show(base + "__DisablePropGroup", !reached);
-  if (reached) PlayState("Root/UI/BounsGroup", "Loop");
+  const RushCardMainView::Bonus& bonus = view_.Bonuses.front();
+  if (reached && !Shown(bonus.Select) && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_free_bonus");
+  Show(bonus.Select, reached);
+  Show(bonus.Disable, !reached);
+  if (reached && view_.BonusGroup) PlayState(view_.BonusGroup.Get(), "Loop");
 }
 
 void RushScratchCardNormalMainController::OnClaimed(BaseEvent& e) {
@@ -353,7 +337,7 @@ RushScratchCardPayMainController* RushScratchCardPayMainController::Open(RushKin
   if (w && isAppear) {
     // Only the hamburger rush's entrance holds taps back.
     w->disableClick_ = kind == RushKind::Hamburger;
-    if (!w->PlayState("", "appear")) w->end();
+    if (!w->PlayRootState("appear")) w->end();
   }
   return w;
 }
@@ -369,19 +353,20 @@ void RushScratchCardPayMainController::end() {
 }
 
 void RushScratchCardPayMainController::PrivateAwake() {
-  OnClick("Root/UI/ButtomGroup/CloseButton", [this] { OnCloseClick(); });
-  OnClick("Root/UI/__BuyButton", [this] {
+  view_.FindChildren(transform(), true);
+  OnClick(view_.CloseButton, [this] { OnCloseClick(); });
+  OnClick(view_.BuyButton, [this] {
     if (!disableClick_) Access().Purchase();
   });
-  SetUpCard(true);
+  SetUpCard();
   const RushCardOwner owner = Access().Owner();
   if (owner.extra) {
     const auto price = StoreUIModel::Instance()->GetLocalizedPrice(owner.extra->ShopId);
-    SetText("Root/UI/__BuyButton/__Label", price ? *price : owner.extra->CurPrice);
+    SetText(view_.BuyLabel, price ? *price : owner.extra->CurPrice);
     for (int i = 0; i < 4 && i < static_cast<int>(owner.extra->BonusCount.size()); ++i) {
-      const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardPayCell" + std::to_string(i + 1);
-      SetText(base + "/__SelectPropGroup/__NumberText", std::to_string(owner.extra->BonusCount[i]));
-      SetText(base + "/__DisablePropGroup/__NumberText", std::to_string(owner.extra->BonusCount[i]));
+      const RushCardMainView::Bonus& bonus = view_.Bonuses[static_cast<size_t>(i)];
+      SetText(bonus.SelectNumber, std::to_string(owner.extra->BonusCount[i]));
+      SetText(bonus.DisableNumber, std::to_string(owner.extra->BonusCount[i]));
     }
   }
   UpdateButtons();
@@ -393,21 +378,20 @@ void RushScratchCardPayMainController::PrivateAwake() {
 
 void RushScratchCardPayMainController::UpdateButtons() {
   const bool canBuy = Access().CanPurchase();
-  Show("Root/UI/__BuyButton", canBuy);
-  Show("Root/UI/ButtomGroup/CloseButton", canBuy);
+  Show(view_.BuyButtonObject, canBuy);
+  Show(view_.CloseButtonObject, canBuy);
 }
 
 void RushScratchCardPayMainController::UpdateBonusState() {
   for (int i = 0; i < 4; ++i) {
-    const std::string base = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardPayCell" + std::to_string(i + 1);
+    const RushCardMainView::Bonus& bonus = view_.Bonuses[static_cast<size_t>(i)];
     const bool reached = Access().BonusGot(i);
-    if (reached && !Shown(base + "/__SelectPropGroup") && closeGuide_)
-      AudioManager::PlaySound("sfx_scratchcard_recharge_bonus");
-    Show(base + "/__SelectPropGroup", reached);
-    Show(base + "/__DisablePropGroup", !reached);
+    if (reached && !Shown(bonus.Select) && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_recharge_bonus");
+    Show(bonus.Select, reached);
+    Show(bonus.Disable, !reached);
     if (reached) {
-      PlayState("Root/UI/BounsGroup", "Loop");
-      PlayState(base, "Loop");
+      if (view_.BonusGroup) PlayState(view_.BonusGroup.Get(), "Loop");
+      if (bonus.Root) PlayState(bonus.Root.Get(), "Loop");
     }
   }
 }
@@ -472,7 +456,8 @@ RushScratchCardRewardController* RushScratchCardRewardController::Open(RushKind 
 }
 
 void RushScratchCardRewardController::PrivateAwake() {
-  OnClick("RootPay/Button", [this] { OnCloseClick(); });
+  view_.FindChildren(transform(), true);
+  OnClick(view_.Button, [this] { OnCloseClick(); });
   AudioManager::PlaySound("sfx_scratchcard_reward");
 }
 
@@ -486,7 +471,7 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
   std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
   const std::string folder = RushCardAccess(kind).Folder();
-  engine::GameObject* rewardParent = Child("RootPay/BonusContent");
+  engine::GameObject* rewardParent = view_.BonusContent.Get();
   for (const auto& [id, num] : rewards) {
     if (auto* cell = RushScratchCardRewardCellController::Create("UI/" + folder + "/LevelRushScratchCardBonusRewardCell",
                                                                  rewardParent))
@@ -500,7 +485,7 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   bonusLayout_ = "UI/" + folder + "/LevelRushScratchCardRewardCell";
   const RushCardOwner owner = RushCardAccess(kind).Owner();
   if (const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, payout.cardInfoId) : nullptr)
-    SetSprite("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", RushCardAccess(kind).Atlas(), info->Icon);
+    SetSprite(view_.SymbolIcon, RushCardAccess(kind).Atlas(), info->Icon);
   int same = 0;
   for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
     if (std::any_of(payout.rewards.begin(), payout.rewards.end(),
@@ -509,7 +494,7 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
-  if (PlayState("", bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2")) return;
+  if (PlayRootState(bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2")) return;
   // No reward animation in the layout: the bonuses show (four at most, as the
   // animation pops them) and closing is allowed at once.
   for (int i = 0; i < 4; ++i) PopBonus();
@@ -522,7 +507,7 @@ void RushScratchCardRewardController::PopBonus() {
   const int num = bonusNums_.front();
   bonusIds_.erase(bonusIds_.begin());
   bonusNums_.erase(bonusNums_.begin());
-  if (auto* cell = RushScratchCardRewardCellController::Create(bonusLayout_, Child("RootPay/ScratchCardGroup/BonusGiftGroup")))
+  if (auto* cell = RushScratchCardRewardCellController::Create(bonusLayout_, view_.BonusGiftGroup.Get()))
     cell->Init(id, num);
   shown_.emplace_back(id, num);
 }
@@ -533,7 +518,11 @@ RushScratchCardRewardCellController* RushScratchCardRewardCellController::Create
                                                                                  engine::GameObject* parent) {
   if (!parent) return nullptr;
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent);
-  return go ? go->GetOrAddComponent<RushScratchCardRewardCellController>() : nullptr;
+  if (!go) return nullptr;
+  auto* cell = go->GetOrAddComponent<RushScratchCardRewardCellController>();
+  // The cell keeps its place in its parent's layout.
+  cell->view_.FindChildren(go->transform(), false);
+  return cell;
 }
 
 void RushScratchCardRewardCellController::Init(int rewardId, int num) {
@@ -542,12 +531,8 @@ void RushScratchCardRewardCellController::Init(int rewardId, int num) {
   const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   hasReward_ = config != nullptr;
   if (!config) return;
-  if (engine::Transform* t = transform()->Find("__Text"))
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-      text->SetText(Config::RewardsConfig::ParseRewardNumText(config.get(), std::max(0, num)));
-  if (engine::Transform* t = transform()->Find("__IconImage"))
-    if (auto* img = t->gameObject()->GetComponent<engine::Image>())
-      img->SetSprite(config->AtlasPath.Get(), config->Image.Get());
+  if (view_.Text) view_.Text->SetText(Config::RewardsConfig::ParseRewardNumText(config.get(), std::max(0, num)));
+  if (view_.Icon) view_.Icon->SetSprite(config->AtlasPath.Get(), config->Image.Get());
 }
 
 void RushScratchCardRewardCellController::OnDestroy() {
@@ -595,7 +580,8 @@ RushScratchCardHelpController* RushScratchCardHelpController::Open(RushKind kind
 }
 
 void RushScratchCardHelpController::PrivateAwake() {
-  OnClick("", [this] { Close(); });
+  view_.FindChildren(transform(), true);
+  OnClick(view_.RootButton, [this] { Close(); });
 }
 
 }  // namespace Corvane

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activity/rush/RushCards.h"
+#include "activity/rush/RushViews.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "ui/UIWindow.h"
@@ -44,25 +45,27 @@ class IRushCardAccess {
 };
 IRushCardAccess& RushCardAccess(RushKind kind);
 
-// Helpers of the rush windows: children by path below the window.
+// Helpers of the rush windows on their bound children; each does nothing
+// on a child the bind missed.
 class RushWindow : public UIWindow {
  protected:
-  engine::GameObject* Child(std::string_view path) const;
-  template <class T>
-  T* Find(std::string_view path) const {
-    engine::GameObject* go = Child(path);
-    return go ? go->GetComponent<T>() : nullptr;
+  static void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> fn);
+  static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+  static void Show(const engine::Ref<engine::GameObject>& go, bool shown);
+  static bool Shown(const engine::Ref<engine::GameObject>& go);
+  static void SetSprite(const engine::Ref<engine::Image>& image, const std::string& atlas, const std::string& sprite);
+  static void SetBar(const engine::Ref<engine::Slider>& bar, float value);
+  // The object of a bound component (null when the bind missed it).
+  template <class C>
+  static engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<C>& component) {
+    return engine::Ref<engine::GameObject>(component ? component->gameObject() : nullptr);
   }
-  void OnClick(std::string_view path, std::function<void()> fn);
-  void SetText(std::string_view path, const std::string& text);
-  void Show(std::string_view path, bool shown);
-  bool Shown(std::string_view path) const;
-  void SetSprite(std::string_view path, const std::string& atlas, const std::string& sprite);
-  void SetBar(std::string_view path, float value);
   void Close(bool worldCheckContinue = false) { CloseWindowWithinUIMgr(true, worldCheckContinue); }
-  // Plays a state of the animator at `path` ("" is the window's root) from
-  // its start; false when there is no animator or it has no such state.
-  bool PlayState(std::string_view path, std::string_view state);
+  // Plays a state of the animator on `go` from its start; false when `go` is
+  // null, has no animator or the animator has no such state.
+  static bool PlayState(engine::GameObject* go, std::string_view state);
+  // The same on the window's root.
+  bool PlayRootState(std::string_view state) { return PlayState(gameObject(), state); }
 };
 
 // The layouts' animation events of the card windows ("end", "plus_1" ..
@@ -72,19 +75,21 @@ void RegisterRushCardAnimationEvents();
 class RushScratchCardMainBase : public RushWindow {
  public:
   RushKind kind() const { return kind_; }
+  const RushCardMainView& view() const { return view_; }
 
  protected:
-  void SetUpCard(bool paid);
+  explicit RushScratchCardMainBase(bool paid) : paid_(paid), view_(paid) {}
+  void SetUpCard();
   void RefreshCell(int index);
   void RefreshLegend();
   virtual void UpdateBonusState() = 0;
   void OnOpenCell(BaseEvent& e);
   void Update() override;
   IRushCardAccess& Access() const { return RushCardAccess(kind_); }
-  static std::string CellPath(int index);
 
   RushKind kind_ = RushKind::Hamburger;
-  bool paid_ = false;
+  const bool paid_;
+  RushCardMainView view_;
   float tick_ = 0;
   bool closeGuide_ = false;
   static inline RushKind pendingKind_ = RushKind::Hamburger;
@@ -93,6 +98,7 @@ class RushScratchCardMainBase : public RushWindow {
 // "<folder>/LevelRushScratchCardNormalMain": the free card; no way out until it is won.
 class RushScratchCardNormalMainController : public RushScratchCardMainBase {
  public:
+  RushScratchCardNormalMainController() : RushScratchCardMainBase(false) {}
   static RushScratchCardNormalMainController* Open(RushKind kind);
   static RushScratchCardNormalMainController* Get(RushKind kind);
   static void Close(RushKind kind);
@@ -107,6 +113,7 @@ class RushScratchCardNormalMainController : public RushScratchCardMainBase {
 // "<folder>/LevelRushScratchCardPayMain": the paid card, its buy and give-up.
 class RushScratchCardPayMainController : public RushScratchCardMainBase {
  public:
+  RushScratchCardPayMainController() : RushScratchCardMainBase(true) {}
   static RushScratchCardPayMainController* Open(RushKind kind, bool isAppear);
   static RushScratchCardPayMainController* Get(RushKind kind);
   static std::string Path(RushKind kind);
@@ -148,8 +155,10 @@ class RushScratchCardRewardController : public RushWindow {
   bool CanClose() const { return canClose_; }
   // The reward cells shown so far: reward id -> amount, symbol rewards then bonuses.
   const std::vector<std::pair<int, int>>& Shown() const { return shown_; }
+  const RushCardRewardView& view() const { return view_; }
 
  private:
+  RushCardRewardView view_;
   void PopBonus();
   void OnCloseClick();
   std::function<void()> onClose_;
@@ -171,11 +180,13 @@ class RushScratchCardRewardCellController : public engine::Behaviour {
   void Init(int rewardId, int num);
   int RewardId() const { return rewardId_; }
   int Num() const { return num_; }
+  const RushRewardCellView& view() const { return view_; }
 
  protected:
   void OnDestroy() override;
 
  private:
+  RushRewardCellView view_;
   int rewardId_ = 0;
   int num_ = 0;
   bool hasReward_ = false;
@@ -186,6 +197,10 @@ class RushScratchCardHelpController : public RushWindow {
  public:
   static RushScratchCardHelpController* Open(RushKind kind);
   void PrivateAwake() override;
+  const RushRootButtonView& view() const { return view_; }
+
+ private:
+  RushRootButtonView view_;
 };
 
 }  // namespace Corvane

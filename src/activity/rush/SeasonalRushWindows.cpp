@@ -143,7 +143,7 @@ template <class TipT>
 TipT* OpenTip(const char* path, engine::Transform* gift) {
   auto* w = UIManager::Instance()->OpenWindow<TipT>(path, UIWindowType::PopupTip);
   if (!w || !gift) return w;
-  if (engine::Transform* prompt = w->transform()->Find("TipPrompt")) {
+  if (engine::Transform* prompt = w->view().TipPrompt.Get()) {
     const engine::Vector3 at = gift->Position();
     prompt->SetPosition({at.x, at.y, prompt->Position().z});
   }
@@ -226,10 +226,9 @@ void AddClick(engine::Transform* root, const char* path, std::function<void()> f
 // ---- shared ----
 
 engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) {
-  auto* bar = Find<engine::Slider>("Root/ProgressBarGroup/ProgressBar");
-  if (!bar) bar = Find<engine::Slider>("Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar");
+  engine::Ref<engine::Slider> bar = MainBar();
   if (!bar) co_return;
-  co_await CommonUtils::DoProgressJump(bar, from, to, seconds);
+  co_await CommonUtils::DoProgressJump(bar.Get(), from, to, seconds);
 }
 
 // ---- color rush main window ----
@@ -250,31 +249,21 @@ void ColorRushMainUIController::Close() {
   if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
 }
 
-std::string ColorRushMainUIController::PartPath(int k) {
-  static const char* kNames[kParts] = {"__LeftFoot", "__RightFoot", "__Tail",  "__LeftHand", "__RightHand",
-                                       "__Belly",    "__LeavesIcon", "__Face", "__BG"};
-  return std::string("Root/ColoringMainGroup/ColoringGroup/") + kNames[std::clamp(k, 0, kParts - 1)];
+bool ColorRushMainUIController::PartShown(int k) const {
+  return Shown(view_.Parts[static_cast<size_t>(std::clamp(k, 0, kParts - 1))]);
 }
 
-std::string ColorRushMainUIController::CellPath(int i) {
-  return "Root/ProgressBarGroup/**GiftCell" + std::to_string(i + 1);
-}
-
-bool ColorRushMainUIController::PartShown(int k) const { return Shown(PartPath(k)); }
-
-float ColorRushMainUIController::BarValue() const {
-  auto* bar = Find<engine::Slider>("Root/ProgressBarGroup/ProgressBar");
-  return bar ? bar->Value() : 0.f;
-}
+float ColorRushMainUIController::BarValue() const { return view_.Bar ? view_.Bar->Value() : 0.f; }
 
 void ColorRushMainUIController::PrivateAwake() {
-  OnClick("Root/DrawingBoardGroup/QuitButton", [this] {
+  view_.FindChildren(transform(), true);
+  OnClick(view_.QuitButton, [this] {
     if (!disableOperate_) Close();
   });
-  OnClick("Root/DrawingBoardGroup/HelpButton", [this] {
+  OnClick(view_.HelpButton, [this] {
     if (!disableOperate_) ColorRushHelpUIController::Open();
   });
-  OnClick("Root/PlayButton", [this] {
+  OnClick(view_.PlayButton, [this] {
     if (!InLobby()) {
       Close();
       return;
@@ -284,8 +273,9 @@ void ColorRushMainUIController::PrivateAwake() {
     Color()->GotoPlay();
     Color()->ClickPlayOnMainUiBI();
   });
-  for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftPackButton", [this, i] { OnGiftClick(i); });
-  for (int k = 0; k < kParts; ++k) Show(PartPath(k), false);
+  for (int i = 0; i < 3; ++i)
+    OnClick(view_.Cells[static_cast<size_t>(i)].GiftPackButton, [this, i] { OnGiftClick(i); });
+  for (const auto& part : view_.Parts) Show(part, false);
   UIRoot::LocalizePlainTexts(gameObject());
   StartRoutine(Timer());
   StartRoutine(Opening());
@@ -293,8 +283,8 @@ void ColorRushMainUIController::PrivateAwake() {
 
 void ColorRushMainUIController::OnOpenWindow(const Args& objs) {
   inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText("Root/PlayButton/__PlayText", LocalizationManager::Instance().GetLocalizedString(
-                                            inLevel_ ? "&key.UI_button_continue" : "&key.UI_button_playnow"));
+  SetText(view_.PlayText, LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
+                                                                                   : "&key.UI_button_playnow"));
 }
 
 engine::Routine ColorRushMainUIController::Opening() {
@@ -321,24 +311,25 @@ void ColorRushMainUIController::SetCells(int shown) {
   if (!round) return;
   const int claimed = Color()->GetClaimedState();
   for (int i = 0; i < 3 && i < static_cast<int>(round->Stage.size()); ++i) {
-    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
-    Show(CellPath(i) + "/GiftPackButton", i >= claimed);
-    Show(CellPath(i) + "/__Icon", i >= claimed || shown < round->Stage[i]);
+    const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.GiftPack, i >= claimed);
+    Show(cell.Icon, i >= claimed || shown < round->Stage[i]);
   }
 }
 
 void ColorRushMainUIController::ShowPart(int k) {
-  if (k >= 0 && k < kParts) Show(PartPath(k), true);
+  if (k >= 0 && k < kParts) Show(view_.Parts[static_cast<size_t>(k)], true);
 }
 
 void ColorRushMainUIController::FlyTrail(int cell, int part) {
-  engine::GameObject* from = Child(CellPath(std::clamp(cell, 0, 2)) + "/__Icon");
-  engine::GameObject* to = Child(PartPath(part));
+  engine::GameObject* from = view_.Cells[static_cast<size_t>(std::clamp(cell, 0, 2))].Icon.Get();
+  engine::GameObject* to = view_.Parts[static_cast<size_t>(std::clamp(part, 0, kParts - 1))].Get();
   engine::Ref<ColorRushMainUIController> self(this);
   auto land = [self, part, cell] {
     if (auto* w = self.Get()) {
       w->ShowPart(part);
-      if (cell >= 0) w->Show(CellPath(cell) + "/__Icon", false);
+      if (cell >= 0 && cell < 3) w->Show(w->view_.Cells[static_cast<size_t>(cell)].Icon, false);
     }
   };
   if (from && to) {
@@ -382,7 +373,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
   const int streak = m->GetWinLevelContinuousAmount();
   if (last >= streak) {
     SetCells(streak);
-    SetBar("Root/ProgressBarGroup/ProgressBar", streak / max);
+    SetBar(view_.Bar, streak / max);
     co_await engine::NextFrame{};
   } else {
     int top = -1;
@@ -391,7 +382,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
       for (int i = 0; i < c && round.Stage[i] <= streak; ++i) top = i;
     const int topValue = top >= 0 ? round.Stage[top] : 0;
     SetCells(last);
-    SetBar("Root/ProgressBarGroup/ProgressBar", last / max);
+    SetBar(view_.Bar, last / max);
     int seen = -1;
     if (top >= 0) {
       for (int i = 0; i <= top && round.Stage[i] <= last; ++i) seen = i;
@@ -495,16 +486,17 @@ void ColorRushMainUIController::UpdateRound() {
   const int c = Color()->GetClaimedState();
   const int w = Color()->GetWinLevelContinuousAmount();
   for (int i = 0; i < 3; ++i) {
-    Show(CellPath(i), i < n);
+    const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    Show(cell.Root, i < n);
     if (i >= n) continue;
-    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
-    Show(CellPath(i) + "/GiftPackButton", i >= c);
-    Show(CellPath(i) + "/__Icon", i >= c || w < round->Stage[i]);
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.GiftPack, i >= c);
+    Show(cell.Icon, i >= c || w < round->Stage[i]);
   }
   UpdateI18n();
   const float t = w / Goal(*round);
   if (ApproximatelyEqual(BarValue(), t)) return;
-  if (BarValue() > t) SetBar("Root/ProgressBarGroup/ProgressBar", t);
+  if (BarValue() > t) SetBar(view_.Bar, t);
   else StartRoutine(Jump(BarValue(), t, 0.4f));
 }
 
@@ -513,13 +505,13 @@ void ColorRushMainUIController::UpdateBoxState() {
   if (!round) return;
   const int c = Color()->GetClaimedState();
   for (int i = 0; i < 3; ++i) {
-    Show(CellPath(i) + "/GiftPackButton", i >= c);
-    Show(CellPath(i) + "/__Icon", i >= c);
+    Show(view_.Cells[static_cast<size_t>(i)].GiftPack, i >= c);
+    Show(view_.Cells[static_cast<size_t>(i)].Icon, i >= c);
   }
 }
 
 void ColorRushMainUIController::UpdateI18n() {
-  SetText("Root/DrawingBoardGroup/__DescriptionText", Description(Color(), kColorRushDescription));
+  SetText(view_.DescriptionText, Description(Color(), kColorRushDescription));
 }
 
 void ColorRushMainUIController::CheckCloseInReward() {
@@ -542,8 +534,8 @@ engine::Routine ColorRushMainUIController::DelayOpenCard(float delay) {
 engine::Routine ColorRushMainUIController::Timer() {
   while (true) {
     auto* m = Color();
-    if (m->IsActivityOpened()) SetText("Root/TimerGroup/__TimeText", m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText("Root/TimerGroup/__TimeText", m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetText(view_.TimeText, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetText(view_.TimeText, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -555,12 +547,14 @@ engine::Routine ColorRushMainUIController::Timer() {
 void ColorRushMainUIController::OnGiftClick(int i) {
   const auto* round = Color()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* button = Child(CellPath(i) + "/GiftPackButton");
+  if (i >= 3) return;
+  const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+  engine::GameObject* button = cell.GiftPack.Get();
   if (IsLastGift<ColorRushActivityModel>(*round, i)) {
     ColorRushTipRewardController::Open(button ? button->transform() : nullptr);
     return;
   }
-  engine::GameObject* point = Child(CellPath(i) + "/GiftPackTipPoint");
+  engine::GameObject* point = cell.TipPoint.Get();
   OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point ? point->transform() : nullptr, *round, i,
                                                                    true);
   Color()->ViewRewardBI(i + 1);
@@ -569,12 +563,6 @@ void ColorRushMainUIController::OnGiftClick(int i) {
 // ---- dessert rush main window ----
 
 namespace {
-constexpr const char* kDessertGroup = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
-constexpr const char* kDessertBar = "Root/ShowGroup/ProgressGroup/ProgressGroup/ProgressBar";
-constexpr const char* kDessertPicture =
-    "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/__DessertStateImage";
-constexpr const char* kDessertEffect =
-    "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
 constexpr const char* kDessertAtlas = "DessertRushAtlas/DessertRushAtlas";
 
 // Places the cells along the bar by their thresholds.
@@ -602,24 +590,18 @@ void DessertRushMainUIController::Close() {
   if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
 }
 
-std::string DessertRushMainUIController::CellPath(int i) {
-  return std::string(kDessertGroup) + "LevelGroup/**LevelCell" + std::to_string(i);
-}
-
-float DessertRushMainUIController::BarValue() const {
-  auto* bar = Find<engine::Slider>(kDessertBar);
-  return bar ? bar->Value() : 0.f;
-}
+float DessertRushMainUIController::BarValue() const { return view_.Bar ? view_.Bar->Value() : 0.f; }
 
 void DessertRushMainUIController::PrivateAwake() {
-  Show(kDessertEffect, false);
-  OnClick("Root/UI_TOP/CloseButton", [this] {
+  view_.FindChildren(transform(), true);
+  Show(view_.Effect, false);
+  OnClick(view_.CloseButton, [this] {
     if (!disableOperate_) Close();
   });
-  OnClick("Root/ShowGroup/HelpButton", [this] {
+  OnClick(view_.HelpButton, [this] {
     if (!disableOperate_) DessertRushHelpUIController::Open();
   });
-  OnClick("Root/ButtonGroup/PlayButton", [this] {
+  OnClick(view_.PlayButton, [this] {
     if (!InLobby()) {
       Close();
       return;
@@ -629,14 +611,14 @@ void DessertRushMainUIController::PrivateAwake() {
     Dessert()->GotoPlay();
     Dessert()->ClickPlayOnMainUiBI();
   });
-  for (int i = 0; i < 3; ++i) OnClick(CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
   StartRoutine(Timer());
 }
 
 void DessertRushMainUIController::OnOpenWindow(const Args& objs) {
   inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText("Root/ButtonGroup/PlayButton/__PlayText",
+  SetText(view_.PlayText,
           LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
                                                                       : "&key.UI_button_playnow"));
   Dessert()->TryPopHelp();
@@ -656,20 +638,21 @@ void DessertRushMainUIController::UpdateRound() {
   const int c = Dessert()->GetClaimedState();
   const float max = Goal(*round);
   for (int i = 0; i < 3; ++i) {
-    Show(CellPath(i), i < n);
+    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    Show(cell.Root, i < n);
     if (i >= n) continue;
-    SetText(CellPath(i) + "/__NumText", std::to_string(round->Stage[i]));
-    Show(CellPath(i) + "/GiftCell", i >= c);
-    PlaceCell(Child(CellPath(i)), round->Stage[i] / max);
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.Gift, i >= c);
+    PlaceCell(cell.Root.Get(), round->Stage[i] / max);
   }
-  SetBar(kDessertBar, Dessert()->GetWinLevelContinuousAmount() / max);
+  SetBar(view_.Bar, Dessert()->GetWinLevelContinuousAmount() / max);
   UpdateI18n();
 }
 
 void DessertRushMainUIController::UpdateBoxState() {
   if (!Dessert()->GetCurrentRoundConfig()) return;
   const int c = Dessert()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(CellPath(i) + "/GiftCell", i >= c);
+  for (int i = 0; i < 3; ++i) Show(view_.Cells[static_cast<size_t>(i)].Gift, i >= c);
 }
 
 void DessertRushMainUIController::UpdatePicture(bool effect) {
@@ -677,15 +660,15 @@ void DessertRushMainUIController::UpdatePicture(bool effect) {
   const int c = Dessert()->GetClaimedState();
   if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
   const int r = Covered(Dessert(), *round);
-  if (r < static_cast<int>(round->Image.size())) SetSprite(kDessertPicture, kDessertAtlas, round->Image[r]);
+  if (r < static_cast<int>(round->Image.size())) SetSprite(view_.Picture, kDessertAtlas, round->Image[r]);
   if (effect) {
-    Show(kDessertEffect, false);
-    Show(kDessertEffect, true);
+    Show(view_.Effect, false);
+    Show(view_.Effect, true);
   }
 }
 
 void DessertRushMainUIController::UpdateI18n() {
-  SetText("Root/TextGroup/__DescriptionText", Description(Dessert(), kDessertRushDescription));
+  SetText(view_.DescriptionText, Description(Dessert(), kDessertRushDescription));
 }
 
 void DessertRushMainUIController::CheckStateReward() {
@@ -740,9 +723,8 @@ void DessertRushMainUIController::CheckCard() {
 engine::Routine DessertRushMainUIController::Timer() {
   while (true) {
     auto* m = Dessert();
-    if (m->IsActivityOpened()) SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward())
-      SetText("Root/ShowGroup/TimerGroup/__TimerText", m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetText(view_.TimerText, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetText(view_.TimerText, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -754,7 +736,7 @@ engine::Routine DessertRushMainUIController::Timer() {
 void DessertRushMainUIController::OnGiftClick(int i) {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* gift = Child(CellPath(i) + "/GiftCell");
+  engine::GameObject* gift = i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
   engine::Transform* node = gift ? gift->transform() : nullptr;
   if (IsLastGift<DessertRushActivityModel>(*round, i)) {
     DessertRushTipRewardController::Open(node);
@@ -772,10 +754,11 @@ ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
 }
 
 void ColorRushFailNoticeController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
   // Destroyed; the lobby pop-up queue is not resumed.
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(); });
+  OnClick(view_.CloseButton, [this] { Close(); });
+  OnClick(view_.PlayButton, [this] { Close(); });
 }
 
 DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
@@ -784,10 +767,11 @@ DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
 }
 
 void DessertRushFailNoticeController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
   // Destroyed; the lobby pop-up queue is not resumed.
-  OnClick("Root/Background/TopGroup/CloseButton", [this] { Close(); });
-  OnClick("Root/Background/BottomGroup/PlayButton", [this] { Close(); });
+  OnClick(view_.CloseButton, [this] { Close(); });
+  OnClick(view_.PlayButton, [this] { Close(); });
 }
 
 // ---- help ----
@@ -798,8 +782,9 @@ ColorRushHelpUIController* ColorRushHelpUIController::Open() {
 }
 
 void ColorRushHelpUIController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("", [this] {
+  OnClick(view_.RootButton, [this] {
     if (closable_) Close();
   });
   StartRoutine(Unlock());
@@ -821,8 +806,9 @@ DessertRushHelpUIController* DessertRushHelpUIController::Open() {
 }
 
 void DessertRushHelpUIController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("", [this] { Close(); });
+  OnClick(view_.RootButton, [this] { Close(); });
 }
 
 // ---- exit warnings ----
@@ -857,21 +843,22 @@ ColorRushFailUIController* ColorRushFailUIController::Get() {
 }
 
 void ColorRushFailUIController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("Root/DrawingBoardGroup/QuitButton", [this] {
+  OnClick(view_.QuitButton, [this] {
     auto next = std::move(stay_);
     Close();
     if (next) next();
   });
-  OnClick("Root/DrawingBoardGroup/HelpButton", [] { ColorRushHelpUIController::Open(); });
-  OnClick("Root/PlayButton", [this] {
+  OnClick(view_.HelpButton, [] { ColorRushHelpUIController::Open(); });
+  OnClick(view_.PlayButton, [this] {
     auto next = std::move(stay_);
     const int level = levelId_;
     Close();
     if (next) next();
     Color()->ExitNoBI(level);
   });
-  OnClick("Root/ExitButton", [this] {
+  OnClick(view_.ExitButton, [this] {
     auto next = std::move(leave_);
     const int level = levelId_;
     Close();
@@ -879,7 +866,7 @@ void ColorRushFailUIController::PrivateAwake() {
     Color()->ExitYesBI(level);
   });
   for (int i = 0; i < 3; ++i)
-    OnClick(ColorRushMainUIController::CellPath(i) + "/GiftPackButton", [this, i] { OnGiftClick(i); });
+    OnClick(view_.Cells[static_cast<size_t>(i)].GiftPackButton, [this, i] { OnGiftClick(i); });
   UpdateRound();
 }
 
@@ -889,20 +876,20 @@ void ColorRushFailUIController::UpdateRound() {
   const int streak = Color()->GetWinLevelContinuousAmount();
   const int claimed = Color()->GetClaimedState();
   for (int i = 0; i < 3; ++i) {
-    const std::string cell = ColorRushMainUIController::CellPath(i);
-    Show(cell, i < static_cast<int>(round->Stage.size()));
+    const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    Show(cell.Root, i < static_cast<int>(round->Stage.size()));
     if (i >= static_cast<int>(round->Stage.size())) continue;
-    SetText(cell + "/__NumText", std::to_string(round->Stage[i]));
-    Show(cell + "/GiftPackButton", i >= claimed);
-    Show(cell + "/__Icon", i >= claimed || streak < round->Stage[i]);
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.GiftPack, i >= claimed);
+    Show(cell.Icon, i >= claimed || streak < round->Stage[i]);
   }
-  SetBar("Root/ProgressBarGroup/ProgressBar", streak / Goal(*round));
+  SetBar(view_.Bar, streak / Goal(*round));
 }
 
 void ColorRushFailUIController::OnGiftClick(int i) {
   const auto* round = Color()->GetCurrentRoundConfig();
   if (!round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* button = Child(ColorRushMainUIController::CellPath(i) + "/GiftPackButton");
+  engine::GameObject* button = i < 3 ? view_.Cells[static_cast<size_t>(i)].GiftPack.Get() : nullptr;
   OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(button ? button->transform() : nullptr, *round, i,
                                                                    false);
 }
@@ -925,29 +912,29 @@ DessertRushFailUIController* DessertRushFailUIController::Open(std::function<voi
 }
 
 void DessertRushFailUIController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("Root/UI_TOP/CloseButton", [this] {
+  OnClick(view_.CloseButton, [this] {
     auto next = std::move(stay_);
     Close();
     if (next) next();
   });
-  OnClick("Root/ShowGroup/HelpButton", [] { DessertRushHelpUIController::Open(); });
-  OnClick("Root/ButtonGroup/PlayButton", [this] {
+  OnClick(view_.HelpButton, [] { DessertRushHelpUIController::Open(); });
+  OnClick(view_.PlayButton, [this] {
     auto next = std::move(stay_);
     const int level = levelId_;
     Close();
     if (next) next();
     Dessert()->ExitNoBI(level);
   });
-  OnClick("Root/ButtonGroup/ExitButton", [this] {
+  OnClick(view_.ExitButton, [this] {
     auto next = std::move(leave_);
     const int level = levelId_;
     Close();
     if (next) next();
     Dessert()->ExitYesBI(level);
   });
-  for (int i = 0; i < 3; ++i)
-    OnClick(DessertRushMainUIController::CellPath(i) + "/GiftCell", [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
   UpdateRound();
   StartRoutine(Timer());
 }
@@ -958,27 +945,27 @@ void DessertRushFailUIController::UpdateRound() {
   const int claimed = Dessert()->GetClaimedState();
   const float max = Goal(*round);
   for (int i = 0; i < 3; ++i) {
-    const std::string cell = DessertRushMainUIController::CellPath(i);
-    Show(cell, i < static_cast<int>(round->Stage.size()));
+    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
+    Show(cell.Root, i < static_cast<int>(round->Stage.size()));
     if (i >= static_cast<int>(round->Stage.size())) continue;
-    SetText(cell + "/__NumText", std::to_string(round->Stage[i]));
-    Show(cell + "/GiftCell", i >= claimed);
-    PlaceCell(Child(cell), round->Stage[i] / max);
+    SetText(cell.NumText, std::to_string(round->Stage[i]));
+    Show(cell.Gift, i >= claimed);
+    PlaceCell(cell.Root.Get(), round->Stage[i] / max);
   }
-  SetBar(kDessertBar, Dessert()->GetWinLevelContinuousAmount() / max);
+  SetBar(view_.Bar, Dessert()->GetWinLevelContinuousAmount() / max);
 }
 
 void DessertRushFailUIController::OnGiftClick(int i) {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (!round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* gift = Child(DessertRushMainUIController::CellPath(i) + "/GiftCell");
+  engine::GameObject* gift = i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
   OpenGiftTip<DessertRushActivityModel, DessertRushTipRewardController>(gift ? gift->transform() : nullptr, *round, i,
                                                                        false);
 }
 
 engine::Routine DessertRushFailUIController::Timer() {
   while (true) {
-    SetText("Root/ShowGroup/TimerGroup/__TimerText", Dessert()->GetActivityLeftTimeString());
+    SetText(view_.TimerText, Dessert()->GetActivityLeftTimeString());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -990,8 +977,9 @@ ColorRushTipRewardController* ColorRushTipRewardController::Open(engine::Transfo
 }
 
 void ColorRushTipRewardController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("", [this] { Close(); });
+  OnClick(view_.RootButton, [this] { Close(); });
 }
 
 DessertRushTipRewardController* DessertRushTipRewardController::Open(engine::Transform* gift) {
@@ -999,8 +987,9 @@ DessertRushTipRewardController* DessertRushTipRewardController::Open(engine::Tra
 }
 
 void DessertRushTipRewardController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick("", [this] { Close(); });
+  OnClick(view_.RootButton, [this] { Close(); });
 }
 
 // ---- badges in the level-completed window ----

@@ -31,6 +31,8 @@ class SeasonalRushMainBase : public RushWindow {
 
  protected:
   engine::Routine Jump(float from, float to, float seconds);
+  // The bound progress bar the jumps move.
+  virtual engine::Slider* MainBar() const = 0;
   bool disableOperate_ = false;
   bool inLevel_ = false;
 };
@@ -54,10 +56,11 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   // Picture part k (in colouring order) shows.
   bool PartShown(int k) const;
   float BarValue() const;
-  static std::string PartPath(int k);
-  static std::string CellPath(int i);
+  const ColorRushBoardView& view() const { return view_; }
 
  private:
+  engine::Slider* MainBar() const override { return view_.Bar.Get(); }
+  ColorRushBoardView view_{true};
   engine::Routine Opening();
   engine::Routine InitState(std::function<void()> complete);
   engine::Routine DrawStage(int part, int cell, int to, int from, float max, float delay);
@@ -94,9 +97,11 @@ class DessertRushMainUIController : public SeasonalRushMainBase {
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard();
   float BarValue() const;
-  static std::string CellPath(int i);
+  const RushStagesView& view() const { return view_; }
 
  private:
+  engine::Slider* MainBar() const override { return view_.Bar.Get(); }
+  RushStagesView view_{RushStagesView::kMain | RushStagesView::kPicture};
   engine::Routine AfterSlider(std::function<void()> onEnd);
   engine::Routine AfterReward();
   engine::Routine Timer();
@@ -115,6 +120,10 @@ class ColorRushFailNoticeController : public RushWindow {
   static constexpr const char* kPath = "Activities/ColorRush/ColorRushFailNoticePanel";
   static ColorRushFailNoticeController* Open();
   void PrivateAwake() override;
+  const RushFailNoticeView& view() const { return view_; }
+
+ private:
+  RushFailNoticeView view_;
 };
 
 class DessertRushFailNoticeController : public RushWindow {
@@ -122,6 +131,10 @@ class DessertRushFailNoticeController : public RushWindow {
   static constexpr const char* kPath = "DessertRush/DessertRushFailNotice";
   static DessertRushFailNoticeController* Open();
   void PrivateAwake() override;
+  const RushFailNoticeView& view() const { return view_; }
+
+ private:
+  RushFailNoticeView view_;
 };
 
 // The rules. The color rush's closes on a tap only after 3 s of game time
@@ -133,7 +146,10 @@ class ColorRushHelpUIController : public RushWindow {
   void PrivateAwake() override;
   bool Closable() const { return closable_; }
 
+  const RushRootButtonView& view() const { return view_; }
+
  private:
+  RushRootButtonView view_;
   engine::Routine Unlock();
   bool closable_ = false;
 };
@@ -143,6 +159,10 @@ class DessertRushHelpUIController : public RushWindow {
   static constexpr const char* kPath = "DessertRush/DessertRushHelpUI";
   static DessertRushHelpUIController* Open();
   void PrivateAwake() override;
+  const RushRootButtonView& view() const { return view_; }
+
+ private:
+  RushRootButtonView view_;
 };
 
 // The exit warning in a target level that banked the streak: the round's
@@ -156,8 +176,10 @@ class ColorRushFailUIController : public RushWindow {
   void PrivateAwake() override;
   // In the lobby with the cards unlocked: the paid or the free card window.
   void CheckCard();
+  const ColorRushBoardView& view() const { return view_; }
 
  private:
+  ColorRushBoardView view_{false};
   void UpdateRound();
   void OnGiftClick(int i);
   std::function<void()> stay_;
@@ -172,8 +194,10 @@ class DessertRushFailUIController : public RushWindow {
   static DessertRushFailUIController* Open(std::function<void()> stay, std::function<void()> leave, int levelId,
                                            const std::string& failOrQuit);
   void PrivateAwake() override;
+  const RushStagesView& view() const { return view_; }
 
  private:
+  RushStagesView view_{RushStagesView::kExit};
   void UpdateRound();
   void OnGiftClick(int i);
   engine::Routine Timer();
@@ -189,6 +213,10 @@ class ColorRushTipRewardController : public RushWindow {
   static constexpr const char* kPath = "Activities/ColorRush/ColorRushTipReward";
   static ColorRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
+  const RushTipRewardView& view() const { return view_; }
+
+ private:
+  RushTipRewardView view_{true};
 };
 
 class DessertRushTipRewardController : public RushWindow {
@@ -196,6 +224,10 @@ class DessertRushTipRewardController : public RushWindow {
   static constexpr const char* kPath = "DessertRush/DessertRushTipReward";
   static DessertRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
+  const RushTipRewardView& view() const { return view_; }
+
+ private:
+  RushTipRewardView view_{true};
 };
 
 // The badge in the level-completed window: the stage picture and the streak

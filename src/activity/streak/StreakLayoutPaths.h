@@ -25,15 +25,6 @@ class Paths : public CodeGenView {
   std::vector<engine::Ref<engine::GameObject>> refs_;
 };
 
-struct WinStreak_WinStreakNotice : Paths {
-  WinStreak_WinStreakNotice()
-      : Paths({"WinStreakNotice/UI_TOP",
-               "WinStreakNotice/UI_TOP/Title",
-               "WinStreakNotice/UI_TOP/close",
-               "WinStreakNotice/UI_MIDDLE/Icon",
-               "WinStreakNotice/UI_MIDDLE/Desc",
-               "WinStreakNotice/UI_BOTTOM/PlayButton"}) {}
-};
 struct WinStreak_WinStreakLevelHat : Paths {
   WinStreak_WinStreakLevelHat()
       : Paths({"__WinStreakLevelHatLv1",
@@ -59,15 +50,6 @@ struct WinStreak_WinStreakStartUiSchedule : Paths {
                "WinStreakStartUiSchedule/ChiefStateGroup",
                "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState",
                "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState"}) {}
-};
-struct MysteryBox_MysteryBoxNotice : Paths {
-  MysteryBox_MysteryBoxNotice()
-      : Paths({"WinStreakNotice/UI_TOP",
-               "WinStreakNotice/UI_TOP/Title",
-               "WinStreakNotice/UI_TOP/close",
-               "WinStreakNotice/UI_MIDDLE/Icon",
-               "WinStreakNotice/UI_MIDDLE/Desc",
-               "WinStreakNotice/UI_BOTTOM/PlayButton"}) {}
 };
 struct MysteryBox_MysteryBoxLevelHat : Paths {
   MysteryBox_MysteryBoxLevelHat()
@@ -334,95 +316,6 @@ struct MysteryBox_MysteryBoxButton : Paths {
                "Root/Label",
                "Root/TimerGroup/__TimerText "}) {}
 };
-struct MysteryBox_MysteryBoxGetBuffReward : Paths {
-  MysteryBox_MysteryBoxGetBuffReward()
-      : Paths({"Root/Title",
-               "Root/Box",
-               "Root/MysteryBox_Icon",
-               "Root/ConfirmButton",
-               "DescriptionText"}) {}
-};
-struct MysteryBox_MysteryBoxHelp : Paths {
-  MysteryBox_MysteryBoxHelp()
-      : Paths({"ROOT/Title",
-               "ROOT/Desc"}) {}
-};
-struct WinStreakTimeBuff_WinStreakTimeBuffMainUI : Paths {
-  WinStreakTimeBuff_WinStreakTimeBuffMainUI()
-      : Paths({"ROOT/TitleGroup",
-               "ROOT/TitleGroup/Title",
-               "ROOT/TitleGroup/HelpButton",
-               "ROOT/TitleGroup/CloseButton",
-               "ROOT/TimerGroup/__TimerText",
-               "ROOT/ShowGroup/LevelGroup",
-               "ROOT/ShowGroup/LevelGroup/Level1",
-               "ROOT/ShowGroup/LevelGroup/Level1/RewardIconGroup",
-               "ROOT/ShowGroup/LevelGroup/Level1/RewardIconGroup/__RewardIconImage1",
-               "ROOT/ShowGroup/LevelGroup/Level1/RewardIconGroup/__RewardIconImage2",
-               "ROOT/ShowGroup/LevelGroup/Level1/__TimeText",
-               "ROOT/ShowGroup/LevelGroup/Level1/vfx_Click_004",
-               "ROOT/ShowGroup/LevelGroup/Level2",
-               "ROOT/ShowGroup/LevelGroup/Level2/RewardIconGroup",
-               "ROOT/ShowGroup/LevelGroup/Level2/RewardIconGroup/__RewardIconImage1",
-               "ROOT/ShowGroup/LevelGroup/Level2/RewardIconGroup/__RewardIconImage2",
-               "ROOT/ShowGroup/LevelGroup/Level2/__TimeText",
-               "ROOT/ShowGroup/LevelGroup/Level2/vfx_Click_004",
-               "ROOT/ShowGroup/LevelGroup/Level3",
-               "ROOT/ShowGroup/LevelGroup/Level3/RewardIconGroup",
-               "ROOT/ShowGroup/LevelGroup/Level3/RewardIconGroup/__RewardIconImage1",
-               "ROOT/ShowGroup/LevelGroup/Level3/RewardIconGroup/__RewardIconImage2",
-               "ROOT/ShowGroup/LevelGroup/Level3/__TimeText",
-               "ROOT/ShowGroup/LevelGroup/Level3/vfx_Click_004",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__NotLevelCheckedImage",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__NotLevelCheckedImage/__LevelText",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__LevelCheckedImage",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/__LevelCheckedImage/__LevelText",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell1/vfx_effects",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__NotLevelCheckedImage",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__NotLevelCheckedImage/__LevelText",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__LevelCheckedImage",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/__LevelCheckedImage/__LevelText",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell2/vfx_effects",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__NotLevelCheckedImage",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__NotLevelCheckedImage/__LevelText",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__LevelCheckedImage",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/__LevelCheckedImage/__LevelText",
-               "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell3/vfx_effects",
-               "ROOT/ShowGroup/IntegralGroup/PlayerIntegralNum",
-               "ROOT/ShowGroup/IntegralGroup/Scrollbar",
-               "ROOT/DescribeGroup/Text",
-               "ROOT/BottomGroup/PlayButton",
-               "ROOT/BottomGroup/PlayButton/__ConfirmText"}) {}
-};
-struct WinStreakTimeBuff_WinStreakMainTips : Paths {
-  WinStreakTimeBuff_WinStreakMainTips() : Paths({"Input", "Input/Image", "Input/Image/Text"}) {}
-};
-struct WinStreakTimeBuff_WinStreakHelp : Paths {
-  WinStreakTimeBuff_WinStreakHelp()
-      : Paths({"ROOT/Title",
-               "ROOT/Desc"}) {}
-};
-struct WinStreakTimeBuff_WinStreakConfirmExit : Paths {
-  WinStreakTimeBuff_WinStreakConfirmExit()
-      : Paths({"ROOT/TitleGroup",
-               "ROOT/TitleGroup/Title",
-               "ROOT/CloseButton",
-               "ROOT/ShowGroup/ScrollbarGroup/Scrollbar",
-               "ROOT/ShowGroup/ScrollbarGroup/Scrollbar/SlidingArea",
-               "ROOT/ShowGroup/ScrollbarGroup/LevelImage1",
-               "ROOT/ShowGroup/ScrollbarGroup/LevelImage1/__LevelText",
-               "ROOT/ShowGroup/ScrollbarGroup/LevelImage2",
-               "ROOT/ShowGroup/ScrollbarGroup/LevelImage2/__LevelText",
-               "ROOT/ShowGroup/ScrollbarGroup/LevelImage3",
-               "ROOT/ShowGroup/ScrollbarGroup/LevelImage3/__LevelText",
-               "ROOT/Desc",
-               "ROOT/BottomGroup/__WarningButton",
-               "ROOT/BottomGroup/__WarningButton/__WarningText"}) {}
-};
 struct WinStreakTimeBuff_WinStreakTimeBuffButton : Paths {
   WinStreakTimeBuff_WinStreakTimeBuffButton()
       : Paths({"Root",
@@ -460,15 +353,6 @@ struct WinStreakTimeBuff_WinStreakLevelRertyObject : Paths {
       : Paths({"Root/BgImage",
                "Root/BgImage/Title",
                "Root/BgImage/TimeBG/TimeText"}) {}
-};
-struct ComboMaster_ComboMasterNotice : Paths {
-  ComboMaster_ComboMasterNotice()
-      : Paths({"ComboMasterNotice/UI_TOP",
-               "ComboMasterNotice/UI_TOP/Title",
-               "ComboMasterNotice/UI_TOP/__close",
-               "ComboMasterNotice/UI_MIDDLE/Desc",
-               "ComboMasterNotice/UI_BOTTOM/__PlayButton",
-               "ComboMasterNotice/UI_BOTTOM/__PlayButton/__PlayText"}) {}
 };
 struct ComboMaster_ComboMasterProgressDescription : Paths {
   ComboMaster_ComboMasterProgressDescription()
@@ -561,12 +445,6 @@ struct ComboMaster_ComboMasterProgressDescription : Paths {
                "ComboMasterProgressDescription/UI_MIDDLE/__InformationButton",
                "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton",
                "ComboMasterProgressDescription/UI_BOTTOM/__PlayButton/__PlayText"}) {}
-};
-struct ComboMaster_ComboMasterHelp : Paths {
-  ComboMaster_ComboMasterHelp()
-      : Paths({"ComboMasterHelp/TitleGroup/Title",
-               "ComboMasterHelp/TitleGroup/TimerGroup/__TimerText",
-               "ComboMasterHelp/Desc"}) {}
 };
 struct ComboMaster_ComboMasterDiscontinueWarning : Paths {
   ComboMaster_ComboMasterDiscontinueWarning()

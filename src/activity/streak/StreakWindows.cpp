@@ -179,6 +179,10 @@ void StreakWindow::SetSprite(std::string_view path, const std::string& atlas, co
 void StreakWindow::SetBar(std::string_view path, float value) { ui::SetBar(transform(), path, value); }
 
 void StreakWindow::TweenCloseThen(std::string_view panel, bool worldCheckContinue, std::function<void()> then) {
+  TweenCloseThen(Child(panel), worldCheckContinue, std::move(then));
+}
+
+void StreakWindow::TweenCloseThen(engine::GameObject* panel, bool worldCheckContinue, std::function<void()> then) {
   if (closing_) return;
   closing_ = true;
   engine::Ref<StreakWindow> self(this);
@@ -186,20 +190,21 @@ void StreakWindow::TweenCloseThen(std::string_view panel, bool worldCheckContinu
     if (self) self->Close(worldCheckContinue);
     if (then) then();
   };
-  if (engine::GameObject* node = Child(panel)) CommonUtils::TweenClose(node->transform(), std::move(finish));
+  if (panel) CommonUtils::TweenClose(panel->transform(), std::move(finish));
   else finish();
 }
 
 // ---- notices ----
 
 void StreakNoticeController::PrivateAwake() {
-  OnClick("WinStreakNotice/UI_TOP/close", [this] {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* close = view_.CloseButton.Get()) close->onClick.Add([this] {
     // The mystery box's notice keeps no continuation.
     std::function<void()> next = Kind() == StreakKind::WinStreak ? std::move(next_) : std::function<void()>();
     Close(true);
     if (next) next();
   });
-  OnClick("WinStreakNotice/UI_BOTTOM/PlayButton", [this] {
+  if (engine::Button* play = view_.PlayButton.Get()) play->onClick.Add([this] {
     const Streak s{Kind()};
     Close(false);
     s.Send(BI::OPS_EVENT_ACTION_PLAY, false, "-1");
@@ -207,7 +212,7 @@ void StreakNoticeController::PrivateAwake() {
 }
 
 void StreakNoticeController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("WinStreakNotice")) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
 }
 
 // ---- description ----
@@ -360,16 +365,28 @@ void StreakWarningController::Answer(bool leave) {
 
 // ---- mystery box reward and help ----
 
-void MysteryBoxGetBuffRewardController::PrivateAwake() {}
-
-void MysteryBoxGetBuffRewardController::OnOpenWindow(const Args&) {
-  SetText("DescriptionText", ui::Format("&key.UI_mysterybox_get", Box()->GetActivedBoostName()));
-  SetSprite("Root/MysteryBox_Icon", Box()->GetAtlas(), Box()->GetActivedBoostIconName());
+void MysteryBoxGetBuffRewardController::PrivateAwake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
 }
 
-void MysteryBoxGetBuffRewardController::OnAppearFinished() { OnClick("Root/ConfirmButton", [this] { Close(); }); }
+void MysteryBoxGetBuffRewardController::OnOpenWindow(const Args&) {
+  if (engine::Text* text = view_.DescriptionText.Get())
+    text->SetText(ui::Format("&key.UI_mysterybox_get", Box()->GetActivedBoostName()));
+  const std::string icon = Box()->GetActivedBoostIconName();
+  if (engine::Image* image = view_.Icon.Get(); image && !icon.empty()) image->SetSprite(Box()->GetAtlas(), icon);
+}
 
-void MysteryBoxHelpController::OnAppearFinished() { OnClick("", [this] { Close(); }); }
+void MysteryBoxGetBuffRewardController::OnAppearFinished() {
+  if (engine::Button* confirm = view_.ConfirmButton.Get()) confirm->onClick.Add([this] { Close(); });
+}
+
+void MysteryBoxHelpController::PrivateAwake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+}
+
+void MysteryBoxHelpController::OnAppearFinished() {
+  if (engine::Button* root = view_.RootButton.Get()) root->onClick.Add([this] { Close(); });
+}
 
 // ---- lobby buttons ----
 

@@ -13,6 +13,11 @@
 
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -41,6 +46,8 @@ class StreakWindow : public UIWindow {
   // The shared close tween on the child `panel`, then closed and destroyed,
   // then `then`. Taps while it closes do nothing; without the child it closes at once.
   void TweenCloseThen(std::string_view panel, bool worldCheckContinue = false, std::function<void()> then = {});
+  // The same on a bound panel (null: it closes at once).
+  void TweenCloseThen(engine::GameObject* panel, bool worldCheckContinue = false, std::function<void()> then = {});
   bool Closing() const { return closing_; }
 
  private:
@@ -50,6 +57,47 @@ class StreakWindow : public UIWindow {
 // Which streak event a shared window or widget serves.
 enum class StreakKind { WinStreak, MysteryBox };
 
+// The streak notices' binding (both layouts hold a "WinStreakNotice" panel).
+class StreakNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakNotice";
+  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakNotice";
+  engine::Ref<engine::GameObject> Panel;
+  engine::Ref<engine::Button> CloseButton, PlayButton;
+  StreakNoticeView() {
+    Bind("WinStreakNotice", Panel);
+    Bind("WinStreakNotice/UI_TOP/close", CloseButton);
+    Bind("WinStreakNotice/UI_BOTTOM/PlayButton", PlayButton);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// The mystery box's granted boost: its text, its icon and the confirm button.
+class MysteryBoxGetBuffRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxGetBuffReward";
+  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxGetBuffReward";
+  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::Button> ConfirmButton;
+  MysteryBoxGetBuffRewardView() {
+    Bind("DescriptionText", DescriptionText);
+    Bind("Root/MysteryBox_Icon", Icon);
+    Bind("Root/ConfirmButton", ConfirmButton);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// The mystery box's rules: a tap on the root closes them.
+class MysteryBoxHelpView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxHelp";
+  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxHelp";
+  engine::Ref<engine::Button> RootButton;
+  MysteryBoxHelpView() { Bind("", RootButton); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
 // "<folder>/WinStreakNotice" and "<folder>/MysteryBoxNotice" (both with a
 // "WinStreakNotice" root): close continues the lobby pop-up queue and runs
 // the win streak's continuation; play only closes (the queue stops).
@@ -58,11 +106,13 @@ class StreakNoticeController : public StreakWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void SetNext(std::function<void()> next) { next_ = std::move(next); }
+  const StreakNoticeView& view() const { return view_; }
 
  protected:
   virtual StreakKind Kind() const = 0;
 
  private:
+  StreakNoticeView view_;
   std::function<void()> next_;
 };
 class WinStreakNoticeController : public StreakNoticeController {
@@ -147,11 +197,19 @@ class MysteryBoxGetBuffRewardController : public StreakWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnAppearFinished();
+  const MysteryBoxGetBuffRewardView& view() const { return view_; }
+
+ private:
+  MysteryBoxGetBuffRewardView view_;
 };
 class MysteryBoxHelpController : public StreakWindow {
  public:
-  void PrivateAwake() override {}
+  void PrivateAwake() override;
   void OnAppearFinished();
+  const MysteryBoxHelpView& view() const { return view_; }
+
+ private:
+  MysteryBoxHelpView view_;
 };
 
 // The lobby buttons (event list types 204 and 207).

@@ -57,7 +57,29 @@ void Send(int action, bool isAuto, const std::string& data1 = {}) {
   RMBI::SendEvent(event);
 }
 
-// Shows up to two boosts of a rewards row in two icons, hiding the unused one.
+// A bound button's taps (none when the bind missed it).
+void Hook(const engine::Ref<engine::Button>& button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+// Shows up to two boosts of a rewards row in two bound icons, hiding the unused one.
+void ShowRewardIcons(const std::array<engine::Ref<engine::Image>, 2>& icons,
+                     const Config::WinStreakTimeBuffRewardsConfig* row) {
+  for (size_t n = 0; n < icons.size(); ++n) {
+    engine::Image* icon = icons[n].Get();
+    if (!icon) continue;
+    const bool shown = row && n < row->ItemType().size();
+    icon->gameObject()->SetActive(shown);
+    const std::string sprite = shown ? WinStreakTimeBuffActivityModel::BoostIconName(row->ItemType()[n]) : "";
+    if (!sprite.empty()) icon->SetSprite(WinStreakTimeBuffActivityModel::GetAtlas(), sprite);
+  }
+}
+
+// The same on the icons at `prefix`1 and `prefix`2 below `root`.
 void ShowRewardIcons(engine::Transform* root, const std::string& prefix,
                      const Config::WinStreakTimeBuffRewardsConfig* row) {
   for (int n = 0; n < 2; ++n) {
@@ -79,24 +101,24 @@ WinStreakTimeBuffMainUIController* WinStreakTimeBuffMainUIController::Open() {
 }
 
 void WinStreakTimeBuffMainUIController::PrivateAwake() {
-  OnClick("ROOT/TitleGroup/CloseButton", [this] { Close(); });
-  OnClick("ROOT/TitleGroup/HelpButton", [] { WinStreakHelpController::Open(); });
-  for (int i = 0; i < 3; ++i) {
-    const std::string tier = "ROOT/ShowGroup/LevelGroup/Level" + std::to_string(i + 1);
-    if (engine::GameObject* button = Child(tier))
-      OnClick(tier, [this, i, node = engine::Ref<engine::Transform>(button->transform())] {
-        if (node) OnShowTips(node.Get(), tierTimes_[static_cast<size_t>(i)]);
-      });
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  Hook(view_.CloseButton, [this] { Close(); });
+  Hook(view_.HelpButton, [] { WinStreakHelpController::Open(); });
+  for (size_t i = 0; i < view_.Tiers.size(); ++i) {
+    const auto& tier = view_.Tiers[i];
+    Hook(tier.Button, [this, i, node = tier.Node] {
+      if (node) OnShowTips(node.Get(), tierTimes_[i]);
+    });
   }
-  OnClick("ROOT/BottomGroup/PlayButton", [] {
+  Hook(view_.PlayButton, [] {
     Send(BI::OPS_EVENT_ACTION_POP_LEVEL_PLAY, false);
     if (MainUIController* lobby = MainUIController::GetUIWindow()) lobby->OnPlayClick();
   });
 }
 
 void WinStreakTimeBuffMainUIController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("ROOT")) CommonUtils::TweenOpen(root->transform());
-  SetText("ROOT/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  if (engine::GameObject* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
+  SetLabel(view_.TimerText, Model()->GetActivityLeftTimeString());
   RefreshTiers();
   Send(BI::OPS_EVENT_ACTION_POP_MAIN, false, std::to_string(Model()->GetWinLevelContinuousAmount()));
   AudioManager::PlaySound("sfx_winstreaktimebuff_main_getreward");
@@ -108,31 +130,31 @@ void WinStreakTimeBuffMainUIController::RefreshTiers() {
   const auto& thresholds = row->MinWinLevelAmout();
   const int64_t c = Model()->GetWinLevelContinuousAmount();
   for (int i = 0; i < 3; ++i) {
-    const std::string cell = "ROOT/ShowGroup/IntegralGroup/SliderLevelGroup/SliderLevelCell" + std::to_string(i + 1);
-    const std::string tier = "ROOT/ShowGroup/LevelGroup/Level" + std::to_string(i + 1);
+    const auto& mark = view_.Marks[static_cast<size_t>(i)];
+    const auto& tier = view_.Tiers[static_cast<size_t>(i)];
     const bool has = i < static_cast<int>(thresholds.size());
     const int t = has ? thresholds[i] : 0;
-    SetText(cell + "/__NotLevelCheckedImage/__LevelText", std::to_string(t));
-    SetText(cell + "/__LevelCheckedImage/__LevelText", std::to_string(t));
-    Show(cell + "/__NotLevelCheckedImage", c < t);
-    Show(cell + "/__LevelCheckedImage", has && c >= t);
+    SetLabel(mark.NotCheckedText, std::to_string(t));
+    SetLabel(mark.CheckedText, std::to_string(t));
+    if (mark.NotChecked) mark.NotChecked->SetActive(c < t);
+    if (mark.Checked) mark.Checked->SetActive(has && c >= t);
     const int rewardId = i < static_cast<int>(row->BuffReward().size()) ? row->BuffReward()[i] : -1;
     const auto* reward = WinStreakTimeBuffActivityModel::Tables().GetRewardsConfig(rewardId);
     tierTimes_[static_cast<size_t>(i)] = reward ? std::to_string(reward->ItemTime()) + "s" : std::string();
-    SetText(tier + "/__TimeText", tierTimes_[static_cast<size_t>(i)]);
-    ShowRewardIcons(transform(), tier + "/RewardIconGroup/__RewardIconImage", reward);
+    SetLabel(tier.TimeText, tierTimes_[static_cast<size_t>(i)]);
+    ShowRewardIcons(tier.Icons, reward);
   }
-  SetText("ROOT/ShowGroup/IntegralGroup/PlayerIntegralNum", std::to_string(c));
+  SetLabel(view_.PlayerIntegralNum, std::to_string(c));
   const int top = thresholds.size() >= 3 ? thresholds[2] : (thresholds.empty() ? 0 : thresholds.back());
-  ui::SetScrollbar(transform(), "ROOT/ShowGroup/IntegralGroup/Scrollbar",
-                   top > 0 ? std::min(1.f, static_cast<float>(c) / static_cast<float>(top)) : 0.f);
+  if (view_.Scrollbar)
+    view_.Scrollbar->SetSize(top > 0 ? std::min(1.f, static_cast<float>(c) / static_cast<float>(top)) : 0.f);
 }
 
 void WinStreakTimeBuffMainUIController::Update() {
   time_ += engine::Time::DeltaTime();
   if (time_ < 1.f) return;
   time_ = 0;
-  SetText("ROOT/TimerGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  SetLabel(view_.TimerText, Model()->GetActivityLeftTimeString());
   if (!Model()->IsActivityOpened()) gameObject()->SetActive(false);
 }
 
@@ -145,9 +167,10 @@ void WinStreakTimeBuffMainUIController::OnShowTips(engine::Transform* boostTr, c
 // ---- tier tip ----
 
 void WinStreakTimeBuffTipsController::PrivateAwake() {
-  if (engine::GameObject* back = Child("Input")) Back = back->transform();
-  if (engine::GameObject* box = Child("Input/Image")) TextBack = dynamic_cast<engine::RectTransform*>(box->transform());
-  if (engine::GameObject* text = Child("Input/Image/Text")) MsgText = text->GetComponent<engine::Text>();
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  Back = view_.Back;
+  TextBack = view_.TextBack;
+  MsgText = view_.MsgText;
 }
 
 void WinStreakTimeBuffTipsController::ShowTipMsg(const std::string& msg, engine::Transform* node, float offsetX,
@@ -192,7 +215,8 @@ WinStreakHelpController* WinStreakHelpController::Open() {
 }
 
 void WinStreakHelpController::PrivateAwake() {
-  OnClick("", [this] {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  Hook(view_.RootButton, [this] {
     // Taps in the first 1.5 s are ignored, so the help is read.
     if (openTime_ >= 1.5f) Close();
   });
@@ -212,12 +236,13 @@ WinStreakTimeBuffConfirmExitUIController* WinStreakTimeBuffConfirmExitUIControll
 }
 
 void WinStreakTimeBuffConfirmExitUIController::PrivateAwake() {
-  OnClick("ROOT/BottomGroup/__WarningButton", [this] {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  Hook(view_.WarningButton, [this] {
     auto stay = std::move(stay_);
     Close();
     if (stay) stay();
   });
-  OnClick("ROOT/CloseButton", [this] {
+  Hook(view_.CloseButton, [this] {
     auto leave = std::move(leave_);
     Close();
     if (leave) leave();
@@ -231,16 +256,12 @@ void WinStreakTimeBuffConfirmExitUIController::OnOpenWindow(const Args&) {
   const auto& t = row->MinWinLevelAmout();
   const float top = static_cast<float>(std::max(1, t[2]));
   const float c = static_cast<float>(Model()->GetWinLevelContinuousAmount());
-  ui::SetScrollbar(transform(), "ROOT/ShowGroup/ScrollbarGroup/Scrollbar", std::min(1.f, c / top));
-  engine::GameObject* area = Child("ROOT/ShowGroup/ScrollbarGroup/Scrollbar/SlidingArea");
-  auto* areaRect = area ? dynamic_cast<engine::RectTransform*>(area->transform()) : nullptr;
-  const float width = areaRect ? areaRect->Size().x : 0.f;
+  if (view_.Scrollbar) view_.Scrollbar->SetSize(std::min(1.f, c / top));
+  const float width = view_.SlidingArea ? view_.SlidingArea->Size().x : 0.f;
   for (int i = 1; i <= 3; ++i) {
-    const std::string label = "ROOT/ShowGroup/ScrollbarGroup/LevelImage" + std::to_string(i);
-    SetText(label + "/__LevelText", std::to_string(t[i - 1]));
-    if (engine::GameObject* go = Child(label))
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform()))
-        rect->anchoredPosition.x = width / top * static_cast<float>(t[i - 1]);
+    SetLabel(view_.LevelTexts[static_cast<size_t>(i - 1)], std::to_string(t[i - 1]));
+    if (engine::RectTransform* rect = view_.Levels[static_cast<size_t>(i - 1)].Get())
+      rect->anchoredPosition.x = width / top * static_cast<float>(t[i - 1]);
   }
 }
 

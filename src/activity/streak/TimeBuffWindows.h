@@ -13,6 +13,7 @@
 
 #include "activity/streak/StreakWindows.h"
 #include "economy/LevelEnums.h"
+#include "activity/streak/TimeBuffViews.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -35,9 +36,11 @@ class WinStreakTimeBuffMainUIController : public StreakWindow {
   void Update() override;
   // The tip bubble at a tier button, naming how long the tier's boosts last.
   void OnShowTips(engine::Transform* boostTr, const std::string& time);
+  const WinStreakTimeBuffMainUIView& view() const { return view_; }
 
  private:
   void RefreshTiers();
+  WinStreakTimeBuffMainUIView view_;
   float time_ = 0;
   std::array<std::string, 3> tierTimes_;  // each tier's duration text
 };
@@ -48,18 +51,20 @@ class WinStreakTimeBuffMainUIController : public StreakWindow {
 class WinStreakTimeBuffTipsController : public StreakWindow, public engine::RaycastFilter {
  public:
   static constexpr const char* kPath = "WinStreakTimeBuff/WinStreakMainTips";
-  engine::Ref<engine::Transform> Back;          // "Input"
-  engine::Ref<engine::RectTransform> TextBack;  // "Input/Image"
-  engine::Ref<engine::Text> MsgText;            // "Input/Image/Text"
+  engine::Ref<engine::Transform> Back;          // the box put at the tier
+  engine::Ref<engine::RectTransform> TextBack;  // presses inside it keep the bubble
+  engine::Ref<engine::Text> MsgText;
   bool StartRemove = false;
 
   void PrivateAwake() override;
   // The text, the bubble put on `node` moved by the offset in the node's units.
   void ShowTipMsg(const std::string& msg, engine::Transform* node, float offsetX, float offsetY);
   bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
+  const WinStreakMainTipsView& view() const { return view_; }
 
  private:
   engine::Routine RemoveAtEndOfFrame();
+  WinStreakMainTipsView view_;
 };
 // The name the window manager finds for the tip's layout.
 class WinStreakMainTipsController : public WinStreakTimeBuffTipsController {};
@@ -70,8 +75,10 @@ class WinStreakHelpController : public StreakWindow {
   static WinStreakHelpController* Open();
   void PrivateAwake() override;
   void Update() override;
+  const WinStreakHelpView& view() const { return view_; }
 
  private:
+  WinStreakHelpView view_;
   float openTime_ = 0;
 };
 
@@ -82,8 +89,10 @@ class WinStreakTimeBuffConfirmExitUIController : public StreakWindow {
   static WinStreakTimeBuffConfirmExitUIController* Open(std::function<void()> stay, std::function<void()> leave);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  const WinStreakConfirmExitView& view() const { return view_; }
 
  private:
+  WinStreakConfirmExitView view_;
   std::function<void()> stay_;
   std::function<void()> leave_;
 };

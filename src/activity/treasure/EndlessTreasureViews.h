@@ -1,11 +1,15 @@
 #pragma once
-// The children the endless treasure's layouts hold, as its controllers look them up.
+// The view bindings of the endless treasure's windows, and the children its
+// button and cells look up.
 #include <deque>
 #include <initializer_list>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
@@ -25,16 +29,38 @@ class EndlessTreasurePathsView : public CodeGenView {
   std::deque<engine::Ref<engine::GameObject>> fields_;
 };
 
-struct EndlessTreasureMainView : EndlessTreasurePathsView {
+// The main window: the strip of chests, the current chest's rewards or tip,
+// its action button and the timer.
+class EndlessTreasureMainView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/EndlessTreasure2022/EndlessTreasureMain";
+  static constexpr const char* AssetPath = "UI/Activities/EndlessTreasure2022/EndlessTreasureMain";
+  engine::Ref<engine::GameObject> Scroll, ClickBlock, RewardTip, ReceiveButtonObject, AdsButtonObject,
+      BuyButtonObject;
+  engine::Ref<engine::Transform> StripContent, RewardGroup;
+  engine::Ref<engine::Text> TimerText, BuyLabel, RewardTipText;
+  engine::Ref<engine::Button> CloseButton, ReceiveButton, AdsButton, BuyButton;
   EndlessTreasureMainView() {
-    Paths({"Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View",
-           "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport",
-           "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content", "Root/MainGroup/__RewardGroup",
-           "Root/MainGroup/TopGroup/TimerGroup/__TimerText", "Root/MainGroup/ButtonGroup/__ReceiveButton",
-           "Root/MainGroup/ButtonGroup/__ReceiveButton/__Label", "Root/MainGroup/ButtonGroup/__AdsButton",
-           "Root/MainGroup/ButtonGroup/__AdsButton/__Label", "Root/MainGroup/ButtonGroup/__BuyButton",
-           "Root/MainGroup/ButtonGroup/__BuyButton/__Label", "Root/MainGroup/__RewardTipText",
-           "Root/MainGroup/CloseButton", "Root/MainGroup/ClickBlock"});
+    const std::string group = "Root/MainGroup/";
+    Bind(group + "SwitchCommoditiesList/MaskArea/Scroll View", Scroll);
+    // The strip finds its content there itself.
+    Bind(group + "SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content", StripContent);
+    Bind(group + "__RewardGroup", RewardGroup);
+    Bind(group + "TopGroup/TimerGroup/__TimerText", TimerText);
+    Bind(group + "ButtonGroup/__ReceiveButton", ReceiveButtonObject);
+    Bind(group + "ButtonGroup/__ReceiveButton", ReceiveButton);
+    Bind(group + "ButtonGroup/__AdsButton", AdsButtonObject);
+    Bind(group + "ButtonGroup/__AdsButton", AdsButton);
+    Bind(group + "ButtonGroup/__BuyButton", BuyButtonObject);
+    Bind(group + "ButtonGroup/__BuyButton", BuyButton);
+    Bind(group + "ButtonGroup/__BuyButton/__Label", BuyLabel);
+    Bind(group + "__RewardTipText", RewardTip);
+    Bind(group + "__RewardTipText", RewardTipText);
+    Bind(group + "CloseButton", CloseButton);
+    Bind(group + "ClickBlock", ClickBlock);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
@@ -57,8 +83,20 @@ struct EndlessTreasureRewardLineView : EndlessTreasurePathsView {
   EndlessTreasureRewardLineView() { Paths({"__Icon", "__QuantityText"}); }
 };
 
-struct EndlessTreasureTipRewardView : EndlessTreasurePathsView {
-  EndlessTreasureTipRewardView() { Paths({"Root", "Root/__RewardsContent"}); }
+// The chest tips: the bubble and its reward lines.
+class EndlessTreasureTipRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/EndlessTreasure2022/EndlessTreasureTipReward";
+  static constexpr const char* AssetPath = "UI/Activities/EndlessTreasure2022/EndlessTreasureTipReward";
+  engine::Ref<engine::Transform> Back;
+  engine::Ref<engine::RectTransform> RewardsContent;
+  EndlessTreasureTipRewardView() {
+    Bind("Root", Back);
+    Bind("Root/__RewardsContent", RewardsContent);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
 struct EndlessTreasureTipRewardCellView : EndlessTreasurePathsView {

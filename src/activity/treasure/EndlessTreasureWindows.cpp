@@ -67,6 +67,10 @@ void SetText(engine::Transform* root, std::string_view path, std::string text) {
   if (auto* label = Child<engine::Text>(root, path)) label->SetText(std::move(text));
 }
 
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 void DestroyChildren(engine::Transform* parent) {
   if (!parent) return;
   for (int i = parent->ChildCount() - 1; i >= 0; --i) engine::DestroyImmediate(parent->GetChild(i)->gameObject());
@@ -258,13 +262,12 @@ void EndlessTreasureMainUIController::RefreshIfOpen(int chestId) {
 }
 
 void EndlessTreasureMainUIController::PrivateAwake() {
-  engine::Transform* root = transform();
-  root->SetLocalPosition({0, 0, 0});
+  view_.FindChildren(transform(), true);
   Treasure().GetActivityStorage();
   NeedBuyIndex = Treasure().GetNeedBuyIndex();
-  SetActive(root, "Root/MainGroup/ClickBlock", false);
-  if (engine::Transform* scroll = root->Find("Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View")) {
-    etHorizontalScroll = scroll->gameObject()->GetOrAddComponent<EndlessTreasureHorizontalScroll>();
+  Show(view_.ClickBlock, false);
+  if (engine::GameObject* scroll = view_.Scroll.Get()) {
+    etHorizontalScroll = scroll->GetOrAddComponent<EndlessTreasureHorizontalScroll>();
     etHorizontalScroll->Init();
     etHorizontalScroll->SetOffset(kOffset);
   }
@@ -282,27 +285,25 @@ void EndlessTreasureMainUIController::PrivateAwake() {
   if (etHorizontalScroll) etHorizontalScroll->SetAnchorIndex(NeedBuyIndex);
   RefreshButtons();
   RefreshRewards();
-  auto bind = [&](std::string_view path, std::function<void()> action) {
-    if (auto* button = Child<engine::Button>(root, path)) {
-      button->onClick.Clear();
-      button->onClick.Add(std::move(action));
-    }
+  auto bind = [](engine::Button* button, std::function<void()> action) {
+    if (!button) return;  // the bind logged it
+    button->onClick.Clear();
+    button->onClick.Add(std::move(action));
   };
-  bind("Root/MainGroup/CloseButton", [this] { CloseWindowWithinUIMgr(true); });
-  bind("Root/MainGroup/ButtonGroup/__ReceiveButton", [this] { ShowReceive(); });
-  bind("Root/MainGroup/ButtonGroup/__AdsButton", [this] { ShowRVVedio(); });
-  bind("Root/MainGroup/ButtonGroup/__BuyButton", [this] { ShowBuy(); });
-  if (engine::Transform* ads = root->Find("Root/MainGroup/ButtonGroup/__AdsButton"))
-    LevelAdPlacements::BindRewardedVideo(ads->gameObject(), RewardedVideoPositionEnum::E_EndlessTreasure);
+  bind(view_.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true); });
+  bind(view_.ReceiveButton.Get(), [this] { ShowReceive(); });
+  bind(view_.AdsButton.Get(), [this] { ShowRVVedio(); });
+  bind(view_.BuyButton.Get(), [this] { ShowBuy(); });
+  if (engine::GameObject* ads = view_.AdsButtonObject.Get())
+    LevelAdPlacements::BindRewardedVideo(ads, RewardedVideoPositionEnum::E_EndlessTreasure);
 }
 
 void EndlessTreasureMainUIController::RefreshButtons() {
-  engine::Transform* root = transform();
-  const char* kButtons[] = {"Root/MainGroup/ButtonGroup/__ReceiveButton", "Root/MainGroup/ButtonGroup/__AdsButton",
-                            "Root/MainGroup/ButtonGroup/__BuyButton"};
+  const engine::Ref<engine::GameObject>* kButtons[] = {&view_.ReceiveButtonObject, &view_.AdsButtonObject,
+                                                        &view_.BuyButtonObject};
   if (NeedBuyIndex >= static_cast<int>(cellCtrDic.size())) {
-    SetActive(root, "Root/MainGroup/__RewardTipText", false);
-    for (const char* path : kButtons) SetActive(root, path, false);
+    Show(view_.RewardTip, false);
+    for (const auto* button : kButtons) Show(*button, false);
     return;
   }
   auto it = cellCtrDic.find(NeedBuyIndex);
@@ -312,19 +313,17 @@ void EndlessTreasureMainUIController::RefreshButtons() {
     return;
   }
   const Chest& chest = *it->second->chestConfig;
-  SetActive(root, kButtons[0], chest.Type() == Chest::kFree);
-  SetActive(root, kButtons[1], chest.Type() == Chest::kVideo);
-  SetActive(root, kButtons[2], chest.Type() == Chest::kPaid);
-  if (chest.Type() == Chest::kPaid)
-    SetText(root, "Root/MainGroup/ButtonGroup/__BuyButton/__Label", Treasure().GetCurrentPrice(chest.Id()));
+  Show(*kButtons[0], chest.Type() == Chest::kFree);
+  Show(*kButtons[1], chest.Type() == Chest::kVideo);
+  Show(*kButtons[2], chest.Type() == Chest::kPaid);
+  if (chest.Type() == Chest::kPaid && view_.BuyLabel) view_.BuyLabel->SetText(Treasure().GetCurrentPrice(chest.Id()));
 }
 
 void EndlessTreasureMainUIController::RefreshRewards() {
-  engine::Transform* root = transform();
-  engine::Transform* group = root->Find("Root/MainGroup/__RewardGroup");
+  engine::Transform* group = view_.RewardGroup.Get();
   DestroyChildren(group);
   if (NeedBuyIndex >= static_cast<int>(cellCtrDic.size())) {
-    SetActive(root, "Root/MainGroup/__RewardTipText", false);
+    Show(view_.RewardTip, false);
     return;
   }
   auto it = cellCtrDic.find(NeedBuyIndex);
@@ -335,14 +334,14 @@ void EndlessTreasureMainUIController::RefreshRewards() {
   }
   const Chest& chest = *it->second->chestConfig;
   if (chest.Rewards().size() == 1) {
-    SetActive(root, "Root/MainGroup/__RewardTipText", true);
+    Show(view_.RewardTip, true);
     const char* key = chest.Type() == Chest::kVideo ? Define::KEY_WATCHADS
                       : chest.Type() == Chest::kFree ? Define::KEY_FREE_TIP
                                                       : nullptr;
-    if (key) SetText(root, "Root/MainGroup/__RewardTipText", LocalizationManager::Instance().GetLocalizedString(key));
+    if (key && view_.RewardTipText) view_.RewardTipText->SetText(LocalizationManager::Instance().GetLocalizedString(key));
     return;
   }
-  SetActive(root, "Root/MainGroup/__RewardTipText", false);
+  Show(view_.RewardTip, false);
   for (size_t i = 0; i < chest.Rewards().size(); ++i) {
     if (!KnownReward(chest.Rewards()[i])) continue;
     if (engine::GameObject* line = Instantiate(Define::PATH_MAIN_REWARD_CELL, group))
@@ -430,8 +429,7 @@ void EndlessTreasureMainUIController::Update() {
   _timer -= engine::Time::DeltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  SetText(transform(), "Root/MainGroup/TopGroup/TimerGroup/__TimerText",
-          Treasure().GetLeftTimeStr(EndlessTreasureState::None));
+  if (view_.TimerText) view_.TimerText->SetText(Treasure().GetLeftTimeStr(EndlessTreasureState::None));
   if (Treasure().CurrentState() != EndlessTreasureState::Open) CloseWindowWithinUIMgr(true);
 }
 
@@ -502,16 +500,15 @@ EndlessTreasureBoxTipsController* EndlessTreasureBoxTipsController::Open(const C
   return window;
 }
 
-void EndlessTreasureBoxTipsController::PrivateAwake() {}
+void EndlessTreasureBoxTipsController::PrivateAwake() { view_.FindChildren(transform(), true); }
 
 int EndlessTreasureBoxTipsController::LineCount() const {
-  engine::Transform* content = transform()->Find("Root/__RewardsContent");
-  return content ? content->ChildCount() : 0;
+  return view_.RewardsContent ? view_.RewardsContent->ChildCount() : 0;
 }
 
 void EndlessTreasureBoxTipsController::SetReward(const Chest& chest, engine::Transform* node, int offsetX, int offsetY) {
   closing_ = false;
-  engine::Transform* back = transform()->Find("Root");
+  engine::Transform* back = view_.Back.Get();
   if (back && node) {
     engine::Transform* parent = back->Parent();
     back->SetLocalScale({0, 0, 0});
@@ -521,7 +518,7 @@ void EndlessTreasureBoxTipsController::SetReward(const Chest& chest, engine::Tra
     back->SetParent(parent, true);
     back->SetLocalScale({1, 1, 1});
   }
-  engine::Transform* content = transform()->Find("Root/__RewardsContent");
+  engine::Transform* content = view_.RewardsContent.Get();
   DestroyChildren(content);
   for (size_t i = 0; i < chest.Rewards().size(); ++i)
     if (engine::GameObject* line = Instantiate(Define::PATH_TIPS_CELL, content))
@@ -529,14 +526,14 @@ void EndlessTreasureBoxTipsController::SetReward(const Chest& chest, engine::Tra
 }
 
 bool EndlessTreasureBoxTipsController::TakesPress(engine::Vector2 local) const {
-  auto* content = dynamic_cast<engine::RectTransform*>(transform()->Find("Root/__RewardsContent"));
+  engine::RectTransform* content = view_.RewardsContent.Get();
   if (!content) return false;
   const engine::Rect r = content->GetRect();
   return local.x >= r.x && local.x < r.x + r.width && local.y >= r.y && local.y < r.y + r.height;
 }
 
 bool EndlessTreasureBoxTipsController::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera*) {
-  auto* content = dynamic_cast<engine::RectTransform*>(transform()->Find("Root/__RewardsContent"));
+  engine::RectTransform* content = view_.RewardsContent.Get();
   const bool inside = content && TakesPress(CommonUtils::ScreenToCanvasPos(content, {sp.x, sp.y, 0}));
   if (inside) return true;
   if (engine::Input::GetMouseButtonDown(0) && !closing_) {

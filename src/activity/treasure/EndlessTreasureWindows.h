@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RaycastFilter.h"
+#include "activity/treasure/EndlessTreasureViews.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/UIWindow.h"
 
@@ -120,6 +121,7 @@ class EndlessTreasureMainUIController : public UIWindow {
   std::map<int, engine::Ref<EndlessTreasureRewardCellIController>> cellCtrDic;
   bool IsReceiving = false;
   engine::Ref<EndlessTreasureHorizontalScroll> etHorizontalScroll;
+  const EndlessTreasureMainView& view() const { return view_; }
 
  protected:
   void Update() override;
@@ -131,6 +133,7 @@ class EndlessTreasureMainUIController : public UIWindow {
   // was gliding, at once otherwise.
   void AfterJump(std::function<void()> action);
   engine::Routine Delayed(float seconds, std::function<void()> action);
+  EndlessTreasureMainView view_;
   float _timer = 0;
 };
 
@@ -164,8 +167,10 @@ class EndlessTreasureBoxTipsController : public UIWindow, public engine::Raycast
   // Whether a press at this local point of the reward lines is taken.
   bool TakesPress(engine::Vector2 local) const;
   int LineCount() const;
+  const EndlessTreasureTipRewardView& view() const { return view_; }
 
  private:
+  EndlessTreasureTipRewardView view_;
   engine::Routine DeleyTimeAction();
   bool closing_ = false;
 };

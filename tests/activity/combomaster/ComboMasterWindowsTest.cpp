@@ -19,6 +19,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "sdk/DeviceHelper.h"
+#include "support/engine/WindowBind.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -297,6 +298,21 @@ TEST_F(ComboMasterWindowsTest, TheSharePictureHidesEmptySlotsAndLeavesFilledOnes
   EXPECT_EQ(TextOf(picture->transform(), group + "2/__Text"), "100");
   for (int slot = 3; slot <= 6; ++slot) EXPECT_FALSE(sui::Shown(picture->transform(), group + std::to_string(slot)));
   engine::Destroy(picture);
+}
+
+// The notice and the rules reach their children through their views: each
+// binds its whole layout with the root moved to its local zero; a child the
+// layout lacks fails the bind naming the layout and the path.
+TEST_F(ComboMasterWindowsTest, TheNoticeAndTheRulesBindTheirLayoutsAndAMissingChildFailsTheBind) {
+  using testsupport::WindowOn;
+  const std::vector<testsupport::WindowCase> cases = {
+      {"ComboMasterNotice", WindowOn<ComboMasterNoticeController>("UI/ComboMaster/ComboMasterNotice"),
+       "ComboMasterNotice/UI_BOTTOM/__PlayButton", {"ComboMasterNotice/UI_BOTTOM/__PlayButton"}},
+      // The panel goes with the timer under it.
+      {"ComboMasterHelp", WindowOn<ComboMasterHelpController>("UI/ComboMaster/ComboMasterHelp"), "ComboMasterHelp",
+       {"ComboMasterHelp", "ComboMasterHelp/TitleGroup/TimerGroup/__TimerText"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/ui/Selectable.h"
 #include "level/LevelStreakListener.h"
 #include "level/robot/BoostBuffModel.h"
+#include "support/engine/WindowBind.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -262,6 +263,43 @@ TEST_F(StreakWindowsTest, AMysteryBoxCellsTipListsTheUnlockedBoostsInTheTablesOr
   press(3);
   EXPECT_FALSE(sui::Shown(root, cells + "3/__BoxBubble/__BuffsTip"));
   Config::SetLevelUnlockedCheck({});
+}
+
+// The streak windows converted to views reach their children through them:
+// each binds its whole layout with the root moved to its local zero; a child
+// the layout lacks fails the bind naming the layout and the path.
+TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMissingChildFailsTheBind) {
+  using testsupport::WindowOn;
+  const std::string tier2 = "ROOT/ShowGroup/LevelGroup/Level2";
+  const std::vector<testsupport::WindowCase> cases = {
+      // The tier is bound as a node and as its button, its duration and icons under it.
+      {"WinStreakTimeBuffMainUI",
+       WindowOn<WinStreakTimeBuffMainUIController>("UI/WinStreakTimeBuff/WinStreakTimeBuffMainUI"), tier2,
+       {tier2, tier2, tier2 + "/__TimeText", tier2 + "/RewardIconGroup/__RewardIconImage1",
+        tier2 + "/RewardIconGroup/__RewardIconImage2"}},
+      {"WinStreakMainTips", WindowOn<WinStreakTimeBuffTipsController>("UI/WinStreakTimeBuff/WinStreakMainTips"),
+       "Input/Image/Text", {"Input/Image/Text"}},
+      {"WinStreakConfirmExit",
+       WindowOn<WinStreakTimeBuffConfirmExitUIController>("UI/WinStreakTimeBuff/WinStreakConfirmExit"),
+       "ROOT/BottomGroup/__WarningButton", {"ROOT/BottomGroup/__WarningButton"}},
+      // Both notices bind the one notice binding; the panel goes with its buttons.
+      {"WinStreakNotice", WindowOn<WinStreakNoticeController>("UI/WinStreak/WinStreakNotice"),
+       "WinStreakNotice/UI_BOTTOM/PlayButton", {"WinStreakNotice/UI_BOTTOM/PlayButton"}},
+      {"MysteryBoxNotice", WindowOn<MysteryBoxNoticeController>("UI/MysteryBox/MysteryBoxNotice"), "WinStreakNotice",
+       {"WinStreakNotice", "WinStreakNotice/UI_TOP/close", "WinStreakNotice/UI_BOTTOM/PlayButton"}},
+      {"MysteryBoxGetBuffReward",
+       WindowOn<MysteryBoxGetBuffRewardController>("UI/MysteryBox/MysteryBoxGetBuffReward"), "Root/ConfirmButton",
+       {"Root/ConfirmButton"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+  // The rules bind their root's button only.
+  for (const testsupport::WindowBind& help :
+       {testsupport::BindWindow<WinStreakHelpController>("UI/WinStreakTimeBuff/WinStreakHelp"),
+        testsupport::BindWindow<MysteryBoxHelpController>("UI/MysteryBox/MysteryBoxHelp")}) {
+    EXPECT_EQ(help.bound, std::vector<std::string>{""});
+    EXPECT_EQ(help.missing, std::vector<std::string>{});
+    EXPECT_TRUE(help.atZero);
+  }
 }
 
 }  // namespace

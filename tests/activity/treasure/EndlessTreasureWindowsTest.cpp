@@ -26,6 +26,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "support/engine/WindowBind.h"
 #include "ui/UIManager.h"
 #include "config/GameTables.h"
 #include "economy/LevelUiSeams.h"
@@ -286,6 +287,26 @@ TEST_F(EndlessTreasureWindowsTest, EveryAddedCellPutsTheStripBackAtItsLeftEnd) {
   engine::GameObject* cell = engine::GameObject::Create("Cell", nullptr, true);
   strip->AddChild(cell->rectTransform(), 160);
   EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.0f, 1e-4);
+}
+
+// Both windows reach their children through their views: each binds its whole
+// layout with the root moved to its local zero; a child the layout lacks fails
+// the bind naming the layout and the path, and the window still sets up.
+TEST_F(EndlessTreasureWindowsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  using Corvane::EndlessTreasureBoxTipsController;
+  using testsupport::WindowOn;
+  StartTreasure();
+  const std::vector<testsupport::WindowCase> cases = {
+      // The buy button is bound as a node and as its button, its price under it.
+      {"EndlessTreasureMain", WindowOn<EndlessTreasureMainUIController>("UI/Activities/EndlessTreasure2022/EndlessTreasureMain"),
+       "Root/MainGroup/ButtonGroup/__BuyButton",
+       {"Root/MainGroup/ButtonGroup/__BuyButton", "Root/MainGroup/ButtonGroup/__BuyButton",
+        "Root/MainGroup/ButtonGroup/__BuyButton/__Label"}},
+      {"EndlessTreasureTipReward",
+       WindowOn<EndlessTreasureBoxTipsController>("UI/Activities/EndlessTreasure2022/EndlessTreasureTipReward"),
+       "Root/__RewardsContent", {"Root/__RewardsContent"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#include "activity/rush/RushViews.h"
+
+#include <string>
+
+namespace Corvane {
+
+RushFailNoticeView::RushFailNoticeView() {
+  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButton);
+}
+
+RushTipRewardView::RushTipRewardView(bool closesOnTap) {
+  Bind("TipPrompt", TipPrompt);
+  if (closesOnTap) Bind("", RootButton);
+  else Bind("TipPrompt/Input/Image", TextBack);
+}
+
+RushStagesView::RushStagesView(unsigned parts) {
+  Bind("Root/UI_TOP/CloseButton", CloseButton);
+  Bind("Root/ShowGroup/HelpButton", HelpButton);
+  Bind("Root/ShowGroup/TimerGroup/__TimerText", TimerText);
+  Bind("Root/ButtonGroup/PlayButton", PlayButton);
+  if (parts & kMain) {
+    Bind("Root/TextGroup/__DescriptionText", DescriptionText);
+    Bind("Root/ButtonGroup/PlayButton/__PlayText", PlayText);
+  }
+  if (parts & kExit) Bind("Root/ButtonGroup/ExitButton", ExitButton);
+  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
+  Bind(group + "ProgressBar", Bar);
+  if (parts & kPicture) Bind(group + "LevelGroup/DessertStateGroup/__DessertStateImage", Picture);
+  if (parts & kMain) Bind(group + "LevelGroup/DessertStateGroup/vfx_effects", Effect);
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = group + "LevelGroup/**LevelCell" + std::to_string(i);
+    Cell& c = Cells[static_cast<size_t>(i)];
+    Bind(cell, c.Root);
+    Bind(cell + "/__NumText", c.NumText);
+    Bind(cell + "/GiftCell", c.Gift);
+    Bind(cell + "/GiftCell", c.GiftButton);
+  }
+}
+
+ColorRushBoardView::ColorRushBoardView(bool main) {
+  Bind("Root/DrawingBoardGroup/QuitButton", QuitButton);
+  Bind("Root/DrawingBoardGroup/HelpButton", HelpButton);
+  Bind("Root/ProgressBarGroup/ProgressBar", Bar);
+  Bind("Root/PlayButton", PlayButton);
+  if (main) {
+    Bind("Root/DrawingBoardGroup/__DescriptionText", DescriptionText);
+    Bind("Root/PlayButton/__PlayText", PlayText);
+    Bind("Root/TimerGroup/__TimeText", TimeText);
+  } else {
+    Bind("Root/ExitButton", ExitButton);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::string cell = "Root/ProgressBarGroup/**GiftCell" + std::to_string(i + 1);
+    Cell& c = Cells[static_cast<size_t>(i)];
+    Bind(cell, c.Root);
+    Bind(cell + "/__Icon", c.Icon);
+    Bind(cell + "/__NumText", c.NumText);
+    Bind(cell + "/GiftPackButton", c.GiftPack);
+    Bind(cell + "/GiftPackButton", c.GiftPackButton);
+    if (main) Bind(cell + "/GiftPackTipPoint", c.TipPoint);
+  }
+  if (!main) return;
+  static const char* const kNames[kParts] = {"__LeftFoot", "__RightFoot",  "__Tail", "__LeftHand", "__RightHand",
+                                             "__Belly",    "__LeavesIcon", "__Face", "__BG"};
+  for (int k = 0; k < kParts; ++k)
+    Bind(std::string("Root/ColoringMainGroup/ColoringGroup/") + kNames[k], Parts[static_cast<size_t>(k)]);
+}
+
+LevelRushMainView::LevelRushMainView() {
+  Bind("Root", Root);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
+  Bind("Root/Background/BottomGroup/OKButton", OKButton);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButton);
+  Bind("Root/Background/MainGroup/InformationButton", InformationButton);
+  Bind("Root/Background/MainGroup/ProgressGroup/GiftGroupButton", GiftGroupButton);
+  Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
+  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", TimerText);
+  Bind("Root/Background/MainGroup/ProgressGroup/ProgressBar", ProgressBar);
+  Bind("Root/Background/MainGroup/ProgressGroup/ProgressBar/__ProgressText", ProgressText);
+}
+
+LevelRushNoticeView::LevelRushNoticeView() {
+  Bind("Root", Root);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
+  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButton);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButton);
+  Bind("Root/__AimGiftGroup", AimGiftGroup);
+  Bind("Root/__AimGiftGroup", AimGiftButton);
+  Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
+  Bind("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", GiftNumText);
+  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", GiftBar);
+}
+
+LevelRushFailedView::LevelRushFailedView() {
+  Bind("Root", Root);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
+  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButton);
+}
+
+LevelRushHelpView::LevelRushHelpView() {
+  Bind("", RootButton);
+  Bind("Root", Root);
+}
+
+LevelRushRewardView::LevelRushRewardView() {
+  Bind("Button", Button);
+  Bind("Content", Content);
+}
+
+RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(paid ? 4 : 1) {
+  for (int i = 0; i < kCells; ++i) {
+    const std::string cell = "Root/UI/DrawGroup/DisplayGroup/DisplayCell" + std::to_string(i + 1);
+    Cell& c = Cells[static_cast<size_t>(i)];
+    Bind(cell, c.Button);
+    Bind(cell + "/__NormalImage", c.Normal);
+    Bind(cell + "/__SelectImage", c.Select);
+    Bind(cell + "/__SelectImage/__IconImage", c.Icon);
+    Bind(cell + "/__SelectImage/__NumberText", c.Number);
+    Bind(cell + "/__SelectImage/__NumberText", c.NumberText);
+  }
+  for (size_t i = 0; i < Legends.size(); ++i) {
+    const std::string cell = std::string("Root/UI/IllustrateGroup/ExplainGroup/ExplainScratchCard") +
+                             (paid ? "Pay" : "Normal") + "Cell" + std::to_string(i + 1);
+    Legend& l = Legends[i];
+    Bind(cell, l.Root);
+    Bind(cell + "/TargetGroup/TargetBG/__TragetIconImage", l.TargetIcon);
+    for (size_t k = 0; k < l.Props.size(); ++k) {
+      const std::string prop = cell + "/RewardGroup/RewardBG/__PropGroup" + std::to_string(k + 1);
+      Bind(prop, l.Props[k]);
+      Bind(prop + "/__NumberText", l.PropNumbers[k]);
+    }
+    for (size_t s = 0; s < l.Stars.size(); ++s)
+      Bind(cell + "/TargetGroup/StarGroup/__Star" + std::to_string(s + 1) + "/__StarIconImage", l.Stars[s]);
+  }
+  const std::string bonus = "Root/UI/BounsGroup/BounsRewardGroup/";
+  for (size_t i = 0; i < Bonuses.size(); ++i) {
+    const std::string cell =
+        bonus + (paid ? "BounsRewardScratchCardPayCell" + std::to_string(i + 1) : "BounsRewardScratchCardNormalCell");
+    Bonus& b = Bonuses[i];
+    if (paid) Bind(cell, b.Root);  // the paid cells' own loop
+    Bind(cell + "/__SelectPropGroup", b.Select);
+    Bind(cell + "/__SelectPropGroup/__NumberText", b.SelectNumber);
+    Bind(cell + "/__DisablePropGroup", b.Disable);
+    Bind(cell + "/__DisablePropGroup/__NumberText", b.DisableNumber);
+  }
+  Bind("Root/UI/BounsGroup", BonusGroup);
+  Bind("Root/UI/DrawGroup/CommonHandGuide", HandGuide);
+  Bind("Root/UI/ButtomGroup/CloseButton", CloseButtonObject);
+  Bind("Root/UI/ButtomGroup/HelpButton", HelpButton);
+  if (!paid) return;
+  Bind("Root/UI/ButtomGroup/CloseButton", CloseButton);
+  Bind("Root/UI/__BuyButton", BuyButtonObject);
+  Bind("Root/UI/__BuyButton", BuyButton);
+  Bind("Root/UI/__BuyButton/__Label", BuyLabel);
+}
+
+RushCardRewardView::RushCardRewardView() {
+  Bind("RootPay/Button", Button);
+  Bind("RootPay/BonusContent", BonusContent);
+  Bind("RootPay/ScratchCardGroup/BonusGiftGroup", BonusGiftGroup);
+  Bind("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", SymbolIcon);
+}
+
+}  // namespace Corvane

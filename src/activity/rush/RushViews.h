@@ -1,0 +1,215 @@
+#pragma once
+// The view bindings of the rush windows: each binds, from the window's root,
+// every child its window uses. The card windows' layouts are the same in each
+// rush's folder (their paths name the hamburger rush's copy); the stage
+// windows of the hamburger and the dessert rush share one layout shape, the
+// color rush's main window and exit warning another.
+#include <array>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
+
+namespace Corvane {
+
+// FindChildren of every rush view: the declared bindings.
+class RushView : public CodeGenView {
+ public:
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// A window whose only bound child is its root's button (the rules, a tip).
+class RushRootButtonView : public RushView {
+ public:
+  engine::Ref<engine::Button> RootButton;
+  RushRootButtonView() { Bind("", RootButton); }
+};
+
+// The fail notices: close and play both close the notice.
+class RushFailNoticeView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushFailNotice";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushFailNotice";
+  engine::Ref<engine::Button> CloseButton, PlayButton;
+  RushFailNoticeView();
+};
+
+// The last-stage tips: the prompt placed at the gift; the hamburger rush's
+// keeps the prompt's text back (presses there keep it open), the others close
+// on a tap on their root.
+class RushTipRewardView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushTipReward";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushTipReward";
+  engine::Ref<engine::Transform> TipPrompt, TextBack;
+  engine::Ref<engine::Button> RootButton;
+  explicit RushTipRewardView(bool closesOnTap);
+};
+
+// The round's stages of the hamburger and the dessert rush: the main window
+// and the exit warning in a level.
+class RushStagesView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushMainUI";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushMainUI";
+  enum Parts : unsigned {
+    kMain = 1,     // the description, the play text and the picture's effect
+    kPicture = 2,  // the round's picture
+    kExit = 4,     // the leave button
+  };
+  struct Cell {
+    engine::Ref<engine::GameObject> Root, Gift;
+    engine::Ref<engine::Button> GiftButton;
+    engine::Ref<engine::Text> NumText;
+  };
+  engine::Ref<engine::Button> CloseButton, HelpButton, PlayButton, ExitButton;
+  engine::Ref<engine::Text> TimerText, DescriptionText, PlayText;
+  engine::Ref<engine::Slider> Bar;
+  engine::Ref<engine::Image> Picture;
+  engine::Ref<engine::GameObject> Effect;
+  std::array<Cell, 3> Cells;
+  explicit RushStagesView(unsigned parts);
+};
+
+// The color rush's drawing board: the main window (the picture's parts, the
+// timer) and the exit warning (the leave button).
+class ColorRushBoardView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushMainPanel";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushMainPanel";
+  static constexpr int kParts = 9;
+  struct Cell {
+    engine::Ref<engine::GameObject> Root, Icon, GiftPack, TipPoint;
+    engine::Ref<engine::Button> GiftPackButton;
+    engine::Ref<engine::Text> NumText;
+  };
+  engine::Ref<engine::Button> QuitButton, HelpButton, PlayButton, ExitButton;
+  engine::Ref<engine::Text> DescriptionText, PlayText, TimeText;
+  engine::Ref<engine::Slider> Bar;
+  std::array<Cell, 3> Cells;
+  std::array<engine::Ref<engine::GameObject>, kParts> Parts;  // in colouring order
+  explicit ColorRushBoardView(bool main);
+};
+
+// The level rush's windows all pop in on "Root".
+class LevelRushMainView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushMain";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushMain";
+  engine::Ref<engine::GameObject> Root, TimerGroup;
+  engine::Ref<engine::Button> CloseButton, OKButton, PlayButton, InformationButton, GiftGroupButton;
+  engine::Ref<engine::Text> TimerText, ProgressText;
+  engine::Ref<engine::Slider> ProgressBar;
+  LevelRushMainView();
+};
+
+class LevelRushNoticeView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushNotice";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushNotice";
+  engine::Ref<engine::GameObject> Root, TimerGroup, AimGiftGroup;
+  engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton;
+  engine::Ref<engine::Text> GiftNumText;
+  engine::Ref<engine::Slider> GiftBar;
+  LevelRushNoticeView();
+};
+
+class LevelRushFailedView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushFailed";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushFailed";
+  engine::Ref<engine::GameObject> Root;
+  engine::Ref<engine::Button> CloseButton, ConfirmButton;
+  LevelRushFailedView();
+};
+
+class LevelRushHelpView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushHelp";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushHelp";
+  engine::Ref<engine::GameObject> Root;
+  engine::Ref<engine::Button> RootButton;
+  LevelRushHelpView();
+};
+
+class LevelRushRewardView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushReward";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushReward";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::GameObject> Content;
+  LevelRushRewardView();
+};
+
+// The free and the paid card: 16 cells, the legend of the symbols (5 free,
+// 4 paid), the bonus cells (1 free, 4 paid), the hand guide and the buttons.
+class RushCardMainView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/LevelRushScratchCardNormalMain";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardNormalMain";
+  static constexpr int kCells = 16;
+  struct Cell {
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::GameObject> Normal, Select, Number;
+    engine::Ref<engine::Image> Icon;
+    engine::Ref<engine::Text> NumberText;
+  };
+  struct Legend {
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::Image> TargetIcon;
+    std::array<engine::Ref<engine::GameObject>, 4> Props;
+    std::array<engine::Ref<engine::Text>, 4> PropNumbers;
+    std::array<engine::Ref<engine::GameObject>, 3> Stars;
+  };
+  struct Bonus {
+    engine::Ref<engine::GameObject> Root, Select, Disable;
+    engine::Ref<engine::Text> SelectNumber, DisableNumber;
+  };
+  std::array<Cell, kCells> Cells;
+  std::vector<Legend> Legends;
+  std::vector<Bonus> Bonuses;
+  engine::Ref<engine::GameObject> BonusGroup, HandGuide, CloseButtonObject, BuyButtonObject;
+  engine::Ref<engine::Button> CloseButton, HelpButton, BuyButton;
+  engine::Ref<engine::Text> BuyLabel;
+  explicit RushCardMainView(bool paid);
+};
+
+class RushCardRewardView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/LevelRushScratchCardReward";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardReward";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::GameObject> BonusContent, BonusGiftGroup;
+  engine::Ref<engine::Image> SymbolIcon;
+  RushCardRewardView();
+};
+
+// A reward cell of the card reward window (both of its cell layouts).
+class RushRewardCellView : public RushView {
+ public:
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
+  engine::Ref<engine::Text> Text;
+  engine::Ref<engine::Image> Icon;
+  RushRewardCellView() {
+    Bind("__IconImage", Icon);
+    Bind("__Text", Text);
+  }
+};
+
+// An item of the level rush's round reward.
+class LevelRushRewardItemView : public RushView {
+ public:
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushRewardItem";
+  engine::Ref<engine::Text> Text;
+  engine::Ref<engine::Image> Icon;
+  LevelRushRewardItemView() {
+    Bind("Text", Text);
+    Bind("IconImage", Icon);
+  }
+};
+
+}  // namespace Corvane

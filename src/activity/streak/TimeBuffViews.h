@@ -1,0 +1,83 @@
+#pragma once
+// The view bindings of the time-buff streak's windows: each binds, from the
+// window's root, every child its window uses.
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
+
+namespace Corvane {
+
+class TimeBuffView : public CodeGenView {
+ public:
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// The main window: the three tiers (their button, duration and two boost
+// icons), the marks along the streak bar, the timer and the buttons.
+class WinStreakTimeBuffMainUIView : public TimeBuffView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakTimeBuffMainUI";
+  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakTimeBuffMainUI";
+  struct Tier {
+    engine::Ref<engine::Transform> Node;
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Text> TimeText;
+    std::array<engine::Ref<engine::Image>, 2> Icons;
+  };
+  struct Mark {
+    engine::Ref<engine::GameObject> NotChecked, Checked;
+    engine::Ref<engine::Text> NotCheckedText, CheckedText;
+  };
+  engine::Ref<engine::GameObject> Root;
+  engine::Ref<engine::Button> CloseButton, HelpButton, PlayButton;
+  engine::Ref<engine::Text> TimerText, PlayerIntegralNum;
+  engine::Ref<engine::Scrollbar> Scrollbar;
+  std::array<Tier, 3> Tiers;
+  std::array<Mark, 3> Marks;
+  WinStreakTimeBuffMainUIView();
+};
+
+// The tier's bubble: the box put at the tier and its text.
+class WinStreakMainTipsView : public TimeBuffView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakMainTips";
+  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakMainTips";
+  engine::Ref<engine::Transform> Back;
+  engine::Ref<engine::RectTransform> TextBack;
+  engine::Ref<engine::Text> MsgText;
+  WinStreakMainTipsView() {
+    Bind("Input", Back);
+    Bind("Input/Image", TextBack);
+    Bind("Input/Image/Text", MsgText);
+  }
+};
+
+// The rules: a tap on the root closes them.
+class WinStreakHelpView : public TimeBuffView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakHelp";
+  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakHelp";
+  engine::Ref<engine::Button> RootButton;
+  WinStreakHelpView() { Bind("", RootButton); }
+};
+
+// The exit warning: the streak bar with its three tier marks, stay and leave.
+class WinStreakConfirmExitView : public TimeBuffView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakConfirmExit";
+  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakConfirmExit";
+  engine::Ref<engine::Button> WarningButton, CloseButton;
+  engine::Ref<engine::Scrollbar> Scrollbar;
+  engine::Ref<engine::RectTransform> SlidingArea;
+  std::array<engine::Ref<engine::RectTransform>, 3> Levels;
+  std::array<engine::Ref<engine::Text>, 3> LevelTexts;
+  WinStreakConfirmExitView();
+};
+
+}  // namespace Corvane
