@@ -312,6 +312,37 @@ TEST_F(GalleryAlbumTest, AnAlbumWhoseRestaurantLacksItsFilesAsksToDownloadAndBot
   notice()->CloseWindow(true);
   Step();
 
+  // A failed download (its version file or its files) leaves the restaurant
+  // needing its files; the starter redraws at once and hands the end to the
+  // other cell, so both offer the button again from empty.
+  using Ending = void (GalleryRestaurantCellController::*)();
+  for (Ending fail : {&GalleryRestaurantCellController::OnDownloadVersionFileFailed,
+                      &GalleryRestaurantCellController::OnDownloadResFailed}) {
+    menus->Prepare2Download(true);
+    menus->OnDownloading(0.5f);
+    restaurant.RestauResState = DS::NeedDownload;  // as the restaurant model finds its files after a failure
+    (menus->*fail)();
+    for (auto* cell : {menus, achievements}) {
+      SCOPED_TRACE(cell->Row->RewardId());
+      EXPECT_TRUE(Shown(cell, "__LoadingStateGroup/__DownloadState"));
+      EXPECT_TRUE(Shown(cell, "__LoadingStateGroup/__DownloadState/DownLoadButton"));
+      EXPECT_EQ(TextOf(cell, "__LoadingStateGroup/__DownloadState/TextProgress"), "0%");
+      EXPECT_FLOAT_EQ(cell->DownlaodImage->FillAmount(), 0.0f);
+    }
+    Step(10, 0.05);
+  }
+  // Without a network its button says so again and the state stays.
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  achievements->OnBtnDownload();
+  Step();
+  ASSERT_TRUE(notice());
+  EXPECT_EQ(notice()->Data.DescString, Localized("&key.UI_no_internet_tips"));
+  EXPECT_EQ(restaurant.RestauResState, DS::NeedDownload);
+  notice()->CloseWindow(true);
+  Step();
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+  menus->Prepare2Download(true);
   restaurant.RestauResState = DS::Downloaded;
   menus->OnDownloadFinished();
   Step(10, 0.05);
