@@ -36,12 +36,6 @@ namespace {
 constexpr const char* kCommandCell = "UI/Common/DebugCellUi";
 constexpr const char* kButtonSound = "sfx_button_s";
 
-template <class T>
-T* At(engine::Transform* root, const char* path) {
-  engine::Transform* node = root ? root->Find(path) : nullptr;
-  return node ? node->gameObject()->GetComponent<T>() : nullptr;
-}
-
 std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text() : std::string(); }
 
 // What the commands act on; a command without it throws (the window stays open).
@@ -124,13 +118,25 @@ GameDebugUIController* GameDebugUIController::Get() {
   return UIManager::Instance()->GetUIWindow<GameDebugUIController>(kPath);
 }
 
+GameDebugUIController::View::View() {
+  Bind("DebugUi", DebugUi);
+  Bind("DebugUi/Title/close", close);
+  Bind("DebugUi/MidImage/CoinsEnough/Scroll View/Viewport/Content", Content);
+  Bind("DebugUi/InputGroup/InputField1/Text", InputText1);
+  Bind("DebugUi/InputGroup/InputField2/Text", InputText2);
+}
+
+bool GameDebugUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void GameDebugUIController::PrivateAwake() {
-  engine::Transform* root = transform();
-  mAniNode = root->Find("DebugUi");
-  CloseButton = At<engine::Button>(root, "DebugUi/Title/close");
-  Content = root->Find("DebugUi/MidImage/CoinsEnough/Scroll View/Viewport/Content");
-  InputText1 = At<engine::Text>(root, "DebugUi/InputGroup/InputField1/Text");
-  InputText2 = At<engine::Text>(root, "DebugUi/InputGroup/InputField2/Text");
+  _view.FindChildren(transform(), true);
+  mAniNode = _view.DebugUi;
+  CloseButton = _view.close;
+  Content = _view.Content;
+  InputText1 = _view.InputText1;
+  InputText2 = _view.InputText2;
   engine::Ref<GameDebugUIController> self(this);
   if (CloseButton)
     CommonUtils::AddClickListener(CloseButton.Get(), [self] {
@@ -172,11 +178,21 @@ bool GameDebugUIController::RunCommand(const DebugCfg& command) {
 
 // ---- command cell ---------------------------------------------------------------
 
+GameDebugUICellController::View::View() {
+  Bind("", Root);
+  Bind("Text", Text);
+}
+
+bool GameDebugUICellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void GameDebugUICellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  Label = At<engine::Text>(transform(), "Text");
-  RootButton = gameObject()->GetComponent<engine::Button>();
+  _view.FindChildren(transform(), false);
+  Label = _view.Text;
+  RootButton = _view.Root;
   engine::Ref<GameDebugUICellController> self(this);
   if (RootButton)
     CommonUtils::AddClickListener(RootButton.Get(), [self] {

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Singleton.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -39,6 +40,19 @@ class GameDebugUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Common/GameDebugUI";
 
+  // The children the window reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Common/GameDebugUI";
+    static constexpr const char* AssetPath = "UI/Common/GameDebugUI";
+    engine::Ref<engine::Transform> DebugUi, Content;
+    engine::Ref<engine::Button> close;
+    engine::Ref<engine::Text> InputText1, InputText2;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   // Points the commands at `level` and opens the window as a Normal window.
   static GameDebugUIController* Open(Corvane::LevelCollection* level);
   static GameDebugUIController* Get();
@@ -55,10 +69,23 @@ class GameDebugUIController : public UIWindow {
   engine::Ref<engine::Text> InputText1;
   engine::Ref<engine::Text> InputText2;
   bool CellUi = false;  // the command-cell layout is there
+
+ private:
+  View _view;
 };
 
 class GameDebugUICellController : public engine::Behaviour {
  public:
+  // A command cell "UI/Common/DebugCellUi": its tap and its title.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath = "UI/Common/DebugCellUi";
+    engine::Ref<engine::Button> Root;
+    engine::Ref<engine::Text> Text;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+  };
+  const View& view() const { return _view; }
   void Start() override;
   void SetData(GameDebugUIController* parent, DebugCfg itemData);
   void OnClick();
@@ -71,6 +98,7 @@ class GameDebugUICellController : public engine::Behaviour {
  private:
   void Bind();
   bool bound_ = false;
+  View _view;
 };
 
 }  // namespace Corvane

@@ -43,12 +43,6 @@ namespace Define = ExpressCompete2021Define;
 
 ExpressCompete2021ActivityModel& Race() { return *ExpressCompete2021ActivityModel::Instance(); }
 
-template <class T>
-T* Child(engine::Transform* root, std::string_view path) {
-  engine::Transform* t = root ? root->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 void SetLabel(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -102,7 +96,8 @@ engine::Routine FlyPoints(ExpressCompeteRankingFloatingObjectCopyController* wid
 
 void ExpressCompeteGameUIController::Awake() {
   m_animator = gameObject()->GetComponent<engine::Animator>();
-  m_QuantityText = Child<engine::Text>(transform(), "__QuantityText");
+  _view.FindChildren(transform(), false);
+  m_QuantityText = _view.QuantityText;
 }
 
 void ExpressCompeteGameUIController::SetLevelCollection(LevelCollection* level) {
@@ -124,11 +119,11 @@ ExpressCompeteRankingFloatingObjectCopyController* ExpressCompeteRankingFloating
 }
 
 void ExpressCompeteRankingFloatingObjectCopyController::Awake() {
-  engine::Transform* root = transform();
-  imageIcon = Child<engine::Image>(root, "Root/BgImage/__IconImage");
-  TipButton = Child<engine::Button>(root, "Root/BgImage/TipButton");
-  FlyPos = root->Find("Root/BgImage/__IconImage");
-  QuantityText = Child<engine::Text>(root, "Root/TimeGroup/TimeText");
+  _view.FindChildren(transform(), false);
+  imageIcon = _view.IconImage;
+  TipButton = _view.TipButton;
+  FlyPos = _view.IconTransform;
+  QuantityText = _view.TimeText;
   engine::Ref<ExpressCompeteRankingFloatingObjectCopyController> self = this;
   if (auto* button = TipButton.Get())
     button->onClick.Add([self] {
@@ -155,12 +150,12 @@ ExpressCompeteRankingFloatingObjectController* ExpressCompeteRankingFloatingObje
 }
 
 void ExpressCompeteRankingFloatingObjectController::Awake() {
-  engine::Transform* root = transform();
-  imageIcon = Child<engine::Image>(root, "Root/ImageIcon");
+  _view.FindChildren(transform(), false);
+  imageIcon = _view.ImageIcon;
   if (auto* icon = imageIcon.Get()) icon->gameObject()->SetActive(false);
-  TipButton = Child<engine::Button>(root, "Root/BgImage/TipButton");
-  FlyPos = root->Find("Root/FlyPos");
-  QuantityText = Child<engine::Text>(root, "Root/__QuantityGroup/__QuantityText");
+  TipButton = _view.TipButton;
+  FlyPos = _view.FlyPos;
+  QuantityText = _view.QuantityText;
   engine::Ref<ExpressCompeteRankingFloatingObjectController> self = this;
   if (auto* button = TipButton.Get())
     button->onClick.Add([self] {
@@ -189,7 +184,8 @@ void ExpressCompeteRankingFloatingObjectController::OnClick() {
 
 void ExpressCompeteFlyController::Awake() {
   animator = gameObject()->GetComponent<engine::Animator>();
-  icon = Child<engine::Image>(transform(), "Icon");
+  _view.FindChildren(transform(), false);
+  icon = _view.Icon;
 }
 
 void ExpressCompeteFlyController::PlyEffectAppear() {
@@ -227,14 +223,12 @@ bool ExpressCompeteCandyDiscontinueWarningController::Open(std::function<void()>
 }
 
 void ExpressCompeteCandyDiscontinueWarningController::PrivateAwake() {
-  engine::Transform* root = transform();
-  __TargetQuantityText =
-      Child<engine::Text>(root, "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText");
-  __TargetQuantityNextText =
-      Child<engine::Text>(root, "ROOT/UltraCookerGroup/DisabledState/ComboGroup/IconImage/__TargetQuantityText");
-  DescriptionText = Child<engine::Text>(root, "ROOT/TextGroup/DescriptionText");
-  ExitBtn = Child<engine::Button>(root, "ROOT/BottomGroup/ExitButton");
-  WarningBtn = Child<engine::Button>(root, "ROOT/BottomGroup/WarningButton");
+  _view.FindChildren(transform(), true);
+  __TargetQuantityText = _view.TargetQuantityText;
+  __TargetQuantityNextText = _view.TargetQuantityNextText;
+  DescriptionText = _view.DescriptionText;
+  ExitBtn = _view.ExitButton;
+  WarningBtn = _view.WarningButton;
   engine::Ref<ExpressCompeteCandyDiscontinueWarningController> self = this;
   if (auto* b = ExitBtn.Get())
     b->onClick.Add([self] {
@@ -270,7 +264,7 @@ void ExpressCompeteCandyDiscontinueWarningController::Leave(bool back) {
   auto action = back ? std::move(ActionOpenLastWindow) : std::move(ActionCloseWarningCallback);
   ActionOpenLastWindow = ActionCloseWarningCallback = nullptr;
   engine::Ref<ExpressCompeteCandyDiscontinueWarningController> self = this;
-  engine::Transform* panel = transform()->Find("ROOT");
+  engine::Transform* panel = _view.ROOT.Get();
   auto close = [self, action = std::move(action)] {
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (action) action();

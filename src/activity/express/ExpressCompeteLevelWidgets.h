@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/LevelUiSeams.h"
+#include "activity/express/ExpressCompeteViews.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "level/ui/HudEventWidgets.h"
@@ -38,6 +39,7 @@ inline constexpr const char* ANIMATION_FLY_APPEAR = "FlyCom_appear";
 // The HUD's counter of the points a win of this level gives.
 class ExpressCompeteGameUIController : public engine::Behaviour, public IHudActivityWidget {
  public:
+  const ExpressCompeteGameUIView& view() const { return _view; }
   static constexpr const char* resName = "ExpressCompeteGameUI";
   void SetLevelCollection(LevelCollection* level);
   uint64_t rewardCount() const { return m_rewardCount; }
@@ -53,11 +55,13 @@ class ExpressCompeteGameUIController : public engine::Behaviour, public IHudActi
   uint64_t m_rewardCount = 0;
   engine::Ref<engine::Animator> m_animator;
   engine::Ref<engine::Text> m_QuantityText;
+  ExpressCompeteGameUIView _view;
 };
 
 // The race widget of the level-end windows; its time text follows the race.
 class ExpressCompeteRankingFloatingObjectCopyController : public engine::Behaviour {
  public:
+  const ExpressCompeteRankingFloatingObjectCopyView& view() const { return _view; }
   static ExpressCompeteRankingFloatingObjectCopyController* Open(engine::Transform* parent, int sortingOrder,
                                                                  bool canClick);
   void SetClickState(bool canClick) { m_CanClick = canClick; }
@@ -76,11 +80,13 @@ class ExpressCompeteRankingFloatingObjectCopyController : public engine::Behavio
 
  private:
   bool m_CanClick = false;
+  ExpressCompeteRankingFloatingObjectCopyView _view;
 };
 
 // The widget's twin, with an icon it can show or hide.
 class ExpressCompeteRankingFloatingObjectController : public engine::Behaviour {
  public:
+  const ExpressCompeteRankingFloatingObjectView& view() const { return _view; }
   static ExpressCompeteRankingFloatingObjectController* Open(engine::Transform* parent, int sortingOrder,
                                                              bool canClick);
   void SetClickState(bool canClick) { m_CanClick = canClick; }
@@ -98,11 +104,13 @@ class ExpressCompeteRankingFloatingObjectController : public engine::Behaviour {
 
  private:
   bool m_CanClick = false;
+  ExpressCompeteRankingFloatingObjectView _view;
 };
 
 // The flying points icon.
 class ExpressCompeteFlyController : public engine::Behaviour {
  public:
+  const ExpressCompeteFlyView& view() const { return _view; }
   void PlyEffectAppear();
   void StopEffect();
   void SetImage(const std::shared_ptr<engine::Sprite>& sprite);
@@ -112,11 +120,15 @@ class ExpressCompeteFlyController : public engine::Behaviour {
 
  protected:
   void Awake() override;
+
+ private:
+  ExpressCompeteFlyView _view;
 };
 
 // The leave-level warning of the race's recommended level.
 class ExpressCompeteCandyDiscontinueWarningController : public UIWindow {
  public:
+  const ExpressCompeteCandyDiscontinueWarningView& view() const { return _view; }
   // True when the warning opened: the race is open, it counts in this level
   // and a win of the level gives points.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
@@ -139,6 +151,7 @@ class ExpressCompeteCandyDiscontinueWarningController : public UIWindow {
   void Leave(bool back);
   std::function<void()> ActionOpenLastWindow;
   std::function<void()> ActionCloseWarningCallback;
+  ExpressCompeteCandyDiscontinueWarningView _view;
 };
 
 // Opens the race widget on a level-end window's event group, on the completed

@@ -1,108 +1,257 @@
 #pragma once
-// The children the express race's layouts hold, as its controllers look them up.
-#include <deque>
-#include <initializer_list>
+// View bindings of the express race's layouts: one declaration a bound
+// child; a child the layout lacks fails the bind with a logged error naming
+// the layout and the path.
+#include <array>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
 
-class ExpressCompetePathsView : public CodeGenView {
+// The lobby button: the tap area and the time left ("__TimerText " ends in a space).
+class ExpressCompeteButtonView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteButton";
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::Text> TimerText;
+  ExpressCompeteButtonView() {
+    Bind("Root", RootButton);
+    Bind("Root/TimerGroup/__TimerText ", TimerText);
+  }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
   }
-
- protected:
-  void Paths(std::initializer_list<const char*> paths) {
-    for (const char* path : paths) Bind(path, fields_.emplace_back());
-  }
-
- private:
-  std::deque<engine::Ref<engine::GameObject>> fields_;
 };
 
-struct ExpressCompeteButtonView : ExpressCompetePathsView {
-  ExpressCompeteButtonView() { Paths({"Root", "Root/TimerGroup/__TimerText ", "Root/__Reminder"}); }
-};
-
-struct ExpressCompeteRankingListMainUIView : ExpressCompetePathsView {
+// The ranking window: five lane targets, the score slider and its gift boxes,
+// the offline form and the reward-period form.
+class ExpressCompeteRankingListMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteRankingListMainUI";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteRankingListMainUI";
+  static constexpr int kLanes = 5;
+  static constexpr int kGiftBoxes = 4;
+  engine::Ref<engine::Button> CloseButton, HelpButton, OKButton;
+  engine::Ref<engine::GameObject> RankContent, NoNetworkGroup, ScheduleGroup, ButtomdGroup, NotTimeText;
+  std::array<engine::Ref<engine::Transform>, kLanes> TargetPositionRank;
+  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::Slider> ProgressSlider;
+  std::array<engine::Ref<engine::Transform>, kGiftBoxes> GiftCell;
+  std::array<engine::Ref<engine::Text>, kGiftBoxes> GiftNumText;
+  engine::Ref<engine::RectTransform> GuideGroup;
   ExpressCompeteRankingListMainUIView() {
-    Paths({"Root/ButtonGroup/CloseButton", "Root/ButtonGroup/HelpButton", "Root/ShowGroup/__RankContent",
-           "Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank1",
-           "Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank2",
-           "Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank3",
-           "Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank4",
-           "Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank5", "Root/ShowGroup/TimeGroup/__TimeText",
-           "Root/ShowGroup/ScheduleGroup/__ProgressSlider", "Root/ShowGroup/__NoNetworkGroup",
-           "Root/ShowGroup/ButtomdGroup/OKButton", "Root/ShowGroup/ScheduleGroup/GiftGroup", "Root/GuideGroup",
-           "Root/ShowGroup/ScheduleGroup", "Root/ShowGroup/ButtomdGroup", "Root/ShowGroup/__NotTimeText"});
+    Bind("Root/ButtonGroup/CloseButton", CloseButton);
+    Bind("Root/ButtonGroup/HelpButton", HelpButton);
+    Bind("Root/ShowGroup/__RankContent", RankContent);
+    for (int lane = 1; lane <= kLanes; ++lane)
+      Bind("Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank" + std::to_string(lane),
+           TargetPositionRank[static_cast<size_t>(lane - 1)]);
+    Bind("Root/ShowGroup/TimeGroup/__TimeText", TimeText);
+    Bind("Root/ShowGroup/ScheduleGroup/__ProgressSlider", ProgressSlider);
+    Bind("Root/ShowGroup/__NoNetworkGroup", NoNetworkGroup);
+    Bind("Root/ShowGroup/ButtomdGroup/OKButton", OKButton);
+    for (int box = 0; box < kGiftBoxes; ++box) {
+      const std::string cell = "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell" + std::to_string(box);
+      Bind(cell, GiftCell[static_cast<size_t>(box)]);
+      Bind(cell + "/BoxGroup/__NumText", GiftNumText[static_cast<size_t>(box)]);
+    }
+    Bind("Root/GuideGroup", GuideGroup);
+    Bind("Root/ShowGroup/ScheduleGroup", ScheduleGroup);
+    Bind("Root/ShowGroup/ButtomdGroup", ButtomdGroup);
+    Bind("Root/ShowGroup/__NotTimeText", NotTimeText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-struct ExpressCompeteCellView : ExpressCompetePathsView {
+// One lane (the player's and the rivals' layouts alike).
+class ExpressCompeteCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Transform> PlayerGroup, TipGroup;
+  engine::Ref<engine::Text> PlayNameText, IntegralNumText;
+  engine::Ref<engine::GameObject> RewardBox;
+  engine::Ref<engine::Button> RewardBoxButton;
   ExpressCompeteCellView() {
-    Paths({"PlayerGroup", "PlayerGroup/PlayerHeadGroup/__PlayNameText", "PlayerGroup/BG/__IntegralNumText",
-           "RewardBoxButton", "RewardBoxButton/__TipGroup"});
+    Bind("PlayerGroup", PlayerGroup);
+    Bind("PlayerGroup/PlayerHeadGroup/__PlayNameText", PlayNameText);
+    Bind("PlayerGroup/BG/__IntegralNumText", IntegralNumText);
+    Bind("RewardBoxButton", RewardBox);
+    Bind("RewardBoxButton", RewardBoxButton);
+    Bind("RewardBoxButton/__TipGroup", TipGroup);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-struct ExpressCompeteTipsView : ExpressCompetePathsView {
-  ExpressCompeteTipsView() { Paths({"Root", "Root/RewardsContent"}); }
+// The tips bubble: its back (moved next to the tapped box) and its lines.
+class ExpressCompeteTipsView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteTips";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteTips";
+  engine::Ref<engine::Transform> Root, RewardsContent;
+  ExpressCompeteTipsView() {
+    Bind("Root", Root);
+    Bind("Root/RewardsContent", RewardsContent);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
-struct ExpressCompeteTipsCellView : ExpressCompetePathsView {
-  ExpressCompeteTipsCellView() { Paths({"__IconImage", "__QuantityText", "__HeadGroup", "__HeadGroup/__IconImage"}); }
+// One reward line: the item's icon and its amount.
+class ExpressCompeteGetRewardCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> QuantityText;
+  ExpressCompeteGetRewardCellView() {
+    Bind("__IconImage", IconImage);
+    Bind("__QuantityText", QuantityText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
-struct ExpressCompeteGetRewardView : ExpressCompetePathsView {
+// A tips line also holds the head picture a head reward shows.
+class ExpressCompeteTipsCellView : public ExpressCompeteGetRewardCellView {
+ public:
+  engine::Ref<engine::GameObject> HeadGroup, HeadIconImage;
+  ExpressCompeteTipsCellView() {
+    Bind("__HeadGroup", HeadGroup);
+    Bind("__HeadGroup/__IconImage", HeadIconImage);
+  }
+};
+
+// The reward window: its claim button and its lines.
+class ExpressCompeteGetRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteGetReward";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteGetReward";
+  engine::Ref<engine::Button> ClaimButton;
+  engine::Ref<engine::Transform> ContentsGroup;
   ExpressCompeteGetRewardView() {
-    Paths({"Root/BoxGroup/vfx_loop", "Root/vfx_BoxReward_002", "Root/BottomGroup/ClaimButton", "Root/ContentsGroup"});
+    Bind("Root/BottomGroup/ClaimButton", ClaimButton);
+    Bind("Root/ContentsGroup", ContentsGroup);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-struct ExpressCompeteGetRewardCellView : ExpressCompetePathsView {
-  ExpressCompeteGetRewardCellView() { Paths({"__IconImage", "__QuantityText"}); }
-};
-
-struct ExpressCompeteIllustratetUIView : ExpressCompetePathsView {
+// The daily notice.
+class ExpressCompeteIllustratetUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteIllustratetUI";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteIllustratetUI";
+  engine::Ref<engine::Button> CloseButton, PlayButton;
+  engine::Ref<engine::Text> TimeText;
   ExpressCompeteIllustratetUIView() {
-    Paths({"Root/BGGroup/TopGroup/CloseButton", "Root/BGGroup/PlayButton", "Root/BGGroup/TimeGroup/__TimeText"});
+    Bind("Root/BGGroup/TopGroup/CloseButton", CloseButton);
+    Bind("Root/BGGroup/PlayButton", PlayButton);
+    Bind("Root/BGGroup/TimeGroup/__TimeText", TimeText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-struct ExpressCompeteGuideUIView : ExpressCompetePathsView {
-  ExpressCompeteGuideUIView() { Paths({"Root/BGGroup/TopGroup/CloseButton"}); }
+class ExpressCompeteGuideUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteGuideUI";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteGuideUI";
+  engine::Ref<engine::Button> CloseButton;
+  ExpressCompeteGuideUIView() { Bind("Root/BGGroup/TopGroup/CloseButton", CloseButton); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
-struct ExpressCompeteGameUIView : ExpressCompetePathsView {
-  ExpressCompeteGameUIView() { Paths({"__QuantityText"}); }
+// The HUD counter of the points a win gives.
+class ExpressCompeteGameUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteGameUI";
+  engine::Ref<engine::Text> QuantityText;
+  ExpressCompeteGameUIView() { Bind("__QuantityText", QuantityText); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
-struct ExpressCompeteRankingFloatingObjectCopyView : ExpressCompetePathsView {
+// The level-end widget: the icon the points fly to, its tap and the time left.
+class ExpressCompeteRankingFloatingObjectCopyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObjectCopy";
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Transform> IconTransform;
+  engine::Ref<engine::Button> TipButton;
+  engine::Ref<engine::Text> TimeText;
   ExpressCompeteRankingFloatingObjectCopyView() {
-    Paths({"Root/BgImage/__IconImage", "Root/BgImage/TipButton", "Root/TimeGroup/TimeText"});
+    Bind("Root/BgImage/__IconImage", IconImage);
+    Bind("Root/BgImage/__IconImage", IconTransform);
+    Bind("Root/BgImage/TipButton", TipButton);
+    Bind("Root/TimeGroup/TimeText", TimeText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-struct ExpressCompeteRankingFloatingObjectView : ExpressCompetePathsView {
+// Its twin: an icon it can show, the fly target and the time left.
+class ExpressCompeteRankingFloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObject";
+  engine::Ref<engine::Image> ImageIcon;
+  engine::Ref<engine::Button> TipButton;
+  engine::Ref<engine::Transform> FlyPos;
+  engine::Ref<engine::Text> QuantityText;
   ExpressCompeteRankingFloatingObjectView() {
-    Paths({"Root/ImageIcon", "Root/BgImage/TipButton", "Root/FlyPos", "Root/__QuantityGroup/__QuantityText"});
+    Bind("Root/ImageIcon", ImageIcon);
+    Bind("Root/BgImage/TipButton", TipButton);
+    Bind("Root/FlyPos", FlyPos);
+    Bind("Root/__QuantityGroup/__QuantityText", QuantityText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-struct ExpressCompeteFlyView : ExpressCompetePathsView {
-  ExpressCompeteFlyView() { Paths({"Icon"}); }
+// The flying points icon.
+class ExpressCompeteFlyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteFly";
+  engine::Ref<engine::Image> Icon;
+  ExpressCompeteFlyView() { Bind("Icon", Icon); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
 };
 
-struct ExpressCompeteCandyDiscontinueWarningView : ExpressCompetePathsView {
+// The leave-level warning: the points of a win now and after one more entry.
+class ExpressCompeteCandyDiscontinueWarningView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteCandyDiscontinueWarning";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteCandyDiscontinueWarning";
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Text> TargetQuantityText, TargetQuantityNextText, DescriptionText;
+  engine::Ref<engine::Button> ExitButton, WarningButton;
   ExpressCompeteCandyDiscontinueWarningView() {
-    Paths({"ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
-           "ROOT/UltraCookerGroup/DisabledState/ComboGroup/IconImage/__TargetQuantityText",
-           "ROOT/TextGroup/DescriptionText", "ROOT/BottomGroup/ExitButton", "ROOT/BottomGroup/WarningButton"});
+    Bind("ROOT", ROOT);
+    Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
+    Bind("ROOT/UltraCookerGroup/DisabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityNextText);
+    Bind("ROOT/TextGroup/DescriptionText", DescriptionText);
+    Bind("ROOT/BottomGroup/ExitButton", ExitButton);
+    Bind("ROOT/BottomGroup/WarningButton", WarningButton);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 

@@ -69,25 +69,19 @@ using Model = ExpressCompete2021ActivityModel;
 
 Model& Race() { return *Model::Instance(); }
 
-template <class T>
-T* Child(engine::Transform* root, std::string_view path) {
-  engine::Transform* t = root ? root->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+void SetText(engine::Text* label, std::string text) {
+  if (label) label->SetText(std::move(text));
 }
 
-void SetText(engine::Transform* root, std::string_view path, std::string text) {
-  if (auto* label = Child<engine::Text>(root, path)) label->SetText(std::move(text));
+// The button's only action becomes `action`.
+void OnClick(engine::Button* button, std::function<void()> action) {
+  if (!button) return;
+  button->onClick.Clear();
+  button->onClick.Add(std::move(action));
 }
 
-void OnClick(engine::Transform* root, std::string_view path, std::function<void()> action) {
-  if (auto* button = Child<engine::Button>(root, path)) {
-    button->onClick.Clear();
-    button->onClick.Add(std::move(action));
-  }
-}
-
-void SetActive(engine::Transform* root, std::string_view path, bool active) {
-  if (engine::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(active);
+void SetActive(engine::GameObject* go, bool active) {
+  if (go) go->SetActive(active);
 }
 
 engine::GameObject* Instantiate(const char* path, engine::Transform* parent) {
@@ -107,18 +101,20 @@ std::vector<ExpressCompete2021RewardVO> LinesOf(int kind, int rankOrId) {
   return kind == 0 ? Race().GetRankingTipsList(rankOrId) : Race().GetScoreTipsList(rankOrId);
 }
 
-// One reward line: the item's icon and its amount.
-void FillLine(engine::Transform* line, const ExpressCompete2021RewardVO& reward) {
+// One reward line: the item's icon and its amount, or the head picture
+// (`head`: the line's head group, null on lines without one).
+void FillLine(const ExpressCompeteGetRewardCellView& line, engine::GameObject* head,
+              const ExpressCompete2021RewardVO& reward) {
   if (reward.m_RewardType == ExpressCompete2021RewardType::HeadIcon) {
-    SetActive(line, "__IconImage", false);
-    SetActive(line, "__QuantityText", false);
-    SetActive(line, "__HeadGroup", true);
+    if (line.IconImage) SetActive(line.IconImage->gameObject(), false);
+    if (line.QuantityText) SetActive(line.QuantityText->gameObject(), false);
+    SetActive(head, true);
     return;
   }
   if (reward.m_RewardType != ExpressCompete2021RewardType::General) return;
-  if (auto* icon = Child<engine::Image>(line, "__IconImage"))
+  if (auto* icon = line.IconImage.Get())
     CommonUtils::SetRewardIconAndCountAuto(icon, reward.m_RewardId, reward.m_RewardAmount);
-  SetText(line, "__QuantityText", "x" + std::to_string(reward.m_RewardAmount));
+  SetText(line.QuantityText.Get(), "x" + std::to_string(reward.m_RewardAmount));
 }
 
 bool Offline() {
@@ -296,7 +292,9 @@ ExpressCompeteButtonController* ExpressCompeteButtonController::CreateButton(eng
 std::string ExpressCompeteButtonController::Key() { return Race().ActivityId; }
 
 void ExpressCompeteButtonController::Awake() {
-  OnClick(transform(), "Root", [] { ExpressCompeteRankingListMainUIController::OpenMainUI(false); });
+  // Made at the local zero of its parent already.
+  _view.FindChildren(transform(), false);
+  OnClick(_view.RootButton.Get(), [] { ExpressCompeteRankingListMainUIController::OpenMainUI(false); });
   Refresh();
   ExpressCompete2021Activity2021::GoToLobbyShowIcon();
 }
@@ -320,10 +318,15 @@ void ExpressCompeteButtonController::Refresh() {
         static_cast<int>(MainUICommonButtonListController::ButtonType::ExpressCompete2021)));
     return;
   }
-  SetText(transform(), "Root/TimerGroup/__TimerText ", Race().GetLeftTimeStr(Model::kStateNone));
+  SetText(_view.TimerText.Get(), Race().GetLeftTimeStr(Model::kStateNone));
 }
 
 // ---- a lane ----
+
+void ExpressCompeteCellController::Awake() {
+  // Made at the local zero of its lane target already.
+  _view.FindChildren(transform(), false);
+}
 
 void ExpressCompeteCellController::UpdateData(const ExpressCompete2021PlayerEntry& entry, uint64_t maxScore,
                                               uint64_t minScore, bool showBox) {
@@ -343,24 +346,24 @@ void ExpressCompeteCellController::Refresh() {
     name = Race().GetSubFacebookName().empty()
                ? LocalizationManager::Instance().GetLocalizedString("UI_expresscompete_2021_you")
                : Race().GetSubFacebookName();
-  SetText(transform(), "PlayerGroup/PlayerHeadGroup/__PlayNameText", name);
-  if (auto* points = Child<engine::Text>(transform(), "PlayerGroup/BG/__IntegralNumText")) {
+  SetText(_view.PlayNameText.Get(), name);
+  if (auto* points = _view.IntegralNumText.Get()) {
     const size_t digits = std::to_string(entry.m_Score).size();
     if (auto* rect = dynamic_cast<engine::RectTransform*>(points->gameObject()->transform()))
       rect->SetSizeWithCurrentAnchors(true, (points->fontSize - 6) * static_cast<float>(digits));
     points->SetText(entry.m_IsSelf ? "0" : std::to_string(entry.m_Score));
   }
-  SetActive(transform(), "RewardBoxButton", m_showBox);
+  SetActive(_view.RewardBox.Get(), m_showBox);
   if (m_showBox) {
     const int rank = entry.m_RankIndex;
-    engine::Transform* tip = transform()->Find("RewardBoxButton/__TipGroup");
-    OnClick(transform(), "RewardBoxButton", [this, rank, tip] { OnRankBoxClick(rank, tip); });
+    engine::Transform* tip = _view.TipGroup.Get();
+    OnClick(_view.RewardBoxButton.Get(), [this, rank, tip] { OnRankBoxClick(rank, tip); });
   }
   targetX_ = Model::RunnerX(entry.m_Score, m_maxScore, m_minScore);
   fromX_ = Model::kLaneStart;
   moveTime_ = 1.0f;
   jumpTime_ = 0.6f;
-  if (engine::Transform* runner = transform()->Find("PlayerGroup")) {
+  if (engine::Transform* runner = _view.PlayerGroup.Get()) {
     engine::Vector3 p = runner->LocalPosition();
     runner->SetLocalPosition({fromX_, p.y, p.z});
   }
@@ -372,7 +375,7 @@ void ExpressCompeteCellController::Update() {
   if (moveTime_ > 0) {
     moveTime_ = std::max(0.0f, moveTime_ - dt);
     const float t = 1.0f - moveTime_;
-    if (engine::Transform* runner = transform()->Find("PlayerGroup")) {
+    if (engine::Transform* runner = _view.PlayerGroup.Get()) {
       engine::Vector3 p = runner->LocalPosition();
       runner->SetLocalPosition({std::round(fromX_ + (targetX_ - fromX_) * t), p.y, p.z});
     }
@@ -384,7 +387,7 @@ void ExpressCompeteCellController::Update() {
     const int step = std::min(steps, static_cast<int>((0.6f - jumpTime_) / 0.6f * steps));
     const int to = static_cast<int>(static_cast<uint32_t>(m_entryData->m_Score));
     const int shown = step >= steps || jumpTime_ <= 0 ? to : to / steps * step;
-    SetText(transform(), "PlayerGroup/BG/__IntegralNumText", std::to_string(shown));
+    SetText(_view.IntegralNumText.Get(), std::to_string(shown));
   }
 }
 
@@ -401,16 +404,14 @@ ExpressCompeteRankingListMainUIController* ExpressCompeteRankingListMainUIContro
 }
 
 void ExpressCompeteRankingListMainUIController::PrivateAwake() {
-  engine::Transform* root = transform();
-  root->SetLocalPosition({0, 0, 0});
-  OnClick(root, "Root/ButtonGroup/CloseButton", [this] { OnBtnClose(); });
-  OnClick(root, "Root/ShowGroup/ButtomdGroup/OKButton", [this] { OnOkBtn(); });
-  OnClick(root, "Root/ButtonGroup/HelpButton", [this] { OnHelpBtn(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.CloseButton.Get(), [this] { OnBtnClose(); });
+  OnClick(_view.OKButton.Get(), [this] { OnOkBtn(); });
+  OnClick(_view.HelpButton.Get(), [this] { OnHelpBtn(); });
   offline = Offline();
   if (!offline) {
-    for (int lane = 1; lane <= 5; ++lane) {
-      engine::Transform* target =
-          root->Find("Root/ShowGroup/__RankContent/Viewport/__TargetPositionRank" + std::to_string(lane));
+    for (int lane = 1; lane <= ExpressCompeteRankingListMainUIView::kLanes; ++lane) {
+      engine::Transform* target = _view.TargetPositionRank[static_cast<size_t>(lane - 1)].Get();
       engine::GameObject* cell = Instantiate(lane == 1 ? Define::PATH_CELL_SELF : Define::PATH_CELL_OTHER, target);
       if (!cell) continue;
       auto* controller = cell->AddComponent<ExpressCompeteCellController>();
@@ -418,26 +419,29 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
       else m_PlayerOthers.emplace_back(controller);
     }
   } else {
-    SetActive(root, "Root/ShowGroup/__RankContent", false);
-    SetActive(root, "Root/ShowGroup/__NoNetworkGroup", true);
+    SetActive(_view.RankContent.Get(), false);
+    SetActive(_view.NoNetworkGroup.Get(), true);
   }
   // The slider and the gift boxes; no score rows leaves the slider empty.
   const uint64_t maxScore = Race().GetMaxScoreReward();
-  if (auto* slider = Child<engine::Slider>(root, "Root/ShowGroup/ScheduleGroup/__ProgressSlider"))
+  if (auto* slider = _view.ProgressSlider.Get())
     slider->SetValue(maxScore == 0 ? 0.0f
                                    : std::min(1.0f, static_cast<float>(Race().GetCurrTurnTotalScore()) /
                                                         static_cast<float>(maxScore)));
   const auto claimed = Race().GetScoreRewardIDs();
   const int claimable = Race().TryGetScoreRewardID();
   const auto scoreRows = Race().Config().RewardsOfType(ExpressCompete2021RewardConfig::kScoreReward);
-  engine::Transform* gifts = root->Find("Root/ShowGroup/ScheduleGroup/GiftGroup");
   engine::GameObject* claimableBox = nullptr;
-  for (int i = 0; gifts && i < gifts->ChildCount() && i < kGiftBoxes; ++i) {
-    engine::Transform* box = gifts->GetChild(i);
+  static_assert(ExpressCompeteRankingListMainUIView::kGiftBoxes == kGiftBoxes);
+  for (int i = 0; i < kGiftBoxes; ++i) {
+    engine::Transform* box = _view.GiftCell[static_cast<size_t>(i)].Get();
+    // A box the layout lacks keeps its place: the boxes go by reward id.
+    m_giftsBox.emplace_back(box ? box->gameObject() : nullptr);
+    if (!box) continue;
     const int id = i + kFirstBoxRewardId;
     if (static_cast<size_t>(i) < scoreRows.size())
-      SetText(box, "BoxGroup/__NumText", std::to_string(scoreRows[static_cast<size_t>(i)]->RewardLevel()));
-    m_giftsBox.emplace_back(box->gameObject());
+      SetText(_view.GiftNumText[static_cast<size_t>(i)].Get(),
+              std::to_string(scoreRows[static_cast<size_t>(i)]->RewardLevel()));
     if (std::find(claimed.begin(), claimed.end(), id) != claimed.end())
       if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
     if (id == claimable) claimableBox = box->gameObject();
@@ -464,16 +468,16 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
       if (auto* animator = m_giftsBox[i]->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
     }
   } else if (Race().CurrentState() == Model::kStateOpen) {
-    if (auto* group = dynamic_cast<engine::RectTransform*>(root->Find("Root/GuideGroup")))
+    if (auto* group = _view.GuideGroup.Get())
       ExpressCompeteGuideController::Init(group, [] {
         UIManager::Instance()->OpenWindow<ExpressCompeteGuideUIController>(Define::PATH_GUIDE, UIWindowType::PopupTip);
       });
   }
   if (!offline && Race().IsActivityInReward()) {
     TryGetRankReward();
-    SetActive(root, "Root/ShowGroup/ScheduleGroup", false);
-    SetActive(root, "Root/ShowGroup/ButtomdGroup", false);
-    SetActive(root, "Root/ShowGroup/__NotTimeText", true);
+    SetActive(_view.ScheduleGroup.Get(), false);
+    SetActive(_view.ButtomdGroup.Get(), false);
+    SetActive(_view.NotTimeText.Get(), true);
   }
   currentActivityState = Race().CurrentState();
 }
@@ -546,7 +550,7 @@ void ExpressCompeteRankingListMainUIController::Update() {
   _timer -= engine::Time::DeltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  SetText(transform(), "Root/ShowGroup/TimeGroup/__TimeText", Race().GetLeftTimeStr(Model::kStateNone));
+  SetText(_view.TimeText.Get(), Race().GetLeftTimeStr(Model::kStateNone));
   if (Race().CurrentState() != currentActivityState) CloseWindowWithinUIMgr(true);
 }
 
@@ -565,12 +569,12 @@ bool ExpressCompeteTipsController::IsOpen() {
   return window && window->mIsOpen;
 }
 
-void ExpressCompeteTipsController::PrivateAwake() {}
+void ExpressCompeteTipsController::PrivateAwake() { _view.FindChildren(transform(), true); }
 
-void ExpressCompeteTipsController::Clear() { DestroyChildren(transform()->Find("Root/RewardsContent")); }
+void ExpressCompeteTipsController::Clear() { DestroyChildren(_view.RewardsContent.Get()); }
 
 int ExpressCompeteTipsController::CellCount() const {
-  engine::Transform* content = transform()->Find("Root/RewardsContent");
+  engine::Transform* content = _view.RewardsContent.Get();
   return content ? content->ChildCount() : 0;
 }
 
@@ -582,15 +586,19 @@ void ExpressCompeteTipsController::OnOpenWindow(const Args& objs) {
     if (const int* v = std::any_cast<int>(&objs[0])) kind = *v;
     if (const int* v = std::any_cast<int>(&objs[1])) rankOrId = *v;
   }
-  engine::Transform* content = transform()->Find("Root/RewardsContent");
+  engine::Transform* content = _view.RewardsContent.Get();
   for (const auto& line : LinesOf(kind, rankOrId))
-    if (engine::GameObject* cell = Instantiate(Define::PATH_TIPS_CELL, content)) FillLine(cell->transform(), line);
+    if (engine::GameObject* cell = Instantiate(Define::PATH_TIPS_CELL, content)) {
+      ExpressCompeteTipsCellView cellView;
+      cellView.FindChildren(cell->transform(), false);
+      FillLine(cellView, cellView.HeadGroup.Get(), line);
+    }
 }
 
 void ExpressCompeteTipsController::OnCloseWindow(bool) { Clear(); }
 
 void ExpressCompeteTipsController::SetPos(engine::Transform* node, int offsetX, int offsetY) {
-  engine::Transform* back = transform()->Find("Root");
+  engine::Transform* back = _view.Root.Get();
   if (!back || !node) return;
   engine::Transform* parent = back->Parent();
   back->SetLocalScale({0, 0, 0});
@@ -629,12 +637,13 @@ ExpressCompeteGetRewardController* ExpressCompeteGetRewardController::Open(int k
 }
 
 void ExpressCompeteGetRewardController::PrivateAwake() {
-  OnClick(transform(), "Root/BottomGroup/ClaimButton", [this] { OnBtnClaim(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.ClaimButton.Get(), [this] { OnBtnClaim(); });
   canInteractive = true;
 }
 
 int ExpressCompeteGetRewardController::CellCount() const {
-  engine::Transform* content = transform()->Find("Root/ContentsGroup");
+  engine::Transform* content = _view.ContentsGroup.Get();
   return content ? content->ChildCount() : 0;
 }
 
@@ -644,14 +653,18 @@ void ExpressCompeteGetRewardController::OnOpenWindow(const Args& objs) {
     if (const int* v = std::any_cast<int>(&objs[0])) kind = *v;
     if (const int* v = std::any_cast<int>(&objs[1])) id = *v;
   }
-  engine::Transform* content = transform()->Find("Root/ContentsGroup");
+  engine::Transform* content = _view.ContentsGroup.Get();
   DestroyChildren(content);
   for (const auto& line : LinesOf(kind, id))
-    if (engine::GameObject* cell = Instantiate(Define::PATH_GET_REWARD_CELL, content)) FillLine(cell->transform(), line);
+    if (engine::GameObject* cell = Instantiate(Define::PATH_GET_REWARD_CELL, content)) {
+      ExpressCompeteGetRewardCellView cellView;
+      cellView.FindChildren(cell->transform(), false);
+      FillLine(cellView, nullptr, line);
+    }
 }
 
 void ExpressCompeteGetRewardController::OnCloseWindow(bool) {
-  DestroyChildren(transform()->Find("Root/ContentsGroup"));
+  DestroyChildren(_view.ContentsGroup.Get());
   canInteractive = true;
 }
 
@@ -669,9 +682,9 @@ ExpressCompeteIllustratetUIController* ExpressCompeteIllustratetUIController::Op
 }
 
 void ExpressCompeteIllustratetUIController::PrivateAwake() {
-  transform()->SetLocalPosition({0, 0, 0});
-  OnClick(transform(), "Root/BGGroup/TopGroup/CloseButton", [this] { OnBtnClose(); });
-  OnClick(transform(), "Root/BGGroup/PlayButton", [this] { OnPlayBtnClick(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.CloseButton.Get(), [this] { OnBtnClose(); });
+  OnClick(_view.PlayButton.Get(), [this] { OnPlayBtnClick(); });
   currentActivityState = Race().CurrentState();
   ExpressCompete2021Activity2021::ShowNotice(true);
 }
@@ -680,7 +693,7 @@ void ExpressCompeteIllustratetUIController::Update() {
   _timer -= engine::Time::DeltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  SetText(transform(), "Root/BGGroup/TimeGroup/__TimeText", Race().GetActivityLeftTimeString());
+  SetText(_view.TimeText.Get(), Race().GetActivityLeftTimeString());
   if (Race().CurrentState() != currentActivityState) CloseWindowWithinUIMgr(true);
 }
 
@@ -717,7 +730,8 @@ void ExpressCompeteHelpController::OnCloseBtnClick() {
 }
 
 void ExpressCompeteGuideUIController::PrivateAwake() {
-  OnClick(transform(), "Root/BGGroup/TopGroup/CloseButton", [this] { CloseWindowWithinUIMgr(true); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true); });
 }
 
 // ---- the guide ----

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activity/express/ExpressCompeteModel.h"
+#include "activity/express/ExpressCompeteViews.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -72,6 +73,7 @@ struct ExpressCompete2021ActivityController {
 
 class ExpressCompeteButtonController : public MainUIScrollListButton {
  public:
+  const ExpressCompeteButtonView& view() const { return _view; }
   static ExpressCompeteButtonController* CreateButton(engine::Transform* parent);
   std::string Key() override;
   void Refresh();
@@ -83,11 +85,13 @@ class ExpressCompeteButtonController : public MainUIScrollListButton {
  private:
   float _timer = 0;
   int _currentState = 0;
+  ExpressCompeteButtonView _view;
 };
 
 // One lane: the runner, its points, the name and the rank reward box.
 class ExpressCompeteCellController : public engine::Behaviour {
  public:
+  const ExpressCompeteCellView& view() const { return _view; }
   void UpdateData(const ExpressCompete2021PlayerEntry& entry, uint64_t maxScore, uint64_t minScore, bool showBox);
   const ExpressCompete2021PlayerEntry* Entry() const { return m_entryData.get(); }
   float RunnerTargetX() const { return targetX_; }
@@ -95,6 +99,7 @@ class ExpressCompeteCellController : public engine::Behaviour {
   void OnRankBoxClick(int rank, engine::Transform* node);
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:
@@ -106,10 +111,12 @@ class ExpressCompeteCellController : public engine::Behaviour {
   float moveTime_ = 1.0f;  // seconds of the runner's move left
   float fromX_ = ExpressCompete2021ActivityModel::kLaneStart;
   float jumpTime_ = 0.6f;  // seconds of the points count-up left
+  ExpressCompeteCellView _view;
 };
 
 class ExpressCompeteRankingListMainUIController : public UIWindow {
  public:
+  const ExpressCompeteRankingListMainUIView& view() const { return _view; }
   static constexpr int kGiftBoxes = 4;
   static constexpr int kFirstBoxRewardId = 2;
   static ExpressCompeteRankingListMainUIController* OpenMainUI(bool isAuto);
@@ -135,6 +142,7 @@ class ExpressCompeteRankingListMainUIController : public UIWindow {
   engine::Routine OpenRewardAfter(float seconds, int rewardId);
   float _timer = 0;
   int currentActivityState = 0;
+  ExpressCompeteRankingListMainUIView _view;
 };
 
 // The reward bubble of a rank (kind 0) or a score reward (kind 1). It never
@@ -142,6 +150,7 @@ class ExpressCompeteRankingListMainUIController : public UIWindow {
 // and still reaches what lies below.
 class ExpressCompeteTipsController : public UIWindow, public engine::RaycastFilter {
  public:
+  const ExpressCompeteTipsView& view() const { return _view; }
   static ExpressCompeteTipsController* Open(int kind, int rankOrId, engine::Transform* node, int offsetX, int offsetY);
   static bool IsOpen();
   void PrivateAwake() override;
@@ -158,11 +167,13 @@ class ExpressCompeteTipsController : public UIWindow, public engine::RaycastFilt
   engine::Routine DeleyTimeAction();
   void Clear();
   bool closing_ = false;
+  ExpressCompeteTipsView _view;
 };
 
 // The rewards just granted (kind 0 rank, kind 1 score reward) and a claim button.
 class ExpressCompeteGetRewardController : public UIWindow {
  public:
+  const ExpressCompeteGetRewardView& view() const { return _view; }
   static ExpressCompeteGetRewardController* Open(int kind, int rewardId);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -172,11 +183,13 @@ class ExpressCompeteGetRewardController : public UIWindow {
 
  private:
   bool canInteractive = true;
+  ExpressCompeteGetRewardView _view;
 };
 
 // The daily notice of a running race.
 class ExpressCompeteIllustratetUIController : public UIWindow {
  public:
+  const ExpressCompeteIllustratetUIView& view() const { return _view; }
   static ExpressCompeteIllustratetUIController* OpenNoticeUI(bool isAuto);
   void PrivateAwake() override;
   void OnPlayBtnClick();
@@ -188,6 +201,7 @@ class ExpressCompeteIllustratetUIController : public UIWindow {
  private:
   float _timer = 0;
   int currentActivityState = 0;
+  ExpressCompeteIllustratetUIView _view;
 };
 
 class ExpressCompeteHelpController : public UIWindow {
@@ -205,7 +219,11 @@ class ExpressCompeteHelpController : public UIWindow {
 
 class ExpressCompeteGuideUIController : public UIWindow {
  public:
+  const ExpressCompeteGuideUIView& view() const { return _view; }
   void PrivateAwake() override;
+
+ private:
+  ExpressCompeteGuideUIView _view;
 };
 
 // The first-time guide over the ranking window: the saved step 0 starts it,

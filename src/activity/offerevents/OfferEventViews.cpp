@@ -184,4 +184,46 @@ bool BottomRewardCellView::FindChildren(engine::Transform* root, bool resetPosit
   return BindAll(root, resetPosition);
 }
 
+FoodFestivalButtonView::FoodFestivalButtonView() {
+  Bind("", Button);
+  Bind("TimerBG/__TimerText", __TimerText);
+}
+
+bool FoodFestivalButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+FoodFestivalMainUIView::FoodFestivalMainUIView() {
+  Bind("Root", Root);
+  Bind("Root/Time/Text", TimeText);
+  Bind("Root/Close", Close);
+  for (int id = 1; id <= kPacks; ++id)
+    Bind("Root/BundleGroup/FoodFestivalBundle" + std::to_string(id), FoodFestivalBundle[static_cast<size_t>(id - 1)]);
+}
+
+bool FoodFestivalMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+FoodFestivalBundleView::FoodFestivalBundleView() {
+  Bind("OffLabel/DiscountText", DiscountText);
+  Bind("DiamondAmount", DiamondAmount);
+  Bind("Icon", Icon);
+  Bind("Button", Button);
+  Bind("Button/Text", ButtonText);
+  Bind("DisableButton", DisableButton);
+  Bind("DisableButton/Text", DisableButtonText);
+  for (int i = 1; i <= kRewardCells; ++i) {
+    const std::string path = "RewardContent/FoodFestivalRewardCell" + std::to_string(i);
+    RewardCell& cell = FoodFestivalRewardCell[static_cast<size_t>(i - 1)];
+    Bind(path, cell.obj);
+    Bind(path + "/Image", cell.Image);
+    Bind(path + "/Text", cell.Text);
+  }
+}
+
+bool FoodFestivalBundleView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 }  // namespace Corvane

@@ -184,6 +184,48 @@ class MagicalSaleButtonView : public OfferTimerButtonView {
   MagicalSaleButtonView();
 };
 
+// The food festival's lobby button: its time left.
+class FoodFestivalButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/FoodFestival/FoodFestivalButton";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Text> __TimerText;
+  FoodFestivalButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "FoodFestival/FoodFestivalMainUI": the time left, the close button and the
+// two pack panels (each bound by its own FoodFestivalBundleView).
+class FoodFestivalMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "FoodFestival/FoodFestivalMainUI";
+  static constexpr const char* AssetPath = "UI/FoodFestival/FoodFestivalMainUI";
+  static constexpr int kPacks = 2;
+  engine::Ref<engine::Transform> Root;
+  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::Button> Close;
+  std::array<engine::Ref<engine::GameObject>, kPacks> FoodFestivalBundle;  // packs 1..2
+  FoodFestivalMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// One pack panel of the food festival window, bound inside it without moving it.
+class FoodFestivalBundleView : public CodeGenView {
+ public:
+  static constexpr int kRewardCells = 6;
+  struct RewardCell {
+    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Text> Text;
+  };
+  engine::Ref<engine::Text> DiscountText, DiamondAmount, ButtonText, DisableButtonText;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::Button> Button, DisableButton;
+  std::array<RewardCell, kRewardCells> FoodFestivalRewardCell;  // cells 1..6
+  FoodFestivalBundleView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
 class BottomRewardCellView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/BottomRewardCell";

@@ -113,14 +113,18 @@ void AddRewardCell(const std::string& layout, engine::Transform* parent, int rew
     if (auto* animator = cell->GetComponent<engine::Animator>()) animator->SetEnabled(false);
 }
 
-void CloseAnimated(UIWindow* window, bool continueQueue) {
+// Closes after the close tween on `root` (at once without one).
+void CloseAnimated(UIWindow* window, engine::Transform* root, bool continueQueue) {
   engine::Ref<UIWindow> self(window);
-  engine::Transform* root = window->transform()->Find("Root");
   auto close = [self, continueQueue] {
     if (auto* w = self.Get()) w->CloseWindowWithinUIMgr(true, continueQueue);
   };
   if (root) CommonUtils::TweenClose(root, close);
   else close();
+}
+
+void CloseAnimated(UIWindow* window, bool continueQueue) {
+  CloseAnimated(window, window->transform()->Find("Root"), continueQueue);
 }
 
 }  // namespace
@@ -573,8 +577,10 @@ std::string FoodFestivalButtonController::Key() {
 }
 
 void FoodFestivalButtonController::Awake() {
-  btnMy = gameObject()->GetComponent<engine::Button>();
-  txtTime = Child<engine::Text>(this, "TimerBG/__TimerText");
+  // Made at the local zero of its list already.
+  _view.FindChildren(transform(), false);
+  btnMy = _view.Button;
+  txtTime = _view.__TimerText;
   OnTap(btnMy.Get(), this, [](FoodFestivalButtonController& b) { b.OnClick(); });
   FoodFestivalActivityModel::Instance()->SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
 }
@@ -598,11 +604,12 @@ FoodFestivalMainUIController* FoodFestivalMainUIController::Get() {
 }
 
 void FoodFestivalMainUIController::PrivateAwake() {
-  txtTime = Child<engine::Text>(this, "Root/Time/Text");
-  btnClose = Child<engine::Button>(this, "Root/Close");
+  _view.FindChildren(transform(), true);
+  txtTime = _view.TimeText;
+  btnClose = _view.Close;
   OnTap(btnClose.Get(), this, [](FoodFestivalMainUIController& w) { w.OnCloseClick(); });
-  for (int id : {1, 2}) {
-    engine::GameObject* panel = ChildObject(this, "Root/BundleGroup/FoodFestivalBundle" + std::to_string(id));
+  for (int id = 1; id <= FoodFestivalMainUIView::kPacks; ++id) {
+    engine::GameObject* panel = _view.FoodFestivalBundle[static_cast<size_t>(id - 1)].Get();
     if (!panel) continue;
     auto* item = panel->AddComponent<FoodFestivalBundleItem>();
     listItems.emplace_back(item);
@@ -612,7 +619,7 @@ void FoodFestivalMainUIController::PrivateAwake() {
 
 void FoodFestivalMainUIController::OnOpenWindow(const Args& objs) {
   if (objs.empty())
-    if (engine::Transform* root = transform()->Find("Root")) CommonUtils::TweenOpen(root);
+    if (engine::Transform* root = _view.Root.Get()) CommonUtils::TweenOpen(root);
 }
 
 void FoodFestivalMainUIController::Update() {
@@ -625,24 +632,23 @@ void FoodFestivalMainUIController::Update() {
   SetText(txtTime.Get(), model->GetActivityLeftTimeString());
 }
 
-void FoodFestivalMainUIController::OnCloseClick() { CloseAnimated(this, true); }
+void FoodFestivalMainUIController::OnCloseClick() { CloseAnimated(this, _view.Root.Get(), true); }
 
 // ---- food festival: pack panel ----
 
 void FoodFestivalBundleItem::Awake() {
-  txtDiscount = Child<engine::Text>(this, "OffLabel/DiscountText");
-  txtDiamondAmount = Child<engine::Text>(this, "DiamondAmount");
-  imgIcon = Child<engine::Image>(this, "Icon");
-  btnBuy = Child<engine::Button>(this, "Button");
-  txtBtnBuy = Child<engine::Text>(this, "Button/Text");
-  btnBuyDisable = Child<engine::Button>(this, "DisableButton");
-  txtBtnBuyDisable = Child<engine::Text>(this, "DisableButton/Text");
+  _view.FindChildren(transform(), false);
+  txtDiscount = _view.DiscountText;
+  txtDiamondAmount = _view.DiamondAmount;
+  imgIcon = _view.Icon;
+  btnBuy = _view.Button;
+  txtBtnBuy = _view.ButtonText;
+  btnBuyDisable = _view.DisableButton;
+  txtBtnBuyDisable = _view.DisableButtonText;
   if (auto* buy = btnBuy.Get()) buy->gameObject()->SetActive(false);
   OnTap(btnBuy.Get(), this, [](FoodFestivalBundleItem& p) { p.OnBtnBuyClick(); });
-  for (int i = 1; i <= kRewardCells; ++i) {
-    const std::string path = "RewardContent/FoodFestivalRewardCell" + std::to_string(i);
-    RewardCell cell{ChildObject(this, path), Child<engine::Image>(this, path + "/Image"),
-                    Child<engine::Text>(this, path + "/Text")};
+  for (const auto& bound : _view.FoodFestivalRewardCell) {
+    RewardCell cell{bound.obj, bound.Image, bound.Text};
     Show(cell.obj.Get(), false);
     listRewardCells.push_back(std::move(cell));
   }

@@ -264,6 +264,7 @@ class LimitOfferMainUIController : public UIWindow {
 
 class FoodFestivalButtonController : public MainUIScrollListButton {
  public:
+  const FoodFestivalButtonView& view() const { return _view; }
   static FoodFestivalButtonController* CreateButton(engine::Transform* parent);
   std::string Key() override;
   void OnClick();
@@ -276,11 +277,13 @@ class FoodFestivalButtonController : public MainUIScrollListButton {
   engine::Ref<engine::Button> btnMy;
   engine::Ref<engine::Text> txtTime;
   OfferTick tick_;
+  FoodFestivalButtonView _view;
 };
 
 class FoodFestivalBundleItem : public engine::Behaviour {
  public:
-  static constexpr int kRewardCells = 6;
+  static constexpr int kRewardCells = FoodFestivalBundleView::kRewardCells;
+  const FoodFestivalBundleView& view() const { return _view; }
   // One of the panel's six reward cells.
   struct RewardCell {
     engine::Ref<engine::GameObject> obj;
@@ -306,11 +309,13 @@ class FoodFestivalBundleItem : public engine::Behaviour {
   engine::Ref<engine::Image> imgIcon;
   engine::Ref<engine::Button> btnBuy, btnBuyDisable;
   std::vector<RewardCell> listRewardCells;
+  FoodFestivalBundleView _view;
 };
 
 class FoodFestivalMainUIController : public UIWindow {
  public:
   static FoodFestivalMainUIController* Get();
+  const FoodFestivalMainUIView& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseClick();
@@ -324,6 +329,7 @@ class FoodFestivalMainUIController : public UIWindow {
   engine::Ref<engine::Text> txtTime;
   engine::Ref<engine::Button> btnClose;
   OfferTick tick_{0};
+  FoodFestivalMainUIView _view;
 };
 
 }  // namespace Corvane

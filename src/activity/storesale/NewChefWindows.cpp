@@ -60,6 +60,7 @@ void CloseNotice() {
 
 NewChefNoticeView::NewChefNoticeView() {
   Bind("", root);
+  Bind("Root", Root);
   Bind("Root/TopGroup/__CloseButton", __CloseButton);
   Bind("Root/BottomGroup/CheckButton", CheckButton);
 }
@@ -83,7 +84,7 @@ std::string NewChefDoubleNoticeController::StoreData1() const { return std::to_s
 
 void NewChefNoticeController::PrivateAwake() {
   NewChefNoticeView& v = View();
-  v.FindChildren(transform());
+  v.FindChildren(transform(), true);
   engine::Ref<NewChefNoticeController> self(this);
   OnTap(v.__CloseButton.Get(), [self] {
     if (self) self->OnCloseButtonClick();
@@ -102,7 +103,7 @@ void NewChefNoticeController::CloseAnimated(bool continueQueue) {
   auto close = [self, continueQueue] {
     if (self) self->CloseWindowWithinUIMgr(true, continueQueue);
   };
-  if (engine::Transform* root = transform()->Find("Root")) CommonUtils::TweenClose(root, std::move(close));
+  if (engine::Transform* root = View().Root.Get()) CommonUtils::TweenClose(root, std::move(close));
   else close();
 }
 

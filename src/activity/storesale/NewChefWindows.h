@@ -29,14 +29,23 @@ class StorePurchaseItemNewController;
 class NewChefNoticeView : public CodeGenView {
  public:
   engine::Ref<engine::Image> root;
+  engine::Ref<engine::Transform> Root;  // the tweened panel
   engine::Ref<engine::Button> __CloseButton, CheckButton;
   NewChefNoticeView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
   }
 };
-class NewChefDoubleNoticeView : public NewChefNoticeView {};
-class NewChefRandomNoticeView : public NewChefNoticeView {};
+class NewChefDoubleNoticeView : public NewChefNoticeView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "NewChef/NewChefDoubleNotice";
+  static constexpr const char* AssetPath = "UI/NewChef/NewChefDoubleNotice";
+};
+class NewChefRandomNoticeView : public NewChefNoticeView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "NewChef/NewChefRandomNotice";
+  static constexpr const char* AssetPath = "UI/NewChef/NewChefRandomNotice";
+};
 
 class NewChefDoubleStorePurchaseItemRootView : public CodeGenView {
  public:

@@ -65,6 +65,7 @@ void RemoveButton() {
 
 PushBundleView::PushBundleView() {
   Bind("", root);
+  Bind("Root", Root);
   Bind("Root/TopGroup/CloseButton", CloseButton);
   Bind("Root/TimerGroup/__TimerText", __TimerText);
   Bind("Root/UpperCommodityGroup/CommodityCell/Root/QuantityGroup/__QuantityText", __QuantityText);
@@ -116,7 +117,7 @@ void PushBundleController::PrivateAwake() {
 void PushBundleController::OnOpenWindow(const Args& objs) {
   UIWindow::OnOpenWindow(objs);
   closing_ = false;
-  if (engine::Transform* root = transform()->Find("Root")) CommonUtils::TweenOpen(root);
+  if (engine::Transform* root = view.Root.Get()) CommonUtils::TweenOpen(root);
   const auto* bundle = LiveBundle();
   if (!bundle) return;
   SetText(view.__Label.Get(), StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
@@ -165,7 +166,7 @@ void PushBundleController::OnClickClose() {
   auto close = [self] {
     if (self) self->CloseWindowWithinUIMgr(true, true);
   };
-  if (engine::Transform* root = transform()->Find("Root")) CommonUtils::TweenClose(root, std::move(close));
+  if (engine::Transform* root = view.Root.Get()) CommonUtils::TweenClose(root, std::move(close));
   else close();
 }
 

@@ -21,7 +21,10 @@ namespace Corvane {
 
 class PushBundleView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "PushBundle/PushBundle";
+  static constexpr const char* AssetPath = "UI/PushBundle/PushBundle";
   engine::Ref<engine::Image> root;
+  engine::Ref<engine::Transform> Root;  // the tweened panel
   engine::Ref<engine::Button> CloseButton, __BuyButton;
   engine::Ref<engine::Text> __TimerText, __QuantityText, __Label, __SaleNumberText, __SaleDescriptionText;
   engine::Ref<engine::Transform> __FirstRowContentLayout, __SecondRowContentLayout;

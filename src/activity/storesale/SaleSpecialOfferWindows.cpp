@@ -48,12 +48,6 @@ void SendSaleOps(const std::string& eventId, BI::OpsEventAction action, const st
   RMBI::SendEvent(event);
 }
 
-// The localized text of the reward cell's amount child.
-engine::Text* CellText(engine::Image* cell) {
-  engine::Transform* t = cell ? cell->transform()->Find("ExhibitionNumberText") : nullptr;
-  return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
-
 template <class F>
 void OnTap(engine::Button* button, engine::Ref<SaleSpecialOfferBaseController> self, F action) {
   if (!button) return;
@@ -67,6 +61,11 @@ void OnTap(engine::Button* button, engine::Ref<SaleSpecialOfferBaseController> s
 
 // ---- views ----
 
+SpecialOfferBaseView::SpecialOfferBaseView() {
+  Bind("HolidaySale", HolidaySale);
+  Bind("HolidaySale/TopGroup/TimerGroup/__TimerText", __TimerText);
+}
+
 SpecialOffer1View::SpecialOffer1View() {
   const std::string show = "HolidaySale/MiddelGroup/ShowGroup/";
   const std::string rows = show + "ExhibitionGroup/";
@@ -75,9 +74,12 @@ SpecialOffer1View::SpecialOffer1View() {
   Bind(show + "NumberOfTargetObjectGroup/__GemsNumber", __GemsNumber);
   Bind(rows + "__ExhibitionGroup1", __ExhibitionGroup1);
   Bind(rows + "__ExhibitionGroup2", __ExhibitionGroup2);
-  for (int n = 1; n <= kCells; ++n)
-    Bind(rows + (n <= 4 ? "__ExhibitionGroup1" : "__ExhibitionGroup2") + "/__ExhibitionCell" + std::to_string(n),
-         __ExhibitionCell[n - 1]);
+  for (int n = 1; n <= kCells; ++n) {
+    const std::string cell =
+        rows + (n <= 4 ? "__ExhibitionGroup1" : "__ExhibitionGroup2") + "/__ExhibitionCell" + std::to_string(n);
+    Bind(cell, __ExhibitionCell[n - 1]);
+    Bind(cell + "/ExhibitionNumberText", ExhibitionNumberText[n - 1]);
+  }
   Bind("HolidaySale/MiddelGroup/__BuyButton", __BuyButton);
   Bind("HolidaySale/MiddelGroup/__BuyButton/__Label", __BuyButtonLabel);
   Bind("HolidaySale/MiddelGroup/__BuyButton/SaleGroup/__NumberText", __NumberText);
@@ -99,8 +101,11 @@ SpecialOffer2View::SpecialOffer2View() {
     for (int row = 1; row <= 3; ++row) {
       const std::string group = at + "ExhibitionVerticalGroup/__ExhibitionHorizontalGroup" + std::to_string(row);
       Bind(group, half.__ExhibitionHorizontalGroup[row - 1]);
-      for (int n = row * 2 - 1; n <= row * 2; ++n)
-        Bind(group + "/__ExhibitionCell" + std::to_string(n), half.__ExhibitionCell[n - 1]);
+      for (int n = row * 2 - 1; n <= row * 2; ++n) {
+        const std::string cell = group + "/__ExhibitionCell" + std::to_string(n);
+        Bind(cell, half.__ExhibitionCell[n - 1]);
+        Bind(cell + "/ExhibitionNumberText", half.ExhibitionNumberText[n - 1]);
+      }
     }
     Bind(at + "__BuyButton", half.__BuyButton);
     Bind(at + "__BuyButton/__Label", half.__BuyButtonLabel);
@@ -114,10 +119,8 @@ SpecialOffer2View::SpecialOffer2View() {
 
 void SaleSpecialOfferBaseController::PrivateAwake() {
   InitView();
-  aniNode_ = transform()->Find("HolidaySale");
-  if (transform()->Find("HolidaySale/TopGroup/TimerGroup"))
-    if (engine::Transform* t = transform()->Find("HolidaySale/TopGroup/TimerGroup/__TimerText"))
-      m_TimeText = t->gameObject()->GetComponent<engine::Text>();
+  aniNode_ = BaseView().HolidaySale;
+  m_TimeText = BaseView().__TimerText;
 }
 
 void SaleSpecialOfferBaseController::OnOpenWindow(const Args& objs) {
@@ -237,7 +240,7 @@ std::vector<int> SpecialOffer1Controller::CellOrder(int count) {
 }
 
 void SpecialOffer1Controller::InitView() {
-  view.FindChildren(transform());
+  view.FindChildren(transform(), true);
   engine::Ref<SaleSpecialOfferBaseController> self(this);
   OnTap(view.__Close.Get(), self, [this] { OnClickClose(); });
   OnTap(view.__BuyButton.Get(), self, [this] { Buy(_activityBundleId()); });
@@ -255,10 +258,11 @@ void SpecialOffer1Controller::RefreshView() {
   SaleSpecialOfferCell cell;
   cell.GemImage = view.__TargetObjectImage;
   cell.GemNumber = view.__GemsNumber;
-  for (const auto& image : view.__ExhibitionCell) {
+  for (int n = 0; n < SpecialOffer1View::kCells; ++n) {
+    const auto& image = view.__ExhibitionCell[n];
     cell.ExhibitionCells.emplace_back(image ? image->gameObject() : nullptr);
     cell.ExhibitionCellImages.push_back(image);
-    cell.ExhibitionCellTexts.emplace_back(CellText(image.Get()));
+    cell.ExhibitionCellTexts.push_back(view.ExhibitionNumberText[n]);
   }
   FillRewards(*r, cell, CellOrder(count));
 }
@@ -266,7 +270,7 @@ void SpecialOffer1Controller::RefreshView() {
 // ---- two offers ----
 
 void SpecialOffer2Controller::InitView() {
-  view.FindChildren(transform());
+  view.FindChildren(transform(), true);
   engine::Ref<SaleSpecialOfferBaseController> self(this);
   OnTap(view.__Close.Get(), self, [this] { OnClickClose(); });
   for (size_t h = 0; h < 2; ++h)
@@ -286,10 +290,11 @@ void SpecialOffer2Controller::RefreshView() {
     cell.GemImage = half.__TargetObjectImage;
     cell.GemNumber = half.__GemsNumber;
     for (const auto& row : half.__ExhibitionHorizontalGroup) cell.ExhibitionHorizontalGroups.push_back(row);
-    for (const auto& image : half.__ExhibitionCell) {
+    for (int n = 0; n < SpecialOffer2View::kCells; ++n) {
+      const auto& image = half.__ExhibitionCell[n];
       cell.ExhibitionCells.emplace_back(image ? image->gameObject() : nullptr);
       cell.ExhibitionCellImages.push_back(image);
-      cell.ExhibitionCellTexts.emplace_back(CellText(image.Get()));
+      cell.ExhibitionCellTexts.push_back(half.ExhibitionNumberText[n]);
     }
     cell.BuyButton = half.__BuyButton;
     cell.BuyButtonPrice = half.__BuyButtonLabel;

@@ -28,30 +28,44 @@ class Transform;
 
 namespace Corvane {
 
-class SpecialOffer1View : public CodeGenView {
+// What both sale windows hold: the tweened panel and the time left.
+class SpecialOfferBaseView : public CodeGenView {
  public:
+  engine::Ref<engine::Transform> HolidaySale;
+  engine::Ref<engine::Text> __TimerText;
+  SpecialOfferBaseView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+class SpecialOffer1View : public SpecialOfferBaseView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Common/SpecialOffer1";
+  static constexpr const char* AssetPath = "UI/Common/SpecialOffer1";
   static constexpr int kCells = 8;
   engine::Ref<engine::Image> root;
   engine::Ref<engine::Image> __TargetObjectImage;
   engine::Ref<engine::Text> __GemsNumber;
   engine::Ref<engine::GameObject> __ExhibitionGroup1, __ExhibitionGroup2;
   engine::Ref<engine::Image> __ExhibitionCell[kCells];  // cells 1..8
+  engine::Ref<engine::Text> ExhibitionNumberText[kCells];
   engine::Ref<engine::Button> __BuyButton, __BoughtButton, __Close;
   engine::Ref<engine::Text> __BuyButtonLabel, __NumberText, __BoughtButtonLabel, __TitleText;
   SpecialOffer1View();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
-    return BindAll(root, resetPosition);
-  }
 };
 
-class SpecialOffer2View : public CodeGenView {
+class SpecialOffer2View : public SpecialOfferBaseView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Common/SpecialOffer2";
+  static constexpr const char* AssetPath = "UI/Common/SpecialOffer2";
   static constexpr int kCells = 6;
   struct Half {
     engine::Ref<engine::Image> __TargetObjectImage;
     engine::Ref<engine::Text> __GemsNumber;
     engine::Ref<engine::GameObject> __ExhibitionHorizontalGroup[3];
     engine::Ref<engine::Image> __ExhibitionCell[kCells];  // cells 1..6
+    engine::Ref<engine::Text> ExhibitionNumberText[kCells];
     engine::Ref<engine::Button> __BuyButton, __BoughtButton;
     engine::Ref<engine::Text> __BuyButtonLabel, __NumberText, __BoughtButtonLabel;
   };
@@ -60,9 +74,6 @@ class SpecialOffer2View : public CodeGenView {
   engine::Ref<engine::Button> __Close;
   Half ShowGroup[2];
   SpecialOffer2View();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
-    return BindAll(root, resetPosition);
-  }
 };
 
 // One half of a sale window, so one routine fills either window's offer.
@@ -102,8 +113,10 @@ class SaleSpecialOfferBaseController : public UIWindow {
   engine::Ref<engine::Text> m_TimeText;
 
  protected:
-  virtual void InitView() {}
+  // Binds the window's view and hooks its buttons.
+  virtual void InitView() = 0;
   virtual void RefreshView() {}
+  virtual const SpecialOfferBaseView& BaseView() const = 0;
 
  private:
   engine::Routine Countdown();
@@ -126,6 +139,7 @@ class SpecialOffer1Controller : public SaleSpecialOfferBaseController {
 
  protected:
   void InitView() override;
+  const SpecialOfferBaseView& BaseView() const override { return view; }
   void RefreshView() override;
 };
 
@@ -138,6 +152,7 @@ class SpecialOffer2Controller : public SaleSpecialOfferBaseController {
 
  protected:
   void InitView() override;
+  const SpecialOfferBaseView& BaseView() const override { return view; }
   void RefreshView() override;
 };
 

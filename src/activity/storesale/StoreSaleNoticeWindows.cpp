@@ -88,6 +88,7 @@ void SendStoreSaleOps(const StoreSaleConfigModel& entry, RMBI::BiEventRM9::OpsEv
 // ---- views ----
 
 StoreSaleNoticeView::StoreSaleNoticeView() {
+  Bind("Root", Root);
   Bind("Root/BottomGroup/InfoButton", InfoButton);
   Bind("Root/CheckButton", CheckButton);
   Bind("Root/CloseButton", CloseButton);
@@ -124,6 +125,7 @@ StoreSaleGetCouponView::StoreSaleGetCouponView(std::unique_ptr<StoreSaleGetCoupo
                                                std::unique_ptr<StoreSaleGetCouponCardGroupView> card2)
     : cards_{std::move(card1), std::move(card2)} {
   const std::string scroll = std::string(kScrollView) + "/";
+  Bind("Floor", Floor);
   Bind(kScrollView, ScrollView);
   Bind(scroll + "Viewport", Viewport);
   Bind(scroll + "Viewport/Content", Content);
@@ -198,8 +200,8 @@ const StoreSaleNoticeKind& StoreSaleBuyGetSpinNoticeController::Kind() const { r
 
 void StoreSaleNoticeController::PrivateAwake() {
   StoreSaleNoticeView& v = BaseView();
-  v.FindChildren(transform());
-  mAniNode = transform()->Find("Root");
+  v.FindChildren(transform(), true);
+  mAniNode = v.Root;
   engine::Ref<UIWindow> self(this);
   Hook(v.CloseButton.Get(), self, [this] { OnCloseButtonClick(); });
   Hook(v.CheckButton.Get(), self, [this] { OnCheckButtonClick(); });
@@ -313,8 +315,8 @@ bool StoreSaleBuyGetSpinGetCouponController::Open(const StoreSaleConfigModel& en
 
 void StoreSaleGetCouponController::PrivateAwake() {
   StoreSaleGetCouponView& v = BaseView();
-  v.FindChildren(transform());
-  mAniNode = transform()->Find("Floor");
+  v.FindChildren(transform(), true);
+  mAniNode = v.Floor;
   Hook(v.Button.Get(), engine::Ref<UIWindow>(this), [this] { OnButtonClick(); });
 }
 

@@ -44,6 +44,7 @@ void SendStoreSaleOps(const StoreSaleConfigModel& entry, RMBI::BiEventRM9::OpsEv
 
 class StoreSaleNoticeView : public CodeGenView {
  public:
+  engine::Ref<engine::Transform> Root;  // the tweened panel
   engine::Ref<engine::Button> InfoButton, CheckButton, CloseButton;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -102,6 +103,7 @@ class StoreSaleGetCouponView : public CodeGenView {
   static constexpr const char* kCardGroups[2] = {"Viewport/Content/Activity/CardGroup1",
                                                  "Viewport/Content/Activity/CardGroup2"};
   engine::Ref<engine::ScrollRect> ScrollView;
+  engine::Ref<engine::Transform> Floor;  // the tweened panel
   engine::Ref<engine::Transform> Viewport, Content, CardGroup1Root, CardGroup2Root;
   engine::Ref<engine::Text> __TimerText, __descText;
   engine::Ref<engine::Button> Button;

@@ -46,6 +46,7 @@ StoreSaleBuyGetSpinSpinCellView::StoreSaleBuyGetSpinSpinCellView() {
 }
 
 StoreSaleBuyGetSpinSpinView::StoreSaleBuyGetSpinSpinView() {
+  Bind("Root", Root);
   Bind("Root/__MainGroup", __MainGroup);
   Bind("Root/__MainGroup", __MainGroupTransform);
   for (int i = 0; i < kCells; ++i) Bind("Root/__MainGroup/CellGroup/Cell" + std::to_string(i + 1), CellRoots[i]);
@@ -69,6 +70,7 @@ std::vector<std::string> StoreSaleBuyGetSpinSpinView::AllMissingPaths() const {
 }
 
 StoreSaleBuyGetSpinRewardView::StoreSaleBuyGetSpinRewardView() {
+  Bind("Root", Root);
   Bind("Root/__RewardContent", __RewardContent);
   Bind("Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__IconImage", __IconImage);
   Bind("Root/__RewardContent/StoreSaleBuyGetSpinRewardItem/Root/__QuantityText", __QuantityText);
@@ -114,8 +116,8 @@ void StoreSaleBuyGetSpinSpinController::SetData(const Slots& spinConfigDic, int 
 }
 
 void StoreSaleBuyGetSpinSpinController::PrivateAwake() {
-  view.FindChildren(transform());
-  mAniNode = transform()->Find("Root");
+  view.FindChildren(transform(), true);
+  mAniNode = view.Root;
   engine::Ref<StoreSaleBuyGetSpinSpinController> self(this);
   if (view.SpinButton)
     view.SpinButton->onClick.Add([self] {
@@ -197,8 +199,8 @@ void StoreSaleBuyGetSpinRewardController::SetData(const StoreSaleBuyGetSpinSpinC
 }
 
 void StoreSaleBuyGetSpinRewardController::PrivateAwake() {
-  view.FindChildren(transform());
-  mAniNode = transform()->Find("Root");
+  view.FindChildren(transform(), true);
+  mAniNode = view.Root;
   engine::Ref<StoreSaleBuyGetSpinRewardController> self(this);
   if (auto* close = view.CloseButton.Get())
     close->onClick.Add([self] {

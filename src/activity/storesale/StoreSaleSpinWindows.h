@@ -40,6 +40,7 @@ class StoreSaleBuyGetSpinSpinCellView : public CodeGenView {
 class StoreSaleBuyGetSpinSpinView : public CodeGenView {
  public:
   static constexpr int kCells = 10;
+  engine::Ref<engine::Transform> Root;  // the tweened panel
   engine::Ref<engine::Animator> __MainGroup;
   engine::Ref<engine::Transform> __MainGroupTransform;
   engine::Ref<engine::Transform> CellRoots[kCells];
@@ -53,6 +54,7 @@ class StoreSaleBuyGetSpinSpinView : public CodeGenView {
 
 class StoreSaleBuyGetSpinRewardView : public CodeGenView {
  public:
+  engine::Ref<engine::Transform> Root;  // the tweened panel
   engine::Ref<engine::Transform> __RewardContent;
   engine::Ref<engine::Image> __IconImage;
   engine::Ref<engine::Text> __QuantityText;

@@ -72,12 +72,6 @@ using Type = StoreSaleGemType;
 using ButtonType = MainUIActivityButtonListController::ButtonType;
 using BI = RMBI::BiEventRM9;
 
-template <class T>
-T* Child(const engine::Component* root, std::string_view path) {
-  engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 void SetText(engine::Text* text, std::string value) {
   if (text) text->SetText(std::move(value));
 }
@@ -164,7 +158,7 @@ StarterPackView::StarterPackView() {
 
 void StarterPackController::PrivateAwake() {
   // A layout without some child still shows what it has (the error names it).
-  view.FindChildren(transform(), false);
+  view.FindChildren(transform(), true);
   TimeText = view.TimeText;
   DiscountText = view.DiscountText;
   MoneyText = view.MoneyText;
@@ -405,13 +399,18 @@ bool SaleRewardController::Open(const Config::SaleConfig& sale) {
   return true;
 }
 
+SaleRewardItemView::SaleRewardItemView() {
+  Bind("Image", Image);
+  Bind("Text", Text);
+}
+
 SaleRewardView::SaleRewardView() {
   Bind("Button", Button);
   Bind("Content", Content);
 }
 
 void SaleRewardController::PrivateAwake() {
-  view.FindChildren(transform(), false);
+  view.FindChildren(transform(), true);
   ButtonButton = view.Button;
   ContentNode = view.Content;
   engine::Ref<SaleRewardController> self(this);
@@ -428,13 +427,16 @@ void SaleRewardController::Fill(const Config::SaleConfig& sale) {
   for (size_t i = 0; i < sale.RewardItemList.size() && i < sale.RewardItemCountList.size(); ++i) {
     auto reward = Offers::RewardOfId(sale.RewardItemList[i]);
     if (!reward) continue;
-    engine::GameObject* line = engine::Resources::InstantiateLayout("UI/Common/SaleRewardItem", ContentNode->gameObject());
+    engine::GameObject* line =
+        engine::Resources::InstantiateLayout(SaleRewardItemView::AssetPath, ContentNode->gameObject());
     if (!line) continue;
+    SaleRewardItemView item;
+    item.FindChildren(line->transform(), false);
     // The line's picture keeps the layout's box: the shipped reward art is
     // drawn at several sizes.
-    auto* image = Child<engine::Image>(line->transform(), "Image");
+    auto* image = item.Image.Get();
     if (image) image->SetSprite("UICommon/UICommon", reward->Image());
-    SetText(Child<engine::Text>(line->transform(), "Text"),
+    SetText(item.Text.Get(),
             Config::RewardsConfig::ParseRewardNumText(reward.get(), sale.RewardItemCountList[i]));
     if (reward->Type() == static_cast<int>(Config::RewardType::Gem)) {
       GemIcon = image;
@@ -686,7 +688,6 @@ namespace {
 
 std::map<std::string, std::vector<std::string>> LayoutPaths() {
   std::map<std::string, std::vector<std::string>> paths{
-      {"Common/SaleRewardItem", {"Image", "Text"}},
       {"NewChef/NewChefDoubleReminder", {"Text"}},
       {"NewChef/NewChefRandomReminder", {"Text"}},
   };
@@ -720,6 +721,7 @@ const std::map<std::string, Misses>& OwnViews() {
       {StarterPackController::kPath, &MissesOf<StarterPackView>},
       {StarterPackButtonView::kWindowPath, &MissesOf<StarterPackButtonView>},
       {SaleRewardController::kPath, &MissesOf<SaleRewardView>},
+      {"Common/SaleRewardItem", &MissesOf<SaleRewardItemView>},
       {PromoController::kPath, &MissesOf<PromoView>},
   };
   return views;

@@ -244,6 +244,18 @@ class StoreSaleButtonListController : public engine::Behaviour {
   engine::Routine Reload();
 };
 
+// One line of "UI/Common/SaleRewardItem": the reward's picture and amount.
+class SaleRewardItemView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/Common/SaleRewardItem";
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> Text;
+  SaleRewardItemView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
 class SaleRewardView : public CodeGenView {
  public:
   engine::Ref<engine::Button> Button;

@@ -25,12 +25,23 @@ TipRewardController* TipRewardController::Open() {
   return UIManager::Instance()->OpenWindow<TipRewardController>(kPath, UIWindowType::PopupTip);
 }
 
+TipRewardController::View::View() {
+  Bind("TipPrompt", TipPrompt);
+  Bind("TipPrompt/Input", Input);
+  Bind("TipPrompt/Input/Image", Image);
+  Bind("TipPrompt/Input/Image/EndlessReward", EndlessReward);
+}
+
+bool TipRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void TipRewardController::PrivateAwake() {
-  engine::Transform* root = transform();
-  Back = root->Find("TipPrompt/Input");
-  TextBack = dynamic_cast<engine::RectTransform*>(root->Find("TipPrompt/Input/Image"));
-  RewardTr = root->Find("TipPrompt/Input/Image/EndlessReward");
-  if (!RewardTr) engine::Debug::LogError("[TipReward] the layout has no reward row");
+  // A missing reward row is logged by the bind; the tip then shows no rows.
+  _view.FindChildren(transform(), true);
+  Back = _view.Input;
+  TextBack = _view.Image;
+  RewardTr = _view.EndlessReward;
 }
 
 engine::RectTransform* TipRewardController::GetTouchCheckRect() { return TextBack.Get(); }
@@ -38,7 +49,7 @@ engine::RectTransform* TipRewardController::GetTouchCheckRect() { return TextBac
 engine::Transform* TipRewardController::RowFor(int n) { return tiprows::RowFor(RewardTr.Get(), n); }
 
 void TipRewardController::MoveTo(engine::Transform* node) {
-  engine::Transform* prompt = transform()->Find("TipPrompt");
+  engine::Transform* prompt = _view.TipPrompt.Get();
   if (!node || !prompt) return;
   const engine::Vector3 at = node->Position();
   prompt->SetPosition({at.x, at.y, prompt->Position().z});
@@ -65,7 +76,7 @@ void TipRewardController::ShowTipMsg(const CommonUtils::RewardDic& rewards, engi
     CloseWindow();
     return;
   }
-  if (engine::Transform* prompt = transform()->Find("TipPrompt")) prompt->SetLocalScale({scale, scale, 1});
+  if (engine::Transform* prompt = _view.TipPrompt.Get()) prompt->SetLocalScale({scale, scale, 1});
   MoveTo(node);
   const auto& table = GameConfigManager::Instance()->RewardsConfigs;
   int n = 0;

@@ -9,6 +9,7 @@
 
 #include "economy/CommonUtilsRewards.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/widgets/CloseWithTouchOutside.h"
 
 namespace engine {
@@ -21,6 +22,18 @@ namespace Corvane {
 class TipRewardController : public CloseWithTouchOutside, public CommonUtils::RewardTipWindow {
  public:
   static constexpr const char* kPath = "Common/TipReward";
+
+  // The children the tip reaches, bound from its root.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Common/TipReward";
+    static constexpr const char* AssetPath = "UI/Common/TipReward";
+    engine::Ref<engine::Transform> TipPrompt, Input, EndlessReward;
+    engine::Ref<engine::RectTransform> Image;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
 
   engine::Ref<engine::Transform> Back;         // "TipPrompt/Input"
   engine::Ref<engine::RectTransform> TextBack;  // "TipPrompt/Input/Image": the bubble
@@ -44,6 +57,8 @@ class TipRewardController : public CloseWithTouchOutside, public CommonUtils::Re
   // The row for the n-th entry of a fill (0: the template).
   engine::Transform* RowFor(int n);
   void MoveTo(engine::Transform* node);
+
+  View _view;
 };
 
 }  // namespace Corvane

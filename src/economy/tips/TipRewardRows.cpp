@@ -13,6 +13,13 @@ namespace {
 constexpr float kMargin = 16;  // layout units inside the window's sides
 }  // namespace
 
+RowView::RowView(const char* textChild, const char* imageChild) {
+  Bind(textChild, Text);
+  Bind(imageChild, Image);
+}
+
+bool RowView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
 engine::Transform* AddCopy(engine::Transform* templ) {
   if (!templ) return nullptr;
   engine::Transform* parent = templ->Parent();
@@ -48,13 +55,13 @@ void KeepInside(engine::Transform* moved, const engine::RectTransform* bubble, c
 void Fill(engine::Transform* row, const char* textChild, const char* imageChild, const std::string& text,
           const std::string& atlas, const std::string& sprite) {
   if (!row) return;
-  if (engine::Transform* t = row->Find(textChild))
-    if (auto* label = t->gameObject()->GetComponent<engine::Text>()) label->SetText(text);
-  if (engine::Transform* t = row->Find(imageChild))
-    if (auto* icon = t->gameObject()->GetComponent<engine::Image>()) {
-      AtlasUtils::SetAtlas(icon, atlas, sprite);
-      icon->SetNativeSize();
-    }
+  RowView view(textChild, imageChild);
+  view.FindChildren(row, false);
+  if (auto* label = view.Text.Get()) label->SetText(text);
+  if (auto* icon = view.Image.Get()) {
+    AtlasUtils::SetAtlas(icon, atlas, sprite);
+    icon->SetNativeSize();
+  }
 }
 
 }  // namespace Corvane::tiprows

@@ -22,16 +22,6 @@ namespace {
 
 constexpr const char* kRowText = "__QuantityText";
 constexpr const char* kRowImage = "__IconImage";
-constexpr const char* kRowName = "RewardCell";
-
-// The first node of that name at or below `root`, depth first.
-engine::Transform* FindBelow(engine::Transform* root, const std::string& name) {
-  if (!root) return nullptr;
-  if (root->gameObject()->Name() == name) return root;
-  for (int i = 0; i < root->ChildCount(); ++i)
-    if (engine::Transform* found = FindBelow(root->GetChild(i), name)) return found;
-  return nullptr;
-}
 
 void Stretch(engine::Transform* t) {
   if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
@@ -60,11 +50,11 @@ TipRewardWhiteController* TipRewardWhiteController::Open() {
 }
 
 void TipRewardWhiteController::PrivateAwake() {
-  engine::Transform* root = transform();
-  Back = root->Find("TipPrompt/Input");
-  TextBack = dynamic_cast<engine::RectTransform*>(root->Find("TipPrompt/Input/BG"));
-  RewardTr = FindBelow(TextBack.Get(), kRowName);
-  if (!RewardTr) engine::Debug::LogError("[TipRewardWhite] the layout has no reward row");
+  // A missing reward row is logged by the bind; the tip then shows no rows.
+  _view.FindChildren(transform(), true);
+  Back = _view.Input;
+  TextBack = _view.BG;
+  RewardTr = _view.RewardCell;
 }
 
 engine::RectTransform* TipRewardWhiteController::GetTouchCheckRect() { return TextBack.Get(); }
@@ -125,7 +115,7 @@ TipRewardWhiteChildController* TipRewardWhiteChildController::Create(engine::Tra
 
 void TipRewardWhiteChildController::Awake() {
   _view.FindChildren(transform(), true);
-  RewardTr = FindBelow(transform(), kRowName);
+  RewardTr = _view.RewardCell;
   // Presses go through to the window that holds the copy.
   if (engine::Image* cover = _view.Image.Get()) cover->raycastTarget = false;
   Stretch(transform());

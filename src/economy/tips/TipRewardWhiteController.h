@@ -22,6 +22,7 @@ namespace Corvane {
 
 class TipRewardWhiteController : public CloseWithTouchOutside {
  public:
+  const TipRewardWhiteView& view() const { return _view; }
   engine::Ref<engine::Transform> Back;         // "TipPrompt/Input"
   engine::Ref<engine::RectTransform> TextBack;  // "TipPrompt/Input/BG": the bubble
   engine::Ref<engine::Transform> RewardTr;     // the template row "RewardCell" below the bubble
@@ -41,6 +42,8 @@ class TipRewardWhiteController : public CloseWithTouchOutside {
 
  private:
   void PlaceAt(engine::Transform* node);
+
+  TipRewardWhiteView _view;
 };
 
 class TipRewardWhiteChildController : public engine::Behaviour {

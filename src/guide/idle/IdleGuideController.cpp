@@ -39,7 +39,7 @@ void IdleGuideController::PrivateAwake() {
 }
 
 engine::Transform* IdleGuideController::BobRoot() const {
-  engine::Transform* root = transform()->Find("Root");
+  engine::Transform* root = View->RootTransform.Get();
   return root ? root : transform();
 }
 

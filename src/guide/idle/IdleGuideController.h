@@ -30,6 +30,7 @@ class IdleGuideController : public UIWindow {
   engine::Vector3 IconWorldPosition() const;
 
   std::unique_ptr<IdleGuideView> View;
+  const IdleGuideView& view() const { return *View; }
 
  private:
   engine::Transform* BobRoot() const;

@@ -77,7 +77,7 @@ TVRewardUIController::TVRewardUIController() : _view(std::make_unique<TVRewardUI
 TVRewardUIController::~TVRewardUIController() = default;
 
 void TVRewardUIController::PrivateAwake() {
-  _view->FindChildren(transform());
+  _view->FindChildren(transform(), true);
   engine::Ref<TVRewardUIController> self = this;
   if (engine::Button* close = _view->CloseButtonButton.Get()) close->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnCloseClick();
@@ -85,10 +85,8 @@ void TVRewardUIController::PrivateAwake() {
   if (engine::Button* watch = _view->WatchButtonButton.Get()) watch->onClick.Add([self] {
       if (auto* w = self.Get()) w->OnPlayClick();
     });
-  if (engine::Transform* t = transform()->Find("Root/BottomGroup/WatchButton/__NormalState"))
-    _adButtonTextObj = t->gameObject();
-  if (engine::Transform* t = transform()->Find("Root/BottomGroup/WatchButton/__DisablelState"))
-    _adButtonDisabledTextObj = t->gameObject();
+  if (engine::Transform* t = _view->__NormalStateTransform.Get()) _adButtonTextObj = t->gameObject();
+  if (engine::Transform* t = _view->__DisablelStateTransform.Get()) _adButtonDisabledTextObj = t->gameObject();
 
   MainSceneAdRewardModel* model = MainSceneAdRewardModel::Instance();
   CorvaneKit::Storage::StorageCookMainSceneRewardAd* storage = model->GetStorage();

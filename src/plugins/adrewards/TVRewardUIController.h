@@ -60,6 +60,7 @@ class TVRewardUIController : public UIWindow {
 
   const std::vector<TVRewardPropCellViewController*>& Cells() const { return _bonusCells; }
   TVRewardUIView& View() { return *_view; }
+  const TVRewardUIView& view() const { return *_view; }
 
  private:
   void AfterProgressTween();

@@ -10,6 +10,7 @@ IdleGuideView::IdleGuideView() {
   Bind("", RectTransform);
   Bind("", Image);
   Bind("", Canvas);
+  Bind("Root", RootTransform);
   Bind("Root/__IconImage", __IconImageTransform);
   Bind("Root/__IconImage", __IconImageRectTransform);
   Bind("Root/__IconImage", __IconImageImage);

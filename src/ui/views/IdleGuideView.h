@@ -20,6 +20,7 @@ class IdleGuideView : public CodeGenView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> RootTransform;  // "Root": the bobbing group
   engine::Ref<engine::Transform> __IconImageTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;

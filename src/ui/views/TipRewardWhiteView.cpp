@@ -11,6 +11,9 @@ TipRewardWhiteView::TipRewardWhiteView() {
   Bind("", Image);
   Bind("", Canvas);
   Bind("TipPrompt", TipPromptTransform);
+  Bind("TipPrompt/Input", Input);
+  Bind("TipPrompt/Input/BG", BG);
+  Bind("TipPrompt/Input/BG/RewardCell", RewardCell);
 }
 
 bool TipRewardWhiteView::FindChildren(engine::Transform* root, bool resetPosition) {

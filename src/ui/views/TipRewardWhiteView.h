@@ -22,6 +22,12 @@ class TipRewardWhiteView : public CodeGenView {
   engine::Ref<engine::Canvas> Canvas;
   // "TipPrompt"
   engine::Ref<engine::Transform> TipPromptTransform;
+  // "TipPrompt/Input": the group placed at the pressed node
+  engine::Ref<engine::Transform> Input;
+  // "TipPrompt/Input/BG": the bubble
+  engine::Ref<engine::RectTransform> BG;
+  // "TipPrompt/Input/BG/RewardCell": the template row
+  engine::Ref<engine::Transform> RewardCell;
 
   TipRewardWhiteView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;

@@ -1,8 +1,9 @@
 // The express race's windows on their layouts: the standings on the lanes,
 // the score rewards claimed on opening, the guide's saved steps, the tips
-// bubble, the offline form and the lobby button.
+// bubble, the offline form, the lobby button and the view bindings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "activity/express/ExpressCompeteInstall.h"
 #include "activity/express/ExpressCompeteLevelWidgets.h"
 #include "activity/express/ExpressCompeteModel.h"
+#include "activity/express/ExpressCompeteViews.h"
 #include "activity/express/ExpressCompeteWindows.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/CommonUtilsLevels.h"
@@ -38,6 +40,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "support/engine/WindowBind.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/EffectFly.h"
@@ -513,6 +516,84 @@ TEST_F(ExpressCompeteLevelWidgetsTest, TheTwinWidgetShowsItsIconOnlyWhenToldAndT
   icon->PlyEffectAppear();
   EXPECT_TRUE(icon->animator->Enabled());
   engine::Destroy(group);
+}
+
+// ---- bindings ----
+
+// The windows, lane cells, reward lines and level widgets reach their
+// children through their view bindings: each binds its whole layout (a window
+// with its root moved to its local zero), and a child the layout lacks fails
+// the bind naming the layout and the path.
+
+// A cell or a widget, made at its parent's zero, binds where it is.
+template <class C>
+std::function<testsupport::WindowBind(const std::string&)> PartOn(std::string layout) {
+  return [layout](const std::string& removed) {
+    return testsupport::BindLayout(layout, removed, false, [](engine::GameObject* go, testsupport::WindowBind& out) {
+      testsupport::Record(go->AddComponent<C>()->view(), out);
+    });
+  };
+}
+
+// The reward lines have no controller: the windows bind a view per line.
+template <class V>
+std::function<testsupport::WindowBind(const std::string&)> ViewOn(std::string layout) {
+  return [layout](const std::string& removed) {
+    return testsupport::BindLayout(layout, removed, false, [](engine::GameObject* go, testsupport::WindowBind& out) {
+      V view;
+      view.FindChildren(go->transform(), false);
+      testsupport::Record(view, out);
+    });
+  };
+}
+
+TEST_F(ExpressCompeteWindowsTest, EachWindowAndPartBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  using namespace Corvane;
+  using testsupport::WindowOn;
+  const std::string ui = "UI/Activities/ExpressCompete/";
+  const std::vector<testsupport::WindowCase> cases = {
+      // A lane target goes with the lane made under it.
+      {"ExpressCompeteRankingListMainUI",
+       WindowOn<ExpressCompeteRankingListMainUIController>(ui + "ExpressCompeteRankingListMainUI"),
+       "Root/ShowGroup/__NoNetworkGroup", {"Root/ShowGroup/__NoNetworkGroup"}},
+      {"ExpressCompeteRankingListMainUI",
+       WindowOn<ExpressCompeteRankingListMainUIController>(ui + "ExpressCompeteRankingListMainUI"),
+       "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2",
+       {"Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2",
+        "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2/BoxGroup/__NumText"}},
+      {"ExpressCompeteTips", WindowOn<ExpressCompeteTipsController>(ui + "ExpressCompeteTips"),
+       "Root/RewardsContent", {"Root/RewardsContent"}},
+      {"ExpressCompeteGetReward", WindowOn<ExpressCompeteGetRewardController>(ui + "ExpressCompeteGetReward"),
+       "Root/BottomGroup/ClaimButton", {"Root/BottomGroup/ClaimButton"}},
+      {"ExpressCompeteIllustratetUI",
+       WindowOn<ExpressCompeteIllustratetUIController>(ui + "ExpressCompeteIllustratetUI"),
+       "Root/BGGroup/PlayButton", {"Root/BGGroup/PlayButton"}},
+      {"ExpressCompeteGuideUI", WindowOn<ExpressCompeteGuideUIController>(ui + "ExpressCompeteGuideUI"),
+       "Root/BGGroup/TopGroup/CloseButton", {"Root/BGGroup/TopGroup/CloseButton"}},
+      {"ExpressCompeteCandyDiscontinueWarning",
+       WindowOn<ExpressCompeteCandyDiscontinueWarningController>(ui + "ExpressCompeteCandyDiscontinueWarning"),
+       "ROOT/TextGroup/DescriptionText", {"ROOT/TextGroup/DescriptionText"}},
+      {"ExpressCompeteButton", PartOn<ExpressCompeteButtonController>(ui + "ExpressCompeteButton"),
+       "Root/TimerGroup/__TimerText ", {"Root/TimerGroup/__TimerText "}},
+      {"ExpressCompeteCelllSelf", PartOn<ExpressCompeteCellController>(ui + "ExpressCompeteCelllSelf"),
+       "RewardBoxButton", {"RewardBoxButton", "RewardBoxButton", "RewardBoxButton/__TipGroup"}},
+      {"ExpressCompeteCellOther", PartOn<ExpressCompeteCellController>(ui + "ExpressCompeteCellOther"),
+       "PlayerGroup/BG/__IntegralNumText", {"PlayerGroup/BG/__IntegralNumText"}},
+      {"ExpressCompeteTipsCell", ViewOn<ExpressCompeteTipsCellView>(ui + "ExpressCompeteTipsCell"), "__HeadGroup",
+       {"__HeadGroup", "__HeadGroup/__IconImage"}},
+      {"ExpressCompeteGetRewardCell", ViewOn<ExpressCompeteGetRewardCellView>(ui + "ExpressCompeteGetRewardCell"),
+       "__QuantityText", {"__QuantityText"}},
+      {"ExpressCompeteGameUI", PartOn<ExpressCompeteGameUIController>(ui + "ExpressCompeteGameUI"), "__QuantityText",
+       {"__QuantityText"}},
+      {"ExpressCompeteRankingFloatingObjectCopy",
+       PartOn<ExpressCompeteRankingFloatingObjectCopyController>(ui + "ExpressCompeteRankingFloatingObjectCopy"),
+       "Root/BgImage/TipButton", {"Root/BgImage/TipButton"}},
+      {"ExpressCompeteRankingFloatingObject",
+       PartOn<ExpressCompeteRankingFloatingObjectController>(ui + "ExpressCompeteRankingFloatingObject"),
+       "Root/FlyPos", {"Root/FlyPos"}},
+      {"ExpressCompeteFly", PartOn<ExpressCompeteFlyController>(ui + "ExpressCompeteFly"), "Icon", {"Icon"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

@@ -30,15 +30,26 @@ struct WindowBind {
   }
 };
 
-// W: a window controller with `view()`; `layout`: its resource path
-// ("UI/Common/Exit"); `removed`: a child path to delete first, or empty.
-template <class W>
-WindowBind BindWindow(const std::string& layout, const std::string& removed = {}) {
+// Records what a view bound (and missed) after its set-up.
+template <class V>
+void Record(const V& view, WindowBind& out) {
+  out.made = true;
+  out.bound = view.BoundPaths();
+  out.missing = view.MissingPaths();
+}
+
+// Sets a part up on a fresh copy of `layout` without `removed` (a child path,
+// or empty), the log captured: `setUp` attaches its controller or runs its
+// view and records what it bound. A window's copy starts off its local zero
+// (`window`), so that the result tells whether the bind moved it; a part bound
+// where it is counts as at zero.
+inline WindowBind BindLayout(const std::string& layout, const std::string& removed, bool window,
+                             const std::function<void(engine::GameObject*, WindowBind&)>& setUp) {
   WindowBind out;
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, nullptr);
   EXPECT_TRUE(go) << layout << " does not load";
   if (!go) return out;
-  go->transform()->SetLocalPosition({40, 30, 0});
+  if (window) go->transform()->SetLocalPosition({40, 30, 0});
   if (!removed.empty()) {
     engine::Transform* gone = go->transform()->Find(removed);
     EXPECT_TRUE(gone) << layout << " has no " << removed << " to remove";
@@ -47,14 +58,21 @@ WindowBind BindWindow(const std::string& layout, const std::string& removed = {}
   }
   auto previous = engine::Debug::Handler();
   engine::Debug::SetHandler(out.log);
-  W* window = go->AddComponent<W>();
-  window->SetUpWindow();
+  setUp(go, out);
   engine::Debug::SetHandler(previous);
-  out.made = true;
-  out.bound = window->view().BoundPaths();
-  out.missing = window->view().MissingPaths();
-  out.atZero = go->transform()->LocalPosition().x == 0.f && go->transform()->LocalPosition().y == 0.f;
+  out.atZero = !window || (go->transform()->LocalPosition().x == 0.f && go->transform()->LocalPosition().y == 0.f);
   return out;
+}
+
+// W: a window controller with `view()`; `layout`: its resource path
+// ("UI/Common/Exit"); `removed`: a child path to delete first, or empty.
+template <class W>
+WindowBind BindWindow(const std::string& layout, const std::string& removed = {}) {
+  return BindLayout(layout, removed, true, [](engine::GameObject* go, WindowBind& out) {
+    W* window = go->AddComponent<W>();
+    window->SetUpWindow();
+    Record(window->view(), out);
+  });
 }
 
 // One row of a window table: the layout's name in the log, how to set the
