@@ -118,79 +118,113 @@ ComboMasterProgressDescriptionController* ComboMasterProgressDescriptionControll
       Folder() + "/ComboMasterProgressDescription", UIWindowType::PopupTip);
 }
 
+ComboMasterProgressDescriptionView::ComboMasterProgressDescriptionView() {
+  const std::string d = std::string(kDes) + "/";
+  Bind("", RootButton);
+  Bind(kDes, Panel);
+  Bind(d + "UI_TOP/__close", __close);
+  Bind(d + "UI_MIDDLE/__InformationButton", __InformationButton);
+  Bind(d + "UI_BOTTOM/__PlayButton", __PlayButton);
+  Bind(d + "UI_BOTTOM/__PlayButton/__PlayText", __PlayText);
+  Bind(d + "UI_MIDDLE/ScheduleGroup/__Slider", __Slider);
+  Bind(d + "UI_MIDDLE/ScheduleGroup/__TimerText", __TimerText);
+  Bind(d + "UI_MIDDLE/ScheduleGroup/__AllFinishedText", __AllFinishedText);
+  for (int n = 0; n < kFlags; ++n) {
+    const std::string flag = d + "UI_MIDDLE/ScheduleGroup/__percentFlagImage" + std::to_string(n + 1);
+    const std::string bubble = flag + "/ComboMasterScheduleBubble/__BackgroundButton";
+    Flag& f = Flags[n];
+    Bind(flag, f.Rect);
+    Bind(bubble, f.Bubble);
+    Bind(bubble + "/__BoxOpenState", f.BoxOpenState);
+    Bind(bubble + "/__BoxCloseState", f.BoxCloseState);
+    Bind(bubble + "/ScheduleGroup/__ScheduleText", f.ScheduleText);
+    Bind(flag + "/ComboMasterProgressTipReward", f.Tip);
+    const std::string rewards = flag + "/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards";
+    for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
+      const std::string cell = rewards + "/__Tip" + std::to_string(i + 1);
+      Bind(cell, f.TipRewards.Cell[i]);
+      Bind(cell + "/__Image", f.TipRewards.Image[i]);
+      Bind(cell + "/__Text", f.TipRewards.Text[i]);
+    }
+  }
+}
+
+bool ComboMasterProgressDescriptionView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void ComboMasterProgressDescriptionController::PrivateAwake() {
-  const std::string d = kDes;
-  OnClick(d + "/UI_TOP/__close", [this] { TweenCloseThen(kDes); });
-  OnClick("", [this] { HideTips(); });
-  OnClick(d + "/UI_MIDDLE/__InformationButton", [this] {
-    HideTips();
-    ComboMasterHelpController::Open();
-  });
-  OnClick(d + "/UI_BOTTOM/__PlayButton", [this] {
-    TweenCloseThen(kDes, false, [] {
-      if (!ui::InLobbyScene()) return;
-      // The newest level that counts for the event, else the newest playable one.
-      if (OpenNewestEventLevel() < 1) RestaurantUtils::FindLevelNewest();
-      Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "main");
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  ComboMasterProgressDescriptionView& v = view_;
+  if (auto* close = v.__close.Get()) close->onClick.Add([this] { TweenCloseThen(view_.Panel.Get()); });
+  if (auto* root = v.RootButton.Get()) root->onClick.Add([this] { HideTips(); });
+  if (auto* info = v.__InformationButton.Get())
+    info->onClick.Add([this] {
+      HideTips();
+      ComboMasterHelpController::Open();
     });
-  });
-  if (ui::InLevelScene()) SetLocalized(d + "/UI_BOTTOM/__PlayButton/__PlayText", "&key.UI_button_ok");
-  SetBar(d + "/UI_MIDDLE/ScheduleGroup/__Slider", Model()->GetTotalProgress());
-  const std::string flags = d + "/UI_MIDDLE/ScheduleGroup/__percentFlagImage";
-  auto x = [this](const std::string& path) {
-    engine::GameObject* go = Child(path);
-    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-    return rect ? rect->anchoredPosition.x : 0.f;
+  if (auto* play = v.__PlayButton.Get())
+    play->onClick.Add([this] {
+      TweenCloseThen(view_.Panel.Get(), false, [] {
+        if (!ui::InLobbyScene()) return;
+        // The newest level that counts for the event, else the newest playable one.
+        if (OpenNewestEventLevel() < 1) RestaurantUtils::FindLevelNewest();
+        Model()->SendBI(BI::OPS_EVENT_ACTION_PLAY, false, Spoons(), "main");
+      });
+    });
+  if (ui::InLevelScene())
+    if (auto* text = v.__PlayText.Get()) text->SetText(LocalizationManager::Instance().GetLocalizedString("&key.UI_button_ok"));
+  if (auto* slider = v.__Slider.Get()) slider->SetValue(Model()->GetTotalProgress());
+  auto x = [](const ComboMasterProgressDescriptionView::Flag& f) {
+    return f.Rect ? f.Rect->anchoredPosition.x : 0.f;
   };
-  const float left = x(flags + "1"), right = x(flags + "3");
+  const float left = x(v.Flags[0]), right = x(v.Flags[2]);
   bool anyShown = false;
   anyShown |= BuildFlag(1, 0, left, right);
   anyShown |= BuildFlag(2, 1, left, right);
   anyShown |= BuildFlag(3, 2, 0, 0);
-  Show(d + "/UI_MIDDLE/ScheduleGroup/__AllFinishedText", !anyShown);
-  SetText(d + "/UI_MIDDLE/ScheduleGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  if (auto* done = v.__AllFinishedText.Get()) done->SetActive(!anyShown);
+  if (auto* timer = v.__TimerText.Get()) timer->SetText(Model()->GetActivityLeftTimeString());
 }
 
 bool ComboMasterProgressDescriptionController::BuildFlag(int n, int position, float left, float right) {
-  const std::string flag = std::string(kDes) + "/UI_MIDDLE/ScheduleGroup/__percentFlagImage" + std::to_string(n);
+  ComboMasterProgressDescriptionView::Flag& f = view_.Flags[n - 1];
+  engine::GameObject* flag = f.Rect ? f.Rect->gameObject() : nullptr;
   const Chest* chest = Model()->GetChestConfig(position);
   if (!chest) {
-    Show(flag, false);
+    if (flag) flag->SetActive(false);
     return false;
   }
   const bool opened = Model()->IsChestOpened(position);
-  Show(flag, !opened);
+  if (flag) flag->SetActive(!opened);
   const uint32_t max = Model()->GetMaxSpoonCount();
-  if (left != right && max > 0)
-    if (engine::GameObject* go = Child(flag))
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform()))
-        rect->anchoredPosition.x = left + (right - left) * static_cast<float>(chest->SpoonTarget()) / static_cast<float>(max);
-  const std::string bubble = flag + "/ComboMasterScheduleBubble/__BackgroundButton";
-  Show(bubble + "/__BoxOpenState", opened);
-  Show(bubble + "/__BoxCloseState", !opened);
-  SetText(bubble + "/ScheduleGroup/__ScheduleText", Ratio(Model()->GetPlayerSpoonCount(), chest->SpoonTarget()));
-  const std::string tip = flag + "/ComboMasterProgressTipReward";
-  Show(tip, false);
-  tips_.push_back(tip);
-  ComboMasterWindows::FillRewardCells(transform(), tip + "/__ComboMasterProgressTipReward/Root/__rewards", chest, "__Tip");
+  if (left != right && max > 0 && f.Rect)
+    f.Rect->anchoredPosition.x = left + (right - left) * static_cast<float>(chest->SpoonTarget()) / static_cast<float>(max);
+  if (auto* open = f.BoxOpenState.Get()) open->SetActive(opened);
+  if (auto* closed = f.BoxCloseState.Get()) closed->SetActive(!opened);
+  if (auto* text = f.ScheduleText.Get()) text->SetText(Ratio(Model()->GetPlayerSpoonCount(), chest->SpoonTarget()));
+  if (auto* tip = f.Tip.Get()) tip->SetActive(false);
+  ComboMasterWindows::FillRewardCells(f.TipRewards, chest);
   const std::string spoons = Spoons();
   const int chestId = chest->Id();
-  OnClick(bubble, [this, tip, spoons, chestId] {
-    const bool shown = ui::Shown(transform(), tip);
-    HideTips(tip);
-    Show(tip, !shown);
-    Model()->SendBI(BI::OPS_EVENT_ACTION_VIEW_REWARD, false, spoons, std::to_string(chestId));
-  });
+  if (auto* bubble = f.Bubble.Get())
+    bubble->onClick.Add([this, n, spoons, chestId] {
+      engine::GameObject* tip = view_.Flags[n - 1].Tip.Get();
+      const bool shown = tip && tip->ActiveInHierarchy();
+      HideTips(tip);
+      if (tip) tip->SetActive(!shown);
+      Model()->SendBI(BI::OPS_EVENT_ACTION_VIEW_REWARD, false, spoons, std::to_string(chestId));
+    });
   return !opened;
 }
 
-void ComboMasterProgressDescriptionController::HideTips(const std::string& except) {
-  for (const std::string& tip : tips_)
-    if (tip != except) Show(tip, false);
+void ComboMasterProgressDescriptionController::HideTips(const engine::GameObject* except) {
+  for (const auto& f : view_.Flags)
+    if (engine::GameObject* tip = f.Tip.Get(); tip && tip != except) tip->SetActive(false);
 }
 
 void ComboMasterProgressDescriptionController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child(kDes)) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
 }
 
 void ComboMasterProgressDescriptionController::OnCloseWindow(bool) { activityui::Dispatch(kDesHide); }
@@ -199,7 +233,7 @@ void ComboMasterProgressDescriptionController::Update() {
   tick_ += engine::Time::DeltaTime();
   if (tick_ < 1.f) return;
   tick_ = 0;
-  SetText(std::string(kDes) + "/UI_MIDDLE/ScheduleGroup/__TimerText", Model()->GetActivityLeftTimeString());
+  if (auto* timer = view_.__TimerText.Get()) timer->SetText(Model()->GetActivityLeftTimeString());
 }
 
 // ---- help ----

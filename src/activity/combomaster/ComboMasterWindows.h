@@ -152,6 +152,36 @@ class ComboMasterNoticeController : public StreakWindow {
   ComboMasterNoticeView view_;
 };
 
+// "<folder>/ComboMasterProgressDescription": the progress bar with a flag per
+// chest, each with its bubble and its reward tip.
+class ComboMasterProgressDescriptionView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "ComboMaster/ComboMasterProgressDescription";
+  static constexpr const char* AssetPath = "UI/ComboMaster/ComboMasterProgressDescription";
+  static constexpr int kFlags = 3;
+  struct Flag {
+    engine::Ref<engine::RectTransform> Rect;
+    engine::Ref<engine::Button> Bubble;
+    engine::Ref<engine::GameObject> BoxOpenState;
+    engine::Ref<engine::GameObject> BoxCloseState;
+    engine::Ref<engine::Text> ScheduleText;
+    engine::Ref<engine::GameObject> Tip;
+    ComboMasterRewardSlots TipRewards;
+  };
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::GameObject> Panel;
+  engine::Ref<engine::Button> __close;
+  engine::Ref<engine::Button> __InformationButton;
+  engine::Ref<engine::Button> __PlayButton;
+  engine::Ref<engine::Text> __PlayText;
+  engine::Ref<engine::Slider> __Slider;
+  engine::Ref<engine::Text> __TimerText;
+  engine::Ref<engine::GameObject> __AllFinishedText;
+  Flag Flags[kFlags];
+  ComboMasterProgressDescriptionView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class ComboMasterProgressDescriptionController : public StreakWindow {
  public:
   static ComboMasterProgressDescriptionController* Open();
@@ -159,12 +189,13 @@ class ComboMasterProgressDescriptionController : public StreakWindow {
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
   void Update() override;
+  const ComboMasterProgressDescriptionView& view() const { return view_; }
 
  private:
   // Builds flag n (1..3) for the chest at `position`; false when it ends hidden.
   bool BuildFlag(int n, int position, float left, float right);
-  void HideTips(const std::string& except = {});
-  std::vector<std::string> tips_;
+  void HideTips(const engine::GameObject* except = nullptr);
+  ComboMasterProgressDescriptionView view_;
   float tick_ = 1.f;
 };
 

@@ -300,10 +300,10 @@ TEST_F(ComboMasterWindowsTest, TheSharePictureHidesEmptySlotsAndLeavesFilledOnes
   engine::Destroy(picture);
 }
 
-// The notice and the rules reach their children through their views: each
+// The notice, the rules and the progress reach their children through their views: each
 // binds its whole layout with the root moved to its local zero; a child the
 // layout lacks fails the bind naming the layout and the path.
-TEST_F(ComboMasterWindowsTest, TheNoticeAndTheRulesBindTheirLayoutsAndAMissingChildFailsTheBind) {
+TEST_F(ComboMasterWindowsTest, TheNoticeTheRulesAndTheProgressBindTheirLayoutsAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
   const std::vector<testsupport::WindowCase> cases = {
       {"ComboMasterNotice", WindowOn<ComboMasterNoticeController>("UI/ComboMaster/ComboMasterNotice"),
@@ -311,6 +311,14 @@ TEST_F(ComboMasterWindowsTest, TheNoticeAndTheRulesBindTheirLayoutsAndAMissingCh
       // The panel goes with the timer under it.
       {"ComboMasterHelp", WindowOn<ComboMasterHelpController>("UI/ComboMaster/ComboMasterHelp"), "ComboMasterHelp",
        {"ComboMasterHelp", "ComboMasterHelp/TitleGroup/TimerGroup/__TimerText"}},
+      // A chest's bubble goes with what it holds.
+      {"ComboMasterProgressDescription",
+       WindowOn<ComboMasterProgressDescriptionController>("UI/ComboMaster/ComboMasterProgressDescription"),
+       "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton",
+       {"ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton",
+        "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxOpenState",
+        "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxCloseState",
+        "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/ScheduleGroup/__ScheduleText"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
