@@ -78,6 +78,14 @@ bool XmasSceneCompleteShow2View::FindChildren(engine::Transform* root, bool rese
   return BindAll(root, resetPosition);
 }
 
+XmasHelpView::XmasHelpView() {
+  Bind("", Anywhere);
+  Bind("", Animator);
+  Bind("ROOT", Panel);
+}
+
+bool XmasHelpView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
 XmasLackOfResourcesView::XmasLackOfResourcesView() {
   const std::string shop = "ROOT/MiddleGroup/ToShop/";
   Bind("", Canvas);

@@ -98,6 +98,19 @@ class XmasSceneCompleteShow2View : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// "Xmas/UI/XmasHelp": the whole window as its close button, its appear clip
+// and the panel.
+class XmasHelpView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp";
+  engine::Ref<engine::Button> Anywhere;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> Panel;
+  XmasHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // "Xmas/UI/XmasLackOfResources" (snow card): the item, the price, the
 // balance and the diamonds for the shortfall, buy and the play offer.
 class XmasLackOfResourcesView : public CodeGenView {

@@ -10,6 +10,7 @@
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
 #include "activity/xmas/XmasLevelWindows.h"
+#include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasNotices.h"
 #include "activity/xmas/XmasPuzzleBuy.h"
 #include "activity/xmas/XmasWarnings.h"
@@ -51,6 +52,7 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
        "ActivityGroup", {"ActivityGroup"}},
       {"XmasReward", WindowOn<XmasRewardController>(ui + "XmasReward"), "ROOT/MiddleGroup/RewardGroup/**Reward6",
        {"ROOT/MiddleGroup/RewardGroup/**Reward6"}},
+      {"XmasHelp", WindowOn<XmasHelpController>(ui + "XmasHelp"), "ROOT", {"ROOT"}},
       {"XmasSceneCompleteShow2", WindowOn<XmasSceneCompleteShow2Controller>(ui + "XmasSceneCompleteShow2"),
        "ROOT/CloseButton", {"ROOT/CloseButton"}},
   };
