@@ -91,12 +91,14 @@ class XmasTest : public e2e::LoopbackLobbyFixture {
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::World::Step(1.0 / 60);
   }
-  static bool Tap(UIWindow* window, const std::string& path) {
-    engine::Transform* t = window ? window->transform()->Find(path) : nullptr;
-    auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+  static bool Tap(engine::Button* button) {
     if (!button || !button->interactable) return false;
     button->onClick.Invoke();
     return true;
+  }
+  static bool Tap(UIWindow* window, const std::string& path) {
+    engine::Transform* t = window ? window->transform()->Find(path) : nullptr;
+    return Tap(t ? t->gameObject()->GetComponent<engine::Button>() : nullptr);
   }
   // Owns every snow card and claims every snow stage: the snow phase is completed.
   static void CompleteSnow() {
@@ -265,7 +267,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   ASSERT_NE(start, nullptr);
   Frames(30);
   EXPECT_EQ(start->ShownLevel(), next->ActivityLevelId());
-  ASSERT_TRUE(Tap(start, XmasLevelStart2Controller::kPlay));
+  ASSERT_TRUE(Tap(start->view().PlayButton.Get()));
   Frames(3);
   ASSERT_EQ(loading.size(), 1u) << "the play leads to the loading scene";
   ASSERT_EQ(loading[0].size(), 2u);
@@ -303,7 +305,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   bool won = false;
   EXPECT_TRUE(Bell().GetStorage()->LevelResult.TryGetValue(std::to_string(next->ActivityLevelId()), won) && won);
   EXPECT_EQ(Bell().GetBellNum(), bells + collected);
-  for (int i = 0; i < 120 && !Tap(done, XmasLevelCompletedUI2Controller::kNextButton); ++i) Frames(1);
+  for (int i = 0; i < 120 && !Tap(done->view().NextButton.Get()); ++i) Frames(1);
   EXPECT_EQ(Bell().GetBellNum(), bells + collected) << "saved once";
   EXPECT_EQ(sceneChanges, 2) << "back to the bell scene";
   EXPECT_TRUE(XmasActivityModelHelper::PendingLevelStart());

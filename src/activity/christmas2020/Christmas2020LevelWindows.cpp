@@ -72,8 +72,6 @@ Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance()
 
 constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
-constexpr const char* kDescription = "ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText";
-constexpr const char* kDoubleGroup = "ROOT/BgImage/MainGroup/__DoubleGroup";
 constexpr const char* kCompletedTarget = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
 constexpr const char* kExitButton = "LevelCompletedUI/Button/ExitButton";
 
@@ -219,23 +217,21 @@ Christmas2020LevelStartBase::Christmas2020LevelStartBase() = default;
 Christmas2020LevelStartBase::~Christmas2020LevelStartBase() = default;
 
 void Christmas2020LevelStartBase::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   engine::Ref<Christmas2020LevelStartBase> self = this;
-  WireButton(gameObject(), "ROOT/BgImage/TitleGroup/__CloseButton", [self] {
-    if (self) self->OnCloseClick();
-  });
-  WireButton(gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton", [self] {
-    if (self) self->OnPlayClick();
-  });
-  auto panel = [this](const char* path) -> engine::Transform* {
-    engine::GameObject* node = gameObject()->Find(path);
-    return node ? node->transform() : nullptr;
-  };
+  if (engine::Button* close = view_.CloseButton.Get())
+    WireButton(close, [self] {
+      if (self) self->OnCloseClick();
+    });
+  if (engine::Button* play = view_.PlayButton.Get())
+    WireButton(play, [self] {
+      if (self) self->OnPlayClick();
+    });
   const EventLevelPanelRules rules = Christmas2020LevelWindows::PanelRules();
-  _xmasLevelTargets = std::make_unique<Christmas2020LevelTargets>(panel("ROOT/BgImage/MainGroup/GameModeGroup"), rules);
-  _xmasLevelBoosts = std::make_unique<Christmas2020LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"),
-                                                                M().GetAtlasPath(), kPlateDefault, kPlateSelect, rules);
-  if (engine::GameObject* node = gameObject()->Find("ActivityGroup/Christmas2020FloatingObject"))
-    Christmas2020FloatingObjectController::Attach(node);
+  _xmasLevelTargets = std::make_unique<Christmas2020LevelTargets>(view_.GameModeGroup.Get(), rules);
+  _xmasLevelBoosts = std::make_unique<Christmas2020LevelBoosts>(view_.UsePropsGroup.Get(), M().GetAtlasPath(),
+                                                                kPlateDefault, kPlateSelect, rules);
+  if (engine::GameObject* node = view_.FloatingObject.Get()) Christmas2020FloatingObjectController::Attach(node);
 }
 
 void Christmas2020LevelStartBase::OnCloseWindow(bool destroy) {
@@ -271,19 +267,20 @@ void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> leve
 }
 
 void Christmas2020LevelStartBase::ShowTitle(int activityLevelId) {
-  SetText(gameObject(), "ROOT/BgImage/TitleGroup/__TitleText", LevelTitle(activityLevelId));
+  if (engine::Text* title = view_.TitleText.Get()) SetText(title, LevelTitle(activityLevelId));
 }
 
 void Christmas2020LevelStartBase::ShowStreakHint() {
   const bool shows = StreakHintShows();
-  SetActive(gameObject(), kDescription, shows);
-  if (shows) SetText(gameObject(), kDescription, Format("&key.UI_Christmas_2020_start_text", M().GetLeftConstantWins()));
+  if (engine::GameObject* hint = view_.DescriptionGameObject.Get()) SetActive(hint, shows);
+  if (shows && view_.DescriptionText)
+    SetText(view_.DescriptionText.Get(), Format("&key.UI_Christmas_2020_start_text", M().GetLeftConstantWins()));
 }
 
 void Christmas2020LevelStartBase::ShowLuckyDays() {
   const bool lucky = M().luckyDaysActived();
-  SetActive(gameObject(), kDoubleGroup, lucky);
-  SetText(gameObject(), std::string(kDoubleGroup) + "/BGImage/__Text", "X" + std::to_string(M().luckyDaysRewardRate()));
+  if (engine::GameObject* group = view_.DoubleGroup.Get()) SetActive(group, lucky);
+  if (engine::Text* rate = view_.DoubleText.Get()) SetText(rate, "X" + std::to_string(M().luckyDaysRewardRate()));
   lastTime_ = -1;
   UpdateTime();
 }
@@ -295,9 +292,9 @@ void Christmas2020LevelStartBase::Update() {
 
 void Christmas2020LevelStartBase::UpdateTime() {
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  engine::GameObject* group = gameObject()->Find(kDoubleGroup);
-  if (group && group->ActiveSelf())
-    SetText(gameObject(), std::string(kDoubleGroup) + "/__TimeText", M().GetLuckyDaysLastTimeString());
+  engine::GameObject* group = view_.DoubleGroup.Get();
+  if (group && group->ActiveSelf() && view_.DoubleTimeText)
+    SetText(view_.DoubleTimeText.Get(), M().GetLuckyDaysLastTimeString());
 }
 
 void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
@@ -330,7 +327,7 @@ void Christmas2020StartUIController::OnOpenWindow(const Args& args) {
   bool isAuto = false;
   if (!args.empty())
     if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
-  TweenIn(this, "ROOT");
+  TweenIn(view_.ROOT.Get());
   Fill(M().GetLevel());
   const int activityLevelId = levelConfig_ ? levelConfig_->ActivityLevelId() : 0;
   Christmas2020ActivityBI::PopLevelEntry(activityLevelId, isAuto);
@@ -342,7 +339,7 @@ void Christmas2020StartUIController::OnOpenWindow(const Args& args) {
 
 void Christmas2020StartUIController::OnCloseClick() {
   auto onClose = std::move(m_onClose);
-  TweenCloseThen(this, "ROOT", std::move(onClose));
+  TweenCloseThen(this, view_.ROOT.Get(), std::move(onClose));
 }
 
 void Christmas2020StartUIController::OnPlayClick() {
@@ -380,7 +377,7 @@ Christmas2020LevelRetryController* Christmas2020LevelRetryController::Open(Level
 
 void Christmas2020LevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "ROOT");
+  TweenIn(view_.ROOT.Get());
   Listen(true);
   ShowLuckyDays();
 }

@@ -77,8 +77,10 @@ class Christmas2020LevelStartBase : public UIWindow {
   Christmas2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
   Christmas2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
+  const Christmas2020StartUIView& view() const { return view_; }
 
  protected:
+  Christmas2020StartUIView view_;
   // Builds the start model of `level` and refreshes both panels.
   void Fill(std::shared_ptr<ActivityLevelConfig> level);
   void ShowTitle(int activityLevelId);

@@ -85,4 +85,24 @@ bool Christmas2020MultipleRewardNoticeView::FindChildren(engine::Transform* root
   return BindAll(root, resetPosition);
 }
 
+Christmas2020StartUIView::Christmas2020StartUIView() {
+  const std::string main = "ROOT/BgImage/MainGroup/";
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
+  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
+  Bind(main + "GameTextureGroup/__DescriptionText", DescriptionGameObject);
+  Bind(main + "GameTextureGroup/__DescriptionText", DescriptionText);
+  Bind(main + "GameModeGroup", GameModeGroup);
+  Bind(main + "UsePropsGroup", UsePropsGroup);
+  Bind(main + "__DoubleGroup", DoubleGroup);
+  Bind(main + "__DoubleGroup/BGImage/__Text", DoubleText);
+  Bind(main + "__DoubleGroup/__TimeText", DoubleTimeText);
+  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
+  Bind("ActivityGroup/Christmas2020FloatingObject", FloatingObject);
+}
+
+bool Christmas2020StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 }  // namespace Corvane

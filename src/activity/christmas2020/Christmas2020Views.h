@@ -99,6 +99,29 @@ class Christmas2020WarningTimeView : public CodeGenView {
 };
 
 // "Christmas2020/Christmas2020MultipleRewardNotice": the multiplier text and a confirm button.
+// "Christmas2020/Christmas2020StartUI" (the level's start and its retry):
+// the title, the streak hint, the targets and boosts panels, the lucky days'
+// group, close and play, and the streak's floating object.
+class Christmas2020StartUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020StartUI";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020StartUI";
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Text> TitleText;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::GameObject> DescriptionGameObject;
+  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<engine::Transform> GameModeGroup;
+  engine::Ref<engine::Transform> UsePropsGroup;
+  engine::Ref<engine::GameObject> DoubleGroup;
+  engine::Ref<engine::Text> DoubleText;
+  engine::Ref<engine::Text> DoubleTimeText;
+  engine::Ref<engine::Button> PlayButton;
+  engine::Ref<engine::GameObject> FloatingObject;
+  Christmas2020StartUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Christmas2020MultipleRewardNoticeView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MultipleRewardNotice";

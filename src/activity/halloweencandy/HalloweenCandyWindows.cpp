@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "activity/halloweencandy/HalloweenCandyModel.h"
@@ -63,25 +64,24 @@ HalloweenCandyActivityConfigManager& C() { return HalloweenCandyModel::Config();
 
 constexpr const char* kWaterAtlas = "HalloweenCandyAtlas/HalloweenCandyAtlas";
 constexpr const char* kWaterSprite = "rm_hw_icon_shui";
-constexpr const char* kMain = "HalloweenCandyCollectMain";
-constexpr const char* kBg = "HalloweenCandyCollectMain/Background";
-constexpr const char* kMiddle = "HalloweenCandyCollectMain/Background/MiddleGroup";
-constexpr const char* kCandyText = "HalloweenCandyCollectMain/Background/MiddleGroup/CandyQuantityGroup/Background/QuantityText";
-constexpr const char* kWaterBar = "HalloweenCandyCollectMain/Background/MiddleGroup/GetWaterScheduleGroup";
-constexpr const char* kWaterText =
-    "HalloweenCandyCollectMain/Background/MiddleGroup/GetWaterScheduleGroup/ScheduleText";
-constexpr const char* kGhost = "HalloweenCandyCollectMain/Background/MiddleGroup/Pumpkin_Ghost/Ghost";
-constexpr const char* kPumpkin = "HalloweenCandyCollectMain/Background/MiddleGroup/Pumpkin_Ghost/Pumpkin";
-constexpr const char* kPlay = "HalloweenCandyCollectMain/Background/PlayButton";
-constexpr const char* kClaim = "HalloweenCandyCollectMain/Background/GetButton";
-
-// Box node children.
-constexpr const char* kBoxClaim = "StageBackgroundUp/StageBackgroundDown/UseCandyButton";
-constexpr const char* kBoxLocked = "StageBackgroundUp/StageBackgroundDown/UseCandyDisabledState";
-constexpr const char* kBoxOpened = "StageBackgroundUp/StageBackgroundDown/UseCandyFinishState";
-constexpr const char* kBoxAnim = "StageBackgroundUp/Box";
-
 std::string Ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+// What the windows do with a bound child; a child the bind missed changes nothing.
+void CandyHook(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+void CandyShowOf(engine::Component* c, bool shown) {
+  if (c) c->gameObject()->SetActive(shown);
+}
+void CandyShowOf(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+void CandyTextOf(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+void CandyPlayOf(engine::Animator* animator, const std::string& state) {
+  if (animator && animator->HasState(state)) animator->Play(state, 0.f);
+}
 
 // Plays the world's music again (the lobby's, when a window of ours ends).
 void PlayWorldMusic() {
@@ -150,23 +150,19 @@ HalloweenCandyCollectMainController* HalloweenCandyCollectMainController::Curren
 
 void HalloweenCandyCollectMainController::PrivateAwake() {
   M().IsAotuOpenWindow = true;
-  OnClick(std::string(kBg) + "/TopGroup/CloseButton", [this] { CloseWithTween(); });
-  OnClick(kPlay, [this] { CloseWithTween(); });
-  OnClick(kClaim, [] {
+  view_.FindChildren(transform(), true);
+  CandyHook(view_.CloseButton.Get(), [this] { CloseWithTween(); });
+  CandyHook(view_.PlayButton.Get(), [this] { CloseWithTween(); });
+  CandyHook(view_.GetButton.Get(), [] {
     if (M().GetFinalRewardClaimedState()) return;
     if (auto* w = HalloweenCandyRewardController::Open(0)) w->SetData(0);
   });
-  OnClick(std::string(kMiddle) + "/CandyQuantityGroup/Background/HelpButton", [] {
+  CandyHook(view_.HelpButton.Get(), [] {
     if (auto* w = HalloweenCandyHelpController::Open()) w->SetData(false);
   });
-  for (int id = 1; id <= 6; ++id)
-    RewBoxPathDic[id] = std::string(kBg) + (id <= 3 ? "/LeftGroup/Stage" : "/RightGroup/Stage") + std::to_string(id);
-  for (const auto& [id, path] : RewBoxPathDic) {
-    engine::GameObject* node = Child(path);
-    if (!node) {
-      engine::Debug::LogWarning("HalloweenCandy: the collection window lacks " + path);
-      continue;
-    }
+  for (int id = 1; id <= HalloweenCandyCollectMainView::kStages; ++id) {
+    engine::GameObject* node = view_.Stages[static_cast<size_t>(id - 1)].Get();
+    if (!node) continue;
     auto* box = node->GetOrAddComponent<HalloweenCandyCollectMainBoxController>();
     box->SetData(id);
     RewardBoxUis[id] = box;
@@ -174,7 +170,7 @@ void HalloweenCandyCollectMainController::PrivateAwake() {
 }
 
 void HalloweenCandyCollectMainController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child(kMain)) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel);
   AudioManager::PlayMusic("bgm_halloween/bgm_halloween", true);
   // Progress lives in the save: before it is loaded the window shows its layout as it is.
   if (!CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>()) {
@@ -187,13 +183,13 @@ void HalloweenCandyCollectMainController::OnOpenWindow(const Args&) {
 void HalloweenCandyCollectMainController::OnCloseWindow(bool) { PlayWorldMusic(); }
 
 void HalloweenCandyCollectMainController::CloseWithTween() {
-  engine::GameObject* root = Child(kMain);
-  if (!root) {
+  engine::Transform* panel = view_.Panel.Get();
+  if (!panel) {
     Close();
     return;
   }
   engine::Ref<HalloweenCandyCollectMainController> self(this);
-  CommonUtils::TweenClose(root->transform(), [self] {
+  CommonUtils::TweenClose(panel, [self] {
     if (auto* w = self.Get()) w->Close();
   });
 }
@@ -206,12 +202,12 @@ float HalloweenCandyCollectMainController::WaterRatio(float water, int limit) {
 void HalloweenCandyCollectMainController::ShowWater(float value, int limit, bool withMinimum) {
   float ratio = WaterRatio(value, limit);
   if (withMinimum && value > 0 && ratio < kSliderMinimum) ratio = kSliderMinimum;
-  SetBar(kWaterBar, ratio);
-  SetText(kWaterText, Ratio(static_cast<int>(std::floor(value)), limit));
+  if (engine::Slider* bar = view_.WaterBar.Get()) bar->SetValue(ratio);
+  CandyTextOf(view_.WaterText.Get(), Ratio(static_cast<int>(std::floor(value)), limit));
 }
 
 void HalloweenCandyCollectMainController::ResetUI() {
-  SetText(kCandyText, std::to_string(M().CandyCount()));
+  CandyTextOf(view_.CandyQuantityText.Get(), std::to_string(M().CandyCount()));
   ResetClaimResetUi();
   ShowWater(static_cast<float>(M().GetHasWater()), C().GetWaterLimit(), false);
   if (M().GetStorageActivityData().OpenedWindow()) {
@@ -227,20 +223,19 @@ void HalloweenCandyCollectMainController::ResetClaimResetUi() {
   for (auto& [id, box] : RewardBoxUis)
     if (auto* b = box.Get()) b->ResetUI();
   const bool play = !M().IsFullWater() || M().GetFinalRewardClaimedState();
-  Show(kPlay, play);
-  Show(kClaim, !play);
+  CandyShowOf(view_.PlayButton.Get(), play);
+  CandyShowOf(view_.GetButton.Get(), !play);
 }
 
 void HalloweenCandyCollectMainController::PlayPumpkin(const std::string& animation, bool loop) {
-  engine::GameObject* go = Child(kPumpkin);
-  auto* figure = go ? go->GetComponent<engine::SkeletonFigure>() : nullptr;
+  engine::SkeletonFigure* figure = view_.Pumpkin.Get();
   if (figure && figure->Tracks()) figure->Tracks()->Start(0, animation, loop);
 }
 
 engine::Routine HalloweenCandyCollectMainController::FirstOpenShow() {
   WaitingManager::Instance()->OpenWindow(5, 6);
   M().GetStorageActivityData().OpenedWindow = true;
-  ui::Play(transform(), kGhost, "Ghost_appear");
+  CandyPlayOf(view_.Ghost.Get(), "Ghost_appear");
   co_await engine::WaitForSeconds{1.0f};
   AudioManager::PlaySound("sfx_halloween_pumpkin_grow");
   ToFinalBoxLevelUpAnim(1);
@@ -267,7 +262,7 @@ engine::Routine HalloweenCandyCollectMainController::OpenShow() {
 }
 
 void HalloweenCandyCollectMainController::AddWaterAnim(int add) {
-  ui::Play(transform(), kGhost, "Ghost_appear");
+  CandyPlayOf(view_.Ghost.Get(), "Ghost_appear");
   isAnimationning_ = true;
   remainingTime_ = -kFillDelay;
   startValue_ = nowValue_ = static_cast<float>(M().GetHasWater() - add);
@@ -304,26 +299,27 @@ void HalloweenCandyCollectMainBoxController::SetData(int stageId) {
   StageConfig = C().GetStageConfig(stageId);
   if (wired_) return;
   wired_ = true;
-  ui::OnClick(transform(), kBoxClaim, [this] { OnClaim(); });
-  ui::OnClick(transform(), kBoxAnim, [this] { OnTip(); });
+  view_.FindChildren(transform(), false);
+  CandyHook(view_.ClaimButton.Get(), [this] { OnClaim(); });
+  CandyHook(view_.BoxButton.Get(), [this] { OnTip(); });
 }
 
 void HalloweenCandyCollectMainBoxController::ResetUI() {
   const HalloweenCandyStageBoxState s = M().GetStageBoxState(StageId);
   const std::string progress = Ratio(M().GetOneStageCandyProgress(StageId), StageConfig ? StageConfig->NeedCandy() : 0);
-  ui::Show(transform(), kBoxClaim, s == HalloweenCandyStageBoxState::FIHISH);
-  ui::Show(transform(), kBoxLocked, s == HalloweenCandyStageBoxState::DOING);
-  ui::Show(transform(), kBoxOpened, s == HalloweenCandyStageBoxState::CLAIMED);
-  if (s == HalloweenCandyStageBoxState::DOING) ui::SetText(transform(), std::string(kBoxLocked) + "/QuantityText", progress);
-  if (s == HalloweenCandyStageBoxState::FIHISH) ui::SetText(transform(), std::string(kBoxClaim) + "/QuantityText", progress);
-  ui::Play(transform(), kBoxAnim, s == HalloweenCandyStageBoxState::CLAIMED ? "Box_opened" : "Box_loop");
+  CandyShowOf(view_.ClaimButton.Get(), s == HalloweenCandyStageBoxState::FIHISH);
+  CandyShowOf(view_.Locked.Get(), s == HalloweenCandyStageBoxState::DOING);
+  CandyShowOf(view_.Opened.Get(), s == HalloweenCandyStageBoxState::CLAIMED);
+  if (s == HalloweenCandyStageBoxState::DOING) CandyTextOf(view_.LockedQuantityText.Get(), progress);
+  if (s == HalloweenCandyStageBoxState::FIHISH) CandyTextOf(view_.ClaimQuantityText.Get(), progress);
+  CandyPlayOf(view_.BoxAnimator.Get(), s == HalloweenCandyStageBoxState::CLAIMED ? "Box_opened" : "Box_loop");
 }
 
 void HalloweenCandyCollectMainBoxController::OnTip() {
   if (!StageConfig || StageConfig->Reward().empty()) return;
   auto* tip = TipRewardController::Open();
   if (!tip) return;
-  engine::GameObject* box = ui::Child(transform(), kBoxAnim);
+  engine::Button* box = view_.BoxButton.Get();
   tip->ShowTipMsg(StageConfig->Reward(), box ? box->transform() : transform());
   tip->AddReward(kWaterAtlas, kWaterSprite, std::to_string(StageConfig->Water()));
 }
@@ -337,7 +333,7 @@ void HalloweenCandyCollectMainBoxController::OnClaim() {
     return;
   }
   if (M().GetOneStageClaimedState(StageId)) return;
-  ui::Play(transform(), kBoxAnim, "Box_open");
+  CandyPlayOf(view_.BoxAnimator.Get(), "Box_open");
   AudioManager::PlaySound("sfx_halloween_boxopen");
   StartRoutine(OpenReward());
 }
@@ -355,25 +351,29 @@ HalloweenCandyRewardController* HalloweenCandyRewardController::Open(int /*stage
 }
 
 void HalloweenCandyRewardController::PrivateAwake() {
-  OnClick("HalloweenCandyReward/Background/GetButton", [this] { OnGet(); });
+  view_.FindChildren(transform(), true);
+  CandyHook(view_.GetButton.Get(), [this] { OnGet(); });
 }
 
 void HalloweenCandyRewardController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("HalloweenCandyReward")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel);
 }
 
 void HalloweenCandyRewardController::AddItem(const std::string& atlas, const std::string& sprite,
                                              const std::string& label) {
-  engine::GameObject* group = Child("HalloweenCandyReward/Background/MiddleGroup");
+  engine::GameObject* group = view_.MiddleGroup.Get();
   if (!group) return;
   engine::GameObject* item = engine::Resources::InstantiateLayout("UI/HalloweenCandy/HalloweenCandyRewardItem", group);
   if (!item) return;
   item->transform()->SetLocalScale({1, 1, 1});
   item->transform()->SetLocalPosition({0, 0, 0});
-  ui::SetText(item->transform(), "Label", label);
-  ui::SetSprite(item->transform(), "IconImage", atlas, sprite);
-  engine::GameObject* icon = ui::Child(item->transform(), "IconImage");
-  if (auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr) image->SetNativeSize();
+  HalloweenCandyRewardItemView cell;
+  cell.FindChildren(item->transform(), false);
+  CandyTextOf(cell.Label.Get(), label);
+  if (engine::Image* image = cell.IconImage.Get()) {
+    if (!sprite.empty()) image->SetSprite(atlas, sprite);
+    image->SetNativeSize();
+  }
 }
 
 void HalloweenCandyRewardController::SetData(int stageId) {
@@ -427,13 +427,13 @@ void HalloweenCandyRewardController::OnGet() {
     }
   }
   closing_ = true;
-  engine::GameObject* root = Child("HalloweenCandyReward");
-  if (!root) {
+  engine::Transform* panel = view_.Panel.Get();
+  if (!panel) {
     Close();
     return;
   }
   engine::Ref<HalloweenCandyRewardController> self(this);
-  CommonUtils::TweenClose(root->transform(), [self] {
+  CommonUtils::TweenClose(panel, [self] {
     if (auto* w = self.Get()) w->Close();
   });
 }
@@ -445,14 +445,15 @@ HalloweenCandyHelpController* HalloweenCandyHelpController::Open() {
 }
 
 void HalloweenCandyHelpController::PrivateAwake() {
-  OnClick("HalloweenCandyHelp/ConfirmButton", [this] {
-    engine::GameObject* root = Child("HalloweenCandyHelp");
-    if (!root) {
+  view_.FindChildren(transform(), true);
+  CandyHook(view_.ConfirmButton.Get(), [this] {
+    engine::Transform* panel = view_.Panel.Get();
+    if (!panel) {
       Close();
       return;
     }
     engine::Ref<HalloweenCandyHelpController> self(this);
-    CommonUtils::TweenClose(root->transform(), [self] {
+    CommonUtils::TweenClose(panel, [self] {
       if (auto* w = self.Get()) w->Close();
     });
   });
@@ -477,12 +478,13 @@ void HalloweenCandyDiscontinueWarningController::Init(std::function<void()> open
 }
 
 void HalloweenCandyDiscontinueWarningController::PrivateAwake() {
-  OnClick("HalloweenCandyDiscontinueWarning/BottomGroup/ExitButton", [this] { ButtonClose(); });
-  OnClick("HalloweenCandyDiscontinueWarning/BottomGroup/WarningButton", [this] { ButtonContinue(); });
+  view_.FindChildren(transform(), true);
+  CandyHook(view_.ExitButton.Get(), [this] { ButtonClose(); });
+  CandyHook(view_.WarningButton.Get(), [this] { ButtonContinue(); });
 }
 
 void HalloweenCandyDiscontinueWarningController::OnOpenWindow(const Args&) {
-  if (engine::GameObject* root = Child("HalloweenCandyDiscontinueWarning")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel);
 }
 
 void HalloweenCandyDiscontinueWarningController::ButtonClose() {

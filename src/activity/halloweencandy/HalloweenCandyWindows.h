@@ -12,6 +12,7 @@
 #include <string>
 
 #include "activity/halloweencandy/HalloweenCandyConfig.h"
+#include "activity/halloweencandy/HalloweenCandyViews.h"
 #include "activity/streak/StreakWindows.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -80,6 +81,7 @@ class HalloweenCandyCollectMainController : public StreakWindow {
   HalloweenCandyCollectMainBoxController* Box(int stageId) const;
   bool IsAnimationning() const { return isAnimationning_; }
   float NowValue() const { return nowValue_; }
+  const HalloweenCandyCollectMainView& view() const { return view_; }
 
  protected:
   void Update() override;
@@ -93,7 +95,7 @@ class HalloweenCandyCollectMainController : public StreakWindow {
   void ShowWater(float value, int limit, bool withMinimum);
   void CloseWithTween();
 
-  std::map<int, std::string> RewBoxPathDic;
+  HalloweenCandyCollectMainView view_;
   std::map<int, engine::Ref<HalloweenCandyCollectMainBoxController>> RewardBoxUis;
   bool isAnimationning_ = false;
   float remainingTime_ = 0;
@@ -116,6 +118,7 @@ class HalloweenCandyCollectMainBoxController : public engine::Behaviour {
 
  private:
   engine::Routine OpenReward();
+  HalloweenCandyStageBoxView view_;
   bool wired_ = false;
 };
 
@@ -129,8 +132,10 @@ class HalloweenCandyRewardController : public StreakWindow {
   void OnOpenWindow(const Args& objs) override;
   void OnGet();
   int StageId = 0;
+  const HalloweenCandyRewardView& view() const { return view_; }
 
  private:
+  HalloweenCandyRewardView view_;
   void AddItem(const std::string& atlas, const std::string& sprite, const std::string& label);
   bool filled_ = false;
   bool closing_ = false;
@@ -143,6 +148,10 @@ class HalloweenCandyHelpController : public StreakWindow {
   void SetData(bool /*unused*/) {}
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  const HalloweenCandyHelpView& view() const { return view_; }
+
+ private:
+  HalloweenCandyHelpView view_;
 };
 
 // Before a level with candies is quit or failed: leave (the candies are lost)
@@ -157,8 +166,10 @@ class HalloweenCandyDiscontinueWarningController : public StreakWindow {
   void OnOpenWindow(const Args& objs) override;
   void ButtonClose();
   void ButtonContinue();
+  const HalloweenCandyDiscontinueWarningView& view() const { return view_; }
 
  private:
+  HalloweenCandyDiscontinueWarningView view_;
   std::function<void()> actionOpenLastWindow_;
   std::function<void()> actionCloseWarningCallback_;
   LevelCollection* levelCollection_ = nullptr;

@@ -181,15 +181,17 @@ void XmasSceneController::OnPreviewClick() {
 }
 
 void XmasSceneCompleteShow2Controller::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
   engine::Ref<XmasSceneCompleteShow2Controller> self = this;
-  Wire("ROOT/CloseButton", [self] {
+  Hook(view_.CloseButton.Get(), [self] {
     if (self && !self->closing_) self->CloseDestroyed();
   });
 }
 
 void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
 }
 
 void XmasSceneController::SwitchToBuildMode(int decorationId) {

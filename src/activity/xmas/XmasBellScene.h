@@ -57,6 +57,10 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
   static constexpr const char* kName = "XmasSceneCompleteShow2";
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  const XmasSceneCompleteShow2View& view() const { return view_; }
+
+ private:
+  XmasSceneCompleteShow2View view_;
 };
 
 class XmasMainUI2Controller : public XmasWindowBase {

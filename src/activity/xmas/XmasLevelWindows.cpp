@@ -96,8 +96,33 @@ void XmasWindowBase::CloseDestroyed(std::function<void()> then) {
     if (self) self->CloseWindowWithinUIMgr(true, false);
     if (then) then();
   };
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (engine::Transform* panel = panel_.Get()) CommonUtils::TweenClose(panel, finish);
+  else if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
+}
+
+void XmasWindowBase::TweenOpenPanel() const {
+  if (engine::Transform* panel = panel_.Get()) CommonUtils::TweenOpen(panel);
+}
+
+void XmasWindowBase::Hook(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+void XmasWindowBase::ShowNode(engine::GameObject* node, bool shown) {
+  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
+}
+
+void XmasWindowBase::ShowNode(engine::Component* node, bool shown) {
+  if (node) ShowNode(node->gameObject(), shown);
+}
+
+void XmasWindowBase::SetTextOf(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void XmasWindowBase::SetInteractableOf(engine::Button* button, bool on) {
+  if (button) button->interactable = on;
 }
 
 engine::GameObject* XmasWindowBase::Node(std::string_view path) const { return gameObject()->Find(path); }
@@ -131,10 +156,10 @@ XmasLevelStart2Controller* XmasLevelStart2Controller::Open(bool isAuto) {
 
 void XmasLevelStart2Controller::CreatePanels() {
   if (targets_) return;
-  engine::GameObject* modes = Node("ROOT/BgImage/MainGroup/GameModeGroup");
-  engine::GameObject* props = Node("ROOT/BgImage/MainGroup/UsePropsGroup");
-  targets_ = std::make_unique<XmasLevelTargets>(modes ? modes->transform() : nullptr, this);
-  boosts_ = std::make_unique<XmasLevelBoosts>(props ? props->transform() : nullptr, this);
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
+  targets_ = std::make_unique<XmasLevelTargets>(view_.GameModeGroup.Get(), this);
+  boosts_ = std::make_unique<XmasLevelBoosts>(view_.UsePropsGroup.Get(), this);
 }
 
 void XmasLevelStart2Controller::ListenStore() {
@@ -155,10 +180,10 @@ std::vector<BoostTypeEnum> XmasLevelStart2Controller::StartBoosts() const {
 void XmasLevelStart2Controller::PrivateAwake() {
   CreatePanels();
   engine::Ref<XmasLevelStart2Controller> self = this;
-  Wire(kPlay, [self] {
+  Hook(view_.PlayButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
-  Wire(kClose, [self] {
+  Hook(view_.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
 }
@@ -170,11 +195,11 @@ void XmasLevelStart2Controller::ShowLevel(int activityLevelId) {
   const auto& row = models_.config;
   activityLevelId_ = row ? row->ActivityLevelId() : 0;
   rmLevelId_ = row ? (row->RmLevelId() > 0 ? row->RmLevelId() : row->LevelId()) : 0;
-  SetText(kTitle, LevelTitle(activityLevelId > 0 ? activityLevelId : activityLevelId_));
+  SetTextOf(view_.TitleText.Get(), LevelTitle(activityLevelId > 0 ? activityLevelId : activityLevelId_));
 }
 
 void XmasLevelStart2Controller::OnOpenWindow(const Args& args) {
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
   ShowLevel(0);
   bool isAuto = false;
   if (!args.empty())
@@ -187,7 +212,8 @@ void XmasLevelStart2Controller::OnOpenWindow(const Args& args) {
     if (!me || me->closing_) co_return;
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityLevelStartTip);
-    data.target = me->Node(kPlay);
+    engine::Button* play = me->view_.PlayButton.Get();
+    data.target = play ? play->gameObject() : nullptr;
     data.callbackInside = [me] {
       if (me) me->OnPlayClick();
     };
@@ -230,16 +256,16 @@ XmasLevelRetry2Controller* XmasLevelRetry2Controller::Open(LevelCollection* lc) 
 void XmasLevelRetry2Controller::PrivateAwake() {
   CreatePanels();
   engine::Ref<XmasLevelRetry2Controller> self = this;
-  Wire(kPlay, [self] {
+  Hook(view_.PlayButton.Get(), [self] {
     if (self) self->OnRetryPlayClick();
   });
-  Wire(kClose, [self] {
+  Hook(view_.CloseButton.Get(), [self] {
     if (self) self->OnRetryCloseClick();
   });
 }
 
 void XmasLevelRetry2Controller::OnOpenWindow(const Args& /*args*/) {
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
   ListenStore();
 }
 
@@ -281,28 +307,30 @@ XmasLevelCompletedUI2Controller* XmasLevelCompletedUI2Controller::Open(LevelColl
 }
 
 void XmasLevelCompletedUI2Controller::PrivateAwake() {
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
   engine::Ref<XmasLevelCompletedUI2Controller> self = this;
-  Wire(kCloseButton, [self] {
+  Hook(view_.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  Wire(kNextButton, [self] {
+  Hook(view_.NextButton.Get(), [self] {
     if (self) self->OnNextClick();
   });
 }
 
 void XmasLevelCompletedUI2Controller::OnOpenWindow(const Args& /*args*/) {
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
 }
 
 void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
   level_ = lc;
-  SetText("ROOT/UI/Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
+  SetTextOf(view_.Title.Get(), LevelTitle(lc ? lc->ActivityLevelId : 0));
   AudioManager::StopAllMusic();
   AudioManager::PlayMusic("christmas/christmaswin", false);
   // Saved at once, so that the win is kept whatever ends the window.
   SaveResult();
-  SetInteractable(kCloseButton, false);
-  SetInteractable(kNextButton, false);
+  SetInteractableOf(view_.CloseButton.Get(), false);
+  SetInteractableOf(view_.NextButton.Get(), false);
   engine::Ref<XmasLevelCompletedUI2Controller> self = this;
   StartRoutine([](engine::Ref<XmasLevelCompletedUI2Controller> me) -> engine::Routine {
     float waited = 0;
@@ -311,9 +339,9 @@ void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
       waited += engine::Time::DeltaTime();
     }
     if (!me) co_return;
-    engine::GameObject* group = me->Node("ActivityGroup");
+    engine::GameObject* group = me->view_.ActivityGroup.Get();
     int order = 1;
-    if (auto* canvas = me->gameObject()->GetComponent<engine::Canvas>()) order = canvas->sortingOrder + 1;
+    if (engine::Canvas* canvas = me->view_.Canvas.Get()) order = canvas->sortingOrder + 1;
     XmasFloatingObjectController* panel =
         group ? XmasFloatingObjectController::Create(group, me->level_, order, true) : nullptr;
     if (panel)
@@ -322,8 +350,8 @@ void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
     co_await engine::EndOfFrame{};
     if (panel) co_await engine::EndOfFrame{};
     if (!me) co_return;
-    me->SetInteractable(kCloseButton, true);
-    me->SetInteractable(kNextButton, true);
+    SetInteractableOf(me->view_.CloseButton.Get(), true);
+    SetInteractableOf(me->view_.NextButton.Get(), true);
   }(self));
 }
 
@@ -375,31 +403,33 @@ void XmasRewardController::PrivateAwake() {
     return true;
   }();
   (void)registered;
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
   engine::Ref<XmasRewardController> self = this;
-  Wire(kConfirm, [self] {
+  Hook(view_.ConfirmButton.Get(), [self] {
     if (self) self->OnClick();
   });
-  if (auto* anywhere = gameObject()->GetComponent<engine::Button>()) {
+  if (engine::Button* anywhere = view_.Anywhere.Get()) {
     anywhere->onClick.Add([self] {
       if (self) self->OnClick();
     });
     anywhere->interactable = false;
   }
-  SetInteractable(kConfirm, false);
+  SetInteractableOf(view_.ConfirmButton.Get(), false);
 }
 
 void XmasRewardController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   if (ready_) return;  // opened again: the box is open already
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  engine::Animator* animator = view_.Animator.Get();
   // Without its clip the box counts as open at once.
   if (!animator || !animator->Play(kBoxOpen, 0.0f)) OnAnimationFinished();
 }
 
 void XmasRewardController::OnAnimationFinished() {
   ready_ = true;
-  SetInteractable(kConfirm, true);
-  if (auto* anywhere = gameObject()->GetComponent<engine::Button>()) anywhere->interactable = true;
+  SetInteractableOf(view_.ConfirmButton.Get(), true);
+  SetInteractableOf(view_.Anywhere.Get(), true);
 }
 
 void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
@@ -411,16 +441,15 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
   std::vector<std::unique_ptr<XmasRewardRewardView>> slots;
   for (int j = 1; j <= kSlotCount; ++j) {
     auto view = std::make_unique<XmasRewardRewardView>();
-    engine::GameObject* slot = Node(kSlots + std::to_string(j));
-    if (!slot || !view->FindChildren(slot->transform(), false)) view.reset();
-    if (slot) slot->SetActive(false);
+    engine::Transform* slot = view_.Rewards[static_cast<size_t>(j - 1)].Get();
+    if (!slot || !view->FindChildren(slot, false)) view.reset();
+    if (slot) slot->gameObject()->SetActive(false);
     slots.push_back(std::move(view));
   }
   for (int i = 0; i < 4; ++i) {
     const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
                       stages[static_cast<size_t>(i)]->Id() == stageId;
-    if (engine::GameObject* box = Node("ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1)))
-      box->SetActive(mine);
+    if (engine::GameObject* box = view_.GiftRewardCells[static_cast<size_t>(i)].Get()) box->SetActive(mine);
     if (!mine) continue;
     const auto& stage = *stages[static_cast<size_t>(i)];
     size_t j = 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "activity/xmas/XmasLevelBoosts.h"
+#include "activity/xmas/XmasViews.h"
 #include "app/EventDispatcher.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -38,13 +39,24 @@ class XmasWindowBase : public UIWindow {
  protected:
   void OnDestroy() override;
   void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
-  // The shared closing tween on "ROOT", then closed and destroyed.
+  // The shared closing tween on the window's panel, then closed and destroyed.
   void CloseDestroyed(std::function<void()> then = {});
+  // The shared opening tween on the panel.
+  void TweenOpenPanel() const;
   engine::GameObject* Node(std::string_view path) const;
   void SetText(std::string_view path, const std::string& text) const;
   void Wire(std::string_view path, std::function<void()> fn);
   void SetInteractable(std::string_view path, bool on) const;
+  // What the windows do with their bound children; a child the bind missed
+  // changes nothing.
+  static void Hook(engine::Button* button, std::function<void()> fn);
+  static void ShowNode(engine::GameObject* node, bool shown);
+  static void ShowNode(engine::Component* node, bool shown);
+  static void SetTextOf(engine::Text* text, const std::string& value);
+  static void SetInteractableOf(engine::Button* button, bool on);
   bool closing_ = false;
+  // The panel the open and close tweens move ("ROOT"), from the window's bind.
+  engine::Ref<engine::Transform> panel_;
 
  private:
   std::vector<std::pair<std::string, uint64_t>> listeners_;
@@ -53,9 +65,6 @@ class XmasWindowBase : public UIWindow {
 class XmasLevelStart2Controller : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasLevelStart2";
-  static constexpr const char* kPlay = "ROOT/BgImage/BottomGroup/__PlayButton";
-  static constexpr const char* kClose = "ROOT/BgImage/TitleGroup/__CloseButton";
-  static constexpr const char* kTitle = "ROOT/BgImage/TitleGroup/__TitleText";
   // Opens only in the bell state with a level left to win.
   static XmasLevelStart2Controller* Open(bool isAuto);
   void PrivateAwake() override;
@@ -67,10 +76,12 @@ class XmasLevelStart2Controller : public XmasWindowBase {
   XmasLevelBoosts* Boosts() const { return boosts_.get(); }
   // The boosts play starts the level with.
   std::vector<BoostTypeEnum> StartBoosts() const;
+  const XmasLevelStart2View& view() const { return view_; }
 
  protected:
-  // The targets and boost panels on the layout, once.
+  // The bind and the targets and boost panels on the layout, once.
   void CreatePanels();
+  XmasLevelStart2View view_;
   // The next level's models, targets and boosts; the title shows
   // `activityLevelId` (the next level's when 0).
   void ShowLevel(int activityLevelId);
@@ -99,8 +110,6 @@ class XmasLevelRetry2Controller : public XmasLevelStart2Controller {
 class XmasLevelCompletedUI2Controller : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasLevelCompletedUI2";
-  static constexpr const char* kCloseButton = "ROOT/UI/close";
-  static constexpr const char* kNextButton = "ROOT/Button/NextButton";
   static constexpr float kButtonsWait = 1.0f;  // seconds before the buttons answer
   static XmasLevelCompletedUI2Controller* Open(LevelCollection* lc);
   void PrivateAwake() override;
@@ -109,8 +118,10 @@ class XmasLevelCompletedUI2Controller : public XmasWindowBase {
   void OnCloseClick();
   void OnNextClick();
   bool Saved() const { return saved_; }
+  const XmasLevelCompletedUI2View& view() const { return view_; }
 
  private:
+  XmasLevelCompletedUI2View view_;
   void SaveResult();
   void Leave(bool openLevelStart);
   LevelCollection* level_ = nullptr;
@@ -131,13 +142,11 @@ class XmasRewardRewardView : public CodeGenView {
 // The stage reward window of either phase (`bell`).
 class XmasRewardController : public XmasWindowBase {
  public:
-  static constexpr const char* kSlots = "ROOT/MiddleGroup/RewardGroup/**Reward";
-  static constexpr int kSlotCount = 6;
+  static constexpr int kSlotCount = XmasRewardView::kSlots;
   // A reward in one slot: its picture from the common atlas and its amount;
   // an id of no reward row leaves the slot hidden.
   static void UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt);
   static constexpr const char* kName = "XmasReward";
-  static constexpr const char* kConfirm = "ROOT/BottomGroup/ConfirmButton";
   // Claims the stage, then shows it.
   static constexpr const char* kBoxOpen = "XmasReward_box_open";
   static XmasRewardController* Open(int stageId, bool bell);
@@ -151,8 +160,10 @@ class XmasRewardController : public XmasWindowBase {
   bool Ready() const { return ready_; }
   // The stages claimed by the openings of this window, announced when it closes.
   const std::vector<int>& PendingStages() const { return pending_; }
+  const XmasRewardView& view() const { return view_; }
 
  private:
+  XmasRewardView view_;
   int stageId_ = 0;
   bool bell_ = false;
   bool ready_ = false;

@@ -539,8 +539,10 @@ void XmasHelpController::PrivateAwake() {
     return true;
   }();
   (void)registered;
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
   engine::Ref<XmasHelpController> self = this;
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+  if (engine::Button* button = view_.Anywhere.Get()) {
     button->onClick.Add([self] {
       if (self) self->OnCloseClick();
     });
@@ -550,17 +552,17 @@ void XmasHelpController::PrivateAwake() {
 
 void XmasHelpController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  engine::Animator* animator = view_.Animator.Get();
   // Without its appear clip the window can be closed at once.
   if (!animator || !animator->Play(kAppear, 0.0f)) OnAnimationFinished();
 }
 
 void XmasHelpController::OnAnimationFinished() {
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+  SetInteractableOf(view_.Anywhere.Get(), true);
 }
 
 bool XmasHelpController::CanClose() const {
-  auto* button = gameObject()->GetComponent<engine::Button>();
+  const engine::Button* button = view_.Anywhere.Get();
   return button && button->interactable;
 }
 

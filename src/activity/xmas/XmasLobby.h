@@ -168,6 +168,10 @@ class XmasHelpController : public XmasWindowBase {
   void OnAnimationFinished();
   void OnCloseClick();
   bool CanClose() const;
+  const XmasHelpView& view() const { return view_; }
+
+ private:
+  XmasHelpView view_;
 };
 
 // Registers the button in the lobby's event list and fills the window hooks.

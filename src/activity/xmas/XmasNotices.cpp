@@ -34,10 +34,6 @@ bool InLobby() {
 
 std::string Localized(const char* key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
-void Show(engine::GameObject* node, bool shown) {
-  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
-}
-
 }  // namespace
 
 XmasNoticeController* XmasNoticeController::Open(bool isAuto) {
@@ -46,15 +42,17 @@ XmasNoticeController* XmasNoticeController::Open(bool isAuto) {
 }
 
 void XmasNoticeController::PrivateAwake() {
-  Wire("ROOT/UI_TOP/CloseButton", [this] { OnCloseClick(); });
-  Wire("ROOT/UI_BOTTOM/PlayButton", [this] { OnPlayClick(); });
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
+  Hook(view_.CloseButton.Get(), [this] { OnCloseClick(); });
+  Hook(view_.PlayButton.Get(), [this] { OnPlayClick(); });
 }
 
 void XmasNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
   timer_ = 0;
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
   const bool* isAuto = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
   if (!Refresh()) return;
   if (activityState_ == State::Bell) XmasBellActivityBI::ShowNotice(isAuto && *isAuto);
@@ -71,29 +69,28 @@ bool XmasNoticeController::Refresh() {
   const bool snowLook = activityType_ == static_cast<int>(ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);
   const bool waiting = activityState_ == State::SnowCompletedButBellNotStart;
   const bool snowTimer = activityState_ == State::Snow || activityState_ == State::SnowNotCompletedAndBellStart;
-  for (const char* stage : {"ROOT/BG/Image/**Stage1", "ROOT/BG/Image/**Stage2"}) {
-    const bool lit = (std::string(stage).back() == '1') == snowLook;
-    Show(Node(std::string(stage) + "/__EnabledState"), lit);
-    Show(Node(std::string(stage) + "/__NormalState"), lit);
-    Show(Node(std::string(stage) + "/__DisabledState"), !lit);
+  for (size_t stage = 0; stage < 2; ++stage) {
+    const bool lit = (stage == 0) == snowLook;
+    ShowNode(view_.StageEnabled[stage].Get(), lit);
+    ShowNode(view_.StageNormal[stage].Get(), lit);
+    ShowNode(view_.StageDisabled[stage].Get(), !lit);
   }
   const bool bellTexts = activityState_ == State::Bell;
-  SetText("ROOT/UI_TEXT/__Text1",
-          Localized(bellTexts ? "&key.UI_Xmas_2019_notice2_desc1" : "&key.UI_Xmas_2019_notice_desc1"));
-  SetText("ROOT/UI_TEXT/__Text2",
-          Localized(bellTexts ? "&key.UI_Xmas_2019_notice2_desc2" : "&key.UI_Xmas_2019_notice_desc2"));
-  Show(Node("ROOT/BG/Image/__ToLine"), waiting);
-  Show(Node("ROOT/UI_BOTTOM/PlayButton"), !waiting);
-  Show(Node("ROOT/UI_BOTTOM/__DisabledButton"), waiting);
+  SetTextOf(view_.Text1.Get(),
+            Localized(bellTexts ? "&key.UI_Xmas_2019_notice2_desc1" : "&key.UI_Xmas_2019_notice_desc1"));
+  SetTextOf(view_.Text2.Get(),
+            Localized(bellTexts ? "&key.UI_Xmas_2019_notice2_desc2" : "&key.UI_Xmas_2019_notice_desc2"));
+  ShowNode(view_.ToLine.Get(), waiting);
+  ShowNode(view_.PlayButton.Get(), !waiting);
+  ShowNode(view_.DisabledButton.Get(), waiting);
   const bool tip = waiting || snowTimer;
-  Show(Node("ROOT/BG/Image/__TimerTip"), tip);
+  ShowNode(view_.TimerTip.Get(), tip);
   if (tip)
-    SetText("ROOT/BG/Image/__TimerTip/ContentGroup/__DescriptionText",
-            Localized(waiting ? "&key.UI_Xmas_notice_time_state1" : "&key.UI_Xmas_notice_time_state2"));
-  Show(Node("ROOT/BG/Image/__TimerTip/ContentGroup/__Text"), !snowTimer);
+    SetTextOf(view_.TimerTipDescription.Get(),
+              Localized(waiting ? "&key.UI_Xmas_notice_time_state1" : "&key.UI_Xmas_notice_time_state2"));
+  ShowNode(view_.TimerTipText.Get(), !snowTimer);
   if (waiting)
-    SetText("ROOT/BG/Image/__TimerTip/ContentGroup/__Text",
-            XmasActivityModelHelper::GetLeftTimeStr(State::SnowCompletedButBellNotStart));
+    SetTextOf(view_.TimerTipText.Get(), XmasActivityModelHelper::GetLeftTimeStr(State::SnowCompletedButBellNotStart));
   return true;
 }
 
@@ -102,11 +99,10 @@ void XmasNoticeController::Update() {
   timer_ -= engine::Time::DeltaTime();
   if (timer_ > 0) return;
   timer_ = 1;
-  SetText("ROOT/TimerGroup/__TimerText", Bell().GetActivityLeftTimeString());
+  SetTextOf(view_.TimerText.Get(), Bell().GetActivityLeftTimeString());
   if (XmasActivityModelHelper::CurrentState() != activityState_ && !Refresh()) return;
-  if (engine::GameObject* text = Node("ROOT/BG/Image/__TimerTip/ContentGroup/__Text"); text && text->ActiveSelf())
-    SetText("ROOT/BG/Image/__TimerTip/ContentGroup/__Text",
-            XmasActivityModelHelper::GetLeftTimeStr(State::SnowCompletedButBellNotStart));
+  if (engine::Text* text = view_.TimerTipText.Get(); text && text->gameObject()->ActiveSelf())
+    text->SetText(XmasActivityModelHelper::GetLeftTimeStr(State::SnowCompletedButBellNotStart));
 }
 
 void XmasNoticeController::OnPlayClick() {
@@ -131,13 +127,15 @@ XmasDoubleRewardNoticeController* XmasDoubleRewardNoticeController::Open() {
 }
 
 void XmasDoubleRewardNoticeController::PrivateAwake() {
-  Wire("ROOT/UI_BOTTOM/PlayButton", [this] { CloseDestroyed(); });
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
+  Hook(view_.PlayButton.Get(), [this] { CloseDestroyed(); });
 }
 
 void XmasDoubleRewardNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
 }
 
 void InstallXmasNotices() {

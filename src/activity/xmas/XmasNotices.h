@@ -20,8 +20,10 @@ class XmasNoticeController : public XmasWindowBase {
   void OnCloseClick() { CloseDestroyed(); }
   void OnPlayClick();
   XmasActivityModelHelper::ActivityState ShownState() const { return activityState_; }
+  const XmasNoticeView& view() const { return view_; }
 
  private:
+  XmasNoticeView view_;
   int activityType_ = 0;
   XmasActivityModelHelper::ActivityState activityState_ = XmasActivityModelHelper::ActivityState::None;
   float timer_ = 0;
@@ -33,6 +35,10 @@ class XmasDoubleRewardNoticeController : public XmasWindowBase {
   static XmasDoubleRewardNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  const XmasDoubleRewardNoticeView& view() const { return view_; }
+
+ private:
+  XmasDoubleRewardNoticeView view_;
 };
 
 // Points the event's notice hooks at these windows.

@@ -32,12 +32,6 @@ namespace {
 
 XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go && go->ActiveSelf() != on) go->SetActive(on);
-}
-
-std::string Piece(int n) { return "/__PuzzleCell" + std::to_string(n); }
-
 bool Owned(int cardId) { return GalleryActivityModelManager::Instance()->IsMyCard(cardId); }
 
 // The snow album's window, over nothing else.
@@ -67,18 +61,20 @@ void XmasPuzzleBuyController::PrivateAwake() {
       if (self && !self->closing_) ((*self.Get()).*fn)();
     };
   };
-  Wire("ROOT/ReturnButton", on(&XmasPuzzleBuyController::OnCloseClick));
-  Wire(kCost, on(&XmasPuzzleBuyController::OnClickBuy));
-  Show(Node(kShare), false);
-  Wire(kShare, on(&XmasPuzzleBuyController::OnClickShare));
-  Show(Node(kCheck), false);
-  Wire(kCheck, on(&XmasPuzzleBuyController::OnClickGallery));
-  SetText(kSnowText, std::to_string(Snow().SnowNumber()));
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
+  Hook(view_.ReturnButton.Get(), on(&XmasPuzzleBuyController::OnCloseClick));
+  Hook(view_.CostButton.Get(), on(&XmasPuzzleBuyController::OnClickBuy));
+  ShowNode(view_.ShareButton.Get(), false);
+  Hook(view_.ShareButton.Get(), on(&XmasPuzzleBuyController::OnClickShare));
+  ShowNode(view_.CheckButton.Get(), false);
+  Hook(view_.CheckButton.Get(), on(&XmasPuzzleBuyController::OnClickGallery));
+  SetTextOf(view_.SnowflakeText.Get(), std::to_string(Snow().SnowNumber()));
 }
 
 void XmasPuzzleBuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
   int cardId = 0;
   if (!args.empty())
     if (const int* id = std::any_cast<int>(&args.front())) cardId = *id;
@@ -91,38 +87,38 @@ void XmasPuzzleBuyController::OnOpenWindow(const Args& args) {
 
 void XmasPuzzleBuyController::Init(int cardId) {
   const bool finished = Snow().AllStagesClaimed();
-  Show(Node(kSnow), !finished);
+  ShowNode(view_.Snowflake.Get(), !finished);
   activityCard_ = Snow().Config().GetCardConfig(cardId);
   if (!activityCard_) {
     // A card of no snow row has no price: nothing is for sale.
     const std::string why = "XmasPuzzleBuy: card " + std::to_string(cardId) + " is not sold in the snow phase";
     if (cardId > 0) engine::Debug::LogError(why);
     else engine::Debug::LogWarning(why);
-    Show(Node(kCost), false);
+    ShowNode(view_.CostButton.Get(), false);
     return;
   }
   const int price = activityCard_->RedeemPrice();
   XmasSnowActivityBI::ShowBuy(cardId, Snow().SnowNumber() >= price);
-  SetText(kPrice, std::to_string(price));
-  Show(Node(kGroup1), true);
+  SetTextOf(view_.PriceText.Get(), std::to_string(price));
+  ShowNode(view_.PuzzleContentGroup1.Get(), true);
 
   cells_.clear();
-  engine::GameObject* mask = Node(kMask);
-  for (int n = 1; n <= kPieces; ++n) {
-    engine::GameObject* overlay = Node(std::string(kGroup2) + Piece(n));
+  engine::GameObject* mask = view_.Mask.Get();
+  auto objectOf = [](engine::Button* button) { return button ? button->gameObject() : nullptr; };
+  for (size_t i = 0; i < view_.Overlays.size(); ++i) {
+    engine::GameObject* overlay = view_.Overlays[i].Get();
     if (!overlay) continue;
     auto* cell = overlay->GetOrAddComponent<GalleryXmasCell>();
     cell->Init(nullptr, false);  // finds its own highlight before the window sets the rest
-    engine::GameObject* base = Node(std::string(kGroup1) + Piece(n));
-    cell->normalState = base ? base->Find("__NormalState") : nullptr;
-    cell->disabledState = base ? base->Find("__DisabledState") : nullptr;
+    cell->normalState = view_.BaseNormal[i].Get();
+    cell->disabledState = view_.BaseDisabled[i].Get();
     cell->mask = mask;
-    cell->shareButton = Node(kShare);
-    cell->checkButton = Node(kCheck);
+    cell->shareButton = objectOf(view_.ShareButton.Get());
+    cell->checkButton = objectOf(view_.CheckButton.Get());
     cells_.emplace_back(cell);
   }
-  Show(mask, true);
-  if (auto* animator = mask ? mask->GetComponent<engine::Animator>() : nullptr) animator->Play("mask_normal", 0.0f);
+  ShowNode(mask, true);
+  if (engine::Animator* animator = view_.MaskAnimator.Get()) animator->Play("mask_normal", 0.0f);
 
   auto album = Snow().GetGalleryActivityModel();
   if (!album) {
@@ -135,17 +131,17 @@ void XmasPuzzleBuyController::Init(int cardId) {
     if (!cell || !cards[i]) continue;
     cell->Init(cards[i], false);
     const int id = cards[i]->CardId();
-    Show(cell->selectedState.Get(), id == cardId);
+    ShowNode(cell->selectedState.Get(), id == cardId);
     if (id == cardId) {
-      Show(cell->gameObject(), true);
-      Show(Node(kCost), !finished);
+      ShowNode(cell->gameObject(), true);
+      ShowNode(view_.CostButton.Get(), !finished);
       if (auto* animator = cell->gameObject()->GetComponent<engine::Animator>())
         animator->Play(finished ? "PuzzleBuy_complete" : "PuzzleBuy_appear", 0.0f);
       continue;
     }
     const bool owned = Owned(id);
-    Show(cell->gameObject(), owned);
-    Show(cell->normalState.Get(), owned);
+    ShowNode(cell->gameObject(), owned);
+    ShowNode(cell->normalState.Get(), owned);
   }
 }
 
@@ -170,7 +166,7 @@ void XmasPuzzleBuyController::OnClickBuy() {
 }
 
 void XmasPuzzleBuyController::OnGotNewCard() {
-  SetText(kSnowText, std::to_string(Snow().SnowNumber()));
+  SetTextOf(view_.SnowflakeText.Get(), std::to_string(Snow().SnowNumber()));
   // Only the card of this window completes its piece.
   if (!activityCard_ || !Owned(activityCard_->CardID())) return;
   GalleryXmasCell* cell = CellOf(activityCard_->CardID());
@@ -178,10 +174,10 @@ void XmasPuzzleBuyController::OnGotNewCard() {
   // A piece without its clip lifts the mask at once.
   if (cell && (!animator || !animator->Play("PuzzleBuy_complete", 0.0f))) cell->mask_disappear();
   if (!cell) {
-    Show(Node(kShare), true);
-    Show(Node(kCheck), true);
+    ShowNode(view_.ShareButton.Get(), true);
+    ShowNode(view_.CheckButton.Get(), true);
   }
-  Show(Node(kCost), false);
+  ShowNode(view_.CostButton.Get(), false);
 }
 
 void XmasPuzzleBuyController::OnClickShare() {
@@ -209,17 +205,19 @@ XmasPuzzleCompleteShowController* XmasPuzzleCompleteShowController::Open() {
 
 void XmasPuzzleCompleteShowController::PrivateAwake() {
   engine::Ref<XmasPuzzleCompleteShowController> self = this;
-  Wire("ROOT/MiddleGroup/UIBG/UIBG/BackButton", [self] {
+  view_.FindChildren(transform(), true);
+  panel_ = view_.Panel;
+  Hook(view_.BackButton.Get(), [self] {
     if (self && !self->closing_) self->OnCloseClick();
   });
-  Wire("ROOT/BottomGroup/SwitchToGalleryButton", [self] {
+  Hook(view_.SwitchToGalleryButton.Get(), [self] {
     if (self && !self->closing_) self->OnClickGallery();
   });
 }
 
 void XmasPuzzleCompleteShowController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
 }
 
 void XmasPuzzleCompleteShowController::OnCloseClick() { CloseDestroyed(); }

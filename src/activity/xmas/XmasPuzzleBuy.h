@@ -27,16 +27,7 @@ class GalleryActivityModel;
 class XmasPuzzleBuyController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasPuzzleBuy";
-  static constexpr int kPieces = 16;
-  static constexpr const char* kCost = "ROOT/BottomGroup/CostButton";
-  static constexpr const char* kPrice = "ROOT/BottomGroup/CostButton/__NumberText";
-  static constexpr const char* kShare = "ROOT/BottomGroup/ShareButton";
-  static constexpr const char* kCheck = "ROOT/BottomGroup/CheckButton";
-  static constexpr const char* kSnow = "Snowflake";
-  static constexpr const char* kSnowText = "Snowflake/__QuantityText";
-  static constexpr const char* kGroup1 = "ROOT/__PuzzleContentGroup1";
-  static constexpr const char* kGroup2 = "ROOT/__PuzzleContentGroup2";
-  static constexpr const char* kMask = "ROOT/__PuzzleMaskObject";
+  static constexpr int kPieces = XmasPuzzleBuyView::kPieces;
 
   static XmasPuzzleBuyController* Open(int cardId);
   static XmasPuzzleBuyController* GetWindow();
@@ -51,8 +42,10 @@ class XmasPuzzleBuyController : public XmasWindowBase {
 
   int CardId() const { return activityCard_ ? activityCard_->CardID() : 0; }
   const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return cells_; }
+  const XmasPuzzleBuyView& view() const { return view_; }
 
  private:
+  XmasPuzzleBuyView view_;
   GalleryXmasCell* CellOf(int cardId) const;
   std::shared_ptr<ActivityCardConfig> activityCard_;
   std::vector<engine::Ref<GalleryXmasCell>> cells_;
@@ -66,6 +59,10 @@ class XmasPuzzleCompleteShowController : public XmasWindowBase {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnClickGallery();
+  const XmasPuzzleCompleteShowView& view() const { return view_; }
+
+ private:
+  XmasPuzzleCompleteShowView view_;
 };
 
 }  // namespace Corvane

@@ -43,9 +43,6 @@ namespace {
 XmasSnowActivityModel& Snow() { return *XmasSnowActivityModel::Instance(); }
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
 
-constexpr const char* kShop = "ROOT/MiddleGroup/ToShop/";
-constexpr const char* kToLevel = "ROOT/MiddleGroup/__ToLevel";
-
 bool InLobby() {
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
@@ -91,21 +88,24 @@ XmasLackOfResources2Controller* XmasLackOfResources2Controller::Open(int decorat
 }
 
 void XmasLackOfResourcesBase::PrivateAwake() {
-  Wire("ROOT/TitleGroup/CloseButton", [this] { OnCloseClick(); });
-  Wire(std::string(kShop) + "ButtonBuy", [this] { OnClickBuy(); });
-  Wire(std::string(kToLevel) + "/ButtonLevel", [this] { OnClickPlay(); });
+  XmasLackOfResourcesView& view = Bound();
+  view.FindChildren(transform(), true);
+  panel_ = view.Panel;
+  Hook(view.CloseButton.Get(), [this] { OnCloseClick(); });
+  Hook(view.BuyButton.Get(), [this] { OnClickBuy(); });
+  Hook(view.LevelButton.Get(), [this] { OnClickPlay(); });
   // The play offer stands while there is something to play for.
   const bool playable =
       Phase() == XmasPhase::Snow ? Snow().IsActivityOpened() : Bell().IsActivityOpened() && !Bell().AllLevelsCompleted();
-  if (engine::GameObject* offer = Node(kToLevel)) offer->SetActive(playable);
-  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->sortingOrder += 1;
+  if (engine::GameObject* offer = view.ToLevel.Get()) offer->SetActive(playable);
+  if (engine::Canvas* canvas = view.Canvas.Get()) canvas->sortingOrder += 1;
 }
 
 void XmasLackOfResourcesBase::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  SetInteractable(std::string(kShop) + "ButtonBuy", true);
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  SetInteractableOf(Bound().BuyButton.Get(), true);
+  TweenOpenPanel();
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
   Init(id ? *id : 0);
 }
@@ -126,18 +126,16 @@ void XmasLackOfResourcesBase::Recount() {
 void XmasLackOfResourcesBase::Init(int id) {
   id_ = id;
   Recount();
-  const std::string content = std::string(kShop) + "ContentGroup/";
-  SetText(content + "__LackOfQuantityText1", std::to_string(price_));
-  SetText(content + "__QuantityText2", std::to_string(balance_));
-  SetText(content + "__QuantityText3", std::to_string(diamonds_));
-  if (engine::GameObject* gems = Node(content + "__QuantityText3"))
-    if (auto* text = gems->GetComponent<engine::Text>())
-      if (DiamondModel::Instance()->DiamondNumber() < diamonds_) {
-        constexpr ::Color short_ = EColor::NOT_HAS_COINS;
-        text->color = engine::Color{short_.r, short_.g, short_.b, short_.a};
-      }
-  engine::Image* icon = nullptr;
-  if (engine::GameObject* go = Node(std::string(kShop) + "BgImage/__IconImage")) icon = go->GetComponent<engine::Image>();
+  XmasLackOfResourcesView& view = Bound();
+  SetTextOf(view.PriceText.Get(), std::to_string(price_));
+  SetTextOf(view.BalanceText.Get(), std::to_string(balance_));
+  SetTextOf(view.DiamondsText.Get(), std::to_string(diamonds_));
+  if (engine::Text* text = view.DiamondsText.Get())
+    if (DiamondModel::Instance()->DiamondNumber() < diamonds_) {
+      constexpr ::Color short_ = EColor::NOT_HAS_COINS;
+      text->color = engine::Color{short_.r, short_.g, short_.b, short_.a};
+    }
+  engine::Image* icon = view.IconImage.Get();
   std::string title;
   if (Phase() == XmasPhase::Snow) {
     for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
@@ -154,11 +152,11 @@ void XmasLackOfResourcesBase::Init(int id) {
       engine::Debug::LogError("Xmas buildIcon id " + std::to_string(id) + " not found");
     }
   }
-  SetText("ROOT/TitleGroup/__TitleText", LocalizationManager::Instance().GetLocalizedString(title));
+  SetTextOf(view.TitleText.Get(), LocalizationManager::Instance().GetLocalizedString(title));
 }
 
 void XmasLackOfResourcesBase::OnClickBuy() {
-  SetInteractable(std::string(kShop) + "ButtonBuy", false);
+  SetInteractableOf(Bound().BuyButton.Get(), false);
   const XmasPhase phase = Phase();
   const int id = id_;
   CloseDestroyed([phase, id] {
@@ -220,14 +218,17 @@ bool XmasDiscontinueWarning2Controller::Open(std::function<void()> actionOpenLas
 }
 
 void XmasDiscontinueWarningBase::PrivateAwake() {
-  Wire("ROOT/BottomGroup/ExitButton", [this] { OnCloseClick(); });
-  Wire("ROOT/BottomGroup/WarningButton", [this] { OnContinueClick(); });
+  XmasDiscontinueWarningView& view = Bound();
+  view.FindChildren(transform(), true);
+  panel_ = view.Panel;
+  Hook(view.ExitButton.Get(), [this] { OnCloseClick(); });
+  Hook(view.WarningButton.Get(), [this] { OnContinueClick(); });
 }
 
 void XmasDiscontinueWarningBase::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
 }
 
 void XmasDiscontinueWarningBase::Init(std::function<void()> actionOpenLastWindow,
@@ -237,8 +238,7 @@ void XmasDiscontinueWarningBase::Init(std::function<void()> actionOpenLastWindow
   closeWarning_ = std::move(closeWarningCallback);
   level_ = lc;
   failOrQuit_ = failOrQuit;
-  SetText("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
-          std::to_string(Collected(lc, Phase())));
+  SetTextOf(Bound().TargetQuantityText.Get(), std::to_string(Collected(lc, Phase())));
 }
 
 // The snow warning names the map level, the bell warning the event's own level number.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "activity/xmas/XmasLevelWindows.h"
+#include "activity/xmas/XmasViews.h"
 
 namespace Corvane {
 
@@ -32,6 +33,8 @@ class XmasLackOfResourcesBase : public XmasWindowBase {
 
  protected:
   virtual XmasPhase Phase() const = 0;
+  // The edition's binding of the shared layout.
+  virtual XmasLackOfResourcesView& Bound() = 0;
   void Init(int id);
 
  private:
@@ -47,9 +50,14 @@ class XmasLackOfResourcesController : public XmasLackOfResourcesBase {
  public:
   static constexpr const char* kName = "XmasLackOfResources";
   static XmasLackOfResourcesController* Open(int cardId);
+  const XmasLackOfResourcesView& view() const { return view_; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Snow; }
+  XmasLackOfResourcesView& Bound() override { return view_; }
+
+ private:
+  XmasLackOfResourcesView view_;
 };
 
 // A decoration short of bells (the bell main window asks on confirming a build).
@@ -58,9 +66,14 @@ class XmasLackOfResources2Controller : public XmasLackOfResourcesBase {
   static constexpr const char* kName = "XmasLackOfResources2";
   static XmasLackOfResources2Controller* Open(int decorationId);
   int DecorationId() const { return ItemId(); }
+  const XmasLackOfResources2View& view() const { return view_; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Bell; }
+  XmasLackOfResourcesView& Bound() override { return view_; }
+
+ private:
+  XmasLackOfResources2View view_;
 };
 
 class XmasDiscontinueWarningBase : public XmasWindowBase {
@@ -74,6 +87,8 @@ class XmasDiscontinueWarningBase : public XmasWindowBase {
 
  protected:
   virtual XmasPhase Phase() const = 0;
+  // The edition's binding of the shared layout.
+  virtual XmasDiscontinueWarningView& Bound() = 0;
   // True when the warning opened (the phase is open, the level plays for it
   // and collected some of its currency); it then owns both actions.
   template <class W>
@@ -94,9 +109,14 @@ class XmasDiscontinueWarningController : public XmasDiscontinueWarningBase {
   static constexpr const char* kName = "XmasDiscontinueWarning";
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
+  const XmasDiscontinueWarningView& view() const { return view_; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Snow; }
+  XmasDiscontinueWarningView& Bound() override { return view_; }
+
+ private:
+  XmasDiscontinueWarningView view_;
 };
 
 // Leaving a bell level with bells collected.
@@ -105,9 +125,14 @@ class XmasDiscontinueWarning2Controller : public XmasDiscontinueWarningBase {
   static constexpr const char* kName = "XmasDiscontinueWarning2";
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
+  const XmasDiscontinueWarning2View& view() const { return view_; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Bell; }
+  XmasDiscontinueWarningView& Bound() override { return view_; }
+
+ private:
+  XmasDiscontinueWarning2View view_;
 };
 
 // The quit warnings join the level HUD's list of event warnings (the bell

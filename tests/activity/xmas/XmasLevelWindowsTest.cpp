@@ -63,11 +63,7 @@ class XmasLevelWindowsTest : public XmasFixture {
     auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : "<none>";
   }
-  static bool Interactable(UIWindow* w, std::string_view path) {
-    engine::GameObject* go = w->gameObject()->Find(path);
-    auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
-    return b && b->interactable;
-  }
+  static bool Interactable(const engine::Button* b) { return b && b->interactable; }
   std::unique_ptr<LevelCollection> level;
 };
 
@@ -83,9 +79,9 @@ TEST_F(XmasLevelWindowsTest, AWonBellLevelIsSavedOnceAsTheCompletionOpensAndNext
   EXPECT_TRUE(done->Saved());
   EXPECT_EQ(Bell().GetBellNum(), 11);
   EXPECT_EQ(Bell().GetLevel()->ActivityLevelId(), 2);
-  EXPECT_FALSE(Interactable(done, XmasLevelCompletedUI2Controller::kNextButton)) << "the first second";
+  EXPECT_FALSE(Interactable(done->view().NextButton.Get())) << "the first second";
   Step(90);
-  EXPECT_TRUE(Interactable(done, XmasLevelCompletedUI2Controller::kNextButton));
+  EXPECT_TRUE(Interactable(done->view().NextButton.Get()));
 
   windows.clear();
   done->OnNextClick();
@@ -102,7 +98,8 @@ TEST_F(XmasLevelWindowsTest, AWonBellLevelIsSavedOnceAsTheCompletionOpensAndNext
   auto* start = UIManager::Instance()->GetUIWindow<XmasLevelStart2Controller>();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->ShownLevel(), 2);
-  EXPECT_EQ(TextOf(start, XmasLevelStart2Controller::kTitle), "Level 2");
+  ASSERT_TRUE(start->view().TitleText);
+  EXPECT_EQ(start->view().TitleText->text(), "Level 2");
   const auto entry = Ops(17, BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_ENTRY);
   ASSERT_EQ(entry.size(), 1u);
   EXPECT_TRUE(entry[0].is_auto());
@@ -206,8 +203,9 @@ TEST_F(XmasLevelWindowsTest, TheRewardWindowFillsItsSlotsFromTheStage) {
     auto* w = XmasRewardController::Open(c.stage, false);
     ASSERT_NE(w, nullptr) << c.stage;
     for (int j = 0; j < XmasRewardController::kSlotCount; ++j) {
-      const std::string slot = std::string(XmasRewardController::kSlots) + std::to_string(j + 1);
-      engine::GameObject* go = w->gameObject()->Find(slot);
+      const std::string slot = "**Reward" + std::to_string(j + 1);
+      engine::Transform* at = w->view().Rewards[static_cast<size_t>(j)].Get();
+      engine::GameObject* go = at ? at->gameObject() : nullptr;
       ASSERT_NE(go, nullptr) << slot;
       EXPECT_EQ(go->ActiveSelf(), c.shown[static_cast<size_t>(j)]) << c.stage << " " << slot;
       if (static_cast<size_t>(j) < c.texts.size() && !c.texts[static_cast<size_t>(j)].empty())

@@ -58,8 +58,11 @@ class XmasPuzzleBuyTest : public XmasFixture {
     auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : "<none>";
   }
+  static bool Shown(engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
+  static bool Shown(engine::Component* c) { return c && Shown(c->gameObject()); }
+  static std::string TextOf(engine::Text* text) { return text ? text->text() : "<none>"; }
   static std::string Piece(int group, int n) {
-    return std::string(group == 1 ? XmasPuzzleBuyController::kGroup1 : XmasPuzzleBuyController::kGroup2) +
+    return std::string(group == 1 ? "ROOT/__PuzzleContentGroup1" : "ROOT/__PuzzleContentGroup2") +
            "/__PuzzleCell" + std::to_string(n);
   }
   static void Diamonds(int n) {
@@ -86,22 +89,22 @@ TEST_F(XmasPuzzleBuyTest, ExactlyEnoughSnowflakesBuyThePieceAndTheMainWindowHear
   main->OnCardClick(20001);
   auto* buy = XmasPuzzleBuyController::GetWindow();
   ASSERT_NE(buy, nullptr);
-  EXPECT_EQ(TextOf(buy, XmasPuzzleBuyController::kPrice), "10");
-  EXPECT_EQ(TextOf(buy, XmasPuzzleBuyController::kSnowText), "10");
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kCost));
+  EXPECT_EQ(TextOf(buy->view().PriceText.Get()), "10");
+  EXPECT_EQ(TextOf(buy->view().SnowflakeText.Get()), "10");
+  EXPECT_TRUE(Shown(buy->view().CostButton.Get()));
   EXPECT_TRUE(Shown(buy, Piece(2, 1) + "/__SelectedState")) << "the piece for sale is highlighted";
 
   buy->OnClickBuy();
   EXPECT_TRUE(Albums().IsMyCard(20001));
   EXPECT_EQ(Snow().SnowNumber(), 0);
-  EXPECT_EQ(TextOf(buy, XmasPuzzleBuyController::kSnowText), "0");
-  EXPECT_FALSE(Shown(buy, XmasPuzzleBuyController::kCost));
-  EXPECT_FALSE(Shown(buy, XmasPuzzleBuyController::kShare)) << "not before the piece's completion";
+  EXPECT_EQ(TextOf(buy->view().SnowflakeText.Get()), "0");
+  EXPECT_FALSE(Shown(buy->view().CostButton.Get()));
+  EXPECT_FALSE(Shown(buy->view().ShareButton.Get())) << "not before the piece's completion";
   buy->OnClickBuy();
   EXPECT_EQ(Snow().SnowNumber(), 0) << "an owned card is never paid again";
   Step(45);
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kShare));
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kCheck));
+  EXPECT_TRUE(Shown(buy->view().ShareButton.Get()));
+  EXPECT_TRUE(Shown(buy->view().CheckButton.Get()));
   EXPECT_TRUE(told.empty()) << "nothing is announced while the window is open";
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr);
 
@@ -122,7 +125,7 @@ TEST_F(XmasPuzzleBuyTest, OneSnowflakeShortOpensTheShortageWhoseDiamondsComplete
   buy->OnClickBuy();
   EXPECT_FALSE(Albums().IsMyCard(20001));
   EXPECT_EQ(Snow().SnowNumber(), 9);
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kCost)) << "the buy window stays as it was";
+  EXPECT_TRUE(Shown(buy->view().CostButton.Get())) << "the buy window stays as it was";
   auto* lack = UIManager::Instance()->GetUIWindow<XmasLackOfResourcesController>();
   ASSERT_NE(lack, nullptr);
   ASSERT_TRUE(lack->mIsOpen);
@@ -134,8 +137,8 @@ TEST_F(XmasPuzzleBuyTest, OneSnowflakeShortOpensTheShortageWhoseDiamondsComplete
   EXPECT_EQ(Snow().SnowNumber(), 0) << "all the snow and ceil(1.5 x 1) diamonds";
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 8);
   EXPECT_EQ(told, (std::vector<Told>{{20001, true}}));
-  EXPECT_FALSE(Shown(buy, XmasPuzzleBuyController::kCost));
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kCheck));
+  EXPECT_FALSE(Shown(buy->view().CostButton.Get()));
+  EXPECT_TRUE(Shown(buy->view().CheckButton.Get()));
 
   buy->OnCloseClick();
   Settle();
@@ -153,7 +156,7 @@ TEST_F(XmasPuzzleBuyTest, ThePiecesShowTheOwnedCardsAndClosingWithoutAPurchaseTe
   EXPECT_FALSE(Shown(buy, Piece(2, 2) + "/__SelectedState"));
   EXPECT_FALSE(Shown(buy, Piece(2, 3))) << "not owned";
   EXPECT_FALSE(Shown(buy, Piece(1, 3) + "/__NormalState"));
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kSnow));
+  EXPECT_TRUE(Shown(buy->view().Snowflake.Get()));
   buy->OnCloseClick();
   Settle();
   EXPECT_TRUE(told.empty());
@@ -163,10 +166,10 @@ TEST_F(XmasPuzzleBuyTest, OnceEveryStageIsClaimedTheWindowOnlyShowsThePicture) {
   CompleteSnow();
   auto* buy = XmasPuzzleBuyController::Open(20001);
   ASSERT_NE(buy, nullptr);
-  EXPECT_FALSE(Shown(buy, XmasPuzzleBuyController::kCost));
-  EXPECT_FALSE(Shown(buy, XmasPuzzleBuyController::kSnow));
+  EXPECT_FALSE(Shown(buy->view().CostButton.Get()));
+  EXPECT_FALSE(Shown(buy->view().Snowflake.Get()));
   Step(45);
-  EXPECT_TRUE(Shown(buy, XmasPuzzleBuyController::kCheck)) << "the piece plays its completion";
+  EXPECT_TRUE(Shown(buy->view().CheckButton.Get())) << "the piece plays its completion";
 }
 
 }  // namespace

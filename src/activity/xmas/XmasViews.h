@@ -1,0 +1,214 @@
+#pragma once
+// View bindings of the Christmas event's windows: one declaration a bound
+// child; a child the layout lacks fails the bind with a logged error naming
+// the layout and the path, and its field stays empty. The snow and bell
+// editions of one window share one binding; the bell edition's view only
+// names its own layout.
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
+
+namespace Corvane {
+
+// "Xmas/UI/XmasNotice": the two phases as two stages, the texts, the timer
+// tip, close and play.
+class XmasNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasNotice";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasNotice";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Text> TimerText;
+  // The snow stage at 0, the bell stage at 1.
+  std::array<engine::Ref<engine::GameObject>, 2> StageNormal, StageEnabled, StageDisabled;
+  engine::Ref<engine::GameObject> ToLine;
+  engine::Ref<engine::GameObject> TimerTip;
+  engine::Ref<engine::Text> TimerTipDescription;
+  engine::Ref<engine::Text> TimerTipText;
+  engine::Ref<engine::Text> Text1;
+  engine::Ref<engine::Text> Text2;
+  engine::Ref<engine::Button> PlayButton;
+  engine::Ref<engine::GameObject> DisabledButton;
+  XmasNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasDoubleRewardNotice": the panel and play.
+class XmasDoubleRewardNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDoubleRewardNotice";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDoubleRewardNotice";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Button> PlayButton;
+  XmasDoubleRewardNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasPuzzleBuy": the sixteen pieces (the owned card under, the
+// card for sale over), the mask, the price, share and album, the balance.
+class XmasPuzzleBuyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasPuzzleBuy";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasPuzzleBuy";
+  static constexpr int kPieces = 16;
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::GameObject> PuzzleContentGroup1;
+  // Piece n at index n - 1.
+  std::array<engine::Ref<engine::GameObject>, kPieces> BaseNormal, BaseDisabled, Overlays;
+  engine::Ref<engine::GameObject> Mask;
+  engine::Ref<engine::Animator> MaskAnimator;
+  engine::Ref<engine::Button> CostButton;
+  engine::Ref<engine::Text> PriceText;
+  engine::Ref<engine::Button> ShareButton;
+  engine::Ref<engine::Button> CheckButton;
+  engine::Ref<engine::Button> ReturnButton;
+  engine::Ref<engine::GameObject> Snowflake;
+  engine::Ref<engine::Text> SnowflakeText;
+  XmasPuzzleBuyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasPuzzleCompleteShow": back and the way to the album.
+class XmasPuzzleCompleteShowView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasPuzzleCompleteShow";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasPuzzleCompleteShow";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Button> BackButton;
+  engine::Ref<engine::Button> SwitchToGalleryButton;
+  XmasPuzzleCompleteShowView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasSceneCompleteShow2": the whole bell scene and close.
+class XmasSceneCompleteShow2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasSceneCompleteShow2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasSceneCompleteShow2";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Button> CloseButton;
+  XmasSceneCompleteShow2View();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasHelp": the whole window as its close button, its appear clip
+// and the panel.
+class XmasHelpView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp";
+  engine::Ref<engine::Button> Anywhere;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> Panel;
+  XmasHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasLackOfResources" (snow card): the item, the price, the
+// balance and the diamonds for the shortfall, buy and the play offer.
+class XmasLackOfResourcesView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLackOfResources";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLackOfResources";
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Text> TitleText;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> PriceText;
+  engine::Ref<engine::Text> BalanceText;
+  engine::Ref<engine::Text> DiamondsText;
+  engine::Ref<engine::Button> BuyButton;
+  engine::Ref<engine::GameObject> ToLevel;
+  engine::Ref<engine::Button> LevelButton;
+  XmasLackOfResourcesView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The bell decoration's edition of the same layout.
+class XmasLackOfResources2View : public XmasLackOfResourcesView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLackOfResources2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLackOfResources2";
+};
+
+// "Xmas/UI/XmasDiscontinueWarning" (snow): the currency the level
+// collected, leave and go back.
+class XmasDiscontinueWarningView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDiscontinueWarning";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDiscontinueWarning";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Text> TargetQuantityText;
+  engine::Ref<engine::Button> ExitButton;
+  engine::Ref<engine::Button> WarningButton;
+  XmasDiscontinueWarningView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The bell phase's edition of the same layout.
+class XmasDiscontinueWarning2View : public XmasDiscontinueWarningView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDiscontinueWarning2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDiscontinueWarning2";
+};
+
+// "Xmas/UI/XmasLevelStart2" (the bell level's start and its retry): the
+// title, the targets and boosts panels, close and play.
+class XmasLevelStart2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelStart2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelStart2";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Text> TitleText;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Transform> GameModeGroup;
+  engine::Ref<engine::Transform> UsePropsGroup;
+  engine::Ref<engine::Button> PlayButton;
+  XmasLevelStart2View();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasLevelCompletedUI2": the level's title, close, next and the
+// group the collected bells show in.
+class XmasLevelCompletedUI2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelCompletedUI2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelCompletedUI2";
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Text> Title;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Button> NextButton;
+  engine::Ref<engine::GameObject> ActivityGroup;
+  XmasLevelCompletedUI2View();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasReward": the whole window as a button, its box-opening clip,
+// the four gift boxes, the six reward slots and confirm.
+class XmasRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasReward";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasReward";
+  static constexpr int kGifts = 4;
+  static constexpr int kSlots = 6;
+  engine::Ref<engine::Button> Anywhere;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> Panel;
+  // Gift box n and reward slot n at index n - 1.
+  std::array<engine::Ref<engine::GameObject>, kGifts> GiftRewardCells;
+  std::array<engine::Ref<engine::Transform>, kSlots> Rewards;
+  engine::Ref<engine::Button> ConfirmButton;
+  XmasRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+}  // namespace Corvane

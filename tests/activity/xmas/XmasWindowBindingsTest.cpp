@@ -1,0 +1,63 @@
+// The Christmas event's windows reach their children through their view
+// bindings: each binds its whole layout with the root moved to its local
+// zero, and a child the layout lacks fails the bind naming the layout and the
+// path while the window carries on. The snow and bell editions of a window
+// bind the same children on their own layouts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "XmasFixture.h"
+#include "activity/xmas/XmasBellScene.h"
+#include "activity/xmas/XmasLevelWindows.h"
+#include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasNotices.h"
+#include "activity/xmas/XmasPuzzleBuy.h"
+#include "activity/xmas/XmasWarnings.h"
+#include "support/engine/WindowBind.h"
+
+namespace xmastest {
+namespace {
+
+using testsupport::WindowOn;
+
+class XmasWindowBindingsTest : public XmasFixture {};
+
+TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  const std::string ui = "UI/Xmas/UI/";
+  const std::vector<testsupport::WindowCase> cases = {
+      {"XmasNotice", WindowOn<XmasNoticeController>(ui + "XmasNotice"), "ROOT/UI_BOTTOM/PlayButton",
+       {"ROOT/UI_BOTTOM/PlayButton"}},
+      {"XmasDoubleRewardNotice", WindowOn<XmasDoubleRewardNoticeController>(ui + "XmasDoubleRewardNotice"),
+       "ROOT/UI_BOTTOM/PlayButton", {"ROOT/UI_BOTTOM/PlayButton"}},
+      // The price goes with its button.
+      {"XmasPuzzleBuy", WindowOn<XmasPuzzleBuyController>(ui + "XmasPuzzleBuy"), "ROOT/BottomGroup/CostButton",
+       {"ROOT/BottomGroup/CostButton", "ROOT/BottomGroup/CostButton/__NumberText"}},
+      {"XmasPuzzleCompleteShow", WindowOn<XmasPuzzleCompleteShowController>(ui + "XmasPuzzleCompleteShow"),
+       "ROOT/BottomGroup/SwitchToGalleryButton", {"ROOT/BottomGroup/SwitchToGalleryButton"}},
+      {"XmasLackOfResources", WindowOn<XmasLackOfResourcesController>(ui + "XmasLackOfResources"),
+       "ROOT/MiddleGroup/__ToLevel", {"ROOT/MiddleGroup/__ToLevel", "ROOT/MiddleGroup/__ToLevel/ButtonLevel"}},
+      {"XmasLackOfResources2", WindowOn<XmasLackOfResources2Controller>(ui + "XmasLackOfResources2"),
+       "ROOT/MiddleGroup/ToShop/ButtonBuy", {"ROOT/MiddleGroup/ToShop/ButtonBuy"}},
+      {"XmasDiscontinueWarning", WindowOn<XmasDiscontinueWarningController>(ui + "XmasDiscontinueWarning"),
+       "ROOT/BottomGroup/WarningButton", {"ROOT/BottomGroup/WarningButton"}},
+      {"XmasDiscontinueWarning2", WindowOn<XmasDiscontinueWarning2Controller>(ui + "XmasDiscontinueWarning2"),
+       "ROOT/BottomGroup/ExitButton", {"ROOT/BottomGroup/ExitButton"}},
+      // The start and the retry windows share one layout.
+      {"XmasLevelStart2", WindowOn<XmasLevelStart2Controller>(ui + "XmasLevelStart2"),
+       "ROOT/BgImage/BottomGroup/__PlayButton", {"ROOT/BgImage/BottomGroup/__PlayButton"}},
+      {"XmasLevelStart2", WindowOn<XmasLevelRetry2Controller>(ui + "XmasLevelStart2"),
+       "ROOT/BgImage/TitleGroup/__CloseButton", {"ROOT/BgImage/TitleGroup/__CloseButton"}},
+      {"XmasLevelCompletedUI2", WindowOn<XmasLevelCompletedUI2Controller>(ui + "XmasLevelCompletedUI2"),
+       "ActivityGroup", {"ActivityGroup"}},
+      {"XmasReward", WindowOn<XmasRewardController>(ui + "XmasReward"), "ROOT/MiddleGroup/RewardGroup/**Reward6",
+       {"ROOT/MiddleGroup/RewardGroup/**Reward6"}},
+      {"XmasHelp", WindowOn<XmasHelpController>(ui + "XmasHelp"), "ROOT", {"ROOT"}},
+      {"XmasSceneCompleteShow2", WindowOn<XmasSceneCompleteShow2Controller>(ui + "XmasSceneCompleteShow2"),
+       "ROOT/CloseButton", {"ROOT/CloseButton"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+}  // namespace
+}  // namespace xmastest
