@@ -38,10 +38,6 @@ T* Child(engine::Transform* root, std::string_view path) {
   return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-void Show(engine::Transform* t, bool on) {
-  if (t) t->gameObject()->SetActive(on);
-}
-
 }  // namespace
 
 void RaiseFlownRewardEvent(int type, int num) {
@@ -105,8 +101,19 @@ FlipCardRewardTipsGroupController* FlipCardRewardTipsGroupController::Open() {
   return UIManager::Instance()->OpenWindow<FlipCardRewardTipsGroupController>(kPath, UIWindowType::PopupTip);
 }
 
+FlipCardRewardTipsGroupController::View::View() {
+  Bind("Root", Root);
+  for (int i = 0; i < kSlots; ++i) {
+    const std::string slot = "Root/TipBackgroud2/PropGroup/Tip" + std::to_string(21 + i);
+    Bind(slot, Tip[i]);
+    Bind(slot + "/Image", TipImage[i]);
+    Bind(slot + "/Text", TipText[i]);
+  }
+}
+
 void FlipCardRewardTipsGroupController::PrivateAwake() {
-  _root = dynamic_cast<engine::RectTransform*>(transform()->Find("Root"));
+  view_.FindChildren(transform(), true);
+  _root = view_.Root ? dynamic_cast<engine::RectTransform*>(view_.Root->transform()) : nullptr;
 }
 
 void FlipCardRewardTipsGroupController::Init(float posX, float posY) {
@@ -116,14 +123,14 @@ void FlipCardRewardTipsGroupController::Init(float posX, float posY) {
   }
   const std::vector<int> kinds = ThanksgivingActivityModel::Instance()->RewardsPoolKinds();
   for (int i = 0; i < kSlots; ++i) {
-    engine::Transform* slot = transform()->Find("Root/TipBackgroud2/PropGroup/Tip" + std::to_string(21 + i));
+    engine::GameObject* slot = view_.Tip[i].Get();
     if (!slot) continue;
     const bool used = i < static_cast<int>(kinds.size());
-    Show(slot, used);
+    slot->SetActive(used);
     if (!used) continue;
-    Show(slot->Find("Text"), false);
+    if (engine::GameObject* text = view_.TipText[i].Get()) text->SetActive(false);
     if (auto row = GameConfigManager::Instance()->GetRewardConfig(kinds[static_cast<size_t>(i)]))
-      if (auto* image = Child<engine::Image>(slot, "Image")) image->SetSprite(row->AtlasPath(), row->Image());
+      if (auto* image = view_.TipImage[i].Get()) image->SetSprite(row->AtlasPath(), row->Image());
   }
 }
 

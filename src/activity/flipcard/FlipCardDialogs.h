@@ -9,6 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/input/PointerEvents.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -34,7 +35,23 @@ class FlipCardRewardTipsGroupController : public UIWindow, public engine::Pointe
   // right and top edges out).
   bool IsOnBubble(engine::Vector2 screenPoint) const;
 
+  // The bubble "Root" and its prize slots "Tip21" to "Tip30" (each with
+  // "Image" and "Text").
+  struct View : CodeGenView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/FlipCardRewardTipsGroup";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/FlipCardRewardTipsGroup";
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::GameObject> Tip[kSlots], TipText[kSlots];
+    engine::Ref<engine::Image> TipImage[kSlots];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+      return BindAll(root, resetPosition);
+    }
+  };
+  const View& view() const { return view_; }
+
  private:
+  View view_;
   engine::Ref<engine::RectTransform> _root;
 };
 

@@ -126,10 +126,18 @@ ThanksgivingNoticeController* ThanksgivingNoticeController::Open(bool hidePlayBu
                                                                          UIWindowType::PopupTip, {hidePlayButton});
 }
 
+ThanksgivingNoticeController::View::View() {
+  Bind("__ROOT", __ROOT);
+  Bind("__ROOT/UI_TOP/__close", __close);
+  Bind("__ROOT/UI_BOTTOM/__PlayButton", __PlayButton);
+  Bind("__ROOT/UI_BOTTOM/__ContinueButton", __ContinueButton);
+}
+
 void ThanksgivingNoticeController::PrivateAwake() {
-  Wire(gameObject()->Find("__ROOT/UI_TOP/__close"), [this] { OnCloseClick(); });
-  Wire(gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton"), [this] { OnCloseClick(); });
-  Wire(gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton"), [this] { OnPlayClick(); });
+  view_.FindChildren(transform(), true);
+  Wire(view_.__close.Get(), [this] { OnCloseClick(); });
+  Wire(view_.__ContinueButton.Get(), [this] { OnCloseClick(); });
+  Wire(view_.__PlayButton.Get(), [this] { OnPlayClick(); });
 }
 
 void ThanksgivingNoticeController::OnOpenWindow(const Args& args) {
@@ -138,9 +146,9 @@ void ThanksgivingNoticeController::OnOpenWindow(const Args& args) {
   bool hide = false;
   if (!args.empty())
     if (const auto* v = std::any_cast<bool>(&args[0])) hide = *v;
-  if (auto* play = gameObject()->Find("__ROOT/UI_BOTTOM/__PlayButton")) play->SetActive(!hide);
-  if (auto* cont = gameObject()->Find("__ROOT/UI_BOTTOM/__ContinueButton")) cont->SetActive(hide);
-  if (auto* root = gameObject()->Find("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (auto* play = view_.__PlayButton.Get()) play->SetActive(!hide);
+  if (auto* cont = view_.__ContinueButton.Get()) cont->SetActive(hide);
+  if (auto* root = view_.__ROOT.Get()) CommonUtils::TweenOpen(root->transform());
   if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(true);
 }
 
@@ -157,7 +165,7 @@ void ThanksgivingNoticeController::CloseThen(bool continueWorldCheck, std::funct
     if (self) self->CloseWindowWithinUIMgr(true, continueWorldCheck);
     if (then) then();
   };
-  if (auto* root = gameObject()->Find("__ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  if (auto* root = view_.__ROOT.Get()) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
 }
 

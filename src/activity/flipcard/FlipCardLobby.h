@@ -8,6 +8,7 @@
 
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -56,9 +57,21 @@ class ThanksgivingNoticeController : public UIWindow {
   void OnCloseWindow(bool destroy) override;
   void OnCloseClick();
   void OnPlayClick();
+  struct View : CodeGenView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingNotice";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingNotice";
+    engine::Ref<engine::GameObject> __ROOT, __PlayButton, __ContinueButton;
+    engine::Ref<engine::GameObject> __close;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+      return BindAll(root, resetPosition);
+    }
+  };
+  const View& view() const { return view_; }
 
  private:
   void CloseThen(bool continueWorldCheck, std::function<void()> then);
+  View view_;
   bool closing_ = false;
 };
 

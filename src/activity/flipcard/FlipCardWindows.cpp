@@ -75,6 +75,17 @@ void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
+// A bound button's tap; a button the layout lacks was logged by the bind.
+void OnTap(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
+}
+
+engine::GameObject* NodeOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+void SetLabel(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
 void Play(engine::GameObject* go, const char* state) {
   auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
   if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
@@ -206,8 +217,15 @@ void FlipCardWindowBase::CloseDestroyed(bool continueWorldCheck, std::function<v
     if (self) self->CloseWindowWithinUIMgr(true, continueWorldCheck);
     if (then) then();
   };
-  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenClose(root->transform(), finish);
+  FlipCardRootView* view = RootView();
+  engine::GameObject* root = view ? view->__ROOT.Get() : Node("__ROOT");
+  if (root) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
+}
+
+void FlipCardWindowBase::TweenOpenRoot() {
+  FlipCardRootView* view = RootView();
+  if (engine::GameObject* root = view ? view->__ROOT.Get() : nullptr) CommonUtils::TweenOpen(root->transform());
 }
 
 engine::GameObject* FlipCardWindowBase::Node(std::string_view path) const { return gameObject()->Find(path); }
@@ -226,10 +244,28 @@ void FlipCardWindowBase::Wire(std::string_view path, std::function<void()> fn) {
 
 // ---- main window ------------------------------------------------------------------------------
 
-namespace {
-constexpr const char* kBg = "__ROOT/BackgroundImage/";
-std::string Bg(const char* rest) { return std::string(kBg) + rest; }
-}  // namespace
+ThanksgivingMainUIController::View::View() {
+  const std::string bg = "__ROOT/BackgroundImage/";
+  Bind(bg + "TimerGroup/UIBG/__TimerText", __TimerText);
+  Bind(bg + "TopGroup/__CloseButton", __CloseButton);
+  Bind(bg + "BottomGroup/__PlayButton", __PlayButton);
+  Bind(bg + "BottomGroup/__FlipCardButton", __FlipCardButton);
+  Bind(bg + "TextureGroup/__InformationButton", __InformationButton);
+  Bind(bg + "TextureGroup/__ReadingGlassButton", __ReadingGlassButton);
+  Bind(bg + "ScheduleGroup/__ProgressSlider", __ProgressSlider);
+  Bind(bg + "ScheduleGroup/__CountText", __CountText);
+  for (int i = 0; i < kStageCells; ++i) {
+    const std::string cell = bg + "ScheduleGroup/GiftGroup/GiftCell" + std::to_string(i + 1);
+    Bind(cell, GiftCell[i]);
+    Bind(cell + "/__NeedText", GiftNeedText[i]);
+    Bind(cell + "/ThanksgivingMainUITipReward", GiftTip[i]);
+  }
+  Bind(bg + "CardsGroup/Viewport/__Content", __Content);
+  Bind("Mapleleaves", Mapleleaves);
+  Bind("Mapleleaves/__QuantityText", __QuantityText);
+  Bind("Mapleleaves/AddButton", AddButton);
+  Bind("__TipRewardCloseButton", __TipRewardCloseButton);
+}
 
 ThanksgivingMainUIController* ThanksgivingMainUIController::Open() {
   return UIManager::Instance()->OpenWindow<ThanksgivingMainUIController>(Path(kName), UIWindowType::PopupTip);
@@ -241,17 +277,17 @@ ThanksgivingMainUIController* ThanksgivingMainUIController::GetWindow() {
 }
 
 void ThanksgivingMainUIController::PrivateAwake() {
-  SetText(Bg("TimerGroup/UIBG/__TimerText"),
-          M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
-  Wire(Bg("TopGroup/__CloseButton"), [this] { OnCloseClick(); });
-  Wire(Bg("BottomGroup/__PlayButton"), [this] { OnClickPlay(); });
-  Wire(Bg("BottomGroup/__FlipCardButton"), [this] { OnClickFlipBoard(); });
-  Wire(Bg("TextureGroup/__InformationButton"), [] { ThanksgivingHelpController::Open(); });
-  Wire(Bg("TextureGroup/__ReadingGlassButton"), [] { ThanksgivingCompleteShowController::Open(); });
-  engine::GameObject* add = Node("Mapleleaves/AddButton");
+  view_.FindChildren(transform(), true);
+  SetLabel(view_.__TimerText.Get(),
+           M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
+  OnTap(view_.__CloseButton.Get(), [this] { OnCloseClick(); });
+  OnTap(view_.__PlayButton.Get(), [this] { OnClickPlay(); });
+  OnTap(view_.__FlipCardButton.Get(), [this] { OnClickFlipBoard(); });
+  OnTap(view_.__InformationButton.Get(), [] { ThanksgivingHelpController::Open(); });
+  OnTap(view_.__ReadingGlassButton.Get(), [] { ThanksgivingCompleteShowController::Open(); });
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
-  Show(add, store);
-  if (store) Wire("Mapleleaves/AddButton", [] { ActivityTokenStoreController::Open(); });
+  Show(NodeOf(view_.AddButton.Get()), store);
+  if (store) OnTap(view_.AddButton.Get(), [] { ActivityTokenStoreController::Open(); });
   stageIds_.clear();
   const auto& stages = M().Config().Stages();
   for (int i = 0; i < kStageCells && i < static_cast<int>(stages.size()); ++i)
@@ -259,15 +295,15 @@ void ThanksgivingMainUIController::PrivateAwake() {
   stageCells_.assign(kStageCells, TGStageCell{});
   for (int i = 0; i < kStageCells; ++i) {
     TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
-    cell.node = Node(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1));
+    cell.node = view_.GiftCell[i];
     if (!cell.node) continue;
     cell.button = cell.node->GetComponent<engine::Button>();
     cell.animator = cell.node->GetComponent<engine::Animator>();
-    cell.tip = cell.node->Find("ThanksgivingMainUITipReward");
+    cell.tip = view_.GiftTip[i];
     if (i < static_cast<int>(stages.size()))
       cell.Init(stages[static_cast<size_t>(i)], &stageCells_, static_cast<size_t>(i));
   }
-  Wire("__TipRewardCloseButton", [this] {
+  OnTap(view_.__TipRewardCloseButton.Get(), [this] {
     for (TGStageCell& cell : stageCells_) cell.ShowTip(false);
   });
   InitCards();
@@ -284,12 +320,11 @@ void ThanksgivingMainUIController::PrivateAwake() {
 void ThanksgivingMainUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (!ThanksgivingGuider::Check())
-    if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (!ThanksgivingGuider::Check()) TweenOpenRoot();
 }
 
 void ThanksgivingMainUIController::InitCards() {
-  engine::GameObject* content = Node(Bg("CardsGroup/Viewport/__Content"));
+  engine::GameObject* content = view_.__Content.Get();
   if (!content) return;
   for (auto& [id, cell] : cells_) engine::Destroy(cell);
   cells_.clear();
@@ -319,12 +354,13 @@ std::vector<int> ThanksgivingMainUIController::CardOrder() const {
 }
 
 float ThanksgivingMainUIController::Progress() const {
-  engine::GameObject* go = Node(Bg("ScheduleGroup/__ProgressSlider"));
-  auto* slider = go ? go->GetComponent<engine::Slider>() : nullptr;
+  const engine::Slider* slider = view_.__ProgressSlider.Get();
   return slider ? slider->Value() : 0.0f;
 }
 
-void ThanksgivingMainUIController::RefreshLeaves() { SetText("Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber())); }
+void ThanksgivingMainUIController::RefreshLeaves() {
+  SetLabel(view_.__QuantityText.Get(), std::to_string(M().LeavesNumber()));
+}
 
 void ThanksgivingMainUIController::RefreshStages() {
   for (int i = 0; i < kStageCells && i < static_cast<int>(stageCells_.size()); ++i) {
@@ -333,8 +369,7 @@ void ThanksgivingMainUIController::RefreshStages() {
       Show(cell.node.Get(), false);
       continue;
     }
-    SetText(Bg("ScheduleGroup/GiftGroup/GiftCell") + std::to_string(i + 1) + "/__NeedText",
-            std::to_string(cell.stage->NeedCard()));
+    SetLabel(view_.GiftNeedText[i].Get(), std::to_string(cell.stage->NeedCard()));
     cell.Refresh();
   }
 }
@@ -497,13 +532,12 @@ void TGStageCell::ShowTip(bool on) { Show(tip.Get(), on); }
 
 void ThanksgivingMainUIController::Refresh() {
   RefreshLeaves();
-  Show(Node("Mapleleaves"), Live());
-  Show(Node(Bg("BottomGroup/__PlayButton")), M().IsActivityOpened() && !M().IsActivityInReward());
+  Show(view_.Mapleleaves.Get(), Live());
+  Show(NodeOf(view_.__PlayButton.Get()), M().IsActivityOpened() && !M().IsActivityInReward());
   const int total = M().CardsTotalCount();
   const float progress = total > 0 ? static_cast<float>(M().MyCardsCount()) / static_cast<float>(total) : 0.0f;
-  if (engine::GameObject* go = Node(Bg("ScheduleGroup/__ProgressSlider")))
-    if (auto* slider = go->GetComponent<engine::Slider>()) slider->SetValue(progress);
-  SetText(Bg("ScheduleGroup/__CountText"), std::to_string(M().MyCardsCount()) + "/" + std::to_string(total));
+  if (auto* slider = view_.__ProgressSlider.Get()) slider->SetValue(progress);
+  SetLabel(view_.__CountText.Get(), std::to_string(M().MyCardsCount()) + "/" + std::to_string(total));
   RefreshStages();
 }
 
@@ -512,8 +546,8 @@ void ThanksgivingMainUIController::Update() {
     timer_ -= engine::Time::DeltaTime();
     if (timer_ <= 0) {
       timer_ = 1;
-      SetText(Bg("TimerGroup/UIBG/__TimerText"),
-              M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
+      SetLabel(view_.__TimerText.Get(),
+               M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
     }
   } else if (!closing_) {
     // Over for the player: closed and destroyed, so a later opening builds it anew.
@@ -548,12 +582,11 @@ engine::Routine ThanksgivingMainUIController::StartCheckStages() {
       cell.PlayClick();
       break;
     }
-  if (engine::GameObject* content = Node(Bg("CardsGroup/Viewport/__Content")))
-    content->transform()->SetLocalPosition({0, 0, 0});
+  if (engine::GameObject* content = view_.__Content.Get()) content->transform()->SetLocalPosition({0, 0, 0});
   if (cells_.empty()) co_return;
   const int first = cells_.front().first;
   engine::GameObject* card = cells_.front().second;
-  StartRoutine(ThanksgivingGuider::StartGuiderOnLeaves(Node("Mapleleaves"), card, [first] {
+  StartRoutine(ThanksgivingGuider::StartGuiderOnLeaves(view_.Mapleleaves.Get(), card, [first] {
     if (Live() && !GalleryActivityModelManager::Instance()->IsMyCard(first))
       ThanksgivingPuzzleBuyController::Open(first, false);
   }));
@@ -596,18 +629,30 @@ ThanksgivingRewardController* ThanksgivingRewardController::Open(int stageId) {
   return w;
 }
 
+ThanksgivingRewardController::View::View() {
+  Bind("__ROOT/BottomGroup/__ConfirmButton", __ConfirmButton);
+  for (int i = 0; i < kGifts; ++i)
+    Bind("__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), __GiftRewardCell[i]);
+  for (int j = 0; j < kRewards; ++j) {
+    const std::string cell = "__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j + 1);
+    Bind(cell, __Reward[j]);
+    Bind(cell + "/__Image", __RewardImage[j]);
+    Bind(cell + "/__Text", __RewardText[j]);
+  }
+}
+
 void ThanksgivingRewardController::PrivateAwake() {
   RegisterFlipCardAnimationEvents();
+  view_.FindChildren(transform(), true);
   // Both buttons wait for the box to open.
-  Wire("__ROOT/BottomGroup/__ConfirmButton", [this] { OnClick(); });
+  OnTap(view_.__ConfirmButton.Get(), [this] { OnClick(); });
   if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
   SetButtonsInteractable(false);
 }
 
 void ThanksgivingRewardController::SetButtonsInteractable(bool on) {
   if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = on;
-  if (engine::GameObject* confirm = Node("__ROOT/BottomGroup/__ConfirmButton"))
-    if (auto* button = confirm->GetComponent<engine::Button>()) button->interactable = on;
+  if (auto* button = view_.__ConfirmButton.Get()) button->interactable = on;
 }
 
 void ThanksgivingRewardController::OnAnimationFinished() { SetButtonsInteractable(true); }
@@ -615,13 +660,12 @@ void ThanksgivingRewardController::OnAnimationFinished() { SetButtonsInteractabl
 void ThanksgivingRewardController::Init(int stageId) {
   stageId_ = stageId;
   closing_ = false;
-  const char* group = "__ROOT/MiddleGroup/__RewardGroup/__Reward";
-  for (int j = 1; j <= 6; ++j) Show(Node(group + std::to_string(j)), false);
+  for (auto& reward : view_.__Reward) Show(reward.Get(), false);
   const auto& stages = M().Config().Stages();
   for (int i = 0; i < 4; ++i) {
     const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
                       stages[static_cast<size_t>(i)]->Id() == stageId;
-    Show(Node("__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1)), mine);
+    Show(view_.__GiftRewardCell[i].Get(), mine);
     if (!mine) continue;
     const auto& stage = *stages[static_cast<size_t>(i)];
     int j = 0;
@@ -629,15 +673,14 @@ void ThanksgivingRewardController::Init(int stageId) {
          ++j) {
       auto row = GameConfigManager::Instance()->GetRewardConfig(stage.RewardType()[static_cast<size_t>(j)]);
       if (!row) continue;
-      const std::string cell = group + std::to_string(j + 1);
-      Show(Node(cell), true);
-      SetSprite(Node(cell + "/__Image"), "UICommon/UICommon", row->Image());
-      SetText(cell + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), stage.RewardCount()[static_cast<size_t>(j)]));
+      Show(view_.__Reward[j].Get(), true);
+      SetSprite(NodeOf(view_.__RewardImage[j].Get()), "UICommon/UICommon", row->Image());
+      SetLabel(view_.__RewardText[j].Get(),
+               Config::RewardsConfig::ParseRewardNumText(row.get(), stage.RewardCount()[static_cast<size_t>(j)]));
     }
     if (stage.RewardCard() >= 0 && j < 6) {
-      const std::string cell = group + std::to_string(j + 1);
-      Show(Node(cell), true);
-      SetText(cell + "/__Text", CardName(stage.RewardCard()));
+      Show(view_.__Reward[j].Get(), true);
+      SetLabel(view_.__RewardText[j].Get(), CardName(stage.RewardCard()));
     }
   }
 }
@@ -655,11 +698,7 @@ void ThanksgivingRewardController::OnClick() {
 namespace {
 constexpr const char* kCardPath = "__ROOT/BackgroundImage/CardsGroup/ThanksgivingMainUICell_FlipCard";
 
-void OnTap(engine::Button* button, std::function<void()> fn) {
-  if (button) button->onClick.Add(std::move(fn));
-}
 
-engine::GameObject* NodeOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 }  // namespace
 
 ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView::
@@ -1043,27 +1082,47 @@ ThanksgivingPuzzleBuyController* ThanksgivingPuzzleBuyController::GetWindow() {
   return w && w->mIsOpen ? w : nullptr;
 }
 
+ThanksgivingPuzzleBuyController::View::View() {
+  Bind("__ROOT/__ReturnButton", __ReturnButton);
+  Bind("__ROOT/__TitleText", __TitleText);
+  Bind("__ROOT/BottomGroup/__CostButton", __CostButton);
+  Bind("__ROOT/BottomGroup/__CostButton/__NumberText", __NumberText);
+  Bind("__ROOT/BottomGroup/__ShareButton", __ShareButton);
+  Bind("__ROOT/BottomGroup/__CheckButton", __CheckButton);
+  Bind("__ROOT/__ContentGroup/__Mask", __Mask);
+  for (int i = 0; i < kLayoutCells; ++i)
+    Bind("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1), Cells[i]);
+  Bind("__Mapleleaves", __Mapleleaves);
+  Bind("__Mapleleaves/__QuantityText", __QuantityText);
+  Bind("__Mapleleaves/AddButton", AddButton);
+}
+
 void ThanksgivingPuzzleBuyController::PrivateAwake() {
-  Wire("__ROOT/__ReturnButton", [this] { OnCloseClick(); });
-  Wire("__ROOT/BottomGroup/__CostButton", [this] { OnClickBuy(); });
-  Show(Node("__ROOT/BottomGroup/__ShareButton"), false);
-  Wire("__ROOT/BottomGroup/__ShareButton", [this] { OnClickShare(); });
-  Show(Node("__ROOT/BottomGroup/__CheckButton"), false);
-  Wire("__ROOT/BottomGroup/__CheckButton", [this] {
+  view_.FindChildren(transform(), true);
+  OnTap(view_.__ReturnButton.Get(), [this] { OnCloseClick(); });
+  OnTap(view_.__CostButton.Get(), [this] { OnClickBuy(); });
+  Show(NodeOf(view_.__ShareButton.Get()), false);
+  OnTap(view_.__ShareButton.Get(), [this] { OnClickShare(); });
+  Show(NodeOf(view_.__CheckButton.Get()), false);
+  OnTap(view_.__CheckButton.Get(), [this] {
     auto album = M().GetGalleryActivityModel();
     CloseWindowWithinUIMgr(true, false);
     if (album) OpenAlbumWindow(*album);
   });
-  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  RefreshLeaves();
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
-  Show(Node("__Mapleleaves/AddButton"), store);
-  if (store) Wire("__Mapleleaves/AddButton", [] { ActivityTokenStoreController::Open(); });
+  Show(NodeOf(view_.AddButton.Get()), store);
+  if (store) OnTap(view_.AddButton.Get(), [] { ActivityTokenStoreController::Open(); });
+}
+
+void ThanksgivingPuzzleBuyController::RefreshLeaves() {
+  SetLabel(view_.__QuantityText.Get(), std::to_string(M().LeavesNumber()));
 }
 
 void ThanksgivingPuzzleBuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenRoot();
   int cardId = 0;
   bool showGet = false;
   if (!args.empty())
@@ -1073,35 +1132,31 @@ void ThanksgivingPuzzleBuyController::OnOpenWindow(const Args& args) {
   Init(cardId, showGet);
   StopListening();
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent&) { OnGotNewCard(); });
-  Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) {
-    SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
-  });
+  Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) { RefreshLeaves(); });
 }
-
-engine::GameObject* ThanksgivingPuzzleBuyController::Mask() const { return Node("__ROOT/__ContentGroup/__Mask"); }
 
 void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   cardId_ = cardId;
-  Show(Node("__Mapleleaves"), !M().AllStagesClaimed());
-  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  Show(view_.__Mapleleaves.Get(), !M().AllStagesClaimed());
+  RefreshLeaves();
   ThanksgivingActivityBI::ShowBuy(cardId);
   auto row = M().CardRow(cardId);
-  SetText("__ROOT/BottomGroup/__CostButton/__NumberText", row ? std::to_string(row->RedeemPrice()) : "");
-  SetText("__ROOT/__TitleText", CardName(cardId));
+  SetLabel(view_.__NumberText.Get(), row ? std::to_string(row->RedeemPrice()) : "");
+  SetLabel(view_.__TitleText.Get(), CardName(cardId));
 
   // The grid's cells, in layout order.
   engine::GameObject* mask = Mask();
   std::vector<GalleryThanksgivingCell*> cells;
   const int rows = static_cast<int>(M().Config().Cards().size());
-  for (int i = 1; i <= rows; ++i) {
-    engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i));
+  for (int i = 0; i < rows && i < kLayoutCells; ++i) {
+    engine::GameObject* cell = view_.Cells[i].Get();
     if (!cell) continue;
     auto* slot = cell->GetComponent<GalleryThanksgivingCell>();
     if (!slot) {
       slot = cell->AddComponent<GalleryThanksgivingCell>();
       slot->mask = mask;
-      slot->shareButton = Node("__ROOT/BottomGroup/__ShareButton");
-      slot->checkButton = Node("__ROOT/BottomGroup/__CheckButton");
+      slot->shareButton = NodeOf(view_.__ShareButton.Get());
+      slot->checkButton = NodeOf(view_.__CheckButton.Get());
       slot->SetSlingIndex(cell->transform()->GetSiblingIndex());
     }
     cells.push_back(slot);
@@ -1132,7 +1187,7 @@ void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
     }
   }
   const bool done = M().AllStagesClaimed() || showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId);
-  Show(Node("__ROOT/BottomGroup/__CostButton"), !done);
+  Show(NodeOf(view_.__CostButton.Get()), !done);
 }
 
 void ThanksgivingPuzzleBuyController::Update() {
@@ -1143,7 +1198,7 @@ void ThanksgivingPuzzleBuyController::Update() {
 }
 
 bool ThanksgivingPuzzleBuyController::CostShown() const {
-  engine::GameObject* cost = Node("__ROOT/BottomGroup/__CostButton");
+  engine::GameObject* cost = NodeOf(view_.__CostButton.Get());
   return cost && cost->ActiveSelf();
 }
 
@@ -1158,19 +1213,19 @@ void ThanksgivingPuzzleBuyController::OnClickBuy() {
 }
 
 void ThanksgivingPuzzleBuyController::OnGotNewCard() {
-  SetText("__Mapleleaves/__QuantityText", std::to_string(M().LeavesNumber()));
+  RefreshLeaves();
   if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
-  Show(Node("__ROOT/BottomGroup/__CostButton"), false);
+  Show(NodeOf(view_.__CostButton.Get()), false);
   // The obtained card's completion clip shows the share and album buttons
   // (its "mask_disappear"); a cell without the clip shows them at once.
   engine::Animator* animator = nullptr;
-  for (int i = 0; i < kCells && !animator; ++i)
-    if (engine::GameObject* cell = Node("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1)))
+  for (int i = 0; i < kLayoutCells && !animator; ++i)
+    if (engine::GameObject* cell = view_.Cells[i].Get())
       if (auto* slot = cell->GetComponent<GalleryThanksgivingCell>(); slot && slot->card && slot->card->CardId() == cardId_)
         animator = cell->GetComponent<engine::Animator>();
   if (!animator || !animator->HasState("PuzzleBuy_complete") || !animator->Play("PuzzleBuy_complete", 0.0f)) {
-    Show(Node("__ROOT/BottomGroup/__ShareButton"), true);
-    Show(Node("__ROOT/BottomGroup/__CheckButton"), true);
+    Show(NodeOf(view_.__ShareButton.Get()), true);
+    Show(NodeOf(view_.__CheckButton.Get()), true);
   }
   StartRoutine(PlayGetSound());
 }
@@ -1213,19 +1268,31 @@ ThanksgivingLackOfResourcesController* ThanksgivingLackOfResourcesController::Op
   return w;
 }
 
+ThanksgivingLackOfResourcesController::View::View() {
+  const std::string group = "__ROOT/MiddleGroup/ToShop/__ContentGroup/";
+  Bind("__ROOT/TitleGroup/__close", __close);
+  Bind("__ROOT/MiddleGroup/ToShop/__ButtonBuy", __ButtonBuy);
+  Bind("__ROOT/MiddleGroup/__ToLevel", __ToLevel);
+  Bind("__ROOT/MiddleGroup/__ToLevel/__ButtonLevel", __ButtonLevel);
+  Bind(group + "__LackOfQuantityText1", __LackOfQuantityText1);
+  Bind(group + "__QuantityText2", __QuantityText2);
+  Bind(group + "__QuantityText3", __QuantityText3);
+  Bind("__ROOT/TitleGroup/__Title", __Title);
+}
+
 void ThanksgivingLackOfResourcesController::PrivateAwake() {
-  Wire("__ROOT/TitleGroup/__close", [this] { OnCloseClick(); });
-  Wire("__ROOT/MiddleGroup/ToShop/__ButtonBuy", [this] { OnClickBuy(); });
-  Wire("__ROOT/MiddleGroup/__ToLevel/__ButtonLevel", [this] { OnClickPlay(); });
+  view_.FindChildren(transform(), true);
+  OnTap(view_.__close.Get(), [this] { OnCloseClick(); });
+  OnTap(view_.__ButtonBuy.Get(), [this] { OnClickBuy(); });
+  OnTap(view_.__ButtonLevel.Get(), [this] { OnClickPlay(); });
 }
 
 void ThanksgivingLackOfResourcesController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (auto* buy = Node("__ROOT/MiddleGroup/ToShop/__ButtonBuy"))
-    if (auto* b = buy->GetComponent<engine::Button>()) b->interactable = true;
-  Show(Node("__ROOT/MiddleGroup/__ToLevel"), M().IsActivityOpened());
-  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (auto* b = view_.__ButtonBuy.Get()) b->interactable = true;
+  Show(view_.__ToLevel.Get(), M().IsActivityOpened());
+  TweenOpenRoot();
   int cardId = 0;
   if (!args.empty())
     if (const auto* v = std::any_cast<int>(&args[0])) cardId = *v;
@@ -1237,22 +1304,19 @@ void ThanksgivingLackOfResourcesController::Init(int cardId) {
   auto row = M().CardRow(cardId);
   const int price = row ? row->RedeemPrice() : 0;
   const int tokens = M().LeavesNumber();
-  const char* group = "__ROOT/MiddleGroup/ToShop/__ContentGroup/";
-  SetText(std::string(group) + "__LackOfQuantityText1", std::to_string(price));
-  SetText(std::string(group) + "__QuantityText2", std::to_string(tokens));
+  SetLabel(view_.__LackOfQuantityText1.Get(), std::to_string(price));
+  SetLabel(view_.__QuantityText2.Get(), std::to_string(tokens));
   if (tokens < price)
-    if (auto* go = Node(std::string(group) + "__QuantityText2"))
-      if (auto* t = go->GetComponent<engine::Text>()) t->color = engine::Color{1.0f, 0.39607844f, 0.39607844f, 1.0f};
-  SetText(std::string(group) + "__QuantityText3", std::to_string(M().GetDiamond(price - tokens)));
-  SetText("__ROOT/TitleGroup/__Title", CardName(cardId));
+    if (auto* t = view_.__QuantityText2.Get()) t->color = engine::Color{1.0f, 0.39607844f, 0.39607844f, 1.0f};
+  SetLabel(view_.__QuantityText3.Get(), std::to_string(M().GetDiamond(price - tokens)));
+  SetLabel(view_.__Title.Get(), CardName(cardId));
 }
 
 void ThanksgivingLackOfResourcesController::OnClickBuy() {
-  if (auto* buy = Node("__ROOT/MiddleGroup/ToShop/__ButtonBuy"))
-    if (auto* b = buy->GetComponent<engine::Button>()) {
-      if (!b->interactable) return;
-      b->interactable = false;
-    }
+  if (auto* b = view_.__ButtonBuy.Get()) {
+    if (!b->interactable) return;
+    b->interactable = false;
+  }
   const int cardId = cardId_;
   CloseDestroyed(false, [cardId] {
     if (M().BuyCardWithDiamonds(cardId) == ThanksgivingActivityModel::LackBuy::NoGems) {
@@ -1296,15 +1360,21 @@ ThanksgivingCompleteShowController* ThanksgivingCompleteShowController::Open() {
   return UIManager::Instance()->OpenWindow<ThanksgivingCompleteShowController>(Path(kName), UIWindowType::PopupTip);
 }
 
+ThanksgivingCompleteShowController::View::View() {
+  Bind("__ROOT/MiddleGroup/UIBG/UIBG/__BackButton", __BackButton);
+  Bind("__ROOT/BottomGroup/__SwitchToGalleryButton", __SwitchToGalleryButton);
+}
+
 void ThanksgivingCompleteShowController::PrivateAwake() {
-  Wire("__ROOT/MiddleGroup/UIBG/UIBG/__BackButton", [this] { OnCloseClick(); });
-  Wire("__ROOT/BottomGroup/__SwitchToGalleryButton", [this] { OnClickGallery(); });
+  view_.FindChildren(transform(), true);
+  OnTap(view_.__BackButton.Get(), [this] { OnCloseClick(); });
+  OnTap(view_.__SwitchToGalleryButton.Get(), [this] { OnClickGallery(); });
 }
 
 void ThanksgivingCompleteShowController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenRoot();
 }
 
 void ThanksgivingCompleteShowController::OnCloseClick() { CloseDestroyed(); }
@@ -1363,22 +1433,30 @@ FlipCardConfirmExitController* FlipCardConfirmExitController::Open() {
   return UIManager::Instance()->OpenWindow<FlipCardConfirmExitController>(kPath, UIWindowType::PopupTip);
 }
 
+FlipCardConfirmExitController::View::View() {
+  Bind("__ROOT/CloseButton", CloseButton);
+  Bind("__ROOT/BottomGroup/__ExitButton", __ExitButton);
+  Bind("__ROOT/BottomGroup/__ExitButton/__ExitText", __ExitText);
+  Bind("__ROOT/BottomGroup/__WarningButton", __WarningButton);
+}
+
 void FlipCardConfirmExitController::PrivateAwake() {
-  Wire("__ROOT/CloseButton", [this] { CloseWindowWithinUIMgr(true, false); });
-  Wire("__ROOT/BottomGroup/__ExitButton", [this] { OnWarnClick(); });
-  Wire("__ROOT/BottomGroup/__WarningButton", [this] { OnSureClick(); });
+  view_.FindChildren(transform(), true);
+  OnTap(view_.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
+  OnTap(view_.__ExitButton.Get(), [this] { OnWarnClick(); });
+  OnTap(view_.__WarningButton.Get(), [this] { OnSureClick(); });
 }
 
 void FlipCardConfirmExitController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = Node("__ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenRoot();
 }
 
 void FlipCardConfirmExitController::Init(std::function<void()> warnCallback, std::function<void()> sureCallback,
                                          const std::string& warnKey) {
   warn_ = std::move(warnCallback);
   sure_ = std::move(sureCallback);
-  SetText("__ROOT/BottomGroup/__ExitButton/__ExitText", LocalizationManager::Instance().GetLocalizedString(warnKey));
+  SetLabel(view_.__ExitText.Get(), LocalizationManager::Instance().GetLocalizedString(warnKey));
 }
 
 void FlipCardConfirmExitController::OnWarnClick() {

@@ -35,9 +35,22 @@ void InstallFlipCardWindows();
 // Lets the help page and the stage reward window hear the end of their clips (once).
 void RegisterFlipCardAnimationEvents();
 
+// The children every flip-card window shares: the panel "__ROOT" that opens
+// and closes with the shared tween. Each window's view derives from it.
+class FlipCardRootView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> __ROOT;
+  FlipCardRootView() { Bind("__ROOT", __ROOT); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
 // Listens on the bus while alive; the listeners go with the window.
 class FlipCardWindowBase : public UIWindow {
  protected:
+  // The window's view when it derives from FlipCardRootView (its "__ROOT").
+  virtual FlipCardRootView* RootView() { return nullptr; }
+  // The shared opening tween on the view's "__ROOT".
+  void TweenOpenRoot();
   void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
   void StopListening();
   void OnDestroy() override;
@@ -125,9 +138,26 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   std::vector<int> CardOrder() const;
   float Progress() const;
   std::vector<TGStageCell>& StageCells() { return stageCells_; }
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUI";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUI";
+    engine::Ref<engine::Text> __TimerText, __CountText, __QuantityText;
+    engine::Ref<engine::Button> __CloseButton, __PlayButton, __FlipCardButton, __InformationButton,
+        __ReadingGlassButton, AddButton, __TipRewardCloseButton;
+    engine::Ref<engine::GameObject> Mapleleaves, __Content;
+    engine::Ref<engine::Slider> __ProgressSlider;
+    engine::Ref<engine::GameObject> GiftCell[kStageCells], GiftTip[kStageCells];
+    engine::Ref<engine::Text> GiftNeedText[kStageCells];
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
 
  private:
   void InitCards();
+  View view_;
   void OnGotNewCard(BaseEvent& e);
   void RefreshLeaves();
   void RefreshStages();
@@ -152,9 +182,25 @@ class ThanksgivingRewardController : public FlipCardWindowBase {
   void OnAnimationFinished();
   static inline bool isStageReward = false;
   int StageId() const { return stageId_; }
+  static constexpr int kGifts = 4, kRewards = 6;
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingReward";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingReward";
+    engine::Ref<engine::Button> __ConfirmButton;
+    engine::Ref<engine::GameObject> __GiftRewardCell[kGifts];
+    engine::Ref<engine::GameObject> __Reward[kRewards];
+    engine::Ref<engine::Image> __RewardImage[kRewards];
+    engine::Ref<engine::Text> __RewardText[kRewards];
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
 
  private:
   void SetButtonsInteractable(bool on);
+  View view_;
   int stageId_ = 0;
 };
 
@@ -260,7 +306,6 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
 class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
  public:
   static constexpr const char* kName = "ThanksgivingPuzzleBuy";
-  static constexpr int kCells = 18;
   static ThanksgivingPuzzleBuyController* Open(int cardId, bool showGet);
   static ThanksgivingPuzzleBuyController* GetWindow();
   void PrivateAwake() override;
@@ -273,10 +318,27 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   int CardId() const { return cardId_; }
   bool CostShown() const;
   // The grid's dimming mask under "__ContentGroup".
-  engine::GameObject* Mask() const;
+  engine::GameObject* Mask() const { return view_.__Mask.Get(); }
+  // The grid cells the layout ships ("ThanksgivingGalleryCell1" on).
+  static constexpr int kLayoutCells = 9;
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingPuzzleBuy";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingPuzzleBuy";
+    engine::Ref<engine::Button> __ReturnButton, __CostButton, __ShareButton, __CheckButton, AddButton;
+    engine::Ref<engine::Text> __NumberText, __TitleText, __QuantityText;
+    engine::Ref<engine::GameObject> __Mask, __Mapleleaves;
+    engine::Ref<engine::GameObject> Cells[kLayoutCells];
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
 
  private:
   void Init(int cardId, bool showGet);
+  void RefreshLeaves();
+  View view_;
   void OnGotNewCard();
   // The get sound, a second after the card is obtained.
   engine::Routine PlayGetSound();
@@ -292,9 +354,22 @@ class ThanksgivingLackOfResourcesController : public FlipCardWindowBase {
   void OnClickBuy();
   void OnClickPlay();
   void OnCloseClick();
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingLackOfResources";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingLackOfResources";
+    engine::Ref<engine::Button> __close, __ButtonBuy, __ButtonLevel;
+    engine::Ref<engine::GameObject> __ToLevel;
+    engine::Ref<engine::Text> __LackOfQuantityText1, __QuantityText2, __QuantityText3, __Title;
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
 
  private:
   void Init(int cardId);
+  View view_;
   int cardId_ = 0;
 };
 
@@ -318,6 +393,19 @@ class ThanksgivingCompleteShowController : public FlipCardWindowBase {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnClickGallery();
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingCompleteShow";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingCompleteShow";
+    engine::Ref<engine::Button> __BackButton, __SwitchToGalleryButton;
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
+
+ private:
+  View view_;
 };
 
 class FlipCardCommonGetRewardController : public FlipCardWindowBase {
@@ -346,8 +434,20 @@ class FlipCardConfirmExitController : public FlipCardWindowBase {
   void Init(std::function<void()> warnCallback, std::function<void()> sureCallback, const std::string& warnKey);
   void OnWarnClick();
   void OnSureClick();
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/FlipCardConfirmExit";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/FlipCardConfirmExit";
+    engine::Ref<engine::Button> CloseButton, __ExitButton, __WarningButton;
+    engine::Ref<engine::Text> __ExitText;
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
 
  private:
+  View view_;
   std::function<void()> warn_, sure_;
 };
 
