@@ -46,11 +46,11 @@ const bool kEvents [[maybe_unused]] = [] {
 
 RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
-void Show(engine::Transform* node, bool shown) {
-  if (node && node->gameObject()->ActiveSelf() != shown) node->gameObject()->SetActive(shown);
+void Show(engine::GameObject* node, bool shown) {
+  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
 }
 
-engine::Transform* Child(engine::Transform* node, const char* name) { return node ? node->Find(name) : nullptr; }
+void Show(engine::Transform* node, bool shown) { Show(node ? node->gameObject() : nullptr, shown); }
 
 }  // namespace
 
@@ -68,6 +68,31 @@ bool StartGameTargetUI_RLController::OpenFor(LevelCollection* lc, std::function<
   return true;
 }
 
+StartGameTargetUI_RLController::View::View() {
+  const std::string rows = "Root/TargetGroup/TargetLayout/Target";
+  Bind(rows + "1", Target1);
+  Bind(rows + "2", Target2);
+  Bind(rows + "3", Target3);
+  Bind(rows + "4", Target4);
+  for (auto [row, icons] : {std::pair{rows + "1/", &Target1Icons}, std::pair{rows + "2/", &Target2Icons}}) {
+    Bind(row + "Dish", icons->Dish);
+    Bind(row + "Like", icons->Like);
+    Bind(row + "Coin", icons->Coin);
+    Bind(row + "Combocoins", icons->Combocoins);
+  }
+  Bind(rows + "1/QuantityText", Target1QuantityText);
+  Bind(rows + "2/QuantityText", Target2QuantityText);
+  Bind(rows + "2/Checked", Target2Checked);
+  Bind(rows + "3/Angry", Angry);
+  Bind(rows + "3/Scorch", Scorch);
+  Bind(rows + "3/Throw", Throw);
+  Bind(rows + "4/Time", Time);
+  Bind(rows + "4/Pepole", Pepole);
+}
+bool StartGameTargetUI_RLController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void StartGameTargetUI_RLController::PrivateAwake() {
   mAniNode = gameObject();
   mAnimator = gameObject()->GetComponent<engine::Animator>();
@@ -76,19 +101,15 @@ void StartGameTargetUI_RLController::PrivateAwake() {
   mRootButton->onClick.Add([self] {
     if (auto* card = self.Get()) card->OnClickBtn();
   });
-  engine::Transform* root = transform();
-  Target1Tr = root->Find("Root/TargetGroup/TargetLayout/Target1");
-  Target2Tr = root->Find("Root/TargetGroup/TargetLayout/Target2");
-  Target3Tr = root->Find("Root/TargetGroup/TargetLayout/Target3");
-  Target4Tr = root->Find("Root/TargetGroup/TargetLayout/Target4");
-  auto text = [root](const char* path) {
-    engine::Transform* t = root->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-  };
-  PassValueText = text("Root/TargetGroup/TargetLayout/Target1/QuantityText");
-  SecondPassValueText = text("Root/TargetGroup/TargetLayout/Target2/QuantityText");
+  _view.FindChildren(transform(), true);
+  Target1Tr = _view.Target1;
+  Target2Tr = _view.Target2;
+  Target3Tr = _view.Target3;
+  Target4Tr = _view.Target4;
+  PassValueText = _view.Target1QuantityText;
+  SecondPassValueText = _view.Target2QuantityText;
   isPlayDefaultOpenAudio = false;
-  ChefAvatar::Init(root);
+  ChefAvatar::Init(transform());
 }
 
 void StartGameTargetUI_RLController::Init(std::function<void()> act, LevelCollection* lc) {
@@ -100,18 +121,18 @@ void StartGameTargetUI_RLController::Init(std::function<void()> act, LevelCollec
     const Config::CopyConfig& cfg = *TheCopyConfig;
     if (PassValueText) PassValueText->SetText(std::to_string(cfg.LevelPassValue()));
     if (SecondPassValueText) SecondPassValueText->SetText(std::to_string(cfg.SecondLevelPassValue()));
-    SetPassIcon(Target1Tr.Get(), cfg.LevelPassType());
-    SetFailIcon(Target3Tr.Get(), cfg.LevelFailType());
-    SetLimitIcon(Target4Tr.Get(), cfg.TimeOut() > 0);
+    SetPassIcon(Target1Tr.Get(), _view.Target1Icons, cfg.LevelPassType());
+    SetFailIcon(cfg.LevelFailType());
+    SetLimitIcon(cfg.TimeOut() > 0);
     auto* buffs = dynamic_cast<BuffManager*>(lc->BuffMgr.get());
     auto* removed = buffs ? buffs->TryGetBuffByType<RemoveLevelTargetBuff>(BuffType::RemoveLevelTarget) : nullptr;
     if (removed) {
-      Show(Child(Target2Tr.Get(), "Checked"), true);
-      SetPassIcon(Target2Tr.Get(), removed->RemovedLevelPassType);
+      if (Target2Tr) Show(_view.Target2Checked.Get(), true);
+      SetPassIcon(Target2Tr.Get(), _view.Target2Icons, removed->RemovedLevelPassType);
       DisableSkip = true;
     } else {
-      Show(Child(Target2Tr.Get(), "Checked"), false);
-      SetPassIcon(Target2Tr.Get(), cfg.SecondLevelPassType());
+      if (Target2Tr) Show(_view.Target2Checked.Get(), false);
+      SetPassIcon(Target2Tr.Get(), _view.Target2Icons, cfg.SecondLevelPassType());
     }
   }
   IsInit = true;
@@ -119,23 +140,24 @@ void StartGameTargetUI_RLController::Init(std::function<void()> act, LevelCollec
   SendGoalAnalytics();
 }
 
-void StartGameTargetUI_RLController::SetPassIcon(engine::Transform* row, int passType) {
+void StartGameTargetUI_RLController::SetPassIcon(engine::Transform* row, const PassIcons& icons, int passType) {
   if (!row) return;
   if (passType == -1) {
     Show(row, false);
     return;
   }
   Show(row, true);
-  for (const char* name : {"Dish", "Like", "Coin", "Combocoins"}) Show(Child(row, name), false);
+  for (engine::GameObject* icon : {icons.Dish.Get(), icons.Like.Get(), icons.Coin.Get(), icons.Combocoins.Get()})
+    Show(icon, false);
   switch (passType) {
-    case 0: Show(Child(row, "Coin"), true); break;
-    case 1: Show(Child(row, "Dish"), true); break;
-    case 2: Show(Child(row, "Like"), true); break;
+    case 0: Show(icons.Coin.Get(), true); break;
+    case 1: Show(icons.Dish.Get(), true); break;
+    case 2: Show(icons.Like.Get(), true); break;
     case 3: {
-      engine::Transform* combo = Child(row, "Combocoins");
+      engine::GameObject* combo = icons.Combocoins.Get();
       Show(combo, true);
       auto world = ClientMgr::Instance()->WorldModel();
-      auto* image = combo ? combo->gameObject()->GetComponent<engine::Image>() : nullptr;
+      auto* image = combo ? combo->GetComponent<engine::Image>() : nullptr;
       if (image && world && world->StaticData)
         SetAtlasSpriteIfFound(image, AtlasUtils::common, world->StaticData->ComboCoinIconImage());
       break;
@@ -144,24 +166,26 @@ void StartGameTargetUI_RLController::SetPassIcon(engine::Transform* row, int pas
   }
 }
 
-void StartGameTargetUI_RLController::SetFailIcon(engine::Transform* row, int failType) {
+void StartGameTargetUI_RLController::SetFailIcon(int failType) {
+  engine::Transform* row = Target3Tr.Get();
   if (!row) return;
   if (failType == 0) {
     Show(row, false);
     return;
   }
   Show(row, true);
-  Show(Child(row, "Angry"), failType == 3);
-  Show(Child(row, "Scorch"), failType == 2);
-  Show(Child(row, "Throw"), failType == 1);
+  Show(_view.Angry.Get(), failType == 3);
+  Show(_view.Scorch.Get(), failType == 2);
+  Show(_view.Throw.Get(), failType == 1);
 }
 
-void StartGameTargetUI_RLController::SetLimitIcon(engine::Transform* row, bool timed) {
+void StartGameTargetUI_RLController::SetLimitIcon(bool timed) {
+  engine::Transform* row = Target4Tr.Get();
   if (!row) return;
   Show(row, timed);
   if (!timed) return;
-  Show(Child(row, "Time"), true);
-  Show(Child(row, "Pepole"), false);
+  Show(_view.Time.Get(), true);
+  Show(_view.Pepole.Get(), false);
 }
 
 void StartGameTargetUI_RLController::Update() {
@@ -223,11 +247,18 @@ RogueLikeBuff_AppearController* RogueLikeBuff_AppearController::OpenFor(std::sha
   return window;
 }
 
+RogueLikeBuff_AppearController::View::View() {
+  Bind("Root", Root);
+  Bind("Root/Icon", Icon);
+}
+bool RogueLikeBuff_AppearController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeBuff_AppearController::PrivateAwake() {
-  engine::Transform* root = transform()->Find("Root");
-  _root = root ? root->gameObject() : nullptr;
-  engine::Transform* icon = transform()->Find("Root/Icon");
-  _icon = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
+  _view.FindChildren(transform(), true);
+  _root = _view.Root;
+  _icon = _view.Icon;
 }
 
 void RogueLikeBuff_AppearController::Init(std::shared_ptr<Buff> row, engine::GameObject* target, EndAction endAction) {

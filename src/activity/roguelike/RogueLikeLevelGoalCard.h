@@ -13,6 +13,7 @@
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -37,6 +38,25 @@ class StartGameTargetUI_RLController : public UIWindow {
   static constexpr const char* kAppearClip = "UITarget_appear";
   static constexpr float kTapCloseDelay = 0.1f;
 
+  // A goal row's icons, one shown per goal type.
+  struct PassIcons {
+    engine::Ref<engine::GameObject> Dish, Like, Coin, Combocoins;
+  };
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "RogueLike/StartGameTargetUI_RL";
+    static constexpr const char* AssetPath = "UI/RogueLike/StartGameTargetUI_RL";
+    engine::Ref<engine::Transform> Target1, Target2, Target3, Target4;
+    PassIcons Target1Icons, Target2Icons;
+    engine::Ref<engine::Text> Target1QuantityText, Target2QuantityText;
+    engine::Ref<engine::GameObject> Target2Checked;
+    engine::Ref<engine::GameObject> Angry, Scorch, Throw;  // Target3
+    engine::Ref<engine::GameObject> Time, Pepole;          // Target4
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   // Opens the card over the level and initialises it; false when it cannot open.
   static bool OpenFor(LevelCollection* levelCollection, std::function<void()> act);
 
@@ -52,9 +72,9 @@ class StartGameTargetUI_RLController : public UIWindow {
   void end();
   void OnBtnClose();
 
-  static void SetPassIcon(engine::Transform* row, int passType);
-  static void SetFailIcon(engine::Transform* row, int failType);
-  static void SetLimitIcon(engine::Transform* row, bool timed);
+  static void SetPassIcon(engine::Transform* row, const PassIcons& icons, int passType);
+  void SetFailIcon(int failType);
+  void SetLimitIcon(bool timed);
 
   engine::Ref<engine::Animator> mAnimator;
   engine::Ref<engine::GameObject> mAniNode;
@@ -72,6 +92,7 @@ class StartGameTargetUI_RLController : public UIWindow {
  private:
   engine::Routine PauseAtEndOfFrame();
   void SendGoalAnalytics() const;
+  View _view;
   bool closed_ = false;
 };
 
@@ -95,6 +116,17 @@ class RogueLikeBuff_AppearController : public UIWindow {
   void move();
   void OnCloseClick();
 
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeBuff_Appear";
+    static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeBuff_Appear";
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::Image> Icon;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   engine::Ref<engine::GameObject> _root;
   engine::Ref<engine::Image> _icon;
   engine::Ref<engine::GameObject> _target;
@@ -102,6 +134,7 @@ class RogueLikeBuff_AppearController : public UIWindow {
   EndAction _endAction;
 
  private:
+  View _view;
   float waited_ = 0;
   float sinceMove_ = -1;  // negative until move()
   bool closed_ = false;

@@ -265,18 +265,31 @@ RogueLikeMainUIController* RogueLikeMainUIController::Open() {
 
 RogueLikeMainUIController* RogueLikeMainUIController::Get() { return Lookup<RogueLikeMainUIController>(kLayout); }
 
+RogueLikeMainUIController::View::View() {
+  Bind("PlayButtonGroup/PlayButton", PlayButton);
+  Bind("PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText", PriceText);
+  Bind("ReturnButtonGroup/ReturnButton", ReturnButton);
+  Bind("StageRewardButtonGroup/StageRewardButton", StageRewardButton);
+  Bind("StageRewardButtonGroup/__RedPoint", RedPoint);
+  Bind("InformationButton", InformationButton);
+  Bind("__SliderGroup/__TimeSliderText", TimeSliderText);
+}
+bool RogueLikeMainUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeMainUIController::PrivateAwake() {
   isPlayDefaultOpenAudio = false;
   isPlayDefaultCloseAudio = false;
-  engine::GameObject* go = gameObject();
-  ui::OnClick(go, "PlayButtonGroup/PlayButton", [] {
+  _view.FindChildren(transform(), true);
+  ui::OnClick(_view.PlayButton.Get(), [] {
     RogueLikeSceneBI::RoguelikePopKeyPurchase();
     RogueLikeDiamondKeyController::Open();
   });
-  Bind(this, "ReturnButtonGroup/ReturnButton", &RogueLikeMainUIController::OnReturnClick);
-  ui::OnClick(go, "StageRewardButtonGroup/StageRewardButton", [] { RogueLikeStageRewardController::Open(); });
-  ui::OnClick(go, "InformationButton", [] { RogueLikeHelpController::Open(); });
-  if (engine::GameObject* badge = ui::Find(go, "StageRewardButtonGroup/__RedPoint"))
+  ui::Wire(this, _view.ReturnButton.Get(), &RogueLikeMainUIController::OnReturnClick);
+  ui::OnClick(_view.StageRewardButton.Get(), [] { RogueLikeStageRewardController::Open(); });
+  ui::OnClick(_view.InformationButton.Get(), [] { RogueLikeHelpController::Open(); });
+  if (engine::GameObject* badge = _view.RedPoint.Get())
     badge->GetOrAddComponent<RedPointController>()->SetData("RogueLikeStageButton");
   M().ResetStageButtonRedPoint();
   engine::Ref<RogueLikeMainUIController> self(this);
@@ -284,8 +297,7 @@ void RogueLikeMainUIController::PrivateAwake() {
                                                          std::function<void(BaseEvent&)>([self](BaseEvent&) {
                                                            if (auto* w = self.Get()) w->RefreshCouponButton();
                                                          }));
-  if (ui::Find(go, "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText"))
-    ui::SetText(go, "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText", CouponPrice());
+  ui::SetText(_view.PriceText.Get(), CouponPrice());
   RogueLikeActivityGuideModel::StartGuideReservation();
 }
 
@@ -308,15 +320,15 @@ void RogueLikeMainUIController::Update() {
 }
 
 void RogueLikeMainUIController::RefreshCouponButton() {
-  ui::Show(gameObject(), "PlayButtonGroup/PlayButton", !M().IsBoughtGold() && M().IsActivityOpened());
+  if (_view.PlayButton) ui::Show(_view.PlayButton->gameObject(), !M().IsBoughtGold() && M().IsActivityOpened());
 }
 
 void RogueLikeMainUIController::UpdateTimeStr() {
   if (M().IsActivityInReward()) {
-    ui::SetText(gameObject(), "__SliderGroup/__TimeSliderText", M().GetActivityRewardLeftTimeString());
-    ui::Show(gameObject(), "PlayButtonGroup/PlayButton", false);
+    ui::SetText(_view.TimeSliderText.Get(), M().GetActivityRewardLeftTimeString());
+    if (_view.PlayButton) ui::Show(_view.PlayButton->gameObject(), false);
   } else {
-    ui::SetText(gameObject(), "__SliderGroup/__TimeSliderText", LeftTimeText());
+    ui::SetText(_view.TimeSliderText.Get(), LeftTimeText());
   }
 }
 

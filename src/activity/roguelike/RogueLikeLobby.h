@@ -68,6 +68,17 @@ class RogueLikeGalleryButtonController : public MainUIScrollListButton {
 class RogueLikeMainUIController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeMainUI";
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeMainUI";
+    static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeMainUI";
+    engine::Ref<engine::Button> PlayButton, ReturnButton, StageRewardButton, InformationButton;
+    engine::Ref<engine::GameObject> RedPoint;
+    engine::Ref<engine::Text> PriceText, TimeSliderText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeMainUIController* Open();
   static RogueLikeMainUIController* Get();
   void PrivateAwake() override;
@@ -86,6 +97,7 @@ class RogueLikeMainUIController : public UIWindow {
 
  private:
   engine::Routine CheckAtEndOfFrame();
+  View _view;
   float clock_ = 0;
   std::optional<EventListenerToken> token_;
 };

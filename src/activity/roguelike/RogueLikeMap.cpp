@@ -39,16 +39,6 @@ RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 constexpr int kBackgroundCopies = 7;
 constexpr int kMiddleParts = 7;
 
-engine::RectTransform* ContentOf(engine::GameObject* root, const char* layer) {
-  engine::GameObject* go = ui::Find(root, std::string(layer) + "/Viewport/Content");
-  return go ? go->rectTransform() : nullptr;
-}
-
-engine::RectTransform* ViewportOf(engine::GameObject* root, const char* layer) {
-  engine::GameObject* go = ui::Find(root, std::string(layer) + "/Viewport");
-  return go ? go->rectTransform() : nullptr;
-}
-
 // Screen x of a rectangle's left edge and its on-screen width.
 struct ScreenSpan {
   float left = 0, width = 0;
@@ -177,17 +167,27 @@ RogueLikeWorldScrollMapController* RogueLikeWorldScrollMapController::Get() {
                         : UIManager::Instance()->GetUIWindow<RogueLikeWorldScrollMapController>(folder + kLayout);
 }
 
-engine::ScrollRect* RogueLikeWorldScrollMapController::LevelScroll() const {
-  engine::GameObject* go = ui::Find(gameObject(), "MapLevel");
-  return go ? go->GetComponent<engine::ScrollRect>() : nullptr;
+RogueLikeWorldScrollMapController::View::View() {
+  Bind("MapBg/Viewport", BgViewport);
+  Bind("MapBg/Viewport/Content", BgContent);
+  Bind("MapMg/Viewport", MgViewport);
+  Bind("MapMg/Viewport/Content", MgContent);
+  Bind("MapLevel", MapLevel);
+  Bind("MapLevel/Viewport/Content", LevelContent);
 }
+bool RogueLikeWorldScrollMapController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+engine::ScrollRect* RogueLikeWorldScrollMapController::LevelScroll() const { return _view.MapLevel.Get(); }
 
 void RogueLikeWorldScrollMapController::PrivateAwake() {
   isPlayDefaultOpenAudio = false;
   isPlayDefaultCloseAudio = false;
-  bg_ = ContentOf(gameObject(), "MapBg");
-  mg_ = ContentOf(gameObject(), "MapMg");
-  level_ = ContentOf(gameObject(), "MapLevel");
+  _view.FindChildren(transform(), true);
+  bg_ = _view.BgContent;
+  mg_ = _view.MgContent;
+  level_ = _view.LevelContent;
   if (auto* bg = bg_.Get())
     for (int i = 0; i < kBackgroundCopies; ++i) ui::Instantiate("RogueLikeWorld1Part_BG", bg->gameObject());
   if (auto* mg = mg_.Get())
@@ -275,8 +275,8 @@ void RogueLikeWorldScrollMapController::OnLevelScroll(float v) {
   engine::RectTransform* mg = mg_.Get();
   if (!bg || !mg) return;
   if (!initForBg_) {
-    engine::RectTransform* bgView = ViewportOf(gameObject(), "MapBg");
-    engine::RectTransform* mgView = ViewportOf(gameObject(), "MapMg");
+    engine::RectTransform* bgView = _view.BgViewport.Get();
+    engine::RectTransform* mgView = _view.MgViewport.Get();
     if (!bgView || !mgView) return;
     bgStartPos_ = -bgView->GetRect().width / 2;
     bgEndPos_ = bgView->GetRect().width / 2 - bg->GetRect().width;

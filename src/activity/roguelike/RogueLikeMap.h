@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -82,6 +83,17 @@ class RogueLikeWorldScrollMapController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/WorldScrollMap";
   static constexpr int kAutoScrollCap = 30;
+  // Three scrolled layers: background, midground and the levels (the one the player drags).
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "RogueLike/WorldScrollMap";
+    static constexpr const char* AssetPath = "UI/RogueLike/WorldScrollMap";
+    engine::Ref<engine::RectTransform> BgViewport, BgContent, MgViewport, MgContent, LevelContent;
+    engine::Ref<engine::ScrollRect> MapLevel;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikeWorldScrollMapController* Open();
   static RogueLikeWorldScrollMapController* Get();
 
@@ -108,6 +120,7 @@ class RogueLikeWorldScrollMapController : public UIWindow {
 
  private:
   engine::Routine AutoScroll();
+  View _view;
   engine::Ref<engine::RectTransform> bg_, mg_, level_;
   std::vector<engine::Ref<RogueLikeWorld1PartLoopController>> levelParts_;
   engine::Ref<RogueLikeWorld1PartLastController> last_;

@@ -11,6 +11,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
@@ -50,8 +51,8 @@ RogueLikeMainUITipBoxController* RogueLikeMainUITipBoxController::Open(
   if (!box) return nullptr;
   box->rewardsConfig = std::move(row);
   box->Show(node, offsetX, offsetY);
-  Fill(ui::Find(box->gameObject(), kFreeGroup), box->rewardsConfig->FreeReward(), box->rewardsConfig->FreeRewardCount());
-  Fill(ui::Find(box->gameObject(), kGoldenGroup), box->rewardsConfig->KeyReward(), box->rewardsConfig->KeyRewardCount());
+  Fill(box->_view.FreeCellGroup.Get(), box->rewardsConfig->FreeReward(), box->rewardsConfig->FreeRewardCount());
+  Fill(box->_view.BottomCellGroup.Get(), box->rewardsConfig->KeyReward(), box->rewardsConfig->KeyRewardCount());
   return box;
 }
 
@@ -61,17 +62,23 @@ RogueLikeMainUITipBoxController* RogueLikeMainUITipBoxController::GetWindow() {
   return UIManager::Instance()->GetUIWindow<RogueLikeMainUITipBoxController>(folder + kLayout);
 }
 
+RogueLikeMainUITipBoxController::View::View() {
+  Bind("Input", Input);
+  Bind("Input/TipsGroup", TipsGroup);
+  Bind(kFreeGroup, FreeCellGroup);
+  Bind(kGoldenGroup, BottomCellGroup);
+  Bind(kCouponButton, IconButton);
+}
+bool RogueLikeMainUITipBoxController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void RogueLikeMainUITipBoxController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
-  engine::GameObject* input = ui::Find(root, "Input");
-  Back = input ? input->transform() : nullptr;
-  engine::GameObject* text = ui::Find(root, "Input/TipsGroup");
-  TextBack = text ? text->rectTransform() : nullptr;
-  engine::Ref<RogueLikeMainUITipBoxController> self = this;
-  ui::OnClick(root, kCouponButton, [self] {
-    if (auto* box = self.Get()) box->OnCouponClick();
-  });
-  ui::Show(root, kCouponButton, !M().IsBoughtGold());
+  _view.FindChildren(transform(), true);
+  Back = _view.Input;
+  TextBack = _view.TipsGroup;
+  ui::Wire(this, _view.IconButton.Get(), &RogueLikeMainUITipBoxController::OnCouponClick);
+  ui::Show(_view.IconButton ? _view.IconButton->gameObject() : nullptr, !M().IsBoughtGold());
 }
 
 void RogueLikeMainUITipBoxController::Show(engine::Transform* node, int offsetX, int offsetY) {
@@ -105,16 +112,28 @@ void RogueLikeMainUITipBoxController::OnCouponClick() {
   CloseWindowWithinUIMgr(true, false);
 }
 
+RogueLikeMainUITipBoxCellController::View::View() {
+  Bind(kNumText, NumText);
+  Bind("__IconImage", IconImage);
+}
+bool RogueLikeMainUITipBoxCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 RogueLikeMainUITipBoxCellController* RogueLikeMainUITipBoxCellController::Create(engine::Transform* parent) {
   engine::GameObject* go = parent ? ui::Instantiate(kLayout, parent->gameObject()) : nullptr;
-  return go ? go->GetOrAddComponent<RogueLikeMainUITipBoxCellController>() : nullptr;
+  if (!go) return nullptr;
+  auto* cell = go->GetOrAddComponent<RogueLikeMainUITipBoxCellController>();
+  // A row of the box's layout group: it stays where the group puts it.
+  cell->_view.FindChildren(go->transform(), false);
+  return cell;
 }
 
 void RogueLikeMainUITipBoxCellController::SetData(int rewardId, int amount) {
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  ui::SetText(gameObject(), kNumText,
+  ui::SetText(_view.NumText.Get(),
               reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
-  if (reward) ui::SetSprite(gameObject(), "__IconImage", reward->AtlasPath(), reward->Image());
+  if (reward) ui::SetSprite(_view.IconImage.Get(), reward->AtlasPath(), reward->Image());
 }
 
 }  // namespace Corvane

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
@@ -53,21 +54,34 @@ RogueLikePuzzleBuyController* RogueLikePuzzleBuyController::Get() {
   return UIManager::Instance()->GetUIWindow<RogueLikePuzzleBuyController>(folder + kLayout);
 }
 
+RogueLikePuzzleBuyController::View::View() {
+  Bind("__ROOT", ROOT);
+  Bind("__ROOT/__ReturnButton", ReturnButton);
+  Bind("__ROOT/BottomGroup/__CostButton", CostButton);
+  Bind("__ROOT/BottomGroup/__ShareButton", ShareButton);
+  Bind("__ROOT/BottomGroup/__CheckButton", CheckButton);
+  Bind("__Mapleleaves", Mapleleaves);
+  for (int i = 0; i < kPieces; ++i) Bind(kPieceName + std::to_string(i + 1), Piece[i]);
+}
+bool RogueLikePuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+namespace {
+engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
+  return button ? button->gameObject() : nullptr;
+}
+}  // namespace
+
 void RogueLikePuzzleBuyController::PrivateAwake() {
-  engine::GameObject* root = gameObject();
-  engine::Ref<RogueLikePuzzleBuyController> self = this;
-  auto on = [self](void (RogueLikePuzzleBuyController::*fn)()) {
-    return [self, fn] {
-      if (auto* w = self.Get()) (w->*fn)();
-    };
-  };
-  ui::OnClick(root, "__ROOT/__ReturnButton", on(&RogueLikePuzzleBuyController::OnReturnClick));
-  ui::Show(root, "__ROOT/BottomGroup/__CostButton", false);
-  ui::Show(root, "__ROOT/BottomGroup/__ShareButton", true);
-  ui::OnClick(root, "__ROOT/BottomGroup/__ShareButton", on(&RogueLikePuzzleBuyController::OnShareClick));
-  ui::Show(root, "__ROOT/BottomGroup/__CheckButton", true);
-  ui::OnClick(root, "__ROOT/BottomGroup/__CheckButton", on(&RogueLikePuzzleBuyController::OnCheckClick));
-  ui::Show(root, "__Mapleleaves", false);
+  _view.FindChildren(transform(), true);
+  ui::Wire(this, _view.ReturnButton.Get(), &RogueLikePuzzleBuyController::OnReturnClick);
+  ui::Show(_view.CostButton.Get(), false);
+  ui::Show(ObjectOf(_view.ShareButton), true);
+  ui::Wire(this, _view.ShareButton.Get(), &RogueLikePuzzleBuyController::OnShareClick);
+  ui::Show(ObjectOf(_view.CheckButton), true);
+  ui::Wire(this, _view.CheckButton.Get(), &RogueLikePuzzleBuyController::OnCheckClick);
+  ui::Show(_view.Mapleleaves.Get(), false);
   BuildPieces();
 }
 
@@ -79,11 +93,10 @@ void RogueLikePuzzleBuyController::BuildPieces() {
     return;
   }
   const auto& cards = album->Cards();
-  engine::GameObject* root = gameObject();
-  engine::GameObject* share = ui::Find(root, "__ROOT/BottomGroup/__ShareButton");
-  engine::GameObject* check = ui::Find(root, "__ROOT/BottomGroup/__CheckButton");
-  for (std::size_t i = 1; i <= cards.size(); ++i) {
-    engine::GameObject* piece = ui::Find(root, kPieceName + std::to_string(i));
+  engine::GameObject* share = ObjectOf(_view.ShareButton);
+  engine::GameObject* check = ObjectOf(_view.CheckButton);
+  for (std::size_t i = 0; i < cards.size() && i < _view.Piece.size(); ++i) {
+    engine::GameObject* piece = _view.Piece[i].Get();
     if (!piece) continue;  // the layout has fewer pieces than the album has cards
     GalleryThanksgivingCell* cell = piece->GetOrAddComponent<GalleryEaster2022Cell>();
     cell->shareButton = share;
@@ -124,7 +137,7 @@ void RogueLikePuzzleBuyController::BuildPieces() {
 
 void RogueLikePuzzleBuyController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::GameObject* root = ui::Find(gameObject(), "__ROOT")) CommonUtils::TweenOpen(root->transform());
+  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
 }
 
 void RogueLikePuzzleBuyController::OnCloseWindow(bool destroy) {

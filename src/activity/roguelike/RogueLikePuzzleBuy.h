@@ -4,10 +4,18 @@
 // look is drawn in front and revealed by its piece's clip, once. It sells
 // nothing: it shares the album and leads to the album's own window. Main
 // thread only.
+#include <array>
 #include <vector>
 
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace Corvane {
 
@@ -18,6 +26,19 @@ class RogueLikePuzzleBuyController : public UIWindow {
   static constexpr const char* kLayout = "/RogueLikePuzzleBuy";
   static constexpr int kPieces = 20;
   static constexpr const char* kPieceName = "__ROOT/__ContentGroup/ThanksgivingGalleryCell";
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikePuzzleBuy";
+    static constexpr const char* AssetPath = "UI/RogueLike/RogueLikePuzzleBuy";
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Button> ReturnButton, ShareButton, CheckButton;
+    engine::Ref<engine::GameObject> CostButton, Mapleleaves;
+    // Piece[i] is kPieceName + (i + 1).
+    std::array<engine::Ref<engine::GameObject>, kPieces> Piece;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static RogueLikePuzzleBuyController* Open();
   static RogueLikePuzzleBuyController* Get();
 
@@ -32,6 +53,7 @@ class RogueLikePuzzleBuyController : public UIWindow {
 
  private:
   void BuildPieces();
+  View _view;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
 };
 

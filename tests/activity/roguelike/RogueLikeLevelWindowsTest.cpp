@@ -29,6 +29,9 @@
 #include "activity/roguelike/RogueLikeLevelPause.h"
 #include "activity/roguelike/RogueLikeLevelTargets.h"
 #include "activity/roguelike/RogueLikeLevelViews.h"
+#include "activity/roguelike/RogueLikeMap.h"
+#include "activity/roguelike/RogueLikeMapTipBox.h"
+#include "activity/roguelike/RogueLikePuzzleBuy.h"
 #include "config/ConfigLoader.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -45,6 +48,7 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "support/engine/WindowBind.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -594,4 +598,56 @@ TEST_F(RogueLikeLevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFails
 }
 
 }  // namespace rogue_like_level_windows_test
+}  // namespace rogueliketest
+
+// The lobby and level windows bound through their views: each binds its whole
+// shipped layout with the root moved to its local zero, and a child the layout
+// lacks fails the bind naming the layout and the path while the window goes on.
+namespace rogueliketest {
+namespace rogue_like_window_bindings_test {
+
+using testsupport::WindowOn;
+
+class RogueLikeWindowBindingsTest : public RogueLikeFixture {};
+
+TEST_F(RogueLikeWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  using Tip = RogueLikeMainUITipBoxController;
+  const std::string goals = "Root/TargetGroup/TargetLayout/Target";
+  const std::vector<testsupport::WindowCase> cases = {
+      // The coupon button goes with its price tag.
+      {"RogueLikeMainUI", WindowOn<RogueLikeMainUIController>("UI/RogueLike/RogueLikeMainUI"),
+       "PlayButtonGroup/PlayButton",
+       {"PlayButtonGroup/PlayButton", "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText"}},
+      // The level layer's scroll goes with its content.
+      {"WorldScrollMap", WindowOn<RogueLikeWorldScrollMapController>("UI/RogueLike/WorldScrollMap"), "MapLevel",
+       {"MapLevel", "MapLevel/Viewport/Content"}},
+      {"RogueLikeMainUITipBox", WindowOn<Tip>("UI/RogueLike/RogueLikeMainUITipBox"), Tip::kCouponButton,
+       {Tip::kCouponButton}},
+      {"RogueLikePuzzleBuy", WindowOn<RogueLikePuzzleBuyController>("UI/RogueLike/RogueLikePuzzleBuy"),
+       "__ROOT/BottomGroup/__ShareButton", {"__ROOT/BottomGroup/__ShareButton"}},
+      // The fail row goes with its three icons.
+      {"StartGameTargetUI_RL", WindowOn<StartGameTargetUI_RLController>("UI/RogueLike/StartGameTargetUI_RL"),
+       goals + "3", {goals + "3", goals + "3/Angry", goals + "3/Scorch", goals + "3/Throw"}},
+      {"RogueLikeBuff_Appear", WindowOn<RogueLikeBuff_AppearController>("UI/RogueLike/RogueLikeBuff_Appear"),
+       "Root/Icon", {"Root/Icon"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+TEST_F(RogueLikeWindowBindingsTest, TheTipBoxRowBindsItsAmountAndIconAndNamesWhatItsLayoutLacks) {
+  using Cell = RogueLikeMainUITipBoxCellController;
+  auto setUp = [](engine::GameObject* go, testsupport::WindowBind& out) {
+    Cell::View view;
+    view.FindChildren(go->transform(), false);
+    testsupport::Record(view, out);
+  };
+  const auto whole = testsupport::BindLayout(Cell::View::AssetPath, "", false, setUp);
+  EXPECT_EQ(whole.bound, (std::vector<std::string>{Cell::kNumText, "__IconImage"}));
+  EXPECT_EQ(whole.missing, std::vector<std::string>{});
+  const auto broken = testsupport::BindLayout(Cell::View::AssetPath, Cell::kNumText, false, setUp);
+  EXPECT_EQ(broken.missing, std::vector<std::string>{Cell::kNumText});
+  EXPECT_TRUE(broken.log->Contains(testsupport::WindowBind::Lacks(Cell::kLayout, Cell::kNumText)));
+}
+
+}  // namespace rogue_like_window_bindings_test
 }  // namespace rogueliketest
