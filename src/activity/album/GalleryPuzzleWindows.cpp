@@ -62,9 +62,10 @@ void Play(engine::GameObject* go, const char* state) {
   if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
 }
 
+engine::GameObject* Go(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
 template <class Self>
-bool Wire(engine::GameObject* go, Self* self, void (Self::*fn)()) {
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+bool Wire(engine::Button* button, Self* self, void (Self::*fn)()) {
   if (!button) return false;
   engine::Ref<Self> ref(self);
   button->onClick.Add([ref, fn] {
@@ -73,8 +74,8 @@ bool Wire(engine::GameObject* go, Self* self, void (Self::*fn)()) {
   return true;
 }
 
-void Tappable(engine::GameObject* go, bool on) {
-  if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->interactable = on;
+void Tappable(engine::Button* b, bool on) {
+  if (b) b->interactable = on;
 }
 
 int DebrisOf(const Config::CardConfig& card) {
@@ -122,7 +123,8 @@ void PuzzleListening::StopListening() {
 // ---- piece cell --------------------------------------------------------------------------
 
 void GalleryPuzzleCellController::Awake() {
-  Wire(gameObject()->Find("__PuzzleImage"), this, &GalleryPuzzleCellController::OnClickInfo);
+  engine::GameObject* image = gameObject()->Find("__PuzzleImage");
+  Wire(image ? image->GetComponent<engine::Button>() : nullptr, this, &GalleryPuzzleCellController::OnClickInfo);
   engine::Ref<GalleryPuzzleCellController> self(this);
   Listen(GalleryEventNames::kGetNewCard, [self](BaseEvent& e) {
     auto* c = self.Get();
@@ -178,29 +180,52 @@ void GalleryPuzzleUIController::Close() {
     UIManager::Instance()->CloseWindow(kPath, true);
 }
 
-engine::GameObject* GalleryPuzzleUIController::Node(std::string_view path) const { return gameObject()->Find(path); }
+GalleryPuzzleUIController::View::View() {
+  constexpr const char* kReward = "ROOT/RewardScheduleGroup/Reward/";
+  const std::string reward = kReward;
+  Bind("ROOT/__backBtn", backBtn);
+  Bind("ROOT/__cardPackageBtn", cardPackageBtn);
+  Bind("ROOT/__WholePuzzleImage", WholePuzzleButton);
+  Bind("ROOT/__WholePuzzleImage", WholePuzzleImage);
+  Bind("ROOT/__WholePuzzleImage2", WholePuzzleImage2);
+  Bind(reward + "__SliderFood", SliderFood);
+  Bind(reward + "RewardBoxGroup/__ScheduleTextFood", ScheduleTextFood);
+  Bind(reward + "__SliderFoodGiftGroup", SliderFoodGiftGroup);
+  for (int i = 1; i <= kPieces; ++i)
+    Bind("ROOT/__PuzzleGroupContent/GalleryPuzzleCell" + std::to_string(i), PuzzleCells[i - 1]);
+  for (int k = 1; k <= kBoxes; ++k) {
+    const std::string box = reward + "__SliderFoodGiftGroup/__GiftCell" + std::to_string(k);
+    Bind(box, GiftCells[k - 1]);
+    Bind(box + "/BoxGroup/Bottom", GiftBottoms[k - 1]);
+    Bind(box + "/BoxGroup/Top", GiftTops[k - 1]);
+  }
+}
+
+bool GalleryPuzzleUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 engine::GameObject* GalleryPuzzleUIController::Box(int k) const {
   return k >= 1 && k <= static_cast<int>(mRewardBoxList.size()) ? mRewardBoxList[k - 1].Get() : nullptr;
 }
 
 void GalleryPuzzleUIController::PrivateAwake() {
-  constexpr const char* kReward = "ROOT/RewardScheduleGroup/Reward/";
-  if (auto* slider = Node(std::string(kReward) + "__SliderFood"))
-    if (auto* s = slider->GetComponent<engine::Slider>()) s->SetValueWithoutNotify(0);
-  SetText(Node(std::string(kReward) + "RewardBoxGroup/__ScheduleTextFood"), "");
-  engine::GameObject* row = Node(std::string(kReward) + "__SliderFoodGiftGroup");
+  _view.FindChildren(transform(), true);
+  if (auto* s = _view.SliderFood.Get()) s->SetValueWithoutNotify(0);
+  if (auto* t = _view.ScheduleTextFood.Get()) t->SetText("");
+  engine::GameObject* row = _view.SliderFoodGiftGroup.Get();
   if (row && row->rectTransform()) mRewardSliderLength = row->rectTransform()->Size().x;
-  Wire(Node("ROOT/__backBtn"), this, &GalleryPuzzleUIController::OnBtnClose);
-  Wire(Node("ROOT/__cardPackageBtn"), this, &GalleryPuzzleUIController::OnBtnCardPackage);
-  Wire(Node("ROOT/__WholePuzzleImage"), this, &GalleryPuzzleUIController::OnWholeClick);
-  engine::GameObject* content = Node("ROOT/__PuzzleGroupContent");
-  for (int i = 1; i <= kPieces && content; ++i)
-    if (engine::GameObject* cell = content->Find("GalleryPuzzleCell" + std::to_string(i)))
+  Wire(_view.backBtn.Get(), this, &GalleryPuzzleUIController::OnBtnClose);
+  Wire(_view.cardPackageBtn.Get(), this, &GalleryPuzzleUIController::OnBtnCardPackage);
+  Wire(_view.WholePuzzleButton.Get(), this, &GalleryPuzzleUIController::OnWholeClick);
+  // A cell the layout lacks is passed over: the later pieces fill the cells there are.
+  for (const auto& cellRef : _view.PuzzleCells)
+    if (engine::GameObject* cell = cellRef.Get())
       _controllers.emplace_back(cell->GetOrAddComponent<GalleryPuzzleCellController>());
   engine::Ref<GalleryPuzzleUIController> self(this);
   for (int k = 1; k <= kBoxes; ++k) {
-    engine::GameObject* box = row ? row->Find("__GiftCell" + std::to_string(k)) : nullptr;
+    // A box the layout lacks keeps its place as a null entry.
+    engine::GameObject* box = row ? _view.GiftCells[k - 1].Get() : nullptr;
     mRewardBoxList.emplace_back(box);
     if (auto* b = box ? box->GetComponent<engine::Button>() : nullptr)
       b->onClick.Add([self, k] {
@@ -273,8 +298,8 @@ void GalleryPuzzleUIController::RefreshRewardStates() {
       box->SetActive(true);
       if (static_cast<size_t>(k - 1) < images.size() && images[k - 1].size() >= 2) {
         constexpr const char* kAtlas = "UIGalleryCommonAtlas/UIGalleryCommonAtlas";
-        SetSprite(box->Find("BoxGroup/Bottom"), {kAtlas, images[k - 1][0]});
-        SetSprite(box->Find("BoxGroup/Top"), {kAtlas, images[k - 1][1]});
+        SetSprite(Go(_view.GiftBottoms[k - 1].Get()), {kAtlas, images[k - 1][0]});
+        SetSprite(Go(_view.GiftTops[k - 1].Get()), {kAtlas, images[k - 1][1]});
       }
       // A row whose last target is 0 would divide by nothing: its boxes stay at the start.
       const float x = total > 0 ? static_cast<float>(targets[k - 1]) / static_cast<float>(total) * mRewardSliderLength
@@ -295,11 +320,9 @@ void GalleryPuzzleUIController::RefreshRewardStates() {
           break;
       }
     }
-    if (auto* slider = Node("ROOT/RewardScheduleGroup/Reward/__SliderFood"))
-      if (auto* s = slider->GetComponent<engine::Slider>())
-        s->SetValueWithoutNotify(total == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
-    SetText(Node("ROOT/RewardScheduleGroup/Reward/RewardBoxGroup/__ScheduleTextFood"),
-            std::to_string(owned) + "/" + std::to_string(total));
+    if (auto* s = _view.SliderFood.Get())
+      s->SetValueWithoutNotify(total == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(total));
+    if (auto* t = _view.ScheduleTextFood.Get()) t->SetText(std::to_string(owned) + "/" + std::to_string(total));
     if (claim > 0) {
       engine::Ref<GalleryPuzzleUIController> self(this);
       Gallery()->AcceptReward(_config, claim, [self] {
@@ -318,12 +341,12 @@ void GalleryPuzzleUIController::RefreshWholeImage() {
   bool complete = true;
   for (const auto& piece : GalleryConfigManager::Instance()->GetPuzzleConfigList(n))
     if (piece && !Gallery()->IsMyCard(piece->CardId())) complete = false;
-  engine::GameObject* whole = Node("ROOT/__WholePuzzleImage");
+  engine::GameObject* whole = Go(_view.WholePuzzleImage.Get());
   if (!complete) return Show(whole, false);
   Show(whole, true);
   const auto sprite = PuzzleCompletedSprite(*_config);
   SetSprite(whole, sprite);
-  SetSprite(Node("ROOT/__WholePuzzleImage2"), sprite);
+  SetSprite(Go(_view.WholePuzzleImage2.Get()), sprite);
   if (Gallery()->IsPuzzleCompletedAnimationPlayed(n)) {
     Play(gameObject(), "GalleryPuzzle_fin");
   } else {
@@ -364,10 +387,23 @@ void GalleryPuzzleUIController::OnClickRewardBoxClick(int stage) {
 
 // ---- card information --------------------------------------------------------------------
 
-namespace {
-constexpr const char* kInfoBg = "GalleryPuzzleCardInformation/BGUI/";
-std::string Bg(const char* rest) { return std::string(kInfoBg) + rest; }
-}  // namespace
+GalleryPuzzleCardInformationController::View::View() {
+  const std::string bg = "GalleryPuzzleCardInformation/BGUI/";
+  Bind(bg + "__CloseButton", CloseButton);
+  Bind("__PreviousButton", PreviousButton);
+  Bind("__NextButton", NextButton);
+  Bind(bg + "__State2", State2);
+  Bind(bg + "__State2/__Button2/__CostButton2", CostButton2);
+  Bind(bg + "__State2/__Button2/__CostButton2/__NumberText", NumberText);
+  Bind(bg + "__State3", State3);
+  Bind(bg + "__State3/__Button3/__ShareButton", ShareButton);
+  Bind(bg + "TargetShowGroup/__placeholderGalleryCardCell", placeholderGalleryCardCell);
+  Bind("__CardScheduleText", CardScheduleText);
+}
+
+bool GalleryPuzzleCardInformationController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 GalleryPuzzleCardInformationController* GalleryPuzzleCardInformationController::Open(std::vector<CardRow> cfgs,
                                                                                      int index) {
@@ -376,17 +412,13 @@ GalleryPuzzleCardInformationController* GalleryPuzzleCardInformationController::
                                                                                    {std::move(cfgs), index});
 }
 
-engine::GameObject* GalleryPuzzleCardInformationController::Node(std::string_view path) const {
-  return gameObject()->Find(path);
-}
-
 void GalleryPuzzleCardInformationController::PrivateAwake() {
-  gameObject()->transform()->SetLocalPosition({0, 0, 0});
-  Wire(Node(Bg("__CloseButton")), this, &GalleryPuzzleCardInformationController::OnBtnClose);
-  Wire(Node("__PreviousButton"), this, &GalleryPuzzleCardInformationController::OnClickPreCard);
-  Wire(Node("__NextButton"), this, &GalleryPuzzleCardInformationController::OnClickNextCard);
-  Wire(Node(Bg("__State2/__Button2/__CostButton2")), this, &GalleryPuzzleCardInformationController::OnClickCostButton);
-  Wire(Node(Bg("__State3/__Button3/__ShareButton")), this, &GalleryPuzzleCardInformationController::OnClickShare);
+  _view.FindChildren(transform(), true);
+  Wire(_view.CloseButton.Get(), this, &GalleryPuzzleCardInformationController::OnBtnClose);
+  Wire(_view.PreviousButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickPreCard);
+  Wire(_view.NextButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickNextCard);
+  Wire(_view.CostButton2.Get(), this, &GalleryPuzzleCardInformationController::OnClickCostButton);
+  Wire(_view.ShareButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickShare);
   GalleryTopUIController::CheckSortingOrder(transform());
 }
 
@@ -401,12 +433,12 @@ void GalleryPuzzleCardInformationController::OnOpenWindow(const Args& objs) {
 }
 
 bool GalleryPuzzleCardInformationController::RedeemShown() const {
-  engine::GameObject* g = Node(Bg("__State2"));
+  engine::GameObject* g = _view.State2.Get();
   return g && g->ActiveSelf();
 }
 
 bool GalleryPuzzleCardInformationController::ShareShown() const {
-  engine::GameObject* g = Node(Bg("__State3"));
+  engine::GameObject* g = _view.State3.Get();
   return g && g->ActiveSelf();
 }
 
@@ -418,19 +450,19 @@ void GalleryPuzzleCardInformationController::Refresh() {
   const Config::CardConfig& card = *_configs[_index];
   if (auto* cell = _controller.Get()) {
     cell->Refresh(_configs[_index]);
-  } else if (engine::GameObject* anchor = Node(Bg("TargetShowGroup/__placeholderGalleryCardCell"))) {
-    _controller = GallerySpinRewardCellController::Create(anchor->transform(), _configs[_index]);
+  } else if (engine::Transform* anchor = _view.placeholderGalleryCardCell.Get()) {
+    _controller = GallerySpinRewardCellController::Create(anchor, _configs[_index]);
   } else {
     engine::Debug::LogError("GalleryPuzzleCardInformation: no place for the card cell");
   }
   const bool owned = Gallery()->IsMyCard(card.CardId());
-  Show(Node(Bg("__State2")), !owned);
+  Show(_view.State2.Get(), !owned);
   bool puzzleMissing = false;
   for (const auto& piece : GalleryConfigManager::Instance()->GetPuzzleConfigList(card.GalleryPuzzleType()))
     if (piece && !Gallery()->IsMyCard(piece->CardId())) puzzleMissing = true;
-  Show(Node(Bg("__State3")), owned && puzzleMissing);
-  SetText(Node(Bg("__State2/__Button2/__CostButton2/__NumberText")), std::to_string(card.CardChip()));
-  SetText(Node("__CardScheduleText"), std::to_string(_index + 1) + "/" + std::to_string(_configs.size()));
+  Show(_view.State3.Get(), owned && puzzleMissing);
+  SetText(Go(_view.NumberText.Get()), std::to_string(card.CardChip()));
+  SetText(Go(_view.CardScheduleText.Get()), std::to_string(_index + 1) + "/" + std::to_string(_configs.size()));
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, std::to_string(card.CardId()), owned ? "own" : "miss",
                       DebrisOf(card) < card.CardChip() ? "no" : "yes");
 }
@@ -456,9 +488,9 @@ void GalleryPuzzleCardInformationController::OnClickNextCard() {
 }
 
 void GalleryPuzzleCardInformationController::SetButtonsTappable(bool on) {
-  Tappable(Node("__PreviousButton"), on);
-  Tappable(Node("__NextButton"), on);
-  Tappable(Node(Bg("__CloseButton")), on);
+  Tappable(_view.PreviousButton.Get(), on);
+  Tappable(_view.NextButton.Get(), on);
+  Tappable(_view.CloseButton.Get(), on);
 }
 
 void GalleryPuzzleCardInformationController::OnClickCostButton() {
@@ -476,7 +508,7 @@ void GalleryPuzzleCardInformationController::OnClickCostButton() {
     return;
   }
   if (auto* cell = _controller.Get()) cell->ShowExchangeEffect();
-  Show(Node(Bg("__State2")), false);
+  Show(_view.State2.Get(), false);
   SetButtonsTappable(false);
   exchangeIn_ = kExchangeDelay;
 }
@@ -525,10 +557,20 @@ void GalleryPuzzleHelpController::PrivateAwake() {
     });
 }
 
+GalleryPuzzlePreviewController::View::View() {
+  Bind("__ROOT/__ReturnButton", ReturnButton);
+  Bind("__ROOT/BottomGroup/__ShareButton", ShareButton);
+  Bind("__ROOT/__ContentGroup/__WholePuzzleImage", WholePuzzleImage);
+}
+
+bool GalleryPuzzlePreviewController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void GalleryPuzzlePreviewController::PrivateAwake() {
-  gameObject()->transform()->SetLocalPosition({0, 0, 0});
-  Wire(gameObject()->Find("__ROOT/__ReturnButton"), this, &GalleryPuzzlePreviewController::OnCloseClick);
-  Wire(gameObject()->Find("__ROOT/BottomGroup/__ShareButton"), this, &GalleryPuzzlePreviewController::OnShareClick);
+  _view.FindChildren(transform(), true);
+  Wire(_view.ReturnButton.Get(), this, &GalleryPuzzlePreviewController::OnCloseClick);
+  Wire(_view.ShareButton.Get(), this, &GalleryPuzzlePreviewController::OnShareClick);
 }
 
 void GalleryPuzzlePreviewController::OnOpenWindow(const Args& objs) {
@@ -536,7 +578,7 @@ void GalleryPuzzlePreviewController::OnOpenWindow(const Args& objs) {
   if (!objs.empty())
     if (const auto* row = std::any_cast<std::shared_ptr<Config::RewardConfig>>(&objs[0])) mRewardConfig = *row;
   if (!mRewardConfig) return engine::Debug::LogError("GalleryPuzzlePreview: opened without an album row");
-  SetSprite(gameObject()->Find("__ROOT/__ContentGroup/__WholePuzzleImage"), PuzzleCompletedSprite(*mRewardConfig));
+  SetSprite(Go(_view.WholePuzzleImage.Get()), PuzzleCompletedSprite(*mRewardConfig));
 }
 
 void GalleryPuzzlePreviewController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }

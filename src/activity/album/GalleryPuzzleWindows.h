@@ -18,6 +18,10 @@
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -70,6 +74,26 @@ class GalleryPuzzleUIController : public UIWindow, PuzzleListening {
   static constexpr const char* kPath = "GalleryPuzzle/GalleryPuzzleUI";
   static constexpr int kPieces = 12;
   static constexpr int kBoxes = 4;
+
+  // The children the album reaches, bound from its root. A piece cell or a
+  // box the layout lacks stays null in its place.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleUI";
+    static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleUI";
+    engine::Ref<engine::Button> backBtn, cardPackageBtn, WholePuzzleButton;
+    engine::Ref<engine::Image> WholePuzzleImage, WholePuzzleImage2;
+    engine::Ref<engine::Slider> SliderFood;
+    engine::Ref<engine::GameObject> SliderFoodGiftGroup;
+    engine::Ref<engine::Text> ScheduleTextFood;
+    engine::Ref<engine::GameObject> PuzzleCells[kPieces];
+    engine::Ref<engine::GameObject> GiftCells[kBoxes];
+    engine::Ref<engine::Image> GiftBottoms[kBoxes], GiftTops[kBoxes];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   static GalleryPuzzleUIController* Open(const std::shared_ptr<Config::RewardConfig>& config);
   static void Close();
 
@@ -88,9 +112,9 @@ class GalleryPuzzleUIController : public UIWindow, PuzzleListening {
   const std::vector<engine::Ref<GalleryPuzzleCellController>>& Pieces() const { return _controllers; }
   engine::GameObject* Box(int k) const;  // 1..4
   float RowLength() const { return mRewardSliderLength; }
-  engine::GameObject* Node(std::string_view path) const;
 
  private:
+  View _view;
   std::shared_ptr<Config::RewardConfig> _config;
   std::vector<engine::Ref<GalleryPuzzleCellController>> _controllers;
   std::vector<engine::Ref<engine::GameObject>> mRewardBoxList;
@@ -101,6 +125,20 @@ class GalleryPuzzleCardInformationController : public UIWindow {
  public:
   static constexpr const char* kPath = "GalleryPuzzle/GalleryPuzzleCardInformation";
   static constexpr float kExchangeDelay = 0.6f, kRefreshDelay = 3.0f;
+
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleCardInformation";
+    static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleCardInformation";
+    engine::Ref<engine::Button> CloseButton, PreviousButton, NextButton, CostButton2, ShareButton;
+    engine::Ref<engine::GameObject> State2, State3;
+    engine::Ref<engine::Transform> placeholderGalleryCardCell;
+    engine::Ref<engine::Text> NumberText, CardScheduleText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   static GalleryPuzzleCardInformationController* Open(std::vector<std::shared_ptr<Config::CardConfig>> cfgs,
                                                       int index);
   void PrivateAwake() override;
@@ -121,7 +159,7 @@ class GalleryPuzzleCardInformationController : public UIWindow {
   GallerySpinRewardCellController* Cell() const;
 
  private:
-  engine::GameObject* Node(std::string_view path) const;
+  View _view;
   void SetButtonsTappable(bool on);
   void DelayExchange();
   std::vector<std::shared_ptr<Config::CardConfig>> _configs;
@@ -140,12 +178,25 @@ class GalleryPuzzleHelpController : public UIWindow {
 class GalleryPuzzlePreviewController : public UIWindow {
  public:
   static constexpr const char* kPath = "GalleryPuzzle/GalleryPuzzlePreview";
+
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzlePreview";
+    static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzlePreview";
+    engine::Ref<engine::Button> ReturnButton, ShareButton;
+    engine::Ref<engine::Image> WholePuzzleImage;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
+
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnShareClick();
   void OnCloseClick();
 
  private:
+  View _view;
   std::shared_ptr<Config::RewardConfig> mRewardConfig;
 };
 

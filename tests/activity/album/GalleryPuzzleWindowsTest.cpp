@@ -120,7 +120,7 @@ TEST_F(GalleryPuzzleWindowsTest, BoxesOfAPartlyOwnedPuzzleAndAZeroTotalDividesNo
   EXPECT_TRUE(Active(w->Box(2)));
   EXPECT_EQ(Model()->GetRewardState(9), 0);
   EXPECT_FALSE(Award());
-  EXPECT_FALSE(Active(w->Node("ROOT/__WholePuzzleImage"))) << "not complete";
+  EXPECT_FALSE(Active(w->view().WholePuzzleImage->gameObject())) << "not complete";
   w->OnBtnClose();
   Step();
 
@@ -147,7 +147,7 @@ TEST_F(GalleryPuzzleWindowsTest, TheCompletionShowPlaysTheFirstTimeOnly) {
     SCOPED_TRACE(state);
     Puzzle* w = Puzzle::Open(Row(9));
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Active(w->Node("ROOT/__WholePuzzleImage")));
+    EXPECT_TRUE(Active(w->view().WholePuzzleImage->gameObject()));
     auto* animator = w->gameObject()->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->CurrentState(), state);
