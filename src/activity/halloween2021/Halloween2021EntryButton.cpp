@@ -254,7 +254,7 @@ void Halloween2021ButtonController::OnClick() {
 // ---- the running-event notices -----------------------------------------------------------------
 
 void Halloween2021NoticeWindow::OnOpenWindow(const Args& args) {
-  if (engine::GameObject* root = gameObject()->Find("Root")) CommonUtils::TweenOpen(root->transform());
+  if (engine::Transform* root = view().Root.Get()) CommonUtils::TweenOpen(root);
   Halloween2021ActivityBI::ShowNotice(FlagArg(args, 0, false));
   Listen(true);
 }
@@ -284,7 +284,7 @@ void Halloween2021NoticeWindow::Update() {
   time -= engine::Time::DeltaTime();
   if (time > 0) return;
   time = 1;
-  SetText(gameObject(), TimerPath(), Countdown());
+  SetText(view().TimerText.Get(), Countdown());
 }
 
 void Halloween2021NoticeWindow::OnStateChange(BaseEvent& /*e*/) {
@@ -301,11 +301,12 @@ Halloween2021NoticeController* Halloween2021NoticeController::Open(bool isAuto, 
 }
 
 void Halloween2021NoticeController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   engine::Ref<Halloween2021NoticeController> self(this);
-  WireButton(gameObject(), "Root/CloseButton", [self] {
+  WireButton(view_.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(gameObject(), "Root/BottomGroup/PlayButton", [self] {
+  WireButton(view_.ConfirmButton.Get(), [self] {
     if (self) self->OnConfirmClick();
   });
   AudioManager::PlaySound(Halloween2021Define::SFX_HALLOWEEN_NOTICE_POP);
@@ -346,11 +347,12 @@ Halloween2021DoubleCatchUpController* Halloween2021DoubleCatchUpController::Open
 }
 
 void Halloween2021DoubleCatchUpController::PrivateAwake() {
+  view_.FindChildren(transform(), true);
   engine::Ref<Halloween2021DoubleCatchUpController> self(this);
-  WireButton(gameObject(), "Root/MainGroup/InteractiveGroup/CloseButton", [self] {
+  WireButton(view_.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(gameObject(), "Root/MainGroup/InteractiveGroup/BuyButton", [self] {
+  WireButton(view_.ConfirmButton.Get(), [self] {
     if (self) self->OnConfirmBtnClick();
   });
 }
@@ -388,18 +390,51 @@ void Halloween2021ActivityEndsController::PrivateAwake() {
   auto gameEnd = [] {
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_GAME_END));
   };
-  WireButton(gameObject(), "Root/CloseButton", [self, gameEnd] {
+  view_.FindChildren(transform(), true);
+  WireButton(view_.CloseButton.Get(), [self, gameEnd] {
     if (!self) return;
     self->CloseWindowWithinUIMgr(true, false);
     Halloween2021ActivityBI::ClickPlayButtonOnNotice();
     gameEnd();
   });
-  WireButton(gameObject(), "Root/BottomGroup/PlayButton", [self, gameEnd] {
+  WireButton(view_.PlayButton.Get(), [self, gameEnd] {
     if (!self) return;
     Halloween2021ActivityBI::ClickPlayButtonOnNotice();
     self->CloseWindowWithinUIMgr(true, false);
     gameEnd();
   });
+}
+
+// ---- the notices' views -------------------------------------------------------------------------
+
+Halloween2021RunningNoticeView::Halloween2021RunningNoticeView(const std::string& close, const std::string& confirm,
+                                                               const std::string& timer) {
+  Bind("Root", Root);
+  Bind(close, CloseButton);
+  Bind(confirm, ConfirmButton);
+  Bind(timer, TimerText);
+}
+
+bool Halloween2021RunningNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021NoticeView::Halloween2021NoticeView()
+    : Halloween2021RunningNoticeView("Root/CloseButton", "Root/BottomGroup/PlayButton",
+                                     "Root/BGGroup/TimerGroup/__TimerText") {}
+
+Halloween2021DoubleCatchUpView::Halloween2021DoubleCatchUpView()
+    : Halloween2021RunningNoticeView("Root/MainGroup/InteractiveGroup/CloseButton",
+                                     "Root/MainGroup/InteractiveGroup/BuyButton",
+                                     "Root/MainGroup/InteractiveGroup/TimerGroup/__TimerText") {}
+
+Halloween2021ActivityEndsView::Halloween2021ActivityEndsView() {
+  Bind("Root/CloseButton", CloseButton);
+  Bind("Root/BottomGroup/PlayButton", PlayButton);
+}
+
+bool Halloween2021ActivityEndsView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

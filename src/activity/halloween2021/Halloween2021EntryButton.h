@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "engine/Component.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "ui/UIWindow.h"
@@ -103,10 +104,10 @@ class Halloween2021NoticeWindow : public UIWindow {
   void Update() override;
   void OnStateChange(BaseEvent& e);
   void OnLuckyDaysState(BaseEvent& e);
+  virtual const Halloween2021RunningNoticeView& view() const = 0;
 
  protected:
   virtual std::string Countdown() const = 0;
-  virtual const char* TimerPath() const = 0;
   virtual void OnStateChanged() = 0;
   virtual void OnLuckyDaysChanged() = 0;
   void Listen(bool on);
@@ -117,43 +118,51 @@ class Halloween2021NoticeWindow : public UIWindow {
 
 class Halloween2021NoticeController : public Halloween2021NoticeWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Notice";
+  static constexpr const char* kLayout = Halloween2021NoticeView::AssetPath4UIWindow;
   static Halloween2021NoticeController* Open(bool isAuto, bool actOpened);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnConfirmClick();
+  const Halloween2021NoticeView& view() const override { return view_; }
 
  protected:
   std::string Countdown() const override;
-  const char* TimerPath() const override { return "Root/BGGroup/TimerGroup/__TimerText"; }
   void OnStateChanged() override { OnCloseClick(); }
   void OnLuckyDaysChanged() override;
 
  private:
   bool actOpened = true;
+  Halloween2021NoticeView view_;
 };
 
 class Halloween2021DoubleCatchUpController : public Halloween2021NoticeWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021DoubleCatchUp";
+  static constexpr const char* kLayout = Halloween2021DoubleCatchUpView::AssetPath4UIWindow;
   static Halloween2021DoubleCatchUpController* Open(bool isAuto);
   void PrivateAwake() override;
   void OnCloseClick();
   void OnConfirmBtnClick();
+  const Halloween2021DoubleCatchUpView& view() const override { return view_; }
 
  protected:
   std::string Countdown() const override;
-  const char* TimerPath() const override { return "Root/MainGroup/InteractiveGroup/TimerGroup/__TimerText"; }
   void OnStateChanged() override { OnCloseClick(); }
   void OnLuckyDaysChanged() override;
+
+ private:
+  Halloween2021DoubleCatchUpView view_;
 };
 
 class Halloween2021ActivityEndsController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021ActivityEnds";
+  static constexpr const char* kLayout = Halloween2021ActivityEndsView::AssetPath4UIWindow;
   static Halloween2021ActivityEndsController* Open(bool isAuto);
   void PrivateAwake() override;
+  const Halloween2021ActivityEndsView& view() const { return view_; }
+
+ private:
+  Halloween2021ActivityEndsView view_;
 };
 
 }  // namespace Corvane

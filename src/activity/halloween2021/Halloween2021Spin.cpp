@@ -41,10 +41,6 @@ using namespace easter2020ui;
 using Pass = CommonBattlePassActivityModel;
 Pass& P() { return *Pass::Instance(); }
 
-constexpr const char* kSpinButton = "Root/ButtonGroup/SpinButton";
-constexpr const char* kSpinGray = "Root/ButtonGroup/SpinButtonGray";
-constexpr const char* kLevelText = "Root/TopGroup/LevelProgressGroup/LevelGroup/LevelBG/__LevelText";
-
 }  // namespace
 
 // ---- the spin window ---------------------------------------------------------------------------
@@ -62,19 +58,19 @@ int Halloween2021SpinController::GetAddRandomIndex(int start, int cell, int n) {
 }
 
 void Halloween2021SpinController::PrivateAwake() {
-  mAniNode = transform()->Find("Root");
+  view_.FindChildren(transform(), true);
+  mAniNode = view_.Root;
   engine::Ref<Halloween2021SpinController> self(this);
-  spinButton_ = ButtonAt(gameObject(), kSpinButton);
-  WireButton(gameObject(), kSpinButton, [self] {
+  WireButton(view_.SpinButton.Get(), [self] {
     if (self) self->OnClickSpinButton();
   });
-  WireButton(gameObject(), kSpinGray, [self] {
+  WireButton(view_.SpinButtonGray.Get(), [self] {
     if (self) self->OnClickSpinButtonGray();
   });
-  WireButton(gameObject(), "Root/ButtonGroup/CloseButton", [self] {
+  WireButton(view_.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  if (engine::GameObject* group = gameObject()->Find(kMainGroup)) {
+  if (engine::GameObject* group = view_.MainGroup.Get()) {
     SpinPlayAnimationAnimator* forwarder = SpinPlayAnimationAnimator::AddTo(group);
     forwarder->onChangeIcon = [self] {
       if (self) self->OnChangeIcon();
@@ -117,44 +113,43 @@ void Halloween2021SpinController::Update() {
 void Halloween2021SpinController::UpdateExp() {
   auto r = P().GetActivityStorage();
   if (!r) return;
-  engine::GameObject* root = gameObject();
-  SetActive(root, "Root/TopGroup/LevelProgressGroup/CurrencyIcon/__DoubleImage", false);
-  SetText(root, kLevelText, std::to_string(r->Level()));
-  SetText(root, "Root/TopGroup/LevelProgressGroup/__ProgressText", std::to_string(r->Exp()));
-  if (engine::GameObject* bar = root->Find("Root/TopGroup/LevelProgressGroup/ProgressBar"))
-    if (auto* slider = bar->GetComponent<engine::Slider>()) slider->SetValue(slider->MaxValue());
+  SetActive(view_.DoubleImage.Get(), false);
+  SetText(view_.LevelText.Get(), std::to_string(r->Level()));
+  SetText(view_.ProgressText.Get(), std::to_string(r->Exp()));
+  if (engine::Slider* slider = view_.ProgressBar.Get()) slider->SetValue(slider->MaxValue());
   const int n = static_cast<int>(P().Config().GetRewardLine().size());
-  SetActive(root, kLevelText, r->Level() < n - 1);
-  SetActive(root, "Root/TopGroup/LevelProgressGroup/LevelGroup/__LevelMax", r->Level() >= n - 1);
+  SetActive(Go(view_.LevelText), r->Level() < n - 1);
+  SetActive(view_.LevelMax.Get(), r->Level() >= n - 1);
 }
 
 void Halloween2021SpinController::RefreshSpinButtonState() {
   const bool can = P().IsCanPlaySpin();
-  if (spinButton_ && can) spinButton_->interactable = true;
-  SetActive(gameObject(), kSpinGray, !can);
+  if (view_.SpinButton && can) view_.SpinButton->interactable = true;
+  SetActive(Go(view_.SpinButtonGray), !can);
 }
 
 void Halloween2021SpinController::ResetRewardUI(int randomNum) {
   const int n = static_cast<int>(SpinConfigDic.size());
   if (randomNum == -1) randomNum = n > 1 ? engine::Random::Range(1, n) : 1;
-  engine::GameObject* group = gameObject()->Find(kMainGroup);
   for (int k = 1; k <= kCells; ++k) {
     const int id = GetAddRandomIndex(randomNum, k, n);
     auto it = SpinConfigDic.find(id);
     const CommonBattlePassSpinConfig* prize = it != SpinConfigDic.end() ? it->second.get() : nullptr;
     cellPrizes_[k - 1] = prize ? id : 0;
-    ResetCellUI(group ? group->Find("CellGroup/**Cell" + std::to_string(k)) : nullptr, prize);
+    ResetCellUI(k, prize);
   }
 }
 
-void Halloween2021SpinController::ResetCellUI(engine::GameObject* cell, const CommonBattlePassSpinConfig* prize) {
+void Halloween2021SpinController::ResetCellUI(int k, const CommonBattlePassSpinConfig* prize) {
+  const size_t i = static_cast<size_t>(k - 1);
+  engine::GameObject* cell = view_.Cells[i].Get();
   if (!cell) return;
   cell->SetActive(prize != nullptr);
   if (!prize) return;
   auto reward = GameConfigManager::Instance()->GetRewardConfig(prize->Type());
-  if (engine::Image* icon = ImageAt(cell, "__IconImage"); icon && reward)
+  if (engine::Image* icon = view_.CellIcons[i].Get(); icon && reward)
     icon->SetSprite(reward->AtlasPath().empty() ? "UICommon/UICommon" : reward->AtlasPath(), reward->Image());
-  SetText(cell, "__QuantityText", Config::RewardsConfig::ParseRewardNumText(reward.get(), prize->Value()));
+  SetText(view_.CellQuantities[i].Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), prize->Value()));
 }
 
 void Halloween2021SpinController::OnClickSpinButton() {
@@ -170,9 +165,8 @@ void Halloween2021SpinController::OnClickSpinButton() {
   isRuning = true;
   // The model takes the spin's cost, draws and grants the prize; the window only shows it.
   RewardId = P().GetSpinRewardIndex();
-  if (spinButton_) spinButton_->interactable = false;
-  if (engine::GameObject* group = gameObject()->Find(kMainGroup))
-    if (auto* animator = group->GetComponent<engine::Animator>()) animator->Play("Spin_Play", 0.0f);
+  if (view_.SpinButton) view_.SpinButton->interactable = false;
+  if (engine::Animator* animator = view_.MainGroupAnimator.Get()) animator->Play("Spin_Play", 0.0f);
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<BaseEvent>(Halloween2021BattlePassMainUIController::kUpdateCurrencyEvent));
   UpdateExp();
@@ -216,13 +210,14 @@ Halloween2021SpinTipBoxController* Halloween2021SpinTipBoxController::Open() {
 }
 
 void Halloween2021SpinTipBoxController::PrivateAwake() {
-  Back = transform()->Find("Input");
-  TextBack = transform()->Find("Input/Image");
+  view_.FindChildren(transform(), true);
+  Back = view_.Back;
+  TextBack = view_.TextBack;
 }
 
 void Halloween2021SpinTipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* node, int offsetX,
                                                    int offsetY) {
-  SetText(gameObject(), "Input/Image/Text", msg);
+  SetText(view_.Text.Get(), msg);
   StartRemove = false;
   engine::Transform* back = Back.Get();
   if (!back) return;
@@ -250,6 +245,43 @@ bool Halloween2021SpinTipBoxController::IsRaycastLocationValid(engine::Vector2 s
     }(self));
   }
   return false;
+}
+
+// ---- the spin window's and the tip box's views --------------------------------------------------
+
+Halloween2021SpinView::Halloween2021SpinView() {
+  Bind("Root", Root);
+  const std::string progress = "Root/TopGroup/LevelProgressGroup/";
+  Bind(progress + "CurrencyIcon/__DoubleImage", DoubleImage);
+  Bind(progress + "LevelGroup/LevelBG/__LevelText", LevelText);
+  Bind(progress + "LevelGroup/__LevelMax", LevelMax);
+  Bind(progress + "__ProgressText", ProgressText);
+  Bind(progress + "ProgressBar", ProgressBar);
+  Bind("Root/__MainGroup", MainGroup);
+  Bind("Root/__MainGroup", MainGroupAnimator);
+  for (int n = 1; n <= kCells; ++n) {
+    const std::string cell = "Root/__MainGroup/CellGroup/**Cell" + std::to_string(n);
+    Bind(cell, Cells[n - 1]);
+    Bind(cell + "/__IconImage", CellIcons[n - 1]);
+    Bind(cell + "/__QuantityText", CellQuantities[n - 1]);
+  }
+  Bind("Root/ButtonGroup/SpinButton", SpinButton);
+  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGray);
+  Bind("Root/ButtonGroup/CloseButton", CloseButton);
+}
+
+bool Halloween2021SpinView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SpinTipBoxView::Halloween2021SpinTipBoxView() {
+  Bind("Input", Back);
+  Bind("Input/Image", TextBack);
+  Bind("Input/Image/Text", Text);
+}
+
+bool Halloween2021SpinTipBoxView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 }  // namespace Corvane

@@ -17,6 +17,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/RaycastFilter.h"
+#include "activity/halloween2021/Halloween2021SpinViews.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -33,9 +34,8 @@ class CommonBattlePassSpinConfig;
 class Halloween2021SpinController : public UIWindow {
  public:
   using Prizes = std::map<int, std::shared_ptr<CommonBattlePassSpinConfig>>;
-  static constexpr const char* kLayout = "Activities/BattlePass/Halloween2021/Halloween2021Spin";
-  static constexpr const char* kMainGroup = "Root/__MainGroup";
-  static constexpr int kCells = 8;
+  static constexpr const char* kLayout = Halloween2021SpinView::AssetPath4UIWindow;
+  static constexpr int kCells = Halloween2021SpinView::kCells;
   // The fewest prizes eight cells show with one wrap.
   static constexpr int kMinPrizes = 7;
 
@@ -61,6 +61,7 @@ class Halloween2021SpinController : public UIWindow {
   int CellPrize(int cell) const { return cellPrizes_[static_cast<size_t>(cell - 1)]; }
   bool IsRunning() const { return isRuning; }
   int RewardIdShown() const { return RewardId; }
+  const Halloween2021SpinView& view() const { return view_; }
 
   Prizes SpinConfigDic;
   int RewardId = -1;
@@ -70,13 +71,14 @@ class Halloween2021SpinController : public UIWindow {
   void UpdateExp();
   void RefreshSpinButtonState();
   void ShowGetReward();
-  void ResetCellUI(engine::GameObject* cell, const CommonBattlePassSpinConfig* prize);
+  // Shows `prize` (none: hides the cell) in cell `k` (1..8).
+  void ResetCellUI(int k, const CommonBattlePassSpinConfig* prize);
   bool isRuning = false;
   float time = 0;
   bool isActivityClose = false;
   bool started_ = false;
   engine::Ref<engine::Transform> mAniNode;
-  engine::Ref<engine::Button> spinButton_;
+  Halloween2021SpinView view_;
   int cellPrizes_[kCells] = {};
 };
 
@@ -88,9 +90,13 @@ class Halloween2021SpinTipBoxController : public UIWindow, public engine::Raycas
   void ShowTipMsg(const std::string& msg, engine::Transform* node, int offsetX, int offsetY);
   bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
   bool CloseScheduled() const { return StartRemove; }
+  const Halloween2021SpinTipBoxView& view() const { return view_; }
 
   engine::Ref<engine::Transform> Back, TextBack;
   bool StartRemove = false;
+
+ private:
+  Halloween2021SpinTipBoxView view_;
 };
 
 }  // namespace Corvane

@@ -82,6 +82,15 @@ engine::Button* Bind(engine::Transform* node, engine::Behaviour* owner, std::fun
   return button;
 }
 
+// Binds `button` to `fn` while `owner` lives (a missing one is skipped).
+void BindButton(engine::Button* button, engine::Behaviour* owner, std::function<void()> fn) {
+  if (!button) return;
+  engine::Ref<engine::Behaviour> alive = owner;
+  button->onClick.Add([alive, fn = std::move(fn)] {
+    if (alive) fn();
+  });
+}
+
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
 
 void OpenNoNeed() {
@@ -399,18 +408,19 @@ struct PauseRow {
   BoostTypeEnum type;
   bool LevelResult::*used;
   bool XmasPauseController::*chosen;
-  engine::Ref<engine::Transform> XmasPauseController::*slot;
+  engine::Ref<engine::Transform> XmasPauseController::*node;
+  int slot;  // in the view's slots
 };
 
 constexpr PauseRow kPauseRows[] = {
     {BoostTypeEnum::E_SupperCook, &LevelResult::UseSuperCookBoost, &XmasPauseController::chooseSuperCook,
-     &XmasPauseController::SuperCookTS},
+     &XmasPauseController::SuperCookTS, 0},
     {BoostTypeEnum::E_DoubleProfit, &LevelResult::UseDoubleCoinBoost, &XmasPauseController::chooseDoubleCoin,
-     &XmasPauseController::DoubleCoinTS},
+     &XmasPauseController::DoubleCoinTS, 1},
     {BoostTypeEnum::E_InstantCook, &LevelResult::UseInstantBoost, &XmasPauseController::chooseInstantCook,
-     &XmasPauseController::InstantCookTS},
+     &XmasPauseController::InstantCookTS, 2},
     {BoostTypeEnum::E_AddComboTime, &LevelResult::UseAddComboTimeBoost, &XmasPauseController::chooseAddComboTime,
-     &XmasPauseController::ComboTimeTS},
+     &XmasPauseController::ComboTimeTS, 3},
 };
 
 const PauseRow* RowOf(BoostTypeEnum type) {
@@ -441,26 +451,19 @@ XmasPauseController* XmasPauseController::Open(Corvane::LevelCollection* lc) {
 }
 
 void XmasPauseController::PrivateAwake() {
-  engine::Transform* root = transform();
-  mAniNode = Child(root, "Pause");
-  TitleText = TextAt(root, "Pause/Title/Title");
+  view_.FindChildren(transform(), true);
+  mAniNode = view_.Pause;
+  TitleText = view_.Title;
   if (TitleText) TitleText->SetText("");
-  SuperCookTS = root->Find("Pause/Boost/Boost1");
-  DoubleCoinTS = root->Find("Pause/Boost/Boost2");
-  InstantCookTS = root->Find("Pause/Boost/Boost3");
-  ComboTimeTS = root->Find("Pause/Boost/Boost4");
-  auto bind = [&](std::string_view path, std::function<void()> fn) {
-    if (!Bind(root->Find(path), this, std::move(fn)))
-      engine::Debug::LogWarning("XmasPauseController: the layout lacks the button " + std::string(path));
-  };
-  bind("Pause/Button/ContinueButton", [this] { OnClickContinue(); });
-  bind("Pause/Button/ExitButton", [this] { OnClickExit(); });
+  for (const PauseRow& row : kPauseRows) this->*(row.node) = view_.Slots[static_cast<size_t>(row.slot)].Node;
+  // A missing button is logged by the bind.
+  BindButton(view_.ContinueButton.Get(), this, [this] { OnClickContinue(); });
+  BindButton(view_.ExitButton.Get(), this, [this] { OnClickExit(); });
   for (const PauseRow& row : kPauseRows) {
     const BoostTypeEnum type = row.type;
-    if (!Bind((this->*(row.slot)).Get(), this, [this, type] { OnClickBoost(type); }))
-      engine::Debug::LogWarning("XmasPauseController: a boost slot has no button");
+    BindButton(view_.Slots[static_cast<size_t>(row.slot)].Button.Get(), this, [this, type] { OnClickBoost(type); });
   }
-  CakeButton = Child(root, "Pause/UsePropGroup");
+  CakeButton = view_.UsePropGroup;
   Show(CakeButton.Get(), false);
 }
 
@@ -539,9 +542,9 @@ bool& XmasPauseController::ChosenFlag(BoostTypeEnum type) {
   return this->*((row ? row : &kPauseRows[3])->chosen);
 }
 
-engine::Transform* XmasPauseController::Slot(BoostTypeEnum type) const {
+const XmasPauseView::Slot* XmasPauseController::SlotOf(BoostTypeEnum type) const {
   const PauseRow* row = RowOf(type);
-  return row ? (this->*(row->slot)).Get() : nullptr;
+  return row ? &view_.Slots[static_cast<size_t>(row->slot)] : nullptr;
 }
 
 bool XmasPauseController::Unlocked(BoostTypeEnum type) const {
@@ -554,33 +557,35 @@ void XmasPauseController::RefreshBoosts() {
   for (BoostTypeEnum type : kXmasBoosts) {
     const bool used = IsUsed(type);
     ChosenFlag(type) = used;
-    RefreshSlot(Slot(type), used, type, hasAnyUnlimited);
+    RefreshSlot(SlotOf(type), used, type, hasAnyUnlimited);
   }
 }
 
-void XmasPauseController::RefreshSlot(engine::Transform* slot, bool used, BoostTypeEnum type, bool hasAnyUnlimited) {
-  if (!slot) return;
+void XmasPauseController::RefreshSlot(const XmasPauseView::Slot* slot, bool used, BoostTypeEnum type,
+                                      bool hasAnyUnlimited) {
+  if (!slot || !slot->Node) return;
   const bool unlocked = Unlocked(type);
   if (unlocked) {
-    ShowChild(slot, "boostLock", false);
-    if (engine::Text* number = TextAt(slot, "number")) number->SetText(std::to_string(GameHelper::GetBoostCount(type)));
-    ShowChild(slot, "number", !used);
-    ShowChild(slot, "checked", used);
-    ShowChild(slot, "recommend", XmasLevelBoosts::IsRecommend(static_cast<int>(type), next.start.get()));
-    ShowChild(slot, "mark", !used);
-    ShowChild(slot, "markChecked", used);
+    Show(slot->BoostLock.Get(), false);
+    if (engine::Text* number = slot->NumberText.Get()) number->SetText(std::to_string(GameHelper::GetBoostCount(type)));
+    Show(slot->Number.Get(), !used);
+    Show(slot->Checked.Get(), used);
+    Show(slot->Recommend.Get(), XmasLevelBoosts::IsRecommend(static_cast<int>(type), next.start.get()));
+    Show(slot->Mark.Get(), !used);
+    Show(slot->MarkChecked.Get(), used);
   } else {
-    for (const char* child : {"number", "checked", "recommend", "mark", "markChecked"}) ShowChild(slot, child, false);
-    ShowChild(slot, "boostLock", true);
+    for (const auto* child : {&slot->Number, &slot->Checked, &slot->Recommend, &slot->Mark, &slot->MarkChecked})
+      Show(child->Get(), false);
+    Show(slot->BoostLock.Get(), true);
   }
   const bool buff = WinStreakBuff(type);
-  ShowChild(slot, "UnlimitedState", buff);
-  if (buff || hasAnyUnlimited) ShowChild(slot, "recommend", false);
+  Show(slot->UnlimitedState.Get(), buff);
+  if (buff || hasAnyUnlimited) Show(slot->Recommend.Get(), false);
 }
 
 void XmasPauseController::OnClickBoost(BoostTypeEnum type) {
   if (!LevelCollection || closing_) return;
-  engine::Transform* slot = Slot(type);
+  const XmasPauseView::Slot* slot = SlotOf(type);
   if (!Unlocked(type)) {
     int unlockLevel = 0;
     for (const auto& row : LevelCollection->BoostConfigs)
@@ -597,11 +602,11 @@ void XmasPauseController::OnClickBoost(BoostTypeEnum type) {
     if (WinStreakBuff(type)) OpenNoNeed();
   } else if (GameHelper::GetBoostCount(type) > 0) {
     chosen = !chosen;
-    ShowChild(slot, "number", !chosen);
-    ShowChild(slot, "checked", chosen);
+    if (slot) Show(slot->Number.Get(), !chosen);
+    if (slot) Show(slot->Checked.Get(), chosen);
   }
-  ShowChild(slot, "mark", !chosen);
-  ShowChild(slot, "markChecked", chosen);
+  if (slot) Show(slot->Mark.Get(), !chosen);
+  if (slot) Show(slot->MarkChecked.Get(), chosen);
 }
 
 void XmasPauseController::OnClickContinue() {

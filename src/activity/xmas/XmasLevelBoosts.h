@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "economy/LevelEnums.h"
+#include "activity/xmas/XmasViews.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
 
@@ -125,7 +126,7 @@ std::vector<BoostTypeEnum> XmasStartBoosts(const std::vector<int>& selected);
 
 class XmasPauseController : public UIWindow {
  public:
-  static constexpr const char* kPath = "Common/Pause";
+  static constexpr const char* kPath = XmasPauseView::AssetPath4UIWindow;
   // Opens the common pause layout with this controller over `lc` and pauses it.
   static XmasPauseController* Open(Corvane::LevelCollection* lc);
 
@@ -143,6 +144,7 @@ class XmasPauseController : public UIWindow {
   void OnClickBoost(BoostTypeEnum type);
   bool IsChosen(BoostTypeEnum type) const;
   bool IsUsed(BoostTypeEnum type) const;
+  const XmasPauseView& view() const { return view_; }
 
   engine::Ref<engine::Text> TitleText;
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
@@ -157,15 +159,16 @@ class XmasPauseController : public UIWindow {
 
  private:
   void RefreshBoosts();
-  void RefreshSlot(engine::Transform* slot, bool used, BoostTypeEnum type, bool hasAnyUnlimited);
+  void RefreshSlot(const XmasPauseView::Slot* slot, bool used, BoostTypeEnum type, bool hasAnyUnlimited);
   void Close();
   bool Unlocked(BoostTypeEnum type) const;
   bool& ChosenFlag(BoostTypeEnum type);
-  engine::Transform* Slot(BoostTypeEnum type) const;
+  const XmasPauseView::Slot* SlotOf(BoostTypeEnum type) const;
   void Listen(bool on);
   uint64_t boostToken_ = 0, purchaseToken_ = 0;
   bool listening_ = false;
   bool closing_ = false;
+  XmasPauseView view_;
 };
 
 }  // namespace Corvane

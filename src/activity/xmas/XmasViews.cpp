@@ -154,4 +154,28 @@ XmasRewardView::XmasRewardView() {
 
 bool XmasRewardView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
+XmasPauseView::XmasPauseView() {
+  Bind("Pause", Pause);
+  Bind("Pause/Title/Title", Title);
+  for (int n = 1; n <= kSlots; ++n) {
+    Slot& slot = Slots[n - 1];
+    const std::string node = "Pause/Boost/Boost" + std::to_string(n);
+    Bind(node, slot.Node);
+    Bind(node, slot.Button);
+    Bind(node + "/boostLock", slot.BoostLock);
+    Bind(node + "/number", slot.Number);
+    Bind(node + "/number/Text", slot.NumberText);
+    Bind(node + "/checked", slot.Checked);
+    Bind(node + "/recommend", slot.Recommend);
+    Bind(node + "/mark", slot.Mark);
+    Bind(node + "/markChecked", slot.MarkChecked);
+    Bind(node + "/UnlimitedState", slot.UnlimitedState);
+  }
+  Bind("Pause/Button/ContinueButton", ContinueButton);
+  Bind("Pause/Button/ExitButton", ExitButton);
+  Bind("Pause/UsePropGroup", UsePropGroup);
+}
+
+bool XmasPauseView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
 }  // namespace Corvane

@@ -211,4 +211,29 @@ class XmasRewardView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// "Common/Pause" under the bell level's own controller: the panel, the
+// title, the four boost slots with their state marks, continue, exit and the
+// cake button.
+class XmasPauseView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Common/Pause";
+  static constexpr const char* AssetPath = "UI/Common/Pause";
+  static constexpr int kSlots = 4;
+  // Slot "Pause/Boost/Boost"n at index n - 1.
+  struct Slot {
+    engine::Ref<engine::Transform> Node;
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::GameObject> BoostLock, Number, Checked, Recommend, Mark, MarkChecked, UnlimitedState;
+    engine::Ref<engine::Text> NumberText;
+  };
+  engine::Ref<engine::GameObject> Pause;
+  engine::Ref<engine::Text> Title;
+  std::array<Slot, kSlots> Slots;
+  engine::Ref<engine::Button> ContinueButton;
+  engine::Ref<engine::Button> ExitButton;
+  engine::Ref<engine::GameObject> UsePropGroup;
+  XmasPauseView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 }  // namespace Corvane

@@ -9,6 +9,7 @@
 
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
+#include "activity/xmas/XmasLevelBoosts.h"
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasNotices.h"
@@ -55,6 +56,14 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"XmasHelp", WindowOn<XmasHelpController>(ui + "XmasHelp"), "ROOT", {"ROOT"}},
       {"XmasSceneCompleteShow2", WindowOn<XmasSceneCompleteShow2Controller>(ui + "XmasSceneCompleteShow2"),
        "ROOT/CloseButton", {"ROOT/CloseButton"}},
+      // The common pause layout under the bell level's controller; a boost
+      // slot goes with its button and its state marks.
+      {"PauseWindow", WindowOn<XmasPauseController>(XmasPauseView::AssetPath), "Pause/Button/ExitButton",
+       {"Pause/Button/ExitButton"}},
+      {"PauseWindow", WindowOn<XmasPauseController>(XmasPauseView::AssetPath), "Pause/Boost/Boost3",
+       {"Pause/Boost/Boost3", "Pause/Boost/Boost3", "Pause/Boost/Boost3/boostLock", "Pause/Boost/Boost3/number",
+        "Pause/Boost/Boost3/number/Text", "Pause/Boost/Boost3/checked", "Pause/Boost/Boost3/recommend",
+        "Pause/Boost/Boost3/mark", "Pause/Boost/Boost3/markChecked", "Pause/Boost/Boost3/UnlimitedState"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }

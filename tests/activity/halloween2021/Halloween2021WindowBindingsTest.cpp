@@ -1,0 +1,50 @@
+// The Halloween 2021 windows reach their children through their view
+// bindings: each binds its whole layout with the root moved to its local
+// zero, and a child the layout lacks fails the bind naming the layout and the
+// path while the window carries on. The two running-event notices share one
+// binding on their own layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Halloween2021Fixture.h"
+#include "activity/halloween2021/Halloween2021EntryButton.h"
+#include "activity/halloween2021/Halloween2021Spin.h"
+#include "support/engine/WindowBind.h"
+
+namespace halloween2021bindingstest {
+namespace {
+
+using namespace halloween2021test;
+using testsupport::WindowOn;
+
+class Halloween2021WindowBindingsTest : public Halloween2021Fixture {};
+
+TEST_F(Halloween2021WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
+  const std::string cell8 = "Root/__MainGroup/CellGroup/**Cell8";
+  const std::string buy = "Root/MainGroup/InteractiveGroup/BuyButton";
+  const std::vector<testsupport::WindowCase> cases = {
+      {"Halloween2021Notice", WindowOn<Halloween2021NoticeController>(Halloween2021NoticeView::AssetPath),
+       "Root/BGGroup/TimerGroup/__TimerText", {"Root/BGGroup/TimerGroup/__TimerText"}},
+      {"Halloween2021Notice", WindowOn<Halloween2021NoticeController>(Halloween2021NoticeView::AssetPath),
+       "Root/BottomGroup/PlayButton", {"Root/BottomGroup/PlayButton"}},
+      {"Halloween2021DoubleCatchUp",
+       WindowOn<Halloween2021DoubleCatchUpController>(Halloween2021DoubleCatchUpView::AssetPath), buy, {buy}},
+      {"Halloween2021ActivityEnds",
+       WindowOn<Halloween2021ActivityEndsController>(Halloween2021ActivityEndsView::AssetPath), "Root/CloseButton",
+       {"Root/CloseButton"}},
+      {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath),
+       "Root/ButtonGroup/SpinButton", {"Root/ButtonGroup/SpinButton"}},
+      // A prize cell goes with its icon and its amount.
+      {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath), cell8,
+       {cell8, cell8 + "/__IconImage", cell8 + "/__QuantityText"}},
+      // The text goes with its box.
+      {"Halloween2021SpinTipBox", WindowOn<Halloween2021SpinTipBoxController>(Halloween2021SpinTipBoxView::AssetPath),
+       "Input/Image", {"Input/Image", "Input/Image/Text"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+}  // namespace
+}  // namespace halloween2021bindingstest
