@@ -34,6 +34,7 @@
 #include "activity/ui/UIActivityWindow.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -41,7 +42,9 @@ class BaseEvent;
 namespace engine {
 class Animator;
 class Button;
+class Canvas;
 class GameObject;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
@@ -239,6 +242,15 @@ class Christmas2020LevelUpBuyCellController
     : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
                                  Christmas2020LevelUpBuyCellController> {
  public:
+  // The cell's buy button (its face is filled by the level bundles' shared cell filler).
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020TokenStoreCommodityCell";
+    engine::Ref<engine::Button> BuyButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   void Awake() override;
   // Fills the cell; the title by the bundle's id (1 small, 2 medium, 3 and more large).
   void Refresh(const Christmas2020TokenBundleConfig& bundle, int index);
@@ -247,6 +259,7 @@ class Christmas2020LevelUpBuyCellController
 
  private:
   void Bind();
+  View _view;
   bool bound_ = false;
   std::shared_ptr<const Christmas2020TokenBundleConfig> m_bundle;
 };
@@ -266,6 +279,21 @@ class Christmas2020LevelUpBuyController
   // returns null; else opens one with `arrow` shown.
   static Christmas2020LevelUpBuyController* ShowHide(engine::Transform* arrow, bool invokeCloseEvent,
                                                      std::function<void()> onClose);
+  // The window's canvas, close, the count-down, the coins' animator and the
+  // bundles' scroll view.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020TokenStore";
+    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020TokenStore";
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Text> TimerText;
+    engine::Ref<engine::Animator> Mapleleaves;
+    engine::Ref<engine::ScrollRect> ScrollView;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
@@ -289,6 +317,7 @@ class Christmas2020LevelUpBuyController
   void OnBuyLevelBundleEvent(BaseEvent& e);
   void OnRefreshTokenBundle(BaseEvent& e);
 
+  View _view;
   std::function<void()> m_onClose;
   bool m_clickClose = false;
   engine::Ref<engine::Transform> m_arrow;

@@ -50,13 +50,19 @@ void MainSetLevelGroupLayer(engine::Canvas* canvas) {
 
 // ---- cell --------------------------------------------------------------------------------------
 
+Christmas2020LevelUpBuyCellController::View::View() { CodeGenView::Bind("Root/BuyButton", BuyButton); }
+bool Christmas2020LevelUpBuyCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020LevelUpBuyCellController::Awake() { Bind(); }
 
 void Christmas2020LevelUpBuyCellController::Bind() {
   if (bound_) return;
   bound_ = true;
+  _view.FindChildren(transform(), false);
   engine::Ref<Christmas2020LevelUpBuyCellController> self(this);
-  WireButton(gameObject(), "Root/BuyButton", [self] {
+  WireButton(_view.BuyButton.Get(), [self] {
     if (self) self->OnBuyClick();
   });
 }
@@ -88,27 +94,37 @@ Christmas2020LevelUpBuyController* Christmas2020LevelUpBuyController::ShowHide(e
   window->m_arrow = arrow;
   window->m_onClose = std::move(onClose);
   window->ShowArrow(true);
-  MainSetLevelGroupLayer(window->gameObject()->GetComponent<engine::Canvas>());
+  MainSetLevelGroupLayer(window->_view.Canvas.Get());
   return window;
 }
 
+Christmas2020LevelUpBuyController::View::View() {
+  Bind("", Canvas);
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  Bind("Root/TimerGroup/TimerText", TimerText);
+  Bind("Root/TopGroup/Mapleleaves", Mapleleaves);
+  Bind(kScrollView, ScrollView);
+}
+bool Christmas2020LevelUpBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020LevelUpBuyController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   m_clickClose = false;
   engine::Ref<Christmas2020LevelUpBuyController> self(this);
-  WireButton(gameObject(), "Root/TopGroup/CloseButton", [self] {
+  WireButton(_view.CloseButton.Get(), [self] {
     if (!self) return;
     self->m_clickClose = true;
     self->Hide(true, true);
   });
-  m_countDown = TextAt(gameObject(), "Root/TimerGroup/TimerText");
-  if (engine::GameObject* leaves = gameObject()->Find("Root/TopGroup/Mapleleaves"))
-    m_countChangeAnimator = leaves->GetComponent<engine::Animator>();
+  m_countDown = _view.TimerText;
+  m_countChangeAnimator = _view.Mapleleaves;
   cell = LoadUIResource(kCell);
 }
 
 engine::Transform* Christmas2020LevelUpBuyController::Content() const {
-  engine::GameObject* view = gameObject()->Find(kScrollView);
-  auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
+  engine::ScrollRect* scroll = _view.ScrollView.Get();
   return scroll && scroll->content ? static_cast<engine::Transform*>(scroll->content.Get()) : nullptr;
 }
 

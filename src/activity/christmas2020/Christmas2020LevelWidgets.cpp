@@ -346,7 +346,16 @@ Christmas2020WinStreaksBoxGetRewardController* Christmas2020WinStreaksBoxGetRewa
                                                                                           UIWindowType::PopupTip);
 }
 
-void Christmas2020WinStreaksBoxGetRewardController::PrivateAwake() {}
+Christmas2020WinStreaksBoxGetRewardController::View::View() {
+  Bind("", Animator);
+  Bind("ROOT/GiftGroup/Content/IconImage", IconImage);
+  Bind("ROOT/GiftGroup/Content/NumText", NumText);
+}
+bool Christmas2020WinStreaksBoxGetRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Christmas2020WinStreaksBoxGetRewardController::PrivateAwake() { _view.FindChildren(transform(), true); }
 
 void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function<void()> onCompleteCallback) {
   if (type != 1 && type != 2) return;
@@ -355,11 +364,11 @@ void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function
     const int id = m.lastConstantWinsRewardID;
     const int count = m.lastConstantWinsRewardCount;
     auto row = GameConfigManager::Instance()->GetRewardConfig(id);
-    if (engine::Image* icon = ImageAt(gameObject(), "ROOT/GiftGroup/Content/IconImage"); icon && row) {
+    if (engine::Image* icon = _view.IconImage.Get(); icon && row) {
       icon->SetSprite("UICommon/UICommon", row->Image());
       icon->SetNativeSize();
     }
-    SetText(gameObject(), "ROOT/GiftGroup/Content/NumText", Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+    SetText(_view.NumText.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), count));
     AudioManager::PlaySound("sfx_christmas_putgift");
   } else {
     AudioManager::PlaySound("sfx_christmas_getgift");
@@ -373,7 +382,7 @@ void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function
       M().lastConstantWinsRewardCount = 0;
     }
   };
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+  engine::Animator* animator = _view.Animator.Get();
   if (!animator) {
     done();
     return;
@@ -504,35 +513,65 @@ Christmas2020WinStreaksController* Christmas2020WinStreaksController::Open(bool 
   return window;
 }
 
+Christmas2020WinStreaksController::View::View() {
+  const std::string title = "ROOT/TitleGroup/";
+  const std::string tree = "ROOT/MiddleGroup/TreeGroup/";
+  const std::string schedule = tree + "TreeScheduleGroup";
+  Bind("BgButton", BgButton);
+  Bind("ROOT", ROOT);
+  Bind(title + "DescribeText", DescribeText);
+  Bind(title + "BottonGroup/HelpButton", HelpButton);
+  Bind(title + "BottonGroup/HelpButton", HelpButtonObject);
+  Bind(title + "BottonGroup/CloseButton", CloseButton);
+  Bind(title + "BottonGroup/CloseButton", CloseButtonObject);
+  Bind(tree + "Tree", Tree);
+  Bind(tree + "vfx_level1_4", VfxLevel1To4);
+  Bind(tree + "vfx_level5", VfxLevel5);
+  Bind(tree + "GetButton", GetButton);
+  Bind(schedule, ScheduleGroup);
+  Bind(schedule + "/BG/NumScroll", NumScroll);
+  Bind(schedule + "/BG/NumScroll/Viewport/Content", NumContent);
+  Bind(schedule + "/BG/NumText", NumText);
+  Bind(schedule + "/BG/NumText", NumTextObject);
+  Bind(schedule + "/BG/CountDownText", CountDownText);
+  Bind(schedule + "/BG/CountDownText", CountDownObject);
+  Bind("ROOT/MiddleGroup/btnTree", TreeButton);
+  Bind("ROOT/MiddleGroup/btnTree", TreeButtonObject);
+  for (int i = 0; i < kMarks; ++i) Bind("ROOT/MiddleGroup/Mark" + std::to_string(i), Mark[i]);
+  Bind("ROOT/BoxGetRewardGroup", BoxGetRewardGroup);
+}
+bool Christmas2020WinStreaksController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 engine::SkeletonFigure* Christmas2020WinStreaksController::Tree() const {
-  engine::GameObject* tree =
-      const_cast<Christmas2020WinStreaksController*>(this)->gameObject()->Find("ROOT/MiddleGroup/TreeGroup/Tree");
-  auto* figure = tree ? tree->GetComponent<engine::SkeletonFigure>() : nullptr;
+  engine::SkeletonFigure* figure = _view.Tree.Get();
   return figure && figure->Tracks() ? figure : nullptr;
 }
 
 void Christmas2020WinStreaksController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020WinStreaksController> self = this;
-  auto wire = [this, self](const char* path, void (Christmas2020WinStreaksController::*fn)()) {
-    WireButton(gameObject(), path, [self, fn] {
+  auto wire = [self](engine::Button* button, void (Christmas2020WinStreaksController::*fn)()) {
+    WireButton(button, [self, fn] {
       if (auto* w = self.Get()) (w->*fn)();
     });
   };
-  wire("ROOT/TitleGroup/BottonGroup/CloseButton", &Christmas2020WinStreaksController::OnCloseClick);
-  wire("ROOT/TitleGroup/BottonGroup/HelpButton", &Christmas2020WinStreaksController::OnHelpClick);
-  wire("ROOT/MiddleGroup/btnTree", &Christmas2020WinStreaksController::OnTreeClick);
-  wire("BgButton", &Christmas2020WinStreaksController::OnCloseClick);
-  SetActive(gameObject(), "ROOT/MiddleGroup/TreeGroup/vfx_level1_4", false);
-  SetActive(gameObject(), "ROOT/MiddleGroup/TreeGroup/vfx_level5", false);
+  wire(_view.CloseButton.Get(), &Christmas2020WinStreaksController::OnCloseClick);
+  wire(_view.HelpButton.Get(), &Christmas2020WinStreaksController::OnHelpClick);
+  wire(_view.TreeButton.Get(), &Christmas2020WinStreaksController::OnTreeClick);
+  wire(_view.BgButton.Get(), &Christmas2020WinStreaksController::OnCloseClick);
+  SetActive(_view.VfxLevel1To4.Get(), false);
+  SetActive(_view.VfxLevel5.Get(), false);
 }
 
 void Christmas2020WinStreaksController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  SetActive(gameObject(), "ROOT/BoxGetRewardGroup", true);
-  SetActive(gameObject(), "ROOT/MiddleGroup/TreeGroup/GetButton", false);
-  TweenIn(this, "ROOT");
+  SetActive(_view.BoxGetRewardGroup.Get(), true);
+  SetActive(_view.GetButton.Get(), false);
+  TweenIn(_view.ROOT.Get());
   const int wins = std::min(M().GetConstantWins(), kStreakLength);
-  SetText(gameObject(), "ROOT/TitleGroup/DescribeText",
+  SetText(_view.DescribeText.Get(),
           Format(wins > 4 ? "&key.UI_Christmas_winstreaks_completeddesc" : "&key.UI_Christmas_winstreaks_desc",
                  kStreakLength));
   AudioManager::PlayMusic("bgm_map96/christmas_tree", true);
@@ -581,9 +620,7 @@ engine::Routine Christmas2020WinStreaksController::StartAnimatino(bool fromLevel
       if (!self) return;
       AudioManager::PlaySound(TreeGrowSound(oldWins, newWins));
       self->PlayTreeAnimation(true, newWins, settled);
-      SetActive(self->gameObject(), newWins < 5 ? "ROOT/MiddleGroup/TreeGroup/vfx_level1_4"
-                                                : "ROOT/MiddleGroup/TreeGroup/vfx_level5",
-                true);
+      SetActive(newWins < 5 ? self->_view.VfxLevel1To4.Get() : self->_view.VfxLevel5.Get(), true);
     };
     if (auto* box = Christmas2020WinStreaksBoxGetRewardController::Open()) box->Init(2, grown);
     else grown();
@@ -614,9 +651,9 @@ engine::Routine Christmas2020WinStreaksController::StartAnimatino(bool fromLevel
 }
 
 void Christmas2020WinStreaksController::SetPlayTreeAnimationState(bool isPlay) {
-  for (const char* path : {"ROOT/TitleGroup/BottonGroup/HelpButton", "ROOT/TitleGroup/BottonGroup/CloseButton",
-                           "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup", "ROOT/MiddleGroup/btnTree"})
-    SetActive(gameObject(), path, !isPlay);
+  for (engine::GameObject* go : {_view.HelpButtonObject.Get(), _view.CloseButtonObject.Get(),
+                                 _view.ScheduleGroup.Get(), _view.TreeButtonObject.Get()})
+    SetActive(go, !isPlay);
 }
 
 void Christmas2020WinStreaksController::PlayTreeAnimation(bool isAppear, int constantWins,
@@ -661,43 +698,42 @@ std::string Christmas2020WinStreaksController::TreeGrowSound(int oldWins, int ne
 }
 
 void Christmas2020WinStreaksController::UpdateBottomMiddle(int curr, bool isTween) {
-  const std::string group = "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup";
-  const std::string numText = group + "/BG/NumText";
-  const std::string strip = group + "/BG/NumScroll";
-  const std::string countDown = group + "/BG/CountDownText";
+  engine::GameObject* group = _view.ScheduleGroup.Get();
+  engine::GameObject* strip = _view.NumScroll.Get();
+  engine::GameObject* numText = _view.NumTextObject.Get();
+  engine::GameObject* countDown = _view.CountDownObject.Get();
   if (curr <= 4) {
     PlayNumScrollAnimation(curr, isTween);
-    SetText(gameObject(), numText, "/" + std::to_string(kStreakLength));
+    SetText(_view.NumText.Get(), "/" + std::to_string(kStreakLength));
   }
   auto& m = M();
   auto countDownForm = [&] {
-    SetActive(gameObject(), group, true);
-    SetActive(gameObject(), strip, false);
-    SetActive(gameObject(), numText, false);
-    SetActive(gameObject(), countDown, true);
+    SetActive(group, true);
+    SetActive(strip, false);
+    SetActive(numText, false);
+    SetActive(countDown, true);
   };
   if (m.IsCompletedAllConstantWinsAndFullConstantWinsDay()) {
     countDownForm();
-    SetText(gameObject(), countDown, Localized("&key.UI_worldselect_complete_text"));
+    SetText(_view.CountDownText.Get(), Localized("&key.UI_worldselect_complete_text"));
   } else if (m.GetConstantWins() > 4 && m.IsClaimedTodayConstantWins()) {
     countDownForm();
     ++countDownRun_;
     StartRoutine(CountDown(static_cast<int>(m.GetRefreshTime())));
   } else if (!m.IsOpenConstantWins() && !m.IsJustFinishedConstantWins()) {
-    SetActive(gameObject(), group, false);
+    SetActive(group, false);
   } else {
-    SetActive(gameObject(), group, true);
-    SetActive(gameObject(), strip, true);
-    SetActive(gameObject(), numText, true);
-    SetActive(gameObject(), countDown, false);
+    SetActive(group, true);
+    SetActive(strip, true);
+    SetActive(numText, true);
+    SetActive(countDown, false);
     PlayNumScrollAnimation(curr, isTween);
-    SetText(gameObject(), numText, "/" + std::to_string(kStreakLength));
+    SetText(_view.NumText.Get(), "/" + std::to_string(kStreakLength));
   }
 }
 
 void Christmas2020WinStreaksController::PlayNumScrollAnimation(int num, bool isTween) {
-  engine::GameObject* content = gameObject()->Find("ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll/Viewport/Content");
-  auto* rect = content ? dynamic_cast<engine::RectTransform*>(content->transform()) : nullptr;
+  engine::RectTransform* rect = _view.NumContent.Get();
   if (!rect) return;
   const float goal = static_cast<float>(num) * kDigitStep + 15.f;
   if (!isTween) {
@@ -716,9 +752,8 @@ void Christmas2020WinStreaksController::PlayNumScrollAnimation(int num, bool isT
 engine::Routine Christmas2020WinStreaksController::CountDown(int diffSec) {
   engine::Ref<Christmas2020WinStreaksController> self = this;
   const int run = countDownRun_;
-  const std::string countDown = "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/CountDownText";
   while (diffSec > 0) {
-    SetText(gameObject(), countDown, CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", diffSec));
+    SetText(_view.CountDownText.Get(), CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", diffSec));
     co_await engine::WaitForSeconds{1.0};
     if (!self || run != countDownRun_) co_return;
     --diffSec;
@@ -750,8 +785,8 @@ void Christmas2020WinStreaksController::OnTreeClick() {
   const std::map<int, int> gifts = M().GetAllConstantWinsRewards();
   if (!gifts.empty()) {
     const int index = std::clamp(M().GetConstantWins(), 0, 5);
-    engine::GameObject* mark = gameObject()->Find("ROOT/MiddleGroup/Mark" + std::to_string(index));
-    auto* tip = mark ? Christmas2020WinStreaksTipRewardsController::Create(mark->transform(), gifts) : nullptr;
+    engine::Transform* mark = _view.Mark[index].Get();
+    auto* tip = mark ? Christmas2020WinStreaksTipRewardsController::Create(mark, gifts) : nullptr;
     tipRewards = tip ? tip->gameObject() : nullptr;
   }
   Christmas2020ActivityBI::ViewRewardWinStreak(0);
@@ -791,25 +826,43 @@ Christmas2020LackOfResourcesController* Christmas2020LackOfResourcesController::
                                                                                    {std::any(cardId)});
 }
 
+Christmas2020LackOfResourcesController::View::View() {
+  Bind("", Canvas);
+  Bind("ROOT", ROOT);
+  Bind("ROOT/TitleGroup/__Title", Title);
+  Bind("ROOT/TitleGroup/__close", CloseButton);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", CardImage);
+  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText1", PriceText);
+  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText2", BalanceText);
+  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText3", DiamondText);
+  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", BuyButton);
+  Bind("ROOT/MiddleGroup/__ToLevel", ToLevel);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", LevelButton);
+}
+bool Christmas2020LackOfResourcesController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020LackOfResourcesController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020LackOfResourcesController> self = this;
-  WireButton(gameObject(), "ROOT/TitleGroup/__close", [self] {
+  WireButton(_view.CloseButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy", [self] {
+  WireButton(_view.BuyButton.Get(), [self] {
     if (self) self->OnBuyClick();
   });
-  WireButton(gameObject(), "ROOT/MiddleGroup/__ToLevel/ButtonLevel", [self] {
+  WireButton(_view.LevelButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
-  SetActive(gameObject(), "ROOT/MiddleGroup/__ToLevel", M().IsActivityOpened() && M().GetLevel() != nullptr);
-  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->sortingOrder += 1;
+  SetActive(_view.ToLevel.Get(), M().IsActivityOpened() && M().GetLevel() != nullptr);
+  if (auto* canvas = _view.Canvas.Get()) canvas->sortingOrder += 1;
 }
 
 void Christmas2020LackOfResourcesController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   buying_ = false;
-  TweenIn(this, "ROOT");
+  TweenIn(_view.ROOT.Get());
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
   Fill(id ? *id : 0);
 }
@@ -829,35 +882,31 @@ void Christmas2020LackOfResourcesController::Fill(int cardId) {
       break;
     }
   if (!card || !album) engine::Debug::LogError("Christmas2020LackOfResources: no card " + std::to_string(cardId));
-  if (engine::Image* image = ImageAt(gameObject(), "ROOT/MiddleGroup/ToShop/Image/__card");
-      image && album && M().GalleryActivityConfig)
+  if (engine::Image* image = _view.CardImage.Get(); image && album && M().GalleryActivityConfig)
     image->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
   balance_ = M().Bell();
   price_ = card ? card->RedeemPrice() : 0;
   diamonds_ = M().GetDiamond(std::max(0, price_ - balance_));
-  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
-  SetText(gameObject(), content + "__QuantityText1", std::to_string(price_));
-  SetText(gameObject(), content + "__QuantityText2", std::to_string(balance_));
-  SetText(gameObject(), content + "__QuantityText3", std::to_string(diamonds_));
+  SetText(_view.PriceText.Get(), std::to_string(price_));
+  SetText(_view.BalanceText.Get(), std::to_string(balance_));
+  SetText(_view.DiamondText.Get(), std::to_string(diamonds_));
   constexpr ::Color kShort = EColor::NOT_HAS_COINS;
   if (balance_ < price_)
-    if (auto* text = TextAt(gameObject(), content + "__QuantityText1"))
-      text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
+    if (auto* text = _view.PriceText.Get()) text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
   if (DiamondModel::Instance()->DiamondNumber() < diamonds_)
-    if (auto* text = TextAt(gameObject(), content + "__QuantityText3"))
-      text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
-  SetText(gameObject(), "ROOT/TitleGroup/__Title", album ? Localized(album->CardName()) : std::string());
+    if (auto* text = _view.DiamondText.Get()) text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
+  SetText(_view.Title.Get(), album ? Localized(album->CardName()) : std::string());
 }
 
-void Christmas2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, "ROOT"); }
+void Christmas2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020LackOfResourcesController::OnBuyClick() {
   if (buying_) return;
   buying_ = true;
-  SetInteractable(gameObject(), "ROOT/MiddleGroup/ToShop/ButtonBuy", false);
+  SetInteractable(_view.BuyButton.Get(), false);
   const int cardId = cardId_;
   const int price = price_;
-  TweenCloseThen(this, "ROOT", [cardId, price] {
+  TweenCloseThen(this, _view.ROOT.Get(), [cardId, price] {
     auto& m = M();
     const int balance = m.Bell();
     const int shortfall = std::max(0, price - balance);

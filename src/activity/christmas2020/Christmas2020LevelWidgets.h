@@ -25,8 +25,14 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
 class GameObject;
+class Image;
+class RectTransform;
 class SkeletonFigure;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -149,10 +155,25 @@ class Christmas2020EndNoticeController : public UIWindow {
 class Christmas2020WinStreaksBoxGetRewardController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  // The window's animator (on its root) and the gift's icon and count.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
+    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::Image> IconImage;
+    engine::Ref<engine::Text> NumText;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020WinStreaksBoxGetRewardController* Open();
   void PrivateAwake() override;
   // 1: the last win's gift goes into the box; 2: the box opens. Others: nothing.
   void Init(int type, std::function<void()> onCompleteCallback);
+
+ private:
+  View _view;
 };
 
 // The list of the gifts in the box, at an anchor of the tree. It opens over
@@ -212,6 +233,34 @@ class Christmas2020WinStreaksController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaks";
   static constexpr float kDigitStep = 31.84f;
+  // The title's buttons and text, the tree with its two effects, its get
+  // button and its progress group (the digit strip, "/5" and the countdown),
+  // the tap on the tree, the six anchors of the gift tip (Mark0..Mark5) and
+  // the box group.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaks";
+    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaks";
+    static constexpr int kMarks = 6;
+    engine::Ref<engine::Button> BgButton;
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Text> DescribeText;
+    engine::Ref<engine::Button> HelpButton, CloseButton;
+    engine::Ref<engine::GameObject> HelpButtonObject, CloseButtonObject;
+    engine::Ref<engine::SkeletonFigure> Tree;
+    engine::Ref<engine::GameObject> VfxLevel1To4, VfxLevel5;
+    engine::Ref<engine::GameObject> GetButton;
+    engine::Ref<engine::GameObject> ScheduleGroup, NumScroll, NumTextObject, CountDownObject;
+    engine::Ref<engine::Text> NumText, CountDownText;
+    engine::Ref<engine::RectTransform> NumContent;
+    engine::Ref<engine::Button> TreeButton;
+    engine::Ref<engine::GameObject> TreeButtonObject;
+    engine::Ref<engine::Transform> Mark[kMarks];
+    engine::Ref<engine::GameObject> BoxGetRewardGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020WinStreaksController* Open(bool fromLevel, int oldConstantWins, int newConstantWins,
                                                  bool autoOpenHelp, std::function<void()> closeAction);
   void PrivateAwake() override;
@@ -240,6 +289,7 @@ class Christmas2020WinStreaksController : public UIWindow {
   engine::Routine CountDown(int diffSec);
   engine::Routine After(float seconds, std::function<void()> then);
   engine::SkeletonFigure* Tree() const;
+  View _view;
   engine::Ref<engine::GameObject> tipRewards;
   bool ignoreClose = false;
   bool autoOpenHelp = false;
@@ -252,6 +302,25 @@ class Christmas2020WinStreaksController : public UIWindow {
 class Christmas2020LackOfResourcesController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020LackOfResources";
+  // The card's name and picture, the three amounts (price, balance,
+  // diamonds), close, buy, and the play group with its button.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LackOfResources";
+    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LackOfResources";
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Canvas> Canvas;
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Image> CardImage;
+    engine::Ref<engine::Text> PriceText, BalanceText, DiamondText;
+    engine::Ref<engine::Button> BuyButton;
+    engine::Ref<engine::GameObject> ToLevel;
+    engine::Ref<engine::Button> LevelButton;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020LackOfResourcesController* Open(int cardId);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -264,6 +333,7 @@ class Christmas2020LackOfResourcesController : public UIWindow {
 
  private:
   void Fill(int cardId);
+  View _view;
   int cardId_ = 0;
   int price_ = 0;
   int balance_ = 0;

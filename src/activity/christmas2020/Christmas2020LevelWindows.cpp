@@ -72,8 +72,6 @@ Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance()
 
 constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
-constexpr const char* kCompletedTarget = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
-constexpr const char* kExitButton = "LevelCompletedUI/Button/ExitButton";
 
 std::string LevelTitle(int activityLevelId) {
   return Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId);
@@ -425,11 +423,27 @@ Christmas2020LevelCompletedUIController* Christmas2020LevelCompletedUIController
   return window;
 }
 
+Christmas2020LevelCompletedUIController::View::View() {
+  const std::string target = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
+  Bind("", Animator);
+  Bind("LevelCompletedUI", LevelCompletedUI);
+  Bind("LevelCompletedUI/UI/__Title", Title);
+  Bind("LevelCompletedUI/UI/close", CloseButton);
+  Bind(target + "__Target1Text", TargetText);
+  Bind(target + "__Image", MultipleImage);
+  Bind(target + "__MultipleText", MultipleText);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButton);
+  Bind("ActivityGroup", ActivityGroup);
+}
+bool Christmas2020LevelCompletedUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020LevelCompletedUIController::PrivateAwake() {
-  ActivityGroup = gameObject()->Find("ActivityGroup");
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  for (const char* path : {"LevelCompletedUI/UI/close", kExitButton})
-    WireButton(gameObject(), path, [self] {
+  for (engine::Button* button : {_view.CloseButton.Get(), _view.ExitButton.Get()})
+    WireButton(button, [self] {
       if (self) self->OnClickExit();
     });
   ChefAvatar::Init(transform());
@@ -437,8 +451,8 @@ void Christmas2020LevelCompletedUIController::PrivateAwake() {
 
 void Christmas2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(this, "LevelCompletedUI");
-  if (ActivityGroup) Christmas2020FloatingObjectController::Create(ActivityGroup.Get());
+  TweenIn(_view.LevelCompletedUI.Get());
+  if (_view.ActivityGroup) Christmas2020FloatingObjectController::Create(_view.ActivityGroup.Get());
 }
 
 void Christmas2020LevelCompletedUIController::Init(LevelCollection* lc) {
@@ -456,16 +470,15 @@ void Christmas2020LevelCompletedUIController::SaveResult(const std::function<voi
 void Christmas2020LevelCompletedUIController::InitUI() {
   LevelCollection* lc = _levelCollection;
   ReportResult(lc);
-  SetText(gameObject(), "LevelCompletedUI/UI/__Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
+  SetText(_view.Title.Get(), LevelTitle(lc ? lc->ActivityLevelId : 0));
   const int count = lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0;
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(kAppear, 0.0f);
-  const std::string target = kCompletedTarget;
+  if (auto* animator = _view.Animator.Get()) animator->Play(kAppear, 0.0f);
   const bool multiplied = M().luckyDaysActived() && count != 0;
   const int rate = M().luckyDaysRewardRate();
-  SetText(gameObject(), target + "__Target1Text", std::to_string(multiplied ? count * rate : count));
-  SetActive(gameObject(), target + "__Image", multiplied);
-  SetActive(gameObject(), target + "__MultipleText", multiplied);
-  if (multiplied) SetText(gameObject(), target + "__MultipleText", "x" + std::to_string(rate));
+  SetText(_view.TargetText.Get(), std::to_string(multiplied ? count * rate : count));
+  SetActive(_view.MultipleImage.Get(), multiplied);
+  SetActive(Go(_view.MultipleText), multiplied);
+  if (multiplied) SetText(_view.MultipleText.Get(), "x" + std::to_string(rate));
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_win");
 }
@@ -483,7 +496,7 @@ engine::Routine Christmas2020LevelCompletedUIController::CheckStart(float delayT
   engine::Ref<Christmas2020LevelCompletedUIController> self = this;
   if (delayTime > 0) co_await engine::WaitForSeconds{delayTime};
   if (!self) co_return;
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(kLoop, 0.0f);
+  if (auto* animator = _view.Animator.Get()) animator->Play(kLoop, 0.0f);
   CheckPiggyBank();
 }
 
@@ -513,10 +526,10 @@ engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
   });
 }
 
-void Christmas2020LevelCompletedUIController::EnableExit() { SetInteractable(gameObject(), kExitButton, true); }
+void Christmas2020LevelCompletedUIController::EnableExit() { SetInteractable(_view.ExitButton.Get(), true); }
 
 bool Christmas2020LevelCompletedUIController::ExitEnabled() const {
-  auto* button = ButtonAt(const_cast<Christmas2020LevelCompletedUIController*>(this)->gameObject(), kExitButton);
+  const engine::Button* button = _view.ExitButton.Get();
   return button && button->interactable;
 }
 
@@ -691,7 +704,7 @@ Christmas2020NewMoreguestController::Christmas2020NewMoreguestController()
 
 void Christmas2020NewMoreguestController::PrivateAwake() {
   MoreguestController::PrivateAwake();
-  SetActive(gameObject(), "Moreguest/MinUI/BuyAndOk/Boost/Effect_star", false);
+  SetActive(View().EffectStar.Get(), false);
 }
 
 void Christmas2020NewMoreguestController::OnOpenWindow(const Args& objs) {
@@ -716,8 +729,8 @@ void Christmas2020NewMoreguestController::Init(Corvane::LevelCollection* lc, con
   MoreguestController::Init(lc);
   const bool revival = BoostType == BoostTypeEnum::E_Resurgence;
   const std::string label = revival ? "UI_ADS_retry" : "UI_button_watch";
-  SetText(gameObject(), "Moreguest/MinUI/WatchVideo/VideoButton/BurronText_Blue", Localized("&key." + label));
-  SetText(gameObject(), "Moreguest/MinUI/WatchVideo/VideoButton/OKText", Localized("&key." + label));
+  SetText(View().VideoBlueText.Get(), Localized("&key." + label));
+  SetText(View().VideoOKText.Get(), Localized("&key." + label));
 }
 
 void Christmas2020NewMoreguestController::ShowBundle() { UpdateBattlePassGroup(nullptr); }

@@ -126,6 +126,26 @@ class Christmas2020LevelCompletedUIController : public UIWindow {
   static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelCompletedUI";
   static constexpr const char* kAppear = "Christmas2020_Complete_appear";
   static constexpr const char* kLoop = "Christmas2020_Complete_Loop";
+  // The window's animator, the panel, its title and close, the event's
+  // amount (with the lucky days' badge and rate), exit, and the group the
+  // streak's floating object goes into.
+  class View : public CodeGenView {
+   public:
+    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelCompletedUI";
+    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelCompletedUI";
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::Transform> LevelCompletedUI;
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::Text> TargetText;
+    engine::Ref<engine::GameObject> MultipleImage;
+    engine::Ref<engine::Text> MultipleText;
+    engine::Ref<engine::Button> ExitButton;
+    engine::Ref<engine::GameObject> ActivityGroup;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static Christmas2020LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -146,8 +166,8 @@ class Christmas2020LevelCompletedUIController : public UIWindow {
   void CheckPiggyBank();
   engine::Routine CheckEnd();
   void EnableExit();
+  View _view;
   LevelCollection* _levelCollection = nullptr;
-  engine::Ref<engine::GameObject> ActivityGroup;
   bool isExit = false;
   bool started_ = false;
 };
@@ -221,6 +241,7 @@ class Christmas2020NewMoreguestController : public MoreguestController {
   void OnBattlePassEvent(BaseEvent& e) { UpdateBattlePassGroup(&e); }
   const BIIAPExtra& Extra() const { return BIIAPExtra_; }
   Christmas2020NewMoreguestView& View() { return static_cast<Christmas2020NewMoreguestView&>(_view); }
+  const Christmas2020NewMoreguestView& view() const { return static_cast<const Christmas2020NewMoreguestView&>(_view); }
 
  protected:
   void ShowBundle() override;

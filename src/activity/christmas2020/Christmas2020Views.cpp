@@ -15,6 +15,9 @@ Christmas2020NewMoreguestView::Christmas2020NewMoreguestView() : MoreguestView(k
   Bind(std::string(kPropsGroup) + "/BG/__PropText", PropTextRectTransform);
   Bind(std::string(kPropsGroup) + "/PriceButton", PriceButtonTransform);
   Bind(std::string(kPropsGroup) + "/PriceButton/__PriceText", PriceTextRectTransform);
+  Bind("Moreguest/MinUI/BuyAndOk/Boost/Effect_star", EffectStar);
+  Bind("Moreguest/MinUI/WatchVideo/VideoButton/BurronText_Blue", VideoBlueText);
+  Bind("Moreguest/MinUI/WatchVideo/VideoButton/OKText", VideoOKText);
 }
 
 Christmas2020MoreguestView::Christmas2020MoreguestView() {

@@ -35,6 +35,9 @@ class Christmas2020NewMoreguestView : public MoreguestView {
   engine::Ref<engine::RectTransform> PropTextRectTransform;
   engine::Ref<engine::Transform> PriceButtonTransform;
   engine::Ref<engine::RectTransform> PriceTextRectTransform;
+  // The boost's star effect (hidden) and the two labels of the video button.
+  engine::Ref<engine::GameObject> EffectStar;
+  engine::Ref<engine::Text> VideoBlueText, VideoOKText;
   Christmas2020NewMoreguestView();
 };
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Christmas2020Fixture.h"
+#include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "support/engine/WindowBind.h"
 
@@ -28,6 +30,38 @@ TEST_F(Christmas2020WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
         "ROOT/BgImage/MainGroup/__DoubleGroup/__TimeText"}},
       {"Christmas2020StartUI", WindowOn<Christmas2020LevelRetryController>(ui + "Christmas2020StartUI"),
        "ROOT/BgImage/BottomGroup/__PlayButton", {"ROOT/BgImage/BottomGroup/__PlayButton"}},
+      // The tree's skeleton drives every clip; the count text is bound as
+      // a text and as the object the count-down form hides.
+      {"Christmas2020WinStreaks", WindowOn<Christmas2020WinStreaksController>(ui + "Christmas2020WinStreaks"),
+       "ROOT/MiddleGroup/TreeGroup/Tree", {"ROOT/MiddleGroup/TreeGroup/Tree"}},
+      {"Christmas2020WinStreaks", WindowOn<Christmas2020WinStreaksController>(ui + "Christmas2020WinStreaks"),
+       "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumText",
+       {"ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumText",
+        "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumText"}},
+      {"Christmas2020WinStreaksBoxGetReward",
+       WindowOn<Christmas2020WinStreaksBoxGetRewardController>(ui + "Christmas2020WinStreaksBoxGetReward"),
+       "ROOT/GiftGroup/Content/NumText", {"ROOT/GiftGroup/Content/NumText"}},
+      {"Christmas2020LevelCompletedUI",
+       WindowOn<Christmas2020LevelCompletedUIController>(ui + "Christmas2020LevelCompletedUI"),
+       "LevelCompletedUI/Button/ExitButton", {"LevelCompletedUI/Button/ExitButton"}},
+      {"Christmas2020TokenStore", WindowOn<Christmas2020LevelUpBuyController>(ui + "Christmas2020TokenStore"),
+       "Root/TopGroup/CloseButton", {"Root/TopGroup/CloseButton"}},
+      {"Christmas2020NewMoreguest", WindowOn<Christmas2020NewMoreguestController>(ui + "Christmas2020NewMoreguest"),
+       "Moreguest/MinUI/WatchVideo/VideoButton/OKText", {"Moreguest/MinUI/WatchVideo/VideoButton/OKText"}},
+      // The bundle cell binds in place (it is a part of the list).
+      {"Christmas2020TokenStoreCommodityCell",
+       [ui](const std::string& removed) {
+         return testsupport::BindLayout(ui + "Christmas2020TokenStoreCommodityCell", removed, false,
+                                        [](engine::GameObject* go, testsupport::WindowBind& out) {
+                                          Christmas2020LevelUpBuyCellController::View view;
+                                          view.FindChildren(go->transform(), false);
+                                          testsupport::Record(view, out);
+                                        });
+       },
+       "Root/BuyButton", {"Root/BuyButton"}},
+      {"Christmas2020LackOfResources",
+       WindowOn<Christmas2020LackOfResourcesController>(ui + "Christmas2020LackOfResources"),
+       "ROOT/MiddleGroup/__ToLevel", {"ROOT/MiddleGroup/__ToLevel", "ROOT/MiddleGroup/__ToLevel/ButtonLevel"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
