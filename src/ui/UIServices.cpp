@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommonUtilsUiRoot.h"
+#include "app/GameTextUtils.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -20,6 +21,11 @@ void ConnectUiServices() {
   UIRoot::SetTextLocalizer([](const std::string& text) {
     return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
   });
+  // The loading screen's tips come in the player's language.
+  GameTextUtils::SetLocalization({[] { return LocalizationManager::Instance().GetCurrentLocale(); },
+                                  [](const std::string& key, const std::string& locale) {
+                                    return LocalizationManager::Instance().GetLocalizedString(key, locale);
+                                  }});
   CommonUtils::SetUiRootHooks([] { return static_cast<engine::Behaviour*>(UIRoot::Instance()); },
                               [] { return UIRoot::Instance()->Shield.Get(); });
   WindowTweens::Set([](engine::GameObject* panel) { CommonUtils::TweenOpen(panel->transform()); },

@@ -6,6 +6,7 @@
 
 #include "engine/BuildPaths.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "app/GameTextUtils.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -31,6 +32,8 @@ class UIServicesTest : public testsupport::WorldTest {
   }
   void TearDown() override {
     UIRoot::SetTextLocalizer(nullptr);
+    Corvane::GameTextUtils::SetLocalization({});
+    Corvane::GameTextUtils::localTipsDict.clear();
     WorldTest::TearDown();
   }
 };
@@ -40,6 +43,15 @@ TEST_F(UIServicesTest, WindowTextsAreLookedUpOnlyWhenTheyAreTerms) {
   EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_no_such_text "), "UI_no_such_text");
   EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_button_ok "), "OK");
   EXPECT_EQ(UIRoot::LocalizePlainText("Play"), "Play");
+}
+
+TEST_F(UIServicesTest, TheLoadingTipsComeFromTheCurrentLanguage) {
+  // Each draw is one of the language's twelve tips, never empty and never a key.
+  for (int draw = 0; draw < 20; ++draw) {
+    const std::string tip = Corvane::GameTextUtils::GetRandomTip();
+    EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(tip.find("UI_tips_text"), std::string::npos) << tip;
+  }
 }
 
 TEST_F(UIServicesTest, TheEffectLayersSortAboveEveryWindow) {
