@@ -14,6 +14,7 @@
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
@@ -75,6 +76,8 @@ bool NoticeCheck() {
 
 void InstallHalloween2020() {
   Halloween2020ActivityModel::RegisterReceiver(kType);
+  // The random-currency reward icon (a reward id below 0) comes from the event's atlas.
+  CommonUtils::SetHalloween2020AtlasSource([] { return Halloween2020ActivityModel::Instance()->GetAtlasPath(); });
   ActivityLevelModels::Register(
       kType, []() -> ActivityModelInterface* { return Halloween2020ActivityModel::Instance(); },
       []() -> ActivityConfigManagerInterface* { return &Halloween2020ActivityConfigManager::instance(); });
@@ -98,6 +101,7 @@ void InstallHalloween2020() {
 }
 
 void UninstallHalloween2020() {
+  CommonUtils::SetHalloween2020AtlasSource({});
   ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Halloween2020ActivityModel>());
   ActivityLevelModels::Unregister(kType);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, nullptr);

@@ -13,6 +13,7 @@
 #include "activity/roguelike/RogueLikeWindows.h"
 #include "config/GameTables.h"
 #include "config/WorldConfig.h"
+#include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
 #include "level/core/EventLevelEntry.h"
@@ -141,6 +142,10 @@ void InstallRogueLike() {
       []() -> ActivityConfigManagerInterface* { return nullptr; });
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::RogueLike, std::make_shared<RogueLikeLevelEvent>());
   ActivityUtils::SetBuffInit(&InitLevelBuffs);
+  // Energy rewards (stage rewards, the energy bundles) reach the event's energy.
+  CommonUtils::SetRogueLikeEnergyOwner([](int32_t count, RMBI::ItemChangeReasonArgs args, GetWay way) {
+    return M().AddEnergy(count, args, way);
+  });
   RogueLikeLevelStart::Instance().onLevelBuilt = [](int activityLevelId) { M().OnLevelBuilt(activityLevelId); };
   EventLevelEntry::SetCountHook(static_cast<int>(kType),
                                 [](int activityLevelId) { return M().GetLevelEnterTimes(activityLevelId); });
@@ -171,6 +176,7 @@ void InstallRogueLike() {
 }
 
 void UninstallRogueLike() {
+  CommonUtils::SetRogueLikeEnergyOwner({});
   ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<RogueLikeActivityModel>());
   ActivityLevelModels::Unregister(kType);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::RogueLike, nullptr);

@@ -11,6 +11,7 @@
 #include "activity/roguelike/BuffManager.h"
 #include "activity/roguelike/RogueLikeInstall.h"
 #include "config/ConfigLoader.h"
+#include "economy/CommonUtilsRewards.h"
 #include "config/MapTables.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
@@ -72,6 +73,13 @@ TEST_F(RogueLikeWiringTest, BuffsEditTheLevelsCopiesAndAWinRefundsTheEnergy) {
   EXPECT_EQ(Energy().Energy(), 5);
   EXPECT_EQ(Record().StageRewardLevel(), 1);
   EXPECT_EQ(M().GetRandomBuffs().size(), 4u) << "level 2 has an offer";
+}
+
+// An energy reward (a stage reward, an energy bundle) reaches the run's energy.
+TEST_F(RogueLikeWiringTest, AnEnergyRewardReachesTheRunsEnergy) {
+  const int before = Energy().Energy();
+  CommonUtils::AddRewardById(24, 2, RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  EXPECT_EQ(Energy().Energy(), before + 2);
 }
 
 TEST_F(RogueLikeWiringTest, AShieldAbsorbsATriggeredFailureAndALossKeepsTheRunInLevel) {
