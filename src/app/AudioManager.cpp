@@ -1,11 +1,8 @@
 #include "app/AudioManager.h"
 
-#include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "engine/Audio.h"
-#include "engine/Resources.h"
 #include "sdk/AudioManager.h"
 
 namespace Corvane {
@@ -15,20 +12,12 @@ using Sdk = CorvaneKit::Audio::AudioManager;
 }
 
 engine::AudioClipPtr AudioManager::LoadAudio(AudioType type, const std::string& audioName) {
-  // Devices ask for their working sound every frame: found clips and missing
-  // ones are remembered until the resource roots change. Main thread only.
-  static std::unordered_map<std::string, engine::AudioClipPtr> clips;
-  static std::uint64_t generation = engine::Resources::CacheGeneration();
-  if (generation != engine::Resources::CacheGeneration()) {
-    clips.clear();
-    generation = engine::Resources::CacheGeneration();
-  }
+  // Loaded afresh on every call and kept by nobody here: a clip lives while
+  // something plays or holds it (the engine shares a clip that is still
+  // alive). A caller that asks every frame keeps its own clip (the cooking
+  // devices do).
   const char* folder = type == AudioType::SOUND ? "Sound" : "BGM";
-  std::string path = "Audios/" + std::string(folder) + "/" + audioName;
-  if (auto found = clips.find(path); found != clips.end()) return found->second;
-  auto clip = engine::AudioClip::Load(path);
-  clips.emplace(std::move(path), clip);
-  return clip;
+  return engine::AudioClip::Load("Audios/" + std::string(folder) + "/" + audioName);
 }
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop) {

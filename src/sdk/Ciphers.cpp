@@ -6,9 +6,12 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/World.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit {
 namespace {
@@ -227,6 +230,27 @@ namespace Util {
 
 RijndaelManager::RijndaelManager(Bytes key, Bytes iv) : rijndaelKey(std::move(key)), rijndaelIV(std::move(iv)) {}
 
+RijndaelManager& RijndaelManager::Instance() {
+  static std::mutex lock;
+  static std::unique_ptr<RijndaelManager> instance;
+  std::lock_guard guard(lock);
+  if (instance && !instance->rijndaelKey.empty() && !instance->rijndaelIV.empty()) return *instance;
+  const ConfigurationController& settings = ConfigurationController::Instance();
+  if (!instance) {
+    instance = std::make_unique<RijndaelManager>(settings.RijndaelKey(), settings.RijndaelIV());
+    engine::World::AddResetHook([] {
+      std::lock_guard relock(lock);
+      instance.reset();
+    });
+  } else {
+    // Made while the settings had no valid key or vector (already logged by
+    // the settings): take them now.
+    instance->rijndaelKey = settings.RijndaelKey();
+    instance->rijndaelIV = settings.RijndaelIV();
+  }
+  return *instance;
+}
+
 CipherResult<Bytes> RijndaelManager::Run(ByteView input, bool encrypt, const char* argName) const {
   if (input.empty()) return CipherResult<Bytes>::Fail(std::string(argName) + ": null or empty");
   if (rijndaelKey.empty()) return CipherResult<Bytes>::Fail("Key: null or empty");
@@ -268,7 +292,111 @@ CipherResult<Bytes> Ecb(std::string_view key, ByteView input, bool encrypt) {
   return EvpRun(EVP_aes_128_ecb(), AsBytes(key), nullptr, true, encrypt, input);
 }
 
+// The kept transforms of the settings' key. Locked although the callers are
+// on the main thread: a context is stateful while it runs.
+struct KeptTransforms {
+  std::mutex lock;
+  CtxPtr encryptor;
+  CtxPtr decryptor;
+  bool resetHooked = false;
+};
+
+KeptTransforms& Kept() {
+  static KeptTransforms kept;
+  return kept;
+}
+
+CtxPtr MakeEcb(std::string_view key, bool encrypt) {
+  CtxPtr ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, AsBytes(key).data(), nullptr, encrypt ? 1 : 0) != 1) {
+    ERR_clear_error();
+    return nullptr;
+  }
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
+  return ctx;
+}
+
+// Under the lock: both transforms from Key(), or neither.
+bool InitLocked(KeptTransforms& kept) {
+  if (!kept.resetHooked) {
+    kept.resetHooked = true;
+    engine::World::AddResetHook([] {
+      std::lock_guard guard(Kept().lock);
+      Kept().encryptor.reset();
+      Kept().decryptor.reset();
+      Kept().resetHooked = false;
+    });
+  }
+  kept.encryptor.reset();
+  kept.decryptor.reset();
+  const std::string& key = EncryptDecrypt::Key();
+  if (key.size() != kBlock) {
+    engine::Debug::LogError("EncryptDecrypt: \"EncryptDecrypt_Key\" must be 16 bytes; enciphered resources cannot be read");
+    return false;
+  }
+  CtxPtr enc = MakeEcb(key, true);
+  CtxPtr dec = MakeEcb(key, false);
+  if (!enc || !dec) {
+    engine::Debug::LogError("EncryptDecrypt: cipher set-up failed");
+    return false;
+  }
+  kept.encryptor = std::move(enc);
+  kept.decryptor = std::move(dec);
+  return true;
+}
+
+// One whole-input pass through a kept transform (made first when missing).
+CipherResult<Bytes> RunKept(ByteView input, bool encrypt) {
+  KeptTransforms& kept = Kept();
+  std::lock_guard guard(kept.lock);
+  CtxPtr& ctx = encrypt ? kept.encryptor : kept.decryptor;
+  if (!ctx && !InitLocked(kept)) return CipherResult<Bytes>::Fail("Key: must be 16 bytes");
+  auto fail = [](const char* why) {
+    ERR_clear_error();
+    return CipherResult<Bytes>::Fail(why);
+  };
+  if (input.size() > static_cast<std::size_t>(INT32_MAX) - kBlock) return fail("input too large");
+  // Back to the start of a message, same cipher and key.
+  if (EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, nullptr, nullptr, encrypt ? 1 : 0) != 1)
+    return fail("cipher set-up failed");
+  Bytes out(input.size() + kBlock);
+  int written = 0;
+  int last = 0;
+  if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    return fail("cipher update failed");
+  if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+    return fail(encrypt ? "cipher final block failed" : "bad length or padding");
+  out.resize(static_cast<std::size_t>(written + last));
+  return CipherResult<Bytes>::Ok(std::move(out));
+}
+
 }  // namespace
+
+const std::string& EncryptDecrypt::Key() { return ConfigurationController::Instance().EncryptDecryptKey(); }
+
+bool EncryptDecrypt::Init() {
+  std::lock_guard guard(Kept().lock);
+  return InitLocked(Kept());
+}
+
+CipherResult<Bytes> EncryptDecrypt::EncryptBytes(ByteView input) { return RunKept(input, true); }
+CipherResult<Bytes> EncryptDecrypt::DecryptBytes(ByteView input) { return RunKept(input, false); }
+
+CipherResult<std::string> EncryptDecrypt::Encrypt(std::string_view input) {
+  if (input.empty()) return CipherResult<std::string>::None();
+  auto r = EncryptBytes(AsBytes(input));
+  if (!r) return CipherResult<std::string>::Fail(r.error);
+  return CipherResult<std::string>::Ok(Base64::Encode(*r));
+}
+
+CipherResult<std::string> EncryptDecrypt::Decrypt(std::string_view input) {
+  if (input.empty()) return CipherResult<std::string>::None();
+  auto raw = Base64::Decode(input);
+  if (!raw) return CipherResult<std::string>::Fail("input: not valid Base64");
+  auto r = DecryptBytes(*raw);
+  if (!r) return CipherResult<std::string>::Fail(r.error);
+  return CipherResult<std::string>::Ok(ToString(*r));
+}
 
 CipherResult<Bytes> EncryptDecrypt::EncryptBytes(std::string_view key, ByteView input) {
   return Ecb(key, input, true);
@@ -297,6 +425,20 @@ CipherResult<std::string> EncryptDecrypt::Decrypt(std::string_view key, std::str
 }  // namespace Asset
 
 // ---- AESUtils ----
+
+namespace {
+// Read on every call: the settings' "_AesKey".
+std::string_view SettingsAesKey() { return ConfigurationController::Instance()._AesKey; }
+}  // namespace
+
+std::optional<Bytes> AESUtils::AESEncrypt(std::string_view plainText) { return AESEncrypt(SettingsAesKey(), plainText); }
+std::optional<Bytes> AESUtils::AESEncrypt(ByteView byteArray) { return AESEncrypt(SettingsAesKey(), byteArray); }
+std::optional<Bytes> AESUtils::AESDecryptBytes(ByteView encryptedArray) {
+  return AESDecryptBytes(SettingsAesKey(), encryptedArray);
+}
+std::optional<std::string> AESUtils::AESDecrypt(ByteView encryptedArray) {
+  return AESDecrypt(SettingsAesKey(), encryptedArray);
+}
 
 std::optional<Bytes> AESUtils::AESEncrypt(std::string_view aesKey, std::string_view plainText) {
   return AESEncrypt(aesKey, AsBytes(plainText));

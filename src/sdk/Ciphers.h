@@ -2,8 +2,8 @@
 // The SDK's cipher helpers: RC4 for server bodies and pushes, AES-256-CBC for
 // preference values, AES-128-ECB for enciphered text resources, AES-CFB, plus
 // Base64, MD5 and SHA-1. Keys, vectors and the API secret come from the
-// deployment's settings and are always passed in; nothing here stores or logs
-// them or any plaintext.
+// deployment's settings (ConfigurationController), read by the key-less forms
+// below or passed in; nothing here logs them or any plaintext.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -100,6 +100,12 @@ class RijndaelManager {
  public:
   RijndaelManager(Bytes rijndaelKey, Bytes rijndaelIV);
 
+  // The build's instance, made on first use with the key and vector of the
+  // settings ("Rijndael_Key", "Rijndael_IV"). While the settings give no valid
+  // key or vector (not loadable yet) it reads them again at the next use, so
+  // a late load is picked up; a world reset drops it.
+  static RijndaelManager& Instance();
+
   const Bytes& RijndaelKey() const { return rijndaelKey; }
   void SetRijndaelKey(Bytes key) { rijndaelKey = std::move(key); }
   const Bytes& RijndaelIV() const { return rijndaelIV; }
@@ -124,10 +130,24 @@ class RijndaelManager {
 
 namespace Asset {
 
-// AES-128-ECB with PKCS#7 for text resources shipped enciphered. `key` is the
-// build's 16-character key text (its UTF-8 bytes are the AES key).
+// AES-128-ECB with PKCS#7 for text resources shipped enciphered. `Key()` is
+// the build's 16-character key text (its UTF-8 bytes are the AES key); the
+// key-less forms use it through one encryptor and one decryptor made by
+// Init() on first use and kept (a world reset drops them). The forms that
+// take `key` make a context for the call.
 class EncryptDecrypt {
  public:
+  // The settings' "EncryptDecrypt_Key".
+  static const std::string& Key();
+  // Makes the encryptor and decryptor from Key(), replacing any kept ones.
+  // False (logged by name, never the key) when the key is not 16 bytes; then
+  // none is kept and the next call tries again.
+  static bool Init();
+  static CipherResult<Bytes> EncryptBytes(ByteView input);
+  static CipherResult<Bytes> DecryptBytes(ByteView input);
+  static CipherResult<std::string> Encrypt(std::string_view input);
+  static CipherResult<std::string> Decrypt(std::string_view input);
+
   static CipherResult<Bytes> EncryptBytes(std::string_view key, ByteView input);
   static CipherResult<Bytes> DecryptBytes(std::string_view key, ByteView input);
   // Base64 of EncryptBytes of the text; no value for an empty input.
@@ -139,11 +159,18 @@ class EncryptDecrypt {
 
 }  // namespace Asset
 
-// AES in CFB mode (128-bit feedback) with a random first block. `aesKey` is the
-// settings text whose UTF-8 bytes (16, 24 or 32) are the key. Every failure is
-// logged (without key or data) and gives no value.
+// AES in CFB mode (128-bit feedback) with a random first block. The key is
+// the settings text "_AesKey" (its UTF-8 bytes, 16, 24 or 32 of them), read
+// from the settings on every call of the key-less forms; the forms that take
+// `aesKey` use that text instead. Every failure is logged (without key or
+// data) and gives no value.
 class AESUtils {
  public:
+  static std::optional<Bytes> AESEncrypt(std::string_view plainText);
+  static std::optional<Bytes> AESEncrypt(ByteView byteArray);
+  static std::optional<Bytes> AESDecryptBytes(ByteView encryptedArray);
+  static std::optional<std::string> AESDecrypt(ByteView encryptedArray);
+
   static std::optional<Bytes> AESEncrypt(std::string_view aesKey, std::string_view plainText);
   static std::optional<Bytes> AESEncrypt(std::string_view aesKey, ByteView byteArray);
   // The data after the random block, its padding bytes still at the end.

@@ -1,6 +1,7 @@
 #include "sdk/MaskWord.h"
 
 #include "engine/World.h"
+#include "sdk/UnicodeLower.h"
 
 namespace CorvaneKit {
 
@@ -56,23 +57,8 @@ void Encode(char32_t cp, std::string& out) {
   }
 }
 
-// Lower case for the Latin, Greek and Cyrillic letters.
-char32_t Lower(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  if (c < 0xC0) return c;
-  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
-    return c + 32;
-  if (c >= 0x400 && c <= 0x40F) return c + 80;
-  if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x138 && c != 0x149 && c != 0x17F) {
-    const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (oddUpper ? (c % 2 == 1) : (c % 2 == 0)) return c + 1;
-    return c;
-  }
-  if (c == 0x178) return 0xFF;
-  if (c >= 0x460 && c <= 0x4FF && c % 2 == 0 && !(c >= 0x482 && c <= 0x489) && !(c >= 0x4C0 && c <= 0x4CF))
-    return c + 1;
-  return c;
-}
+// Every script's capitals, so that a listed word is found in capitals too.
+char32_t Lower(char32_t c) { return UnicodeLower(c); }
 
 std::u32string LowerText(std::string_view s) {
   std::u32string out = Decode(s);

@@ -13,7 +13,6 @@
 #include "sdk/AudioManager.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"
-#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit {
 namespace {
@@ -67,6 +66,8 @@ std::optional<NativeValue> DefaultStaticAnswer(const std::string& method) {
   static const std::map<std::string, NativeValue> fixed = {
       {"initialize", {}},
       {"getAndroidID", std::string()},
+      {"getIMEI", std::string()},
+      {"getMacAddress", std::string()},
       {"isAppInstalled", false},
       {"isFacebookInstalled", false},
       {"openNotificationSetting", {}},
@@ -154,7 +155,7 @@ std::string MemberText(const nlohmann::json& entry, const char* member) {
 UnitIds ReadUnitIds() {
   auto text = engine::Resources::LoadText(kUnitTableResource);
   if (!text) return {};
-  auto plain = Asset::EncryptDecrypt::Decrypt(ConfigurationController::Instance().EncryptDecryptKey(), *text);
+  auto plain = Asset::EncryptDecrypt::Decrypt(*text);
   if (!plain) {
     engine::Debug::LogWarning(std::string("[native] ") + kUnitTableResource + " cannot be deciphered (" +
                               plain.error + "); advert unit ids left empty");
@@ -322,6 +323,8 @@ void CorvaneNativeBridge::OpenInstagramAndroid(const std::string& name, const st
 }
 std::string CorvaneNativeBridge::getDeivceId() { return ForwardText("getDeviceId"); }
 std::string CorvaneNativeBridge::getAndroidID() { return ForwardText("getAndroidID"); }
+std::string CorvaneNativeBridge::getIMEI() { return ForwardText("getIMEI"); }
+std::string CorvaneNativeBridge::getMacAddress() { return ForwardText("getMacAddress"); }
 std::int32_t CorvaneNativeBridge::LoadSound(const std::string& soundName) { return ForwardInt("loadSound", {soundName}); }
 
 std::int32_t CorvaneNativeBridge::PlaySound(const std::string& soundName, bool loop) {

@@ -11,7 +11,9 @@
 //   getVersionCode          the app version "a.b.c" packed as a*10000 + b*100 + c
 //   getDeviceType           "Handheld" when posing as a phone, else "Desktop"
 //   getDeviceId             the machine's unique identifier (engine)
-//   getAndroidID            "" (there is no Android id)
+//   getAndroidID, getIMEI, getMacAddress
+//                           "" (this machine has no such ids, as a phone
+//                           that withholds them from apps answers)
 //   isAppInstalled, isFacebookInstalled, FBMessagerShare,
 //   isFaceBookAccessTokenActive, isUserNotificationEnabled,
 //   isInterstitialAdReady, isRVAdReady                              false
@@ -127,6 +129,9 @@ class CorvaneNativeBridge {
   static void OpenInstagramAndroid(const std::string& name, const std::string& pageId);
   static std::string getDeivceId();
   static std::string getAndroidID();
+  // Hardware identifiers: personal data, never written to the log.
+  static std::string getIMEI();
+  static std::string getMacAddress();
   static std::int32_t LoadSound(const std::string& soundName);
   // -1 without reaching the native side while the SDK audio manager has
   // sounds switched off (SoundClose).

@@ -18,8 +18,8 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/Utf8.h"
-#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit {
 namespace {
@@ -183,11 +183,6 @@ std::int64_t DrawBelow(std::int64_t total) {
   if (total <= 0) return 0;
   if (total <= std::numeric_limits<int>::max()) return engine::Random::Range(0, static_cast<int>(total));
   return std::min<std::int64_t>(static_cast<std::int64_t>(engine::Random::Value() * static_cast<double>(total)), total - 1);
-}
-
-Util::RijndaelManager PreferenceCipher() {
-  const auto& settings = ConfigurationController::Instance();
-  return Util::RijndaelManager(settings.RijndaelKey(), settings.RijndaelIV());
 }
 
 std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* target) {
@@ -435,7 +430,7 @@ std::optional<std::uint64_t> Utils::StringToPlayerId(std::string_view str) {
 // ---- Enciphered preferences ----
 
 bool Utils::SaveToLocal(const std::string& key, const std::string& data) {
-  auto cipher = PreferenceCipher().EncryptStringToBytes(data);
+  auto cipher = Util::RijndaelManager::Instance().EncryptStringToBytes(data);
   if (!cipher) {
     engine::Debug::LogError("Utils.SaveToLocal: cannot encipher the value for \"" + key + "\" (" + cipher.error + "); nothing stored");
     return false;
@@ -448,7 +443,7 @@ CipherResult<std::string> Utils::ReadFromLocal(const std::string& key, const std
   if (!engine::Preferences::HasKey(key)) return CipherResult<std::string>::Ok(defaultData);
   auto bytes = Base64::Decode(engine::Preferences::GetString(key));
   if (!bytes) return CipherResult<std::string>::Fail("the value stored for \"" + key + "\" is not valid Base64");
-  return PreferenceCipher().DecryptStringFromBytes(*bytes);
+  return Util::RijndaelManager::Instance().DecryptStringFromBytes(*bytes);
 }
 
 // ---- Formatting and text ----
@@ -583,6 +578,13 @@ void Utils::AmendBuildingRotation(engine::Transform* building) {
   if (yaw < 0) yaw += 360.f;
   yaw = yaw <= 45 ? 0.f : yaw <= 135 ? 90.f : yaw <= 225 ? 180.f : yaw <= 315 ? 270.f : 0.f;
   building->SetLocalEulerAngles({euler.x, yaw, euler.z});
+}
+
+void Utils::JumpToAnimation(engine::Animator* animator, std::string_view stateName, float normalizedTime,
+                            std::int32_t layer) {
+  (void)layer;  // one layer: see the header
+  if (!animator || animator->IsDestroyed()) return;
+  animator->Play(stateName, normalizedTime);
 }
 
 // ---- Unicode "other" characters (Cc, Cf, Cs, Co, Cn) of the basic plane ----

@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 
 namespace engine {
+class Animator;
 class Transform;
 }
 
@@ -186,6 +187,12 @@ class Utils {
   static void GetADIDByPlatformAsync(ADIDCallback callback);
   // Snaps the local yaw to the nearest quarter turn (boundaries go down).
   static void AmendBuildingRotation(engine::Transform* building);
+  // Plays `stateName` from `normalizedTime` (0 its start, 1 its end). The
+  // engine's state machines have one layer, so `layer` chooses nothing.
+  // Nothing happens for a missing animator; an unknown state is logged by the
+  // animator and changes nothing.
+  static void JumpToAnimation(engine::Animator* animator, std::string_view stateName, float normalizedTime,
+                              std::int32_t layer);
 
  private:
   template <class T>

@@ -71,6 +71,30 @@ TEST_F(AudioFacadeTest, ClipsComeFromTheMusicAndSoundFolders) {
   EXPECT_TRUE(capture->Contains("Audios/BGM/sfx_button_s")) << "a missing clip is logged by its path";
 }
 
+TEST_F(AudioFacadeTest, LoadAudioKeepsNoClipAndRemembersNoMiss) {
+  std::weak_ptr<const engine::AudioClip> loaded = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_button_s");
+  EXPECT_TRUE(loaded.expired()) << "nothing holds a clip that nobody uses";
+
+  // A clip lives while it plays and is let go once its entry has left.
+  const int click = AudioManager::PlaySound("sfx_button_s");
+  ASSERT_GE(click, 0);
+  std::weak_ptr<const engine::AudioClip> playing = Sdk::GetSoundAudio(click)->clip();
+  EXPECT_FALSE(playing.expired());
+  auto again = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_button_s");
+  EXPECT_EQ(again.get(), playing.lock().get()) << "a clip still alive is shared";
+  again.reset();
+  Step(30, 0.1);
+  ASSERT_FALSE(Sdk::GetSoundAudio(click));
+  EXPECT_TRUE(playing.expired());
+
+  // A name missing once is found as soon as its clip is there.
+  EXPECT_FALSE(AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_bell_get"));
+  Clip("Sound", "sfx_bell_get", 0.25f);
+  auto bell = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_bell_get");
+  ASSERT_TRUE(bell);
+  EXPECT_FLOAT_EQ(bell->Length(), 0.25f);
+}
+
 TEST_F(AudioFacadeTest, MusicPersistsAcrossScenesAndCrossFadesOverOneSecond) {
   engine::Time::SetTimeScale(0);
   AudioManager::PlayMusic("bgm_map1/bgm_map1", true);

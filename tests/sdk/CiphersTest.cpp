@@ -2,8 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/Application.h"
+#include "engine/BuildPaths.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "sdk/settings/ConfigurationController.h"
+#include "support/engine/WorldTest.h"
 
 using namespace CorvaneKit;
 
@@ -329,4 +342,147 @@ TEST(AESUtilsTest, FailuresGiveNothing) {
   Bytes zeroPad = valid;
   zeroPad.back() ^= 0x0b;
   EXPECT_FALSE(AESUtils::AESDecrypt(key, zeroPad));
+}
+
+// ---- The key-less forms: keys and vector read from the settings ----
+
+namespace {
+
+class SettingsKeyedCiphersTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Debug::SetHandler(log);
+  }
+  void TearDown() override {
+    engine::Debug::SetHandler(nullptr);
+    WorldTest::TearDown();
+  }
+  // A fresh world whose settings are the shipped ones with `changes` applied.
+  void UseSettings(const nlohmann::json& changes) {
+    engine::World::Reset();
+    engine::Debug::SetHandler(log);
+    auto settings = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(build_paths::ResourcesDir()) / "Settings" / "ConfigurationController.json"));
+    settings.update(changes);
+    const auto root = engine::Application::PersistentDataPath() / "downloaded";
+    std::filesystem::create_directories(root / "Settings");
+    std::ofstream(root / "Settings" / "ConfigurationController.json") << settings.dump();
+    engine::Resources::SetDownloadedRoot(root);
+    engine::Resources::UnloadUnusedAssets();
+  }
+  bool Logged(const std::string& text) const { return log->Contains(text); }
+  std::shared_ptr<testsupport::CapturingLogHandler> log = std::make_shared<testsupport::CapturingLogHandler>();
+};
+
+}  // namespace
+
+TEST_F(SettingsKeyedCiphersTest, AesUtilsReadsTheSettingsKeyOnEveryCall) {
+  const std::string key16 = "0123456789abcdef";
+  UseSettings({{"_AesKey", key16}});
+  auto enc = AESUtils::AESEncrypt(std::string_view("order 66"));
+  ASSERT_TRUE(enc);
+  EXPECT_EQ(AESUtils::AESDecrypt(key16, *enc), "order 66") << "enciphered with the settings' _AesKey";
+  EXPECT_EQ(AESUtils::AESDecrypt(*enc), "order 66");
+  auto raw = AESUtils::AESDecryptBytes(*enc);
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->size(), 16u);  // "order 66" and eight padding bytes
+  const Bytes data = {1, 2, 3};
+  auto bytesEnc = AESUtils::AESEncrypt(ByteView(data));
+  ASSERT_TRUE(bytesEnc);
+  auto bytesDec = AESUtils::AESDecryptBytes(key16, *bytesEnc);
+  ASSERT_TRUE(bytesDec);
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), bytesDec->begin()));
+
+  // Another key in the settings: the same cipher text no longer reads back.
+  UseSettings({{"_AesKey", std::string(32, 'q')}});
+  auto other = AESUtils::AESDecrypt(*enc);
+  EXPECT_NE(other, std::optional<std::string>("order 66"));
+  EXPECT_EQ(AESUtils::AESDecrypt(*AESUtils::AESEncrypt(std::string_view("x"))), "x");
+
+  // A key of the wrong length: logged (never the key itself), no value.
+  const std::string badKey = "ten bytes!";
+  UseSettings({{"_AesKey", badKey}});
+  EXPECT_FALSE(AESUtils::AESEncrypt(std::string_view("x")));
+  EXPECT_FALSE(AESUtils::AESDecrypt(*enc));
+  EXPECT_TRUE(Logged("AESUtils: key must be 16, 24 or 32 bytes"));
+  for (const auto& entry : log->entries) EXPECT_EQ(entry.second.find(badKey), std::string::npos) << entry.second;
+}
+
+TEST_F(SettingsKeyedCiphersTest, RijndaelInstanceIsOneObjectKeyedFromTheSettings) {
+  UseSettings({});
+  const auto& settings = ConfigurationController::Instance();
+  Util::RijndaelManager& a = Util::RijndaelManager::Instance();
+  EXPECT_EQ(&a, &Util::RijndaelManager::Instance());
+  ASSERT_EQ(a.RijndaelKey().size(), 32u);
+  EXPECT_EQ(a.RijndaelKey(), settings.RijndaelKey());
+  EXPECT_EQ(a.RijndaelIV(), settings.RijndaelIV());
+  auto enc = a.EncryptStringToBytes("caf\xc3\xa9");
+  ASSERT_TRUE(enc) << enc.error;
+  auto dec = Util::RijndaelManager(settings.RijndaelKey(), settings.RijndaelIV()).DecryptStringFromBytes(*enc);
+  EXPECT_EQ(dec.value, std::optional<std::string>("caf\xc3\xa9"));
+}
+
+TEST_F(SettingsKeyedCiphersTest, RijndaelInstanceTakesSettingsThatLoadLate) {
+  // No settings resource at first: the instance has no key and refuses.
+  engine::World::Reset();
+  engine::Debug::SetHandler(log);
+  const auto empty = engine::Application::PersistentDataPath() / "empty";
+  std::filesystem::create_directories(empty / "Settings");
+  engine::Resources::SetBuiltInRoot(empty);
+  engine::Resources::SetDownloadedRoot(empty);
+  engine::Resources::UnloadUnusedAssets();
+  auto refused = Util::RijndaelManager::Instance().EncryptStringToBytes("x");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.error.rfind("Key", 0), 0u) << refused.error;
+
+  // The settings appear: the next use takes their key and vector.
+  std::filesystem::copy_file(std::filesystem::path(build_paths::ResourcesDir()) / "Settings" / "ConfigurationController.json",
+                             empty / "Settings" / "ConfigurationController.json");
+  engine::Resources::UnloadUnusedAssets();
+  auto enc = Util::RijndaelManager::Instance().EncryptStringToBytes("x");
+  ASSERT_TRUE(enc) << enc.error;
+  EXPECT_EQ(Util::RijndaelManager::Instance().RijndaelKey(), ConfigurationController::Instance().RijndaelKey());
+}
+
+TEST_F(SettingsKeyedCiphersTest, EncryptDecryptKeepsTransformsOfTheSettingsKey) {
+  const std::string key = "fedcba9876543210";
+  UseSettings({{"EncryptDecrypt_Key", key}});
+  EXPECT_EQ(Asset::EncryptDecrypt::Key(), key);
+  const std::string json = R"([{"package":"com.corvane.restaurant","inter-a":"i","rv-a":"r"}])";
+  auto enc = Asset::EncryptDecrypt::Encrypt(json);
+  ASSERT_TRUE(enc) << enc.error;
+  EXPECT_EQ(*enc, *Asset::EncryptDecrypt::Encrypt(key, json)) << "the same cipher as the keyed form";
+  // The kept transforms serve one call after another, and after a new Init.
+  for (int round = 0; round < 3; ++round) {
+    auto dec = Asset::EncryptDecrypt::Decrypt(*enc);
+    ASSERT_TRUE(dec) << dec.error;
+    EXPECT_EQ(*dec, json);
+    EXPECT_TRUE(Asset::EncryptDecrypt::Init());
+  }
+  EXPECT_EQ(*Asset::EncryptDecrypt::DecryptBytes(*Asset::EncryptDecrypt::EncryptBytes(kPlain)), kPlain);
+  // A failed call leaves the transforms usable.
+  EXPECT_TRUE(Asset::EncryptDecrypt::Decrypt(Base64::Encode(Bytes(15, 1))).Failed());
+  EXPECT_EQ(*Asset::EncryptDecrypt::Decrypt(*enc), json);
+  for (auto r : {Asset::EncryptDecrypt::Encrypt(""), Asset::EncryptDecrypt::Decrypt("")}) {
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.Failed());
+  }
+
+  // The shipped key reads the shipped advertising unit table.
+  UseSettings({});
+  auto shipped = engine::Resources::LoadText("AppLovinSetting");
+  ASSERT_TRUE(shipped);
+  auto table = Asset::EncryptDecrypt::Decrypt(*shipped);
+  ASSERT_TRUE(table) << table.error;
+  EXPECT_TRUE(nlohmann::json::parse(*table, nullptr, false).is_array());
+
+  // A key of the wrong length: no transforms, an error naming the setting only.
+  const std::string shortKey = "short key";
+  UseSettings({{"EncryptDecrypt_Key", shortKey}});
+  EXPECT_FALSE(Asset::EncryptDecrypt::Init());
+  EXPECT_TRUE(Asset::EncryptDecrypt::Decrypt(*enc).Failed());
+  EXPECT_TRUE(Asset::EncryptDecrypt::Encrypt("x").Failed());
+  EXPECT_TRUE(Logged("\"EncryptDecrypt_Key\" must be 16 bytes"));
+  for (const auto& entry : log->entries) EXPECT_EQ(entry.second.find(shortKey), std::string::npos) << entry.second;
 }

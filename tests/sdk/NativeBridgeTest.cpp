@@ -7,10 +7,12 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "sdk/AudioManager.h"
@@ -137,6 +139,8 @@ TEST_F(NativeBridgeTest, ForwardedCallsCarryTheirArgumentsInOrder) {
       {[] { CorvaneNativeBridge::OpenInstagramAndroid("cook", "44"); }, "openInstagramPage", {S("cook"), S("44")}},
       {[] { CorvaneNativeBridge::getDeivceId(); }, "getDeviceId", {}},
       {[] { CorvaneNativeBridge::getAndroidID(); }, "getAndroidID", {}},
+      {[] { CorvaneNativeBridge::getIMEI(); }, "getIMEI", {}},
+      {[] { CorvaneNativeBridge::getMacAddress(); }, "getMacAddress", {}},
       {[] { CorvaneNativeBridge::LoadSound("click"); }, "loadSound", {S("click")}},
       {[] { CorvaneNativeBridge::PlaySound("click", true); }, "playSound", {S("click"), true}},
       {[] { CorvaneNativeBridge::StopSound(7); }, "stopSound", {7}},
@@ -186,6 +190,8 @@ TEST_F(NativeBridgeTest, DefaultAnswersClaimNothing) {
   EXPECT_EQ(CorvaneNativeBridge::LoadSound("click"), -1);
   EXPECT_EQ(CorvaneNativeBridge::PlaySound("click", false), -1);
   EXPECT_EQ(CorvaneNativeBridge::getAndroidID(), "");
+  EXPECT_EQ(CorvaneNativeBridge::getIMEI(), "");
+  EXPECT_EQ(CorvaneNativeBridge::getMacAddress(), "");
   EXPECT_EQ(CorvaneNativeBridge::getDeivceId(), "machine-1");
   EXPECT_EQ(CorvaneNativeBridge::Paste(), "");
   CorvaneNativeBridge::Copy("player 1F2E");
@@ -221,12 +227,41 @@ TEST_F(NativeBridgeTest, AnswersAndFailuresCanBePosed) {
   EXPECT_THROW(CorvaneNativeBridge::IsRVAdReady(), NativeCallError);
   AndroidNative::SetFailure("copy", "clipboard service missing");
   EXPECT_THROW(CorvaneNativeBridge::Copy("x"), NativeCallError);
-  EXPECT_THROW(AndroidNative::CallStatic("getIMEI", {}), NativeCallError) << "not offered";
+  EXPECT_THROW(AndroidNative::CallStatic("getSerialNumber", {}), NativeCallError) << "not offered";
 
   // A fresh world is a fresh device.
   engine::World::Reset();
   EXPECT_FALSE(CorvaneNativeBridge::IsAppInstalled("com.x"));
   EXPECT_NO_THROW(CorvaneNativeBridge::Copy("x"));
+}
+
+TEST_F(NativeBridgeTest, HardwareIdentifiersReachTheCallerAndNeverTheLog) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  AndroidNative::SetAnswer("getIMEI", S("356938035643809"));
+  AndroidNative::SetAnswer("getMacAddress", S("a4:5e:60:c2:11:7f"));
+  EXPECT_EQ(CorvaneNativeBridge::getIMEI(), "356938035643809");
+  EXPECT_EQ(CorvaneNativeBridge::getMacAddress(), "a4:5e:60:c2:11:7f");
+  // A wrong answer type reaches the caller; its message names only the method.
+  AndroidNative::SetAnswer("getIMEI", 356938);
+  try {
+    CorvaneNativeBridge::getIMEI();
+    ADD_FAILURE() << "a number for a text must throw";
+  } catch (const NativeCallError& e) {
+    EXPECT_EQ(std::string(e.what()).find("356938"), std::string::npos);
+  }
+  // Unreached (no current activity), they answer "" and only the method is named.
+  engine::World::Reset();
+  engine::Debug::SetHandler(log);
+  AndroidNative::SetHasActivity(false);
+  AndroidNative::SetAnswer("getIMEI", S("356938035643809"));
+  EXPECT_EQ(CorvaneNativeBridge::getIMEI(), "");
+  EXPECT_EQ(CorvaneNativeBridge::getMacAddress(), "");
+  for (const auto& entry : log->entries) {
+    EXPECT_EQ(entry.second.find("356938"), std::string::npos) << entry.second;
+    EXPECT_EQ(entry.second.find("a4:5e"), std::string::npos) << entry.second;
+  }
+  engine::Debug::SetHandler(nullptr);
 }
 
 TEST_F(NativeBridgeTest, PlaySoundWithSoundsOffNeverReachesTheNativeSide) {

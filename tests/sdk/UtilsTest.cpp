@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "support/engine/WorldTest.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -18,6 +20,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 
 using namespace CorvaneKit;
 
@@ -379,6 +382,35 @@ TEST_F(UtilsTest, ArraysAndSmallHelpers) {
     EXPECT_FALSE(success);
   });
   EXPECT_TRUE(called);
+}
+
+TEST_F(UtilsTest, JumpToAnimationPlaysTheStateFromTheGivenTime) {
+  auto controller = engine::AnimatorController::Parse(nlohmann::json::parse(R"({
+    "clips": [{"name": "Idle", "length": 1}, {"name": "Build", "length": 2}],
+    "states": [{"name": "Idle"}, {"name": "Build"}], "defaultState": "Idle"})"),
+                                                      "jump");
+  ASSERT_TRUE(controller);
+  auto* go = engine::GameObject::Create("Crane");
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  Step();
+  ASSERT_EQ(animator->CurrentState(), "Idle");
+
+  Utils::JumpToAnimation(animator, "Build", 0.5f, 0);
+  EXPECT_EQ(animator->CurrentState(), "Build");
+  EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-4f);
+  Step(1, 0.5);  // a quarter of the 2-second clip later
+  EXPECT_NEAR(animator->NormalizedTime(), 0.75f, 1e-3f);
+
+  // Again from another time, on a layer the engine does not have.
+  Utils::JumpToAnimation(animator, "Build", 0.1f, 3);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-4f);
+
+  // An unknown state and a missing animator change nothing.
+  Utils::JumpToAnimation(animator, "Missing", 0.9f, 0);
+  EXPECT_EQ(animator->CurrentState(), "Build");
+  EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-4f);
+  Utils::JumpToAnimation(nullptr, "Build", 0.f, 0);
 }
 
 TEST_F(UtilsTest, BuildingRotationSnapsToQuarterTurns) {
