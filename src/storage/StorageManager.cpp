@@ -17,7 +17,6 @@
 #include "sdk/Ciphers.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
-#include "sdk/settings/ConfigurationController.h"
 #include "storage/JsonReader.h"
 #include "storage/SaveCopy.h"
 #include "storage/StorageCommon.h"
@@ -60,11 +59,8 @@ uint64_t NowMilliseconds() {
   return static_cast<uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-// The save cipher, under the key and vector of the deployment's settings.
-Util::RijndaelManager SaveCipher() {
-  const ConfigurationController& settings = ConfigurationController::Instance();
-  return Util::RijndaelManager(settings.RijndaelKey(), settings.RijndaelIV());
-}
+// The save cipher: the build's preference cipher, keyed from the settings.
+Util::RijndaelManager SaveCipher() { return Util::RijndaelManager::Instance(); }
 
 // Text -> AES -> Base64. No value (and the reason in `problem`) on failure.
 std::optional<std::string> Encipher(const Util::RijndaelManager& cipher, std::string_view text, std::string& problem) {

@@ -364,7 +364,7 @@ class SettingsKeyedCiphersTest : public testsupport::WorldTest {
     engine::Debug::SetHandler(log);
     auto settings = nlohmann::json::parse(
         std::ifstream(std::filesystem::path(build_paths::ResourcesDir()) / "Settings" / "ConfigurationController.json"));
-    settings.update(changes);
+    if (changes.is_object()) settings.update(changes);  // {} arrives as null
     const auto root = engine::Application::PersistentDataPath() / "downloaded";
     std::filesystem::create_directories(root / "Settings");
     std::ofstream(root / "Settings" / "ConfigurationController.json") << settings.dump();
