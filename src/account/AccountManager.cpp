@@ -6,6 +6,7 @@
 
 #include "account/AccountEvents.h"
 #include "account/SignInServices.h"
+#include "account/social/FacebookManager.h"
 #include "analytics/BIManager.h"
 #include "app/Sha1.h"
 #include "config/ABTestManager.h"
@@ -56,6 +57,7 @@ constexpr std::uint64_t kSecondsPerDay = 86'400;
       .token = [] { return AccountManager::Instance()->Token(); },
       .onTokenExpire = [] { AccountManager::Instance()->OnTokenExpire(); },
       .onRefreshTokenExpire = [] { AccountManager::Instance()->OnRefreshTokenExpire(); },
+      .onFacebookAuthExpire = [] { FacebookManager::Instance()->OnFacebookAuthExpire(); },
       .clear = [] { AccountManager::Instance()->Clear(); },
       .hasBindFacebook = [] { return AccountManager::Instance()->HasBindFacebook(); },
   });

@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "storage/StorageManager.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -71,7 +72,7 @@ void SendDelete(bool yes, std::function<void(bool)> ended) {
         if (ended) ended(false);
       },
       [ended](ErrorCode code, const std::string& message, const P::SDeleteAccount*) {
-        engine::Debug::LogError("CDeleteAccount failed: " + std::to_string(static_cast<int>(code)) + " " + message);
+        engine::Debug::LogError("CDeleteAccount erro code = " + P::EnumValueText(code) + " message = " + message);
         if (ended) ended(true);
       });
 }

@@ -49,6 +49,7 @@
 #include "plugins/adrewards/NewSeeADSGetBoxController.h"
 #include "plugins/adrewards/RewardVideoController.h"
 #include "profile.pb.h"
+#include "protocol/EnumText.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/EventManager.h"
 #include "sdk/NativeBridge.h"
@@ -159,7 +160,7 @@ std::vector<DebugCfg> Ads(DebugModel&) {
     CorvaneKit::Network::API::APIManager::Instance()->Send<Protocol::CGetConfig, Protocol::SGetConfig>(
         request, [](const Protocol::SGetConfig& reply) { Notice(reply.config().json()); },
         [](Protocol::ErrorCode code, const std::string& text, const Protocol::SGetConfig*) {
-          Notice(Protocol::ErrorCode_Name(code) + text);
+          Notice(Protocol::EnumValueText(code) + text);
         });
   });
   return list;

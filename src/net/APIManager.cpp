@@ -412,7 +412,7 @@ void APIManager::HeartBeatWithCallback(std::function<void(bool)> onFinish) {
       },
       [onFinish](ErrorCode code, const std::string& text, const Protocol::SHeartBeat*) {
         if (onFinish) onFinish(false);
-        DebugUtil::LogWarning("heart beat errno = {0} errmsg = {1}", static_cast<int>(code), text);
+        DebugUtil::LogWarning("heart beat errno = {0} errmsg = {1}", Protocol::EnumValueText(code), text);
       });
   if (Tracker()) Tracker()("heart_beat", "{}");
   else engine::WarnSeamUnfilled("APIManager.SetAttributionTracker", "the heartbeat's attribution event goes nowhere");

@@ -47,6 +47,11 @@ void OnRefreshTokenExpire() {
   if (Filled(hook, "onRefreshTokenExpire", "a refused refresh token is kept")) hook();
 }
 
+void OnFacebookAuthExpire() {
+  const auto& hook = Slot().onFacebookAuthExpire;
+  if (Filled(hook, "onFacebookAuthExpire", "an expired Facebook authorisation gets no reaction")) hook();
+}
+
 void Clear() {
   const auto& hook = Slot().clear;
   if (Filled(hook, "clear", "the tokens are not forgotten")) hook();

@@ -1,7 +1,8 @@
 #pragma once
 // What the request transport and the services above it read of the account
 // manager and ask of it: the login status, the access token, the reactions to
-// an expired access token or refresh token, and whether a Facebook account is
+// an expired access token or refresh token (and, on the push socket only, to
+// an expired Facebook authorisation), and whether a Facebook account is
 // bound. Kept in one place so these layers name the account manager nowhere.
 //
 // The account manager fills the hooks as its unit loads, so the first
@@ -21,6 +22,7 @@ struct Hooks {
   std::function<std::string()> token;
   std::function<void()> onTokenExpire;
   std::function<void()> onRefreshTokenExpire;
+  std::function<void()> onFacebookAuthExpire;
   std::function<void()> clear;
   std::function<bool()> hasBindFacebook;
 };
@@ -33,6 +35,7 @@ bool HasLogin();  // LoginStatus() == LOGIN
 std::string Token();
 void OnTokenExpire();
 void OnRefreshTokenExpire();
+void OnFacebookAuthExpire();
 void Clear();
 bool HasBindFacebook();
 

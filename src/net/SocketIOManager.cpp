@@ -299,6 +299,7 @@ void SocketIOManager::OnAck(const std::shared_ptr<SocketRequest>& state, const S
     if (number == 0) return SocketRequest::Reply(state, std::move(reply));
     if (number == Protocol::TOKEN_EXPIRE_ERROR) AccountLink::OnTokenExpire();
     else if (number == Protocol::REFRESH_TOKEN_EXPIRE_ERROR) AccountLink::OnRefreshTokenExpire();
+    else if (number == Protocol::FACEBOOK_AUTH_EXPIRE_ERROR) AccountLink::OnFacebookAuthExpire();  // socket only
     SocketRequest::Error(state, static_cast<ErrorCode>(number), std::move(text), std::move(reply));
   } catch (const GzipLimitError& error) {
     LogRefusedReply(state->ReqName, "it inflates to at least " + std::to_string(error.inflatedBytes) + " bytes",

@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "protocol/Protocol.h"
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCommon.h"
@@ -167,8 +168,8 @@ void ClientMgr::SendInviteFinished() {
         if (StorageCook* saved = Cook()) saved->IsSentBeInvited = true;
       },
       [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SInviteFinished*) {
-        engine::Debug::LogWarning("ClientMgr: the invite report failed (" + std::to_string(static_cast<int>(code)) +
-                                  " " + message + "); it is sent again after the next won level");
+        engine::Debug::LogWarning("ClientMgr: the invite report failed (" + P::EnumValueText(code) + " " + message +
+                                  "); it is sent again after the next won level");
       });
 }
 
@@ -270,7 +271,7 @@ void ClientMgr::CheckDeleteAccount() {
         if (reply.result()) Corvane::LobbyServices::Platform().OpenDeletionConfirm();
       },
       [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SCheckDeleteAccount*) {
-        CorvaneKit::DebugUtil::LogError("CheckDeleteAccount failed: {0} {1}", static_cast<int>(code), message);
+        engine::Debug::LogError("CCheckDeleteAccount erro code = " + P::EnumValueText(code) + " message = " + message);
       });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
+#include "account/social/FacebookManager.h"
 #include "analytics/BIManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -76,6 +77,9 @@ TEST_F(ServiceLinksTest, AccountQuestionsReachTheAccountManagerCreatedOnTheFirst
   AccountLink::OnTokenExpire();
   EXPECT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
   EXPECT_EQ(AccountLink::Token(), "");
+  AccountLink::OnFacebookAuthExpire();  // the Facebook manager's reaction, which does nothing yet
+  EXPECT_TRUE(CorvaneKit::Account::FacebookManager::HasInstance());
+  EXPECT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
   EXPECT_FALSE(logs->Contains("AccountLink"));
 }
 

@@ -31,11 +31,16 @@
 #include "economy/currency/DebrisModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "net/APIManager.h"
 #include "sdk/EventManager.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
+#include "support/game/SettleRequests.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
 #include "world/EnterGameParm.h"
 
 namespace debuggeneraltest {
@@ -479,6 +484,19 @@ TEST_F(DebugGeneralCommandsTest, TheSaveConflictCarriesTheWholeSaveForcedWhenATe
   EXPECT_TRUE(raised[1].force());
   EXPECT_EQ(raised[0].version(), 0u);
   EXPECT_EQ(Json::parse(raised[0].json()), Save());
+}
+
+TEST_F(DebugGeneralCommandsTest, TheConfigRequestShowsAFailureAsTheCodesTextFormAndTheServersText) {
+  auto* api = CorvaneKit::Network::API::APIManager::Instance();
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  Step(61);  // the reachability is read once a second
+  ASSERT_FALSE(api->HasNetwork());
+  EXPECT_FALSE(Run("广告", "RequestConfig", ""));
+  ASSERT_TRUE(testsupport::SettleRequests());
+  Step(3);
+  auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Data.DescString, "NetworkErrorno network");
 }
 
 }  // namespace

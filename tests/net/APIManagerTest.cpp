@@ -365,6 +365,16 @@ TEST_F(APIManagerTest, ExpiredTokensMakeTheAccountReactBeforeTheCallback) {
   EXPECT_EQ(elsewhere->code, REFRESH_TOKEN_EXPIRE_ERROR);
   EXPECT_EQ(account.LoginStatus(), AccountLink::LOGOUT);
   EXPECT_TRUE(account.Token().empty());
+
+  // An expired Facebook authorisation has a reaction on the push socket only.
+  LogIn("access");
+  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(32, "facebook expired"); });
+  auto facebook = SendAs<CGetProfile, SGetProfile>(CGetProfile{});
+  Settle(facebook);
+  EXPECT_EQ(facebook->code, FACEBOOK_AUTH_EXPIRE_ERROR);
+  EXPECT_EQ(facebook->text, "facebook expired");
+  EXPECT_EQ(account.FacebookAuthExpiries(), 0);
+  EXPECT_EQ(account.LoginStatus(), AccountLink::LOGIN);
 }
 
 TEST_F(APIManagerTest, HttpStatusDecidesWhetherTheReplyIsRead) {

@@ -469,8 +469,10 @@ TEST_F(PushChannelTest, ExpiredTokensMakeTheAccountReactBeforeTheError) {
   struct Case {
     int number;
     AccountLink::Status after;
+    int facebookAuthExpiries;  // counted over the cases
   };
-  for (const Case& c : {Case{16, AccountLink::TOKEN_EXPIRED}, Case{17, AccountLink::LOGOUT}}) {
+  for (const Case& c : {Case{16, AccountLink::TOKEN_EXPIRED, 0}, Case{17, AccountLink::LOGOUT, 0},
+                        Case{32, AccountLink::LOGIN, 1}, Case{33, AccountLink::LOGIN, 1}}) {
     SCOPED_TRACE(c.number);
     server.SetAckResponder([number = c.number](const LoopbackSocketIoServer::Received&) -> std::optional<Json> {
       return Json::array({number, "expired"});
@@ -479,17 +481,21 @@ TEST_F(PushChannelTest, ExpiredTokensMakeTheAccountReactBeforeTheError) {
     Login("token-1");
     Results results;
     std::optional<AccountLink::Status> seen;
+    std::optional<int> expiriesSeen;
     host->StartRoutine(socket->Send<Protocol::CHeartBeat, Protocol::SHeartBeat>(
         Protocol::CHeartBeat{}, {},
         [&](ErrorCode, const std::string&, const Protocol::SHeartBeat*) {
           seen = account.LoginStatus();
+          expiriesSeen = account.FacebookAuthExpiries();
         },
         results.Queues()));
     ASSERT_TRUE(Pump([&] { return results.Count() == 1; }));
     ASSERT_EQ(results.errors.size(), 1u);
     EXPECT_EQ(results.errors[0].code, static_cast<ErrorCode>(c.number));
     EXPECT_EQ(results.errors[0].text, "expired");
+    EXPECT_TRUE(results.errors[0].withReply) << "the parsed reply comes along";
     EXPECT_EQ(seen, c.after);
+    EXPECT_EQ(expiriesSeen, c.facebookAuthExpiries) << "the Facebook hook runs before the error";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "protocol/Protocol.h"
 #include "sdk/SDKEvents.h"
 #include "sdk/Utils.h"
@@ -140,7 +141,8 @@ void DeepLinkModel::OnClaimError(int code, const std::string& message) {
     engine::Preferences::DeleteKey(kRawQueryKey);
     return;
   }
-  engine::Debug::LogWarning("coupon claim failed (" + std::to_string(code) + "): " + message);
+  engine::Debug::LogWarning("coupon claim failed (" + P::EnumValueText(P::ErrorCode_descriptor(), code) +
+                            "): " + message);
 }
 
 bool DeepLinkModel::GiveCoupon(const UIWindow::Args& args) {

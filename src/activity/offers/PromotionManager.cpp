@@ -14,6 +14,7 @@
 #include "lobby/support/BrowserLinks.h"
 #include "net/APIManager.h"
 #include "others.pb.h"
+#include "protocol/EnumText.h"
 #include "sdk/NativeBridge.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageShopRecords.h"
@@ -127,8 +128,7 @@ void PromotionManager::RequestPromotionConfig() {
         if (PromotionManager* m = self.Get()) m->ApplyConfig(reply.config().json());
       },
       [](Protocol::ErrorCode code, const std::string& text, const Protocol::SGetConfig*) {
-        engine::Debug::LogWarning("[promotion] crossPromo error " + std::to_string(static_cast<int>(code)) + ": " +
-                                  text);
+        engine::Debug::LogWarning("[promotion] crossPromo error " + Protocol::EnumValueText(code) + ": " + text);
       });
 }
 

@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "sdk/Utils.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -128,8 +129,7 @@ void SaleModel::RequestActivityInfosFromServer() {
         if (SaleModel* model = self.Get()) model->OnReply(reply);
       },
       [](Protocol::ErrorCode code, const std::string& text, const Protocol::SGetNewResBundles*) {
-        engine::Debug::LogWarning("[sale] CGetNewResBundles error " + std::to_string(static_cast<int>(code)) + ": " +
-                                  text);
+        engine::Debug::LogWarning("[sale] CGetNewResBundles error " + Protocol::EnumValueText(code) + ": " + text);
       });
 }
 

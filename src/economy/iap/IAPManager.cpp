@@ -17,6 +17,7 @@
 #include "engine/Seam.h"
 #include "engine/World.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "protocol/Protocol.h"
 #include "sdk/EventManager.h"
 #include "sdk/SDKEvents.h"
@@ -432,7 +433,7 @@ void IAPManager::PreparePayment(ProductPtr product, std::function<void(bool)> cb
       [token, productId, cb](ErrorCode code, const std::string& message, const P::SPreparePayment*) {
         if (token.expired()) return;
         Log(Fill("IAPManager: prepare purchase failed with errno = {0} errmsg = {1}",
-                 {std::to_string(static_cast<int>(code)), message}));
+                 {P::EnumValueText(code), message}));
         SendStep(BiEventCommon::IAP_STEP_PREPARE, productId, {}, {}, message);
         if (cb) cb(false);
       });
@@ -662,7 +663,7 @@ void IAPManager::FulfillPayment(ProductPtr product, std::function<void(bool)> cb
         // The server holds it fulfilled already (its answer to us was lost).
         if (code == P::PAYMENT_ALREADY_FULFILLED_ERROR) return fulfilled();
         Log(Fill("IAPManager: fulfill purchase productId {0} failed with errno = {1} errmsg = {2}",
-                 {id, std::to_string(static_cast<int>(code)), message}));
+                 {id, P::EnumValueText(code), message}));
         SendStep(BiEventCommon::IAP_STEP_FULFILL, id, paymentId, transactionId, message);
         if (cb) cb(false);
       });

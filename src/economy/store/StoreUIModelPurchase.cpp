@@ -140,6 +140,13 @@ class LevelStore final : public ILevelUiStore {
   bool HasNetwork() override { return StoreUIModel::HasNetwork(); }
 };
 
+// A list of texts as the log shows it: [ "A", "B" ], and [ ] when empty.
+std::string GroupListText(const google::protobuf::RepeatedPtrField<std::string>& ids) {
+  std::string text = "[ ";
+  for (int i = 0; i < ids.size(); ++i) text += (i ? ", \"" : "\"") + ids.Get(i) + "\"";
+  return text + (ids.empty() ? "]" : " ]");
+}
+
 }  // namespace
 
 
@@ -453,8 +460,8 @@ void StoreUIModel::DeliverUnfulfilledPayments(const std::string& productId) {
         StoreLink::CompleteUnfulfilledPayment(productId, ResultToModel());
       },
       [productId](ErrorCode code, const std::string& message, const Protocol::SListUnfulfilledPayments*) {
-        engine::Debug::LogError("[store] list unfulfilled payments error : " + std::to_string(static_cast<int>(code)) +
-                                ", " + message);
+        engine::Debug::LogError("[store] list unfulfilled payments error : " + Protocol::EnumValueText(code) + ", " +
+                                message);
         // A payment paid on the platform is still delivered from the local
         // record (its payment id from the prepare step) when the list fails.
         StoreLink::CompleteUnfulfilledPayment(productId, ResultToModel());
@@ -648,11 +655,13 @@ void StoreUIModel::TryGetNewStoreTest() {
       Protocol::CGetTestGroups{},
       [](const Protocol::SGetTestGroups& reply) {
         const auto& ids = reply.group_ids();
-        if (std::find(ids.begin(), ids.end(), "ShopUiTest_B") == ids.end()) return;
-        if (auto* c = Economy::detail::Cook()) c->AlwaysNewStore = true;
+        if (std::find(ids.begin(), ids.end(), "ShopUiTest_B") != ids.end()) {
+          if (auto* c = Economy::detail::Cook()) c->AlwaysNewStore = true;
+        }
+        engine::Debug::Log("cget test groups success " + GroupListText(ids));
       },
       [](ErrorCode code, const std::string& message, const Protocol::SGetTestGroups*) {
-        engine::Debug::LogError("cget test groups error : " + std::to_string(static_cast<int>(code)) + ", " + message);
+        engine::Debug::LogError("cget test groups error : " + Protocol::EnumValueText(code) + ", " + message);
       });
 }
 

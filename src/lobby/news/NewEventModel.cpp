@@ -15,6 +15,7 @@
 #include "lobby/LobbyAccountSeams.h"
 #include "lobby/news/WebPicture.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "protocol/Protocol.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -89,7 +90,8 @@ void NewEventModel::GetUpdateInfo() {
         if (NewEventModel* model = self.Get()) model->OnAnnouncements(reply);
       },
       [](auto code, const std::string& text, const SListAnnouncements*) {
-        DebugUtil::LogWarning("[announcement] request failed: {0} {1}", static_cast<int>(code), text);
+        DebugUtil::LogWarning("[announcement] request failed: {0} {1}",
+                              CorvaneKit::Network::API::Protocol::EnumValueText(code), text);
       });
 }
 

@@ -7,6 +7,7 @@
 #include "lobby/support/ContactUsConfigManager.h"
 #include "lobby/support/ContactUsEvents.h"
 #include "net/APIManager.h"
+#include "protocol/EnumText.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
 #include "storage/StorageCommon.h"
@@ -35,8 +36,7 @@ const char* NetworkName(DeviceHelper::NetworkStatus status) {
 }
 
 void LogError(const char* what, ErrorCode code, const std::string& text) {
-  engine::Debug::LogError(std::string("[contact us] ") + what + " failed: " + std::to_string(static_cast<int>(code)) +
-                          " " + text);
+  engine::Debug::LogError(std::string("[contact us] ") + what + " failed: " + P::EnumValueText(code) + " " + text);
 }
 
 }  // namespace

@@ -119,10 +119,9 @@ void CrashlyticsInit::ReportToken() {
   tokenUpdated_ = false;
   engine::Ref<CrashlyticsInit> self(this);
   APIManager::Instance()->Send<P::CBindFirebase, P::SBindFirebase>(
-      request, [](const P::SBindFirebase&) {},
-      [self](CorvaneKit::Network::API::ErrorCode code, const std::string& text, const P::SBindFirebase*) {
-        engine::Debug::LogWarning("[firebase] the messaging token report failed (" +
-                                  std::to_string(static_cast<int>(code)) + "): " + text + "; retrying later");
+      request, [](const P::SBindFirebase&) { engine::Debug::Log("new firebase token sent to server"); },
+      [self](CorvaneKit::Network::API::ErrorCode, const std::string&, const P::SBindFirebase*) {
+        engine::Debug::LogWarning("new firebase token sent to server failed, retrying");
         if (CrashlyticsInit* init = self.Get())
           init->StartRoutine(init->waitAndRun(kRetrySeconds, [self] {
             if (CrashlyticsInit* target = self.Get()) target->tokenUpdated_ = true;

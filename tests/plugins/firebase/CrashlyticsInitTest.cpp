@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -245,7 +246,7 @@ TEST_F(TokenReportTest, ATokenFromBeforeLoginIsReportedOnceLoggedInTheLatestOne)
   EXPECT_EQ(Reported().size(), 1u) << "a reply ends the matter";
 }
 
-TEST_F(TokenReportTest, AFailedReportIsSentAgainTenSecondsLater) {
+TEST_F(TokenReportTest, AFailedReportIsLoggedAndSentAgainTenSecondsLater) {
   int failures = 1;
   server->On("CBindFirebase", [&](const testsupport::ApiCall&) {
     if (failures-- > 0) return testsupport::ApiReply::Error(2, "server busy");
@@ -257,13 +258,20 @@ TEST_F(TokenReportTest, AFailedReportIsSentAgainTenSecondsLater) {
   Deliver();
   ASSERT_TRUE(testsupport::StepSettled(3, 1.0 / 60));
   ASSERT_EQ(Reported().size(), 1u);
+  const auto lines = [&](engine::LogType type, const std::string& text) {
+    return std::count(log->entries.begin(), log->entries.end(), std::make_pair(type, text));
+  };
+  EXPECT_EQ(lines(engine::LogType::Warning, "new firebase token sent to server failed, retrying"), 1);
+  EXPECT_EQ(lines(engine::LogType::Log, "new firebase token sent to server"), 0);
 
   ASSERT_TRUE(testsupport::StepSettled(9, 1.0));
   EXPECT_EQ(Reported().size(), 1u) << "not before ten seconds of frame time";
   ASSERT_TRUE(testsupport::StepSettled(3, 1.0));
   EXPECT_EQ(Reported(), (std::vector<std::string>{"tok", "tok"}));
+  EXPECT_EQ(lines(engine::LogType::Log, "new firebase token sent to server"), 1);
   ASSERT_TRUE(testsupport::StepSettled(15, 1.0));
   EXPECT_EQ(Reported().size(), 2u);
+  EXPECT_EQ(lines(engine::LogType::Warning, "new firebase token sent to server failed, retrying"), 1);
 }
 
 }  // namespace

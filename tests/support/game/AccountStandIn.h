@@ -33,6 +33,11 @@ class AccountStandIn {
               if (state->status == Link::LOGIN) state->status = Link::TOKEN_EXPIRED;
             },
         .onRefreshTokenExpire = [state] { state->Set(Link::LOGOUT, {}); },
+        .onFacebookAuthExpire =
+            [state] {
+              std::lock_guard guard(state->lock);
+              ++state->facebookAuthExpiries;
+            },
         .clear = [state] { state->Set(Link::LOGOUT, {}); },
         .hasBindFacebook = [] { return false; },
     });
@@ -46,6 +51,11 @@ class AccountStandIn {
   void Logout() { state_->Set(CorvaneKit::Network::API::AccountLink::LOGOUT, {}); }
   Status LoginStatus() const { return state_->Read().first; }
   std::string Token() const { return state_->Read().second; }
+  // How often the transport reported an expired Facebook authorisation.
+  int FacebookAuthExpiries() const {
+    std::lock_guard guard(state_->lock);
+    return state_->facebookAuthExpiries;
+  }
 
  private:
   // Shared with the hooks; the transport may ask from its worker threads.
@@ -53,6 +63,7 @@ class AccountStandIn {
     std::mutex lock;
     Status status = CorvaneKit::Network::API::AccountLink::LOGOUT;
     std::string token;
+    int facebookAuthExpiries = 0;
 
     std::pair<Status, std::string> Read() {
       std::lock_guard guard(lock);
