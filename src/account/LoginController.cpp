@@ -9,15 +9,18 @@
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "config/CommonUtilsLevels.h"
+#include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/LocalizationManager.h"
 #include "config/PlayerPropertiesManager.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "level/helpers/GameHelper.h"
-#include "net/APIManager.h"
 #include "plugins/adaptra/IDataStatProvider.h"
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adlogic/AdLogicManager.h"
@@ -53,6 +56,23 @@ void TellWhatBecameOfTheSave() {
   notice.DescString = Corvane::LocalizationManager::Instance().GetLocalizedString(key);
   NoticeController::OpenCommonConfirmWindow(std::move(notice));
 }
+// The starting grants of a new installation. The amounts go through the
+// economy's models, so each is sent as an item change for a created profile.
+void GrantFirstStart() {
+  const CorvaneKit::Storage::FirstStartValues values =
+      Corvane::GameConfigManager::Instance()->FirstStartValues(CommonUtils::GetTimeStamp());
+  const RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_CREATE_PROFILE);
+  auto& cook = StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
+  Corvane::DiamondModel::Instance()->AddDiamond(values.gemInitialAmount, reason, Corvane::GetWay::Free, true);
+  Corvane::CoinModel::Instance()->AddCoin(values.coinInitialAmount, reason, true);
+  Corvane::EnergyModel::Instance()->AddEnergy(values.maxUserEnergy, reason, Corvane::GetWay::Free);
+  cook.AdRemoveInterstitialVersioon = 1;
+  for (const auto& [boostId, amount] : values.boostInitAmounts)
+    Corvane::StoreUIModel::Instance()->AddBoost(boostId, amount, Corvane::GetWay::Free, reason, true);
+  cook.PushBundle->LastPushTime = values.nowMs;
+  cook.CloseMainUIGuide = true;
+}
+
 }  // namespace
 
 void LoginController::PrivateAwake() {
@@ -81,11 +101,7 @@ void LoginController::OnOpenWindow(const Args&) {
 void LoginController::Start() {
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ENTER_LOGIN_SCREEN);
   // The starting grants, once per installation.
-  StorageManager::Instance()->RunOnce([] {
-    const auto now = static_cast<int64_t>(CorvaneKit::Network::API::APIManager::Instance()->GetServerTime());
-    StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().GrantFirstStart(
-        Corvane::GameConfigManager::Instance()->FirstStartValues(now));
-  });
+  StorageManager::Instance()->RunOnce(&GrantFirstStart);
   TellWhatBecameOfTheSave();
 }
 

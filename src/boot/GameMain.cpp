@@ -33,6 +33,7 @@
 #include "activity/treasure/EndlessTreasureInstall.h"
 #include "activity/xmas/XmasInstall.h"
 #include "analytics/BIManager.h"
+#include "analytics/ExceptionLogHook.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -131,6 +132,8 @@ void GameMain::Awake() {
   engine::DontDestroyOnLoad(gameObject());
   Step("persistent");
   Call(services.InitializeSdk, "InitializeSdk", false);
+  // Exceptions that reach the log become analytics error events.
+  CorvaneKit::ExceptionLogHook::Install();
   Step("sdk");
   CorvaneKit::Storage::StorageManager::Instance()->Init(
       {std::make_shared<CorvaneKit::Storage::StorageCommon>(), std::make_shared<CorvaneKit::Storage::StorageCook>()});

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <string>
 
-#include "engine/Application.h"
 #include "engine/Seam.h"
 #include "net/AnalyticsLink.h"
 #include "sdk/EventManager.h"
@@ -30,10 +29,9 @@ int32_t PlatformCode() { return static_cast<int32_t>(DeviceHelper::GetPlatform()
 std::string DeviceTypeText() { return DeviceHelper::GetDeviceType(); }
 std::string DeviceModelText() { return DeviceHelper::GetDeviceModel(); }
 std::string TotalMemoryText() { return std::to_string(DeviceHelper::GetTotalMemory()); }
-// Read afresh on every refresh, so an app update shows at the next one.
-std::string NativeVersionCodeText() {
-  return std::to_string(CorvaneNativeBridge::PackVersionCode(engine::Application::Version()));
-}
+// The version code the native side reported at start-up, as the request
+// headers and analytics give it.
+std::string NativeVersionCodeText() { return std::to_string(CorvaneNativeBridge::GetVersionCode()); }
 
 // Fills an empty text field with a value taken as it is (absent included).
 void FillWhenEmpty(StringField& field, const std::optional<std::string>& value) {

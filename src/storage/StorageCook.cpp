@@ -65,19 +65,4 @@ void StorageCook::SyncAchievements(const std::vector<std::string>& configuredIds
     if (!configured.count(id)) AchievementProgress.Remove(id);
 }
 
-void StorageCook::GrantFirstStart(const FirstStartValues& values) {
-  SetDiamondBalance(GetDiamondBalance() + values.gemInitialAmount);
-  SetCoinBalance(GetCoinBalance() + values.coinInitialAmount);
-  Energy = Energy() + values.maxUserEnergy;
-  AdRemoveInterstitialVersioon = 1;
-  for (const auto& [boostId, amount] : values.boostInitAmounts) {
-    std::string key = std::to_string(boostId);
-    int owned = 0;
-    BoostsData.TryGetValue(key, owned);
-    BoostsData.Set(key, owned + amount);
-  }
-  PushBundle->LastPushTime = values.nowMs;
-  CloseMainUIGuide = true;
-}
-
 }  // namespace CorvaneKit::Storage

@@ -104,7 +104,8 @@ class StorageRestaurantData : public StorageBase {
 };
 
 // The configuration values of the first-start grant (GlobalConfig and
-// BoostConfig), filled by the configuration side.
+// BoostConfig), filled by the configuration side; the login screen pays them
+// through the economy's models.
 struct FirstStartValues {
   int gemInitialAmount = 0;   // GlobalConfig.GemInitialAmount
   int coinInitialAmount = 0;  // GlobalConfig.CoinInitialAmount
@@ -331,11 +332,6 @@ class StorageCook : public StorageBase {
   // nothing, so achievement progress is never dropped wholesale.
   void SyncAchievements(const std::vector<std::string>& configuredIds);
 
-  // The one-time grant of a new installation, in order: diamonds, coins and
-  // energy (all free), `adRemoveInterstitialVersioon` = 1, each boost's
-  // initial amount (free), `pushBundle.lastPushTime` = now and
-  // `closeMainUIGuide` = true. The run-once mark is the caller's.
-  void GrantFirstStart(const FirstStartValues& values);
 };
 
 }  // namespace CorvaneKit::Storage

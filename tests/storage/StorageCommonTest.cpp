@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"
+#include "sdk/NativeBridge.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
@@ -149,6 +150,8 @@ TEST_F(StorageCommonTest, FirstRefreshesFillTheDeviceDataOnce) {
         [&](NativeVersionChanged&) { ++raised; });
     engine::Application::SetPlatform(c.platform);
     engine::Application::SetVersion("2.5.17");
+    // The native side's version code, which need not follow the version name.
+    CorvaneKit::AndroidNative::SetAnswer("getVersionCode", std::int32_t{2051799});
     engine::SystemInfo::SetDeviceModel("Pixel 9");
     engine::SystemInfo::SetSystemMemorySize(3712);
     Init();
@@ -157,7 +160,8 @@ TEST_F(StorageCommonTest, FirstRefreshesFillTheDeviceDataOnce) {
     EXPECT_EQ(Common().DeviceType(), c.type);
     EXPECT_EQ(Common().DeviceModel(), "Pixel 9");
     EXPECT_EQ(Common().DeviceMemory(), "3712");
-    EXPECT_EQ(Common().NaviveVersion(), "20517");
+    EXPECT_EQ(Common().NaviveVersion(), "2051799");
+    EXPECT_EQ(Common().NaviveVersion(), std::to_string(CorvaneKit::CorvaneNativeBridge::GetVersionCode()));
     EXPECT_EQ(raised, 0) << "no stored version to differ from";
     // Without an attribution plug-in nothing of the attribution is filled.
     EXPECT_EQ(Common().AdjustId(), "");
@@ -179,11 +183,11 @@ TEST_F(StorageCommonTest, AppUpdateRaisesNativeVersionChangedOnce) {
   std::vector<std::pair<std::string, std::string>> raised;
   auto listener = CorvaneKit::EventManager::Instance().Subscribe<NativeVersionChanged>(
       [&](NativeVersionChanged& e) { raised.emplace_back(e.OldVersion, e.NewVersion); });
-  engine::Application::SetVersion("1.4.0");
+  // The updated app's native side reports its code; the version name says otherwise.
+  engine::Application::SetVersion("9.9.9");
+  CorvaneKit::AndroidNative::SetAnswer("getVersionCode", std::int32_t{10502});
   Init();
-  NextRefresh();
-  ASSERT_EQ(Common().NaviveVersion(), "10400");
-  engine::Application::SetVersion("1.5.2");
+  Common().NaviveVersion = "10400";  // kept in the save by the app before the update
   NextRefresh();
   NextRefresh();
   EXPECT_EQ(raised, (std::vector<std::pair<std::string, std::string>>{{"10400", "10502"}}));

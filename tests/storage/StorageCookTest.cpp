@@ -435,34 +435,4 @@ TEST_F(StorageCookTest, AchievementRecordsFollowTheConfiguration) {
   EXPECT_FALSE(cook.AchievementProgress["2"]->AnimationPlayed());
 }
 
-TEST_F(StorageCookTest, FirstStartGrant) {
-  StorageCook cook;
-  EXPECT_EQ(cook.GetCoinBalance(), 0);
-  EXPECT_EQ(cook.GetDiamondBalance(), 0);
-  EXPECT_EQ(cook.Energy(), 0);
-  EXPECT_EQ(cook.BoostsData.Count(), 0);
-
-  FirstStartValues values;
-  values.gemInitialAmount = 50;
-  values.coinInitialAmount = 1000;
-  values.maxUserEnergy = 30;
-  values.boostInitAmounts = {{3, 2}, {1, 1}};
-  values.nowMs = 1700000000000;
-  M()->SetSyncForce(false);
-  cook.GrantFirstStart(values);
-  EXPECT_TRUE(M()->SyncForce());
-  EXPECT_EQ(cook.GetDiamondBalance(), 50);
-  EXPECT_EQ(cook.CookingDiamondPaid->GetValue(), 0);  // granted amounts are free
-  EXPECT_EQ(cook.GetCoinBalance(), 1000);
-  EXPECT_EQ(cook.Energy(), 30);
-  EXPECT_EQ(cook.EnergyExchanged() + cook.EnergyPaid(), 0);
-  EXPECT_EQ(cook.BoostsData.Keys(), (std::vector<std::string>{"3", "1"}));
-  EXPECT_EQ(cook.BoostsData["3"], 2);
-  EXPECT_EQ(cook.BoostsData["1"], 1);
-  EXPECT_EQ(cook.BoostsDataExchanged.Count() + cook.BoostsDataPaid.Count(), 0);
-  EXPECT_EQ(cook.AdRemoveInterstitialVersioon(), 1);
-  EXPECT_EQ(cook.PushBundle->LastPushTime(), 1700000000000);
-  EXPECT_TRUE(cook.CloseMainUIGuide());
-}
-
 }  // namespace

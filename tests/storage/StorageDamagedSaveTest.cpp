@@ -399,7 +399,6 @@ TEST_F(StorageDamagedSaveTest, ADamagedStoreFileIsPlayedFromTheLastGoodCopy) {
 // the last good copy, and the run-once mark comes back with it: the grant is
 // not paid a second time, and the run says what became of the save.
 TEST_F(StorageDamagedSaveTest, ARestoredSaveNeverPaysTheFirstStartGrantAgain) {
-  const FirstStartValues grant{.gemInitialAmount = 50, .coinInitialAmount = 200, .maxUserEnergy = 5};
   const struct {
     const char* name;
     bool wholeFile;
@@ -410,7 +409,10 @@ TEST_F(StorageDamagedSaveTest, ARestoredSaveNeverPaysTheFirstStartGrantAgain) {
     int paid = 0;
     const auto firstStart = [&] {
       ++paid;
-      Cook().GrantFirstStart(grant);
+      // The balances the login screen's grant pays.
+      Cook().SetDiamondBalance(Cook().GetDiamondBalance() + 50);
+      Cook().SetCoinBalance(Cook().GetCoinBalance() + 200);
+      Cook().Energy = Cook().Energy() + 5;
     };
     Init();
     EXPECT_EQ(M()->StartRecovery(), StorageManager::SaveRecovery::None) << "a new installation lost nothing";

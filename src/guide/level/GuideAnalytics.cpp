@@ -1,5 +1,6 @@
 #include "guide/level/GuideAnalytics.h"
 
+#include <charconv>
 #include <string>
 
 #include "analytics/RMBI.h"
@@ -109,10 +110,18 @@ void GuideAnalytics::OnGroupEnded(int groupId) { SendFrom(kGroupEnded, groupId, 
 bool GuideAnalytics::SendNamed(std::string_view name) {
   if (name.empty()) return false;
   const google::protobuf::EnumDescriptor* descriptor = BiEventRM9::GameEventType_descriptor();
+  // A whole decimal number names the value of that number.
+  if (name.find_first_not_of("0123456789") == std::string_view::npos) {
+    int number = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (ec != std::errc() || end != name.data() + name.size() || !BiEventRM9::GameEventType_IsValid(number))
+      return false;
+    RMBI::SendGameEvent(static_cast<Type>(number));
+    return true;
+  }
   for (int i = 0; i < descriptor->value_count(); ++i) {
     const google::protobuf::EnumValueDescriptor* value = descriptor->value(i);
-    if (value->name() == name ||
-        CorvaneKit::Network::API::Protocol::EnumProgramName(descriptor->name(), value->name()) == name) {
+    if (CorvaneKit::Network::API::Protocol::EnumProgramName(descriptor->name(), value->name()) == name) {
       RMBI::SendGameEvent(static_cast<Type>(value->number()));
       return true;
     }

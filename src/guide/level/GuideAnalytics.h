@@ -13,8 +13,9 @@ struct GuideAnalytics {
   static void OnStepBegan(int stepId, const GuideGameEvent* trigger, int levelId);
   static void OnStepEnded(int stepId, const GuideGameEvent* trigger, int levelId);
   static void OnGroupEnded(int groupId);
-  // Sends the game event type of that name ("GameEventFtePopDrumstick" or the
-  // schema's own name); false when no type has the name.
+  // Sends the game event type of that program name ("GameEventFtePopDrumstick",
+  // exact and case-sensitive) or, for a whole decimal number, of that number;
+  // false when no type has it.
   static bool SendNamed(std::string_view name);
 };
 

@@ -467,7 +467,7 @@ TEST_F(GameGuideStepTest, StepsAndGroupsSendTheirEventsWithTheLevelAndTheTrigger
   // The throw-away tutorial, started by a dropped food in a level that fails on drops.
   Table(R"({"Id": 13, "TriggerType": 2, "TriggerValue1": "1"})",
         R"({"StepId": 903, "GroupId": 13, "FinishType": 41, "FinishBIEvent": "NoSuchEvent"},
-           {"StepId": 901, "GroupId": 13, "FinishType": 41, "StartBIEvent": "GAME_EVENT_FTE_POP_VEGE"})");
+           {"StepId": 901, "GroupId": 13, "FinishType": 41, "StartBIEvent": "GameEventFtePopVege"})");
   GameGuideManager* guide = Bind(1023);
   const size_t before = SentGameEvents().size();
   auto drop = Event(GGEventTypeEnum::LevelFailed, 1);
