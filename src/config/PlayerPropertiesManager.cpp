@@ -132,23 +132,24 @@ void PlayerPropertiesManager::Upload() {
   P::CUpdatePersonas request;
   try {
     P::Personas& p = *request.mutable_personas();
+    auto setIf = [](const std::string& value, auto setter) {
+      if (!value.empty()) setter(value);
+    };
+    // In field order; only what the client itself knows.
     p.set_player_id(common->PlayerId());
     p.set_player_type(Network::API::AccountLink::HasBindFacebook() ? 1 : 0);
+    setIf(common->Country(), [&](const std::string& v) { p.set_country(v); });
     p.set_platform("android");
     p.set_installed_at(common->InstalledAt());
+    setIf(common->NaviveVersion(), [&](const std::string& v) { p.set_client_version(v); });
+    setIf(common->ResVersion(), [&](const std::string& v) { p.set_res_version(v); });
+    setIf(common->DeviceId(), [&](const std::string& v) { p.set_device_id(v); });
     p.set_device_memory(std::to_string(DeviceHelper::GetTotalMemory()));
     p.set_device_model(DeviceHelper::GetDeviceModel());
     p.set_device_type(DeviceHelper::GetDeviceType());
     p.set_device_os_version(DeviceHelper::GetOSVersion());
     p.set_device_language(DeviceHelper::GetLanguage());
     p.set_network_type(NetworkName(DeviceHelper::GetNetworkStatus()));
-    auto setIf = [](const std::string& value, auto setter) {
-      if (!value.empty()) setter(value);
-    };
-    setIf(common->NaviveVersion(), [&](const std::string& v) { p.set_client_version(v); });
-    setIf(common->Country(), [&](const std::string& v) { p.set_country(v); });
-    setIf(common->ResVersion(), [&](const std::string& v) { p.set_res_version(v); });
-    setIf(common->DeviceId(), [&](const std::string& v) { p.set_device_id(v); });
     setIf(common->Email(), [&](const std::string& v) { p.set_email(v); });
     setIf(common->FacebookEmail(), [&](const std::string& v) { p.set_facebook_email(v); });
     setIf(common->FacebookName(), [&](const std::string& v) { p.set_facebook_name(v); });

@@ -1,6 +1,9 @@
 #include "config/UserGroupConfigManager.h"
 
+#include <cstdint>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "analytics/BIManager.h"
 #include "engine/Log.h"
@@ -18,7 +21,6 @@ using CorvaneKit::Network::API::APIManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
 
-
 void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Callback callback, bool listForm) {
   auto shared = std::make_shared<UserGroupConfigManager::Callback>(std::move(callback));
   APIManager::Instance()->Send<P::CGetSegmentationConfig, P::SGetSegmentationConfig>(
@@ -27,7 +29,10 @@ void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Call
         if (*shared) (*shared)(true, &reply);
         StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
         if (listForm && common) common->CampaignTypeCode = reply.campaign_type_code();
-        for (const auto& [module, group] : reply.group_id_data()) {
+        // A protocol map has no order (neither on the wire nor in memory, where it
+        // changes from map to map): the groups go in module id order, alike on every run.
+        const std::map<std::string, std::uint32_t> groups(reply.group_id_data().begin(), reply.group_id_data().end());
+        for (const auto& [module, group] : groups) {
           if (common) common->RemoteGroupIdDatas.Set(module, group);
           BIManager::Instance().SendCommonGameEvent(
               P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_SUCCESS, {module, std::to_string(group)});

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/render/PictureDecode.h"
+#include "net/MessageText.h"
 #include "platform/social/SocialSdk.h"
 #include "protocol/Protocol.h"
 
@@ -72,7 +73,8 @@ void TestDelegate::send(const Untyped& callback) {
 }
 
 void TestDelegate::OnLoginResult(const P::CLogin& msg) {
-  engine::Debug::Log("TestDelegate: " + msg.ShortDebugString());
+  // A message's text form is the fixed sentence: its contents never reach the log.
+  engine::Debug::Log("TestDelegate: " + CorvaneKit::Network::API::MessageText(msg));
 }
 
 // ---- TestFB ---------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "net/APIManager.h"
 #include "plugins/adaptra/SDK.h"
 #include "protocol/EnumText.h"
+#include "protocol/MessageRegistry.h"
 #include "protocol/Protocol.h"
 #include "sdk/Utils.h"
 #include "sdk/settings/ConfigurationController.h"
@@ -77,7 +78,7 @@ void TestNetwork::RefreshLogin() {
 void TestNetwork::onLoginResult(const Message& reply) {
   const auto* login = dynamic_cast<const P::SLogin*>(&reply);
   if (!login) {
-    Note("the login reply is not an SLogin: " + reply.GetTypeName());
+    Note("the login reply is not an SLogin: " + P::BareName(*reply.GetDescriptor()));
     return;
   }
   refreshToken = login->refresh_token();
@@ -145,7 +146,7 @@ void TestNetwork::FacebookTest() {
   P::CBindFacebook request;
   request.set_facebook_token(settings_.facebookToken);
   APIManager::Instance()->Send(
-      request, [this](const Message& reply) { Note("Facebook bound (" + reply.GetTypeName() + ")"); },
+      request, [this](const Message& reply) { Note("Facebook bound (" + P::BareName(*reply.GetDescriptor()) + ")"); },
       [this](ErrorCode code, const std::string& text, const Message*) {
         Note("Facebook binding failed: " + CodeName(code) + " " + text);
       });

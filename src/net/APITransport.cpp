@@ -144,7 +144,8 @@ ReplyOutcome ReadOutcome(const HttpTransfer& transfer, ByteView secret, std::str
         response->body, HasHeader(response->headers, "x-gzip"), secret, Protocol::ReplyNameFor(requestName),
         maxInflatedBytes);
     if (isReplyType && !isReplyType(*reply))
-      throw ReplyReadError("reply " + reply->GetTypeName() + " is not of the requested reply type");
+      throw ReplyReadError("reply " + Protocol::BareName(*reply->GetDescriptor()) +
+                           " is not of the requested reply type");
     outcome.serverTimes = ParseServerTimes(response->headers);
     const std::int32_t number = ParseErrorNumber(response->headers);
     outcome.message = std::move(reply);

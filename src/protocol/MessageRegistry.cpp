@@ -47,22 +47,21 @@ MessageRegistry::MessageRegistry() {
       continue;
     }
     files.push_back(file->name());
-    for (int i = 0; i < file->message_type_count(); ++i) Add(file->message_type(i), file->package());
+    for (int i = 0; i < file->message_type_count(); ++i) Add(file->message_type(i));
   }
 }
 
-void MessageRegistry::Add(const google::protobuf::Descriptor* descriptor, const std::string& package) {
+void MessageRegistry::Add(const google::protobuf::Descriptor* descriptor) {
   if (descriptor->options().map_entry()) return;
-  std::string name = descriptor->full_name();
-  if (!package.empty()) name.erase(0, package.size() + 1);
+  const std::string name = BareName(*descriptor);
   const google::protobuf::Message* prototype =
       google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor);
   if (prototype == nullptr) {
-    problems.push_back("no generated class for " + descriptor->full_name());
+    problems.push_back("no generated class for " + name + " (" + descriptor->file()->name() + ")");
   } else if (!prototypes.emplace(name, prototype).second) {
-    problems.push_back("type name used twice: " + name + " (" + descriptor->full_name() + ")");
+    problems.push_back("type name used twice: " + name + " (again in " + descriptor->file()->name() + ")");
   }
-  for (int i = 0; i < descriptor->nested_type_count(); ++i) Add(descriptor->nested_type(i), package);
+  for (int i = 0; i < descriptor->nested_type_count(); ++i) Add(descriptor->nested_type(i));
 }
 
 const google::protobuf::Message* MessageRegistry::FindPrototype(std::string_view bareName) const {
@@ -103,6 +102,12 @@ const google::protobuf::Message* FindPrototype(std::string_view bareName) {
 std::unique_ptr<google::protobuf::Message> Parse(std::string_view bareName, std::string_view bytes,
                                                  std::string* error) {
   return MessageRegistry::Instance().Parse(bareName, bytes, error);
+}
+
+std::string BareName(const google::protobuf::Descriptor& descriptor) {
+  const std::string& package = descriptor.file()->package();
+  if (package.empty()) return descriptor.full_name();
+  return descriptor.full_name().substr(package.size() + 1);
 }
 
 std::string ReplyNameFor(std::string_view requestName) {

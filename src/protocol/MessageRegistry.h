@@ -1,6 +1,8 @@
 #pragma once
 // Finds every message type of the protocol by its bare type name and parses
-// message bytes by that name.
+// message bytes by that name. The bare name is the one every name used outside
+// the process takes (endpoints, replies, pushes, analytics payload types, log
+// lines): the schema packages only give the C++ namespace.
 
 #include <map>
 #include <memory>
@@ -38,7 +40,7 @@ class MessageRegistry {
 
  private:
   MessageRegistry();
-  void Add(const google::protobuf::Descriptor* descriptor, const std::string& package);
+  void Add(const google::protobuf::Descriptor* descriptor);
 
   std::map<std::string, const google::protobuf::Message*, std::less<>> prototypes;
   std::vector<std::string> files;
@@ -48,6 +50,10 @@ class MessageRegistry {
 const google::protobuf::Message* FindPrototype(std::string_view bareName);
 std::unique_ptr<google::protobuf::Message> Parse(std::string_view bareName, std::string_view bytes,
                                                  std::string* error);
+
+// The full schema name without its file's package: "CLogin", "SLogin.Region",
+// "BiEventRM9" (not "CorvaneKit.Network.API.Protocol.CLogin").
+std::string BareName(const google::protobuf::Descriptor& descriptor);
 
 // "CLogin" gives "SLogin"; a name that is not a request ("C" and a stem) gives "".
 std::string ReplyNameFor(std::string_view requestName);

@@ -1,6 +1,7 @@
 // The test scenes' behaviours: the late-bound callback check and the social
 // SDK's start-up with the profile picture fetch (https only, capped, decoded
 // as a picture or refused).
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Sprite.h"
+#include "net/MessageText.h"
 #include "platform/social/SocialSdk.h"
+#include "protocol/Protocol.h"
 
 namespace debugtest {
 namespace {
@@ -51,8 +54,17 @@ TEST_F(TestBehavioursTest, TheDelegateLogsOneLoginMessageOfDeviceHello) {
   log->entries.clear();
   test->Test();
   ASSERT_EQ(log->entries.size(), 1u);
-  EXPECT_EQ(log->entries[0].second, "TestDelegate: device_id: \"hello\"");
+  // The line is the messages' fixed text form, not the message's fields.
+  EXPECT_EQ(log->entries[0].second, std::string("TestDelegate: ") + CorvaneKit::Network::API::kMessageTextForm);
   log->entries.clear();
+  std::string deviceId;
+  test->send([&deviceId](const std::vector<std::any>& args) {  // the one argument is a login of device "hello"
+    ASSERT_EQ(args.size(), 1u);
+    const auto* login = std::any_cast<CorvaneKit::Network::API::Protocol::CLogin>(&args[0]);
+    ASSERT_NE(login, nullptr);
+    deviceId = login->device_id();
+  });
+  EXPECT_EQ(deviceId, "hello");
   test->send([](const std::vector<std::any>&) {});  // any callback is called, none breaks
   test->send({});
   EXPECT_TRUE(log->entries.empty());

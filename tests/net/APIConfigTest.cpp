@@ -12,6 +12,7 @@
 
 #include "leaderboard_api.pb.h"
 #include "notification_api.pb.h"
+#include "protocol/Reflection.h"
 
 using namespace CorvaneKit::Network::API;
 
@@ -191,8 +192,12 @@ TEST(APIConfigDeathTest, TheSettingsNameTheTableAndABuiltSchemaFileAddsItsRows) 
     if (APIConfig::APIEntries().size() != kBaseRows + 2) return std::string("more than base and personas rows");
     // Building the leaderboard schema file's descriptor, for any reason, adds its rows.
     CorvaneKit::Network::API::Protocol::CListLeaderboard::descriptor();
-    return Expect(APIConfig::Find("CListLeaderboard") && !APIConfig::Find("CGetABTestConfig") &&
-                      APIConfig::APIEntries().size() == kBaseRows + 2 + 7,
-                  "the built schema file's rows did not arrive");
+    if (!APIConfig::Find("CListLeaderboard") || APIConfig::Find("CGetABTestConfig") ||
+        APIConfig::APIEntries().size() != kBaseRows + 2 + 7)
+      return std::string("the built schema file's rows did not arrive");
+    // So does asking the file's descriptor holder.
+    CorvaneKit::Network::API::Protocol::AbtestApiReflection::Descriptor();
+    return Expect(APIConfig::Find("CGetABTestConfig") && APIConfig::APIEntries().size() == kBaseRows + 2 + 7 + 1,
+                  "the holder's file's rows did not arrive");
   });
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <google/protobuf/util/message_differencer.h>
 
 #include "ApiTest.h"
@@ -99,7 +101,8 @@ TEST(APITransportTest, EveryTransferOutcomeGetsItsCode) {
     return reply;
   });
 
-  auto send = [&](const std::string& path, std::chrono::milliseconds timeout = 0ms, bool abort = false) {
+  auto send = [&](const std::string& path, std::chrono::milliseconds timeout = 0ms, bool abort = false,
+                  std::function<bool(const google::protobuf::Message&)> isReplyType = {}) {
     HttpRequest request;
     request.method = "POST";
     request.url = server.Url() + path;
@@ -112,7 +115,7 @@ TEST(APITransportTest, EveryTransferOutcomeGetsItsCode) {
       transfer->Abort();
     }
     EXPECT_TRUE(transfer->WaitFor(30s));
-    return ReadOutcome(*transfer, AsBytes(kSecret), "CLogin", {});
+    return ReadOutcome(*transfer, AsBytes(kSecret), "CLogin", isReplyType);
   };
 
   struct Case {
@@ -139,6 +142,13 @@ TEST(APITransportTest, EveryTransferOutcomeGetsItsCode) {
   EXPECT_TRUE(cached.success) << cached.text;  // 304 is read like 200
   ASSERT_NE(cached.message, nullptr);
   EXPECT_EQ(cached.message->GetDescriptor()->name(), "SLogin");
+
+  // A reply the caller does not take is named by its bare type name, as everywhere outside the process.
+  const ReplyOutcome refused = send("/cached", 0ms, false, [](const google::protobuf::Message&) { return false; });
+  EXPECT_FALSE(refused.success);
+  EXPECT_EQ(refused.code, UNKNOWN_ERROR);
+  EXPECT_NE(refused.text.find("reply SLogin is not of the requested reply type"), std::string::npos) << refused.text;
+  EXPECT_EQ(refused.text.find("CorvaneKit.Network"), std::string::npos) << refused.text;
 }
 
 }  // namespace

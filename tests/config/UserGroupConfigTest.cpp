@@ -1,0 +1,181 @@
+// The segmentation-config request against a loopback game server: what each
+// form sends, and what a reply or an error leaves in the save and in analytics.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ConfigTestSupport.h"
+#include "analytics/BIManager.h"
+#include "config/UserGroupConfigManager.h"
+#include "engine/Preferences.h"
+#include "protocol/Protocol.h"
+#include "sdk/Ciphers.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
+#include "support/game/AccountStandIn.h"
+#include "support/game/LoopbackApiServer.h"
+
+namespace configtest {
+namespace {
+
+namespace P = CorvaneKit::Network::API::Protocol;
+using Corvane::ConfigHub::UserGroupConfigManager;
+using CorvaneKit::Storage::StorageCommon;
+using CorvaneKit::Storage::StorageCook;
+using CorvaneKit::Storage::StorageManager;
+
+// One common game event as queued for the analytics server.
+struct Event {
+  P::BiEventCommon::CommonGameEventType type;
+  std::vector<std::string> params;
+  bool operator==(const Event&) const = default;
+  friend void PrintTo(const Event& e, std::ostream* os) {
+    *os << P::BiEventCommon::CommonGameEventType_Name(e.type) << ::testing::PrintToString(e.params);
+  }
+};
+
+class UserGroupConfigTest : public ConfigTest {
+ protected:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    server = std::make_unique<testsupport::LoopbackApiServer>("loopback-api-secret");
+    testsupport::UseApiServer(*server);
+    StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    account.Login("token");
+  }
+  void TearDown() override {
+    ConfigTest::TearDown();
+    server.reset();
+  }
+
+  static StorageCommon& Common() { return StorageManager::Instance()->GetStorage<StorageCommon>(); }
+
+  // The common game events queued so far, oldest first.
+  static std::vector<Event> Events() {
+    CorvaneKit::BIManager::Instance().LocalBackupImmediately();
+    std::vector<Event> out;
+    auto bytes = CorvaneKit::Base64::Decode(engine::Preferences::GetString(CorvaneKit::BIManager::LOCAL_BI_LOG_KEY));
+    P::CSendEvents backup;
+    if (!bytes || !backup.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return out;
+    for (const P::BiEvent& e : backup.bi_events()) {
+      P::BiEventCommon event;
+      if (e.payload_type() != "BiEventCommon" || !event.ParseFromString(e.payload()) || !event.has_common_game_event())
+        continue;
+      const auto& game = event.common_game_event();
+      out.push_back({game.common_game_event_type(), {game.params().begin(), game.params().end()}});
+    }
+    return out;
+  }
+
+  // Answers the request with this reply and keeps the request that came.
+  void Answer(const P::SGetSegmentationConfig& reply) {
+    server->On("CGetSegmentationConfig", [this, reply](const testsupport::ApiCall& call) {
+      if (const auto* request = dynamic_cast<const P::CGetSegmentationConfig*>(call.message.get())) sent = *request;
+      return testsupport::ApiReply::With(reply);
+    });
+  }
+
+  // Sends with a callback that records its calls, and waits for the answer.
+  void ListForm(std::vector<std::string> names) {
+    UserGroupConfigManager::Instance()->Request(std::move(names), Recorder(), false);
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+  }
+  UserGroupConfigManager::Callback Recorder() {
+    return [this](bool ok, const P::SGetSegmentationConfig* reply) {
+      answers.push_back(ok);
+      if (reply) repliedCampaign = reply->campaign_type_code();
+    };
+  }
+
+  std::unique_ptr<testsupport::LoopbackApiServer> server;
+  testsupport::AccountStandIn account;
+  P::CGetSegmentationConfig sent;
+  std::vector<bool> answers;
+  std::int32_t repliedCampaign = -1;
+};
+
+P::SGetSegmentationConfig ReplyNaming(const std::vector<std::pair<std::string, std::uint32_t>>& groups,
+                                      std::int32_t campaign) {
+  P::SGetSegmentationConfig reply;
+  for (const auto& [module, group] : groups) (*reply.mutable_group_id_data())[module] = group;
+  reply.set_campaign_type_code(campaign);
+  return reply;
+}
+
+TEST_F(UserGroupConfigTest, AListReplyStoresEveryGroupAndReportsThemInModuleIdOrder) {
+  // Neither the wire nor the map keeps an order: the events follow the module ids.
+  Answer(ReplyNaming({{"zeta", 4}, {"alpha", 0}, {"mid", 4294967295u}, {"beta10", 2}, {"beta9", 3}}, 7));
+  ListForm({"zeta", "alpha", "mid"});
+
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(repliedCampaign, 7);
+  EXPECT_EQ(std::vector<std::string>(sent.config_key().begin(), sent.config_key().end()),
+            (std::vector<std::string>{"zeta", "alpha", "mid"}));
+  EXPECT_TRUE(sent.config_group_id().empty());
+  EXPECT_FALSE(sent.only_group_config());
+  EXPECT_EQ(Common().CampaignTypeCode(), 7);
+  const std::map<std::string, std::uint32_t> stored = {
+      {"alpha", 0}, {"beta10", 2}, {"beta9", 3}, {"mid", 4294967295u}, {"zeta", 4}};
+  for (const auto& [module, group] : stored) {
+    std::uint32_t value = 99;
+    EXPECT_TRUE(Common().RemoteGroupIdDatas.TryGetValue(module, value)) << module;
+    EXPECT_EQ(value, group) << module;
+  }
+  const auto ok = P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_SUCCESS;
+  EXPECT_EQ(Events(), (std::vector<Event>{{ok, {"alpha", "0"}},
+                                          {ok, {"beta10", "2"}},
+                                          {ok, {"beta9", "3"}},
+                                          {ok, {"mid", "4294967295"}},
+                                          {ok, {"zeta", "4"}}}));
+}
+
+TEST_F(UserGroupConfigTest, AGroupReplyLeavesTheCampaignCodeAndAnEmptyOneSendsNothing) {
+  Common().CampaignTypeCode = 3;
+  Answer(ReplyNaming({{"config_level", 5}}, 9));
+  const std::vector<std::pair<std::string, std::uint32_t>> groups = {{"config_level", 5}, {"config_food", 1}};
+  UserGroupConfigManager::Request(groups, Recorder(), false);
+  ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+  EXPECT_EQ(std::vector<std::string>(sent.config_key().begin(), sent.config_key().end()),
+            (std::vector<std::string>{"config_level", "config_food"}));
+  EXPECT_EQ(sent.config_group_id().size(), 2u);
+  EXPECT_EQ(sent.config_group_id().at("config_food"), 1u);
+  EXPECT_EQ(Common().CampaignTypeCode(), 3) << "only the list form stores the code";
+  std::uint32_t level = 0;
+  EXPECT_TRUE(Common().RemoteGroupIdDatas.TryGetValue("config_level", level));
+  EXPECT_EQ(level, 5u);
+
+  UserGroupConfigManager::Request(std::vector<std::pair<std::string, std::uint32_t>>{}, Recorder(), false);
+  Step(30, 0.1);
+  EXPECT_EQ(server->CallCount(), 1u) << "nothing to ask: nothing sent";
+  EXPECT_EQ(answers.size(), 1u) << "and no answer";
+}
+
+TEST_F(UserGroupConfigTest, AnErrorIsReportedAndStoresNothing) {
+  Common().CampaignTypeCode = 3;
+  server->On("CGetSegmentationConfig", [](const testsupport::ApiCall&) {
+    testsupport::ApiReply reply = testsupport::ApiReply::With(ReplyNaming({{"config_level", 5}}, 9));
+    reply.errnoText = "1";
+    reply.errmsg = "server busy";
+    return reply;
+  });
+  ListForm({"config_level"});
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(repliedCampaign, -1) << "no reply with a failure";
+  EXPECT_EQ(Common().CampaignTypeCode(), 3);
+  EXPECT_FALSE(Common().RemoteGroupIdDatas.ContainsKey("config_level"));
+  const std::vector<Event> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_FAILURE);
+  ASSERT_EQ(events[0].params.size(), 1u);
+  EXPECT_NE(events[0].params[0].find("server busy"), std::string::npos) << events[0].params[0];
+}
+
+}  // namespace
+}  // namespace configtest
