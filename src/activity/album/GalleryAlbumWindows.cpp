@@ -45,22 +45,15 @@ void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
 
-bool Wire(engine::GameObject* go, std::function<void()> fn) {
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  if (!button) return false;
-  button->onClick.Add(std::move(fn));
-  return true;
+engine::GameObject* NodeOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+// A bound button's tap; a button the layout lacks was logged by the bind.
+void Wire(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
 }
 
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
-
-std::string Format(std::string_view pattern, int n) {
-  std::string out(pattern);
-  const auto at = out.find("{0}");
-  if (at != std::string::npos) out.replace(at, 3, std::to_string(n));
-  return out;
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 bool IsMyCard(int cardId) { return GalleryActivityModelManager::Instance()->IsMyCard(cardId); }
@@ -69,17 +62,13 @@ int SlotBound(int slots, const GalleryActivityModel* model) {
   return slots > 0 ? slots : (model ? static_cast<int>(model->Cards().size()) : 0);
 }
 
-// The slots of `format` found under `content` for 1..bound, each with a
-// cell (attached once per slot object), in slot order.
+// The bound slots 1..bound the layout has, each with a cell (attached once
+// per slot object), in slot order.
 template <class Cell>
-std::vector<engine::Ref<Cell>> CollectCells(engine::GameObject* content, std::string_view format, int bound) {
+std::vector<engine::Ref<Cell>> CollectCells(const std::vector<engine::Ref<engine::GameObject>>& slots, int bound) {
   std::vector<engine::Ref<Cell>> cells;
-  if (!content) return cells;
-  for (int i = 1; i <= bound; ++i) {
-    engine::GameObject* slot = content->Find(Format(format, i));
-    if (!slot) continue;
-    cells.emplace_back(slot->GetOrAddComponent<Cell>());
-  }
+  for (size_t i = 0; i < slots.size() && static_cast<int>(i) < bound; ++i)
+    if (engine::GameObject* slot = slots[i].Get()) cells.emplace_back(slot->GetOrAddComponent<Cell>());
   return cells;
 }
 
@@ -164,44 +153,44 @@ void AlbumBI::ShareGallery(const GalleryActivityModel* album) {
 const std::vector<AlbumSeason>& AlbumSeasons() {
   static const std::vector<AlbumSeason> table{
       {"GalleryThanksgivingController", "&key.UI_Thanksgiving_2019_info", 18, false, "ThanksgivingPreviewController",
-       Rule::ThanksgivingAtCreate, false, true, Add::Untouched, Pkg::FlipCardMain, false, ""},
+       Rule::ThanksgivingAtCreate, false, true, Add::Untouched, Pkg::FlipCardMain, false, "", 0},
       {"GallerySpringFestivalController", "&key.UI_Spring_2020_info", 18, true,
        "GallerySpringFestivalPreviewController", Rule::SpringAtCreate, false, true, Add::Untouched, Pkg::FlipCardMain,
-       false, ""},
+       false, "", 0},
       {"GalleryValentinesDayController", "&key.UI_Valentine_2020_info", 18, true,
        "GalleryValentinesDayPreviewController", Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain,
-       false, ""},
+       false, "", 0},
       {"GallerySpringPicnicController", "&key.UI_SpringPicnic_2020_info", 18, true,
        "GallerySpringPicnicPreviewController", Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain,
-       false, ""},
+       false, "", 0},
       {"GalleryBeachPartyController", "&key.UI_BeachParty_2020_info", 18, true, "GalleryBeachPartyPreviewController",
-       Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain, false, ""},
+       Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain, false, "", 0},
       {"GalleryChildrensDayController", "&key.UI_ChildrensDay_2020_info", 20, true,
        "GalleryChildrensDayPreviewController", Rule::NameAtOpen, true, false, Add::HiddenAtOpen, Pkg::FlipCardMain,
-       false, ""},
+       false, "", 0},
       {"GalleryCircusFestivalController", "&key.UI_CircusFestival_2020_info", 20, true,
        "GalleryCircusFestivalPreviewController", Rule::NameAtOpen, true, false, Add::HiddenAtOpen, Pkg::FlipCardMain,
-       false, ""},
+       false, "", 0},
       {"GalleryWesternController", "&key.UI_Western_2020_info", 0, true, "GalleryWesternPreviewController",
-       Rule::NameAtOpen, true, false, Add::TokenStore, Pkg::FlipCardMain, false, ""},
+       Rule::NameAtOpen, true, false, Add::TokenStore, Pkg::FlipCardMain, false, "", 20},
       {"GalleryPirateController", "&key.UI_WeighAnchor_2020_info", 0, true, "GalleryPiratePreviewController",
        Rule::NameAtOpenRunning, true, false, Add::TokenStore, Pkg::CloseSelfThenFlipCard, false,
-       "GalleryPirateAtlas/GalleryPirateAtlas"},
+       "GalleryPirateAtlas/GalleryPirateAtlas", 20},
       {"GalleryChristmas2020Controller", "&key.UI_Christmas_2020_info", 18, false,
        "GalleryChristmas2020PreviewController", Rule::ChristmasAtCreate, false, false, Add::Untouched,
-       Pkg::Christmas2020Main, true, ""},
+       Pkg::Christmas2020Main, true, "", 0},
       {"GalleryValentinesDay2021Controller", "&key.UI_Valentine_2021_info", 0, true,
        "GalleryValentinesDay2021PreviewController", Rule::NameAtOpen, true, false, Add::HiddenAtOpen,
-       Pkg::FlipCardMainDirect, false, ""},
+       Pkg::FlipCardMainDirect, false, "", 20},
       {"GalleryEaster2021Controller", "&key.UI_Easter_2021_info", 0, true, "GalleryEaster2021PreviewController",
-       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, ""},
+       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, "", 20},
       {"GalleryOcean2021Controller", "&key.UI_Ocean_2021_info", 0, true, "GalleryOcean2021PreviewController",
-       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, ""},
+       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, "", 20},
       {"GallerySpace2021Controller", "&key.UI_Space_2021_info", 0, true, "GallerySpace2021PreviewController",
-       Rule::NameAtOpen, false, false, Add::Untouched, Pkg::CloseAll, false, ""},
+       Rule::NameAtOpen, false, false, Add::Untouched, Pkg::CloseAll, false, "", 20},
       {"GalleryChristmas2021Controller", "&key.UI_Christmas_2021_info", 0, false,
        "GalleryChristmas2021PreviewController", Rule::ChristmasAtCreate, false, false, Add::Untouched, Pkg::CloseSelf,
-       true, ""},
+       true, "", 20},
   };
   return table;
 }
@@ -215,40 +204,41 @@ const AlbumSeason* FindAlbumSeason(std::string_view windowClass) {
 const std::vector<AlbumPreviewSeason>& AlbumPreviewSeasons() {
   static const std::vector<AlbumPreviewSeason> table{
       {"ThanksgivingPreviewController", "GalleryActivity/Thanksgiving/ThanksgivingPreview", false, 18,
-       "ShareThanksgiving", false},
+       "ShareThanksgiving", false, 0},
       {"GallerySpringFestivalPreviewController", "GalleryActivity/SpringFestival/GallerySpringFestivalPreview", false,
-       18, "ShareSpringFestival", false},
+       18, "ShareSpringFestival", false, 0},
       {"GalleryValentinesDayPreviewController", "GalleryActivity/ValentinesDay/GalleryGalleryValentinesDayPreview",
-       false, 18, "ShareValentinesDay", false},
+       false, 18, "ShareValentinesDay", false, 0},
       {"GallerySpringPicnicPreviewController", "GalleryActivity/SpringPicnic/GalleryGallerySpringPicnicPreview", false,
-       18, "ShareSpringPicnic", false},
+       18, "ShareSpringPicnic", false, 0},
       {"GalleryBeachPartyPreviewController", "GalleryActivity/BeachParty/GalleryBeachPartyPreview", false, 18,
-       "ShareBeachParty", false},
+       "ShareBeachParty", false, 0},
       // Looks for 18 slots although the album and its share picture have 20.
       {"GalleryChildrensDayPreviewController", "GalleryActivity/ChildrensDay/GalleryChildrensDayPreview", false, 18,
-       "ShareChildrensDay", false},
+       "ShareChildrensDay", false, 0},
       {"GalleryCircusFestivalPreviewController", "GalleryActivity/CircusFestival/GalleryCircusFestivalPreview", false,
-       18, "ShareCircusFectival", false},
+       18, "ShareCircusFectival", false, 0},
       {"GalleryWesternPreviewController", "GalleryActivity/Western/GalleryWesternPreview", false, 0, "ShareWestern",
-       false},
+       false, 20},
       {"GalleryPiratePreviewController", "GalleryActivity/Pirate/GalleryGalleryPiratePreview", false, 0, "SharePirate",
-       false},
+       false, 20},
       {"GalleryChristmas2020PreviewController", "GalleryActivity/Christmas2020/GalleryChristmas2020Preview", true, 18,
-       "ShareChristmas2020", false},
+       "ShareChristmas2020", false, 0},
       {"GalleryValentinesDay2021PreviewController",
-       "GalleryActivity/ValentinesDay2021/GalleryValentinesDay2021Preview", false, 0, "ShareValentinesDay2021", false},
+       "GalleryActivity/ValentinesDay2021/GalleryValentinesDay2021Preview", false, 0, "ShareValentinesDay2021", false,
+       20},
       {"GalleryEaster2021PreviewController", "GalleryActivity/Easter2022/GalleryEaster2022Preview", false, 0,
-       "ShareEaster2022", true},
+       "ShareEaster2022", true, 20},
       {"GalleryOcean2021PreviewController", "GalleryActivity/Ocean2021/GalleryOcean2021Preview", false, 0,
-       "ShareOcean2021", false},
+       "ShareOcean2021", false, 20},
       {"GallerySpace2021PreviewController", "GalleryActivity/Space2021/GallerySpace2021Preview", false, 0,
-       "ShareSpace2021", false},
+       "ShareSpace2021", false, 20},
       {"GalleryChristmas2021PreviewController", "GalleryActivity/Christmas2021/GalleryChristmas2021Preview", true, 0,
-       "ShareChristmas2021", false},
+       "ShareChristmas2021", false, 20},
       {"Halloween2020PreviewController", "GalleryActivity/Halloween2020/GalleryHalloween2020Preview", false, 0,
-       "ShareHalloween2020", false},
+       "ShareHalloween2020", false, 20},
       {"Halloween2021PreviewController", "GalleryActivity/Halloween2021/GalleryHalloween2021Preview", false, 0,
-       "ShareHalloween2021", false},
+       "ShareHalloween2021", false, 9},
   };
   return table;
 }
@@ -293,29 +283,26 @@ const AlbumShareSeason* FindAlbumShareSeason(std::string_view operation) {
 
 // ---- album windows -----------------------------------------------------------------------
 
-GalleryAlbumWindow::GalleryAlbumWindow(std::string_view windowClass) : season_(FindAlbumSeason(windowClass)) {}
+namespace {
+// The slots a view binds: the season's bound, or the layout's slots for a card-count bound.
+int ViewSlots(int slots, int cardSlots) { return slots > 0 ? slots : cardSlots; }
+}  // namespace
 
-engine::GameObject* GalleryAlbumWindow::Node(std::string_view path) const { return gameObject()->Find(path); }
+GalleryAlbumWindow::GalleryAlbumWindow(std::string_view windowClass)
+    : season_(FindAlbumSeason(windowClass)),
+      view_(season_ ? ViewSlots(season_->slots, season_->cardSlots) : 0, season_ && season_->copies) {}
 
 void GalleryAlbumWindow::PrivateAwake() {
   const AlbumSeason& s = Season();
-  for (const char* required :
-       {"ROOT/__backBtn", "ROOT/__ContentGroup", "ROOT/__ContentGroup/__BgButton",
-        "ROOT/__ContentGroup/__InformationButton", "ROOT/__cardPackageBtn"}) {
-    if (!Node(required)) {
-      engine::Debug::LogError("album window " + std::string(s.window) + ": no " + required + " in its layout");
-      return;
-    }
-  }
-  bound_ = true;
+  view_.FindChildren(transform(), true);
   engine::Ref<GalleryAlbumWindow> self(this);
   auto call = [self](void (GalleryAlbumWindow::*fn)()) {
     return [self, fn] {
       if (auto* w = self.Get()) (w->*fn)();
     };
   };
-  Wire(Node("ROOT/__backBtn"), call(&GalleryAlbumWindow::OnBtnClose));
-  Wire(Node("ROOT/__cardPackageBtn"), call(&GalleryAlbumWindow::OnBtnCardPackage));
+  Wire(view_.__backBtn.Get(), call(&GalleryAlbumWindow::OnBtnClose));
+  Wire(view_.__cardPackageBtn.Get(), call(&GalleryAlbumWindow::OnBtnCardPackage));
   switch (s.rule) {
     case Rule::ThanksgivingAtCreate:
       ApplyButtonRule(FlipCardLive() && static_cast<int>(FlipCard().ActivityType) == 18);
@@ -331,27 +318,25 @@ void GalleryAlbumWindow::PrivateAwake() {
     }
     case Rule::Hidden:
       // Easter 2021 hides the button at creation too.
-      if (s.window == "GalleryEaster2021Controller") Show(Node("ROOT/__cardPackageBtn"), false);
+      if (s.window == "GalleryEaster2021Controller") Show(NodeOf(view_.__cardPackageBtn.Get()), false);
       break;
     default:
       break;
   }
-  Wire(Node("ROOT/__ContentGroup/__BgButton"), call(&GalleryAlbumWindow::OnClickShare));
-  if (s.counterHiddenAtCreate) Show(Node("Mapleleaves"), false);
-  Wire(Node("ROOT/__ContentGroup/__InformationButton"), call(&GalleryAlbumWindow::OnClickInfo));
-  SetText(Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip/Root/ContentGroup/__Text"),
-          LocalizationManager::Instance().GetLocalizedString(s.infoKey));
-  if (s.addButton == Add::TokenStore)
-    Wire(Node("Mapleleaves/AddButton"), call(&GalleryAlbumWindow::OnAddActivityTokenClick));
+  Wire(view_.__BgButton.Get(), call(&GalleryAlbumWindow::OnClickShare));
+  if (s.counterHiddenAtCreate) Show(view_.Mapleleaves.Get(), false);
+  Wire(view_.__InformationButton.Get(), call(&GalleryAlbumWindow::OnClickInfo));
+  SetText(view_.TipText.Get(), LocalizationManager::Instance().GetLocalizedString(s.infoKey));
+  if (s.addButton == Add::TokenStore) Wire(view_.AddButton.Get(), call(&GalleryAlbumWindow::OnAddActivityTokenClick));
 }
 
 void GalleryAlbumWindow::ApplyButtonRule(bool shown) {
-  Show(Node("ROOT/__cardPackageBtn"), shown);
+  Show(NodeOf(view_.__cardPackageBtn.Get()), shown);
   if (!Season().counterFollows) return;
-  Show(Node("Mapleleaves"), shown);
+  Show(view_.Mapleleaves.Get(), shown);
   if (shown) {
     auto record = FlipCard().GetStorage();
-    SetText(Node("Mapleleaves/__QuantityText"), std::to_string(record ? record->Leaves() : 0));
+    SetText(view_.__QuantityText.Get(), std::to_string(record ? record->Leaves() : 0));
   }
 }
 
@@ -371,21 +356,18 @@ void GalleryAlbumWindow::OnOpenWindow(const Args& args) {
     entrySent_ = true;
     AlbumBI::OpenGallery(_model.get());
   }
-  if (!bound_) return;
   const AlbumSeason& s = Season();
   if (s.rule == Rule::NameAtOpen || s.rule == Rule::NameAtOpenRunning || s.rule == Rule::Hidden) {
     ApplyButtonRule(s.rule != Rule::Hidden && ButtonRuleAtOpen());
-    engine::GameObject* counter = Node("Mapleleaves");
+    engine::GameObject* counter = view_.Mapleleaves.Get();
     const bool counterShown = counter && counter->ActiveSelf();
-    if (s.addButton == Add::HiddenAtOpen) Show(Node("Mapleleaves/AddButton"), false);
-    else if (s.addButton == Add::TokenStore)
-      Show(Node("Mapleleaves/AddButton"), counterShown && ActivityTokenStoreModel::Instance()->IsOpened());
+    engine::GameObject* add = NodeOf(view_.AddButton.Get());
+    if (s.addButton == Add::HiddenAtOpen) Show(add, false);
+    else if (s.addButton == Add::TokenStore) Show(add, counterShown && ActivityTokenStoreModel::Instance()->IsOpened());
   }
-  engine::GameObject* content = Node("ROOT/__ContentGroup");
   const int bound = SlotBound(s.slots, _model.get());
-  _cells = CollectCells<GalleryThanksgivingCell>(content, "ThanksgivingGalleryCell{0}", bound);
-  _cellsDisabled.clear();
-  if (s.copies) _cellsDisabled = CollectCells<GalleryThanksgivingCell>(content, "ThanksgivingGalleryCell{0}Diabled", bound);
+  _cells = CollectCells<GalleryThanksgivingCell>(view_.Slots, bound);
+  _cellsDisabled = CollectCells<GalleryThanksgivingCell>(view_.Copies, bound);
   if (_model) {
     const auto& cards = _model->Cards();
     for (size_t k = 0; k < cards.size(); ++k) {
@@ -397,7 +379,7 @@ void GalleryAlbumWindow::OnOpenWindow(const Args& args) {
       if (cards[k] && _cellsDisabled[k]) _cellsDisabled[k]->Init(cards[k], true);
   }
   if (s.christmas)
-    if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+    if (engine::GameObject* root = view_.ROOT.Get()) CommonUtils::TweenOpen(root->transform());
 }
 
 void GalleryAlbumWindow::OnCloseWindow(bool destroy) {
@@ -410,7 +392,7 @@ void GalleryAlbumWindow::OnCloseWindow(bool destroy) {
 void GalleryAlbumWindow::CloseSelf() {
   if (!Season().christmas) return CloseWindowWithinUIMgr(true, false);
   // The close tween on "ROOT" first; a window already gone is not closed again.
-  engine::GameObject* root = Node("ROOT");
+  engine::GameObject* root = view_.ROOT.Get();
   const std::string name = WindowName();
   auto finish = [name] { UIManager::Instance()->CloseWindow(name, true, false); };
   if (root) CommonUtils::TweenClose(root->transform(), finish);
@@ -468,7 +450,7 @@ void GalleryAlbumWindow::OnClickShare() {
 }
 
 void GalleryAlbumWindow::OnClickInfo() {
-  engine::GameObject* tip = Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip");
+  engine::GameObject* tip = view_.GalleryContentTip.Get();
   if (tip) tip->SetActive(!tip->ActiveSelf());
 }
 
@@ -484,13 +466,17 @@ std::map<std::string_view, PreviewOpener>& TypedPreviewOpeners() {
 }
 }  // namespace
 
-GalleryAlbumPreview::GalleryAlbumPreview(std::string_view windowClass)
-    : season_(FindAlbumPreviewSeason(windowClass)) {}
-
+namespace {
 // The Halloween 2021 preview's root carries no "__" mark.
-std::string GalleryAlbumPreview::Root() const {
-  return Season().window == "Halloween2021PreviewController" ? "ROOT" : "__ROOT";
+std::string PreviewRoot(const AlbumPreviewSeason* s) {
+  return s && s->window == "Halloween2021PreviewController" ? "ROOT" : "__ROOT";
 }
+}  // namespace
+
+GalleryAlbumPreview::GalleryAlbumPreview(std::string_view windowClass)
+    : season_(FindAlbumPreviewSeason(windowClass)),
+      view_(PreviewRoot(season_), season_ ? ViewSlots(season_->slots, season_->cardSlots) : 0,
+            season_ && season_->easter2022View) {}
 
 UIWindow* GalleryAlbumPreview::Open(std::string_view windowClass, const std::shared_ptr<GalleryActivityModel>& model) {
   const AlbumPreviewSeason* s = FindAlbumPreviewSeason(windowClass);
@@ -507,41 +493,20 @@ UIWindow* GalleryAlbumPreview::Open(std::string_view windowClass, const std::sha
 }
 
 void GalleryAlbumPreview::PrivateAwake() {
-  const std::string root = Root();
-  const std::string share = root + "/BottomGroup/__ShareButton";
-  for (const std::string& required : {root, share, share + "/__ButtonText", root + "/__ReturnButton"}) {
-    if (!gameObject()->Find(required)) {
-      engine::Debug::LogError("album preview " + std::string(Season().window) + ": no " + required +
-                              " in its layout");
-      return;
-    }
-  }
-  bound_ = true;
+  view_.FindChildren(transform(), true);
   engine::Ref<GalleryAlbumPreview> self(this);
-  Wire(gameObject()->Find(root + "/__ReturnButton"), [self] {
+  Wire(view_.__ReturnButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
-  Wire(gameObject()->Find(share), [self] {
+  Wire(view_.__ShareButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnClickShare();
   });
 }
 
 void GalleryAlbumPreview::OnOpenWindow(const Args& args) {
-  engine::GameObject* root = gameObject()->Find(Root());
-  if (root) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
   _model = AlbumOfArgs(args);
-  if (!bound_) return;
-  engine::GameObject* content = root ? root->Find("__ContentGroup") : nullptr;
-  const bool easter = Season().easter2022View;
-  const int bound = SlotBound(Season().slots, _model.get());
-  _cells.clear();
-  if (content)
-    for (int i = 1; i <= bound; ++i) {
-      // The Easter 2022 layout names its slots 17 and 18 "Cell17" and "Cell18".
-      std::string name = (easter && (i == 17 || i == 18) ? "Cell" : "ThanksgivingGalleryCell") + std::to_string(i);
-      if (engine::GameObject* slot = content->Find(name))
-        _cells.emplace_back(slot->GetOrAddComponent<GalleryThanksgivingCell>());
-    }
+  _cells = CollectCells<GalleryThanksgivingCell>(view_.Slots, SlotBound(Season().slots, _model.get()));
   if (!_model) return;
   const auto& cards = _model->Cards();
   for (size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
@@ -560,7 +525,7 @@ void GalleryAlbumPreview::OnCloseClick() {
   auto finish = [self] {
     if (self) self->CloseWindowWithinUIMgr(true, false);
   };
-  if (engine::GameObject* root = gameObject()->Find(Root())) CommonUtils::TweenClose(root->transform(), finish);
+  if (engine::GameObject* root = view_.Root.Get()) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/album/GalleryAlbumViews.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
@@ -95,6 +96,7 @@ struct AlbumSeason {
   Package package;
   bool christmas;           // open and close tweens on "ROOT"
   std::string_view unloadAtlas;
+  int cardSlots;            // slots 0: the slots its layout holds for the cards (the view binds them)
 };
 
 struct AlbumPreviewSeason {
@@ -104,6 +106,7 @@ struct AlbumPreviewSeason {
   int slots;                // 0: the album's card count
   std::string_view share;   // the share operation of ShareModel
   bool easter2022View;      // the Easter 2022 preview layout's names
+  int cardSlots;            // slots 0: the slots its layout holds for the cards (the view binds them)
 };
 
 struct AlbumShareSeason {
@@ -141,12 +144,13 @@ class GalleryAlbumWindow : public UIWindow {
   void OnClickInfo();
   void OnAddActivityTokenClick();
 
-  bool Bound() const { return bound_; }
+  // Whether the layout held every child the view declares.
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GalleryAlbumView& view() const { return view_; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& CopyCells() const { return _cellsDisabled; }
-  engine::GameObject* Node(std::string_view path) const;
 
  private:
   bool ButtonRuleAtOpen() const;
@@ -155,7 +159,7 @@ class GalleryAlbumWindow : public UIWindow {
   void ApplyButtonRule(bool shown);
 
   const AlbumSeason* season_;
-  bool bound_ = false;
+  GalleryAlbumView view_;
   bool entrySent_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
@@ -177,13 +181,14 @@ class GalleryAlbumPreview : public UIWindow {
   void OnCloseClick();
   void OnClickShare();
 
-  bool Bound() const { return bound_; }
+  // Whether the layout held every child the view declares.
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GalleryAlbumPreviewView& view() const { return view_; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
 
  private:
-  std::string Root() const;
   const AlbumPreviewSeason* season_;
-  bool bound_ = false;
+  GalleryAlbumPreviewView view_;
   bool closing_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;

@@ -1,7 +1,6 @@
 #include "activity/album/GallerySeasonAlbums.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -46,9 +45,11 @@ void Show(engine::GameObject* go, bool on) {
 
 bool Active(engine::GameObject* go) { return go && go->ActiveSelf(); }
 
+engine::GameObject* NodeOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+// A bound button's tap; a button the layout lacks was logged by the bind.
 template <class W>
-void Wire(engine::GameObject* go, W* window, void (W::*fn)()) {
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+void Wire(engine::Button* button, W* window, void (W::*fn)()) {
   if (!button) return;
   engine::Ref<W> self(window);
   button->onClick.Add([self, fn] {
@@ -56,8 +57,8 @@ void Wire(engine::GameObject* go, W* window, void (W::*fn)()) {
   });
 }
 
-void SetText(engine::GameObject* go, const std::string& text) {
-  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 std::string Localized(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
@@ -83,35 +84,40 @@ void Raise(const char* name) {
   if (EventDispatcher::HasInstance()) EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(name));
 }
 
-// The paths a window's code relies on; the first one missing is logged.
-bool HasAll(engine::GameObject* root, std::string_view window, std::initializer_list<std::string_view> paths) {
-  for (std::string_view path : paths) {
-    if (!root->Find(path)) {
-      engine::Debug::LogError("album window " + std::string(window) + ": no " + std::string(path) + " in its layout");
-      return false;
-    }
-  }
-  return true;
-}
-
 template <class Cell>
 Cell* AttachCell(engine::GameObject* slot) {
   return slot ? slot->GetOrAddComponent<Cell>() : nullptr;
+}
+
+// The cells of the bound slots (1..bound) the layout has, in slot order.
+template <class Cell, class Slots>
+std::vector<engine::Ref<Cell>> AttachCells(const Slots& slots, size_t bound) {
+  std::vector<engine::Ref<Cell>> cells;
+  size_t i = 0;
+  for (const engine::Ref<engine::GameObject>& slot : slots) {
+    if (i++ >= bound) break;
+    if (Cell* cell = AttachCell<Cell>(slot.Get())) cells.emplace_back(cell);
+  }
+  return cells;
 }
 
 void ToggleTip(engine::GameObject* tip) {
   if (tip) tip->SetActive(!tip->ActiveSelf());
 }
 
-// Closes `window` after the close tween on its node `root` (at once without one).
+// Closes `window` after the close tween on its panel `root` (at once without one).
 template <class W>
-void TweenThenClose(W* window, const std::string& root) {
+void TweenThenClose(W* window, engine::GameObject* root) {
   engine::Ref<W> self(window);
   auto finish = [self] {
     if (self) self->CloseWindowWithinUIMgr(true, false);
   };
-  if (engine::GameObject* node = window->gameObject()->Find(root)) CommonUtils::TweenClose(node->transform(), finish);
+  if (root) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
+}
+
+void TweenOpen(engine::GameObject* root) {
+  if (root) CommonUtils::TweenOpen(root->transform());
 }
 
 // Marks every card seen and shows card k in cell k (cards past the cells: seen, shown nowhere).
@@ -143,11 +149,12 @@ bool SnowflakeView::FindChildren(engine::Transform* root, bool resetPosition) { 
 const std::vector<SeasonAlbum>& SeasonAlbums() {
   static const std::vector<SeasonAlbum> table{
       {"GalleryEaster2022Controller", "&key.UI_Easter_2022_info", "__BGButton", "GalleryEaster2021PreviewController",
-       Back::PackageWhenActivity, false, true},
+       Back::PackageWhenActivity, false, true, 20, ""},
       {"GalleryHalloween2020Controller", "&key.UI_Halloween_2020_info", "__BgButton", "Halloween2020PreviewController",
-       Back::Halloween2020Main, true, false},
+       Back::Halloween2020Main, true, false, 20, ""},
+      // The first copy carries no number.
       {"GalleryHalloween2021Controller", "&key.UI_Halloween_2021_info", "__BgButton", "Halloween2021PreviewController",
-       Back::CloseAlways, false, false},
+       Back::CloseAlways, false, false, 9, "ThanksgivingGalleryCellDisabled"},
   };
   return table;
 }
@@ -159,27 +166,22 @@ const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass) {
 }
 
 GallerySeasonAlbumWindow::GallerySeasonAlbumWindow(std::string_view windowClass)
-    : season_(FindSeasonAlbum(windowClass)) {}
-
-engine::GameObject* GallerySeasonAlbumWindow::Node(std::string_view path) const { return gameObject()->Find(path); }
+    : season_(FindSeasonAlbum(windowClass)),
+      view_(season_ ? season_->slots : 0, std::string(season_ ? season_->bgButton : ""),
+            std::string(season_ ? season_->firstCopy : ""), season_ && season_->easter2022Cells,
+            season_ && season_->floatingIcon) {}
 
 void GallerySeasonAlbumWindow::PrivateAwake() {
   const SeasonAlbum& s = Season();
-  const std::string bg = "ROOT/__ContentGroup/" + std::string(s.bgButton);
-  if (!HasAll(gameObject(), s.window, {"ROOT/__backBtn", "ROOT/__ContentGroup", bg, "ROOT/__ContentGroup/__InformationButton"}))
-    return;
-  if (s.easter2022Cells && !HasAll(gameObject(), s.window, {"ROOT/__cardPackageBtn", "Mapleleaves"})) return;
-  if (s.floatingIcon && !HasAll(gameObject(), s.window, {"ROOT/__FloatingGroup/Halloween2020FloatingObject"})) return;
-  bound_ = true;
-  Wire(Node("ROOT/__backBtn"), this, &GallerySeasonAlbumWindow::OnBtnBack);
+  view_.FindChildren(transform(), true);
+  Wire(view_.__backBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnBack);
   if (s.easter2022Cells) {
-    Wire(Node("ROOT/__cardPackageBtn"), this, &GallerySeasonAlbumWindow::OnBtnCardPackage);
-    Show(Node("ROOT/__cardPackageBtn"), false);
+    Wire(view_.__cardPackageBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnCardPackage);
+    Show(NodeOf(view_.__cardPackageBtn.Get()), false);
   }
-  Wire(Node(bg), this, &GallerySeasonAlbumWindow::OnClickShare);
-  Wire(Node("ROOT/__ContentGroup/__InformationButton"), this, &GallerySeasonAlbumWindow::OnClickInfo);
-  SetText(Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip/Root/ContentGroup/__Text"),
-          Localized(s.infoKey));
+  Wire(view_.BgButton.Get(), this, &GallerySeasonAlbumWindow::OnClickShare);
+  Wire(view_.__InformationButton.Get(), this, &GallerySeasonAlbumWindow::OnClickInfo);
+  SetText(view_.TipText.Get(), Localized(s.infoKey));
 }
 
 void GallerySeasonAlbumWindow::OnOpenWindow(const Args& args) {
@@ -190,35 +192,29 @@ void GallerySeasonAlbumWindow::OnOpenWindow(const Args& args) {
     entrySent_ = true;
     AlbumBI::OpenGallery(_model.get());
   }
-  if (!bound_) return;
   const SeasonAlbum& s = Season();
   if (s.easter2022Cells) {
-    Show(Node("ROOT/__cardPackageBtn"), false);
-    Show(Node("Mapleleaves"), false);
+    Show(NodeOf(view_.__cardPackageBtn.Get()), false);
+    Show(view_.Mapleleaves.Get(), false);
   }
   if (s.floatingIcon) {
-    engine::GameObject* icon = Node("ROOT/__FloatingGroup/Halloween2020FloatingObject");
+    engine::GameObject* icon = view_.FloatingObject.Get();
     // The event's badge: a tap closes every window and opens the event's main window.
     if (auto* floating = AttachCell<Halloween2020FloatingObjectController>(icon))
       floating->SetData(Halloween2020FloatingObjectController::ClickOpenUI::MainUi);
     Show(icon, Halloween2020ActivityModel::Instance()->IsActivityOpened());
   }
-  engine::GameObject* content = Node("ROOT/__ContentGroup");
-  const int count = CardCount(_model);
-  auto attach = [&](engine::GameObject* slot) -> GalleryThanksgivingCell* {
-    if (s.easter2022Cells) return AttachCell<GalleryEaster2022Cell>(slot);
-    return AttachCell<GalleryThanksgivingCell>(slot);
+  const auto count = static_cast<size_t>(CardCount(_model));
+  auto attach = [&](const std::vector<engine::Ref<engine::GameObject>>& slots) {
+    std::vector<engine::Ref<GalleryThanksgivingCell>> cells;
+    if (s.easter2022Cells)
+      for (auto& cell : AttachCells<GalleryEaster2022Cell>(slots, count)) cells.emplace_back(cell.Get());
+    else
+      cells = AttachCells<GalleryThanksgivingCell>(slots, count);
+    return cells;
   };
-  _cells.clear();
-  _cellsDisabled.clear();
-  for (int i = 1; i <= count; ++i)
-    if (auto* cell = attach(content->Find("ThanksgivingGalleryCell" + std::to_string(i)))) _cells.emplace_back(cell);
-  for (int i = 1; i <= count; ++i) {
-    engine::GameObject* copy = content->Find("ThanksgivingGalleryCell" + std::to_string(i) + "Disabled");
-    // The Halloween 2021 layout names the first copy without its number.
-    if (!copy && i == 1 && !s.easter2022Cells) copy = content->Find("ThanksgivingGalleryCellDisabled");
-    if (auto* cell = attach(copy)) _cellsDisabled.emplace_back(cell);
-  }
+  _cells = attach(view_.Slots);
+  _cellsDisabled = attach(view_.Copies);
   ShowCards(_model, _cells);
   if (!_model) return;
   const auto& cards = _model->Cards();
@@ -260,45 +256,20 @@ void GallerySeasonAlbumWindow::OnClickShare() {
   GalleryAlbumPreview::Open(Season().preview, _model);
 }
 
-void GallerySeasonAlbumWindow::OnClickInfo() {
-  ToggleTip(Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip"));
-}
+void GallerySeasonAlbumWindow::OnClickInfo() { ToggleTip(view_.GalleryContentTip.Get()); }
 
 // ---- Easter 2020 -------------------------------------------------------------------------
 
-namespace {
-constexpr const char* kEasterContent = "ROOT/__ContentGroup";
-constexpr const char* kEasterTip = "ROOT/InformationButton/**GalleryContentTip";
-
-std::vector<engine::Ref<GalleryEaster2020Cell>> EasterCells(engine::GameObject* content, bool activate) {
-  std::vector<engine::Ref<GalleryEaster2020Cell>> cells;
-  if (!content) return cells;
-  for (int i = 1; i <= GalleryEaster2020Window::kSlots; ++i) {
-    engine::GameObject* slot = content->Find("**GalleryCell" + std::to_string(i));
-    if (!slot) continue;
-    cells.emplace_back(AttachCell<GalleryEaster2020Cell>(slot));
-    if (activate) slot->SetActive(true);
-  }
-  return cells;
-}
-}  // namespace
-
-engine::GameObject* GalleryEaster2020Window::Node(std::string_view path) const { return gameObject()->Find(path); }
-
 void GalleryEaster2020Window::PrivateAwake() {
-  if (!HasAll(gameObject(), "GalleryEaster2020Controller",
-              {"ROOT", "ROOT/CloseButton", kEasterContent, "ROOT/__ContentGroup/BgButton", "ROOT/InformationButton",
-               kEasterTip, "ROOT/CardPackageBtn"}))
-    return;
-  bound_ = true;
-  Wire(Node("ROOT/CloseButton"), this, &GalleryEaster2020Window::OnBtnClose);
-  Wire(Node("ROOT/__ContentGroup/BgButton"), this, &GalleryEaster2020Window::OnClickShare);
-  Wire(Node("ROOT/CardPackageBtn"), this, &GalleryEaster2020Window::OnBtnCardPackage);
-  Wire(Node("ROOT/InformationButton"), this, &GalleryEaster2020Window::OnClickInfo);
+  view_.FindChildren(transform(), true);
+  Wire(view_.CloseButton.Get(), this, &GalleryEaster2020Window::OnBtnClose);
+  Wire(view_.BgButton.Get(), this, &GalleryEaster2020Window::OnClickShare);
+  Wire(view_.CardPackageBtn.Get(), this, &GalleryEaster2020Window::OnBtnCardPackage);
+  Wire(view_.InformationButton.Get(), this, &GalleryEaster2020Window::OnClickInfo);
   auto& easter = *Easter2020ActivityModel::Instance();
   const bool live = easter.IsActivityOpened() || easter.IsActivityInReward();
-  Show(Node("ROOT/CardPackageBtn"), live && static_cast<int>(easter.ActivityType) == 25);
-  SetText(Node(std::string(kEasterTip) + "/Root/ContentGroup/__Text"), Localized("&key.UI_Easter_2020_info"));
+  Show(NodeOf(view_.CardPackageBtn.Get()), live && static_cast<int>(easter.ActivityType) == 25);
+  SetText(view_.TipText.Get(), Localized("&key.UI_Easter_2020_info"));
 }
 
 void GalleryEaster2020Window::OnOpenWindow(const Args& args) {
@@ -309,10 +280,14 @@ void GalleryEaster2020Window::OnOpenWindow(const Args& args) {
     entrySent_ = true;
     AlbumBI::OpenGallery(_model.get());
   }
-  if (!bound_) return;
-  _cells = EasterCells(Node(kEasterContent), true);
+  _cells.clear();
+  for (const auto& slot : view_.Slots)
+    if (GalleryEaster2020Cell* cell = AttachCell<GalleryEaster2020Cell>(slot.Get())) {
+      _cells.emplace_back(cell);
+      slot->SetActive(true);
+    }
   ShowCards(_model, _cells);
-  CommonUtils::TweenOpen(Node("ROOT")->transform());
+  TweenOpen(view_.ROOT.Get());
 }
 
 void GalleryEaster2020Window::OnCloseWindow(bool destroy) {
@@ -323,7 +298,7 @@ void GalleryEaster2020Window::OnCloseWindow(bool destroy) {
 void GalleryEaster2020Window::Close() {
   if (closing_) return;
   closing_ = true;
-  TweenThenClose(this, "ROOT");
+  TweenThenClose(this, view_.ROOT.Get());
 }
 
 void GalleryEaster2020Window::OnBtnClose() {
@@ -345,26 +320,22 @@ void GalleryEaster2020Window::OnClickShare() {
   GalleryEaster2020PreviewWindow::Open(_model);
 }
 
-void GalleryEaster2020Window::OnClickInfo() { ToggleTip(Node(kEasterTip)); }
+void GalleryEaster2020Window::OnClickInfo() { ToggleTip(view_.GalleryContentTip.Get()); }
 
 UIWindow* GalleryEaster2020PreviewWindow::Open(const std::shared_ptr<GalleryActivityModel>& model) {
   return UIManager::Instance()->OpenWindow(kPath, UIWindowType::PopupTip, {model});
 }
 
 void GalleryEaster2020PreviewWindow::PrivateAwake() {
-  if (!HasAll(gameObject(), "GalleryEaster2020PreviewController",
-              {"ROOT", kEasterContent, "ROOT/BottomGroup/ShareButton", "ROOT/CloseButton"}))
-    return;
-  bound_ = true;
-  Wire(gameObject()->Find("ROOT/CloseButton"), this, &GalleryEaster2020PreviewWindow::OnCloseClick);
-  Wire(gameObject()->Find("ROOT/BottomGroup/ShareButton"), this, &GalleryEaster2020PreviewWindow::OnClickShare);
+  view_.FindChildren(transform(), true);
+  Wire(view_.CloseButton.Get(), this, &GalleryEaster2020PreviewWindow::OnCloseClick);
+  Wire(view_.ShareButton.Get(), this, &GalleryEaster2020PreviewWindow::OnClickShare);
 }
 
 void GalleryEaster2020PreviewWindow::OnOpenWindow(const Args& args) {
   _model = AlbumOfArgs(args);
-  if (!bound_) return;
-  CommonUtils::TweenOpen(gameObject()->Find("ROOT")->transform());
-  _cells = EasterCells(gameObject()->Find(kEasterContent), false);
+  TweenOpen(view_.ROOT.Get());
+  _cells = AttachCells<GalleryEaster2020Cell>(view_.Slots, GalleryEaster2020PreviewView::kSlots);
   if (!_model) return;
   const auto& cards = _model->Cards();
   for (size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
@@ -379,7 +350,7 @@ void GalleryEaster2020PreviewWindow::OnOpenWindow(const Args& args) {
 void GalleryEaster2020PreviewWindow::OnCloseClick() {
   if (closing_) return;
   closing_ = true;
-  TweenThenClose(this, "ROOT");
+  TweenThenClose(this, view_.ROOT.Get());
 }
 
 void GalleryEaster2020PreviewWindow::OnClickShare() {
@@ -406,47 +377,36 @@ void GalleryEaster2020ShareController::Refresh(const GalleryActivityModel& model
 // ---- Xmas snow and bell ------------------------------------------------------------------
 
 namespace {
-constexpr const char* kXmasContent = "ROOT/__PuzzleContentGroup";
-constexpr const char* kXmasTip = "ROOT/__PuzzleContentGroup/__InformationButton/**GalleryContentTip";
-constexpr int kXmasSnowCells = 16;
-constexpr int kXmasSnowPreviewCells = 18;
+// The snow share picture's slots.
+constexpr int kXmasSnowShareCells = 18;
 }  // namespace
 
-engine::GameObject* GalleryXmasAlbumWindow::Node(std::string_view path) const { return gameObject()->Find(path); }
-engine::GameObject* GalleryXmasAlbumWindow::Tip() const { return Node(kXmasTip); }
-
 void GalleryXmasAlbumWindow::PrivateAwake() {
-  const char* name = bell_ ? "GalleryPuzzleXmasUI2Controller" : "GalleryPuzzleXmasUIController";
-  const std::string counter = bell_ ? "Bell" : "Snowflake";
-  if (!HasAll(gameObject(), name,
-              {"ROOT", "ROOT/backBtn", kXmasContent, "ROOT/__PuzzleContentGroup/__BgButton",
-               "ROOT/__PuzzleContentGroup/__InformationButton", kXmasTip, "ROOT/cardPackageBtn", counter}))
-    return;
-  bound_ = true;
+  view_.FindChildren(transform(), true);
   auto live = [](auto& phase) { return phase.IsActivityOpened() || phase.IsActivityInReward(); };
   links_ = (bell_ ? live(*XmasBellActivityModel::Instance()) : live(*XmasSnowActivityModel::Instance())) &&
            !XmasActivityModelHelper::NothingHappenedInRewardTime();
-  Wire(Node("ROOT/backBtn"), this, &GalleryXmasAlbumWindow::OnCloseClick);
-  Wire(Node("ROOT/cardPackageBtn"), this, &GalleryXmasAlbumWindow::OnBtnCardPackage);
-  Wire(Node("ROOT/__PuzzleContentGroup/__BgButton"), this, &GalleryXmasAlbumWindow::OnClickShare);
-  Show(Node("ROOT/cardPackageBtn"), links_);
-  Show(Node(counter), links_);
+  Wire(view_.backBtn.Get(), this, &GalleryXmasAlbumWindow::OnCloseClick);
+  Wire(view_.cardPackageBtn.Get(), this, &GalleryXmasAlbumWindow::OnBtnCardPackage);
+  Wire(view_.__BgButton.Get(), this, &GalleryXmasAlbumWindow::OnClickShare);
+  Show(NodeOf(view_.cardPackageBtn.Get()), links_);
+  Show(view_.Counter.Get(), links_);
   if (links_) {
     auto record = bell_ ? XmasBellActivityModel::Instance()->GetStorage() : XmasSnowActivityModel::Instance()->GetStorage();
     const int count = record ? (bell_ ? record->Bell() : record->Snow()) : 0;
     if (bell_) {
-      SetText(Node(counter + "/__QuantityText"), std::to_string(count));
-    } else {
+      SetText(view_.BellQuantityText.Get(), std::to_string(count));
+    } else if (engine::GameObject* counter = view_.Counter.Get()) {
       // The multiplier badge stays as laid out here.
       SnowflakeView snowflake;
-      snowflake.FindChildren(Node(counter)->transform(), false);
+      snowflake.FindChildren(counter->transform(), false);
       if (snowflake.QuantityText) snowflake.QuantityText->SetText(std::to_string(count));
     }
   }
-  Wire(Node("ROOT/__PuzzleContentGroup/__InformationButton"), this, &GalleryXmasAlbumWindow::OnClickInfo);
-  Wire(gameObject(), this, &GalleryXmasAlbumWindow::HideTip);
+  Wire(view_.__InformationButton.Get(), this, &GalleryXmasAlbumWindow::OnClickInfo);
+  Wire(view_.Window.Get(), this, &GalleryXmasAlbumWindow::HideTip);
   xxGalleryContentTipViewCountDown = kTipSeconds;
-  SetText(Node(std::string(kXmasTip) + "/Root/ContentGroup/__Text"), Localized("&key.UI_Xmas_2019_info"));
+  SetText(view_.TipText.Get(), Localized("&key.UI_Xmas_2019_info"));
 }
 
 void GalleryXmasAlbumWindow::OnOpenWindow(const Args& args) {
@@ -457,19 +417,13 @@ void GalleryXmasAlbumWindow::OnOpenWindow(const Args& args) {
     entrySent_ = true;
     AlbumBI::OpenGallery(_model.get());
   }
-  if (!bound_) return;
-  engine::GameObject* content = Node(kXmasContent);
-  _cells.clear();
+  _cells = AttachCells<GalleryXmasCell>(view_.Cells, view_.Cells.size());
   if (!bell_) {
-    for (int i = 1; i <= kXmasSnowCells; ++i)
-      if (auto* cell = AttachCell<GalleryXmasCell>(content->Find("PuzzleCell" + std::to_string(i))))
-        _cells.emplace_back(cell);
     ShowCards(_model, _cells);
     return;
   }
   // The bell album shows and marks its first card only.
-  auto* cell = AttachCell<GalleryXmasCell>(content->Find("PuzzleCell1"));
-  if (cell) _cells.emplace_back(cell);
+  GalleryXmasCell* cell = _cells.empty() ? nullptr : _cells.front().Get();
   if (!_model || _model->Cards().empty() || !_model->Cards().front()) return;
   const auto& first = _model->Cards().front();
   if (cell) cell->Init(first, true);
@@ -489,16 +443,16 @@ void GalleryXmasAlbumWindow::Update() {
 
 void GalleryXmasAlbumWindow::HideTip() {
   xxGalleryContentTipViewCountDown = kNoHide;
-  Show(Tip(), false);
+  Show(view_.GalleryContentTip.Get(), false);
 }
 
 void GalleryXmasAlbumWindow::OnClickInfo() {
-  engine::GameObject* tip = Tip();
+  engine::GameObject* tip = view_.GalleryContentTip.Get();
   if (!tip) return;
   if (tip->ActiveSelf()) return HideTip();
   tip->SetActive(true);
   xxGalleryContentTipViewCountDown = kTipSeconds;
-  if (engine::GameObject* group = tip->Find("Root/ContentGroup"))
+  if (engine::GameObject* group = view_.TipContentGroup.Get())
     if (auto* layout = group->GetComponent<engine::LayoutGroup>()) layout->PlaceChildren();
 }
 
@@ -529,24 +483,15 @@ UIWindow* GalleryXmasPreviewWindow::Open(bool bell, const std::shared_ptr<Galler
 }
 
 void GalleryXmasPreviewWindow::PrivateAwake() {
-  if (!HasAll(gameObject(), bell_ ? "XmasPreview2Controller" : "XmasPreviewController",
-              {"ROOT", "ROOT/ContentGroup", "ROOT/BottomGroup/ShareButton", "ROOT/ReturnButton"}))
-    return;
-  bound_ = true;
-  Wire(gameObject()->Find("ROOT/ReturnButton"), this, &GalleryXmasPreviewWindow::OnCloseClick);
-  Wire(gameObject()->Find("ROOT/BottomGroup/ShareButton"), this, &GalleryXmasPreviewWindow::OnClickShare);
+  view_.FindChildren(transform(), true);
+  Wire(view_.ReturnButton.Get(), this, &GalleryXmasPreviewWindow::OnCloseClick);
+  Wire(view_.ShareButton.Get(), this, &GalleryXmasPreviewWindow::OnClickShare);
 }
 
 void GalleryXmasPreviewWindow::OnOpenWindow(const Args& args) {
   _model = AlbumOfArgs(args);
-  if (!bound_) return;
-  engine::GameObject* root = gameObject()->Find("ROOT");
-  CommonUtils::TweenOpen(root->transform());
-  _cells.clear();
-  const int slots = bell_ ? 1 : kXmasSnowPreviewCells;
-  for (int i = 1; i <= slots; ++i)
-    if (auto* cell = AttachCell<GalleryXmasCell>(root->Find("ContentGroup/PuzzleCell" + std::to_string(i))))
-      _cells.emplace_back(cell);
+  TweenOpen(view_.ROOT.Get());
+  _cells = AttachCells<GalleryXmasCell>(view_.Cells, view_.Cells.size());
   if (!_model) return;
   // Missing cards keep their missing look; no new mark is cleared here.
   const auto& cards = _model->Cards();
@@ -557,7 +502,7 @@ void GalleryXmasPreviewWindow::OnOpenWindow(const Args& args) {
 void GalleryXmasPreviewWindow::OnCloseClick() {
   if (closing_) return;
   closing_ = true;
-  TweenThenClose(this, "ROOT");
+  TweenThenClose(this, view_.ROOT.Get());
 }
 
 void GalleryXmasPreviewWindow::OnClickShare() {
@@ -613,7 +558,7 @@ class XmasPreview2Controller final : public GalleryXmasPreviewWindow {
 };
 class XmasShareController final : public GalleryXmasShare {
  public:
-  int Slots() const override { return kXmasSnowPreviewCells; }
+  int Slots() const override { return kXmasSnowShareCells; }
 };
 class XmasShare2Controller final : public GalleryXmasShare {
  public:

@@ -61,6 +61,8 @@ struct SeasonAlbum {
   Back back;
   bool floatingIcon;             // the Halloween 2020 event's icon
   bool easter2022Cells;          // GalleryEaster2022Cell, the button and the counter kept hidden
+  int slots;                     // the slots (and copies) its layout holds; the k-th found shows card k
+  std::string_view firstCopy;    // the first copy's name when it is not numbered; else empty
 };
 const std::vector<SeasonAlbum>& SeasonAlbums();
 const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass);
@@ -79,16 +81,17 @@ class GallerySeasonAlbumWindow : public UIWindow {
   void OnClickShare();
   void OnClickInfo();
 
-  bool Bound() const { return bound_; }
+  // Whether the layout held every child the view declares.
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GallerySeasonAlbumView& view() const { return view_; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& CopyCells() const { return _cellsDisabled; }
-  engine::GameObject* Node(std::string_view path) const;
 
  private:
   const SeasonAlbum* season_;
-  bool bound_ = false;
+  GallerySeasonAlbumView view_;
   bool entrySent_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
@@ -111,15 +114,15 @@ class GalleryEaster2020Window : public UIWindow {
   void OnClickShare();
   void OnClickInfo();
 
-  bool Bound() const { return bound_; }
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GalleryEaster2020View& view() const { return view_; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
   const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
-  engine::GameObject* Node(std::string_view path) const;
 
  private:
   void Close();
-  bool bound_ = false;
+  GalleryEaster2020View view_;
   bool entrySent_ = false;
   bool closing_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
@@ -136,11 +139,12 @@ class GalleryEaster2020PreviewWindow : public UIWindow {
   void OnCloseClick();
   void OnClickShare();
 
-  bool Bound() const { return bound_; }
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GalleryEaster2020PreviewView& view() const { return view_; }
   const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
 
  private:
-  bool bound_ = false;
+  GalleryEaster2020PreviewView view_;
   bool closing_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   std::vector<engine::Ref<GalleryEaster2020Cell>> _cells;
@@ -158,7 +162,7 @@ class GalleryXmasAlbumWindow : public UIWindow {
  public:
   static constexpr float kTipSeconds = 2.0f;
   static constexpr float kNoHide = 3.4028235e38f;
-  explicit GalleryXmasAlbumWindow(bool bell) : bell_(bell) {}
+  explicit GalleryXmasAlbumWindow(bool bell) : bell_(bell), view_(bell) {}
   bool IsBell() const { return bell_; }
 
   void PrivateAwake() override;
@@ -172,18 +176,17 @@ class GalleryXmasAlbumWindow : public UIWindow {
   void OnClickInfo();
   void HideTip();
 
-  bool Bound() const { return bound_; }
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GalleryXmasAlbumView& view() const { return view_; }
   bool Links() const { return links_; }
   float TipCountDown() const { return xxGalleryContentTipViewCountDown; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
   const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return _cells; }
-  engine::GameObject* Node(std::string_view path) const;
 
  private:
-  engine::GameObject* Tip() const;
   const bool bell_;
-  bool bound_ = false;
+  GalleryXmasAlbumView view_;
   bool links_ = false;
   bool entrySent_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
@@ -196,19 +199,20 @@ class GalleryXmasPreviewWindow : public UIWindow {
  public:
   static constexpr const char* kSnowPath = "GalleryActivity/Xmas/XmasPreview";
   static constexpr const char* kBellPath = "GalleryActivity/Xmas/XmasPreview2";
-  explicit GalleryXmasPreviewWindow(bool bell) : bell_(bell) {}
+  explicit GalleryXmasPreviewWindow(bool bell) : bell_(bell), view_(bell) {}
   static UIWindow* Open(bool bell, const std::shared_ptr<GalleryActivityModel>& model);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnClickShare();
 
-  bool Bound() const { return bound_; }
+  bool Bound() const { return view_.MissingPaths().empty(); }
+  const GalleryXmasPreviewView& view() const { return view_; }
   const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return _cells; }
 
  private:
   const bool bell_;
-  bool bound_ = false;
+  GalleryXmasPreviewView view_;
   bool closing_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   std::vector<engine::Ref<GalleryXmasCell>> _cells;

@@ -218,7 +218,7 @@ void FlipCardWindowBase::CloseDestroyed(bool continueWorldCheck, std::function<v
     if (then) then();
   };
   FlipCardRootView* view = RootView();
-  engine::GameObject* root = view ? view->__ROOT.Get() : Node("__ROOT");
+  engine::GameObject* root = view ? view->__ROOT.Get() : nullptr;
   if (root) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
 }
@@ -226,20 +226,6 @@ void FlipCardWindowBase::CloseDestroyed(bool continueWorldCheck, std::function<v
 void FlipCardWindowBase::TweenOpenRoot() {
   FlipCardRootView* view = RootView();
   if (engine::GameObject* root = view ? view->__ROOT.Get() : nullptr) CommonUtils::TweenOpen(root->transform());
-}
-
-engine::GameObject* FlipCardWindowBase::Node(std::string_view path) const { return gameObject()->Find(path); }
-
-void FlipCardWindowBase::SetText(std::string_view path, const std::string& text) const {
-  engine::GameObject* go = Node(path);
-  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
-
-void FlipCardWindowBase::Wire(std::string_view path, std::function<void()> fn) {
-  engine::GameObject* go = Node(path);
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  if (button) button->onClick.Add(std::move(fn));
-  else engine::Debug::LogError("flip-card window " + gameObject()->Name() + ": no button " + std::string(path));
 }
 
 // ---- main window ------------------------------------------------------------------------------
@@ -707,6 +693,7 @@ ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView::
   Bind("", Animator);
   Bind("CardGroup/FrontCardImage/__IconImage", __IconImage);
   Bind("CardGroup/FrontCardImage/__EmptyImage", __EmptyImage);
+  Bind("CardGroup/BackCrardImage", BackCrardImage);
   Bind("__vfx_light_animation", __vfx_light_animation);
 }
 
@@ -719,9 +706,9 @@ ThanksgivingMainUI_FlipCardView::ThanksgivingMainUI_FlipCardView() {
   const std::string bg = "__ROOT/BackgroundImage/";
   Bind("", Animator);
   Bind("__TipRewardCloseButton", __TipRewardCloseButton);
+  Bind("Mapleleaves", Mapleleaves);
   Bind("Mapleleaves/__QuantityText", __QuantityText);
   Bind("Mapleleaves/AddButton", AddButton);
-  Bind("__ROOT", __ROOT);
   Bind(bg + "TimerGroup/UIBG/__TimerText", __TimerText);
   Bind(bg + "__IconImage2", __IconImage2);
   Bind(bg + "__IconImage2/__ChipNumText", __IconImage2ChipNumText);
@@ -765,16 +752,13 @@ void ThanksgivingMainUI_FlipCardController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
   OnTap(view_.__CloseButton.Get(), [this] { OnCloseClick(); });
   const bool store = ActivityTokenStoreModel::Instance()->IsOpened();
-  Show(Node("Mapleleaves/AddButton"), store);
-  if (store) Wire("Mapleleaves/AddButton", [this] {
+  Show(NodeOf(view_.AddButton.Get()), store);
+  if (store) OnTap(view_.AddButton.Get(), [this] {
       if (!lock_) ActivityTokenStoreController::Open();
     });
   OnTap(view_.__PlayButton.Get(), [this] { OnPlayClick(); });
-  cards_.clear();
-  for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i) {
-    cards_.push_back(view_.CellNodes[i].Get());
+  for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i)
     OnTap(view_.Cells[i].Button.Get(), [this, i] { OnCardOpenClick(i); });
-  }
   OnTap(view_.__RefreshButton.Get(), [this] { OnRefreshButtonClick(); });
   OnTap(view_.__InformationButton.Get(), [this] {
     if (!lock_) ThanksgivingHelpController::Open();
@@ -889,7 +873,7 @@ void ThanksgivingMainUI_FlipCardController::RefreshCardButtons() {
   Show(PlayButtonNode(), !canOpenCard_ && opened < 4);
   Show(RefreshButtonNode(), opened >= 1 && !canOpenCard_);
   Show(NodeOf(view_.__CardsMask.Get()), canOpenCard_);
-  Show(Node("Mapleleaves"), !canOpenCard_);
+  Show(view_.Mapleleaves.Get(), !canOpenCard_);
 }
 
 void ThanksgivingMainUI_FlipCardController::RefreshCanCardFlipEffect() {
@@ -921,9 +905,9 @@ void ThanksgivingMainUI_FlipCardController::PlayCells(const char* state, int ind
 void ThanksgivingMainUI_FlipCardController::PlayWindow(const char* state) { Play(gameObject(), state); }
 
 engine::GameObject* ThanksgivingMainUI_FlipCardController::GetCanFlipCardTransform() const {
-  for (engine::GameObject* cell : cards_) {
-    engine::GameObject* back = cell ? cell->Find("CardGroup/BackCrardImage") : nullptr;
-    if (back && back->ActiveSelf()) return cell;
+  for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i) {
+    engine::GameObject* back = view_.Cells[i].BackCrardImage.Get();
+    if (back && back->ActiveSelf()) return view_.CellNodes[i].Get();
   }
   return nullptr;
 }
@@ -1341,17 +1325,20 @@ ThanksgivingHelpController* ThanksgivingHelpController::Open() {
   return UIManager::Instance()->OpenWindow<ThanksgivingHelpController>(Path(kName), UIWindowType::PopupTip);
 }
 
+ThanksgivingHelpController::View::View() { Bind("", Page); }
+
 void ThanksgivingHelpController::PrivateAwake() {
   RegisterFlipCardAnimationEvents();
+  view_.FindChildren(transform(), true);
   // The page answers a tap once its appear clip has run.
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+  if (engine::Button* button = view_.Page.Get()) {
     button->onClick.Add([this] { OnCloseClick(); });
     button->interactable = false;
   }
 }
 
 void ThanksgivingHelpController::OnAnimationFinished() {
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = true;
+  if (engine::Button* button = view_.Page.Get()) button->interactable = true;
 }
 
 void ThanksgivingHelpController::OnCloseClick() { CloseDestroyed(); }
@@ -1394,12 +1381,20 @@ FlipCardCommonGetRewardController* FlipCardCommonGetRewardController::Open(
   return w;
 }
 
+FlipCardCommonGetRewardController::View::View() {
+  Bind("Button", Button);
+  // The layout's name ends with a space.
+  Bind("vfx_change ", vfx_change);
+  for (int i = 0; i < kItems; ++i) Bind("Content/FlipCardCommonGetRewardItem0" + std::to_string(i + 1), Items[i]);
+}
+
 void FlipCardCommonGetRewardController::PrivateAwake() {
-  Wire("Button", [this] { OnCloseClick(); });
-  Show(Node("vfx_change "), true);
+  view_.FindChildren(transform(), true);
+  OnTap(view_.Button.Get(), [this] { OnCloseClick(); });
+  Show(view_.vfx_change.Get(), true);
   cells_.clear();
-  for (const char* name : {"Content/FlipCardCommonGetRewardItem01", "Content/FlipCardCommonGetRewardItem02"})
-    if (engine::GameObject* slot = Node(name)) {
+  for (const auto& item : view_.Items)
+    if (engine::GameObject* slot = item.Get()) {
       slot->transform()->SetLocalPosition({0, 0, 0});
       cells_.emplace_back(slot->AddComponent<FlipCardCommonGetRewardItemController>());
     }

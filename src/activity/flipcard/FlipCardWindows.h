@@ -54,11 +54,9 @@ class FlipCardWindowBase : public UIWindow {
   void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
   void StopListening();
   void OnDestroy() override;
-  // The shared closing tween on "__ROOT", then closed and destroyed.
+  // The shared closing tween on the view's "__ROOT" (none without a root
+  // view: closed at once), then closed and destroyed.
   void CloseDestroyed(bool continueWorldCheck = false, std::function<void()> then = {});
-  engine::GameObject* Node(std::string_view path) const;
-  void SetText(std::string_view path, const std::string& text) const;
-  void Wire(std::string_view path, std::function<void()> fn);
   bool closing_ = false;
 
  private:
@@ -212,6 +210,7 @@ class ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView : public Co
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Image> __IconImage;
   engine::Ref<engine::Image> __EmptyImage;
+  engine::Ref<engine::GameObject> BackCrardImage;  // the back face: shown while the card is face down
   engine::Ref<engine::GameObject> __vfx_light_animation;
   ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
@@ -219,16 +218,16 @@ class ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView : public Co
 
 // The flip board's layout "Thanksgiving/ThanksgivingMainUI_FlipCard" with its
 // four cards; a child the layout lacks fails the binding (logged).
-class ThanksgivingMainUI_FlipCardView : public CodeGenView {
+class ThanksgivingMainUI_FlipCardView : public FlipCardRootView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUI_FlipCard";
   static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUI_FlipCard";
   static constexpr int kCards = 4;
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Button> __TipRewardCloseButton;
+  engine::Ref<engine::GameObject> Mapleleaves;
   engine::Ref<engine::Text> __QuantityText;
   engine::Ref<engine::Button> AddButton;
-  engine::Ref<engine::GameObject> __ROOT;
   engine::Ref<engine::Text> __TimerText;
   engine::Ref<engine::Image> __IconImage2;
   engine::Ref<engine::Text> __IconImage2ChipNumText;
@@ -273,13 +272,17 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   engine::GameObject* GetCanFlipCardTransform() const;
   engine::GameObject* PlayButtonNode() const;
   engine::GameObject* RefreshButtonNode() const;
-  const ThanksgivingMainUI_FlipCardView& View() const { return view_; }
-  engine::GameObject* CounterNode() const { return Node("Mapleleaves"); }
+  const ThanksgivingMainUI_FlipCardView& view() const { return view_; }
+  // The token counter the tutorial points at.
+  engine::GameObject* CounterNode() const { return view_.Mapleleaves.Get(); }
   void OnDestroy() override;
   bool Busy() const { return lock_; }
   bool CanOpenCard() const { return canOpenCard_; }
   // The shown face of a cell: its prize's reward id, 0 for the empty face.
   int ShownFace(int index) const;
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
 
  private:
   void RefreshCardState();
@@ -299,7 +302,6 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   bool lock_ = false;
   bool canOpenCard_ = false;
   float secondTimer_ = 0;
-  std::vector<engine::GameObject*> cards_;
   std::vector<int> faces_ = std::vector<int>(4, 0);
 };
 
@@ -382,6 +384,20 @@ class ThanksgivingHelpController : public FlipCardWindowBase {
   void OnCloseClick();
   // The appear clip's end: taps close the page from then on.
   void OnAnimationFinished();
+  // The whole page is the button.
+  struct View : FlipCardRootView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingHelp";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingHelp";
+    engine::Ref<engine::Button> Page;
+    View();
+  };
+  const View& view() const { return view_; }
+
+ protected:
+  FlipCardRootView* RootView() override { return &view_; }
+
+ private:
+  View view_;
 };
 
 // The completed album's picture, with a way to the event's album window.
@@ -417,9 +433,24 @@ class FlipCardCommonGetRewardController : public FlipCardWindowBase {
   void SetData(const std::vector<std::pair<int, int>>& rewards, std::function<void()> callback);
   void OnCloseClick();
   FlipCardCommonGetRewardItemController* Cell(size_t i) const { return i < cells_.size() ? cells_[i].Get() : nullptr; }
+  static constexpr int kItems = 2;
+  // The layout has no "__ROOT" panel: the window closes without the tween.
+  struct View : CodeGenView {
+    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/FlipCardCommonGetReward";
+    static constexpr const char* AssetPath = "UI/Thanksgiving/FlipCardCommonGetReward";
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::GameObject> vfx_change;
+    engine::Ref<engine::GameObject> Items[kItems];
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+      return BindAll(root, resetPosition);
+    }
+  };
+  const View& view() const { return view_; }
 
  private:
   void ResetUi();
+  View view_;
   std::vector<std::pair<int, int>> rewards_;
   std::function<void()> callback_;
   std::vector<engine::Ref<FlipCardCommonGetRewardItemController>> cells_;

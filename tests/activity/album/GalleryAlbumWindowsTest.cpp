@@ -193,23 +193,19 @@ TEST_F(GalleryAlbumWindowsTest, TheKthSlotFoundShowsTheKthCardAndOpeningClearsEv
   EXPECT_EQ(window->Entry(), GalleryActivityEntry::Activity);
   ASSERT_EQ(window->Cells().size(), 4u);
   ASSERT_EQ(window->CopyCells().size(), 4u);
-  auto slot = [&](const std::string& name) { return window->Node("ROOT/__ContentGroup/" + name); };
+  // The view's slot n (or copy n), 1-based.
+  auto slot = [&](int n, bool copy) { return (copy ? window->view().Copies : window->view().Slots)[n - 1].Get(); };
   // Cards 1, 2, 3, 4 stand in slots 1, 2, 4, 5; card 5 in none.
   const struct {
-    std::string slot;
+    int slot;
+    bool copy;
     int card;
     bool owned;
-  } cases[] = {{"ThanksgivingGalleryCell1", 0, true},
-               {"ThanksgivingGalleryCell2", 1, false},
-               {"ThanksgivingGalleryCell4", 2, true},
-               {"ThanksgivingGalleryCell5", 3, false},
-               {"ThanksgivingGalleryCell1Diabled", 0, true},
-               {"ThanksgivingGalleryCell3Diabled", 1, false},
-               {"ThanksgivingGalleryCell4Diabled", 2, true},
-               {"ThanksgivingGalleryCell5Diabled", 3, false}};
+  } cases[] = {{1, false, 0, true}, {2, false, 1, false}, {4, false, 2, true}, {5, false, 3, false},
+               {1, true, 0, true},  {3, true, 1, false},  {4, true, 2, true},  {5, true, 3, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.slot);
-    engine::GameObject* go = slot(c.slot);
+    SCOPED_TRACE(std::to_string(c.slot) + (c.copy ? " copy" : ""));
+    engine::GameObject* go = slot(c.slot, c.copy);
     ASSERT_NE(go, nullptr);
     auto* cell = go->GetComponent<GalleryThanksgivingCell>();
     ASSERT_NE(cell, nullptr);
@@ -220,7 +216,7 @@ TEST_F(GalleryAlbumWindowsTest, TheKthSlotFoundShowsTheKthCardAndOpeningClearsEv
     EXPECT_FALSE(Active(go->Find("__SelectedState")));
   }
   // The picture opens the preview only with a card owned; the info button toggles its tip.
-  engine::GameObject* tip = window->Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip");
+  engine::GameObject* tip = window->view().GalleryContentTip.Get();
   ASSERT_NE(tip, nullptr);
   const bool before = tip->ActiveSelf();
   window->OnClickInfo();
@@ -247,7 +243,7 @@ TEST_F(GalleryAlbumWindowsTest, TheCardPackageButtonFollowsItsSeasonsRule) {
     UseAlbums({{c.key, "AlbumTest/" + name}}, 1);
     auto* window = OpenAlbum(*Albums().FindModel(c.key));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Active(window->Node("ROOT/__cardPackageBtn")), c.shown);
+    EXPECT_EQ(Active(window->view().__cardPackageBtn->gameObject()), c.shown);
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }

@@ -74,7 +74,7 @@ TEST_F(GalleryEaster2020AlbumTest, TheCardPackageButtonShowsOnlyWhileTheEventRun
   ASSERT_TRUE(M().IsActivityOpened());
   auto* window = Open(false);
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Active(window->Node("ROOT/CardPackageBtn")));
+  EXPECT_TRUE(Active(window->view().CardPackageBtn->gameObject()));
   UIManager::Instance()->CloseAllWindows(true);
   Step();
 
@@ -83,7 +83,7 @@ TEST_F(GalleryEaster2020AlbumTest, TheCardPackageButtonShowsOnlyWhileTheEventRun
   ASSERT_FALSE(M().IsActivityOpened() || M().IsActivityInReward());
   window = Open(false);
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(Active(window->Node("ROOT/CardPackageBtn")));
+  EXPECT_FALSE(Active(window->view().CardPackageBtn->gameObject()));
 }
 
 TEST_F(GalleryEaster2020AlbumTest, FromTheEventCloseLeadsToTheEventsAlbumTabFromTheGalleryItOnlyCloses) {
@@ -106,7 +106,7 @@ TEST_F(GalleryEaster2020AlbumTest, FromTheEventCloseLeadsToTheEventsAlbumTabFrom
 TEST_F(GalleryEaster2020AlbumTest, WithoutACardThePictureTogglesTheTipWithOneThePreviewLightsOwnedCards) {
   auto* window = Open(false);
   ASSERT_NE(window, nullptr);
-  engine::GameObject* tip = window->Node("ROOT/InformationButton/**GalleryContentTip");
+  engine::GameObject* tip = window->view().GalleryContentTip.Get();
   ASSERT_NE(tip, nullptr);
   const bool before = tip->ActiveSelf();
   window->OnClickShare();

@@ -129,8 +129,8 @@ TEST_F(GallerySeasonAlbumsTest, EachCardHasItsSlotAndItsCopyAndAnOwnedCardsCopyD
     EXPECT_EQ(dynamic_cast<GalleryEaster2022Cell*>(window->Cells()[0].Get()) != nullptr, easter);
     if (easter) {
       EXPECT_FALSE(window->Cells()[0]->ShadowImage) << "this cell keeps no shadow";
-      EXPECT_FALSE(Active(window->Node("ROOT/__cardPackageBtn")));
-      EXPECT_FALSE(Active(window->Node("Mapleleaves")));
+      EXPECT_FALSE(Active(window->view().__cardPackageBtn->gameObject()));
+      EXPECT_FALSE(Active(window->view().Mapleleaves.Get()));
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step();
@@ -179,7 +179,7 @@ TEST_F(GallerySeasonAlbumsTest, ThePictureOpensTheSeasonsPreviewOnlyWithACardOwn
     auto album = UseAlbum(c.album, c.cards);
     auto* window = Open(*album, false);
     ASSERT_NE(window, nullptr);
-    engine::GameObject* tip = window->Node("ROOT/__ContentGroup/__InformationButton/**GalleryContentTip");
+    engine::GameObject* tip = window->view().GalleryContentTip.Get();
     ASSERT_NE(tip, nullptr);
     const bool tipBefore = tip->ActiveSelf();
     const int views = GameEvents(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD);
@@ -218,7 +218,7 @@ TEST_F(GallerySeasonAlbumsTest, TheHalloween2020IconShowsOnlyWhileItsEventRunsAn
   auto album = UseAlbum(kHalloween2020, 3);
   auto* window = Open(*album, false);
   ASSERT_NE(window, nullptr);
-  engine::GameObject* icon = window->Node("ROOT/__FloatingGroup/Halloween2020FloatingObject");
+  engine::GameObject* icon = window->view().FloatingObject.Get();
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->ActiveSelf()) << "no Halloween 2020 event listed";
   ASSERT_NE(icon->GetComponent<Halloween2020FloatingObjectController>(), nullptr);

@@ -102,9 +102,12 @@ TEST_F(GalleryXmasAlbumTest, TheButtonAndTheCounterShowWhileTheSnowPhaseRuns) {
   auto* window = Open(*snow);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->Links());
-  EXPECT_TRUE(Active(window->Node("ROOT/cardPackageBtn")));
-  EXPECT_TRUE(Active(window->Node("Snowflake")));
-  EXPECT_EQ(window->Node("Snowflake/__QuantityText")->GetComponent<engine::Text>()->text(), "42");
+  EXPECT_TRUE(Active(window->view().cardPackageBtn->gameObject()));
+  EXPECT_TRUE(Active(window->view().Counter.Get()));
+  SnowflakeView counter;
+  counter.FindChildren(window->view().Counter->transform(), false);
+  ASSERT_TRUE(counter.QuantityText);
+  EXPECT_EQ(counter.QuantityText->text(), "42");
   Close();
 
   // Every snow stage claimed: the phase counts as neither open nor paying out.
@@ -112,8 +115,8 @@ TEST_F(GalleryXmasAlbumTest, TheButtonAndTheCounterShowWhileTheSnowPhaseRuns) {
   Record().ClaimedFinalReward.Set(true);
   window = Open(*snow);
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(Active(window->Node("ROOT/cardPackageBtn")));
-  EXPECT_FALSE(Active(window->Node("Snowflake")));
+  EXPECT_FALSE(Active(window->view().cardPackageBtn->gameObject()));
+  EXPECT_FALSE(Active(window->view().Counter.Get()));
   Close();
 
   // The reward period of a player who never opened the event: hidden too.
@@ -122,14 +125,14 @@ TEST_F(GalleryXmasAlbumTest, TheButtonAndTheCounterShowWhileTheSnowPhaseRuns) {
   ASSERT_FALSE(Record().OpenedWindow());
   window = Open(*snow);
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(Active(window->Node("ROOT/cardPackageBtn")));
+  EXPECT_FALSE(Active(window->view().cardPackageBtn->gameObject()));
 }
 
 TEST_F(GalleryXmasAlbumTest, TheTipHidesTwoSecondsAfterItShowedAndAtATapOnTheWindow) {
   auto* window = Open(*snow);
   ASSERT_NE(window, nullptr);
   engine::GameObject* tip =
-      window->Node("ROOT/__PuzzleContentGroup/__InformationButton/**GalleryContentTip");
+      window->view().GalleryContentTip.Get();
   ASSERT_NE(tip, nullptr);
   tip->SetActive(true);  // as a layout that shows it at first
   Seconds(1.5);
@@ -158,7 +161,7 @@ TEST_F(GalleryXmasAlbumTest, ThePictureOpensThePreviewOnlyWithACardAndThePreview
   auto* window = Open(*snow);
   ASSERT_NE(window, nullptr);
   engine::GameObject* tip =
-      window->Node("ROOT/__PuzzleContentGroup/__InformationButton/**GalleryContentTip");
+      window->view().GalleryContentTip.Get();
   const bool before = tip->ActiveSelf();
   window->OnClickShare();
   Step();

@@ -373,8 +373,8 @@ TEST_F(FlipCardWindowsTest, TheBoardsClipsCoverAndUncoverTheCardsAndTheTutorialF
   auto* board = ThanksgivingMainUI_FlipCardController::Open();
   ASSERT_NE(board, nullptr);
   // The shipped layout carries every child the board's binding declares.
-  EXPECT_EQ(board->View().MissingPaths(), std::vector<std::string>{});
-  for (const auto& cell : board->View().Cells) EXPECT_EQ(cell.MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(board->view().MissingPaths(), std::vector<std::string>{});
+  for (const auto& cell : board->view().Cells) EXPECT_EQ(cell.MissingPaths(), std::vector<std::string>{});
   auto* animator = board->gameObject()->GetComponent<engine::Animator>();
   ASSERT_NE(animator, nullptr);
   for (const char* state : {"ThanksgivingMainUI_FlipCard_ShufflingTheTiles", "ThanksgivingMainUI_FlipCard_Refresh"})
