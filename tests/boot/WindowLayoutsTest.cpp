@@ -45,6 +45,7 @@
 #include "activity/streak/StreakLayoutPaths.h"
 #include "activity/streak/StreakWindows.h"
 #include "activity/streak/TimeBuffViews.h"
+#include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
@@ -726,15 +727,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"ROOT", "ROOT/MiddleGroup/RewardGroup/**Reward1/__Text",
                "ROOT/MiddleGroup/RewardGroup/**Reward6/__Image", "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1",
                "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell4", "ROOT/BottomGroup/ConfirmButton"})}},
-      {"Xmas/UI/XmasLevelStart2",
-       {Paths({"ROOT", "ROOT/BgImage/TitleGroup/__TitleText", "ROOT/BgImage/TitleGroup/__CloseButton",
-               "ROOT/BgImage/BottomGroup/__PlayButton", "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target1/Text",
-               "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target1/ComboCoins",
-               "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target2/Scorch",
-               "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target3/Pepole",
-               "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/BoostLock",
-               "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/Number/Text",
-               "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/UnlimitedState"})}},
+      {"Xmas/UI/XmasLevelStart2", {Make<Corvane::XmasLevelStart2View>()}},
       {"Xmas/UI/XmasPuzzleBuy",
        {Paths({"ROOT", "ROOT/ReturnButton", "ROOT/BottomGroup/CostButton", "ROOT/BottomGroup/CostButton/__NumberText",
                "ROOT/BottomGroup/ShareButton", "ROOT/BottomGroup/CheckButton", "ROOT/__PuzzleMaskObject",
@@ -748,22 +741,16 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Xmas/UI/XmasSceneCompleteShow2", {Paths({"ROOT", "ROOT/CloseButton"})}},
       {"Xmas/UI/XmasLevelCompletedUI2",
        {Paths({"ROOT", "ROOT/UI/Title", "ROOT/UI/close", "ROOT/Button/NextButton", "ActivityGroup"})}},
+      // The gift boxes' tips bind on their own (XmasMainUITipRewardView).
       {"Xmas/UI/XmasMainUI",
-       {Paths({"ROOT", "Snowflake/__QuantityText", "ROOT/BackgroundImage/TopGroup/CloseButton",
-               "ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText", "ROOT/BackgroundImage/ScheduleGroup/ProgressSlider",
-               "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell4",
-               "ROOT/BackgroundImage/CardsGroup/Viewport/Content", "ROOT/BackgroundImage/BottomGroup/__PlayButton",
-               "ROOT/BackgroundImage/TextureGroup/InformationButton",
-               "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", "TipRewardCloseButton",
-               "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell4/XmasMainUITipReward/Root/rewards/**Tip8/__Text"})}},
+       {Make<Corvane::XmasMainUIView>(),
+        Paths({"ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell4/XmasMainUITipReward/Root/rewards/**Tip8/__Text"})}},
       {"Xmas/UI/XmasMainUI2",
-       {Paths({"ROOT/TopGroup/BackButton", "ROOT/TopGroup/Bell/__QuantityText", "ROOT/BottomGroup/__PlayButton",
-               "ROOT/BuildPanel/ConfirmButton", "ROOT/BuildPanel/CancelButton", "ROOT/BuildPanel/Price/__PriceText",
-               "ROOT/TopGroup/Energy/EnergyText", "ROOT/TopGroup/Energy/Infinite", "ROOT/TopGroup/Diamonds/DiamondsText",
-               "ROOT/ActivityUI/InsertVerticalGroup", "ROOT/HourlyBonus/CakeBg/CandyButton/Cake",
-               "ROOT/StageGroup/__GiftGroup/GiftCell4/XmasMainUITipReward/Root/rewards/**Tip8/__Image"})}},
+       {Make<Corvane::XmasMainUI2View>(),
+        Paths({"ROOT/StageGroup/__GiftGroup/GiftCell4/XmasMainUITipReward/Root/rewards/**Tip8/__Image"})}},
+      // The decorations bind on their own (XmasDecorationView).
       {"Xmas/UI/XmasScene",
-       {Paths({"ScrollView/Viewport/Content/Scene/Background",
+       {Make<Corvane::XmasSceneView>(), Paths({"ScrollView/Viewport/Content/Scene/Background",
                "ScrollView/Viewport/Content/Scene/Bridge/BuildPointButton",
                "ScrollView/Viewport/Content/Scene/GuideTree/ReadglassButton",
                "ScrollView/Viewport/Content/Scene/GuideTree/BuildGroupChristmastree",
