@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
@@ -62,9 +63,28 @@ RogueLikeDotController* RogueLikeDotController::Create(engine::Transform* parent
   return go ? go->GetOrAddComponent<RogueLikeDotController>() : nullptr;
 }
 
+RogueLikeDotView::RogueLikeDotView() {
+  Bind("", Button);
+  Bind("__DotNumber", Number);
+  for (size_t i = 0; i < States.size(); ++i) Bind("Dot" + std::to_string(i + 1), States[i]);
+  Bind("Key", Key);
+}
+
+RogueLikeDotInfiniteView::RogueLikeDotInfiniteView() {
+  Bind("", Button);
+  Bind("Dot/__CurPlay", CurPlay);
+  Bind("Dot/__CurPlay/__DotNumber", Number);
+  Bind("__CurPlayBG", CurPlayBG);
+}
+
+RogueLikeWorld1PartLoopView::RogueLikeWorld1PartLoopView() {
+  for (size_t i = 0; i < Anchors.size(); ++i) Bind("RenderNode/Dot" + std::to_string(i + 1), Anchors[i]);
+}
+
 void RogueLikeDotController::Awake() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
   engine::Ref<RogueLikeDotController> self(this);
-  ui::OnClick(gameObject(), "", [self] {
+  ui::OnClick(view_.Button.Get(), [self] {
     if (auto* dot = self.Get()) dot->OnClick();
   });
 }
@@ -75,15 +95,16 @@ void RogueLikeDotController::Init(int activityLevelId) {
               : activityLevelId > current ? DotState::Lock
                                           : DotState::Pass;
   activityLevelId_ = activityLevelId;
-  ui::SetText(gameObject(), "__DotNumber", std::to_string(activityLevelId));
-  for (int i = 1; i <= 3; ++i) ui::Show(gameObject(), "Dot" + std::to_string(i), static_cast<int>(dotState_) == i);
+  ui::SetText(view_.Number.Get(), std::to_string(activityLevelId));
+  for (size_t i = 0; i < view_.States.size(); ++i)
+    ui::Show(view_.States[i].Get(), static_cast<int>(dotState_) == static_cast<int>(i) + 1);
   // A key marks a locked level with a stage reward never finished, also
   // after a restarted run.
   auto record = M().GetStorage();
   const auto& rewards = Config::RogueLike::RogueLikeConfigManager::Instance().RewardsDictByLevelId;
   const bool key = dotState_ == DotState::Lock && rewards.count(activityLevelId) > 0 && record &&
                    record->MaxFinishedLevel() < activityLevelId;
-  ui::Show(gameObject(), "Key", key);
+  ui::Show(view_.Key.Get(), key);
 }
 
 void RogueLikeDotController::OnClick() {
@@ -91,8 +112,9 @@ void RogueLikeDotController::OnClick() {
 }
 
 void RogueLikeDotInfiniteController::Awake() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
   engine::Ref<RogueLikeDotInfiniteController> self(this);
-  ui::OnClick(gameObject(), "", [self] {
+  ui::OnClick(view_.Button.Get(), [self] {
     if (auto* dot = self.Get()) dot->OnClick();
   });
 }
@@ -101,9 +123,9 @@ void RogueLikeDotInfiniteController::Init() {
   auto record = M().GetStorage();
   const int last = record ? record->LastFinishedLevel() : 0;
   dotState_ = last < M().GetActivityLevelCount() ? DotState::Lock : DotState::CurPlay;
-  ui::SetText(gameObject(), "Dot/__CurPlay/__DotNumber", std::to_string(last + 1));
-  ui::Show(gameObject(), "Dot/__CurPlay", dotState_ == DotState::CurPlay);
-  ui::Show(gameObject(), "__CurPlayBG", dotState_ == DotState::CurPlay);
+  ui::SetText(view_.Number.Get(), std::to_string(last + 1));
+  ui::Show(view_.CurPlay.Get(), dotState_ == DotState::CurPlay);
+  ui::Show(view_.CurPlayBG.Get(), dotState_ == DotState::CurPlay);
 }
 
 void RogueLikeDotInfiniteController::OnClick() {
@@ -118,15 +140,10 @@ RogueLikeWorld1PartLoopController* RogueLikeWorld1PartLoopController::Create(eng
 }
 
 void RogueLikeWorld1PartLoopController::Awake() {
-  for (int i = 1; i <= LevelNumPerLoop; ++i) {
-    engine::GameObject* anchor = ui::Find(gameObject(), "RenderNode/Dot" + std::to_string(i));
-    RogueLikeDotController* dot = anchor ? RogueLikeDotController::Create(anchor->transform()) : nullptr;
-    if (!dot) {
-      engine::Debug::LogWarning("RogueLike map: loop part lacks dot anchor " + std::to_string(i));
-      continue;
-    }
-    dots_.emplace_back(dot);
-  }
+  view_.FindChildren(transform(), false);  // a missing anchor is logged with its path
+  for (const auto& anchor : view_.Anchors)
+    if (RogueLikeDotController* dot = anchor ? RogueLikeDotController::Create(anchor.Get()) : nullptr)
+      dots_.emplace_back(dot);
 }
 
 void RogueLikeWorld1PartLoopController::Init(int partIndex) {
@@ -141,11 +158,9 @@ RogueLikeWorld1PartLastController* RogueLikeWorld1PartLastController::Create(eng
 }
 
 void RogueLikeWorld1PartLastController::Awake() {
-  engine::GameObject* node = ui::Find(gameObject(), "RenderNode/Dot1/RogueLikeDotInfinite");
-  if (!node) {
-    engine::Debug::LogWarning("RogueLike map: the last part has no endless dot");
-    return;
-  }
+  view_.FindChildren(transform(), false);  // a missing endless dot is logged with its path
+  engine::GameObject* node = view_.EndlessDot.Get();
+  if (!node) return;
   levelDot_ = node->GetOrAddComponent<RogueLikeDotInfiniteController>();
   levelDot_->Init();
 }

@@ -6,6 +6,7 @@
 // current dot asks the model for the next pop-up (revive, buff choice or the
 // start window). The background and middle ground follow the level layer
 // from end to end whatever their widths.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,54 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Text;
 class RectTransform;
 class ScrollRect;
 class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+// "RogueLikeDot": one level dot: its button, its number, its three state
+// pictures (pass, current, locked) and the key of an unfinished stage reward.
+class RogueLikeDotView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Text> Number;
+  std::array<engine::Ref<engine::GameObject>, 3> States;
+  engine::Ref<engine::GameObject> Key;
+  RogueLikeDotView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// The endless dot of the last part ("RogueLikeDotInfinite").
+class RogueLikeDotInfiniteView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::GameObject> CurPlay, CurPlayBG;
+  engine::Ref<engine::Text> Number;
+  RogueLikeDotInfiniteView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "RogueLikeWorld1Part_Loop": the anchors of its ten dots.
+class RogueLikeWorld1PartLoopView : public CodeGenView {
+ public:
+  static constexpr int kDots = 10;
+  std::array<engine::Ref<engine::Transform>, kDots> Anchors;
+  RogueLikeWorld1PartLoopView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "RogueLikeWorld1Part_last": the endless dot.
+class RogueLikeWorld1PartLastView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> EndlessDot;
+  RogueLikeWorld1PartLastView() { Bind("RenderNode/Dot1/RogueLikeDotInfinite", EndlessDot); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
 
 class RogueLikeDotController : public engine::Behaviour {
  public:
@@ -35,8 +77,10 @@ class RogueLikeDotController : public engine::Behaviour {
   DotState State() const { return dotState_; }
   void OnClick();
   void Awake() override;
+  const RogueLikeDotView& view() const { return view_; }
 
  private:
+  RogueLikeDotView view_;
   DotState dotState_ = DotState::Non;
   int activityLevelId_ = 0;
 };
@@ -48,22 +92,26 @@ class RogueLikeDotInfiniteController : public engine::Behaviour {
   DotState State() const { return dotState_; }
   void OnClick();
   void Awake() override;
+  const RogueLikeDotInfiniteView& view() const { return view_; }
 
  private:
+  RogueLikeDotInfiniteView view_;
   DotState dotState_ = DotState::Non;
 };
 
 class RogueLikeWorld1PartLoopController : public engine::Behaviour {
  public:
-  static constexpr int LevelNumPerLoop = 10;
+  static constexpr int LevelNumPerLoop = RogueLikeWorld1PartLoopView::kDots;
   static constexpr const char* kLayout = "RogueLikeWorld1Part_Loop";
   static RogueLikeWorld1PartLoopController* Create(engine::Transform* parent);
   void Init(int partIndex);
   int PartIndex() const { return partIndex_; }
   const std::vector<engine::Ref<RogueLikeDotController>>& LevelDots() const { return dots_; }
   void Awake() override;
+  const RogueLikeWorld1PartLoopView& view() const { return view_; }
 
  private:
+  RogueLikeWorld1PartLoopView view_;
   int partIndex_ = 0;
   std::vector<engine::Ref<RogueLikeDotController>> dots_;
 };
@@ -74,8 +122,10 @@ class RogueLikeWorld1PartLastController : public engine::Behaviour {
   static RogueLikeWorld1PartLastController* Create(engine::Transform* parent);
   RogueLikeDotInfiniteController* LevelDot() const { return levelDot_.Get(); }
   void Awake() override;
+  const RogueLikeWorld1PartLastView& view() const { return view_; }
 
  private:
+  RogueLikeWorld1PartLastView view_;
   engine::Ref<RogueLikeDotInfiniteController> levelDot_;
 };
 

@@ -81,7 +81,10 @@ void SetSprite(engine::GameObject* root, std::string_view path, const std::strin
 
 void Play(engine::GameObject* root, std::string_view path, std::string_view state) {
   engine::GameObject* go = Find(root, path);
-  auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr;
+  Play(go ? go->GetComponent<engine::Animator>() : nullptr, state);
+}
+
+void Play(engine::Animator* animator, std::string_view state) {
   if (animator && animator->Controller() && animator->HasState(state)) animator->Play(state, 0.f);
 }
 

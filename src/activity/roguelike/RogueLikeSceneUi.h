@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -33,6 +34,8 @@ void SetText(engine::Text* text, const std::string& value);
 void Show(engine::GameObject* go, bool shown);
 void OnClick(engine::Button* button, std::function<void()> fn);
 void SetSprite(engine::Image* image, const std::string& atlasPath, const std::string& name);
+// Plays the state from its start on a bound animator, when it has the state.
+void Play(engine::Animator* animator, std::string_view state);
 // Runs `fn` on the window at each click of the bound button, while the window lives.
 template <class W>
 void Wire(W* window, engine::Button* button, void (W::*fn)()) {

@@ -48,11 +48,6 @@ std::shared_ptr<RogueLikeActivityModel::Rewards> RowAt(int index) {
   return (*list)[static_cast<std::size_t>(index)];
 }
 
-engine::Slider* SliderAt(engine::GameObject* root, std::string_view path) {
-  engine::GameObject* go = ui::Find(root, path);
-  return go ? go->GetComponent<engine::Slider>() : nullptr;
-}
-
 // Draws one pooled item per reward under `group`: a missing i-th item is
 // made, the items beyond the count are hidden.
 void DrawItems(std::vector<engine::Ref<RogueLikeStageRewardItemController>>& pool, engine::GameObject* group,
@@ -83,8 +78,9 @@ float ExpTowards(const RogueLikeActivityModel::Rewards& row, bool& has) {
 // ---- the first column -------------------------------------------------------------------
 
 void RogueLikeMainUIFixedRewardMiddleCellController::OnCellCreated() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
   engine::Ref<RogueLikeMainUIFixedRewardMiddleCellController> self(this);
-  ui::OnClick(gameObject(), "Root/FreePassGroup", [self] {
+  ui::OnClick(view_.FreeButton.Get(), [self] {
     if (auto* c = self.Get()) c->OnFreeClick();
   });
 }
@@ -92,11 +88,10 @@ void RogueLikeMainUIFixedRewardMiddleCellController::OnCellCreated() {
 void RogueLikeMainUIFixedRewardMiddleCellController::RefreshCell(int index) {
   row_ = RowAt(index);
   if (!row_) return;
-  engine::GameObject* go = gameObject();
   const std::string id = std::to_string(row_->Id());
-  ui::SetText(go, "Root/MiddleGroup/__NoClaimImage/__NoClaimText", id);
-  ui::SetText(go, "Root/MiddleGroup/__ReceivedGetImage/__AvailableText", id);
-  if (engine::Slider* bar = SliderAt(go, "Root/MiddleGroup/__SliderGroup/SliderBack")) {
+  ui::SetText(view_.NoClaimText.Get(), id);
+  ui::SetText(view_.AvailableText.Get(), id);
+  if (engine::Slider* bar = view_.Bar.Get()) {
     const int level = M().GetCurrentStageLevel();
     bool has = false;
     const float toward = ExpTowards(*row_, has);
@@ -112,27 +107,25 @@ void RogueLikeMainUIFixedRewardMiddleCellController::RefreshCell(int index) {
   if (!ids.empty()) {
     auto reward = GameConfigManager::Instance()->GetRewardConfig(ids[0]);
     if (reward) {
-      ui::SetSprite(go, "Root/FreePassGroup/PropsGroup/__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
-      ui::SetText(go, "Root/FreePassGroup/PropsGroup/__QuantityText",
+      ui::SetSprite(view_.FreeIcon.Get(), reward->MaxAtlasPath(), reward->MaxImage());
+      ui::SetText(view_.FreeQuantityText.Get(),
                   Config::RewardsConfig::ParseRewardNumText(reward.get(), counts.empty() ? 0 : counts[0]));
     }
   }
-  ui::SetText(go, "Root/GoldPassGroup/PropsGroup1/GoldenPropIconImage/__Text", std::to_string(M().EnergyLimit_NotCur()));
+  ui::SetText(view_.EnergyLimitText.Get(), std::to_string(M().EnergyLimit_NotCur()));
   ResetState();
 }
 
 void RogueLikeMainUIFixedRewardMiddleCellController::ResetState() {
   if (!row_) return;
-  engine::GameObject* go = gameObject();
   const State free = M().GetFreeStageRewardState(*row_);
   const State gold = M().GetGoldStgteRewarState(*row_);
-  for (const char* path : {"Root/FreePassGroup/__AvailableBGGroup", "Root/FreePassGroup/__Text",
-                           "Root/FreePassGroup/BGGroup/BGeffect"})
-    ui::Show(go, path, free == State::CanClaim);
-  ui::Show(go, "Root/FreePassGroup/StateGroup/__ClaimedState", free == State::Claimed);
-  ui::Show(go, "Root/GoldPassGroup/StateGroup/__AvailableState", gold == State::CanClaim);
-  ui::Show(go, "Root/GoldPassGroup/StateGroup/__LockedState", gold == State::GoldLock);
-  ui::Show(go, "Root/GoldPassGroup/StateGroup/__ClaimedState", gold == State::Claimed);
+  for (engine::GameObject* part : {view_.FreeAvailable.Get(), view_.FreeText.Get(), view_.FreeEffect.Get()})
+    ui::Show(part, free == State::CanClaim);
+  ui::Show(view_.FreeClaimed.Get(), free == State::Claimed);
+  ui::Show(view_.GoldAvailable.Get(), gold == State::CanClaim);
+  ui::Show(view_.GoldLocked.Get(), gold == State::GoldLock);
+  ui::Show(view_.GoldClaimed.Get(), gold == State::Claimed);
 }
 
 void RogueLikeMainUIFixedRewardMiddleCellController::OnFreeClick() {
@@ -144,11 +137,12 @@ void RogueLikeMainUIFixedRewardMiddleCellController::OnFreeClick() {
 // ---- a stage column ---------------------------------------------------------------------
 
 void RogueLikeStageRewardCellController::OnCellCreated() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
   engine::Ref<RogueLikeStageRewardCellController> self(this);
-  ui::OnClick(gameObject(), "FreePassGroup", [self] {
+  ui::OnClick(view_.FreeButton.Get(), [self] {
     if (auto* c = self.Get()) c->OnFreeClick();
   });
-  ui::OnClick(gameObject(), "GoldPassGroup", [self] {
+  ui::OnClick(view_.GoldButton.Get(), [self] {
     if (auto* c = self.Get()) c->OnGoldClick();
   });
 }
@@ -167,20 +161,18 @@ void RogueLikeStageRewardCellController::SetData(RogueLikeStageRewardController*
 RogueLikeStageRewardController* RogueLikeStageRewardCellController::Window() const { return window_.Get(); }
 
 float RogueLikeStageRewardCellController::BarValue() const {
-  engine::Slider* bar = SliderAt(gameObject(), "MiddleGroup/__SliderGroup/SliderBack");
+  engine::Slider* bar = view_.Bar.Get();
   return bar ? bar->Value() : 0.f;
 }
 
 void RogueLikeStageRewardCellController::Redraw(bool animateBar) {
   if (!row_) return;
-  engine::GameObject* go = gameObject();
-  DrawItems(freeItems_, ui::Find(go, "FreePassGroup/__FreeCellGroup"), row_->FreeReward(), row_->FreeRewardCount());
-  DrawItems(purchaseItems_, ui::Find(go, "GoldPassGroup/__BottomCellGroup"), row_->KeyReward(),
-            row_->KeyRewardCount());
+  DrawItems(freeItems_, view_.FreeCellGroup.Get(), row_->FreeReward(), row_->FreeRewardCount());
+  DrawItems(purchaseItems_, view_.GoldCellGroup.Get(), row_->KeyReward(), row_->KeyRewardCount());
   const std::string id = std::to_string(row_->Id());
-  ui::SetText(go, "MiddleGroup/__NoClaimImage/__NoClaimText", id);
-  ui::SetText(go, "MiddleGroup/__ReceivedGetImage/__AvailableText", id);
-  if (engine::Slider* bar = SliderAt(go, "MiddleGroup/__SliderGroup/SliderBack")) {
+  ui::SetText(view_.NoClaimText.Get(), id);
+  ui::SetText(view_.AvailableText.Get(), id);
+  if (engine::Slider* bar = view_.Bar.Get()) {
     const int anim = M().GetStageRewardAnimLevel();
     const int level = M().GetCurrentStageLevel();
     if (row_->Id() < anim) {
@@ -203,20 +195,19 @@ void RogueLikeStageRewardCellController::Redraw(bool animateBar) {
 
 void RogueLikeStageRewardCellController::ResetState() {
   if (!row_) return;
-  engine::GameObject* go = gameObject();
   free_ = M().GetFreeStageRewardState(*row_);
   gold_ = M().GetGoldStgteRewarState(*row_);
-  ui::Show(go, "FreePassGroup/__AvailableBGGroup", free_ == State::CanClaim);
-  ui::Show(go, "FreePassGroup/__Text", free_ == State::CanClaim);
-  ui::Show(go, "FreePassGroup/StateGroup/__ClaimedState", free_ == State::Claimed);
-  ui::Show(go, "GoldPassGroup/__AvailableBGGroup", gold_ == State::CanClaim);
-  ui::Show(go, "GoldPassGroup/__Text", gold_ == State::CanClaim);
-  ui::Show(go, "GoldPassGroup/StateGroup/__ClaimedState", gold_ == State::Claimed);
-  ui::Show(go, "GoldPassGroup/__GoldLockGruop", gold_ == State::GoldLock);
-  ui::Show(go, "MiddleGroup/__SliderGroup/SliderBack", row_->GetNextRewardsConfg() != nullptr);
+  ui::Show(view_.FreeAvailable.Get(), free_ == State::CanClaim);
+  ui::Show(view_.FreeText.Get(), free_ == State::CanClaim);
+  ui::Show(view_.FreeClaimed.Get(), free_ == State::Claimed);
+  ui::Show(view_.GoldAvailable.Get(), gold_ == State::CanClaim);
+  ui::Show(view_.GoldText.Get(), gold_ == State::CanClaim);
+  ui::Show(view_.GoldClaimed.Get(), gold_ == State::Claimed);
+  ui::Show(view_.GoldLock.Get(), gold_ == State::GoldLock);
+  if (engine::Slider* bar = view_.Bar.Get()) ui::Show(bar->gameObject(), row_->GetNextRewardsConfg() != nullptr);
   const bool noClaim = free_ == State::LevelLock;
-  ui::Show(go, "MiddleGroup/__NoClaimImage", noClaim);
-  ui::Show(go, "MiddleGroup/__ReceivedGetImage", !noClaim);
+  ui::Show(view_.NoClaimImage.Get(), noClaim);
+  ui::Show(view_.ReceivedImage.Get(), !noClaim);
 }
 
 float RogueLikeStageRewardCellController::PlayAnimationForLevelUpAndAddExp() {
@@ -236,7 +227,7 @@ float RogueLikeStageRewardCellController::PlayAnimationForLevelUpAndAddExp() {
 }
 
 engine::Routine RogueLikeStageRewardCellController::MoveBar(float from, float to, float seconds) {
-  engine::Slider* bar = SliderAt(gameObject(), "MiddleGroup/__SliderGroup/SliderBack");
+  engine::Slider* bar = view_.Bar.Get();
   if (!bar) co_return;
   engine::Ref<engine::Slider> ref(bar);
   float t = 0;
@@ -251,9 +242,9 @@ engine::Routine RogueLikeStageRewardCellController::MoveBar(float from, float to
 void RogueLikeStageRewardCellController::PlayAnimationForBoughtGolden() { StartRoutine(UnlockThenRedraw()); }
 
 engine::Routine RogueLikeStageRewardCellController::UnlockThenRedraw() {
-  engine::GameObject* lock = ui::Find(gameObject(), "GoldPassGroup/__GoldLockGruop/__LockImage");
-  ui::Play(lock, "", "MaskBound_Open");
-  const float wait = CommonUtils::GetAnimTime(lock ? lock->GetComponent<engine::Animator>() : nullptr, "MaskBound_Open");
+  engine::Animator* lock = view_.GoldLockAnimator.Get();
+  ui::Play(lock, "MaskBound_Open");
+  const float wait = CommonUtils::GetAnimTime(lock, "MaskBound_Open");
   co_await engine::WaitForSeconds{wait};
   ResetState();
 }
@@ -276,7 +267,7 @@ void RogueLikeStageRewardCellController::OnGoldClick() {
       if (auto* c = self.Get()) c->ResetState();
     });
   } else if (gold_ == State::GoldLock) {
-    ui::Play(gameObject(), "GoldPassGroup/__GoldLockGruop/__LockImage", "MaskBound_Lock");
+    ui::Play(view_.GoldLockAnimator.Get(), "MaskBound_Lock");
   }
 }
 
@@ -294,26 +285,20 @@ RogueLikeStageRewardController* RogueLikeStageRewardController::GetWindow() {
 }
 
 void RogueLikeStageRewardController::PrivateAwake() {
-  engine::GameObject* go = gameObject();
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
   engine::Ref<RogueLikeStageRewardController> self(this);
-  auto bind = [&](std::string_view path, void (RogueLikeStageRewardController::*fn)()) {
-    ui::OnClick(go, path, [self, fn] {
-      if (auto* w = self.Get()) (w->*fn)();
-    });
-  };
-  bind("CloseButton", &RogueLikeStageRewardController::OnCloseClick);
-  bind("ROOT/__ButtonGroup/BuyButton", &RogueLikeStageRewardController::OnBuyClick);
-  bind(std::string(kBox) + "/BoxRewardGroup/RewardButton", &RogueLikeStageRewardController::OnBoxClick);
-  bind(std::string(kBox) + "/__ConfirmGroup/ConfirmButton", &RogueLikeStageRewardController::OnBoxClaimClick);
-  bind(kLevelBadge, &RogueLikeStageRewardController::OnLevelBadgeClick);
-  if (engine::GameObject* track = ui::Find(go, kTrack)) {
+  ui::Wire(this, view_.CloseButton.Get(), &RogueLikeStageRewardController::OnCloseClick);
+  ui::Wire(this, view_.BuyButton.Get(), &RogueLikeStageRewardController::OnBuyClick);
+  ui::Wire(this, view_.BoxRewardButton.Get(), &RogueLikeStageRewardController::OnBoxClick);
+  ui::Wire(this, view_.BoxConfirmButton.Get(), &RogueLikeStageRewardController::OnBoxClaimClick);
+  ui::Wire(this, view_.LevelBadge.Get(), &RogueLikeStageRewardController::OnLevelBadgeClick);
+  if (engine::GameObject* track = view_.Track.Get()) {
     track_ = track->GetOrAddComponent<::ui::TableGridView>();
     track_->direction = ::ui::TableGridView::Direction::Horizontal;
     if (auto* scroll = track->GetComponent<engine::ScrollRect>()) scroll->inertia = false;
   }
   auto cfg = Cfg().ActivityConfig();
-  ui::SetText(go, "ROOT/__ButtonGroup/ImagePriceTag/__PriceText",
-              cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string());
+  ui::SetText(view_.PriceText.Get(), cfg ? StoreUIModel::Instance()->GetPrice(cfg->KeyShopItem()) : std::string());
   token_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName,
                                                          std::function<void(BaseEvent&)>([self](BaseEvent&) {
                                                            if (auto* w = self.Get()) w->OnCouponBought();
@@ -384,21 +369,25 @@ void RogueLikeStageRewardController::Start() {
   UpdateRewardBox();
   auto type = Cfg().ActivityType();
   const bool box = type && type->IsOpenBox();
-  for (const char* part : {"/BG", "/BoxRewardGroup", "/__LevelProgressGroup"})
-    ui::Show(gameObject(), std::string(kBox) + part, box);
+  for (engine::GameObject* part : {view_.BoxBG.Get(), view_.BoxRewardGroup.Get(), view_.BoxProgressGroup.Get()})
+    ui::Show(part, box);
   // The caption shows with the box; it names the loop's experience even
   // before the box is unlocked, so no layout text stays on screen.
-  ui::Show(gameObject(), "ROOT/__ContentText", box);
+  ShowCaption(box);
   if (box) {
     auto cfg = Cfg().ActivityConfig();
-    ui::SetText(gameObject(), "ROOT/__ContentText",
+    ui::SetText(view_.ContentText.Get(),
                 ui::LocFormat("UI_roguelike_LoopRewards", std::to_string(cfg ? cfg->LoopEx() : 0)));
   }
 }
 
+void RogueLikeStageRewardController::ShowCaption(bool shown) {
+  if (engine::Text* caption = view_.ContentText.Get()) ui::Show(caption->gameObject(), shown);
+}
+
 void RogueLikeStageRewardController::ResetStateUI() {
-  ui::Show(gameObject(), "ROOT/__ButtonGroup", !M().IsBoughtGold() && M().IsActivityOpened());
-  ui::Play(gameObject(), "ROOT/GameObject", M().IsStageRewardBoxUnlocked() ? "Close" : "Open");
+  ui::Show(view_.ButtonGroup.Get(), !M().IsBoughtGold() && M().IsActivityOpened());
+  ui::Play(view_.TrackAnimator.Get(), M().IsStageRewardBoxUnlocked() ? "Close" : "Open");
 }
 
 engine::Routine RogueLikeStageRewardController::ScrollSequence() {
@@ -449,18 +438,17 @@ engine::Routine RogueLikeStageRewardController::ExperienceAnimation() {
 void RogueLikeStageRewardController::UpdateStageTopUI() {
   const int level = M().GetCurrentStageLevel();
   if (level >= Cfg().GetMaxStageLevel()) {
-    ui::Show(gameObject(), "ROOT/__LevelProgressGroup", false);
+    ui::Show(view_.LevelProgressGroup.Get(), false);
     return;
   }
-  ui::Show(gameObject(), "ROOT/__LevelProgressGroup", true);
-  ui::SetText(gameObject(), "ROOT/__LevelProgressGroup/LevelGroup/LevelBG/__LevelText", std::to_string(level));
+  ui::Show(view_.LevelProgressGroup.Get(), true);
+  ui::SetText(view_.LevelText.Get(), std::to_string(level));
   auto it = Cfg().RewardsDictByLevelId.find(level + 1);
   const int need = it != Cfg().RewardsDictByLevelId.end() && it->second ? it->second->Experience() : 0;
   const int exp = M().GetCurrentStageExp();
-  if (engine::Slider* bar = SliderAt(gameObject(), "ROOT/__LevelProgressGroup/ProgressBar"))
+  if (engine::Slider* bar = view_.LevelProgressBar.Get())
     bar->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0.f);
-  ui::SetText(gameObject(), "ROOT/__LevelProgressGroup/ProgressBar/ProgressText",
-              std::to_string(exp) + "/" + std::to_string(need));
+  ui::SetText(view_.LevelProgressText.Get(), std::to_string(exp) + "/" + std::to_string(need));
 }
 
 void RogueLikeStageRewardController::DrawBoxProgress() {
@@ -468,29 +456,25 @@ void RogueLikeStageRewardController::DrawBoxProgress() {
   const int loop = cfg ? cfg->LoopEx() : 0;
   const int exp = M().GetCurrentStageExp();
   const float v = loop > 0 ? static_cast<float>(exp) / static_cast<float>(loop) : 0.f;
-  const std::string box(kBox);
-  if (engine::Slider* bar = SliderAt(gameObject(), box + "/__LevelProgressGroup/ProgressBar")) bar->SetValue(v);
-  ui::SetText(gameObject(), box + "/__LevelProgressGroup/ProgressBar/__ExpText",
-              std::to_string(exp) + "/" + std::to_string(loop));
-  ui::Show(gameObject(), box + "/__ConfirmGroup", loop > 0 && v >= 1);
-  ui::SetText(gameObject(), "ROOT/__ContentText", ui::LocFormat("UI_roguelike_LoopRewards", std::to_string(loop)));
+  if (engine::Slider* bar = view_.BoxProgressBar.Get()) bar->SetValue(v);
+  ui::SetText(view_.BoxExpText.Get(), std::to_string(exp) + "/" + std::to_string(loop));
+  ui::Show(view_.BoxConfirmGroup.Get(), loop > 0 && v >= 1);
+  ui::SetText(view_.ContentText.Get(), ui::LocFormat("UI_roguelike_LoopRewards", std::to_string(loop)));
 }
 
 void RogueLikeStageRewardController::UpdateRewardBox() {
   const bool unlocked = M().IsStageRewardBoxUnlocked();
-  const std::string box(kBox);
-  ui::Show(gameObject(), box + "/__ConfirmGroup", unlocked);
-  ui::Show(gameObject(), box + "/__LevelProgressGroup", unlocked);
-  ui::Show(gameObject(), "ROOT/__ContentText", unlocked);
-  ui::Show(gameObject(), box + "/__GoldLockGruop", !M().IsBoughtGold());
+  ui::Show(view_.BoxConfirmGroup.Get(), unlocked);
+  ui::Show(view_.BoxProgressGroup.Get(), unlocked);
+  ShowCaption(unlocked);
+  ui::Show(view_.BoxGoldLock.Get(), !M().IsBoughtGold());
   StartRoutine(BoxLookLater());
   if (unlocked) DrawBoxProgress();
 }
 
 engine::Routine RogueLikeStageRewardController::BoxLookLater() {
   co_await engine::WaitForSeconds{0.05};
-  ui::Play(gameObject(), std::string(kBox) + "/BoxRewardGroup/RewardButton/RewardBox",
-           M().IsBoughtGold() ? "RewardBox_open_normal" : "RewardBox_normal");
+  ui::Play(view_.BoxAnimator.Get(), M().IsBoughtGold() ? "RewardBox_open_normal" : "RewardBox_normal");
 }
 
 void RogueLikeStageRewardController::OnCouponBought() {
@@ -499,14 +483,13 @@ void RogueLikeStageRewardController::OnCouponBought() {
   if (::ui::TableGridView* track = track_.Get())
     for (::ui::TableGridCell* c : track->LoadedCells())
       if (auto* cell = dynamic_cast<RogueLikeStageRewardCellBaseController*>(c)) cell->PlayAnimationForBoughtGolden();
-  const std::string box(kBox);
-  ui::Play(gameObject(), box + "/__GoldLockGruop/__LockImage", "MaskBound_Open");
-  ui::Play(gameObject(), box + "/BoxRewardGroup/RewardButton/RewardBox", "RewardBox_open");
+  ui::Play(view_.BoxLockAnimator.Get(), "MaskBound_Open");
+  ui::Play(view_.BoxAnimator.Get(), "RewardBox_open");
   const bool unlocked = M().IsStageRewardBoxUnlocked();
   auto type = Cfg().ActivityType();
-  ui::Show(gameObject(), box + "/__ConfirmGroup", unlocked);
-  ui::Show(gameObject(), box + "/__LevelProgressGroup", unlocked);
-  ui::Show(gameObject(), "ROOT/__ContentText", unlocked && type && type->IsOpenBox());
+  ui::Show(view_.BoxConfirmGroup.Get(), unlocked);
+  ui::Show(view_.BoxProgressGroup.Get(), unlocked);
+  ShowCaption(unlocked && type && type->IsOpenBox());
   if (unlocked) DrawBoxProgress();
 }
 
@@ -518,13 +501,13 @@ void RogueLikeStageRewardController::OnCloseClick() {
 void RogueLikeStageRewardController::OnBuyClick() { BuyGoldenCoupon(); }
 
 void RogueLikeStageRewardController::OnBoxClick() {
-  if (!M().IsBoughtGold()) ui::Play(gameObject(), std::string(kBox) + "/__GoldLockGruop/__LockImage", "MaskBound_Lock");
+  if (!M().IsBoughtGold()) ui::Play(view_.BoxLockAnimator.Get(), "MaskBound_Lock");
 }
 
 void RogueLikeStageRewardController::OnLevelBadgeClick() {
   auto it = Cfg().RewardsDictByLevelId.find(M().GetCurrentStageLevel() + 1);
   if (it == Cfg().RewardsDictByLevelId.end() || !it->second) return;
-  if (engine::GameObject* badge = ui::Find(gameObject(), kLevelBadge))
+  if (engine::Button* badge = view_.LevelBadge.Get())
     RogueLikeMainUITipBoxController::Open(badge->transform(), it->second, 0, -140);
 }
 

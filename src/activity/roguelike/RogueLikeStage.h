@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeStageViews.h"
 #include "app/EventDispatcher.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
@@ -32,10 +33,12 @@ class RogueLikeMainUIFixedRewardMiddleCellController : public RogueLikeStageRewa
   void OnCellCreated() override;
   void RefreshCell(int index) override;
   void PlayAnimationForBoughtGolden() override { ResetState(); }
+  const RogueLikeMainUIFixedRewardMiddleCellView& view() const { return view_; }
 
  private:
   void ResetState();
   void OnFreeClick();
+  RogueLikeMainUIFixedRewardMiddleCellView view_;
   std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
 };
 
@@ -59,6 +62,7 @@ class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseCo
   RogueLikeActivityModel::StageRewardState FreeState() const { return free_; }
   RogueLikeActivityModel::StageRewardState GoldState() const { return gold_; }
   float BarValue() const;
+  const RogueLikeStageRewardCellView& view() const { return view_; }
 
  private:
   void Redraw(bool animateBar);
@@ -66,6 +70,7 @@ class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseCo
   void OnGoldClick();
   engine::Routine MoveBar(float from, float to, float seconds);
   engine::Routine UnlockThenRedraw();
+  RogueLikeStageRewardCellView view_;
   std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
   engine::Ref<RogueLikeStageRewardController> window_;
   std::vector<engine::Ref<RogueLikeStageRewardItemController>> freeItems_, purchaseItems_;
@@ -78,11 +83,6 @@ class RogueLikeStageRewardController : public UIWindow,
                                        public ui::ITableGridDelegate {
  public:
   static constexpr const char* kLayout = "/RogueLikeStageReward";
-  static constexpr const char* kTrack = "ROOT/GameObject/BG/MiddleGroup/Scroll View";
-  static constexpr const char* kBox = "ROOT/GameObject/RogueLikeMainUIRearCell";
-  // The current stage's badge: a tap shows the next stage's rewards in the
-  // reward tip box.
-  static constexpr const char* kLevelBadge = "ROOT/__LevelProgressGroup/LevelGroup/LevelBG";
   static RogueLikeStageRewardController* Open();
   static RogueLikeStageRewardController* GetWindow();
 
@@ -105,15 +105,19 @@ class RogueLikeStageRewardController : public UIWindow,
   ui::TableGridView* Track() const { return track_.Get(); }
   // True while the experience animation runs.
   bool Animating() const { return animating_; }
+  const RogueLikeStageRewardView& view() const { return view_; }
 
  private:
   void ResetStateUI();
+  // The loop box's caption.
+  void ShowCaption(bool shown);
   void OnCouponBought();
   void DrawBoxProgress();
   engine::Routine ScrollSequence();
   engine::Routine ExperienceAnimation();
   engine::Routine BoxLookLater();
   engine::GameObject* Template(const char* layout);
+  RogueLikeStageRewardView view_;
   engine::Ref<ui::TableGridView> track_;
   engine::Ref<engine::GameObject> firstTmpl_, cellTmpl_;
   float cellWidth1_ = 0, cellWidth3_ = 0;

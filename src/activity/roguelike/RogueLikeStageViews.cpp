@@ -93,6 +93,79 @@ bool RogueLikeStageRewardDiamondKeyBoardView::FindChildren(engine::Transform* ro
   return BindAll(root, resetPosition);
 }
 
+RogueLikeStageRewardView::RogueLikeStageRewardView() {
+  const std::string box = "ROOT/GameObject/RogueLikeMainUIRearCell";
+  Bind("CloseButton", CloseButton);
+  Bind("ROOT/__ButtonGroup", ButtonGroup);
+  Bind("ROOT/__ButtonGroup/BuyButton", BuyButton);
+  Bind("ROOT/__ButtonGroup/ImagePriceTag/__PriceText", PriceText);
+  Bind("ROOT/GameObject", TrackAnimator);
+  Bind("ROOT/GameObject/BG/MiddleGroup/Scroll View", Track);
+  Bind("ROOT/__ContentText", ContentText);
+  Bind("ROOT/__LevelProgressGroup", LevelProgressGroup);
+  Bind("ROOT/__LevelProgressGroup/LevelGroup/LevelBG", LevelBadge);
+  Bind("ROOT/__LevelProgressGroup/LevelGroup/LevelBG/__LevelText", LevelText);
+  Bind("ROOT/__LevelProgressGroup/ProgressBar", LevelProgressBar);
+  Bind("ROOT/__LevelProgressGroup/ProgressBar/ProgressText", LevelProgressText);
+  Bind(box + "/BG", BoxBG);
+  Bind(box + "/BoxRewardGroup", BoxRewardGroup);
+  Bind(box + "/BoxRewardGroup/RewardButton", BoxRewardButton);
+  Bind(box + "/BoxRewardGroup/RewardButton/RewardBox", BoxAnimator);
+  Bind(box + "/__ConfirmGroup", BoxConfirmGroup);
+  Bind(box + "/__ConfirmGroup/ConfirmButton", BoxConfirmButton);
+  Bind(box + "/__LevelProgressGroup", BoxProgressGroup);
+  Bind(box + "/__LevelProgressGroup/ProgressBar", BoxProgressBar);
+  Bind(box + "/__LevelProgressGroup/ProgressBar/__ExpText", BoxExpText);
+  Bind(box + "/__GoldLockGruop", BoxGoldLock);
+  Bind(box + "/__GoldLockGruop/__LockImage", BoxLockAnimator);
+}
+bool RogueLikeStageRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeStageRewardCellView::RogueLikeStageRewardCellView() {
+  Bind("FreePassGroup", FreeButton);
+  Bind("FreePassGroup/__FreeCellGroup", FreeCellGroup);
+  Bind("FreePassGroup/__AvailableBGGroup", FreeAvailable);
+  Bind("FreePassGroup/__Text", FreeText);
+  Bind("FreePassGroup/StateGroup/__ClaimedState", FreeClaimed);
+  Bind("GoldPassGroup", GoldButton);
+  Bind("GoldPassGroup/__BottomCellGroup", GoldCellGroup);
+  Bind("GoldPassGroup/__AvailableBGGroup", GoldAvailable);
+  Bind("GoldPassGroup/__Text", GoldText);
+  Bind("GoldPassGroup/StateGroup/__ClaimedState", GoldClaimed);
+  Bind("GoldPassGroup/__GoldLockGruop", GoldLock);
+  Bind("GoldPassGroup/__GoldLockGruop/__LockImage", GoldLockAnimator);
+  Bind("MiddleGroup/__SliderGroup/SliderBack", Bar);
+  Bind("MiddleGroup/__NoClaimImage", NoClaimImage);
+  Bind("MiddleGroup/__NoClaimImage/__NoClaimText", NoClaimText);
+  Bind("MiddleGroup/__ReceivedGetImage", ReceivedImage);
+  Bind("MiddleGroup/__ReceivedGetImage/__AvailableText", AvailableText);
+}
+bool RogueLikeStageRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeMainUIFixedRewardMiddleCellView::RogueLikeMainUIFixedRewardMiddleCellView() {
+  Bind("Root/FreePassGroup", FreeButton);
+  Bind("Root/MiddleGroup/__NoClaimImage/__NoClaimText", NoClaimText);
+  Bind("Root/MiddleGroup/__ReceivedGetImage/__AvailableText", AvailableText);
+  Bind("Root/MiddleGroup/__SliderGroup/SliderBack", Bar);
+  Bind("Root/FreePassGroup/PropsGroup/__IconImage", FreeIcon);
+  Bind("Root/FreePassGroup/PropsGroup/__QuantityText", FreeQuantityText);
+  Bind("Root/GoldPassGroup/PropsGroup1/GoldenPropIconImage/__Text", EnergyLimitText);
+  Bind("Root/FreePassGroup/__AvailableBGGroup", FreeAvailable);
+  Bind("Root/FreePassGroup/__Text", FreeText);
+  Bind("Root/FreePassGroup/BGGroup/BGeffect", FreeEffect);
+  Bind("Root/FreePassGroup/StateGroup/__ClaimedState", FreeClaimed);
+  Bind("Root/GoldPassGroup/StateGroup/__AvailableState", GoldAvailable);
+  Bind("Root/GoldPassGroup/StateGroup/__LockedState", GoldLocked);
+  Bind("Root/GoldPassGroup/StateGroup/__ClaimedState", GoldClaimed);
+}
+bool RogueLikeMainUIFixedRewardMiddleCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 // ---- one reward item ------------------------------------------------------------------------
 
 RogueLikeStageRewardItemController* RogueLikeStageRewardItemController::Create(engine::GameObject* parent) {
@@ -104,7 +177,7 @@ bool RogueLikeStageRewardItemController::BindView() { return view_.FindChildren(
 void RogueLikeStageRewardItemController::SetData(int rewardId, int rewardCount) {
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   if (!reward) return;
-  ui::SetSprite(gameObject(), "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
+  ui::SetSprite(view_.__IconImageImage.Get(), reward->MaxAtlasPath(), reward->MaxImage());
   SetText(view_.__QuantityTextTextMesh, Config::RewardsConfig::ParseRewardNumText(reward.get(), rewardCount));
 }
 
@@ -181,12 +254,12 @@ void RogueLikeStageRewardDiamondKeyBoardController::ResetStateUI() {
 }
 
 void RogueLikeStageRewardDiamondKeyBoardController::OnLockClick() {
-  ui::Play(gameObject(), "__LockMaskGroup/__LockImage", "MaskBound_Lock");
+  ui::Play(view_.__LockImageAnimator.Get(), "MaskBound_Lock");
 }
 
 engine::Routine RogueLikeStageRewardDiamondKeyBoardController::UnlockThenRedraw() {
   WaitingManager::Instance()->OpenWindow(1.5f, 2.5f);
-  ui::Play(gameObject(), "__LockMaskGroup/__LockImage", "MaskBound_Open");
+  ui::Play(view_.__LockImageAnimator.Get(), "MaskBound_Open");
   co_await engine::WaitForSeconds{CommonUtils::GetAnimTime(view_.__LockImageAnimator.Get(), "MaskBound_Open")};
   ResetStateUI();
 }

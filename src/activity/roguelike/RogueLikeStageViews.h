@@ -60,6 +60,66 @@ class RogueLikeStageRewardDiamondKeyBoardView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// "RogueLikeStageReward": the reward track, the current stage's badge and
+// bar, the coupon offer, the final loop box and its caption.
+class RogueLikeStageRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeStageReward";
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeStageReward";
+  engine::Ref<engine::Button> CloseButton, BuyButton;
+  engine::Ref<engine::GameObject> ButtonGroup;
+  engine::Ref<engine::Text> PriceText;
+  engine::Ref<engine::Animator> TrackAnimator;
+  engine::Ref<engine::GameObject> Track;
+  engine::Ref<engine::Text> ContentText;
+  // The current stage: a tap on its badge shows the next stage's rewards.
+  engine::Ref<engine::GameObject> LevelProgressGroup;
+  engine::Ref<engine::Button> LevelBadge;
+  engine::Ref<engine::Text> LevelText, LevelProgressText;
+  engine::Ref<engine::Slider> LevelProgressBar;
+  // The final loop box.
+  engine::Ref<engine::GameObject> BoxBG, BoxRewardGroup, BoxConfirmGroup, BoxProgressGroup, BoxGoldLock;
+  engine::Ref<engine::Button> BoxRewardButton, BoxConfirmButton;
+  engine::Ref<engine::Animator> BoxAnimator, BoxLockAnimator;
+  engine::Ref<engine::Slider> BoxProgressBar;
+  engine::Ref<engine::Text> BoxExpText;
+  RogueLikeStageRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "RogueLikeStageRewardCell": one stage column: the free part and the golden
+// part (their items, states and the golden lock), the bar and the stage's number.
+class RogueLikeStageRewardCellView : public CodeGenView {
+ public:
+  static constexpr const char* kLayout = "RogueLikeStageRewardCell";
+  engine::Ref<engine::Button> FreeButton, GoldButton;
+  engine::Ref<engine::GameObject> FreeCellGroup, FreeAvailable, FreeText, FreeClaimed;
+  engine::Ref<engine::GameObject> GoldCellGroup, GoldAvailable, GoldText, GoldClaimed, GoldLock;
+  engine::Ref<engine::Animator> GoldLockAnimator;
+  engine::Ref<engine::Slider> Bar;
+  engine::Ref<engine::GameObject> NoClaimImage, ReceivedImage;
+  engine::Ref<engine::Text> NoClaimText, AvailableText;
+  RogueLikeStageRewardCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "RogueLikeMainUIFixedRewardMiddleCell": the first column: its free reward,
+// the raised energy cap, the bar and the stage's number.
+class RogueLikeMainUIFixedRewardMiddleCellView : public CodeGenView {
+ public:
+  static constexpr const char* kLayout = "RogueLikeMainUIFixedRewardMiddleCell";
+  engine::Ref<engine::Button> FreeButton;
+  engine::Ref<engine::Image> FreeIcon;
+  engine::Ref<engine::Text> FreeQuantityText;
+  engine::Ref<engine::GameObject> FreeAvailable, FreeText, FreeEffect, FreeClaimed;
+  engine::Ref<engine::Text> EnergyLimitText;
+  engine::Ref<engine::GameObject> GoldAvailable, GoldLocked, GoldClaimed;
+  engine::Ref<engine::Slider> Bar;
+  engine::Ref<engine::Text> NoClaimText, AvailableText;
+  RogueLikeMainUIFixedRewardMiddleCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
 // One reward of a stage column; the columns keep them in pools.
 class RogueLikeStageRewardItemController : public engine::Behaviour {
  public:

@@ -93,66 +93,61 @@ struct Streak {
 constexpr const char* kDesHide = "WIN_STREAK_DES_UI_HIDE";
 constexpr const char* kDesShow = "WIN_STREAK_DES_UI_SHOW";
 
-// The mystery box's four level cells below `group`, and where the description has them.
-constexpr const char* kBoxCells = "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup";
-std::string BoxCell(const std::string& group, int k) { return group + "/**LevelCell" + std::to_string(k); }
-
-// The boosts tip of the mystery box's level cell k: a tap shows or hides it;
-// shown, it lists the weight table's boost types the player has unlocked, in
-// the table's order, the last listed one without its description.
-void ToggleBoxBuffsTip(engine::Transform* root, const std::string& group, int k) {
-  const std::string tip = BoxCell(group, k) + "/__BoxBubble/__BuffsTip";
-  const bool show = !ui::Shown(root, tip);
-  ui::Show(root, tip, show);
-  if (!show) return;
-  std::vector<int> unlocked;
-  if (const auto* table = MysteryBoxActivityModel::Tables().GetMysteryBoxRandomConfig())
-    for (int type : table->ItemType())
-      if (StoreUIModel::Instance()->IsBoostUnlocked(type)) unlocked.push_back(type);
-  for (int j = 0; j < 4; ++j) {
-    const std::string row = tip + "/Root/__BuffCell_" + std::to_string(j + 1);
-    const bool listed = j < static_cast<int>(unlocked.size());
-    ui::Show(root, row, listed);
-    if (!listed) continue;
-    ui::SetSprite(root, row + "/BuffIconImage", Box()->GetAtlas(),
-                  MysteryBoxActivityModel::BoostIconName(unlocked[static_cast<size_t>(j)]));
-    ui::Show(root, row + "/__DescriptionText", j + 1 < static_cast<int>(unlocked.size()));
-  }
+void SetShown(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+template <class C>
+void SetShown(const engine::Ref<C>& c, bool shown) {
+  if (c) c->gameObject()->SetActive(shown);
+}
+void SetTextOf(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+void SetSpriteOf(engine::Image* image, const std::string& atlas, const std::string& sprite) {
+  if (image && !sprite.empty()) image->SetSprite(atlas, sprite);
+}
+void SetBarOf(engine::Slider* bar, float value) {
+  if (bar) bar->SetValue(value);
+}
+void OnTap(engine::Button* button, std::function<void()> fn) {
+  if (button) button->onClick.Add(std::move(fn));
 }
 
-// The win streak's marks: position k shows current at the count, won below it, locked above.
-void ShowWinStreakMarks(engine::Transform* root, const std::vector<std::string>& marks, uint32_t count) {
-  for (size_t k = 0; k < marks.size(); ++k) {
-    const std::string& m = marks[k];
-    ui::Show(root, m + "/LevelCurrentState", k == count);
-    ui::Show(root, m + "/ChiefFlagGroup", k == count);
-    ui::Show(root, m + "/LevelWinState", k < count);
-    ui::Show(root, m + "/LevelLockState", k > count);
+// The win streak's marks (the first `shown`): position k shows current at
+// the count, won below it, locked above.
+void ShowWinStreakMarks(const StreakLevelsView& view, int shown, uint32_t count) {
+  for (size_t k = 0; k < view.Marks.size() && static_cast<int>(k) < shown; ++k) {
+    const StreakLevelsView::Mark& m = view.Marks[k];
+    if (!m.Node) continue;
+    SetShown(m.CurrentState.Get(), k == count);
+    SetShown(m.FlagGroup.Get(), k == count);
+    SetShown(m.WinState.Get(), k < count);
+    SetShown(m.LockState.Get(), k > count);
   }
 }
 
 // The mystery box's cells: numbers 1..3 with their reached states, the bubble at the count.
-void ShowBoxCells(engine::Transform* root, const std::string& group, uint32_t count, bool withIcon) {
-  for (int k = 0; k < 4; ++k) {
-    const std::string cell = BoxCell(group, k);
-    ui::Show(root, cell, true);
+void ShowBoxCells(const StreakLevelsView& view, uint32_t count, bool withIcon) {
+  for (int k = 0; k < StreakLevelsView::kCells; ++k) {
+    const StreakLevelsView::Cell& cell = view.Cells[static_cast<size_t>(k)];
+    SetShown(cell.Node.Get(), true);
     if (k >= 1) {
-      ui::Show(root, cell + "/LevelStateGroup/__NormalState", static_cast<int>(count) < k);
-      ui::Show(root, cell + "/LevelStateGroup/__FinishedState", static_cast<int>(count) >= k);
-      ui::SetText(root, cell + "/LevelStateGroup/__NormalState/NumberText", std::to_string(k));
-      ui::SetText(root, cell + "/LevelStateGroup/__FinishedState/NumberText", std::to_string(k));
+      SetShown(cell.NormalState.Get(), static_cast<int>(count) < k);
+      SetShown(cell.FinishedState.Get(), static_cast<int>(count) >= k);
+      SetTextOf(cell.NormalNumber.Get(), std::to_string(k));
+      SetTextOf(cell.FinishedNumber.Get(), std::to_string(k));
     }
-    ui::Show(root, cell + "/__BoxBubble", static_cast<int>(count) == k);
+    SetShown(cell.Bubble.Get(), static_cast<int>(count) == k);
   }
   if (count < 3) return;
-  const std::string last = BoxCell(group, 3) + "/__BoxBubble";
+  const StreakLevelsView::Cell& last = view.Cells[3];
   const std::string icon = withIcon ? Box()->GetActivedBoostIconName() : std::string();
   if (!icon.empty()) {
-    ui::SetSprite(root, last + "/Root/__OpenedState/__TargetBuffIconImage", Box()->GetAtlas(), icon);
-    ui::Show(root, last + "/Root/__OpenedState", true);
-    ui::Show(root, last + "/Root/__ClosedState", false);
+    SetSpriteOf(last.TargetIcon.Get(), Box()->GetAtlas(), icon);
+    SetShown(last.OpenedState.Get(), true);
+    SetShown(last.ClosedState.Get(), false);
   }
-  ui::Show(root, last, true);
+  SetShown(last.Bubble.Get(), true);
 }
 
 template <class T>
@@ -215,6 +210,85 @@ void StreakNoticeController::OnOpenWindow(const Args&) {
   if (engine::GameObject* panel = view_.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
 }
 
+// ---- the level marks' bindings ----
+
+void StreakLevelsView::BindMarks(const std::string& group) {
+  for (int i = 0; i < kMarks; ++i) {
+    const std::string m = group + "/Level_" + std::to_string(i + 1);
+    Mark& mark = Marks[static_cast<size_t>(i)];
+    Bind(m, mark.Node);
+    Bind(m + "/LevelCurrentState", mark.CurrentState);
+    Bind(m + "/ChiefFlagGroup", mark.FlagGroup);
+    Bind(m + "/LevelWinState", mark.WinState);
+    Bind(m + "/LevelLockState", mark.LockState);
+  }
+  Bind(group + "/RewardUltraCooker/ChiefFlagGroup", RewardFlag);
+}
+
+void StreakLevelsView::BindCells(const std::string& progress, bool description) {
+  Bind(progress + "/ProgressBar", ProgressBar);
+  for (int k = 0; k < kCells; ++k) {
+    const std::string c = progress + "/LevelGroup/**LevelCell" + std::to_string(k);
+    Cell& cell = Cells[static_cast<size_t>(k)];
+    Bind(c, cell.Node);
+    if (k >= 1) {
+      Bind(c + "/LevelStateGroup/__NormalState", cell.NormalState);
+      Bind(c + "/LevelStateGroup/__NormalState/NumberText", cell.NormalNumber);
+      Bind(c + "/LevelStateGroup/__FinishedState", cell.FinishedState);
+      Bind(c + "/LevelStateGroup/__FinishedState/NumberText", cell.FinishedNumber);
+    }
+    Bind(c + "/__BoxBubble", cell.Bubble);
+    if (!description) continue;
+    if (k == kCells - 1) {
+      Bind(c + "/__BoxBubble/Root/__OpenedState", cell.OpenedState);
+      Bind(c + "/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage", cell.TargetIcon);
+      Bind(c + "/__BoxBubble/Root/__ClosedState", cell.ClosedState);
+      continue;
+    }
+    // Every cell but the last (the drawn boost) has a boosts tip.
+    Bind(c + "/__BoxBubble/Root", cell.BubbleButton);
+    const std::string tip = c + "/__BoxBubble/__BuffsTip";
+    Bind(tip, cell.BuffsTip);
+    for (size_t j = 0; j < cell.TipRows.size(); ++j) {
+      const std::string row = tip + "/Root/__BuffCell_" + std::to_string(j + 1);
+      Bind(row, cell.TipRows[j].Node);
+      Bind(row + "/BuffIconImage", cell.TipRows[j].Icon);
+      Bind(row + "/__DescriptionText", cell.TipRows[j].Description);
+    }
+  }
+}
+
+StreakDescriptionView::StreakDescriptionView(StreakKind kind) {
+  const bool box = kind == StreakKind::MysteryBox;
+  const std::string root = box ? "Root" : "WinStreakActivityDescription";
+  Bind(root, Panel);
+  Bind(root + "/TitleGroup/Close", CloseButton);
+  Bind(root + "/TimerGroup/TimerText", TimerText);
+  if (box) {
+    Bind(root + "/ShowGroup/MainGroup/Button", HelpButton);
+    BindCells(root + "/ShowGroup/MainGroup/ProgressGroup", true);
+  } else {
+    BindMarks(root + "/ShowGroup/LevelGroup");
+  }
+  Bind(root + "/BottomGroup/ConfirmButton", ConfirmButton);
+  Bind(root + "/BottomGroup/ConfirmButton/ConfirmText", ConfirmText);
+}
+
+StreakWarningView::StreakWarningView(StreakKind kind, bool enabled) {
+  const bool box = kind == StreakKind::MysteryBox;
+  const std::string root = box ? "Root" : enabled ? "WinStreakEnabledNotice" : "WinStreakDisabledWarning";
+  Bind(root + "/BottomGroup/ExitButton", ExitButton);
+  Bind(root + (enabled ? "/BottomGroup/WarningButton" : "/BottomGroup/ContinueButton"), StayButton);
+  if (!box) Bind(root + (enabled ? "/TitleGroup/close" : "/UI_TOP/close"), CloseButton);
+  if (enabled) {
+    if (box) Bind(root + "/MainGroup/EnabledState/__IconImage", BoostIcon);
+    return;
+  }
+  if (box) BindCells(root + "/ShowGroup/MainGroup/ProgressGroup", false);
+  else BindMarks(root + "/ShowGroup/LevelGroup");
+  Bind(root + "/TextGroup/DescriptionText", DescriptionText);
+}
+
 // ---- description ----
 
 StreakDescriptionController* StreakDescriptionController::Open(StreakKind kind) {
@@ -225,6 +299,7 @@ StreakDescriptionController* StreakDescriptionController::Open(StreakKind kind) 
 }
 
 void StreakDescriptionController::PrivateAwake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
   const Streak s{Kind()};
   auto play = [this] {
     const Streak streak{Kind()};
@@ -232,31 +307,25 @@ void StreakDescriptionController::PrivateAwake() {
     if (ui::InLobbyScene()) streak.Send(BI::OPS_EVENT_ACTION_PLAY, false, "-1");
   };
   if (s.IsBox()) {
-    OnClick("Root/TitleGroup/Close", [this] { Close(); });
-    OnClick("Root/ShowGroup/MainGroup/Button", [] {
+    OnTap(view_.CloseButton.Get(), [this] { Close(); });
+    OnTap(view_.HelpButton.Get(), [] {
       UIManager::Instance()->OpenWindow<MysteryBoxHelpController>(Box()->GetResFolder() + "/MysteryBoxHelp",
                                                                   UIWindowType::PopupTip);
     });
-    OnClick("Root/BottomGroup/ConfirmButton", play);
-    // Every level cell but the last (the drawn boost) has a boosts tip.
-    for (int k = 0; k < 3; ++k)
-      OnClick(BoxCell(kBoxCells, k) + "/__BoxBubble/Root", [this, k] { ToggleBoxBuffsTip(transform(), kBoxCells, k); });
+    OnTap(view_.ConfirmButton.Get(), play);
+    for (int k = 0; k + 1 < StreakLevelsView::kCells; ++k)
+      OnTap(view_.Cells[static_cast<size_t>(k)].BubbleButton.Get(), [this, k] { ToggleBuffsTip(k); });
     return;
   }
-  const std::string base = "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_";
-  for (int i = 1; i <= s.MarkCount(); ++i)
-    if (Child(base + std::to_string(i))) marks_.push_back(base + std::to_string(i));
-  OnClick("WinStreakActivityDescription/BottomGroup/ConfirmButton", play);
-  Show("WinStreakActivityDescription/TitleGroup/Close", true);
-  OnClick("WinStreakActivityDescription/TitleGroup/Close", [this] { Close(); });
+  OnTap(view_.ConfirmButton.Get(), play);
+  SetShown(view_.CloseButton, true);
+  OnTap(view_.CloseButton.Get(), [this] { Close(); });
 }
 
 void StreakDescriptionController::OnOpenWindow(const Args&) {
-  const Streak s{Kind()};
-  const std::string root = s.IsBox() ? "Root" : "WinStreakActivityDescription";
-  if (engine::GameObject* node = Child(root)) CommonUtils::TweenOpen(node->transform());
-  if (ui::InLevelScene())
-    SetLocalized(root + "/BottomGroup/ConfirmButton/ConfirmText", "&key.UI_button_ok");
+  if (engine::GameObject* node = view_.Panel.Get()) CommonUtils::TweenOpen(node->transform());
+  if (ui::InLevelScene() && view_.ConfirmText)
+    view_.ConfirmText->SetText(LocalizationManager::Instance().GetLocalizedString("&key.UI_button_ok"));
   Refresh();
 }
 
@@ -264,23 +333,43 @@ void StreakDescriptionController::Refresh() {
   const Streak s{Kind()};
   const uint32_t count = s.Count();
   if (s.IsBox()) {
-    ShowBoxCells(transform(), kBoxCells, count, true);
-    SetBar("Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar", s.Percent());
-    SetText("Root/TimerGroup/TimerText", s.TimeLeft());
+    ShowBoxCells(view_, count, true);
+    SetBarOf(view_.ProgressBar.Get(), s.Percent());
+    SetTextOf(view_.TimerText.Get(), s.TimeLeft());
     return;
   }
-  ShowWinStreakMarks(transform(), marks_, count);
-  Show("WinStreakActivityDescription/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup",
-       static_cast<int64_t>(count) >= s.Limit());
-  SetText("WinStreakActivityDescription/TimerGroup/TimerText", s.TimeLeft());
+  ShowWinStreakMarks(view_, s.MarkCount(), count);
+  SetShown(view_.RewardFlag.Get(), static_cast<int64_t>(count) >= s.Limit());
+  SetTextOf(view_.TimerText.Get(), s.TimeLeft());
+}
+
+// The boosts tip of the mystery box's level cell k: a tap shows or hides it;
+// shown, it lists the weight table's boost types the player has unlocked, in
+// the table's order, the last listed one without its description.
+void StreakDescriptionController::ToggleBuffsTip(int k) {
+  const StreakLevelsView::Cell& cell = view_.Cells[static_cast<size_t>(k)];
+  const bool show = !(cell.BuffsTip && cell.BuffsTip->ActiveSelf());
+  SetShown(cell.BuffsTip.Get(), show);
+  if (!show) return;
+  std::vector<int> unlocked;
+  if (const auto* table = MysteryBoxActivityModel::Tables().GetMysteryBoxRandomConfig())
+    for (int type : table->ItemType())
+      if (StoreUIModel::Instance()->IsBoostUnlocked(type)) unlocked.push_back(type);
+  for (size_t j = 0; j < cell.TipRows.size(); ++j) {
+    const StreakLevelsView::TipRow& row = cell.TipRows[j];
+    const bool listed = j < unlocked.size();
+    SetShown(row.Node.Get(), listed);
+    if (!listed) continue;
+    SetSpriteOf(row.Icon.Get(), Box()->GetAtlas(), MysteryBoxActivityModel::BoostIconName(unlocked[j]));
+    SetShown(row.Description.Get(), j + 1 < unlocked.size());
+  }
 }
 
 void StreakDescriptionController::Update() {
   tick_ += engine::Time::DeltaTime();
   if (tick_ < 1.f) return;
   tick_ = 0;
-  const Streak s{Kind()};
-  SetText(s.IsBox() ? "Root/TimerGroup/TimerText" : "WinStreakActivityDescription/TimerGroup/TimerText", s.TimeLeft());
+  SetTextOf(view_.TimerText.Get(), Streak{Kind()}.TimeLeft());
 }
 
 void StreakDescriptionController::OnCloseWindow(bool) { activityui::Dispatch(kDesHide); }
@@ -307,19 +396,12 @@ StreakWarningController* StreakWarningController::Open(StreakKind kind, bool ena
 }
 
 void StreakWarningController::PrivateAwake() {
-  const Streak s{Kind()};
-  if (s.IsBox()) {
-    OnClick("Root/BottomGroup/ExitButton", [this] { Answer(true); });
-    OnClick(Enabled() ? "Root/BottomGroup/WarningButton" : "Root/BottomGroup/ContinueButton",
-            [this] { Answer(false); });
-    return;
-  }
-  const std::string root = Enabled() ? "WinStreakEnabledNotice" : "WinStreakDisabledWarning";
-  const std::string close = root + (Enabled() ? "/TitleGroup/close" : "/UI_TOP/close");
-  OnClick(root + "/BottomGroup/ExitButton", [this] { Answer(true); });
-  OnClick(root + (Enabled() ? "/BottomGroup/WarningButton" : "/BottomGroup/ContinueButton"), [this] { Answer(false); });
-  Show(close, true);
-  OnClick(close, [this] { Answer(true); });
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  OnTap(view_.ExitButton.Get(), [this] { Answer(true); });
+  OnTap(view_.StayButton.Get(), [this] { Answer(false); });
+  // The win streak's close leaves too (the box's warnings have none bound).
+  SetShown(view_.CloseButton, true);
+  OnTap(view_.CloseButton.Get(), [this] { Answer(true); });
 }
 
 void StreakWarningController::Init(std::function<void()> stay, std::function<void()> leave, int levelId) {
@@ -329,26 +411,20 @@ void StreakWarningController::Init(std::function<void()> stay, std::function<voi
   const Streak s{Kind()};
   const uint32_t count = s.Count();
   if (Enabled()) {
-    if (s.IsBox())
-      SetSprite("Root/MainGroup/EnabledState/__IconImage", Box()->GetAtlas(), Box()->GetActivedBoostIconName());
+    if (s.IsBox()) SetSpriteOf(view_.BoostIcon.Get(), Box()->GetAtlas(), Box()->GetActivedBoostIconName());
     return;
   }
   if (s.IsBox()) {
-    ShowBoxCells(transform(), "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup", count, false);
-    SetBar("Root/ShowGroup/MainGroup/ProgressGroup/ProgressBar", s.Percent());
+    ShowBoxCells(view_, count, false);
+    SetBarOf(view_.ProgressBar.Get(), s.Percent());
     // The windows show four cells whatever the length: three wins to go from none.
-    SetText("Root/TextGroup/DescriptionText",
+    SetTextOf(view_.DescriptionText.Get(),
             ui::Format("&key.UI_winstreak_fail_tip_withoutbuff", std::to_string(3 - static_cast<int>(count))));
     return;
   }
-  std::vector<std::string> marks;
-  const std::string base = "WinStreakDisabledWarning/ShowGroup/LevelGroup/Level_";
-  for (int i = 1; i <= s.MarkCount(); ++i)
-    if (Child(base + std::to_string(i))) marks.push_back(base + std::to_string(i));
-  ShowWinStreakMarks(transform(), marks, count);
-  Show("WinStreakDisabledWarning/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup",
-       static_cast<int64_t>(count) >= s.Limit());
-  SetText("WinStreakDisabledWarning/TextGroup/DescriptionText",
+  ShowWinStreakMarks(view_, s.MarkCount(), count);
+  SetShown(view_.RewardFlag.Get(), static_cast<int64_t>(count) >= s.Limit());
+  SetTextOf(view_.DescriptionText.Get(),
           ui::Format("&key.UI_winstreak_fail_tip_withoutbuff", std::to_string(s.Limit() - static_cast<int>(count))));
 }
 

@@ -5,6 +5,7 @@
 // and small-food button, and the progress widget of the level-end windows;
 // the mystery box adds its reward and help windows. They read the models and
 // never change a count. Layouts under "UI/<event folder>/".
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,73 @@ class MysteryBoxHelpView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
+// The level marks the description and the disabled warnings show: the win
+// streak's three marks with the reward's flag, or the mystery box's progress
+// bar and four level cells. The binding reads them below `group`.
+class StreakLevelsView : public CodeGenView {
+ public:
+  struct Mark {
+    engine::Ref<engine::GameObject> Node, CurrentState, FlagGroup, WinState, LockState;
+  };
+  // A row of a box cell's boosts tip.
+  struct TipRow {
+    engine::Ref<engine::GameObject> Node, Description;
+    engine::Ref<engine::Image> Icon;
+  };
+  struct Cell {
+    engine::Ref<engine::GameObject> Node, Bubble;
+    // Cells 1..3: the number with its reached and unreached states.
+    engine::Ref<engine::GameObject> NormalState, FinishedState;
+    engine::Ref<engine::Text> NormalNumber, FinishedNumber;
+    // The description's cells 0..2: the bubble's button and its boosts tip.
+    engine::Ref<engine::Button> BubbleButton;
+    engine::Ref<engine::GameObject> BuffsTip;
+    std::array<TipRow, 4> TipRows;
+    // The description's last cell: the drawn boost in its opened bubble.
+    engine::Ref<engine::GameObject> OpenedState, ClosedState;
+    engine::Ref<engine::Image> TargetIcon;
+  };
+  static constexpr int kMarks = 3;
+  static constexpr int kCells = 4;
+  std::array<Mark, kMarks> Marks;
+  engine::Ref<engine::GameObject> RewardFlag;
+  engine::Ref<engine::Slider> ProgressBar;
+  std::array<Cell, kCells> Cells;
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+
+ protected:
+  // "<group>/Level_1..3" and "<group>/RewardUltraCooker/ChiefFlagGroup".
+  void BindMarks(const std::string& group);
+  // The bar and "<group>/**LevelCell0..3"; `description`: with the tips and the drawn boost.
+  void BindCells(const std::string& progress, bool description);
+};
+
+// "<folder>/WinStreakActivityDescription" and "<folder>/MysteryBoxActivityDescription".
+class StreakDescriptionView : public StreakLevelsView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakActivityDescription";
+  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakActivityDescription";
+  engine::Ref<engine::GameObject> Panel;
+  engine::Ref<engine::Button> CloseButton, ConfirmButton;
+  engine::Ref<engine::Text> ConfirmText, TimerText;
+  // The mystery box's rules.
+  engine::Ref<engine::Button> HelpButton;
+  explicit StreakDescriptionView(StreakKind kind);
+};
+
+// The four warnings: "<folder>/<WinStreak|MysteryBox><Enabled|Disabled>Warning".
+// Leave and stay in all; the disabled ones show the marks and the wins to go,
+// the win streak's have a close (leave), the box's enabled one its boost.
+class StreakWarningView : public StreakLevelsView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakDisabledWarning";
+  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakDisabledWarning";
+  engine::Ref<engine::Button> ExitButton, StayButton, CloseButton;
+  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<engine::Image> BoostIcon;
+  StreakWarningView(StreakKind kind, bool enabled);
+};
+
 // "<folder>/WinStreakNotice" and "<folder>/MysteryBoxNotice" (both with a
 // "WinStreakNotice" root): close continues the lobby pop-up queue and runs
 // the win streak's continuation; play only closes (the queue stops).
@@ -122,11 +190,6 @@ class MysteryBoxNoticeController : public StreakNoticeController {
   StreakKind Kind() const override { return StreakKind::MysteryBox; }
 };
 
-// One level of the streak in the description and the disabled warning.
-struct StreakLevelMark {
-  std::string root;
-};
-
 // "<folder>/WinStreakActivityDescription" and "<folder>/MysteryBoxActivityDescription":
 // the streak's level marks, the countdown and play (in a level: ok).
 class StreakDescriptionController : public StreakWindow {
@@ -136,20 +199,26 @@ class StreakDescriptionController : public StreakWindow {
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
   void Update() override;
+  StreakKind Kind() const { return kind_; }
+  const StreakDescriptionView& view() const { return view_; }
 
  protected:
-  virtual StreakKind Kind() const = 0;
+  explicit StreakDescriptionController(StreakKind kind) : kind_(kind), view_(kind) {}
 
  private:
   void Refresh();
-  std::vector<std::string> marks_;
+  void ToggleBuffsTip(int k);
+  StreakKind kind_;
+  StreakDescriptionView view_;
   float tick_ = 1.f;
 };
 class WinStreakActivityDescriptionController : public StreakDescriptionController {
-  StreakKind Kind() const override { return StreakKind::WinStreak; }
+ public:
+  WinStreakActivityDescriptionController() : StreakDescriptionController(StreakKind::WinStreak) {}
 };
 class MysteryBoxActivityDescriptionController : public StreakDescriptionController {
-  StreakKind Kind() const override { return StreakKind::MysteryBox; }
+ public:
+  MysteryBoxActivityDescriptionController() : StreakDescriptionController(StreakKind::MysteryBox) {}
 };
 
 // The warnings before a fail or a quit: with no boost yet (the wins still
@@ -160,33 +229,38 @@ class StreakWarningController : public StreakWindow {
   static StreakWarningController* Open(StreakKind kind, bool enabled, std::function<void()> stay,
                                        std::function<void()> leave, LevelCollection* level);
   void PrivateAwake() override;
+  StreakKind Kind() const { return kind_; }
+  bool Enabled() const { return enabled_; }
+  const StreakWarningView& view() const { return view_; }
 
  protected:
-  virtual StreakKind Kind() const = 0;
-  virtual bool Enabled() const = 0;
+  StreakWarningController(StreakKind kind, bool enabled) : kind_(kind), enabled_(enabled), view_(kind, enabled) {}
 
  private:
   void Init(std::function<void()> stay, std::function<void()> leave, int levelId);
   void Answer(bool leave);
+  StreakKind kind_;
+  bool enabled_;
+  StreakWarningView view_;
   std::function<void()> stay_;
   std::function<void()> leave_;
   int levelId_ = 0;
 };
 class WinStreakDisabledWarningController : public StreakWarningController {
-  StreakKind Kind() const override { return StreakKind::WinStreak; }
-  bool Enabled() const override { return false; }
+ public:
+  WinStreakDisabledWarningController() : StreakWarningController(StreakKind::WinStreak, false) {}
 };
 class WinStreakEnabledWarningController : public StreakWarningController {
-  StreakKind Kind() const override { return StreakKind::WinStreak; }
-  bool Enabled() const override { return true; }
+ public:
+  WinStreakEnabledWarningController() : StreakWarningController(StreakKind::WinStreak, true) {}
 };
 class MysteryBoxDisabledWarningController : public StreakWarningController {
-  StreakKind Kind() const override { return StreakKind::MysteryBox; }
-  bool Enabled() const override { return false; }
+ public:
+  MysteryBoxDisabledWarningController() : StreakWarningController(StreakKind::MysteryBox, false) {}
 };
 class MysteryBoxEnabledWarningController : public StreakWarningController {
-  StreakKind Kind() const override { return StreakKind::MysteryBox; }
-  bool Enabled() const override { return true; }
+ public:
+  MysteryBoxEnabledWarningController() : StreakWarningController(StreakKind::MysteryBox, true) {}
 };
 
 // "<folder>/MysteryBoxGetBuffReward": the drawn boost; confirm closes once

@@ -45,10 +45,6 @@ namespace {
 
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go && go->ActiveSelf() != on) go->SetActive(on);
-}
-
 }  // namespace
 
 // ---- scene ----------------------------------------------------------------------------------
@@ -58,35 +54,33 @@ XmasSceneController* XmasSceneController::GetXmasBellSceneUI() {
 }
 
 void XmasSceneController::PrivateAwake() {
-  nodes_.clear();
+  view_.FindChildren(transform(), true);
+  decorations_.clear();
+  engine::Transform* scene = view_.Scene.Get();
   for (const auto& row : Bell().Config().XmasDecorationConfigs()) {
-    if (!row) continue;
+    if (!row || !scene) continue;
     const int id = row->DecorID();
-    // The image name is outside input that becomes a node path: tokens only.
+    // The image name is outside input that names a node of the scene: tokens only.
     if (!XmasActivityModelHelper::IsSafeToken(row->ImageName()) || row->ImageName().empty()) {
       engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " has no usable image name");
       continue;
     }
-    const std::string base = std::string(kScene) + row->ImageName();
-    engine::GameObject* node = Node(base);
+    engine::Transform* node = scene->Find(row->ImageName());
     if (!node) {
       engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " build not found");
       continue;
     }
-    node->SetActive(true);
-    nodes_[id] = base;
-    if (!Node(base + "/BuildPointButton")) {
-      engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " buildpointbutton not found");
-      continue;
-    }
+    node->gameObject()->SetActive(true);
+    auto decoration = std::make_unique<XmasDecorationView>(Bell().IsGuideBuilding(id));
+    decoration->FindChildren(node, false);  // a missing child is logged with its path
     engine::Ref<XmasSceneController> self = this;
-    Wire(base + "/BuildPointButton", [self, id] {
+    Hook(decoration->BuildPointButton.Get(), [self, id] {
       if (self) self->OnBuildClick(id);
     });
-    if (Bell().IsGuideBuilding(id) && Node(base + "/ReadglassButton"))
-      Wire(base + "/ReadglassButton", [self] {
-        if (self) self->OnPreviewClick();
-      });
+    Hook(decoration->ReadglassButton.Get(), [self] {
+      if (self) self->OnPreviewClick();
+    });
+    decorations_[id] = std::move(decoration);
   }
 }
 
@@ -101,41 +95,45 @@ void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
   RefreshDecorationsState();
 }
 
+const XmasDecorationView* XmasSceneController::Decoration(int id) const {
+  auto it = decorations_.find(id);
+  return it == decorations_.end() ? nullptr : it->second.get();
+}
+
 engine::GameObject* XmasSceneController::DecorationNode(int id) const {
-  auto it = nodes_.find(id);
-  return it == nodes_.end() ? nullptr : Node(it->second);
+  const XmasDecorationView* d = Decoration(id);
+  return d ? d->gameObject.Get() : nullptr;
 }
 
 void XmasSceneController::RefreshDecorationsState() {
-  for (const auto& [id, path] : nodes_) UpdateDecorationWithId(id);
+  for (const auto& [id, d] : decorations_) UpdateDecorationWithId(id);
 }
 
 void XmasSceneController::UpdateDecorationWithId(int id) {
-  engine::GameObject* node = DecorationNode(id);
-  if (!node) return;
+  const XmasDecorationView* d = Decoration(id);
+  if (!d || !d->gameObject) return;
   // A redraw ends the build-mode flash.
-  if (engine::GameObject* picture = node->Find("BuildGroup/BuildImage"))
-    if (auto* image = picture->GetComponent<engine::Image>()) {
-      image->shader.clear();
-      image->SetAlpha(1);
-      if (flashing_.Get() == image) flashing_ = nullptr;
-    }
+  if (engine::Image* image = d->BuildImage.Get()) {
+    image->shader.clear();
+    image->SetAlpha(1);
+    if (flashing_.Get() == image) flashing_ = nullptr;
+  }
   const bool unlocked = Bell().IsDecorationUnlocked(id);
   const bool ready = Bell().IsDecorationPreconditionsFinished(id);
-  Show(node->Find("BuildPointButton"), ready && !unlocked);
+  ShowNode(d->BuildPointButton.Get(), ready && !unlocked);
   if (Bell().IsGuideBuilding(id)) {
-    UpdateTree(id, node, unlocked);
+    UpdateTree(*d, id, unlocked);
     return;
   }
-  Show(node->Find("BuildGroup"), unlocked);
+  ShowNode(d->BuildGroup.Get(), unlocked);
 }
 
-void XmasSceneController::UpdateTree(int id, engine::GameObject* node, bool unlocked) {
+void XmasSceneController::UpdateTree(const XmasDecorationView& d, int id, bool unlocked) {
   const bool final = Bell().AllStagesClaimed();
-  Show(node->Find("BuildGroup"), unlocked && !final);
-  Show(node->Find("ReadglassButton"), unlocked && !final);
-  engine::GameObject* tree = node->Find("BuildGroupChristmastree");
-  Show(tree, unlocked && final);
+  ShowNode(d.BuildGroup.Get(), unlocked && !final);
+  ShowNode(d.ReadglassButton.Get(), unlocked && !final);
+  engine::GameObject* tree = d.Christmastree.Get();
+  ShowNode(tree, unlocked && final);
   if (unlocked && final && tree) {
     const bool first = Bell().ShouldPlayFinalBuildingAniamtion();
     auto* figure = tree->GetComponentInChildren<engine::SkeletonFigure>(true);
@@ -148,10 +146,11 @@ void XmasSceneController::UpdateTree(int id, engine::GameObject* node, bool unlo
       if (auto run = tracks->Start(0, "animation2", false)) run->SetSeconds(run->Duration());
       figure->AdvanceNow(0);
     }
-    Show(tree->Find("FX_Firwork_Yellow"), first);
+    ShowNode(d.Fireworks.Get(), first);
   }
   if (!unlocked)
-    if (engine::GameObject* point = node->Find("BuildPointButton"); point && point->ActiveSelf()) CheckShowGuide(point, id);
+    if (engine::Button* point = d.BuildPointButton.Get(); point && point->gameObject()->ActiveSelf())
+      CheckShowGuide(point->gameObject(), id);
 }
 
 void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
@@ -195,23 +194,21 @@ void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
 }
 
 void XmasSceneController::SwitchToBuildMode(int decorationId) {
-  for (const auto& [id, path] : nodes_) {
+  for (const auto& [id, d] : decorations_) {
     if (id != decorationId) {
       UpdateDecorationWithId(id);
       continue;
     }
-    engine::GameObject* node = DecorationNode(id);
-    if (!node) continue;
-    Show(node->Find("BuildGroup"), true);
-    Show(node->Find("BuildPointButton"), false);
-    Show(node->Find("ReadglassButton"), false);
-    Show(node->Find("BuildGroupChristmastree"), false);
-    if (engine::GameObject* picture = node->Find("BuildGroup/BuildImage"))
-      if (auto* image = picture->GetComponent<engine::Image>()) {
-        image->shader = kFlashShader;
-        flashing_ = image;
-        flashTime_ = 0;
-      }
+    if (!d->gameObject) continue;
+    ShowNode(d->BuildGroup.Get(), true);
+    ShowNode(d->BuildPointButton.Get(), false);
+    ShowNode(d->ReadglassButton.Get(), false);
+    ShowNode(d->Christmastree.Get(), false);
+    if (engine::Image* image = d->BuildImage.Get()) {
+      image->shader = kFlashShader;
+      flashing_ = image;
+      flashTime_ = 0;
+    }
   }
 }
 
@@ -243,49 +240,45 @@ XmasMainUI2Controller* XmasMainUI2Controller::GetWindow() {
 engine::Image* XmasMainUI2Controller::GetCakeIcon() {
   if (!UIManager::HasInstance()) return nullptr;
   XmasMainUI2Controller* window = GetWindow();
-  return window && window->mIsOpen ? window->CakeIcon.Get() : nullptr;
+  return window && window->mIsOpen ? window->view_.CakeIcon.Get() : nullptr;
 }
 
 void XmasMainUI2Controller::PrivateAwake() {
+  // A missing child is logged with its path (without the cake icon a small
+  // food won here flies nowhere).
+  view_.FindChildren(transform(), true);
   engine::Ref<XmasMainUI2Controller> self = this;
-  Wire("ROOT/BottomGroup/__PlayButton", [self] {
+  Hook(view_.PlayButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
-  Wire("ROOT/TopGroup/BackButton", [] {
+  Hook(view_.BackButton.Get(), [] {
     AudioManager::PlaySound("sfx_button_s");
     ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
   });
-  Wire(std::string(kBuildPanel) + "/ConfirmButton", [self] {
+  Hook(view_.ConfirmBuildButton.Get(), [self] {
     if (self) self->OnConfirmBuild();
   });
-  Wire(std::string(kBuildPanel) + "/CancelButton", [self] {
+  Hook(view_.CancelBuildButton.Get(), [self] {
     if (self) self->SwitchToLevelMode();
   });
-  Show(Node(kEnergyInfinite), false);
-  Wire("ROOT/TopGroup/Energy", [] { UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip); });
+  ShowNode(view_.EnergyInfinite.Get(), false);
+  Hook(view_.EnergyButton.Get(), [] { UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip); });
   for (int i = 0; i < kStageCells; ++i)
-    if (Node(kGiftCell + std::to_string(i + 1)))
-      Wire(kGiftCell + std::to_string(i + 1), [self, i] {
-        if (self) self->OnClickStage(i);
-      });
-  stages_.Bind(gameObject(), kGiftCell, Bell().Config().Stages(),
+    Hook(view_.GiftCells[static_cast<size_t>(i)].Button.Get(), [self, i] {
+      if (self) self->OnClickStage(i);
+    });
+  stages_.Bind(view_.GiftCells, Bell().Config().Stages(),
                {.claimed = [](int id) { return Bell().IsStageClaimed(id); },
                 .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
                 .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
                 .bell = true,
                 .afterHint = {}});
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
-  if (engine::GameObject* sales = Node("ROOT/ActivityUI/InsertVerticalGroup"))
-    sales->GetOrAddComponent<SaleButtonListController>();
-  if (engine::GameObject* hourly = Node("ROOT/HourlyBonus")) {
+  if (engine::GameObject* sales = view_.SaleButtons.Get()) sales->GetOrAddComponent<SaleButtonListController>();
+  if (engine::GameObject* hourly = view_.HourlyBonus.Get()) {
     hourly->GetOrAddComponent<HourlyBonusButtonController>();
     hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
   }
-  engine::GameObject* cake = Node(kCakeIcon);
-  CakeIcon = cake ? cake->GetComponent<engine::Image>() : nullptr;
-  if (!CakeIcon)
-    engine::Debug::LogError(std::string("XmasMainUI2: the layout has no image at ") + kCakeIcon +
-                            "; a small food won here flies nowhere");
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
@@ -300,14 +293,14 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
     auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
     if (!self || !changed) return;
     if (changed->ChangedNumber > 0) AudioManager::PlaySound("sfx_gain_diamond");
-    self->SetText(kDiamondsText, std::to_string(changed->CurrentNumber));
+    SetTextOf(self->view_.DiamondsText.Get(), std::to_string(changed->CurrentNumber));
   });
   Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
     if (!self || !changed || changed->IsEnergyUnlimited) return;
     if (changed->CurrentNumber >= 1)
-      self->SetText(kEnergyText, std::to_string(changed->CurrentNumber) + "/" +
-                                     std::to_string(EnergyModel::Instance()->MaxEnergy()));
+      SetTextOf(self->view_.EnergyText.Get(), std::to_string(changed->CurrentNumber) + "/" +
+                                                  std::to_string(EnergyModel::Instance()->MaxEnergy()));
   });
   // The bars are filled by the same events the top bar hears.
   EventDispatcher* bus = EventDispatcher::Instance();
@@ -331,35 +324,35 @@ void XmasMainUI2Controller::RefreshEnergy() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimitedMs = energy->EnergyUnlimitedLeftTime();
   if (unlimitedMs > 0) {
-    Show(Node(kEnergyInfinite), true);
+    ShowNode(view_.EnergyInfinite.Get(), true);
     unlimitedEnergy_ = true;
-    SetText(kEnergyText, CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
+    SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
     return;
   }
   if (unlimitedEnergy_) {
     unlimitedEnergy_ = false;
-    Show(Node(kEnergyInfinite), false);
+    ShowNode(view_.EnergyInfinite.Get(), false);
     EventDispatcher::Instance()->DispatchEvent(
         std::make_shared<EnergyChangedEvent>(false, energy->EnergyNumber(), 0));
   }
   if (energy->EnergyNumber() < 1)
-    SetText(kEnergyText,
-            CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
+    SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString(
+                                          "%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
 }
 
 void XmasMainUI2Controller::CheckActivityState() {
   const bool play = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell &&
                     !Bell().AllLevelsCompleted();
-  Show(Node(kPlayGroup), play);
+  ShowNode(view_.PlayButton.Get(), play);
 }
 
 void XmasMainUI2Controller::Refresh() {
-  SetText(kBellText, std::to_string(Bell().GetBellNum()));
+  SetTextOf(view_.BellText.Get(), std::to_string(Bell().GetBellNum()));
   int need = 0;
   for (const auto& stage : Bell().Config().Stages())
     if (stage) need = stage->NeedCard();
-  SetText("ROOT/StageGroup/__ProgressText", std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
-  Show(Node("ROOT/StageGroup"), !Bell().AllStagesClaimed());
+  SetTextOf(view_.ProgressText.Get(), std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
+  ShowNode(view_.StageGroup.Get(), !Bell().AllStagesClaimed());
   stages_.Refresh();
 }
 
@@ -373,19 +366,19 @@ void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
   const int price = Bell().DecorationPrice(decorationId);
   XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
   auto row = Bell().Config().GetDecorationConfig(decorationId);
-  SetText(std::string(kBuildPanel) + "/__NameText",
-          row && !row->DecorName().empty() ? UIRoot::LocalizePlainText("&key." + row->DecorName()) : "");
-  SetText(std::string(kBuildPanel) + "/Price/__PriceText", std::to_string(price));
-  Show(Node(kBuildPanel), true);
-  Show(Node("ROOT/BottomGroup"), false);
+  SetTextOf(view_.BuildNameText.Get(),
+            row && !row->DecorName().empty() ? UIRoot::LocalizePlainText("&key." + row->DecorName()) : "");
+  SetTextOf(view_.BuildPriceText.Get(), std::to_string(price));
+  ShowNode(view_.BuildPanel.Get(), true);
+  ShowNode(view_.BottomGroup.Get(), false);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);
 }
 
 void XmasMainUI2Controller::SwitchToLevelMode() {
   CloseAllTips();
   building_ = 0;
-  Show(Node(kBuildPanel), false);
-  Show(Node("ROOT/BottomGroup"), true);
+  ShowNode(view_.BuildPanel.Get(), false);
+  ShowNode(view_.BottomGroup.Get(), true);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->RefreshDecorationsState();
   Refresh();
   CheckClaimStages();

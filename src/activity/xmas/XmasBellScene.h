@@ -6,6 +6,7 @@
 // stage it reaches). Both are Fixed windows of the activity scene.
 // Main thread only.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "activity/xmas/XmasLevelWindows.h"
@@ -18,7 +19,6 @@ namespace Corvane {
 class XmasSceneController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasScene";
-  static constexpr const char* kScene = "ScrollView/Viewport/Content/Scene/";
   static constexpr const char* kFlashShader = "UI/UIAutoFlash";
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
@@ -39,12 +39,17 @@ class XmasSceneController : public XmasWindowBase {
   bool FinalTreeAnimationPlayed() const { return finalPlayed_; }
   // The decoration's node, or null (no node, or an image name that is no safe token).
   engine::GameObject* DecorationNode(int id) const;
+  const XmasSceneView& view() const { return view_; }
+  // The decoration's binding, or null.
+  const XmasDecorationView* Decoration(int id) const;
 
  private:
-  void UpdateTree(int id, engine::GameObject* node, bool unlocked);
+  void UpdateTree(const XmasDecorationView& d, int id, bool unlocked);
   // 0.3 s later, the guide step on the locked tree's build point (sub-step 1, not saved).
   void CheckShowGuide(engine::GameObject* target, int id);
-  std::map<int, std::string> nodes_;
+  XmasSceneView view_;
+  // Each decoration's node bound by its own view, by decoration id.
+  std::map<int, std::unique_ptr<XmasDecorationView>> decorations_;
   bool finalPlayed_ = false;
   bool guideWaiting_ = false;
   engine::Ref<engine::Image> flashing_;
@@ -66,19 +71,11 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
 class XmasMainUI2Controller : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasMainUI2";
-  static constexpr const char* kBellText = "ROOT/TopGroup/Bell/__QuantityText";
-  static constexpr const char* kBuildPanel = "ROOT/BuildPanel";
-  static constexpr const char* kEnergyText = "ROOT/TopGroup/Energy/EnergyText";
-  static constexpr const char* kEnergyInfinite = "ROOT/TopGroup/Energy/Infinite";
-  static constexpr const char* kDiamondsText = "ROOT/TopGroup/Diamonds/DiamondsText";
-  static constexpr const char* kPlayGroup = "ROOT/BottomGroup/__PlayButton";
-  static constexpr const char* kCakeIcon = "ROOT/HourlyBonus/CakeBg/CandyButton/Cake";
   static XmasMainUI2Controller* Open();
   static XmasMainUI2Controller* GetWindow();
   // The cake counter's icon of the open window, or null: where a small food
   // won while the lobby's window is closed flies to.
   static engine::Image* GetCakeIcon();
-  engine::Ref<engine::Image> CakeIcon;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
@@ -99,12 +96,13 @@ class XmasMainUI2Controller : public XmasWindowBase {
   void OnClickStage(int index);
   void CloseAllTips();
   bool TipShown(int index) const;
-  static constexpr const char* kGiftCell = "ROOT/StageGroup/__GiftGroup/GiftCell";
-  static constexpr int kStageCells = 4;
+  static constexpr int kStageCells = XmasGiftCellsView::kGiftCells;
   int BuildingId() const { return building_; }
   const XmasStageCells& StageCells() const { return stages_; }
+  const XmasMainUI2View& view() const { return view_; }
 
  private:
+  XmasMainUI2View view_;
   XmasStageCells stages_;
   int building_ = 0;
   bool unlimitedEnergy_ = false;

@@ -52,34 +52,8 @@ constexpr const char* kRefreshBoostStore = "REFRESH_BOOST_STORE";
 constexpr const char* kRefreshPurchaseStore = "REFRESH_PURCHASE_STORE";
 constexpr const char* kNoNeed = "&key.UI_winstreak_tip_boost_noneed";
 
-engine::GameObject* Child(engine::Transform* node, std::string_view path) {
-  engine::Transform* t = node ? node->Find(path) : nullptr;
-  return t ? t->gameObject() : nullptr;
-}
-
 void Show(engine::GameObject* go, bool on) {
   if (go && go->ActiveSelf() != on) go->SetActive(on);
-}
-
-void ShowChild(engine::Transform* node, std::string_view path, bool on) { Show(Child(node, path), on); }
-
-engine::Text* TextAt(engine::Transform* node, std::string_view path) {
-  engine::GameObject* go = Child(node, path);
-  if (!go) return nullptr;
-  if (auto* text = go->GetComponent<engine::Text>()) return text;
-  auto texts = go->GetComponentsInChildren<engine::Text>(true);
-  return texts.empty() ? nullptr : texts.front();
-}
-
-// Binds a button on `node` (the node itself) to `fn` while `owner` lives.
-engine::Button* Bind(engine::Transform* node, engine::Behaviour* owner, std::function<void()> fn) {
-  auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
-  if (!button) return nullptr;
-  engine::Ref<engine::Behaviour> alive = owner;
-  button->onClick.Add([alive, fn = std::move(fn)] {
-    if (alive) fn();
-  });
-  return button;
 }
 
 // Binds `button` to `fn` while `owner` lives (a missing one is skipped).
@@ -133,67 +107,70 @@ void SetIcon(engine::GameObject* go, const std::string& sprite) {
 
 // ---- targets ----------------------------------------------------------------------------------
 
-XmasLevelTargets::XmasLevelTargets(engine::Transform* node, engine::Behaviour* owner) : transform(node) {
+XmasLevelTargets::XmasLevelTargets(engine::Transform* node, const XmasLevelTargetRefs& refs, engine::Behaviour* owner)
+    : transform(node), refs_(refs) {
   if (!node) {
     engine::Debug::LogError("XmasLevelTargets: the layout has no targets node");
     return;
   }
-  Text = TextAt(node, "Targets/Target1/Text");
-  Target1 = node->Find("Targets/Target1");
-  Target2 = node->Find("Targets/Target2");
-  Target3 = node->Find("Targets/Target3");
-  Bind(Target1.Get(), owner, [this] { OnClickTarget1(); });
-  Bind(Target2.Get(), owner, [this] { OnClickTarget2(); });
-  Bind(Target3.Get(), owner, [this] { OnClickTarget3(); });
+  Text = refs_.GoalText;
+  Target1 = refs_.Targets[0];
+  Target2 = refs_.Targets[1];
+  Target3 = refs_.Targets[2];
+  BindButton(refs_.Buttons[0].Get(), owner, [this] { OnClickTarget1(); });
+  BindButton(refs_.Buttons[1].Get(), owner, [this] { OnClickTarget2(); });
+  BindButton(refs_.Buttons[2].Get(), owner, [this] { OnClickTarget3(); });
 }
 
 void XmasLevelTargets::Refresh(const ActivityLevelStartModel* m) {
   model = m;
   if (!m) return;
   if (Text) Text->SetText(std::to_string(m->LevelPassValue));
-  SetPassNode(Target1.Get(), m->ThePassType);
-  SetFailedNode(Target2.Get(), m->TheFailedType);
-  SetGlobalLimitNode(Target3.Get(), m->TheGlobalLimitType);
+  SetPassNode(m->ThePassType);
+  SetFailedNode(m->TheFailedType);
+  SetGlobalLimitNode(m->TheGlobalLimitType);
 }
 
-void XmasLevelTargets::SetPassNode(engine::Transform* node, int type) {
-  if (!node) return;
-  for (const char* child : {"Dish", "Like", "Coin", "ComboCoins"}) ShowChild(node, child, false);
+void XmasLevelTargets::SetPassNode(int type) {
+  if (!Target1) return;
+  engine::GameObject* coin = refs_.Coin ? refs_.Coin->gameObject() : nullptr;
+  engine::GameObject* comboCoins = refs_.ComboCoins ? refs_.ComboCoins->gameObject() : nullptr;
+  for (engine::GameObject* icon : {refs_.Dish.Get(), refs_.Like.Get(), coin, comboCoins}) Show(icon, false);
   const auto world = CurrentWorld();
   switch (static_cast<LevelPassType>(type)) {
-    case LevelPassType::Coin: SetIcon(Child(node, "Coin"), world ? world->LevelTopCoinImage() : std::string()); break;
-    case LevelPassType::Dish: ShowChild(node, "Dish", true); break;
-    case LevelPassType::Like: ShowChild(node, "Like", true); break;
-    case LevelPassType::Combocoins:
-      SetIcon(Child(node, "ComboCoins"), world ? world->ComboCoinIconImage() : std::string());
-      break;
+    case LevelPassType::Coin: SetIcon(coin, world ? world->LevelTopCoinImage() : std::string()); break;
+    case LevelPassType::Dish: Show(refs_.Dish.Get(), true); break;
+    case LevelPassType::Like: Show(refs_.Like.Get(), true); break;
+    case LevelPassType::Combocoins: SetIcon(comboCoins, world ? world->ComboCoinIconImage() : std::string()); break;
     default: break;
   }
 }
 
-void XmasLevelTargets::SetFailedNode(engine::Transform* node, int type) {
+void XmasLevelTargets::SetFailedNode(int type) {
+  engine::Transform* node = Target2.Get();
   if (!node) return;
   if (static_cast<FailedType>(type) == FailedType::Non) {
     Show(node->gameObject(), false);
     return;
   }
   Show(node->gameObject(), true);
-  for (const char* child : {"Angry", "Scorch", "Throw"}) ShowChild(node, child, false);
+  for (engine::GameObject* icon : {refs_.Angry.Get(), refs_.Scorch.Get(), refs_.Throw.Get()}) Show(icon, false);
   switch (static_cast<FailedType>(type)) {
-    case FailedType::Throw: ShowChild(node, "Throw", true); break;
-    case FailedType::Scorch: ShowChild(node, "Scorch", true); break;
-    case FailedType::Angry: ShowChild(node, "Angry", true); break;
+    case FailedType::Throw: Show(refs_.Throw.Get(), true); break;
+    case FailedType::Scorch: Show(refs_.Scorch.Get(), true); break;
+    case FailedType::Angry: Show(refs_.Angry.Get(), true); break;
     default: break;
   }
 }
 
-void XmasLevelTargets::SetGlobalLimitNode(engine::Transform* node, int type) {
+void XmasLevelTargets::SetGlobalLimitNode(int type) {
+  engine::Transform* node = Target3.Get();
   if (!node) return;
   // 1: a time limit; otherwise the level ends with its customers.
   if (type == 1) {
     Show(node->gameObject(), true);
-    ShowChild(node, "Time", true);
-    ShowChild(node, "Pepole", false);
+    Show(refs_.Time.Get(), true);
+    Show(refs_.People.Get(), false);
   } else {
     Show(node->gameObject(), false);
   }
@@ -235,15 +212,15 @@ void XmasLevelTargets::OnClickTarget3() { ShowTip(3, Target3.Get()); }
 
 // ---- boosts -----------------------------------------------------------------------------------
 
-XmasLevelBoost::XmasLevelBoost(engine::Transform* node) : transform(node) {
-  if (!node) return;
-  Boost = Child(node, "Boost");
-  BoostLock = Child(node, "BoostLock");
-  NumberImage = Child(node, "Number/Image");
-  NumberText = TextAt(node, "Number/Text");
-  Checked = Child(node, "checked");
-  Recommend = Child(node, "recommend");
-  UnlimitedState = Child(node, "UnlimitedState");
+XmasLevelBoost::XmasLevelBoost(const XmasLevelBoostRefs& refs)
+    : transform(refs.Node),
+      Boost(refs.Boost),
+      BoostLock(refs.BoostLock),
+      NumberImage(refs.NumberImage),
+      Checked(refs.Checked),
+      Recommend(refs.Recommend),
+      UnlimitedState(refs.UnlimitedState),
+      NumberText(refs.NumberText) {
   if (NumberText) NumberText->SetText("+");
 }
 
@@ -253,17 +230,20 @@ void XmasLevelBoost::OnSelected(bool select) {
   Show(Checked.Get(), select);
 }
 
-XmasLevelBoosts::XmasLevelBoosts(engine::Transform* node, engine::Behaviour* owner) : transform(node) {
+XmasLevelBoosts::XmasLevelBoosts(engine::Transform* node, const std::array<XmasLevelBoostRefs, 4>& slots,
+                                 engine::Behaviour* owner)
+    : transform(node) {
   if (!node) {
     engine::Debug::LogError("XmasLevelBoosts: the layout has no boosts node");
     return;
   }
-  TitleText = TextAt(node, "TitleText");
   for (int i = 0; i < 4; ++i) {
-    engine::Transform* prop = node->Find("PropsGroup/Prop" + std::to_string(i + 1));
-    Boosts.emplace_back(prop);
+    const XmasLevelBoostRefs& slot = slots[static_cast<size_t>(i)];
+    Boosts.emplace_back(slot);
     auto action = [this, i] { OnClickBoost(i, true); };
-    GuideButtons.emplace_back(Bind(prop, owner, [this, i] { OnClickBoost(i, false); }));
+    engine::Button* button = slot.Node ? slot.Button.Get() : nullptr;
+    BindButton(button, owner, [this, i] { OnClickBoost(i, false); });
+    GuideButtons.emplace_back(button);
     GuideActions.emplace_back(action);
   }
 }

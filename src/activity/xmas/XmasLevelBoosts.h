@@ -42,17 +42,17 @@ class LevelCollection;
 inline constexpr std::array<BoostTypeEnum, 4> kXmasBoosts{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
                                                          BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
 
-// Built on "GameModeGroup" of the start layout.
+// Built on the targets the start layout's binding found ("GameModeGroup").
 class XmasLevelTargets {
  public:
   // `owner` is the window; taps after it is gone do nothing.
-  XmasLevelTargets(engine::Transform* node, engine::Behaviour* owner);
+  XmasLevelTargets(engine::Transform* node, const XmasLevelTargetRefs& refs, engine::Behaviour* owner);
   XmasLevelTargets(const XmasLevelTargets&) = delete;
   XmasLevelTargets& operator=(const XmasLevelTargets&) = delete;
   void Refresh(const ActivityLevelStartModel* m);
-  void SetPassNode(engine::Transform* node, int type);
-  void SetFailedNode(engine::Transform* node, int type);
-  void SetGlobalLimitNode(engine::Transform* node, int type);
+  void SetPassNode(int type);
+  void SetFailedNode(int type);
+  void SetGlobalLimitNode(int type);
   void OnClickTarget1();
   void OnClickTarget2();
   void OnClickTarget3();
@@ -66,12 +66,13 @@ class XmasLevelTargets {
 
  private:
   void ShowTip(int target, engine::Transform* at) const;
+  XmasLevelTargetRefs refs_;
 };
 
-// One prop node "PropsGroup/Prop"n.
+// One bound prop slot "PropsGroup/Prop"n.
 class XmasLevelBoost {
  public:
-  explicit XmasLevelBoost(engine::Transform* node);
+  explicit XmasLevelBoost(const XmasLevelBoostRefs& refs);
   void OnSelected(bool select);
 
   engine::Ref<engine::Transform> transform;
@@ -79,10 +80,10 @@ class XmasLevelBoost {
   engine::Ref<engine::Text> NumberText;
 };
 
-// Built on "UsePropsGroup" of the start layout.
+// Built on the boost slots the start layout's binding found ("UsePropsGroup").
 class XmasLevelBoosts {
  public:
-  XmasLevelBoosts(engine::Transform* node, engine::Behaviour* owner);
+  XmasLevelBoosts(engine::Transform* node, const std::array<XmasLevelBoostRefs, 4>& slots, engine::Behaviour* owner);
   XmasLevelBoosts(const XmasLevelBoosts&) = delete;
   XmasLevelBoosts& operator=(const XmasLevelBoosts&) = delete;
   void Refresh(ActivityLevelStartModel* m);
@@ -96,7 +97,6 @@ class XmasLevelBoosts {
   bool IsSelected(int id) const;
 
   engine::Ref<engine::Transform> transform;
-  engine::Ref<engine::Text> TitleText;
   std::vector<XmasLevelBoost> Boosts;
   std::vector<int> SelectedBoosts;
   std::vector<engine::Ref<engine::Button>> GuideButtons;

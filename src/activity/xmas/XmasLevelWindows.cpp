@@ -97,7 +97,6 @@ void XmasWindowBase::CloseDestroyed(std::function<void()> then) {
     if (then) then();
   };
   if (engine::Transform* panel = panel_.Get()) CommonUtils::TweenClose(panel, finish);
-  else if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
 }
 
@@ -125,25 +124,6 @@ void XmasWindowBase::SetInteractableOf(engine::Button* button, bool on) {
   if (button) button->interactable = on;
 }
 
-engine::GameObject* XmasWindowBase::Node(std::string_view path) const { return gameObject()->Find(path); }
-
-void XmasWindowBase::SetText(std::string_view path, const std::string& text) const {
-  engine::GameObject* go = Node(path);
-  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
-
-void XmasWindowBase::Wire(std::string_view path, std::function<void()> fn) {
-  engine::GameObject* go = Node(path);
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  if (button) button->onClick.Add(std::move(fn));
-  else engine::Debug::LogError("Xmas window " + gameObject()->Name() + ": no button " + std::string(path));
-}
-
-void XmasWindowBase::SetInteractable(std::string_view path, bool on) const {
-  engine::GameObject* go = Node(path);
-  if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) button->interactable = on;
-}
-
 // ---- level start -----------------------------------------------------------------------------
 
 XmasLevelStart2Controller* XmasLevelStart2Controller::Open(bool isAuto) {
@@ -158,8 +138,8 @@ void XmasLevelStart2Controller::CreatePanels() {
   if (targets_) return;
   view_.FindChildren(transform(), true);
   panel_ = view_.Panel;
-  targets_ = std::make_unique<XmasLevelTargets>(view_.GameModeGroup.Get(), this);
-  boosts_ = std::make_unique<XmasLevelBoosts>(view_.UsePropsGroup.Get(), this);
+  targets_ = std::make_unique<XmasLevelTargets>(view_.GameModeGroup.Get(), view_.Targets, this);
+  boosts_ = std::make_unique<XmasLevelBoosts>(view_.UsePropsGroup.Get(), view_.Boosts, this);
 }
 
 void XmasLevelStart2Controller::ListenStore() {

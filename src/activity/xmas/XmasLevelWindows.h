@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,14 +38,11 @@ class XmasWindowBase : public UIWindow {
  protected:
   void OnDestroy() override;
   void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
-  // The shared closing tween on the window's panel, then closed and destroyed.
+  // The shared closing tween on the window's bound panel (none: closed at
+  // once), then closed and destroyed.
   void CloseDestroyed(std::function<void()> then = {});
   // The shared opening tween on the panel.
   void TweenOpenPanel() const;
-  engine::GameObject* Node(std::string_view path) const;
-  void SetText(std::string_view path, const std::string& text) const;
-  void Wire(std::string_view path, std::function<void()> fn);
-  void SetInteractable(std::string_view path, bool on) const;
   // What the windows do with their bound children; a child the bind missed
   // changes nothing.
   static void Hook(engine::Button* button, std::function<void()> fn);

@@ -206,29 +206,29 @@ XmasMainUIController* XmasMainUIController::GetWindow() {
 }
 
 void XmasMainUIController::PrivateAwake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  panel_ = view_.Panel;
   engine::Ref<XmasMainUIController> self = this;
-  Wire("ROOT/BackgroundImage/TopGroup/CloseButton", [self] {
+  Hook(view_.CloseButton.Get(), [self] {
     if (self) self->CloseDestroyed();
   });
   for (int i = 0; i < kStageCells; ++i)
-    if (Node(kGiftCell + std::to_string(i + 1)))
-      Wire(kGiftCell + std::to_string(i + 1), [self, i] {
-        if (self) self->OnClickStage(i);
-      });
-  if (Node("TipRewardCloseButton"))
-    Wire("TipRewardCloseButton", [self] {
-      if (self) self->CloseAllTips();
+    Hook(view_.GiftCells[static_cast<size_t>(i)].Button.Get(), [self, i] {
+      if (self) self->OnClickStage(i);
     });
-  Wire(kHelpButton, [self] {
+  Hook(view_.TipRewardCloseButton.Get(), [self] {
+    if (self) self->CloseAllTips();
+  });
+  Hook(view_.HelpButton.Get(), [self] {
     if (self) XmasHelpController::Open();
   });
-  Wire(kWholeButton, [self] {
+  Hook(view_.WholeButton.Get(), [self] {
     if (self) XmasPuzzleCompleteShowController::Open();
   });
-  Wire(kPlayButton, [self] {
+  Hook(view_.PlayButton.Get(), [self] {
     if (self) self->OnClickPlay();
   });
-  SetText(kTimerText, XmasActivityModelHelper::GetLeftTimeStr());
+  SetTextOf(view_.TimerText.Get(), XmasActivityModelHelper::GetLeftTimeStr());
 }
 
 void XmasMainUIController::OnClickPlay() {
@@ -240,7 +240,7 @@ void XmasMainUIController::OnClickPlay() {
 }
 
 void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
-  if (engine::GameObject* root = Node("ROOT")) CommonUtils::TweenOpen(root->transform());
+  TweenOpenPanel();
   WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
   BuildCells();
   Refresh();
@@ -261,14 +261,13 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   CheckClaimStages(false);
   CheckShowGuideStep1();
   // The card list does not slide on from the opening tween's first frames.
-  if (engine::GameObject* list = Node("ROOT/BackgroundImage/CardsGroup"))
-    if (auto* scroll = list->GetComponent<engine::ScrollRect>()) {
-      scroll->inertia = false;
-      StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
-        co_await engine::WaitForSeconds{0.3};
-        if (scroll) scroll->inertia = true;
-      }(scroll));
-    }
+  if (engine::ScrollRect* scroll = view_.CardsList.Get()) {
+    scroll->inertia = false;
+    StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
+      co_await engine::WaitForSeconds{0.3};
+      if (scroll) scroll->inertia = true;
+    }(scroll));
+  }
 }
 
 void XmasMainUIController::CheckShowGuideStep1() {
@@ -278,7 +277,7 @@ void XmasMainUIController::CheckShowGuideStep1() {
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
     data.isSave = false;
-    data.target = me->Node("Snowflake");
+    data.target = me->view_.Snowflake.Get();
     data.tutorialId = 40002;
     data.hasCircle = true;
     data.radiusScale = 0.25f;
@@ -309,7 +308,7 @@ void XmasMainUIController::CheckShowGuideStep2() {
 }
 
 void XmasMainUIController::BuildCells() {
-  engine::GameObject* content = Node(kContent);
+  engine::GameObject* content = view_.Content ? view_.Content->gameObject() : nullptr;
   if (!content) return;
   for (int i = content->transform()->ChildCount() - 1; i >= 0; --i)
     engine::Destroy(content->transform()->GetChild(i)->gameObject());
@@ -330,7 +329,7 @@ void XmasMainUIController::BuildCells() {
     cards_.push_back(row->CardID());
   }
   content->transform()->SetLocalPosition(engine::Vector3{});
-  stages_.Bind(gameObject(), kGiftCell, Snow().Config().Stages(),
+  stages_.Bind(view_.GiftCells, Snow().Config().Stages(),
                {.claimed = [](int id) { return Snow().IsStageClaimed(id); },
                 .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
                 .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
@@ -348,60 +347,57 @@ void XmasMainUIController::OnClickStage(int index) { stages_.OnClick(index); }
 // ---- stage reward tip -------------------------------------------------------------------------
 
 void XmasMainUITipRewardController::Init(const ActivityStage& stage) {
-  std::vector<engine::GameObject*> slots;
-  for (int n = 1; n <= kSlots; ++n) {
-    engine::GameObject* slot = gameObject()->Find("Root/rewards/**Tip" + std::to_string(n));
-    slots.push_back(slot);
-    Show(slot, false);
-  }
+  if (!bound_) view_.FindChildren(transform(), false);  // a missing slot is logged with its path
+  bound_ = true;
+  for (const auto& slot : view_.Slots) Show(slot.Get(), false);
   const auto& types = stage.RewardType();
   const auto& counts = stage.RewardCount();
   size_t i = 0;
-  for (; i < types.size() && i < counts.size() && i < slots.size(); ++i) UpdateRewardTips(slots[i], types[i], counts[i]);
-  if (stage.RewardCard() >= 0 && i < slots.size() && slots[i]) {
-    Show(slots[i], true);
-    if (engine::GameObject* text = slots[i]->Find("__Text"))
-      if (auto* t = text->GetComponent<engine::Text>()) t->SetText("1");
+  for (; i < types.size() && i < counts.size() && i < view_.Slots.size(); ++i)
+    UpdateRewardTips(static_cast<int>(i), types[i], counts[i]);
+  if (stage.RewardCard() >= 0 && i < view_.Slots.size() && view_.Slots[i]) {
+    Show(view_.Slots[i].Get(), true);
+    if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText("1");
   }
 }
 
-void XmasMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, int rewardId, int cnt) {
+void XmasMainUITipRewardController::UpdateRewardTips(int index, int rewardId, int cnt) {
+  if (index < 0 || index >= kSlots) return;
+  const auto i = static_cast<size_t>(index);
+  engine::GameObject* slot = view_.Slots[i].Get();
   if (!slot) return;
   auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   if (!row) return;
   Show(slot, true);
-  if (engine::GameObject* image = slot->Find("__Image"))
-    if (auto* img = image->GetComponent<engine::Image>(); img && !row->Image().empty())
-      img->SetSprite("UICommon/UICommon", row->Image());
-  if (engine::GameObject* text = slot->Find("__Text"))
-    if (auto* t = text->GetComponent<engine::Text>()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
+  if (engine::Image* img = view_.SlotImages[i].Get(); img && !row->Image().empty())
+    img->SetSprite("UICommon/UICommon", row->Image());
+  if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
 }
 
 void XmasMainUIController::Refresh() {
-  SetText(kSnowText, std::to_string(Snow().SnowNumber()));
+  SetTextOf(view_.SnowText.Get(), std::to_string(Snow().SnowNumber()));
   const bool running = Snow().IsActivityOpened();
   const bool inReward = Snow().IsActivityInReward();
-  Show(Node("Snowflake"), running || inReward);
-  Show(Node(kPlayButton), running && !inReward);
+  ShowNode(view_.Snowflake.Get(), running || inReward);
+  ShowNode(view_.PlayButton.Get(), running && !inReward);
   for (const auto& cell : cells_)
     if (cell) cell->Refresh(cell->CardId());
   // The bar counts owned cards of the whole snow album.
   const int owned = Snow().MyCardsCount();
   const int total = AlbumCardCount();
   stages_.Refresh();
-  if (engine::GameObject* s = Node(kProgressSlider))
-    if (auto* slider = s->GetComponent<engine::Slider>())
-      slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
-  SetText("ROOT/BackgroundImage/ScheduleGroup/__ProgressText", std::to_string(owned) + "/" + std::to_string(total));
+  if (engine::Slider* slider = view_.ProgressSlider.Get())
+    slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
+  SetTextOf(view_.ProgressText.Get(), std::to_string(owned) + "/" + std::to_string(total));
   // The multiplier badge of the multi-snow period.
   const bool doubled = Snow().IsMultiSnowStarted() && Snow().GetMultiSnow() >= 2;
-  Show(Node(kDoubleGroup), doubled);
-  if (doubled) SetText(kDoubleText, "x" + std::to_string(Snow().GetMultiSnow()));
+  ShowNode(view_.DoubleGroup.Get(), doubled);
+  if (doubled) SetTextOf(view_.DoubleText.Get(), "x" + std::to_string(Snow().GetMultiSnow()));
   RewardTimeHideButton();
 }
 
 void XmasMainUIController::RewardTimeHideButton() {
-  engine::GameObject* play = Node(kPlayButton);
+  engine::GameObject* play = view_.PlayButton ? view_.PlayButton->gameObject() : nullptr;
   if (!play || !play->ActiveSelf()) return;
   const auto state = XmasActivityModelHelper::CurrentState();
   if (state == S::RewardSnow || state == S::RewardBell) Show(play, false);
@@ -411,7 +407,7 @@ void XmasMainUIController::Update() {
   timer_ -= engine::Time::DeltaTime();
   if (timer_ > 0) return;
   timer_ = 1;
-  SetText(kTimerText, XmasActivityModelHelper::GetLeftTimeStr());
+  SetTextOf(view_.TimerText.Get(), XmasActivityModelHelper::GetLeftTimeStr());
   RewardTimeHideButton();
 }
 
@@ -496,21 +492,20 @@ void XmasMainUICellController::OnClick() {
 
 void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {
   // The got card's cell goes to the end of the list, behind the missing ones.
-  if (engine::GameObject* cell = Node(std::string(kContent) + "/Card" + std::to_string(cardId)))
-    cell->transform()->SetAsLastSibling();
+  for (const auto& cell : cells_)
+    if (cell && cell->CardId() == cardId) cell->transform()->SetAsLastSibling();
   Refresh();
   // The bar moves by the card got over 1/6 s; the stage check waits for it.
   const float total = static_cast<float>(AlbumCardCount());
   const int owned = Snow().MyCardsCount();
-  if (engine::GameObject* s = Node(kProgressSlider))
-    if (auto* slider = s->GetComponent<engine::Slider>(); slider && total >= 1) {
-      slider->SetValue(static_cast<float>(std::max(owned - 1, 0)) / total);
-      engine::Ref<engine::Slider> bar = slider;
-      engine::TweenFromTo<float>(slider, slider->Value(), static_cast<float>(owned) / total, kBarSeconds,
-                                 [bar](float v) {
-                                   if (bar) bar->SetValue(v);
-                                 });
-    }
+  if (engine::Slider* slider = view_.ProgressSlider.Get(); slider && total >= 1) {
+    slider->SetValue(static_cast<float>(std::max(owned - 1, 0)) / total);
+    engine::Ref<engine::Slider> bar = slider;
+    engine::TweenFromTo<float>(slider, slider->Value(), static_cast<float>(owned) / total, kBarSeconds,
+                               [bar](float v) {
+                                 if (bar) bar->SetValue(v);
+                               });
+  }
   if (!notOpenRewardUI) CheckClaimStages(true);
 }
 

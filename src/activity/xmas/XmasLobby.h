@@ -96,18 +96,8 @@ class XmasButtonController : public engine::Behaviour {
 class XmasMainUIController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasMainUI";
-  static constexpr const char* kContent = "ROOT/BackgroundImage/CardsGroup/Viewport/Content";
-  static constexpr const char* kSnowText = "Snowflake/__QuantityText";
-  static constexpr const char* kTimerText = "ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText";
-  static constexpr const char* kWholeButton = "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton";
-  static constexpr const char* kHelpButton = "ROOT/BackgroundImage/TextureGroup/InformationButton";
-  static constexpr int kStageCells = 4;
-  static constexpr const char* kProgressSlider = "ROOT/BackgroundImage/ScheduleGroup/ProgressSlider";
+  static constexpr int kStageCells = XmasGiftCellsView::kGiftCells;
   static constexpr float kBarSeconds = 1.0f / 6;
-  static constexpr const char* kGiftCell = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell";
-  static constexpr const char* kPlayButton = "ROOT/BackgroundImage/BottomGroup/__PlayButton";
-  static constexpr const char* kDoubleGroup = "Snowflake/__DoubleGroup";
-  static constexpr const char* kDoubleText = "Snowflake/__DoubleGroup/__DoubleText";
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
   void PrivateAwake() override;
@@ -135,9 +125,11 @@ class XmasMainUIController : public XmasWindowBase {
   bool TipShown(int index) const;
   const XmasStageCells& StageCells() const { return stages_; }
   const std::vector<int>& ShownCards() const { return cards_; }
+  const XmasMainUIView& view() const { return view_; }
 
  private:
   void BuildCells();
+  XmasMainUIView view_;
   void CheckShowGuideStep1();
   void CheckShowGuideStep2();
   float timer_ = 0;
@@ -150,10 +142,15 @@ class XmasMainUIController : public XmasWindowBase {
 // rewards in the slots "Root/rewards/**Tip1" to "**Tip8", then its card.
 class XmasMainUITipRewardController : public engine::Behaviour {
  public:
-  static constexpr int kSlots = 8;
+  static constexpr int kSlots = XmasMainUITipRewardView::kSlots;
   void Init(const ActivityStage& stage);
-  // One slot: hidden for a reward of no row.
-  void UpdateRewardTips(engine::GameObject* slot, int rewardId, int cnt);
+  // Slot `index`: hidden for a reward of no row.
+  void UpdateRewardTips(int index, int rewardId, int cnt);
+  const XmasMainUITipRewardView& view() const { return view_; }
+
+ private:
+  XmasMainUITipRewardView view_;
+  bool bound_ = false;
 };
 
 // The snow phase's help: its background closes it, but only once its

@@ -20,10 +20,9 @@ void Show(engine::GameObject* go, bool on) {
 
 }  // namespace
 
-void XmasStageCells::Bind(engine::GameObject* window, std::string cellPath,
+void XmasStageCells::Bind(const std::array<XmasGiftCell, kCells>& cells,
                           const std::vector<std::shared_ptr<ActivityStage>>& stages, Phase phase) {
-  window_ = window;
-  cellPath_ = std::move(cellPath);
+  cells_ = cells;
   phase_ = std::move(phase);
   stageIds_.clear();
   for (int i = 0; i < kCells && i < static_cast<int>(stages.size()); ++i) {
@@ -38,13 +37,15 @@ void XmasStageCells::Bind(engine::GameObject* window, std::string cellPath,
 }
 
 engine::GameObject* XmasStageCells::Cell(int index) const {
-  engine::GameObject* window = window_.Get();
-  return window && index >= 0 && index < kCells ? window->Find(cellPath_ + std::to_string(index + 1)) : nullptr;
+  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)].Cell.Get() : nullptr;
 }
 
 engine::GameObject* XmasStageCells::Tip(int index) const {
-  engine::GameObject* cell = Cell(index);
-  return cell ? cell->Find("XmasMainUITipReward") : nullptr;
+  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)].Tip.Get() : nullptr;
+}
+
+engine::Animator* XmasStageCells::AnimatorOf(int index) const {
+  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)].Animator.Get() : nullptr;
 }
 
 int XmasStageCells::StageId(int index) const {
@@ -52,8 +53,7 @@ int XmasStageCells::StageId(int index) const {
 }
 
 void XmasStageCells::Play(int index, const char* state, bool restart) const {
-  engine::GameObject* cell = Cell(index);
-  auto* animator = cell ? cell->GetComponent<engine::Animator>() : nullptr;
+  engine::Animator* animator = AnimatorOf(index);
   if (!animator || !animator->HasState(state)) return;
   if (restart)
     animator->Play(state, 0.0f);
@@ -62,8 +62,7 @@ void XmasStageCells::Play(int index, const char* state, bool restart) const {
 }
 
 std::string XmasStageCells::StateOf(int index) const {
-  engine::GameObject* cell = Cell(index);
-  auto* animator = cell ? cell->GetComponent<engine::Animator>() : nullptr;
+  engine::Animator* animator = AnimatorOf(index);
   return animator ? animator->CurrentState() : std::string();
 }
 
@@ -77,7 +76,7 @@ void XmasStageCells::Refresh() {
     }
     if (phase_.claimed && phase_.claimed(id)) {
       Show(cell, false);
-      if (auto* button = cell ? cell->GetComponent<engine::Button>() : nullptr) button->interactable = false;
+      if (engine::Button* button = cells_[static_cast<size_t>(i)].Button.Get()) button->interactable = false;
       Show(Tip(i), false);
     } else if (!phase_.claimable || !phase_.claimable(id)) {
       Play(i, kNormal, false);

@@ -6,15 +6,18 @@
 // shows its stage's reward tip, and is hidden once the stage is claimed. The
 // stage check plays the first claimable box's completion before that stage's
 // reward window opens. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "activity/xmas/XmasViews.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace engine {
+class Animator;
 class Behaviour;
 class GameObject;
 }  // namespace engine
@@ -49,9 +52,9 @@ class XmasStageCells {
     std::function<void()> afterHint;     // after the hint's click (a window's own step)
   };
 
-  // The boxes are `cellPath` + 1 to 4 below `window`; each tip is filled once.
-  void Bind(engine::GameObject* window, std::string cellPath,
-            const std::vector<std::shared_ptr<ActivityStage>>& stages, Phase phase);
+  // The boxes as the window bound them; each tip is filled once.
+  void Bind(const std::array<XmasGiftCell, kCells>& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages,
+            Phase phase);
   engine::GameObject* Cell(int index) const;
   // The stage id of a box, -1 for a box without a stage.
   int StageId(int index) const;
@@ -83,8 +86,8 @@ class XmasStageCells {
   static engine::Routine Check(XmasStageCells* cells, Timing timing);
   void Play(int index, const char* state, bool restart) const;
   engine::GameObject* Tip(int index) const;
-  engine::Ref<engine::GameObject> window_;
-  std::string cellPath_;
+  engine::Animator* AnimatorOf(int index) const;
+  std::array<XmasGiftCell, kCells> cells_;
   std::vector<int> stageIds_;
   Phase phase_;
 };

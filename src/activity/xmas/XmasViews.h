@@ -5,6 +5,7 @@
 // editions of one window share one binding; the bell edition's view only
 // names its own layout.
 #include <array>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -12,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 
@@ -162,6 +164,26 @@ class XmasDiscontinueWarning2View : public XmasDiscontinueWarningView {
 
 // "Xmas/UI/XmasLevelStart2" (the bell level's start and its retry): the
 // title, the targets and boosts panels, close and play.
+// The targets panel of the start layout ("GameModeGroup/Targets"): the goal
+// (its value and its four kinds), the fail rule (three kinds) and the limit.
+struct XmasLevelTargetRefs {
+  std::array<engine::Ref<engine::Transform>, 3> Targets;
+  std::array<engine::Ref<engine::Button>, 3> Buttons;
+  engine::Ref<engine::Text> GoalText;
+  engine::Ref<engine::GameObject> Dish, Like;
+  engine::Ref<engine::Image> Coin, ComboCoins;
+  engine::Ref<engine::GameObject> Angry, Scorch, Throw;
+  engine::Ref<engine::GameObject> Time, People;
+};
+
+// One boost slot of the start layout ("UsePropsGroup/PropsGroup/Prop1" to "Prop4").
+struct XmasLevelBoostRefs {
+  engine::Ref<engine::Transform> Node;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::GameObject> Boost, BoostLock, NumberImage, Checked, Recommend, UnlimitedState;
+  engine::Ref<engine::Text> NumberText;
+};
+
 class XmasLevelStart2View : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelStart2";
@@ -170,7 +192,9 @@ class XmasLevelStart2View : public CodeGenView {
   engine::Ref<engine::Text> TitleText;
   engine::Ref<engine::Button> CloseButton;
   engine::Ref<engine::Transform> GameModeGroup;
+  XmasLevelTargetRefs Targets;
   engine::Ref<engine::Transform> UsePropsGroup;
+  std::array<XmasLevelBoostRefs, 4> Boosts;
   engine::Ref<engine::Button> PlayButton;
   XmasLevelStart2View();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
@@ -234,6 +258,105 @@ class XmasPauseView : public CodeGenView {
   engine::Ref<engine::GameObject> UsePropGroup;
   XmasPauseView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// One stage gift box of the snow and the bell main windows ("GiftCell1" to
+// "GiftCell4"): its node, button and animator, and its reward tip.
+struct XmasGiftCell {
+  engine::Ref<engine::GameObject> Cell;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::GameObject> Tip;
+};
+
+// The windows that hold the four gift boxes.
+class XmasGiftCellsView : public CodeGenView {
+ public:
+  static constexpr int kGiftCells = 4;
+  std::array<XmasGiftCell, kGiftCells> GiftCells;
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+
+ protected:
+  // The boxes `cellPath` + 1 to 4, each with its "XmasMainUITipReward".
+  void BindGiftCells(const std::string& cellPath);
+};
+
+// "Xmas/UI/XmasMainUI": the snow main window: the snowflake counter with its
+// multiplier badge, the card list, the stage bar and boxes, the timer, help,
+// the whole picture and play.
+class XmasMainUIView : public XmasGiftCellsView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUI";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUI";
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Button> CloseButton, TipRewardCloseButton, HelpButton, WholeButton, PlayButton;
+  engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::ScrollRect> CardsList;
+  engine::Ref<engine::Transform> Content;
+  engine::Ref<engine::Slider> ProgressSlider;
+  engine::Ref<engine::Text> ProgressText;
+  engine::Ref<engine::GameObject> Snowflake;
+  engine::Ref<engine::Text> SnowText;
+  engine::Ref<engine::GameObject> DoubleGroup;
+  engine::Ref<engine::Text> DoubleText;
+  XmasMainUIView();
+};
+
+// "Xmas/UI/XmasMainUI2": the bell main window: bells, energy and diamonds,
+// the stage track, play, the build panel, the lobby's sale buttons and
+// hourly bonus.
+class XmasMainUI2View : public XmasGiftCellsView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUI2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUI2";
+  engine::Ref<engine::Button> BackButton, EnergyButton, PlayButton;
+  engine::Ref<engine::Text> BellText, EnergyText, DiamondsText;
+  engine::Ref<engine::GameObject> EnergyInfinite;
+  engine::Ref<engine::GameObject> StageGroup;
+  engine::Ref<engine::Text> ProgressText;
+  engine::Ref<engine::GameObject> BottomGroup;
+  engine::Ref<engine::GameObject> BuildPanel;
+  engine::Ref<engine::Text> BuildNameText, BuildPriceText;
+  engine::Ref<engine::Button> ConfirmBuildButton, CancelBuildButton;
+  engine::Ref<engine::GameObject> SaleButtons, HourlyBonus;
+  engine::Ref<engine::Image> CakeIcon;
+  XmasMainUI2View();
+};
+
+// "Xmas/UI/XmasScene": the scene holding one node per decoration, named by
+// the decoration table's image names.
+class XmasSceneView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasScene";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasScene";
+  engine::Ref<engine::Transform> Scene;
+  XmasSceneView() { Bind("ScrollView/Viewport/Content/Scene", Scene); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// One decoration of the scene: its build point and its built picture; the
+// guide tree adds its magnifier and the finished tree with its fireworks.
+class XmasDecorationView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> BuildPointButton;
+  engine::Ref<engine::GameObject> BuildGroup;
+  engine::Ref<engine::Image> BuildImage;
+  engine::Ref<engine::Button> ReadglassButton;
+  engine::Ref<engine::GameObject> Christmastree, Fireworks;
+  explicit XmasDecorationView(bool tree);
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// A gift box's reward tip ("XmasMainUITipReward"): the slots
+// "Root/rewards/**Tip1" to "**Tip8", each an icon and a count.
+class XmasMainUITipRewardView : public CodeGenView {
+ public:
+  static constexpr int kSlots = 8;
+  std::array<engine::Ref<engine::GameObject>, kSlots> Slots;
+  std::array<engine::Ref<engine::Image>, kSlots> SlotImages;
+  std::array<engine::Ref<engine::Text>, kSlots> SlotTexts;
+  XmasMainUITipRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
 }  // namespace Corvane

@@ -4,12 +4,14 @@
 // (reward items, the stand-alone box, the coupon board) over their layouts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RogueLikeFixture.h"
 #include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeMap.h"
 #include "activity/roguelike/RogueLikeMapTipBox.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
 #include "activity/roguelike/RogueLikeStage.h"
@@ -20,6 +22,8 @@
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "support/engine/WindowBind.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIManager.h"
 
 namespace rogueliketest {
@@ -183,7 +187,8 @@ TEST_F(RogueLikeStageRewardTest, TheStageBadgeOffersTheNextStagesRewardsInTheTip
   auto* w = RogueLikeStageRewardController::Open();
   ASSERT_NE(w, nullptr);
   Step(2);
-  ASSERT_TRUE(rui::Press(w->gameObject(), RogueLikeStageRewardController::kLevelBadge));
+  ASSERT_TRUE(w->view().LevelBadge);
+  w->view().LevelBadge->onClick.Invoke();
   auto* box = RogueLikeMainUITipBoxController::GetWindow();
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(box->rewardsConfig);
@@ -196,6 +201,63 @@ TEST_F(RogueLikeStageRewardTest, ALayoutWithoutABoundChildFailsTheBindAndNamesTh
   EXPECT_FALSE(view.FindChildren(bare->transform()));
   EXPECT_EQ(view.MissingPaths(), (std::vector<std::string>{"__IconImage", "__QuantityText"}));
   engine::Destroy(bare);
+}
+
+// The window, its columns and the map's dots and parts reach their children
+// through their view bindings: each binds its whole layout (the window's root
+// moved to its local zero); a child the layout lacks fails the bind naming
+// the layout and the path, and the part carries on.
+TEST_F(RogueLikeStageRewardTest, TheWindowItsColumnsAndTheMapsPartsBindTheirLayoutsThroughTheirViews) {
+  using testsupport::WindowBind;
+  const std::string ui = "UI/RogueLike/";
+  // A part set up by `make` on a fresh copy of its layout, bound where it is.
+  auto part = [](std::string layout, std::function<const CodeGenView&(engine::GameObject*)> make) {
+    return [layout, make](const std::string& removed) {
+      return testsupport::BindLayout(layout, removed, false, [make](engine::GameObject* go, WindowBind& out) {
+        const CodeGenView& view = make(go);
+        testsupport::Record(view, out);
+      });
+    };
+  };
+  auto column = part(ui + "RogueLikeStageRewardCell", [](engine::GameObject* go) -> const CodeGenView& {
+    auto* c = go->AddComponent<RogueLikeStageRewardCellController>();
+    c->OnCellCreated();
+    return c->view();
+  });
+  auto first = part(ui + "RogueLikeMainUIFixedRewardMiddleCell", [](engine::GameObject* go) -> const CodeGenView& {
+    auto* c = go->AddComponent<RogueLikeMainUIFixedRewardMiddleCellController>();
+    c->OnCellCreated();
+    return c->view();
+  });
+  auto dot = part(ui + "RogueLikeDot", [](engine::GameObject* go) -> const CodeGenView& {
+    return go->AddComponent<RogueLikeDotController>()->view();
+  });
+  auto loop = part(ui + "RogueLikeWorld1Part_Loop", [](engine::GameObject* go) -> const CodeGenView& {
+    return go->AddComponent<RogueLikeWorld1PartLoopController>()->view();
+  });
+  auto last = part(ui + "RogueLikeWorld1Part_last", [](engine::GameObject* go) -> const CodeGenView& {
+    return go->AddComponent<RogueLikeWorld1PartLastController>()->view();
+  });
+  const std::string level = "ROOT/__LevelProgressGroup";
+  const std::string lock = std::string(kBox) + "/__GoldLockGruop";
+  const std::vector<testsupport::WindowCase> cases = {
+      // The stage's group goes with its badge, its number and its bar.
+      {"RogueLikeStageReward", testsupport::WindowOn<RogueLikeStageRewardController>(ui + "RogueLikeStageReward"),
+       level,
+       {level, level + "/LevelGroup/LevelBG", level + "/LevelGroup/LevelBG/__LevelText", level + "/ProgressBar",
+        level + "/ProgressBar/ProgressText"}},
+      {"RogueLikeStageReward", testsupport::WindowOn<RogueLikeStageRewardController>(ui + "RogueLikeStageReward"),
+       lock, {lock, lock + "/__LockImage"}},
+      {"RogueLikeStageRewardCell", column, "GoldPassGroup/__GoldLockGruop",
+       {"GoldPassGroup/__GoldLockGruop", "GoldPassGroup/__GoldLockGruop/__LockImage"}},
+      {"RogueLikeMainUIFixedRewardMiddleCell", first, "Root/GoldPassGroup/StateGroup/__LockedState",
+       {"Root/GoldPassGroup/StateGroup/__LockedState"}},
+      {"RogueLikeDot", dot, "Key", {"Key"}},
+      {"RogueLikeWorld1Part_Loop", loop, "RenderNode/Dot7", {"RenderNode/Dot7"}},
+      {"RogueLikeWorld1Part_last", last, "RenderNode/Dot1/RogueLikeDotInfinite",
+       {"RenderNode/Dot1/RogueLikeDotInfinite"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
 }  // namespace

@@ -271,6 +271,9 @@ TEST_F(StreakWindowsTest, AMysteryBoxCellsTipListsTheUnlockedBoostsInTheTablesOr
 TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
   const std::string tier2 = "ROOT/ShowGroup/LevelGroup/Level2";
+  const std::string mark2 = "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2";
+  const std::string cells = "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell";
+  const std::string cell0 = cells + "0", cell3 = cells + "3";
   const std::vector<testsupport::WindowCase> cases = {
       // The tier is bound as a node and as its button, its duration and icons under it.
       {"WinStreakTimeBuffMainUI",
@@ -290,6 +293,36 @@ TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMi
       {"MysteryBoxGetBuffReward",
        WindowOn<MysteryBoxGetBuffRewardController>("UI/MysteryBox/MysteryBoxGetBuffReward"), "Root/ConfirmButton",
        {"Root/ConfirmButton"}},
+      // A level mark goes with its four states.
+      {"WinStreakActivityDescription",
+       WindowOn<WinStreakActivityDescriptionController>("UI/WinStreak/WinStreakActivityDescription"), mark2,
+       {mark2, mark2 + "/LevelCurrentState", mark2 + "/ChiefFlagGroup", mark2 + "/LevelWinState",
+        mark2 + "/LevelLockState"}},
+      // The last box cell carries the drawn boost; the others their boosts tips.
+      {"MysteryBoxActivityDescription",
+       WindowOn<MysteryBoxActivityDescriptionController>("UI/MysteryBox/MysteryBoxActivityDescription"), cell3,
+       {cell3, cell3 + "/LevelStateGroup/__NormalState", cell3 + "/LevelStateGroup/__NormalState/NumberText",
+        cell3 + "/LevelStateGroup/__FinishedState", cell3 + "/LevelStateGroup/__FinishedState/NumberText",
+        cell3 + "/__BoxBubble", cell3 + "/__BoxBubble/Root/__OpenedState",
+        cell3 + "/__BoxBubble/Root/__OpenedState/__TargetBuffIconImage", cell3 + "/__BoxBubble/Root/__ClosedState"}},
+      {"MysteryBoxActivityDescription",
+       WindowOn<MysteryBoxActivityDescriptionController>("UI/MysteryBox/MysteryBoxActivityDescription"),
+       cell0 + "/__BoxBubble/__BuffsTip/Root/__BuffCell_4",
+       {cell0 + "/__BoxBubble/__BuffsTip/Root/__BuffCell_4",
+        cell0 + "/__BoxBubble/__BuffsTip/Root/__BuffCell_4/BuffIconImage",
+        cell0 + "/__BoxBubble/__BuffsTip/Root/__BuffCell_4/__DescriptionText"}},
+      // The four warnings share one binding, each edition on its own paths.
+      {"WinStreakDisabledWarning",
+       WindowOn<WinStreakDisabledWarningController>("UI/WinStreak/WinStreakDisabledWarning"),
+       "WinStreakDisabledWarning/BottomGroup/ContinueButton", {"WinStreakDisabledWarning/BottomGroup/ContinueButton"}},
+      {"WinStreakEnabledWarning", WindowOn<WinStreakEnabledWarningController>("UI/WinStreak/WinStreakEnabledWarning"),
+       "WinStreakEnabledNotice/TitleGroup/close", {"WinStreakEnabledNotice/TitleGroup/close"}},
+      {"MysteryBoxDisabledWarning",
+       WindowOn<MysteryBoxDisabledWarningController>("UI/MysteryBox/MysteryBoxDisabledWarning"),
+       "Root/TextGroup/DescriptionText", {"Root/TextGroup/DescriptionText"}},
+      {"MysteryBoxEnabledWarning",
+       WindowOn<MysteryBoxEnabledWarningController>("UI/MysteryBox/MysteryBoxEnabledWarning"),
+       "Root/MainGroup/EnabledState/__IconImage", {"Root/MainGroup/EnabledState/__IconImage"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
   // The rules bind their root's button only.

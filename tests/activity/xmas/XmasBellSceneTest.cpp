@@ -73,11 +73,11 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_NE(scene->FlashingImage(), first);
   EXPECT_FLOAT_EQ(first->Alpha(), 1.0f) << "another preview redraws the first normally";
   scene->OnBuildClick(1);
-  EXPECT_TRUE(main->gameObject()->Find(XmasMainUI2Controller::kBuildPanel)->ActiveSelf());
+  EXPECT_TRUE(main->view().BuildPanel->ActiveSelf());
   EXPECT_TRUE(Built(1)) << "previewed";
-  auto* price = main->gameObject()->Find(std::string(XmasMainUI2Controller::kBuildPanel) + "/Price/__PriceText");
+  engine::Text* price = main->view().BuildPriceText.Get();
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->GetComponent<engine::Text>()->text(), "5");
+  EXPECT_EQ(price->text(), "5");
   main->OnConfirmBuild();
   EXPECT_FALSE(Bell().IsDecorationUnlocked(1)) << "3 bells of 5";
   auto* shortage = UIManager::Instance()->GetUIWindow<XmasLackOfResources2Controller>();
@@ -150,7 +150,7 @@ TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFir
 TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclaimedStagesShow) {
   ASSERT_NE(main, nullptr);
   auto cellShown = [this](int n) {
-    engine::GameObject* go = main->gameObject()->Find(XmasMainUI2Controller::kGiftCell + std::to_string(n));
+    engine::GameObject* go = main->view().GiftCells[static_cast<size_t>(n - 1)].Cell.Get();
     return go && go->ActiveSelf();
   };
   EXPECT_TRUE(cellShown(1));
@@ -178,10 +178,11 @@ TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclai
 
 TEST_F(XmasBellSceneTest, WhileTheLobbyIsClosedTheItemNoticesSmallFoodFliesToTheBellWindowsCakeCounter) {
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(main->CakeIcon) << "the layout's cake image is bound";
-  EXPECT_EQ(main->CakeIcon->gameObject(), main->gameObject()->Find(XmasMainUI2Controller::kCakeIcon));
-  EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), main->CakeIcon.Get());
-  EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), main->CakeIcon->transform());
+  const auto& cake = main->view().CakeIcon;
+  ASSERT_TRUE(cake) << "the layout's cake image is bound";
+  EXPECT_EQ(cake->gameObject(), main->gameObject()->Find("ROOT/HourlyBonus/CakeBg/CandyButton/Cake"));
+  EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), cake.Get());
+  EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), cake->transform());
 
   UIManager::Instance()->CloseWindow(Bell().GetResFolder() + "/" + XmasMainUI2Controller::kName);
   Step(30);

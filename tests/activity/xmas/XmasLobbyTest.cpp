@@ -97,9 +97,8 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->ShownCards(), (std::vector<int>{20001, 20002, 20003}));
-  EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "5");
-  const std::string card = std::string(XmasMainUIController::kContent) + "/Card20001/StateGroup/__NormalState/__QuantityText";
-  EXPECT_EQ(TextOf(main->gameObject(), card), "10");
+  EXPECT_EQ(main->view().SnowText->text(), "5");
+  EXPECT_EQ(TextOf(main->view().Content->gameObject(), "Card20001/StateGroup/__NormalState/__QuantityText"), "10");
 
   main->OnCardClick(20003);
   EXPECT_EQ(XmasPuzzleBuyController::GetWindow(), nullptr) << "a card of no price is not for sale";
@@ -114,9 +113,10 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   buy->OnCloseClick();
   Step(30);
   // The main window hears of the card as the buy window closes.
-  EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kSnowText), "2");
-  EXPECT_TRUE(main->gameObject()->Find(std::string(XmasMainUIController::kContent) + "/Card20001/StateGroup/__FinishState")->ActiveSelf());
-  EXPECT_FALSE(main->gameObject()->Find(std::string(XmasMainUIController::kContent) + "/Card20001/StateGroup/__NormalState")->ActiveSelf());
+  EXPECT_EQ(main->view().SnowText->text(), "2");
+  engine::GameObject* content = main->view().Content->gameObject();
+  EXPECT_TRUE(content->Find("Card20001/StateGroup/__FinishState")->ActiveSelf());
+  EXPECT_FALSE(content->Find("Card20001/StateGroup/__NormalState")->ActiveSelf());
   // One card reaches the first stage: its reward window opens and the stage is paid.
   auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
   ASSERT_NE(reward, nullptr);
@@ -177,8 +177,8 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   auto slot = [main](int cell, int n) {
-    return main->gameObject()->Find(std::string(XmasMainUIController::kGiftCell) + std::to_string(cell) +
-                                    "/XmasMainUITipReward/Root/rewards/**Tip" + std::to_string(n));
+    engine::GameObject* tip = main->view().GiftCells[static_cast<size_t>(cell - 1)].Tip.Get();
+    return tip ? tip->Find("Root/rewards/**Tip" + std::to_string(n)) : nullptr;
   };
   auto shown = [&](int cell, int n) { return slot(cell, n) && slot(cell, n)->ActiveSelf(); };
   main->OnClickStage(0);
@@ -225,7 +225,7 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
   main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   const Cells& again = main->StageCells();
-  engine::GameObject* box = main->gameObject()->Find(std::string(XmasMainUIController::kGiftCell) + "1");
+  engine::GameObject* box = main->view().GiftCells[0].Cell.Get();
   ASSERT_NE(box, nullptr);
   bool completed = false;
   float largest = 0;
@@ -249,14 +249,14 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
 TEST_F(XmasLobbyTest, ACardGotMovesItsCellLastAndTheBarByOneCardBeforeTheStageCheck) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
-  engine::GameObject* content = main->gameObject()->Find(XmasMainUIController::kContent);
+  engine::GameObject* content = main->view().Content->gameObject();
   ASSERT_NE(content, nullptr);
   content->transform()->SetLocalPosition({0, -300, 0});
   Step(3);
   EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kClick);
   EXPECT_EQ(content->transform()->LocalPosition().y, 0) << "with no stage to claim the card list goes back to its start";
 
-  auto* slider = main->gameObject()->Find(XmasMainUIController::kProgressSlider)->GetComponent<engine::Slider>();
+  engine::Slider* slider = main->view().ProgressSlider.Get();
   ASSERT_NE(slider, nullptr);
   const float total = static_cast<float>(XmasMainUIController::AlbumCardCount());
   ASSERT_GE(total, 2);
@@ -302,7 +302,9 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     engine::GameObject* go = main->gameObject()->Find(path);
     return go && go->ActiveInHierarchy();
   };
-  const std::string content = XmasMainUIController::kContent;
+  const auto bound = [](auto& ref) { return ref && ref->gameObject()->ActiveInHierarchy(); };
+  const auto& v = main->view();
+  const std::string content = "ROOT/BackgroundImage/CardsGroup/Viewport/Content";
   struct CellCase {
     int card;
     bool normal, finish;
@@ -316,8 +318,8 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     EXPECT_EQ(TextOf(main->gameObject(), cell + "__NormalState/__QuantityText"), c.price) << c.card;
   }
   EXPECT_TRUE(shown("Snowflake"));
-  EXPECT_TRUE(shown(XmasMainUIController::kPlayButton));
-  EXPECT_FALSE(shown(XmasMainUIController::kDoubleGroup)) << "before the multi-snow period";
+  EXPECT_TRUE(bound(v.PlayButton));
+  EXPECT_FALSE(v.DoubleGroup->ActiveInHierarchy()) << "before the multi-snow period";
 
   struct TimeCase {
     uint64_t at;
@@ -327,9 +329,9 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     At(c.at);
     main->Refresh();
     EXPECT_EQ(shown("Snowflake"), c.counter) << c.at;
-    EXPECT_EQ(shown(XmasMainUIController::kPlayButton), c.play) << c.at;
-    EXPECT_EQ(shown(XmasMainUIController::kDoubleGroup), c.badge) << c.at;
-    if (c.badge) EXPECT_EQ(TextOf(main->gameObject(), XmasMainUIController::kDoubleText), "x2");
+    EXPECT_EQ(bound(v.PlayButton), c.play) << c.at;
+    EXPECT_EQ(v.DoubleGroup->ActiveInHierarchy(), c.badge) << c.at;
+    if (c.badge) EXPECT_EQ(v.DoubleText->text(), "x2");
   }
   UIManager::Instance()->CloseAllWindows(true);
 }

@@ -5,6 +5,8 @@
 // bind the same children on their own layouts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "XmasFixture.h"
@@ -26,6 +28,9 @@ class XmasWindowBindingsTest : public XmasFixture {};
 
 TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   const std::string ui = "UI/Xmas/UI/";
+  const std::string prop2 = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop2";
+  const std::string target2 = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target2";
+  const std::string snowCell2 = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell2";
   const std::vector<testsupport::WindowCase> cases = {
       {"XmasNotice", WindowOn<XmasNoticeController>(ui + "XmasNotice"), "ROOT/UI_BOTTOM/PlayButton",
        {"ROOT/UI_BOTTOM/PlayButton"}},
@@ -56,6 +61,24 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"XmasHelp", WindowOn<XmasHelpController>(ui + "XmasHelp"), "ROOT", {"ROOT"}},
       {"XmasSceneCompleteShow2", WindowOn<XmasSceneCompleteShow2Controller>(ui + "XmasSceneCompleteShow2"),
        "ROOT/CloseButton", {"ROOT/CloseButton"}},
+      // A start window's boost slot goes with its button and its states.
+      {"XmasLevelStart2", WindowOn<XmasLevelStart2Controller>(ui + "XmasLevelStart2"), prop2,
+       {prop2, prop2, prop2 + "/Boost", prop2 + "/BoostLock", prop2 + "/Number/Image", prop2 + "/Number/Text",
+        prop2 + "/checked", prop2 + "/recommend", prop2 + "/UnlimitedState"}},
+      {"XmasLevelStart2", WindowOn<XmasLevelStart2Controller>(ui + "XmasLevelStart2"), target2 + "/Scorch",
+       {target2 + "/Scorch"}},
+      // The main windows: a gift box goes with its button, its clips and its tip.
+      {"XmasMainUI", WindowOn<XmasMainUIController>(ui + "XmasMainUI"), snowCell2,
+       {snowCell2, snowCell2, snowCell2, snowCell2 + "/XmasMainUITipReward"}},
+      {"XmasMainUI", WindowOn<XmasMainUIController>(ui + "XmasMainUI"), "Snowflake",
+       {"Snowflake", "Snowflake/__QuantityText", "Snowflake/__DoubleGroup", "Snowflake/__DoubleGroup/__DoubleText"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "ROOT/BuildPanel",
+       {"ROOT/BuildPanel/ConfirmButton", "ROOT/BuildPanel/CancelButton", "ROOT/BuildPanel", "ROOT/BuildPanel/__NameText",
+        "ROOT/BuildPanel/Price/__PriceText"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "ROOT/HourlyBonus/CakeBg/CandyButton/Cake",
+       {"ROOT/HourlyBonus/CakeBg/CandyButton/Cake"}},
+      {"XmasScene", WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene",
+       {"ScrollView/Viewport/Content/Scene"}},
       // The common pause layout under the bell level's controller; a boost
       // slot goes with its button and its state marks.
       {"PauseWindow", WindowOn<XmasPauseController>(XmasPauseView::AssetPath), "Pause/Button/ExitButton",
@@ -66,6 +89,33 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
         "Pause/Boost/Boost3/mark", "Pause/Boost/Boost3/markChecked", "Pause/Boost/Boost3/UnlimitedState"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+// The parts bound by their own small views log what they lack and leave the
+// window's binding whole: a decoration of the scene and a gift box's tip.
+TEST_F(XmasWindowBindingsTest, ASceneDecorationAndAGiftTipBindTheirOwnChildren) {
+  const std::string ui = "UI/Xmas/UI/";
+  struct Case {
+    std::function<testsupport::WindowBind(const std::string&)> setUp;
+    std::string removed, lacked;
+  };
+  const Case cases[] = {
+      {WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene/Bridge/BuildPointButton",
+       "BuildPointButton"},
+      {WindowOn<XmasSceneController>(ui + "XmasScene"),
+       "ScrollView/Viewport/Content/Scene/GuideTree/BuildGroupChristmastree/FX_Firwork_Yellow",
+       "BuildGroupChristmastree/FX_Firwork_Yellow"},
+      {WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"),
+       "ROOT/StageGroup/__GiftGroup/GiftCell1/XmasMainUITipReward/Root/rewards/**Tip8", "Root/rewards/**Tip8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const testsupport::WindowBind whole = c.setUp("");
+    EXPECT_FALSE(whole.log->Contains("lacks"));
+    const testsupport::WindowBind broken = c.setUp(c.removed);
+    EXPECT_EQ(broken.missing, std::vector<std::string>{}) << "the window's own binding is whole";
+    EXPECT_TRUE(broken.log->Contains("lacks \"" + c.lacked + "\""));
+  }
 }
 
 }  // namespace
