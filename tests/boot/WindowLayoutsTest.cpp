@@ -48,6 +48,9 @@
 #include "activity/streak/TimeBuffViews.h"
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020MainWindow.h"
+#include "activity/halloween2020/Halloween2020MainWindow.h"
+#include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
@@ -81,6 +84,7 @@
 #include "level/ui/LevelRetryView.h"
 #include "level/ui/MoreguestView.h"
 #include "lobby/buttons/RemoveAdsButtonContorller.h"
+#include "lobby/main/MainUIController.h"
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/CookingDiscardSelectController.h"
 #include "lobby/settings/CookingDiscardTextTipController.h"
@@ -126,7 +130,6 @@
 #include "ui/views/LevelTipsCookerCellView.h"
 #include "ui/views/LevelTipsNotUpgradeableCellView.h"
 #include "ui/views/LevelTipsView.h"
-#include "ui/views/MainUIView.h"
 #include "ui/views/NewEventView.h"
 #include "ui/views/PropTipView.h"
 #include "ui/views/Protective_cover_TXView.h"
@@ -631,7 +634,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/NewRestaurant", {Make<Corvane::NewRestaurantController::Bindings>()}},
       {"Common/WorldScrollMap", {}},
       {"Common/NewEvent", {Make<Corvane::NewEventView>()}},
-      {"Common/MainUI", {Make<Corvane::MainUIView>()}},
+      {"Common/MainUI", {Make<Corvane::MainUIWindowView>()}},
       {"Common/Set", {Make<Corvane::SetView>(), Make<Corvane::SetController::Lookups>()}},
       {"Common/ChooseLanguage", {Make<Corvane::ChooseLanguageController::Lookups>()}},
       {"CookingDiscard/CookingDiscardSelectControl", {Make<Corvane::CookingDiscardSelectController::Lookups>()}},
@@ -874,24 +877,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Halloween2020/Halloween2020GoldenCouponActiveNotice",
        {Paths({"Root/TopGroup/CloseButton", "Root/BottomGroup/CostButton", "Root/BottomGroup/CostButton/__Text",
                "Root/BottomGroup/__AlreadyActivatedButton"})}},
+      // The home screen's view; the stages panel's own children.
       {"Halloween2020/Halloween2020MainUI",
-       {Paths({"ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText", "ROOT/BackgroundImage/LevelProgressGroup/ProgressText",
-               "ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/LevelText",
-               "ROOT/BackgroundImage/LevelProgressGroup/ProgressBar/Fill Area/Fill/Effect_head",
-               "ROOT/BackgroundImage/LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText",
-               "ROOT/BackgroundImage/LevelProgressGroup/EXPHelpButton",
-               "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton",
-               "ROOT/BackgroundImage/PassBuyAreaGroup/BattlePassEndGroup",
-               "ROOT/BackgroundImage/MainUIFrontCell/GoldPassGroup",
-               "ROOT/BackgroundImage/SubBackground/CardsGroup/Viewport/Content",
-               "ROOT/BackgroundImage/SubBackground/CardsGroup/FakeView/Content",
-               "ROOT/BackgroundImage/TextureGroup/InformationButton", "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton",
-               "ROOT/BackgroundImage/TopGroup/CloseButton", "ROOT/BackgroundImage/BottomGroup/__PlayButton",
-               "ROOT/BackgroundImage/ScheduleGroup/ProgressSlider",
+       {Make<Corvane::Halloween2020MainUIView>(),
+        Paths({"ROOT/BackgroundImage/ScheduleGroup/ProgressSlider",
                "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/**GiftCell1/__Tip"})}},
-      {"Halloween2020/Halloween2020Notice",
-       {Paths({"ROOT/TopGroup/__close", "ROOT/BottomGroup/PlayButton", "ROOT/BottomGroup/PlayButton/Label",
-               "ROOT/TimerGroup/UIBG/__TimerText"})}},
+      {"Halloween2020/Halloween2020Notice", {Make<Corvane::LevelEventStartNoticeView>()}},
       {"Halloween2020/Halloween2020DoubleRewardNotice",
        {Paths({"ROOT/__close", "ROOT/UI_BOTTOM/ConfirmButton", "ROOT/BG/DecorateGroup/DoubleImange/Lebel"})}},
       {"Halloween2020/Halloween2020ShowtimeNotice",
@@ -923,10 +914,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content/Page/Root/SaleTag/SaleText",
                "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content/Page/Root/QuantityText",
                "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content/Page/Root/DescriptionText"})}},
-      {"Halloween2020/Halloween2020GetReward", {Paths({"ConfirmButton", "Content"})}},
+      // The get-reward forms' views; a reward slot's own children.
+      {"Halloween2020/Halloween2020GetReward", {MakeOf<Corvane::leveleventui::GetRewardView>(0)}},
       {"Halloween2020/Halloween2020BoxGetReward",
-       {Paths({"QuitButton", "Content/Slot0/IconImage", "Content/Slot0/QuantityText", "FixedRewardGroup1",
-               "FixedRewardGroup2", "RandomRewardGroup"})}},
+       {MakeOf<Corvane::leveleventui::GetRewardView>(1),
+        Paths({"Content/Slot0/IconImage", "Content/Slot0/QuantityText"})}},
       {"Halloween2020/Halloween2020GiftReward",
        {Paths({"ROOT", "ROOT/MiddleGroup/RewardGroup/**Reward1/__Image", "ROOT/MiddleGroup/RewardGroup/**Reward6/__Text",
                "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1", "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell4",
@@ -1055,32 +1047,15 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"ROOT", "ROOT/GiftGroup/Content/IconImage", "ROOT/GiftGroup/Content/NumText"})}},
       {"Christmas2020/Christmas2020WinStreaksHelp",
        {Paths({"Root/BottomGroup/DescriptionText", "Root/RulesGroup/LGroup/DescriptionText"})}},
-      {"Christmas2020/Christmas2020Notice",
-       {Paths({"ROOT/TopGroup/__close", "ROOT/BottomGroup/PlayButton", "ROOT/BottomGroup/PlayButton/Label",
-               "ROOT/TimerGroup/UIBG/__TimerText"})}},
+      {"Christmas2020/Christmas2020Notice", {Make<Corvane::LevelEventStartNoticeView>()}},
       {"Christmas2020/Christmas2020DoubleRewardNotice",
        {Paths({"ROOT/TopGroup/__close", "ROOT/BottomGroup/PlayButton", "ROOT/TimerGroup/UIBG/__TimerText"})}},
       {"Christmas2020/Christmas2020ShowtimeNotice",
        {Paths({"WinStreakNotice/UI_TOP/close", "WinStreakNotice/UI_BOTTOM/PlayButton"})}},
+      // The home screen's view; the stages panel's own children.
       {"Christmas2020/Christmas2020MainUI",
-       {Paths({"ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText", "ROOT/BackgroundImage/LevelProgressGroup/ProgressText",
-               "ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/LevelText",
-               "ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/ArrowGroup",
-               "ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/LevelBG/LevelDisable",
-               "ROOT/BackgroundImage/LevelProgressGroup/LevelGroup/Effects", "ROOT/BackgroundImage/LevelProgressGroup/LevelMax",
-               "ROOT/BackgroundImage/LevelProgressGroup/ProgressBar/Fill Area/Fill/Effect_head",
-               "ROOT/BackgroundImage/LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText",
-               "ROOT/BackgroundImage/LevelProgressGroup/EXPHelpButton",
-               "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/BuyButton",
-               "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton",
-               "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects",
-               "ROOT/BackgroundImage/PassBuyAreaGroup/BattlePassEndGroup",
-               "ROOT/BackgroundImage/SubBackground/CardsGroup/Viewport/Content",
-               "ROOT/BackgroundImage/SubBackground/CardsGroup/FakeView/Content",
-               "ROOT/BackgroundImage/TextureGroup/InformationButton", "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton",
-               "ROOT/BackgroundImage/Button/NumBG/__NumText", "ROOT/BackgroundImage/ShowGroup/Mask_top00",
-               "ROOT/BackgroundImage/TopGroup/CloseButton", "ROOT/BackgroundImage/BottomGroup/__PlayButton",
-               "ROOT/BackgroundImage/ScheduleGroup/ProgressSlider",
+       {Make<Corvane::Christmas2020MainUIView>(),
+        Paths({"ROOT/BackgroundImage/ScheduleGroup/ProgressSlider",
                "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/**GiftCell1/__Tip"})}},
       {"Christmas2020/Christmas2020LackOfResources",
        {Paths({"ROOT", "ROOT/TitleGroup/__close", "ROOT/TitleGroup/__Title", "ROOT/MiddleGroup/ToShop/ButtonBuy",
@@ -1107,13 +1082,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"Root/TopGroup/CloseButton", "Root/TopGroup/Mapleleaves", "Root/TimerGroup/TimerText",
                "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View",
                "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View/Viewport/Content"})}},
-      {"Christmas2020/Christmas2020GetReward", {Paths({"ConfirmButton", "Content"})}},
+      // The get-reward forms' views; a reward slot's own children.
+      {"Christmas2020/Christmas2020GetReward", {MakeOf<Corvane::Christmas2020GetRewardView>(0)}},
       {"Christmas2020/Christmas2020BoxGetReward",
-       {Paths({"QuitButton", "Content/Slot0/IconImage", "Content/Slot0/QuantityText", "FixedRewardGroup1",
-               "FixedRewardGroup2", "RandomRewardGroup"})}},
-      {"Christmas2020/Christmas2020FixedGetReward",
-       {Paths({"Root/QuitButton", "Root/TitleGroup/TitleIconText1", "Root/TitleGroup/TitleIconText2",
-               "Root/TitleGroup/TitleIconText3"})}},
+       {MakeOf<Corvane::Christmas2020GetRewardView>(1),
+        Paths({"Content/Slot0/IconImage", "Content/Slot0/QuantityText"})}},
+      {"Christmas2020/Christmas2020FixedGetReward", {MakeOf<Corvane::Christmas2020GetRewardView>(2)}},
       {"Christmas2020/Christmas2020GiftReward",
        {Paths({"__ROOT", "__ROOT/MiddleGroup/__RewardGroup/__Reward1/__Image",
                "__ROOT/MiddleGroup/__RewardGroup/__Reward6/__Text", "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1",
@@ -1511,9 +1485,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Christmas2020/Christmas2020FlyCurrency", Make<Corvane::Christmas2020FlyCurrencyView>()},
       {"Christmas2020/Christmas2020GetRewardCell", Paths({"IconImage", "QuantityText"})},
       {"Christmas2020/Christmas2020GiftRewardCell", Paths({"__Image", "__Text"})},
-      {"Christmas2020/Christmas2020TokenStoreCommodityCell",
-       Paths({"Root/IconImage", "Root/BuyButton", "Root/BuyButton/PriceText", "Root/SaleTag/SaleText",
-              "Root/QuantityText", "Root/DescriptionText"})},
+      {"Christmas2020/Christmas2020TokenStoreCommodityCell", Make<Corvane::leveleventui::LevelBundleCellView>()},
       // The Christmas 2020 main window's track cells, tips, quick play and effects.
       {"Christmas2020/Christmas2020MainUIFrontCell", Paths({"GoldPassGroup", "FreePassGroup"})},
       {"Christmas2020/Christmas2020MainUIMiddleCell",

@@ -359,13 +359,25 @@ void Christmas2020BuyIllustrateController::OnOpenWindow(const Args& args) {
 
 // ---- reward windows ----------------------------------------------------------------------------
 
+Christmas2020GetRewardView::Christmas2020GetRewardView(int form) : GetRewardView(form) {
+  if (form != 2) return;
+  Bind(Christmas2020GetRewardController::kGoldenQuit, GoldenQuit);
+  for (int i = 0; i < kExtras; ++i) Bind("Root/TitleGroup/TitleIconText" + std::to_string(i + 1), TitleIconText[i]);
+}
+
 void Christmas2020GetRewardController::PrivateAwake() {
   LevelEventGetRewardWindow::PrivateAwake();
-  m_quit = gameObject()->Find(kGoldenQuit);
+  engine::Button* quit = GoldenView().GoldenQuit.Get();
+  m_quit = quit ? quit->gameObject() : nullptr;
   engine::Ref<Christmas2020GetRewardController> self(this);
-  leveleventui::WireIfButton(gameObject(), kGoldenQuit, [self] {
-    if (self && self->type_ == 2) self->NextStep();
-  });
+  if (quit)
+    quit->onClick.Add([self] {
+      if (self && self->type_ == 2) self->NextStep();
+    });
+}
+
+const Christmas2020GetRewardView& Christmas2020GetRewardController::GoldenView() const {
+  return static_cast<const Christmas2020GetRewardView&>(view());
 }
 
 void Christmas2020GetRewardController::RefreshOtherForm() {
@@ -378,7 +390,7 @@ void Christmas2020GetRewardController::RefreshOtherForm() {
     M().GetGoldenTicketRewardCount(kExtra[i - 1], base, added);
     const std::string text = i < 3 ? LocalizedFormat(M().GetConst(19 + i), added, base)
                                    : LocalizedFormat(M().GetConst(19 + i), base + added, base);
-    SetText(gameObject(), "Root/TitleGroup/TitleIconText" + std::to_string(i), text);
+    SetText(GoldenView().TitleIconText[i - 1].Get(), text);
   }
   m_now = 0;
   NextStep();

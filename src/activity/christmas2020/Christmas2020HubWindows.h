@@ -242,14 +242,9 @@ class Christmas2020LevelUpBuyCellController
     : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
                                  Christmas2020LevelUpBuyCellController> {
  public:
-  // The cell's buy button (its face is filled by the level bundles' shared cell filler).
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020TokenStoreCommodityCell";
-    engine::Ref<engine::Button> BuyButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  // The level bundles' shared cell binding.
+  using View = leveleventui::LevelBundleCellView;
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020TokenStoreCommodityCell";
   const View& view() const { return _view; }
   void Awake() override;
   // Fills the cell; the title by the bundle's id (1 small, 2 medium, 3 and more large).
@@ -329,6 +324,16 @@ class Christmas2020LevelUpBuyController
 
 // ---- reward windows --------------------------------------------------------------------------
 
+// The get-reward window's forms; the golden-ticket form (2) binds its quit
+// button and the texts of the ticket's three extras.
+class Christmas2020GetRewardView : public leveleventui::GetRewardView {
+ public:
+  static constexpr int kExtras = 3;
+  explicit Christmas2020GetRewardView(int form);
+  engine::Ref<engine::Button> GoldenQuit;
+  engine::Ref<engine::Text> TitleIconText[kExtras];  // "TitleIconText1" to 3
+};
+
 class Christmas2020GetRewardController
     : public LevelEventGetRewardWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
                                        Christmas2020GetRewardController> {
@@ -339,6 +344,9 @@ class Christmas2020GetRewardController
   static constexpr const char* kCellTemplate = "Christmas2020GetRewardCell";
   static constexpr bool kHideNegativeSlots = true;
   static constexpr const char* kGoldenQuit = "Root/QuitButton";
+  static std::unique_ptr<leveleventui::GetRewardView> MakeView(int form) {
+    return std::make_unique<Christmas2020GetRewardView>(form);
+  }
   void PrivateAwake() override;
   std::string canvasNode() const override {
     return type_ == 2 ? std::string(kGoldenQuit) : LevelEventGetRewardWindow::canvasNode();
@@ -351,6 +359,7 @@ class Christmas2020GetRewardController
 
  private:
   void NextStep();
+  const Christmas2020GetRewardView& GoldenView() const;
   int m_now = 0;
   engine::Ref<engine::GameObject> m_quit;
 };

@@ -50,11 +50,6 @@ void MainSetLevelGroupLayer(engine::Canvas* canvas) {
 
 // ---- cell --------------------------------------------------------------------------------------
 
-Christmas2020LevelUpBuyCellController::View::View() { CodeGenView::Bind("Root/BuyButton", BuyButton); }
-bool Christmas2020LevelUpBuyCellController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Christmas2020LevelUpBuyCellController::Awake() { Bind(); }
 
 void Christmas2020LevelUpBuyCellController::Bind() {
@@ -70,7 +65,7 @@ void Christmas2020LevelUpBuyCellController::Bind() {
 void Christmas2020LevelUpBuyCellController::Refresh(const Christmas2020TokenBundleConfig& bundle, int index) {
   Bind();
   m_bundle = std::make_shared<Christmas2020TokenBundleConfig>(bundle);
-  auto shop = leveleventui::FillLevelBundleCell(gameObject(), leveleventui::FaceOf(bundle), bundle.id() - 1,
+  auto shop = leveleventui::FillLevelBundleCell(_view, leveleventui::FaceOf(bundle), bundle.id() - 1,
                                                 [](const std::string& text) { M().LogError(text); });
   if (index == 0) ActivityTokenBundleBI::DisplayTokenBundle(shop.get());
 }

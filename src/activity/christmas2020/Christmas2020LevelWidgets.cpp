@@ -201,17 +201,6 @@ Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int
   return UIManager::Instance()->OpenWindow<Christmas2020StartNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
-Christmas2020StartNoticeController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/TopGroup/__close", closeButton);
-  Bind(kNoticeTimer, TimerText);
-  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
-  Bind("ROOT/BottomGroup/PlayButton/Label", PlayLabel);
-}
-bool Christmas2020StartNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Christmas2020StartNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020StartNoticeController> self = this;

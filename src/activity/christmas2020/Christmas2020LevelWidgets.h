@@ -17,6 +17,7 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -79,14 +80,7 @@ class Christmas2020FloatingObjectController : public engine::Behaviour {
 class Christmas2020StartNoticeController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020Notice";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    engine::Ref<engine::Text> PlayLabel, TimerText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = LevelEventStartNoticeView;
   const View& view() const { return _view; }
   // 0: the lobby's notice (leads to the main window); 1: from the floating object (only closes).
   static Christmas2020StartNoticeController* Open(int type);

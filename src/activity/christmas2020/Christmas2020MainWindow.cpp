@@ -43,22 +43,6 @@ namespace {
 Christmas2020ActivityModel& M() { return *Christmas2020ActivityModel::Instance(); }
 Christmas2020Windows& W() { return Christmas2020Windows::Instance(); }
 
-constexpr const char* kBase = "ROOT/BackgroundImage/";
-
-engine::GameObject* FindGo(engine::GameObject* root, const std::string& path) { return root ? root->Find(path) : nullptr; }
-// The layouts name these nodes under "ROOT/BackgroundImage/"; an older form
-// of the path ("Root/...") is tried first.
-engine::GameObject* FindEither(engine::GameObject* root, const std::string& legacy, const std::string& rel) {
-  if (engine::GameObject* go = FindGo(root, legacy)) return go;
-  return FindGo(root, std::string(kBase) + rel);
-}
-template <class T>
-T* Comp(engine::GameObject* go) {
-  return go ? go->GetComponent<T>() : nullptr;
-}
-engine::RectTransform* RectOf(engine::GameObject* go) {
-  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-}
 engine::RectTransform* RectOf(engine::Component* c) {
   return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
 }
@@ -120,45 +104,23 @@ Christmas2020MainUIController* Christmas2020MainUIController::OpenAuto(bool isAu
 
 void Christmas2020MainUIController::PrivateAwake() { Bind(); }
 
+Christmas2020MainUIView::Christmas2020MainUIView() {
+  BindBase("Button", TreeButton);
+  BindBase("Button/NumBG", TreeNumBG);
+  BindBase("Button/NumBG/__NumText", TreeNumText);
+  BindBase("PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects", LevelChargeEffects);
+  BindBase("ShowGroup/Mask_top00", MaskTop);
+}
+
 void Christmas2020MainUIController::Bind() {
   if (bound_) return;
   bound_ = true;
-  engine::GameObject* go = gameObject();
-  auto at = [go](const char* rel) { return FindGo(go, std::string(kBase) + rel); };
-  m_timer = Comp<engine::Text>(at("TimerGroup/UIBG/__TimerText"));
-  m_levelProgress = Comp<engine::Text>(at("LevelProgressGroup/ProgressText"));
-  m_level = Comp<engine::Text>(at("LevelProgressGroup/LevelGroup/LevelBG/LevelText"));
-  m_levelNodeNormal = RectOf(at("LevelProgressGroup/LevelGroup"));
-  m_levelUpAnim = Comp<engine::AnimationPlayer>(at("LevelProgressGroup/LevelGroup"));
-  m_levelNodeMax = RectOf(at("LevelProgressGroup/LevelMax"));
-  m_levelMaxAnim = Comp<engine::AnimationPlayer>(at("LevelProgressGroup/LevelMax"));
-  m_levelUpEffect = RectOf(at("LevelProgressGroup/LevelGroup/Effects"));
-  m_levelProgressEffect = RectOf(at("LevelProgressGroup/ProgressBar/Fill Area/Fill/Effect_head"));
-  m_btnGoldenTicket = Comp<engine::Button>(at("PassBuyAreaGroup/ButtonGroup/BuyButton"));
-  m_btnPurchased = Comp<engine::Button>(at("PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton"));
-  m_btnlevelBundle = Comp<engine::Button>(at("LevelProgressGroup/EXPHelpButton"));
-  m_rewardsContent = RectOf(at("SubBackground/CardsGroup/Viewport/Content"));
-  m_arrowNode = RectOf(at("LevelProgressGroup/LevelGroup/LevelBG/ArrowGroup"));
-  m_progress = Comp<engine::Slider>(at("LevelProgressGroup/ProgressBar"));
-  m_scroll = Comp<engine::ScrollRect>(at("SubBackground/CardsGroup"));
-  m_iconNode = RectOf(at("LevelProgressGroup/CurrencyIcon"));
-  m_goldenActive = Comp<engine::Animator>(at("PassBuyAreaGroup/ButtonGroup"));
-  m_goldenActiveEffect = RectOf(FindEither(go, "Root/PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects",
-                                           "PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects"));
-  m_endNode = RectOf(at("PassBuyAreaGroup/BattlePassEndGroup"));
-  m_rootCanvas = go->GetComponent<engine::Canvas>();
-  m_fakeCanvas = Comp<engine::Canvas>(at("SubBackground/CardsGroup/FakeView"));
-  m_fakeScroll = RectOf(at("SubBackground/CardsGroup/FakeView/Content"));
-  m_btnHelp = Comp<engine::Button>(at("TextureGroup/InformationButton"));
-  m_btnTree = Comp<engine::Button>(at("Button"));
-  if (m_rewardsContent) m_view = m_rewardsContent->gameObject()->GetOrAddComponent<Christmas2020MainUIScrollViewController>();
-  m_levelGrayNode = RectOf(at("LevelProgressGroup/LevelGroup/LevelBG/LevelDisable"));
-  m_lightEffect = RectOf(FindEither(go, "Root/ShowGroup/Mask_top00", "ShowGroup/Mask_top00"));
-  m_xx = Comp<engine::Text>(at("LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText"));
-  m_constantWinsText = Comp<engine::Text>(at("Button/NumBG/__NumText"));
-  m_constantWinsBG = RectOf(at("Button/NumBG"));
-  m_levelCanvas = activityui::MakeLevelGroupCanvas(at("LevelProgressGroup"));
-  m_btnPlay = Comp<engine::Button>(at("BottomGroup/__PlayButton"));
+  // A child the layout lacks is logged; the window goes on with the rest.
+  _view.FindChildren(transform(), true);
+  BindHeader(_view);
+  if (_view.CardsContent)
+    m_view = _view.CardsContent->gameObject()->GetOrAddComponent<Christmas2020MainUIScrollViewController>();
+  m_levelCanvas = activityui::MakeLevelGroupCanvas(_view.LevelProgressGroup.Get());
 
   engine::Ref<Christmas2020MainUIController> self = this;
   auto wire = [&](engine::Button* b, std::function<void(Christmas2020MainUIController&)> fn) {
@@ -166,26 +128,21 @@ void Christmas2020MainUIController::Bind() {
         if (self) fn(*self);
       });
   };
-  wire(Comp<engine::Button>(at("TopGroup/CloseButton")), [](auto& w) { w.OnCloseClick(); });
-  wire(m_btnPlay.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
-  wire(Comp<engine::Button>(at("TextureGroup/ReadingGlassButton")), [](auto&) {
+  wire(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
+  wire(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  wire(_view.ReadingGlassButton.Get(), [](auto&) {
     if (W().openCompleteShow) W().openCompleteShow();
     else engine::WarnSeamUnfilled("Christmas2020Windows::openCompleteShow", "the album complete show does not open");
     Christmas2020ActivityBI::ClickMainUIGallery();
   });
-  wire(m_btnGoldenTicket.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
+  wire(_view.BuyButton.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
   wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  wire(m_btnHelp.Get(), [](auto& w) { w.OnHelpClick(); });
-  wire(m_btnPurchased.Get(), [](auto& w) { w.OnPurchasedClick(); });
-  wire(m_btnTree.Get(), [](auto& w) { w.OnTreeClick(); });
+  wire(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
+  wire(_view.PurchasedButton.Get(), [](auto& w) { w.OnPurchasedClick(); });
+  wire(_view.TreeButton.Get(), [](auto& w) { w.OnTreeClick(); });
 
-  if (m_scroll && m_rewardsContent) {
-    if (!m_scroll->content) m_scroll->content = m_rewardsContent.Get();
-    if (!m_scroll->viewport) m_scroll->viewport = dynamic_cast<engine::RectTransform*>(m_rewardsContent->Parent());
-  }
-  // The bottom bar is drawn above the window and follows its input state.
-  m_bottomCanvas = activityui::MakeBarAbove(at("BottomGroup"), m_rootCanvas.Get());
-  if (engine::GameObject* schedule = at("ScheduleGroup"))
+  m_bottomCanvas = LinkTrackAndBottomBar(_view);
+  if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
     m_stages = Christmas2020StagesController::CreateWithNode(schedule->transform(), true, true);
   CreateRewards();
 }
@@ -199,12 +156,12 @@ void Christmas2020MainUIController::CreateRewards() {
   const std::string templName = Christmas2020MainUIMiddleCellController::resName;
   auto layout = LoadUIResource(templName);
   int n = Christmas2020ActivityModel::MAIN_UI_CELL_POOL_COUNT;
-  if (auto* front = Christmas2020MainUIFrontCellController::Create(m_rewardsContent.Get(), false, true)) {
+  if (auto* front = Christmas2020MainUIFrontCellController::Create(_view.CardsContent.Get(), false, true)) {
     m_frontCell = front;
     if (view->AddChild(front, front, nullptr, true) && layout) {
-      if (engine::GameObject* spare = activityui::InstantiateLayout(*layout, m_rewardsContent.Get()))
-        if (auto* cell = Christmas2020MainUIMiddleCellController::CreateWithTemplate(m_rewardsContent.Get(), spare, false,
-                                                                                     true, false)) {
+      if (engine::GameObject* spare = activityui::InstantiateLayout(*layout, _view.CardsContent.Get()))
+        if (auto* cell = Christmas2020MainUIMiddleCellController::CreateWithTemplate(_view.CardsContent.Get(), spare,
+                                                                                     false, true, false)) {
           view->AddPoolElement(cell, cell, true);
           --n;
         }
@@ -212,7 +169,7 @@ void Christmas2020MainUIController::CreateRewards() {
   }
   if (!layout) {
     M().LogError("MainUI failed to load reward template <b>[" + templName + "]</b>");
-    view->fake(m_fakeScroll.Get());
+    view->fake(_view.FakeContent.Get());
     return;
   }
   // The template: one copy kept inactive, copied for every cell made here.
@@ -226,14 +183,14 @@ void Christmas2020MainUIController::CreateRewards() {
     if (i > n) {
       element = view->AddChildTemplate(
           std::make_shared<Christmas2020MainUIScrollViewElement>(view, row, view->childCount(), false));
-    } else if (auto* cell = Christmas2020MainUIMiddleCellController::Create(m_rewardsContent.Get(), templ)) {
+    } else if (auto* cell = Christmas2020MainUIMiddleCellController::Create(_view.CardsContent.Get(), templ)) {
       cell->gameObject()->SetActive(true);
       element = view->AddChild(cell, cell, row, false);
     }
     if (element) m_rewards.push_back(element);
   }
   if (templ) engine::Destroy(templ);
-  view->fake(m_fakeScroll.Get());
+  view->fake(_view.FakeContent.Get());
 }
 
 void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
@@ -245,7 +202,7 @@ void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
   if (record) record->OpenedWindow = true;
   Christmas2020ActivityBI::ShowMain(m_isAuto);
   inputState(false);
-  Show(m_arrowNode.Get(), false);
+  Show(_view.ArrowGroup.Get(), false);
   Show(m_levelUpEffect.Get(), false);
   Show(m_levelProgressEffect.Get(), false);
   m_levelBundleState = 0;
@@ -261,7 +218,7 @@ void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
     level = M().currentLevel();
     progress = M().levelProgress();
   }
-  Show(m_lightEffect.Get(), true);
+  Show(_view.MaskTop.Get(), true);
   UpdateLevelProgress(level, progress);
   UpdateGoldenTicketState(m_playUnlockAnimation ? false : M().goldenTicketState());
   UpdateLuckyDaysState();
@@ -298,7 +255,7 @@ void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
 }
 
 void Christmas2020MainUIController::OnCloseWindow(bool destroy) {
-  Show(m_lightEffect.Get(), false);
+  Show(_view.MaskTop.Get(), false);
   StopCountDown();
   UIActivityWindow::OnCloseWindow(destroy);
 }
@@ -324,52 +281,52 @@ void Christmas2020MainUIController::Refresh() {
 // ---- header ----------------------------------------------------------------------------------
 
 void Christmas2020MainUIController::UpdateGoldenTicketState(bool owned) {
-  Show(m_btnGoldenTicket.Get(), !owned);
-  if (m_btnPurchased) Show(m_btnPurchased->transform()->Parent(), owned);
-  Show(m_goldenActiveEffect.Get(), !owned);
-  if (m_goldenActive) m_goldenActive->SetEnabled(!owned);
+  Show(_view.BuyButton.Get(), !owned);
+  if (_view.PurchasedButton) Show(_view.PurchasedButton->transform()->Parent(), owned);
+  Show(_view.LevelChargeEffects.Get(), !owned);
+  if (_view.PassButtonGroup) _view.PassButtonGroup->SetEnabled(!owned);
 }
 
 void Christmas2020MainUIController::UpdateState() {
   const bool running = M().state() == 1;
-  Show(m_endNode.Get(), !running);
+  Show(_view.BattlePassEndGroup.Get(), !running);
   Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
-  if (m_btnGoldenTicket) m_btnGoldenTicket->interactable = running;
-  if (m_goldenActive) Show(m_goldenActive->gameObject(), running);
+  if (_view.BuyButton) _view.BuyButton->interactable = running;
+  if (_view.PassButtonGroup) Show(_view.PassButtonGroup->gameObject(), running);
 }
 
 void Christmas2020MainUIController::UpdateTreeButton() {
-  if (!m_constantWinsText) return;
+  if (!_view.TreeNumText) return;
   auto& m = M();
   StopCountDown();
   if (m.IsActivityInReward()) {
-    Show(m_constantWinsBG.Get(), false);
+    Show(_view.TreeNumBG.Get(), false);
     return;
   }
   if (m.IsCompletedAllConstantWinsAndFullConstantWinsDay()) {
-    Show(m_constantWinsBG.Get(), true);
-    m_constantWinsText->SetText(Localized("&key.UI_worldselect_complete_text"));
+    Show(_view.TreeNumBG.Get(), true);
+    _view.TreeNumText->SetText(Localized("&key.UI_worldselect_complete_text"));
     return;
   }
   if (m.GetConstantWins() > 4 && m.IsClaimedTodayConstantWins()) {
-    Show(m_constantWinsBG.Get(), true);
+    Show(_view.TreeNumBG.Get(), true);
     cdRunning_ = true;
     cdRoutine = StartRoutine(CountDown(m.GetRefreshTime()));
     return;
   }
   if (!m.IsOpenConstantWins() && !m.IsJustFinishedConstantWins()) {
-    Show(m_constantWinsBG.Get(), false);
+    Show(_view.TreeNumBG.Get(), false);
     return;
   }
-  Show(m_constantWinsBG.Get(), true);
-  m_constantWinsText->SetText(Fraction(m.GetConstantWins(), Christmas2020ActivityModel::MAX_CONSTANT_WINS_IN_ONE_DAY));
+  Show(_view.TreeNumBG.Get(), true);
+  _view.TreeNumText->SetText(Fraction(m.GetConstantWins(), Christmas2020ActivityModel::MAX_CONSTANT_WINS_IN_ONE_DAY));
 }
 
 // One routine counts down to the next event day; at 0 the streak is cleared and the counter drawn again.
 engine::Routine Christmas2020MainUIController::CountDown(int64_t seconds) {
   while (seconds > 0) {
-    if (m_constantWinsText)
-      m_constantWinsText->SetText(CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", static_cast<int32_t>(seconds)));
+    if (_view.TreeNumText)
+      _view.TreeNumText->SetText(CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", static_cast<int32_t>(seconds)));
     co_await engine::WaitForSeconds{1.0};
     --seconds;
   }
@@ -392,7 +349,7 @@ void Christmas2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference
   if (m_xx) Show(m_xx->transform()->Parent(), !reference && M().luckyDaysActived());
 }
 
-engine::Transform* Christmas2020MainUIController::Christmas2020Icon() const { return m_iconNode.Get(); }
+engine::Transform* Christmas2020MainUIController::Christmas2020Icon() const { return _view.CurrencyIcon.Get(); }
 
 void Christmas2020MainUIController::Update() {
   const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
@@ -400,22 +357,16 @@ void Christmas2020MainUIController::Update() {
     m_time = now;
     UpdateTimer();
   }
-  if (m_fakeScroll && m_rewardsContent) m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
+  if (_view.FakeContent && _view.CardsContent)
+    _view.FakeContent->anchoredPosition = _view.CardsContent->anchoredPosition;
 }
 
 void Christmas2020MainUIController::UpdateTimer() {
-  if (m_timer) m_timer->SetText(M().GetStateLastTimeString());
+  if (_view.TimerText) _view.TimerText->SetText(M().GetStateLastTimeString());
 }
 
 void Christmas2020MainUIController::UpdateFakeScroll() {
-  if (!m_fakeCanvas || !m_rootCanvas) return;
-  activityui::DrawAbove(m_fakeCanvas.Get(), m_rootCanvas.Get());
-  if (m_fakeScroll && m_rewardsContent) {
-    m_fakeScroll->SetSizeWithCurrentAnchors(true, m_rewardsContent->Size().x);
-    m_fakeScroll->SetSizeWithCurrentAnchors(false, m_rewardsContent->Size().y);
-    m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
-    m_fakeScroll->SetAsFirstSibling();
-  }
+  MatchFakeTrack(_view);
 }
 
 // ---- buttons ---------------------------------------------------------------------------------
@@ -426,7 +377,7 @@ void Christmas2020MainUIController::CloseLevelUpBuy() {
 
 void Christmas2020MainUIController::OnCloseClick() {
   Hide(true, false);
-  Show(m_lightEffect.Get(), false);
+  Show(_view.MaskTop.Get(), false);
   CloseLevelUpBuy();
   StopCountDown();
 }
@@ -437,7 +388,7 @@ void Christmas2020MainUIController::OnLevelBundleClick() {
     engine::WarnSeamUnfilled("Christmas2020Windows::toggleLevelUpBuy", "the level-up buy pop-up does not open");
     return;
   }
-  W().toggleLevelUpBuy(m_arrowNode.Get(), true, [self] {
+  W().toggleLevelUpBuy(_view.ArrowGroup.Get(), true, [self] {
     if (self) self->TryPlayBundleUnlockStageAnimations();
   });
 }
@@ -491,7 +442,7 @@ void Christmas2020MainUIController::ShowTreeTips() {
   if (!rows.empty() && rows.front()) openLevel = M().GetActivityLevelID(rows.front()->winStreakOpenLevel());
   const std::string text =
       ExtendMethods::FormatText(Localized("&key.UI_Christmas_winstreaks_tips_text"), openLevel);
-  treeTips = W().createTreeTips(m_btnTree ? m_btnTree->transform() : transform(), text);
+  treeTips = W().createTreeTips(_view.TreeButton ? _view.TreeButton->transform() : transform(), text);
 }
 
 void Christmas2020MainUIController::DestroyTreeTips() {
@@ -687,7 +638,7 @@ void Christmas2020MainUIController::TryStartRewardGuide(std::function<void()> on
   engine::Ref<Christmas2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.28f, [self, onComplete] {
     if (!self) return;
-    engine::RectTransform* viewport = self->m_scroll ? self->m_scroll->viewport.Get() : nullptr;
+    engine::RectTransform* viewport = self->_view.CardsGroup ? self->_view.CardsGroup->viewport.Get() : nullptr;
     WorldGuideData d = GuideOn(kGuideTrack, viewport, 0.52f, kGuideTrack, self->Const(151));
     d.showArrow = false;
     d.outsideAsInside = true;
@@ -752,7 +703,7 @@ void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void(
       // does not open, so the chain always reaches its end.
       if (!w.openLevelUpBuyThen)
         engine::WarnSeamUnfilled("Christmas2020Windows::openLevelUpBuyThen", "the level-up buy pop-up does not open");
-      else if (w.openLevelUpBuyThen(self->m_arrowNode.Get(), [self, onComplete] {
+      else if (w.openLevelUpBuyThen(self->_view.ArrowGroup.Get(), [self, onComplete] {
                  if (self) self->TryStartHelpGuide(onComplete);
                }))
         return;
@@ -769,7 +720,7 @@ void Christmas2020MainUIController::TryStartHelpGuide(std::function<void()> onCo
   engine::Ref<Christmas2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
-    WorldGuideData d = GuideOn(kGuideLevelBundle, RectOf(self->m_btnHelp.Get()), 0, -1, 1.f);
+    WorldGuideData d = GuideOn(kGuideLevelBundle, RectOf(self->_view.InformationButton.Get()), 0, -1, 1.f);
     d.hasCircle = true;
     d.radiusScale = 1.5f;
     d.outsideAsInside = true;
@@ -796,9 +747,7 @@ void Christmas2020MainUIController::TryStartPlayGuide(std::function<void()> onCo
   engine::Ref<Christmas2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
-    WorldGuideData d =
-        GuideOn(kGuidePlay, RectOf(FindGo(self->gameObject(), std::string(kBase) + "BottomGroup/__PlayButton")), 0.58f,
-                kGuidePlay, self->Const(154));
+    WorldGuideData d = GuideOn(kGuidePlay, RectOf(self->_view.PlayButton.Get()), 0.58f, kGuidePlay, self->Const(154));
     d.outsideAsInside = true;
     auto next = [self, onComplete] {
       if (self) self->TryStartGoldenTicketGuide(onComplete);
@@ -817,14 +766,14 @@ void Christmas2020MainUIController::TryStartGoldenTicketGuide(std::function<void
     if (onComplete) onComplete();
     return;
   }
-  if (m_firstOpen || !Active(m_btnGoldenTicket.Get())) {
+  if (m_firstOpen || !Active(_view.BuyButton.Get())) {
     if (onComplete) onComplete();
     return;
   }
   engine::Ref<Christmas2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
-    WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->m_btnGoldenTicket.Get()), 0.58f, kGuideGoldenTicket,
+    WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->_view.BuyButton.Get()), 0.58f, kGuideGoldenTicket,
                                self->Const(155));
     d.outsideAsInside = true;
     d.callbackInside = [onComplete] {
@@ -840,7 +789,7 @@ void Christmas2020MainUIController::TryStartGoldenTicketGuide(std::function<void
 
 void Christmas2020MainUIController::TryStartWinStreaksEntranceGuide(std::function<void()> onComplete) {
   auto& m = M();
-  if (m.state() != 1 || !m.IsJustFinishedConstantWins() || m_firstOpen || !Active(m_btnTree.Get())) {
+  if (m.state() != 1 || !m.IsJustFinishedConstantWins() || m_firstOpen || !Active(_view.TreeButton.Get())) {
     if (onComplete) onComplete();
     return;
   }
@@ -848,7 +797,7 @@ void Christmas2020MainUIController::TryStartWinStreaksEntranceGuide(std::functio
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d =
-        GuideOn(kGuideWinStreaks, RectOf(self->m_btnTree.Get()), 0.58f, kGuideWinStreaks, self->Const(156));
+        GuideOn(kGuideWinStreaks, RectOf(self->_view.TreeButton.Get()), 0.58f, kGuideWinStreaks, self->Const(156));
     d.outsideAsInside = true;
     d.callbackInside = [onComplete] {
       const int w = M().GetConstantWins();
@@ -963,7 +912,7 @@ engine::Routine Christmas2020MainUIController::_PlayUnlockGoldenRewardAnimation(
     auto apply = [self] {
       if (self) self->UpdateGoldenTicketState(M().goldenTicketState());
     };
-    engine::Animator* a = self->m_goldenActive.Get();
+    engine::Animator* a = self->_view.PassButtonGroup.Get();
     if (!a || !ExtendMethods::Play(a, "ButtonGroup_appear", [apply](engine::Animator*) { apply(); })) apply();
     AudioManager::PlaySound("sfx_bpbutton_levelrecharge");
   });

@@ -17,6 +17,7 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/christmas2020/Christmas2020TrackView.h"
+#include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelTrackHeader.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
@@ -38,6 +39,18 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+// The home screen's binding: the hubs' shared one plus the win-streak tree
+// with its counter, the golden ticket's charge effect and the light over the
+// track.
+class Christmas2020MainUIView : public LevelEventHubMainView {
+ public:
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainUI";
+  engine::Ref<engine::Button> TreeButton;
+  engine::Ref<engine::RectTransform> TreeNumBG, LevelChargeEffects, MaskTop;
+  engine::Ref<engine::Text> TreeNumText;
+  Christmas2020MainUIView();
+};
 
 class Christmas2020MainUIController
     : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUIController>,
@@ -101,6 +114,7 @@ class Christmas2020MainUIController
   void PlayRewardsStateAnimation();
 
   // ---- for the tests and the other windows ----
+  const Christmas2020MainUIView& view() const { return _view; }
   const std::vector<std::shared_ptr<Christmas2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
   Christmas2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
   Christmas2020MainUIFrontCellController* FrontCell() const { return m_frontCell.Get(); }
@@ -160,15 +174,8 @@ class Christmas2020MainUIController
   engine::RoutineHandle cdRoutine;
   bool cdRunning_ = false;
 
-  engine::Ref<engine::Text> m_timer, m_constantWinsText;
-  engine::Ref<engine::RectTransform> m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
-      m_lightEffect, m_constantWinsBG;
-  engine::Ref<engine::AnimationPlayer> m_levelMaxAnim;
-  engine::Ref<engine::Button> m_btnGoldenTicket, m_btnPurchased, m_btnHelp, m_btnTree, m_btnPlay;
-  engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
-  engine::Ref<engine::Animator> m_goldenActive;
-  engine::Ref<engine::ScrollRect> m_scroll;
-  engine::Ref<engine::RectTransform> m_rewardsContent, m_fakeScroll;
+  Christmas2020MainUIView _view;
+  engine::Ref<engine::Canvas> m_levelCanvas;
   engine::Ref<Christmas2020MainUIScrollViewController> m_view;
   engine::Ref<Christmas2020MainUIFrontCellController> m_frontCell;
   engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;

@@ -73,6 +73,18 @@ constexpr const char* kDesHide = "COMBO_MASTER_DES_UI_HIDE";
 constexpr const char* kDesShow = "COMBO_MASTER_DES_UI_SHOW";
 constexpr const char* kDes = "ComboMasterProgressDescription";
 
+// Declares the six slots `cellName`1 to 6 under `group` on a view's binder,
+// each with its "__Image" and "__Text".
+template <class Bind>
+void BindSlots(const std::string& group, const std::string& cellName, ComboMasterRewardSlots& slots, Bind bind) {
+  for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
+    const std::string cell = group + "/" + cellName + std::to_string(i + 1);
+    bind(cell, slots.Cell[i]);
+    bind(cell + "/__Image", slots.Image[i]);
+    bind(cell + "/__Text", slots.Text[i]);
+  }
+}
+
 }  // namespace
 
 // ---- notice ----
@@ -140,12 +152,7 @@ ComboMasterProgressDescriptionView::ComboMasterProgressDescriptionView() {
     Bind(bubble + "/ScheduleGroup/__ScheduleText", f.ScheduleText);
     Bind(flag + "/ComboMasterProgressTipReward", f.Tip);
     const std::string rewards = flag + "/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards";
-    for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
-      const std::string cell = rewards + "/__Tip" + std::to_string(i + 1);
-      Bind(cell, f.TipRewards.Cell[i]);
-      Bind(cell + "/__Image", f.TipRewards.Image[i]);
-      Bind(cell + "/__Text", f.TipRewards.Text[i]);
-    }
+    BindSlots(rewards, "__Tip", f.TipRewards, [this](const std::string& path, auto& field) { Bind(path, field); });
   }
 }
 
@@ -295,26 +302,14 @@ bool ComboMasterBeforeGameDisplayView::FindChildren(engine::Transform* root, boo
   return BindAll(root, resetPosition);
 }
 
-namespace {
-// Declares the six slots under `group` on `view`'s binder.
-template <class Bind>
-void BindSlots(const std::string& group, ComboMasterRewardSlots& slots, Bind bind) {
-  for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
-    const std::string cell = group + "/__Reward" + std::to_string(i + 1);
-    bind(cell, slots.Cell[i]);
-    bind(cell + "/__Image", slots.Image[i]);
-    bind(cell + "/__Text", slots.Text[i]);
-  }
-}
-}  // namespace
-
 ComboMasterRewardView::ComboMasterRewardView() {
   Bind("", Button);
   Bind("", Animator);
   Bind("ComboMasterReward/__Slider", __Slider);
   Bind("ComboMasterReward/__Slider/Fill Area/__QuantityText", __QuantityText);
   Bind("ComboMasterReward/__RewardGroup", __RewardGroup);
-  BindSlots("ComboMasterReward/__RewardGroup", Rewards, [this](const std::string& path, auto& field) { Bind(path, field); });
+  BindSlots("ComboMasterReward/__RewardGroup", "__Reward", Rewards,
+            [this](const std::string& path, auto& field) { Bind(path, field); });
   Bind("ButtonGroup/__ShareButton", __ShareButton);
   Bind("ButtonGroup/__ShareButton/__ButtonText", __ShareButtonText);
   Bind("ButtonGroup/__ClaimButton", __ClaimButton);
@@ -347,7 +342,8 @@ bool ComboMasterStartUiScheduleView::FindChildren(engine::Transform* root, bool 
 
 ComboMasterShareView::ComboMasterShareView() {
   Bind("ComboMasterShare/__RewardGroup", __RewardGroup);
-  BindSlots("ComboMasterShare/__RewardGroup", Rewards, [this](const std::string& path, auto& field) { Bind(path, field); });
+  BindSlots("ComboMasterShare/__RewardGroup", "__Reward", Rewards,
+            [this](const std::string& path, auto& field) { Bind(path, field); });
 }
 
 bool ComboMasterShareView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -723,22 +719,6 @@ void ComboMasterShareController::Refresh(const Chest* chest) { ComboMasterWindow
 namespace ComboMasterWindows {
 
 bool OpenNotice() { return ComboMasterNoticeController::Open() != nullptr; }
-
-void FillRewardCells(engine::Transform* root, const std::string& group, const Chest* chest, const std::string& cellName,
-                     bool showFilled) {
-  for (int i = 0; i < 6; ++i) {
-    const std::string cell = group + "/" + cellName + std::to_string(i + 1);
-    std::shared_ptr<Config::RewardsConfig> row;
-    if (chest && i < static_cast<int>(chest->RewardType().size()) && i < static_cast<int>(chest->RewardCount().size()))
-      row = GameConfigManager::Instance()->GetRewardConfig(chest->RewardType()[i]);
-    if (!row || showFilled) ui::Show(root, cell, row != nullptr);
-    if (!row) continue;
-    ui::SetSprite(root, cell + "/__Image", CommonUtils::GetRewardSpriteAtlasname(), row->Image());
-    if (engine::GameObject* image = root->gameObject()->Find(cell + "/__Image"))
-      if (auto* graphic = image->GetComponent<engine::Image>()) graphic->SetNativeSize();
-    ui::SetText(root, cell + "/__Text", Config::RewardsConfig::ParseRewardNumText(row.get(), chest->RewardCount()[i]));
-  }
-}
 
 void FillRewardCells(const ComboMasterRewardSlots& slots, const Chest* chest, bool showFilled) {
   for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {

@@ -354,12 +354,9 @@ class ComboMasterShareController : public engine::Behaviour {
 
 namespace ComboMasterWindows {
 bool OpenNotice();
-// The chest's reward cells under `group` (`cellName` 1 to 6): icon (at its
-// native size) and amount of each reward with a row; the other cells are
-// hidden. `showFilled` off leaves a filled cell as visible as the layout has it.
-void FillRewardCells(engine::Transform* root, const std::string& group, const ComboMasterActivityModel::Chest* chest,
-                     const std::string& cellName = "__Reward", bool showFilled = true);
-// The same over bound slots.
+// The chest's reward slots: icon (at its native size) and amount of each
+// reward with a row; the other slots are hidden. `showFilled` off leaves a
+// filled slot as visible as the layout has it.
 void FillRewardCells(const ComboMasterRewardSlots& slots, const ComboMasterActivityModel::Chest* chest,
                      bool showFilled = true);
 void RegisterAnimationEvents();

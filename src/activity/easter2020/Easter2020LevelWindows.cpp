@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020CellBinds.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
@@ -383,15 +384,12 @@ EventLevelRetryController::View::View() {
   Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
   Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
   Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionText);
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1);
-    Bind(prop, Prop[slot]);
-    Bind(prop + "/BoostLock", PropBoostLock[slot]);
-    Bind(prop + "/Boost", PropBoost[slot]);
-    Bind(prop + "/checked", PropChecked[slot]);
-    Bind(prop + "/Number", PropNumber[slot]);
-    Bind(prop + "/Number/Text", PropNumberText[slot]);
-  }
+  using easter2020::CellChild;
+  auto bind = [this](const std::string& path, auto& field) { Bind(path, field); };
+  easter2020::BindCells(easter2020::kPropCell, bind, CellChild{"", Prop},
+                        CellChild{"/BoostLock", PropBoostLock}, CellChild{"/Boost", PropBoost},
+                        CellChild{"/checked", PropChecked}, CellChild{"/Number", PropNumber},
+                        CellChild{"/Number/Text", PropNumberText});
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
 }

@@ -8,6 +8,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020CellBinds.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
@@ -262,15 +263,12 @@ Easter2020MainUIController::View::View() {
   Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/__HintText", HintText);
   Bind("ROOT/BackgroundImage/TextureGroup/InformationButton", InformationButton);
   Bind("ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", ReadingGlassButton);
-  for (int i = 0; i < kStages; ++i) {
-    const std::string cell = "ROOT/StageGroup/GiftCell" + std::to_string(i + 1);
-    Bind(cell, GiftCell[i]);
-    Bind(cell + "/Box", GiftBox[i]);
-    Bind(cell + "/Ready", GiftReady[i]);
-    Bind(cell + "/__NeedText", GiftNeedText[i]);
-    Bind(cell + "/__Tip", GiftTip[i]);
-    Bind(cell + "/__Tip/Text", GiftTipText[i]);
-  }
+  using easter2020::CellChild;
+  auto bind = [this](const std::string& path, auto& field) { Bind(path, field); };
+  easter2020::BindCells("ROOT/StageGroup/GiftCell", bind, CellChild{"", GiftCell},
+                        CellChild{"/Box", GiftBox}, CellChild{"/Ready", GiftReady},
+                        CellChild{"/__NeedText", GiftNeedText}, CellChild{"/__Tip", GiftTip},
+                        CellChild{"/__Tip/Text", GiftTipText});
   Bind("ROOT/AlbumGroup/__ProgressBar", ProgressBar);
   Bind("ROOT/AlbumGroup/__ProgressText", ProgressText);
   Bind("ROOT/CardList/Viewport/Content", CardListContent);
@@ -562,14 +560,11 @@ Easter2020StartUIController::View::View() {
   Bind(targets + "Target2/Scorch", Target2Scorch);
   Bind(targets + "Target2/Angry", Target2Angry);
   Bind(targets + "Target3", Target3);
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const std::string prop = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(slot + 1);
-    Bind(prop, Prop[slot]);
-    Bind(prop + "/checked", PropChecked[slot]);
-    Bind(prop + "/Number", PropNumber[slot]);
-    Bind(prop + "/Number/Text", PropNumberText[slot]);
-    Bind(prop + "/recommend", PropRecommend[slot]);
-  }
+  using easter2020::CellChild;
+  auto bind = [this](const std::string& path, auto& field) { Bind(path, field); };
+  easter2020::BindCells(easter2020::kPropCell, bind, CellChild{"", Prop},
+                        CellChild{"/checked", PropChecked}, CellChild{"/Number", PropNumber},
+                        CellChild{"/Number/Text", PropNumberText}, CellChild{"/recommend", PropRecommend});
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
 }

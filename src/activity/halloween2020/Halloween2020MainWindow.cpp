@@ -41,17 +41,6 @@ namespace {
 
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
-constexpr const char* kBase = "ROOT/BackgroundImage/";
-
-template <class T>
-T* FindAt(engine::GameObject* root, const std::string& path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  return go ? go->GetComponent<T>() : nullptr;
-}
-engine::RectTransform* RectAt(engine::GameObject* root, const std::string& path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-}
 using halloween2020ui::Show;
 void Show(engine::Component* c, bool on) { Show(c ? c->gameObject() : nullptr, on); }
 
@@ -66,43 +55,20 @@ Halloween2020MainUIController* Halloween2020MainUIController::OpenAuto(bool isAu
 
 void Halloween2020MainUIController::PrivateAwake() { Bind(); }
 
+Halloween2020MainUIView::Halloween2020MainUIView() {
+  BindBase("MainUIFrontCell/GoldPassGroup", GoldPassGroup);
+  BindBase("LevelProgressGroup/LuckyDaysIcon", LuckyDaysIcon);
+}
+
 void Halloween2020MainUIController::Bind() {
   if (bound_) return;
   bound_ = true;
-  engine::GameObject* go = gameObject();
-  auto p = [](const char* rel) { return std::string(kBase) + rel; };
-  m_timer = FindAt<engine::Text>(go, p("TimerGroup/UIBG/__TimerText"));
-  m_levelProgress = FindAt<engine::Text>(go, p("LevelProgressGroup/ProgressText"));
-  m_level = FindAt<engine::Text>(go, p("LevelProgressGroup/LevelGroup/LevelBG/LevelText"));
-  m_levelNodeNormal = RectAt(go, p("LevelProgressGroup/LevelGroup"));
-  m_levelUpAnim = FindAt<engine::AnimationPlayer>(go, p("LevelProgressGroup/LevelGroup"));
-  m_levelNodeMax = RectAt(go, p("LevelProgressGroup/LevelMax"));
-  m_levelMaxAnim = FindAt<engine::AnimationPlayer>(go, p("LevelProgressGroup/LevelMax"));
-  m_levelUpEffect = RectAt(go, p("LevelProgressGroup/LevelGroup/Effects"));
-  m_levelProgressEffect = RectAt(go, p("LevelProgressGroup/ProgressBar/Fill Area/Fill/Effect_head"));
-  m_progress = FindAt<engine::Slider>(go, p("LevelProgressGroup/ProgressBar"));
-  m_arrowNode = RectAt(go, p("LevelProgressGroup/LevelGroup/LevelBG/ArrowGroup"));
-  m_levelGrayNode = RectAt(go, p("LevelProgressGroup/LevelGroup/LevelBG/LevelDisable"));
-  m_iconNode = RectAt(go, p("LevelProgressGroup/CurrencyIcon"));
-  m_xx = FindAt<engine::Text>(go, p("LevelProgressGroup/CurrencyIcon/DoubleImage/__DoubleText"));
-  m_btnlevelBundle = FindAt<engine::Button>(go, p("LevelProgressGroup/EXPHelpButton"));
-  m_levelCanvas = activityui::MakeLevelGroupCanvas(go->Find(p("LevelProgressGroup")));
-  m_btnGoldenTicket = FindAt<engine::Button>(go, p("PassBuyAreaGroup/ButtonGroup/BuyButton"));
-  m_btnPurchased = FindAt<engine::Button>(go, p("PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup/PurchasedButton"));
-  m_goldenActive = FindAt<engine::Animator>(go, p("PassBuyAreaGroup/ButtonGroup"));
-  m_goldenActiveEffect = RectAt(go, "Root/PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects");
-  m_endNode = RectAt(go, p("PassBuyAreaGroup/BattlePassEndGroup"));
-  m_btnGoldenTag = FindAt<engine::Button>(go, p("MainUIFrontCell/GoldPassGroup"));
-  m_scroll = FindAt<engine::ScrollRect>(go, p("SubBackground/CardsGroup"));
-  m_rewardsContent = RectAt(go, p("SubBackground/CardsGroup/Viewport/Content"));
-  if (m_rewardsContent) m_view = m_rewardsContent->gameObject()->GetOrAddComponent<Halloween2020MainUIScrollViewController>();
-  m_fakeCanvas = FindAt<engine::Canvas>(go, p("SubBackground/CardsGroup/FakeView"));
-  m_fakeScroll = RectAt(go, p("SubBackground/CardsGroup/FakeView/Content"));
-  m_btnHelp = FindAt<engine::Button>(go, p("TextureGroup/InformationButton"));
-  m_btnPlay = FindAt<engine::Button>(go, p("BottomGroup/__PlayButton"));
-  m_lightEffect = RectAt(go, "Root/ShowGroup/Mask_top00");
-  m_rootCanvas = go->GetComponent<engine::Canvas>();
-  if (engine::GameObject* lucky = go->Find(p("LevelProgressGroup/LuckyDaysIcon"))) m_luckyDaysNode = lucky;
+  // A child the layout lacks is logged; the window goes on with the rest.
+  _view.FindChildren(transform(), true);
+  BindHeader(_view);
+  m_levelCanvas = activityui::MakeLevelGroupCanvas(_view.LevelProgressGroup.Get());
+  if (_view.CardsContent)
+    m_view = _view.CardsContent->gameObject()->GetOrAddComponent<Halloween2020MainUIScrollViewController>();
 
   engine::Ref<Halloween2020MainUIController> self = this;
   auto wire = [&](engine::Button* b, std::function<void(Halloween2020MainUIController&)> fn) {
@@ -110,28 +76,23 @@ void Halloween2020MainUIController::Bind() {
         if (self) fn(*self);
       });
   };
-  wire(FindAt<engine::Button>(go, p("TopGroup/CloseButton")), [](auto& w) { w.OnCloseClick(); });
-  wire(m_btnPlay.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
-  wire(FindAt<engine::Button>(go, p("TextureGroup/ReadingGlassButton")), [](auto&) {
+  wire(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
+  wire(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  wire(_view.ReadingGlassButton.Get(), [](auto&) {
     Halloween2020CompleteShowController::Open();
     Halloween2020ActivityBI::ClickMainUIGallery();
   });
-  wire(m_btnGoldenTag.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
-  wire(m_btnGoldenTicket.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
-  wire(m_btnPurchased.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  wire(_view.GoldPassGroup.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  wire(_view.BuyButton.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
+  wire(_view.PurchasedButton.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
   wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  wire(m_btnHelp.Get(), [](auto& w) { w.OnHelpClick(); });
+  wire(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
 
-  if (m_scroll && m_rewardsContent) {
-    if (!m_scroll->content) m_scroll->content = m_rewardsContent.Get();
-    if (!m_scroll->viewport)
-      m_scroll->viewport = dynamic_cast<engine::RectTransform*>(m_rewardsContent->Parent());
-  }
-  // The bottom bar is drawn above the window and follows its input state.
-  m_bottomCanvas = activityui::MakeBarAbove(go->Find(p("BottomGroup")), m_rootCanvas.Get());
-  if (engine::GameObject* schedule = go->Find(p("ScheduleGroup")))
+  m_bottomCanvas = LinkTrackAndBottomBar(_view);
+  if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
     m_stages = Halloween2020StagesController::CreateWithNode(schedule->transform(), false, true);
-  if (m_luckyDaysNode) Halloween2020LuckyDaysIconController::CreateWithNode(m_luckyDaysNode->transform(), false, true);
+  if (_view.LuckyDaysIcon)
+    Halloween2020LuckyDaysIconController::CreateWithNode(_view.LuckyDaysIcon->transform(), false, true);
   FillTrack();
 }
 
@@ -169,7 +130,7 @@ void Halloween2020MainUIController::FillTrack() {
     if (element) m_rewards.push_back(element);
   }
   engine::Destroy(templ);
-  view->fake(m_fakeScroll.Get());
+  view->fake(_view.FakeContent.Get());
 }
 
 void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
@@ -181,11 +142,10 @@ void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
   if (record) record->OpenedWindow = true;
   Halloween2020ActivityBI::ShowMain(m_isAuto);
   inputState(false);
-  Show(m_arrowNode.Get(), false);
+  Show(_view.ArrowGroup.Get(), false);
   Show(m_levelUpEffect.Get(), false);
   Show(m_levelProgressEffect.Get(), false);
-  Show(m_goldenActiveEffect.Get(), false);
-  if (m_goldenActive) m_goldenActive->SetEnabled(true);
+  if (_view.PassButtonGroup) _view.PassButtonGroup->SetEnabled(true);
   m_levelBundleState = 0;
   m_playLevelupAnimation = M().GetLevelupCache(m_oldLevel, m_oldProgress);
   m_playUnlockAnimation = M().NeedPlayUnlockAnimation();
@@ -194,7 +154,6 @@ void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
     m_oldLevel = M().currentLevel();
     m_oldProgress = M().levelProgress();
   }
-  Show(m_lightEffect.Get(), true);
   UpdateLevelProgress(m_oldLevel, m_oldProgress);
   UpdateGoldenTicketState(m_playUnlockAnimation ? false : M().goldenTicketState());
   UpdateLuckyDaysState();
@@ -233,7 +192,6 @@ void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
 
 void Halloween2020MainUIController::OnCloseWindow(bool destroy) {
   if (Halloween2020MainWindowLink::Get() == this) Halloween2020MainWindowLink::Set(nullptr);
-  Show(m_lightEffect.Get(), false);
   UIActivityWindow::OnCloseWindow(destroy);
 }
 
@@ -259,19 +217,19 @@ void Halloween2020MainUIController::Refresh() {
 // ---- header ----------------------------------------------------------------------------------
 
 void Halloween2020MainUIController::UpdateGoldenTicketState(bool actived) {
-  Show(m_btnGoldenTicket.Get(), !actived);
-  if (m_btnPurchased) Show(m_btnPurchased->transform()->Parent(), actived);
+  Show(_view.BuyButton.Get(), !actived);
+  if (_view.PurchasedButton) Show(_view.PurchasedButton->transform()->Parent(), actived);
 }
 
 void Halloween2020MainUIController::UpdateState() {
   const bool running = M().state() == 1;
-  Show(m_endNode.Get(), !running);
+  Show(_view.BattlePassEndGroup.Get(), !running);
   Show(m_btnlevelBundle.Get(), M().tokenStoreOpened());
-  if (m_btnGoldenTicket) m_btnGoldenTicket->interactable = running;
-  if (m_btnGoldenTag) m_btnGoldenTag->interactable = running;
-  if (m_goldenActive) {
-    m_goldenActive->gameObject()->SetActive(running);
-    m_goldenActive->SetEnabled(!M().goldenTicketState());
+  if (_view.BuyButton) _view.BuyButton->interactable = running;
+  if (_view.GoldPassGroup) _view.GoldPassGroup->interactable = running;
+  if (_view.PassButtonGroup) {
+    _view.PassButtonGroup->gameObject()->SetActive(running);
+    _view.PassButtonGroup->SetEnabled(!M().goldenTicketState());
   }
 }
 
@@ -288,7 +246,7 @@ void Halloween2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference
   if (m_xx) Show(m_xx->transform()->Parent(), M().luckyDaysActived());
 }
 
-engine::Transform* Halloween2020MainUIController::Halloween2020Icon() { return m_iconNode.Get(); }
+engine::Transform* Halloween2020MainUIController::Halloween2020Icon() { return _view.CurrencyIcon.Get(); }
 
 void Halloween2020MainUIController::Update() {
   const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
@@ -296,22 +254,16 @@ void Halloween2020MainUIController::Update() {
     m_time = now;
     UpdateTimer();
   }
-  if (m_fakeScroll && m_rewardsContent) m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
+  if (_view.FakeContent && _view.CardsContent)
+    _view.FakeContent->anchoredPosition = _view.CardsContent->anchoredPosition;
 }
 
 void Halloween2020MainUIController::UpdateTimer() {
-  if (m_timer) m_timer->SetText(M().GetStateLastTimeString());
+  if (_view.TimerText) _view.TimerText->SetText(M().GetStateLastTimeString());
 }
 
 void Halloween2020MainUIController::UpdateFakeScroll() {
-  if (!m_fakeCanvas || !m_rootCanvas) return;
-  activityui::DrawAbove(m_fakeCanvas.Get(), m_rootCanvas.Get());
-  if (m_fakeScroll && m_rewardsContent) {
-    m_fakeScroll->SetSizeWithCurrentAnchors(true, m_rewardsContent->Size().x);
-    m_fakeScroll->SetSizeWithCurrentAnchors(false, m_rewardsContent->Size().y);
-    m_fakeScroll->anchoredPosition = m_rewardsContent->anchoredPosition;
-    m_fakeScroll->SetAsFirstSibling();
-  }
+  MatchFakeTrack(_view);
 }
 
 // ---- buttons ---------------------------------------------------------------------------------
@@ -321,7 +273,6 @@ void Halloween2020MainUIController::CloseLevelUpBuy() {
 }
 
 void Halloween2020MainUIController::OnCloseClick() {
-  Show(m_lightEffect.Get(), false);
   CloseLevelUpBuy();
   Hide(true, false);
 }
@@ -349,7 +300,8 @@ void Halloween2020MainUIController::OnHelpClick() {
 
 void Halloween2020MainUIController::OnLevelBundleClick() {
   engine::Ref<Halloween2020MainUIController> self = this;
-  Halloween2020LevelUpBuyController::ShowHide(m_arrowNode ? m_arrowNode->gameObject() : nullptr, true, [self] {
+  engine::GameObject* arrow = _view.ArrowGroup ? _view.ArrowGroup->gameObject() : nullptr;
+  Halloween2020LevelUpBuyController::ShowHide(arrow, true, [self] {
     if (self) self->TryPlayBundleUnlockStageAnimations();
   });
 }
@@ -522,7 +474,7 @@ void Halloween2020MainUIController::StartTrackGuide(std::function<void()> onComp
   engine::Ref<Halloween2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.28f, [self, onComplete] {
     if (!self) return;
-    engine::RectTransform* viewport = self->m_scroll ? self->m_scroll->viewport.Get() : nullptr;
+    engine::RectTransform* viewport = self->_view.CardsGroup ? self->_view.CardsGroup->viewport.Get() : nullptr;
     WorldGuideData d = GuideOn(kGuideTrack, viewport, 0.52f, true);
     d.showArrow = false;
     d.tutorialId = kGuideTrack;
@@ -588,7 +540,7 @@ void Halloween2020MainUIController::StartLevelUpBuyGuide(std::function<void()> o
     d.callbackInside = [self, onComplete] {
       if (!self) return;
       if (Halloween2020LevelUpBuyController::Get()) Halloween2020LevelUpBuyController::Close(false, true);
-      engine::GameObject* arrow = self->m_arrowNode ? self->m_arrowNode->gameObject() : nullptr;
+      engine::GameObject* arrow = self->_view.ArrowGroup ? self->_view.ArrowGroup->gameObject() : nullptr;
       if (auto* store = Halloween2020LevelUpBuyController::ShowHide(arrow, false, nullptr))
         store->onClose = [self, onComplete] {
           if (self) self->StartHelpGuide(onComplete);
@@ -606,7 +558,7 @@ void Halloween2020MainUIController::StartHelpGuide(std::function<void()> onCompl
   engine::Ref<Halloween2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
-    WorldGuideData d = GuideOn(kGuideLevelUpBuy, RectOf(self->m_btnHelp.Get()), 1.f, false);
+    WorldGuideData d = GuideOn(kGuideLevelUpBuy, RectOf(self->_view.InformationButton.Get()), 1.f, false);
     d.radiusScale = 1.5f;
     d.outsideAsInside = true;
     d.callbackInside = [self, onComplete] {
@@ -633,8 +585,7 @@ void Halloween2020MainUIController::StartPlayGuide(std::function<void()> onCompl
   engine::Ref<Halloween2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
-    WorldGuideData d = GuideOn(kGuidePlay, RectAt(self->gameObject(), std::string(kBase) + "BottomGroup/__PlayButton"),
-                               0.32f, true);
+    WorldGuideData d = GuideOn(kGuidePlay, RectOf(self->_view.PlayButton.Get()), 0.32f, true);
     d.offset = {0, -13};
     d.tutorialId = kGuidePlay;
     d.npcScale = self->Const(154);
@@ -656,14 +607,14 @@ void Halloween2020MainUIController::StartGoldenTicketGuide(std::function<void()>
     if (onComplete) onComplete();
     return;
   }
-  if (m_firstOpen || !m_btnGoldenTicket || !m_btnGoldenTicket->gameObject()->ActiveInHierarchy()) {
+  if (m_firstOpen || !_view.BuyButton || !_view.BuyButton->gameObject()->ActiveInHierarchy()) {
     if (onComplete) onComplete();
     return;
   }
   engine::Ref<Halloween2020MainUIController> self = this;
   StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
-    WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->m_btnGoldenTicket.Get()), 0.53f, true);
+    WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->_view.BuyButton.Get()), 0.53f, true);
     d.tutorialId = kGuideGoldenTicket;
     d.npcScale = self->Const(155);
     d.outsideAsInside = true;
@@ -765,11 +716,10 @@ engine::Routine Halloween2020MainUIController::_PlayUnlockGoldenRewardAnimation(
   Delay(0.261f * static_cast<float>(count / 2), [self] {
     if (!self) return;
     self->UpdateGoldenTicketState(M().goldenTicketState());
-    if (engine::Animator* a = self->m_goldenActive.Get()) {
+    if (engine::Animator* a = self->_view.PassButtonGroup.Get()) {
       a->SetEnabled(true);
-      ExtendMethods::Play(a, "ButtonGroup_appear", [self](engine::Animator* an) {
+      ExtendMethods::Play(a, "ButtonGroup_appear", [](engine::Animator* an) {
         if (an) an->SetEnabled(false);
-        if (self) Show(self->m_goldenActiveEffect.Get(), false);
       });
     }
     AudioManager::PlaySound("sfx_bpbutton_levelrecharge");

@@ -18,6 +18,7 @@
 #include "activity/halloween2020/Halloween2020Stages.h"
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020TrackView.h"
+#include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LevelTrackHeader.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
@@ -41,6 +42,17 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+// The home screen's binding: the hubs' shared one plus the golden tag on the
+// track's first cell and the lucky-days icon. (This layout has neither the
+// golden ticket's charge effect nor the light over the track.)
+class Halloween2020MainUIView : public LevelEventHubMainView {
+ public:
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020MainUI";
+  engine::Ref<engine::Button> GoldPassGroup;
+  engine::Ref<engine::GameObject> LuckyDaysIcon;
+  Halloween2020MainUIView();
+};
 
 class Halloween2020MainUIController
     : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUIController>,
@@ -97,6 +109,7 @@ class Halloween2020MainUIController
   void PlayRewardsStateAnimation();
 
   // ---- for the tests and the other windows ----
+  const Halloween2020MainUIView& view() const { return _view; }
   const std::vector<std::shared_ptr<Halloween2020MainUIScrollViewElement>>& Rewards() const { return m_rewards; }
   Halloween2020MainUIScrollViewController* TrackView() const { return m_view.Get(); }
   Halloween2020StagesController* Stages() const { return m_stages.Get(); }
@@ -145,19 +158,11 @@ class Halloween2020MainUIController
   bool m_firstOpen = false;
   int m_viewIndexOffset = 0;
 
-  engine::Ref<engine::Text> m_timer;
-  engine::Ref<engine::RectTransform> m_arrowNode, m_iconNode, m_goldenActiveEffect, m_endNode,
-      m_lightEffect;
-  engine::Ref<engine::AnimationPlayer> m_levelMaxAnim;
-  engine::Ref<engine::Button> m_btnGoldenTicket, m_btnPurchased, m_btnGoldenTag, m_btnHelp, m_btnPlay;
-  engine::Ref<engine::Canvas> m_levelCanvas, m_fakeCanvas, m_rootCanvas;
-  engine::Ref<engine::Animator> m_goldenActive;
-  engine::Ref<engine::ScrollRect> m_scroll;
-  engine::Ref<engine::RectTransform> m_rewardsContent, m_fakeScroll;
+  Halloween2020MainUIView _view;
+  engine::Ref<engine::Canvas> m_levelCanvas;
   engine::Ref<Halloween2020MainUIScrollViewController> m_view;
   engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
   engine::Ref<Halloween2020StagesController> m_stages;
-  engine::Ref<engine::GameObject> m_luckyDaysNode;
 };
 
 }  // namespace Corvane

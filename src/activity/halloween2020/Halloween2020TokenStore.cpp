@@ -58,8 +58,9 @@ void Halloween2020LevelUpBuyCellController::Awake() { Bind(); }
 void Halloween2020LevelUpBuyCellController::Bind() {
   if (bound_) return;
   bound_ = true;
+  _view.FindChildren(transform(), false);
   engine::Ref<Halloween2020LevelUpBuyCellController> self(this);
-  WireButton(gameObject(), "Root/BuyButton", [self] {
+  WireButton(_view.BuyButton.Get(), [self] {
     if (self) self->OnBuyClick();
   });
 }
@@ -71,7 +72,7 @@ void Halloween2020LevelUpBuyCellController::OnBuyClick() {
 void Halloween2020LevelUpBuyCellController::Refresh(const Halloween2020TokenBundleConfig& bundle, int index) {
   Bind();
   m_bundle = std::make_shared<Halloween2020TokenBundleConfig>(bundle);
-  auto shop = leveleventui::FillLevelBundleCell(gameObject(), leveleventui::FaceOf(bundle), index,
+  auto shop = leveleventui::FillLevelBundleCell(_view, leveleventui::FaceOf(bundle), index,
                                                 [](const std::string& text) { M().LogError(text); });
   if (index == 0) ActivityTokenBundleBI::DisplayTokenBundle(shop.get());
 }

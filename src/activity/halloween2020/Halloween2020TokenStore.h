@@ -14,6 +14,7 @@
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "engine/Object.h"
@@ -57,6 +58,9 @@ class Halloween2020LevelUpBuyCellController
     : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
                                  Halloween2020LevelUpBuyCellController> {
  public:
+  // The level bundles' shared cell binding.
+  using View = leveleventui::LevelBundleCellView;
+  const View& view() const { return _view; }
   void Awake() override;
   void Refresh(const Halloween2020TokenBundleConfig& bundle, int index);
   void OnBuyClick();
@@ -64,6 +68,7 @@ class Halloween2020LevelUpBuyCellController
 
  private:
   void Bind();
+  View _view;
   bool bound_ = false;
   std::shared_ptr<const Halloween2020TokenBundleConfig> m_bundle;
 };

@@ -345,17 +345,6 @@ Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int
   return window;
 }
 
-Halloween2020StartNoticeController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/TopGroup/__close", closeButton);
-  Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
-  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
-  Bind("ROOT/BottomGroup/PlayButton/Label", PlayLabel);
-}
-bool Halloween2020StartNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Halloween2020StartNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.closeButton.Get(), [this] { OnClose(); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
 #include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
@@ -138,14 +139,7 @@ class Halloween2020ButtonController : public engine::Behaviour, public IMainUISc
 // lucky-days notice and the reward-period notice.
 class Halloween2020StartNoticeController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    engine::Ref<engine::Text> PlayLabel, TimerText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = LevelEventStartNoticeView;
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
   static Halloween2020StartNoticeController* Open(int type);

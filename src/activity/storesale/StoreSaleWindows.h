@@ -66,6 +66,8 @@ void CloseIfOpen();
 // slots (slot 1 apart, 2 to 4 under "goods") and the two backgrounds.
 class StarterPackView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Common/StarterPack";
+  static constexpr const char* AssetPath = "UI/Common/StarterPack";
   static constexpr int kSlots = 4;
   struct Slot {
     engine::Ref<engine::Transform> root;
@@ -86,7 +88,7 @@ class StarterPackView : public CodeGenView {
 // "Common/StarterPack".
 class StarterPackController : public UIWindow {
  public:
-  static constexpr const char* kPath = "Common/StarterPack";
+  static constexpr const char* kPath = StarterPackView::AssetPath4UIWindow;
   using RewardSlot = CorvaneTuple<engine::Ref<engine::Transform>, engine::Ref<engine::Image>, engine::Ref<engine::Text>>;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -256,8 +258,11 @@ class SaleRewardItemView : public CodeGenView {
   }
 };
 
+// "Common/SaleReward": the close button and the list of goods.
 class SaleRewardView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Common/SaleReward";
+  static constexpr const char* AssetPath = "UI/Common/SaleReward";
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Transform> Content;
   SaleRewardView();
@@ -271,7 +276,7 @@ class SaleRewardView : public CodeGenView {
 // kept callback.
 class SaleRewardController : public UIWindow {
  public:
-  static constexpr const char* kPath = "Common/SaleReward";
+  static constexpr const char* kPath = SaleRewardView::AssetPath4UIWindow;
   static bool Open(const Config::SaleConfig& sale);
   void PrivateAwake() override;
   void Fill(const Config::SaleConfig& sale);

@@ -60,9 +60,24 @@ engine::Text* TextAtPath(engine::GameObject* root, std::string_view path) { retu
 
 const char* ChestGroup(int chestType) { return kChestGroups[chestType >= 0 && chestType < 3 ? chestType : 0]; }
 
-void ShowOnlyChestGroup(engine::GameObject* root, std::string_view group) {
-  if (!root) return;
-  for (const char* name : kChestGroups) ShowObject(root->Find(name), group == name);
+GetRewardView::GetRewardView(int form) : form_(form) {
+  if (form == 0) {
+    Bind("ConfirmButton", ConfirmButton);
+    Bind("Content", Content);
+  } else if (form == 1) {
+    Bind("QuitButton", QuitButton);
+    Bind("Content", Content);
+    for (int i = 0; i < 3; ++i) Bind(kChestGroups[i], ChestGroups[i]);
+  }
+}
+
+int FormOfLayout(const std::string& rootName, const char* const* layouts, int count) {
+  constexpr std::string_view kClone = "(Clone)";
+  std::string_view name = rootName;
+  if (name.ends_with(kClone)) name.remove_suffix(kClone.size());
+  for (int form = 0; form < count; ++form)
+    if (name == layouts[form]) return form;
+  return 0;
 }
 
 void ClearChildren(engine::GameObject* content) {
@@ -106,14 +121,24 @@ std::string GoldenTicketPrice(const Config::ShopConfig* ticket, const int* confi
   return configuredShopItem ? "ID " + std::to_string(*configuredShopItem) : std::string();
 }
 
-std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(engine::GameObject* cell, const LevelBundleFace& bundle,
+LevelBundleCellView::LevelBundleCellView() {
+  Bind("Root/IconImage", IconImage);
+  Bind("Root/BuyButton", BuyButton);
+  Bind("Root/BuyButton/PriceText", PriceText);
+  Bind("Root/QuantityText", QuantityText);
+  Bind("Root/SaleTag", SaleTag);
+  Bind("Root/SaleTag/SaleText", SaleText);
+  Bind("Root/DescriptionText", DescriptionText);
+}
+
+std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(const LevelBundleCellView& cell, const LevelBundleFace& bundle,
                                                         int titleIndex,
                                                         const std::function<void(const std::string&)>& logError) {
   auto shop = GameConfigManager::Instance()->GetShopConfig(bundle.shopItemId);
   if (!shop && logError)
     logError("Bundle [" + std::to_string(bundle.id) + "] has invalid shop item config [" +
              std::to_string(bundle.shopItemId) + "]");
-  if (engine::Image* icon = At<engine::Image>(cell, "Root/IconImage")) {
+  if (engine::Image* icon = cell.IconImage.Get()) {
     icon->SetSprite(std::shared_ptr<engine::Sprite>());
     // The names come from the server: only names inside the resources are looked up.
     if (CorvaneKit::Asset::IsSafeRelativePath(bundle.atlas) && CorvaneKit::Asset::IsSafeRelativePath(bundle.image))
@@ -123,14 +148,17 @@ std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(engine::GameObject* cell
                               "] is no resource name");
     icon->gameObject()->SetActive(static_cast<bool>(icon->sprite()));
   }
-  SetTextAt(cell, "Root/BuyButton/PriceText", shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : std::string());
-  SetTextAt(cell, "Root/QuantityText", std::to_string(bundle.coins));
-  SetTextAt(cell, "Root/SaleTag/SaleText", bundle.discount);
+  auto setText = [](const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+  };
+  setText(cell.PriceText, shop ? CommonUtils::GetLocalizedPriceString(shop.get()) : std::string());
+  setText(cell.QuantityText, std::to_string(bundle.coins));
+  setText(cell.SaleText, bundle.discount);
   const bool blank =
       std::all_of(bundle.discount.begin(), bundle.discount.end(), [](unsigned char c) { return std::isspace(c); });
-  SetActiveAt(cell, "Root/SaleTag", !blank);
-  SetTextAt(cell, "Root/DescriptionText",
-            LocalizationManager::Instance().GetLocalizedString(kBundleTitles[std::clamp(titleIndex, 0, 2)]));
+  ShowObject(cell.SaleTag.Get(), !blank);
+  setText(cell.DescriptionText,
+          LocalizationManager::Instance().GetLocalizedString(kBundleTitles[std::clamp(titleIndex, 0, 2)]));
   return shop;
 }
 

@@ -33,7 +33,9 @@ namespace Corvane::Config {
 class ShopConfig;
 }
 namespace engine {
+class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -45,8 +47,6 @@ namespace Corvane::leveleventui {
 inline constexpr const char* kChestGroups[3] = {"FixedRewardGroup1", "FixedRewardGroup2", "RandomRewardGroup"};
 // The group of a chest type; the first group for an unknown type (negative, 3 or more).
 const char* ChestGroup(int chestType);
-// Shows, of the root's children named like the chest groups, only `group`.
-void ShowOnlyChestGroup(engine::GameObject* root, std::string_view group);
 // Destroys every child of `content`.
 void ClearChildren(engine::GameObject* content);
 // One reward on a cell with "IconImage" and "QuantityText" ("x" and the amount).
@@ -82,11 +82,23 @@ LevelBundleFace FaceOf(const Row& row) {
 inline constexpr const char* kBundleTitles[3] = {"&key.UI_tokentbundle_small_title",
                                                  "&key.UI_tokentbundle_medium_title",
                                                  "&key.UI_tokentbundle_large_title"};
-// Fills a bundle cell ("Root/IconImage", "Root/BuyButton/PriceText",
-// "Root/QuantityText", "Root/SaleTag/SaleText", "Root/DescriptionText") with
-// the title kBundleTitles[clamp(titleIndex, 0, 2)]. The bundle's store item,
-// or null (`logError` is told).
-std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(engine::GameObject* cell, const LevelBundleFace& bundle,
+// A level bundle's cell (the Christmas store's cell layout, a Halloween
+// store page): buy button and price, icon, coin count, sale tag and title.
+class LevelBundleCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> BuyButton;
+  engine::Ref<engine::Text> PriceText, QuantityText, SaleText, DescriptionText;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::GameObject> SaleTag;
+  LevelBundleCellView();
+  // A cell binds in place (it is a part of its list).
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+    return BindAll(root, resetPosition);
+  }
+};
+// Fills a bound bundle cell with the title kBundleTitles[clamp(titleIndex,
+// 0, 2)]. The bundle's store item, or null (`logError` is told).
+std::shared_ptr<Config::ShopConfig> FillLevelBundleCell(const LevelBundleCellView& cell, const LevelBundleFace& bundle,
                                                         int titleIndex,
                                                         const std::function<void(const std::string&)>& logError);
 

@@ -5,18 +5,22 @@
 // (RefreshOtherForm). One is open at a time. Its close tells the event's main
 // window EVENT_CLOSE_REWARD_UI [form, track level, golden side].
 //
-// TDerived gives m_resNames (the layout of each form, kForms of them) and
-// kCellTemplate (the items form's cell); the model offers
+// TDerived gives m_resNames (the layout of each form, kForms of them; the
+// window binds the view of the form its layout is), kCellTemplate (the items
+// form's cell) and, with forms of its own, MakeView(form); the model offers
 // config().Chest(id)->type() and EVENT_CLOSE_REWARD_UI. Main thread only.
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 
 namespace Corvane {
 
@@ -25,6 +29,26 @@ namespace leveleventui {
 void WireIfButton(engine::GameObject* root, std::string_view path, std::function<void()> fn);
 void ShowObject(engine::GameObject* go, bool on);
 void PlayRewardSound(int form);
+
+// The children of a get-reward form: the items form (0) its confirm button
+// and the row the cells go in, the chest form (1) its quit button, the reward
+// slots' holder and the chest groups (kChestGroups order). An event's own
+// forms bind in a derived view.
+class GetRewardView : public CodeGenView {
+ public:
+  explicit GetRewardView(int form);
+  int form() const { return form_; }
+  engine::Ref<engine::Button> ConfirmButton, QuitButton;
+  engine::Ref<engine::GameObject> Content;
+  engine::Ref<engine::GameObject> ChestGroups[3];
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+
+ private:
+  int form_;
+};
+// The form whose layout (one of `count` names) has its root named `rootName`
+// (a copy's "(Clone)" ignored); 0 when none matches.
+int FormOfLayout(const std::string& rootName, const char* const* layouts, int count);
 }  // namespace leveleventui
 
 template <class TModel, class TConfig, class TDerived>
@@ -45,20 +69,24 @@ class LevelEventGetRewardWindow : public UIActivityWindow<TModel, TConfig, TDeri
     return window;
   }
 
+  // The form's view, chosen by the layout the window was made from; a child
+  // the layout lacks is logged and the window goes on with the rest.
   void PrivateAwake() override {
-    engine::GameObject* root = this->gameObject();
-    m_confirm = root->Find("ConfirmButton");
-    m_chestQuit = root->Find("QuitButton");
-    m_content = root->Find("Content");
-    leveleventui::ShowObject(m_content.Get(), false);
+    const int form = leveleventui::FormOfLayout(this->gameObject()->Name(), TDerived::m_resNames, TDerived::kForms);
+    m_view = static_cast<TDerived*>(this)->MakeView(form);
+    m_view->FindChildren(this->transform(), true);
+    leveleventui::ShowObject(m_view->Content.Get(), false);
     engine::Ref<TDerived> self(static_cast<TDerived*>(this));
-    leveleventui::WireIfButton(root, "ConfirmButton", [self] {
-      if (self && self->type_ == 0) self->PlayThenClose(self->LayoutName() + "_disappear");
-    });
-    leveleventui::WireIfButton(root, "QuitButton", [self] {
-      if (self && self->type_ == 1) self->PlayThenClose(self->chestGroup_ + "_disappear");
-    });
+    if (engine::Button* confirm = m_view->ConfirmButton.Get())
+      confirm->onClick.Add([self] {
+        if (self && self->type_ == 0) self->PlayThenClose(self->LayoutName() + "_disappear");
+      });
+    if (engine::Button* quit = m_view->QuitButton.Get())
+      quit->onClick.Add([self] {
+        if (self && self->type_ == 1) self->PlayThenClose(self->chestGroup_ + "_disappear");
+      });
   }
+  const leveleventui::GetRewardView& view() const { return *m_view; }
   // No base opening: the refresh plays the form's appear state.
   void OnOpenWindow(const UIWindow::Args& args) override { (void)args; }
   void OnCloseWindow(bool destroy) override {
@@ -103,7 +131,12 @@ class LevelEventGetRewardWindow : public UIActivityWindow<TModel, TConfig, TDeri
   int rewardID_ = 0;
   std::map<int, int> m_rewards;
   std::string chestGroup_;
-  engine::Ref<engine::GameObject> m_confirm, m_content, m_chestQuit;
+  std::unique_ptr<leveleventui::GetRewardView> m_view;
+
+  // The view of a form; an event with forms of its own gives its derived view.
+  static std::unique_ptr<leveleventui::GetRewardView> MakeView(int form) {
+    return std::make_unique<leveleventui::GetRewardView>(form);
+  }
 
  private:
   void Refresh() {
@@ -115,7 +148,7 @@ class LevelEventGetRewardWindow : public UIActivityWindow<TModel, TConfig, TDeri
     leveleventui::PlayRewardSound(type_);
   }
   void RefreshNormal() {
-    engine::GameObject* content = m_content.Get();
+    engine::GameObject* content = m_view ? m_view->Content.Get() : nullptr;
     if (!content) return;
     leveleventui::ClearChildren(content);
     if (m_rewards.empty()) return;
@@ -130,18 +163,25 @@ class LevelEventGetRewardWindow : public UIActivityWindow<TModel, TConfig, TDeri
   void RefreshChest() {
     auto chest = Base::activity()->config().Chest(std::abs(rewardID_));
     chestGroup_ = leveleventui::ChestGroup(chest ? chest->type() : -1);
-    leveleventui::ShowOnlyChestGroup(this->gameObject(), chestGroup_);
-    leveleventui::ShowObject(m_chestQuit.Get(), false);
-    leveleventui::ShowObject(m_content.Get(), true);
+    engine::GameObject* content = m_view ? m_view->Content.Get() : nullptr;
+    if (m_view)
+      for (int i = 0; i < 3; ++i)
+        leveleventui::ShowObject(m_view->ChestGroups[i].Get(), chestGroup_ == leveleventui::kChestGroups[i]);
+    ShowQuit(false);
+    leveleventui::ShowObject(content, true);
     engine::Ref<TDerived> self(static_cast<TDerived*>(this));
     auto showQuit = [self] {
-      if (self) leveleventui::ShowObject(self->m_chestQuit.Get(), true);
+      if (self) self->ShowQuit(true);
     };
     if (!activityui::PlayState(this->animator(), activityui::StateHash(chestGroup_ + "_appear"), showQuit)) {
       Base::activity()->LogError("GetChestReward missing animator or animation <b>[" + chestGroup_ + "_appear]</b>...");
       showQuit();
     }
-    leveleventui::FillRewardSlots(m_content.Get(), m_rewards, TDerived::kHideNegativeSlots);
+    leveleventui::FillRewardSlots(content, m_rewards, TDerived::kHideNegativeSlots);
+  }
+  void ShowQuit(bool on) {
+    engine::Button* quit = m_view ? m_view->QuitButton.Get() : nullptr;
+    leveleventui::ShowObject(quit ? quit->gameObject() : nullptr, on);
   }
 };
 

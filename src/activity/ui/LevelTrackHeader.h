@@ -2,8 +2,8 @@
 // The header of a level event's home screen: the track level, the coins
 // towards the next level with its progress bar (a gray cover until it is
 // full), the level-bundle button while the token store is open, and the
-// lucky-days rate. The event's main window derives from it and binds the
-// widgets; any of them may be missing from a layout. `TModel` is the event's
+// lucky-days rate. The event's main window derives from it and hands it the
+// widgets of its view (BindHeader); any of them may be missing from a layout. `TModel` is the event's
 // model (Instance(), maxLevel(), currentLevel(), currentCoins(),
 // levelUpCoins(), GetLevelUpCoins(level), GetConst(id), tokenStoreOpened(),
 // luckyDaysRewardRate(), luckyDaysActived(), levelProgress(),
@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "activity/ui/LevelEventHubViews.h"
 #include "app/AudioManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
@@ -163,6 +164,21 @@ class LevelTrackHeader {
   virtual ~LevelTrackHeader() = default;
   // The window the header belongs to.
   virtual engine::Component* HeaderHost() = 0;
+
+  // Takes the header's widgets from the home screen's binding.
+  void BindHeader(const LevelEventHubMainView& v) {
+    m_levelProgress = v.ProgressText;
+    m_level = v.LevelText;
+    m_xx = v.DoubleText;
+    m_levelNodeNormal = v.LevelGroup;
+    m_levelNodeMax = v.LevelMax;
+    m_levelUpEffect = v.LevelUpEffects;
+    m_levelGrayNode = v.LevelDisable;
+    m_levelProgressEffect = v.ProgressEffectHead;
+    m_levelUpAnim = v.LevelGroupAnimation;
+    m_progress = v.ProgressBar;
+    m_btnlevelBundle = v.EXPHelpButton;
+  }
 
   static TModel& Model() { return *TModel::Instance(); }
   static void ShowNode(engine::Component* c, bool on) {

@@ -6,6 +6,7 @@
 
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/RedPointCenter.h"
@@ -36,10 +37,8 @@
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "ui/CommonUtilsLayout.h"
-#include "ui/CodeGenView.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectManager.h"
-#include "ui/views/MainUIView.h"
 #include "ui/widgets/RedPointController.h"
 #include "world/ClientMgr.h"
 #include "world/RestaurantModel.h"
@@ -110,42 +109,23 @@ std::optional<ui::LobbyFlyTargets> FlyTargets() {
 
 }  // namespace
 
-class MainUIController::Bindings : public CodeGenView {
- public:
-  engine::Ref<engine::Transform> LeftUI;
-  engine::Ref<engine::Image> Integration;  // the menu button's face
-  engine::Ref<engine::Image> Cake;
-  engine::Ref<engine::Transform> FixedGroup;
-  engine::Ref<engine::GameObject> DailyBonusReminder, InviteReminder, SetReminder, LetterReminder;
-  engine::Ref<engine::GameObject> TaskReminder;
-  engine::Ref<engine::GameObject> LeaderboardPoint;
-  engine::Ref<engine::GameObject> ActivityIconImage;
-  engine::Ref<engine::GameObject> Top;
-  engine::Ref<engine::GameObject> IntegrationUI, IntegrationReminder;
+MainUIWindowView::MainUIWindowView() {
+  Bind("LeftUI", LeftUI);
+  Bind("IntegrationButton/Integration", Integration);
+  Bind("__HourlyBonus/CakeBg/CandyButton/Cake", Cake);
+  Bind("__ContentFitterGroup/FixedGroup", FixedGroup);
+  Bind("IntegrationButton/IntegrationUI/DailyBonus/reminder", DailyBonusReminder);
+  Bind("IntegrationButton/IntegrationUI/Invite/reminder", InviteReminder);
+  Bind("IntegrationButton/IntegrationUI/Set/reminder", SetReminder);
+  Bind("LetterButton/LetterReminder", LetterReminder);
+  Bind("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/TaskButton/TaskReminder", TaskReminder);
+  Bind("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/LeaderboardPoint", LeaderboardPoint);
+  Bind("Top", Top);
+  Bind("IntegrationButton/IntegrationUI", IntegrationUI);
+  Bind("IntegrationButton/Reminder", IntegrationReminder);
+}
 
-  Bindings() {
-    Bind("LeftUI", LeftUI);
-    Bind("IntegrationButton/Integration", Integration);
-    Bind("__HourlyBonus/CakeBg/CandyButton/Cake", Cake);
-    Bind("__ContentFitterGroup/FixedGroup", FixedGroup);
-    Bind("IntegrationButton/IntegrationUI/DailyBonus/reminder", DailyBonusReminder);
-    Bind("IntegrationButton/IntegrationUI/Invite/reminder", InviteReminder);
-    Bind("IntegrationButton/IntegrationUI/Set/reminder", SetReminder);
-    Bind("LetterButton/LetterReminder", LetterReminder);
-    Bind("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/TaskButton/TaskReminder", TaskReminder);
-    Bind("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/LeaderboardPoint", LeaderboardPoint);
-    Bind("__SelectCheckpointButton/__ActivityIconImage", ActivityIconImage);
-    Bind("Top", Top);
-    Bind("IntegrationButton/IntegrationUI", IntegrationUI);
-    Bind("IntegrationButton/Reminder", IntegrationReminder);
-  }
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
-    return BindAll(root, resetPosition);
-  }
-};
-
-MainUIController::MainUIController()
-    : _view(std::make_unique<MainUIView>()), _bindings(std::make_unique<Bindings>()) {}
+MainUIController::MainUIController() = default;
 
 MainUIController::~MainUIController() = default;
 
@@ -155,16 +135,15 @@ MainUIController* MainUIController::GetUIWindow() {
 }
 
 void MainUIController::PrivateAwake() {
-  engine::Transform* root = transform();
-  _view->FindChildren(root, true);
-  _bindings->FindChildren(root, false);
-  const Bindings& b = *_bindings;
+  // A child the layout lacks is logged; the window goes on with the rest.
+  _view.FindChildren(transform(), true);
+  const MainUIWindowView& b = _view;
   isPlayDefaultOpenAudio = false;
   isPlayDefaultCloseAudio = false;
 
   LeftUIObj = b.LeftUI;
-  SetShown(_view->LetterButtonTransform.Get(), false);
-  DailyBonusObj = _view->DailyBonusTransform;
+  SetShown(_view.LetterButtonTransform.Get(), false);
+  DailyBonusObj = _view.DailyBonusTransform;
   SetListImage = b.Integration;
   CakeIcon = b.Cake;
 
@@ -177,32 +156,32 @@ void MainUIController::PrivateAwake() {
   };
 
   // Store button, its red point and the new-chef reminder.
-  bind(_view->ShopButtonButton.Get(), &MainUIController::OnClickShopBtn);
-  PlaceRedPoint(_view->__DiamondDiscountReminderTransform.Get(), "store");
-  MainUIServices::Features().NewChefTryAddRedPoint(_view->ShopButtonTransform.Get());
+  bind(_view.ShopButtonButton.Get(), &MainUIController::OnClickShopBtn);
+  PlaceRedPoint(_view.__DiamondDiscountReminderTransform.Get(), "store");
+  MainUIServices::Features().NewChefTryAddRedPoint(_view.ShopButtonTransform.Get());
 
   // Menu entries and the play button.
-  ChooseWorldButton = _view->ChooseTheWorldButtonButton;
+  ChooseWorldButton = _view.ChooseTheWorldButtonButton;
   bind(ChooseWorldButton.Get(), &MainUIController::OnClickChooseWorldBtn);
-  SetShown(_view->__ChooseWorldButtonReminderTransform.Get(), ChooseWorldModel::HasReward());
-  bind(_view->DailyBonusButton.Get(), &MainUIController::OnClickClaimBtn);
-  bind(_view->InviteButton.Get(), &MainUIController::OnClickInviteBtn);
-  bind(_view->SetButton.Get(), &MainUIController::OnClickSetBtn);
-  PlayButton = _view->__SelectCheckpointButtonButton;
+  SetShown(_view.__ChooseWorldButtonReminderTransform.Get(), ChooseWorldModel::HasReward());
+  bind(_view.DailyBonusButton.Get(), &MainUIController::OnClickClaimBtn);
+  bind(_view.InviteButton.Get(), &MainUIController::OnClickInviteBtn);
+  bind(_view.SetButton.Get(), &MainUIController::OnClickSetBtn);
+  PlayButton = _view.__SelectCheckpointButtonButton;
   bind(PlayButton.Get(), &MainUIController::OnPlayClick);
   _fixedGroup = b.FixedGroup;
 
   CreateTopBar();
 
-  bind(_view->LetterButtonButton.Get(), &MainUIController::OnClickMailBtn);
+  bind(_view.LetterButtonButton.Get(), &MainUIController::OnClickMailBtn);
   PlaceRedPoint(b.DailyBonusReminder.Get(), "menu.dailybonus");
   PlaceRedPoint(b.InviteReminder.Get(), "menu.fbfriends");
   PlaceRedPoint(b.SetReminder.Get(), "menu.set");
   PlaceRedPoint(b.LetterReminder.Get(), "mailbox");
 
   // The full-screen toggle belongs to browser builds, which this platform has none of.
-  SetShown(_view->__ScreenFullTransform.Get(), false);
-  SetShown(_view->__ScreenWindowTransform.Get(), false);
+  SetShown(_view.__ScreenFullTransform.Get(), false);
+  SetShown(_view.__ScreenWindowTransform.Get(), false);
 
   SetupFeatureEntries();
   SetListButtonUi();
@@ -210,12 +189,12 @@ void MainUIController::PrivateAwake() {
   RefreshContactUsRedPoint();
   RefreshButtonShow();
 
-  if (_view->__ResidentGroupTransform)
+  if (_view.__ResidentGroupTransform)
     MainUICommonButtonListController =
-        _view->__ResidentGroupTransform->gameObject()->AddComponent<Corvane::MainUICommonButtonListController>();
-  if (_view->__ActivitiesGroupTransform)
+        _view.__ResidentGroupTransform->gameObject()->AddComponent<Corvane::MainUICommonButtonListController>();
+  if (_view.__ActivitiesGroupTransform)
     MainUIActivityButtonListController =
-        _view->__ActivitiesGroupTransform->gameObject()->AddComponent<Corvane::MainUIActivityButtonListController>();
+        _view.__ActivitiesGroupTransform->gameObject()->AddComponent<Corvane::MainUIActivityButtonListController>();
 
   LobbyServices::SetHud(this);
   _hudInstalled = true;
@@ -224,7 +203,7 @@ void MainUIController::PrivateAwake() {
 }
 
 void MainUIController::CreateTopBar() {
-  engine::GameObject* top = _bindings->Top.Get();
+  engine::GameObject* top = _view.Top.Get();
   const SceneType scene = CurrentScene();
   if (scene == SceneType::World) {
     if (top) TopUIController = WorldTopUIController::Create(top->transform());
@@ -233,7 +212,7 @@ void MainUIController::CreateTopBar() {
     if (top) TopUIController = MainUIServices::Features().CreateRogueLikeTopBar(top->transform());
     SetShown(_fixedGroup.Get(), false);
     // The event's map fills the scene: the lobby's offer column would stand over its dots.
-    SetShown(_view->__ActivitiesGroupTransform.Get(), false);
+    SetShown(_view.__ActivitiesGroupTransform.Get(), false);
     MainUIServices::Features().OpenRogueLikeMainUI();
   }
 }
@@ -241,44 +220,43 @@ void MainUIController::CreateTopBar() {
 void MainUIController::SetupFeatureEntries() {
   IMainUIFeatures& features = MainUIServices::Features();
   // Daily task.
-  if (auto* task = _view->TaskButtonButton.Get()) {
-    engine::Ref<MainUIController> self = this;
-    task->onClick.Add([self] {
-      if (auto* window = self.Get()) window->OnClickTaskBtn();
-    });
-  }
-  PlaceRedPoint(_bindings->TaskReminder.Get(), "dailyTask");
-  features.AttachTaskProgress(_view->__TaskProgressTransform.Get());
+  // The guarded click: a double tap opens the task window once.
+  engine::Ref<MainUIController> self = this;
+  CommonUtils::AddClickListener(_view.TaskButtonButton.Get(), [self] {
+    if (auto* window = self.Get()) window->OnClickTaskBtn();
+  });
+  PlaceRedPoint(_view.TaskReminder.Get(), "dailyTask");
+  features.AttachTaskProgress(_view.__TaskProgressTransform.Get());
   features.ResetDailyTaskCheck();
   // Hourly bonus.
-  if (_view->__HourlyBonusTransform) _view->__HourlyBonusTransform->gameObject()->AddComponent<HourlyBonusButtonController>();
+  if (_view.__HourlyBonusTransform) _view.__HourlyBonusTransform->gameObject()->AddComponent<HourlyBonusButtonController>();
   // Gallery and card pack.
-  features.AttachGalleryIcons(_view->GalleryButtonTransform.Get(), _view->GalleryDrawCardButtonTransform.Get());
+  features.AttachGalleryIcons(_view.GalleryButtonTransform.Get(), _view.GalleryDrawCardButtonTransform.Get());
   // Leaderboard: only when the player can join and the column has its point.
-  if (_view->ScrollViewTransform && features.CanJoinLeaderboard()) {
-    if (engine::GameObject* point = _bindings->LeaderboardPoint.Get()) {
+  if (_view.ScrollViewTransform && features.CanJoinLeaderboard()) {
+    if (engine::GameObject* point = _view.LeaderboardPoint.Get()) {
       point->SetActive(true);
       features.AttachLeaderboardButton(point->transform());
     }
   }
   // Debug menu: never in release builds.
   if (ConfigurationController::Instance().version != VersionStatus::RELEASE)
-    features.AttachDebugButton(_view->DebugButtonTransform.Get());
+    features.AttachDebugButton(_view.DebugButtonTransform.Get());
   else
-    SetShown(_view->DebugButtonTransform.Get(), false);
+    SetShown(_view.DebugButtonTransform.Get(), false);
 }
 
 void MainUIController::SetListButtonUi() {
   SetListObj = nullptr;
-  if (engine::GameObject* panel = _bindings->IntegrationUI.Get()) {
+  if (engine::GameObject* panel = _view.IntegrationUI.Get()) {
     SetListObj = panel->transform();
     panel->SetActive(false);
   }
   _menuOpen = false;
-  PlaceRedPoint(_bindings->IntegrationReminder.Get(), "menu");
-  if (_view->IntegrationButtonButton) {
+  PlaceRedPoint(_view.IntegrationReminder.Get(), "menu");
+  if (_view.IntegrationButtonButton) {
     engine::Ref<MainUIController> self = this;
-    _view->IntegrationButtonButton->onClick.Add([self] {
+    _view.IntegrationButtonButton->onClick.Add([self] {
       if (auto* window = self.Get()) window->OnClickSetListBtn();
     });
   }
@@ -363,9 +341,8 @@ void MainUIController::ShowSelectPlayButtonIcon(bool show, int) {
 
 void MainUIController::CreateActivityIconImage() {
   _iconLookedUp = true;
-  engine::GameObject* icon = _bindings->ActivityIconImage.Get();
-  if (!icon) return;
-  _acitvityIcon = icon->transform();
+  if (!_view.__ActivityIconImageTransform) return;
+  _acitvityIcon = _view.__ActivityIconImageTransform;
   std::string atlas, sprite;
   if (MainUIServices::Features().IsExpressRaceOpened()) {
     atlas = kExpressRaceAtlas;
@@ -373,7 +350,7 @@ void MainUIController::CreateActivityIconImage() {
     _activityType2ContorlActivityIcon = kExpressRaceActivityType;
   }
   if (atlas.empty() || sprite.empty()) return;
-  if (auto* image = icon->GetComponent<engine::Image>()) {
+  if (engine::Image* image = _view.__ActivityIconImageImage.Get()) {
     // A sprite that does not load leaves the icon as the layout has it.
     auto before = image->sprite();
     if (!image->SetSprite(atlas, sprite)) image->SetSprite(before);
@@ -382,11 +359,11 @@ void MainUIController::CreateActivityIconImage() {
 
 void MainUIController::RefreshButtonShow() {
   IMainUIFeatures& features = MainUIServices::Features();
-  SetShown(_view->TaskButtonTransform.Get(), features.ShouldShowTaskIcon());
-  SetShown(_view->__HourlyBonusTransform.Get(), HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
+  SetShown(_view.TaskButtonTransform.Get(), features.ShouldShowTaskIcon());
+  SetShown(_view.__HourlyBonusTransform.Get(), HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
   const bool gallery = features.ShouldShowGalleryIcon();
-  SetShown(_view->GalleryButtonTransform.Get(), gallery);
-  SetShown(_view->GalleryDrawCardButtonTransform.Get(), gallery);
+  SetShown(_view.GalleryButtonTransform.Get(), gallery);
+  SetShown(_view.GalleryDrawCardButtonTransform.Get(), gallery);
 }
 
 void MainUIController::RefreshContactUsRedPoint() {
@@ -446,10 +423,10 @@ void MainUIController::OnClickMailBtn() {
 void MainUIController::OnClickTaskBtn() { UIManager::Instance()->OpenWindow("Common/DailyTask", UIWindowType::Normal); }
 
 void MainUIController::OnClickScreenBtn() {
-  if (!_view->__ScreenFullTransform || !_view->__ScreenWindowTransform) return;
-  const bool full = _view->__ScreenFullTransform->gameObject()->ActiveSelf();
-  _view->__ScreenFullTransform->gameObject()->SetActive(!full);
-  _view->__ScreenWindowTransform->gameObject()->SetActive(full);
+  if (!_view.__ScreenFullTransform || !_view.__ScreenWindowTransform) return;
+  const bool full = _view.__ScreenFullTransform->gameObject()->ActiveSelf();
+  _view.__ScreenFullTransform->gameObject()->SetActive(!full);
+  _view.__ScreenWindowTransform->gameObject()->SetActive(full);
 }
 
 void MainUIController::OnClickLeftInviteBtn() { MainUIServices::Features().OpenInvite(3, "lobby"); }
@@ -483,7 +460,7 @@ void MainUIController::RefreshSetListRedPoint() {
 
 void MainUIController::OnRefreshMailboxVisible(BaseEvent&) {
   IMainUIFeatures& features = MainUIServices::Features();
-  SetShown(_view->LetterButtonTransform.Get(), features.SystemMailCount() > 0 || features.FriendGiftCount() > 0);
+  SetShown(_view.LetterButtonTransform.Get(), features.SystemMailCount() > 0 || features.FriendGiftCount() > 0);
   StartRoutine(RefreshMailRedPointsAtFrameEnd());
 }
 
@@ -511,8 +488,8 @@ void MainUIController::OnScreenOrientationChanged(BaseEvent&) {
   if (!SetListObj) return;
   engine::Vector3 pos = SetListObj->LocalPosition();
   if (orientation == 4) {
-    auto* parent = _view->IntegrationButtonTransform
-                       ? dynamic_cast<engine::RectTransform*>(_view->IntegrationButtonTransform.Get())
+    auto* parent = _view.IntegrationButtonTransform
+                       ? dynamic_cast<engine::RectTransform*>(_view.IntegrationButtonTransform.Get())
                        : nullptr;
     if (parent) {
       const engine::Vector2 local = CommonUtils::ScreenToCanvasPos(

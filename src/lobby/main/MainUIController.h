@@ -6,26 +6,45 @@
 // data; it wires buttons to other features' windows and models, places the
 // menu's red points and keeps the button lists fresh. While it lives it is the
 // lobby HUD the world map talks to. Main thread only.
-#include <memory>
 #include <string>
 
 #include "app/EventDispatcher.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/UIWindow.h"
+#include "ui/views/MainUIView.h"
 #include "world/map/LobbySeams.h"
 
 class BaseEvent;
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Transform;
 }  // namespace engine
 
 namespace Corvane {
 
-class MainUIView;
+// The window's own binding: the layout's shared binding (which other features
+// read through `View()`) plus the children only the window reaches: the top
+// bar's host, the menu's face, panel and red points, the mail, task and
+// leaderboard points and the cake counter.
+class MainUIWindowView : public MainUIView {
+ public:
+  static constexpr const char* AssetPath = "UI/Common/MainUI";
+  engine::Ref<engine::Transform> LeftUI;
+  engine::Ref<engine::Image> Integration;  // the menu button's face
+  engine::Ref<engine::Image> Cake;
+  engine::Ref<engine::Transform> FixedGroup;
+  engine::Ref<engine::GameObject> DailyBonusReminder, InviteReminder, SetReminder, LetterReminder;
+  engine::Ref<engine::GameObject> TaskReminder;
+  engine::Ref<engine::GameObject> LeaderboardPoint;
+  engine::Ref<engine::GameObject> Top;
+  engine::Ref<engine::GameObject> IntegrationUI, IntegrationReminder;
+  MainUIWindowView();
+};
+
 class TopUIController;
 class MainUICommonButtonListController;
 class MainUIActivityButtonListController;
@@ -45,7 +64,8 @@ class MainUIController : public UIWindow, public ILobbyHud {
   // The window the window manager holds under "Common/MainUI", or null.
   static MainUIController* GetUIWindow();
 
-  MainUIView& View() { return *_view; }
+  MainUIView& View() { return _view; }
+  const MainUIWindowView& view() const { return _view; }
 
   engine::Ref<engine::Transform> LeftUIObj;
   engine::Ref<engine::Transform> DailyBonusObj;
@@ -116,10 +136,7 @@ class MainUIController : public UIWindow, public ILobbyHud {
   engine::Routine RefreshMailRedPointsAtFrameEnd();
   engine::Routine DelayedOrientation();
 
-  std::unique_ptr<MainUIView> _view;
-  // The window's children it keeps beyond the view (declared in the source).
-  class Bindings;
-  std::unique_ptr<Bindings> _bindings;
+  MainUIWindowView _view;
   bool _menuOpen = false;
   bool _iconLookedUp = false;
   bool _hudInstalled = false;

@@ -10,6 +10,7 @@
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "support/engine/WindowBind.h"
 
 namespace christmas2020test {
@@ -48,7 +49,8 @@ TEST_F(Christmas2020WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
        "Root/TopGroup/CloseButton", {"Root/TopGroup/CloseButton"}},
       {"Christmas2020NewMoreguest", WindowOn<Christmas2020NewMoreguestController>(ui + "Christmas2020NewMoreguest"),
        "Moreguest/MinUI/WatchVideo/VideoButton/OKText", {"Moreguest/MinUI/WatchVideo/VideoButton/OKText"}},
-      // The bundle cell binds in place (it is a part of the list).
+      // The bundle cell binds in place (it is a part of the list); its
+      // binding is the one the Halloween 2020 store's pages share.
       {"Christmas2020TokenStoreCommodityCell",
        [ui](const std::string& removed) {
          return testsupport::BindLayout(ui + "Christmas2020TokenStoreCommodityCell", removed, false,
@@ -58,10 +60,28 @@ TEST_F(Christmas2020WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
                                           testsupport::Record(view, out);
                                         });
        },
-       "Root/BuyButton", {"Root/BuyButton"}},
+       "Root/BuyButton", {"Root/BuyButton", "Root/BuyButton/PriceText"}},
       {"Christmas2020LackOfResources",
        WindowOn<Christmas2020LackOfResourcesController>(ui + "Christmas2020LackOfResources"),
        "ROOT/MiddleGroup/__ToLevel", {"ROOT/MiddleGroup/__ToLevel", "ROOT/MiddleGroup/__ToLevel/ButtonLevel"}},
+      // The home screen binds the hubs' shared view and its own children:
+      // the tree button goes with its counter.
+      {"Christmas2020MainUI", WindowOn<Christmas2020MainUIController>(Christmas2020MainUIView::AssetPath),
+       "ROOT/BackgroundImage/Button",
+       {"ROOT/BackgroundImage/Button", "ROOT/BackgroundImage/Button/NumBG",
+        "ROOT/BackgroundImage/Button/NumBG/__NumText"}},
+      {"Christmas2020MainUI", WindowOn<Christmas2020MainUIController>(Christmas2020MainUIView::AssetPath),
+       "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/BuyButton",
+       {"ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/BuyButton"}},
+      // The get-reward window binds the children of the form its layout is.
+      {"Christmas2020GetReward", WindowOn<Christmas2020GetRewardController>(ui + "Christmas2020GetReward"),
+       "ConfirmButton", {"ConfirmButton"}},
+      {"Christmas2020BoxGetReward", WindowOn<Christmas2020GetRewardController>(ui + "Christmas2020BoxGetReward"),
+       "RandomRewardGroup", {"RandomRewardGroup"}},
+      {"Christmas2020FixedGetReward", WindowOn<Christmas2020GetRewardController>(ui + "Christmas2020FixedGetReward"),
+       "Root/QuitButton", {"Root/QuitButton"}},
+      {"Christmas2020Notice", WindowOn<Christmas2020StartNoticeController>(ui + "Christmas2020Notice"),
+       "ROOT/BottomGroup/PlayButton", {"ROOT/BottomGroup/PlayButton", "ROOT/BottomGroup/PlayButton/Label"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }

@@ -305,6 +305,9 @@ TEST_F(ComboMasterWindowsTest, TheSharePictureHidesEmptySlotsAndLeavesFilledOnes
 // layout lacks fails the bind naming the layout and the path.
 TEST_F(ComboMasterWindowsTest, TheNoticeTheRulesAndTheProgressBindTheirLayoutsAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
+  const std::string tip5 =
+      "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/"
+      "__ComboMasterProgressTipReward/Root/__rewards/__Tip5";
   const std::vector<testsupport::WindowCase> cases = {
       {"ComboMasterNotice", WindowOn<ComboMasterNoticeController>("UI/ComboMaster/ComboMasterNotice"),
        "ComboMasterNotice/UI_BOTTOM/__PlayButton", {"ComboMasterNotice/UI_BOTTOM/__PlayButton"}},
@@ -319,6 +322,10 @@ TEST_F(ComboMasterWindowsTest, TheNoticeTheRulesAndTheProgressBindTheirLayoutsAn
         "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxOpenState",
         "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxCloseState",
         "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/ScheduleGroup/__ScheduleText"}},
+      // A tip's reward slot goes with its picture and amount.
+      {"ComboMasterProgressDescription",
+       WindowOn<ComboMasterProgressDescriptionController>("UI/ComboMaster/ComboMasterProgressDescription"), tip5,
+       {tip5, tip5 + "/__Image", tip5 + "/__Text"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }

@@ -551,6 +551,12 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
       {"Easter2020/Easter2020LevelFailedUI", "LevelFailedUI/ui/MiddleBG/Target/Target2",
        Attach<EventLevelFailedController>},
       {"Easter2020/Easter2020StartUI", "ActivityGroup/Easter2020FloatingObject", Attach<EventLevelRetryController>},
+      // The start and retry windows bind one props row, each with its own children of a cell.
+      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/BoostLock",
+       Attach<EventLevelRetryController>},
+      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1",
+       Attach<Easter2020StartUIController>},
+      {"Easter2020/Easter2020MainUI", "ROOT/StageGroup/GiftCell4/__Tip/Text", Attach<Easter2020MainUIController>},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }

@@ -295,6 +295,14 @@ TEST_F(Halloween2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsT
       {"Halloween2020/Halloween2020LackOfResources", "ROOT/MiddleGroup/__ToLevel",
        Attach<Halloween2020LackOfResourcesController>},
       {"Halloween2020/Halloween2020TokenStore", "Root/TimerGroup/TimerText", Attach<Halloween2020LevelUpBuyController>},
+      // The get-reward window binds the children of the form its layout is.
+      {"Halloween2020/Halloween2020GetReward", "Content", Attach<Halloween2020GetRewardController>},
+      {"Halloween2020/Halloween2020BoxGetReward", "QuitButton", Attach<Halloween2020GetRewardController>},
+      // The home screen binds the hubs' shared view and its own children.
+      {"Halloween2020/Halloween2020MainUI", "ROOT/BackgroundImage/MainUIFrontCell/GoldPassGroup",
+       Attach<Halloween2020MainUIController>},
+      {"Halloween2020/Halloween2020MainUI", "ROOT/BackgroundImage/LevelProgressGroup/EXPHelpButton",
+       Attach<Halloween2020MainUIController>},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }

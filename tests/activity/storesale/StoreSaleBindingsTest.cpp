@@ -81,7 +81,13 @@ TEST_F(StoreSaleBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingC
        "Root/__MainGroup/SpinButton", {"Root/__MainGroup/SpinButton"}},
       {"StoreSaleBuyGetSpinReward", On<StoreSaleBuyGetSpinRewardController>("UI/Common/StoreSaleBuyGetSpinReward"),
        "Root/CloseButton", {"Root/CloseButton"}},
-      {"SaleReward", On<SaleRewardController>("UI/Common/SaleReward"), "Button", {"Button"}},
+      {"SaleReward", On<SaleRewardController>(SaleRewardView::AssetPath), "Button", {"Button"}},
+      {"SaleReward", On<SaleRewardController>(SaleRewardView::AssetPath), "Content", {"Content"}},
+      // A reward slot goes with its picture and count.
+      {"StarterPack", On<StarterPackController>(StarterPackView::AssetPath), "SpecialOffer/goods/reward3",
+       {"SpecialOffer/goods/reward3", "SpecialOffer/goods/reward3/Image", "SpecialOffer/goods/reward3/Text"}},
+      {"StarterPack", On<StarterPackController>(StarterPackView::AssetPath), "SpecialOffer/Button",
+       {"SpecialOffer/Button/Text", "SpecialOffer/Button"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
