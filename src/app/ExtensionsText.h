@@ -8,6 +8,23 @@
 
 #include "app/EColor.h"
 
+// A 128-bit decimal number: a sign, a 96-bit whole mantissa and a scale of 0
+// to 28 decimal places (the value is mantissa / 10^scale). The places a text
+// gave are kept ("12.50" has scale 2); equal values compare equal whatever
+// their scales, and -0 equals 0.
+struct Decimal128 {
+  static constexpr int kMaxScale = 28;
+  uint32_t lo = 0, mid = 0, hi = 0;  // the mantissa, low 32 bits first
+  uint8_t scale = 0;
+  bool negative = false;
+
+  // The invariant text with every kept place: "-1234.50", "0.001", "7".
+  std::string ToString() const;
+  double ToDouble() const;
+  bool IsZero() const { return lo == 0 && mid == 0 && hi == 0; }
+  friend bool operator==(const Decimal128& a, const Decimal128& b);
+};
+
 class StringExtension {
  public:
   // True for the empty text and for "none" (exactly, lower case).
@@ -31,6 +48,10 @@ class StringExtension {
   // Any number form: also a trailing sign, parentheses for negative,
   // thousands separators and the generic currency sign "¤".
   static double ToDouble(std::string_view text);
+  // The same forms as ToDouble, as a decimal: at most 28 places, rounded
+  // half to even beyond them (or beyond 29 significant digits); 0 for a
+  // value of more than 96 bits of whole units.
+  static Decimal128 ToDecimal(std::string_view text);
   // "RRGGBB" or "RRGGBBAA" without a number sign; throws std::invalid_argument
   // for a text shorter than 6 characters or a pair that is not hexadecimal.
   static Color HexToColor(std::string_view hex);

@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <utility>
 
 #include "engine/Seam.h"
@@ -60,11 +60,15 @@ GameObject* ObjectPoolManager::FindOrLoadTemplate(const std::string& path) {
 }
 
 GameObject* ObjectPoolManager::LoadTemplate(const std::string& path) {
-  if (Loader().LoadResource) return Loader().LoadResource(path);
-  engine::WarnSeamUnfilled("ObjectPoolManager.SetResourceLoader", "templates load as engine layouts");
   if (auto cached = loadedTemplates.find(path); cached != loadedTemplates.end() && cached->second)
     return cached->second.Get();
-  auto layout = engine::Resources::LoadJson(path);
+  std::shared_ptr<const engine::LayoutTemplate> layout;
+  if (Loader().LoadResource) {
+    layout = Loader().LoadResource(path);
+  } else {
+    engine::WarnSeamUnfilled("ObjectPoolManager.SetResourceLoader", "templates load from the engine's resources");
+    layout = engine::Resources::LoadLayout(path);
+  }
   if (!layout) return nullptr;
   // Built under an inactive holder, so the template itself never wakes.
   if (!templateHolder) {
@@ -78,11 +82,11 @@ GameObject* ObjectPoolManager::LoadTemplate(const std::string& path) {
 }
 
 void ObjectPoolManager::ReleaseTemplate(const std::string& path) {
-  if (Loader().ReleaseRes) return Loader().ReleaseRes(path, false);
-  auto cached = loadedTemplates.find(path);
-  if (cached == loadedTemplates.end()) return;
-  if (cached->second) engine::Destroy(cached->second.Get());
-  loadedTemplates.erase(cached);
+  if (auto cached = loadedTemplates.find(path); cached != loadedTemplates.end()) {
+    if (cached->second) engine::Destroy(cached->second.Get());
+    loadedTemplates.erase(cached);
+  }
+  if (Loader().ReleaseRes) Loader().ReleaseRes(path, false);
 }
 
 // ---- bookkeeping ----

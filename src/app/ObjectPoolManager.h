@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -24,6 +25,10 @@
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 
+namespace engine {
+class LayoutTemplate;
+}
+
 // Sits on the pool root and marks the pools shut down when the app quits.
 class PoolQuitWatcher : public engine::Behaviour {
  public:
@@ -32,15 +37,17 @@ class PoolQuitWatcher : public engine::Behaviour {
 
 class ObjectPoolManager : public Singleton<ObjectPoolManager> {
  public:
-  // What the pools use of the resource manager: load a template by path (kept
-  // in its cache) and release it. Until the asset subsystem connects its
-  // manager here, templates are built from the engine's layouts and kept,
-  // inactive, under the pool root.
+  // What the pools use of the resource manager: the layout at a path (loaded
+  // as a scene object, not forced from a bundle, kept in its cache; null when
+  // it cannot be had) and its release. The pool builds each template once from
+  // its layout and keeps it, inactive, under the pool root until the path is
+  // released. Until the start-up connects the manager here, layouts come from
+  // the engine's resources (one warning).
   struct ResourceLoader {
-    std::function<engine::GameObject*(const std::string& path)> LoadResource;
+    std::function<std::shared_ptr<const engine::LayoutTemplate>(const std::string& path)> LoadResource;
     std::function<void(const std::string& path, bool free)> ReleaseRes;
   };
-  // An empty member keeps the engine-layout form of that operation.
+  // An empty member keeps the engine-resources form of that operation.
   static void SetResourceLoader(ResourceLoader loader);
 
   ObjectPoolManager();
@@ -133,7 +140,7 @@ class ObjectPoolManager : public Singleton<ObjectPoolManager> {
   std::unordered_map<std::string, int> paths2ID;
   std::vector<SpawnedEntry> tempList;                                 // reused by RecycleAll
 
-  // The engine-layout stand-in for the resource manager's cache.
+  // The templates built from path layouts, under an inactive holder.
   engine::Ref<engine::GameObject> templateHolder;
   std::unordered_map<std::string, engine::Ref<engine::GameObject>> loadedTemplates;
 };

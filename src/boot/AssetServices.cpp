@@ -1,12 +1,16 @@
 #include "boot/AssetServices.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "app/ObjectPoolManager.h"
 #include "assets/DownloadUtils.h"
+#include "assets/LoadedAsset.h"
 #include "assets/PatchLoader.h"
 #include "assets/PatchPoints.h"
+#include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
 #include "boot/LoadingController.h"
 #include "config/ConfigLoader.h"
@@ -17,6 +21,15 @@ namespace CorvaneKit::Asset {
 
 void InstallAssetServices() {
   PatchPoints::RegisterBuiltInPoints();
+  // Pools load their path templates through the resource manager (bundles,
+  // downloaded layouts, its cache) and release them there.
+  ObjectPoolManager::SetResourceLoader({
+      [](const std::string& path) -> std::shared_ptr<const engine::LayoutTemplate> {
+        auto asset = ResourcesManager::Instance()->LoadResource<LayoutAsset>(path, false, true);
+        return asset && asset->IsAlive() ? asset->layout : nullptr;
+      },
+      [](const std::string& path, bool free) { ResourcesManager::Instance()->ReleaseRes(path, free); },
+  });
   Corvane::ConfigLoader::GetHooks().hotPatchList = [] { PatchLoader::Init(); };
   // An on-demand download while offline says so in the common confirm window.
   DownloadNotices::Instance().OpenConfirmNotice = [](const std::string& text) {

@@ -1,5 +1,6 @@
 #include "boot/GameMain.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@
 #include "gallery/games/GalleryGamesInstall.h"
 #include "guide/GuideServices.h"
 #include "lobby/LobbyGameHooks.h"
+#include "lobby/notify/MobileNotificationManager.h"
 #include "lobby/support/PrivacyModel.h"
 #include "plugins/adrewards/AdRewardsSetup.h"
 #include "sdk/AudioManager.h"
@@ -97,6 +99,18 @@ void Call(const std::function<void(A...)>& hook, const char* name, A... args) {
 
 void Step(std::string name) { Steps().push_back(std::move(name)); }
 
+// Whether the engine's logger stays on: only while the game writes its log
+// file, and unless the setting switches it off.
+bool KeepEngineLogger() {
+  if (engine::LogFile::Path().empty()) return false;
+  const char* setting = std::getenv(GameMain::kEngineLogSetting);
+  const std::string value = setting ? setting : "";
+  if (value == "off") return false;
+  if (!value.empty() && value != "on")
+    engine::Debug::LogWarning(std::string(GameMain::kEngineLogSetting) + ": takes on or off; the log stays on");
+  return true;
+}
+
 }  // namespace
 
 const std::vector<std::string>& GameMain::StartupSteps() { return Steps(); }
@@ -116,12 +130,13 @@ void GameMain::Awake() {
   CorvaneKit::Asset::InstallAssetServices();
   Corvane::MapDownloadMgr::InstallOnDemandWidgets();
   // The game logs through its own facade; the engine's logger stays on only
-  // when the executable writes it to the log file.
-  if (engine::LogFile::Path().empty()) {
+  // when the executable writes it to the log file (the errors the developers
+  // read), and the setting can switch it off there too.
+  if (KeepEngineLogger()) {
+    Step("logger to file");
+  } else {
     engine::Debug::SetEnabled(false);
     Step("logger off");
-  } else {
-    Step("logger to file");
   }
   engine::Time::SetTargetFrameRate(60);
   Step("60 fps");
@@ -178,10 +193,14 @@ void GameMain::Awake() {
   Corvane::InstallLobbyGameHooks();
   Call(services.InitSettings, "InitSettings");
   Step("settings");
+  // The UI root is made here, after the services it shows, and kept for the run.
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
   Step("ui root");
   Corvane::GuideServices::Install();
   // Local notifications only log when they arrive or are opened.
+  receivedToken_ = Adaptra::MobileNotificationManager::AddNotificationReceived(&GameMain::NotificationReceivedCallback);
+  respondedToken_ =
+      Adaptra::MobileNotificationManager::AddNotificationResponded(&GameMain::NotificationRespondedCallback);
   Step("notification callbacks");
   Call(services.InitMobileNotifications, "InitMobileNotifications");
   Step("notifications");
@@ -255,14 +274,18 @@ void GameMain::OnApplicationQuit() {
 void GameMain::OnDestroy() {
   if (lowMemoryHandler_ >= 0) engine::World::RemoveLowMemoryHandler(lowMemoryHandler_);
   lowMemoryHandler_ = -1;
+  Adaptra::MobileNotificationManager::RemoveNotificationReceived(receivedToken_);
+  Adaptra::MobileNotificationManager::RemoveNotificationResponded(respondedToken_);
+  receivedToken_ = respondedToken_ = 0;
 }
 
 void GameMain::OnLowMemory() { engine::Resources::UnloadUnusedAssets(); }
 
-void GameMain::NotificationReceivedCallback() {
+// Only the fixed texts: a notification's data stays out of the log.
+void GameMain::NotificationReceivedCallback(const Adaptra::MobileNotification&) {
   CorvaneKit::DebugUtil::LogError("NotificationReceivedCallback!!!");
 }
-void GameMain::NotificationRespondedCallback() {
+void GameMain::NotificationRespondedCallback(int, const std::string&) {
   CorvaneKit::DebugUtil::LogError("NotificationRespondedCallback!!!");
 }
 

@@ -11,14 +11,25 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "sdk/IPrivacyResponsor.h"
 
-class GameMain : public engine::Behaviour {
+namespace Adaptra {
+struct MobileNotification;
+}
+
+class GameMain : public engine::Behaviour, public CorvaneKit::IPrivacyResponsor {
  public:
   // Orientation last seen by the orientation watch; 0 is unknown.
   int DeviceOrientation = 0;
 
-  // The privacy-consent side of the SDK: raises PrivacyAcceptedEvent.
-  void OnPrivacyAccepted(const std::string& message);
+  // The privacy-consent side of the SDK: raises PrivacyAcceptedEvent (the
+  // message is not used).
+  void OnPrivacyAccepted(const std::string& message) override;
+
+  // The setting that switches the engine's logger off at start, the
+  // environment variable GAME_ENGINE_LOG: "off" switches it off; unset or
+  // "on" keeps it writing the game's log file (errors included).
+  static constexpr const char* kEngineLogSetting = "GAME_ENGINE_LOG";
 
   // The start-up steps by name, in the order they ran (for the status line
   // and for tests of the order).
@@ -35,12 +46,14 @@ class GameMain : public engine::Behaviour {
 
  private:
   static void OnLowMemory();
-  static void NotificationReceivedCallback();
-  static void NotificationRespondedCallback();
+  static void NotificationReceivedCallback(const Adaptra::MobileNotification& notification);
+  static void NotificationRespondedCallback(int id, const std::string& userData);
   engine::Routine SendLaunchAnalytics();
   engine::Routine WatchOrientation();
 
   int lowMemoryHandler_ = -1;
+  int receivedToken_ = 0;
+  int respondedToken_ = 0;
 };
 
 // A component that lets a hot patch put a new component class on a scene

@@ -3,10 +3,12 @@
 #include <any>
 #include <string>
 
+#include "activity/halloween2021/Halloween2021Scene.h"
 #include "activity/roguelike/RogueLikeMap.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsDeferred.h"
+#include "app/CommonUtilsUiRoot.h"
 #include "app/scenes/SceneParms.h"
 #include "assets/DownloadManager.h"
 #include "assets/ResourcesManager.h"
@@ -112,6 +114,8 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
     DebugUtil::LogError("SceneFsmWorld: the UI root has no root object; no world map");
   }
   engine::Resources::UnloadUnusedAssets();
+  // What the new scene's first frames leave unused goes two seconds later.
+  CommonUtils::DelayClearUnused();
   ClientMgr::Instance()->CheckDeleteAccount();
 }
 
@@ -123,6 +127,9 @@ void SceneFsmWorld::Exit() {
   CoverAndClear();
   CorvaneKit::Asset::DownloadManager::Instance()->AbortAllDownloadTask();
   ClientMgr::Instance()->ExitWorld();
+  // The Halloween 2021 decoration scene goes down with the lobby, whether or
+  // not its windows reported closing.
+  Corvane::HalloweenGameController::Instance().ExitGame();
   Corvane::BattleStateModel::Instance()->ClearBattleState();
   CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(
       "World" + std::to_string(ClientMgr::Instance()->CurrWorldId) + "FgAtlas/World" +
@@ -131,8 +138,10 @@ void SceneFsmWorld::Exit() {
 }
 
 std::string SceneFsmWorld::GetResNameByPath(const std::string& resPath) {
-  const auto slash = resPath.find_last_of('/');
-  return slash == std::string::npos ? resPath : resPath.substr(slash + 1);
+  std::size_t last = std::string::npos;
+  for (std::size_t i = 0; i < resPath.size(); ++i)
+    if (splitResChar.count(resPath[i])) last = i;
+  return last == std::string::npos ? resPath : resPath.substr(last + 1);
 }
 
 // ---- UpgradeShop ----

@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 class SceneFsmLoading : public FsmState<SceneFsm> {
@@ -34,7 +35,9 @@ class SceneFsmWorld : public FsmState<SceneFsm> {
   void Enter(const ObjectArray& objs) override;
   void Update(float deltaTime) override;
   void Exit() override;
-  // The text after the last "/" (the whole path when it has none).
+  // The separators of a resource path: the single character '/'.
+  static inline const std::set<char> splitResChar{'/'};
+  // The text after the last separator (the whole path when it has none).
   static std::string GetResNameByPath(const std::string& resPath);
 };
 

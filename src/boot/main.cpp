@@ -1170,9 +1170,8 @@ int main(int argc, char** argv) {
   // Sharing and its pictures.
   Corvane::ShareModel::Install();
   GameMainServices::Instance().InitSettings = [] { Corvane::SetModel::Init(); };
-  // The UI root that every window opens under, and the services windows
-  // reach through hooks; the entry object makes it persistent.
-  Corvane::UIRoot::Instance();
+  // The services windows reach through hooks; the UI root that every window
+  // opens under is made by the entry object once its services have started.
   Corvane::ConnectUiServices();
   CorvaneKit::SystemInfomation::BeforeFirstScene();
   if (!tapButtons.empty()) Corvane::TestTools::BeforeTapButtonLobby();

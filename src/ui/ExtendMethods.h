@@ -77,21 +77,26 @@ bool Play(engine::Animator* animator, std::string_view state, int32_t layer, flo
 // (and no completion) without a player or a default clip.
 bool Play(engine::AnimationPlayer* animation, std::function<void()> onComplete);
 
-// The T at the child `path` of the start object, or null.
+// The T at the child `path` of the start object (a transform, a scene object
+// or a component's object), or null; a destroyed start object counts as none.
 template <class T>
 T* GetComponent(engine::Transform* transform, std::string_view path) {
-  if (!transform) return nullptr;
+  if (!transform || transform->IsDestroyed()) return nullptr;
   engine::GameObject* child = transform->gameObject()->Find(path);
   return child ? child->GetComponent<T>() : nullptr;
 }
 template <class T>
 T* GetComponent(engine::GameObject* o, std::string_view path) {
-  return o ? GetComponent<T>(o->transform(), path) : nullptr;
+  return o && !o->IsDestroyed() ? GetComponent<T>(o->transform(), path) : nullptr;
+}
+template <class T>
+T* GetComponent(engine::Component* component, std::string_view path) {
+  return component && !component->IsDestroyed() ? GetComponent<T>(component->transform(), path) : nullptr;
 }
 // The same, adding a T when the child has none; an empty path is the start object.
 template <class T>
 T* GetComponentDefault(engine::Transform* transform, std::string_view path = {}) {
-  if (!transform) return nullptr;
+  if (!transform || transform->IsDestroyed()) return nullptr;
   engine::GameObject* child = path.empty() ? transform->gameObject() : transform->gameObject()->Find(path);
   if (!child) return nullptr;
   if (T* existing = child->GetComponent<T>()) return existing;
@@ -99,7 +104,11 @@ T* GetComponentDefault(engine::Transform* transform, std::string_view path = {})
 }
 template <class T>
 T* GetComponentDefault(engine::GameObject* o, std::string_view path = {}) {
-  return o ? GetComponentDefault<T>(o->transform(), path) : nullptr;
+  return o && !o->IsDestroyed() ? GetComponentDefault<T>(o->transform(), path) : nullptr;
+}
+template <class T>
+T* GetComponentDefault(engine::Component* component, std::string_view path = {}) {
+  return component && !component->IsDestroyed() ? GetComponentDefault<T>(component->transform(), path) : nullptr;
 }
 
 }  // namespace ExtendMethods

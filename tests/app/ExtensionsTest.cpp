@@ -225,6 +225,45 @@ TEST(StringExtensionTest, RealAndBooleanConversions) {
   EXPECT_FALSE(StringExtension::ToBool("1"));
 }
 
+TEST(StringExtensionTest, DecimalConversionReadsTheFormsOfDoubleAndKeepsItsPlaces) {
+  struct Case {
+    const char* text;
+    const char* value;
+  };
+  const std::vector<Case> cases = {
+      {"1,234.50", "1234.50"},
+      {"(12)", "-12"},
+      {"12-", "-12"},
+      {"\xC2\xA4" "3", "3"},
+      {"1e3", "1000"},
+      {" 1.5e-2 ", "0.015"},
+      {"abc", "0"},
+      {"", "0"},
+      {"(1", "0"},
+      {"-0", "0"},
+      {"79228162514264337593543950335", "79228162514264337593543950335"},  // the largest
+      {"79228162514264337593543950336", "0"},                              // one more: too large
+      {"1e29", "0"},
+      {"1e400", "0"},
+      // Beyond 28 places or 29 digits the last kept digit is rounded half to even.
+      {"1.23456789012345678901234567891", "1.2345678901234567890123456789"},
+      {"7.9228162514264337593543950336", "7.922816251426433759354395034"},
+      {"0.00000000000000000000000000015", "0.0000000000000000000000000002"},
+      {"0.00000000000000000000000000025", "0.0000000000000000000000000002"},
+      {"0.000000000000000000000000000051", "0.0000000000000000000000000001"},
+      {"0.00000000000000000000000000005", "0.0000000000000000000000000000"},
+      {"1e-40", "0.0000000000000000000000000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StringExtension::ToDecimal(c.text).ToString(), c.value) << c.text;
+
+  const Decimal128 amount = StringExtension::ToDecimal("1,234.50");
+  EXPECT_EQ(amount.scale, 2);
+  EXPECT_DOUBLE_EQ(amount.ToDouble(), 1234.5);
+  EXPECT_EQ(amount, StringExtension::ToDecimal("1234.5"));
+  EXPECT_FALSE(amount == StringExtension::ToDecimal("-1234.5"));
+  EXPECT_EQ(StringExtension::ToDecimal("-0.00"), Decimal128{});
+}
+
 TEST(StringExtensionTest, HexToColorReadsPairsAndFailsOnBadText) {
   EXPECT_EQ(StringExtension::HexToColor("FF8000"), (Color{1.f, 128 / 255.f, 0.f, 1.f}));
   EXPECT_EQ(StringExtension::HexToColor("ff800080"), (Color{1.f, 128 / 255.f, 0.f, 128 / 255.f}));

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "support/engine/WorldTest.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -294,20 +297,32 @@ TEST_F(ObjectPoolPathTest, PathFailuresAreLoggedAndChangeNothing) {
 
 TEST_F(ObjectPoolTest, AConnectedResourceManagerLoadsAndReleasesTemplates) {
   std::vector<std::string> loads, releases;
-  GameObject* holder = GameObject::Create("Assets");
-  holder->SetActive(false);
   ObjectPoolManager::SetResourceLoader({
-      [&](const std::string& path) {
+      [&](const std::string& path) -> std::shared_ptr<const engine::LayoutTemplate> {
         loads.push_back(path);
-        return GameObject::Create("Fish", holder);
+        if (path != "Fish/Blue") return nullptr;
+        return engine::LayoutTemplate::Compile(nlohmann::json{{"name", "Fish"}});
       },
       [&](const std::string& path, bool free) { releases.push_back(path + (free ? ":free" : ":keep")); },
   });
   ObjectPoolManager::CreatePool("Fish/Blue", 2);
-  ObjectPoolManager::Spawn("Fish/Blue", nullptr);
+  GameObject* copy = ObjectPoolManager::Spawn("Fish/Blue", nullptr);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Name(), "Fish(Clone)");
+  EXPECT_TRUE(ObjectPoolManager::ExistResInPool("Fish"));
   EXPECT_EQ(loads, std::vector<std::string>{"Fish/Blue"});
+  // No warning that the manager is missing.
+  EXPECT_FALSE(log->Contains("SetResourceLoader"));
+  EXPECT_EQ(ObjectPoolManager::Spawn("Fish/Red", nullptr), nullptr);
+  EXPECT_TRUE(log->Contains("Spawn, load res fail=>Fish/Red"));
+
   ObjectPoolManager::DestroyAllWithRes("Fish/Blue");
+  Step();
   EXPECT_EQ(releases, std::vector<std::string>{"Fish/Blue:keep"});
+  EXPECT_FALSE(ObjectPoolManager::ExistResInPool("Fish"));
+  // The built template went with the release; the next spawn loads afresh.
+  ASSERT_NE(ObjectPoolManager::Spawn("Fish/Blue", nullptr), nullptr);
+  EXPECT_EQ(loads, (std::vector<std::string>{"Fish/Blue", "Fish/Red", "Fish/Blue"}));
 }
 
 }  // namespace

@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/EventDispatcher.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "sdk/IPrivacyResponsor.h"
 #include "support/engine/WorldTest.h"
+#include "ui/UIRoot.h"
 
 namespace game_main_test {
 
@@ -30,7 +37,10 @@ class GameMainTest : public testsupport::WorldTest {
     GameMainServices& s = GameMainServices::Instance();
     s = GameMainServices{};
     s.InitializeSdk = [this](bool lowPower) { calls.push_back(lowPower ? "sdk(low)" : "sdk"); };
-    s.InitSettings = [this] { calls.push_back("settings"); };
+    s.InitSettings = [this] {
+      calls.push_back("settings");
+      uiRootBeforeSettings = Corvane::UIRoot::HasInstance();
+    };
     s.InitMobileNotifications = [this] { calls.push_back("notifications"); };
     s.RefreshMobileNotifications = [this] { calls.push_back("refresh notifications"); };
     s.RecordAdBackgroundTime = [this] { calls.push_back("ad background time"); };
@@ -51,6 +61,7 @@ class GameMainTest : public testsupport::WorldTest {
   }
 
   std::vector<std::string> calls;
+  bool uiRootBeforeSettings = true;
 };
 
 TEST_F(GameMainTest, StartsTheServicesInTheirFixedOrder) {
@@ -61,6 +72,53 @@ TEST_F(GameMainTest, StartsTheServicesInTheirFixedOrder) {
                                           "notifications"};
   EXPECT_EQ(GameMain::StartupSteps(), expected);
   EXPECT_EQ(calls, (std::vector<std::string>{"sdk", "settings", "notifications"}));
+}
+
+TEST_F(GameMainTest, TheUiRootIsMadeAfterTheSettingsAndKeptAcrossSceneLoads) {
+  ASSERT_FALSE(Corvane::UIRoot::HasInstance());
+  Boot();
+  EXPECT_FALSE(uiRootBeforeSettings) << "the UI root was made before the settings step";
+  ASSERT_TRUE(Corvane::UIRoot::HasInstance());
+  EXPECT_TRUE(Corvane::UIRoot::Instance()->gameObject()->IsPersistent());
+}
+
+TEST_F(GameMainTest, TheEngineLoggerStaysOnForTheLogFileUnlessTheSettingSwitchesItOff) {
+  const std::filesystem::path log = engine::Application::PersistentDataPath() / "game_main_test.log";
+  struct Case {
+    const char* setting;  // nullptr: unset
+    bool logFile;
+    const char* step;
+    bool enabled;
+  };
+  for (const Case c : {Case{nullptr, false, "logger off", false}, Case{nullptr, true, "logger to file", true},
+                       Case{"on", true, "logger to file", true}, Case{"off", true, "logger off", false},
+                       Case{"loud", true, "logger to file", true}}) {
+    SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + (c.logFile ? ", log file" : ", no log file"));
+    engine::World::Reset();
+    engine::Debug::SetEnabled(true);
+    if (c.setting) ::setenv(GameMain::kEngineLogSetting, c.setting, 1);
+    else ::unsetenv(GameMain::kEngineLogSetting);
+    if (c.logFile) ASSERT_TRUE(engine::LogFile::Open(log));
+    Boot();
+    ASSERT_FALSE(GameMain::StartupSteps().empty());
+    EXPECT_EQ(GameMain::StartupSteps().front(), c.step);
+    EXPECT_EQ(engine::Debug::IsEnabled(), c.enabled);
+    engine::LogFile::Close();
+  }
+  ::unsetenv(GameMain::kEngineLogSetting);
+  engine::Debug::SetEnabled(true);
+  std::filesystem::remove(log);
+}
+
+TEST_F(GameMainTest, ConsentReportedThroughThePrivacyResponsorRaisesPrivacyAccepted) {
+  engine::GameObject* go = Boot();
+  CorvaneKit::IPrivacyResponsor* responsor = go->GetComponent<GameMain>();
+  ASSERT_NE(responsor, nullptr);
+  int accepted = 0;
+  EventDispatcher::Instance()->AddEventListener("PRIVACY_ACCEPTED", [&accepted](BaseEvent&) { ++accepted; });
+  responsor->OnPrivacyAccepted("any text");
+  Step(1);
+  EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(GameMainTest, EveryProductTypeSoldForMoneyIsDeliveredOnceTheGameHasStarted) {

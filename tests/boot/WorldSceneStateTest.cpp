@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 
+#include "activity/halloween2021/Halloween2021Scene.h"
 #include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
 #include "boot/SceneStates.h"
+#include "engine/Resources.h"
+#include "ui/UIServices.h"
 #include "world/map/MapFixture.h"
 
 namespace maptest {
@@ -33,6 +37,53 @@ TEST_F(WorldSceneStateTest, EntryBuildsTheLobbyOnTheUiRootAndExitRemovesIt) {
   EXPECT_EQ(Mgr().WorldController, nullptr);
   EXPECT_FALSE(Mgr().IsInTheWorld);
   EXPECT_EQ(UIRoot::Instance()->mRoot->GetComponent<WorldController>(), nullptr);
+}
+
+TEST_F(WorldSceneStateTest, EntryReleasesUnusedAssetsAgainTwoSecondsLater) {
+  Corvane::ConnectUiServices();
+  EnterWorldParm parm;
+  parm.WorldId = 1;
+  SceneFsmWorld state;
+  state.Enter({std::any(SceneType::World), std::any(parm)});
+  Step();
+  // A text the first frames read and nobody holds.
+  ASSERT_TRUE(engine::Resources::LoadText("Settings/AppInfo"));
+  ASSERT_GT(engine::Resources::CachedCount(), 0u);
+  double elapsed = 1.0 / 60;
+  while (elapsed + 0.1 < 1.95) {
+    Step(1, 0.1);
+    elapsed += 0.1;
+  }
+  EXPECT_GT(engine::Resources::CachedCount(), 0u) << "released before two seconds";
+  Step(1, 0.1);
+  Step(1, 0.1);
+  EXPECT_EQ(engine::Resources::CachedCount(), 0u) << "not released two seconds after entry";
+  state.Exit();
+  Step();
+}
+
+TEST_F(WorldSceneStateTest, ExitTearsTheHalloweenDecorationSceneDown) {
+  EnterWorldParm parm;
+  parm.WorldId = 1;
+  SceneFsmWorld state;
+  state.Enter({std::any(SceneType::World), std::any(parm)});
+  Corvane::HalloweenGameController& halloween = Corvane::HalloweenGameController::Instance();
+  halloween.ChangeState(Corvane::GameState::Normal);
+  state.Exit();
+  Step();
+  EXPECT_EQ(halloween.GetGameState(), Corvane::GameState::MapDisappear);
+  EXPECT_FALSE(halloween.Started());
+}
+
+TEST(WorldSceneStateNames, TheResourceNameIsTheTextAfterTheLastSlash) {
+  EXPECT_EQ(SceneFsmWorld::splitResChar, (std::set<char>{'/'}));
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  for (const Case c : {Case{"a/b/c", "c"}, Case{"abc", "abc"}, Case{"a/", ""}, Case{"/x", "x"}, Case{"", ""},
+                       Case{"a\\b", "a\\b"}})
+    EXPECT_EQ(SceneFsmWorld::GetResNameByPath(c.path), c.name) << c.path;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AtlasUtils.h"
@@ -15,6 +18,8 @@ namespace extend_methods_test {
 using namespace engine;
 
 namespace {
+
+class Marker : public Behaviour {};
 
 class ExtendMethodsTest : public testsupport::WorldTest {
  protected:
@@ -52,6 +57,47 @@ TEST_F(ExtendMethodsTest, PlayCompletesAtTheStatesEndUnlessReplaced) {
   go->SetActive(false);
   EXPECT_TRUE(ExtendMethods::Play(a, "Open"));
   EXPECT_TRUE(go->ActiveSelf());
+}
+
+TEST_F(ExtendMethodsTest, ChildLookupsStartFromATransformAnObjectOrAComponent) {
+  struct Start {
+    const char* form;
+    std::function<Image*(GameObject*, std::string_view)> get, getDefault;
+  };
+  const Start starts[] = {
+      {"transform", [](GameObject* g, std::string_view p) { return ExtendMethods::GetComponent<Image>(g->transform(), p); },
+       [](GameObject* g, std::string_view p) { return ExtendMethods::GetComponentDefault<Image>(g->transform(), p); }},
+      {"object", [](GameObject* g, std::string_view p) { return ExtendMethods::GetComponent<Image>(g, p); },
+       [](GameObject* g, std::string_view p) { return ExtendMethods::GetComponentDefault<Image>(g, p); }},
+      {"component",
+       [](GameObject* g, std::string_view p) {
+         return ExtendMethods::GetComponent<Image>(g->GetComponent<Marker>(), p);
+       },
+       [](GameObject* g, std::string_view p) {
+         return ExtendMethods::GetComponentDefault<Image>(g->GetComponent<Marker>(), p);
+       }},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.form);
+    GameObject* go = GameObject::Create("Root");
+    go->AddComponent<Marker>();
+    GameObject* icon = GameObject::Create("Icon", GameObject::Create("Box", go));
+    EXPECT_EQ(start.get(go, "Box/Icon"), nullptr);  // the child has no Image yet
+    EXPECT_EQ(start.get(go, "Box/Nope"), nullptr);
+    Image* added = start.getDefault(go, "Box/Icon");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->gameObject(), icon);
+    EXPECT_EQ(start.getDefault(go, "Box/Icon"), added);
+    EXPECT_EQ(icon->GetComponents<Image>().size(), 1u);
+    EXPECT_EQ(start.get(go, "Box/Icon"), added);
+    EXPECT_EQ(start.getDefault(go, "Box/Nope"), nullptr);
+    // An empty path is the start object itself.
+    Image* own = start.getDefault(go, "");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->gameObject(), go);
+  }
+  EXPECT_EQ(ExtendMethods::GetComponent<Image>(static_cast<Component*>(nullptr), "Box"), nullptr);
+  EXPECT_EQ(ExtendMethods::GetComponentDefault<Image>(static_cast<Component*>(nullptr)), nullptr);
 }
 
 TEST_F(ExtendMethodsTest, TextsFormatsAndLookups) {

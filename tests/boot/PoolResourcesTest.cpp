@@ -1,0 +1,106 @@
+// The object pools load their path templates through the resource manager
+// that the start-up connects: bundles in the download folder, its cache, and
+// the release when a window drops its pool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/ObjectPoolManager.h"
+#include "assets/AssetBundleFile.h"
+#include "assets/AssetConfigController.h"
+#include "assets/FilePathTools.h"
+#include "assets/ResourcesManager.h"
+#include "assets/VersionInfo.h"
+#include "assets/VersionManager.h"
+#include "boot/AssetServices.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "support/engine/WorldTest.h"
+
+namespace pool_resources_test {
+namespace {
+
+using namespace CorvaneKit::Asset;
+namespace fs = std::filesystem;
+
+class PoolResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::World::Reset();
+    fs::remove_all(FilePathTools::persistentRootPath_Platform());
+    log = std::make_shared<testsupport::CapturingLogHandler>();
+    engine::Debug::SetHandler(log);
+    AssetConfigController::Instance()->UseAssetBundle = true;
+    version = std::make_shared<VersionInfo>();
+    group = std::make_shared<VersionItemInfo>();
+    version->Add("Main", group);
+    VersionManager::Instance()->localVersionFile = version;
+    InstallAssetServices();
+  }
+  void TearDown() override {
+    ObjectPoolManager::SetResourceLoader({});
+    AssetConfigController::Instance()->UseAssetBundle = false;
+    engine::Debug::SetHandler(nullptr);
+    engine::World::Reset();
+    fs::remove_all(FilePathTools::persistentRootPath_Platform());
+  }
+
+  // The bundle `name` with these layouts (path -> object name), listed in the
+  // local version file.
+  void WriteBundle(const std::string& name, const std::map<std::string, std::string>& layouts) {
+    std::vector<BundleEntry> entries;
+    for (const auto& [path, objectName] : layouts) {
+      const std::string text = nlohmann::json{{"name", objectName}}.dump();
+      entries.push_back({path, std::vector<std::uint8_t>(text.begin(), text.end())});
+    }
+    std::string error;
+    auto bytes = AssetBundleFile::Build(entries, error);
+    ASSERT_TRUE(bytes) << error;
+    const fs::path file = FilePathTools::GetBundleLoadPath(name);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    AssetBundleInfo info;
+    info.AssetBundleName = name;
+    group->Refresh(name, info);
+  }
+
+  std::shared_ptr<testsupport::CapturingLogHandler> log;
+  std::shared_ptr<VersionInfo> version;
+  std::shared_ptr<VersionItemInfo> group;
+};
+
+TEST_F(PoolResourcesTest, APathTemplateComesFromItsBundleAndIsReleasedWithItsPool) {
+  WriteBundle("ui/poolcells.ab", {{"UI/PoolCells/Cell.json", "BundleCell"}});
+  ResourcesManager* rm = ResourcesManager::Instance();
+  engine::GameObject* list = engine::GameObject::Create("List");
+  engine::GameObject* copy = ObjectPoolManager::Spawn("UI/PoolCells/Cell", list);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Name(), "BundleCell(Clone)");
+  EXPECT_EQ(copy->Parent(), list);
+  EXPECT_TRUE(rm->IsCached("ui/poolcells/cell"));
+  EXPECT_FALSE(log->Contains("SetResourceLoader")) << "the pool did not use the resource manager";
+
+  ObjectPoolManager::DestroyAllWithRes("UI/PoolCells/Cell");
+  engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(rm->IsCached("ui/poolcells/cell"));
+  EXPECT_FALSE(ObjectPoolManager::ExistResInPool("BundleCell"));
+  EXPECT_EQ(ObjectPoolManager::CountPool(), 0);
+}
+
+TEST_F(PoolResourcesTest, APathNoBundleHoldsSpawnsNothingAndSaysSo) {
+  EXPECT_EQ(ObjectPoolManager::Spawn("UI/PoolCells/Missing", nullptr), nullptr);
+  EXPECT_TRUE(log->Contains("Spawn, load res fail=>UI/PoolCells/Missing"));
+  EXPECT_EQ(ObjectPoolManager::CountPool(), 0);
+}
+
+}  // namespace
+}  // namespace pool_resources_test
