@@ -111,6 +111,8 @@ TEST_F(ErrorCodeLogLinesTest, AFailedCallLogsTheCodesTextFormAndTheServersText) 
        engine::LogType::Warning, "[sale] CGetNewResBundles error {code}: {text}"},
       {"CGetConfig", [] { Corvane::PromotionManager::Instance()->RequestPromotionConfig(); },
        engine::LogType::Warning, "[promotion] crossPromo error {code}: {text}"},
+      {"CListUnfulfilledPayments", [] { Corvane::StoreUIModel::Instance()->DeliverUnfulfilledPayments(); },
+       engine::LogType::Error, "[store] list unfulfilled payments error : {code}, {text}"},
       {"CListUserComplainMessage", [] { Corvane::ContactUsModel::Instance()->GetMessageList({}, {}); },
        engine::LogType::Error, "[contact us] the conversation request failed: {code} {text}"},
   };
@@ -156,16 +158,6 @@ TEST_F(ErrorCodeLogLinesTest, TheStoresTestGroupReplyIsLoggedWithItsListWhetherO
     EXPECT_EQ(Lines(engine::LogType::Log, c.line), 1);
     EXPECT_EQ(Cook().AlwaysNewStore(), c.newStore);
   }
-}
-
-TEST_F(ErrorCodeLogLinesTest, TheUnfulfilledPaymentsListHasNoEndpointAndIsRefusedBeforeSending) {
-  Corvane::StoreUIModel::Instance()->DeliverUnfulfilledPayments();
-  Settle();
-  EXPECT_EQ(Lines(engine::LogType::Error,
-                  "[store] list unfulfilled payments error : ApiNotExistsError, "
-                  "api mapping dosen't contain the CListUnfulfilledPayments"),
-            1);
-  EXPECT_EQ(server.CallCount(), 0u);
 }
 
 }  // namespace
