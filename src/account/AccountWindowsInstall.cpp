@@ -24,7 +24,7 @@ class AccountLobbyPlatform final : public ForwardingLobbyPlatform {
  public:
   using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
   bool IsChooseProgressOpen() override { return ChooseProgressController::IsOpenWindow; }
-  void OpenDeletionConfirm() override { DeletionConfirmController::Open(true); }
+  void OpenDeletionConfirm() override { DeletionConfirmController::Open(false); }
 };
 
 // The settings window's deletion entry opens the deletion request; its

@@ -18,6 +18,7 @@
 #include "ui/ExtendMethods.h"
 #include "world/ProgressRecords.h"
 #include "world/RoundModel.h"
+#include "world/WorldSeams.h"
 #include "world/download/DownloadJobs.h"
 #include "world/download/MapDownloadMgr.h"
 #include "world/upgrade/UpgradeShopModel.h"
@@ -132,6 +133,8 @@ void RestaurantModel::SaveOpenAnimationPlayed(bool hasPlayed) {
 }
 
 std::vector<std::string> RestaurantModel::AllRes(int mapId) {
+  // An event's map names its own bundles (its music differs from bgm_map{id}).
+  if (auto own = WorldServices::EventMaps().AllResInMap(mapId)) return std::move(*own);
   std::vector<std::string> bundles{Bundle("ui/map", mapId, ".ab"), Bundle("audios/bgm/bgm_map", mapId, ".ab"),
                                    Bundle("spriteatlas/map", mapId, "gameatlas.ab"),
                                    Bundle("spriteatlas/map", mapId, "atlas.ab"),
@@ -141,6 +144,7 @@ std::vector<std::string> RestaurantModel::AllRes(int mapId) {
 }
 
 std::vector<std::string> RestaurantModel::AllResInGameScene(int mapId) {
+  if (auto own = WorldServices::EventMaps().AllResInGameScene(mapId)) return std::move(*own);
   return {Bundle("ui/map", mapId, ".ab"), Bundle("audios/bgm/bgm_map", mapId, ".ab"),
           Bundle("spriteatlas/map", mapId, "gameatlas.ab")};
 }

@@ -27,10 +27,25 @@ class NoEvents final : public IWorldEvents {
   }
 };
 
+// No event is connected: every map uses its own numbered bundles.
+class NoEventMaps final : public IWorldEventMaps {
+ public:
+  std::optional<std::vector<std::string>> AllResInMap(int) override { return Warn(); }
+  std::optional<std::vector<std::string>> AllResInGameScene(int) override { return Warn(); }
+
+ private:
+  static std::nullopt_t Warn() {
+    engine::WarnSeamUnfilled("WorldServices.EventMaps", "no event map lists; maps use their numbered bundles");
+    return std::nullopt;
+  }
+};
+
 NoLobby gNoLobby;
 NoEvents gNoEvents;
+NoEventMaps gNoEventMaps;
 IWorldLobby* gLobby = nullptr;
 IWorldEvents* gEvents = nullptr;
+IWorldEventMaps* gEventMaps = nullptr;
 
 }  // namespace
 
@@ -38,5 +53,7 @@ IWorldLobby& WorldServices::Lobby() { return gLobby ? *gLobby : gNoLobby; }
 IWorldEvents& WorldServices::Events() { return gEvents ? *gEvents : gNoEvents; }
 void WorldServices::SetLobby(IWorldLobby* lobby) { gLobby = lobby; }
 void WorldServices::SetEvents(IWorldEvents* events) { gEvents = events; }
+IWorldEventMaps& WorldServices::EventMaps() { return gEventMaps ? *gEventMaps : gNoEventMaps; }
+void WorldServices::SetEventMaps(IWorldEventMaps* maps) { gEventMaps = maps; }
 
 }  // namespace Corvane

@@ -7,6 +7,10 @@
 // lobby shown, no event open) and logs one warning
 // the first time it is asked. Main thread only.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Corvane {
 
 // The lobby controller while the world map is shown.
@@ -28,12 +32,23 @@ class IWorldEvents {
   virtual bool IsExpressCompeteOpened() = 0;
 };
 
+// The bundle lists of event maps. Each answers a list for the map ids of an
+// open event's map and nothing for other maps.
+class IWorldEventMaps {
+ public:
+  virtual ~IWorldEventMaps() = default;
+  virtual std::optional<std::vector<std::string>> AllResInMap(int mapId) = 0;
+  virtual std::optional<std::vector<std::string>> AllResInGameScene(int mapId) = 0;
+};
+
 // Set* keeps the pointer (not owned; null restores the default).
 struct WorldServices {
   static IWorldLobby& Lobby();
   static IWorldEvents& Events();
+  static IWorldEventMaps& EventMaps();
   static void SetLobby(IWorldLobby* lobby);
   static void SetEvents(IWorldEvents* events);
+  static void SetEventMaps(IWorldEventMaps* maps);
 };
 
 }  // namespace Corvane

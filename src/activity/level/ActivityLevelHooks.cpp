@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "activity/level/ActivityUtils.h"
 #include "activity/level/LevelLoadingController.h"
@@ -17,6 +19,7 @@
 #include "level/pool/PoolEventHooks.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/MoreguestController.h"
+#include "world/WorldSeams.h"
 
 namespace Corvane::ActivityLevelHooks {
 
@@ -118,6 +121,21 @@ class LevelEventsLink final : public ILevelEvents {
 [[maybe_unused]] const bool kLevelEventsConnected = [] {
   static LevelEventsLink link;
   LevelEvents::Add(&link);
+  return true;
+}();
+
+// An event's map downloads and checks the event's own bundle lists.
+class EventMapsLink final : public IWorldEventMaps {
+ public:
+  std::optional<std::vector<std::string>> AllResInMap(int mapId) override { return ActivityUtils::AllResInMap(mapId); }
+  std::optional<std::vector<std::string>> AllResInGameScene(int mapId) override {
+    return ActivityUtils::AllResInGameScene(mapId);
+  }
+};
+
+[[maybe_unused]] const bool kEventMapsConnected = [] {
+  static EventMapsLink link;
+  WorldServices::SetEventMaps(&link);
   return true;
 }();
 

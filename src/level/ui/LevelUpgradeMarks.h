@@ -8,7 +8,8 @@ namespace Corvane {
 
 enum class LevelUpgradeMark { None, Notice, RedPoint };
 
-// Builds the upgrade shop of `mapId` and walks its items in order.
+// Enters the upgrade shop of `mapId` (ClientMgr::EneterUpgradeShop) and walks
+// its items in order.
 LevelUpgradeMark FindLevelUpgradeMark(int mapId, int levelId);
 
 }  // namespace Corvane

@@ -17,6 +17,7 @@
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -409,6 +410,12 @@ void RestaurantController::OnDestroy() {
   listening_ = false;
   if (registered_ && restaurantModel) maplinks::RemoveDownloadingListener(*restaurantModel, this);
   registered_ = false;
+  // The state machines' controllers and their clips are shared by path while
+  // held: dropping every animator's hold under the node frees them.
+  for (engine::Animator* animator : gameObject()->GetComponentsInChildren<engine::Animator>(true))
+    animator->SetController(nullptr);
+  if (RestaurantAnimationController* animation = _animator.Get()) engine::Destroy(animation);
+  _animator.Reset();
   if (_mapId > 0 && CorvaneKit::Asset::ResourcesManager::HasInstance())
     CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(MapAtlas(_mapId));
 }

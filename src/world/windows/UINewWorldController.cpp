@@ -237,7 +237,7 @@ void UINewWorldController::OnBtnDownload() {
     return;
   }
   NoticeUIData notice;
-  notice.DescString = "&key.UI_no_internet_tips";
+  notice.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_no_internet_tips");
   NoticeController::OpenCommonConfirmWindow(std::move(notice));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "world/RestaurantModel.h"
 
 namespace activityleveltest {
 namespace {
@@ -233,6 +234,10 @@ TEST_F(ActivityLevelWindowsTest, BundleListsAndAlbumModelsComeFromTheirEvents) {
   EXPECT_EQ(ActivityUtils::AllResInMap(95), std::nullopt) << "the rogue-like event is over";
   rogue.rewardPeriod = true;
   EXPECT_EQ(ActivityUtils::AllResInMap(95), rogue.source.bundles);
+  // The world's bundle lists of a map take the event's lists when it answers.
+  EXPECT_EQ(RestaurantModel::AllRes(98), *easter.source.bundles);
+  EXPECT_EQ(RestaurantModel::AllResInGameScene(95), *rogue.source.bundles);
+  EXPECT_EQ(RestaurantModel::AllRes(17).size(), 5u);
 
   const std::string xmas = "OPS_EVENT_TYPE_XMAS";
   TestEvent& snow = Install(Slot::XmasSnow, ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);

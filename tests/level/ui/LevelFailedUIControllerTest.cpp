@@ -8,6 +8,7 @@
 #include "level/core/LevelResult.h"
 #include "level/ui/LevelFailedRetryFixture.h"
 #include "storage/StorageCook.h"
+#include "world/upgrade/UpgradeShopModel.h"
 
 namespace levelendtest {
 namespace {
@@ -104,6 +105,19 @@ TEST_F(LevelFailedUITest, AnItemThatCanLevelUpShowsOnlyTheUpgradeNotice) {
   window->Init(Level());
   EXPECT_TRUE(Shown(window, retry + "__UpgradeNotice"));
   EXPECT_FALSE(Shown(window, retry + "__RedPoint"));
+}
+
+TEST_F(LevelFailedUITest, TheFailedAndRetryWindowsMakeTheirLevelsMapTheCurrentUpgradeShop) {
+  EnterWorldLevel(1013);  // map 1
+  for (const bool retry : {false, true}) {
+    ClientMgr::Instance()->EneterUpgradeShop(2);  // the restaurant window of another map came first
+    if (retry)
+      ASSERT_NE(OpenRetry(), nullptr);
+    else
+      ASSERT_NE(OpenFailed(), nullptr);
+    ASSERT_NE(ClientMgr::Instance()->UpgradeShopModel(), nullptr);
+    EXPECT_EQ(ClientMgr::Instance()->UpgradeShopModel()->MapId, 1) << (retry ? "retry" : "failed");
+  }
 }
 
 TEST_F(LevelFailedUITest, TheRetryButtonShakesEveryTwoSecondsUntilTheWindowCloses) {

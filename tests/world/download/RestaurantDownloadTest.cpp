@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Resources.h"
 #include "world/RestaurantModel.h"
 #include "world/WorldModel.h"
+#include "world/WorldSeams.h"
 #include "world/download/DownloadFixture.h"
 #include "world/download/MapDownloadMgr.h"
 #include "world/download/RestaurantResModel.h"
@@ -59,6 +61,37 @@ TEST(RestaurantBundleLists, AMapWhoseDeskShipsNeedsNoDownloadWhileTheGameReadsIt
   EXPECT_FALSE(RestaurantModel::IsBuiltIn(2));
 }
 
+// An open event answering for its map 98 only, with lists of its own.
+class FakeEventMaps final : public IWorldEventMaps {
+ public:
+  std::vector<std::string> inMap{"ui/map98.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map98gameatlas.ab",
+                                 "spriteatlas/map98atlas.ab"};
+  std::vector<std::string> inGame{"ui/map98.ab", "audios/bgm/bgm_easter.ab"};
+  std::optional<std::vector<std::string>> AllResInMap(int mapId) override {
+    return mapId == 98 ? std::optional(inMap) : std::nullopt;
+  }
+  std::optional<std::vector<std::string>> AllResInGameScene(int mapId) override {
+    return mapId == 98 ? std::optional(inGame) : std::nullopt;
+  }
+};
+
+// Installs the fake for one test and puts back what was connected before.
+struct EventMapsScope {
+  IWorldEventMaps* before = &WorldServices::EventMaps();
+  FakeEventMaps fake;
+  EventMapsScope() { WorldServices::SetEventMaps(&fake); }
+  ~EventMapsScope() { WorldServices::SetEventMaps(before); }
+};
+
+TEST(RestaurantBundleLists, AnEventsMapUsesTheEventsOwnListsAndOtherMapsTheirNumberedOnes) {
+  EventMapsScope scope;
+  EXPECT_EQ(RestaurantModel::AllRes(98), scope.fake.inMap);
+  EXPECT_EQ(RestaurantModel::AllResInGameScene(98), scope.fake.inGame);
+  EXPECT_EQ(RestaurantModel::AllRes(17).size(), 5u);
+  EXPECT_EQ(RestaurantModel::AllRes(16).size(), 6u);
+  EXPECT_EQ(RestaurantModel::AllResInGameScene(17).front(), "ui/map17.ab");
+}
+
 class RestaurantDownloadTest : public DownloadFixture {
  protected:
   std::shared_ptr<RestaurantModel> Map2() {
@@ -93,6 +126,29 @@ TEST_F(RestaurantDownloadTest, TheDownloadListHoldsTheSharedAtlasAndTheMapsBundl
   RestaurantModel::MergeNeedDownloadFiles(2, all, false);
   EXPECT_EQ(all.size(), 6u);  // seven bundles, one current
   EXPECT_FALSE(all.contains("spriteatlas/map2atlas.ab"));
+}
+
+TEST_F(RestaurantDownloadTest, AnEventsMapAsksTheVersionFileForTheEventsBundlesAndChecksThemOnTheDevice) {
+  EventMapsScope scope;
+  Publish("MapRes", "spriteatlas/uigamepictureatlas.ab");
+  for (const std::string& name : scope.fake.inMap) Publish("MapRes", name);
+  Publish("MapRes", "audios/bgm/bgm_map98.ab");  // a numbered name the event does not use
+  UseVersions();
+
+  RestaurantModel::FileDict gameScene;
+  RestaurantModel::MergeNeedDownloadFiles(98, gameScene, true);
+  std::vector<std::string> names;
+  for (const auto& [name, md5] : gameScene) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"audios/bgm/bgm_easter.ab", "spriteatlas/uigamepictureatlas.ab",
+                                             "ui/map98.ab"}));
+  RestaurantModel::FileDict all;
+  RestaurantModel::MergeNeedDownloadFiles(98, all, false);
+  EXPECT_EQ(all.size(), 5u);
+  EXPECT_FALSE(all.contains("audios/bgm/bgm_map98.ab"));
+
+  EXPECT_FALSE(RestaurantModel::IsResDownloaded(98));
+  for (const std::string& name : scope.fake.inMap) WriteFile(name, BodyOf(name));
+  EXPECT_TRUE(RestaurantModel::IsResDownloaded(98));  // no bgm_map98 needed
 }
 
 TEST_F(RestaurantDownloadTest, AWholeDownloadReportsProgressAndFinishesOnceToEveryListener) {

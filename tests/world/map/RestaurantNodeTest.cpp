@@ -15,6 +15,7 @@
 #include "config/LocalizationManager.h"
 #include "economy/currency/KeyModel.h"
 #include "engine/Application.h"
+#include "engine/anim/Animator.h"
 #include "ui/NoticeController.h"
 #include "world/LevelModel.h"
 #include "world/restaurant/LevelPropertyController.h"
@@ -258,6 +259,30 @@ TEST_F(RestaurantNodeTest, AFailedDownloadReportsNoProgressEvenWithFilesOnTheDev
   node->OnDownloadFinished();
   EXPECT_FALSE(DownloadButton(2)->ActiveSelf());
   EXPECT_FLOAT_EQ(chain.back(), 1.0f);
+}
+
+TEST_F(RestaurantNodeTest, DestroyingANodeReleasesItsStateMachinesAndItsAnimationObject) {
+  OpenLobby();
+  RestaurantController* node = Node(2);
+  ASSERT_NE(node, nullptr);
+  engine::GameObject* go = node->gameObject();
+  std::vector<std::weak_ptr<const engine::AnimatorController>> held;
+  for (engine::Animator* animator : go->GetComponentsInChildren<engine::Animator>(true))
+    if (animator->Controller()) held.push_back(animator->Controller());
+  ASSERT_FALSE(held.empty()) << "the node's layout has no state machine";
+  ASSERT_NE(go->GetComponentInChildren<RestaurantAnimationController>(true), nullptr);
+
+  // Only the node goes (the lobby's other nodes hold their own controllers).
+  for (const auto& other : Mgr().WorldController->RestaurantControllers)
+    if (other && other.Get() != node)
+      for (engine::Animator* animator : other->gameObject()->GetComponentsInChildren<engine::Animator>(true))
+        animator->SetController(nullptr);
+  engine::DestroyImmediate(node);
+  for (engine::Animator* animator : go->GetComponentsInChildren<engine::Animator>(true))
+    EXPECT_EQ(animator->Controller(), nullptr);
+  for (const auto& controller : held) EXPECT_TRUE(controller.expired());
+  Step();
+  EXPECT_EQ(go->GetComponentInChildren<RestaurantAnimationController>(true), nullptr);
 }
 
 TEST_F(RestaurantNodeTest, TheHandPointerGoesWithTheFirstTapForGood) {

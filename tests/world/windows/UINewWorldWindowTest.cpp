@@ -12,6 +12,7 @@
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/currency/KeyModel.h"
@@ -258,7 +259,9 @@ TEST_F(UINewWorldWindowTest, AMissingVersionFileGivesTheDownloadButtonBackAndOff
   Step();
   auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>();
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->Data.DescString, "&key.UI_no_internet_tips");
+  const std::string tips = LocalizationManager::Instance().GetLocalizedString("&key.UI_no_internet_tips");
+  EXPECT_NE(tips, "&key.UI_no_internet_tips");
+  EXPECT_EQ(notice->Data.DescString, tips);
   EXPECT_TRUE(Shown(window->DownloadButton.Get()));
 }
 
