@@ -50,6 +50,7 @@ class NoFeatures final : public ILobbyFeatures {
   }
   bool SaleBundleCanAutoOpen(int) override { return No(__func__); }
   void OpenSaleOffer(int) override { Warn(__func__); }
+  void SaveSaleBagLastPopTime() override { Warn(__func__); }
   bool TryPopPromotion() override { return No(__func__); }
   void RequestPromotionConfig() override { Warn(__func__); }
   bool ShouldPopFBLoginFirst() override { return No(__func__); }

@@ -76,6 +76,8 @@ class ILobbyFeatures {
   virtual std::vector<int> SaleBundleIds() = 0;
   virtual bool SaleBundleCanAutoOpen(int bundleId) = 0;
   virtual void OpenSaleOffer(int bundleId) = 0;
+  // Stamps the device clock as the last pop of every bundle that may open by itself now.
+  virtual void SaveSaleBagLastPopTime() = 0;
   virtual bool TryPopPromotion() = 0;
   virtual void RequestPromotionConfig() = 0;
 
@@ -142,6 +144,7 @@ class ForwardingLobbyFeatures : public ILobbyFeatures {
   std::vector<int> SaleBundleIds() override { return next_.SaleBundleIds(); }
   bool SaleBundleCanAutoOpen(int bundleId) override { return next_.SaleBundleCanAutoOpen(bundleId); }
   void OpenSaleOffer(int bundleId) override { next_.OpenSaleOffer(bundleId); }
+  void SaveSaleBagLastPopTime() override { next_.SaveSaleBagLastPopTime(); }
   bool TryPopPromotion() override { return next_.TryPopPromotion(); }
   void RequestPromotionConfig() override { next_.RequestPromotionConfig(); }
   bool ShouldPopFBLoginFirst() override { return next_.ShouldPopFBLoginFirst(); }

@@ -33,6 +33,7 @@
 #include "storage/StorageRogueLikeRecords.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/checks/WorldCheckModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeTopUIController, RogueLikeTopUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeNoticeController, RogueLikeNoticeController);
@@ -244,6 +245,8 @@ void RogueLikeTopUIController::OnClickDiamond() {
 }
 
 // ---- the lobby notice -------------------------------------------------------------------
+
+bool& RogueLikeNoticeController::IsAutoOpened() { return WorldCheckModel::RogueLikeNoticeAutoOpened(); }
 
 RogueLikeNoticeController* RogueLikeNoticeController::Open() { return OpenPopup<RogueLikeNoticeController>(kLayout); }
 RogueLikeNoticeController* RogueLikeNoticeController::Get() { return Lookup<RogueLikeNoticeController>(kLayout); }

@@ -63,6 +63,8 @@ class RogueLikeNoticeController : public UIWindow {
   const View& view() const { return _view; }
   static RogueLikeNoticeController* Open();
   static RogueLikeNoticeController* Get();
+  // The lobby pop-up queue opened the notice by itself this run (the queue's own flag).
+  static bool& IsAutoOpened();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Start() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activity/offers/NewChefModel.h"
+#include "activity/offers/OfferSupport.h"
 #include "activity/offers/PromotionManager.h"
 #include "activity/offers/PushBundleModel.h"
 #include "activity/offers/StarterPackModel.h"
@@ -122,7 +123,15 @@ class OfferLobby final : public ForwardingLobbyFeatures {
     return {};
   }
   bool SaleBundleCanAutoOpen(int position) override { return position == 0 && !SaleBundleIds().empty(); }
-  void OpenSaleOffer(int) override { SaleModel::Instance()->TryAutoOpen(); }
+  // The lobby check stamps the due bundles first, so this opens without asking again.
+  void OpenSaleOffer(int) override { SaleModel::Instance()->OpenSaleSpecialOfferUI(); }
+  void SaveSaleBagLastPopTime() override {
+    auto* sales = SaleModel::Instance();
+    const int64_t nowMs = Offers::DeviceNowMs();
+    for (const std::string& id : sales->ActivityBundleIdList)
+      if (sales->CheckIfCanOpen(id, true))
+        if (auto saved = sales->GetStorageCookSaleData(id)) saved->LastPopTime = nowMs;
+  }
   bool TryPopPromotion() override { return PromotionManager::Instance()->TryPopPromotion(false); }
   void RequestPromotionConfig() override { PromotionManager::Instance()->RequestPromotionConfig(); }
 };

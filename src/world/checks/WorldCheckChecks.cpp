@@ -281,11 +281,11 @@ bool WorldCheckModel::CheckFindFragment() {
   if (Client().MaxLevel() < 1151 || Guides().IsWorldGuideFinished(kSecondRestaurantGuideStep)) return false;
   WorldController* lobby = Lobby();
   if (!lobby || lobby->RestaurantControllers.empty()) return false;
-  // The button of map 2 while it shows its lock (its restaurant is locked).
+  // The first button of map 2 whose lock shows; the guide points at the lock.
   RestaurantController* button = nullptr;
   for (const auto& ref : lobby->RestaurantControllers) {
     RestaurantController* c = ref.Get();
-    if (c && c->MapId() == 2 && c->restaurantModel && c->restaurantModel->RestauState == RestaurantState::Locked) {
+    if (c && c->MapId() == 2 && c->LockTransform && c->LockTransform->gameObject()->ActiveInHierarchy()) {
       button = c;
       break;
     }
@@ -296,7 +296,7 @@ bool WorldCheckModel::CheckFindFragment() {
   data.subStep = 1;
   data.tutorialId = 12003;
   data.isSave = false;
-  data.target = button->gameObject();
+  data.target = button->LockTransform->gameObject();
   data.hasCircle = true;
   engine::Ref<RestaurantController> ref = button;
   data.callbackInside = [ref] {
@@ -455,13 +455,15 @@ bool WorldCheckModel::CheckSaleBag() {
     return false;
   for (int id : f.SaleBundleIds()) {
     if (!f.SaleBundleCanAutoOpen(id)) continue;
-    // The sale feature stamps the day's pop on every bundle it may show; the
-    // ids here are list positions, never save keys.
+    // The ids here are list positions, never save keys.
+    SaveSaleBagLastPopTime();
     f.OpenSaleOffer(id);
     return true;
   }
   return false;
 }
+
+void WorldCheckModel::SaveSaleBagLastPopTime() { Features().SaveSaleBagLastPopTime(); }
 
 // ---- social prompts ----
 

@@ -143,6 +143,9 @@ class WorldCheckModel : public Manager<WorldCheckModel>, public ILobbyPopupQueue
   void AutoOpenLevelStartUI(int32_t levelid);
   void StartGuiderUnlockNewWorld();
   void UpdateLevelStarsAchievements();
+  // Stamps the device clock as the last pop of every sale bundle that may open
+  // by itself, so none opens again the same day.
+  void SaveSaleBagLastPopTime();
 
  protected:
   void InitImmediately() override;

@@ -114,6 +114,7 @@ void RestaurantController::Init(std::shared_ptr<WorldModel> wm, std::shared_ptr<
   engine::GameObject* root = gameObject()->Find("restaurant");
   if (!root) return;  // inert node: no button, no looks, no refresh
   _root = root;
+  if (engine::GameObject* lock = root->Find("lock")) LockTransform = lock->transform();
 
   if (engine::GameObject* btn = gameObject()->Find("restaurant/MapDownloadBtn")) {
     DownloadButton = btn->GetComponent<engine::Button>();

@@ -23,6 +23,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -64,6 +65,8 @@ class RestaurantController : public engine::Behaviour, public RestaurantDownload
   engine::Ref<engine::Image> DownlaodImage;
   DownloadStatesChain RefreshDownloadStatesDelegate;
   engine::Ref<engine::GameObject> m_GuideArrow;
+  // The node's lock "restaurant/lock"; null when the layout has none.
+  engine::Ref<engine::Transform> LockTransform;
 
   void Init(std::shared_ptr<WorldModel> wm, std::shared_ptr<RestaurantModel> rm);
   int MapId() const { return _mapId; }

@@ -74,6 +74,7 @@ Corvane::GotoNextWorldButtonController* WorldController::GotoNextWorldButtonCont
 // ---- creation ----
 
 void WorldController::Awake() {
+  mainUI = UIManager::Instance()->Cached("Common/MainUI");
   engine::GameObject* self = gameObject();
   engine::GameObject* map = nullptr;
   engine::Transform* tr = self->transform();

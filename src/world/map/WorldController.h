@@ -33,6 +33,7 @@ namespace Corvane {
 
 class GotoNextWorldButtonController;
 class RestaurantController;
+class UIWindow;
 class WorldModel;
 
 class WorldController : public engine::Behaviour, public IWorldLobby {
@@ -64,6 +65,9 @@ class WorldController : public engine::Behaviour, public IWorldLobby {
   engine::Ref<engine::Transform> WorldScrollMap;
   std::string mMapPath;
   engine::Ref<engine::GameObject> mMapGo;
+  // The lobby HUD window "Common/MainUI" as it was when this component was
+  // created; null when it was not open then.
+  engine::Ref<UIWindow> mainUI;
 
   // Sets up the lobby for the world model with the entry parameters.
   void Init(std::shared_ptr<Corvane::WorldModel> model, const ::EnterWorldParm& parm);

@@ -36,6 +36,7 @@
 #include "engine/ui/Selectable.h"
 #include "storage/StorageCookActivity.h"
 #include "ui/CodeGenView.h"
+#include "ui/views/LevelPropertyView.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
@@ -95,6 +96,12 @@ void Show(engine::GameObject* go, bool shown) {
 }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) { Show(go.Get(), shown); }
+
+// The object of a bound view field; null when the field is unbound.
+template <class C>
+engine::GameObject* ObjectOf(const engine::Ref<C>& field) {
+  return field ? field->gameObject() : nullptr;
+}
 
 void ShowChild(engine::Transform* node, const char* path, bool shown) { Show(ObjectIn(node, path), shown); }
 
@@ -182,25 +189,26 @@ void SendFunnelEvent(const std::string& prefix, int levelId) {
 
 // ---- stars ----------------------------------------------------------------------
 
-void LevelStars::Build(engine::Transform* informationGroup) {
+void LevelStars::Build(engine::Transform* informationGroup, LevelPropertyView& view) {
   transform = informationGroup;
+  _view = &view;
   TitleText = UntermedText(informationGroup, "TitleText");
   LevelStarStates = ObjectIn(informationGroup, "LevelStarStates");
   LevelGroupExtra = ObjectIn(informationGroup, "LevelExtraGroup");
   Show(LevelStarStates, true);
-  engine::Transform* states = FindIn(informationGroup, "LevelStarStates");
-  Normal = ObjectIn(states, "__Normal");
-  for (int n = 1; n <= 3; ++n) {
-    const std::string s = std::to_string(n);
-    const std::string bg = "StarBackgroundGroup/Star" + s + "BG/";
-    const int i = n - 1;
-    NormalGem[i] = ObjectIn(states, bg + "__NormalGem" + s);
-    NormalText[i] = ObjectIn(states, bg + "__NormalText" + s);
-    NormalTextText[i] = UntermedText(states, bg + "__NormalText" + s);
-    Star[i] = ObjectIn(states, bg + "__Star_" + s);
-    Key[i] = ObjectIn(states, "KeyGroup/__Key" + s);
-    ToDoLevelInfoCell[i] = ObjectIn(states, "__Normal/__ToDoLevelInfoCell_" + s);
-    DoingLevelInfoCell[i] = ObjectIn(states, "__Normal/__DoingLevelInfoCell_" + s);
+  Normal = ObjectOf(view.__NormalTransform);
+  for (size_t i = 0; i < NormalGem.size(); ++i) {
+    NormalGem[i] = ObjectOf(view.__NormalGemImage[i]);
+    NormalText[i] = ObjectOf(view.__NormalTextTextMesh[i]);
+    NormalTextText[i] = view.__NormalTextTextMesh[i];
+    // The figure is written here; a localized term would write over it.
+    if (engine::GameObject* go = NormalText[i].Get())
+      if (auto* localize = go->GetComponent<LocalizeText>(); localize && !localize->GetTerm().empty())
+        localize->SetTerm("");
+    Star[i] = ObjectOf(view.__Star_Transform[i]);
+    Key[i] = ObjectOf(view.__KeyTransform[i]);
+    ToDoLevelInfoCell[i] = ObjectOf(view.__ToDoLevelInfoCell_Transform[i]);
+    DoingLevelInfoCell[i] = ObjectOf(view.__DoingLevelInfoCell_Transform[i]);
   }
 }
 
@@ -779,14 +787,14 @@ void LevelStart2PlayStateView::OnApplicationFocus(bool focused) {
   if (focused && _adsButton) _adsButton->SetButtonsEnabled(true);
 }
 
-void LevelStart2PlayStateView::Init(CodeGenView& view, std::shared_ptr<EnterRestaurantParm> p) {
+void LevelStart2PlayStateView::Init(LevelPropertyView& view, std::shared_ptr<EnterRestaurantParm> p) {
   if (initialised_) {
     engine::Debug::LogWarning("LevelStart2PlayStateView: Init runs once; the second call is ignored");
     return;
   }
   initialised_ = true;
   engine::Transform* panel = gameObject()->transform();
-  LevelStars.Build(FindIn(panel, "InformationGroup"));
+  LevelStars.Build(FindIn(panel, "InformationGroup"), view);
   LevelTargets.Build(FindIn(panel, "GameModeGroup"), this);
   LevelBoosts.Build(FindIn(panel, "UsePropsGroup"));
   engine::Ref<LevelStart2PlayStateView> self = this;
@@ -808,35 +816,29 @@ void LevelStart2PlayStateView::Init(CodeGenView& view, std::shared_ptr<EnterRest
 
   const bool offered =
       LevelUiServices::Ads().ShouldShowRV(kLevelStartVideo, true) && !LevelStartServices::Get().BoostGuiderWillGuide();
-  engine::Transform* group = FindIn(panel, "__NonPaymentButtonGroup");
+  engine::Transform* group = view.__NonPaymentButtonGroupTransform.Get();
   LevelPlayButton.LevelStart2PlayStateView = this;
+  LevelPlayButton._view = &view;
   LevelPlayButton.IsShowAdsPlay = offered;
   engine::Transform* anchor = nullptr;
   if (!offered) {
     ShowChild(panel, "PlayButton", true);
     if (group) group->gameObject()->SetActive(false);
     LevelPlayButton.Build(FindIn(panel, "PlayButton"), p);
-    anchor = FindIn(panel, "__WinStreakPointPosition");
+    anchor = view.__WinStreakPointPositionTransform.Get();
   } else {
     ShowChild(panel, "PlayButton", false);
     if (group) group->gameObject()->SetActive(true);
     LevelPlayButton.Build(FindIn(group, "PlayButton"), p);
     _adsButton = std::make_unique<AdsButton>();
     _adsButton->Build(FindIn(group, "WatchButton"), this);
-    anchor = FindIn(group, "__WinStreakPointPosition");
+    anchor = view.__WinStreakPointPositionTransform1.Get();
   }
 
   // The window's food and cooker marks (outside the panel), read at play.
-  engine::Transform* window = view.transform.Get();
-  if (!window) {
-    window = panel;
-    for (int up = 0; up < 4 && window->Parent(); ++up) window = window->Parent();
-  }
-  const char* marks[] = {"ROOT/ToggleGroup/FoodToggle/__RedPointFood", "ROOT/ToggleGroup/CookerToggle/__RedPointCooker",
-                         "ROOT/ToggleGroup/FoodToggle/__UpgradeNoticeFood",
-                         "ROOT/ToggleGroup/CookerToggle/__UpgradeNoticeCooker"};
-  for (size_t i = 0; i < LevelPlayButton.UpgradeMarks.size(); ++i)
-    LevelPlayButton.UpgradeMarks[i] = ObjectIn(window, marks[i]);
+  engine::GameObject* marks[] = {ObjectOf(view.__RedPointFoodTransform), ObjectOf(view.__RedPointCookerTransform),
+                                 ObjectOf(view.__UpgradeNoticeFoodImage), ObjectOf(view.__UpgradeNoticeCookerImage)};
+  for (size_t i = 0; i < LevelPlayButton.UpgradeMarks.size(); ++i) LevelPlayButton.UpgradeMarks[i] = marks[i];
 
   LevelStartServices::Get().CreateLevelHats(anchor);
 }

@@ -36,7 +36,7 @@ class BaseEvent;
 namespace Corvane {
 
 class BoostModel;
-class CodeGenView;
+class LevelPropertyView;
 class LevelModel;
 class LevelStartModel;
 class LevelStart2PlayStateView;
@@ -48,13 +48,15 @@ class LevelStars {
   engine::Ref<engine::Text> TitleText;
   engine::Ref<engine::GameObject> LevelStarStates;
   engine::Ref<engine::GameObject> LevelGroupExtra;  // "LevelExtraGroup"
+  // The restaurant window's binding; the star rows come from its fields.
+  LevelPropertyView* _view = nullptr;
   // The star rows (index n - 1 for sub-level n) and their parent "__Normal".
   engine::Ref<engine::GameObject> Normal;
   std::array<engine::Ref<engine::GameObject>, 3> NormalGem, NormalText, Star, Key, ToDoLevelInfoCell,
       DoingLevelInfoCell;
   std::array<engine::Ref<engine::Text>, 3> NormalTextText;
 
-  void Build(engine::Transform* informationGroup);
+  void Build(engine::Transform* informationGroup, LevelPropertyView& view);
   void Refresh(const LevelStartModel& m);
 };
 
@@ -138,6 +140,7 @@ class LevelPlayButton {
   std::vector<BoostTypeEnum> _freeBoosts;
   // The restaurant window's opening argument, shared with the window.
   std::shared_ptr<EnterRestaurantParm> _enterParm;
+  LevelPropertyView* _view = nullptr;  // the restaurant window's binding
   // The window's food and cooker marks, read when the level starts.
   std::array<engine::Ref<engine::GameObject>, 4> UpgradeMarks;
 
@@ -177,8 +180,8 @@ class LevelStart2PlayStateView : public engine::Behaviour {
 
   // `view` is the restaurant window's bound layout (its root is the window
   // root); `p` the window's opening argument. Runs once.
-  void Init(CodeGenView& view, std::shared_ptr<EnterRestaurantParm> p);
-  void Init(CodeGenView& view, const EnterRestaurantParm& p) { Init(view, std::make_shared<EnterRestaurantParm>(p)); }
+  void Init(LevelPropertyView& view, std::shared_ptr<EnterRestaurantParm> p);
+  void Init(LevelPropertyView& view, const EnterRestaurantParm& p) { Init(view, std::make_shared<EnterRestaurantParm>(p)); }
   // Shows a newly selected level (a fresh start model).
   void Refresh(std::shared_ptr<LevelModel> level);
   void Refresh();

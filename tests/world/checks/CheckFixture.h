@@ -69,6 +69,7 @@ class RecordingFeatures : public ILobbyFeatures {
   std::vector<int> SaleBundleIds() override { return bundleIds; }
   bool SaleBundleCanAutoOpen(int id) override { return Ask("bundle" + std::to_string(id)); }
   void OpenSaleOffer(int id) override { Open("sale" + std::to_string(id)); }
+  void SaveSaleBagLastPopTime() override { Open("saleStamp"); }
   bool TryPopPromotion() override { return Ask("promotion"); }
   void RequestPromotionConfig() override { Open("promotionConfig"); }
   bool ShouldPopFBLoginFirst() override { return Ask("fbLogin"); }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "CheckFixture.h"
+#include "analytics/RMBI.h"
+#include "support/game/QueuedAnalytics.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/MapTables.h"
@@ -140,6 +142,7 @@ TEST_F(WorldCheckChecksTest, OncePerRunNoticesOpenOnlyOnTheFirstArrival) {
   battle.LevelId = 1021;
   battle.IsSuccess = false;
   EXPECT_TRUE(model->CheckRogueLikeNotice());
+  EXPECT_TRUE(WorldCheckModel::RogueLikeNoticeAutoOpened());
   EXPECT_TRUE(model->CheckTVReward());
   EXPECT_FALSE(model->CheckRogueLikeNotice());
   EXPECT_FALSE(model->CheckTVReward());
@@ -150,6 +153,56 @@ TEST_F(WorldCheckChecksTest, OncePerRunNoticesOpenOnlyOnTheFirstArrival) {
   Arrive();
   Step();
   EXPECT_EQ(model->CurrentCheckIndex(), 3);
+}
+
+TEST_F(WorldCheckChecksTest, TheKeyGuidePointsAtTheSecondMapsShownLock) {
+  OpenLobby();
+  Mgr().SetMaxLevel(1151);
+  RestaurantController* second = Node(2);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(second->LockTransform);
+  EXPECT_EQ(second->LockTransform->gameObject()->Name(), "lock");
+  EXPECT_EQ(second->LockTransform->Parent()->gameObject()->Name(), "restaurant");
+
+  // The lock hidden: nothing to point at.
+  second->LockTransform->gameObject()->SetActive(false);
+  EXPECT_FALSE(model->CheckFindFragment());
+  EXPECT_TRUE(guides.worldGuides.empty());
+
+  second->LockTransform->gameObject()->SetActive(true);
+  EXPECT_TRUE(model->CheckFindFragment());
+  ASSERT_EQ(guides.worldGuides.size(), 1u);
+  EXPECT_EQ(guides.worldGuides[0].step, 10152);
+  EXPECT_EQ(guides.worldGuides[0].target, second->LockTransform->gameObject());
+  int sent = 0;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_game_event() && m.game_event().game_event_type() == RMBI::BiEventRM9::GAME_EVENT_FTE_TAP_KEY_MAP2_1)
+      ++sent;
+  EXPECT_EQ(sent, 1);
+
+  // Below level 1151 or with the step done: no guide.
+  guides.worldGuides.clear();
+  Mgr().SetMaxLevel(1150);
+  EXPECT_FALSE(model->CheckFindFragment());
+  Mgr().SetMaxLevel(1151);
+  guides.finishedSteps.insert(10152);
+  EXPECT_FALSE(model->CheckFindFragment());
+  EXPECT_TRUE(guides.worldGuides.empty());
+}
+
+TEST_F(WorldCheckChecksTest, TheSaleCheckStampsTheDueBundlesBeforeItOpensTheOffer) {
+  features.bundleIds = {0, 1};
+  EXPECT_FALSE(model->CheckSaleBag()) << "no bundle may open by itself";
+  EXPECT_TRUE(features.opened.empty());
+
+  features.answers["bundle1"] = true;
+  EXPECT_TRUE(model->CheckSaleBag());
+  EXPECT_EQ(features.opened, (std::vector<std::string>{"saleStamp", "sale1"}));
+
+  features.opened.clear();
+  features.answers["starterPack"] = true;
+  EXPECT_FALSE(model->CheckSaleBag()) << "the starter pack goes first";
+  EXPECT_TRUE(features.opened.empty());
 }
 
 TEST_F(WorldCheckChecksTest, TheAdvertAfterALevelNeverStopsTheWalkUnlessTheRewardBoxOpens) {

@@ -268,5 +268,23 @@ TEST_F(WorldControllerTest, AWorldWithoutAMapLayoutShowsNothingAndDoesNotCrash) 
   CloseLobby();
 }
 
+// Stands in for the lobby HUD window, which lives above this layer.
+class HudStandIn : public UIWindow {
+ public:
+  void PrivateAwake() override {}
+};
+
+TEST_F(WorldControllerTest, TakesTheHudWindowThatIsOpenWhenItIsCreated) {
+  WorldController* lobby = OpenLobby();
+  EXPECT_FALSE(lobby->mainUI);  // no HUD window yet
+  CloseLobby();
+
+  UIWindow* hud = UIManager::Instance()->OpenWindow<HudStandIn>("Common/MainUI", UIWindowType::Fixed);
+  ASSERT_NE(hud, nullptr);
+  lobby = OpenLobby();
+  EXPECT_EQ(lobby->mainUI.Get(), hud);
+  CloseLobby();
+}
+
 }  // namespace
 }  // namespace maptest

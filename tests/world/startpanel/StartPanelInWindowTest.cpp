@@ -69,5 +69,45 @@ TEST_F(StartPanelInWindowTest, FocusingAnotherLevelRedrawsThePanel) {
   EXPECT_EQ(start->LevelStartModel()->TheLevelModel, world->GetLevelModel(1021));
 }
 
+// The panel works on the window's binding: its star rows, hat anchor and the
+// window's upgrade marks are the binding's fields.
+TEST_F(StartPanelTest, TheStarRowsAndUpgradeMarksAreTheWindowBindingsFields) {
+  WinSubLevels(1011, 2);
+  ASSERT_NE(Open(1011), nullptr);
+  EXPECT_EQ(panel->LevelStars._view, &view);
+  EXPECT_EQ(panel->LevelPlayButton._view, &view);
+  ASSERT_TRUE(view.__NormalTransform);
+  EXPECT_TRUE(view.__NormalTransform->gameObject()->ActiveSelf());
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(view.__Star_Transform[i]->gameObject()->ActiveSelf());
+    EXPECT_TRUE(view.__DoingLevelInfoCell_Transform[i]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(view.__ToDoLevelInfoCell_Transform[i]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(view.__NormalGemImage[i]->gameObject()->ActiveSelf());
+  }
+  EXPECT_FALSE(view.__Star_Transform[2]->gameObject()->ActiveSelf());
+  EXPECT_TRUE(view.__NormalGemImage[2]->gameObject()->ActiveSelf());
+  EXPECT_TRUE(view.__NormalTextTextMesh[2]->gameObject()->ActiveSelf());
+  EXPECT_TRUE(view.__ToDoLevelInfoCell_Transform[2]->gameObject()->ActiveSelf());
+  const auto row = world->GetLevelModel(1011)->GetSublevelConfig(2);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(view.__NormalTextTextMesh[2]->text(), std::to_string(row->BonusDiamond()));
+  EXPECT_EQ(view.__KeyTransform[2]->gameObject()->ActiveSelf(), row->UnlockFragment() > 0);
+  ASSERT_EQ(services.hatAnchors.size(), 1u);
+  EXPECT_TRUE(services.hatAnchors[0] == view.__WinStreakPointPositionTransform.Get() ||
+              services.hatAnchors[0] == view.__WinStreakPointPositionTransform1.Get());
+
+  // The food red point alone tells the level an upgrade is waiting.
+  for (auto* m : {view.__RedPointCookerTransform->gameObject(), view.__UpgradeNoticeFoodImage->gameObject(),
+                  view.__UpgradeNoticeCookerImage->gameObject()})
+    m->SetActive(false);
+  view.__RedPointFoodTransform->gameObject()->SetActive(true);
+  panel->LevelPlayButton.OnBtnPlay();
+  Run(0.1f);
+  const auto entries = GameEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0].HasUnUpgradeCookerFood);
+}
+
 }  // namespace
 }  // namespace startpaneltest
