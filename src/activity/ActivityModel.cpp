@@ -1,6 +1,7 @@
 #include "activity/ActivityModel.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include <google/protobuf/util/json_util.h>
@@ -120,7 +121,8 @@ std::vector<ActivityEntity*> ActivityModel::ModelsOf(EActivityType type) {
 void ActivityModel::RequestActivityInfosFromServer() {
   if (CommonUtils::IsLocalConfigValid(m_ActivityDataFetchedTime, 0)) {
     SGetResActivities cached;
-    if (google::protobuf::util::JsonStringToMessage(m_ActivityData, &cached).ok()) {
+    const auto parsed = google::protobuf::util::JsonStringToMessage(m_ActivityData, &cached);
+    if (parsed.ok()) {
       if (initedData) {
         DebugUtil::LogError("活动: 未拉取服务器数据,本地也初始化过了,放弃初始化");
       } else {
@@ -129,7 +131,7 @@ void ActivityModel::RequestActivityInfosFromServer() {
       }
       return;
     }
-    DebugUtil::LogError("本地已缓存活动配置格式错误 : {0}", m_ActivityData.size());
+    DebugUtil::LogError("本地已缓存活动配置格式错误 : {0}", std::string(parsed.message()));
   }
 
   DebugUtil::LogError("开始请求服务器活动配置");

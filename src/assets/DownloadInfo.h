@@ -18,8 +18,9 @@ enum class DownloadResult : int {
   ForceAbort = 5,
 };
 
-// Where the third way of building a job finds its file on the server.
-enum class ActivityResType : int { Activity = 0, Bundle = 1 };
+// Where the third way of building a job finds its file on the server. `Non`
+// names no folder: such a job gets no address and fails unsent.
+enum class ActivityResType : int { Non = -1, Activity = 0, Bundle = 1 };
 
 class DownloadInfo {
  public:

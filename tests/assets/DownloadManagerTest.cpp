@@ -183,6 +183,31 @@ TEST_F(DownloadManagerTest, NamesThatLeaveTheDownloadFolderOrPlainHttpHostsAreRe
   EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(DownloadManagerTest, ANameWithMd5IsFetchedFromTheFolderOfItsKindAndNoKindFailsUnsent) {
+  const std::string prefix = FilePathTools::AssetBundleDownloadPath();
+  struct Case {
+    ActivityResType kind;
+    std::string url;  // empty: refused
+  };
+  for (const Case& c : {Case{ActivityResType::Activity, prefix + "/activities/ev/x_y_7_m.ab"},
+                        Case{ActivityResType::Bundle, prefix + "/bundles/ev/x_y_7_m.ab"},
+                        Case{ActivityResType::Non, ""}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    {
+      std::lock_guard guard(lock);
+      seen.clear();
+    }
+    auto info = DownloadManager::Instance()->DownloadInSeconds("ev", "x_y_7_m.ab", c.kind, nullptr);
+    EXPECT_EQ(info->url, c.url);
+    EXPECT_EQ(info->fileName, "x/y.ab");
+    ASSERT_TRUE(StepUntil([&] { return info->isFinished; }));
+    if (c.kind != ActivityResType::Non) continue;
+    EXPECT_EQ(info->result, DownloadResult::Failed);
+    std::lock_guard guard(lock);
+    for (const auto& request : seen) EXPECT_EQ(request.file.find("/ev/"), std::string::npos) << request.file;
+  }
+}
+
 TEST_F(DownloadManagerTest, AtMostFourRunAndTheFifthStartsWhenOneEnds) {
   std::vector<DownloadManager::InfoPtr> jobs;
   for (int i = 0; i < 5; ++i) {

@@ -170,6 +170,19 @@ TEST_F(ActivityListServerTest, TheListIsKeptForTheCoolDownAndASwitchedOffEventAr
   EXPECT_TRUE(ActivityModel::Instance()->activityCheckDatas.at(kSpring).ManualEnd);
 }
 
+TEST_F(ActivityListServerTest, AnUnreadableCacheCountsAsNoneAndTheListIsAskedAgain) {
+  Start(false);
+  server->Data().PutActivity({"spring-1", Spring("spring-1").SerializeAsString(), true});
+  Request();
+  ASSERT_EQ(Requests(), 1u);
+
+  const std::string broken = "{\"activities\": [{bad";
+  ActivityModel::Instance()->m_ActivityData = broken;  // still inside the cool-down
+  Request();
+  EXPECT_EQ(Requests(), 2u) << "an unreadable cache counts as none";
+  EXPECT_NE(ActivityModel::Instance()->m_ActivityData, broken) << "the fresh reply replaces it";
+}
+
 TEST_F(ActivityListServerTest, AReplyThatAModelCouldNotTakeIsNotCachedSoTheNextRunAsksAgain) {
   Start(false);
   server->Data().PutActivity({"spring-1", Spring("spring-1").SerializeAsString(), true});

@@ -64,9 +64,9 @@ void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
 
 void InstallHalloween2021() {
   Halloween2021Model::RegisterReceiver(kType);
-  CommonBattlePassActivityModel::RegisterReceiver(kPassType, {}, [](const ActivityReceiver::Entry& e) {
-    return e.activity_sub_type() == CommonBattlePassActivityModel::kSubTypeHalloween2021;
-  });
+  // Every battle-pass entry reaches the pass, whatever its sub type; a sub type
+  // other than Halloween 2021 only has no golden-pass shop row.
+  CommonBattlePassActivityModel::RegisterReceiver(kPassType);
   ActivityLevelModels::Register(
       kType, []() -> ActivityModelInterface* { return Halloween2021Model::Instance(); },
       []() -> ActivityConfigManagerInterface* { return &Halloween2021ConfigManager::Instance(); });

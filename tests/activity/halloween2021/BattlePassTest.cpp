@@ -158,10 +158,21 @@ TEST_F(BattlePassTest, SavedCellsFollowAChangedRewardLine) {
   Pass().GetAllRewards();  // never reads past either list
 }
 
-TEST_F(BattlePassTest, OnlyTheHalloweenSubTypeIsTaken) {
-  Model().ParseActivityServerData(activitytest::Reply(
-      {{.id = "bp-other", .type = "50", .start = kStart, .end = kEnd, .rewardEnd = kEnd + 1000, .subType = "Other",
-        .config = PassConfig().dump()}}));
+TEST_F(BattlePassTest, EveryPassEntryIsTakenAndOnlyTheHalloweenSubTypeSellsTheGoldenPass) {
+  for (const std::string sub : {"Other", ""}) {
+    SCOPED_TRACE(sub);
+    Model().ParseActivityServerData(activitytest::Reply(
+        {{.id = "bp-other" + sub, .type = "OPS_EVENT_TYPE_COMMON_BATTLEPASS", .start = kStart, .end = kEnd,
+          .rewardEnd = kEnd + 1000, .subType = sub, .config = PassConfig().dump()}}));
+    EXPECT_EQ(Pass().ActivityId, "bp-other" + sub);
+    EXPECT_EQ(Pass().SubActivityType, sub);
+    EXPECT_EQ(Pass().subActivityType(), sub);
+    EXPECT_TRUE(Pass().IsActivityAvailable()) << "its configuration was read";
+    EXPECT_FALSE(Pass().GetShopConfig());
+    EXPECT_FALSE(Pass().IsHasGoldenRoll());
+    EXPECT_TRUE(Cook().ActivityDataNew->ActivityCommonBattlePass.ContainsKey("Activity_bp-other" + sub));
+  }
+  List();  // the Halloween 2021 pass again
   EXPECT_EQ(Pass().ActivityId, "bp21");
   EXPECT_TRUE(Pass().GetShopConfig());
 }
