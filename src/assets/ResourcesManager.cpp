@@ -117,7 +117,8 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadResourceOfType(AssetType type
         const std::string candidate = FilePathTools::NormalizePath(std::string(name) + ext);
         auto asset = LoadFromEngineResources(type, candidate);
         if (!asset) continue;
-        if (addToCache) AddCache(candidate, asset);
+        // Cached under the request's key, as in bundle mode, so ReleaseRes finds it.
+        if (addToCache) AddCache(Key(name), asset);
         return IsOfType(*asset, type) ? asset : nullptr;
       }
       return nullptr;
@@ -248,6 +249,8 @@ void ResourcesManager::AddCache(const std::string& path, std::shared_ptr<LoadedA
   dicCacheObject[path] = CacheObject{std::move(asset), engine::Time::GameTime()};
 }
 
+bool ResourcesManager::IsCached(std::string_view path) const { return dicCacheObject.count(Key(path)) > 0; }
+
 void ResourcesManager::RemoveCacheByPath(std::string_view name) { dicCacheObject.erase(Key(name)); }
 
 void ResourcesManager::ReleaseRes(std::string_view path, bool free) {
@@ -309,7 +312,7 @@ void ResourcesManager::LoadResourceAsyncOfType(AssetType type, std::string_view 
       for (const std::string& ext : it->second) {
         const std::string candidate = FilePathTools::NormalizePath(std::string(name) + ext);
         if (auto asset = LoadFromEngineResources(type, candidate)) {
-          if (isAddCache) AddCache(candidate, asset);
+          if (isAddCache) AddCache(Key(name), asset);
           answer(IsOfType(*asset, type) ? asset : nullptr);
           return;
         }

@@ -88,6 +88,8 @@ class ResourcesManager : public Manager<ResourcesManager> {
   engine::GameObject* InstantiateLayout(std::string_view path, engine::GameObject* parent);
 
   // --- cache and release -----------------------------------------------------
+  // In both modes an entry's key is the lower-case, normalized resource path
+  // (no extension), the key ReleaseRes and RemoveCacheByPath look up.
   // Drops the path's cache entry and releases its bundle once; with `free` the
   // asset (a sprite with its texture) is unloaded too. An absent path changes nothing.
   void ReleaseRes(std::string_view path, bool free = false);
@@ -106,7 +108,8 @@ class ResourcesManager : public Manager<ResourcesManager> {
   // Adds extensions for a kind that has none; an existing entry stays.
   void RegisterTypeSuffix(AssetType t, std::vector<std::string> suffix);
   static std::string GetDirectoryName(std::string_view path);
-  bool IsCached(std::string_view key) const { return dicCacheObject.count(std::string(key)) > 0; }
+  // Whether the object cache holds the resource path (any case or slash form).
+  bool IsCached(std::string_view path) const;
   std::size_t CacheCount() const { return dicCacheObject.size(); }
 
   OnMemoryAssetBundleManager AssetBundleCache;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,57 @@ TEST_F(ResourcesManagerTest, TheVariantIsHighResolutionOnlyWhenWantedAndDownload
   AssetConfigController::Instance()->UseAssetBundle = false;
   rm->UseSDAtlas(true);
   EXPECT_EQ(rm->GetExistingSpriteAtlasPath("UICommon"), "SpriteAtlas/UICommon/UICommon");
+}
+
+// Load and release meet on one cache key whichever way the asset is served:
+// after ReleaseRes the entry is gone (the asset freed when asked) and the next
+// load reads the changed file.
+TEST_F(ResourcesManagerTest, ReleaseResFindsWhatALoadCachedInBothModes) {
+  struct Case {
+    bool bundleMode, async, free;
+  };
+  for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}, Case{false, true, false}}) {
+    SCOPED_TRACE(std::string(c.bundleMode ? "bundle" : "files") + (c.async ? " async" : " sync"));
+    rm->Clear();
+    fs::remove_all(FilePathTools::persistentRootPath_Platform());
+    fs::remove_all(downloaded);
+    AssetConfigController::Instance()->UseAssetBundle = c.bundleMode;
+    engine::Resources::SetDownloadedRoot(c.bundleMode ? fs::path() : downloaded);
+    auto write = [&](const std::string& text) {
+      if (c.bundleMode) {
+        WriteBundle("ui/common.ab", {{"UI/Common/Menu.txt", text}});
+        return;
+      }
+      fs::create_directories(downloaded / "UI" / "Common");
+      std::ofstream(downloaded / "UI" / "Common" / "Menu.txt", std::ios::trunc) << text;
+    };
+    auto load = [&]() -> std::shared_ptr<TextAsset> {
+      if (!c.async) return rm->LoadResource<TextAsset>("UI/Common/Menu");
+      std::optional<std::shared_ptr<TextAsset>> answer;
+      rm->LoadResourceAsync<TextAsset>("UI/Common/Menu", [&answer](std::shared_ptr<TextAsset> a) { answer = a; });
+      for (int i = 0; i < 100 && !answer; ++i) engine::World::Step(0.1);
+      return answer.value_or(nullptr);
+    };
+    write("first");
+    auto first = load();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "first");
+    EXPECT_TRUE(rm->IsCached("ui/common/menu"));
+    EXPECT_EQ(rm->CacheCount(), 1u);
+
+    rm->ReleaseRes("UI\\Common\\Menu", c.free);
+    EXPECT_FALSE(rm->IsCached("ui/common/menu"));
+    EXPECT_EQ(rm->CacheCount(), 0u);
+    EXPECT_EQ(first->IsAlive(), !c.free);
+    EXPECT_FALSE(rm->AssetBundleCache.CheckAssetBundleExists("ui/common.ab"));
+
+    write("second");
+    auto second = load();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->text, "second");
+    EXPECT_TRUE(rm->IsCached("ui/common/menu"));
+  }
 }
 
 TEST_F(ResourcesManagerTest, WithBundleModeOffLayoutsComeFromTheEngineResources) {

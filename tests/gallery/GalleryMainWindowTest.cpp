@@ -144,9 +144,8 @@ TEST_F(GalleryMainWindowTest, TheWindowPlacesAndBindsItsBarAndTakesTheToggleLayo
   const auto at = window->TopBar()->gameObject()->rectTransform()->anchoredPosition;
   EXPECT_FLOAT_EQ(at.x, GalleryUIController::kTopBarX);
   EXPECT_FLOAT_EQ(at.y, GalleryUIController::kTopBarY);
-  // The toggles' layout comes through the resource manager's cache (loose files: its file name is the key).
-  EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached(
-      std::string(GalleryUIWorldSelectToggleController::kLayout) + ".json"));
+  // The toggles' layout comes through the resource manager's cache.
+  EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached(GalleryUIWorldSelectToggleController::kLayout));
 }
 
 TEST_F(GalleryMainWindowTest, AWorldToggleShowsOneLookByLockAndSelectionAndTheArrowsStopAtTheEnds) {

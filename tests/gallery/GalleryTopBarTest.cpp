@@ -114,8 +114,8 @@ TEST_F(GalleryTopBarTest, AScreenOfAtMostThreeToTwoLoadsTheTabletLayout) {
     bar->SetVisible(GalleryTopUIController::Coin | GalleryTopUIController::Diamond);
     EXPECT_TRUE(bar->GetTargetByType(GalleryTopUIController::Coin));
     EXPECT_TRUE(bar->GetTargetByType(GalleryTopUIController::Diamond));
-    // The layout comes through the resource manager's cache (loose files: its file name is the key).
-    EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached("UI/Gallery/" + std::string(c.layout) + ".json"));
+    // The layout comes through the resource manager's cache.
+    EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached("UI/Gallery/" + std::string(c.layout)));
     engine::Destroy(bar->gameObject());
     Step();
   }
