@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/share/ShareSeams.h"
 #include "app/GameMainServices.h"
 #include "config/ConfigLoader.h"
 #include "economy/LevelUiSeams.h"
@@ -46,9 +45,8 @@ class LevelAds final : public ILevelAds {
   bool ReturnChooseSceneState() const override { return AdLogicManager::ReturnChooseSceneState; }
 };
 
-// The one-shot interstitial skip after an outside screen (tracking consent,
-// rate-us, a share or an invite in another app).
-class SpecialOrder final : public IIdfaAdRules, public IRateUsAds, public IShareAdRules {
+// The one-shot interstitial skip after an outside screen.
+class SpecialOrder final : public IIdfaAdRules, public IRateUsAds {
  public:
   void SetSpecialOrder() override { Rules().specialOrder(true); }
 };
@@ -127,7 +125,6 @@ void InstallAdLogic() {
   static SpecialOrder specialOrder;
   IdfaServices::SetAdRules(&specialOrder);
   RateUsServices::SetAds(&specialOrder);
-  ShareServices::SetAdRules(&specialOrder);
   static AdDiagnostics diagnostics(DiagnosticSources::Get());
   DiagnosticSources::Set(&diagnostics);
   static AdSettings settings(SettingsServices::Get());

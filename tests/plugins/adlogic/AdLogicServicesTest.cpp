@@ -59,6 +59,7 @@ TEST_F(AdLogicServicesTest, AShareOrInviteInAnotherAppHoldsBackTheNextInterstiti
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
   engine::Debug::SetHandler(log);
   CorvaneKit::Share::ShareSheet::Clear();
+  ShareModel::Install();  // the boot installs the share's ad rules with the ad logic's
   Rules()->specialOrder(false);
   // The shipped invitation picture goes to the share sheet.
   ASSERT_TRUE(ShareModel::Instance()->SystemInvite());
