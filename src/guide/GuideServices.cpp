@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "economy/LevelUiSeams.h"
+#include "economy/store/removeads/RemoveAdsModel.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -147,6 +148,8 @@ void GuideServices::Install() {
   RestaurantWindowServices::SetGuides(&gRestaurantGuides);
   LevelStartServices::Add(&gStartPanelGuides);
   engine::PushLayer<StoreGuideFlag>(&StoreWindowServices::Offers, &StoreWindowServices::SetOffers);
+  // The remove-ads offer does not pop over a running lobby guide.
+  RemoveAdsModel::SetLobbyGuideRunning([] { return Wgm()->IsRunning; });
 }
 
 void GuideServices::Uninstall() {
@@ -155,6 +158,7 @@ void GuideServices::Uninstall() {
   LobbyServices::SetMapGuideSteps(nullptr);
   RestaurantWindowServices::SetGuides(nullptr);
   LevelStartServices::Remove(&gStartPanelGuides);
+  RemoveAdsModel::SetLobbyGuideRunning(nullptr);
 }
 
 }  // namespace Corvane

@@ -328,7 +328,31 @@ HttpClient::~HttpClient() {
   curl_multi_cleanup(worker->multi);
 }
 
+namespace {
+std::mutex& UserAgentLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::string& UserAgentSlot() {
+  static std::string userAgent;
+  return userAgent;
+}
+}  // namespace
+
+void HttpClient::SetDefaultUserAgent(std::string userAgent) {
+  std::lock_guard guard(UserAgentLock());
+  UserAgentSlot() = std::move(userAgent);
+}
+
+std::string HttpClient::DefaultUserAgent() {
+  std::lock_guard guard(UserAgentLock());
+  return UserAgentSlot();
+}
+
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
+  if (!HasHeader(request.headers, "User-Agent"))
+    if (std::string userAgent = DefaultUserAgent(); !userAgent.empty())
+      request.headers.push_back({"User-Agent", std::move(userAgent)});
   auto transfer = std::make_shared<HttpTransfer>();
   if (IsOffline()) {
     transfer->Finish(HttpState::Error, "offline: no network traffic");

@@ -113,6 +113,11 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
+  // A request with no "User-Agent" header of its own is sent with this one
+  // (process-wide; empty: none). Set once at start-up.
+  static void SetDefaultUserAgent(std::string userAgent);
+  static std::string DefaultUserAgent();
+
   std::shared_ptr<HttpTransfer> Send(HttpRequest request);
 
   struct Worker;

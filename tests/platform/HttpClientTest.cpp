@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <span>
@@ -58,6 +59,31 @@ TEST_F(HttpClientTest, SendsMethodHeadersInOrderAndBody) {
   EXPECT_EQ(ours, (std::vector<std::string>{"x-b", "x-a", "User-Agent", "x-c"}));
   EXPECT_EQ(call.Header("user-agent"), "Game/Google/1.0");  // ours replaces the client's own
   EXPECT_FALSE(call.Header("Expect"));
+}
+
+TEST_F(HttpClientTest, TheDefaultUserAgentGoesWithRequestsThatHaveNoneOfTheirOwn) {
+  HttpClient::SetDefaultUserAgent("Game/Device/2.0");
+  HttpRequest plain;
+  plain.url = server.Url() + "/plain";
+  HttpRequest own;
+  own.url = server.Url() + "/own";
+  own.headers = {{"user-agent", "Caller/1.0"}};
+  SendAndWait(plain);
+  SendAndWait(own);
+  HttpClient::SetDefaultUserAgent("");
+  HttpRequest none;
+  none.url = server.Url() + "/none";
+  SendAndWait(none);
+
+  const auto calls = server.Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].Header("User-Agent"), "Game/Device/2.0");
+  EXPECT_EQ(calls[1].Header("User-Agent"), "Caller/1.0");  // the caller's own, not both
+  const auto names = calls[1].HeaderNames();
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [](const std::string& n) { return n == "user-agent" || n == "User-Agent"; }),
+            1);
+  EXPECT_FALSE(calls[2].Header("User-Agent"));
 }
 
 TEST_F(HttpClientTest, PostWithoutBodySendsNoBytes) {

@@ -20,6 +20,7 @@
 #include "net/APIManager.h"
 #include "protocol/EnumText.h"
 #include "platform/share/ShareSheet.h"
+#include "plugins/adlogic/AdLogicManager.h"
 #include "protocol/Protocol.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
@@ -142,6 +143,12 @@ const std::vector<std::pair<std::string_view, ShareModel::RenderedShare>>& Rende
   }};
   return table;
 }
+
+// The ad rules' one-shot interstitial skip.
+class GameAdRules final : public IShareAdRules {
+ public:
+  void SetSpecialOrder() override { AdLogicManager::Instance()->specialOrder(true); }
+};
 
 // The new-restaurant window's share.
 class RestaurantShare final : public INewRestaurantShare {
@@ -364,6 +371,9 @@ bool ShareModel::MessagerInvite() {
 void ShareModel::Install() {
   static RestaurantShare restaurant;
   NewRestaurantServices::SetShare(&restaurant);
+  // A share or an invite leaves for another app: the ad rules skip the next interstitial.
+  static GameAdRules adRules;
+  ShareServices::SetAdRules(&adRules);
 }
 
 }  // namespace Corvane

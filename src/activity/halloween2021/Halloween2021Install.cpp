@@ -55,7 +55,13 @@ bool HasLobbyLayer() {
   return engine::HasLayer<Halloween2021LobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
 }
 
-void DeliverGolden(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) { Pass().OnBuyGoldenSucc(shopConfig); }
+void DeliverGolden(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
+  Pass().OnBuyGoldenSucc(shopConfig);
+  // The pass's own golden item reports its purchase (reward 101, amount 0).
+  auto cfg = CommonBattlePassActivityConfigManager::Instance().GetActivityConfig();
+  if (cfg && cfg->GoldenTicketShopItem() == shopConfig.Id())
+    StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopConfig, 101, 0, extra.transactionId, nullptr);
+}
 void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
   M().OnBuyBundle(shopConfig, extra.transactionId);
 }

@@ -475,7 +475,7 @@ bool Halloween2021Model::OnBuyBundle(const Config::ShopConfig& shopItem, const s
   const auto& counts = bundle->RewardItemCountList();
   for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
     RMBI::ItemChangeReasonArgs reason(static_cast<CorvaneKit::Network::API::Protocol::BiEventRM9::ItemChangeReason>(54));
-    reason.data1 = transactionId;
+    reason.data2 = transactionId;
     const uint32_t count = static_cast<uint32_t>(std::max(0, counts[i]));
     CommonUtils::AddRewardById(ids[i], count, reason, nullptr, true);
     StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopItem, ids[i], count, transactionId, nullptr);

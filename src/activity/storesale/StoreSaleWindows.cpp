@@ -29,6 +29,7 @@
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/cells/StoreCellText.h"
+#include "economy/store/result/shopPurchaseController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -795,6 +796,10 @@ void InstallStoreOfferWindows() {
     return w != nullptr;
   });
   SaleModel::SetRewardWindowOpener([](const Config::SaleConfig& sale) { return SaleRewardController::Open(sale); });
+  shopPurchase3Controller::SetSaleBundleIdSource([](int shopItemId) {
+    auto sale = SaleModel::Instance()->GetSaleConfigByShopConfigId(shopItemId);
+    return sale ? sale->ActivityBundleId : std::string();
+  });
   PromotionManager::SetWindowOpener([](const PromotionManager::PromotionApp& app) {
     return UIManager::Instance()->OpenWindow<PromoController>(PromoController::kPath, UIWindowType::PopupTip,
                                                               {app}) != nullptr;
@@ -818,6 +823,7 @@ void UninstallStoreOfferWindows() {
   InstallStoreSaleSpinWindows(false);
   SaleModel::SetWindowOpener(nullptr);
   SaleModel::SetRewardWindowOpener(nullptr);
+  shopPurchase3Controller::SetSaleBundleIdSource(nullptr);
   PromotionManager::SetWindowOpener(nullptr);
   InstallNewChefWindows(false);
   PushBundleModel::SetWindowOpener(nullptr);

@@ -18,12 +18,6 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsButtonContorller, RemoveAdsButton
 
 namespace Corvane {
 
-RemoveAdsButtonContorller::Bindings::Bindings() { Bind("", Button); }
-
-bool RemoveAdsButtonContorller::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void RemoveAdsButtonContorller::Install() {
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::RemoveAds,
@@ -53,8 +47,7 @@ RemoveAdsButtonContorller* RemoveAdsButtonContorller::Create(engine::Transform* 
 }
 
 void RemoveAdsButtonContorller::Awake() {
-  Bindings view;
-  view.FindChildren(transform(), false);
+  view.FindChildren(transform(), false);  // the event list places the button
   if (engine::Button* button = view.Button.Get()) {
     engine::Ref<RemoveAdsButtonContorller> self = this;
     button->onClick.Add([self] {

@@ -5,9 +5,9 @@
 // is bought, and a tap opens the offer.
 #include <string>
 
+#include "economy/store/removeads/RemoveAdsViews.h"
 #include "engine/Object.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
-#include "ui/CodeGenView.h"
 
 namespace engine {
 class Button;
@@ -25,13 +25,7 @@ class RemoveAdsButtonContorller : public MainUIScrollListButton {
   static RemoveAdsButtonContorller* CreateIfShown(engine::Transform* parent);
   // Null when the layout does not build.
   static RemoveAdsButtonContorller* Create(engine::Transform* parent);
-  // "UI/RemoveAds/RemoveAdsButton": the root's button.
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  RemoveAdsButtonView view;  // "UI/RemoveAds/RemoveAdsButton"
   std::string Key() override { return "RemoveAds"; }
   void Awake() override;
   void OnClick();

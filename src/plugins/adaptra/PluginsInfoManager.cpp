@@ -178,11 +178,15 @@ std::shared_ptr<PluginConfigInfo> PluginsInfoManager::LoadPluginConfig(bool auto
 }
 
 std::shared_ptr<PluginConfigInfo> PluginsInfoManager::ParsePluginConfig(std::string_view text) {
+  // A bad text or record stops the load: a configuration with a plug-in
+  // silently missing would start the game with that service off.
+  auto fail = [](const std::string& why) {
+    const std::string message = "PluginsInfoManager: the plug-in configuration cannot be loaded: " + why;
+    engine::Debug::LogError(message);
+    throw PluginConfigError(message);
+  };
   const json root = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object()) {
-    engine::Debug::LogError("PluginsInfoManager: the plug-in configuration is not a JSON object");
-    return nullptr;
-  }
+  if (!root.is_object()) fail("the text is not a JSON object");
   auto info = std::make_shared<PluginConfigInfo>();
   const auto map = root.find("m_Map");
   if (map == root.end() || !map->is_object()) return info;
@@ -191,13 +195,11 @@ std::shared_ptr<PluginConfigInfo> PluginsInfoManager::ParsePluginConfig(std::str
     if (member == map->end()) continue;
     std::shared_ptr<PluginsInfoBase> record = MakePluginRecord(name);
     try {
-      if (!member->is_object()) throw RecordError("not an object");
+      if (!member->is_object()) throw RecordError("it is not an object");
       JsonReader reader(*member);
       record->Fields(reader);
     } catch (const RecordError& e) {
-      engine::Debug::LogError("PluginsInfoManager: the configuration of " + std::string(name) +
-                              " is left out: " + e.what());
-      continue;
+      fail("the record \"" + std::string(name) + "\" does not read as its class: " + e.what());
     }
     info->m_Map.emplace(std::string(name), std::move(record));
   }

@@ -3,10 +3,13 @@
 // read once from the text resource "PluginsConfig" (Base64 of the AES-128-ECB
 // enciphered JSON {"m_Map": {name: record}}), deciphered with the resource key
 // of the settings (ConfigurationController "EncryptDecrypt_Key", overridable
-// through GAME_SECRETS). A missing, undecipherable or malformed resource is
-// logged and leaves no configuration: every plug-in reads as not used. A
-// record that does not read as its class is logged and left out.
+// through GAME_SECRETS). A missing or undecipherable resource is logged and
+// leaves no configuration: every plug-in reads as not used. A text that is not
+// a JSON object, or a record that does not read as its class, stops the load:
+// Instance throws PluginConfigError and keeps nothing, so the next call loads
+// again.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,11 +17,17 @@
 
 namespace Adaptra {
 
+// A configuration text or record that does not read; the message names it.
+struct PluginConfigError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class PluginsInfoManager {
  public:
   static inline const std::string kResourcePath = "PluginsConfig";
 
-  // Created on first use, which loads the configuration; a world reset drops it.
+  // Created on first use, which loads the configuration; a world reset drops
+  // it. A bad configuration throws PluginConfigError and keeps no instance.
   static PluginsInfoManager& Instance();
 
   bool UsePlugin(std::string_view pluginName) const;
@@ -30,9 +39,11 @@ class PluginsInfoManager {
   // The loaded configuration; null when none could be loaded.
   const PluginConfigInfo* ConfigInfo() const { return m_ConfigInfo.get(); }
 
-  // Reads and parses the resource; null when it is missing or unreadable.
+  // Reads and parses the resource; null when it is missing or undecipherable;
+  // throws PluginConfigError as ParsePluginConfig does.
   static std::shared_ptr<PluginConfigInfo> LoadPluginConfig(bool autoDecrypt);
-  // Parses deciphered JSON text; null for text that is not a JSON object.
+  // Parses deciphered JSON text; throws PluginConfigError for text that is not
+  // a JSON object or a record that does not read as its class.
   static std::shared_ptr<PluginConfigInfo> ParsePluginConfig(std::string_view json);
   // The configuration as JSON text ({"m_Map": {...}}).
   static std::string ToJson(const PluginConfigInfo& info);

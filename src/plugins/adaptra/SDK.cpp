@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "engine/World.h"
+#include "platform/HttpClient.h"
 #include "plugins/adaptra/AdsEventDispatcher.h"
 #include "plugins/adaptra/Constants.h"
 #include "plugins/adaptra/GroupProviders.h"
@@ -16,6 +17,7 @@
 #include "plugins/adaptra/IUserLogin.h"
 #include "plugins/adaptra/PluginsInfoManager.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
+#include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
 
@@ -213,8 +215,8 @@ void SDK::InitializeAllServices(bool isLowPowerDevice) {
   });
   SetState("IAP", detail.empty() ? ProviderStatus::Ready : ProviderStatus::Failed, detail);
 
-  // 12. The HTTP user agent: the API client sends DeviceHelper::GetUserAgent()
-  // with every request, so nothing is set here.
+  // 12. The HTTP client's default user agent (downloads and picture fetches send it).
+  CorvaneKit::Network::HttpClient::SetDefaultUserAgent(CorvaneKit::DeviceHelper::GetUserAgent());
 
   // 13. Native interstitial preload.
   Guarded("RequestAndLoadInterstitialAd failed: ", [] { CorvaneKit::CorvaneNativeBridge::RequestAndLoadInterstitialAd(); });

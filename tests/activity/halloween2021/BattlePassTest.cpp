@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "Halloween2021Fixture.h"
+#include "economy/store/PurchaseExtra.h"
+#include "economy/store/StoreUIModel.h"
+#include "support/game/QueuedAnalytics.h"
 #include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/battlepass/CommonBattlePassActivityConfigManager.h"
 #include "config/GameTables.h"
@@ -75,6 +78,50 @@ TEST_F(BattlePassTest, OnlyThisPassesGoldenItemIsDelivered) {
   EXPECT_FALSE(PassRecord().IsBuyGoldenRoll());
   Pass().OnBuyGoldenSucc(*GameConfigManager::Instance()->GetShopConfig(9101));
   EXPECT_TRUE(PassRecord().IsBuyGoldenRoll());
+}
+
+TEST_F(BattlePassTest, AGoldPurchaseOfThePassesGoldenItemReportsOneSuccess) {
+  using Bi = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  auto successes = [](std::size_t from) {
+    std::vector<Bi::MonetizationIAPEvent> out;
+    const auto queued = testsupport::QueuedRm9Events();
+    for (std::size_t i = from; i < queued.size(); ++i)
+      if (queued[i].has_monetization_i_a_p_event() &&
+          queued[i].monetization_i_a_p_event().monetization_event_type() == Bi::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS)
+        out.push_back(queued[i].monetization_i_a_p_event());
+    return out;
+  };
+  // The purchase analytics name reward 101 (a diamond reward row).
+  Config::Rows<Config::RewardsConfig> rewards;
+  if (const auto& shipped = GameConfigManager::Instance()->RewardsConfigs)
+    for (const auto& row : *shipped) rewards.push_back(row);
+  auto row101 = std::make_shared<Config::RewardsConfig>();
+  row101->Id = 101;
+  row101->Type = 1;
+  rewards.push_back(row101);
+  GameConfigManager::Instance()->RewardsConfigs = rewards;
+
+  const int gold = static_cast<int>(StoreUIModel::ProductType::Gold);
+  auto golden = GameConfigManager::Instance()->GetShopConfig(9101);
+  auto other = GameConfigManager::Instance()->GetShopConfig(9102);
+  ASSERT_TRUE(golden && other);
+
+  std::size_t before = testsupport::QueuedRm9Events().size();
+  BIIAPExtra extra;
+  extra.transactionId = "gold-7";
+  StoreUIModel::Instance()->InvokeIPARewardCallback(true, gold, *golden, extra);
+  EXPECT_TRUE(PassRecord().IsBuyGoldenRoll());
+  auto reported = successes(before);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].product_id(), StoreUIModel::GetProductId(*golden));
+  EXPECT_EQ(reported[0].transction_id(), "gold-7");
+  EXPECT_EQ(reported[0].reward_amount(), 0);
+  EXPECT_EQ(reported[0].data3(), "101");
+
+  // Another Gold item is not the pass's: no success from the pass.
+  before = testsupport::QueuedRm9Events().size();
+  StoreUIModel::Instance()->InvokeIPARewardCallback(true, gold, *other, extra);
+  EXPECT_TRUE(successes(before).empty());
 }
 
 TEST_F(BattlePassTest, AnOwnedReportWithoutAReceiptGrantsNoGoldenPass) {

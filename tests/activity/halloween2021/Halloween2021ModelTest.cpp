@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Halloween2021Fixture.h"
+#include "support/game/QueuedAnalytics.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "level/core/LevelCollection.h"
 #include "storage/StorageCook.h"
@@ -187,8 +188,21 @@ TEST_F(Halloween2021ModelTest, ANewRecordStartsWithFreeCoinsAndClearsTheInLevelG
 }
 
 TEST_F(Halloween2021ModelTest, BundleGrantsItsRewardsAndPassExperience) {
+  using Bi = CorvaneKit::Network::API::Protocol::BiEventRM9;
   auto shop = GameConfigManager::Instance()->GetShopConfig(9103);
+  const std::size_t before = testsupport::QueuedRm9Events().size();
   EXPECT_TRUE(M().OnBuyBundle(*shop, "t-1"));
+  // Each granted item carries the pass-point reason and the transaction in data2.
+  const auto queued = testsupport::QueuedRm9Events();
+  int changes = 0;
+  for (std::size_t i = before; i < queued.size(); ++i) {
+    if (!queued[i].has_item_change() || queued[i].item_change().reason() != static_cast<Bi::ItemChangeReason>(54))
+      continue;
+    ++changes;
+    EXPECT_EQ(queued[i].item_change().data1(), "");
+    EXPECT_EQ(queued[i].item_change().data2(), "t-1");
+  }
+  EXPECT_GT(changes, 0);
   // 40 experience pass 10 and 20 and complete the three-level track.
   EXPECT_EQ(PassRecord().Level(), 3);
   EXPECT_EQ(PassRecord().Exp(), 10);

@@ -72,26 +72,17 @@ TEST_F(PluginsConfigTest, OnlyTheNamedPluginsAreUsedAndRecordsAnswerByTheirClass
   EXPECT_TRUE(log->Contains("Don't contain the plugin config : FaceBook"));
 }
 
-TEST_F(PluginsConfigTest, BadConfigurationsLeaveEveryPluginUnusedOrDropOnlyTheBadRecord) {
+TEST_F(PluginsConfigTest, UnreadableOrEmptyConfigurationsLeaveEveryPluginUnused) {
   struct Case {
     const char* name;
     std::string text;
     bool encipher;
-    std::vector<std::string> used;
     const char* logged;
   };
   const Case cases[] = {
-      {"not Base64 of a cipher text", R"({"m_Map": {"MAX": {}}})", false, {}, "cannot be deciphered"},
-      {"not JSON", "m_Map: MAX", true, {}, "not a JSON object"},
-      {"a JSON array", "[1, 2]", true, {}, "not a JSON object"},
-      {"m_Map missing", R"({"map": {"MAX": {}}})", true, {}, nullptr},
-      {"m_Map not an object", R"({"m_Map": ["MAX"]})", true, {}, nullptr},
-      {"a field of the wrong type", R"({"m_Map": {"MAX": {"adsWeight": "3"}, "APS": {}}})", true, {"APS"},
-       "configuration of MAX is left out"},
-      {"a record that is not an object", R"({"m_Map": {"MAX": 5, "FireBase": {}}})", true, {"FireBase"},
-       "configuration of MAX is left out"},
-      {"placements of the wrong shape", R"({"m_Map": {"MAX": {"AndroidRewardedPlacementsWithEcpmFloor": [1]}}})",
-       true, {}, "configuration of MAX is left out"},
+      {"not Base64 of a cipher text", R"({"m_Map": {"MAX": {}}})", false, "cannot be deciphered"},
+      {"m_Map missing", R"({"map": {"MAX": {}}})", true, nullptr},
+      {"m_Map not an object", R"({"m_Map": ["MAX"]})", true, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,13 +91,49 @@ TEST_F(PluginsConfigTest, BadConfigurationsLeaveEveryPluginUnusedOrDropOnlyTheBa
     log->entries.clear();
     adaptratest::PutPluginsConfig(c.text, c.encipher);
     auto& manager = PluginsInfoManager::Instance();
-    for (std::string_view name : Adaptra::PluginNames()) {
-      const bool expected = std::find(c.used.begin(), c.used.end(), name) != c.used.end();
-      EXPECT_EQ(manager.UsePlugin(name), expected) << name;
-    }
+    for (std::string_view name : Adaptra::PluginNames()) EXPECT_FALSE(manager.UsePlugin(name)) << name;
     if (c.logged) {
       EXPECT_TRUE(log->Contains(c.logged));
     }
+  }
+}
+
+TEST_F(PluginsConfigTest, ABadTextOrRecordStopsTheLoadAndTheNextInstanceLoadsAgain) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"not JSON", "m_Map: MAX", "the text is not a JSON object"},
+      {"a JSON array", "[1, 2]", "the text is not a JSON object"},
+      {"a field of the wrong type", R"({"m_Map": {"MAX": {"adsWeight": "3"}, "APS": {}}})",
+       "the record \"MAX\" does not read as its class: field \"adsWeight\" has the wrong type"},
+      {"a record that is not an object", R"({"m_Map": {"MAX": 5, "FireBase": {}}})",
+       "the record \"MAX\" does not read as its class: it is not an object"},
+      {"placements of the wrong shape", R"({"m_Map": {"MAX": {"AndroidRewardedPlacementsWithEcpmFloor": [1]}}})",
+       "the record \"MAX\" does not read as its class"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    engine::Debug::SetHandler(log);
+    log->entries.clear();
+    adaptratest::PutPluginsConfig(c.text);
+    // The error reaches the caller, and the message names what is wrong.
+    try {
+      PluginsInfoManager::Instance();
+      ADD_FAILURE() << "the bad configuration was kept";
+    } catch (const Adaptra::PluginConfigError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.logged), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(log->Contains(c.logged));
+    // Nothing was kept: the mended resource loads at the next call.
+    adaptratest::PutPluginsConfig(R"({"m_Map": {"MAX": {"adsWeight": 3}, "APS": {}}})");
+    auto& manager = PluginsInfoManager::Instance();
+    EXPECT_TRUE(manager.UsePlugin("MAX"));
+    EXPECT_TRUE(manager.UsePlugin("APS"));
+    EXPECT_FALSE(manager.UsePlugin("FireBase"));
   }
 }
 

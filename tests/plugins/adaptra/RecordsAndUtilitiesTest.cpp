@@ -143,6 +143,31 @@ TEST(ObjectPoolTest, PoolsAreOnePerTypeAndShrinkToHalf) {
   EXPECT_EQ(pool.CachedCount(), 0u);
 }
 
+TEST(ObjectPoolTest, TheUntypedPoolCachesOnlyItsOwnType) {
+  ObjectPoolImp<Pooled> typed;
+  IObjectPool& pool = typed;
+
+  pool.Free(PooledObject(std::make_unique<OtherPooled>()));  // another type: ignored
+  pool.Free(PooledObject());                                   // nothing: ignored
+  EXPECT_EQ(pool.CachedCount(), 0u);
+
+  auto mine = std::make_unique<Pooled>();
+  mine->value = 7;
+  const Pooled* address = mine.get();
+  pool.Free(PooledObject(std::move(mine)));
+  EXPECT_EQ(pool.CachedCount(), 1u);
+
+  PooledObject again = pool.Alloc();  // the cached object, as it was
+  EXPECT_EQ(again.Get<Pooled>(), address);
+  EXPECT_EQ(again.Get<Pooled>()->value, 7);
+  EXPECT_EQ(again.Get<OtherPooled>(), nullptr);
+  EXPECT_EQ(pool.CachedCount(), 0u);
+
+  PooledObject fresh = pool.Alloc();  // none cached: a new one
+  ASSERT_NE(fresh.Get<Pooled>(), nullptr);
+  EXPECT_EQ(fresh.Get<Pooled>()->value, 0);
+}
+
 TEST(CollectionExtensionsTest, SearchesAndCopies) {
   const std::vector<int> nums = {3, 5, 5};
   const std::vector<int> none;

@@ -5,10 +5,12 @@
 #include "app/GameMainServices.h"
 #include "economy/iap/IAPManager.h"
 #include "engine/Application.h"
+#include "platform/HttpClient.h"
 #include "plugins/adaptra/AdsEventDispatcher.h"
 #include "plugins/adaptra/GroupProviders.h"
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/UserLoginDispatcher.h"
+#include "sdk/DeviceHelper.h"
 #include "support/engine/WorldTest.h"
 
 namespace sdk_test {
@@ -29,12 +31,14 @@ class SDKTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    CorvaneKit::Network::HttpClient::SetDefaultUserAgent("");
     saved = SDK::Plugins();
     SDK::Plugins() = {};
     engine::Debug::SetHandler(log);
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
   }
   void TearDown() override {
+    CorvaneKit::Network::HttpClient::SetDefaultUserAgent("");
     SDK::Plugins() = saved;
     engine::Debug::SetHandler(nullptr);
     WorldTest::TearDown();
@@ -107,6 +111,10 @@ TEST_F(SDKTest, StartsEveryConfiguredServiceOnceInOrderAndReportsEachProvider) {
             "DeepLink ready, FireBase ready, FaceBook ready, Apple not configured, Adjust ready, Ads ready, IAP ready");
   EXPECT_TRUE(log->Contains("Adaptra: FireBase ready"));
 
+  // Step 12: the shared HTTP client sends the device's user agent.
+  EXPECT_EQ(CorvaneKit::Network::HttpClient::DefaultUserAgent(), CorvaneKit::DeviceHelper::GetUserAgent());
+  EXPECT_FALSE(CorvaneKit::Network::HttpClient::DefaultUserAgent().empty());
+
   // The login analytics path reaches the attribution plug-in.
   sdk.dataProvider()->TrackEvent("social_login", 0, "{}");
   EXPECT_EQ(journal->back(), "adjust.TrackEvent social_login 0 {}");
@@ -175,15 +183,24 @@ TEST_F(SDKTest, APluginWithoutFactoryWarnsOnceAndStaysEmpty) {
   EXPECT_NE(sdk.StatusLine().find("Ads not installed"), std::string::npos);
 }
 
-TEST_F(SDKTest, AnUnreadableConfigurationStartsNoNamedServiceButTheRestOfStartUp) {
+TEST_F(SDKTest, AnUnreadableConfigurationEndsStartUpWithTheFacadesErrorAndIsNotRetried) {
   adaptratest::PutPluginsConfig("{not json", true);
   InstallAll();
   SDK& sdk = SDK::GetInstance();
   sdk.Initialize(false);
+  EXPECT_TRUE(log->Contains("exceptions :"));
+  EXPECT_TRUE(log->Contains("the text is not a JSON object"));
   EXPECT_TRUE(created.empty());
-  EXPECT_NE(sdk.loginDispatcher(), nullptr);
-  EXPECT_NE(sdk.m_AdsManager(), nullptr);
-  EXPECT_NE(sdk.iapManager(), nullptr);
+  EXPECT_TRUE(journal->empty());
+  EXPECT_EQ(sdk.loginDispatcher(), nullptr);
+  EXPECT_EQ(sdk.m_AdsManager(), nullptr);
+  EXPECT_EQ(sdk.iapManager(), nullptr);
+  EXPECT_EQ(sdk.StatusLine(), "not started");
+
+  // A second start does nothing, even with a mended configuration.
+  adaptratest::PutPluginsConfig(kAllServices);
+  sdk.Initialize(false);
+  EXPECT_TRUE(created.empty());
 }
 
 TEST_F(SDKTest, AppleSignInStartsOnlyWhereThePlatformOffersIt) {

@@ -3,6 +3,8 @@
 // start panel's monitor binding and the ad module's place in the config hub.
 #include <gtest/gtest.h>
 
+#include "account/share/ShareModel.h"
+#include "account/share/ShareSeams.h"
 #include "app/GameMainServices.h"
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
@@ -11,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "level/ui/LevelAdPlacements.h"
+#include "platform/share/ShareSheet.h"
 #include "lobby/idfa/IdfaSeams.h"
 #include "lobby/quality/DiagnosticSources.h"
 #include "lobby/settings/SettingsSeams.h"
@@ -50,6 +53,23 @@ TEST_F(AdLogicServicesTest, TheSeamsAnswerWithTheRules) {
     EXPECT_TRUE(Rules()->specialOrder());
   }
   EXPECT_EQ(DiagnosticSources::Get().ValidShowTotalCount(), 0);
+}
+
+TEST_F(AdLogicServicesTest, AShareOrInviteInAnotherAppHoldsBackTheNextInterstitial) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  CorvaneKit::Share::ShareSheet::Clear();
+  ShareModel::Install();  // the boot installs the share's ad rules with the ad logic's
+  Rules()->specialOrder(false);
+  // The shipped invitation picture goes to the share sheet.
+  ASSERT_TRUE(ShareModel::Instance()->SystemInvite());
+  EXPECT_EQ(CorvaneKit::Share::ShareSheet::Shared().size(), 1u);
+  EXPECT_TRUE(Rules()->specialOrder());
+  EXPECT_FALSE(Rules()->specialOrder()) << "the flag holds back one interstitial only";
+  ShareServices::AdRules().SetSpecialOrder();
+  EXPECT_TRUE(Rules()->specialOrder());
+  EXPECT_FALSE(log->Contains("ShareServices.SetAdRules"));
+  engine::Debug::SetHandler(nullptr);
 }
 
 TEST_F(AdLogicServicesTest, TheLobbyReturnShowsTheBackgroundInterstitialAfterTheInterval) {

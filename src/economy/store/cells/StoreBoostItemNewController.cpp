@@ -171,6 +171,9 @@ void StoreBoostItemNewController::StartGuide() {
     data.subStep = kGuideSubStep;
     data.tutorialId = kGuideTutorialId;
     data.hasCircle = true;
+    // The price button's rectangle, taken from the free button that lies over
+    // it: the price button is hidden while the free claim shows, and a hidden
+    // target would end the guide step at once.
     data.target = cell->view_->ButtonFree ? cell->view_->ButtonFree->gameObject() : nullptr;
     data.callbackInside = [self] {
       if (auto* c = self.Get()) c->OnGuideTap();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/store/cells/StorePurchaseItemView.h"
 #include "economy/store/window/StoreWindowSeams.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -38,28 +39,6 @@ class StorePurchaseItemController : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "UI/Common/StorePurchaseItem";
 
-  // The children of the layout "Common/StorePurchaseItem".
-  struct Bindings : CodeGenView {
-    engine::Ref<engine::Image> __purchaseIcon;
-    engine::Ref<engine::GameObject> __mostAndBest, __mostAndBestMose, __mostAndBestBest, __PriceGroup;
-    engine::Ref<engine::Image> __mostAndBestBg;
-    engine::Ref<LocalizeText> __nowGemNumber, __originalGemNumber;
-    engine::Ref<engine::Image> __handselMultiplesRoot;
-    engine::Ref<LocalizeText> __handselMultiplesNum;
-    engine::Ref<engine::GameObject> __secondDiscountRoot, __buyGetSpinRoot, __buyGetFreeRoot;
-    engine::Ref<engine::Image> __ProgressBar, __buyGetSpinProgressBar, __buyGetFreeProgressBar;
-    engine::Ref<LocalizeText> __ProgressText, __secondDiscountBuyText, __secondDiscountGetText, __secondDiscountNum;
-    engine::Ref<LocalizeText> __buyGetSpinProgressText, __buyGetSpinBuyText, __buyGetSpinGetText;
-    engine::Ref<LocalizeText> __buyGetFreeProgressText, __buyGetFreeBuyText, __buyGetFreeGetText;
-    engine::Ref<engine::Button> InfoButton, __button, __buyGetSpinButton, __buyGetFreeButton;
-    engine::Ref<engine::Text> __nowPriceText, __originalPriceNumber;
-    engine::Ref<engine::Image> __noads;
-    engine::Ref<LocalizeText> __moreText;
-    engine::Ref<engine::Transform> __ReminderRoot;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-
   StorePurchaseItemController();
   ~StorePurchaseItemController() override;
 
@@ -67,7 +46,8 @@ class StorePurchaseItemController : public engine::Behaviour {
   static StorePurchaseItemController* Create(engine::Transform* parent, int shopItemId);
 
   int ShopItemID = 0;  // below 1: the cell shows nothing
-  Bindings& View() { return *view_; }
+  // The bound layout; the new-player offer adds its marks through it.
+  StorePurchaseItemView& View() { return *view_; }
   void Refresh();
   void RefreshGemInfo();
 
@@ -82,7 +62,7 @@ class StorePurchaseItemController : public engine::Behaviour {
   void Bind();
   std::shared_ptr<Config::ShopConfig> row_;
   std::optional<StoreSaleEntry> sale_;
-  std::unique_ptr<Bindings> view_;
+  std::unique_ptr<StorePurchaseItemView> view_;
   bool bound_ = false;
 };
 

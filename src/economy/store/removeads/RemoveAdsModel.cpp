@@ -88,6 +88,9 @@ BIIAPExtra ClickBuyMonetization() {
   extra.data1 = MaxLevelText();
   return extra;
 }
+RMBI::ItemChangeReasonArgs GetItemChangeReason() {
+  return RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_REMOVE_ADS_REWARD);
+}
 
 }  // namespace RemoveAdsBI
 
@@ -307,7 +310,7 @@ void RemoveAdsModel::Deliver(const Config::ShopConfig& shopConfig, const std::st
     // A package's items are granted now, so a kill before the confirm loses
     // nothing; the confirm shows them.
     CommonGetRewardController::RewardDic shown;
-    RMBI::ItemChangeReasonArgs args(BiEventRM9::ITEM_CHANGE_REASON_REMOVE_ADS_REWARD);
+    const RMBI::ItemChangeReasonArgs args = RemoveAdsBI::GetItemChangeReason();
     for (size_t i = 0; i < ids.size(); ++i) {
       const int amount = i < counts.size() ? std::max(counts[i], 0) : 0;
       CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), args, nullptr, true, GetWay::Free);

@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "analytics/RMBI.h"
+
 namespace Corvane::Config {
 class RemoveAdBundleConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
 
 namespace Corvane {
+
+struct BIIAPExtra;
 
 struct RemoveAdsDefine {
   static constexpr int CONST_OPENWINDOWCOUNT_UPLIMIT = 1;
@@ -85,5 +89,20 @@ class RemoveAdsModel {
   void Deliver(const Config::ShopConfig& shopConfig, const std::string& transactionID, bool debug);
   std::vector<std::shared_ptr<Config::ShopConfig>> removeAdsShopConfigs_;
 };
+
+// The offer's analytics ("level" is the highest won level as text).
+namespace RemoveAdsBI {
+// Game event 414: level, "ads" for posType != 0 else "lobby", d3, automatic flag.
+void SendPopEvent(bool isAuto, int posType, const std::string& d3);
+void ClickBuyGameEvent();  // game event 415: level
+// Game event 416: level, the shop id, 1 for a package else 0.
+void ClickBuySuc(int shopItemID, int bundleType);
+// The purchase display of the first row, placement PlacementRemoveAds.
+void DisplayMonetization(const std::vector<std::shared_ptr<Config::ShopConfig>>& rows);
+// The purchase analytics record: placement PlacementRemoveAds, data1 level.
+BIIAPExtra ClickBuyMonetization();
+// The item-change reason of a package's items (RemoveAdsReward).
+RMBI::ItemChangeReasonArgs GetItemChangeReason();
+}  // namespace RemoveAdsBI
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/CommonUtilsUpgrade.h"
 #include "economy/store/StoreUIModel.h"
 #include "economy/store/StoreUIModelLink.h"
@@ -29,16 +30,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RemoveAdsGetNoAdsRewardController, RemoveA
 
 namespace Corvane {
 
-namespace RemoveAdsBI {
-void SendPopEvent(bool isAuto, int posType, const std::string& d3);
-void ClickBuyGameEvent();
-void DisplayMonetization(const std::vector<std::shared_ptr<Config::ShopConfig>>& rows);
-BIIAPExtra ClickBuyMonetization();
-}  // namespace RemoveAdsBI
-
 namespace {
-
-constexpr const char* kCells = "Root/CommodityGroup/";
 
 void Show(engine::Component* c, bool shown) {
   if (c && c->gameObject()) c->gameObject()->SetActive(shown);
@@ -60,7 +52,7 @@ void OnTap(engine::Button* button, T* owner, void (T::*method)()) {
   });
 }
 
-void FillExtraCell(engine::Image* icon, engine::Text* quantity, int rewardId, int amount) {
+void FillExtraCell(engine::Image* icon, LocalizeText* quantity, int rewardId, int amount) {
   const auto& rewards = GameConfigManager::Instance()->GetAllRewardsConfig();
   if (auto it = rewards.find(rewardId); it != rewards.end() && it->second && icon)
     icon->SetSprite(it->second->AtlasPath(), it->second->Image());
@@ -71,35 +63,6 @@ void FillExtraCell(engine::Image* icon, engine::Text* quantity, int rewardId, in
 }  // namespace
 
 // ---- the offer ----
-
-RemoveAdsNoticeController::Bindings::Bindings() {
-  const std::string cells = kCells;
-  Bind("Root", Root);
-  Bind("Root/TopGroup/CloseButton", CloseButton);
-  for (auto [cell, name] : {std::pair{&Left, "RemoveAdsCell"}, std::pair{&Right, "RemoveAdsPackageCell"}}) {
-    const std::string base = cells + name + "/BottomGroup/";
-    Bind(base + "BuyButton", cell->BuyButton);
-    Bind(base + "BuyButton/__CurrentPriceText", cell->CurrentPriceText);
-    Bind(base + "BuyButton/__OriginalPriceText", cell->OriginalPriceText);
-    Bind(base + "SaleTag/__SaleText", cell->SaleText);
-  }
-  Bind(cells + std::string("RemoveAdsPackageCell/UpperGroup/ExtraRewardCell/__Icon"), ExtraIcon);
-  Bind(cells + std::string("RemoveAdsPackageCell/UpperGroup/ExtraRewardCell/__QuantityText"), ExtraQuantityText);
-  Bind(cells + std::string("RemoveAdsPackageCell/__LowerGroup"), LowerGroup);
-}
-
-bool RemoveAdsNoticeController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-RemoveAdsNoticeController::ExtraCellBindings::ExtraCellBindings() {
-  Bind("__Icon", Icon);
-  Bind("__QuantityText", QuantityText);
-}
-
-bool RemoveAdsNoticeController::ExtraCellBindings::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 RemoveAdsGetNoAdsRewardController::Bindings::Bindings() { Bind("Root/BottomGroup/ConfirmButton", ConfirmButton); }
 
@@ -117,7 +80,7 @@ void RemoveAdsNoticeController::Close() {
 }
 
 void RemoveAdsNoticeController::PrivateAwake() {
-  view.FindChildren(transform(), false);
+  view.FindChildren(transform(), true);
   OnTap(view.CloseButton.Get(), this, &RemoveAdsNoticeController::OnCloseClick);
   auto& model = RemoveAdsModel::Instance();
   const bool serverSwitch = RemoveAdsModel::ServerSwitchOpen();
@@ -131,35 +94,36 @@ void RemoveAdsNoticeController::PrivateAwake() {
   } else {
     group = model.GetIAPGourp();
   }
-  FillCell(view.Left, model.GetRemoveAdsConfigLeft(group), leftShopItemId);
+  FillCell(view.RemoveAdsCell, model.GetRemoveAdsConfigLeft(group), leftShopItemId);
   auto right = model.GetRemoveAdsConfigRight(group);
-  FillCell(view.Right, right, rightShopItemId);
+  FillCell(view.RemoveAdsPackageCell, right, rightShopItemId);
   FillExtras(right);
   engine::Ref<RemoveAdsNoticeController> self = this;
-  if (auto* b = view.Left.BuyButton.Get())
+  if (auto* b = view.RemoveAdsCell.BuyButton.Get())
     b->onClick.Add([self] {
       if (auto* c = self.Get()) c->OnBuyShopItemClick(c->leftShopItemId);
     });
-  if (auto* b = view.Right.BuyButton.Get())
+  if (auto* b = view.RemoveAdsPackageCell.BuyButton.Get())
     b->onClick.Add([self] {
       if (auto* c = self.Get()) c->OnBuyShopItemClick(c->rightShopItemId);
     });
   RemoveAdsBI::DisplayMonetization(model.RemoveAdsShopConfigs());
 }
 
-void RemoveAdsNoticeController::FillCell(const Cell& cell, const std::shared_ptr<Config::RemoveAdBundleConfig>& row,
+void RemoveAdsNoticeController::FillCell(const RemoveAdsNoticeView::Cell& cell,
+                                         const std::shared_ptr<Config::RemoveAdBundleConfig>& row,
                                          int& shopItemId) {
   if (!row) {
     engine::Debug::LogError("RemoveAds: no offer row of price group " + std::to_string(group));
     return;
   }
   shopItemId = row->ShopItemId();
-  if (auto* t = cell.CurrentPriceText.Get()) t->SetText(CommonUtils::GetLocalizedPriceString(shopItemId));
-  if (auto* t = cell.OriginalPriceText.Get()) {
+  if (auto* t = cell.__CurrentPriceText.Get()) t->SetText(CommonUtils::GetLocalizedPriceString(shopItemId));
+  if (auto* t = cell.__OriginalPriceText.Get()) {
     Show(t, row->OriPriceShopId() != 0);
     if (row->OriPriceShopId() != 0) t->SetText(CommonUtils::GetLocalizedPriceString(row->OriPriceShopId()));
   }
-  if (auto* t = cell.SaleText.Get()) {
+  if (auto* t = cell.__SaleText.Get()) {
     if (row->Discount() != 0) t->SetText(std::to_string(row->Discount()) + "%");
     else if (engine::Transform* tag = t->transform()->Parent()) tag->gameObject()->SetActive(false);
   }
@@ -172,10 +136,10 @@ void RemoveAdsNoticeController::FillExtras(const std::shared_ptr<Config::RemoveA
   for (size_t i = 0; i < ids.size(); ++i) {
     const int amount = i < counts.size() ? counts[i] : 0;
     if (i == 0) {
-      FillExtraCell(view.ExtraIcon.Get(), view.ExtraQuantityText.Get(), ids[i], amount);
+      FillExtraCell(view.__ExtraIcon.Get(), view.__ExtraQuantityText.Get(), ids[i], amount);
       continue;
     }
-    engine::Transform* lower = view.LowerGroup.Get();
+    engine::Transform* lower = view.__LowerGroup.Get();
     if (!lower) break;
     engine::GameObject* cell = engine::Resources::InstantiateLayout(RemoveAdsDefine::ExtraRewardCell, nullptr);
     if (!cell) {
@@ -184,9 +148,9 @@ void RemoveAdsNoticeController::FillExtras(const std::shared_ptr<Config::RemoveA
     }
     CommonUtils::AddChild(lower, cell->transform());
     UIRoot::LocalizePlainTexts(cell);
-    ExtraCellBindings bound;
-    bound.FindChildren(cell->transform(), false);
-    FillExtraCell(bound.Icon.Get(), bound.QuantityText.Get(), ids[i], amount);
+    RemoveAdsExtraRewardCellView bound;
+    bound.FindChildren(cell->transform(), false);  // the lower group places it
+    FillExtraCell(bound.__Icon.Get(), bound.__QuantityText.Get(), ids[i], amount);
   }
 }
 

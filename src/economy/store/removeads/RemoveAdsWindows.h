@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/store/removeads/RemoveAdsViews.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -31,30 +32,7 @@ class RemoveAdsNoticeController : public UIWindow {
   static constexpr const char* kPath = "RemoveAds/RemoveAdsNotice";
   static inline int openCount = 0;  // offers opened in this run
 
-  struct Cell {
-    engine::Ref<engine::Button> BuyButton;
-    engine::Ref<engine::Text> CurrentPriceText, OriginalPriceText, SaleText;
-  };
-  class Bindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> Root;
-    engine::Ref<engine::Button> CloseButton;
-    Cell Left, Right;
-    engine::Ref<engine::Image> ExtraIcon;
-    engine::Ref<engine::Text> ExtraQuantityText;
-    engine::Ref<engine::Transform> LowerGroup;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  Bindings view;
-  // The extra-item cell "UI/RemoveAds/ExtraRewardCell".
-  class ExtraCellBindings : public CodeGenView {
-   public:
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> QuantityText;
-    ExtraCellBindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  RemoveAdsNoticeView view;
   int group = 0;
   int leftShopItemId = 0, rightShopItemId = 0;
 
@@ -68,7 +46,7 @@ class RemoveAdsNoticeController : public UIWindow {
   void OnCloseClick();
 
  private:
-  void FillCell(const Cell& cell, const std::shared_ptr<Config::RemoveAdBundleConfig>& row, int& shopItemId);
+  void FillCell(const RemoveAdsNoticeView::Cell& cell, const std::shared_ptr<Config::RemoveAdBundleConfig>& row, int& shopItemId);
   void FillExtras(const std::shared_ptr<Config::RemoveAdBundleConfig>& row);
 };
 

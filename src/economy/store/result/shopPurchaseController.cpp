@@ -9,12 +9,14 @@
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -76,12 +78,12 @@ bool shopPurchaseController::Bindings::FindChildren(engine::Transform* root, boo
   return BindAll(root, resetPosition);
 }
 
-shopPurchaseRewardCellController::Bindings::Bindings() {
-  Bind("__Image", Image);
-  Bind("__Text", Text);
+shopPurchaseRewardCellView::shopPurchaseRewardCellView() {
+  Bind("__Image", __Image);
+  Bind("__Text", __Text);
 }
 
-bool shopPurchaseRewardCellController::Bindings::FindChildren(engine::Transform* root, bool resetPosition) {
+bool shopPurchaseRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -183,7 +185,7 @@ void shopPurchase2Controller::LoadUi() {
     cell->Init(Corvane::Config::RewardsConfig::ParseRewardNumText(
                    index, static_cast<uint32_t>(std::clamp<int64_t>(counts[i], 0, UINT32_MAX))),
                nullptr);
-    if (reward && cell->Image) cell->Image->SetSprite(kCommonAtlas, reward->Image());
+    if (auto* image = cell->view.__Image.Get(); reward && image) image->SetSprite(kCommonAtlas, reward->Image());
   }
 }
 
@@ -193,10 +195,20 @@ shopPurchase3Controller* shopPurchase3Controller::Open(const std::shared_ptr<Sho
   return OpenAs<shopPurchase3Controller>(kPath, row, std::nullopt);
 }
 
+namespace {
+shopPurchase3Controller::SaleBundleIdSource& SaleBundleIds() {
+  static shopPurchase3Controller::SaleBundleIdSource source;
+  return source;
+}
+}  // namespace
+
+void shopPurchase3Controller::SetSaleBundleIdSource(SaleBundleIdSource source) { SaleBundleIds() = std::move(source); }
+
 void shopPurchase3Controller::LoadUi() {
   if (!shopConfig) return;
   RMBI::BiEventRM9::OpsEvent ops;
-  // The sale that sells this item is a later feature; without it the event id stays empty.
+  if (SaleBundleIds()) ops.set_event_id(SaleBundleIds()(shopConfig->Id()));
+  else engine::WarnSeamUnfilled("shopPurchase3Controller::SetSaleBundleIdSource", "the event id stays empty");
   ops.set_event_type(RMBI::BiEventRM9::OPS_EVENT_TYPE_SALE);
   ops.set_event_action(RMBI::BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS);
   ops.set_data1("lobby");
@@ -229,7 +241,7 @@ void shopPurchase3Controller::LoadUi() {
     if (!cell) break;
     cell->Init(Corvane::Config::RewardsConfig::ParseRewardNumText(index, static_cast<uint32_t>(std::max(counts[i], 0))),
                nullptr);
-    if (cell->Image) cell->Image->SetSprite(kCommonAtlas, reward->Image());
+    if (auto* image = cell->view.__Image.Get()) image->SetSprite(kCommonAtlas, reward->Image());
   }
 }
 
@@ -247,13 +259,10 @@ shopPurchaseRewardCellController* shopPurchaseRewardCellController::Create(engin
 }
 
 void shopPurchaseRewardCellController::Awake() {
-  Bindings view;
-  view.FindChildren(transform(), false);
-  Image = view.Image;
-  Text = view.Text;
+  view.FindChildren(transform(), false);  // the content list places the line
 }
 
 void shopPurchaseRewardCellController::Init(const std::string& numText, const std::shared_ptr<engine::Sprite>& icon) {
-  if (Text) Text->SetText(numText);
-  if (Image && icon) Image->SetSprite(icon);
+  if (auto* text = view.__Text.Get()) text->SetText(numText);
+  if (auto* image = view.__Image.Get(); image && icon) image->SetSprite(icon);
 }

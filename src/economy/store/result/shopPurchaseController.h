@@ -24,6 +24,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Corvane {
+class LocalizeText;
+}  // namespace Corvane
+
 namespace Corvane::Config {
 class ShopConfig;
 class SpecialOfferConfig;
@@ -76,24 +80,32 @@ class shopPurchase3Controller : public shopPurchaseController {
   std::shared_ptr<Corvane::Config::SpecialOfferConfig> SpecialOfferConfig;
   static shopPurchase3Controller* Open(const std::shared_ptr<Corvane::Config::ShopConfig>& row);
   void LoadUi() override;
+  // The store sale's bundle id of the sale that sells a shop item (empty for
+  // none); the store-sale feature installs it. Null: no sale is known.
+  using SaleBundleIdSource = std::function<std::string(int shopItemId)>;
+  static void SetSaleBundleIdSource(SaleBundleIdSource source);
+};
+
+// The reward line's layout "Common/shopPurchaseRewardCell".
+class shopPurchaseRewardCellView : public Corvane::CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Common/shopPurchaseRewardCell";
+  static constexpr const char* AssetPath4Component = "UI/Common/shopPurchaseRewardCell";
+  static constexpr const char* AssetPath = AssetPath4Component;
+  engine::Ref<engine::Image> __Image;  // "__Image"
+  engine::Ref<Corvane::LocalizeText> __Text;  // "__Text"
+  shopPurchaseRewardCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 // One reward line of a bundle or starter-pack result.
 class shopPurchaseRewardCellController : public engine::Behaviour {
  public:
-  static constexpr const char* kPath = "UI/Common/shopPurchaseRewardCell";
-  class Bindings : public Corvane::CodeGenView {
-   public:
-    engine::Ref<engine::Image> Image;
-    engine::Ref<engine::Text> Text;
-    Bindings();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr const char* kPath = shopPurchaseRewardCellView::AssetPath4Component;
   // Nothing (logged) when the layout cannot be built.
   static shopPurchaseRewardCellController* Create(engine::Transform* parent);
   void Init(const std::string& numText, const std::shared_ptr<engine::Sprite>& icon);
 
-  engine::Ref<engine::Image> Image;  // "__Image"
-  engine::Ref<engine::Text> Text;    // "__Text"
+  shopPurchaseRewardCellView view;
   void Awake() override;
 };

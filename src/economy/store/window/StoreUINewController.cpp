@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -196,6 +197,8 @@ void StoreUINewController::OnDestroy() {
 }
 
 void StoreUINewController::ReleaseCells() {
+  if (_cellsReleased) return;  // the close and the destroy both come here
+  _cellsReleased = true;
   if (ObjectPoolManager::Instance().lowCap()) {
     StorePurchaseItemNewController::Clear();
     StoreGiftbagItemNewController::Clear();
@@ -203,14 +206,16 @@ void StoreUINewController::ReleaseCells() {
     for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>(true)) image->SetSprite(nullptr);
     using CorvaneKit::Asset::ResourcesManager;
     if (ResourcesManager::HasInstance()) ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(kStoreAtlas);
-    _breviaryGiftbagList.clear();
-    _wholeGiftbagList.clear();
-    _breviaryPurchaseList.clear();
-    _wholePurchaseList.clear();
-    _boostList.clear();
   } else {
     ReturnCells();
   }
+  _breviaryGiftbagList.clear();
+  _wholeGiftbagList.clear();
+  _breviaryPurchaseList.clear();
+  _wholePurchaseList.clear();
+  _boostList.clear();
+  // What only the store's cells held can go now.
+  engine::Resources::UnloadUnusedAssets();
 }
 
 void StoreUINewController::ReturnCells() {
@@ -247,7 +252,10 @@ engine::Routine StoreUINewController::DiamondDiscountLoop() {
 }
 
 void StoreUINewController::RefreshDiamondCount(BaseEvent&) {
-  if (LocalizeText* text = m_View->__MoneyCountText.Get()) text->SetText(std::to_string(DiamondModel::Instance()->DiamondNumber()));
+  if (LocalizeText* text = m_View->__MoneyCountText.Get()) {
+    text->SetTerm("");  // a number, never a translated term
+    text->SetText(std::to_string(DiamondModel::Instance()->DiamondNumber()));
+  }
 }
 
 void StoreUINewController::UpdateMoreButton() {

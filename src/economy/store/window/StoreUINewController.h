@@ -124,6 +124,7 @@ class StoreUINewController : public UIWindow {
   std::vector<engine::Ref<StoreGiftbagItemNewController>> _breviaryGiftbagList, _wholeGiftbagList;
   std::vector<engine::Ref<StorePurchaseItemNewController>> _breviaryPurchaseList, _wholePurchaseList;
   std::vector<engine::Ref<StoreBoostItemNewController>> _boostList;
+  bool _cellsReleased = false;
   engine::Ref<::ScrollViewScrollToTarget> scrollToTarget_;
   bool listening_ = false;
   bool saleScrollStarted_ = false;

@@ -342,6 +342,15 @@ TEST_F(StoreCellsTest, TheFreeBoostWaitsForItsGuideWhoseTapClaimsClosesTheStoreA
       if (d.step == 2 && d.subStep == 3) shown = &d;
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->tutorialId, 201);
+    // The ring sits on the price button's rectangle, through the shown free button over it.
+    ASSERT_TRUE(cell->View().BuyButton && cell->View().ButtonFree);
+    EXPECT_EQ(shown->target, cell->View().ButtonFree->gameObject());
+    EXPECT_TRUE(shown->target->ActiveInHierarchy());
+    const auto* price = cell->View().BuyButton->gameObject()->rectTransform();
+    const auto* free = cell->View().ButtonFree->gameObject()->rectTransform();
+    EXPECT_TRUE(price->anchoredPosition == engine::Vector2(free->anchoredPosition));
+    EXPECT_TRUE(price->sizeDelta == engine::Vector2(free->sizeDelta));
+    EXPECT_TRUE(shown->hasCircle);
     ASSERT_TRUE(shown->callbackInside);
     shown->callbackInside();
     Step(2);

@@ -209,8 +209,19 @@ TEST_F(RemoveAdsTest, BuyingThePlainItemMakesThePlayerAdFreeAndGrantsNothingElse
 }
 
 TEST_F(RemoveAdsTest, APackagesItemsAreGrantedAtDeliveryAndShownOnConfirm) {
+  EXPECT_EQ(Corvane::RemoveAdsBI::GetItemChangeReason().reason, P::BiEventRM9::ITEM_CHANGE_REASON_REMOVE_ADS_REWARD);
   const int coins = Corvane::CoinModel::Instance()->CoinNumber();
+  const std::size_t before = testsupport::QueuedRm9Events().size();
   Store().GetIPAReward(*Row(185), "t-185");
+  // The package's diamonds are granted for the remove-ads reason.
+  const auto queued = testsupport::QueuedRm9Events();
+  int granted = 0;
+  for (std::size_t i = before; i < queued.size(); ++i)
+    if (queued[i].has_item_change() && queued[i].item_change().item() == P::BiEventRM9::ITEM_DIAMOND) {
+      ++granted;
+      EXPECT_EQ(queued[i].item_change().reason(), P::BiEventRM9::ITEM_CHANGE_REASON_REMOVE_ADS_REWARD);
+    }
+  EXPECT_EQ(granted, 1);
   // Before any confirm: a kill over the window loses nothing.
   EXPECT_EQ(Diamonds(), 150);
   EXPECT_EQ(Corvane::CoinModel::Instance()->CoinNumber(), coins) << "the package adds no coins";

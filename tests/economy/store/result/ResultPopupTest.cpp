@@ -89,6 +89,48 @@ TEST_F(ResultPopupTest, TheStarterPackShowsItsLastDiamondCountAndItsOtherRewards
   EXPECT_EQ(popup->SpecialOfferConfig, offer);
 }
 
+TEST_F(ResultPopupTest, TheStarterPackReportsThePopUpWithTheSellingSalesBundleId) {
+  auto offer = std::make_shared<Corvane::Config::SpecialOfferConfig>();
+  offer->ShopItemId.Set(7);
+  offer->RewardItemList.Set({1});
+  offer->RewardItemCountList.Set({100});
+  Corvane::GameConfigManager::Instance()->SpecialOfferConfigs = Corvane::Config::Rows<Corvane::Config::SpecialOfferConfig>{offer};
+  auto opsEvents = [](std::size_t from) {
+    std::vector<P::BiEventRM9::OpsEvent> out;
+    const auto queued = testsupport::QueuedRm9Events();
+    for (std::size_t i = from; i < queued.size(); ++i)
+      if (queued[i].has_ops_event()) out.push_back(queued[i].ops_event());
+    return out;
+  };
+  struct Case {
+    const char* name;
+    shopPurchase3Controller::SaleBundleIdSource source;
+    std::string eventId;
+  };
+  const Case cases[] = {
+      {"a sale sells the pack", [](int id) { return id == 7 ? std::string("bundle_sale_7") : std::string(); },
+       "bundle_sale_7"},
+      {"no sale sells it", [](int) { return std::string(); }, ""},
+      {"no sale feature", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shopPurchase3Controller::SetSaleBundleIdSource(c.source);
+    const std::size_t before = testsupport::QueuedRm9Events().size();
+    auto* popup = shopPurchase3Controller::Open(Row(7));
+    ASSERT_NE(popup, nullptr);
+    const auto ops = opsEvents(before);
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].event_id(), c.eventId);
+    EXPECT_EQ(static_cast<int>(ops[0].event_type()), 5);     // sale
+    EXPECT_EQ(static_cast<int>(ops[0].event_action()), 12);  // pop purchase success
+    EXPECT_EQ(ops[0].data1(), "lobby");
+    popup->CloseWindowWithinUIMgr(true, false);
+    Settle(2);
+  }
+  shopPurchase3Controller::SetSaleBundleIdSource(nullptr);
+}
+
 TEST_F(ResultPopupTest, OpenedWithoutArgumentsItLoadsNothing) {
   auto* popup = Windows().OpenWindow<shopPurchaseController>(shopPurchaseController::kPath, Corvane::UIWindowType::Fixed);
   ASSERT_NE(popup, nullptr);

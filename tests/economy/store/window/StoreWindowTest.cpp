@@ -15,6 +15,7 @@
 #include "economy/store/cells/StoreBoostItemNewController.h"
 #include "economy/store/cells/StoreGiftbagItemNewController.h"
 #include "economy/store/cells/StorePurchaseItemNewController.h"
+#include "engine/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -183,6 +184,33 @@ TEST_F(StoreWindowTest, TheDiamondCountFollowsTheDiamonds) {
                                        GetWay::Paid, true);
   Step(2);
   EXPECT_EQ(TextOf(store->View().__MoneyCountText), "65");
+
+  // A term on the text is dropped, so a language change keeps the count.
+  LocalizeText* count = store->View().__MoneyCountText.Get();
+  ASSERT_NE(count, nullptr);
+  count->SetTerm("&key.UI_store_common_owned_product");
+  DiamondModel::Instance()->AddDiamond(5, RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_IAP),
+                                       GetWay::Paid, true);
+  Step(2);
+  EXPECT_EQ(count->GetTerm(), "");
+  count->Localize();
+  EXPECT_EQ(TextOf(store->View().__MoneyCountText), "70");
+}
+
+TEST_F(StoreWindowTest, ADestroyedStoreUnloadsUnusedAssetsOnce) {
+  for (bool lowCap : {false, true}) {
+    SCOPED_TRACE(lowCap ? "low capacity" : "pooled");
+    ObjectPoolManager::Instance().lowCap(lowCap);
+    StoreUINewController* store = OpenStore(StoreType::Purchase);
+    ASSERT_NE(store, nullptr);
+    const std::uint64_t generation = engine::Resources::CacheGeneration();
+    store->OnCloseClick();
+    Step(2);
+    ASSERT_EQ(StoreUINewController::GetUIWindow(), nullptr);
+    // The close and the destroy both release the cells; the unload runs once.
+    EXPECT_EQ(engine::Resources::CacheGeneration(), generation + 1);
+  }
+  ObjectPoolManager::Instance().lowCap(false);
 }
 
 TEST_F(StoreWindowTest, ClosedStoresGiveTheirCellsBackToThePoolOrEmptyItInLowCapacityMode) {
