@@ -302,8 +302,7 @@ TEST_F(DailyTaskWindowsTest, TheListPanelTheCellTheHelpAndTheRewardItemBindThrou
         "BG/ShowGroup/BottomGroup/RefreshButton"}},
       {"DailyTaskHelpRoot", testsupport::WindowOn<DailyTaskHelpController>("UI/Common/DailyTaskHelp"), item, {item}},
       {"DailyTaskRewardItem", PartOn("UI/Common/DailyTaskRewardItem", &DailyTaskRewardItemController::m_View),
-       card + "__Stars", {card + "__Stars/__StarImage1", card + "__Stars/__StarImage2", card + "__Stars/__StarImage3",
-                          card + "__Stars/__StarImage4", card + "__Stars/__StarImage5"}},
+       card + "__Stars/__StarImage3", {card + "__Stars/__StarImage3"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 

@@ -24,6 +24,7 @@
 #include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "sdk/AudioManager.h"
 #include "sdk/DeviceHelper.h"
 #include "config/ConfigSources.h"
@@ -416,6 +417,7 @@ TEST_F(StreakWindowsTest, TheLevelHatShowsOneHatForOneTwoAndThreeOrMoreWins) {
 }
 
 TEST_F(StreakWindowsTest, TheRewardWindowRestartsTheBoxAndSoundsItAfterOnePointFifteenSeconds) {
+  engine::AudioClip::SetSoundsRoot(build_paths::SoundsDir());
   Wins(3);
   CorvaneKit::Audio::AudioManager::StopAllSounds();
   auto* window = UIManager::Instance()->OpenWindow<MysteryBoxGetBuffRewardController>(
@@ -432,14 +434,15 @@ TEST_F(StreakWindowsTest, TheRewardWindowRestartsTheBoxAndSoundsItAfterOnePointF
   EXPECT_TRUE(playing());
   EXPECT_EQ(window->view().DescriptionText->text(),
             sui::Format("&key.UI_mysterybox_get", MysteryBoxActivityModel::Instance()->GetActivedBoostName()));
+  engine::AudioClip::SetSoundsRoot({});
 }
 
 TEST_F(StreakWindowsTest, OnAWideScreenTheSmallFoodButtonIsSmallerAndHigher) {
   const int width = engine::Screen::Width(), height = engine::Screen::Height();
   for (bool wide : {false, true}) {
     SCOPED_TRACE(wide);
-    if (wide) engine::Screen::SetResolution(1536, 2048);  // 0.75
-    else engine::Screen::SetResolution(1080, 1920);
+    if (wide) engine::Screen::SetResolution(2048, 1536);  // 4:3, at most 1.5
+    else engine::Screen::SetResolution(1920, 1080);
     engine::GameObject* hud = engine::GameObject::Create("Hud");
     engine::GameObject* cake = StreakGameUICakeController::Create(StreakKind::WinStreak, hud);
     ASSERT_NE(cake, nullptr);
@@ -514,7 +517,9 @@ TEST_F(StreakWindowsTest, WithEveryLevelAtThreeStarsTheTimedMainWindowNamesTheHi
   const int mapId = CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
   if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId))
     mapName = LocalizationManager::Instance().GetLocalizedString(map->MapName());
-  EXPECT_FALSE(mapName.empty()) << "map " << mapId;
+  const std::string told =
+      LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_dessertrush_notice_msg3", mapName);
+  EXPECT_NE(told, LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreaktimebuff_desc"));
   EXPECT_EQ(window->view().DescribeText->text(),
             LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_dessertrush_notice_msg3", mapName));
 }
