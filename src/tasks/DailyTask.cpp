@@ -4,10 +4,11 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 #include "app/GameEvents.h"
 #include "config/GameTables.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 #include "tasks/DailyTaskModel.h"
 
 namespace Corvane {
@@ -16,34 +17,10 @@ namespace {
 
 int Clamped(int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
 
-// An amount that adds nothing but still refreshes the badge and the notifier.
-constexpr int64_t kNoProgress = INT64_MIN;
-
-template <class E, class F>
-class Kind final : public DailyTask {
- public:
-  Kind(int taskId, const char* key, F count) : DailyTask(taskId), key_(key), count_(std::move(count)) {}
-  void Init() override { EventKey = key_; }
-  void OnValueChange(BaseEvent& e) override {
-    auto* ev = dynamic_cast<E*>(&e);
-    if (!ev) return;
-    const std::optional<int64_t> amount = count_(*ev);
-    if (!amount) return;
-    if (*amount == kNoProgress) {
-      DailyTask::OnValueChange();
-      return;
-    }
-    Add(Clamped(*amount));
-  }
-
- private:
-  const char* key_;
-  F count_;
-};
-
-template <class E, class F>
-std::unique_ptr<DailyTask> Make(int taskId, const char* key, F count) {
-  return std::make_unique<Kind<E, F>>(taskId, key, std::move(count));
+// The event as its class, or null for an event of another class.
+template <class E>
+E* KindEvent(BaseEvent& e) {
+  return dynamic_cast<E*>(&e);
 }
 
 }  // namespace
@@ -52,6 +29,7 @@ DailyTask::DailyTask(int taskId) {
   if (taskId <= 0) return;
   TaskId = taskId;
   Config = DailyTaskModel::Instance()->GetOneTaskCfg(taskId);
+  Data = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
 }
 
 DailyTask::~DailyTask() { RemoveEventListener(); }
@@ -88,48 +66,87 @@ void DailyTask::OnValueChange() {
   model->ProgressChanage();
 }
 
-std::unique_ptr<DailyTask> CreateDailyTask(const std::string& type, int taskId) {
-  using N = std::optional<int64_t>;
-  std::unique_ptr<DailyTask> task;
-  if (type == "boost") {
-    task = Make<UseItemEvent>(taskId, "USE_ITEM", [](UseItemEvent&) -> N { return 1; });
-  } else if (type == "coin") {
-    // Only real gains: spending and display-only updates are ignored.
-    task = Make<CoinChangedEvent>(taskId, "COIN_CHANGED", [](CoinChangedEvent& e) -> N {
-      if (e.ChangedNumber > 0 && e.DataRealChanged) return e.ChangedNumber;
-      return std::nullopt;
-    });
-  } else if (type == "combocoin") {
-    task = Make<AddComboCoinEvent>(taskId, "ADD_COMBOCOIN", [](AddComboCoinEvent& e) -> N { return e.CoinValue; });
-  } else if (type == "dish") {
-    task = Make<DishSentEvent>(taskId, "DISH_SENT", [](DishSentEvent& e) -> N {
-      int64_t sum = 0;
-      for (const auto& [food, count] : e.FoodCountMap) sum += count;
-      return sum;
-    });
-  } else if (type == "like") {
-    task = Make<LikeReceivedEvent>(taskId, "LIKE_RECEIVED", [](LikeReceivedEvent& e) -> N { return e.LikeCount; });
-  } else if (type == "pass") {
-    task = Make<PassCheckPointEvent>(taskId, "PASS_CHECKPOINT", [](PassCheckPointEvent&) -> N { return 1; });
-  } else if (type == "serve") {
-    task = Make<ServeCustomerEvent>(taskId, "SERVE_CUSTOMER",
-                                    [](ServeCustomerEvent& e) -> N { return e.CustomerCount; });
-  } else if (type == "3star") {
-    // A level with fewer stars still refreshes the badge and the notifier.
-    task = Make<PassCheckPointEvent>(taskId, "PASS_CHECKPOINT",
-                                     [](PassCheckPointEvent& e) -> N { return e.CheckPointPassStar == 3 ? 1 : kNoProgress; });
-  } else if (type == "tipcoin") {
-    task = Make<AddTipCoinEvent>(taskId, "ADD_TIPCOIN", [](AddTipCoinEvent& e) -> N { return e.CoinValue; });
-  } else if (type == "upgradecookercoin") {
-    task = Make<UpGradeCookerEvent>(taskId, "UPGRADECOOKER",
-                                    [](UpGradeCookerEvent& e) -> N { return e.CostCurrency; });
-  } else if (type == "upgradefoodcoin") {
-    task = Make<UpGradeFoodEvent>(taskId, "UPGRADEFOOD", [](UpGradeFoodEvent& e) -> N { return e.CostCurrency; });
+void BoostDailyTask::Init() { EventKey = "USE_ITEM"; }
+void BoostDailyTask::OnValueChange(BaseEvent& e) {
+  if (KindEvent<UseItemEvent>(e)) Add(1);  // any item
+}
+
+void CoinDailyTask::Init() { EventKey = "COIN_CHANGED"; }
+void CoinDailyTask::OnValueChange(BaseEvent& e) {
+  // Only real gains: spending and display-only updates are ignored.
+  auto* ev = KindEvent<CoinChangedEvent>(e);
+  if (ev && ev->ChangedNumber > 0 && ev->DataRealChanged) Add(ev->ChangedNumber);
+}
+
+void ComboCoinDailyTask::Init() { EventKey = "ADD_COMBOCOIN"; }
+void ComboCoinDailyTask::OnValueChange(BaseEvent& e) {
+  if (auto* ev = KindEvent<AddComboCoinEvent>(e)) Add(ev->CoinValue);
+}
+
+void DishDailyTask::Init() { EventKey = "DISH_SENT"; }
+void DishDailyTask::OnValueChange(BaseEvent& e) {
+  auto* ev = KindEvent<DishSentEvent>(e);
+  if (!ev) return;
+  int64_t sum = 0;
+  for (const auto& [food, count] : ev->FoodCountMap) sum += count;
+  Add(Clamped(sum));
+}
+
+void LikeDailyTask::Init() { EventKey = "LIKE_RECEIVED"; }
+void LikeDailyTask::OnValueChange(BaseEvent& e) {
+  if (auto* ev = KindEvent<LikeReceivedEvent>(e)) Add(ev->LikeCount);
+}
+
+void PassDailyTask::Init() { EventKey = "PASS_CHECKPOINT"; }
+void PassDailyTask::OnValueChange(BaseEvent& e) {
+  if (KindEvent<PassCheckPointEvent>(e)) Add(1);
+}
+
+void ServeDailyTask::Init() { EventKey = "SERVE_CUSTOMER"; }
+void ServeDailyTask::OnValueChange(BaseEvent& e) {
+  if (auto* ev = KindEvent<ServeCustomerEvent>(e)) Add(ev->CustomerCount);
+}
+
+void Star3DailyTask::Init() { EventKey = "PASS_CHECKPOINT"; }
+void Star3DailyTask::OnValueChange(BaseEvent& e) {
+  auto* ev = KindEvent<PassCheckPointEvent>(e);
+  if (!ev) return;
+  // A level with fewer stars still refreshes the badge and the notifier.
+  if (ev->CheckPointPassStar == 3) {
+    Add(1);
   } else {
-    return std::make_unique<DailyTask>(0);
+    DailyTask::OnValueChange();
   }
-  task->Start();
-  return task;
+}
+
+void TipCoinDailyTask::Init() { EventKey = "ADD_TIPCOIN"; }
+void TipCoinDailyTask::OnValueChange(BaseEvent& e) {
+  if (auto* ev = KindEvent<AddTipCoinEvent>(e)) Add(ev->CoinValue);
+}
+
+void UpGradeCookerCoinDailyTask::Init() { EventKey = "UPGRADECOOKER"; }
+void UpGradeCookerCoinDailyTask::OnValueChange(BaseEvent& e) {
+  if (auto* ev = KindEvent<UpGradeCookerEvent>(e)) Add(ev->CostCurrency);
+}
+
+void UpGradeFoodCoinDailyTask::Init() { EventKey = "UPGRADEFOOD"; }
+void UpGradeFoodCoinDailyTask::OnValueChange(BaseEvent& e) {
+  if (auto* ev = KindEvent<UpGradeFoodEvent>(e)) Add(ev->CostCurrency);
+}
+
+std::unique_ptr<DailyTask> CreateDailyTask(const std::string& type, int taskId) {
+  if (type == "boost") return std::make_unique<BoostDailyTask>(taskId);
+  if (type == "coin") return std::make_unique<CoinDailyTask>(taskId);
+  if (type == "combocoin") return std::make_unique<ComboCoinDailyTask>(taskId);
+  if (type == "dish") return std::make_unique<DishDailyTask>(taskId);
+  if (type == "like") return std::make_unique<LikeDailyTask>(taskId);
+  if (type == "pass") return std::make_unique<PassDailyTask>(taskId);
+  if (type == "serve") return std::make_unique<ServeDailyTask>(taskId);
+  if (type == "3star") return std::make_unique<Star3DailyTask>(taskId);
+  if (type == "tipcoin") return std::make_unique<TipCoinDailyTask>(taskId);
+  if (type == "upgradecookercoin") return std::make_unique<UpGradeCookerCoinDailyTask>(taskId);
+  if (type == "upgradefoodcoin") return std::make_unique<UpGradeFoodCoinDailyTask>(taskId);
+  return std::make_unique<DailyTask>(0);
 }
 
 }  // namespace Corvane

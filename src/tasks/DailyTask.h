@@ -10,6 +10,10 @@
 
 class BaseEvent;
 
+namespace CorvaneKit::Storage {
+class StorageCook;
+}
+
 namespace Corvane {
 
 namespace Config {
@@ -31,6 +35,8 @@ class DailyTask {
 
   int TaskId = 0;
   std::shared_ptr<const Config::TaskConfig> Config;
+  // The root save record; null for an idle object.
+  CorvaneKit::Storage::StorageCook* Data = nullptr;
   bool IsOnEvent = false;
   std::string EventKey;
 
@@ -40,12 +46,81 @@ class DailyTask {
   // Only the badge and the notifier.
   void OnValueChange();
 
- private:
-  friend std::unique_ptr<DailyTask> CreateDailyTask(const std::string& type, int taskId);
-  // Init() and then the subscription, once the object is built (ids above 0).
+  // Init() and then the subscription (ids above 0). Each kind calls it at the
+  // end of its own constructor, where its Init() is the one that runs.
   void Start();
 
+ private:
+
   EventListenerToken token_ = 0;
+};
+
+// The kinds, one per `Type` keyword of the "task" table.
+class BoostDailyTask final : public DailyTask {  // "boost"
+ public:
+  explicit BoostDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class CoinDailyTask final : public DailyTask {  // "coin"
+ public:
+  explicit CoinDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class ComboCoinDailyTask final : public DailyTask {  // "combocoin"
+ public:
+  explicit ComboCoinDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class DishDailyTask final : public DailyTask {  // "dish"
+ public:
+  explicit DishDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class LikeDailyTask final : public DailyTask {  // "like"
+ public:
+  explicit LikeDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class PassDailyTask final : public DailyTask {  // "pass"
+ public:
+  explicit PassDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class ServeDailyTask final : public DailyTask {  // "serve"
+ public:
+  explicit ServeDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class Star3DailyTask final : public DailyTask {  // "3star"
+ public:
+  explicit Star3DailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class TipCoinDailyTask final : public DailyTask {  // "tipcoin"
+ public:
+  explicit TipCoinDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class UpGradeCookerCoinDailyTask final : public DailyTask {  // "upgradecookercoin"
+ public:
+  explicit UpGradeCookerCoinDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+class UpGradeFoodCoinDailyTask final : public DailyTask {  // "upgradefoodcoin"
+ public:
+  explicit UpGradeFoodCoinDailyTask(int taskId) : DailyTask(taskId) { Start(); }
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
 };
 
 // The listener of `type` for `taskId`; an idle object for an unknown type.

@@ -46,6 +46,7 @@
 #include "activity/streak/StreakLayoutPaths.h"
 #include "activity/streak/StreakWindows.h"
 #include "activity/streak/TimeBuffViews.h"
+#include "activity/streak/TimeBuffWindows.h"
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"
@@ -99,6 +100,7 @@
 #include "plugins/adrewards/views/TVRewardUIView.h"
 #include "support/engine/WorldTest.h"
 #include "tasks/TasksInstall.h"
+#include "tasks/ui/DailyTaskViews.h"
 #include "ui/CodeGenView.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonTextNoticeController.h"
@@ -240,11 +242,6 @@ MakeView MakePlain() {
 [[maybe_unused]] void (*const kGalleryGamesInstall)() = &Corvane::InstallGalleryGames;
 // So do the daily tasks' and the achievements'.
 [[maybe_unused]] void (*const kTasksInstall)() = &Corvane::InstallTasks;
-const std::vector<std::string> kTaskCell{
-    "BG/ShowGroup/TitleGroup/__TitleText", "BG/ShowGroup/TitleGroup/__DescText", "BG/ShowGroup/__TaskIconImage",
-    "BG/ShowGroup/Slider", "BG/ShowGroup/Slider/Fill Area/__SliderNumber", "BG/ShowGroup/Slider/ItemGroup/__IconImage",
-    "BG/ShowGroup/Slider/ItemGroup/__ItemNum", "BG/ShowGroup/BottomGroup/GetRewardButton",
-    "BG/ShowGroup/BottomGroup/GoToButton", "BG/ShowGroup/BottomGroup/RefreshButton", "BG/ShowGroup/__MaskImage"};
 const std::vector<std::string> kAchievementRow{"Desc", "Image", "star/star1/star", "star/star8/star",
                                                "Slider/Fill Area/Number", "Slider"};
 const std::vector<std::string> kGalleryTopBar{
@@ -651,7 +648,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/DailyTask",
        {Paths({"DailyTask/BG/ButtonGroup/ToggleGroup/FixedToggle", "DailyTask/BG/ButtonGroup/ToggleGroup/ActivityToggle",
                "DailyTask/close", "DailyTask/BG/ShowGroup"})}},
-      {"Common/DailyTaskHelp", {Paths({"__ROOT", "__ROOT/MiddleGroup/LGroup/DailyTaskItem"})}},
+      {"Common/DailyTaskHelp", {Make<Corvane::DailyTaskHelpView>()}},
       {"Common/DailyTaskReward",
        {Paths({"__GiftGroup/__GiftRewardCell1", "__GiftGroup/__GiftRewardCell2", "__GiftGroup/__GiftRewardCell3",
                "__GiftGroup/__GiftRewardCell4", "Button", "Content"})}},
@@ -1251,16 +1248,14 @@ const std::map<std::string, MakeView>& ComponentBindings() {
   static const std::map<std::string, MakeView> table{
       {"Effect/BGeffect", Make<Corvane::BGeffectView>()},
       // The daily tasks' and the achievements' parts.
-      {"Common/DailyTaskItem", Paths({"BG/TimeGroup/__TimeText", "BG/ScrollView/Viewport/Content"})},
-      {"Common/DailyTaskCell", Paths(kTaskCell)},
+      {"Common/DailyTaskItem", Make<Corvane::DailyTaskItemView>()},
+      {"Common/DailyTaskCell", Make<Corvane::DailyTaskCellView>()},
       {"Common/DailyTaskActivation",
        Paths({"__PointsText", "__PointsSlider", "__Stages", "BonusGroup/__BonusText", "BonusGroup/__BonusStateText",
               "BonusGroup/__BonusClaimButton"})},
       {"Common/DailyTaskActivationCell", Paths({"__PointText", "__ClaimableImage", "__ClaimedImage"})},
       {"Common/DailyTaskRewardItem",
-       Paths({"CommonRewardCell/Text", "CommonRewardCell/IconImage", "GalleryCardCell/GalleryCardCell/__SimpleCard",
-              "GalleryCardCell/GalleryCardCell/__Stars/__StarImage5",
-              "GalleryPuzzleCell/GalleryPuzzleCell/__StateGroup/__NewState"})},
+       MakeWith<Corvane::DailyTaskRewardItemView>({"CommonRewardCell/Text", "CommonRewardCell/IconImage"})},
       {"Gallery/GalleryCardCell", Paths(kCardCell)},
       {"GalleryCardPackage/CardPackageShowGroupWorld1", Paths(kCardPackShow)},
       {"GalleryCardPackage/World1SelectToggle", Paths({"LockGourp"})},
@@ -1599,23 +1594,23 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"HamburgerRush/HamburgerRushFloatingObject", Make<Corvane::RushLayouts::NoChildren>()},
       {"LevelRush/LevelRushFloatingObject", Make<Corvane::RushLayouts::NoChildren>()},
       {"LevelRush/LevelRushIcon", Make<Corvane::RushLayouts::NoChildren>()},
-      {"WinStreak/WinStreakLevelHat", Make<Corvane::StreakLayouts::WinStreak_WinStreakLevelHat>()},
+      {"WinStreak/WinStreakLevelHat", Make<Corvane::WinStreakLevelHatView>()},
       {"WinStreak/WinStreakGameUI", Make<Corvane::StreakLayouts::WinStreak_WinStreakGameUI>()},
       {"WinStreak/WinStreakGameUI_cake", Make<Corvane::StreakLayouts::WinStreak_WinStreakGameUI_cake>()},
-      {"WinStreak/WinStreakStartUiSchedule", Make<Corvane::StreakLayouts::WinStreak_WinStreakStartUiSchedule>()},
-      {"MysteryBox/MysteryBoxLevelHat", Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxLevelHat>()},
+      {"WinStreak/WinStreakStartUiSchedule", Make<Corvane::StreakStartUiScheduleView>()},
+      {"MysteryBox/MysteryBoxLevelHat", Make<Corvane::MysteryBoxLevelHatView>()},
       {"MysteryBox/MysteryBoxGameUI", Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxGameUI>()},
       {"MysteryBox/MysteryBoxGameUI_cake", Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxGameUI_cake>()},
-      {"MysteryBox/MysteryBoxStartUiSchedule", Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxStartUiSchedule>()},
-      {"WinStreak/WinStreakButton", Make<Corvane::StreakLayouts::WinStreak_WinStreakButton>()},
-      {"MysteryBox/MysteryBoxButton", Make<Corvane::StreakLayouts::MysteryBox_MysteryBoxButton>()},
-      {"WinStreakTimeBuff/WinStreakTimeBuffButton", Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakTimeBuffButton>()},
+      {"MysteryBox/MysteryBoxStartUiSchedule", Make<Corvane::MysteryBoxStartUiScheduleView>()},
+      {"WinStreak/WinStreakButton", Make<Corvane::WinStreakButtonView>()},
+      {"MysteryBox/MysteryBoxButton", Make<Corvane::MysteryBoxButtonView>()},
+      {"WinStreakTimeBuff/WinStreakTimeBuffButton", Make<Corvane::WinStreakTimeBuffButtonView>()},
       {"WinStreakTimeBuff/WinStreakGameUI", Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakGameUI>()},
       {"WinStreakTimeBuff/WinStreakFloatingObject", Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakFloatingObject>()},
       {"WinStreakTimeBuff/WinStreakLevelRertyObject", Make<Corvane::StreakLayouts::WinStreakTimeBuff_WinStreakLevelRertyObject>()},
       {"ComboMaster/ComboMasterBeforeGameDisplay", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterBeforeGameDisplay>()},
       {"ComboMaster/ComboMasterInGameSign", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterInGameSign>()},
-      {"ComboMaster/ComboMasterButton", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterButton>()},
+      {"ComboMaster/ComboMasterButton", Make<Corvane::ComboMasterButtonView>()},
       {"ComboMaster/ComboMasterStartUiSchedule", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterStartUiSchedule>()},
       {"ComboMaster/ComboMasterShare", Make<Corvane::StreakLayouts::ComboMaster_ComboMasterShare>()},
       {"LevelRush/LevelRushRewardItem", Make<Corvane::LevelRushRewardItemView>()},

@@ -15,11 +15,17 @@
 #include "economy/currency/CoinModel.h"
 #include "lobby/hourly/HourlyBonusSeams.h"
 #include "support/engine/WorldTest.h"
+#include "tasks/DailyTask.h"
 
 namespace taskstest {
 namespace {
 
 constexpr int kPointsReset = 227;
+
+template <class K>
+bool IsKind(const DailyTask* task) {
+  return dynamic_cast<const K*>(task) != nullptr;
+}
 
 class DailyTaskModelTest : public TasksFixture {
  protected:
@@ -145,6 +151,43 @@ TEST_F(DailyTaskModelTest, CoinsCountOnlyRealGainsAndUpgradesTheirOwnCurrency) {
   Dispatch(std::make_shared<UpGradeCookerEvent>(ECurrencyType::WORLD1_COIN, 1500));
   Step();
   EXPECT_EQ((std::vector<int>{Progress(0), Progress(1), Progress(2)}), (std::vector<int>{300, 1500, 0}));
+}
+
+TEST_F(DailyTaskModelTest, EachKeywordMakesItsNamedKindOnItsEventAndAnUnknownOneAnIdleObject) {
+  SetTasks(Plain());
+  struct Case {
+    const char* type;
+    bool (*isKind)(const DailyTask*);
+    const char* key;
+  };
+  const std::vector<Case> cases{
+      {"boost", &IsKind<BoostDailyTask>, "USE_ITEM"},
+      {"coin", &IsKind<CoinDailyTask>, "COIN_CHANGED"},
+      {"combocoin", &IsKind<ComboCoinDailyTask>, "ADD_COMBOCOIN"},
+      {"dish", &IsKind<DishDailyTask>, "DISH_SENT"},
+      {"like", &IsKind<LikeDailyTask>, "LIKE_RECEIVED"},
+      {"pass", &IsKind<PassDailyTask>, "PASS_CHECKPOINT"},
+      {"serve", &IsKind<ServeDailyTask>, "SERVE_CUSTOMER"},
+      {"3star", &IsKind<Star3DailyTask>, "PASS_CHECKPOINT"},
+      {"tipcoin", &IsKind<TipCoinDailyTask>, "ADD_TIPCOIN"},
+      {"upgradecookercoin", &IsKind<UpGradeCookerCoinDailyTask>, "UPGRADECOOKER"},
+      {"upgradefoodcoin", &IsKind<UpGradeFoodCoinDailyTask>, "UPGRADEFOOD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const std::unique_ptr<DailyTask> task = CreateDailyTask(c.type, 7);
+    EXPECT_TRUE(c.isKind(task.get()));
+    EXPECT_EQ(task->EventKey, c.key);
+    EXPECT_TRUE(task->IsOnEvent);
+    EXPECT_EQ(task->Data, &Cook());
+    EXPECT_TRUE(task->Config);
+  }
+  const std::unique_ptr<DailyTask> idle = CreateDailyTask("3Star", 7);
+  EXPECT_EQ(idle->TaskId, 0);
+  EXPECT_FALSE(idle->IsOnEvent);
+  EXPECT_EQ(idle->Data, nullptr);
+  const std::unique_ptr<DailyTask> none = CreateDailyTask("pass", 0);
+  EXPECT_FALSE(none->IsOnEvent);
 }
 
 TEST_F(DailyTaskModelTest, AClaimPaysOnceAddsThePointsAndClearsTheBadgeWhileProgressGoesOn) {

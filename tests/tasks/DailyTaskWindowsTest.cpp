@@ -4,6 +4,7 @@
 // windows' view bindings, which a child their layout lacks fails.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,9 @@ TEST_F(DailyTaskWindowsTest, ACellShowsItsShareOfTheTargetWithASliverForAStarted
     auto* window = Open();
     ASSERT_NE(window, nullptr);
     auto* cell = Cell(window, 0);
-    EXPECT_EQ(Text(cell->SliderNumber.Get()), c.figure);
-    EXPECT_FLOAT_EQ(cell->Slider->Value(), c.bar);
-    EXPECT_EQ(Text(cell->TitleText.Get()), "Happy Guests");
+    EXPECT_EQ(Text(cell->view.SliderNumber.Get()), c.figure);
+    EXPECT_FLOAT_EQ(cell->view.Slider->Value(), c.bar);
+    EXPECT_EQ(Text(cell->view.TitleText.Get()), "Happy Guests");
     UIManager::Instance()->CloseWindow(DailyTaskController::kPath, true);
     Step();
   }
@@ -80,14 +81,14 @@ TEST_F(DailyTaskWindowsTest, AClaimableCellLeadsTheListAndAClaimedOneClosesIt) {
   auto* window = Open();
   auto* cell = Cell(window, 1);
   EXPECT_EQ(cell->transform()->GetSiblingIndex(), 0);
-  EXPECT_TRUE(Shown(cell->GetRewardButton.Get()));
-  EXPECT_FALSE(Shown(cell->GoToButton.Get()));
+  EXPECT_TRUE(Shown(cell->view.GetRewardButton.Get()));
+  EXPECT_FALSE(Shown(cell->view.GoToButton.Get()));
   EXPECT_EQ(RedPointCenter::Instance()->Get(DailyTaskModel::kRedPointKey), 1);
 
   cell->OnClickCollectButton();
   Step();
-  EXPECT_TRUE(Shown(cell->MaskImage.Get()));
-  EXPECT_FALSE(Shown(cell->GetRewardButton.Get()));
+  EXPECT_TRUE(Shown(cell->view.MaskImage.Get()));
+  EXPECT_FALSE(Shown(cell->view.GetRewardButton.Get()));
   EXPECT_EQ(cell->transform()->GetSiblingIndex(), 2);
   EXPECT_EQ(RedPointCenter::Instance()->Get(DailyTaskModel::kRedPointKey), 0);
   EXPECT_EQ(GameEvents(226), (std::vector<std::string>{"2|20"}));
@@ -99,10 +100,10 @@ TEST_F(DailyTaskWindowsTest, TheSwapOffersAVideoForOrdinaryTasksOnlyAndRedrawsTh
             Row(4, "dish", 4, 10)});
   Slots({1, 2, 3});
   auto* window = Open();
-  EXPECT_FALSE(Shown(Cell(window, 0)->RefreshButton.Get())) << "a guide task";
-  EXPECT_TRUE(Shown(Cell(window, 0)->GoToButton.Get()));
+  EXPECT_FALSE(Shown(Cell(window, 0)->view.RefreshButton.Get())) << "a guide task";
+  EXPECT_TRUE(Shown(Cell(window, 0)->view.GoToButton.Get()));
   auto* cell = Cell(window, 1);
-  EXPECT_TRUE(Shown(cell->RefreshButton.Get()));
+  EXPECT_TRUE(Shown(cell->view.RefreshButton.Get()));
 
   cell->RefreshTaskByAds();
   levelUi->ads.Finish(false);
@@ -120,14 +121,14 @@ TEST_F(DailyTaskWindowsTest, AnOpenWindowTurnsTheTasksOverWithinASecondOfMidnigh
   M().CheckData();
   auto* window = Open();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(Text(window->taskMain->TimeText.Get()), "00:00:01");
+  EXPECT_EQ(Text(window->taskMain->view.TimeText.Get()), "00:00:01");
   now = Local(2026, 12, 24, 0, 0, 1);
   Step(62, 1.0 / 30);
   EXPECT_FALSE(M().IsRefreshDayed);
   EXPECT_EQ(Cook().LastCreateDailyTaskTime(), Local(2026, 12, 24, 0, 0));
-  EXPECT_EQ(Text(window->taskMain->TimeText.Get()), "23:59:59");
+  EXPECT_EQ(Text(window->taskMain->view.TimeText.Get()), "23:59:59");
   for (int slot = 0; slot < 3; ++slot)
-    EXPECT_EQ(Cell(window, slot)->TitleText->text(),
+    EXPECT_EQ(Cell(window, slot)->view.TitleText->text(),
               LocalizationManager::Instance().GetLocalizedString(M().GetOneTaskCfg(M().GetTaskId(slot))->Name()));
 }
 
@@ -145,7 +146,7 @@ TEST_F(DailyTaskWindowsTest, ADestroyedWindowTakesItsPanelAndCellsAlongAndAReope
   window = Open();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->taskMain->taskCells.size(), 3u);
-  EXPECT_EQ(Cell(window, 0)->TitleText->text(),
+  EXPECT_EQ(Cell(window, 0)->view.TitleText->text(),
             LocalizationManager::Instance().GetLocalizedString(M().GetOneTaskCfg(M().GetTaskId(0))->Name()));
 }
 
@@ -274,6 +275,69 @@ TEST_F(DailyTaskWindowsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingCh
        {"Notice1/ButtonLayout/Button2"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+// A part made by its controller, the way the window builds it: what its view
+// bound and missed.
+template <class C, class V>
+std::function<testsupport::WindowBind(const std::string&)> PartOn(std::string layout, V C::*view) {
+  return [layout, view](const std::string& removed) {
+    return testsupport::BindLayout(layout, removed, false, [view](engine::GameObject* go, testsupport::WindowBind& out) {
+      testsupport::Record(go->AddComponent<C>()->*view, out);
+    });
+  };
+}
+
+TEST_F(DailyTaskWindowsTest, TheListPanelTheCellTheHelpAndTheRewardItemBindThroughTheirViews) {
+  const std::string item = DailyTaskHelpView::kItemPath;
+  const std::string card = "GalleryCardCell/GalleryCardCell/";
+  const std::vector<testsupport::WindowCase> cases = {
+      {"DailyTaskItem", PartOn("UI/Common/DailyTaskItem", &DailyTaskItemController::view), "BG/ScrollView",
+       {"BG/ScrollView", "BG/ScrollView/Viewport", "BG/ScrollView/Viewport/Content"}},
+      {"DailyTaskCell", PartOn("UI/Common/DailyTaskCell", &DailyTaskCellController::view), "BG/ShowGroup/__MaskImage",
+       {"BG/ShowGroup/__MaskImage"}},
+      // The buttons' group is bound as a button itself and goes with the three.
+      {"DailyTaskCell", PartOn("UI/Common/DailyTaskCell", &DailyTaskCellController::view), "BG/ShowGroup/BottomGroup",
+       {"BG/ShowGroup/BottomGroup", "BG/ShowGroup/BottomGroup/GetRewardButton", "BG/ShowGroup/BottomGroup/GoToButton",
+        "BG/ShowGroup/BottomGroup/RefreshButton"}},
+      {"DailyTaskHelpRoot", testsupport::WindowOn<DailyTaskHelpController>("UI/Common/DailyTaskHelp"), item, {item}},
+      {"DailyTaskRewardItem", PartOn("UI/Common/DailyTaskRewardItem", &DailyTaskRewardItemController::m_View),
+       card + "__Stars/__StarImage3", {card + "__Stars/__StarImage3"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+
+  // The list panel nested in the help binds where it stands; its own missing child is its own.
+  testsupport::WindowBind nested = testsupport::BindLayout(
+      "UI/Common/DailyTaskHelp", item + "/BG/TimeGroup/__TimeText", true,
+      [](engine::GameObject* go, testsupport::WindowBind& out) {
+        auto* help = go->AddComponent<DailyTaskHelpController>();
+        help->SetUpWindow();
+        testsupport::Record(help->view().Item, out);
+        EXPECT_EQ(help->view().MissingPaths(), std::vector<std::string>{});
+        EXPECT_TRUE(help->view().ROOT);
+        EXPECT_TRUE(help->view().Animator);
+      });
+  EXPECT_EQ(nested.missing, (std::vector<std::string>{"BG/TimeGroup/__TimeText", "BG/TimeGroup/__TimeText"}));
+  EXPECT_TRUE(nested.log->Contains("lacks \"BG/TimeGroup/__TimeText\""));
+}
+
+TEST_F(DailyTaskWindowsTest, TheHelpIgnoresTapsUntilItsOpeningAnimationHasEnded) {
+  auto* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->OnHelpClick();
+  auto* help = UIManager::Instance()->GetUIWindow<DailyTaskHelpController>(DailyTaskController::kHelpPath);
+  ASSERT_NE(help, nullptr);
+  Step();
+  help->view().Button->onClick.Invoke();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(DailyTaskController::kHelpPath)) << "the animation still runs";
+  EXPECT_FALSE(help->m_CanClose);
+  Step(30);  // past the 0.35 s clip
+  EXPECT_TRUE(help->m_CanClose);
+  help->view().Button->onClick.Invoke();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(DailyTaskController::kHelpPath));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(DailyTaskController::kPath)) << "the task window stays";
 }
 
 }  // namespace

@@ -141,23 +141,52 @@ ComboMasterProgressDescriptionView::ComboMasterProgressDescriptionView() {
   Bind(d + "UI_MIDDLE/ScheduleGroup/__Slider", __Slider);
   Bind(d + "UI_MIDDLE/ScheduleGroup/__TimerText", __TimerText);
   Bind(d + "UI_MIDDLE/ScheduleGroup/__AllFinishedText", __AllFinishedText);
-  for (int n = 0; n < kFlags; ++n) {
-    const std::string flag = d + "UI_MIDDLE/ScheduleGroup/__percentFlagImage" + std::to_string(n + 1);
-    const std::string bubble = flag + "/ComboMasterScheduleBubble/__BackgroundButton";
-    Flag& f = Flags[n];
-    Bind(flag, f.Rect);
-    Bind(bubble, f.Bubble);
-    Bind(bubble + "/__BoxOpenState", f.BoxOpenState);
-    Bind(bubble + "/__BoxCloseState", f.BoxCloseState);
-    Bind(bubble + "/ScheduleGroup/__ScheduleText", f.ScheduleText);
-    Bind(flag + "/ComboMasterProgressTipReward", f.Tip);
-    const std::string rewards = flag + "/ComboMasterProgressTipReward/__ComboMasterProgressTipReward/Root/__rewards";
-    BindSlots(rewards, "__Tip", f.TipRewards, [this](const std::string& path, auto& field) { Bind(path, field); });
-  }
+  for (int n = 0; n < kFlags; ++n)
+    Bind(d + "UI_MIDDLE/ScheduleGroup/__percentFlagImage" + std::to_string(n + 1), __percentFlagImage[n]);
 }
 
 bool ComboMasterProgressDescriptionView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool bound = BindAll(root, resetPosition);
+  for (int n = 0; n < kFlags; ++n) {
+    engine::GameObject* flag = __percentFlagImage[n].Get();
+    bound = flag && Flags[n].FindChildren(flag->transform(), false) && bound;
+  }
+  return bound;
+}
+
+ComboMasterPercentFlagImageView::ComboMasterPercentFlagImageView() {
+  const std::string bubble = "ComboMasterScheduleBubble/__BackgroundButton";
+  Bind("", Rect);
+  Bind("", Image);
+  Bind(bubble, Bubble);
+  Bind(bubble + "/__BoxOpenState", BoxOpenState);
+  Bind(bubble + "/__BoxCloseState", BoxCloseState);
+  Bind(bubble + "/ScheduleGroup/__ScheduleText", ScheduleText);
+  Bind("ComboMasterProgressTipReward", Tip);
+}
+
+bool ComboMasterPercentFlagImageView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  engine::GameObject* tip = Tip.Get();
+  return tip && TipView.FindChildren(tip->transform(), false) && bound;
+}
+
+ComboMasterProgressTipRewardView::ComboMasterProgressTipRewardView() {
+  Bind("__ComboMasterProgressTipReward", __ComboMasterProgressTipReward);
+  const std::string rewards = "__ComboMasterProgressTipReward/Root/__rewards";
+  Bind(rewards, __rewards);
+  for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) Bind(rewards + "/__Tip" + std::to_string(i + 1), Slots.Cell[i]);
+}
+
+bool ComboMasterProgressTipRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  for (int i = 0; i < ComboMasterRewardSlots::kSlots; ++i) {
+    engine::GameObject* cell = Slots.Cell[i].Get();
+    bound = cell && Cells[i].FindChildren(cell->transform(), false) && bound;
+    Slots.Image[i] = Cells[i].__Image;
+    Slots.Text[i] = Cells[i].__Text;
+  }
+  return bound;
 }
 
 void ComboMasterProgressDescriptionController::PrivateAwake() {
@@ -211,7 +240,7 @@ bool ComboMasterProgressDescriptionController::BuildFlag(int n, int position, fl
   if (auto* closed = f.BoxCloseState.Get()) closed->SetActive(!opened);
   if (auto* text = f.ScheduleText.Get()) text->SetText(Ratio(Model()->GetPlayerSpoonCount(), chest->SpoonTarget()));
   if (auto* tip = f.Tip.Get()) tip->SetActive(false);
-  ComboMasterWindows::FillRewardCells(f.TipRewards, chest);
+  ComboMasterWindows::FillRewardCells(f.TipView.Slots, chest);
   const std::string spoons = Spoons();
   const int chestId = chest->Id();
   if (auto* bubble = f.Bubble.Get())
@@ -612,9 +641,15 @@ ComboMasterButtonController* ComboMasterButtonController::Create(engine::Transfo
 
 std::string ComboMasterButtonController::Key() { return Model()->ActivityId; }
 
-void ComboMasterButtonController::Start() {
-  ui::OnClick(transform(), "__ComboMasterButton", [] { ComboMasterProgressDescriptionController::Open(); });
-  ui::SetText(transform(), "__ComboMasterButton/TimerGroup/__TimerText ", Model()->GetActivityLeftTimeString());
+void ComboMasterButtonController::Awake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* button = view_.__ComboMasterButton.Get())
+    button->onClick.Add([] { ComboMasterProgressDescriptionController::Open(); });
+  ShowTime();
+}
+
+void ComboMasterButtonController::ShowTime() {
+  if (engine::Text* text = view_.__TimerText.Get()) text->SetText(Model()->GetActivityLeftTimeString());
 }
 
 void ComboMasterButtonController::Update() {
@@ -622,7 +657,7 @@ void ComboMasterButtonController::Update() {
     timer_ -= engine::Time::DeltaTime();
     if (timer_ > 0) return;
     timer_ = 1.f;
-    ui::SetText(transform(), "__ComboMasterButton/TimerGroup/__TimerText ", Model()->GetActivityLeftTimeString());
+    ShowTime();
     return;
   }
   if (gameObject()->ActiveSelf())

@@ -152,22 +152,54 @@ class ComboMasterNoticeController : public StreakWindow {
   ComboMasterNoticeView view_;
 };
 
+// One reward of a chest flag's tip: its picture and amount.
+class ComboMasterProgressTipRewardCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> __Image;
+  engine::Ref<engine::Text> __Text;
+  ComboMasterProgressTipRewardCellView() {
+    Bind("__Image", __Image);
+    Bind("__Text", __Text);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// A chest flag's reward tip: its panel and the six reward cells.
+class ComboMasterProgressTipRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> __ComboMasterProgressTipReward;
+  engine::Ref<engine::Image> __rewards;
+  ComboMasterProgressTipRewardCellView Cells[ComboMasterRewardSlots::kSlots];
+  // The cells' nodes and, once bound, their parts, as the reward filling takes them.
+  ComboMasterRewardSlots Slots;
+  ComboMasterProgressTipRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// A chest flag on the progress bar: its bubble (open and closed box, the
+// spoons) and its reward tip.
+class ComboMasterPercentFlagImageView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> Rect;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Button> Bubble;
+  engine::Ref<engine::GameObject> BoxOpenState;
+  engine::Ref<engine::GameObject> BoxCloseState;
+  engine::Ref<engine::Text> ScheduleText;
+  engine::Ref<engine::GameObject> Tip;
+  ComboMasterProgressTipRewardView TipView;
+  ComboMasterPercentFlagImageView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
 // "<folder>/ComboMasterProgressDescription": the progress bar with a flag per
-// chest, each with its bubble and its reward tip.
+// chest, each with its bubble and its reward tip (bound where they stand).
 class ComboMasterProgressDescriptionView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "ComboMaster/ComboMasterProgressDescription";
   static constexpr const char* AssetPath = "UI/ComboMaster/ComboMasterProgressDescription";
   static constexpr int kFlags = 3;
-  struct Flag {
-    engine::Ref<engine::RectTransform> Rect;
-    engine::Ref<engine::Button> Bubble;
-    engine::Ref<engine::GameObject> BoxOpenState;
-    engine::Ref<engine::GameObject> BoxCloseState;
-    engine::Ref<engine::Text> ScheduleText;
-    engine::Ref<engine::GameObject> Tip;
-    ComboMasterRewardSlots TipRewards;
-  };
+  using Flag = ComboMasterPercentFlagImageView;
   engine::Ref<engine::Button> RootButton;
   engine::Ref<engine::GameObject> Panel;
   engine::Ref<engine::Button> __close;
@@ -177,6 +209,7 @@ class ComboMasterProgressDescriptionView : public CodeGenView {
   engine::Ref<engine::Slider> __Slider;
   engine::Ref<engine::Text> __TimerText;
   engine::Ref<engine::GameObject> __AllFinishedText;
+  engine::Ref<engine::GameObject> __percentFlagImage[kFlags];
   Flag Flags[kFlags];
   ComboMasterProgressDescriptionView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
@@ -304,16 +337,44 @@ class ComboMasterBeforeGameDisplayController : public engine::Behaviour {
   uint64_t orientationToken_ = 0;
 };
 
+// The lobby button "ComboMasterButton": its tap, the two fixed description
+// texts and the time left.
+class ComboMasterButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "ComboMaster/ComboMasterButton";
+  static constexpr const char* AssetPath = "UI/ComboMaster/ComboMasterButton";
+  engine::Ref<engine::RectTransform> __ComboMasterButtonRect;
+  engine::Ref<engine::Button> __ComboMasterButton;
+  engine::Ref<engine::Image> __ComboMasterButtonImage;
+  engine::Ref<engine::RectTransform> __NormalGroup;
+  engine::Ref<engine::Text> __DescriptionText1, __DescriptionText2;
+  engine::Ref<engine::Text> __TimerText;
+  ComboMasterButtonView() {
+    const std::string b = "__ComboMasterButton";
+    Bind(b, __ComboMasterButtonRect);
+    Bind(b, __ComboMasterButton);
+    Bind(b, __ComboMasterButtonImage);
+    Bind(b + "/StateGroup/__NormalGroup", __NormalGroup);
+    Bind(b + "/StateGroup/__NormalGroup/NormalImage/__DescriptionText1", __DescriptionText1);
+    Bind(b + "/StateGroup/__NormalGroup/NormalImage/__DescriptionText2", __DescriptionText2);
+    Bind(b + "/TimerGroup/__TimerText ", __TimerText);  // the name ends with a blank
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
 class ComboMasterButtonController : public MainUIScrollListButton {
  public:
   static ComboMasterButtonController* Create(engine::Transform* parent);
   std::string Key() override;
+  const ComboMasterButtonView& view() const { return view_; }
 
  protected:
-  void Start() override;
+  void Awake() override;
   void Update() override;
 
  private:
+  void ShowTime();
+  ComboMasterButtonView view_;
   float timer_ = 1.f;
 };
 

@@ -42,11 +42,13 @@ bool MysteryBoxActivityModel::IsActivityOpened() {
   return ActivityEntity::IsActivityOpened(false) && IsMeetActivityOpenCondition();
 }
 
+std::string MysteryBoxActivityModel::OpenCheckLabel(int rowId) { return "随机连赢" + std::to_string(rowId); }
+
 bool MysteryBoxActivityModel::IsMeetActivityOpenCondition() {
   const auto* row = Tables().GetMysteryBoxConfig();
   if (!row) return false;
   if (ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(),
-                                               "MysteryBox" + std::to_string(row->Id()), true))
+                                               OpenCheckLabel(row->Id()), true))
     return true;
   const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
   return cook && !ActivityId.empty() &&
@@ -126,6 +128,9 @@ void MysteryBoxActivityModel::GeneralBoostBuff() {
 
 bool MysteryBoxActivityModel::IsHaveBuff(int boostType) {
   if (boostType == 0 || !IsComplete()) return false;
+  // A complete streak whose draw found nothing unlocked draws again on asking,
+  // so a boost unlocked in between can be won.
+  if (ReadRecord().ActivedBoostId.Get() <= 0) GeneralBoostBuff();
   return ReadRecord().ActivedBoostId.Get() == boostType;
 }
 
@@ -140,9 +145,6 @@ void MysteryBoxActivityModel::SaveCurrentWinCount() {
   CurrentWinCount = GetWinLevelContinuousAmount();
   KeptAtEntry = true;
   SetWinLevelContinuousAmount(0);
-  // A completed streak whose draw found nothing unlocked draws again here, so
-  // a boost unlocked in between can be won.
-  if (IsComplete() && ReadRecord().ActivedBoostId.Get() <= 0) GeneralBoostBuff();
 }
 
 void MysteryBoxActivityModel::RecoveryWinCount() {

@@ -1,8 +1,9 @@
 #pragma once
 // The children the streak and combo-master layouts without a view binding
-// must hold (the lobby buttons, the level widgets, the combo master's
-// windows): the paths they look up, one binding per layout, for the layout
-// checks. The bound windows' layouts are checked through their own views.
+// must hold (the in-level widgets, the combo master's windows): the paths
+// they look up, one binding per layout, for the layout checks. The bound
+// windows', buttons', hats' and progress widgets' layouts are checked through
+// their own views.
 #include <string>
 #include <vector>
 
@@ -26,12 +27,6 @@ class Paths : public CodeGenView {
   std::vector<engine::Ref<engine::GameObject>> refs_;
 };
 
-struct WinStreak_WinStreakLevelHat : Paths {
-  WinStreak_WinStreakLevelHat()
-      : Paths({"__WinStreakLevelHatLv1",
-               "__WinStreakLevelHatLv2",
-               "__WinStreakLevelHatLv3"}) {}
-};
 struct WinStreak_WinStreakGameUI : Paths {
   WinStreak_WinStreakGameUI()
       : Paths({"Buff_1WinStreak",
@@ -42,22 +37,6 @@ struct WinStreak_WinStreakGameUI_cake : Paths {
       : Paths({"CakeButton",
                "CakeButton/Text"}) {}
 };
-struct WinStreak_WinStreakStartUiSchedule : Paths {
-  WinStreak_WinStreakStartUiSchedule()
-      : Paths({"WinStreakStartUiSchedule/Title",
-               "WinStreakStartUiSchedule/ScheduleButton",
-               "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea",
-               "WinStreakStartUiSchedule/TimerGroup/TimerText",
-               "WinStreakStartUiSchedule/ChiefStateGroup",
-               "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState",
-               "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState"}) {}
-};
-struct MysteryBox_MysteryBoxLevelHat : Paths {
-  MysteryBox_MysteryBoxLevelHat()
-      : Paths({"__WinStreakLevelHatLv1",
-               "__WinStreakLevelHatLv2",
-               "__WinStreakLevelHatLv3"}) {}
-};
 struct MysteryBox_MysteryBoxGameUI : Paths {
   MysteryBox_MysteryBoxGameUI()
       : Paths({"Buff_1WinStreak",
@@ -67,43 +46,6 @@ struct MysteryBox_MysteryBoxGameUI_cake : Paths {
   MysteryBox_MysteryBoxGameUI_cake()
       : Paths({"CakeButton",
                "CakeButton/Text"}) {}
-};
-struct MysteryBox_MysteryBoxStartUiSchedule : Paths {
-  MysteryBox_MysteryBoxStartUiSchedule()
-      : Paths({"WinStreakStartUiSchedule/Title",
-               "WinStreakStartUiSchedule/ScheduleButton",
-               "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea",
-               "WinStreakStartUiSchedule/TimerGroup/TimerText",
-               "WinStreakStartUiSchedule/ChiefStateGroup",
-               "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState",
-               "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState",
-               "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState/__IconImage"}) {}
-};
-struct WinStreak_WinStreakButton : Paths {
-  WinStreak_WinStreakButton()
-      : Paths({"__WinStreakButton",
-               "__WinStreakButton/StateGroup",
-               "__WinStreakButton/StateGroup/__NormalGroup",
-               "__WinStreakButton/StateGroup/__EnabledGroup",
-               "__WinStreakButton/Label",
-               "__WinStreakButton/TimerGroup/__TimerText "}) {}
-};
-struct MysteryBox_MysteryBoxButton : Paths {
-  MysteryBox_MysteryBoxButton()
-      : Paths({"Root",
-               "Root/StateGroup",
-               "Root/StateGroup/__NormalGroup",
-               "Root/StateGroup/__EnabledGroup",
-               "Root/StateGroup/__EnabledGroup/__IconImage",
-               "Root/Label",
-               "Root/TimerGroup/__TimerText "}) {}
-};
-struct WinStreakTimeBuff_WinStreakTimeBuffButton : Paths {
-  WinStreakTimeBuff_WinStreakTimeBuffButton()
-      : Paths({"Root",
-               "Root/Label",
-               "Root/TimerBG/__TimeText",
-               "__ReminderGroup"}) {}
 };
 struct WinStreakTimeBuff_WinStreakGameUI : Paths {
   WinStreakTimeBuff_WinStreakGameUI()
@@ -296,15 +238,6 @@ struct ComboMaster_ComboMasterInGameSign : Paths {
                "__ComboDisabledState",
                "__ComboDisabledState/ComboIconImage",
                "__ComboDisabledState/ComboIconImage/__TargetComboQuantityText"}) {}
-};
-struct ComboMaster_ComboMasterButton : Paths {
-  ComboMaster_ComboMasterButton()
-      : Paths({"__ComboMasterButton",
-               "__ComboMasterButton/StateGroup/__NormalGroup",
-               "__ComboMasterButton/StateGroup/__NormalGroup/NormalImage",
-               "__ComboMasterButton/StateGroup/__NormalGroup/NormalImage/__DescriptionText1",
-               "__ComboMasterButton/StateGroup/__NormalGroup/NormalImage/__DescriptionText2",
-               "__ComboMasterButton/TimerGroup/__TimerText "}) {}
 };
 struct ComboMaster_ComboMasterStartUiSchedule : Paths {
   ComboMaster_ComboMasterStartUiSchedule()

@@ -11,7 +11,9 @@
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/ui/ActivityUiSupport.h"
 #include "analytics/RMBI.h"
+#include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -19,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Skeleton.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ui/Canvas.h"
 #include "level/core/GameConsts.h"
@@ -26,6 +29,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
+#include "sdk/DeviceHelper.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/NoticeController.h"
@@ -33,6 +37,8 @@
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
+#include "world/map/RestaurantUtils.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakNoticeController, WinStreakNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::MysteryBoxNoticeController, MysteryBoxNoticeController);
@@ -89,6 +95,13 @@ struct Streak {
     RMBI::SendEvent(event);
   }
 };
+
+// With the lobby's map up, leads the player to the newest playable level and
+// gives its id; elsewhere -1 (nothing opens).
+int NewestLevelFromLobby() {
+  if (!ClientMgr::Instance()->WorldController) return -1;
+  return RestaurantUtils::FindLevelNewest();
+}
 
 constexpr const char* kDesHide = "WIN_STREAK_DES_UI_HIDE";
 constexpr const char* kDesShow = "WIN_STREAK_DES_UI_SHOW";
@@ -193,16 +206,17 @@ void StreakWindow::TweenCloseThen(engine::GameObject* panel, bool worldCheckCont
 
 void StreakNoticeController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  // Both close after the close tween on the panel; taps while it runs do nothing.
   if (engine::Button* close = view_.CloseButton.Get()) close->onClick.Add([this] {
+    if (Closing()) return;
     // The mystery box's notice keeps no continuation.
     std::function<void()> next = Kind() == StreakKind::WinStreak ? std::move(next_) : std::function<void()>();
-    Close(true);
-    if (next) next();
+    TweenCloseThen(view_.Panel.Get(), true, std::move(next));
   });
   if (engine::Button* play = view_.PlayButton.Get()) play->onClick.Add([this] {
     const Streak s{Kind()};
-    Close(false);
-    s.Send(BI::OPS_EVENT_ACTION_PLAY, false, "-1");
+    TweenCloseThen(view_.Panel.Get(), false,
+                   [s] { s.Send(BI::OPS_EVENT_ACTION_PLAY, false, std::to_string(NewestLevelFromLobby())); });
   });
 }
 
@@ -304,7 +318,7 @@ void StreakDescriptionController::PrivateAwake() {
   auto play = [this] {
     const Streak streak{Kind()};
     Close(false);
-    if (ui::InLobbyScene()) streak.Send(BI::OPS_EVENT_ACTION_PLAY, false, "-1");
+    if (ui::InLobbyScene()) streak.Send(BI::OPS_EVENT_ACTION_PLAY, false, std::to_string(NewestLevelFromLobby()));
   };
   if (s.IsBox()) {
     OnTap(view_.CloseButton.Get(), [this] { Close(); });
@@ -445,11 +459,19 @@ void MysteryBoxGetBuffRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
 }
 
-void MysteryBoxGetBuffRewardController::OnOpenWindow(const Args&) {
+void MysteryBoxGetBuffRewardController::OnOpenWindow(const Args&) {}
+
+void MysteryBoxGetBuffRewardController::Start() {
   if (engine::Text* text = view_.DescriptionText.Get())
     text->SetText(ui::Format("&key.UI_mysterybox_get", Box()->GetActivedBoostName()));
   const std::string icon = Box()->GetActivedBoostIconName();
   if (engine::Image* image = view_.Icon.Get(); image && !icon.empty()) image->SetSprite(Box()->GetAtlas(), icon);
+  if (engine::GameObject* box = view_.Box.Get())
+    if (auto* figure = box->GetComponent<engine::SkeletonFigure>(); figure && figure->Rebuild()) figure->AdvanceNow(0);
+  StartRoutine([]() -> engine::Routine {
+    co_await engine::WaitForSeconds{kBoxSoundDelay};
+    AudioManager::PlaySound("sfx_mysterybox_get");
+  }());
 }
 
 void MysteryBoxGetBuffRewardController::OnAppearFinished() {
@@ -479,21 +501,26 @@ StreakButtonController* StreakButtonController::Create(StreakKind kind, engine::
 
 std::string StreakButtonController::Key() { return Streak{Kind()}.Id(); }
 
-void StreakButtonController::Start() {
-  const Streak s{Kind()};
-  const std::string button = s.IsBox() ? "Root" : "__WinStreakButton";
-  ui::OnClick(transform(), button, [kind = Kind()] {
+void StreakButtonController::Awake() {
+  if (Kind() == StreakKind::MysteryBox) view_ = std::make_unique<MysteryBoxButtonView>();
+  else view_ = std::make_unique<WinStreakButtonView>();
+  view_->FindChildren(transform(), true);  // a missing child is logged with its path
+  if (engine::Button* button = view_->Button.Get()) button->onClick.Add([kind = Kind()] {
     Streak{kind}.Send(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
     StreakDescriptionController::Open(kind);
   });
+}
+
+void StreakButtonController::Start() {
+  if (!view_) return;
   bool enabled = true;
-  if (s.IsBox()) {
+  if (Kind() == StreakKind::MysteryBox) {
     const std::string icon = Box()->GetActivedBoostIconName();
     enabled = !icon.empty();
-    if (enabled) ui::SetSprite(transform(), "Root/StateGroup/__EnabledGroup/__IconImage", Box()->GetAtlas(), icon);
+    if (engine::Image* image = view_->IconImage.Get(); image && enabled) image->SetSprite(Box()->GetAtlas(), icon);
   }
-  ui::Show(transform(), button + "/StateGroup/__EnabledGroup", enabled);
-  ui::Show(transform(), button + "/StateGroup/__NormalGroup", !enabled);
+  if (engine::GameObject* group = view_->EnabledGroup.Get()) group->SetActive(enabled);
+  if (engine::GameObject* group = view_->NormalGroup.Get()) group->SetActive(!enabled);
   RefreshTime();
 }
 
@@ -512,9 +539,7 @@ void StreakButtonController::Update() {
 }
 
 void StreakButtonController::RefreshTime() {
-  const Streak s{Kind()};
-  ui::SetText(transform(), s.IsBox() ? "Root/TimerGroup/__TimerText " : "__WinStreakButton/TimerGroup/__TimerText ",
-              s.TimeLeft());
+  if (engine::Text* text = view_ ? view_->TimerText.Get() : nullptr) text->SetText(Streak{Kind()}.TimeLeft());
 }
 
 // ---- level hat ----
@@ -526,10 +551,13 @@ engine::GameObject* StreakLevelHatController::Create(StreakKind kind, engine::Tr
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxLevelHat" : "/WinStreakLevelHat"), parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
-  go->GetOrAddComponent<StreakLevelHatController>();
+  auto* hat = go->GetOrAddComponent<StreakLevelHatController>();
+  if (s.IsBox()) hat->view_ = std::make_unique<MysteryBoxLevelHatView>();
+  else hat->view_ = std::make_unique<WinStreakLevelHatView>();
+  hat->view_->FindChildren(go->transform(), true);  // a missing child is logged with its path
   const uint32_t count = s.Count();
   for (uint32_t i = 1; i <= 3; ++i)
-    ui::Show(go->transform(), "__WinStreakLevelHatLv" + std::to_string(i), i == 3 ? count > 2 : count == i);
+    if (engine::GameObject* level = hat->view_->Hats[i - 1].Get()) level->SetActive(i == 3 ? count > 2 : count == i);
   return go;
 }
 
@@ -575,6 +603,24 @@ engine::GameObject* StreakGameUIController::Create(StreakKind kind, BoostTypeEnu
   return go;
 }
 
+void StreakGameUIController::Awake() {
+  if (!CorvaneKit::DeviceHelper::IsFullScreenIOS() || !EventDispatcher::HasInstance()) return;
+  orientationToken_ = EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", [](BaseEvent&) {});
+  // The HUD lays itself out again once the badge has had its first frame.
+  StartRoutine([](engine::Ref<StreakGameUIController> self) -> engine::Routine {
+    co_await engine::EndOfFrame{};
+    co_await engine::WaitForSeconds{kLayoutDelay};
+    if (self && EventDispatcher::HasInstance())
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+  }(engine::Ref<StreakGameUIController>(this)));
+}
+
+void StreakGameUIController::OnDestroy() {
+  if (orientationToken_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", orientationToken_);
+  orientationToken_ = 0;
+}
+
 void StreakGameUIController::OnAnimationEnd() {
   gameObject()->SetActive(false);
   if (boostItem_) ui::Show(boostItem_->transform(), "BUffImage/UnlimitedState", true);
@@ -587,6 +633,12 @@ engine::GameObject* StreakGameUICakeController::Create(StreakKind kind, engine::
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<StreakGameUICakeController>();
+  if (engine::Transform* cake = go->transform()->Find("CakeButton"); cake && CommonUtils::IsWideScreenDevice()) {
+    cake->SetLocalScale({0.7f, 0.7f, cake->LocalScale().z});
+    engine::Vector3 at = cake->LocalPosition();
+    at.y += 25.f;
+    cake->SetLocalPosition(at);
+  }
   ui::SetText(go->transform(), "CakeButton/Text", std::to_string(GameHelper::GetBoostCount(BoostTypeEnum::E_SmallFood)));
   ui::OnClick(go->transform(), "CakeButton", [] {
     GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
@@ -611,12 +663,15 @@ engine::GameObject* StreakStartUiScheduleController::Open(StreakKind kind, engin
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* widget = go->GetOrAddComponent<StreakStartUiScheduleController>();
+  if (s.IsBox()) widget->view_ = std::make_unique<MysteryBoxStartUiScheduleView>();
+  else widget->view_ = std::make_unique<StreakStartUiScheduleView>();
+  widget->view_->FindChildren(go->transform(), true);  // a missing child is logged with its path
   widget->kind_ = kind;
   widget->levelId_ = levelId;
   widget->isLevelComplete_ = isLevelComplete;
   widget->next_ = std::move(next);
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  ui::OnClick(go->transform(), "WinStreakStartUiSchedule/ScheduleButton", [kind, levelId] {
+  if (engine::Button* button = widget->view_->ScheduleButton.Get()) button->onClick.Add([kind, levelId] {
     const Streak streak{kind};
     activityui::Dispatch(kDesShow);
     const int shown = streak.Percent() >= 1.f ? streak.Limit() : static_cast<int>(streak.Count());
@@ -628,10 +683,10 @@ engine::GameObject* StreakStartUiScheduleController::Open(StreakKind kind, engin
 
 void StreakStartUiScheduleController::Start() {
   const Streak s{kind_};
-  ui::SetText(transform(), "WinStreakStartUiSchedule/TimerGroup/TimerText", s.TimeLeft());
+  SetTimer(s.TimeLeft());
   if (!isLevelComplete_) {
     fill_ = std::clamp(s.Percent(), 0.f, 1.f);
-    ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", fill_);
+    ShowFill();
     RefreshState();
     RunNext();
     return;
@@ -639,7 +694,7 @@ void StreakStartUiScheduleController::Start() {
   const int limit = std::max(1, s.Limit());
   const float start = (static_cast<float>(s.Count()) - 1.f) / static_cast<float>(limit);
   fill_ = start;
-  ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", std::clamp(fill_, 0.f, 1.f));
+  ShowFill();
   if (start >= 1.f) {
     RunNext();
   } else {
@@ -656,17 +711,17 @@ void StreakStartUiScheduleController::Update() {
   tick_ += engine::Time::DeltaTime();
   if (tick_ >= 1.f) {
     tick_ = 0;
-    ui::SetText(transform(), "WinStreakStartUiSchedule/TimerGroup/TimerText", Streak{kind_}.TimeLeft());
+    SetTimer(Streak{kind_}.TimeLeft());
   }
   if (nextProgressPercent_ == 0) return;
   fill_ += progressSpeed_ * engine::Time::DeltaTime();
   const bool reached = progressSpeed_ >= 0 ? fill_ >= nextProgressPercent_ : fill_ <= nextProgressPercent_;
   if (!reached) {
-    ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", std::clamp(fill_, 0.f, 1.f));
+    ShowFill();
     return;
   }
   fill_ = nextProgressPercent_;
-  ui::SetFill(transform(), "WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", std::clamp(fill_, 0.f, 1.f));
+  ShowFill();
   const bool full = nextProgressPercent_ >= 1.f;
   nextProgressPercent_ = 0;
   if (!full) {
@@ -679,11 +734,24 @@ void StreakStartUiScheduleController::Update() {
     engine::Ref<StreakStartUiScheduleController> self(this);
     StartRoutine([](engine::Ref<StreakStartUiScheduleController> widget) -> engine::Routine {
       co_await engine::WaitForSeconds{4.0};
-      if (auto* w = widget.Get(); w && !ui::Play(w->transform(), "", "Schedule_exchange")) w->exchange();
+      if (auto* w = widget.Get(); w && !w->PlayExchange()) w->exchange();
     }(self));
     return;
   }
-  if (!ui::Play(transform(), "", "Schedule_exchange")) exchange();
+  if (!PlayExchange()) exchange();
+}
+
+bool StreakStartUiScheduleController::PlayExchange() {
+  engine::Animator* animator = view_ ? view_->Animator.Get() : nullptr;
+  return animator && animator->HasState("Schedule_exchange") && animator->Play("Schedule_exchange", 0.f);
+}
+
+void StreakStartUiScheduleController::ShowFill() {
+  if (engine::Image* fill = view_ ? view_->Fill.Get() : nullptr) fill->SetFillAmount(std::clamp(fill_, 0.f, 1.f));
+}
+
+void StreakStartUiScheduleController::SetTimer(const std::string& text) {
+  if (engine::Text* timer = view_ ? view_->TimerText.Get() : nullptr) timer->SetText(text);
 }
 
 void StreakStartUiScheduleController::exchange() {
@@ -692,12 +760,12 @@ void StreakStartUiScheduleController::exchange() {
 }
 
 void StreakStartUiScheduleController::RefreshState() {
+  if (!view_) return;
   const bool enabled = fill_ >= 1.f;
-  ui::Show(transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState", enabled);
-  ui::Show(transform(), "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState", !enabled);
-  if (kind_ == StreakKind::MysteryBox)
-    ui::SetSprite(transform(), "WinStreakStartUiSchedule/ChiefStateGroup/EnabledState/__IconImage", Box()->GetAtlas(),
-                  Box()->GetActivedBoostIconName());
+  if (engine::GameObject* state = view_->EnabledState.Get()) state->SetActive(enabled);
+  if (engine::GameObject* state = view_->DisabledState.Get()) state->SetActive(!enabled);
+  const std::string icon = kind_ == StreakKind::MysteryBox ? Box()->GetActivedBoostIconName() : std::string();
+  if (engine::Image* image = view_->IconImage.Get(); image && !icon.empty()) image->SetSprite(Box()->GetAtlas(), icon);
 }
 
 void StreakStartUiScheduleController::RunNext() {

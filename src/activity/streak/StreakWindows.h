@@ -7,15 +7,18 @@
 // never change a count. Layouts under "UI/<event folder>/".
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
@@ -81,10 +84,13 @@ class MysteryBoxGetBuffRewardView : public CodeGenView {
   engine::Ref<engine::Text> DescriptionText;
   engine::Ref<engine::Image> Icon;
   engine::Ref<engine::Button> ConfirmButton;
+  // The box; its skeleton figure, when it has one, restarts at each start.
+  engine::Ref<engine::GameObject> Box;
   MysteryBoxGetBuffRewardView() {
     Bind("DescriptionText", DescriptionText);
     Bind("Root/MysteryBox_Icon", Icon);
     Bind("Root/ConfirmButton", ConfirmButton);
+    Bind("Root/Box", Box);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
@@ -97,6 +103,104 @@ class MysteryBoxHelpView : public CodeGenView {
   engine::Ref<engine::Button> RootButton;
   MysteryBoxHelpView() { Bind("", RootButton); }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// The lobby buttons' binding: the button, its two state groups, the timer and
+// (the mystery box's) the drawn boost's icon in the enabled group.
+class StreakButtonView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> ButtonNode, NormalGroup, EnabledGroup;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> ButtonImage, IconImage;
+  engine::Ref<engine::Text> TimerText;
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+
+ protected:
+  StreakButtonView() = default;
+};
+class WinStreakButtonView : public StreakButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakButton";
+  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakButton";
+  WinStreakButtonView() {
+    Bind("__WinStreakButton", ButtonNode);
+    Bind("__WinStreakButton", Button);
+    Bind("__WinStreakButton", ButtonImage);
+    Bind("__WinStreakButton/StateGroup/__NormalGroup", NormalGroup);
+    Bind("__WinStreakButton/StateGroup/__EnabledGroup", EnabledGroup);
+    Bind("__WinStreakButton/TimerGroup/__TimerText ", TimerText);  // the name ends in a blank
+  }
+};
+class MysteryBoxButtonView : public StreakButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxButton";
+  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxButton";
+  MysteryBoxButtonView() {
+    Bind("Root", ButtonNode);
+    Bind("Root", Button);
+    Bind("Root/StateGroup/__NormalGroup", NormalGroup);
+    Bind("Root/StateGroup/__EnabledGroup", EnabledGroup);
+    Bind("Root/StateGroup/__EnabledGroup/__IconImage", IconImage);
+    Bind("Root/TimerGroup/__TimerText ", TimerText);  // the name ends in a blank
+  }
+};
+
+// The level start panel's hats for 1, 2 and 3 (or more) wins in a row.
+class StreakLevelHatView : public CodeGenView {
+ public:
+  std::array<engine::Ref<engine::GameObject>, 3> Hats;
+  std::array<engine::Ref<engine::Image>, 3> HatImages;
+  StreakLevelHatView() {
+    for (size_t i = 0; i < Hats.size(); ++i) {
+      const std::string path = "__WinStreakLevelHatLv" + std::to_string(i + 1);
+      Bind(path, Hats[i]);
+      Bind(path, HatImages[i]);
+    }
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+class WinStreakLevelHatView : public StreakLevelHatView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakLevelHat";
+  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakLevelHat";
+};
+class MysteryBoxLevelHatView : public StreakLevelHatView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxLevelHat";
+  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxLevelHat";
+};
+
+// The level-end windows' progress widget: its button, fill, countdown, the
+// two state nodes and the root's animator; the mystery box's adds the drawn
+// boost's icon in the enabled state.
+class StreakStartUiScheduleView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakStartUiSchedule";
+  static constexpr const char* AssetPath = "UI/WinStreak/WinStreakStartUiSchedule";
+  engine::Ref<engine::Button> ScheduleButton;
+  engine::Ref<engine::Image> Fill, IconImage;
+  engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::GameObject> EnabledState, DisabledState;
+  engine::Ref<engine::Animator> Animator;
+  StreakStartUiScheduleView() : StreakStartUiScheduleView(false) {}
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+
+ protected:
+  explicit StreakStartUiScheduleView(bool box) {
+    Bind("", Animator);
+    Bind("WinStreakStartUiSchedule/ScheduleButton", ScheduleButton);
+    Bind("WinStreakStartUiSchedule/ScheduleButton/ScheduleFillArea", Fill);
+    Bind("WinStreakStartUiSchedule/TimerGroup/TimerText", TimerText);
+    Bind("WinStreakStartUiSchedule/ChiefStateGroup/EnabledState", EnabledState);
+    Bind("WinStreakStartUiSchedule/ChiefStateGroup/DisabledState", DisabledState);
+    if (box) Bind("WinStreakStartUiSchedule/ChiefStateGroup/EnabledState/__IconImage", IconImage);
+  }
+};
+class MysteryBoxStartUiScheduleView : public StreakStartUiScheduleView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "MysteryBox/MysteryBoxStartUiSchedule";
+  static constexpr const char* AssetPath = "UI/MysteryBox/MysteryBoxStartUiSchedule";
+  MysteryBoxStartUiScheduleView() : StreakStartUiScheduleView(true) {}
 };
 
 // The level marks the description and the disabled warnings show: the win
@@ -268,8 +372,11 @@ class MysteryBoxEnabledWarningController : public StreakWarningController {
 // its appear animation ended.
 class MysteryBoxGetBuffRewardController : public StreakWindow {
  public:
+  // The box's sound, this long after the window starts.
+  static constexpr double kBoxSoundDelay = 1.15;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
+  void Start() override;
   void OnAppearFinished();
   const MysteryBoxGetBuffRewardView& view() const { return view_; }
 
@@ -291,14 +398,18 @@ class StreakButtonController : public MainUIScrollListButton {
  public:
   static StreakButtonController* Create(StreakKind kind, engine::Transform* parent);
   std::string Key() override;
+  // Null before the button is woken.
+  const StreakButtonView* view() const { return view_.get(); }
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   virtual StreakKind Kind() const = 0;
 
  private:
   void RefreshTime();
+  std::unique_ptr<StreakButtonView> view_;
   float tick_ = 1.f;
 };
 class WinStreakButtonController : public StreakButtonController {
@@ -312,6 +423,11 @@ class MysteryBoxButtonController : public StreakButtonController {
 class StreakLevelHatController : public engine::Behaviour {
  public:
   static engine::GameObject* Create(StreakKind kind, engine::Transform* parent);
+  // Null before Create bound it.
+  const StreakLevelHatView* view() const { return view_.get(); }
+
+ private:
+  std::unique_ptr<StreakLevelHatView> view_;
 };
 
 // The in-level badge of a granted boost and the small-food button.
@@ -321,9 +437,16 @@ class StreakGameUIController : public engine::Behaviour {
                                     engine::GameObject* parent, engine::GameObject* boostItem);
   // The end of the badge's animation: the badge goes, the boost item shows its unlimited state.
   void OnAnimationEnd();
+  // On a notched iPhone the HUD lays itself out again this long after the badge's first frame.
+  static constexpr float kLayoutDelay = 0.1f;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   engine::GameObject* boostItem_ = nullptr;
+  EventListenerToken orientationToken_ = 0;
 };
 class StreakGameUICakeController : public engine::Behaviour {
  public:
@@ -340,6 +463,8 @@ class StreakStartUiScheduleController : public engine::Behaviour {
   // The exchange animation's event: the state nodes show the new state.
   void exchange();
   float Fill() const { return fill_; }
+  // Null before Open bound it.
+  const StreakStartUiScheduleView* view() const { return view_.get(); }
 
  protected:
   void Start() override;
@@ -348,6 +473,9 @@ class StreakStartUiScheduleController : public engine::Behaviour {
  private:
   void RefreshState();
   void RunNext();
+  bool PlayExchange();
+  void ShowFill();
+  void SetTimer(const std::string& text);
   StreakKind kind_ = StreakKind::WinStreak;
   int levelId_ = -1;
   bool isLevelComplete_ = false;
@@ -356,6 +484,7 @@ class StreakStartUiScheduleController : public engine::Behaviour {
   float nextProgressPercent_ = 0;
   float tick_ = 1.f;
   std::function<void()> next_;
+  std::unique_ptr<StreakStartUiScheduleView> view_;
 };
 
 namespace StreakWindows {

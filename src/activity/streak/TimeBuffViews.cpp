@@ -28,6 +28,7 @@ WinStreakTimeBuffMainUIView::WinStreakTimeBuffMainUIView() {
     Bind(cell + "/__LevelCheckedImage/__LevelText", m.CheckedText);
   }
   Bind("ROOT/ShowGroup/IntegralGroup/PlayerIntegralNum", PlayerIntegralNum);
+  Bind("ROOT/DescribeGroup/Text", DescribeText);
   Bind("ROOT/ShowGroup/IntegralGroup/Scrollbar", Scrollbar);
 }
 

@@ -36,7 +36,7 @@ class WinStreakTimeBuffMainUIView : public TimeBuffView {
   };
   engine::Ref<engine::GameObject> Root;
   engine::Ref<engine::Button> CloseButton, HelpButton, PlayButton;
-  engine::Ref<engine::Text> TimerText, PlayerIntegralNum;
+  engine::Ref<engine::Text> TimerText, PlayerIntegralNum, DescribeText;
   engine::Ref<engine::Scrollbar> Scrollbar;
   std::array<Tier, 3> Tiers;
   std::array<Mark, 3> Marks;
@@ -64,7 +64,26 @@ class WinStreakHelpView : public TimeBuffView {
   static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakHelp";
   static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakHelp";
   engine::Ref<engine::Button> RootButton;
-  WinStreakHelpView() { Bind("", RootButton); }
+  engine::Ref<engine::GameObject> Root;
+  WinStreakHelpView() {
+    Bind("", RootButton);
+    Bind("ROOT", Root);
+  }
+};
+
+// The lobby button: its tap, the time left and the daily reminder.
+class WinStreakTimeBuffButtonView : public TimeBuffView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "WinStreakTimeBuff/WinStreakTimeBuffButton";
+  static constexpr const char* AssetPath = "UI/WinStreakTimeBuff/WinStreakTimeBuffButton";
+  engine::Ref<engine::Button> Root;
+  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::GameObject> ReminderGroup;
+  WinStreakTimeBuffButtonView() {
+    Bind("Root", Root);
+    Bind("Root/TimerBG/__TimeText", TimeText);
+    Bind("__ReminderGroup", ReminderGroup);
+  }
 };
 
 // The exit warning: the streak bar with its three tier marks, stay and leave.

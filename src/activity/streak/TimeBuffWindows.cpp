@@ -9,7 +9,10 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
+#include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -27,6 +30,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/ClientMgr.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakTimeBuffMainUIController, WinStreakTimeBuffMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::WinStreakHelpController, WinStreakHelpController);
@@ -102,7 +106,7 @@ WinStreakTimeBuffMainUIController* WinStreakTimeBuffMainUIController::Open() {
 
 void WinStreakTimeBuffMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
-  Hook(view_.CloseButton, [this] { Close(); });
+  Hook(view_.CloseButton, [this] { TweenCloseThen(view_.Root.Get()); });
   Hook(view_.HelpButton, [] { WinStreakHelpController::Open(); });
   for (size_t i = 0; i < view_.Tiers.size(); ++i) {
     const auto& tier = view_.Tiers[i];
@@ -120,8 +124,19 @@ void WinStreakTimeBuffMainUIController::OnOpenWindow(const Args&) {
   if (engine::GameObject* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
   SetLabel(view_.TimerText, Model()->GetActivityLeftTimeString());
   RefreshTiers();
+  RefreshDescribe();
   Send(BI::OPS_EVENT_ACTION_POP_MAIN, false, std::to_string(Model()->GetWinLevelContinuousAmount()));
   AudioManager::PlaySound("sfx_winstreaktimebuff_main_getreward");
+}
+
+void WinStreakTimeBuffMainUIController::RefreshDescribe() {
+  // With every level at three stars only the highest map counts: its name is told.
+  if (Model()->IsHasStarInLevels() || !view_.DescribeText) return;
+  auto& loc = LocalizationManager::Instance();
+  std::string mapName;
+  const int mapId = CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
+  if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId)) mapName = loc.GetLocalizedString(map->MapName());
+  view_.DescribeText->SetText(loc.GetLocalizedStringWithFormat("&key.UI_dessertrush_notice_msg3", mapName));
 }
 
 void WinStreakTimeBuffMainUIController::RefreshTiers() {
@@ -218,7 +233,7 @@ void WinStreakHelpController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
   Hook(view_.RootButton, [this] {
     // Taps in the first 1.5 s are ignored, so the help is read.
-    if (openTime_ >= 1.5f) Close();
+    if (openTime_ >= 1.5f) TweenCloseThen(view_.Root.Get());
   });
 }
 
@@ -282,16 +297,21 @@ WinStreakTimeBuffButtonController* WinStreakTimeBuffButtonController::Create(eng
 
 std::string WinStreakTimeBuffButtonController::Key() { return Model()->ActivityId; }
 
-void WinStreakTimeBuffButtonController::Start() {
-  ui::Show(transform(), "__ReminderGroup",
-           ShowsReminder(Model()->ReadRecord().ClickButtonTime.Get(), CommonUtils::GetTimeStamp()));
-  ui::OnClick(transform(), "Root", [this] {
-    ui::Show(transform(), "__ReminderGroup", false);
+void WinStreakTimeBuffButtonController::Awake() {
+  view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  Hook(view_.Root, [this] {
+    ShowReminder(false);
     WinStreakTimeBuffMainUIController::Open();
     Model()->SetActivityButtonTime();
   });
-  ui::SetText(transform(), "Root/TimerBG/__TimeText", Model()->GetActivityLeftTimeString());
+  ShowReminder(ShowsReminder(Model()->ReadRecord().ClickButtonTime.Get(), CommonUtils::GetTimeStamp()));
 }
+
+void WinStreakTimeBuffButtonController::ShowReminder(bool shown) {
+  if (engine::GameObject* reminder = view_.ReminderGroup.Get()) reminder->SetActive(shown);
+}
+
+void WinStreakTimeBuffButtonController::Start() { SetLabel(view_.TimeText, Model()->GetActivityLeftTimeString()); }
 
 void WinStreakTimeBuffButtonController::Update() {
   if (!Model()->IsActivityOpened()) {
@@ -303,7 +323,7 @@ void WinStreakTimeBuffButtonController::Update() {
   tick_ += engine::Time::DeltaTime();
   if (tick_ < 1.f) return;
   tick_ = 0;
-  ui::SetText(transform(), "Root/TimerBG/__TimeText", Model()->GetActivityLeftTimeString());
+  SetLabel(view_.TimeText, Model()->GetActivityLeftTimeString());
 }
 
 // ---- intro ----

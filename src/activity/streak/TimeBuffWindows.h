@@ -40,6 +40,7 @@ class WinStreakTimeBuffMainUIController : public StreakWindow {
 
  private:
   void RefreshTiers();
+  void RefreshDescribe();
   WinStreakTimeBuffMainUIView view_;
   float time_ = 0;
   std::array<std::string, 3> tierTimes_;  // each tier's duration text
@@ -106,12 +107,16 @@ class WinStreakTimeBuffButtonController : public MainUIScrollListButton {
   std::string Key() override;
   // The reminder shows unless the button was tapped on the same UTC day.
   static bool ShowsReminder(uint64_t clickMs, int64_t nowMs);
+  const WinStreakTimeBuffButtonView& view() const { return view_; }
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
+  void ShowReminder(bool shown);
+  WinStreakTimeBuffButtonView view_;
   float tick_ = 1.f;
 };
 

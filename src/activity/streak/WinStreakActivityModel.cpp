@@ -42,11 +42,13 @@ bool WinStreakActivityModel::IsActivityOpened() {
   return IsMeetActivityOpenCondition();
 }
 
+std::string WinStreakActivityModel::OpenCheckLabel(int rowId) { return "连续通关" + std::to_string(rowId); }
+
 bool WinStreakActivityModel::IsMeetActivityOpenCondition() {
   const auto* row = Tables().GetWinStreakConfig();
   if (!row) return false;
   if (ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(),
-                                               "WinStreak" + std::to_string(row->Id()), true))
+                                               OpenCheckLabel(row->Id()), true))
     return true;
   const StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
   return cook && !ActivityId.empty() &&

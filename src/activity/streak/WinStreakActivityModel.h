@@ -37,6 +37,8 @@ class WinStreakActivityModel : public ActivityEntityBaseModel<WinStreakActivityM
                           const std::string& activitySubType) override;
   bool IsActivityOpened() override;
   bool IsMeetActivityOpenCondition();
+  // The label the open check logs a refusal under: the event's name and the row id.
+  static std::string OpenCheckLabel(int rowId);
 
   static Config::WinStreakConfigManager& Tables() { return Config::WinStreakConfigManager::instance(); }
 

@@ -25,6 +25,8 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "sdk/Utils.h"
@@ -109,26 +111,15 @@ DailyTaskCellController* DailyTaskCellController::Create(engine::Transform* pare
 }
 
 void DailyTaskCellController::Awake() {
-  engine::GameObject* root = gameObject();
-  TitleText = Bind<engine::Text>(root, "BG/ShowGroup/TitleGroup/__TitleText");
-  DescText = Bind<engine::Text>(root, "BG/ShowGroup/TitleGroup/__DescText");
-  TaskIconImage = Bind<engine::Image>(root, "BG/ShowGroup/__TaskIconImage");
-  Slider = Bind<engine::Slider>(root, "BG/ShowGroup/Slider");
-  SliderNumber = Bind<engine::Text>(root, "BG/ShowGroup/Slider/Fill Area/__SliderNumber");
-  IconImage = Bind<engine::Image>(root, "BG/ShowGroup/Slider/ItemGroup/__IconImage");
-  ItemNum = Bind<engine::Text>(root, "BG/ShowGroup/Slider/ItemGroup/__ItemNum");
-  GetRewardButton = Bind<engine::Button>(root, "BG/ShowGroup/BottomGroup/GetRewardButton");
-  GoToButton = Bind<engine::Button>(root, "BG/ShowGroup/BottomGroup/GoToButton");
-  RefreshButton = Bind<engine::Button>(root, "BG/ShowGroup/BottomGroup/RefreshButton");
-  MaskImage = Bind<engine::Image>(root, "BG/ShowGroup/__MaskImage");
+  view.FindChildren(transform(), true);  // a missing child is logged with its path
   engine::Ref<DailyTaskCellController> self(this);
-  OnClick(GetRewardButton.Get(), [self] {
+  OnClick(view.GetRewardButton.Get(), [self] {
     if (auto* c = self.Get()) c->OnClickCollectButton();
   });
-  OnClick(RefreshButton.Get(), [self] {
+  OnClick(view.RefreshButton.Get(), [self] {
     if (auto* c = self.Get()) c->OnClickAdsButton();
   });
-  OnClick(GoToButton.Get(), [self] {
+  OnClick(view.GoToButton.Get(), [self] {
     if (auto* c = self.Get()) c->OnGotoClick();
   });
 }
@@ -140,35 +131,35 @@ void DailyTaskCellController::SetData(int slot) {
   const int taskId = Model().GetTaskId(slot);
   const auto row = Model().GetOneTaskCfg(taskId);
   const EDailyTaskState state = Model().GetDailiTaskState(slot, false);
-  SetText(TitleText.Get(), Localized(row->Name()));
-  SetText(DescText.Get(), LocalizedWith(row->Desc(), row->Count()));
+  SetText(view.TitleText.Get(), Localized(row->Name()));
+  SetText(view.DescText.Get(), LocalizedWith(row->Desc(), row->Count()));
 
   if (state == EDailyTaskState::AD) {
-    SetShown(RefreshButton.Get(), !Model().IsGuideTask(taskId));
+    SetShown(view.RefreshButton.Get(), !Model().IsGuideTask(taskId));
     using Protocol = CorvaneKit::Network::API::Protocol::BiEventCommon;
     CorvaneKit::BIManager::Instance().SendCommonMonetizationAdEvent(
         Protocol::COMMON_MONETIZATION_EVENT_REWARD_VIDEO_SHOULD_DISPLAY, "E_RefreshDailyTask",
         Protocol::COMMON_MONETIZATION_EVENT_REASON_AD_NONE);
   } else {
-    SetShown(RefreshButton.Get(), false);
+    SetShown(view.RefreshButton.Get(), false);
   }
-  SetShown(GetRewardButton.Get(), state == EDailyTaskState::CLAM);
-  SetShown(GoToButton.Get(), state == EDailyTaskState::AD || state == EDailyTaskState::ONTASK);
-  SetShown(MaskImage.Get(), state == EDailyTaskState::ENDED);
-  if (TaskIconImage) TaskIconImage->SetSprite(Model().GetIconSpriteFrame(taskId));
+  SetShown(view.GetRewardButton.Get(), state == EDailyTaskState::CLAM);
+  SetShown(view.GoToButton.Get(), state == EDailyTaskState::AD || state == EDailyTaskState::ONTASK);
+  SetShown(view.MaskImage.Get(), state == EDailyTaskState::ENDED);
+  if (view.TaskIconImage) view.TaskIconImage->SetSprite(Model().GetIconSpriteFrame(taskId));
 
   if (auto reward = GameConfigManager::Instance()->GetRewardConfig(row->Reward())) {
     const std::string amount = Config::RewardsConfig::ParseRewardNumText(reward.get(), row->RewardCount());
     const bool timed = reward->Type() == 4 || reward->Type() == 9;
-    SetText(ItemNum.Get(), timed ? amount : "X" + amount);
-    if (IconImage) IconImage->SetSprite(reward->AtlasPath(), reward->Image());
+    SetText(view.ItemNum.Get(), timed ? amount : "X" + amount);
+    if (view.IconImage) view.IconImage->SetSprite(reward->AtlasPath(), reward->Image());
   }
 
   const int count = row->Count();
   const int progress = slot < cook->LastTaskCookingProgress.Count() ? cook->LastTaskCookingProgress[slot] : 0;
   const int shown = std::min(progress, count);
-  SetText(SliderNumber.Get(), std::to_string(shown) + "/" + std::to_string(count));
-  if (Slider) Slider->SetValue(TaskBarValue(static_cast<float>(shown), count));
+  SetText(view.SliderNumber.Get(), std::to_string(shown) + "/" + std::to_string(count));
+  if (view.Slider) view.Slider->SetValue(TaskBarValue(static_cast<float>(shown), count));
 
   if (state == EDailyTaskState::ENDED)
     transform()->SetAsLastSibling();
@@ -225,12 +216,9 @@ DailyTaskItemController* DailyTaskItemController::Create(engine::Transform* pare
 }
 
 void DailyTaskItemController::Awake() {
-  engine::GameObject* root = gameObject();
-  TimeText = Bind<engine::Text>(root, "BG/TimeGroup/__TimeText");
-  engine::GameObject* content = root->Find("BG/ScrollView/Viewport/Content");
-  Content = engine::Ref<engine::Transform>(content ? content->transform() : nullptr);
+  view.FindChildren(transform(), true);  // a missing child is logged with its path
   for (int slot = 0; slot < Model().GetMaxDailyTaskNum(); ++slot)
-    if (auto* cell = DailyTaskCellController::Create(Content.Get())) taskCells.emplace_back(cell);
+    if (auto* cell = DailyTaskCellController::Create(view.Content.Get())) taskCells.emplace_back(cell);
   timeLeft_ = 0;
   UpdateTime();
 }
@@ -259,7 +247,7 @@ void DailyTaskItemController::ReloadDailyTaskUi() {
 void DailyTaskItemController::UpdateTime() {
   timeLeft_ = 1;
   const auto seconds = static_cast<int32_t>(Model().GetRefreshTime() / 1000);
-  SetText(TimeText.Get(), CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", seconds));
+  SetText(view.TimeText.Get(), CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", seconds));
 }
 
 // ---- the window ----
@@ -520,23 +508,25 @@ void DailyTaskController::OnRefreshByVideo(BaseEvent& e) {
 
 // ---- help ----
 
-DailyTaskHelpController::View::View() { Bind("", Button); }
-bool DailyTaskHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void DailyTaskHelpController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<DailyTaskHelpController>("OnAnimationFinished",
+                                                               &DailyTaskHelpController::OnAnimationFinished);
+    return true;
+  }();
+  (void)registered;
+  m_View.FindChildren(transform(), true);  // a missing child is logged with its path
   engine::Ref<DailyTaskHelpController> self(this);
-  OnClick(_view.Button.Get(), [self] {
+  OnClick(m_View.Button.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
 }
 
 void DailyTaskHelpController::OnOpenWindow(const Args&) {
+  // Taps wait for the opening animation; without an animator nothing would end it.
   m_CanClose = false;
-  // The layout has no opening animation of its own: it ends at once.
-  OnAnimationFinished();
+  engine::Animator* animator = m_View.Animator.Get();
+  if (!animator || !animator->HasState(kHelpOpenClip) || !animator->Play(kHelpOpenClip, 0.f)) OnAnimationFinished();
 }
 
 void DailyTaskHelpController::OnCloseClick() {
@@ -594,6 +584,10 @@ void DailyTaskRewardController::OnOkClick() {
   if (action) action();
 }
 
+void DailyTaskRewardItemController::Awake() {
+  m_View.FindChildren(transform(), true);  // a missing child is logged with its path
+}
+
 void DailyTaskRewardItemController::Init(int rewardIndex, int num) {
   engine::GameObject* root = gameObject();
   const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
@@ -604,8 +598,8 @@ void DailyTaskRewardItemController::Init(int rewardIndex, int num) {
           row ? Config::RewardsConfig::ParseRewardNumText(row.get(), num) : std::to_string(num));
   if (auto icon = Bind<engine::Image>(root, "CommonRewardCell/IconImage"); icon && row)
     icon->SetSprite("UICommon/UICommon", row->Image());
-  for (const char* hidden : {"GalleryCardCell", "GalleryPuzzleCell"})
-    if (engine::GameObject* node = root->Find(hidden)) node->SetActive(false);
+  for (engine::GameObject* hidden : {m_View.GalleryCardCell.Get(), m_View.GalleryPuzzleCell.Get()})
+    if (hidden) hidden->SetActive(false);
   m_RewardId = row ? row->Id() : 0;
   m_RewardNum = num;
 }

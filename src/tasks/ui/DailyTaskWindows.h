@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "tasks/ui/DailyTaskViews.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -47,11 +48,8 @@ class DailyTaskCellController : public engine::Behaviour {
   void OnGotoClick();
   void RefreshTaskByAds();
 
+  DailyTaskCellView view;
   int taskIndex = -1;
-  engine::Ref<engine::Text> TitleText, DescText, SliderNumber, ItemNum;
-  engine::Ref<engine::Image> TaskIconImage, IconImage, MaskImage;
-  engine::Ref<engine::Slider> Slider;
-  engine::Ref<engine::Button> GetRewardButton, GoToButton, RefreshButton;
 };
 
 class DailyTaskItemController : public engine::Behaviour {
@@ -65,8 +63,7 @@ class DailyTaskItemController : public engine::Behaviour {
   // Destroys the cells and lets go of the panel's and the cells' layouts.
   void OnDestroy() override;
 
-  engine::Ref<engine::Text> TimeText;
-  engine::Ref<engine::Transform> Content;
+  DailyTaskItemView view;
   std::vector<engine::Ref<DailyTaskCellController>> taskCells;
 
  private:
@@ -156,31 +153,30 @@ class DailyTaskController : public UIWindow {
   bool listening_ = false;
 };
 
+// The whole window is its close button, taken once its opening animation ended.
 class DailyTaskHelpController : public UIWindow {
  public:
-  // The whole window is its close button.
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
+  // The opening clip of the pop-up's animator; its last event ends the wait.
+  static constexpr const char* kHelpOpenClip = "DailyTaskHelp_open";
+  const DailyTaskHelpView& view() const { return m_View; }
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseClick();
+  // The end of the opening animation (an event of its clip).
   void OnAnimationFinished() { m_CanClose = true; }
   bool m_CanClose = false;
 
  private:
-  View _view;
+  DailyTaskHelpView m_View;
 };
 
 class DailyTaskRewardItemController : public engine::Behaviour {
  public:
+  void Awake() override;
   void Init(int rewardIndex, int num);
   void OnDestroy() override;
+  DailyTaskRewardItemView m_View;
   int m_RewardId = 0;
   int m_RewardNum = 0;
 };

@@ -3,6 +3,7 @@
 // progress widget's fill and the description's chest flags.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,26 +309,88 @@ TEST_F(ComboMasterWindowsTest, TheNoticeTheRulesAndTheProgressBindTheirLayoutsAn
   const std::string tip5 =
       "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3/ComboMasterProgressTipReward/"
       "__ComboMasterProgressTipReward/Root/__rewards/__Tip5";
+  const std::string flag2 = "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2";
   const std::vector<testsupport::WindowCase> cases = {
       {"ComboMasterNotice", WindowOn<ComboMasterNoticeController>("UI/ComboMaster/ComboMasterNotice"),
        "ComboMasterNotice/UI_BOTTOM/__PlayButton", {"ComboMasterNotice/UI_BOTTOM/__PlayButton"}},
       // The panel goes with the timer under it.
       {"ComboMasterHelp", WindowOn<ComboMasterHelpController>("UI/ComboMaster/ComboMasterHelp"), "ComboMasterHelp",
        {"ComboMasterHelp", "ComboMasterHelp/TitleGroup/TimerGroup/__TimerText"}},
-      // A chest's bubble goes with what it holds.
+      // A chest's flag goes with its own view.
       {"ComboMasterProgressDescription",
-       WindowOn<ComboMasterProgressDescriptionController>("UI/ComboMaster/ComboMasterProgressDescription"),
-       "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton",
-       {"ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton",
-        "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxOpenState",
-        "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/__BoxCloseState",
-        "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage2/ComboMasterScheduleBubble/__BackgroundButton/ScheduleGroup/__ScheduleText"}},
-      // A tip's reward slot goes with its picture and amount.
-      {"ComboMasterProgressDescription",
-       WindowOn<ComboMasterProgressDescriptionController>("UI/ComboMaster/ComboMasterProgressDescription"), tip5,
-       {tip5, tip5 + "/__Image", tip5 + "/__Text"}},
+       WindowOn<ComboMasterProgressDescriptionController>("UI/ComboMaster/ComboMasterProgressDescription"), flag2,
+       {flag2}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+
+  // The flags, their tips and the tips' cells bind where they stand, each
+  // through its own view: what a flag's layout lacks is that view's miss.
+  struct Nested {
+    std::string removed;
+    std::function<const CodeGenView&(const ComboMasterProgressDescriptionView&)> part;
+    std::string layout;
+    std::vector<std::string> missing;
+  };
+  const std::string bubble = "ComboMasterScheduleBubble/__BackgroundButton";
+  const std::string flag3 = "ComboMasterProgressDescription/UI_MIDDLE/ScheduleGroup/__percentFlagImage3";
+  const std::vector<Nested> nested = {
+      {flag2 + "/" + bubble, [](const auto& v) -> const CodeGenView& { return v.Flags[1]; }, "ComboMasterProgressDescription/" + flag2,
+       {bubble, bubble + "/__BoxOpenState", bubble + "/__BoxCloseState", bubble + "/ScheduleGroup/__ScheduleText"}},
+      {tip5, [](const auto& v) -> const CodeGenView& { return v.Flags[2].TipView; },
+       "ComboMasterProgressDescription/" + flag3 + "/ComboMasterProgressTipReward",
+       {"__ComboMasterProgressTipReward/Root/__rewards/__Tip5"}},
+      {tip5 + "/__Text", [](const auto& v) -> const CodeGenView& { return v.Flags[2].TipView.Cells[4]; },
+       "ComboMasterProgressDescription/" + tip5, {"__Text"}},
+  };
+  for (const Nested& c : nested) {
+    SCOPED_TRACE(c.removed);
+    testsupport::WindowBind out = testsupport::BindLayout(
+        "UI/ComboMaster/ComboMasterProgressDescription", c.removed, true,
+        [&c](engine::GameObject* go, testsupport::WindowBind& result) {
+          auto* window = go->AddComponent<ComboMasterProgressDescriptionController>();
+          window->SetUpWindow();
+          testsupport::Record(c.part(window->view()), result);
+          EXPECT_EQ(window->view().MissingPaths(), std::vector<std::string>{}) << "the window's own children are all there";
+        });
+    EXPECT_EQ(out.missing, c.missing);
+    const std::string lacked = c.missing.front();
+    EXPECT_TRUE(out.log->Contains(testsupport::WindowBind::Lacks(c.layout, lacked)));
+  }
+  const testsupport::WindowBind whole = testsupport::BindLayout(
+      "UI/ComboMaster/ComboMasterProgressDescription", "", true, [](engine::GameObject* go, testsupport::WindowBind&) {
+        auto* window = go->AddComponent<ComboMasterProgressDescriptionController>();
+        window->SetUpWindow();
+        for (const auto& flag : window->view().Flags) {
+          EXPECT_EQ(flag.MissingPaths(), std::vector<std::string>{});
+          EXPECT_EQ(flag.TipView.MissingPaths(), std::vector<std::string>{});
+          for (const auto& cell : flag.TipView.Cells) EXPECT_EQ(cell.MissingPaths(), std::vector<std::string>{});
+        }
+      });
+  EXPECT_FALSE(whole.log->Contains("lacks"));
+}
+
+TEST_F(ComboMasterWindowsTest, TheLobbyButtonBindsItsLayoutShowsTheTimeLeftAndOpensTheProgress) {
+  const std::string b = "__ComboMasterButton";
+  auto setUp = [](const std::string& removed) {
+    return testsupport::BindLayout("UI/ComboMaster/ComboMasterButton", removed, false,
+                                   [](engine::GameObject* go, testsupport::WindowBind& out) {
+                                     testsupport::Record(go->AddComponent<ComboMasterButtonController>()->view(), out);
+                                   });
+  };
+  testsupport::ExpectBindsWholeAndFailsWithout(
+      {"ComboMasterButton", setUp, b + "/StateGroup/__NormalGroup",
+       {b + "/StateGroup/__NormalGroup", b + "/StateGroup/__NormalGroup/NormalImage/__DescriptionText1",
+        b + "/StateGroup/__NormalGroup/NormalImage/__DescriptionText2"}});
+
+  engine::GameObject* list = engine::GameObject::Create("ButtonList");
+  ComboMasterButtonController* button = ComboMasterButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->view().__TimerText);
+  EXPECT_EQ(button->view().__TimerText->text(), M()->GetActivityLeftTimeString());
+  button->view().__ComboMasterButton->onClick.Invoke();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(M()->GetResFolder() + "/ComboMasterProgressDescription"));
+  engine::Destroy(list);
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ TEST_F(StreakModelsTest, APlayerWhoTookPartKeepsTheEventWhenItsOpenConditionStop
   EXPECT_TRUE(WS()->IsActivityOpened()) << "a player with a record";
 }
 
+TEST(StreakOpenCheckLabel, NamesTheEventAndTheRowId) {
+  EXPECT_EQ(WinStreakActivityModel::OpenCheckLabel(7), "连续通关7");
+  EXPECT_EQ(MysteryBoxActivityModel::OpenCheckLabel(12), "随机连赢12");
+}
+
 TEST_F(StreakModelsTest, TheNoticePopsOncePerRun) {
   List({{.id = "ws-1", .type = "12", .config = kPlain}});
   EXPECT_TRUE(WS()->CheckActivityNoticePop({}));
@@ -237,7 +242,7 @@ TEST_F(StreakModelsTest, TheMysteryBoxDrawsOverTheUnlockedBoostsRunningWeights) 
   EXPECT_EQ(MysteryBoxActivityModel::PickCandidate({{7, 0}}, 1), 0) << "no total reaches r";
 }
 
-TEST_F(StreakModelsTest, TheCompletingWinDrawsOnceAndAskingNeverDraws) {
+TEST_F(StreakModelsTest, TheCompletingWinDrawsOnceAndAskingOnACompleteStreakWithNothingDrawnDrawsAgain) {
   List({{.id = "mb-1", .type = "26", .config = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 3,
     "RandomConfigId": 5}], "randomconfig": [{"Id": 5, "ItemType": [4, 9], "ItemWeight": [10, 1]}]})"}});
   auto drawn = [] {
@@ -246,24 +251,37 @@ TEST_F(StreakModelsTest, TheCompletingWinDrawsOnceAndAskingNeverDraws) {
   };
   Win(MB());
   Win(MB());
+  EXPECT_FALSE(MB()->IsHaveBuff(9)) << "an incomplete streak neither grants nor draws";
   EXPECT_EQ(drawn(), 0);
-  EXPECT_FALSE(MB()->IsHaveBuff(9));
   Win(MB());
   EXPECT_EQ(drawn(), 9) << "the only unlocked boost, r = 1";
   EXPECT_EQ(MB()->GetActivedBuffs(), std::vector<int>{9});
   EXPECT_TRUE(MB()->IsHaveBuff(9));
   EXPECT_FALSE(MB()->IsHaveBuff(0));
 
-  // A streak complete with nothing drawn: asking grants nothing and writes nothing.
+  // A complete streak whose draw found nothing: the level entry does not draw,
+  // the first question with a type other than 0 does.
   FindActivityRecord<StorageCookMysteryBoxActivity>(Cook().ActivityDataNew.Get(), "mb-1")->ActivedBoostId.Set(0);
-  EXPECT_FALSE(MB()->IsHaveBuff(9));
   EXPECT_TRUE(MB()->GetActivedBuffs().empty()) << "boost 0 is never granted";
-  EXPECT_EQ(drawn(), 0);
-  // The next level's entry draws again.
   MB()->SaveCurrentWinCount();
+  EXPECT_EQ(drawn(), 0);
+  EXPECT_FALSE(MB()->IsHaveBuff(0));
+  EXPECT_EQ(drawn(), 0) << "type 0 never draws";
+  EXPECT_TRUE(MB()->IsHaveBuff(9));
   EXPECT_EQ(drawn(), 9);
   MB()->ResetSaveWinCount();
   EXPECT_TRUE(MB()->GetActivedBuffs().empty()) << "the lost streak keeps its boost saved but grants it not";
+}
+
+TEST_F(StreakModelsTest, AskingDrawsABoostUnlockedAfterTheCompletingWin) {
+  List({{.id = "mb-1", .type = "26", .config = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 2,
+    "RandomConfigId": 5}], "randomconfig": [{"Id": 5, "ItemType": [4], "ItemWeight": [10]}]})"}});
+  Win(MB());
+  Win(MB());
+  EXPECT_TRUE(MB()->GetActivedBuffs().empty()) << "boost 4 was locked at the draw";
+  streaktest::UseBoostTable(0);  // boost 4 unlocks
+  EXPECT_TRUE(MB()->IsHaveBuff(4));
+  EXPECT_EQ(MB()->GetActivedBuffs(), std::vector<int>{4});
 }
 
 TEST_F(StreakModelsTest, AMysteryBoxWithoutItsWeightTableDrawsNothing) {

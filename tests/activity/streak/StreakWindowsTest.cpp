@@ -3,6 +3,7 @@
 // lobby button's reminder show for a given streak.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@
 #include "activity/streak/TimeBuffWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "activity/streak/WinStreakTimeBuffActivityModel.h"
+#include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "config/CommonUtilsLevels.h"
+#include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "sdk/AudioManager.h"
+#include "sdk/DeviceHelper.h"
 #include "config/ConfigSources.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -325,14 +336,192 @@ TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMi
        "Root/MainGroup/EnabledState/__IconImage", {"Root/MainGroup/EnabledState/__IconImage"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
-  // The rules bind their root's button only.
-  for (const testsupport::WindowBind& help :
-       {testsupport::BindWindow<WinStreakHelpController>("UI/WinStreakTimeBuff/WinStreakHelp"),
-        testsupport::BindWindow<MysteryBoxHelpController>("UI/MysteryBox/MysteryBoxHelp")}) {
-    EXPECT_EQ(help.bound, std::vector<std::string>{""});
-    EXPECT_EQ(help.missing, std::vector<std::string>{});
-    EXPECT_TRUE(help.atZero);
+  // The box's rules bind their root's button only; the timed ones also the panel they close with.
+  const testsupport::WindowBind timed = testsupport::BindWindow<WinStreakHelpController>("UI/WinStreakTimeBuff/WinStreakHelp");
+  EXPECT_EQ(timed.bound, (std::vector<std::string>{"", "ROOT"}));
+  const testsupport::WindowBind box = testsupport::BindWindow<MysteryBoxHelpController>("UI/MysteryBox/MysteryBoxHelp");
+  EXPECT_EQ(box.bound, std::vector<std::string>{""});
+  for (const testsupport::WindowBind* help : {&timed, &box}) {
+    EXPECT_EQ(help->missing, std::vector<std::string>{});
+    EXPECT_TRUE(help->atZero);
   }
+}
+
+// A lobby button, a hat or a widget set up on a fresh copy of its layout.
+template <class Set>
+std::function<testsupport::WindowBind(const std::string&)> PartOn(std::string layout, Set set) {
+  return [layout, set](const std::string& removed) {
+    return testsupport::BindLayout(layout, removed, false, set);
+  };
+}
+template <class C>
+void ByController(engine::GameObject* go, testsupport::WindowBind& out) {
+  testsupport::Record(*go->AddComponent<C>()->view(), out);
+}
+template <class C>
+void ByTimedController(engine::GameObject* go, testsupport::WindowBind& out) {
+  testsupport::Record(go->AddComponent<C>()->view(), out);
+}
+template <class V>
+void ByView(engine::GameObject* go, testsupport::WindowBind& out) {
+  V view;
+  view.FindChildren(go->transform(), true);
+  testsupport::Record(view, out);
+}
+
+TEST_F(StreakWindowsTest, TheLobbyButtonsHatsAndProgressWidgetsBindTheirLayoutsAndAMissingChildFailsTheBind) {
+  const std::string ws = "__WinStreakButton", sched = "WinStreakStartUiSchedule/";
+  const std::vector<testsupport::WindowCase> cases = {
+      // The button is bound as its node, its button and its image.
+      {"WinStreakButton", PartOn("UI/WinStreak/WinStreakButton", &ByController<WinStreakButtonController>), ws,
+       {ws, ws, ws, ws + "/StateGroup/__NormalGroup", ws + "/StateGroup/__EnabledGroup",
+        ws + "/TimerGroup/__TimerText "}},
+      {"WinStreakButton", PartOn("UI/WinStreak/WinStreakButton", &ByController<WinStreakButtonController>),
+       ws + "/StateGroup/__EnabledGroup", {ws + "/StateGroup/__EnabledGroup"}},
+      {"MysteryBoxButton", PartOn("UI/MysteryBox/MysteryBoxButton", &ByController<MysteryBoxButtonController>),
+       "Root/StateGroup/__EnabledGroup", {"Root/StateGroup/__EnabledGroup", "Root/StateGroup/__EnabledGroup/__IconImage"}},
+      {"WinStreakLevelHat", PartOn("UI/WinStreak/WinStreakLevelHat", &ByView<WinStreakLevelHatView>),
+       "__WinStreakLevelHatLv2", {"__WinStreakLevelHatLv2", "__WinStreakLevelHatLv2"}},
+      {"MysteryBoxLevelHat", PartOn("UI/MysteryBox/MysteryBoxLevelHat", &ByView<MysteryBoxLevelHatView>),
+       "__WinStreakLevelHatLv3", {"__WinStreakLevelHatLv3", "__WinStreakLevelHatLv3"}},
+      {"WinStreakStartUiSchedule",
+       PartOn("UI/WinStreak/WinStreakStartUiSchedule", &ByView<StreakStartUiScheduleView>),
+       sched + "ChiefStateGroup/DisabledState", {sched + "ChiefStateGroup/DisabledState"}},
+      {"MysteryBoxStartUiSchedule",
+       PartOn("UI/MysteryBox/MysteryBoxStartUiSchedule", &ByView<MysteryBoxStartUiScheduleView>),
+       sched + "ChiefStateGroup/EnabledState",
+       {sched + "ChiefStateGroup/EnabledState", sched + "ChiefStateGroup/EnabledState/__IconImage"}},
+      {"WinStreakTimeBuffButton",
+       PartOn("UI/WinStreakTimeBuff/WinStreakTimeBuffButton", &ByTimedController<WinStreakTimeBuffButtonController>),
+       "__ReminderGroup", {"__ReminderGroup"}},
+  };
+  for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+TEST_F(StreakWindowsTest, TheLevelHatShowsOneHatForOneTwoAndThreeOrMoreWins) {
+  engine::GameObject* panel = engine::GameObject::Create("StartPanel");
+  const std::vector<std::vector<bool>> shown = {{false, false, false}, {true, false, false}, {false, true, false},
+                                                {false, false, true}, {false, false, true}};
+  for (size_t wins = 0; wins < shown.size(); ++wins) {
+    WinStreakActivityModel::Instance()->SetWinLevelContinuousAmount(static_cast<uint32_t>(wins));
+    engine::GameObject* hat = StreakLevelHatController::Create(StreakKind::WinStreak, panel->transform());
+    ASSERT_NE(hat, nullptr);
+    const StreakLevelHatView* view = hat->GetComponent<StreakLevelHatController>()->view();
+    ASSERT_NE(view, nullptr);
+    std::vector<bool> seen;
+    for (const auto& h : view->Hats) seen.push_back(h && h->ActiveSelf());
+    EXPECT_EQ(seen, shown[wins]) << wins << " wins";
+    engine::Destroy(hat);
+  }
+  engine::Destroy(panel);
+}
+
+TEST_F(StreakWindowsTest, TheRewardWindowRestartsTheBoxAndSoundsItAfterOnePointFifteenSeconds) {
+  engine::AudioClip::SetSoundsRoot(build_paths::SoundsDir());
+  Wins(3);
+  CorvaneKit::Audio::AudioManager::StopAllSounds();
+  auto* window = UIManager::Instance()->OpenWindow<MysteryBoxGetBuffRewardController>(
+      MysteryBoxActivityModel::Instance()->GetResFolder() + "/MysteryBoxGetBuffReward", UIWindowType::PopupTip);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->view().Box);
+  auto playing = [] {
+    auto clip = AudioManager::LoadAudio(AudioManager::AudioType::SOUND, "sfx_mysterybox_get");
+    return clip && CorvaneKit::Audio::AudioManager::GetSoundAudio(clip) != nullptr;
+  };
+  Step(66);  // 1.1 s
+  EXPECT_FALSE(playing());
+  Step(6);  // 1.2 s
+  EXPECT_TRUE(playing());
+  EXPECT_EQ(window->view().DescriptionText->text(),
+            sui::Format("&key.UI_mysterybox_get", MysteryBoxActivityModel::Instance()->GetActivedBoostName()));
+  engine::AudioClip::SetSoundsRoot({});
+}
+
+TEST_F(StreakWindowsTest, OnAWideScreenTheSmallFoodButtonIsSmallerAndHigher) {
+  const int width = engine::Screen::Width(), height = engine::Screen::Height();
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide);
+    if (wide) engine::Screen::SetResolution(2048, 1536);  // 4:3, at most 1.5
+    else engine::Screen::SetResolution(1920, 1080);
+    engine::GameObject* hud = engine::GameObject::Create("Hud");
+    engine::GameObject* cake = StreakGameUICakeController::Create(StreakKind::WinStreak, hud);
+    ASSERT_NE(cake, nullptr);
+    engine::GameObject* plain = engine::Resources::InstantiateLayout("UI/WinStreak/WinStreakGameUI_cake", hud);
+    engine::Transform* button = cake->transform()->Find("CakeButton");
+    engine::Transform* laidOut = plain->transform()->Find("CakeButton");
+    ASSERT_TRUE(button && laidOut);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, wide ? 0.7f : laidOut->LocalScale().x);
+    EXPECT_FLOAT_EQ(button->LocalScale().y, wide ? 0.7f : laidOut->LocalScale().y);
+    EXPECT_FLOAT_EQ(button->LocalPosition().y, laidOut->LocalPosition().y + (wide ? 25.f : 0.f));
+    engine::Destroy(hud);
+    Step();
+  }
+  engine::Screen::SetResolution(width, height);
+}
+
+TEST_F(StreakWindowsTest, OnANotchedIPhoneTheBadgeLaysTheHudOutOnceAfterItsFirstFrame) {
+  for (bool notched : {false, true}) {
+    SCOPED_TRACE(notched);
+    CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(notched);
+    int layouts = 0;
+    const auto token =
+        EventDispatcher::Instance()->AddEventListener("SCREEN_ORIENTATION_CHANGED", [&](BaseEvent&) { ++layouts; });
+    engine::GameObject* hud = engine::GameObject::Create("Hud");
+    engine::GameObject* badge = engine::Resources::InstantiateLayout("UI/WinStreak/WinStreakGameUI", hud);
+    ASSERT_NE(badge, nullptr);
+    badge->AddComponent<StreakGameUIController>();
+    Step(3);
+    EXPECT_EQ(layouts, 0) << "not before the end of the frame plus 0.1 s";
+    Step(12);
+    EXPECT_EQ(layouts, notched ? 1 : 0);
+    Step(60);
+    EXPECT_EQ(layouts, notched ? 1 : 0);
+    EventDispatcher::Instance()->RemoveEventListener("SCREEN_ORIENTATION_CHANGED", token);
+    engine::Destroy(hud);
+    Step();
+  }
+  CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(false);
+}
+
+TEST_F(StreakWindowsTest, TheTimedMainWindowAndItsRulesCloseWithTheTweenOnTheirPanel) {
+  const std::string main = WinStreakTimeBuffMainUIController::kPath, help = WinStreakHelpController::kPath;
+  auto* window = WinStreakTimeBuffMainUIController::Open();
+  ASSERT_NE(window, nullptr);
+  Step(30);
+  window->view().CloseButton->onClick.Invoke();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(main)) << "the close tween runs first";
+  Step(60);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(main));
+
+  auto* rules = WinStreakHelpController::Open();
+  ASSERT_NE(rules, nullptr);
+  Step(60);  // 1.0 s
+  rules->view().RootButton->onClick.Invoke();
+  Step(60);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(help)) << "taps in the first 1.5 s do nothing";
+  rules->view().RootButton->onClick.Invoke();  // 2.0 s
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(help)) << "the close tween runs first";
+  Step(60);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(help));
+}
+
+TEST_F(StreakWindowsTest, WithEveryLevelAtThreeStarsTheTimedMainWindowNamesTheHighestMap) {
+  // No world is loaded: no level lacks a star.
+  ASSERT_FALSE(WinStreakTimeBuffActivityModel::Instance()->IsHasStarInLevels());
+  auto* window = WinStreakTimeBuffMainUIController::Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->view().DescribeText);
+  std::string mapName;
+  const int mapId = CommonUtils::GetMapIdByLevelId(ClientMgr::Instance()->MaxLevel());
+  if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId))
+    mapName = LocalizationManager::Instance().GetLocalizedString(map->MapName());
+  const std::string told =
+      LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_dessertrush_notice_msg3", mapName);
+  EXPECT_NE(told, LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreaktimebuff_desc"));
+  EXPECT_EQ(window->view().DescribeText->text(),
+            LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_dessertrush_notice_msg3", mapName));
 }
 
 }  // namespace
