@@ -17,6 +17,11 @@ namespace CorvaneKit::Asset {
 
 namespace {
 
+std::string& DecryptionKey() {
+  static std::string key;
+  return key;
+}
+
 std::atomic<std::size_t>& OpenCounter() {
   static std::atomic<std::size_t> count{0};
   return count;
@@ -75,7 +80,14 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
 
 std::size_t AssetBundle::FileOpenCount() { return OpenCounter(); }
 
+void AssetBundle::SetDecryptionKey(std::string secret) { DecryptionKey() = std::move(secret); }
+
 bool AssetBundle::Open(std::vector<std::uint8_t> bytes, std::string& error) {
+  if (AssetBundleFile::IsEnciphered(bytes)) {
+    auto plain = AssetBundleFile::Decipher(bytes, DecryptionKey(), error);
+    if (!plain) return false;
+    bytes = std::move(*plain);
+  }
   auto manifest = AssetBundleFile::ReadManifest(bytes, error);
   if (!manifest) return false;
   bytes_ = std::move(bytes);

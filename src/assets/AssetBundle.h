@@ -21,6 +21,9 @@ class AssetBundle {
   // Null when the file is missing or not a valid bundle (the reason logged).
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string name);
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name);
+  // The secret with which enciphered bundles are read (set once at start from
+  // the asset settings; empty: enciphered bundles do not open). Never logged.
+  static void SetDecryptionKey(std::string secret);
 
   // The extensions that serve a kind, in the order they are tried ("" for Any:
   // every extension).

@@ -18,6 +18,16 @@ namespace CorvaneKit::Asset {
 class AssetBundle;
 class ResourcesManager;
 
+class AssetBundleAsyncLoader;
+
+// A loader's progress in numbers; nothing fills or reads it yet.
+struct AssetBundleAsyncLoadProgress {
+  float percent = 0;
+  int total = 0;
+  int complete = 0;
+  AssetBundleAsyncLoader* loader = nullptr;
+};
+
 enum class LoadState : int { State_None = 0, State_Loading = 1, State_Error = 2, State_Complete = 3 };
 
 class AssetBundleAsyncLoader : public std::enable_shared_from_this<AssetBundleAsyncLoader> {

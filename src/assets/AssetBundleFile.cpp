@@ -1,6 +1,13 @@
 #include "assets/AssetBundleFile.h"
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <memory>
 #include <set>
 
 #include "assets/AssetUtils.h"
@@ -10,6 +17,19 @@ namespace CorvaneKit::Asset {
 namespace {
 
 constexpr std::uint8_t kMagic[4] = {'C', 'V', 'A', 'B'};
+constexpr std::uint8_t kEncipheredMagic[4] = {'C', 'V', 'A', 'E'};
+constexpr std::uint32_t kEncipheredVersion = 1;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+constexpr std::size_t kEncipheredHeader = 4 + 4 + kNonceSize + kTagSize;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+std::array<unsigned char, SHA256_DIGEST_LENGTH> KeyOf(const std::string& secret) {
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> key{};
+  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), key.data());
+  return key;
+}
 
 void PutLE(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -129,6 +149,77 @@ std::optional<std::vector<BundleEntry>> AssetBundleFile::Read(std::span<const st
     out.push_back({e.name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
   }
   return out;
+}
+
+bool AssetBundleFile::IsEnciphered(std::span<const std::uint8_t> file) {
+  return file.size() >= 4 && std::equal(std::begin(kEncipheredMagic), std::end(kEncipheredMagic), file.begin());
+}
+
+std::optional<std::vector<std::uint8_t>> AssetBundleFile::Encipher(std::span<const std::uint8_t> plain,
+                                                                   const std::string& secret, std::string& error) {
+  if (secret.empty() || plain.size() > std::size_t{INT_MAX}) {
+    error = secret.empty() ? "no bundle key" : "the bundle is too large";
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> out(std::begin(kEncipheredMagic), std::end(kEncipheredMagic));
+  PutLE(out, kEncipheredVersion, 4);
+  std::array<unsigned char, kNonceSize> nonce{};
+  if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) {
+    error = "no random nonce";
+    return std::nullopt;
+  }
+  out.insert(out.end(), nonce.begin(), nonce.end());
+  const std::size_t tagAt = out.size();
+  out.resize(out.size() + kTagSize + plain.size());
+  const auto key = KeyOf(secret);
+  CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  int written = 0, last = 0;
+  const bool ok =
+      ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) == 1 &&
+      (plain.empty() || EVP_EncryptUpdate(ctx.get(), out.data() + kEncipheredHeader, &written, plain.data(),
+                                          static_cast<int>(plain.size())) == 1) &&
+      EVP_EncryptFinal_ex(ctx.get(), out.data() + kEncipheredHeader + written, &last) == 1 &&
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), out.data() + tagAt) == 1;
+  if (!ok) {
+    error = "the bundle cannot be enciphered";
+    return std::nullopt;
+  }
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetBundleFile::Decipher(std::span<const std::uint8_t> file,
+                                                                   const std::string& secret, std::string& error) {
+  Cursor c{file, 4};
+  std::uint64_t version = 0;
+  if (!IsEnciphered(file) || file.size() < kEncipheredHeader || !c.Take(4, version) ||
+      version != kEncipheredVersion || file.size() - kEncipheredHeader > std::size_t{INT_MAX}) {
+    error = "not an enciphered bundle of a known version";
+    return std::nullopt;
+  }
+  if (secret.empty()) {
+    error = "the bundle is enciphered and no bundle key is set";
+    return std::nullopt;
+  }
+  const std::uint8_t* nonce = file.data() + 8;
+  const std::uint8_t* tag = nonce + kNonceSize;
+  const std::span<const std::uint8_t> body = file.subspan(kEncipheredHeader);
+  std::vector<std::uint8_t> plain(body.size());
+  const auto key = KeyOf(secret);
+  CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  std::array<unsigned char, kTagSize> expected{};
+  std::copy(tag, tag + kTagSize, expected.begin());
+  int written = 0, last = 0;
+  const bool ok =
+      ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce) == 1 &&
+      (body.empty() ||
+       EVP_DecryptUpdate(ctx.get(), plain.data(), &written, body.data(), static_cast<int>(body.size())) == 1) &&
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), expected.data()) == 1 &&
+      EVP_DecryptFinal_ex(ctx.get(), plain.data() + written, &last) == 1;
+  if (!ok) {
+    error = "the bundle does not open with the bundle key (another key, or a damaged file)";
+    return std::nullopt;
+  }
+  return plain;
 }
 
 }  // namespace CorvaneKit::Asset

@@ -12,6 +12,15 @@
 //
 // A reader refuses a file whose manifest or data runs past its end, whose
 // names are unsafe or repeated, or whose entries overlap or leave the data.
+//
+// The enciphered form wraps a whole file as above:
+//
+//   magic      4 bytes  "CVAE"
+//   version    u32      1
+//   nonce      12 bytes
+//   tag        16 bytes
+//   data       the plain file under AES-256-GCM, keyed by the SHA-256 of the
+//              game's bundle secret (a setting)
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -47,6 +56,17 @@ class AssetBundleFile {
   static std::optional<Manifest> ReadManifest(std::span<const std::uint8_t> file, std::string& error);
   // Every entry's bytes, each checked against its md5; none with `error` otherwise.
   static std::optional<std::vector<BundleEntry>> Read(std::span<const std::uint8_t> file, std::string& error);
+
+  // Whether the bytes are the enciphered form.
+  static bool IsEnciphered(std::span<const std::uint8_t> file);
+  // The enciphered form of a plain file under `secret` (not empty).
+  static std::optional<std::vector<std::uint8_t>> Encipher(std::span<const std::uint8_t> plain,
+                                                           const std::string& secret, std::string& error);
+  // The plain file inside an enciphered one; none with `error` when the secret
+  // is empty or not the one it was made with, or the file is damaged. The
+  // error never holds the secret.
+  static std::optional<std::vector<std::uint8_t>> Decipher(std::span<const std::uint8_t> file,
+                                                           const std::string& secret, std::string& error);
 };
 
 }  // namespace CorvaneKit::Asset

@@ -138,7 +138,9 @@ void AssetCheck::Result() {
   finished = true;
 }
 
-void AssetCheck::Progress(const std::string& label, double percent) { Log(label + Percent(percent) + "%", true); }
+void AssetCheck::Progress(const std::string& label, double percent, const std::string& tail) {
+  Log(label + Percent(percent) + tail, true);
+}
 
 engine::Routine AssetCheck::Check() {
   co_await InitVersion();
@@ -271,9 +273,9 @@ engine::Routine AssetCheck::CheckAsset(std::vector<std::string> bundleNames) {
       if (missing) Fail(instance->Name() + " instance exist null component in bundle ：" + name);
       engine::DestroyImmediate(instance);
     }
-    Progress("Object progress：", static_cast<double>(i + 1) / static_cast<double>(opened.size()) * 100.0);
+    Progress("Object progress：", static_cast<double>(i + 1) / static_cast<double>(opened.size()) * 100.0, "% ");
   }
-  Progress("Object progress：", 100);
+  Progress("Object progress：", 100, "% ");
 
   Log("unload bundle progress：" + Percent(0) + "%");
   for (std::size_t i = 0; i < opened.size(); ++i) {

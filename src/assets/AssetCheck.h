@@ -63,7 +63,8 @@ class AssetCheck : public engine::Behaviour {
   void Start() override;
 
  private:
-  void Progress(const std::string& label, double percent);
+  // The running line of a phase: label, the percentage with one decimal, tail.
+  void Progress(const std::string& label, double percent, const std::string& tail = "%");
   // False (and a red line) when the step may not go on.
   bool stepOk = true;
   std::string logValue;

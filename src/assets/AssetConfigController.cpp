@@ -164,6 +164,16 @@ void AssetConfigController::InstallSources() {
     const AssetConfigController* settings = Instance();
     return settings && settings->UseAssetBundle;
   });
+  // The bundles packed into the app that the first start copies to the
+  // download folder: per group in order, its own ones, then the library ones.
+  VersionManager::SetInitialPacketPathsSource([] {
+    std::vector<std::string> names;
+    if (const AssetConfigController* settings = Instance())
+      for (const BundleGroup& group : settings->Groups)
+        for (bool inside : {true, false})
+          for (std::string& path : group.GetInInitialPacketPaths(inside)) names.push_back(std::move(path));
+    return names;
+  });
 }
 
 }  // namespace CorvaneKit::Asset

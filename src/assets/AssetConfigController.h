@@ -15,6 +15,8 @@
 
 namespace CorvaneKit::Asset {
 
+class PretreatmentStreamDelegate;
+
 struct BundleState {
   std::string Path;  // folder with "/" separators, project case; the bundle is Path lower-cased + ".ab"
   bool InInitialPacket = false;
@@ -73,6 +75,9 @@ class AssetConfigController {
   std::vector<BundleGroup> Groups;
   std::vector<std::string> ActivityResPaths;
   std::string EnhancedEncryptionSecret;
+  // A project's own pre-processing hook; the settings file does not fill it
+  // and nothing reads it at run time.
+  std::shared_ptr<PretreatmentStreamDelegate> ProjectPretreatmentDelegate;
 };
 
 }  // namespace CorvaneKit::Asset

@@ -136,7 +136,8 @@ void FilePathTools::Copy(const std::string& sourceDirectory, const std::string& 
 }
 bool FilePathTools::DeleteDirectory(const std::string& path, bool recursive) {
   std::error_code ec;
-  if (!fs::is_directory(path, ec)) return false;
+  // A folder that is not there is already deleted.
+  if (!fs::is_directory(path, ec)) return true;
   if (recursive)
     fs::remove_all(path, ec);
   else

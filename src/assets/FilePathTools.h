@@ -55,8 +55,8 @@ class FilePathTools {
   static void CopyFile(const std::string& fromFilePath, const std::string& toFilePath);
   static void CopyDirectory(const std::string& sourceDirectory, const std::string& targetDirectory);
   static void Copy(const std::string& sourceDirectory, const std::string& targetDirectory);
-  // True when the folder existed and is gone; waits 200 ms after deleting. A
-  // failure logs a warning and gives false.
+  // True when the folder is gone (an absent folder counts); waits 200 ms after
+  // deleting. A failure logs a warning and gives false.
   static bool DeleteDirectory(const std::string& path, bool recursive);
 
   // Every file of the tree, each subfolder's content before the folder's own

@@ -77,8 +77,9 @@ void ResourcesManager::InitImmediately() {
   });
   // Bundle mode is what the settings say: the built-in resources of this build
   // are plain files, so forcing it on would leave the game without windows.
-  // Enciphered bundles are not part of this build's bundle format; the key
-  // stays in the settings.
+  // Enciphered bundles open with the settings' secret.
+  const AssetConfigController* settings = AssetConfigController::Instance();
+  AssetBundle::SetDecryptionKey(settings ? settings->EnhancedEncryptionSecret : std::string());
   InitTypeSuffixArray();
 }
 
@@ -427,6 +428,7 @@ void ResourcesManager::Update() {
 
 void ResourcesManager::CheckNewLoaders() {
   if (_nonCompleteLoaderSet.empty()) return;
+  for (const auto& l : _nonCompleteLoaderSet) engine::Debug::LogError(l->Name());
   auto list = std::move(_nonCompleteLoaderSet);
   _nonCompleteLoaderSet.clear();
   for (const auto& l : list) _currentLoadQueue.push_back(l);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "sdk/DebugUtil.h"
+#include "sdk/settings/ConfigurationController.h"
 
 namespace CorvaneKit::Asset {
 namespace {
@@ -114,14 +115,17 @@ std::string TrimText(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-std::string ResPublicLibraryCommit::GetResServerURL(bool release) const {
-  const OptText& base = release ? Res_Server_URL_Release : Res_Server_URL_Beta;
-  return base.value_or("") + "/android/" + Commit.value_or("") + "/v10000_0_1";
+const OptText& ResPublicLibraryCommit::Base(bool forceBeta) const {
+  const bool release = ConfigurationController::Instance().version == VersionStatus::RELEASE;
+  return forceBeta || !release ? Res_Server_URL_Beta : Res_Server_URL_Release;
 }
 
-std::string ResPublicLibraryCommit::GetVersionFileUrl(bool release) const {
-  const OptText& base = release ? Res_Server_URL_Release : Res_Server_URL_Beta;
-  return base.value_or("") + "/android/" + Commit.value_or("") + "/Version.10000.txt";
+std::string ResPublicLibraryCommit::GetResServerURL(bool forceBeta) const {
+  return Base(forceBeta).value_or("") + "/android/" + Commit.value_or("") + "/v10000_0_1";
+}
+
+std::string ResPublicLibraryCommit::GetVersionFileUrl(bool forceBeta) const {
+  return Base(forceBeta).value_or("") + "/android/" + Commit.value_or("") + "/Version.10000.txt";
 }
 
 void VersionItemInfo::Add(const std::string& key, const AssetBundleInfo& info) {

@@ -82,11 +82,15 @@ struct ResPublicLibraryCommit {
   OptText Res_Server_URL_Beta;
   OptText Commit;
   bool operator==(const ResPublicLibraryCommit&) const = default;
-  // The library's platform folder: the beta or release base, "/android/",
-  // the commit, "/v10000_0_1".
-  std::string GetResServerURL(bool release) const;
+  // The library's platform folder: the base, "/android/", the commit,
+  // "/v10000_0_1". The base is the beta one when `forceBeta` is set or the
+  // build is not a release build, else the release one.
+  std::string GetResServerURL(bool forceBeta) const;
   // The same folder's version file: ... "/Version.10000.txt".
-  std::string GetVersionFileUrl(bool release) const;
+  std::string GetVersionFileUrl(bool forceBeta) const;
+
+ private:
+  const OptText& Base(bool forceBeta) const;
 };
 
 class VersionItemInfo {

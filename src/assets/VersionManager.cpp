@@ -226,7 +226,7 @@ std::optional<std::string> VersionManager::GetRemoteAssetBundleUrl(const std::st
       DebugUtil::LogError("refused library bundle address for " + abName);
       return std::nullopt;
     }
-    return lib.GetResServerURL(ConfigurationController::Instance().version == VersionStatus::RELEASE) + "/" + path;
+    return lib.GetResServerURL(false) + "/" + path;
   }
   return std::nullopt;
 }

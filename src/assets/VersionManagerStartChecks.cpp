@@ -323,12 +323,14 @@ engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std
     co_return;
   }
   DebugUtil::Log("CheckInInitialPacketExport start");
-  std::vector<std::string> names;
-  if (InitialPacketPathsSource()) {
-    names = InitialPacketPathsSource()();
-  } else {
+  if (!InitialPacketPathsSource()) {
+    // Which bundles are packed is unknown: nothing is exported, and the build
+    // is not recorded as exported, so the next start tries again.
     engine::WarnSeamUnfilled("VersionManager::SetInitialPacketPathsSource", "no packed bundles are exported");
+    if (onDone) onDone();
+    co_return;
   }
+  std::vector<std::string> names = InitialPacketPathsSource()();
   struct CopyState {
     bool complete = false;
     int errors = 0;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "account/AccountManager.h"
+#include "account/ChooseProgressController.h"
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
 #include "activity/storesale/SaleModel.h"
 #include "activity/storesale/StoreSaleModel.h"
@@ -48,6 +50,7 @@
 #include "guide/level/GameGuideManager.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/customers/AvatarConfig.h"
+#include "level/pool/GameItemPool.h"
 #include "lobby/hourly/HourlyBonusModel.h"
 #include "lobby/news/NewEventModel.h"
 #include "lobby/settings/LanguageModel.h"
@@ -57,6 +60,7 @@
 #include "plugins/adlogic/AdLogicManager.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
+#include "sdk/DeviceHelper.h"
 #include "tasks/AchievementModel.h"
 #include "tasks/DailyTaskModel.h"
 #include "ui/NoticeController.h"
@@ -105,6 +109,9 @@ int FirstMapId(const std::shared_ptr<Corvane::Config::WorldConfig>& world) {
 }
 
 constexpr const char* kProgressTextKey = "UI_loading_progress_text";
+// The level's result and extra-guest windows, read before the level starts.
+constexpr const char* kGameWindowsLoadedAhead[] = {"Common/Moreguest", "Common/LevelRetry", "Common/LevelCompletedUI",
+                                                   "Common/LevelFailedUI"};
 
 // A model that the loading sequence starts and that is not built yet.
 void Unbuilt(const char* name) { engine::WarnSeamUnfilled(name, "skipped by the loading sequence"); }
@@ -180,6 +187,13 @@ void LoadingController::Start() {
   Corvane::PrivacyModel& privacy = Corvane::PrivacyModel::Instance();
   if (privacy.ShouldShowPrivacy()) privacy.TryToShowPrivacy();
   else StartRoutine(FirstRunAppCheck());
+  // Full-screen iOS devices lift the tip clear of the home indicator.
+  if (loadingTips && CorvaneKit::DeviceHelper::IsFullScreenIOS()) {
+    engine::Transform* tips = loadingTips->transform();
+    engine::Vector3 at = tips->LocalPosition();
+    at.y = 45;
+    tips->SetLocalPosition(at);
+  }
 }
 
 void LoadingController::OnPrivacyAccepted(BaseEvent&) {
@@ -492,7 +506,6 @@ engine::Routine LoadingController::LoadConfig() {
     RedPointCenter::Instance()->Init();
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();
-    if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
     Corvane::IdleGuideConfigManager::Instance().InitConfig();
     toProgress += 1;
     Corvane::DailyTaskModel::Instance()->Init();
@@ -517,8 +530,10 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::DeepLinkModel::Instance().TryClaimCoupon();
   }
   NewEventModel::Instance()->GetUpdateInfo();
+  if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
   Corvane::GalleryModelManager::Instance()->Init();
-  Corvane::GalleryModelManager::Instance()->PreloadGalleryGameCommonAtlas();
+  Corvane::GalleryActivityModelManager::Instance()->Init();
+  CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(false);
   toProgress = CONFIG_LOAD_OVER;
   co_await LoadNextScene();
 }
@@ -552,6 +567,7 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(Format("World{0}FgAtlas/World{0}FgAtlas", n));
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("WorldCommon/WorldCommon");
       Corvane::MonthCardActivityModel::Instance()->PreloadActivityAtlas();
+      Corvane::GalleryModelManager::Instance()->PreloadGalleryGameCommonAtlas();
       break;
     }
     case SceneType::UpgradeShop: {
@@ -564,7 +580,10 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UIGamePictureAtlas/UIGamePictureAtlas");
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas(Format("Map{0}GameAtlas/Map{0}GameAtlas", m));
       CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("UILevelResult/UILevelResult");
-      Unbuilt("GameItemPool.TryInit");
+      // The level's windows are read ahead through the UI root's loader.
+      for (const char* window : kGameWindowsLoadedAhead) Corvane::UIRoot::Instance()->LoadPrefab(window);
+      Corvane::GameItemPool::Instance()->TryInit();
+      Corvane::GameItemPool::Instance()->PrewarmAnimatorGame(m);
       break;
     }
     case SceneType::Login:
@@ -574,6 +593,10 @@ engine::Routine LoadingController::PreloadResources(std::shared_ptr<engine::Asyn
       const auto* parm = Record<EnterActivityParm>(parms);
       if (parm && static_cast<int>(parm->ActivityType) == 24)
         Corvane::XmasActivityModelHelper::PreloadBellActivitySceneResources();
+      if (parm && static_cast<int>(parm->ActivityType) == 10) {
+        CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("EndlessAtlas/EndlessAtlas");
+        CorvaneKit::Asset::ResourcesManager::Instance()->LoadSpriteAtlas("TournamentAtlas/TournamentAtlas");
+      }
       break;
     }
     default:
@@ -661,7 +684,9 @@ void LoadingController::OfflineBackToWorld() {
 }
 
 void LoadingController::BackButtonCallback() {
-  if (NoticeController::IsLockSystemBack || mNextSceneType == SceneType::Login || ClickedBackButton) return;
+  if (Corvane::ChooseProgressController::IsOpenWindow || NoticeController::IsLockSystemBack ||
+      mNextSceneType == SceneType::Login || ClickedBackButton)
+    return;
   ClickedBackButton = true;
   ClientMgr* client = ClientMgr::Instance();
   if (mNextSceneType == SceneType::UpgradeShop || mNextSceneType == SceneType::Game ||

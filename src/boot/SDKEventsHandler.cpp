@@ -1,4 +1,5 @@
 #include "boot/SDKEventsHandler.h"
+#include "boot/SceneStates.h"
 
 #include <functional>
 #include <memory>
@@ -214,7 +215,7 @@ void SDKEventsHandler::OnNotify(AssetCheckClearEvent&) {
 
 void SDKEventsHandler::OnNotify(ConfigHub::ConfigHubUpdatedEvent&) { CommonEvent<>::DispatchEvent("OnConfigHubUpdated"); }
 
-void SDKEventsHandler::OnNotify(LoginEvent&) {}
+void SDKEventsHandler::OnNotify(LoginEvent&) { RunPendingDeletionCheck(); }
 void SDKEventsHandler::OnNotify(ProfileFetchedEvent&) {}
 void SDKEventsHandler::OnNotify(ProfileCreatedEvent&) {}
 void SDKEventsHandler::OnNotify(ProfileResolvedEvent&) {}

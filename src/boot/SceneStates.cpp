@@ -22,6 +22,7 @@
 #include "guide/idle/IdleGuideWorldManager.h"
 #include "level/BattleStateModel.h"
 #include "level/SceneFsmGame.h"
+#include "net/AccountLink.h"
 #include "sdk/DebugUtil.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -97,6 +98,31 @@ void SceneFsmLogin::Enter(const ObjectArray&) { OpenFixed("Common/Login"); }
 
 void SceneFsmLogin::Exit() { CoverAndClear(); }
 
+// ---- the deletion check ----
+
+namespace {
+bool deletionCheckPending = false;
+}
+
+void CheckDeleteAccountWhenLoggedIn() {
+  namespace Link = CorvaneKit::Network::API::AccountLink;
+  if (Link::LoginStatus() != Link::LOGIN) {
+    // Sent logged out it could only fail ("not login").
+    deletionCheckPending = true;
+    return;
+  }
+  deletionCheckPending = false;
+  ClientMgr::Instance()->CheckDeleteAccount();
+}
+
+void RunPendingDeletionCheck() {
+  if (!deletionCheckPending) return;
+  deletionCheckPending = false;
+  ClientMgr::Instance()->CheckDeleteAccount();
+}
+
+bool DeletionCheckPending() { return deletionCheckPending; }
+
 // ---- World ----
 
 void SceneFsmWorld::Enter(const ObjectArray& objs) {
@@ -116,7 +142,7 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
   engine::Resources::UnloadUnusedAssets();
   // What the new scene's first frames leave unused goes two seconds later.
   CommonUtils::DelayClearUnused();
-  ClientMgr::Instance()->CheckDeleteAccount();
+  CheckDeleteAccountWhenLoggedIn();
 }
 
 void SceneFsmWorld::Update(float dt) { Corvane::IdleGuideWorldManager::Instance()->Tick(dt); }

@@ -10,6 +10,7 @@
 #include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "net/AccountLink.h"
 #include "remote_config.pb.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -134,6 +135,10 @@ ConfigManagerBase* ConfigHubManager::Find(std::string_view guid) const {
 
 void ConfigHubManager::Init() {
   for (const std::string& id : modulesDebug) loadConfig(Find(id), true);
+  // Logged out (the first loading runs before the login), the request could
+  // only fail; with AutoSync the login's OnLoginSuccess sends it instead.
+  if (AutoSync && CorvaneKit::Network::API::AccountLink::LoginStatus() == CorvaneKit::Network::API::AccountLink::LOGOUT)
+    return;
   RequestAll();
 }
 

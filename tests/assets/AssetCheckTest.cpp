@@ -90,6 +90,8 @@ TEST_F(AssetCheckTest, EveryRemoteBundleIsDownloadedAndTriedAndAMissingComponent
     EXPECT_NE(log.find("download all asset done\n"), std::string::npos) << log;
     EXPECT_NE(log.find("check all asset done\n"), std::string::npos) << log;
     EXPECT_NE(log.find("download progress：100.0%\n"), std::string::npos) << log;
+    // The object phase's lines end in a space, its running line too.
+    EXPECT_NE(log.find("Object progress：0.0% \nObject progress：100.0% \n"), std::string::npos) << log;
     const bool templateLine = log.find("Window exist null component in bundle ：ui/main.ab") != std::string::npos;
     const bool instanceLine =
         log.find("Window(Clone) instance exist null component in bundle ：ui/main.ab") != std::string::npos;

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "support/engine/WorldTest.h"
 
+#include "sdk/settings/ConfigurationController.h"
 namespace {
 
 using namespace CorvaneKit::Asset;
@@ -127,14 +128,34 @@ TEST_F(AssetConfigPrototypeTest, ARepeatedPathIsReportedAndTheSettingsObjectsRea
                             error))
       << error;
   ASSERT_EQ(library.Commit_Android.size(), 1u);
-  EXPECT_EQ(library.Commit_Android[0].GetResServerURL(true), "https://release/android/c1/v10000_0_1");
-  EXPECT_EQ(library.Commit_Android[0].GetVersionFileUrl(false), "https://beta/android/c1/Version.10000.txt");
+  {
+    // The release base only for a release build that does not force beta.
+    struct Case {
+      VersionStatus build;
+      bool forceBeta;
+      const char* base;
+    };
+    auto& build = const_cast<ConfigurationController&>(ConfigurationController::Instance());
+    const VersionStatus saved = build.version;
+    for (const Case c : {Case{VersionStatus::RELEASE, false, "https://release"},
+                         Case{VersionStatus::RELEASE, true, "https://beta"},
+                         Case{VersionStatus::DEBUG, false, "https://beta"},
+                         Case{VersionStatus::LOCAL, false, "https://beta"}}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.build)) + (c.forceBeta ? " forced beta" : ""));
+      build.version = c.build;
+      EXPECT_EQ(library.Commit_Android[0].GetResServerURL(c.forceBeta), std::string(c.base) + "/android/c1/v10000_0_1");
+      EXPECT_EQ(library.Commit_Android[0].GetVersionFileUrl(c.forceBeta),
+                std::string(c.base) + "/android/c1/Version.10000.txt");
+    }
+    build.version = saved;
+  }
   EXPECT_FALSE(library.Apply(nlohmann::json::parse(R"({"Commit_iOS": [{"Commit": 3}]})"), error));
   EXPECT_EQ(library.Commit_Android.size(), 1u) << "a bad object changes nothing";
 
   PretreatmentStreamDelegate hook;
   hook.ExecutePretreatment();
   EXPECT_TRUE(log->Contains("PretreatmentStreamDelegate.ExecutePretreatment"));
+  EXPECT_EQ(AssetConfigController::Instance()->ProjectPretreatmentDelegate, nullptr) << "the settings file sets no hook";
   engine::Debug::SetHandler(engine::Debug::DefaultHandler());
   // The shipped resources carry neither object: no instance, asked again later.
   EXPECT_EQ(AssetConfigPrototype::Instance(), nullptr);

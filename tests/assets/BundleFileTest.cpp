@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "assets/AssetBundle.h"
 #include "assets/AssetUtils.h"
+#include "assets/LoadedAsset.h"
 #include "assets/VersionInfo.h"
 #include "bundle_tool/BundleBuilder.h"
 
@@ -51,6 +54,44 @@ TEST(BundleFile, DamagedOrHostileFilesAreRefused) {
   auto huge = file;
   huge[14 + 7 + 8] = 0xff;  // the entry's size runs past the data
   EXPECT_FALSE(AssetBundleFile::Read(huge, error));
+}
+
+TEST(BundleFile, AnEncipheredBundleOpensOnlyWithItsKeyAndAPlainOneAlways) {
+  std::string error;
+  const auto plain = *AssetBundleFile::Build({{"Sec/T.txt", Bytes("secret text")}}, error);
+  const auto sealed = AssetBundleFile::Encipher(plain, "bundle-key-1", error);
+  ASSERT_TRUE(sealed) << error;
+  EXPECT_TRUE(AssetBundleFile::IsEnciphered(*sealed));
+  EXPECT_FALSE(AssetBundleFile::IsEnciphered(plain));
+  EXPECT_EQ(std::search(sealed->begin(), sealed->end(), plain.begin() + 20, plain.end()), sealed->end())
+      << "the entries are not readable in the file";
+  EXPECT_FALSE(AssetBundleFile::Encipher(plain, "", error)) << "no key, no enciphered file";
+
+  struct Case {
+    const char* key;
+    bool opens;
+  };
+  for (const Case c : {Case{"bundle-key-1", true}, Case{"another-key", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.key);
+    AssetBundle::SetDecryptionKey(c.key);
+    auto bundle = AssetBundle::LoadFromMemory(*sealed, "sec.ab");
+    EXPECT_EQ(bundle != nullptr, c.opens);
+    if (bundle) {
+      auto text = std::dynamic_pointer_cast<TextAsset>(bundle->LoadAsset("t", AssetType::TextAsset));
+      ASSERT_TRUE(text);
+      EXPECT_EQ(text->text, "secret text");
+    }
+    EXPECT_TRUE(AssetBundle::LoadFromMemory(plain, "plain.ab")) << "plain bundles open with or without a key";
+  }
+  // A damaged enciphered file does not open, whatever the key.
+  auto damaged = *sealed;
+  damaged.back() ^= 1;
+  AssetBundle::SetDecryptionKey("bundle-key-1");
+  EXPECT_FALSE(AssetBundle::LoadFromMemory(damaged, "sec.ab"));
+  for (std::size_t n : {std::size_t{3}, std::size_t{20}, sealed->size() - 1})
+    EXPECT_FALSE(AssetBundleFile::Decipher(std::span(*sealed).first(n), "bundle-key-1", error)) << n;
+  EXPECT_EQ(error.find("bundle-key-1"), std::string::npos) << "errors never carry the key";
+  AssetBundle::SetDecryptionKey("");
 }
 
 TEST(BundleFile, TheBuildPacksResourcesAndListsThemWithTheirMd5s) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,10 +25,13 @@
 #include "assets/VersionManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Sprite.h"
 #include "sdk/EventManager.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/DownloadedBundles.h"
 
 namespace {
 
@@ -60,19 +64,7 @@ class ResourcesManagerTest : public ::testing::Test {
   // the local version file with its dependencies.
   void WriteBundle(const std::string& name, const std::map<std::string, std::string>& files,
                    std::vector<std::string> deps = {}) {
-    std::vector<BundleEntry> entries;
-    for (const auto& [path, text] : files) entries.push_back({path, std::vector<std::uint8_t>(text.begin(), text.end())});
-    std::string error;
-    auto bytes = AssetBundleFile::Build(entries, error);
-    ASSERT_TRUE(bytes) << error;
-    const fs::path file = FilePathTools::GetBundleLoadPath(name);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    AssetBundleInfo info;
-    info.AssetBundleName = name;
-    info.DependenciesBundleNames = std::move(deps);
-    group->Refresh(name, info);
+    testsupport::WriteDownloadedBundle(*group, name, files, std::move(deps));
   }
   static std::string Layout(const std::string& name) { return nlohmann::json{{"name", name}}.dump(); }
   static void StepSeconds(double seconds) {
@@ -234,6 +226,32 @@ TEST_F(ResourcesManagerTest, ACacheMissDropsEveryEntryOlderThanTwoMinutes) {
   EXPECT_TRUE(rm->IsCached("ui/common/b"));
 }
 
+TEST_F(ResourcesManagerTest, TheSettingsSecretIsTheKeyOfEncipheredBundlesFromTheStart) {
+  // An enciphered bundle, listed like any other.
+  WriteBundle("sec.ab", {{"Sec/T.txt", "sealed"}});
+  const fs::path file = FilePathTools::GetBundleLoadPath("sec.ab");
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::string error;
+  auto sealed = AssetBundleFile::Encipher(plain, "settings-secret", error);
+  ASSERT_TRUE(sealed) << error;
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(sealed->data()), static_cast<std::streamsize>(sealed->size()));
+
+  for (const char* secret : {"another-secret", "settings-secret"}) {
+    SCOPED_TRACE(secret);
+    engine::DestroyImmediate(rm->gameObject());
+    AssetConfigController::Instance()->EnhancedEncryptionSecret = secret;
+    rm = ResourcesManager::Instance();  // a new manager takes the key from the settings
+    auto text = rm->LoadResource<TextAsset>("Sec/T");
+    EXPECT_EQ(text != nullptr, std::string(secret) == "settings-secret");
+    if (text) EXPECT_EQ(text->text, "sealed");
+  }
+  AssetConfigController::Instance()->EnhancedEncryptionSecret.clear();
+  AssetBundle::SetDecryptionKey("");
+}
+
 TEST_F(ResourcesManagerTest, ThePipelineRunsAtMostFiftyFileLoadsAtOnce) {
   constexpr int kBundles = 60;
   for (int i = 0; i < kBundles; ++i) WriteBundle("p" + std::to_string(i) + ".ab", {{"P/T.txt", "t"}});
@@ -264,6 +282,8 @@ TEST_F(ResourcesManagerTest, AsyncLoadersShareAndWaitForTheirDependencies) {
   WriteBundle("dep1.ab", {{"Dep1/T.txt", "1"}});
   WriteBundle("dep2.ab", {{"Dep2/T.txt", "2"}});
   WriteBundle("main.ab", {{"Main/T.txt", "m"}}, {"dep1.ab", "dep2.ab"});
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
   std::vector<std::string> order;
   rm->LoadAssetBundleAsync("main.ab", [&](AssetBundleAsyncLoader*) { order.push_back("first"); });
   rm->LoadAssetBundleAsync("main.ab", [&](AssetBundleAsyncLoader* l) {
@@ -275,6 +295,11 @@ TEST_F(ResourcesManagerTest, AsyncLoadersShareAndWaitForTheirDependencies) {
   });
   for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
   EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+  // Each new loader's bundle name goes to the error log once as it starts.
+  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  int mainLines = 0;
+  for (const auto& [type, text] : log->entries) mainLines += type == engine::LogType::Error && text == "main.ab";
+  EXPECT_EQ(mainLines, 1);
   // Not listed in the version file: answered at once with no loader.
   bool none = false;
   EXPECT_EQ(rm->LoadAssetBundleAsync("unlisted.ab", [&](AssetBundleAsyncLoader* l) { none = (l == nullptr); }), nullptr);

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "support/engine/WorldTest.h"
 
 namespace {
 
@@ -85,8 +86,13 @@ TEST(FilePaths, FolderCopiesOverwriteAndDeletionReportsItsOutcome) {
   EXPECT_TRUE(fs::exists(root / "made" / "x" / "a.txt"));
   EXPECT_TRUE(FilePathTools::DeleteDirectory((root / "dst").string(), true));
   EXPECT_FALSE(fs::exists(root / "dst"));
-  EXPECT_FALSE(FilePathTools::DeleteDirectory((root / "dst").string(), true));
+  EXPECT_TRUE(FilePathTools::DeleteDirectory((root / "dst").string(), true)) << "an absent folder is already gone";
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
   EXPECT_FALSE(FilePathTools::DeleteDirectory((root / "src").string(), false));  // not empty
+  EXPECT_TRUE(log->Contains("Delete directory failed : " + (root / "src").string() + "\n"));
+  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  EXPECT_TRUE(fs::exists(root / "src" / "a.txt"));
 }
 
 TEST(FilePaths, LoadPathFollowsTheUseOfBundles) {

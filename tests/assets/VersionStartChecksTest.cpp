@@ -17,6 +17,7 @@
 #include "assets/FilePathTools.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
+#include "assets/AssetConfigController.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
@@ -312,6 +313,47 @@ TEST_F(VersionStartChecksTest, TheExportRunsOncePerBuildAndACopyErrorEndsItUnrec
   EXPECT_FALSE(fs::exists(fs::path(folder) / "a.ab"));
   ASSERT_TRUE(run(true));
   EXPECT_TRUE(fs::exists(fs::path(folder) / "a.ab"));
+}
+
+TEST_F(VersionStartChecksTest, TheStartUpExportsThePackedBundlesTheSettingsList) {
+  SetBuiltIn(Record("build-2", "2020.3.34f1"));
+  VersionManager* vm = VersionManager::Instance();
+  auto run = [&] {
+    bool done = false;
+    vm->StartRoutine(vm->CheckInInitialPacketExport(true, [&done] { done = true; }));
+    return StepUntil([&] { return done; });
+  };
+  // Without the list of packed bundles nothing is known to be exported.
+  VersionManager::SetInitialPacketPathsSource(nullptr);
+  ASSERT_TRUE(run());
+  EXPECT_FALSE(engine::Preferences::HasKey(VersionManager::InInitialPacketExportedKey));
+
+  // Asset settings with one group: a library bundle and an own one packed, one not.
+  const fs::path settingsFile = engine::Resources::DownloadedRoot() / "Settings" / "AssetConfigController.json";
+  Write(settingsFile, R"({"VersionCode": "1", "UseAssetBundle": false, "Groups": [{"GroupName": "CommonRes", "Paths": [
+      {"Path": "Lib/Shared", "InInitialPacket": true, "FromOutside": true},
+      {"Path": "UI/Common", "InInitialPacket": true, "FromOutside": false},
+      {"Path": "UI/Later", "InInitialPacket": false, "FromOutside": false}]}]})");
+  engine::Resources::UnloadUnusedAssets();
+  AssetConfigController* settings = AssetConfigController::Instance();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_EQ(settings->Groups.size(), 1u);
+  Write(packedRoot / "android" / "ui" / "common.ab", "own");
+  Write(packedRoot / "android" / "lib" / "shared.ab", "library");
+  Write(packedRoot / "android" / "ui" / "later.ab", "not packed");
+  AssetConfigController::InstallSources();
+  ASSERT_TRUE(run());
+  EXPECT_EQ(Read(fs::path(folder) / "ui" / "common.ab"), "own");
+  EXPECT_EQ(Read(fs::path(folder) / "lib" / "shared.ab"), "library");
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "ui" / "later.ab")) << "only bundles marked as packed are copied";
+  EXPECT_EQ(engine::Preferences::GetString(VersionManager::InInitialPacketExportedKey), "build-2");
+
+  // A packed bundle that is not there: the build is not recorded as exported.
+  engine::Preferences::DeleteKey(VersionManager::InInitialPacketExportedKey);
+  fs::remove(packedRoot / "android" / "lib" / "shared.ab");
+  ASSERT_TRUE(run());
+  EXPECT_FALSE(engine::Preferences::HasKey(VersionManager::InInitialPacketExportedKey));
+  fs::remove(settingsFile);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/album/GalleryActivityModel.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "engine/Application.h"
@@ -14,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/support/PrivacyModel.h"
+#include "sdk/DeviceHelper.h"
 #include "lobby/support/PrivacyPolicyController.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"
@@ -99,6 +101,42 @@ TEST_F(LoadingSequenceTest, AFirstRunWaitsForPrivacyConsentAndGoesOnOnceThePlaye
   ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
   EXPECT_FALSE(Corvane::PrivacyModel::Instance().ShouldShowPrivacy());
   EXPECT_TRUE(engine::Preferences::HasKey(Corvane::PrivacyModel::kPreferenceKey)) << "asked once, then remembered";
+}
+
+TEST_F(LoadingSequenceTest, OnAFullScreenIOSDeviceTheTipMovesToHeight45AndKeepsItsOtherCoordinates) {
+  CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(true);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  engine::GameObject* tips = nullptr;
+  engine::Vector3 before{};
+  for (int i = 0; i < 600 && LoadingController::RunSteps().size() < 2; ++i) {
+    if (!tips)
+      if ((tips = Corvane::UIRoot::Instance()->gameObject()->Find("Canvas/UILoading/Slider/loadingtips")))
+        before = tips->transform()->LocalPosition();
+    Step(1);
+  }
+  CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(false);
+  ASSERT_NE(tips, nullptr);
+  ASSERT_NE(before.y, 45.f) << "the layout already has the tip at 45";
+  const engine::Vector3 after = tips->transform()->LocalPosition();
+  EXPECT_EQ(after.y, 45.f);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.z, before.z);
+}
+
+TEST_F(LoadingSequenceTest, EveryLoadingRebuildsTheEventAlbums) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  const auto first = Corvane::GalleryActivityModelManager::Instance()->Models();
+  ASSERT_FALSE(first.empty()) << "the sample tables list event albums";
+
+  // A later loading (the configuration is in) into the same scene.
+  SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Login});
+  for (int i = 0; i < 600 && SceneFsm::mInstance->GetCurrSceneType() != SceneType::Loading; ++i) Step(1);
+  ASSERT_EQ(SceneFsm::mInstance->GetCurrSceneType(), SceneType::Loading);
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  const auto second = Corvane::GalleryActivityModelManager::Instance()->Models();
+  ASSERT_EQ(second.size(), first.size());
+  EXPECT_NE(second.front(), first.front()) << "the albums were built again from the tables";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
@@ -211,6 +212,13 @@ class DamagedSaveLoginTest : public LoginFlowTest {
     EXPECT_EQ(notice->view.DescText->text(), Corvane::LocalizationManager::Instance().GetLocalizedString(toldKey));
     EXPECT_EQ(StorageManager::Instance()->GetStorage<StorageCook>().Energy(), energyAfter)
         << "the grant is not paid again";
+    // One answer only: the OK button alone, in the middle of the button row.
+    Step(2);
+    ASSERT_TRUE(notice->view.CancelButton);
+    EXPECT_FALSE(notice->view.CancelButton->gameObject()->ActiveSelf());
+    engine::Transform* row = notice->view.OKButton->transform()->Parent();
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(notice->view.OKButton->transform()->Position().x, row->Position().x, 0.5f);
 
     // Read and closed; a later visit to the login screen does not tell it again.
     notice->view.OKButton->onClick.Invoke();

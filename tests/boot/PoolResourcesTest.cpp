@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "app/ObjectPoolManager.h"
-#include "assets/AssetBundleFile.h"
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
 #include "assets/ResourcesManager.h"
@@ -24,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/DownloadedBundles.h"
 
 namespace pool_resources_test {
 namespace {
@@ -56,21 +55,9 @@ class PoolResourcesTest : public ::testing::Test {
   // The bundle `name` with these layouts (path -> object name), listed in the
   // local version file.
   void WriteBundle(const std::string& name, const std::map<std::string, std::string>& layouts) {
-    std::vector<BundleEntry> entries;
-    for (const auto& [path, objectName] : layouts) {
-      const std::string text = nlohmann::json{{"name", objectName}}.dump();
-      entries.push_back({path, std::vector<std::uint8_t>(text.begin(), text.end())});
-    }
-    std::string error;
-    auto bytes = AssetBundleFile::Build(entries, error);
-    ASSERT_TRUE(bytes) << error;
-    const fs::path file = FilePathTools::GetBundleLoadPath(name);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    AssetBundleInfo info;
-    info.AssetBundleName = name;
-    group->Refresh(name, info);
+    std::map<std::string, std::string> files;
+    for (const auto& [path, objectName] : layouts) files[path] = nlohmann::json{{"name", objectName}}.dump();
+    testsupport::WriteDownloadedBundle(*group, name, files);
   }
 
   std::shared_ptr<testsupport::CapturingLogHandler> log;

@@ -20,6 +20,10 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
 #include "support/game/AccountStandIn.h"
+#include "config/ConfigHubManager.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
 
 namespace configtest {
@@ -178,4 +182,29 @@ TEST_F(UserGroupConfigTest, AnErrorIsReportedAndStoresNothing) {
 }
 
 }  // namespace
+TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitOnlyWhenLoggedInAndOtherwiseAtTheLogin) {
+  int requests = 0;
+  server->On("CGetSegmentationConfig", [&requests](const testsupport::ApiCall&) {
+    ++requests;
+    return testsupport::ApiReply::With(P::SGetSegmentationConfig{});
+  });
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  Corvane::ConfigHub::ConfigHubManager* hub = Corvane::ConfigHub::ConfigHubManager::Instance();
+  hub->AutoSync = true;
+
+  account.Logout();
+  hub->Init();
+  for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_EQ(requests, 0) << "no request before the login";
+  EXPECT_FALSE(log->Contains("not login"));
+
+  account.Login("token");
+  hub->OnLoginSuccess();
+  ASSERT_TRUE(StepUntil([&] { return requests == 1; }));
+  hub->Init();
+  ASSERT_TRUE(StepUntil([&] { return requests == 2; })) << "logged in, Init asks at once";
+  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+}
+
 }  // namespace configtest
