@@ -59,6 +59,7 @@ TEST_F(ActivityLevelWindowsTest, EachTypeTakesOverOnlyItsOwnWindows) {
 // they keep the arguments they were opened with.
 class NoDieWindow : public UIWindow {
  public:
+  void PrivateAwake() override {}
   void OnOpenWindow(const Args& args) override { opened = args; }
   Args opened;
 };
