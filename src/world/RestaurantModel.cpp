@@ -115,10 +115,16 @@ bool RestaurantModel::IsAvailable() const {
 bool RestaurantModel::IsOpenAnimationPlayed() {
   StorageCook* cook = Cook();
   if (!cook) return false;
-  // A missing record reads as not played; reading never writes the save.
   std::shared_ptr<CorvaneKit::Storage::StorageRestaurantData> record;
-  if (!cook->RestaurantData.TryGetValue(AnimationStorageKey(), record) || !record) return false;
-  return record->IsOpenAnimationPlayed();
+  if (cook->RestaurantData.TryGetValue(AnimationStorageKey(), record) && record) return record->IsOpenAnimationPlayed();
+  // A missing record is added with the flag false. It becomes part of the save
+  // data (written with the next change), but adding it on a read is no change
+  // of its own: the save's version stays where it was.
+  auto* storage = CorvaneKit::Storage::StorageManager::Instance();
+  const uint64_t version = storage->LocalVersion();
+  CorvaneKit::Storage::GetOrCreateEntry(cook->RestaurantData, AnimationStorageKey())->IsOpenAnimationPlayed = false;
+  storage->SetLocalVersion(version);
+  return false;
 }
 
 void RestaurantModel::SaveOpenAnimationPlayed(bool hasPlayed) {
@@ -127,7 +133,7 @@ void RestaurantModel::SaveOpenAnimationPlayed(bool hasPlayed) {
     engine::Debug::LogError("[world] no save record for the opening of map " + std::to_string(MapId()));
     return;
   }
-  // Only a change is written: a missing record already reads as false.
+  // Only a change is written (reading adds a missing record as false).
   if (IsOpenAnimationPlayed() == hasPlayed) return;
   CorvaneKit::Storage::GetOrCreateEntry(cook->RestaurantData, AnimationStorageKey())->IsOpenAnimationPlayed = hasPlayed;
 }

@@ -162,6 +162,38 @@ TEST_F(WorldModelTest, MapOneIsOpenAndInstalledEvenOnAFreshSave) {
   EXPECT_TRUE(world->IsUnlocked());
 }
 
+// A restaurant without an opening-animation record gets one on the first
+// read, flag false, as part of the save data: the save's text carries it, but
+// adding it is no change of its own, so the version stays.
+TEST_F(WorldModelTest, AMissingOpeningRecordIsAddedOnReadWithoutRaisingTheVersion) {
+  Mgr().SetMaxRoundId(2);
+  auto world = Enter();
+  auto second = world->Restaurants[1];
+  const int key = second->AnimationStorageKey();
+  Cook().RestaurantData.Remove(key);
+  ASSERT_FALSE(Cook().RestaurantData.ContainsKey(key));
+  const uint64_t before = Version();
+
+  EXPECT_FALSE(second->IsOpenAnimationPlayed());
+  std::shared_ptr<CorvaneKit::Storage::StorageRestaurantData> record;
+  ASSERT_TRUE(Cook().RestaurantData.TryGetValue(key, record)) << "the read stored the record";
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(record->IsOpenAnimationPlayed());
+  EXPECT_EQ(Version(), before) << "a read is no change";
+  const std::string saved = StorageManager::Instance()->ToJson();
+  const std::string entry = "\"" + std::to_string(key) + "\":{";
+  const size_t section = saved.find("\"restaurantData\":{");
+  ASSERT_NE(section, std::string::npos);
+  EXPECT_NE(saved.find(entry, section), std::string::npos) << "the save's text holds the record";
+
+  // The next read finds it; a later real change is written with it.
+  EXPECT_FALSE(second->IsOpenAnimationPlayed());
+  EXPECT_EQ(Version(), before);
+  second->SaveOpenAnimationPlayed(true);
+  EXPECT_EQ(Version(), before + 1);
+  EXPECT_TRUE(record->IsOpenAnimationPlayed());
+}
+
 // Reading the models must not count as a change of the save: only a value
 // that really changes raises the save's version.
 TEST_F(WorldModelTest, ReadingTheModelsLeavesTheSaveVersionAlone) {

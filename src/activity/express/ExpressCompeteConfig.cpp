@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "level/core/LevelCollection.h"
 
 namespace Corvane {
 
@@ -16,6 +17,11 @@ void ExpressCompete2021ActivityConfigManager::InitConfigs(const std::string& con
     engine::Debug::LogError("ActivityConfigManager config error! the express race configuration is not a JSON object");
     return;
   }
+  try {
+    _manager.InitConfigs(configJson);
+  } catch (const ActivityConfigError& e) {
+    engine::Debug::LogError(std::string("express race configuration: the generic tables do not read: ") + e.what());
+  }
   auto read = [&]<class R>(const char* name) {
     auto rows = Config::ReadSharedTable<R>(root, name);
     return rows ? std::move(*rows) : Config::Rows<R>{};
@@ -26,6 +32,16 @@ void ExpressCompete2021ActivityConfigManager::InitConfigs(const std::string& con
   RewardListConfigs = read.operator()<ExpressCompete2021RewardConfig>("rewardconfig");
   ExpressComplete2021NPCConfigs = read.operator()<ExpressCompete2021NPCConfig>("npcconfig");
   GuideConfigs = read.operator()<ExpressCompete2021GuideConfig>("guide");
+}
+
+std::shared_ptr<ActivityLevelProbability> ExpressCompete2021ActivityConfigManager::GetActivityLevelProbabilityConfig(
+    const LevelCollection& lc) {
+  return _manager.GetActivityLevelProbabilityConfigById(lc.ActivityLevelId);
+}
+
+std::shared_ptr<ActivityConfig> ExpressCompete2021ActivityConfigManager::GetActivityConfig() const {
+  const auto& rows = _manager.ActivityConfigs();
+  return rows.empty() ? nullptr : rows.front();
 }
 
 std::shared_ptr<const ExpressCompete2021NPCConfig> ExpressCompete2021ActivityConfigManager::GetNPCConfigByNPCID(

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "activity/ActivityEntityBaseModel.h"
+#include "activity/ActivityModelInterface.h"
+#include "activity/config/ActivityConfigManager.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
@@ -61,12 +63,23 @@ class ExpressCompete2021GuideConfig : public Config::ConfigRecord<ExpressCompete
   Config::Column<float> NpcScale{this, "NpcScale"};
 };
 
+// Also the race's answers to the level hooks: the generic tables of the same
+// text ("npclist", "levelprobability", ...) are read by its generic manager.
 class ExpressCompete2021ActivityConfigManager
-    : public ActivityBaseConfigManager<ExpressCompete2021ActivityConfigManager> {
+    : public ActivityBaseConfigManager<ExpressCompete2021ActivityConfigManager>,
+      public ActivityConfigManagerInterface {
  public:
   static constexpr int kCurrencyType = 5;  // FreeToken
 
-  void InitConfigs(const std::string& configJson);
+  void InitConfigs(const std::string& configJson) override;
+  // The generic manager's answers.
+  const std::vector<std::shared_ptr<ActivityNPCList>>& NPCNames() const override { return _manager.NPCNames(); }
+  ActivityCurrencyType CurrencyType() const override { return ActivityCurrencyType::FreeToken; }
+  // The generic row for the level's ActivityLevelId; nullptr when none.
+  std::shared_ptr<ActivityLevelProbability> GetActivityLevelProbabilityConfig(const LevelCollection& lc) override;
+  // The first generic "activityconfig" record; nullptr when none.
+  std::shared_ptr<ActivityConfig> GetActivityConfig() const;
+  const ActivityConfigManager& SharedTables() const { return _manager; }
   // The first rival row of that number; nullptr when there is none.
   std::shared_ptr<const ExpressCompete2021NPCConfig> GetNPCConfigByNPCID(int npcId) const;
   // The reward rows of one kind, in table order.
@@ -76,6 +89,9 @@ class ExpressCompete2021ActivityConfigManager
   Config::Rows<ExpressCompete2021RewardConfig> RewardListConfigs;
   Config::Rows<ExpressCompete2021NPCConfig> ExpressComplete2021NPCConfigs;
   Config::Rows<ExpressCompete2021GuideConfig> GuideConfigs;
+
+ private:
+  ActivityConfigManager _manager;
 };
 
 }  // namespace Corvane

@@ -11,6 +11,7 @@
 #include "activity/express/ExpressCompeteWindows.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/xmas/XmasLevelBoosts.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
@@ -33,16 +34,21 @@ namespace {
 
 ExpressCompete2021ActivityModel& Race() { return *ExpressCompete2021ActivityModel::Instance(); }
 
-// The race's role in levels: its points of a won recommended level.
+// The race's role in levels: its points of a won recommended level, its
+// configuration's currency rows and its pause window.
 class ExpressLevelEvent final : public IActivityLevelEvent {
  public:
   CorvaneKit::Storage::EActivityType ActivityType() const override { return ExpressCompete2021ActivityModel::kType; }
   bool IsActivityOpened() const override { return Race().IsActivityOpened(); }
   bool IsInRewardPeriod() const override { return Race().IsActivityInReward(); }
   ActivityModelInterface* Model() override { return &Race(); }
-  ActivityConfigManagerInterface* ConfigManager() override { return nullptr; }
+  ActivityConfigManagerInterface* ConfigManager() override { return &ExpressCompete2021ActivityConfigManager::instance(); }
   std::string GetResFolder() const override { return "Activities/ExpressCompete"; }
   int GetPlayerScore(int levelId) override { return static_cast<int>(static_cast<uint32_t>(Race().GetPlayerScore(levelId))); }
+  // Its levels pause in the common pause layout under the Christmas pause's controller.
+  bool OpenLevelWindow(ActivityLevelWindow window, LevelCollection* lc) override {
+    return window == ActivityLevelWindow::Pause && XmasPauseController::Open(lc) != nullptr;
+  }
   // The HUD's points counter.
   engine::GameObject* CreateLevelObject(ActivityLevelObject kind, const std::string& path, LevelCollection* lc,
                                         engine::GameObject* parent) override {

@@ -9,8 +9,10 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020LevelEvent.h"
+#include "activity/halloween2020/Halloween2020LevelLoading.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
@@ -98,10 +100,12 @@ void InstallHalloween2020() {
   LobbyFeatureChecks::Register(kNoticeCheck, &NoticeCheck);
   Halloween2020LevelWindows::Install();
   Halloween2020WindowsInstall::Install();
+  InstallHalloween2020LevelLoading();
 }
 
 void UninstallHalloween2020() {
   CommonUtils::SetHalloween2020AtlasSource({});
+  ActivityLevelHooks::SetGhostCurtainComponent(nullptr);
   ActivityModel::UnregisterReceiver(kType, engine::FullTypeName<Halloween2020ActivityModel>());
   ActivityLevelModels::Unregister(kType);
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Halloween2020, nullptr);

@@ -76,7 +76,6 @@ bool Halloween2020LevelEvent::OpenSubLevelMoreguest(const SubLevelContinueConfig
 ActivityLevelAnalytics Halloween2020LevelEvent::LevelAnalytics(LevelCollection* /*lc*/) {
   ActivityLevelAnalytics a;
   a.goldenTicket = M().goldenTicketState();
-  a.levelCount = static_cast<int>(M().Sheets().LevelConfigList.size());
   if (M().luckyDaysActived()) a.luckyDaysRate = M().luckyDaysRewardRate();
   return a;
 }

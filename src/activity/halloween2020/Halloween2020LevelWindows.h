@@ -17,6 +17,7 @@
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -265,7 +266,7 @@ class Halloween2020MoreguestController : public UIWindow {
 // once a second of the HUD's (unpaused) ticks.
 // Its one-time guide (step 600001) points at it once it has appeared and
 // pauses the level until a touch or the time-out.
-class Halloween2020WarningTimeController : public engine::Behaviour, public IHudActivityWidget {
+class Halloween2020WarningTimeController : public ActivityGameUITop {
  public:
   static constexpr const char* kLayout = "UI/Map97/Halloween2020WarningTime";
   static constexpr const char* kAppearClip = "CollectChallengeGameUI_appearCollectChallengeGameUI_appear";

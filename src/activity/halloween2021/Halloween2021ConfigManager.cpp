@@ -33,7 +33,10 @@ Halloween2021LevelConfigManager& Halloween2021LevelConfigManager::Instance() {
 }
 
 void Halloween2021LevelConfigManager::InitConfigs(const Config::Json& root) {
-  levels_.InitConfigsFromJson(root);
+  if (levels_.InitConfigsFromJson(root)) {
+    auto rows = Config::ReadSharedTable<Halloween2021ActivityLevelConfig>(root, "level");
+    designed_ = rows ? std::move(*rows) : Config::Rows<Halloween2021ActivityLevelConfig>{};
+  }
   if (const Config::Json* i18n = Config::Member(root, "i18n"); i18n && !i18n->is_null())
     if (auto rows = Config::ReadTable<Config::AddedI18nConfig>(root, "i18n"))
       ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*rows);
@@ -48,7 +51,8 @@ void Halloween2021LevelConfigManager::InitMapSetAndWorldConfig() {
   isInit_ = EventMapLevelConfig::LoadWorldRows("Halloween2021LevelConfigManager", WorldId, MapId, world_, worldMap_);
 }
 
-std::shared_ptr<ActivityLevelConfig> Halloween2021LevelConfigManager::GetLevelConfigForLevelId(int mapLevelId) const {
+std::shared_ptr<Halloween2021ActivityLevelConfig> Halloween2021LevelConfigManager::GetLevelConfigForLevelId(
+    int mapLevelId) const {
   for (const auto& row : ActivityLevelConfigs())
     if (row && row->RmLevelId() == mapLevelId) return row;
   return nullptr;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "activity/ActivityModelInterface.h"
@@ -68,8 +69,20 @@ class Halloween2021ActivityConfig : public Config::ConfigRecord<Halloween2021Act
   Config::Column<int> DecrationGuideStepBeginCardID{this, "DecrationGuideStepBeginCardID"};
 };
 
-// A designed event level is an ActivityLevelConfig row of "level".
-using Halloween2021ActivityLevelConfig = ActivityLevelConfig;
+// A designed event level, a row of "level": the common event level row and
+// its bonus mark (carried, not read by the event). Its own column reads
+// through its own record schema, the common ones through the base's.
+class Halloween2021ActivityLevelConfig : public ActivityLevelConfig,
+                                         public Config::ConfigRecord<Halloween2021ActivityLevelConfig> {
+ public:
+  using OwnRecord = Config::ConfigRecord<Halloween2021ActivityLevelConfig>;
+  Config::Column<int> IsBonus{static_cast<OwnRecord*>(this), "IsBonus"};
+
+  void FromJson(const Config::Json& object, std::string_view table = {}, bool ignoreCase = false) {
+    ActivityLevelConfig::FromJson(object, table, ignoreCase);
+    OwnRecord::FromJson(object, table, ignoreCase);
+  }
+};
 
 class Halloween2021DecorationConfig : public Config::ConfigRecord<Halloween2021DecorationConfig> {
  public:
@@ -199,13 +212,14 @@ class Halloween2021LevelConfigManager {
   void InitMapSetAndWorldConfig();
 
   const Config::Rows<ActivityPlayLevelConfig>& ActivityPlayLevelConfigs() const { return levels_.PlayLevelConfigs(); }
-  const Config::Rows<ActivityLevelConfig>& ActivityLevelConfigs() const { return levels_.ActivityLevelConfigs(); }
+  // The designed event levels ("level").
+  const Config::Rows<Halloween2021ActivityLevelConfig>& ActivityLevelConfigs() const { return designed_; }
   const Config::Rows<Config::TimelineConfig>& TimelineConfigs() const { return levels_.TimelineConfigs(); }
   const std::vector<std::map<std::string, int>>& ActivityUpgradeConfigs() const { return levels_.UpgradeConfigs(); }
   const Config::Rows<ActivityMilestoneConfig>& ActivityMilestoneConfigs() const { return levels_.MilestoneConfigs(); }
 
   // The first designed row whose RmLevelId is the map level; null when none.
-  std::shared_ptr<ActivityLevelConfig> GetLevelConfigForLevelId(int mapLevelId) const;
+  std::shared_ptr<Halloween2021ActivityLevelConfig> GetLevelConfigForLevelId(int mapLevelId) const;
   // By position n - 1 when the entry says n, else the first entry saying n,
   // else position n - 1; past the end: the last entry; none when empty.
   std::optional<std::map<std::string, int>> GetUpgradeConfigByActivityLevelId(int activityLevelId) const;
@@ -222,6 +236,7 @@ class Halloween2021LevelConfigManager {
 
  private:
   ActivityLevelConfigManager levels_;
+  Config::Rows<Halloween2021ActivityLevelConfig> designed_;
   std::shared_ptr<Corvane::MapConfigSet> mapSet_;
   std::shared_ptr<Config::WorldConfig> world_;
   std::shared_ptr<Config::WorldMapConfig> worldMap_;

@@ -20,6 +20,7 @@
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/MoreguestController.h"
 #include "world/WorldSeams.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
 
 namespace Corvane::ActivityLevelHooks {
 
@@ -139,6 +140,18 @@ class EventMapsLink final : public IWorldEventMaps {
   return true;
 }();
 
+ActivityLevelHooks::CurtainComponent& GhostCurtain() {
+  static ActivityLevelHooks::CurtainComponent add;
+  return add;
+}
+
+// The start panel's play button remembers the lobby's recommended event level
+// for the level scene (the express race scores only that level).
+class LevelStartLink final : public ILevelStartServices {
+ public:
+  void SetActivityRecommendLevelID(int levelId) override { ActivityUtils::SetActivtiyRecommendLevelID(levelId); }
+};
+
 }  // namespace
 
 void Install() {
@@ -152,10 +165,12 @@ void Install() {
     return ActivityUtils::CreateGameUI(type, parent);
   };
   hooks.CreateDeskController = &ActivityUtils::CreateDeskController;
-  // The curtain's layout carries its animation; the curtain's component comes with it here.
+  // The curtain's layout carries its animation; the curtain's component comes
+  // with it here (only the Halloween events' ghost curtain is made this way).
   hooks.CreateLevelLoading = [](ActivityUtils::EActivityType type, engine::GameObject* parent) {
     engine::GameObject* curtain = ActivityUtils::CreateLevelLoading(type, parent);
-    if (curtain && !curtain->GetComponent<LevelLoadingController>()) curtain->AddComponent<LevelLoadingController>();
+    if (!curtain || curtain->GetComponent<LevelLoadingController>()) return curtain;
+    if (!GhostCurtain() || !GhostCurtain()(curtain)) curtain->AddComponent<LevelLoadingController>();
     return curtain;
   };
   hooks.CreateSubSceneGameUI = &ActivityUtils::CreateSubSceneGameUI;
@@ -179,10 +194,15 @@ void Install() {
     return true;
   });
 
+  static LevelStartLink levelStart;
+  LevelStartServices::Add(&levelStart);
+
   static LevelUiEvents events;
   LevelUiServices::AddEvents(&events);
   static HudEvents hud;
   HudEventWidgets::Add(&hud);
 }
+
+void SetGhostCurtainComponent(CurtainComponent add) { GhostCurtain() = std::move(add); }
 
 }  // namespace Corvane::ActivityLevelHooks

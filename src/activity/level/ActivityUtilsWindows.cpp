@@ -2,6 +2,7 @@
 // second-chance, completed and failed windows, and the event's part of the
 // level analytics record. False (none, an empty object) hands the caller its
 // common window.
+#include <any>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "world/ClientMgr.h"
+#include "ui/UIManager.h"
 #include "world/UiLoadingController.h"
 
 namespace Corvane {
@@ -84,11 +86,26 @@ bool TakesWindow(int type, Window window) {
   return false;
 }
 
+// The no-die challenge's windows open by their paths with the level (no
+// event model of its own serves them); a build without their layouts logs
+// "Create ui fail" and the common window serves.
+bool OpenNoDieChallengeWindow(LevelCollection* lc, Window window) {
+  UIManager* ui = UIManager::Instance();
+  if (window == Window::Failed)
+    return ui->OpenWindow("NoDieChallenge/NoDieChallengeLevelFailedUI", UIWindowType::PopupTip,
+                          {std::any(lc), std::any(false)}) != nullptr;
+  if (window == Window::MoreguestClose)
+    return ui->OpenWindow("NoDieChallenge/NoDieChallengeQuit", UIWindowType::PopupTip,
+                          {std::any(lc), std::any(false), std::any(true)}) != nullptr;
+  return false;
+}
+
 bool OpenEventWindow(LevelCollection* lc, Window window) {
   if (!lc) return false;
   const int type = Num(lc->ActivityType);
   if (!TakesWindow(type, window)) return false;
   IActivityLevelEvent* event = EventOf(type);
+  if (!event && type == kNoDieChallenge) return OpenNoDieChallengeWindow(lc, window);
   return event && event->OpenLevelWindow(window, lc);
 }
 
@@ -244,9 +261,10 @@ std::string ActivityUtils::GeneralActivityLevelDatas(LevelCollection* lc) {
     const ActivityLevelAnalytics a = event ? event->LevelAnalytics(lc) : ActivityLevelAnalytics{};
     subLevelKeys();
     data["goldenticket"] = a.goldenTicket.value_or(false);
-    // The event's levels are the copy configs of its map.
-    int levels = a.levelCount.value_or(0);
-    if (!a.levelCount && event && event->LevelSource())
+    // Past the copy configs of the event's map the levels repeat (the event's
+    // own level rows do not count).
+    int levels = 0;
+    if (event && event->LevelSource())
       if (auto set = event->LevelSource()->MapConfigSetOf(97); set && set->CopyConfigs)
         levels = static_cast<int>(set->CopyConfigs->size());
     data["repeated"] = levels < lc->ActivityLevelId;

@@ -12,7 +12,13 @@
 
 #include "../list/ActivityListFixture.h"
 #include "activity/express/ExpressCompeteModel.h"
+#include "activity/express/ExpressCompeteInstall.h"
+#include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
+#include "config/MapTables.h"
+#include "level/core/LevelCollection.h"
+#include "level/core/LevelEventSeams.h"
+#include "world/restaurant/LevelStart2PlaySeams.h"
 #include "config/GameConfig.h"
 #include "config/OpponentNames.h"
 #include "economy/currency/DiamondModel.h"
@@ -73,6 +79,71 @@ class ExpressCompeteModelTest : public ActivityListFixture {
     M().AddPlayerScore(M().GetPlayerScore(level));  // what SaveResult adds for a won level
   }
 };
+
+// The play button hands the lobby's recommended level to the level hooks:
+// only then does a won recommended level score.
+TEST_F(ExpressCompeteModelTest, TheStartedRecommendedLevelIsRememberedSoItsWinScores) {
+  ActivityLevelHooks::Install();
+  Start();
+  ASSERT_TRUE(M().IsActivityOpened());
+  ActivityUtils::SetActivtiyRecommendLevelID(-1);
+  M().AddEnterGameTimes(kEcLevel);
+  EXPECT_EQ(M().GetPlayerScore(kEcLevel), 0u) << "no level remembered";
+
+  LevelStartServices::Get().SetActivityRecommendLevelID(kEcLevel);  // what the play button does
+  EXPECT_EQ(ActivityUtils::GetActivityRecommendLevelID(), kEcLevel);
+  EXPECT_EQ(M().GetPlayerScore(kEcLevel), 30u) << "the first start's points";
+  EXPECT_EQ(M().GetPlayerScore(kEcLevel + 1), 0u) << "another level";
+  M().AddPlayerScore(M().GetPlayerScore(kEcLevel));
+  EXPECT_EQ(M().GetCurrTurnTotalScore(), 30u);
+
+  // The Game state's exit forgets it again.
+  LevelEvents::Get().SetActivityRecommendLevelID(-1);
+  EXPECT_EQ(ActivityUtils::GetActivityRecommendLevelID(), -1);
+}
+
+// The race's configuration is also its level configuration: the generic rows
+// of the same text give its currency rows, and its levels pick customers.
+TEST_F(ExpressCompeteModelTest, TheRaceAnswersTheLevelHooksFromTheGenericRowsOfItsText) {
+  EcJson config = EcConfig();
+  config["levelprobability"] = {{{"Id", 1}, {"LevelRange", {0, -1}}, {"Probability", 0.2}, {"TimeCoefficient", 10}}};
+  config["npclist"] = {{{"NpcNameList", "courier"}, {"ActivityConfigId", 1}}};
+  Start(config);
+  ASSERT_TRUE(M().IsActivityOpened());
+  auto& tables = ExpressCompete2021ActivityConfigManager::instance();
+  ActivityConfigManagerInterface& hooks = tables;
+  EXPECT_EQ(hooks.CurrencyType(), ActivityCurrencyType::FreeToken);
+  EXPECT_EQ(hooks.NPCNames().size(), 1u);
+  ASSERT_TRUE(tables.GetActivityConfig()) << "the generic record of the same row";
+  ASSERT_TRUE(tables.GlobalConfig);
+
+  InstallExpressCompete();
+  struct Uninstall {
+    ~Uninstall() { UninstallExpressCompete(); }
+  } uninstall;
+  IActivityLevelEvent* event = ActivityUtils::GetLevelEvent(ActivityLevelSlot::ExpressCompete2021);
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(event->ConfigManager(), &hooks);
+
+  LevelCollection lc(1011, {}, {}, 0, ActivityTypes::NONE, false);
+  auto timeline = std::make_shared<Config::TimelineConfig>();
+  timeline->Infos = std::vector<Config::TimelineCustomerInfo>(10);
+  lc.TimelineConfig = timeline;
+  if (lc.CopyConfig) lc.CopyConfig->TimeOut = 0;
+  ASSERT_TRUE(hooks.GetActivityLevelProbabilityConfig(lc));
+  ASSERT_TRUE(ActivityUtils::PrepareActivity(&lc));
+  EXPECT_EQ(ActivityUtils::GetAvailableActivityType(), "OPS_EVENT_TYPE_EXPRESSCOMPETE2021");
+  const auto& picked = lc.ShapeShiftingCustomers["OPS_EVENT_TYPE_EXPRESSCOMPETE2021"];
+  EXPECT_GE(picked.size(), 1u) << "the race's probability row picks customers";
+  EXPECT_LE(picked.size(), 10u);
+
+  // Without a row for the level nothing is picked, and the race still joins.
+  config.erase("levelprobability");
+  Start(config);
+  EXPECT_FALSE(hooks.GetActivityLevelProbabilityConfig(lc));
+  ASSERT_TRUE(ActivityUtils::PrepareActivity(&lc));
+  EXPECT_TRUE(lc.ShapeShiftingCustomers["OPS_EVENT_TYPE_EXPRESSCOMPETE2021"].empty());
+}
 
 TEST_F(ExpressCompeteModelTest, TablesReadEverySectionFirstRivalRowWinsAndABrokenTextKeepsThem) {
   EcJson config = EcConfig();

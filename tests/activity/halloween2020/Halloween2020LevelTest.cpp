@@ -7,6 +7,8 @@
 
 #include "Halloween2020Fixture.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020LevelLoading.h"
+#include "activity/level/ActivityGameUITop.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityUtils.h"
@@ -185,6 +187,7 @@ TEST_F(Halloween2020LevelTest, TheGhostCountdownShowsWhatIsLeftThenTheSubLevelsR
   ASSERT_NE(top, nullptr);
   auto* widget = top->GetComponent<Halloween2020WarningTimeController>();
   ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(top->GetComponent<ActivityGameUITop>(), widget) << "the HUD's top widget base";
   EXPECT_EQ(TextOf(top, "__StateIcon1/TimeImage/__TimeText"), "5") << "SpawnType 1, SpawnValue 5";
   widget->OnButtonClick();
   ASSERT_NE(widget->Tips(), nullptr);
@@ -271,6 +274,10 @@ TEST_F(Halloween2020LevelTest, TheGhostCurtainSwapsTheScenesHalfwayAndEndsAsItsC
   engine::GameObject* curtain = make(M().ActivityType, parent);
   ASSERT_NE(curtain, nullptr);
   ASSERT_NE(curtain->GetComponent<LevelLoadingController>(), nullptr) << "the hook gives the layout its component";
+  ASSERT_NE(curtain->GetComponent<Halloween2020LevelLoadingController>(), nullptr) << "the ghost curtain's own";
+  // A Halloween 2021 level's curtain is the same ghost curtain.
+  engine::GameObject* curtain2021 = make(static_cast<EActivityType>(47), parent);
+  if (curtain2021) EXPECT_NE(curtain2021->GetComponent<Halloween2020LevelLoadingController>(), nullptr);
   curtain->SetActive(false);
   for (LevelCurtain::Kind kind : {LevelCurtain::Kind::Appear, LevelCurtain::Kind::Win, LevelCurtain::Kind::Fail}) {
     SCOPED_TRACE(static_cast<int>(kind));

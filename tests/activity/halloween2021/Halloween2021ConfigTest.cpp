@@ -51,6 +51,36 @@ TEST_F(Halloween2021ConfigTest, UpgradeRowsAreFoundByPositionThenById) {
   }
 }
 
+// The designed levels are the event's own rows: the common columns and the
+// bonus mark, which a text without it leaves at 0.
+TEST_F(Halloween2021ConfigTest, DesignedLevelsCarryTheirBonusMarkBesideTheCommonColumns) {
+  Json config = EventConfig();
+  config["level"][1]["IsBonus"] = 1;
+  config["level"][2]["IsBonus"] = "yes";  // not a number: the default, reported
+  Reload(config);
+  bool reported = false;
+  for (const auto& issue : Config::ConfigIssues::Take()) reported = reported || issue.message.find("IsBonus") != std::string::npos;
+  EXPECT_TRUE(reported) << "the wrong value is reported by column";
+  const auto& rows = Levels().ActivityLevelConfigs();
+  ASSERT_EQ(rows.size(), 20u);
+  EXPECT_EQ(rows[0]->IsBonus(), 0);
+  EXPECT_EQ(rows[1]->IsBonus(), 1);
+  EXPECT_EQ(rows[2]->IsBonus(), 0);
+  EXPECT_EQ(rows[1]->ActivityLevelId(), 2);
+  EXPECT_EQ(rows[1]->RmLevelId(), 97021);
+  EXPECT_EQ(rows[1]->Timeout(), 90);
+  EXPECT_EQ(rows[1]->MapId(), "97");
+  EXPECT_EQ(Levels().GetLevelConfigForLevelId(97021), rows[1]);
+  // A copy keeps both parts.
+  const Halloween2021ActivityLevelConfig copy = *rows[1];
+  EXPECT_EQ(copy.IsBonus(), 1);
+  EXPECT_EQ(copy.LevelPassValue(), 100);
+
+  // A text that is not an object keeps the rows.
+  Halloween2021LevelConfigManager::Instance().InitConfigs(Json::array());
+  EXPECT_EQ(Levels().ActivityLevelConfigs().size(), 20u);
+}
+
 TEST_F(Halloween2021ConfigTest, TimelinesAndMilestonesNeverReadPastTheirLists) {
   Json config = EventConfig();
   config["timeline"] = {{{"LevelId", 1}}, {{"LevelId", 3}}};

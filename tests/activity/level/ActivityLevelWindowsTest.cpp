@@ -3,13 +3,20 @@
 // clones and looks, HUD templates, bundle lists, album models).
 #include <gtest/gtest.h>
 
+#include <any>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "ActivityLevelFixture.h"
 #include "engine/Application.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Resources.h"
 #include "engine/GameObject.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
+#include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 #include "world/RestaurantModel.h"
 
 namespace activityleveltest {
@@ -46,6 +53,60 @@ TEST_F(ActivityLevelWindowsTest, EachTypeTakesOverOnlyItsOwnWindows) {
   EXPECT_FALSE(ActivityUtils::OnClickPause(ordinary.get()));
   auto noEvent = Level(EActivityType::OPS_EVENT_TYPE_EASTER);
   EXPECT_FALSE(ActivityUtils::OnGameFail(noEvent.get()));
+}
+
+// Stand-ins for the no-die challenge's two windows (the game ships neither):
+// they keep the arguments they were opened with.
+class NoDieWindow : public UIWindow {
+ public:
+  void PrivateAwake() override {}
+  void OnOpenWindow(const Args& args) override { opened = args; }
+  Args opened;
+};
+class NoDieChallengeLevelFailedUIController : public NoDieWindow {};
+class NoDieChallengeQuitController : public NoDieWindow {};
+ENGINE_REGISTER_COMPONENT(NoDieChallengeLevelFailedUIController);
+ENGINE_REGISTER_COMPONENT(NoDieChallengeQuitController);
+
+TEST_F(ActivityLevelWindowsTest, WithoutItsLayoutsANoDieChallengeLevelKeepsTheCommonWindows) {
+  auto lc = Level(EActivityType::OPS_EVENT_TYPE_NO_DIE_CHALLENGE);
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto saved = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  EXPECT_FALSE(ActivityUtils::OnGameFail(lc.get()));
+  EXPECT_FALSE(ActivityUtils::OnClickCloseInMoreguest(lc.get()));
+  engine::Debug::SetHandler(saved);
+  EXPECT_TRUE(log->Contains("Create ui fail: NoDieChallenge/NoDieChallengeLevelFailedUI"));
+  EXPECT_TRUE(log->Contains("Create ui fail: NoDieChallenge/NoDieChallengeQuit"));
+}
+
+TEST_F(ActivityLevelWindowsTest, ANoDieChallengeLevelOpensItsFailedAndQuitWindowsByPathWithTheLevel) {
+  auto lc = Level(EActivityType::OPS_EVENT_TYPE_NO_DIE_CHALLENGE);
+  const auto root = engine::Application::PersistentDataPath() / "nodie_res";
+  for (const char* name : {"NoDieChallengeLevelFailedUI", "NoDieChallengeQuit"}) {
+    const auto file = root / "UI/NoDieChallenge" / (std::string(name) + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << nlohmann::json{{"name", name}}.dump();
+  }
+  engine::Resources::SetDownloadedRoot(root);
+  ASSERT_TRUE(ActivityUtils::OnGameFail(lc.get()));
+  auto* failed = UIManager::Instance()->GetUIWindow<NoDieChallengeLevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  ASSERT_EQ(failed->opened.size(), 2u);
+  EXPECT_EQ(std::any_cast<LevelCollection*>(failed->opened[0]), lc.get());
+  EXPECT_FALSE(std::any_cast<bool>(failed->opened[1]));
+  ASSERT_TRUE(ActivityUtils::OnClickCloseInMoreguest(lc.get()));
+  auto* quit = UIManager::Instance()->GetUIWindow<NoDieChallengeQuitController>();
+  ASSERT_NE(quit, nullptr);
+  ASSERT_EQ(quit->opened.size(), 3u);
+  EXPECT_EQ(std::any_cast<LevelCollection*>(quit->opened[0]), lc.get());
+  EXPECT_FALSE(std::any_cast<bool>(quit->opened[1]));
+  EXPECT_TRUE(std::any_cast<bool>(quit->opened[2]));
+  // Its other windows stay common.
+  EXPECT_FALSE(ActivityUtils::OnClickPause(lc.get()));
+  EXPECT_FALSE(ActivityUtils::OnGameEnd(lc.get()));
+  engine::Resources::SetDownloadedRoot({});
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(ActivityLevelWindowsTest, ASubLevelOffersItsSecondChancesUpToTheLimit) {
@@ -108,8 +169,11 @@ TEST_F(ActivityLevelWindowsTest, TheOfferCloseWarnsInACollectionLevelOnlyWithASm
 
 TEST_F(ActivityLevelWindowsTest, TheHalloweenAnalyticsCountLuckyDays) {
   TestEvent& h20 = Install(Slot::Halloween2020, EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020);
-  h20.analytics.levelCount = 10;
   auto lc = Level(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020, 1011, false, 3);
+  // Map 97 holds three copy configs: level 3 is not yet a repeat.
+  auto map97 = std::make_shared<MapConfigSet>();
+  map97->CopyConfigs = Config::Rows<Config::CopyConfig>(3);
+  h20.source.set = map97;
   lc->LevelResult->IsSuccess = true;
   lc->LevelResult->CurrentActivityCount["OPS_EVENT_TYPE_HALLOWEEN2020"] = 30;
   lc->SubLevelResult = LevelCollection::SubLevelState::Fail;
@@ -129,6 +193,27 @@ TEST_F(ActivityLevelWindowsTest, TheHalloweenAnalyticsCountLuckyDays) {
     EXPECT_EQ(data["dishes"], 2);
     EXPECT_EQ(data.begin().key(), "has_ghost") << "keys in the record's order";
   }
+  EXPECT_EQ(h20.source.askedMap, 97);
+  // "repeated" counts map 97's copy configs, never the event's level rows.
+  struct Repeat {
+    const char* what;
+    std::optional<size_t> copyConfigs;
+    std::optional<int> levelRows;
+    bool repeated;
+  };
+  for (const Repeat& r : {Repeat{"3 copy configs, 10 level rows", 3, 10, false},
+                          Repeat{"2 copy configs, 10 level rows", 2, 10, true},
+                          Repeat{"no copy config table", std::nullopt, 10, true},
+                          Repeat{"4 copy configs, no level row", 4, std::nullopt, false}}) {
+    SCOPED_TRACE(r.what);
+    h20.analytics.levelCount = r.levelRows;
+    auto set = std::make_shared<MapConfigSet>();
+    if (r.copyConfigs) set->CopyConfigs = Config::Rows<Config::CopyConfig>(*r.copyConfigs);
+    h20.source.set = set;
+    const auto data = nlohmann::ordered_json::parse(ActivityUtils::GeneralActivityLevelDatas(lc.get()));
+    EXPECT_EQ(data["repeated"], r.repeated);
+  }
+  h20.analytics.levelCount.reset();
   // Halloween 2021 while its event is not opened: an empty object.
   Install(Slot::Halloween2021, EActivityType::OPS_EVENT_TYPE_HALLOWEEN2021, false);
   auto h21 = Level(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2021);

@@ -16,6 +16,7 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/level/ActivityLevelModel.h"
+#include "activity/express/ExpressCompeteInstall.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/xmas/XmasLevelBoosts.h"
 #include "activity/xmas/XmasLevelWindows.h"
@@ -309,6 +310,29 @@ TEST_F(XmasBoostsTest, LeavingThroughThePauseSpendsNothing) {
   EXPECT_EQ(Owned(Boost::E_DoubleProfit), 1);
   EXPECT_FALSE(lc.LevelResult->UseDoubleCoinBoost);
   EXPECT_EQ(bus.resumes, 0) << "the level stays paused while the exit question is open";
+}
+
+// The express race's levels take this pause too, on the common pause layout.
+TEST_F(XmasBoostsTest, AnExpressRaceLevelPausesUnderThisControllerOnTheCommonPause) {
+  InstallExpressCompete();
+  LevelBus bus;
+  level = std::make_unique<LevelCollection>(1011, std::vector<Boost>{}, std::vector<Boost>{}, 0,
+                                            static_cast<EActivityType>(46), false);
+  level->LevelResult = std::make_unique<LevelResult>(level.get());
+  const bool taken = ActivityUtils::OnClickPause(level.get());
+  auto* pause = UIManager::Instance()->GetUIWindow<XmasPauseController>();
+  UninstallExpressCompete();
+  EXPECT_TRUE(taken) << "the event's window, not the common pause controller";
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(std::string(XmasPauseController::kPath), "Common/Pause");
+  EXPECT_TRUE(IsOpen("Common/Pause"));
+  EXPECT_EQ(pause->LevelCollection, level.get());
+  EXPECT_EQ(bus.pauses, 1);
+
+  // An ordinary level keeps the common pause.
+  auto ordinary = std::make_unique<LevelCollection>(1011, std::vector<Boost>{}, std::vector<Boost>{}, 0,
+                                                    ActivityTypes::NONE, false);
+  EXPECT_FALSE(ActivityUtils::OnClickPause(ordinary.get()));
 }
 
 }  // namespace
