@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes pictures of the game to docs/pictures/ (PNG, 540 pixels wide): the
 # lobby with the sample events, the world choice, the restaurant window, a
-# level at 30 s of its time, the level-completed window, the store and five
-# event windows. Each picture's drawn texts go through tools/fit_check; a
+# level at 30 s of its time, the level-completed window, the store, the daily
+# bonus, the hourly bonus, the settings window and five event windows. Each picture's drawn texts go through tools/fit_check; a
 # fault is printed and the script ends with status 1 after the last picture.
 #   PICTURES_BUILD=test bash scripts/pictures.sh   use the test build (default: release)
 # The loopback game server serves the sample events, as scripts/play.sh does;
@@ -75,6 +75,18 @@ shot() {
   fi
   echo "pictures: $OUT/$name.png"
 }
+# shot_on_save NAME SAVE GAME_ARGS...: the same, starting from the fixture save
+# tests/fixtures/saves/SAVE.
+shot_on_save() {
+  local name="$1" save="$2"
+  shift 2
+  if ! "$GAME" --install-save "$ROOT/tests/fixtures/saves/$save" --data "$WORK/$name" >"$WORK/$name.install.log" 2>&1; then
+    echo "pictures: $name: the save $save did not install (log: $WORK/$name.install.log)" >&2
+    FAULTS=1
+    return 0
+  fi
+  shot "$name" "$@"
+}
 
 # The lobby once its pop-ups are closed and its event lists filled: after the store opened from it closes.
 shot lobby --tap-button ShopButton --tap-button close
@@ -83,6 +95,10 @@ shot restaurant --offline --restaurant 1
 shot level_30s --autoplay --level 1011 --level-seconds 30 --seed 7
 shot level_completed --autoplay --level 1011 --after-end 3 --seed 7
 shot store --tap-button ShopButton
+shot daily_bonus --tap-button IntegrationButton --tap-button DailyBonus
+# The hourly bonus's entry shows from its unlock level on.
+shot_on_save hourly_bonus progress_1031.json --tap-button CakeBg
+shot settings --tap-button IntegrationButton --tap-button Set
 shot event_combo_master --tap-button ComboMaster
 shot event_mystery_box --tap-button MysteryBox
 shot event_timed_streak --tap-button WinStreakTimeBuff

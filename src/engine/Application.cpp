@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/ScreenSafeArea.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,8 @@ struct Facts {
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   int sleepTimeout = Screen::kSystemSetting;
   float dpi = 440;
+  bool safeAreaPosed = false;
+  Rect safeArea;
 
   std::string model, name, os, processor, uniqueId, advertisingId;
   // The installation id is read from (or made in) this data folder; a test
@@ -210,6 +213,7 @@ void Application::ResetForTests() {
   f.orientation = ScreenOrientation::Portrait;
   f.sleepTimeout = Screen::kSystemSetting;
   f.dpi = 440;
+  f.safeAreaPosed = false;
   f.advertisingId.clear();
   f.ReadMachine();
   // A fresh data folder per reset, so no test sees another's files.
@@ -235,6 +239,16 @@ int Screen::SleepTimeout() { return F().sleepTimeout; }
 void Screen::SetSleepTimeout(int t) { F().sleepTimeout = t; }
 float Screen::Dpi() { return F().dpi; }
 void Screen::SetDpi(float d) { F().dpi = d; }
+Rect ScreenSafeArea() {
+  const Facts& f = F();
+  if (!f.safeAreaPosed) return Rect{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)};
+  return f.safeArea;
+}
+void SetScreenSafeArea(const Rect& area) {
+  Facts& f = F();
+  f.safeAreaPosed = true;
+  f.safeArea = area;
+}
 
 const std::string& SystemInfo::DeviceModel() { return F().model; }
 void SystemInfo::SetDeviceModel(std::string m) { F().model = std::move(m); }

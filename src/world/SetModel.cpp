@@ -21,6 +21,7 @@ StorageCook* Cook() {
 }  // namespace
 
 void SetModel::Init() {
+  Instance();
   AudioManager::MusicClose(MusicClose());
   AudioManager::SoundClose(SoundClose());
 }

@@ -97,6 +97,23 @@ TEST_F(TapButtonTest, BadCombinationsAreRefused) {
   }
 }
 
+TEST_F(TapButtonTest, TheMenusDailyBonusEntryOpensTheDailyBonusOnAFreshStart) {
+  const std::string png = (dir / "daily.png").string();
+  const Run run = RunGame(
+      {"--data", DataDir(), "--tap-button", "IntegrationButton", "--tap-button", "DailyBonus", "--snapshot", png});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto opened = run.output.find("tap-button: DailyBonus opened ");
+  ASSERT_NE(opened, std::string::npos) << run.output;
+  const std::string window = run.output.substr(opened, run.output.find(':', opened + 12) - opened);
+  EXPECT_NE(window.find("Common/DailyBounsUI"), std::string::npos) << window;
+  const std::string texts = TextsAfter(run.output, window);
+  EXPECT_NE(texts.find("Daily Bonus"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
+  const auto colours = e2e::SnapshotColours(png);
+  ASSERT_TRUE(colours.has_value()) << run.output;
+  EXPECT_GT(*colours, 20u);
+}
+
 // The server announces the sample events; the fixture event's bundle is
 // downloaded, its lobby button shows in the event list, and a tap opens its
 // window with the texts of its table.

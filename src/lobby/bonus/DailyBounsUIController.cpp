@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "lobby/bonus/BonusFlyTargets.h"
 #include "lobby/bonus/DailyBonusModel.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -96,7 +97,11 @@ void DailyBounsUIController::PrivateAwake() {
   TextClaimButton = view_.TextClaimButton;
   ButtonDoubleClaim = view_.ButtonDoubleClaim;
   if (ButtonClaim) ButtonClaim->onClick.Add([this] { OnClickClaim(); });
-  if (ButtonDoubleClaim) ButtonDoubleClaim->onClick.Add([this] { OnClickDoubleClaim(); });
+  if (ButtonDoubleClaim) {
+    ButtonDoubleClaim->onClick.Add([this] { OnClickDoubleClaim(); });
+    // The ad rules report the video's exposure while the button can be used.
+    LevelAdPlacements::BindRewardedVideo(ButtonDoubleClaim->gameObject(), RewardedVideoPositionEnum::E_DailyBonus);
+  }
   TransformTodayMark = view_.TransformTodayMark;
   TransformTommrrow = view_.TransformTommrrow;
   ImageShowIcon = view_.ImageShowIcon;

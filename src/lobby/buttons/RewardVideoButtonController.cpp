@@ -10,6 +10,7 @@
 #include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
@@ -87,9 +88,10 @@ void GrantMainSceneBonus() {
 
 }  // namespace
 
+// Only whether the lobby's video is unlocked and a round is left: the full
+// ad checks (loaded, caps, gaps) are for the tap, not for showing the button.
 bool RewardVideoButtonController::ShouldShowMainSceneAdButton() {
-  return LevelUiServices::Ads().ShouldShowRV(kPosition, false) &&
-         LobbyButtonServices::SideButtons().IsMainSceneAdRoundAvailable();
+  return LobbyFeatureChecks::Features().MainSceneAdButtonMayShow();
 }
 
 RewardVideoButtonController* RewardVideoButtonController::Create(engine::Transform* parent) {

@@ -17,6 +17,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ScreenSafeArea.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -82,6 +83,21 @@ int CurrentActivityType() {
 }
 
 engine::Transform* TransformOf(engine::Component* c) { return c ? c->transform() : nullptr; }
+
+// The x of a rectangle's lower-left / upper-right offset from its anchors,
+// set while its other edge stays where it is.
+void SetOffsetMinX(engine::RectTransform& rect, float x) {
+  const float offsetMinX = rect.anchoredPosition.x - rect.sizeDelta.x * rect.pivot.x;
+  const float shift = x - offsetMinX;
+  rect.sizeDelta.x = rect.sizeDelta.x - shift;
+  rect.anchoredPosition.x = rect.anchoredPosition.x + shift * (1 - rect.pivot.x);
+}
+void SetOffsetMaxX(engine::RectTransform& rect, float x) {
+  const float offsetMaxX = rect.anchoredPosition.x + rect.sizeDelta.x * (1 - rect.pivot.x);
+  const float shift = x - offsetMaxX;
+  rect.sizeDelta.x = rect.sizeDelta.x + shift;
+  rect.anchoredPosition.x = rect.anchoredPosition.x + shift * rect.pivot.x;
+}
 
 // What the reward fly effects aim at while the window lives.
 std::optional<ui::LobbyFlyTargets> FlyTargets() {
@@ -483,8 +499,21 @@ engine::Routine MainUIController::DelayedOrientation() {
 }
 
 void MainUIController::OnScreenOrientationChanged(BaseEvent&) {
-  // The platform reports no safe area: the whole screen is safe, so the inset is 0.
   const int orientation = CorvaneKit::CorvaneNativeBridge::GetScreenOrientation();
+  const engine::Rect safeArea = engine::ScreenSafeArea();
+  const int halfInset = static_cast<int>(safeArea.x * 0.5f);
+  // The side groups keep clear of the notch by half its width. Only the
+  // horizontal offsets move: the layout places the group vertically (its top
+  // and bottom offsets), and zeroing those would undo that placement.
+  if (engine::RectTransform* fitter = _view.__ContentFitterGroupRectTransform.Get()) {
+    if (orientation == 4) {
+      SetOffsetMinX(*fitter, 0);
+      SetOffsetMaxX(*fitter, -static_cast<float>(halfInset));
+    } else {
+      SetOffsetMinX(*fitter, static_cast<float>(halfInset));
+      SetOffsetMaxX(*fitter, 0);
+    }
+  }
   if (!SetListObj) return;
   engine::Vector3 pos = SetListObj->LocalPosition();
   if (orientation == 4) {
@@ -492,8 +521,8 @@ void MainUIController::OnScreenOrientationChanged(BaseEvent&) {
                        ? dynamic_cast<engine::RectTransform*>(_view.IntegrationButtonTransform.Get())
                        : nullptr;
     if (parent) {
-      const engine::Vector2 local = CommonUtils::ScreenToCanvasPos(
-          parent, engine::Vector3{static_cast<float>(engine::Screen::Width()) - 50.0f, 0, 0});
+      const float screenX = static_cast<float>(engine::Screen::Width()) - safeArea.x - 50.0f;
+      const engine::Vector2 local = CommonUtils::ScreenToCanvasPos(parent, engine::Vector3{screenX, 0, 0});
       pos.x = local.x;
     }
   } else {

@@ -34,7 +34,7 @@ class NoMainUIFeatures final : public IMainUIFeatures {
   void NewChefTryAddRedPoint(engine::Transform*) override { Warn("NewChefTryAddRedPoint", "no new-chef reminder"); }
   void NewChefUpdateRedPointData() override { Warn("NewChefUpdateRedPointData", "no new-chef reminder"); }
   void TryOpenStarterPack() override { Warn("TryOpenStarterPack", "no starter pack"); }
-  void OpenBuyEnergy() override { BuyEnergyController::Open(UIWindowType::PopupTip); }
+  void OpenBuyEnergy() override { BuyEnergyController::Open(UIWindowType::Normal); }
   TopUIController* CreateRogueLikeTopBar(engine::Transform*) override {
     return Warn("CreateRogueLikeTopBar", "no rogue-like top bar"), nullptr;
   }

@@ -43,6 +43,8 @@ using CorvaneKit::Asset::LayoutAsset;
 using CorvaneKit::Asset::ResourcesManager;
 
 constexpr const char* kUICommonAtlas = "UICommon/UICommon";
+// The store's position value for the top bar's diamond counter (`hud`).
+constexpr int kStorePositionHud = 0;
 
 void PlayState(engine::Animator* animator, const char* state) {
   if (animator) animator->Play(state, 0.0f);
@@ -187,20 +189,10 @@ void WorldTopUIController::SetCoinUIActive(bool value) {
 void WorldTopUIController::Update() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimitedLeft = energy->EnergyUnlimitedLeftTime();
-  // The countdown texts change once a second: a frame-time accumulator that
-  // refreshes whenever it is not below zero.
-  countdownClock_ += engine::Time::DeltaTime();
-  const bool tick = countdownClock_ >= 0;
-  if (tick) countdownClock_ -= 1.0f;
   if (unlimitedLeft > 0) {
-    if (!IsUnlimitedEnergy) {
-      SetShown(ImageEnergyUnlimitedMark.Get(), true);
-      countdownClock_ = -1.0f;
-      if (EnergyNumText) EnergyNumText->SetText(Countdown(unlimitedLeft));
-    } else if (tick && EnergyNumText) {
-      EnergyNumText->SetText(Countdown(unlimitedLeft));
-    }
+    if (!IsUnlimitedEnergy) SetShown(ImageEnergyUnlimitedMark.Get(), true);
     IsUnlimitedEnergy = true;
+    if (EnergyNumText) EnergyNumText->SetText(Countdown(unlimitedLeft));
     return;
   }
   if (IsUnlimitedEnergy) {
@@ -209,7 +201,7 @@ void WorldTopUIController::Update() {
         std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
   }
   IsUnlimitedEnergy = false;
-  if (energy->EnergyNumber() < 1 && tick) ShowRefillCountdown();
+  if (energy->EnergyNumber() < 1) ShowRefillCountdown();
 }
 
 void WorldTopUIController::ShowRefillCountdown() {
@@ -237,11 +229,8 @@ void WorldTopUIController::OnEnergyChanged(BaseEvent& e) {
   auto* evt = dynamic_cast<EnergyChangedEvent*>(&e);
   if (!evt || evt->IsEnergyUnlimited) return;
   if (evt->ChangedNumber > 0) PlayState(AnimatorEnergy.Get(), "MainUI_Top_energy");
-  if (evt->CurrentNumber < 1) {
-    // The refill countdown takes the text on the next frame.
-    countdownClock_ = 0;
-    return;
-  }
+  // At 0 the per-frame refill countdown keeps the text.
+  if (evt->CurrentNumber < 1) return;
   if (EnergyNumText)
     EnergyNumText->SetText(std::to_string(evt->CurrentNumber) + "/" +
                            std::to_string(EnergyModel::Instance()->MaxEnergy()));
@@ -256,9 +245,8 @@ void WorldTopUIController::OnClickDiamond() {
   const SceneType scene = SceneFsm::mInstance ? SceneFsm::mInstance->GetCurrSceneType() : SceneType::Non;
   if (scene == SceneType::World) extra.placement = CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_LOBBY_DIAMOND_INDICATOR;
   if (scene == SceneType::UpgradeShop) extra.placement = CorvaneKit::Network::API::Protocol::BiEventRM9::PLACEMENT_UPGRADE_DIAMOND_INDICATOR;
-  // The store seam names no "hud" position; the lobby's stands for it.
-  LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, false, extra, ILevelUiStore::Position::lobby, -1,
-                                     BoostTypeEnum::E_None);
+  LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Purchase, false, extra,
+                                     static_cast<ILevelUiStore::Position>(kStorePositionHud), -1, BoostTypeEnum::E_None);
 }
 
 void WorldTopUIController::OnClickEnergy() {

@@ -74,8 +74,6 @@ class WorldTopUIController : public TopUIController {
   TopUIView* _view = nullptr;         // owned
   Bindings* _bindings = nullptr;      // owned
   bool listening_ = false;
-  // Per-second refresh of the countdown texts (frame-time accumulator).
-  float countdownClock_ = 0;
 };
 
 }  // namespace Corvane

@@ -13,13 +13,20 @@ using CorvaneKit::Storage::StorageManager;
 
 constexpr const char* kDefaultLocale = "en";
 
-StorageCommon* Common() {
-  StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
-  if (!common) engine::Debug::LogWarning("LanguageModel: the save is not loaded; the language is not kept");
-  return common;
+}  // namespace
+
+void LanguageModel::InitImmediately() {
+  if (StorageManager::LoadedStorage<StorageCommon>()) storageCommon.Get();
 }
 
-}  // namespace
+StorageCommon* LanguageModel::Common() {
+  // The handle throws before the save is loaded: asked only once it is.
+  if (!StorageManager::LoadedStorage<StorageCommon>()) {
+    engine::Debug::LogWarning("LanguageModel: the save is not loaded; the language is not kept");
+    return nullptr;
+  }
+  return &storageCommon.Get();
+}
 
 const std::vector<std::string>& LanguageModel::TableOrder() {
   static const std::vector<std::string> order{"en", "fr", "de", "pt", "es", "it", "nl", "id",
@@ -28,8 +35,12 @@ const std::vector<std::string>& LanguageModel::TableOrder() {
 }
 
 void LanguageModel::Init() {
-  if (!StorageManager::LoadedStorage<StorageCommon>())
+  LanguageModel* model = Instance();
+  if (!StorageManager::LoadedStorage<StorageCommon>()) {
     engine::Debug::LogError("LanguageModel.Init: the save is not loaded yet; the language choice reads \"en\"");
+    return;
+  }
+  model->storageCommon.Get();
 }
 
 std::vector<Language*> LanguageModel::GetCfg() {
@@ -44,7 +55,7 @@ std::vector<Language*> LanguageModel::GetCfg() {
 }
 
 std::string LanguageModel::GetLocale() {
-  StorageCommon* common = Common();
+  StorageCommon* common = Instance()->Common();
   if (!common) return kDefaultLocale;
   if (common->Locale().empty()) {
     common->Locale = kDefaultLocale;
@@ -54,11 +65,11 @@ std::string LanguageModel::GetLocale() {
 }
 
 void LanguageModel::SetLocale(std::string_view language) {
-  if (StorageCommon* common = Common()) common->Locale = std::string(language);
+  if (StorageCommon* common = Instance()->Common()) common->Locale = std::string(language);
 }
 
 std::string LanguageModel::GetOrigLLocale() {
-  StorageCommon* common = Common();
+  StorageCommon* common = Instance()->Common();
   if (!common) return kDefaultLocale;
   // The field reads "en" while empty; the stored value is written as well.
   if (common->OrigLocale.StringField::Get().empty()) common->OrigLocale = kDefaultLocale;

@@ -9,17 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Singleton.h"
+#include "storage/StorageManager.h"
+
+namespace CorvaneKit::Storage {
+class StorageCommon;
+}
+
 namespace Corvane {
 
 struct Language;
 
-class LanguageModel {
+class LanguageModel : public Manager<LanguageModel> {
  public:
   // The codes of the language list, in the order it shows them.
   static const std::vector<std::string>& TableOrder();
 
-  // Checks that the shared save record is there (logged when not); the other
-  // calls read the record each time, so a reloaded save is seen.
+  // Takes the shared save record (logged when the save is not loaded yet:
+  // the language then reads "en" until it is).
   static void Init();
   // Marks every supported code's entry enabled and returns the localizer's
   // entries in list order (entries the localizer lacks are left out).
@@ -30,6 +37,17 @@ class LanguageModel {
   static void SetLocale(std::string_view language);
   // The saved original language; an empty one is first saved as "en".
   static std::string GetOrigLLocale();
+
+  // The shared save record taken by Init; taken again when the save's
+  // records were registered anew.
+  CorvaneKit::Storage::RecordHandle<CorvaneKit::Storage::StorageCommon> storageCommon;
+
+ protected:
+  void InitImmediately() override;
+
+ private:
+  // The record, or null (logged) while the save is not loaded.
+  CorvaneKit::Storage::StorageCommon* Common();
 };
 
 }  // namespace Corvane

@@ -34,7 +34,6 @@ namespace Corvane {
 namespace {
 
 using BiEventRM9 = RMBI::BiEventRM9;
-using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
 constexpr const char* kClick = "sfx_button_s";
 constexpr float kAppleLinkTimeOut = 30;
@@ -101,6 +100,7 @@ SetController* SetController::Open() {
 }
 
 void SetController::PrivateAwake() {
+  StorageCommon = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
   _view.FindChildren(transform(), true);
   ui.FindChildren(transform(), false);
   if (engine::GameObject* reminder = ui.ContactReminder.Get())
@@ -141,8 +141,8 @@ void SetController::OnOpenWindow(const Args&) {
 
 void SetController::ReloadUi() {
   if (ui.PlayerIdText) {
-    const StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
-    ui.PlayerIdText->SetText("User: " + CorvaneKit::Utils::PlayerIdToString(common ? common->PlayerId() : 0));
+    const std::uint64_t playerId = StorageCommon ? StorageCommon->PlayerId() : 0;
+    ui.PlayerIdText->SetText("User: " + CorvaneKit::Utils::PlayerIdToString(playerId));
   }
   if (ui.VersionText) ui.VersionText->SetText(CorvaneKit::Asset::VersionManager::Instance()->GetResDesplayVersion());
   SetMusicUi();

@@ -67,6 +67,8 @@ class SetController : public UIWindow {
 
   SetView _view;
   Lookups ui;
+  // The shared save record, taken at wake (null while the save is not loaded).
+  CorvaneKit::Storage::StorageCommon* StorageCommon = nullptr;
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;

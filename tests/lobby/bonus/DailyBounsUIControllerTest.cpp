@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BonusFixture.h"
 #include "config/LocalizationManager.h"
+#include "level/ui/LevelAdPlacements.h"
 #include "lobby/bonus/DailyBonusModel.h"
 #include "lobby/bonus/DailyBounsUIController.h"
 
@@ -69,6 +72,18 @@ TEST_F(DailyBounsUIControllerTest, TheDaysShowTheirRewardsAndTodaysDayIsMarked) 
   EXPECT_EQ(TextOf(Find(w, "DailyBounsUI/Image/sprCount")), "10") << "day 3's reward shown large";
   EXPECT_EQ(ClaimLabel(w), L("&key.UI_button_claim_text"));
   EXPECT_FALSE(Shown(DoubleButton(w))) << "no video to offer";
+}
+
+TEST_F(DailyBounsUIControllerTest, TheDoubleButtonCarriesTheDailyBonusVideoMonitorFromWake) {
+  std::vector<std::pair<engine::GameObject*, Pos>> bound;
+  LevelAdPlacements::SetBinder([&bound](engine::GameObject* button, Pos pos) { bound.emplace_back(button, pos); });
+  auto* w = OpenByQueue();
+  LevelAdPlacements::SetBinder({});
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(DoubleButton(w), nullptr);
+  ASSERT_EQ(bound.size(), 1u);
+  EXPECT_EQ(bound[0].first, DoubleButton(w)->gameObject());
+  EXPECT_EQ(bound[0].second, Pos::E_DailyBonus);
 }
 
 TEST_F(DailyBounsUIControllerTest, AClaimGrantsTurnsTheWindowToTomorrowAndOkClosesItContinuingTheQueueOnce) {

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Application.h"
 #include "engine/World.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "lobby/buttons/FacebookButtonController.h"
 #include "lobby/buttons/InviteButtonController.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -32,7 +33,6 @@ class RecordingSideFeatures : public ILobbySideButtonFeatures {
   bool bindingIconDue = true;
   bool showInvite = false;
   bool inviteWindow = true;
-  bool roundAvailable = true;
   std::optional<MainSceneAdBonus> bonus;
   std::vector<std::string> opened;
   std::vector<std::string> monitors;
@@ -46,12 +46,20 @@ class RecordingSideFeatures : public ILobbySideButtonFeatures {
   void OpenInvite(const std::string& tab, const std::string& entrance) override {
     opened.push_back("Invite:" + tab + ":" + entrance);
   }
-  bool IsMainSceneAdRoundAvailable() override { return roundAvailable; }
+  bool IsMainSceneAdRoundAvailable() override { return true; }
   void OpenTVReward() override { opened.push_back("TVReward"); }
   void BindPlacementMonitor(engine::GameObject*, const std::string& placementId) override {
     monitors.push_back(placementId);
   }
   std::optional<MainSceneAdBonus> RandomMainSceneAdBonus() override { return bonus; }
+};
+
+// The lobby's TV reward button check: the video unlocked and a round left.
+class TvButtonCheck : public ForwardingLobbyFeatures {
+ public:
+  using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
+  bool mayShow = false;
+  bool MainSceneAdButtonMayShow() override { return mayShow; }
 };
 
 class SideButtonsTest : public ButtonListFixture {
@@ -60,8 +68,10 @@ class SideButtonsTest : public ButtonListFixture {
     ButtonListFixture::SetUp();
     engine::Screen::SetResolution(1080, 1920);
     LobbyButtonServices::SetSideButtons(&features);
+    LobbyFeatureChecks::SetFeatures(&tv);
   }
   void TearDown() override {
+    LobbyFeatureChecks::SetFeatures(nullptr);
     LobbyButtonServices::SetSideButtons(nullptr);
     ButtonListFixture::TearDown();
   }
@@ -87,6 +97,7 @@ class SideButtonsTest : public ButtonListFixture {
     button->ButtonGameObject()->GetComponent<engine::Button>()->Press();
   }
   RecordingSideFeatures features;
+  TvButtonCheck tv{LobbyFeatureChecks::Features()};
 };
 
 TEST_F(SideButtonsTest, AnUnboundPlayerSeesFacebookAndInviteOnAlternateVisits) {
@@ -139,7 +150,8 @@ TEST_F(SideButtonsTest, WithoutTheirFeaturesNoSideButtonIsBuiltAndOneWarningShow
 }
 
 TEST_F(SideButtonsTest, TheWatchAdsButtonLeavesWithinASecondOfTheRewardEnding) {
-  ui.ads.available.insert(Pos::E_MainScene);
+  // No video loaded: the button shows on the unlock and the round alone.
+  tv.mayShow = true;
   auto* list = Lobby();
   IMainUIScrollListButton* ads = list->GetButton(Type::WatchAds);
   ASSERT_NE(ads, nullptr);
@@ -150,7 +162,7 @@ TEST_F(SideButtonsTest, TheWatchAdsButtonLeavesWithinASecondOfTheRewardEnding) {
 
   Step(30, 0.1);
   ASSERT_NE(list->GetButton(Type::WatchAds), nullptr);  // still offered
-  features.roundAvailable = false;
+  tv.mayShow = false;
   int frames = 0;
   while (list->GetButton(Type::WatchAds) && frames < 40) {
     Step(1, 0.1);
@@ -175,6 +187,7 @@ TEST_F(SideButtonsTest, TheDirectVideoGrantsItsBonusOnceAndOnlyWhenFinished) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    tv.mayShow = true;
     ui.ads.available.insert(Pos::E_MainScene);
     ui.ads.placeIds[Pos::E_MainScene] = "7";
     features.bonus = MainSceneAdBonus{c.type, 5, 6, "icon_gem"};

@@ -14,6 +14,9 @@
 #include "app/SceneFsm.h"
 #include "economy/store/energy/BuyEnergyController.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
+#include "engine/Application.h"
+#include "engine/ScreenSafeArea.h"
+#include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/LobbyGameHooks.h"
@@ -24,10 +27,12 @@
 #include "lobby/main/TopUIController.h"
 #include "net/APIManager.h"
 #include "net/MessageText.h"
+#include "sdk/DeviceHelper.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
 #include "support/game/SettleRequests.h"
+#include "ui/CommonUtilsLayout.h"
 #include "ui/Notice4Controller.h"
 #include "world/RestaurantModel.h"
 #include "world/restaurant/LevelPropertyController.h"
@@ -353,6 +358,86 @@ TEST_F(MainUILetterLogTest, TheConfigReplyIsLoggedAsTheFixedSentence) {
   ASSERT_EQ(asked, 1);
   EXPECT_TRUE(log->Contains(CorvaneKit::Network::API::kMessageTextForm));
   EXPECT_FALSE(log->Contains("private-value-123")) << "a reply's contents reached the log";
+}
+
+// On a full-screen iPhone the side groups and the menu keep clear of the notch:
+// the group's horizontal offsets take half the safe area's left inset on the
+// side the notch is on, and the menu panel stands left of the inset in
+// landscape right.
+class MainUIOrientationTest : public MainUIFixture {
+ protected:
+  void SetUp() override {
+    MainUIFixture::SetUp();
+    CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(true);
+  }
+  void TearDown() override {
+    CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(false);
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+    engine::SetScreenSafeArea(engine::Rect{0, 0, static_cast<float>(engine::Screen::Width()),
+                                             static_cast<float>(engine::Screen::Height())});
+    MainUIFixture::TearDown();
+  }
+  static float OffsetMinX(const engine::RectTransform& r) { return r.anchoredPosition.x - r.sizeDelta.x * r.pivot.x; }
+  static float OffsetMaxX(const engine::RectTransform& r) {
+    return r.anchoredPosition.x + r.sizeDelta.x * (1 - r.pivot.x);
+  }
+  static float OffsetMinY(const engine::RectTransform& r) { return r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y; }
+  static float OffsetMaxY(const engine::RectTransform& r) {
+    return r.anchoredPosition.y + r.sizeDelta.y * (1 - r.pivot.y);
+  }
+};
+
+TEST_F(MainUIOrientationTest, TheSideGroupsAndTheMenuMoveByTheSafeAreaInsetForEachOrientation) {
+  const int width = engine::Screen::Width(), height = engine::Screen::Height();
+  engine::SetScreenSafeArea(engine::Rect{89, 0, static_cast<float>(width - 89 * 2), static_cast<float>(height)});
+  struct Case {
+    engine::ScreenOrientation orientation;
+    float offsetMinX, offsetMaxX;
+    bool menuAtInset;
+  };
+  const std::vector<Case> cases{
+      {engine::ScreenOrientation::LandscapeRight, 0, -44, true},  // 89 * 0.5 truncated
+      {engine::ScreenOrientation::LandscapeLeft, 44, 0, false},
+      {engine::ScreenOrientation::Portrait, 44, 0, false},
+  };
+  engine::Screen::SetOrientation(cases[0].orientation);
+  MainUIController* window = OpenMainUI();
+  ASSERT_NE(window, nullptr);
+  engine::RectTransform* fitter = window->View().__ContentFitterGroupRectTransform.Get();
+  ASSERT_NE(fitter, nullptr);
+  ASSERT_TRUE(window->SetListObj);
+  const float minY = OffsetMinY(*fitter), maxY = OffsetMaxY(*fitter);
+  const engine::Vector3 menuBefore = window->SetListObj->LocalPosition();
+  auto* menuParent = dynamic_cast<engine::RectTransform*>(window->View().IntegrationButtonTransform.Get());
+  ASSERT_NE(menuParent, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.orientation));
+    engine::Screen::SetOrientation(c.orientation);
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
+    Step();  // the bus delivers in the next frame
+    EXPECT_FLOAT_EQ(OffsetMinX(*fitter), c.offsetMinX);
+    EXPECT_FLOAT_EQ(OffsetMaxX(*fitter), c.offsetMaxX);
+    EXPECT_FLOAT_EQ(OffsetMinY(*fitter), minY) << "the layout's vertical placement stays";
+    EXPECT_FLOAT_EQ(OffsetMaxY(*fitter), maxY);
+    const engine::Vector3 menu = window->SetListObj->LocalPosition();
+    const float menuX =
+        c.menuAtInset ? CommonUtils::ScreenToCanvasPos(menuParent, engine::Vector3{width - 89.0f - 50.0f, 0, 0}).x : 0;
+    EXPECT_FLOAT_EQ(menu.x, menuX);
+    EXPECT_FLOAT_EQ(menu.y, menuBefore.y);
+    EXPECT_FLOAT_EQ(menu.z, menuBefore.z);
+  }
+}
+
+TEST_F(MainUIOrientationTest, OpeningTheWindowLaysItOutAfterTheDelayedStep) {
+  engine::SetScreenSafeArea(engine::Rect{120, 0, 800, 1920});
+  engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+  MainUIController* window = OpenMainUI();
+  ASSERT_NE(window, nullptr);
+  engine::RectTransform* fitter = window->View().__ContentFitterGroupRectTransform.Get();
+  ASSERT_NE(fitter, nullptr);
+  Step(30);  // a frame and 0.1 s
+  EXPECT_FLOAT_EQ(OffsetMinX(*fitter), 60);
+  EXPECT_FLOAT_EQ(OffsetMaxX(*fitter), 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "config/GameTables.h"
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
+#include "economy/store/energy/BuyEnergyController.h"
+#include "lobby/main/MainUIServices.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -147,6 +149,7 @@ TEST_F(TopUIControllerTest, TapsOpenTheStoreTheBuyEnergyWindowOrTheFullNoticeAnd
   EXPECT_EQ(store.opened[0].tab, ILevelUiStore::Tab::Purchase);
   EXPECT_FALSE(store.opened[0].popup);
   EXPECT_EQ(store.opened[0].levelId, -1);
+  EXPECT_EQ(static_cast<int>(store.opened[0].position), 0) << "the store's hud position";
   EXPECT_EQ(static_cast<int>(store.opened[0].extra.placement), 11) << "the lobby's diamond counter";
 
   bar->View().TopEnergyBTButton->Press();
@@ -162,6 +165,47 @@ TEST_F(TopUIControllerTest, TapsOpenTheStoreTheBuyEnergyWindowOrTheFullNoticeAnd
 
   bar->_coinButton->Press();
   EXPECT_EQ(features.galleryHelps, 1);
+}
+
+TEST_F(TopUIControllerTest, TheRefillCountdownTakesANewSecondOnTheFirstFrameAfterIt) {
+  // 75:03.05 to the next refill: 50 ms short of the next whole second.
+  SetEnergy(0, now_ - (14 * 60 + 57) * kSecond + 50);
+  WorldTopUIController* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->EnergyNumText->text(), "75:03");
+  now_ += 100;  // the clock passes the whole second between two frames
+  Step();
+  EXPECT_EQ(bar->EnergyNumText->text(), "75:02");
+  for (int i = 0; i < 3; ++i) {
+    now_ += 300;
+    Step();
+  }
+  EXPECT_EQ(bar->EnergyNumText->text(), "75:02");
+  now_ += 100;
+  Step();
+  EXPECT_EQ(bar->EnergyNumText->text(), "75:01");
+
+  // The same for the unlimited-energy countdown.
+  // Its end is kept in whole seconds: 10.9 s from now.
+  EnergyModel::Instance()->SetEnergyUnlimitedTimeDirectly(10 * kSecond + 900);
+  Step();
+  ASSERT_EQ(EnergyModel::Instance()->EnergyUnlimitedLeftTime(), 10 * kSecond + 900);
+  EXPECT_EQ(bar->EnergyNumText->text(), "00:10");
+  now_ += 950;
+  Step();
+  EXPECT_EQ(bar->EnergyNumText->text(), "00:09");
+}
+
+TEST_F(TopUIControllerTest, TheEnergyTapOpensTheBuyEnergyWindowAsANormalWindow) {
+  MainUIServices::SetFeatures(nullptr);  // the game's own features
+  SetEnergy(2, now_);
+  WorldTopUIController* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  bar->View().TopEnergyBTButton->Press();
+  Step();
+  BuyEnergyController* window = BuyEnergyController::GetUIWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->m_WindowType, UIWindowType::Normal);
 }
 
 }  // namespace

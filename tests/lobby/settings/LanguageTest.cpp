@@ -8,6 +8,7 @@
 
 #include "SettingsFixture.h"
 #include "engine/Application.h"
+#include "engine/TypeName.h"
 #include "lobby/settings/ChooseLanguageController.h"
 #include "lobby/settings/LanguageItemController.h"
 #include "lobby/settings/LanguageModel.h"
@@ -86,6 +87,15 @@ TEST_F(LanguageTest, AnEmptySavedLanguageReadsAsEnglishAndIsWrittenBack) {
   Common().OrigLocale = "";
   EXPECT_EQ(LanguageModel::GetOrigLLocale(), "en");
   EXPECT_EQ(Common().OrigLocale.StringField::Get(), "en");
+}
+
+TEST_F(LanguageTest, TheModelIsAProcessManagerHoldingTheSharedRecordItsInitTook) {
+  ASSERT_TRUE(LanguageModel::HasInstance());
+  LanguageModel* model = LanguageModel::Instance();
+  EXPECT_EQ(&model->storageCommon.Get(), &Common());
+  EXPECT_EQ(model->gameObject()->Name(), engine::FullTypeName<LanguageModel>() + " (Singleton)");
+  LanguageModel::SetLocale("fr");
+  EXPECT_EQ(Common().Locale(), "fr") << "written through the record it holds";
 }
 
 TEST_F(LanguageTest, TapsMoveTheMarkAndNothingIsAppliedBeforeOk) {

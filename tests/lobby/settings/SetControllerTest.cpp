@@ -189,12 +189,14 @@ TEST_F(SetControllerTest, InitBringsTheAudioFacadeInLineWithTheSave) {
   SetModel::Init();
   EXPECT_TRUE(AudioManager::MusicClose());
   EXPECT_FALSE(AudioManager::SoundClose());
+  EXPECT_TRUE(SetModel::HasInstance()) << "the model is made by its first Init and lives on";
 }
 
 TEST_F(SetControllerTest, TheWindowShowsThePlayerIdTheVersionAndTheFacebookState) {
   Common().PlayerId = 123456;
   SetController* set = OpenSet();
   ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->StorageCommon, &Common()) << "the shared record, taken at wake";
   EXPECT_EQ(TextOf(Find(set, "Set/Text/UserID")), "User: " + CorvaneKit::Utils::PlayerIdToString(123456));
   EXPECT_EQ(TextOf(Find(set, "Set/Text/Version")), "v0.0.0") << "no version file yet";
   EXPECT_FALSE(Shown(Find(set, "Set/FBButton/Image/BurronText_LogedIn")));
