@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -46,7 +46,8 @@ std::vector<engine::Ref<engine::GameObject>> AlbumCodeGenView::FindSlots(engine:
                                                                          const std::string& suffix, int count) {
   std::vector<engine::Ref<engine::GameObject>> slots(static_cast<size_t>(count > 0 ? count : 0));
   if (!parent) return slots;
-  for (int n = 1; n <= count; ++n) slots[static_cast<size_t>(n - 1)] = parent->Find(prefix + std::to_string(n) + suffix);
+  for (int n = 1; n <= count; ++n)
+    slots[static_cast<size_t>(n - 1)] = parent->Find(prefix + std::to_string(n) + suffix);
   return slots;
 }
 
@@ -54,7 +55,7 @@ MapleleavesView::MapleleavesView() { Bind("__QuantityText", __QuantityText); }
 
 bool MapleleavesView::FindChildren(engine::Transform* root, bool resetPosition) {
   const bool ok = BindAll(root, resetPosition);
-  Animator = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
+  Animation = root ? root->gameObject()->GetComponent<engine::AnimationPlayer>() : nullptr;
   return ok;
 }
 
@@ -83,6 +84,8 @@ bool GalleryThanksgivingView::FindChildren(engine::Transform* root, bool resetPo
   bool ok = BindAll(root, resetPosition);
   ok = BindSub(root, "ROOT/__ContentGroup/" + kTip, ContentTip, true) && ok;
   ok = BindSub(root, "Mapleleaves", Mapleleaves, false) && ok;
+  CardPackageAnimation =
+      __cardPackageBtn ? __cardPackageBtn->gameObject()->GetComponent<engine::AnimationPlayer>() : nullptr;
   engine::GameObject* add = Optional(root, "Mapleleaves/AddButton");
   AddButton = add ? add->GetComponent<engine::Button>() : nullptr;
   Slots = FindSlots(__ContentGroup.Get(), kSlot, "", slots_);
@@ -274,7 +277,7 @@ XmasCounterView::XmasCounterView() {
 
 bool XmasCounterView::FindChildren(engine::Transform* root, bool resetPosition) {
   const bool ok = BindAll(root, resetPosition);
-  Animator = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
+  Animation = root ? root->gameObject()->GetComponent<engine::AnimationPlayer>() : nullptr;
   return ok;
 }
 

@@ -16,7 +16,7 @@
 #include "ui/CodeGenView.h"
 
 namespace engine {
-class Animator;
+class AnimationPlayer;
 class Button;
 class GameObject;
 class Image;
@@ -52,7 +52,7 @@ class AlbumCodeGenView : public CodeGenView {
 // its count "__QuantityText"; the windows reach its "AddButton" themselves.
 class MapleleavesView : public CodeGenView {
  public:
-  engine::Ref<engine::Animator> Animator;  // optional
+  engine::Ref<engine::AnimationPlayer> Animation;  // the node's, when it has one
   engine::Ref<engine::Text> __QuantityText;
   MapleleavesView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
@@ -90,6 +90,7 @@ class GalleryThanksgivingView : public AlbumCodeGenView {
   engine::Ref<engine::GameObject> GalleryContentTip;
   GalleryContentTipView ContentTip;
   engine::Ref<engine::Button> __cardPackageBtn;
+  engine::Ref<engine::AnimationPlayer> CardPackageAnimation;  // the button's, when it has one
   MapleleavesView Mapleleaves;             // its gameObject is empty when the layout has none
   engine::Ref<engine::Button> AddButton;   // "Mapleleaves/AddButton", when there
   std::vector<engine::Ref<engine::GameObject>> Slots, Copies;
@@ -284,7 +285,7 @@ class GalleryEaster2020PreviewView : public AlbumCodeGenView {
 // The snowflake and bell counters: the count and, during a multiplier, the badge.
 class XmasCounterView : public CodeGenView {
  public:
-  engine::Ref<engine::Animator> Animator;  // optional
+  engine::Ref<engine::AnimationPlayer> Animation;  // the root's, when it has one
   engine::Ref<engine::GameObject> DoubleGroup;   // "__DoubleGroup"
   engine::Ref<engine::Text> DoubleText;          // "__DoubleGroup/__DoubleText"
   engine::Ref<engine::Text> QuantityText;        // "__QuantityText"
