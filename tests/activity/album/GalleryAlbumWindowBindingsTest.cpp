@@ -105,17 +105,10 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
       {"GalleryThanksgiving", ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving",
                                                          "GalleryThanksgivingController"),
        "ROOT/__cardPackageBtn", {"ROOT/__cardPackageBtn"}},
-      // The token counter's sub-view: a counter without its count fails the bind.
-      {"GalleryThanksgiving/Mapleleaves", ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving",
-                                                                      "GalleryThanksgivingController"),
-       "Mapleleaves/__QuantityText", {"Mapleleaves/__QuantityText"}},
       // The information button goes with its tip and the tip's text.
       {"GalleryChristmas2020", ByName<GalleryAlbumWindow>(ui + "Christmas2020/GalleryChristmas2020",
                                                           "GalleryChristmas2020Controller"),
        tip, {tip, tip + "/**GalleryContentTip"}},
-      {"GalleryChristmas2020/ROOT/__ContentGroup/__InformationButton/**GalleryContentTip",
-       ByName<GalleryAlbumWindow>(ui + "Christmas2020/GalleryChristmas2020", "GalleryChristmas2020Controller"),
-       tip + "/**GalleryContentTip/Root/ContentGroup/__Text", {tip + "/**GalleryContentTip/Root/ContentGroup/__Text"}},
       {"ThanksgivingPreview", ByName<GalleryAlbumPreview>(ui + "Thanksgiving/ThanksgivingPreview",
                                                           "ThanksgivingPreviewController"),
        "__ROOT/BottomGroup/__ShareButton",
@@ -154,9 +147,7 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
                                                              "GalleryEaster2022Controller"),
        "ROOT/__ContentGroup/ThanksgivingGalleryCell20Disabled/__DisabledState",
        {"ROOT/__ContentGroup/ThanksgivingGalleryCell20Disabled/__DisabledState"}},
-      {"GalleryEaster2022/Mapleleaves", ByName<GallerySeasonAlbumWindow>(ui + "Easter2022/GalleryEaster2022",
-                                                                         "GalleryEaster2022Controller"),
-       "Mapleleaves/__QuantityText", {"Mapleleaves/__QuantityText"}},
+
       {"GalleryHalloween2020", ByName<GallerySeasonAlbumWindow>(ui + "Halloween2020/GalleryHalloween2020",
                                                                 "GalleryHalloween2020Controller"),
        "ROOT/__FloatingGroup/Halloween2020FloatingObject", {"ROOT/__FloatingGroup/Halloween2020FloatingObject"}},
@@ -167,11 +158,7 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
       {"GalleryEaster2020", ByName<GalleryEaster2020Window>(ui + "Easter2020/GalleryEaster2020",
                                                             "GalleryEaster2020Controller"),
        "ROOT/CardPackageBtn", {"ROOT/CardPackageBtn"}},
-      // The tip's own view.
-      {"GalleryEaster2020/ROOT/InformationButton/**GalleryContentTip",
-       ByName<GalleryEaster2020Window>(ui + "Easter2020/GalleryEaster2020", "GalleryEaster2020Controller"),
-       "ROOT/InformationButton/**GalleryContentTip/Root/ContentGroup/__Text",
-       {"ROOT/InformationButton/**GalleryContentTip/Root/ContentGroup/__Text"}},
+
       {"GalleryEaster2020Preview", ByName<GalleryEaster2020PreviewWindow>(ui + "Easter2020/GalleryEaster2020Preview",
                                                                           "GalleryEaster2020PreviewController"),
        "ROOT/__ContentGroup/**GalleryCell3", {"ROOT/__ContentGroup/**GalleryCell3"}},
@@ -181,15 +168,10 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
       {"GalleryPuzzleXmasUI2", ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2",
                                                               "GalleryPuzzleXmasUI2Controller"),
        "Bell", {"Bell"}},
-      {"GalleryPuzzleXmasUI2/Bell", ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2",
-                                                                   "GalleryPuzzleXmasUI2Controller"),
-       "Bell/__QuantityText", {"Bell/__QuantityText"}},
       {"GalleryPuzzleXmasUI2", ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2",
                                                               "GalleryPuzzleXmasUI2Controller"),
        "ROOT/__WholePuzzleImage2", {"ROOT/__WholePuzzleImage2"}},
-      {"GalleryPuzzleXmasUI/Snowflake", ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI",
-                                                                       "GalleryPuzzleXmasUIController"),
-       "Snowflake/__DoubleGroup/__DoubleText", {"Snowflake/__DoubleGroup/__DoubleText"}},
+
       {"XmasPreview", ByName<GalleryXmasPreviewWindow>(ui + "Xmas/XmasPreview", "XmasPreviewController"),
        "ROOT/ReturnButton", {"ROOT/ReturnButton"}},
       {"XmasPreview2", ByName<GalleryXmasPreviewWindow>(ui + "Xmas/XmasPreview2", "XmasPreview2Controller"),
@@ -200,12 +182,51 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
       {"ThanksgivingShareLayout", ViewOn<ThanksgivingShareView>(ThanksgivingShareView::AssetPath),
        "ThanksgivingShare/__ContentGroup/ThanksgivingGalleryCell7/__SelectedState",
        {"ThanksgivingShare/__ContentGroup/ThanksgivingGalleryCell7/__SelectedState"}},
-      {"XmasShare", ViewOn<XmasShareView>(XmasShareView::AssetPath), "XmasShare/ContentGroup/PuzzleCell16/__NormalState",
+      {"XmasShareLayout", ViewOn<XmasShareView>(XmasShareView::AssetPath), "XmasShare/ContentGroup/PuzzleCell16/__NormalState",
        {"XmasShare/ContentGroup/PuzzleCell16/__NormalState"}},
-      {"XmasShare2", ViewOn<XmasShare2View>(XmasShare2View::AssetPath),
+      {"XmasShare2Layout", ViewOn<XmasShare2View>(XmasShare2View::AssetPath),
        "XmasShare/ContentGroup/PuzzleCell1/__DisabledState", {"XmasShare/ContentGroup/PuzzleCell1/__DisabledState"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+// The sub-views (token counters, tips) bind under their own node: a child
+// such a node lacks fails the window's bind, logged with the node's path in
+// the layout and the sub-view's path.
+TEST_F(GalleryAlbumWindowBindingsTest, ASubViewWithoutItsChildFailsTheWindowsBind) {
+  const std::string ui = "UI/GalleryActivity/";
+  const std::string tip = "ROOT/__ContentGroup/__InformationButton/**GalleryContentTip";
+  const struct {
+    std::function<testsupport::WindowBind(const std::string&)> setUp;
+    std::string node, child;  // the sub-view's node in the layout, the child removed under it
+    std::string layout;       // how the log names the node
+  } cases[] = {
+      {ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving", "GalleryThanksgivingController"),
+       "Mapleleaves", "__QuantityText", "GalleryThanksgiving/Mapleleaves"},
+      {ByName<GalleryAlbumWindow>(ui + "Christmas2020/GalleryChristmas2020", "GalleryChristmas2020Controller"), tip,
+       "Root/ContentGroup/__Text", "GalleryChristmas2020/" + tip},
+      {ByName<GallerySeasonAlbumWindow>(ui + "Easter2022/GalleryEaster2022", "GalleryEaster2022Controller"),
+       "Mapleleaves", "__QuantityText", "GalleryEaster2022/Mapleleaves"},
+      {ByName<GalleryEaster2020Window>(ui + "Easter2020/GalleryEaster2020", "GalleryEaster2020Controller"),
+       "ROOT/InformationButton/**GalleryContentTip", "Root/ContentGroup/__Text",
+       "GalleryEaster2020/ROOT/InformationButton/**GalleryContentTip"},
+      {ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2", "GalleryPuzzleXmasUI2Controller"), "Bell",
+       "__QuantityText", "GalleryPuzzleXmasUI2/Bell"},
+      {ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI", "GalleryPuzzleXmasUIController"), "Snowflake",
+       "__DoubleGroup/__DoubleText", "GalleryPuzzleXmasUI/Snowflake"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const auto broken = c.setUp(c.node + "/" + c.child);
+    ASSERT_TRUE(broken.made);
+    EXPECT_EQ(broken.missing, std::vector<std::string>{c.node + "/" + c.child});
+    EXPECT_TRUE(broken.log->Contains(testsupport::WindowBind::Lacks(c.layout, c.child)));
+  }
+  // A layout without the token counter binds whole: the counter is bound only where there is one.
+  const auto without = ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving",
+                                                  "GalleryThanksgivingController")("Mapleleaves");
+  EXPECT_EQ(without.missing, std::vector<std::string>{});
+  EXPECT_FALSE(without.log->Contains("lacks"));
 }
 
 // Every season of the family ships its album, preview and share picture:

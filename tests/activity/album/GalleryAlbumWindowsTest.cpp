@@ -364,6 +364,7 @@ TEST_F(GalleryAlbumWindowsTest, AChristmasAlbumRaisesItsCloseEventBeforeItsClose
   auto token = EventDispatcher::Instance()->AddEventListener(GalleryEventNames::kAlbumWindowClose,
                                                              [&closes](BaseEvent&) { ++closes; });
   window->OnBtnClose();
+  Step();  // the bus delivers in its frame step; the tween runs for longer
   EXPECT_EQ(closes, 1) << "raised as the close starts";
   EXPECT_NE(UIManager::Instance()->GetUIWindow<UIWindow>(album->Config().GalleryPrefab()), nullptr)
       << "still open while the tween runs";

@@ -119,6 +119,7 @@ TEST_F(GalleryEaster2020AlbumTest, EveryCloseRaisesItsEventThenTweensThenCloses)
                                                                [&closes](BaseEvent&) { ++closes; });
     if (package) window->OnBtnCardPackage();
     else window->OnBtnClose();
+    Step();  // the bus delivers in its frame step; the tween runs for longer
     EXPECT_EQ(closes, 1) << "raised as the close starts";
     EXPECT_NE(UIManager::Instance()->GetUIWindow<UIWindow>(kPath), nullptr) << "the tween runs first";
     Seconds(1);
