@@ -138,13 +138,12 @@ void ShowCards(const std::shared_ptr<GalleryActivityModel>& model, const std::ve
 
 const std::vector<SeasonAlbum>& SeasonAlbums() {
   static const std::vector<SeasonAlbum> table{
-      {"GalleryEaster2022Controller", "&key.UI_Easter_2022_info", "__BGButton", "GalleryEaster2021PreviewController",
-       Back::PackageWhenActivity, false, true, 20, ""},
-      {"GalleryHalloween2020Controller", "&key.UI_Halloween_2020_info", "__BgButton", "Halloween2020PreviewController",
-       Back::Halloween2020Main, true, false, 20, ""},
-      // The first copy carries no number.
-      {"GalleryHalloween2021Controller", "&key.UI_Halloween_2021_info", "__BgButton", "Halloween2021PreviewController",
-       Back::CloseAlways, false, false, 9, "ThanksgivingGalleryCellDisabled"},
+      {"GalleryEaster2022Controller", "&key.UI_Easter_2022_info", "GalleryEaster2021PreviewController",
+       Back::PackageWhenActivity, false, true},
+      {"GalleryHalloween2020Controller", "&key.UI_Halloween_2020_info", "Halloween2020PreviewController",
+       Back::Halloween2020Main, true, false},
+      {"GalleryHalloween2021Controller", "&key.UI_Halloween_2021_info", "Halloween2021PreviewController",
+       Back::CloseAlways, false, false},
   };
   return table;
 }

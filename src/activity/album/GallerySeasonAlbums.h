@@ -45,13 +45,11 @@ struct SeasonAlbum {
   };
   std::string_view window;       // the class name
   std::string_view infoKey;
-  std::string_view bgButton;     // the picture's button under the content group
   std::string_view preview;      // the preview class, opened typed
   Back back;
   bool floatingIcon;             // the Halloween 2020 event's icon
   bool easter2022Cells;          // GalleryEaster2022Cell, the button and the counter kept hidden
-  int slots;                     // the slots (and copies) its layout holds; the k-th found shows card k
-  std::string_view firstCopy;    // the first copy's name when it is not numbered; else empty
+  // The picture button, the slots and the copies' names are the season's view's.
 };
 const std::vector<SeasonAlbum>& SeasonAlbums();
 const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass);
