@@ -7,6 +7,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GallerySeasonAlbums.h"
+#include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "activity/tokenstore/ActivityTokenStoreController.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
@@ -133,6 +134,25 @@ void AlbumBI::SetEventAnalytics(const std::string& activityType, EventAnalytics 
     EventAlbumAnalytics().erase(activityType);
   else
     EventAlbumAnalytics()[activityType] = std::move(analytics);
+}
+
+void AlbumBI::OpenGalleryFor(const std::string& activityType) {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, activityType);
+}
+namespace {
+void AlbumGameEventFor(BiEventRM9::GameEventType type, const std::string& activityType) {
+  auto* albums = GalleryActivityModelManager::Instance();
+  const auto album = albums->FindModel(activityType);
+  std::string state;
+  if (album) state = albums->MyCardsCount(album.get()) >= static_cast<int>(album->Cards().size()) ? "own" : "miss";
+  RMBI::SendGameEvent(type, activityType, state);
+}
+}  // namespace
+void AlbumBI::ViewCardsFor(const std::string& activityType) {
+  AlbumGameEventFor(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, activityType);
+}
+void AlbumBI::ShareGalleryFor(const std::string& activityType) {
+  AlbumGameEventFor(BiEventRM9::GAME_EVENT_SHARE_CARD, activityType);
 }
 
 void AlbumBI::OpenGallery(const GalleryActivityModel* album) {
@@ -294,6 +314,10 @@ GalleryAlbumWindow::GalleryAlbumWindow(std::string_view windowClass)
 
 void GalleryAlbumWindow::PrivateAwake() {
   const AlbumSeason& s = Season();
+  // The family reports the Thanksgiving album whatever it shows; the
+  // Christmas albums report through the Christmas 2020 event.
+  if (s.christmas) Christmas2020ActivityBI::OpenGallery();
+  else AlbumBI::OpenGalleryFor(AlbumBI::kThanksgivingType);
   view_.FindChildren(transform(), true);
   engine::Ref<GalleryAlbumWindow> self(this);
   auto call = [self](void (GalleryAlbumWindow::*fn)()) {
@@ -324,19 +348,19 @@ void GalleryAlbumWindow::PrivateAwake() {
       break;
   }
   Wire(view_.__BgButton.Get(), call(&GalleryAlbumWindow::OnClickShare));
-  if (s.counterHiddenAtCreate) Show(view_.Mapleleaves.Get(), false);
+  if (s.counterHiddenAtCreate) Show(view_.Mapleleaves.gameObject.Get(), false);
   Wire(view_.__InformationButton.Get(), call(&GalleryAlbumWindow::OnClickInfo));
-  SetText(view_.TipText.Get(), LocalizationManager::Instance().GetLocalizedString(s.infoKey));
+  SetText(view_.ContentTip.__Text.Get(), LocalizationManager::Instance().GetLocalizedString(s.infoKey));
   if (s.addButton == Add::TokenStore) Wire(view_.AddButton.Get(), call(&GalleryAlbumWindow::OnAddActivityTokenClick));
 }
 
 void GalleryAlbumWindow::ApplyButtonRule(bool shown) {
   Show(NodeOf(view_.__cardPackageBtn.Get()), shown);
   if (!Season().counterFollows) return;
-  Show(view_.Mapleleaves.Get(), shown);
+  Show(view_.Mapleleaves.gameObject.Get(), shown);
   if (shown) {
     auto record = FlipCard().GetStorage();
-    SetText(view_.__QuantityText.Get(), std::to_string(record ? record->Leaves() : 0));
+    SetText(view_.Mapleleaves.__QuantityText.Get(), std::to_string(record ? record->Leaves() : 0));
   }
 }
 
@@ -351,15 +375,10 @@ void GalleryAlbumWindow::OnOpenWindow(const Args& args) {
   Raise(GalleryEventNames::kAlbumWindowOpen);
   _model = AlbumOfArgs(args);
   _entry = EntryOfArgs(args);
-  // The entry event once per window object, naming the album it shows.
-  if (!entrySent_) {
-    entrySent_ = true;
-    AlbumBI::OpenGallery(_model.get());
-  }
   const AlbumSeason& s = Season();
   if (s.rule == Rule::NameAtOpen || s.rule == Rule::NameAtOpenRunning || s.rule == Rule::Hidden) {
     ApplyButtonRule(s.rule != Rule::Hidden && ButtonRuleAtOpen());
-    engine::GameObject* counter = view_.Mapleleaves.Get();
+    engine::GameObject* counter = view_.Mapleleaves.gameObject.Get();
     const bool counterShown = counter && counter->ActiveSelf();
     engine::GameObject* add = NodeOf(view_.AddButton.Get());
     if (s.addButton == Add::HiddenAtOpen) Show(add, false);
@@ -382,16 +401,24 @@ void GalleryAlbumWindow::OnOpenWindow(const Args& args) {
     if (engine::GameObject* root = view_.ROOT.Get()) CommonUtils::TweenOpen(root->transform());
 }
 
+
 void GalleryAlbumWindow::OnCloseWindow(bool destroy) {
   (void)destroy;
-  Raise(GalleryEventNames::kAlbumWindowClose);
+  // The Christmas albums raised the close event when their close started.
+  if (!closeRaised_) Raise(GalleryEventNames::kAlbumWindowClose);
+  closeRaised_ = false;
   const AlbumSeason& s = Season();
   if (!s.unloadAtlas.empty()) CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseAtlas(s.unloadAtlas, true);
 }
 
 void GalleryAlbumWindow::CloseSelf() {
   if (!Season().christmas) return CloseWindowWithinUIMgr(true, false);
-  // The close tween on "ROOT" first; a window already gone is not closed again.
+  // The close event first, then the close tween on "ROOT"; a window already
+  // gone is not closed again.
+  if (!closeRaised_) {
+    closeRaised_ = true;
+    Raise(GalleryEventNames::kAlbumWindowClose);
+  }
   engine::GameObject* root = view_.ROOT.Get();
   const std::string name = WindowName();
   auto finish = [name] { UIManager::Instance()->CloseWindow(name, true, false); };
@@ -445,7 +472,8 @@ bool GalleryAlbumWindow::OwnsAnyCard() const {
 
 void GalleryAlbumWindow::OnClickShare() {
   if (!OwnsAnyCard()) return OnClickInfo();
-  AlbumBI::ViewCards(_model.get());
+  if (Season().christmas) Christmas2020ActivityBI::ViewCards();
+  else AlbumBI::ViewCardsFor(AlbumBI::kThanksgivingType);
   GalleryAlbumPreview::Open(Season().preview, _model);
 }
 
@@ -467,16 +495,28 @@ std::map<std::string_view, PreviewOpener>& TypedPreviewOpeners() {
 }  // namespace
 
 namespace {
-// The Halloween 2021 preview's root carries no "__" mark.
-std::string PreviewRoot(const AlbumPreviewSeason* s) {
-  return s && s->window == "Halloween2021PreviewController" ? "ROOT" : "__ROOT";
+// The season's preview binding: the template's, or the Easter 2022 and
+// Halloween previews' own.
+std::unique_ptr<AlbumPreviewView> MakePreviewView(const AlbumPreviewSeason* s) {
+  const int slots = s ? ViewSlots(s->slots, s->cardSlots) : 0;
+  if (s && s->window == "Halloween2020PreviewController") return std::make_unique<GalleryHalloween2020PreviewView>();
+  if (s && s->window == "Halloween2021PreviewController") return std::make_unique<GalleryHalloween2021PreviewView>();
+  if (s && s->easter2022View) return std::make_unique<GalleryEaster2022PreviewView>(slots);
+  return std::make_unique<ThanksgivingPreviewView>(slots);
+}
+
+// The preview's share event: the family reports the Thanksgiving album, the
+// Christmas previews the Christmas 2020 event's, the Halloween previews their
+// event's (registered under the album's key).
+void SendPreviewShare(const AlbumPreviewSeason& s, const GalleryActivityModel* model) {
+  if (s.byPath) return Christmas2020ActivityBI::ShareGallery();
+  if (s.window.starts_with("Halloween")) return AlbumBI::ShareGallery(model);
+  AlbumBI::ShareGalleryFor(AlbumBI::kThanksgivingType);
 }
 }  // namespace
 
 GalleryAlbumPreview::GalleryAlbumPreview(std::string_view windowClass)
-    : season_(FindAlbumPreviewSeason(windowClass)),
-      view_(PreviewRoot(season_), season_ ? ViewSlots(season_->slots, season_->cardSlots) : 0,
-            season_ && season_->easter2022View) {}
+    : season_(FindAlbumPreviewSeason(windowClass)), view_(MakePreviewView(season_)) {}
 
 UIWindow* GalleryAlbumPreview::Open(std::string_view windowClass, const std::shared_ptr<GalleryActivityModel>& model) {
   const AlbumPreviewSeason* s = FindAlbumPreviewSeason(windowClass);
@@ -493,20 +533,20 @@ UIWindow* GalleryAlbumPreview::Open(std::string_view windowClass, const std::sha
 }
 
 void GalleryAlbumPreview::PrivateAwake() {
-  view_.FindChildren(transform(), true);
+  view_->FindChildren(transform(), true);
   engine::Ref<GalleryAlbumPreview> self(this);
-  Wire(view_.__ReturnButton.Get(), [self] {
+  Wire(view_->ReturnButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnCloseClick();
   });
-  Wire(view_.__ShareButton.Get(), [self] {
+  Wire(view_->ShareButton.Get(), [self] {
     if (auto* w = self.Get()) w->OnClickShare();
   });
 }
 
 void GalleryAlbumPreview::OnOpenWindow(const Args& args) {
-  if (engine::GameObject* root = view_.Root.Get()) CommonUtils::TweenOpen(root->transform());
+  if (engine::GameObject* root = view_->Root.Get()) CommonUtils::TweenOpen(root->transform());
   _model = AlbumOfArgs(args);
-  _cells = CollectCells<GalleryThanksgivingCell>(view_.Slots, SlotBound(Season().slots, _model.get()));
+  _cells = CollectCells<GalleryThanksgivingCell>(view_->Slots, SlotBound(Season().slots, _model.get()));
   if (!_model) return;
   const auto& cards = _model->Cards();
   for (size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
@@ -525,7 +565,7 @@ void GalleryAlbumPreview::OnCloseClick() {
   auto finish = [self] {
     if (self) self->CloseWindowWithinUIMgr(true, false);
   };
-  if (engine::GameObject* root = view_.Root.Get()) CommonUtils::TweenClose(root->transform(), finish);
+  if (engine::GameObject* root = view_->Root.Get()) CommonUtils::TweenClose(root->transform(), finish);
   else finish();
 }
 
@@ -533,9 +573,10 @@ void GalleryAlbumPreview::OnClickShare() {
   if (closing_) return;
   closing_ = true;
   auto model = _model;
-  const std::string share(Season().share);
+  const AlbumPreviewSeason& season = Season();
+  const std::string share(season.share);
   CloseWindowWithinUIMgr(true, false);
-  AlbumBI::ShareGallery(model.get());
+  SendPreviewShare(season, model.get());
   ShareAlbum(share, model, false);
 }
 

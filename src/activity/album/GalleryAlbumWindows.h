@@ -67,6 +67,13 @@ struct AlbumBI {
   static void ShareGallery(const GalleryActivityModel* album);
   // Empty members (or all of them) restore the album's own sends for the key.
   static void SetEventAnalytics(const std::string& activityType, EventAnalytics analytics);
+  // The funnel events that name the album of `activityType` whatever album is
+  // shown: that key, and "own"/"miss" of that album (empty without it).
+  static void OpenGalleryFor(const std::string& activityType);
+  static void ViewCardsFor(const std::string& activityType);
+  static void ShareGalleryFor(const std::string& activityType);
+  // The album key the family's album windows and previews report.
+  static constexpr const char* kThanksgivingType = "OPS_EVENT_TYPE_THANKS_GIVING";
 };
 
 // ---- the season table --------------------------------------------------------------------
@@ -145,8 +152,8 @@ class GalleryAlbumWindow : public UIWindow {
   void OnAddActivityTokenClick();
 
   // Whether the layout held every child the view declares.
-  bool Bound() const { return view_.MissingPaths().empty(); }
-  const GalleryAlbumView& view() const { return view_; }
+  bool Bound() const { return view_.AllMissingPaths().empty(); }
+  const GalleryThanksgivingView& view() const { return view_; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
@@ -159,8 +166,8 @@ class GalleryAlbumWindow : public UIWindow {
   void ApplyButtonRule(bool shown);
 
   const AlbumSeason* season_;
-  GalleryAlbumView view_;
-  bool entrySent_ = false;
+  GalleryThanksgivingView view_;
+  bool closeRaised_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
@@ -182,13 +189,13 @@ class GalleryAlbumPreview : public UIWindow {
   void OnClickShare();
 
   // Whether the layout held every child the view declares.
-  bool Bound() const { return view_.MissingPaths().empty(); }
-  const GalleryAlbumPreviewView& view() const { return view_; }
+  bool Bound() const { return view_->AllMissingPaths().empty(); }
+  const AlbumPreviewView& view() const { return *view_; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
 
  private:
   const AlbumPreviewSeason* season_;
-  GalleryAlbumPreviewView view_;
+  std::unique_ptr<AlbumPreviewView> view_;
   bool closing_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;

@@ -134,27 +134,16 @@ void ShowCards(const std::shared_ptr<GalleryActivityModel>& model, const std::ve
 
 }  // namespace
 
-// ---- the snowflake counter ---------------------------------------------------------------
-
-SnowflakeView::SnowflakeView() {
-  Bind("__DoubleGroup", DoubleGroup);
-  Bind("__DoubleGroup/__DoubleText", DoubleText);
-  Bind("__QuantityText", QuantityText);
-}
-
-bool SnowflakeView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
 // ---- Easter 2022 and Halloween -----------------------------------------------------------
 
 const std::vector<SeasonAlbum>& SeasonAlbums() {
   static const std::vector<SeasonAlbum> table{
-      {"GalleryEaster2022Controller", "&key.UI_Easter_2022_info", "__BGButton", "GalleryEaster2021PreviewController",
-       Back::PackageWhenActivity, false, true, 20, ""},
-      {"GalleryHalloween2020Controller", "&key.UI_Halloween_2020_info", "__BgButton", "Halloween2020PreviewController",
-       Back::Halloween2020Main, true, false, 20, ""},
-      // The first copy carries no number.
-      {"GalleryHalloween2021Controller", "&key.UI_Halloween_2021_info", "__BgButton", "Halloween2021PreviewController",
-       Back::CloseAlways, false, false, 9, "ThanksgivingGalleryCellDisabled"},
+      {"GalleryEaster2022Controller", "&key.UI_Easter_2022_info", "GalleryEaster2021PreviewController",
+       Back::PackageWhenActivity, false, true},
+      {"GalleryHalloween2020Controller", "&key.UI_Halloween_2020_info", "Halloween2020PreviewController",
+       Back::Halloween2020Main, true, false},
+      {"GalleryHalloween2021Controller", "&key.UI_Halloween_2021_info", "Halloween2021PreviewController",
+       Back::CloseAlways, false, false},
   };
   return table;
 }
@@ -165,46 +154,57 @@ const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass) {
   return nullptr;
 }
 
+namespace {
+// The Easter 2022 album's own key, which its funnel events report.
+constexpr const char* kEaster2022Type = "OPS_EVENT_TYPE_EASTER2022";
+
+std::unique_ptr<SeasonAlbumView> MakeSeasonAlbumView(const SeasonAlbum* s) {
+  if (s && s->window == "GalleryHalloween2020Controller") return std::make_unique<GalleryHalloween2020View>();
+  if (s && s->window == "GalleryHalloween2021Controller") return std::make_unique<GalleryHalloween2021View>();
+  return std::make_unique<GalleryEaster2022View>();
+}
+}  // namespace
+
 GallerySeasonAlbumWindow::GallerySeasonAlbumWindow(std::string_view windowClass)
-    : season_(FindSeasonAlbum(windowClass)),
-      view_(season_ ? season_->slots : 0, std::string(season_ ? season_->bgButton : ""),
-            std::string(season_ ? season_->firstCopy : ""), season_ && season_->easter2022Cells,
-            season_ && season_->floatingIcon) {}
+    : season_(FindSeasonAlbum(windowClass)), view_(MakeSeasonAlbumView(season_)) {}
 
 void GallerySeasonAlbumWindow::PrivateAwake() {
   const SeasonAlbum& s = Season();
-  view_.FindChildren(transform(), true);
-  Wire(view_.__backBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnBack);
+  if (s.easter2022Cells) AlbumBI::OpenGalleryFor(kEaster2022Type);
+  view_->FindChildren(transform(), true);
+  Wire(view_->__backBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnBack);
   if (s.easter2022Cells) {
-    Wire(view_.__cardPackageBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnCardPackage);
-    Show(NodeOf(view_.__cardPackageBtn.Get()), false);
+    Wire(view_->__cardPackageBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnCardPackage);
+    Show(NodeOf(view_->__cardPackageBtn.Get()), false);
   }
-  Wire(view_.BgButton.Get(), this, &GallerySeasonAlbumWindow::OnClickShare);
-  Wire(view_.__InformationButton.Get(), this, &GallerySeasonAlbumWindow::OnClickInfo);
-  SetText(view_.TipText.Get(), Localized(s.infoKey));
+  Wire(view_->BgButton.Get(), this, &GallerySeasonAlbumWindow::OnClickShare);
+  Wire(view_->__InformationButton.Get(), this, &GallerySeasonAlbumWindow::OnClickInfo);
+  SetText(view_->ContentTip.__Text.Get(), Localized(s.infoKey));
 }
 
 void GallerySeasonAlbumWindow::OnOpenWindow(const Args& args) {
   Raise(GalleryEventNames::kAlbumWindowOpen);
   _model = AlbumOfArgs(args);
   _entry = EntryOfArgs(args);
-  if (!entrySent_) {
+  const SeasonAlbum& s = Season();
+  // The Halloween albums' events report the album they show (registered under its key).
+  if (!entrySent_ && !s.easter2022Cells) {
     entrySent_ = true;
     AlbumBI::OpenGallery(_model.get());
   }
-  const SeasonAlbum& s = Season();
   if (s.easter2022Cells) {
-    Show(NodeOf(view_.__cardPackageBtn.Get()), false);
-    Show(view_.Mapleleaves.Get(), false);
+    Show(NodeOf(view_->__cardPackageBtn.Get()), false);
+    Show(view_->Mapleleaves.gameObject.Get(), false);
   }
   if (s.floatingIcon) {
-    engine::GameObject* icon = view_.FloatingObject.Get();
+    engine::GameObject* icon = view_->FloatingObject.Get();
     // The event's badge: a tap closes every window and opens the event's main window.
     if (auto* floating = AttachCell<Halloween2020FloatingObjectController>(icon))
       floating->SetData(Halloween2020FloatingObjectController::ClickOpenUI::MainUi);
     Show(icon, Halloween2020ActivityModel::Instance()->IsActivityOpened());
   }
   const auto count = static_cast<size_t>(CardCount(_model));
+  view_->FindSlots(CardCount(_model));
   auto attach = [&](const std::vector<engine::Ref<engine::GameObject>>& slots) {
     std::vector<engine::Ref<GalleryThanksgivingCell>> cells;
     if (s.easter2022Cells)
@@ -213,8 +213,8 @@ void GallerySeasonAlbumWindow::OnOpenWindow(const Args& args) {
       cells = AttachCells<GalleryThanksgivingCell>(slots, count);
     return cells;
   };
-  _cells = attach(view_.Slots);
-  _cellsDisabled = attach(view_.Copies);
+  _cells = attach(view_->Slots);
+  _cellsDisabled = attach(view_->Copies);
   ShowCards(_model, _cells);
   if (!_model) return;
   const auto& cards = _model->Cards();
@@ -252,11 +252,12 @@ void GallerySeasonAlbumWindow::OnBtnCardPackage() { UIManager::Instance()->Close
 
 void GallerySeasonAlbumWindow::OnClickShare() {
   if (!OwnsAnyCard(_model)) return OnClickInfo();
-  AlbumBI::ViewCards(_model.get());
+  if (Season().easter2022Cells) AlbumBI::ViewCardsFor(kEaster2022Type);
+  else AlbumBI::ViewCards(_model.get());
   GalleryAlbumPreview::Open(Season().preview, _model);
 }
 
-void GallerySeasonAlbumWindow::OnClickInfo() { ToggleTip(view_.GalleryContentTip.Get()); }
+void GallerySeasonAlbumWindow::OnClickInfo() { ToggleTip(view_->GalleryContentTip.Get()); }
 
 // ---- Easter 2020 -------------------------------------------------------------------------
 
@@ -269,7 +270,7 @@ void GalleryEaster2020Window::PrivateAwake() {
   auto& easter = *Easter2020ActivityModel::Instance();
   const bool live = easter.IsActivityOpened() || easter.IsActivityInReward();
   Show(NodeOf(view_.CardPackageBtn.Get()), live && static_cast<int>(easter.ActivityType) == 25);
-  SetText(view_.TipText.Get(), Localized("&key.UI_Easter_2020_info"));
+  SetText(view_.ContentTip.__Text.Get(), Localized("&key.UI_Easter_2020_info"));
 }
 
 void GalleryEaster2020Window::OnOpenWindow(const Args& args) {
@@ -292,12 +293,17 @@ void GalleryEaster2020Window::OnOpenWindow(const Args& args) {
 
 void GalleryEaster2020Window::OnCloseWindow(bool destroy) {
   (void)destroy;
-  Raise(GalleryEventNames::kAlbumWindowClose);
+  // A close of its own raised the event when it started.
+  if (!closeRaised_) Raise(GalleryEventNames::kAlbumWindowClose);
+  closeRaised_ = false;
 }
 
+// The close event, then the close tween on "ROOT", then the close.
 void GalleryEaster2020Window::Close() {
   if (closing_) return;
   closing_ = true;
+  closeRaised_ = true;
+  Raise(GalleryEventNames::kAlbumWindowClose);
   TweenThenClose(this, view_.ROOT.Get());
 }
 
@@ -307,7 +313,7 @@ void GalleryEaster2020Window::OnBtnClose() {
 }
 
 void GalleryEaster2020Window::OnBtnCardPackage() {
-  CloseWindowWithinUIMgr(true, false);
+  Close();
   const std::string showPath = std::string(Easter2020ActivityModel::kFolder) + "/Easter2020CompleteShow";
   if (auto* show = UIManager::Instance()->GetUIWindow<Easter2020CompleteShowController>(showPath))
     show->CloseWindowWithinUIMgr(true, false);
@@ -381,43 +387,40 @@ namespace {
 constexpr int kXmasSnowShareCells = 18;
 }  // namespace
 
+GalleryXmasAlbumWindow::GalleryXmasAlbumWindow(bool bell) : bell_(bell) {
+  if (bell) view_ = std::make_unique<GalleryPuzzleXmasUI2View>();
+  else view_ = std::make_unique<GalleryPuzzleXmasUIView>();
+}
+
 void GalleryXmasAlbumWindow::PrivateAwake() {
-  view_.FindChildren(transform(), true);
+  if (bell_) XmasBellActivityBI::OpenGallery();
+  else XmasSnowActivityBI::OpenGallery();
+  view_->FindChildren(transform(), true);
   auto live = [](auto& phase) { return phase.IsActivityOpened() || phase.IsActivityInReward(); };
   links_ = (bell_ ? live(*XmasBellActivityModel::Instance()) : live(*XmasSnowActivityModel::Instance())) &&
            !XmasActivityModelHelper::NothingHappenedInRewardTime();
-  Wire(view_.backBtn.Get(), this, &GalleryXmasAlbumWindow::OnCloseClick);
-  Wire(view_.cardPackageBtn.Get(), this, &GalleryXmasAlbumWindow::OnBtnCardPackage);
-  Wire(view_.__BgButton.Get(), this, &GalleryXmasAlbumWindow::OnClickShare);
-  Show(NodeOf(view_.cardPackageBtn.Get()), links_);
-  Show(view_.Counter.Get(), links_);
+  Wire(view_->backBtn.Get(), this, &GalleryXmasAlbumWindow::OnCloseClick);
+  Wire(view_->cardPackageBtn.Get(), this, &GalleryXmasAlbumWindow::OnBtnCardPackage);
+  Wire(view_->__BgButton.Get(), this, &GalleryXmasAlbumWindow::OnClickShare);
+  Show(NodeOf(view_->cardPackageBtn.Get()), links_);
+  Show(view_->Counter.Get(), links_);
   if (links_) {
     auto record = bell_ ? XmasBellActivityModel::Instance()->GetStorage() : XmasSnowActivityModel::Instance()->GetStorage();
     const int count = record ? (bell_ ? record->Bell() : record->Snow()) : 0;
-    if (bell_) {
-      SetText(view_.BellQuantityText.Get(), std::to_string(count));
-    } else if (engine::GameObject* counter = view_.Counter.Get()) {
-      // The multiplier badge stays as laid out here.
-      SnowflakeView snowflake;
-      snowflake.FindChildren(counter->transform(), false);
-      if (snowflake.QuantityText) snowflake.QuantityText->SetText(std::to_string(count));
-    }
+    // The multiplier badge stays as laid out here.
+    SetText(view_->CounterView().QuantityText.Get(), std::to_string(count));
   }
-  Wire(view_.__InformationButton.Get(), this, &GalleryXmasAlbumWindow::OnClickInfo);
-  Wire(view_.Window.Get(), this, &GalleryXmasAlbumWindow::HideTip);
+  Wire(view_->__InformationButton.Get(), this, &GalleryXmasAlbumWindow::OnClickInfo);
+  Wire(view_->Window.Get(), this, &GalleryXmasAlbumWindow::HideTip);
   xxGalleryContentTipViewCountDown = kTipSeconds;
-  SetText(view_.TipText.Get(), Localized("&key.UI_Xmas_2019_info"));
+  SetText(view_->ContentTip.__Text.Get(), Localized("&key.UI_Xmas_2019_info"));
 }
 
 void GalleryXmasAlbumWindow::OnOpenWindow(const Args& args) {
   Raise(GalleryEventNames::kAlbumWindowOpen);
   _model = AlbumOfArgs(args);
   _entry = EntryOfArgs(args);
-  if (!entrySent_) {
-    entrySent_ = true;
-    AlbumBI::OpenGallery(_model.get());
-  }
-  _cells = AttachCells<GalleryXmasCell>(view_.Cells, view_.Cells.size());
+  _cells = AttachCells<GalleryXmasCell>(view_->Cells, view_->Cells.size());
   if (!bell_) {
     ShowCards(_model, _cells);
     return;
@@ -443,23 +446,24 @@ void GalleryXmasAlbumWindow::Update() {
 
 void GalleryXmasAlbumWindow::HideTip() {
   xxGalleryContentTipViewCountDown = kNoHide;
-  Show(view_.GalleryContentTip.Get(), false);
+  Show(view_->GalleryContentTip.Get(), false);
 }
 
 void GalleryXmasAlbumWindow::OnClickInfo() {
-  engine::GameObject* tip = view_.GalleryContentTip.Get();
+  engine::GameObject* tip = view_->GalleryContentTip.Get();
   if (!tip) return;
   if (tip->ActiveSelf()) return HideTip();
   tip->SetActive(true);
   xxGalleryContentTipViewCountDown = kTipSeconds;
-  if (engine::GameObject* group = view_.TipContentGroup.Get())
+  if (engine::GameObject* group = view_->TipContentGroup.Get())
     if (auto* layout = group->GetComponent<engine::LayoutGroup>()) layout->PlaceChildren();
 }
 
 void GalleryXmasAlbumWindow::OnClickShare() {
   if (!OwnsAnyCard(_model)) return OnClickInfo();
   HideTip();
-  AlbumBI::ViewCards(_model.get());
+  if (bell_) XmasBellActivityBI::ViewCards();
+  else XmasSnowActivityBI::ViewCards();
   GalleryXmasPreviewWindow::Open(bell_, _model);
 }
 
@@ -478,20 +482,25 @@ void GalleryXmasAlbumWindow::OnBtnCardPackage() {
   XmasActivityModelHelper::EnterBellActivity();
 }
 
+GalleryXmasPreviewWindow::GalleryXmasPreviewWindow(bool bell) : bell_(bell) {
+  if (bell) view_ = std::make_unique<XmasPreview2View>();
+  else view_ = std::make_unique<XmasPreviewView>();
+}
+
 UIWindow* GalleryXmasPreviewWindow::Open(bool bell, const std::shared_ptr<GalleryActivityModel>& model) {
   return UIManager::Instance()->OpenWindow(bell ? kBellPath : kSnowPath, UIWindowType::PopupTip, {model});
 }
 
 void GalleryXmasPreviewWindow::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  Wire(view_.ReturnButton.Get(), this, &GalleryXmasPreviewWindow::OnCloseClick);
-  Wire(view_.ShareButton.Get(), this, &GalleryXmasPreviewWindow::OnClickShare);
+  view_->FindChildren(transform(), true);
+  Wire(view_->ReturnButton.Get(), this, &GalleryXmasPreviewWindow::OnCloseClick);
+  Wire(view_->ShareButton.Get(), this, &GalleryXmasPreviewWindow::OnClickShare);
 }
 
 void GalleryXmasPreviewWindow::OnOpenWindow(const Args& args) {
   _model = AlbumOfArgs(args);
-  TweenOpen(view_.ROOT.Get());
-  _cells = AttachCells<GalleryXmasCell>(view_.Cells, view_.Cells.size());
+  TweenOpen(view_->ROOT.Get());
+  _cells = AttachCells<GalleryXmasCell>(view_->Cells, view_->Cells.size());
   if (!_model) return;
   // Missing cards keep their missing look; no new mark is cleared here.
   const auto& cards = _model->Cards();
@@ -502,7 +511,7 @@ void GalleryXmasPreviewWindow::OnOpenWindow(const Args& args) {
 void GalleryXmasPreviewWindow::OnCloseClick() {
   if (closing_) return;
   closing_ = true;
-  TweenThenClose(this, view_.ROOT.Get());
+  TweenThenClose(this, view_->ROOT.Get());
 }
 
 void GalleryXmasPreviewWindow::OnClickShare() {
@@ -511,7 +520,8 @@ void GalleryXmasPreviewWindow::OnClickShare() {
   auto model = _model;
   const bool bell = bell_;
   CloseWindowWithinUIMgr(true, false);
-  AlbumBI::ShareGallery(model.get());
+  if (bell) XmasBellActivityBI::ShareGallery();
+  else XmasSnowActivityBI::ShareGallery();
   ShareSeasonAlbum(bell ? "ShareXmas2" : "ShareXmas", model, false);
 }
 

@@ -35,17 +35,6 @@ class GalleryThanksgivingCell;
 class GalleryEaster2020Cell;
 class GalleryXmasCell;
 
-// The snowflake counter: the count and, during a multiplier, the badge.
-class SnowflakeView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "GalleryActivity/Xmas/Snowflake";
-  engine::Ref<engine::GameObject> DoubleGroup;   // "__DoubleGroup"
-  engine::Ref<engine::Text> DoubleText;          // "__DoubleGroup/__DoubleText"
-  engine::Ref<engine::Text> QuantityText;        // "__QuantityText"
-  SnowflakeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
-
 // ---- Easter 2022 and Halloween 2020 / 2021 ------------------------------------------------
 
 struct SeasonAlbum {
@@ -56,13 +45,11 @@ struct SeasonAlbum {
   };
   std::string_view window;       // the class name
   std::string_view infoKey;
-  std::string_view bgButton;     // the picture's button under the content group
   std::string_view preview;      // the preview class, opened typed
   Back back;
   bool floatingIcon;             // the Halloween 2020 event's icon
   bool easter2022Cells;          // GalleryEaster2022Cell, the button and the counter kept hidden
-  int slots;                     // the slots (and copies) its layout holds; the k-th found shows card k
-  std::string_view firstCopy;    // the first copy's name when it is not numbered; else empty
+  // The picture button, the slots and the copies' names are the season's view's.
 };
 const std::vector<SeasonAlbum>& SeasonAlbums();
 const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass);
@@ -82,8 +69,8 @@ class GallerySeasonAlbumWindow : public UIWindow {
   void OnClickInfo();
 
   // Whether the layout held every child the view declares.
-  bool Bound() const { return view_.MissingPaths().empty(); }
-  const GallerySeasonAlbumView& view() const { return view_; }
+  bool Bound() const { return view_->AllMissingPaths().empty(); }
+  const SeasonAlbumView& view() const { return *view_; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
@@ -91,7 +78,7 @@ class GallerySeasonAlbumWindow : public UIWindow {
 
  private:
   const SeasonAlbum* season_;
-  GallerySeasonAlbumView view_;
+  std::unique_ptr<SeasonAlbumView> view_;
   bool entrySent_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
@@ -114,7 +101,7 @@ class GalleryEaster2020Window : public UIWindow {
   void OnClickShare();
   void OnClickInfo();
 
-  bool Bound() const { return view_.MissingPaths().empty(); }
+  bool Bound() const { return view_.AllMissingPaths().empty(); }
   const GalleryEaster2020View& view() const { return view_; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
   GalleryActivityEntry Entry() const { return _entry; }
@@ -125,6 +112,7 @@ class GalleryEaster2020Window : public UIWindow {
   GalleryEaster2020View view_;
   bool entrySent_ = false;
   bool closing_ = false;
+  bool closeRaised_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
   std::vector<engine::Ref<GalleryEaster2020Cell>> _cells;
@@ -139,7 +127,7 @@ class GalleryEaster2020PreviewWindow : public UIWindow {
   void OnCloseClick();
   void OnClickShare();
 
-  bool Bound() const { return view_.MissingPaths().empty(); }
+  bool Bound() const { return view_.AllMissingPaths().empty(); }
   const GalleryEaster2020PreviewView& view() const { return view_; }
   const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
 
@@ -162,7 +150,7 @@ class GalleryXmasAlbumWindow : public UIWindow {
  public:
   static constexpr float kTipSeconds = 2.0f;
   static constexpr float kNoHide = 3.4028235e38f;
-  explicit GalleryXmasAlbumWindow(bool bell) : bell_(bell), view_(bell) {}
+  explicit GalleryXmasAlbumWindow(bool bell);
   bool IsBell() const { return bell_; }
 
   void PrivateAwake() override;
@@ -176,8 +164,8 @@ class GalleryXmasAlbumWindow : public UIWindow {
   void OnClickInfo();
   void HideTip();
 
-  bool Bound() const { return view_.MissingPaths().empty(); }
-  const GalleryXmasAlbumView& view() const { return view_; }
+  bool Bound() const { return view_->AllMissingPaths().empty(); }
+  const GalleryXmasAlbumView& view() const { return *view_; }
   bool Links() const { return links_; }
   float TipCountDown() const { return xxGalleryContentTipViewCountDown; }
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
@@ -186,9 +174,8 @@ class GalleryXmasAlbumWindow : public UIWindow {
 
  private:
   const bool bell_;
-  GalleryXmasAlbumView view_;
+  std::unique_ptr<GalleryXmasAlbumView> view_;
   bool links_ = false;
-  bool entrySent_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
   std::vector<engine::Ref<GalleryXmasCell>> _cells;
@@ -199,20 +186,20 @@ class GalleryXmasPreviewWindow : public UIWindow {
  public:
   static constexpr const char* kSnowPath = "GalleryActivity/Xmas/XmasPreview";
   static constexpr const char* kBellPath = "GalleryActivity/Xmas/XmasPreview2";
-  explicit GalleryXmasPreviewWindow(bool bell) : bell_(bell), view_(bell) {}
+  explicit GalleryXmasPreviewWindow(bool bell);
   static UIWindow* Open(bool bell, const std::shared_ptr<GalleryActivityModel>& model);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnClickShare();
 
-  bool Bound() const { return view_.MissingPaths().empty(); }
-  const GalleryXmasPreviewView& view() const { return view_; }
+  bool Bound() const { return view_->AllMissingPaths().empty(); }
+  const GalleryXmasPreviewView& view() const { return *view_; }
   const std::vector<engine::Ref<GalleryXmasCell>>& Cells() const { return _cells; }
 
  private:
   const bool bell_;
-  GalleryXmasPreviewView view_;
+  std::unique_ptr<GalleryXmasPreviewView> view_;
   bool closing_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   std::vector<engine::Ref<GalleryXmasCell>> _cells;

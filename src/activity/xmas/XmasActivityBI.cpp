@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
@@ -43,6 +44,19 @@ struct AlbumTypes {
 AlbumTypes TypesOf(const std::shared_ptr<const Config::GalleryActivityConfig>& cfg) {
   if (!cfg) return {};
   return {cfg->GalleryCardType(), cfg->GalleryDebrisType(), cfg->GalleryPuzzleType()};
+}
+
+// A funnel event naming `typeName`, with "own" when every card of the
+// phase's album is owned, "miss" when not, empty without the album.
+void AlbumGameEvent(BiEventRM9::GameEventType type, const char* typeName,
+                    const std::shared_ptr<const Config::GalleryActivityConfig>& cfg) {
+  std::string state;
+  if (cfg) {
+    auto* albums = GalleryActivityModelManager::Instance();
+    if (auto album = albums->FindModel(cfg->ActivityType(), cfg->GalleryPuzzleType()))
+      state = albums->MyCardsCount(album.get()) >= static_cast<int>(album->Cards().size()) ? "own" : "miss";
+  }
+  RMBI::SendGameEvent(type, typeName, state);
 }
 
 template <class ConfigManager>
@@ -191,6 +205,25 @@ bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int card
   if (puzzleType == XmasBellActivityModel::kAlbumPuzzleType) XmasBellActivityBI::SaveCard(cardId, isReward);
   else XmasSnowActivityBI::SaveCard(cardId, isReward);
   return true;
+}
+
+void XmasSnowActivityBI::OpenGallery() {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, XmasSnowActivityModel::kTypeName);
+}
+void XmasSnowActivityBI::ViewCards() {
+  AlbumGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, XmasSnowActivityModel::kTypeName, Snow().GalleryActivityConfig);
+}
+void XmasSnowActivityBI::ShareGallery() {
+  AlbumGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD, XmasSnowActivityModel::kTypeName, Snow().GalleryActivityConfig);
+}
+void XmasBellActivityBI::OpenGallery() {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, XmasBellActivityModel::kTypeName);
+}
+void XmasBellActivityBI::ViewCards() {
+  AlbumGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, XmasBellActivityModel::kTypeName, Bell().GalleryActivityConfig);
+}
+void XmasBellActivityBI::ShareGallery() {
+  AlbumGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD, XmasBellActivityModel::kTypeName, Bell().GalleryActivityConfig);
 }
 
 }  // namespace Corvane

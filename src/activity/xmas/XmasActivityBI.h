@@ -29,6 +29,11 @@ class XmasSnowActivityBI {
   static void ShowShortage(int cardId);
   static void Share();
   static void ShowHelp();
+  // The album funnel events of the snow album: its type's name, and
+  // "own"/"miss" of the phase's album.
+  static void OpenGallery();
+  static void ViewCards();
+  static void ShareGallery();
 
   static void SaveCard(int cardId, bool isReward);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
@@ -54,6 +59,10 @@ class XmasBellActivityBI {
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
   static void PopFinalReward();
+  // The album funnel events of the bell album, as the snow album's.
+  static void OpenGallery();
+  static void ViewCards();
+  static void ShareGallery();
 
   static void SaveCard(int cardId, bool isReward);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);

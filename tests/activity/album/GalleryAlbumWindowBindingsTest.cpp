@@ -12,6 +12,7 @@
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/album/GalleryPuzzleWindows.h"
 #include "activity/album/GallerySeasonAlbums.h"
+#include "account/share/ShareModel.h"
 #include "engine/BuildPaths.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
@@ -36,11 +37,32 @@ W* AttachByName(engine::GameObject* go, const std::string& cls) {
   return window;
 }
 
+// What a view bound and missed, its sub-views' misses included.
+template <class V>
+void RecordAll(const V& view, testsupport::WindowBind& out) {
+  out.made = true;
+  out.bound = view.BoundPaths();
+  if constexpr (requires { view.AllMissingPaths(); }) out.missing = view.AllMissingPaths();
+  else out.missing = view.MissingPaths();
+}
+
 template <class W>
 std::function<testsupport::WindowBind(const std::string&)> ByName(const std::string& layout, const std::string& cls) {
   return [layout, cls](const std::string& removed) {
     return testsupport::BindLayout(layout, removed, true, [cls](engine::GameObject* go, testsupport::WindowBind& out) {
-      if (W* window = AttachByName<W>(go, cls)) testsupport::Record(window->view(), out);
+      if (W* window = AttachByName<W>(go, cls)) RecordAll(window->view(), out);
+    });
+  };
+}
+
+// A view that describes a layout no window binds (the share pictures).
+template <class V>
+std::function<testsupport::WindowBind(const std::string&)> ViewOn(const std::string& layout) {
+  return [layout](const std::string& removed) {
+    return testsupport::BindLayout(layout, removed, false, [](engine::GameObject* go, testsupport::WindowBind& out) {
+      V view;
+      view.FindChildren(go->transform(), false);
+      RecordAll(view, out);
     });
   };
 }
@@ -83,49 +105,60 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
       {"GalleryThanksgiving", ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving",
                                                          "GalleryThanksgivingController"),
        "ROOT/__cardPackageBtn", {"ROOT/__cardPackageBtn"}},
-      {"GalleryThanksgiving", ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving",
-                                                         "GalleryThanksgivingController"),
-       "ROOT/__ContentGroup/ThanksgivingGalleryCell18", {"ROOT/__ContentGroup/ThanksgivingGalleryCell18"}},
       // The information button goes with its tip and the tip's text.
       {"GalleryChristmas2020", ByName<GalleryAlbumWindow>(ui + "Christmas2020/GalleryChristmas2020",
                                                           "GalleryChristmas2020Controller"),
-       tip, {tip, tip + "/**GalleryContentTip", tip + "/**GalleryContentTip/Root/ContentGroup/__Text"}},
+       tip, {tip, tip + "/**GalleryContentTip"}},
       {"ThanksgivingPreview", ByName<GalleryAlbumPreview>(ui + "Thanksgiving/ThanksgivingPreview",
                                                           "ThanksgivingPreviewController"),
-       "__ROOT/BottomGroup/__ShareButton", {"__ROOT/BottomGroup/__ShareButton"}},
+       "__ROOT/BottomGroup/__ShareButton",
+       {"__ROOT/BottomGroup/__ShareButton", "__ROOT/BottomGroup/__ShareButton/__ButtonText"}},
+      {"ThanksgivingPreview", ByName<GalleryAlbumPreview>(ui + "Thanksgiving/ThanksgivingPreview",
+                                                          "ThanksgivingPreviewController"),
+       "__ROOT/BottomGroup/__ShareButton/__ButtonText", {"__ROOT/BottomGroup/__ShareButton/__ButtonText"}},
       {"GalleryChristmas2020Preview",
        ByName<GalleryAlbumPreview>(ui + "Christmas2020/GalleryChristmas2020Preview",
                                    "GalleryChristmas2020PreviewController"),
-       "__ROOT/__ContentGroup/ThanksgivingGalleryCell18", {"__ROOT/__ContentGroup/ThanksgivingGalleryCell18"}},
+       "__ROOT/__ContentGroup/ThanksgivingGalleryCell18/__NormalState",
+       {"__ROOT/__ContentGroup/ThanksgivingGalleryCell18/__NormalState"}},
       // Easter 2022's preview names slot 17 "Cell17".
       {"GalleryEaster2022Preview",
        ByName<GalleryAlbumPreview>(ui + "Easter2022/GalleryEaster2022Preview", "GalleryEaster2021PreviewController"),
-       "__ROOT/__ContentGroup/Cell17", {"__ROOT/__ContentGroup/Cell17"}},
+       "__ROOT/__ContentGroup/Cell17/__NormalState", {"__ROOT/__ContentGroup/Cell17/__NormalState"}},
+      {"GalleryEaster2022Preview",
+       ByName<GalleryAlbumPreview>(ui + "Easter2022/GalleryEaster2022Preview", "GalleryEaster2021PreviewController"),
+       "__ROOT/__ContentGroup/Cell5Disabled/__DisabledState", {"__ROOT/__ContentGroup/Cell5Disabled/__DisabledState"}},
+      {"GalleryHalloween2021Preview",
+       ByName<GalleryAlbumPreview>(ui + "Halloween2021/GalleryHalloween2021Preview", "Halloween2021PreviewController"),
+       "ROOT/__ContentGroup/BgImage", {"ROOT/__ContentGroup/BgImage"}},
       {"GalleryHalloween2020Preview",
        ByName<GalleryAlbumPreview>(ui + "Halloween2020/GalleryHalloween2020Preview", "Halloween2020PreviewController"),
        "__ROOT/__ReturnButton", {"__ROOT/__ReturnButton"}},
       // Halloween 2021's preview: its own root, 9 slots.
       {"GalleryHalloween2021Preview",
        ByName<GalleryAlbumPreview>(ui + "Halloween2021/GalleryHalloween2021Preview", "Halloween2021PreviewController"),
-       "ROOT/__ContentGroup/ThanksgivingGalleryCell9", {"ROOT/__ContentGroup/ThanksgivingGalleryCell9"}},
+       "ROOT/__ContentGroup/ThanksgivingGalleryCell9/__NormalState",
+       {"ROOT/__ContentGroup/ThanksgivingGalleryCell9/__NormalState"}},
       // The season albums: one view, Easter 2022's button and counter and Halloween 2020's badge as data.
       {"GalleryEaster2022", ByName<GallerySeasonAlbumWindow>(ui + "Easter2022/GalleryEaster2022",
                                                              "GalleryEaster2022Controller"),
        "Mapleleaves", {"Mapleleaves"}},
       {"GalleryEaster2022", ByName<GallerySeasonAlbumWindow>(ui + "Easter2022/GalleryEaster2022",
                                                              "GalleryEaster2022Controller"),
-       "ROOT/__ContentGroup/ThanksgivingGalleryCell20Disabled",
-       {"ROOT/__ContentGroup/ThanksgivingGalleryCell20Disabled"}},
+       "ROOT/__ContentGroup/ThanksgivingGalleryCell20Disabled/__DisabledState",
+       {"ROOT/__ContentGroup/ThanksgivingGalleryCell20Disabled/__DisabledState"}},
+
       {"GalleryHalloween2020", ByName<GallerySeasonAlbumWindow>(ui + "Halloween2020/GalleryHalloween2020",
                                                                 "GalleryHalloween2020Controller"),
        "ROOT/__FloatingGroup/Halloween2020FloatingObject", {"ROOT/__FloatingGroup/Halloween2020FloatingObject"}},
       {"GalleryHalloween2021", ByName<GallerySeasonAlbumWindow>(ui + "Halloween2021/GalleryHalloween2021",
                                                                 "GalleryHalloween2021Controller"),
-       "ROOT/__ContentGroup/ThanksgivingGalleryCellDisabled",
-       {"ROOT/__ContentGroup/ThanksgivingGalleryCellDisabled"}},
+       "ROOT/__ContentGroup/ThanksgivingGalleryCellDisabled/__DisabledState",
+       {"ROOT/__ContentGroup/ThanksgivingGalleryCellDisabled/__DisabledState"}},
       {"GalleryEaster2020", ByName<GalleryEaster2020Window>(ui + "Easter2020/GalleryEaster2020",
                                                             "GalleryEaster2020Controller"),
        "ROOT/CardPackageBtn", {"ROOT/CardPackageBtn"}},
+
       {"GalleryEaster2020Preview", ByName<GalleryEaster2020PreviewWindow>(ui + "Easter2020/GalleryEaster2020Preview",
                                                                           "GalleryEaster2020PreviewController"),
        "ROOT/__ContentGroup/**GalleryCell3", {"ROOT/__ContentGroup/**GalleryCell3"}},
@@ -134,13 +167,115 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThrough
        "Snowflake", {"Snowflake"}},
       {"GalleryPuzzleXmasUI2", ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2",
                                                               "GalleryPuzzleXmasUI2Controller"),
-       "Bell", {"Bell", "Bell/__QuantityText"}},
+       "Bell", {"Bell"}},
+      {"GalleryPuzzleXmasUI2", ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2",
+                                                              "GalleryPuzzleXmasUI2Controller"),
+       "ROOT/__WholePuzzleImage2", {"ROOT/__WholePuzzleImage2"}},
+
       {"XmasPreview", ByName<GalleryXmasPreviewWindow>(ui + "Xmas/XmasPreview", "XmasPreviewController"),
        "ROOT/ReturnButton", {"ROOT/ReturnButton"}},
       {"XmasPreview2", ByName<GalleryXmasPreviewWindow>(ui + "Xmas/XmasPreview2", "XmasPreview2Controller"),
-       "ROOT/ContentGroup/PuzzleCell1", {"ROOT/ContentGroup/PuzzleCell1"}},
+       "ROOT/ContentGroup/PuzzleCell1/__NormalState", {"ROOT/ContentGroup/PuzzleCell1/__NormalState"}},
+      {"XmasPreview", ByName<GalleryXmasPreviewWindow>(ui + "Xmas/XmasPreview", "XmasPreviewController"),
+       "ROOT/BottomGroup/ShareButton/__ButtonText", {"ROOT/BottomGroup/ShareButton/__ButtonText"}},
+      // The share pictures' described bindings.
+      {"ThanksgivingShareLayout", ViewOn<ThanksgivingShareView>(ThanksgivingShareView::AssetPath),
+       "ThanksgivingShare/__ContentGroup/ThanksgivingGalleryCell7/__SelectedState",
+       {"ThanksgivingShare/__ContentGroup/ThanksgivingGalleryCell7/__SelectedState"}},
+      {"XmasShareLayout", ViewOn<XmasShareView>(XmasShareView::AssetPath), "XmasShare/ContentGroup/PuzzleCell16/__NormalState",
+       {"XmasShare/ContentGroup/PuzzleCell16/__NormalState"}},
+      {"XmasShare2Layout", ViewOn<XmasShare2View>(XmasShare2View::AssetPath),
+       "XmasShare/ContentGroup/PuzzleCell1/__DisabledState", {"XmasShare/ContentGroup/PuzzleCell1/__DisabledState"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+// The sub-views (token counters, tips) bind under their own node: a child
+// such a node lacks fails the window's bind, logged with the node's path in
+// the layout and the sub-view's path.
+TEST_F(GalleryAlbumWindowBindingsTest, ASubViewWithoutItsChildFailsTheWindowsBind) {
+  const std::string ui = "UI/GalleryActivity/";
+  const std::string tip = "ROOT/__ContentGroup/__InformationButton/**GalleryContentTip";
+  const struct {
+    std::function<testsupport::WindowBind(const std::string&)> setUp;
+    std::string node, child;  // the sub-view's node in the layout, the child removed under it
+    std::string layout;       // how the log names the node
+  } cases[] = {
+      {ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving", "GalleryThanksgivingController"),
+       "Mapleleaves", "__QuantityText", "GalleryThanksgiving/Mapleleaves"},
+      {ByName<GalleryAlbumWindow>(ui + "Christmas2020/GalleryChristmas2020", "GalleryChristmas2020Controller"), tip,
+       "Root/ContentGroup/__Text", "GalleryChristmas2020/" + tip},
+      {ByName<GallerySeasonAlbumWindow>(ui + "Easter2022/GalleryEaster2022", "GalleryEaster2022Controller"),
+       "Mapleleaves", "__QuantityText", "GalleryEaster2022/Mapleleaves"},
+      {ByName<GalleryEaster2020Window>(ui + "Easter2020/GalleryEaster2020", "GalleryEaster2020Controller"),
+       "ROOT/InformationButton/**GalleryContentTip", "Root/ContentGroup/__Text",
+       "GalleryEaster2020/ROOT/InformationButton/**GalleryContentTip"},
+      {ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2", "GalleryPuzzleXmasUI2Controller"), "Bell",
+       "__QuantityText", "GalleryPuzzleXmasUI2/Bell"},
+      {ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI", "GalleryPuzzleXmasUIController"), "Snowflake",
+       "__DoubleGroup/__DoubleText", "GalleryPuzzleXmasUI/Snowflake"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const auto broken = c.setUp(c.node + "/" + c.child);
+    ASSERT_TRUE(broken.made);
+    EXPECT_EQ(broken.missing, std::vector<std::string>{c.node + "/" + c.child});
+    EXPECT_TRUE(broken.log->Contains(testsupport::WindowBind::Lacks(c.layout, c.child)));
+  }
+  // A layout without the token counter binds whole: the counter is bound only where there is one.
+  const auto without = ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving",
+                                                  "GalleryThanksgivingController")("Mapleleaves");
+  EXPECT_EQ(without.missing, std::vector<std::string>{});
+  EXPECT_FALSE(without.log->Contains("lacks"));
+}
+
+// Every season of the family ships its album, preview and share picture:
+// each album binds its layout whole (the slots of its bound and its copies
+// found), each preview too, and each share picture holds its slots.
+TEST_F(GalleryAlbumWindowBindingsTest, EverySeasonShipsItsAlbumPreviewAndSharePicture) {
+  for (const AlbumSeason& s : AlbumSeasons()) {
+    SCOPED_TRACE(std::string(s.window));
+    const std::string name(s.window.substr(0, s.window.size() - std::string_view("Controller").size()));
+    const std::string folder = name.substr(std::string_view("Gallery").size());
+    const std::string layout = name == "GalleryThanksgiving" ? "UI/GalleryActivity/Thanksgiving/GalleryThanksgiving"
+                                                             : "UI/GalleryActivity/" + folder + "/" + name;
+    const auto album = testsupport::BindLayout(layout, "", true, [&](engine::GameObject* go, testsupport::WindowBind& out) {
+      auto* w = AttachByName<GalleryAlbumWindow>(go, std::string(s.window));
+      ASSERT_NE(w, nullptr);
+      RecordAll(w->view(), out);
+      const int bound = s.slots > 0 ? s.slots : s.cardSlots;
+      for (int n = 1; n <= bound; ++n) {
+        EXPECT_TRUE(w->view().Slots[static_cast<size_t>(n - 1)]) << "slot " << n;
+        if (s.copies) EXPECT_TRUE(w->view().Copies[static_cast<size_t>(n - 1)]) << "copy " << n;
+      }
+    });
+    EXPECT_EQ(album.missing, std::vector<std::string>{});
+    EXPECT_FALSE(album.log->Contains("lacks"));
+
+    const AlbumPreviewSeason* preview = FindAlbumPreviewSeason(s.preview);
+    ASSERT_NE(preview, nullptr);
+    const auto bound = testsupport::BindLayout("UI/" + std::string(preview->path), "", true,
+                                               [&](engine::GameObject* go, testsupport::WindowBind& out) {
+                                                 auto* w = AttachByName<GalleryAlbumPreview>(go, std::string(s.preview));
+                                                 ASSERT_NE(w, nullptr);
+                                                 RecordAll(w->view(), out);
+                                               });
+    EXPECT_EQ(bound.missing, std::vector<std::string>{});
+
+    const AlbumShareSeason* share = FindAlbumShareSeason(preview->share);
+    ASSERT_NE(share, nullptr);
+    const ShareModel::RenderedShare* rendered = ShareModel::FindRenderedShare(share->operation);
+    ASSERT_NE(rendered, nullptr);
+    engine::GameObject* picture = engine::Resources::InstantiateLayout(rendered->layout, nullptr);
+    ASSERT_NE(picture, nullptr) << rendered->layout;
+    const int slots = share->slots > 0 ? share->slots : 18;
+    for (int n = 1; n <= slots; ++n)
+      EXPECT_NE(picture->Find(std::string(share->pictureRoot) + "/__ContentGroup/ThanksgivingGalleryCell" +
+                              std::to_string(n) + "/__NormalState"),
+                nullptr)
+          << "share slot " << n;
+    engine::DestroyImmediate(picture);
+  }
 }
 
 // A slot the layout lacks is passed over (the later cards move up), and an

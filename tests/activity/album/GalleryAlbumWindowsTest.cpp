@@ -23,7 +23,9 @@
 #include "assets/FilePathTools.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumWindows.h"
+#include "app/EventDispatcher.h"
 #include "config/LocaleConfigManager.h"
+#include "gallery/GalleryEvents.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -122,6 +124,13 @@ class GalleryAlbumWindowsTest : public flipcardtest::FlipCardFixture {
     auto* window = dynamic_cast<T*>(UIManager::Instance()->GetUIWindow<UIWindow>(album.Config().GalleryPrefab()));
     return window;
   }
+  // Data2 of the last game event of that type sent.
+  static std::string LastGameEventData2(BiEventRM9::GameEventType type) {
+    std::string data2 = "<none>";
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_game_event() && m.game_event().game_event_type() == type) data2 = m.game_event().data2();
+    return data2;
+  }
   // Data1 of the last game event of that type sent.
   static std::string LastGameEvent(BiEventRM9::GameEventType type) {
     std::string data1 = "<none>";
@@ -158,7 +167,9 @@ TEST_F(GalleryAlbumWindowsTest, EveryKnownClassOpensFromItsRowAndNoOtherPathOpen
     EXPECT_EQ(WithoutController(window->Season().window), path.substr(path.rfind('/') + 1));
     EXPECT_EQ(window->Model(), album);
     EXPECT_EQ(window->Entry(), GalleryActivityEntry::Gallery);
-    EXPECT_EQ(LastGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY), key) << "the entry names its own album";
+    // The family reports the Thanksgiving album whatever it shows, the Christmas albums the Christmas 2020 one.
+    EXPECT_EQ(LastGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY),
+              window->Season().christmas ? "OPS_EVENT_TYPE_CHRISTMAS2020" : "OPS_EVENT_TYPE_THANKS_GIVING");
     opened.insert(std::string(window->Season().window));
     UIManager::Instance()->CloseAllWindows(true);
     Step();
@@ -298,6 +309,69 @@ TEST_F(GalleryAlbumWindowsTest, ThePreviewLightsOnlyOwnedCardsAndNoneOwnedOpensN
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
+}
+
+// The family's funnel events name the Thanksgiving album whatever season is
+// shown: its key, and own/miss of the Thanksgiving album's cards.
+TEST_F(GalleryAlbumWindowsTest, TheFamilysFunnelEventsNameTheThanksgivingAlbumWhateverSeasonItShows) {
+  UseAlbums({{"OPS_EVENT_TYPE_THANKS_GIVING", "GalleryActivity/Thanksgiving/GalleryThanksgiving"},
+             {"OPS_EVENT_TYPE_SPRING", "GalleryActivity/SpringFestival/GallerySpringFestival"}},
+            2);
+  auto thanks = Albums().FindModel("OPS_EVENT_TYPE_THANKS_GIVING");
+  auto spring = Albums().FindModel("OPS_EVENT_TYPE_SPRING");
+  ASSERT_TRUE(thanks && spring);
+  for (const auto& card : spring->Cards()) Albums().SaveCard(card->CardId(), false);
+  Albums().SaveCard(thanks->Cards()[0]->CardId(), false);
+  const struct {
+    bool thanksComplete;
+    const char* state;
+  } cases[] = {{false, "miss"}, {true, "own"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    if (c.thanksComplete) Albums().SaveCard(thanks->Cards()[1]->CardId(), false);
+    auto* window = OpenAlbum(*spring);
+    ASSERT_NE(window, nullptr) << "the shipped Spring festival album";
+    EXPECT_TRUE(window->Bound());
+    EXPECT_EQ(LastGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY), "OPS_EVENT_TYPE_THANKS_GIVING");
+    window->OnClickShare();
+    Step();
+    EXPECT_EQ(LastGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD), "OPS_EVENT_TYPE_THANKS_GIVING");
+    EXPECT_EQ(LastGameEventData2(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD), c.state) << "the Thanksgiving album's cards";
+    auto* preview = dynamic_cast<GalleryAlbumPreview*>(UIManager::Instance()->GetUIWindow<UIWindow>(
+        "GalleryActivity/SpringFestival/GallerySpringFestivalPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->Bound());
+    preview->OnClickShare();
+    Step();
+    EXPECT_EQ(LastGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD), "OPS_EVENT_TYPE_THANKS_GIVING");
+    EXPECT_EQ(LastGameEventData2(BiEventRM9::GAME_EVENT_SHARE_CARD), c.state);
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+}
+
+// The Christmas albums raise the close event when their close starts, before
+// the close tween on "ROOT"; the window closes when the tween ends, and the
+// event is not raised again then.
+TEST_F(GalleryAlbumWindowsTest, AChristmasAlbumRaisesItsCloseEventBeforeItsCloseTween) {
+  UseAlbums({{"OPS_EVENT_TYPE_CHRISTMAS2020", "GalleryActivity/Christmas2020/GalleryChristmas2020"}}, 2);
+  auto album = Albums().FindModel("OPS_EVENT_TYPE_CHRISTMAS2020");
+  ASSERT_TRUE(album);
+  auto* window = OpenAlbum(*album);
+  ASSERT_NE(window, nullptr);
+  Step(30);
+  int closes = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener(GalleryEventNames::kAlbumWindowClose,
+                                                             [&closes](BaseEvent&) { ++closes; });
+  window->OnBtnClose();
+  Step();  // the bus delivers in its frame step; the tween runs for longer
+  EXPECT_EQ(closes, 1) << "raised as the close starts";
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<UIWindow>(album->Config().GalleryPrefab()), nullptr)
+      << "still open while the tween runs";
+  Step(60);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(album->Config().GalleryPrefab()), nullptr);
+  EXPECT_EQ(closes, 1) << "not raised again at the close";
+  EventDispatcher::Instance()->RemoveEventListener(GalleryEventNames::kAlbumWindowClose, token);
 }
 
 // ---- the event-album cell of the gallery list ----------------------------------------------

@@ -12,8 +12,10 @@
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GallerySeasonAlbums.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "app/EventDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "gallery/GalleryEvents.h"
 #include "ui/UIManager.h"
 
 namespace easter2020albumtest {
@@ -98,6 +100,32 @@ TEST_F(GalleryEaster2020AlbumTest, FromTheEventCloseLeadsToTheEventsAlbumTabFrom
     EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(kPath), nullptr);
     EXPECT_EQ(UIManager::Instance()->GetUIWindow<Easter2020CompleteShowController>() != nullptr, !fromEvent);
     EXPECT_EQ(UIManager::Instance()->GetUIWindow<Easter2020MainUIController>() != nullptr, fromEvent);
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+}
+
+// Every close of the album raises the close event first, then plays the
+// close tween on "ROOT" and closes when it ends: the close button and the
+// card package button alike.
+TEST_F(GalleryEaster2020AlbumTest, EveryCloseRaisesItsEventThenTweensThenCloses) {
+  for (const bool package : {false, true}) {
+    SCOPED_TRACE(package ? "card package" : "close");
+    auto* window = Open(false);
+    ASSERT_NE(window, nullptr);
+    Seconds(1);
+    int closes = 0;
+    auto token = EventDispatcher::Instance()->AddEventListener(GalleryEventNames::kAlbumWindowClose,
+                                                               [&closes](BaseEvent&) { ++closes; });
+    if (package) window->OnBtnCardPackage();
+    else window->OnBtnClose();
+    Step();  // the bus delivers in its frame step; the tween runs for longer
+    EXPECT_EQ(closes, 1) << "raised as the close starts";
+    EXPECT_NE(UIManager::Instance()->GetUIWindow<UIWindow>(kPath), nullptr) << "the tween runs first";
+    Seconds(1);
+    EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(kPath), nullptr);
+    EXPECT_EQ(closes, 1);
+    EventDispatcher::Instance()->RemoveEventListener(GalleryEventNames::kAlbumWindowClose, token);
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }

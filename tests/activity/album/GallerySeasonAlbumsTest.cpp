@@ -130,7 +130,7 @@ TEST_F(GallerySeasonAlbumsTest, EachCardHasItsSlotAndItsCopyAndAnOwnedCardsCopyD
     if (easter) {
       EXPECT_FALSE(window->Cells()[0]->ShadowImage) << "this cell keeps no shadow";
       EXPECT_FALSE(Active(window->view().__cardPackageBtn->gameObject()));
-      EXPECT_FALSE(Active(window->view().Mapleleaves.Get()));
+      EXPECT_FALSE(Active(window->view().Mapleleaves.gameObject.Get()));
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step();

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../xmas/XmasFixture.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GallerySeasonAlbums.h"
+#include "activity/xmas/XmasActivityModelHelper.h"
+#include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasSnowActivityModel.h"
+#include "support/game/QueuedAnalytics.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -81,6 +86,46 @@ TEST_F(GalleryXmasAlbumTest, TheSnowAlbumMarksEveryCardSeenAndShowsSixteen) {
     EXPECT_EQ(cell->card->CardId(), snow->Cards()[k]->CardId());
     EXPECT_EQ(Active(cell->normalState.Get()), k == 0 || k == 5);
     EXPECT_EQ(Active(cell->disabledState.Get()), !(k == 0 || k == 5));
+  }
+}
+
+// Data1 and data2 of the last game event of that type sent.
+std::pair<std::string, std::string> LastGameEvent(int type) {
+  std::pair<std::string, std::string> last{"<none>", "<none>"};
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_game_event() && m.game_event().game_event_type() == type)
+      last = {m.game_event().data1(), m.game_event().data2()};
+  return last;
+}
+
+// The albums' funnel events come from their phase's sender: the phase's type
+// name, and own/miss of the phase's album.
+TEST_F(GalleryXmasAlbumTest, EachAlbumReportsItsFunnelEventsThroughItsPhase) {
+  XmasSnowActivityModel::Instance()->GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(1025);
+  XmasBellActivityModel::Instance()->GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(1026);
+  Albums().SaveCard(snow->Cards()[0]->CardId(), false);
+  for (const auto& card : bell->Cards()) Albums().SaveCard(card->CardId(), false);
+  const struct {
+    std::shared_ptr<GalleryActivityModel> album;
+    const char* type;
+    const char* state;
+  } cases[] = {{snow, "OPS_EVENT_TYPE_XMAS_SNOW", "miss"}, {bell, "OPS_EVENT_TYPE_XMAS_BELL", "own"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto* window = Open(*c.album);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(LastGameEvent(208).first, c.type) << "sent when the window is created";
+    window->OnClickShare();
+    Step();
+    EXPECT_EQ(LastGameEvent(209), std::make_pair(std::string(c.type), std::string(c.state)));
+    auto* preview = UIManager::Instance()->GetUIWindow<GalleryXmasPreviewWindow>(
+        c.album == bell ? GalleryXmasPreviewWindow::kBellPath : GalleryXmasPreviewWindow::kSnowPath);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->Bound());
+    preview->OnClickShare();
+    Step();
+    EXPECT_EQ(LastGameEvent(188), std::make_pair(std::string(c.type), std::string(c.state)));
+    Close();
   }
 }
 
