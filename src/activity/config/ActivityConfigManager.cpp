@@ -93,7 +93,14 @@ void ActivityConfigManager::InitConfigs(const std::string& configJson) {
   consume_ = std::move(consume);
   recycle_ = std::move(recycle);
 
-  if (!tokenBundlesOpen) return;
+  if (!tokenBundlesOpen) {
+    // A configuration without the token store replaces the store's tables too:
+    // nothing of an earlier configuration's store stays offered or resolvable.
+    tokenBundles_.clear();
+    tokenRewards_.clear();
+    WithdrawTokenRewards();
+    return;
+  }
   tokenBundles_ = ParseJson<ActivityTokenBundleConfig>(root, ConfigConst::C_TokenBundle);
   tokenRewards_ = ParseJson<RewardsConfig>(root, ConfigConst::C_TokenReward);
   AddTokenRewards();

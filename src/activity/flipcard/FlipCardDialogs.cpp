@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CommonUtilsLayout.h"
@@ -54,9 +55,10 @@ void RaiseFlownRewardEvent(int type, int num) {
 FlipCardCommonGetRewardItemController* FlipCardCommonGetRewardItemController::Create(engine::Transform* parent) {
   engine::GameObject* slot = engine::Resources::InstantiateLayout(kTemplate, parent ? parent->gameObject() : nullptr);
   if (!slot) return nullptr;
-  slot->transform()->SetLocalPosition({0, 0, 0});
   return slot->AddComponent<FlipCardCommonGetRewardItemController>();
 }
+
+void FlipCardCommonGetRewardItemController::Awake() { _view.FindChildren(transform(), true); }
 
 void FlipCardCommonGetRewardItemController::Init(std::shared_ptr<Config::RewardsConfig> rewardConfig, int num) {
   _config = std::move(rewardConfig);
@@ -111,6 +113,15 @@ FlipCardRewardTipsGroupController::View::View() {
   }
 }
 
+bool FlipCardRewardTipsGroupController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  for (int i = 0; i < kSlots; ++i) {
+    engine::GameObject* slot = Tip[i].Get();
+    bound = (slot && TipView[i].FindChildren(slot->transform(), false)) && bound;
+  }
+  return bound;
+}
+
 void FlipCardRewardTipsGroupController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   _root = view_.Root ? dynamic_cast<engine::RectTransform*>(view_.Root->transform()) : nullptr;
@@ -153,23 +164,32 @@ FlipCardEndRewardUIController* FlipCardEndRewardUIController::Open() {
   return UIManager::Instance()->OpenWindow<FlipCardEndRewardUIController>(kPath, UIWindowType::PopupTip);
 }
 
+FlipCardEndRewardUIView::FlipCardEndRewardUIView() {
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Button", Button);
+  Bind("Box2/goods/Content/ActivityReward1/Image", RewardImage);
+  Bind("Box2/goods/Content/ActivityReward1/Text", RewardText);
+}
+
 void FlipCardEndRewardUIController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<FlipCardEndRewardUIController> self(this);
-  if (auto* button = Child<engine::Button>(transform(), "Button"))
+  if (engine::Button* button = _view.Button.Get())
     button->onClick.Add([self] {
       if (self) self->OnCloseClick();
     });
   // The box's opening clip, from its start.
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play("DailyBox2", 0.0f);
-  else if (auto* player = gameObject()->GetComponent<engine::AnimationPlayer>()) player->Play("DailyBox2");
+  if (engine::Animator* animator = _view.Animator.Get()) animator->Play("DailyBox2", 0.0f);
 }
 
 void FlipCardEndRewardUIController::Init(int rewardId, int rewardCount) {
   _rewardsConfig = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   _num = rewardCount;
   if (!_rewardsConfig) return;
-  _icon = Child<engine::Image>(transform(), "Box2/goods/Content/ActivityReward1/Image");
-  if (auto* text = Child<engine::Text>(transform(), "Box2/goods/Content/ActivityReward1/Text"))
+  _icon = _view.RewardImage;
+  if (engine::Text* text = _view.RewardText.Get())
     text->SetText(Config::RewardsConfig::ParseRewardNumText(_rewardsConfig.get(), rewardCount));
   if (_icon) _icon->SetSprite(_rewardsConfig->AtlasPath(), _rewardsConfig->Image());
 }

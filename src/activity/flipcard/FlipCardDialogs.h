@@ -13,14 +13,56 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
 class Image;
 class RectTransform;
+class Text;
 }  // namespace engine
 namespace Corvane::Config {
 class RewardsConfig;
 }
 
 namespace Corvane {
+
+// A prize slot of the board's tip bubble ("Tip2"): the slot itself; its
+// "Image" and "Text" are bound by the bubble's view.
+class Tip2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/Tip2";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/Tip2";
+  engine::Ref<engine::RectTransform> Rect;
+  Tip2View() { Bind("", Rect); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// A slot of the get-reward dialog: its own rectangle, bound with the
+// position reset (which puts the slot at its parent's origin).
+class FlipCardCommonGetRewardItemView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/FlipCardCommonGetRewardItem";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/FlipCardCommonGetRewardItem";
+  engine::Ref<engine::RectTransform> Rect;
+  FlipCardCommonGetRewardItemView() { Bind("", Rect); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// The end-reward box "FlipCardEndRewardUI": the box's clips, its close
+// button and the one reward's picture and amount.
+class FlipCardEndRewardUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/FlipCardEndRewardUI";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/FlipCardEndRewardUI";
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> RewardImage;
+  engine::Ref<engine::Text> RewardText;
+  FlipCardEndRewardUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
 
 class FlipCardRewardTipsGroupController : public UIWindow, public engine::PointerDownHandler {
  public:
@@ -43,10 +85,9 @@ class FlipCardRewardTipsGroupController : public UIWindow, public engine::Pointe
     engine::Ref<engine::GameObject> Root;
     engine::Ref<engine::GameObject> Tip[kSlots], TipText[kSlots];
     engine::Ref<engine::Image> TipImage[kSlots];
+    Tip2View TipView[kSlots];
     View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
-      return BindAll(root, resetPosition);
-    }
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return view_; }
 
@@ -65,12 +106,15 @@ class FlipCardCommonGetRewardItemController : public engine::Behaviour {
   void Init(std::shared_ptr<Config::RewardsConfig> rewardConfig, int num);
   const std::shared_ptr<Config::RewardsConfig>& RewardConfig() const { return _config; }
   int Num() const { return _num; }
+  const FlipCardCommonGetRewardItemView& view() const { return _view; }
 
  protected:
+  void Awake() override;
   // The slot's reward flies from where it stands as the dialog goes.
   void OnDestroy() override;
 
  private:
+  FlipCardCommonGetRewardItemView _view;
   std::shared_ptr<Config::RewardsConfig> _config;
   int _num = 0;
 };
@@ -85,8 +129,11 @@ class FlipCardEndRewardUIController : public UIWindow {
   void PrivateAwake() override;
   void Init(int rewardId, int rewardCount);
   void OnCloseClick();
+  using View = FlipCardEndRewardUIView;
+  const View& view() const { return _view; }
 
  private:
+  View _view;
   std::shared_ptr<Config::RewardsConfig> _rewardsConfig;
   int _num = 0;
   engine::Ref<engine::Image> _icon;

@@ -7,6 +7,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/flipcard/FlipCardLevelWidgets.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "activity/flipcard/FlipCardWindows.h"
@@ -130,6 +131,9 @@ void InstallFlipCard() {
     return ThanksgivingButtonController::CreateButton(list);
   });
   InstallFlipCardWindows();
+  // The Easter 2022 album reports through its own sender (its share stays the albums' own).
+  AlbumBI::SetEventAnalytics(Easter2022ActivityBI::_activityType,
+                             {&Easter2022ActivityBI::OpenGallery, &Easter2022ActivityBI::ViewCards, {}});
   IdleGuideCardEvent::SetCardToBuy([] {
     return (M().IsActivityOpened() || M().IsActivityInReward()) && M().GetCardCanBuy() != nullptr;
   });
@@ -149,6 +153,7 @@ void UninstallFlipCard() {
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::ThanksGiving, {});
   ActivityButtonListController::UnregisterButton(kSlot);
   FlipCardWindows::Instance() = FlipCardWindows{};
+  AlbumBI::SetEventAnalytics(Easter2022ActivityBI::_activityType, {});
   IdleGuideCardEvent::SetCardToBuy(nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -56,19 +57,7 @@ bool PlayedForEvent(const LevelCollection* lc) {
   return lc && ActivityUtils::IsActivityAvailableInGameState(M().ActivityType) && M().IsActivityOpened();
 }
 
-engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  return go ? go->GetComponent<engine::Text>() : nullptr;
-}
-
 std::string FlyPath() { return "UI/" + M().GetResFolder() + "/ThanksgivingFlyMapleleaves"; }
-
-void WireButton(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  if (button) button->onClick.Add(std::move(fn));
-  else engine::Debug::LogError("flip-card window: no button " + std::string(path));
-}
 
 }  // namespace
 
@@ -177,6 +166,18 @@ void ThanksgivingGameUIController::SetData(int candyNum, engine::Vector2 srcPos)
 
 // ---- floating badge -----------------------------------------------------------------------------
 
+ThanksgivingFloatingObjectView::ThanksgivingFloatingObjectView() {
+  Bind("", Rect);
+  Bind("", Canvas);
+  Bind("ThanksgivingFloatingObject/BgImage/TipButton", TipButton);
+  Bind("ThanksgivingFloatingObject/__QuantityGroup", __QuantityGroup);
+  Bind("ThanksgivingFloatingObject/__QuantityGroup/__QuantityText", __QuantityText);
+}
+
+bool ThanksgivingFloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 ThanksgivingFloatingObjectController* ThanksgivingFloatingObjectController::Create(engine::GameObject* parent,
                                                                                    LevelCollection* lc,
                                                                                    int sortingOrder) {
@@ -188,20 +189,36 @@ ThanksgivingFloatingObjectController* ThanksgivingFloatingObjectController::Crea
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* badge = go->GetOrAddComponent<ThanksgivingFloatingObjectController>();
-  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  if (auto* text = TextAt(go, "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText"))
-    text->SetText(std::to_string(lc->GetCurrentActivityCount(M().ActivityType)));
+  if (!badge->Bound()) {
+    engine::Debug::LogError("ThanksgivingFloatingObject: the badge's layout is incomplete; no badge");
+    engine::Destroy(go);
+    return nullptr;
+  }
+  badge->view_.Canvas->sortingOrder = sortingOrder;
+  badge->view_.__QuantityText->SetText(std::to_string(lc->GetCurrentActivityCount(M().ActivityType)));
   return badge;
 }
 
 void ThanksgivingFloatingObjectController::Awake() {
+  bound_ = view_.FindChildren(transform(), true);
   engine::Ref<ThanksgivingFloatingObjectController> self = this;
-  WireButton(gameObject(), "ThanksgivingFloatingObject/BgImage/TipButton", [self] {
-    if (self) self->OnClick();
-  });
+  if (view_.TipButton) view_.TipButton->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
 }
 
 void ThanksgivingFloatingObjectController::OnClick() { ThanksgivingNoticeController::Open(true); }
+
+void ThanksgivingFloatingObjectAnimator::RegisterAnimationEvents() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<ThanksgivingFloatingObjectAppearAnimationEvent>(
+        "OnAnimationShowNumber", &ThanksgivingFloatingObjectAppearAnimationEvent::OnAnimationShowNumber);
+    return true;
+  }();
+  (void)registered;
+}
+
+void ThanksgivingFloatingObjectAnimator::Awake() { RegisterAnimationEvents(); }
 
 void ThanksgivingFloatingObjectAnimator::Init(engine::Text* txt, int target) {
   txt_ = txt;

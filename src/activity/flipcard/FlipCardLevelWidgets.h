@@ -16,6 +16,8 @@
 namespace engine {
 class AnimationPlayer;
 class Button;
+class Canvas;
+class RectTransform;
 class GameObject;
 class Image;
 class LayoutTemplate;
@@ -84,22 +86,55 @@ class ThanksgivingGameUIController : public engine::Behaviour, public IHudActivi
   std::shared_ptr<const engine::LayoutTemplate> flyTemplate_;
 };
 
+// The badge's layout "ThanksgivingFloatingObject", bound with its root moved
+// to its local zero; a missing child fails the binding (logged).
+class ThanksgivingFloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingFloatingObject";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingFloatingObject";
+  engine::Ref<engine::RectTransform> Rect;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Button> TipButton;
+  engine::Ref<engine::RectTransform> __QuantityGroup;
+  engine::Ref<engine::Text> __QuantityText;
+  ThanksgivingFloatingObjectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // A badge of the level screen with the level's tokens at its start; its tip
 // opens the notice with Continue. The HUD places it at every level start.
 class ThanksgivingFloatingObjectController : public engine::Behaviour {
  public:
-  // Null when the level does not collect the event's tokens.
+  // Null when the level does not collect the event's tokens, or when the
+  // badge's layout lacks a bound child (logged; the copy is removed).
   static ThanksgivingFloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc, int sortingOrder);
   void Awake() override;
   void OnClick();
+  bool Bound() const { return bound_; }
+  const ThanksgivingFloatingObjectView& View() const { return view_; }
+
+ private:
+  ThanksgivingFloatingObjectView view_;
+  bool bound_ = false;
+};
+
+// What the badge's appear clip calls by name: the moment the number appears.
+class ThanksgivingFloatingObjectAppearAnimationEvent {
+ public:
+  virtual ~ThanksgivingFloatingObjectAppearAnimationEvent() = default;
+  virtual void OnAnimationShowNumber() = 0;
 };
 
 // Counts a number up on a text when the badge's appear animation asks.
-class ThanksgivingFloatingObjectAnimator : public engine::Behaviour {
+class ThanksgivingFloatingObjectAnimator : public engine::Behaviour,
+                                           public ThanksgivingFloatingObjectAppearAnimationEvent {
  public:
   static constexpr float kSeconds = 0.25f;
+  // Lets clips reach OnAnimationShowNumber (once).
+  static void RegisterAnimationEvents();
+  void Awake() override;
   void Init(engine::Text* txt, int target);
-  void OnAnimationShowNumber();
+  void OnAnimationShowNumber() override;
   int Shown() const { return cur_; }
 
  private:

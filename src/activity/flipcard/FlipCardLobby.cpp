@@ -65,17 +65,21 @@ ThanksgivingButtonController* ThanksgivingButtonController::CreateButton(engine:
 
 std::string ThanksgivingButtonController::Key() { return M().ActivityId; }
 
+ThanksgivingButtonView::ThanksgivingButtonView() {
+  Bind("__ThanksgivingButton", __ThanksgivingButton);
+  Bind("__ThanksgivingButton", __ThanksgivingButtonImage);
+  Bind("__ThanksgivingButton/TimerGroup/__TimerText ", __TimerText);
+  Bind("__ThanksgivingButton/__Reminder", __Reminder);
+}
+
 void ThanksgivingButtonController::Awake() {
-  button_ = gameObject()->Find("__ThanksgivingButton");
-  reminder_ = button_ ? button_->Find("__Reminder") : nullptr;
-  engine::GameObject* timer = gameObject()->Find("__ThanksgivingButton/TimerGroup/__TimerText ");
-  timerText_ = timer ? timer->GetComponent<engine::Text>() : nullptr;
+  view_.FindChildren(transform(), true);
   engine::Ref<ThanksgivingButtonController> self = this;
   auto click = [self] {
     if (self) self->OnClick();
   };
-  Wire(button_, click);
-  Wire(gameObject(), click);  // the whole button answers a tap
+  if (view_.__ThanksgivingButton) view_.__ThanksgivingButton->onClick.Add(click);
+  Wire(gameObject(), click);  // the list entry's own node answers a tap as well
   Refresh();
   guideToken_ = EventDispatcher::Instance()->AddEventListener(kGuideEvent, [self](BaseEvent& e) {
     if (self) self->OnGuide(e);
@@ -101,19 +105,22 @@ void ThanksgivingButtonController::Update() {
 }
 
 void ThanksgivingButtonController::Refresh() {
-  if (timerText_)
-    timerText_->SetText(M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
-  if (reminder_) reminder_->SetActive(Live() && M().GetCardCanBuy() != nullptr);
+  if (engine::Text* timer = view_.__TimerText.Get())
+    timer->SetText(M().IsActivityOpened() ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString());
+  if (engine::GameObject* dot = view_.__Reminder.Get()) dot->SetActive(Live() && M().GetCardCanBuy() != nullptr);
 }
 
-bool ThanksgivingButtonController::ReminderShown() const { return reminder_ && reminder_->ActiveSelf(); }
-std::string ThanksgivingButtonController::TimerText() const { return timerText_ ? timerText_->text() : ""; }
+bool ThanksgivingButtonController::ReminderShown() const { return view_.__Reminder && view_.__Reminder->ActiveSelf(); }
+std::string ThanksgivingButtonController::TimerText() const {
+  return view_.__TimerText ? view_.__TimerText->text() : "";
+}
 
 void ThanksgivingButtonController::OnClick() { M().OpenMainUi("lobby"); }
 
 void ThanksgivingButtonController::OnGuide(BaseEvent&) {
   engine::Ref<ThanksgivingButtonController> self = this;
-  StartRoutine(ThanksgivingGuider::StartGuiderOnMainUIButton(button_ ? button_ : gameObject(), [self] {
+  engine::GameObject* target = view_.__ThanksgivingButton ? view_.__ThanksgivingButton->gameObject() : gameObject();
+  StartRoutine(ThanksgivingGuider::StartGuiderOnMainUIButton(target, [self] {
     if (self) self->OnClick();
   }));
 }

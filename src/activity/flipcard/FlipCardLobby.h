@@ -14,13 +14,30 @@
 class BaseEvent;
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace Corvane {
 
 class ThanksgivingMainUI_FlipCardController;
+
+// The event button's layout "ThanksgivingButton", bound with its root moved
+// to its local zero; a missing child fails the binding (logged).
+class ThanksgivingButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingButton";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingButton";
+  engine::Ref<engine::Button> __ThanksgivingButton;
+  engine::Ref<engine::Image> __ThanksgivingButtonImage;
+  // The child's name ends with a blank.
+  engine::Ref<engine::Text> __TimerText;
+  engine::Ref<engine::GameObject> __Reminder;
+  ThanksgivingButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
 
 class ThanksgivingButtonController : public MainUIScrollListButton {
  public:
@@ -33,6 +50,7 @@ class ThanksgivingButtonController : public MainUIScrollListButton {
   void OnGuide(BaseEvent& e);
   bool ReminderShown() const;
   std::string TimerText() const;
+  const ThanksgivingButtonView& view() const { return view_; }
 
  protected:
   void Awake() override;
@@ -41,9 +59,7 @@ class ThanksgivingButtonController : public MainUIScrollListButton {
 
  private:
   float timer_ = 0;
-  engine::GameObject* button_ = nullptr;
-  engine::GameObject* reminder_ = nullptr;
-  engine::Text* timerText_ = nullptr;
+  ThanksgivingButtonView view_;
   uint64_t guideToken_ = 0;
   bool listening_ = false;
 };

@@ -106,12 +106,12 @@ void SetSprite(engine::GameObject* go, const std::string& atlas, const std::stri
 // The gem store on its purchase page; `toGemPacks` switches it to its whole
 // view scrolled to the gem packs.
 void OpenGemStore(int placement, const std::string& data1 = {}, const std::string& data2 = {},
-                  bool toGemPacks = false) {
+                  bool toGemPacks = false, UIWindowType windowType = UIWindowType::PopupTip) {
   BIIAPExtra extra;
   extra.placement = static_cast<BIIAPExtra::Placement>(placement);
   extra.data1 = data1;
   extra.data2 = data2;
-  UIWindow* store = StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase,
+  UIWindow* store = StoreUIModel::Instance()->OpenStore(windowType, StoreUIModel::StoreType::Purchase,
                                                         &extra, StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
   if (!toGemPacks) return;
   if (auto* window = dynamic_cast<StoreUINewController*>(store)) window->SwitchToWholeAndScrollToPurchase();
@@ -146,11 +146,30 @@ void OpenOutOfDiamonds() {
   data.HasCancelButton = true;
   data.CancelButtonText = "&key.UI_button_buy_text";
   data.CancelCallback = [] {
-    OpenGemStore(42);
+    OpenGemStore(42, {}, {}, true);
     ThanksgivingActivityBI::SendGotoBuyShop();
   };
   data.OKButtonText = "&key.CardBagSure";
   NoticeController::OpenCommonConfirmWindow(std::move(data));
+}
+
+// The album picture of a card at its native size, scaled to fit 81 x 61.
+void FitCardPicture(engine::Image* image, int cardId) {
+  auto album = M().GetGalleryActivityModel();
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto card = index.find(cardId);
+  if (!album || !image || card == index.end() || !card->second) return;
+  auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(album->Config().Atlas(),
+                                                                          card->second->ImageName());
+  if (!sprite) return;
+  image->SetSprite(sprite);
+  image->SetNativeSize();
+  engine::RectTransform* rect = image->gameObject()->rectTransform();
+  const engine::Vector2 size = rect ? rect->sizeDelta : engine::Vector2{};
+  if (size.x > 0 && size.y > 0) {
+    const float scale = std::min(81.0f / size.x, 61.0f / size.y);
+    image->transform()->SetLocalScale({scale, scale, 1});
+  }
 }
 
 std::string CardName(int cardId) {
@@ -186,6 +205,7 @@ void InstallFlipCardWindows() {
   w.openCommonReward = [](int rewardId, int amount) { CommonGetRewardController::Open({{rewardId, amount}}); };
   w.openOutOfTokens = &OpenOutOfTokens;
   w.openOutOfDiamonds = &OpenOutOfDiamonds;
+  w.openGemStore = [] { OpenGemStore(42); };
   w.closeAllWindows = [] { UIManager::Instance()->CloseAllWindows(true); };
   w.openEndReward = [](int rewardId, int amount) {
     if (auto* box = FlipCardEndRewardUIController::Open()) box->Init(rewardId, amount);
@@ -230,12 +250,48 @@ void FlipCardWindowBase::TweenOpenRoot() {
 
 // ---- main window ------------------------------------------------------------------------------
 
-ThanksgivingMainUIController::View::View() {
+ThanksgivingMainUITipRewardView::ThanksgivingMainUITipRewardView() {
+  Bind("__Root", __Root);
+  Bind("__Root/__rewards", __rewards);
+  for (int i = 0; i < kSlots; ++i) Bind("__Root/__rewards/__Tip" + std::to_string(i + 1), TipNodes[i]);
+}
+
+bool ThanksgivingMainUITipRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  for (int i = 0; i < kSlots; ++i) bound = BindNested(TipNodes[i].Get(), __Tip[i]) && bound;
+  return bound;
+}
+
+GiftCellView::GiftCellView() {
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("ThanksgivingMainUITipReward", ThanksgivingMainUITipRewardNode);
+}
+
+bool GiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  return BindNested(ThanksgivingMainUITipRewardNode.Get(), ThanksgivingMainUITipReward) && bound;
+}
+
+ThanksgivingMainUICellView::ThanksgivingMainUICellView() {
+  Bind("", Button);
+  Bind("", Image);
+  Bind("__CardNameText", __CardNameText);
+  Bind("__IconImage", __IconImage);
+  Bind("__StateGroup", __StateGroup);
+  Bind("__StateGroup/__NormalState", __NormalState);
+  Bind("__StateGroup/__NormalState/__QuantityText", __QuantityText);
+  Bind("__StateGroup/__FinishState", __FinishState);
+}
+
+ThanksgivingMainUIView::ThanksgivingMainUIView() {
   const std::string bg = "__ROOT/BackgroundImage/";
-  Bind(bg + "TimerGroup/UIBG/__TimerText", __TimerText);
+  Bind("", Image);
+  Bind("__TipRewardCloseButton", __TipRewardCloseButton);
+  Bind("Mapleleaves", Mapleleaves);
+  Bind("Mapleleaves/AddButton", AddButton);
   Bind(bg + "TopGroup/__CloseButton", __CloseButton);
-  Bind(bg + "BottomGroup/__PlayButton", __PlayButton);
-  Bind(bg + "BottomGroup/__FlipCardButton", __FlipCardButton);
   Bind(bg + "TextureGroup/__InformationButton", __InformationButton);
   Bind(bg + "TextureGroup/__ReadingGlassButton", __ReadingGlassButton);
   Bind(bg + "ScheduleGroup/__ProgressSlider", __ProgressSlider);
@@ -244,13 +300,29 @@ ThanksgivingMainUIController::View::View() {
     const std::string cell = bg + "ScheduleGroup/GiftGroup/GiftCell" + std::to_string(i + 1);
     Bind(cell, GiftCell[i]);
     Bind(cell + "/__NeedText", GiftNeedText[i]);
-    Bind(cell + "/ThanksgivingMainUITipReward", GiftTip[i]);
   }
+  Bind(bg + "CardsGroup", CardsGroup);
   Bind(bg + "CardsGroup/Viewport/__Content", __Content);
-  Bind("Mapleleaves", Mapleleaves);
-  Bind("Mapleleaves/__QuantityText", __QuantityText);
-  Bind("Mapleleaves/AddButton", AddButton);
-  Bind("__TipRewardCloseButton", __TipRewardCloseButton);
+  Bind(bg + "BottomGroup/__PlayButton", __PlayButton);
+  Bind(bg + "BottomGroup/__PlayButton/__PlayText", __PlayText);
+  Bind(bg + "BottomGroup/__FlipCardButton", __FlipCardButton);
+  Bind(bg + "TimerGroup/UIBG/__TimerText", __TimerText);
+}
+
+GiftCellView& ThanksgivingMainUIView::Gift(int i) {
+  switch (i) {
+    case 0: return GiftCell1;
+    case 1: return GiftCell2;
+    case 2: return GiftCell3;
+    default: return GiftCell4;
+  }
+}
+
+bool ThanksgivingMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  bound = BindNested(Mapleleaves.Get(), MapleleavesCounter) && bound;
+  for (int i = 0; i < kStageCells; ++i) bound = BindNested(GiftCell[i].Get(), Gift(i)) && bound;
+  return bound;
 }
 
 ThanksgivingMainUIController* ThanksgivingMainUIController::Open() {
@@ -283,9 +355,11 @@ void ThanksgivingMainUIController::PrivateAwake() {
     TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
     cell.node = view_.GiftCell[i];
     if (!cell.node) continue;
-    cell.button = cell.node->GetComponent<engine::Button>();
-    cell.animator = cell.node->GetComponent<engine::Animator>();
-    cell.tip = view_.GiftTip[i];
+    GiftCellView& gift = view_.Gift(i);
+    cell.button = gift.Button;
+    cell.animator = gift.Animator;
+    cell.tip = gift.ThanksgivingMainUITipRewardNode;
+    cell.RewardView = &gift.ThanksgivingMainUITipReward;
     if (i < static_cast<int>(stages.size()))
       cell.Init(stages[static_cast<size_t>(i)], &stageCells_, static_cast<size_t>(i));
   }
@@ -295,6 +369,11 @@ void ThanksgivingMainUIController::PrivateAwake() {
   InitCards();
   Refresh();
   StartRoutine(StartCheckStages());
+  // The list holds still while it is laid out; RecoveryElasticity lets it slide again.
+  if (engine::ScrollRect* scroll = view_.CardsGroup.Get()) {
+    scroll->inertia = false;
+    StartRoutine(RecoveryElasticity());
+  }
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent& e) { OnGotNewCard(e); });
   Listen("ACTIVITY_STAGE_COMPLETED", [this](BaseEvent& e) {
     auto& done = static_cast<ActivityStageCompletedEvent&>(e);
@@ -344,8 +423,13 @@ float ThanksgivingMainUIController::Progress() const {
   return slider ? slider->Value() : 0.0f;
 }
 
+engine::Routine ThanksgivingMainUIController::RecoveryElasticity() {
+  co_await engine::WaitForSeconds{0.3};
+  if (engine::ScrollRect* scroll = view_.CardsGroup.Get()) scroll->inertia = true;
+}
+
 void ThanksgivingMainUIController::RefreshLeaves() {
-  SetLabel(view_.__QuantityText.Get(), std::to_string(M().LeavesNumber()));
+  SetLabel(view_.MapleleavesCounter.__QuantityText.Get(), std::to_string(M().LeavesNumber()));
 }
 
 void ThanksgivingMainUIController::RefreshStages() {
@@ -377,7 +461,8 @@ ThanksgivingMainUICellController* ThanksgivingMainUICellController::Create(engin
 }
 
 void ThanksgivingMainUICellController::Awake() {
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  _view.FindChildren(transform(), true);
+  if (engine::Button* button = _view.Button.Get()) button->onClick.Add([this] { OnClick(); });
   engine::Ref<ThanksgivingMainUICellController> self = this;
   token_ = EventDispatcher::Instance()->AddEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent& e) {
     auto* got = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>*>(&e);
@@ -394,18 +479,16 @@ void ThanksgivingMainUICellController::Refresh(int cardId) {
   _cardId = cardId;
   auto row = M().CardRow(cardId);
   _price = row ? row->RedeemPrice() : -1;
-  if (engine::GameObject* name = gameObject()->Find("__CardNameText"))
-    if (auto* text = name->GetComponent<engine::Text>()) text->SetText(CardName(cardId));
+  SetLabel(_view.__CardNameText.Get(), CardName(cardId));
   const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
   auto card = index.find(cardId);
   auto album = M().GetGalleryActivityModel();
   if (album && card != index.end() && card->second)
-    SetSprite(gameObject()->Find("__IconImage"), album->Config().Atlas(), card->second->ImageName());
-  if (engine::GameObject* price = gameObject()->Find("__StateGroup/__NormalState/__QuantityText"))
-    if (auto* text = price->GetComponent<engine::Text>()) text->SetText(std::to_string(_price));
+    SetSprite(NodeOf(_view.__IconImage.Get()), album->Config().Atlas(), card->second->ImageName());
+  SetLabel(_view.__QuantityText.Get(), std::to_string(_price));
   const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
-  Show(gameObject()->Find("__StateGroup/__NormalState"), !owned && _price >= 0);
-  Show(gameObject()->Find("__StateGroup/__FinishState"), owned);
+  Show(_view.__NormalState.Get(), !owned && _price >= 0);
+  Show(_view.__FinishState.Get(), owned);
 }
 
 void ThanksgivingMainUICellController::OnClick() {
@@ -423,11 +506,12 @@ std::function<void()> ThanksgivingMainUICellController::GuideCallback() {
 // ---- stage cells and tips ----------------------------------------------------------------------
 
 engine::GameObject* ThanksgivingMainUITipRewardController::Slot(int i) const {
-  engine::Transform* t = transform()->Find("__Root/__rewards/__Tip" + std::to_string(i + 1));
-  return t ? t->gameObject() : nullptr;
+  return view_ && i >= 0 && i < kSlots ? view_->__Tip[i].Node.Get() : nullptr;
 }
 
-void ThanksgivingMainUITipRewardController::Init(std::shared_ptr<ActivityStage> stage) {
+void ThanksgivingMainUITipRewardController::Init(const ThanksgivingMainUITipRewardView* view,
+                                                 std::shared_ptr<ActivityStage> stage) {
+  view_ = view;
   for (int i = 0; i < kSlots; ++i) Show(Slot(i), false);
   if (!stage) return;
   const auto& types = stage->RewardType();
@@ -440,23 +524,8 @@ void ThanksgivingMainUITipRewardController::Init(std::shared_ptr<ActivityStage> 
   if (!slot) return;
   Show(slot, true);
   SetSlotText(slot, "1");
-  // The card's picture, fitted into 81 x 61.
-  auto album = M().GetGalleryActivityModel();
-  auto* image = slot->Find("Image") ? slot->Find("Image")->GetComponent<engine::Image>() : nullptr;
-  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
-  auto card = index.find(stage->RewardCard());
-  if (!album || !image || card == index.end() || !card->second) return;
-  auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(album->Config().Atlas(),
-                                                                          card->second->ImageName());
-  if (!sprite) return;
-  image->SetSprite(sprite);
-  image->SetNativeSize();
-  engine::RectTransform* rect = image->gameObject()->rectTransform();
-  const engine::Vector2 size = rect ? rect->sizeDelta : engine::Vector2{};
-  if (size.x > 0 && size.y > 0) {
-    const float scale = std::min(81.0f / size.x, 61.0f / size.y);
-    image->transform()->SetLocalScale({scale, scale, 1});
-  }
+  FitCardPicture(slot->Find("Image") ? slot->Find("Image")->GetComponent<engine::Image>() : nullptr,
+                 stage->RewardCard());
 }
 
 void ThanksgivingMainUITipRewardController::UpdateRewardTips(engine::GameObject* slot, int rewardId, int count) {
@@ -481,7 +550,7 @@ void TGStageCell::Init(std::shared_ptr<ActivityStage> s, std::vector<TGStageCell
   if (tip) {
     auto* tips = tip->GetComponent<ThanksgivingMainUITipRewardController>();
     if (!tips) tips = tip->AddComponent<ThanksgivingMainUITipRewardController>();
-    tips->Init(stage);
+    tips->Init(RewardView, stage);
   }
   if (!button) return;
   button->onClick.Add([cells, self] {
@@ -516,10 +585,14 @@ bool TGStageCell::TipShown() const { return tip && tip->ActiveSelf(); }
 
 void TGStageCell::ShowTip(bool on) { Show(tip.Get(), on); }
 
-void ThanksgivingMainUIController::Refresh() {
+void ThanksgivingMainUIController::RefreshPhase() {
   RefreshLeaves();
   Show(view_.Mapleleaves.Get(), Live());
   Show(NodeOf(view_.__PlayButton.Get()), M().IsActivityOpened() && !M().IsActivityInReward());
+}
+
+void ThanksgivingMainUIController::Refresh() {
+  RefreshPhase();
   const int total = M().CardsTotalCount();
   const float progress = total > 0 ? static_cast<float>(M().MyCardsCount()) / static_cast<float>(total) : 0.0f;
   if (auto* slider = view_.__ProgressSlider.Get()) slider->SetValue(progress);
@@ -586,9 +659,25 @@ void ThanksgivingMainUIController::OnGotNewCard(BaseEvent& e) {
 }
 
 engine::Routine ThanksgivingMainUIController::CheckStages() {
-  Refresh();
-  co_await engine::WaitForSeconds{1.0 / 6.0};
-  OfferFirstClaimable();
+  RefreshPhase();
+  // The bar moves from one card less to the cards owned now.
+  const int total = M().CardsTotalCount();
+  const int owned = M().MyCardsCount();
+  const float from = total > 0 ? static_cast<float>(std::max(owned - 1, 0)) / static_cast<float>(total) : 0.0f;
+  const float to = total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f;
+  SetLabel(view_.__CountText.Get(), std::to_string(owned) + "/" + std::to_string(total));
+  if (engine::Slider* slider = view_.__ProgressSlider.Get()) {
+    slider->SetValue(from);
+    StartRoutine(CommonUtils::DoProgressJump(slider, from, to, kProgressSeconds));
+  }
+  co_await engine::WaitForSeconds{kProgressSeconds};
+  for (size_t i = 0; i < stageIds_.size(); ++i)
+    if (M().CanStageBeClaimed(stageIds_[i])) {
+      if (i < stageCells_.size()) stageCells_[i].PlayCanStageBeClaimed();
+      co_await engine::WaitForSeconds{kProgressSeconds};
+      ThanksgivingRewardController::Open(stageIds_[i]);
+      co_return;
+    }
 }
 
 void ThanksgivingMainUIController::OnCloseClick() { CloseDestroyed(); }
@@ -615,16 +704,23 @@ ThanksgivingRewardController* ThanksgivingRewardController::Open(int stageId) {
   return w;
 }
 
-ThanksgivingRewardController::View::View() {
-  Bind("__ROOT/BottomGroup/__ConfirmButton", __ConfirmButton);
+ThanksgivingRewardView::ThanksgivingRewardView() {
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("__ROOT/MiddleGroup/__RewardGroup", __RewardGroup);
+  for (int j = 0; j < kRewards; ++j)
+    Bind("__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j + 1), __Reward[j]);
+  Bind("__ROOT/MiddleGroup/__GiftGroup", __GiftGroup);
   for (int i = 0; i < kGifts; ++i)
     Bind("__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), __GiftRewardCell[i]);
-  for (int j = 0; j < kRewards; ++j) {
-    const std::string cell = "__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j + 1);
-    Bind(cell, __Reward[j]);
-    Bind(cell + "/__Image", __RewardImage[j]);
-    Bind(cell + "/__Text", __RewardText[j]);
-  }
+  Bind("__ROOT/BottomGroup/__ConfirmButton", __ConfirmButton);
+}
+
+bool ThanksgivingRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool bound = BindAll(root, resetPosition);
+  for (int j = 0; j < kRewards; ++j) bound = BindNested(__Reward[j].Get(), __RewardCell[j]) && bound;
+  return bound;
 }
 
 void ThanksgivingRewardController::PrivateAwake() {
@@ -632,12 +728,12 @@ void ThanksgivingRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   // Both buttons wait for the box to open.
   OnTap(view_.__ConfirmButton.Get(), [this] { OnClick(); });
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnClick(); });
+  OnTap(view_.Button.Get(), [this] { OnClick(); });
   SetButtonsInteractable(false);
 }
 
 void ThanksgivingRewardController::SetButtonsInteractable(bool on) {
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = on;
+  if (auto* button = view_.Button.Get()) button->interactable = on;
   if (auto* button = view_.__ConfirmButton.Get()) button->interactable = on;
 }
 
@@ -648,27 +744,37 @@ void ThanksgivingRewardController::Init(int stageId) {
   closing_ = false;
   for (auto& reward : view_.__Reward) Show(reward.Get(), false);
   const auto& stages = M().Config().Stages();
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kGifts; ++i) {
     const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
                       stages[static_cast<size_t>(i)]->Id() == stageId;
-    Show(view_.__GiftRewardCell[i].Get(), mine);
+    Show(NodeOf(view_.__GiftRewardCell[i].Get()), mine);
     if (!mine) continue;
     const auto& stage = *stages[static_cast<size_t>(i)];
     int j = 0;
-    for (; j < 6 && j < static_cast<int>(stage.RewardType().size()) && j < static_cast<int>(stage.RewardCount().size());
-         ++j) {
-      auto row = GameConfigManager::Instance()->GetRewardConfig(stage.RewardType()[static_cast<size_t>(j)]);
-      if (!row) continue;
-      Show(view_.__Reward[j].Get(), true);
-      SetSprite(NodeOf(view_.__RewardImage[j].Get()), "UICommon/UICommon", row->Image());
-      SetLabel(view_.__RewardText[j].Get(),
-               Config::RewardsConfig::ParseRewardNumText(row.get(), stage.RewardCount()[static_cast<size_t>(j)]));
-    }
-    if (stage.RewardCard() >= 0 && j < 6) {
-      Show(view_.__Reward[j].Get(), true);
-      SetLabel(view_.__RewardText[j].Get(), CardName(stage.RewardCard()));
-    }
+    for (; j < kRewards && j < static_cast<int>(stage.RewardType().size()) &&
+           j < static_cast<int>(stage.RewardCount().size());
+         ++j)
+      UpdateRewardCell(j, stage.RewardType()[static_cast<size_t>(j)], stage.RewardCount()[static_cast<size_t>(j)]);
+    if (stage.RewardCard() >= 0 && j < kRewards) PrepareCardCell(j, stage.RewardCard());
   }
+}
+
+void ThanksgivingRewardController::UpdateRewardCell(int cell, int rewardId, int count) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!row) return;
+  Show(view_.__Reward[cell].Get(), true);
+  if (engine::Image* image = view_.__RewardCell[cell].__Image.Get()) {
+    SetSprite(image->gameObject(), "UICommon/UICommon", row->Image());
+    image->SetNativeSize();
+  }
+  SetLabel(view_.__RewardCell[cell].__Text.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+}
+
+void ThanksgivingRewardController::PrepareCardCell(int cell, int cardId) {
+  // The next cell shows the stage's card, fitted into 81 x 61, once.
+  Show(view_.__Reward[cell].Get(), true);
+  SetLabel(view_.__RewardCell[cell].__Text.Get(), "1");
+  FitCardPicture(view_.__RewardCell[cell].__Image.Get(), cardId);
 }
 
 void ThanksgivingRewardController::OnClick() {
@@ -1066,19 +1172,33 @@ ThanksgivingPuzzleBuyController* ThanksgivingPuzzleBuyController::GetWindow() {
   return w && w->mIsOpen ? w : nullptr;
 }
 
-ThanksgivingPuzzleBuyController::View::View() {
-  Bind("__ROOT/__ReturnButton", __ReturnButton);
-  Bind("__ROOT/__TitleText", __TitleText);
+ThanksgivingPuzzleBuyView::ThanksgivingPuzzleBuyView() {
+  Bind("__ROOT", __ROOTImage);
+  Bind("__ROOT/__ContentGroup", __ContentGroup);
+  for (int i = 0; i < kCells; ++i) {
+    const std::string cell = "__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1);
+    Bind(cell, Cells[i]);
+    Bind(cell + "/__NormalState", __NormalState[i]);
+    Bind(cell + "/__SelectedState", __SelectedState[i]);
+  }
+  Bind("__ROOT/__ContentGroup/__Mask", __Mask);
+  Bind("__ROOT/__ContentGroup/__Mask", __MaskAnimator);
   Bind("__ROOT/BottomGroup/__CostButton", __CostButton);
+  Bind("__ROOT/BottomGroup/__CostButton/__ButtonText", __CostButtonText);
   Bind("__ROOT/BottomGroup/__CostButton/__NumberText", __NumberText);
   Bind("__ROOT/BottomGroup/__ShareButton", __ShareButton);
+  Bind("__ROOT/BottomGroup/__ShareButton/__ButtonText", __ShareButtonText);
   Bind("__ROOT/BottomGroup/__CheckButton", __CheckButton);
-  Bind("__ROOT/__ContentGroup/__Mask", __Mask);
-  for (int i = 0; i < kLayoutCells; ++i)
-    Bind("__ROOT/__ContentGroup/ThanksgivingGalleryCell" + std::to_string(i + 1), Cells[i]);
+  Bind("__ROOT/BottomGroup/__CheckButton/__ButtonText", __CheckButtonText);
+  Bind("__ROOT/__ReturnButton", __ReturnButton);
+  Bind("__ROOT/__TitleText", __TitleText);
   Bind("__Mapleleaves", __Mapleleaves);
-  Bind("__Mapleleaves/__QuantityText", __QuantityText);
   Bind("__Mapleleaves/AddButton", AddButton);
+}
+
+bool ThanksgivingPuzzleBuyView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  return BindNested(__Mapleleaves.Get(), Mapleleaves) && bound;
 }
 
 void ThanksgivingPuzzleBuyController::PrivateAwake() {
@@ -1100,7 +1220,7 @@ void ThanksgivingPuzzleBuyController::PrivateAwake() {
 }
 
 void ThanksgivingPuzzleBuyController::RefreshLeaves() {
-  SetLabel(view_.__QuantityText.Get(), std::to_string(M().LeavesNumber()));
+  SetLabel(view_.Mapleleaves.__QuantityText.Get(), std::to_string(M().LeavesNumber()));
 }
 
 void ThanksgivingPuzzleBuyController::OnOpenWindow(const Args& args) {
@@ -1193,7 +1313,10 @@ void ThanksgivingPuzzleBuyController::OnClickBuy() {
     ThanksgivingLackOfResourcesController::Open(cardId_, 999);
     return;
   }
-  if (M().BuyCard(cardId_)) OnGotNewCard();
+  // Paid and saved here; the close announces the card (one "obtained" show, one get sound).
+  M().ChangeLeaves(-row->RedeemPrice(), ThanksgivingActivityBI::RedeemCardItemChangeReason(cardId_), true);
+  GalleryActivityModelManager::Instance()->SaveCard(cardId_, false);
+  OnGotNewCard();
 }
 
 void ThanksgivingPuzzleBuyController::OnGotNewCard() {
@@ -1252,16 +1375,23 @@ ThanksgivingLackOfResourcesController* ThanksgivingLackOfResourcesController::Op
   return w;
 }
 
-ThanksgivingLackOfResourcesController::View::View() {
-  const std::string group = "__ROOT/MiddleGroup/ToShop/__ContentGroup/";
+ThanksgivingLackOfResourcesView::ThanksgivingLackOfResourcesView() {
+  const std::string group = "__ROOT/MiddleGroup/ToShop/__ContentGroup";
+  Bind("", Image);
+  Bind("__ROOT", __ROOTImage);
   Bind("__ROOT/TitleGroup/__close", __close);
+  Bind("__ROOT/TitleGroup/__Title", __Title);
   Bind("__ROOT/MiddleGroup/ToShop/__ButtonBuy", __ButtonBuy);
+  Bind("__ROOT/MiddleGroup/ToShop/Image/__card", __card);
+  Bind(group, __ContentGroup);
+  Bind(group + "/__LackOfQuantityText1", __LackOfQuantityText1);
+  Bind(group + "/__QuantityText2", __QuantityText2);
+  Bind(group + "/__QuantityText3", __QuantityText3);
+  Bind(group + "/__QuantityText1", __QuantityText1);
+  Bind(group + "/__LackOfQuantityText2", __LackOfQuantityText2);
+  Bind(group + "/__LackOfQuantityText3", __LackOfQuantityText3);
   Bind("__ROOT/MiddleGroup/__ToLevel", __ToLevel);
   Bind("__ROOT/MiddleGroup/__ToLevel/__ButtonLevel", __ButtonLevel);
-  Bind(group + "__LackOfQuantityText1", __LackOfQuantityText1);
-  Bind(group + "__QuantityText2", __QuantityText2);
-  Bind(group + "__QuantityText3", __QuantityText3);
-  Bind("__ROOT/TitleGroup/__Title", __Title);
 }
 
 void ThanksgivingLackOfResourcesController::PrivateAwake() {
@@ -1294,6 +1424,12 @@ void ThanksgivingLackOfResourcesController::Init(int cardId) {
     if (auto* t = view_.__QuantityText2.Get()) t->color = engine::Color{1.0f, 0.39607844f, 0.39607844f, 1.0f};
   SetLabel(view_.__QuantityText3.Get(), std::to_string(M().GetDiamond(price - tokens)));
   SetLabel(view_.__Title.Get(), CardName(cardId));
+  // The card's album picture.
+  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  auto card = index.find(cardId);
+  auto album = M().GetGalleryActivityModel();
+  if (album && card != index.end() && card->second)
+    SetSprite(NodeOf(view_.__card.Get()), album->Config().Atlas(), card->second->ImageName());
 }
 
 void ThanksgivingLackOfResourcesController::OnClickBuy() {
@@ -1304,7 +1440,7 @@ void ThanksgivingLackOfResourcesController::OnClickBuy() {
   const int cardId = cardId_;
   CloseDestroyed(false, [cardId] {
     if (M().BuyCardWithDiamonds(cardId) == ThanksgivingActivityModel::LackBuy::NoGems) {
-      OpenGemStore(9, M().TypeName(), std::to_string(cardId));
+      OpenGemStore(9, M().TypeName(), std::to_string(cardId), false, UIWindowType::Normal);
     }
   });
 }
@@ -1325,7 +1461,11 @@ ThanksgivingHelpController* ThanksgivingHelpController::Open() {
   return UIManager::Instance()->OpenWindow<ThanksgivingHelpController>(Path(kName), UIWindowType::PopupTip);
 }
 
-ThanksgivingHelpController::View::View() { Bind("", Page); }
+ThanksgivingHelpView::ThanksgivingHelpView() {
+  Bind("", Page);
+  Bind("", Image);
+  Bind("", Animator);
+}
 
 void ThanksgivingHelpController::PrivateAwake() {
   RegisterFlipCardAnimationEvents();
@@ -1394,10 +1534,8 @@ void FlipCardCommonGetRewardController::PrivateAwake() {
   Show(view_.vfx_change.Get(), true);
   cells_.clear();
   for (const auto& item : view_.Items)
-    if (engine::GameObject* slot = item.Get()) {
-      slot->transform()->SetLocalPosition({0, 0, 0});
+    if (engine::GameObject* slot = item.Get())  // the slot's view puts it at its parent's origin
       cells_.emplace_back(slot->AddComponent<FlipCardCommonGetRewardItemController>());
-    }
 }
 
 void FlipCardCommonGetRewardController::SetData(const std::vector<std::pair<int, int>>& rewards,
@@ -1429,10 +1567,12 @@ FlipCardConfirmExitController* FlipCardConfirmExitController::Open() {
 }
 
 FlipCardConfirmExitController::View::View() {
+  Bind("__ROOT/ShowGroup/TextGroup/__DescriptionText", __DescriptionText);
   Bind("__ROOT/CloseButton", CloseButton);
   Bind("__ROOT/BottomGroup/__ExitButton", __ExitButton);
   Bind("__ROOT/BottomGroup/__ExitButton/__ExitText", __ExitText);
   Bind("__ROOT/BottomGroup/__WarningButton", __WarningButton);
+  Bind("__ROOT/BottomGroup/__WarningButton/__WarningText", __WarningText);
 }
 
 void FlipCardConfirmExitController::PrivateAwake() {
@@ -1454,16 +1594,16 @@ void FlipCardConfirmExitController::Init(std::function<void()> warnCallback, std
   SetLabel(view_.__ExitText.Get(), LocalizationManager::Instance().GetLocalizedString(warnKey));
 }
 
-void FlipCardConfirmExitController::OnWarnClick() {
-  auto warn = warn_;
-  CloseWindowWithinUIMgr(true, false);
-  if (warn) warn();
+// Each choice runs its action first, then closes; an action that already
+// closed every window leaves nothing more to close.
+void FlipCardConfirmExitController::RunThenClose(std::function<void()> action) {
+  engine::Ref<FlipCardConfirmExitController> self = this;
+  if (action) action();
+  if (self && self->mIsOpen) self->CloseWindowWithinUIMgr(true, false);
 }
 
-void FlipCardConfirmExitController::OnSureClick() {
-  auto sure = sure_;
-  CloseWindowWithinUIMgr(true, false);
-  if (sure) sure();
-}
+void FlipCardConfirmExitController::OnWarnClick() { RunThenClose(warn_); }
+
+void FlipCardConfirmExitController::OnSureClick() { RunThenClose(sure_); }
 
 }  // namespace Corvane

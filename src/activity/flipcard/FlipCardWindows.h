@@ -16,7 +16,9 @@
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/flipcard/FlipCardDialogs.h"
 #include "engine/Routine.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -44,6 +46,92 @@ class FlipCardRootView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
+// The token counter "Mapleleaves": its clip player and the count. The
+// windows reach its "AddButton" through their own views.
+class MapleleavesView : public CodeGenView {
+ public:
+  engine::Ref<engine::AnimationPlayer> Animation;
+  engine::Ref<engine::Text> __QuantityText;
+  MapleleavesView() {
+    Bind("", Animation);
+    Bind("__QuantityText", __QuantityText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// Binds `sub` on `node` without moving it; false (the sub-view logs what it
+// lacks) when the node is missing or the sub-view misses a child.
+inline bool BindNested(engine::GameObject* node, CodeGenView& sub) {
+  return node && sub.FindChildren(node->transform(), false);
+}
+
+// One reward slot of a stage tip: the slot itself; its "Image" and "Text"
+// are found by name when the slot is filled.
+class Tip1View : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> Node;
+  Tip1View() { Bind("", Node); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// A stage's tip "ThanksgivingMainUITipReward": eight slots "__Tip1" to "__Tip8".
+class ThanksgivingMainUITipRewardView : public CodeGenView {
+ public:
+  static constexpr int kSlots = 8;
+  engine::Ref<engine::GameObject> __Root;
+  engine::Ref<engine::Image> __rewards;
+  engine::Ref<engine::GameObject> TipNodes[kSlots];
+  Tip1View __Tip[kSlots];
+  ThanksgivingMainUITipRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// A stage gift of the main window (all four share one layout): the gift's
+// button, image and clips, and its tip.
+class GiftCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::GameObject> ThanksgivingMainUITipRewardNode;
+  ThanksgivingMainUITipRewardView ThanksgivingMainUITipReward;
+  GiftCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+class GiftCell1View : public GiftCellView {};
+class GiftCell2View : public GiftCellView {};
+class GiftCell3View : public GiftCellView {};
+class GiftCell4View : public GiftCellView {};
+
+// A card cell of the main window's list "ThanksgivingMainUICell".
+class ThanksgivingMainUICellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUICell";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUICell";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> __CardNameText;
+  engine::Ref<engine::Image> __IconImage;
+  engine::Ref<engine::GameObject> __StateGroup, __NormalState, __FinishState;
+  engine::Ref<engine::Text> __QuantityText;
+  ThanksgivingMainUICellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+// The same cell children; no window binds it.
+class ThanksgivingCardCellView : public ThanksgivingMainUICellView {};
+
+// A reward cell of the stage reward window.
+class ThanksgivingRewardCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> __Image;
+  engine::Ref<engine::Text> __Text;
+  ThanksgivingRewardCellView() {
+    Bind("__Image", __Image);
+    Bind("__Text", __Text);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
 // Listens on the bus while alive; the listeners go with the window.
 class FlipCardWindowBase : public UIWindow {
  protected:
@@ -68,11 +156,15 @@ class FlipCardWindowBase : public UIWindow {
 // the stage's card.
 class ThanksgivingMainUITipRewardController : public engine::Behaviour {
  public:
-  static constexpr int kSlots = 8;
-  void Init(std::shared_ptr<ActivityStage> stage);
+  static constexpr int kSlots = ThanksgivingMainUITipRewardView::kSlots;
+  // `view`: the tip's view, bound by the gift cell's view.
+  void Init(const ThanksgivingMainUITipRewardView* view, std::shared_ptr<ActivityStage> stage);
   // A reward id without a reward row leaves its slot hidden.
   void UpdateRewardTips(engine::GameObject* slot, int rewardId, int count);
   engine::GameObject* Slot(int i) const;
+
+ private:
+  const ThanksgivingMainUITipRewardView* view_ = nullptr;
 };
 
 // One stage gift along the main window's progress bar.
@@ -82,6 +174,7 @@ struct TGStageCell {
   static constexpr const char* kComplete = "GiftCell1_Complete";
   std::shared_ptr<ActivityStage> stage;
   engine::Ref<engine::GameObject> node, tip;
+  const ThanksgivingMainUITipRewardView* RewardView = nullptr;
   engine::Ref<engine::Button> button;
   engine::Ref<engine::Animator> animator;
   // Holds the stage; a claimed stage gets no tip and no tap.
@@ -107,14 +200,43 @@ class ThanksgivingMainUICellController : public engine::Behaviour {
   int CardId() const { return _cardId; }
   // What the tutorial's card step runs for a tap on this cell.
   std::function<void()> GuideCallback();
+  const ThanksgivingMainUICellView& view() const { return _view; }
 
  protected:
   void OnDestroy() override;
 
  private:
+  ThanksgivingMainUICellView _view;
   int _cardId = 0;
   int _price = -1;
   uint64_t token_ = 0;
+};
+
+// The main window's layout "ThanksgivingMainUI".
+class ThanksgivingMainUIView : public FlipCardRootView {
+ public:
+  static constexpr int kStageCells = 4;
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUI";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUI";
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> __TimerText, __CountText, __PlayText;
+  engine::Ref<engine::Button> __CloseButton, __PlayButton, __FlipCardButton, __InformationButton,
+      __ReadingGlassButton, AddButton, __TipRewardCloseButton;
+  engine::Ref<engine::GameObject> Mapleleaves, __Content;
+  MapleleavesView MapleleavesCounter;
+  // The cards list; its inertia is off for a moment after opening.
+  engine::Ref<engine::ScrollRect> CardsGroup;
+  engine::Ref<engine::Slider> __ProgressSlider;
+  engine::Ref<engine::GameObject> GiftCell[kStageCells];
+  GiftCell1View GiftCell1;
+  GiftCell2View GiftCell2;
+  GiftCell3View GiftCell3;
+  GiftCell4View GiftCell4;
+  engine::Ref<engine::Text> GiftNeedText[kStageCells];
+  // Gift cell i's view (0 to 3).
+  GiftCellView& Gift(int i);
+  ThanksgivingMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class ThanksgivingMainUIController : public FlipCardWindowBase {
@@ -127,6 +249,8 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
+  // The progress bar's tween after a card gain and the waits around the stage offer (seconds).
+  static constexpr float kProgressSeconds = 1.0f / 6.0f;
   void Refresh();
   void CheckClaimStages();
   void OnCloseClick();
@@ -136,18 +260,7 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   std::vector<int> CardOrder() const;
   float Progress() const;
   std::vector<TGStageCell>& StageCells() { return stageCells_; }
-  struct View : FlipCardRootView {
-    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUI";
-    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUI";
-    engine::Ref<engine::Text> __TimerText, __CountText, __QuantityText;
-    engine::Ref<engine::Button> __CloseButton, __PlayButton, __FlipCardButton, __InformationButton,
-        __ReadingGlassButton, AddButton, __TipRewardCloseButton;
-    engine::Ref<engine::GameObject> Mapleleaves, __Content;
-    engine::Ref<engine::Slider> __ProgressSlider;
-    engine::Ref<engine::GameObject> GiftCell[kStageCells], GiftTip[kStageCells];
-    engine::Ref<engine::Text> GiftNeedText[kStageCells];
-    View();
-  };
+  using View = ThanksgivingMainUIView;
   const View& view() const { return view_; }
 
  protected:
@@ -158,14 +271,37 @@ class ThanksgivingMainUIController : public FlipCardWindowBase {
   View view_;
   void OnGotNewCard(BaseEvent& e);
   void RefreshLeaves();
+  // The token text and which of the counter and the play button show.
+  void RefreshPhase();
   void RefreshStages();
   void OfferFirstClaimable();
   engine::Routine StartCheckStages();
   engine::Routine CheckStages();
+  // Turns the cards list's inertia back on 0.3 s after opening.
+  engine::Routine RecoveryElasticity();
   float timer_ = 0;
   std::vector<int> stageIds_;  // stage of gift cell i (first four stages)
   std::vector<TGStageCell> stageCells_;
   std::vector<std::pair<int, engine::GameObject*>> cells_;
+};
+
+// The stage reward window's layout "ThanksgivingReward".
+class ThanksgivingRewardView : public FlipCardRootView {
+ public:
+  static constexpr int kGifts = 4, kRewards = 6;
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingReward";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingReward";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Image> __RewardGroup;
+  engine::Ref<engine::GameObject> __GiftGroup;
+  engine::Ref<engine::Button> __ConfirmButton;
+  engine::Ref<engine::Button> __GiftRewardCell[kGifts];
+  engine::Ref<engine::GameObject> __Reward[kRewards];
+  ThanksgivingRewardCellView __RewardCell[kRewards];
+  ThanksgivingRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class ThanksgivingRewardController : public FlipCardWindowBase {
@@ -181,16 +317,7 @@ class ThanksgivingRewardController : public FlipCardWindowBase {
   static inline bool isStageReward = false;
   int StageId() const { return stageId_; }
   static constexpr int kGifts = 4, kRewards = 6;
-  struct View : FlipCardRootView {
-    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingReward";
-    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingReward";
-    engine::Ref<engine::Button> __ConfirmButton;
-    engine::Ref<engine::GameObject> __GiftRewardCell[kGifts];
-    engine::Ref<engine::GameObject> __Reward[kRewards];
-    engine::Ref<engine::Image> __RewardImage[kRewards];
-    engine::Ref<engine::Text> __RewardText[kRewards];
-    View();
-  };
+  using View = ThanksgivingRewardView;
   const View& view() const { return view_; }
 
  protected:
@@ -198,6 +325,9 @@ class ThanksgivingRewardController : public FlipCardWindowBase {
 
  private:
   void SetButtonsInteractable(bool on);
+  // Fills reward cell `cell` (0 to 5); a reward id without a row leaves it hidden.
+  void UpdateRewardCell(int cell, int rewardId, int count);
+  void PrepareCardCell(int cell, int cardId);
   View view_;
   int stageId_ = 0;
 };
@@ -305,6 +435,26 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   std::vector<int> faces_ = std::vector<int>(4, 0);
 };
 
+// The card purchase window's layout "ThanksgivingPuzzleBuy": a grid of 18
+// album cells, each with both state children.
+class ThanksgivingPuzzleBuyView : public FlipCardRootView {
+ public:
+  static constexpr int kCells = 18;
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingPuzzleBuy";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingPuzzleBuy";
+  engine::Ref<engine::Image> __ROOTImage;
+  engine::Ref<engine::GameObject> __ContentGroup;
+  engine::Ref<engine::Button> __ReturnButton, __CostButton, __ShareButton, __CheckButton, AddButton;
+  engine::Ref<engine::Text> __CostButtonText, __NumberText, __ShareButtonText, __CheckButtonText, __TitleText;
+  engine::Ref<engine::GameObject> __Mask, __Mapleleaves;
+  engine::Ref<engine::Animator> __MaskAnimator;
+  MapleleavesView Mapleleaves;
+  engine::Ref<engine::GameObject> Cells[kCells];
+  engine::Ref<engine::Image> __NormalState[kCells], __SelectedState[kCells];
+  ThanksgivingPuzzleBuyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
  public:
   static constexpr const char* kName = "ThanksgivingPuzzleBuy";
@@ -321,17 +471,8 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   bool CostShown() const;
   // The grid's dimming mask under "__ContentGroup".
   engine::GameObject* Mask() const { return view_.__Mask.Get(); }
-  // The grid cells the layout ships ("ThanksgivingGalleryCell1" on).
-  static constexpr int kLayoutCells = 9;
-  struct View : FlipCardRootView {
-    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingPuzzleBuy";
-    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingPuzzleBuy";
-    engine::Ref<engine::Button> __ReturnButton, __CostButton, __ShareButton, __CheckButton, AddButton;
-    engine::Ref<engine::Text> __NumberText, __TitleText, __QuantityText;
-    engine::Ref<engine::GameObject> __Mask, __Mapleleaves;
-    engine::Ref<engine::GameObject> Cells[kLayoutCells];
-    View();
-  };
+  static constexpr int kLayoutCells = 18;
+  using View = ThanksgivingPuzzleBuyView;
   const View& view() const { return view_; }
 
  protected:
@@ -347,6 +488,20 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   int cardId_ = 0;
 };
 
+// The lack-of-resources window's layout "ThanksgivingLackOfResources".
+class ThanksgivingLackOfResourcesView : public FlipCardRootView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingLackOfResources";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingLackOfResources";
+  engine::Ref<engine::Image> Image, __ROOTImage, __card;
+  engine::Ref<engine::Button> __close, __ButtonBuy, __ButtonLevel;
+  engine::Ref<engine::GameObject> __ContentGroup, __ToLevel;
+  engine::Ref<engine::Text> __Title, __LackOfQuantityText1, __QuantityText2, __QuantityText3;
+  // The layout's own texts.
+  engine::Ref<engine::Text> __QuantityText1, __LackOfQuantityText2, __LackOfQuantityText3;
+  ThanksgivingLackOfResourcesView();
+};
+
 class ThanksgivingLackOfResourcesController : public FlipCardWindowBase {
  public:
   static constexpr const char* kName = "ThanksgivingLackOfResources";
@@ -356,14 +511,7 @@ class ThanksgivingLackOfResourcesController : public FlipCardWindowBase {
   void OnClickBuy();
   void OnClickPlay();
   void OnCloseClick();
-  struct View : FlipCardRootView {
-    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingLackOfResources";
-    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingLackOfResources";
-    engine::Ref<engine::Button> __close, __ButtonBuy, __ButtonLevel;
-    engine::Ref<engine::GameObject> __ToLevel;
-    engine::Ref<engine::Text> __LackOfQuantityText1, __QuantityText2, __QuantityText3, __Title;
-    View();
-  };
+  using View = ThanksgivingLackOfResourcesView;
   const View& view() const { return view_; }
 
  protected:
@@ -375,6 +523,18 @@ class ThanksgivingLackOfResourcesController : public FlipCardWindowBase {
   int cardId_ = 0;
 };
 
+// The help page's layout "ThanksgivingHelp": the whole page is the button,
+// and its clip player runs the appear clip.
+class ThanksgivingHelpView : public FlipCardRootView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingHelp";
+  static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingHelp";
+  engine::Ref<engine::Button> Page;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  ThanksgivingHelpView();
+};
+
 // The event's rules, a page of its own resource; a tap anywhere closes it.
 class ThanksgivingHelpController : public FlipCardWindowBase {
  public:
@@ -384,13 +544,7 @@ class ThanksgivingHelpController : public FlipCardWindowBase {
   void OnCloseClick();
   // The appear clip's end: taps close the page from then on.
   void OnAnimationFinished();
-  // The whole page is the button.
-  struct View : FlipCardRootView {
-    static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingHelp";
-    static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingHelp";
-    engine::Ref<engine::Button> Page;
-    View();
-  };
+  using View = ThanksgivingHelpView;
   const View& view() const { return view_; }
 
  protected:
@@ -469,7 +623,8 @@ class FlipCardConfirmExitController : public FlipCardWindowBase {
     static constexpr const char* AssetPath4UIWindow = "Thanksgiving/FlipCardConfirmExit";
     static constexpr const char* AssetPath = "UI/Thanksgiving/FlipCardConfirmExit";
     engine::Ref<engine::Button> CloseButton, __ExitButton, __WarningButton;
-    engine::Ref<engine::Text> __ExitText;
+    // The description and the warning label come from the layout.
+    engine::Ref<engine::Text> __DescriptionText, __ExitText, __WarningText;
     View();
   };
   const View& view() const { return view_; }
@@ -478,6 +633,7 @@ class FlipCardConfirmExitController : public FlipCardWindowBase {
   FlipCardRootView* RootView() override { return &view_; }
 
  private:
+  void RunThenClose(std::function<void()> action);
   View view_;
   std::function<void()> warn_, sure_;
 };

@@ -145,4 +145,21 @@ int ThanksgivingActivityBI::GalleryPuzzleType() {
   return cfg ? cfg->GalleryPuzzleType() : -1;
 }
 
+void Easter2022ActivityBI::OpenGallery() {
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, _activityType);
+}
+
+void Easter2022ActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
+
+void Easter2022ActivityBI::GalleryCards(BiEventRM9::GameEventType type) {
+  std::string state;
+  auto& albums = *GalleryActivityModelManager::Instance();
+  for (const auto& album : albums.Models())
+    if (album && album->Config().ActivityType() == _activityType) {
+      state = albums.MyCardsCount(album.get()) >= static_cast<int>(album->Cards().size()) ? "own" : "miss";
+      break;
+    }
+  RMBI::SendGameEvent(type, _activityType, state);
+}
+
 }  // namespace Corvane

@@ -49,4 +49,15 @@ class ThanksgivingActivityBI {
   static int GalleryPuzzleType();
 };
 
+// The Easter 2022 album's funnel events: they always name that album's type
+// and report whether its cards are all owned ("own"), some missing ("miss"),
+// or nothing without that album.
+class Easter2022ActivityBI {
+ public:
+  static constexpr const char* _activityType = "OPS_EVENT_TYPE_EASTER2022";
+  static void OpenGallery();
+  static void ViewCards();
+  static void GalleryCards(RMBI::BiEventRM9::GameEventType type);
+};
+
 }  // namespace Corvane

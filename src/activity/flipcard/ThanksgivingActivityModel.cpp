@@ -534,7 +534,8 @@ std::map<int, int> ThanksgivingActivityModel::BuyRandomCard(int index, bool cost
       ChangeLeaves(-price->RewardCount(), ThanksgivingActivityBI::RedeemCardItemChangeReason(0), true);
     } else if (priceKind == static_cast<int>(Kind::Gem)) {
       if (DiamondModel::Instance()->DiamondNumber() < price->RewardCount()) {
-        Window(FlipCardWindows::Instance().openOutOfDiamonds, "openOutOfDiamonds");
+        Window(FlipCardWindows::Instance().openGemStore, "openGemStore");
+        ThanksgivingActivityBI::SendGotoBuyShop();
         return result;
       }
       if (!DiamondModel::Instance()->CostDiamond(price->RewardCount(),

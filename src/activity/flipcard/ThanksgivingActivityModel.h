@@ -56,6 +56,8 @@ struct FlipCardWindows {
   // Not enough tokens / gems for a flip: the confirm windows with their ways out.
   std::function<void()> openOutOfTokens;
   std::function<void()> openOutOfDiamonds;
+  // The gem store on its purchase page (a gem-priced flip charged by BuyRandomCard, gems short).
+  std::function<void()> openGemStore;
   // Closes every stacked window (the last stage's card window follows).
   std::function<void()> closeAllWindows;
   // The end-reward box with one reward (the final stage's first, when that stage pays no card).

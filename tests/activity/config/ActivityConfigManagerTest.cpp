@@ -143,9 +143,14 @@ TEST_F(ActivityConfigManagerTest, TokenTablesAreReadOnlyWhenTheEventOpensTokenBu
   ASSERT_TRUE(GameConfigManager::Instance()->GetRewardConfig(4001));
   EXPECT_TRUE(Config::RewardsConfig::IsType(4001, Config::RewardType::ActivityToken));
 
-  // Closed again: the earlier token tables stay.
+  // Closed again: the new configuration replaces the store's tables as well,
+  // and the reward row the earlier one added leaves the game's table.
   manager.InitConfigs(TokenConfig(0, 99).dump());
-  EXPECT_EQ(manager.TokenBundles()[0]->RewardItemCountList(), std::vector<int>{30});
+  EXPECT_TRUE(manager.TokenBundles().empty());
+  EXPECT_TRUE(manager.TokenRewards().empty());
+  EXPECT_EQ(RowsWithId(4001), 0);
+  EXPECT_FALSE(GameConfigManager::Instance()->GetRewardConfig(4001));
+  EXPECT_EQ(RowsWithId(2), 1);
 }
 
 TEST_F(ActivityConfigManagerTest, ARepeatedInitReplacesItsRewardRowsInsteadOfAppendingStaleCopies) {

@@ -100,6 +100,7 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     };
     w.openOutOfTokens = [this] { windows.push_back("out of tokens"); };
     w.openOutOfDiamonds = [this] { windows.push_back("out of gems"); };
+    w.openGemStore = [this] { windows.push_back("gem store"); };
     w.closeAllWindows = [this] { windows.push_back("close all"); };
     w.openEndReward = [this](int id, int n) {
       windows.push_back("end reward " + std::to_string(id) + "x" + std::to_string(n));

@@ -23,11 +23,15 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
+#include "ui/NoticeController.h"
 
 namespace flipcardtest {
 namespace {
@@ -292,8 +296,13 @@ TEST_F(FlipCardWindowsTest, ACardShortOfTokensIsBoughtThroughTheLackWindowWithGe
   EXPECT_EQ(M().LeavesNumber(), 30);
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 2);
 
-  // 10 tokens short at 0.3 gems each: 3 gems and every token.
+  // 10 tokens short at 0.3 gems each: 3 gems and every token. (The store
+  // opened as a normal window above, which closed the purchase window.)
   Gems(5);
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+  buy = ThanksgivingPuzzleBuyController::Open(11, false);
+  ASSERT_NE(buy, nullptr);
   lack = ThanksgivingLackOfResourcesController::Open(11, 999);
   ASSERT_NE(lack, nullptr);
   lack->OnClickBuy();
@@ -445,6 +454,182 @@ TEST_F(FlipCardWindowsTest, TheBoardsGemBuyOpensTheStoreOnItsGemPacks) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->storeType(), StoreUIModel::StoreType::Purchase);
   EXPECT_EQ(store->showMode(), StoreUINewController::ShowMode::Whole) << "switched to the gem packs";
+}
+
+TEST_F(FlipCardWindowsTest, AFlipShortOfGemsOffersTheStoreOnItsGemPacks) {
+  WorldGuideManager::Instance()->SaveStep(ThanksgivingGuider::kStep);
+  StoreUIModel::Instance()->Init();
+  StoreWindowSetup::Init();
+  auto* board = ThanksgivingMainUI_FlipCardController::Open();
+  ASSERT_NE(board, nullptr);
+  Deal({0, 0, 6, 11});
+  PlayTwoEmptyCards(board);
+  Gems(1);
+  EXPECT_FALSE(M().TryCostConsumeByOpenCard(M().GetConsumeNextOpenCard())) << "3 gems asked, 1 held";
+  auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
+  ASSERT_NE(notice, nullptr);
+  const size_t abandoned = Ops(BiEventRM9::OPS_EVENT_ACTION_ABANDON_BUY).size();
+  notice->view.CancelButton->onClick.Invoke();
+  Step(2);
+  StoreUINewController* store = StoreUINewController::GetUIWindow();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->storeType(), StoreUIModel::StoreType::Purchase);
+  EXPECT_EQ(store->showMode(), StoreUINewController::ShowMode::Whole) << "switched to the gem packs";
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_ABANDON_BUY).size(), abandoned + 1);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 1);
+}
+
+TEST_F(FlipCardWindowsTest, TheCardsListHoldsStillForAMomentAfterOpening) {
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  engine::ScrollRect* scroll = main->view().CardsGroup.Get();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->inertia);
+  Seconds(0.2);
+  EXPECT_FALSE(scroll->inertia);
+  Seconds(0.2);
+  EXPECT_TRUE(scroll->inertia) << "back on 0.3 s after opening";
+}
+
+TEST_F(FlipCardWindowsTest, ACardGainMovesTheBarFromOneCardLessThenOffersTheStageAfterItsClip) {
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  Step(4);
+  ASSERT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingRewardController>(), nullptr) << "nothing due yet";
+  Albums().SaveCard(11, false);
+  ASSERT_TRUE(M().BuyCard(10));  // announces the card
+  Step(2);
+  EXPECT_LT(main->Progress(), 0.5f) << "starts from one card less (1 of 4)";
+  EXPECT_GE(main->Progress(), 0.25f);
+  Seconds(0.2);
+  EXPECT_GT(main->Progress(), 0.25f) << "on its way to 2 of 4";
+  EXPECT_TRUE(main->StageCells()[0].animator->IsInState(TGStageCell::kComplete));
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingRewardController>(), nullptr)
+      << "the reward window waits 1/6 s after the gift's clip";
+  Seconds(0.2);
+  EXPECT_FLOAT_EQ(main->Progress(), 0.5f);
+  auto* reward = UIManager::Instance()->GetUIWindow<ThanksgivingRewardController>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->StageId(), 1);
+}
+
+TEST_F(FlipCardWindowsTest, TheStageRewardWindowShowsTheStagesCardFittedAndItsCount) {
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
+    if (row && row->ActivityType() == "OPS_EVENT_TYPE_THANKS_GIVING")
+      row->Atlas = "GalleryActivityThanksgivingAtlas/GalleryActivityThanksgivingAtlas";
+  GalleryConfigManager::Instance()->ActivityCardConfigsDict[13]->ImageName = "thanksgiving_card_frame";  // 150 x 190
+  for (int id : {10, 11, 12}) Albums().SaveCard(id, false);
+  auto* reward = ThanksgivingRewardController::Open(3);  // 10 gems, then card 13
+  ASSERT_NE(reward, nullptr);
+  const auto& view = reward->view();
+  auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->ActiveSelf(); };
+  EXPECT_TRUE(shown(view.__Reward[0]));
+  EXPECT_EQ(view.__RewardCell[0].__Text->text(), "10");
+  ASSERT_TRUE(shown(view.__Reward[1])) << "the card's cell";
+  EXPECT_EQ(view.__RewardCell[1].__Text->text(), "1");
+  engine::Image* card = view.__RewardCell[1].__Image.Get();
+  ASSERT_NE(card->sprite(), nullptr);
+  EXPECT_EQ(card->sprite()->name, "thanksgiving_card_frame");
+  auto* rect = dynamic_cast<engine::RectTransform*>(card->transform());
+  EXPECT_FLOAT_EQ(rect->sizeDelta.x, 150.f) << "native size";
+  EXPECT_FLOAT_EQ(card->transform()->LocalScale().x, 61.f / 190.f) << "fitted into 81 x 61";
+  EXPECT_FALSE(shown(view.__Reward[2]));
+}
+
+TEST_F(FlipCardWindowsTest, ATokenBuyShowsTheCardObtainedOnceAndItsCloseAnnouncesIt) {
+  M().ChangeLeaves(10, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), false);  // 40, the price
+  auto* buy = ThanksgivingPuzzleBuyController::Open(11, false);
+  ASSERT_NE(buy, nullptr);
+  int announced = 0;
+  const uint64_t token = EventDispatcher::Instance()->AddEventListener(
+      "GALLERY_REFRESH_ACTIVITY_MAIN_UI", [&](BaseEvent&) { ++announced; });
+  buy->OnClickBuy();
+  EXPECT_TRUE(Albums().IsMyCard(11));
+  EXPECT_EQ(M().LeavesNumber(), 0);
+  EXPECT_FALSE(buy->CostShown());
+  Seconds(1.5);
+  EXPECT_EQ(announced, 0) << "the window shows the card itself; no announcement replays its obtained show";
+  buy->OnCloseClick();
+  Seconds(0.5);
+  EXPECT_EQ(announced, 1) << "the close announces the card";
+  EventDispatcher::Instance()->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", token);
+}
+
+TEST_F(FlipCardWindowsTest, ThePurchaseGridHasEighteenCellsAndRaisesTheOfferedOneAboveTheMask) {
+  Json config = SampleConfig();
+  std::string album = R"({"activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_THANKS_GIVING", "PicType": 1024,
+      "CardType": 1024, "CardChipType": 1024, "PicActType": 1024, "DownloadRes": []}], "cardconfig": [)";
+  for (int id = 1; id <= 12; ++id) {
+    album += std::string(id > 1 ? "," : "") + R"({"CardId": )" + std::to_string(100 + id) +
+             R"(, "ActivityType": "OPS_EVENT_TYPE_THANKS_GIVING", "PicActType": 1024})";
+    if (id > 4) config["cardconfig"].push_back({{"CardID", 100 + id}, {"RedeemPrice", 5}, {"ShowOrder", id}});
+  }
+  album += "]}";
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(album);
+  Albums().Init();
+  List(config, "flip-twelve");
+  auto* buy = ThanksgivingPuzzleBuyController::Open(111, false);
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->view().MissingPaths(), std::vector<std::string>{});
+  engine::GameObject* cell11 = buy->view().Cells[10].Get();
+  ASSERT_NE(cell11, nullptr);
+  EXPECT_TRUE(cell11->ActiveSelf());
+  EXPECT_EQ(cell11->transform()->GetSiblingIndex(), cell11->transform()->Parent()->ChildCount() - 1)
+      << "raised above the mask";
+}
+
+TEST_F(FlipCardWindowsTest, TheLackWindowShowsTheCardAndAGemShortBuyOpensTheFullStore) {
+  StoreUIModel::Instance()->Init();
+  StoreWindowSetup::Init();
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
+    if (row && row->ActivityType() == "OPS_EVENT_TYPE_THANKS_GIVING")
+      row->Atlas = "GalleryActivityThanksgivingAtlas/GalleryActivityThanksgivingAtlas";
+  GalleryConfigManager::Instance()->ActivityCardConfigsDict[11]->ImageName = "thanksgiving_card_frame";
+  auto* lack = ThanksgivingLackOfResourcesController::Open(11, 999);
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(lack->view().MissingPaths(), std::vector<std::string>{});
+  ASSERT_NE(lack->view().__card->sprite(), nullptr);
+  EXPECT_EQ(lack->view().__card->sprite()->name, "thanksgiving_card_frame");
+  Gems(0);
+  lack->OnClickBuy();
+  Seconds(0.5);
+  StoreUINewController* store = StoreUINewController::GetUIWindow();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->m_WindowType, UIWindowType::Normal);
+  EXPECT_EQ(M().LeavesNumber(), 30);
+  EXPECT_FALSE(Albums().IsMyCard(11));
+}
+
+TEST_F(FlipCardWindowsTest, AConfirmChoiceRunsItsActionWhileTheDialogIsStillOpen) {
+  for (bool warn : {true, false}) {
+    SCOPED_TRACE(warn);
+    auto* confirm = FlipCardConfirmExitController::Open();
+    ASSERT_NE(confirm, nullptr);
+    bool heldWhenRun = false;
+    int runs = 0;
+    auto action = [&] {
+      ++runs;
+      heldWhenRun = UIManager::Instance()->IsWindowOpen(FlipCardConfirmExitController::kPath);
+    };
+    confirm->Init(warn ? std::function<void()>(action) : nullptr, warn ? nullptr : std::function<void()>(action),
+                  "&key.UI_button_buy_text");
+    if (warn) confirm->OnWarnClick();
+    else confirm->OnSureClick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(heldWhenRun);
+    Step();
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(FlipCardConfirmExitController::kPath));
+  }
+  // The close button runs neither action.
+  auto* confirm = FlipCardConfirmExitController::Open();
+  int runs = 0;
+  confirm->Init([&] { ++runs; }, [&] { ++runs; }, "&key.UI_button_buy_text");
+  confirm->view().CloseButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(FlipCardConfirmExitController::kPath));
 }
 
 TEST_F(FlipCardWindowsTest, AClosedBoardNoLongerHearsTheTokenAndAlbumRefreshes) {

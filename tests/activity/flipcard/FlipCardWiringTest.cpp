@@ -11,6 +11,7 @@
 
 #include "engine/BuildPaths.h"
 #include "FlipCardFixture.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/flipcard/FlipCardLevelWidgets.h"
 #include "activity/flipcard/FlipCardLobby.h"
 #include "activity/level/ActivityUtils.h"
@@ -19,6 +20,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/Resources.h"
@@ -67,6 +69,81 @@ TEST_F(FlipCardWiringTest, TheCounterBindsItsLayoutAndALayoutWithoutItsLeafGives
     engine::Destroy(node);
     Step();
   }
+}
+
+TEST_F(FlipCardWiringTest, TheBadgeBindsItsLayoutAndItsAppearClipCountsTheNumberUp) {
+  const std::string path = "UI/" + M().GetResFolder() + "/ThanksgivingFloatingObject";
+  const std::string text = "ThanksgivingFloatingObject/__QuantityGroup/__QuantityText";
+  for (bool broken : {false, true}) {
+    SCOPED_TRACE(broken);
+    engine::GameObject* node = engine::Resources::InstantiateLayout(path);
+    ASSERT_NE(node, nullptr);
+    node->transform()->SetLocalPosition({12, 7, 0});
+    if (broken) node->Find(text)->SetName("QuantityText");
+    auto* badge = node->AddComponent<ThanksgivingFloatingObjectController>();
+    EXPECT_EQ(badge->Bound(), !broken);
+    EXPECT_EQ(badge->View().MissingPaths(), broken ? std::vector<std::string>{text} : std::vector<std::string>{});
+    EXPECT_EQ(node->transform()->LocalPosition().x, 0.f) << "bound with the position reset";
+    if (!broken) {
+      badge->View().TipButton->onClick.Invoke();
+      Step();
+      auto* notice = UIManager::Instance()->GetUIWindow<ThanksgivingNoticeController>();
+      ASSERT_NE(notice, nullptr) << "the tip opens the notice";
+      UIManager::Instance()->CloseAllWindows(true);
+    }
+    engine::Destroy(node);
+    Step();
+  }
+
+  // The clip's event reaches the animator by its name and counts 0 to 5 in 0.25 s.
+  engine::GameObject* go = engine::GameObject::Create("Badge");
+  auto* number = go->AddComponent<engine::Text>();
+  auto* animator = go->AddComponent<ThanksgivingFloatingObjectAnimator>();
+  animator->Init(number, 5);
+  engine::AnimationEvent event;
+  event.function = "OnAnimationShowNumber";
+  EXPECT_TRUE(engine::AnimationEvents::Send(go, event));
+  Step(3);
+  EXPECT_LT(animator->Shown(), 5);
+  Step(20);
+  EXPECT_EQ(animator->Shown(), 5);
+  EXPECT_EQ(number->text(), "5");
+  engine::Destroy(go);
+}
+
+TEST_F(FlipCardWiringTest, TheEaster2022AlbumReportsItsOwnTypeAndWhetherItsCardsAreAllOwned) {
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(R"({
+    "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1024, "DownloadRes": []}],
+    "cardconfig": [{"CardId": 50, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1024},
+                   {"CardId": 51, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1024}]})");
+  Albums().Init();
+  std::shared_ptr<GalleryActivityModel> album;
+  for (const auto& m : Albums().Models())
+    if (m && m->Config().ActivityType() == "OPS_EVENT_TYPE_EASTER2022") album = m;
+  ASSERT_TRUE(album);
+  auto last = [](BiEventRM9::GameEventType type) {
+    std::pair<std::string, std::string> data{"none", "none"};
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_game_event() && m.game_event().game_event_type() == type)
+        data = {m.game_event().data1(), m.game_event().data2()};
+    return data;
+  };
+  // The album windows' senders reach the Easter 2022 one for this album.
+  AlbumBI::OpenGallery(album.get());
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY).first, "OPS_EVENT_TYPE_EASTER2022");
+  AlbumBI::ViewCards(album.get());
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD),
+            (std::pair<std::string, std::string>{"OPS_EVENT_TYPE_EASTER2022", "miss"}));
+  Albums().SaveCard(50, false);
+  Albums().SaveCard(51, false);
+  Easter2022ActivityBI::ViewCards();
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD).second, "own");
+  // Without that album the view names the type and no state.
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(kAlbum);
+  Albums().Init();
+  Easter2022ActivityBI::ViewCards();
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD),
+            (std::pair<std::string, std::string>{"OPS_EVENT_TYPE_EASTER2022", ""}));
 }
 
 TEST_F(FlipCardWiringTest, ALevelOfTheEventShowsItsTokensAndPaysThemAtTheEnd) {

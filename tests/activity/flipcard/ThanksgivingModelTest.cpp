@@ -289,6 +289,20 @@ TEST_F(ThanksgivingModelTest, ChargingAFlipTakesTheRowsCurrencyOrOpensTheWayToMo
   EXPECT_EQ(windows, (std::vector<std::string>{"out of tokens", "out of gems"}));
 }
 
+TEST_F(ThanksgivingModelTest, AFlipChargedByBuyRandomCardShortOfGemsOpensTheGemStoreAndChangesNothing) {
+  DiamondModel::Instance()->SetDiamondNumber(2, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  Deal({0, 0, 0, 0});
+  M().BuyRandomCard(0, false);
+  M().BuyRandomCard(1, false);
+  const size_t abandoned = Ops(BiEventRM9::OPS_EVENT_ACTION_ABANDON_BUY).size();
+  EXPECT_TRUE(M().BuyRandomCard(2, true).empty()) << "the third flip costs 3 gems, 2 held";
+  EXPECT_EQ(Record().BoughtCardCount(), 2);
+  EXPECT_EQ(Record().OpenedCards.Count(), 2);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 2);
+  EXPECT_EQ(windows, std::vector<std::string>{"gem store"}) << "the store page, not the out-of-gems confirm";
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_ABANDON_BUY).size(), abandoned + 1);
+}
+
 TEST_F(ThanksgivingModelTest, ADealPlacesThePoolPrizesAtTheLayoutsPositionsAndReportsTheOldBoard) {
   Deal({0, 6, 11, 0});
   M().BuyRandomCard(0, false);
