@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/album/GalleryAlbumViews.h"
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/flipcard/FlipCardDialogs.h"
 #include "engine/Routine.h"
@@ -44,19 +45,6 @@ class FlipCardRootView : public CodeGenView {
   engine::Ref<engine::GameObject> __ROOT;
   FlipCardRootView() { Bind("__ROOT", __ROOT); }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
-};
-
-// The token counter "Mapleleaves": its clip player and the count. The
-// windows reach its "AddButton" through their own views.
-class MapleleavesView : public CodeGenView {
- public:
-  engine::Ref<engine::AnimationPlayer> Animation;
-  engine::Ref<engine::Text> __QuantityText;
-  MapleleavesView() {
-    Bind("", Animation);
-    Bind("__QuantityText", __QuantityText);
-  }
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
 // Binds `sub` on `node` without moving it; false (the sub-view logs what it
