@@ -9,6 +9,7 @@
 #include "account/AccountManager.h"
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
 #include "activity/storesale/SaleModel.h"
 #include "activity/storesale/StoreSaleModel.h"
@@ -518,6 +519,8 @@ engine::Routine LoadingController::LoadConfig() {
   }
   NewEventModel::Instance()->GetUpdateInfo();
   Corvane::GalleryModelManager::Instance()->Init();
+  // The event albums follow the configuration just loaded.
+  Corvane::GalleryActivityModelManager::Instance()->Init();
   Corvane::GalleryModelManager::Instance()->PreloadGalleryGameCommonAtlas();
   toProgress = CONFIG_LOAD_OVER;
   co_await LoadNextScene();
