@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../christmas2020/Christmas2020Fixture.h"
 #include "../easter2020/Easter2020Fixture.h"
 #include "../halloween2020/Halloween2020Fixture.h"
 #include "../roguelike/RogueLikeFixture.h"
@@ -133,6 +134,23 @@ TEST_F(Halloween2020CardsTest, OnlyTheEventsOwnAlbumOfTheKeyReports) {
   EXPECT_EQ(announced.ids, std::vector<int>{30010});
   EXPECT_EQ(Items(BiEventRM9::ITEM_CARD).size(), before) << "another album of the key";
   ASSERT_TRUE(albums->SaveCard(30001, false));
+  Step();
+  EXPECT_EQ(Items(BiEventRM9::ITEM_CARD).size(), before + 1);
+}
+
+class Christmas2020CardsTest : public christmas2020test::Christmas2020Fixture {};
+
+TEST_F(Christmas2020CardsTest, OnlyTheEventsOwnAlbumOfTheKeyReports) {
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(
+      With(christmas2020test::kAlbum, Json::array({Card(40010, "OPS_EVENT_TYPE_CHRISTMAS2020", 1099)})));
+  auto* albums = GalleryActivityModelManager::Instance();
+  Announced announced;
+  const size_t before = Items(BiEventRM9::ITEM_CARD).size();
+  ASSERT_TRUE(albums->SaveCard(40010, false));
+  Step();
+  EXPECT_EQ(announced.ids, std::vector<int>{40010});
+  EXPECT_EQ(Items(BiEventRM9::ITEM_CARD).size(), before) << "another album of the key";
+  ASSERT_TRUE(albums->SaveCard(40001, false));
   Step();
   EXPECT_EQ(Items(BiEventRM9::ITEM_CARD).size(), before + 1);
 }
