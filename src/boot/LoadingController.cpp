@@ -532,6 +532,7 @@ engine::Routine LoadingController::LoadConfig() {
   NewEventModel::Instance()->GetUpdateInfo();
   if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
   Corvane::GalleryModelManager::Instance()->Init();
+  // The event albums follow the configuration just loaded.
   Corvane::GalleryActivityModelManager::Instance()->Init();
   CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(false);
   toProgress = CONFIG_LOAD_OVER;

@@ -36,13 +36,17 @@ void SetActive(const engine::Ref<engine::GameObject>& node, bool on) {
 
 void RegisterAlbumCellAnimationEvents() {
   static const bool registered = [] {
-    // Virtual: each variant answers with its own steps.
-    engine::AnimationEvents::Register<GalleryThanksgivingCell>("mask_disappear",
-                                                               &GalleryThanksgivingCell::mask_disappear);
-    engine::AnimationEvents::Register<GalleryThanksgivingCell>("BuyComplete", &GalleryThanksgivingCell::BuyComplete);
+    // Through the interface: each variant answers with its own steps.
+    using Events = PuzzleBuyCompleteAnimationEvent;
+    engine::AnimationEvents::Register<Events>("mask_disappear", &Events::mask_disappear);
+    engine::AnimationEvents::Register<Events>("BuyComplete", &Events::BuyComplete);
     return true;
   }();
   (void)registered;
+}
+
+GalleryActivityModelManager* GalleryThanksgivingCell::_modelManager() {
+  return GalleryActivityModelManager::Instance();
 }
 
 void GalleryThanksgivingCell::Awake() {
@@ -64,7 +68,7 @@ void GalleryThanksgivingCell::Init(std::shared_ptr<Config::GalleryActivityCardCo
   LookUp();
   card = std::move(c);
   if (!refresh || !card) return;
-  const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(card->CardId());
+  const bool owned = _modelManager()->IsMyCard(card->CardId());
   SetActive(normalState, owned);
   SetActive(disabledState, !owned);
   SetActive(selectedState, false);

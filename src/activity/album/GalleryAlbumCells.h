@@ -18,7 +18,23 @@ class GalleryActivityCardConfig;
 
 namespace Corvane {
 
-class GalleryThanksgivingCell : public engine::Behaviour {
+class GalleryActivityModelManager;
+
+// The marker of the interfaces through which a layout's animation clips call
+// their operations on a component.
+class CodeGenAnimationEvent {
+ public:
+  virtual ~CodeGenAnimationEvent() = default;
+};
+
+// The operations the purchase animations of an album slot call, in slot order.
+class PuzzleBuyCompleteAnimationEvent : public CodeGenAnimationEvent {
+ public:
+  virtual void mask_disappear() = 0;
+  virtual void BuyComplete() = 0;
+};
+
+class GalleryThanksgivingCell : public engine::Behaviour, public PuzzleBuyCompleteAnimationEvent {
  public:
   // Looks up the state children (once; also done by Init on a slot that was
   // never active).
@@ -26,8 +42,11 @@ class GalleryThanksgivingCell : public engine::Behaviour {
   // Keeps the card; with `refresh`, shows the owned or the missing look and
   // hides the highlight (the shadow is left to the window).
   virtual void Init(std::shared_ptr<Config::GalleryActivityCardConfig> card, bool refresh);
-  virtual void mask_disappear();
-  virtual void BuyComplete();
+  void mask_disappear() override;
+  void BuyComplete() override;
+
+  // The album model singleton.
+  static GalleryActivityModelManager* _modelManager();
 
   int SlingIndex() const { return slingIndex_; }
   void SetSlingIndex(int index) { slingIndex_ = index; }
@@ -86,7 +105,8 @@ class GalleryXmasCell : public GalleryThanksgivingCell {
   void BuyComplete() override;
 };
 
-// Makes the cells answer their purchase animations' events (once).
+// Makes the cells answer their purchase animations' events through
+// PuzzleBuyCompleteAnimationEvent (once).
 void RegisterAlbumCellAnimationEvents();
 
 }  // namespace Corvane

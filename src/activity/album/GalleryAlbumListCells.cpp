@@ -10,6 +10,8 @@
 #include "activity/album/GalleryPuzzleWindows.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasSnowActivityModel.h"
 #include "analytics/RMBI.h"
 #include "assets/ResourcesManager.h"
 #include "config/CardConfig.h"
@@ -27,6 +29,7 @@
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryModelManager.h"
 #include "gallery/ui/GalleryListCells.h"
+#include "gallery/ui/GalleryUiParts.h"
 #include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
 
@@ -168,7 +171,15 @@ void GalleryActivityCellController::Init(std::shared_ptr<GalleryActivityModel> m
 ActivityModelInterface* GalleryActivityCellController::EventModel() const {
   if (!_model) return nullptr;
   const std::string& key = _model->Config().ActivityType();
-  return ActivityUtils::GetActivityModel(&key);
+  // The two Xmas phases share one key: the phase whose album this is answers.
+  bool snow = false, bell = false;
+  if (key == "OPS_EVENT_TYPE_XMAS") {
+    snow = XmasSnowActivityModel::HasInstance() &&
+           XmasSnowActivityModel::Instance()->GetGalleryActivityModel() == _model;
+    bell = !snow && XmasBellActivityModel::HasInstance() &&
+           XmasBellActivityModel::Instance()->GetGalleryActivityModel() == _model;
+  }
+  return ActivityUtils::GetActivityModel(&key, snow, bell);
 }
 
 bool GalleryActivityCellController::IsUnlocked() {
@@ -311,6 +322,9 @@ void GalleryPuzzleTypeCellController::Bind() {
       if (auto* c = self.Get()) (c->*fn)();
     });
   };
+  // The name and the progress are written by code: the layout's terms would overwrite them.
+  GalleryUi::ClearTerm(_view.__TextNameText.Get());
+  GalleryUi::ClearTerm(_view.__RewardProgressTxtText.Get());
   wire(_view.__ImageButton.Get(), "__Image", &GalleryPuzzleTypeCellController::OnClick);
   wire(_view.__DownloadStateButton.Get(), "__DownloadState", &GalleryPuzzleTypeCellController::OnBtnDownload);
 }

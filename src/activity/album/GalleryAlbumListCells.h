@@ -61,12 +61,13 @@ class GalleryActivityCellController : public engine::Behaviour {
 
   bool IsLockVisible() const;
   const std::shared_ptr<GalleryActivityModel>& Model() const { return _model; }
+  // The event that owns the album (an Xmas album: the phase whose album it is), or none.
+  ActivityModelInterface* EventModel() const;
   // Bound on the cell's own root before its first use.
   GalleryActivityCellView _view;
 
  private:
   void Bind();
-  ActivityModelInterface* EventModel() const;
   std::shared_ptr<GalleryActivityModel> _model;
   float _timer = 1;
   bool _downloadStateFlag = false;

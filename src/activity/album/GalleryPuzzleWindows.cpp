@@ -1,6 +1,7 @@
 #include "activity/album/GalleryPuzzleWindows.h"
 
 #include <algorithm>
+#include <any>
 #include <exception>
 #include <utility>
 
@@ -30,6 +31,7 @@
 #include "gallery/games/spin/GallerySpinRewardController.h"
 #include "gallery/ui/GalleryListCells.h"
 #include "gallery/ui/GalleryTopUIController.h"
+#include "gallery/ui/GalleryUiParts.h"
 #include "ui/UIManager.h"
 
 namespace Corvane {
@@ -180,9 +182,10 @@ void GalleryPuzzleUIController::Close() {
     UIManager::Instance()->CloseWindow(kPath, true);
 }
 
-GalleryPuzzleUIController::View::View() {
+GalleryPuzzleUIView::GalleryPuzzleUIView() {
   constexpr const char* kReward = "ROOT/RewardScheduleGroup/Reward/";
   const std::string reward = kReward;
+  Bind("ROOT", ROOT);
   Bind("ROOT/__backBtn", backBtn);
   Bind("ROOT/__cardPackageBtn", cardPackageBtn);
   Bind("ROOT/__WholePuzzleImage", WholePuzzleButton);
@@ -191,6 +194,10 @@ GalleryPuzzleUIController::View::View() {
   Bind(reward + "__SliderFood", SliderFood);
   Bind(reward + "RewardBoxGroup/__ScheduleTextFood", ScheduleTextFood);
   Bind(reward + "__SliderFoodGiftGroup", SliderFoodGiftGroup);
+  Bind(reward + "RewardBoxGroup/__ButtonReward", ButtonReward);
+  Bind(reward + "RewardBoxGroup/__GalleryTipReward", GalleryTipReward);
+  Bind(reward + "RewardBoxGroup/__GalleryTipReward/GalleryTipReward/Root/__rewards", rewards);
+  Bind("ROOT/__PuzzleGroupContent", PuzzleGroupContent);
   for (int i = 1; i <= kPieces; ++i)
     Bind("ROOT/__PuzzleGroupContent/GalleryPuzzleCell" + std::to_string(i), PuzzleCells[i - 1]);
   for (int k = 1; k <= kBoxes; ++k) {
@@ -201,7 +208,7 @@ GalleryPuzzleUIController::View::View() {
   }
 }
 
-bool GalleryPuzzleUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool GalleryPuzzleUIView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -218,10 +225,11 @@ void GalleryPuzzleUIController::PrivateAwake() {
   Wire(_view.backBtn.Get(), this, &GalleryPuzzleUIController::OnBtnClose);
   Wire(_view.cardPackageBtn.Get(), this, &GalleryPuzzleUIController::OnBtnCardPackage);
   Wire(_view.WholePuzzleButton.Get(), this, &GalleryPuzzleUIController::OnWholeClick);
-  // A cell the layout lacks is passed over: the later pieces fill the cells there are.
-  for (const auto& cellRef : _view.PuzzleCells)
-    if (engine::GameObject* cell = cellRef.Get())
-      _controllers.emplace_back(cell->GetOrAddComponent<GalleryPuzzleCellController>());
+  // A cell the layout lacks keeps its place as a null entry: piece i stays in cell i.
+  for (const auto& cellRef : _view.PuzzleCells) {
+    engine::GameObject* cell = cellRef.Get();
+    _controllers.emplace_back(cell ? cell->GetOrAddComponent<GalleryPuzzleCellController>() : nullptr);
+  }
   engine::Ref<GalleryPuzzleUIController> self(this);
   for (int k = 1; k <= kBoxes; ++k) {
     // A box the layout lacks keeps its place as a null entry.
@@ -254,10 +262,12 @@ void GalleryPuzzleUIController::OnOpenWindow(const Args& objs) {
   Listen(GalleryEventNames::kGetNewCard, [self](BaseEvent&) {
     if (auto* w = self.Get()) w->RefreshRewardStates();
   });
+  // The reward layer names the row it paid as the event's first data item.
   Listen(GalleryEventNames::kAutoGetRewards, [self](BaseEvent& e) {
     auto* w = self.Get();
-    auto* data = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::RewardConfig>>*>(&e);
-    if (!w || !w->_config || !data || !data->CardConfig || data->CardConfig->ID() != w->_config->ID()) return;
+    if (!w || !w->_config || e.datas.empty()) return;
+    const auto* paid = std::any_cast<std::shared_ptr<Config::RewardConfig>>(&e.datas.front());
+    if (!paid || !*paid || (*paid)->RewardId() != w->_config->RewardId()) return;
     w->RefreshRewardStates();
     w->RefreshWholeImage();
   });
@@ -387,8 +397,9 @@ void GalleryPuzzleUIController::OnClickRewardBoxClick(int stage) {
 
 // ---- card information --------------------------------------------------------------------
 
-GalleryPuzzleCardInformationController::View::View() {
+GalleryPuzzleCardInformationView::GalleryPuzzleCardInformationView() {
   const std::string bg = "GalleryPuzzleCardInformation/BGUI/";
+  Bind(bg + "__TitleText", TitleText);
   Bind(bg + "__CloseButton", CloseButton);
   Bind("__PreviousButton", PreviousButton);
   Bind("__NextButton", NextButton);
@@ -401,7 +412,7 @@ GalleryPuzzleCardInformationController::View::View() {
   Bind("__CardScheduleText", CardScheduleText);
 }
 
-bool GalleryPuzzleCardInformationController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool GalleryPuzzleCardInformationView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -414,6 +425,9 @@ GalleryPuzzleCardInformationController* GalleryPuzzleCardInformationController::
 
 void GalleryPuzzleCardInformationController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  // The cost and the position are written by code: the layout's terms would overwrite them.
+  GalleryUi::ClearTerm(_view.NumberText.Get());
+  GalleryUi::ClearTerm(_view.CardScheduleText.Get());
   Wire(_view.CloseButton.Get(), this, &GalleryPuzzleCardInformationController::OnBtnClose);
   Wire(_view.PreviousButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickPreCard);
   Wire(_view.NextButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickNextCard);
@@ -557,13 +571,16 @@ void GalleryPuzzleHelpController::PrivateAwake() {
     });
 }
 
-GalleryPuzzlePreviewController::View::View() {
-  Bind("__ROOT/__ReturnButton", ReturnButton);
-  Bind("__ROOT/BottomGroup/__ShareButton", ShareButton);
+GalleryPuzzlePreviewView::GalleryPuzzlePreviewView() {
+  Bind("__ROOT", ROOT);
+  Bind("__ROOT/__ContentGroup", ContentGroup);
   Bind("__ROOT/__ContentGroup/__WholePuzzleImage", WholePuzzleImage);
+  Bind("__ROOT/BottomGroup/__ShareButton", ShareButton);
+  Bind("__ROOT/BottomGroup/__ShareButton/__ButtonText", ButtonText);
+  Bind("__ROOT/__ReturnButton", ReturnButton);
 }
 
-bool GalleryPuzzlePreviewController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool GalleryPuzzlePreviewView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -587,8 +604,24 @@ void GalleryPuzzlePreviewController::OnShareClick() {
   if (mRewardConfig) SharePuzzleWholeImage(mRewardConfig);
 }
 
+GalleryPuzzleShareView::GalleryPuzzleShareView() {
+  Bind("GalleryPuzzleShare/__ContentGroup", ContentGroup);
+  Bind("GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage", WholePuzzleImage);
+}
+
+bool GalleryPuzzleShareView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void GalleryPuzzleShareController::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  m_View.FindChildren(transform(), true);
+}
+
 void GalleryPuzzleShareController::Refresh(const Config::RewardConfig& config) {
-  SetSprite(gameObject()->Find("GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage"), PuzzleCompletedSprite(config));
+  Awake();
+  SetSprite(Go(m_View.WholePuzzleImage.Get()), PuzzleCompletedSprite(config));
 }
 
 bool SharePuzzleWholeImage(const std::shared_ptr<Config::RewardConfig>& config) {

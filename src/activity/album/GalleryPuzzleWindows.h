@@ -19,6 +19,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
@@ -69,29 +70,38 @@ class GalleryPuzzleCellController : public engine::Behaviour, PuzzleListening {
   int _index = 0;
 };
 
+// The puzzle album window's children. A piece cell or a box the layout lacks
+// stays null in its place.
+class GalleryPuzzleUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleUI";
+  static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleUI";
+  static constexpr int kPieces = 12;
+  static constexpr int kBoxes = 4;
+  engine::Ref<engine::GameObject> ROOT;
+  engine::Ref<engine::Button> backBtn, cardPackageBtn, WholePuzzleButton;
+  engine::Ref<engine::Image> WholePuzzleImage, WholePuzzleImage2;
+  engine::Ref<engine::Slider> SliderFood;
+  engine::Ref<engine::GameObject> SliderFoodGiftGroup;
+  engine::Ref<engine::Text> ScheduleTextFood;
+  // Bound with the layout, not used by the window.
+  engine::Ref<engine::GameObject> ButtonReward;
+  engine::Ref<engine::Canvas> GalleryTipReward;
+  engine::Ref<engine::Image> rewards;
+  engine::Ref<engine::GameObject> PuzzleGroupContent;
+  engine::Ref<engine::GameObject> PuzzleCells[kPieces];
+  engine::Ref<engine::GameObject> GiftCells[kBoxes];
+  engine::Ref<engine::Image> GiftBottoms[kBoxes], GiftTops[kBoxes];
+  GalleryPuzzleUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class GalleryPuzzleUIController : public UIWindow, PuzzleListening {
  public:
   static constexpr const char* kPath = "GalleryPuzzle/GalleryPuzzleUI";
-  static constexpr int kPieces = 12;
-  static constexpr int kBoxes = 4;
-
-  // The children the album reaches, bound from its root. A piece cell or a
-  // box the layout lacks stays null in its place.
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleUI";
-    static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleUI";
-    engine::Ref<engine::Button> backBtn, cardPackageBtn, WholePuzzleButton;
-    engine::Ref<engine::Image> WholePuzzleImage, WholePuzzleImage2;
-    engine::Ref<engine::Slider> SliderFood;
-    engine::Ref<engine::GameObject> SliderFoodGiftGroup;
-    engine::Ref<engine::Text> ScheduleTextFood;
-    engine::Ref<engine::GameObject> PuzzleCells[kPieces];
-    engine::Ref<engine::GameObject> GiftCells[kBoxes];
-    engine::Ref<engine::Image> GiftBottoms[kBoxes], GiftTops[kBoxes];
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr int kPieces = GalleryPuzzleUIView::kPieces;
+  static constexpr int kBoxes = GalleryPuzzleUIView::kBoxes;
+  using View = GalleryPuzzleUIView;
   const View& view() const { return _view; }
 
   static GalleryPuzzleUIController* Open(const std::shared_ptr<Config::RewardConfig>& config);
@@ -121,22 +131,24 @@ class GalleryPuzzleUIController : public UIWindow, PuzzleListening {
   float mRewardSliderLength = 0;
 };
 
+class GalleryPuzzleCardInformationView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleCardInformation";
+  static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleCardInformation";
+  engine::Ref<engine::Text> TitleText;  // from the layout
+  engine::Ref<engine::Button> CloseButton, PreviousButton, NextButton, CostButton2, ShareButton;
+  engine::Ref<engine::GameObject> State2, State3;
+  engine::Ref<engine::Transform> placeholderGalleryCardCell;
+  engine::Ref<engine::Text> NumberText, CardScheduleText;
+  GalleryPuzzleCardInformationView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class GalleryPuzzleCardInformationController : public UIWindow {
  public:
   static constexpr const char* kPath = "GalleryPuzzle/GalleryPuzzleCardInformation";
   static constexpr float kExchangeDelay = 0.6f, kRefreshDelay = 3.0f;
-
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzleCardInformation";
-    static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleCardInformation";
-    engine::Ref<engine::Button> CloseButton, PreviousButton, NextButton, CostButton2, ShareButton;
-    engine::Ref<engine::GameObject> State2, State3;
-    engine::Ref<engine::Transform> placeholderGalleryCardCell;
-    engine::Ref<engine::Text> NumberText, CardScheduleText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = GalleryPuzzleCardInformationView;
   const View& view() const { return _view; }
 
   static GalleryPuzzleCardInformationController* Open(std::vector<std::shared_ptr<Config::CardConfig>> cfgs,
@@ -175,19 +187,23 @@ class GalleryPuzzleHelpController : public UIWindow {
   void PrivateAwake() override;
 };
 
+class GalleryPuzzlePreviewView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzlePreview";
+  static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzlePreview";
+  engine::Ref<engine::Image> ROOT;
+  engine::Ref<engine::GameObject> ContentGroup;
+  engine::Ref<engine::Image> WholePuzzleImage;
+  engine::Ref<engine::Button> ShareButton, ReturnButton;
+  engine::Ref<engine::Text> ButtonText;  // the share label, from the layout
+  GalleryPuzzlePreviewView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class GalleryPuzzlePreviewController : public UIWindow {
  public:
   static constexpr const char* kPath = "GalleryPuzzle/GalleryPuzzlePreview";
-
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "GalleryPuzzle/GalleryPuzzlePreview";
-    static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzlePreview";
-    engine::Ref<engine::Button> ReturnButton, ShareButton;
-    engine::Ref<engine::Image> WholePuzzleImage;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = GalleryPuzzlePreviewView;
   const View& view() const { return _view; }
 
   void PrivateAwake() override;
@@ -200,11 +216,27 @@ class GalleryPuzzlePreviewController : public UIWindow {
   std::shared_ptr<Config::RewardConfig> mRewardConfig;
 };
 
-// The off-screen share picture of a completed puzzle.
+class GalleryPuzzleShareView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/GalleryPuzzle/GalleryPuzzleShare";
+  engine::Ref<engine::GameObject> ContentGroup;
+  engine::Ref<engine::Image> WholePuzzleImage;
+  GalleryPuzzleShareView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The off-screen share picture of a completed puzzle; it binds its view when
+// it is created.
 class GalleryPuzzleShareController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "UI/GalleryPuzzle/GalleryPuzzleShare";
+  void Awake() override;
   void Refresh(const Config::RewardConfig& config);
+  const GalleryPuzzleShareView& view() const { return m_View; }
+
+ private:
+  GalleryPuzzleShareView m_View;
+  bool bound_ = false;
 };
 
 // Renders the share picture of the puzzle, uploads it and shares its link.

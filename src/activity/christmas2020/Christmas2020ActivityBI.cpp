@@ -51,8 +51,8 @@ std::string GalleryType(int which) {
   const auto& cfg = M().GalleryActivityConfig;
   if (!cfg) return "-1";
   switch (which) {
-    case 0: return std::to_string(cfg->GalleryCardType());
-    case 1: return std::to_string(cfg->GalleryDebrisType());
+    case 0: return std::to_string(static_cast<int>(cfg->GalleryCardType()));
+    case 1: return std::to_string(static_cast<int>(cfg->GalleryDebrisType()));
     default: return std::to_string(cfg->GalleryPuzzleType());
   }
 }

@@ -62,8 +62,9 @@ void DeliverBundle(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
 // A newly saved card of this event's album (its type and puzzle type) is reported by this event.
 bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
   if (row.ActivityType() != Christmas2020ActivityModel::kTypeName) return false;
+  // The key decides: a card of another album of the key reports nothing.
   const auto& album = M().GalleryActivityConfig;
-  if (album && row.PicActType() != album->PicActType()) return false;
+  if (!album || row.GalleryPuzzleType() != album->GalleryPuzzleType()) return true;
   Christmas2020ActivityBI::SaveCard(cardId, isReward);
   return true;
 }

@@ -21,8 +21,14 @@ std::string Owned() { return std::to_string(M().MyCardsCount()); }
 std::string Won() { return std::to_string(M().GetLevelCompletedCount() + 1); }
 
 // The album's card, debris and puzzle types; -1 without an album.
-int CardType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryCardType() : -1; }
-int DebrisType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryDebrisType() : -1; }
+int CardType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
+}
+int DebrisType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
+}
 int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
 
 }  // namespace

@@ -34,6 +34,10 @@ constexpr EActivityType kType = static_cast<EActivityType>(25);
 Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
 
 bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  if (row.ActivityType() != Easter2020ActivityModel::kTypeName) return false;
+  // The key decides: a card of another album of the key reports nothing.
+  const auto& album = M().GalleryActivityConfig;
+  if (!album || row.GalleryPuzzleType() != album->GalleryPuzzleType()) return true;
   return Easter2020ActivityBI::SaveCard(row.ActivityType(), cardId, isReward);
 }
 

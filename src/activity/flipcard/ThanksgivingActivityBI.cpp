@@ -134,11 +134,11 @@ void ThanksgivingActivityBI::ShareGallery() { AlbumGameEvent(BiEventRM9::GAME_EV
 
 int ThanksgivingActivityBI::GalleryCardType() {
   const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? cfg->GalleryCardType() : -1;
+  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
 }
 int ThanksgivingActivityBI::GalleryDebrisType() {
   const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? cfg->GalleryDebrisType() : -1;
+  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
 }
 int ThanksgivingActivityBI::GalleryPuzzleType() {
   const auto& cfg = M().GalleryActivityConfig;

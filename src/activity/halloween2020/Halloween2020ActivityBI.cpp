@@ -22,8 +22,14 @@ std::string Level() { return std::to_string(M().currentLevel()); }
 std::string Golden() { return M().goldenTicketState() ? "1" : "0"; }
 std::string Coins() { return std::to_string(M().currentCoins()); }
 std::string Owned() { return std::to_string(M().MyCardsCount()); }
-int DebrisType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryDebrisType() : -1; }
-int CardType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryCardType() : -1; }
+int DebrisType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
+}
+int CardType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
+}
 int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
 
 template <class E>

@@ -40,6 +40,10 @@ constexpr EActivityType kType = static_cast<EActivityType>(kTypeNumber);
 Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance(); }
 
 bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool isReward) {
+  if (row.ActivityType() != Halloween2020ActivityModel::kTypeName) return false;
+  // The key decides: a card of another album of the key reports nothing.
+  const auto& album = M().GalleryActivityConfig;
+  if (!album || row.GalleryPuzzleType() != album->GalleryPuzzleType()) return true;
   return Halloween2020ActivityBI::SaveCard(row.ActivityType(), cardId, isReward);
 }
 

@@ -6,6 +6,7 @@
 
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/roguelike/BuffManager.h"
@@ -13,6 +14,7 @@
 #include "activity/roguelike/RogueLikeWindows.h"
 #include "config/GameTables.h"
 #include "config/WorldConfig.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
@@ -133,6 +135,14 @@ void InitLevelBuffs(LevelCollection* lc) {
   lc->BuffMgr = std::move(buffs);
 }
 
+// A new card of the album the event names as unlocked is reported by the
+// event (card id only); the other albums' owners are asked first.
+bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool /*isReward*/) {
+  if (!M().IsGalleryActivityUnlock(row.ActivityType())) return false;
+  M().SendGalleryCardBi(cardId);
+  return true;
+}
+
 }  // namespace
 
 void InstallRogueLike() {
@@ -169,6 +179,7 @@ void InstallRogueLike() {
     Diagnostics() = std::make_unique<RogueLikeDiagnostics>(DiagnosticSources::Get());
     DiagnosticSources::Set(Diagnostics().get());
   }
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::RogueLike, &RouteCard);
   InstallRogueLikeWindows();
   // The event scene (map, main window, lobby buttons) after the level side,
   // so that its event button replaces the level side's stand-in.
@@ -183,6 +194,7 @@ void UninstallRogueLike() {
   ActivityUtils::SetBuffInit({});
   RogueLikeLevelStart::Instance() = RogueLikeLevelStart{};
   EventLevelEntry::SetCountHook(static_cast<int>(kType), {});
+  GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::RogueLike, {});
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::RogueLikeBuyEnergy, nullptr);
   RogueLikeWindows::Instance() = RogueLikeWindows{};
   UninstallRogueLikeWindows();

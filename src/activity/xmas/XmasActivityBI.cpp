@@ -43,7 +43,8 @@ struct AlbumTypes {
 };
 AlbumTypes TypesOf(const std::shared_ptr<const Config::GalleryActivityConfig>& cfg) {
   if (!cfg) return {};
-  return {cfg->GalleryCardType(), cfg->GalleryDebrisType(), cfg->GalleryPuzzleType()};
+  return {static_cast<int>(cfg->GalleryCardType()), static_cast<int>(cfg->GalleryDebrisType()),
+          cfg->GalleryPuzzleType()};
 }
 
 // A funnel event naming `typeName`, with "own" when every card of the
@@ -202,8 +203,13 @@ RMBI::ItemChangeReasonArgs XmasBellActivityBI::PassLevelItemChangeReason(int lev
 
 bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int cardId, bool isReward) {
   if (cardActivityType != "OPS_EVENT_TYPE_XMAS") return false;
-  if (puzzleType == XmasBellActivityModel::kAlbumPuzzleType) XmasBellActivityBI::SaveCard(cardId, isReward);
-  else XmasSnowActivityBI::SaveCard(cardId, isReward);
+  // The phase whose album has the card's puzzle type reports it; a card of
+  // neither phase's album is the key's all the same and reports nothing.
+  auto isAlbumOf = [puzzleType](const std::shared_ptr<const Config::GalleryActivityConfig>& album) {
+    return album && album->GalleryPuzzleType() == puzzleType;
+  };
+  if (isAlbumOf(Snow().GalleryActivityConfig)) XmasSnowActivityBI::SaveCard(cardId, isReward);
+  else if (isAlbumOf(Bell().GalleryActivityConfig)) XmasBellActivityBI::SaveCard(cardId, isReward);
   return true;
 }
 

@@ -69,8 +69,9 @@ class XmasBellActivityBI {
   static RMBI::ItemChangeReasonArgs PassLevelItemChangeReason(int levelId);
 };
 
-// The album's card router: reports a new card of an Xmas album through the
-// phase of its puzzle type; false for other albums.
+// The album's card router: reports a new card of the Xmas key through the
+// phase whose album has its puzzle type (none: nothing is sent); false for
+// other keys.
 bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int cardId, bool isReward);
 
 }  // namespace Corvane

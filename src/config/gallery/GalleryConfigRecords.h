@@ -215,9 +215,12 @@ class GalleryActivityConfig : public ConfigRecord<GalleryActivityConfig> {
   Column<int> CardChipType{this, "CardChipType"};
   Column<int> PicActType{this, "PicActType"};
   Column<int> UnlockTimeSeconds{this, "UnlockTimeSeconds"};
-  int GalleryType() const { return PicType(); }
-  int GalleryCardType() const { return CardType(); }
-  int GalleryDebrisType() const { return CardChipType(); }
+  Gallery::GalleryType GalleryType() const { return static_cast<Gallery::GalleryType>(PicType()); }
+  Gallery::GalleryCardType GalleryCardType() const { return static_cast<Gallery::GalleryCardType>(CardType()); }
+  Gallery::GalleryDebrisType GalleryDebrisType() const {
+    return static_cast<Gallery::GalleryDebrisType>(CardChipType());
+  }
+  // The puzzle types are a set of constants (GalleryPuzzleType), not an enumeration.
   int GalleryPuzzleType() const { return PicActType(); }
 };
 

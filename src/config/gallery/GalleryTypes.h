@@ -21,6 +21,16 @@ enum class GalleryCardType : int32_t {
   ACTIVITY = 1024,
 };
 
+// Fragment colours; only Blue and Red have a balance in the save.
+enum class GalleryDebrisType : int32_t {
+  Blue = 1,
+  Red = 2,
+  Yellow = 3,
+  ThanksgivingMaple = 1024,
+  XmasSnow = 1025,
+  XmasBell = 1026,
+};
+
 // Puzzle albums.
 struct GalleryPuzzleType {
   static constexpr int Thanksgiving = 1024;

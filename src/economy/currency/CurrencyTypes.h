@@ -1,8 +1,11 @@
 #pragma once
 // Kinds shared by the currency, energy and boost models: how an amount was
-// obtained, the gallery fragment colours, and a sprite named by atlas path.
+// obtained, the gallery fragment colours (declared with the gallery types), and
+// a sprite named by atlas path.
 #include <cstdint>
 #include <string>
+
+#include "config/gallery/GalleryTypes.h"  // GalleryDebrisType
 
 namespace Corvane {
 
@@ -17,15 +20,3 @@ struct SpriteRef {
 };
 
 }  // namespace Corvane
-
-namespace Corvane::Config::Gallery {
-// Fragment colours; only Blue and Red have a balance in the save.
-enum class GalleryDebrisType : int32_t {
-  Blue = 1,
-  Red = 2,
-  Yellow = 3,
-  ThanksgivingMaple = 1024,
-  XmasSnow = 1025,
-  XmasBell = 1026,
-};
-}  // namespace Corvane::Config::Gallery

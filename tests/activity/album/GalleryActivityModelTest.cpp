@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../list/ActivityListFixture.h"
@@ -28,7 +29,8 @@ using Owner = GalleryActivityModelManager::AnalyticsOwner;
 // row that shares the flip-card album's key and puzzle type.
 const char* kAlbums = R"({
   "activityconfig": [
-    {"ActivityType": "OPS_EVENT_TYPE_XMAS", "PicActType": 1025, "DownloadRes": []},
+    {"ActivityType": "OPS_EVENT_TYPE_XMAS", "PicType": 1024, "CardType": 1024, "CardChipType": 1025,
+     "PicActType": 1025, "DownloadRes": []},
     {"ActivityType": "OPS_EVENT_TYPE_XMAS", "PicActType": 1026, "DownloadRes": ["albums/bell_a.ab", "albums/bell_b.ab"]},
     {"ActivityType": "OPS_EVENT_TYPE_THANKS_GIVING", "PicActType": 1024, "Title": "first", "DownloadRes": ["../outside.ab"]},
     {"ActivityType": "OPS_EVENT_TYPE_THANKS_GIVING", "PicActType": 1024, "Title": "later", "DownloadRes": ["/etc/passwd"]}
@@ -87,6 +89,21 @@ TEST_F(GalleryActivityModelTest, AlbumsAreBuiltLastRowFirstAndALookupFindsTheLat
   EXPECT_EQ(flip, (std::vector<int>{10, 11, 11}));
   EXPECT_EQ(snow, (std::vector<int>{1}));
   EXPECT_EQ(Albums().FindModel("ops_event_type_xmas"), nullptr);
+}
+
+TEST_F(GalleryActivityModelTest, AnAlbumRowReadsItsKindColumnsAsTheGalleryEnumerations) {
+  namespace G = Config::Gallery;
+  const Config::GalleryActivityConfig& row = Albums().FindModel("OPS_EVENT_TYPE_XMAS", 1025)->Config();
+  static_assert(std::is_same_v<decltype(row.GalleryType()), G::GalleryType>);
+  static_assert(std::is_same_v<decltype(row.GalleryCardType()), G::GalleryCardType>);
+  static_assert(std::is_same_v<decltype(row.GalleryDebrisType()), G::GalleryDebrisType>);
+  EXPECT_EQ(row.GalleryType(), G::GalleryType::ACTIVITY);
+  EXPECT_EQ(row.GalleryCardType(), G::GalleryCardType::ACTIVITY);
+  EXPECT_EQ(row.GalleryDebrisType(), G::GalleryDebrisType::XmasSnow);
+  EXPECT_EQ(row.GalleryPuzzleType(), G::GalleryPuzzleType::XmasSnow);
+  // A row without the columns reads the config layer's default of 0, carried as it is.
+  const Config::GalleryActivityConfig& bare = Albums().FindModel("OPS_EVENT_TYPE_XMAS", 1026)->Config();
+  EXPECT_EQ(static_cast<int>(bare.GalleryDebrisType()), bare.CardChipType());
 }
 
 TEST_F(GalleryActivityModelTest, BundlesCountWhenAllAreOnDiskAndUnsafePathsNeverCountOrDownload) {

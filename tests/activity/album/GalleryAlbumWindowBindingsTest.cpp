@@ -80,6 +80,12 @@ class GalleryAlbumWindowBindingsTest : public GalleryFixture {
 TEST_F(GalleryAlbumWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   const std::string gift = "ROOT/RewardScheduleGroup/Reward/__SliderFoodGiftGroup/__GiftCell3";
   const std::string bg = "GalleryPuzzleCardInformation/BGUI/";
+  const std::string tip = "ROOT/RewardScheduleGroup/Reward/RewardBoxGroup/__GalleryTipReward";
+  // The piece group goes with the twelve cells in it.
+  const std::string content = "ROOT/__PuzzleGroupContent";
+  std::vector<std::string> contentPaths{content};
+  for (int i = 1; i <= GalleryPuzzleUIController::kPieces; ++i)
+    contentPaths.push_back(content + "/GalleryPuzzleCell" + std::to_string(i));
   const std::vector<testsupport::WindowCase> cases = {
       {"GalleryPuzzleUI", WindowOn<GalleryPuzzleUIController>("UI/GalleryPuzzle/GalleryPuzzleUI"), "ROOT/__backBtn",
        {"ROOT/__backBtn"}},
@@ -91,10 +97,38 @@ TEST_F(GalleryAlbumWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAnd
       {"GalleryPuzzleCardInformation",
        WindowOn<GalleryPuzzleCardInformationController>("UI/GalleryPuzzle/GalleryPuzzleCardInformation"),
        bg + "__State3", {bg + "__State3", bg + "__State3/__Button3/__ShareButton"}},
+      {"GalleryPuzzleCardInformation",
+       WindowOn<GalleryPuzzleCardInformationController>("UI/GalleryPuzzle/GalleryPuzzleCardInformation"),
+       bg + "__TitleText", {bg + "__TitleText"}},
+      // The share button goes with its label.
       {"GalleryPuzzlePreview", WindowOn<GalleryPuzzlePreviewController>("UI/GalleryPuzzle/GalleryPuzzlePreview"),
-       "__ROOT/BottomGroup/__ShareButton", {"__ROOT/BottomGroup/__ShareButton"}},
+       "__ROOT/BottomGroup/__ShareButton",
+       {"__ROOT/BottomGroup/__ShareButton", "__ROOT/BottomGroup/__ShareButton/__ButtonText"}},
+      {"GalleryPuzzlePreview", WindowOn<GalleryPuzzlePreviewController>("UI/GalleryPuzzle/GalleryPuzzlePreview"),
+       "__ROOT/__ContentGroup", {"__ROOT/__ContentGroup", "__ROOT/__ContentGroup/__WholePuzzleImage"}},
+      // The reward tip and its picture are bound though the album does not use them.
+      {"GalleryPuzzleUI", WindowOn<GalleryPuzzleUIController>("UI/GalleryPuzzle/GalleryPuzzleUI"), tip,
+       {tip, tip + "/GalleryTipReward/Root/__rewards"}},
+      {"GalleryPuzzleUI", WindowOn<GalleryPuzzleUIController>("UI/GalleryPuzzle/GalleryPuzzleUI"), content,
+       contentPaths},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+TEST_F(GalleryAlbumWindowBindingsTest, ThePuzzleSharePictureBindsItsLayoutWhenCreated) {
+  const std::string content = "GalleryPuzzleShare/__ContentGroup";
+  const testsupport::WindowCase share{
+      "GalleryPuzzleShareLayout",
+      [](const std::string& removed) {
+        return testsupport::BindLayout(GalleryPuzzleShareController::kLayout, removed, true,
+                                       [](engine::GameObject* go, testsupport::WindowBind& out) {
+                                         auto* c = go->AddComponent<GalleryPuzzleShareController>();
+                                         testsupport::Record(c->view(), out);
+                                       });
+      },
+      content,
+      {content, content + "/__WholePuzzleImage"}};
+  testsupport::ExpectBindsWholeAndFailsWithout(share);
 }
 
 TEST_F(GalleryAlbumWindowBindingsTest, EachEventAlbumWindowBindsItsLayoutThroughItsView) {
@@ -315,7 +349,10 @@ TEST_F(GalleryAlbumWindowBindingsTest, TheAlbumCarriesOnWithoutACellOrABox) {
         auto* w = go->AddComponent<GalleryPuzzleUIController>();
         w->SetUpWindow();
         testsupport::Record(w->view(), out);
-        EXPECT_EQ(w->Pieces().size(), 11u);
+        // The missing cell keeps its place: the fifth piece would go there.
+        EXPECT_EQ(w->Pieces().size(), 12u);
+        EXPECT_FALSE(w->Pieces()[4]);
+        EXPECT_TRUE(w->Pieces()[5]);
         EXPECT_NE(w->Box(2), nullptr);
         EXPECT_EQ(w->Box(3), nullptr);
         EXPECT_NE(w->Box(4), nullptr);

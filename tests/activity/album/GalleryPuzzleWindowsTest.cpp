@@ -5,6 +5,7 @@
 // with the shared download's looks.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,8 +17,10 @@
 #include "engine/BuildPaths.h"
 #include "activity/album/GalleryAlbumListCells.h"
 #include "activity/album/GalleryPuzzleWindows.h"
+#include "app/EventDispatcher.h"
 #include "assets/FilePathTools.h"
 #include "config/CardConfig.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -25,6 +28,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/GalleryDownloads.h"
+#include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/spin/GallerySpinRewardController.h"
@@ -295,6 +299,118 @@ TEST_F(GalleryPuzzleWindowsTest, ThePuzzleCellShowsTheSharedDownloadAndOpensTheA
   cell->OnClick();
   EXPECT_NE(UIManager::Instance()->GetUIWindow<Puzzle>(Puzzle::kPath), nullptr);
   PuzzlePictures(false);
+}
+
+TEST_F(GalleryPuzzleWindowsTest, AStageClaimedElsewhereRedrawsTheAlbumOfItsRowOnly) {
+  const auto row = Row(9);
+  ASSERT_TRUE(row);
+  std::shared_ptr<Config::RewardConfig> other;
+  for (const auto& r : Configs()->GetRewardConfigs())
+    if (r->RewardId() != 9) other = r;
+  ASSERT_TRUE(other);
+  Own({Pieces()[0]});
+  Puzzle* w = Puzzle::Open(row);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(Active(w->Box(1)));
+  // The second piece comes without an event: the album has not redrawn yet.
+  Own({Pieces()[1]});
+  auto paid = [](const std::shared_ptr<Config::RewardConfig>& r) {
+    EventDispatcher::Instance()->DispatchEvent(
+        std::make_shared<BaseEvent>(GalleryEventNames::kAutoGetRewards, std::vector<std::any>{r}));
+    Step();
+  };
+  paid(other);
+  EXPECT_TRUE(Active(w->Box(1))) << "another album's reward changes nothing";
+  EXPECT_EQ(Model()->GetRewardState(9), 0);
+  paid(row);
+  // Redrawn: stage 1 is now reached, so the album claims it and hides its box.
+  EXPECT_FALSE(Active(w->Box(1)));
+  EXPECT_EQ(Model()->GetRewardState(9), 1);
+}
+
+TEST_F(GalleryPuzzleWindowsTest, ACellTheLayoutLacksKeepsItsPlaceSoEachPieceStaysInItsOwnCell) {
+  const auto pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 4u);
+  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/GalleryPuzzle/GalleryPuzzleUI", nullptr);
+  ASSERT_NE(go, nullptr);
+  const std::string content = "ROOT/__PuzzleGroupContent/GalleryPuzzleCell";
+  engine::DestroyImmediate(go->transform()->Find(content + "3")->gameObject());
+  auto* w = go->AddComponent<Puzzle>();
+  w->SetUpWindow();
+  w->OnOpenWindow({Row(9)});
+  ASSERT_EQ(w->Pieces().size(), static_cast<size_t>(Puzzle::kPieces));
+  EXPECT_FALSE(w->Pieces()[2]) << "cell 3 is missing";
+  for (int cell : {1, 2, 4}) {
+    SCOPED_TRACE(cell);
+    engine::GameObject* slot = go->transform()->Find(content + std::to_string(cell))->gameObject();
+    auto* c = slot->GetComponent<GalleryPuzzleCellController>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->Card());
+    EXPECT_EQ(c->Card()->CardId(), pieces[cell - 1]);
+  }
+  engine::Destroy(go);
+  Step();
+}
+
+// Texts that code writes keep what it wrote when their layout terms would
+// localize them again.
+TEST_F(GalleryPuzzleWindowsTest, CodeWrittenTextsDropTheirLayoutTerms) {
+  auto termed = [](engine::GameObject* root, const char* path) {
+    engine::GameObject* text = root->Find(path);
+    EXPECT_NE(text, nullptr) << path;
+    auto* localize = text ? text->AddComponent<LocalizeText>() : nullptr;
+    if (localize) localize->SetTerm("UI_gallery_title");
+    return localize;
+  };
+  // The card information window: the cost and the position.
+  const auto pieces = GalleryConfigManager::Instance()->GetPuzzleConfigList(kPuzzle);
+  engine::GameObject* info = engine::Resources::InstantiateLayout("UI/GalleryPuzzle/GalleryPuzzleCardInformation");
+  ASSERT_NE(info, nullptr);
+  const std::string cost = "GalleryPuzzleCardInformation/BGUI/__State2/__Button2/__CostButton2/__NumberText";
+  LocalizeText* costTerm = termed(info, cost.c_str());
+  LocalizeText* positionTerm = termed(info, "__CardScheduleText");
+  ASSERT_TRUE(costTerm && positionTerm);
+  auto* window = info->AddComponent<Info>();
+  window->SetUpWindow();
+  window->OnOpenWindow({pieces, 1});
+  costTerm->Localize();
+  positionTerm->Localize();
+  EXPECT_EQ(info->Find("__CardScheduleText")->GetComponent<engine::Text>()->text(), "2/4");
+  EXPECT_EQ(info->Find(cost)->GetComponent<engine::Text>()->text(), std::to_string(pieces[1]->CardChip()));
+
+  // The puzzle cell of the gallery list: the name and the progress.
+  engine::GameObject* cellGo = engine::Resources::InstantiateLayout("UI/GalleryPuzzle/GalleryPuzzleTypeCell");
+  ASSERT_NE(cellGo, nullptr);
+  LocalizeText* nameTerm = termed(cellGo, "__TextName");
+  LocalizeText* progressTerm = termed(cellGo, "__RewardState/__RewardProgressTxt");
+  ASSERT_TRUE(nameTerm && progressTerm);
+  auto* cell = cellGo->GetOrAddComponent<GalleryPuzzleTypeCellController>();
+  cell->Init(nullptr, Row(9));
+  const std::string name = cellGo->Find("__TextName")->GetComponent<engine::Text>()->text();
+  EXPECT_FALSE(name.empty());
+  nameTerm->Localize();
+  progressTerm->Localize();
+  EXPECT_EQ(cellGo->Find("__TextName")->GetComponent<engine::Text>()->text(), name);
+  EXPECT_EQ(cellGo->Find("__RewardState/__RewardProgressTxt")->GetComponent<engine::Text>()->text(), "0/4");
+  engine::Destroy(info);
+  engine::Destroy(cellGo);
+  Step();
+}
+
+TEST_F(GalleryPuzzleWindowsTest, TheSharePictureShowsTheWholePictureThroughItsView) {
+  const auto row = Row(9);
+  ASSERT_TRUE(row);
+  engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryPuzzleShareController::kLayout);
+  ASSERT_NE(go, nullptr);
+  auto* share = go->AddComponent<GalleryPuzzleShareController>();
+  share->Refresh(*row);
+  EXPECT_TRUE(share->view().MissingPaths().empty());
+  engine::GameObject* image = go->Find("GalleryPuzzleShare/__ContentGroup/__WholePuzzleImage");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(share->view().WholePuzzleImage.Get(), image->GetComponent<engine::Image>());
+  EXPECT_FALSE(PuzzleCompletedSprite(*row).second.empty());
+  engine::Destroy(go);
+  Step();
 }
 
 }  // namespace gallery_puzzle_windows_test
