@@ -118,11 +118,18 @@ std::map<std::string, AlbumBI::EventAnalytics>& EventAlbumAnalytics() {
   return table;
 }
 
+const std::function<void()>* EventSendFor(const std::string& activityType,
+                                          std::function<void()> AlbumBI::EventAnalytics::*member);
+
 // The event's own send of `album`, when its event registered one.
 const std::function<void()>* EventSend(const GalleryActivityModel* album,
                                        std::function<void()> AlbumBI::EventAnalytics::*member) {
-  if (!album) return nullptr;
-  const auto it = EventAlbumAnalytics().find(album->Config().ActivityType());
+  return album ? EventSendFor(album->Config().ActivityType(), member) : nullptr;
+}
+
+const std::function<void()>* EventSendFor(const std::string& activityType,
+                                          std::function<void()> AlbumBI::EventAnalytics::*member) {
+  const auto it = EventAlbumAnalytics().find(activityType);
   if (it == EventAlbumAnalytics().end() || !(it->second.*member)) return nullptr;
   return &(it->second.*member);
 }
@@ -137,6 +144,7 @@ void AlbumBI::SetEventAnalytics(const std::string& activityType, EventAnalytics 
 }
 
 void AlbumBI::OpenGalleryFor(const std::string& activityType) {
+  if (const auto* send = EventSendFor(activityType, &EventAnalytics::openGallery)) return (*send)();
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, activityType);
 }
 namespace {
@@ -149,9 +157,11 @@ void AlbumGameEventFor(BiEventRM9::GameEventType type, const std::string& activi
 }
 }  // namespace
 void AlbumBI::ViewCardsFor(const std::string& activityType) {
+  if (const auto* send = EventSendFor(activityType, &EventAnalytics::viewCards)) return (*send)();
   AlbumGameEventFor(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, activityType);
 }
 void AlbumBI::ShareGalleryFor(const std::string& activityType) {
+  if (const auto* send = EventSendFor(activityType, &EventAnalytics::shareGallery)) return (*send)();
   AlbumGameEventFor(BiEventRM9::GAME_EVENT_SHARE_CARD, activityType);
 }
 
