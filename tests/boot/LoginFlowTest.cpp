@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/support/PrivacyModel.h"
 #include "platform/Offline.h"
