@@ -19,6 +19,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
