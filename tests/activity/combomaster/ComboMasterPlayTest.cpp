@@ -47,19 +47,6 @@ class ComboMasterPlayTest : public mainuitest::MainUIFixture {
         {{.id = "cm-1", .type = "17", .config = R"({"map1config": [)" + eventLevels + R"(],
           "chestconfig": [{"Id": 1, "SpoonTarget": 5}, {"Id": 2, "SpoonTarget": 10}]})"}}));
   }
-  static void Press(UIWindow* window, const std::string& path) {
-    ASSERT_NE(window, nullptr);
-    engine::Transform* t = window->transform()->Find(path);
-    ASSERT_NE(t, nullptr) << path;
-    t->gameObject()->GetComponent<engine::Button>()->Press();
-  }
-  // The level the restaurant window opened on, or 0.
-  static int OpenedLevel() {
-    LevelPropertyController* window = LevelPropertyController::Get();
-    if (!window || !window->Parm() || !window->Parm()->targetLevelModel) return 0;
-    const auto& level = *window->Parm()->targetLevelModel;
-    return level.StaticData ? level.StaticData->LevelId() : 0;
-  }
 };
 
 TEST_F(ComboMasterPlayTest, TheNoticesPlayOpensTheNewestLevelThatCountsForTheEvent) {

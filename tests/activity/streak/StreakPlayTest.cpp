@@ -46,18 +46,6 @@ class StreakPlayTest : public mainuitest::MainUIFixture {
     UninstallStreakEvents();
     MainUIFixture::TearDown();
   }
-  static void Press(UIWindow* window, const std::string& path) {
-    ASSERT_NE(window, nullptr);
-    engine::Transform* t = window->transform()->Find(path);
-    ASSERT_NE(t, nullptr) << path;
-    t->gameObject()->GetComponent<engine::Button>()->Press();
-  }
-  static int OpenedLevel() {
-    LevelPropertyController* window = LevelPropertyController::Get();
-    if (!window || !window->Parm() || !window->Parm()->targetLevelModel) return 0;
-    const auto& level = *window->Parm()->targetLevelModel;
-    return level.StaticData ? level.StaticData->LevelId() : 0;
-  }
   // The Data1 of every win streak Play event queued so far.
   static std::vector<std::string> PlayData() {
     std::vector<std::string> out;

@@ -12,12 +12,16 @@
 #include "app/SceneFsm.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "lobby/main/MainUIController.h"
 #include "lobby/main/MainUIServices.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
 #include "ui/views/MainUIView.h"
+#include "world/EnterRestaurantParm.h"
+#include "world/LevelModel.h"
 #include "world/map/MapFixture.h"
+#include "world/restaurant/LevelPropertyController.h"
 
 namespace mainuitest {
 
@@ -97,6 +101,20 @@ class MainUIFixture : public maptest::MapFixture {
     return window;
   }
   static bool Shown(const engine::Ref<engine::Transform>& t) { return t && t->gameObject()->ActiveSelf(); }
+  // Presses the button at `path` under `window`.
+  static void Press(UIWindow* window, const std::string& path) {
+    ASSERT_NE(window, nullptr);
+    engine::Transform* t = window->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    t->gameObject()->GetComponent<engine::Button>()->Press();
+  }
+  // The level the restaurant window opened on, or 0.
+  static int OpenedLevel() {
+    LevelPropertyController* window = LevelPropertyController::Get();
+    if (!window || !window->Parm() || !window->Parm()->targetLevelModel) return 0;
+    const auto& level = *window->Parm()->targetLevelModel;
+    return level.StaticData ? level.StaticData->LevelId() : 0;
+  }
 
   RecordingFeatures features;
   testsupport::RecordingAds ads;
