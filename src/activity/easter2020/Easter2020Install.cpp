@@ -87,6 +87,7 @@ void InstallEaster2020() {
                                                  return Easter2020ButtonController::CreateButton(list);
                                                });
   InstallEaster2020Windows();
+  InstallEaster2020RewardWindows();
 }
 
 void UninstallEaster2020() {

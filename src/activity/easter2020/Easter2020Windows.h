@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "activity/easter2020/Easter2020EntryButton.h"
+#include "activity/easter2020/Easter2020RewardWindows.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -39,62 +41,6 @@ struct Easter2020Guides {
   static constexpr int kPlay = 41006;       // the play button
   static constexpr int kProgress = 41007;   // the level progress
   static constexpr int kBuy = 41009;        // the puzzle buy window's buy button, before any card
-};
-
-class Easter2020ButtonController : public engine::Behaviour {
- public:
-  static constexpr const char* kSlot = "Easter2020Button";
-  // The button under `parent` while the event is open (or in a reward period that was met); else null.
-  static Easter2020ButtonController* CreateButton(engine::Transform* parent);
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  // The entry guide while the event is open and it is not done; false when it does not start.
-  bool TryShowGuide();
-  void Refresh();
-  void OnClick();
-
- private:
-  bool sentBi_ = false;
-  float timer_ = 0;
-};
-
-class Easter2020NoticeController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    engine::Ref<engine::Text> TimerText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static void Open(bool isAuto);
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnPlay();
-  const View& view() const { return _view; }
-
- private:
-  View _view;
-};
-
-class Easter2020DoubleRewardNoticeController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static void Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  const View& view() const { return _view; }
-
- private:
-  View _view;
 };
 
 class Easter2020MainUIController : public UIWindow {
@@ -229,112 +175,6 @@ class Easter2020LackOfResourcesController : public UIWindow {
   int cardId_ = 0;
   int price_ = 0;
   bool buying_ = false;
-};
-
-class Easter2020GiftRewardController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    engine::Ref<engine::Text> RewardText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
-  // Claims the stage as it opens; closing after a claim finishes it.
-  static Easter2020GiftRewardController* Open(int stageId);
-  void PrivateAwake() override;
-  void Init(int stageId);
-  void OnCloseClick();
-  bool Claimed() const { return claimed_; }
-
- private:
-  View _view;
-  int stageId_ = 0;
-  bool claimed_ = false;
-};
-
-class Easter2020EggLevelRewardController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    engine::Ref<engine::Text> BellText, RewardText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
-  static Easter2020EggLevelRewardController* Open(int eggLevel);
-  void PrivateAwake() override;
-  void Init(int eggLevel);
-  void OnConfirm();
-
- private:
-  View _view;
-  bool done_ = false;
-};
-
-class Easter2020GoldenCouponActiveNoticeController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> BuyButton, CloseButton;
-    engine::Ref<engine::Text> PriceText;
-    engine::Ref<engine::GameObject> ActiveText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static Easter2020GoldenCouponActiveNoticeController* Open();
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnBuyClick();
-  const View& view() const { return _view; }
-
- private:
-  View _view;
-};
-
-class Easter2020GoldenPropsGetNoticeController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static void Open();
-  void PrivateAwake() override;
-  const View& view() const { return _view; }
-
- private:
-  View _view;
-};
-
-// The golden reward of one album card, right after the model granted it; it
-// has no button and closes when its appear animation ends.
-class Easter2020GoldenPropsRewardController : public UIWindow {
- public:
-  static constexpr const char* kLayout = "Easter2020GoldenPropsReward";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Image> RewardImage;
-    engine::Ref<engine::Text> RewardText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static Easter2020GoldenPropsRewardController* Open(int cardId);
-  void PrivateAwake() override;
-  void SetData(int cardId);
-  void OnAnimationOver();
-  const View& view() const { return _view; }
-  int CardId = 0;
-
- private:
-  View _view;
 };
 
 // The whole picture of the event, from the main window's magnifier: back, or
