@@ -29,6 +29,7 @@
 #include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/collectrank/CollectChallengeViews.h"
 #include "activity/combomaster/ComboMasterWindows.h"
+#include "activity/easter2020/Easter2020RewardWindows.h"
 #include "activity/express/ExpressCompeteViews.h"
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/flipcard/FlipCardInstall.h"
@@ -842,14 +843,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText2",
                "ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText3", "ROOT/MiddleGroup/__ToLevel",
                "ROOT/MiddleGroup/__ToLevel/ButtonLevel"})}},
-      {"Easter2020/Easter2020GiftReward", {Paths({"ROOT", "ROOT/__RewardText", "ROOT/__ConfirmButton"})}},
-      {"Easter2020/Easter2020EggLevelReward",
-       {Paths({"ROOT", "ROOT/Bells/__BellText", "ROOT/__RewardText", "ROOT/__ConfirmButton"})}},
-      {"Easter2020/Easter2020GoldenCouponActiveNotice",
-       {Paths({"ROOT/__CloseButton", "ROOT/__ActiveText", "ROOT/__BuyButton/__PriceText"})}},
-      {"Easter2020/Easter2020GoldenPropsGetNotice", {Paths({"ROOT", "ROOT/__ConfirmButton"})}},
-      {"Easter2020/Easter2020GoldenPropsReward",
-       {Paths({"ROOT", "ROOT/MiddleGroup/RewardGroup/Reward1/__Image", "ROOT/MiddleGroup/RewardGroup/Reward1/__Text"})}},
+      {"Easter2020/Easter2020GiftReward", {Make<Corvane::Easter2020GiftRewardView>()}},
+      {"Easter2020/Easter2020EggLevelReward", {Make<Corvane::Easter2020EggLevelRewardView>()}},
+      {"Easter2020/Easter2020GoldenCouponActiveNotice", {Make<Corvane::Easter2020GoldenCouponActiveNoticeView>()}},
+      {"Easter2020/Easter2020GoldenPropsGetNotice", {Make<Corvane::Easter2020GoldenPropsGetNoticeView>()}},
+      {"Easter2020/Easter2020GoldenPropsReward", {Make<Corvane::Easter2020GoldenPropsRewardView>()}},
       {"Easter2020/Easter2020DiscontinueWarning",
        {Paths({"ROOT", "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText",
                "ROOT/TextGroup/__GetRewardDescriptionText",
@@ -1445,6 +1443,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"CardButton", "CardButton/__CardIdText", "CardButton/NOTCARD/__PriceText", "CardButton/GoldenState",
               "CardButton/Claimed"})},
       {"Easter2020/Easter2020FlyCurrency", Paths({})},
+      {"Easter2020/Easter2020Currency", Paths({"__QuantityText", "__DoubleGroup", "__DoubleGroup/__DoubleText"})},
+      {"Easter2020/Easter2020EggLevelCell1",
+       Paths({"__NormalState", "__NormalState/__Easter2020MainUITipReward", "__ClaimableState", "__ClaimedState",
+              "__MultipleState", "__MultipleState/__MultipleText"})},
       {"Easter2020/EasterLoading", Paths({})},
       {"Easter2020/easterbunny", Paths({})},
       {"Halloween2020/HalloweenLoading", Paths({})},

@@ -352,3 +352,126 @@ props_reward["components"].append({"type": "Animator", "controller": {
                "events": [{"time": 1.5, "function": "OnAnimationOver"}]}],
     "defaultState": "Easter2020GoldenPropsReward_appear", "states": [{"name": "Easter2020GoldenPropsReward_appear"}]}})
 save("Easter2020GoldenPropsReward", props_reward)
+
+
+# ---- entry button, small pieces and reward windows (bound by their views) ----
+def entry_and_reward_layouts():
+    def animator(clips, default=None):
+        ctl = {"clips": clips, "states": [{"name": c["name"]} for c in clips]}
+        if default: ctl["defaultState"] = default
+        return {"type": "Animator", "controller": ctl}
+
+    def clip(name, length=0.5, events=None, loop=False):
+        c = {"name": name, "length": length}
+        if events: c["events"] = events
+        if loop: c["loop"] = True
+        return c
+
+    # The entry button: its icon animation loops; the red dot shows once the button wakes.
+    save("Easter2020Button", node("Easter2020Button", size=[180, 200], comps=[animator([clip("Loop", 1.0, loop=True)], "Loop")],
+                                  children=[
+        node("Root", size=[180, 200], color="#F8BBD0FF", sprite="Easter2020_button", raycast=True,
+             comps=[{"type": "Button"}], children=[
+                 node("Icon", pos=[0, 20], size=[120, 130], color="#F48FB1FF", sprite="Easter2020_egg_1"),
+                 node("TimerGroup", pos=[0, -75], size=[180, 44], color="#00000080", sprite="timer_bg", children=[
+                     text("__TimerText ", "", stretch=True, font=26, color=WHITE)]),
+                 node("__Reminder", pos=[70, 80], size=[36, 36], color=RED, sprite="red_dot", active=False)])]))
+    # The bell counter the main and puzzle buy windows embed.
+    currency_layout = currency()
+    currency_layout.setdefault("components", []).append(animator([clip("Easter2020Currency_add", 0.5)]))
+    save("Easter2020Currency", currency_layout)
+    with open(os.path.join(OUT, "EasterLoading.json")) as f:
+        loading = json.load(f)
+    if not any(c.get("type") == "Animator" for c in loading.get("components", [])):
+        loading["components"].append(animator([clip("EasterLoading_loop", 1.0, loop=True)], "EasterLoading_loop"))
+    save("EasterLoading", loading)
+
+    def reward_cell(name, x, multiple=False, active=False):
+        kids = [node("__Image", pos=[0, 20], size=[90, 90], color=WHITE, sprite="icon_coin"),
+                text("__Text", "", pos=[0, -55], size=[120, 44], font=30, bold=True)]
+        if multiple:
+            kids.append(node("__MultipleState", pos=[40, 55], size=[70, 40], color=RED, sprite="Easter2020_double",
+                             active=False, children=[text("__MultipleText", "X2", stretch=True, font=24, color=WHITE, bold=True)]))
+        return node(name, pos=[x, 0], size=[120, 150], active=active, children=kids)
+
+    def rewards(multiple=False):
+        # Shown cells sit side by side in the middle of the row.
+        return node("RewardGroup", pos=[0, -120], size=[760, 160],
+                    comps=[{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": 4}],
+                    children=[reward_cell("**Reward%d" % n, -315 + 126 * (n - 1), multiple) for n in range(1, 7)])
+
+    def popup(name, kids, comps, panel_name="ROOT"):
+        layout = window(name, [node(panel_name, size=[820, 820], color=PANEL, sprite="Easter2020_panel", children=kids)])
+        layout["components"] += comps
+        return layout
+
+    # The stage gift: the box of the stage's position opens, then the rewards can be taken.
+    gifts = [node("__GiftRewardCell%d" % k, size=[240, 240], color=GOLD, sprite="Easter2020_gift_%d" % k, raycast=True,
+                  comps=[{"type": "Button"}], active=(k == 1)) for k in range(1, 5)]
+    save("Easter2020GiftReward", popup("Easter2020GiftReward", [
+        text("Title", "&key.UI_Easter_2020_gift_title", pos=[0, 320], size=[700, 90], font=50, bold=True),
+        node("MiddleGroup", pos=[0, 40], size=[780, 500], children=[
+            node("__GiftGroup", pos=[0, 110], size=[260, 260], children=gifts), rewards()]),
+        node("BottomGroup", pos=[0, -300], size=[500, 130], children=[
+            button("ConfirmButton", "&key.UI_Easter_2020_ok", [0, 0], size=(400, 120))])],
+        [{"type": "Button"}, animator([clip("Easter2020GiftReward_appear", 0.8, [{"time": 0.8, "function": "OnAnimationFinished"}])],
+                                      "Easter2020GiftReward_appear")]))
+    # The egg window: egg n of the bonus shows; its bells first, then its items.
+    eggs = [node("**Egg%d" % k, size=[220, 260], color="#F48FB1FF", sprite="Easter2020_egg_%d" % k, active=(k == 1))
+            for k in range(1, 9)]
+    save("Easter2020EggLevelReward", popup("Easter2020EggLevelReward", [
+        text("Title", "&key.UI_Easter_2020_egg_title", pos=[0, 320], size=[700, 90], font=50, bold=True),
+        node("MiddleGroup", pos=[0, 40], size=[780, 500], children=[
+            node("__EggGroup", pos=[0, 110], size=[260, 280], children=eggs), rewards(multiple=True)]),
+        node("BottomGroup", pos=[0, -300], size=[500, 130], children=[
+            button("ConfirmButton", "&key.UI_Easter_2020_ok", [0, 0], size=(400, 120))])],
+        [{"type": "Button"}, animator([clip("Easter2020EggLevelReward_appear", 0.8, [{"time": 0.8, "function": "OnAnimationOver"}])],
+                                      "Easter2020EggLevelReward_appear")]))
+    # The golden coupon offer: price on the cost button, or the active badge.
+    save("Easter2020GoldenCouponActiveNotice", window("Easter2020GoldenCouponActiveNotice", [
+        node("Root", size=[820, 820], color=PANEL, sprite="Easter2020_panel", children=[
+            text("Title", "&key.UI_Easter_2020_golden_title", pos=[0, 320], size=[700, 90], font=50, bold=True),
+            node("TopGroup", pos=[360, 360], size=[90, 90], children=[
+                button("CloseButton", "", [0, 0], size=(90, 90), color=RED,
+                       children=[text("X", "X", stretch=True, font=50, color=WHITE, bold=True)])]),
+            node("Coupon", pos=[0, 110], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
+            text("Body", "&key.UI_Easter_2020_golden_text", pos=[0, -80], size=[700, 140], font=32),
+            node("BottomGroup", pos=[0, -280], size=[500, 130], children=[
+                node("__AlreadyActivatedButton", size=[400, 110], color=GREEN, sprite="btn_green", active=False, children=[
+                    text("Text", "&key.UI_Easter_2020_golden_active", stretch=True, font=40, color=WHITE, bold=True)]),
+                button("CostButton", "", [0, 0], size=(400, 120), color=GOLD, children=[
+                    text("__Text", "", stretch=True, font=44, color=WHITE, bold=True)])])])]))
+    # The delivered coupon: the whole window closes it once it has appeared.
+    save("Easter2020GoldenPropsGetNotice", popup("Easter2020GoldenPropsGetNotice", [
+        text("Title", "&key.UI_Easter_2020_golden_title", pos=[0, 320], size=[700, 90], font=50, bold=True),
+        node("Coupon", pos=[0, 90], size=[300, 200], color=GOLD, sprite="Easter2020_golden_coupon"),
+        text("Body", "&key.UI_Easter_2020_golden_got", pos=[0, -100], size=[700, 140], font=34),
+        node("BottomGroup", pos=[0, -290], size=[500, 130], children=[
+            button("ConfirmButton", "&key.UI_Easter_2020_ok", [0, 0], size=(400, 120))])],
+        [{"type": "Button"}, animator([clip("Easter2020GoldenPropsGetNotice_appear", 0.5,
+                                            [{"time": 0.5, "function": "OnAnimationFinished"}])],
+                                      "Easter2020GoldenPropsGetNotice_appear")]))
+    # The golden props reward: no button; its appear clip ends in OnAnimationOver, which closes it.
+    save("Easter2020GoldenPropsReward", popup("Easter2020GoldenPropsReward", [
+        text("Title", "&key.UI_Easter_2020_golden_title", pos=[0, 320], size=[700, 90], font=50, bold=True),
+        node("MiddleGroup", pos=[0, -40], size=[640, 320], children=[
+            node("RewardGroup", stretch=True, children=[
+                node("**Reward1", size=[240, 280], children=[
+                    node("__Image", pos=[0, 40], size=[180, 180], color=WHITE, sprite="icon_coin"),
+                    text("__Text", "", pos=[0, -100], size=[240, 70], font=44, bold=True)])])])],
+        [animator([clip("Easter2020GoldenPropsReward_appear", 1.5, [{"time": 1.5, "function": "OnAnimationOver"}])],
+                  "Easter2020GoldenPropsReward_appear")]))
+    # An egg cell of the event (bound, used by no window).
+    state_anim = lambda n: animator([clip(n + "_idle", 0.5)])
+    save("Easter2020EggLevelCell1", node("Easter2020EggLevelCell1", size=[160, 200], children=[
+        node("__NormalState", size=[140, 170], color="#F48FB1FF", sprite="Easter2020_egg_1", raycast=True,
+             comps=[{"type": "Button"}, state_anim("Normal")], children=[
+                 node("__Easter2020MainUITipReward", pos=[0, 150], size=[10, 10])]),
+        node("__ClaimableState", size=[140, 170], color=GOLD, sprite="Easter2020_egg_1", raycast=True, active=False,
+             comps=[{"type": "Button"}, state_anim("Claimable")]),
+        node("__ClaimedState", size=[60, 60], color=GREEN, sprite="icon_checked", active=False),
+        node("__MultipleState", pos=[50, 70], size=[70, 40], color=RED, sprite="Easter2020_double", active=False,
+             comps=[state_anim("Multiple")], children=[text("__MultipleText", "X2", stretch=True, font=24, color=WHITE, bold=True)])]))
+
+
+entry_and_reward_layouts()

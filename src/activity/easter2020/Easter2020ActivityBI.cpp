@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activity/ActivityCardAnalytics.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
@@ -110,6 +111,25 @@ BIIAPExtra Easter2020ActivityBI::ClickBuyGoldenCouponMonetization() {
   extra.placement = BiEventRM9::PLACEMENT_GOLDEN_TICKET_EASTER_2020;
   extra.data1 = Owned();
   return extra;
+}
+
+void Easter2020ActivityBI::OpenGallery() {
+  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(208), Easter2020ActivityModel::kTypeName, "");
+}
+void Easter2020ActivityBI::ViewCards() { GalleryCards(209); }
+void Easter2020ActivityBI::ShareGallery() { GalleryCards(188); }
+
+void Easter2020ActivityBI::GalleryCards(int gameEventType) {
+  std::string state;
+  auto* albums = GalleryActivityModelManager::Instance();
+  for (const auto& model : albums->Models()) {
+    if (!model || model->Config().ActivityType() != Easter2020ActivityModel::kTypeName) continue;
+    const int owned = albums->MyCardsCount(model.get());
+    state = owned == static_cast<int>(model->Cards().size()) ? "own" : "miss";
+    break;
+  }
+  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(gameEventType), Easter2020ActivityModel::kTypeName,
+                      state);
 }
 
 bool Easter2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {

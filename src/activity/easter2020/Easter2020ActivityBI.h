@@ -40,6 +40,13 @@ class Easter2020ActivityBI {
   static void ClaimPassLevelBonus(int eggLevel);
   static void GetGoldenReward(int cardId);
 
+  // The event's album: its entry (208), its card view (209) and its share (188),
+  // named "OPS_EVENT_TYPE_EASTER" with "own"/"miss" of the album (empty without it).
+  static void OpenGallery();
+  static void ViewCards();
+  static void ShareGallery();
+  static void GalleryCards(int gameEventType);
+
   // The purchase analytics that travel with the golden coupon purchase.
   static BIIAPExtra ClickBuyGoldenCouponMonetization();
 

@@ -12,6 +12,14 @@ Easter2020ActivityConfigManager& Easter2020ActivityConfigManager::instance() {
   return manager;
 }
 
+Easter2020LevelConfigManager::Easter2020LevelConfigManager()
+    : EventMapLevelConfig("Easter2020LevelConfigManager", WorldId, MapId, "audios/bgm/bgm_easter.ab") {}
+
+Easter2020LevelConfigManager& Easter2020LevelConfigManager::instance() {
+  static Easter2020LevelConfigManager manager;
+  return manager;
+}
+
 void Easter2020ActivityConfigManager::InitConfigs(const std::string& configJson) {
   try {
     _manager.InitConfigs(configJson);

@@ -11,6 +11,7 @@
 
 #include "activity/ActivityModelInterface.h"
 #include "activity/config/ActivityConfigManager.h"
+#include "activity/easter2020/EventMapLevelConfig.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
@@ -56,6 +57,29 @@ class Easter2020ActivityConfigManager : public ActivityConfigManagerInterface {
  private:
   ActivityConfigManager _manager;
   std::vector<std::shared_ptr<Easter2020LevelPassBonusConfig>> _eggs;
+};
+
+// The configuration of the event's map (map 98 of world 99), read from the
+// game's resources: its levels, timelines, upgrade levels, milestones, the
+// map's configuration set and the world rows. One process-wide instance,
+// which the model initialises and the level hooks read.
+class Easter2020LevelConfigManager : public EventMapLevelConfig {
+ public:
+  static constexpr int WorldId = 99;
+  static constexpr int MapId = 98;
+  static Easter2020LevelConfigManager& instance();
+
+  const Config::Rows<ActivityPlayLevelConfig>& ActivityPlayLevelConfigs() const { return Levels().PlayLevelConfigs(); }
+  const std::vector<std::map<std::string, int>>& ActivityUpgradeConfigs() const { return Levels().UpgradeConfigs(); }
+  const Config::Rows<Config::TimelineConfig>& TimelineConfigs() const { return Levels().TimelineConfigs(); }
+  const Config::Rows<ActivityMilestoneConfig>& ActivityMilestoneConfigs() const { return Levels().MilestoneConfigs(); }
+  // ActivityLevelConfigs, MapConfigs, GetWorldConfig and WorldMapConfigOf come
+  // from the map configuration.
+  // The event's levels are not keyed to milestones: always null.
+  std::shared_ptr<ActivityMilestoneConfig> GetMilestoneConfigByLevelId(int /*levelId*/) const { return nullptr; }
+
+ private:
+  Easter2020LevelConfigManager();
 };
 
 }  // namespace Corvane

@@ -12,6 +12,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "app/ObjectPoolManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
@@ -21,7 +22,9 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Seam.h"
 #include "level/core/LevelCollection.h"
 #include "level/customers/AvatarConfig.h"
@@ -31,6 +34,10 @@
 #include "storage/StorageGalleryRecords.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageManager.h"
+#include "world/ClientMgr.h"
+#include "app/scenes/SceneParms.h"
+#include "world/UiLoadingController.h"
+#include "guide/world/WorldGuideManager.h"
 
 namespace Corvane {
 
@@ -47,6 +54,11 @@ constexpr const char* kPendingCouponKey = "Easter2020PendingGoldenCoupons";
 std::function<int64_t()>& DeviceClock() {
   static std::function<int64_t()> clock;
   return clock;
+}
+
+std::function<void()>& PoolSeam() {
+  static std::function<void()> seam;
+  return seam;
 }
 
 template <class F, class... A>
@@ -91,10 +103,7 @@ Easter2020Windows& Easter2020Windows::Instance() {
   return windows;
 }
 
-Easter2020ActivityModel::Easter2020ActivityModel()
-    : levelConfig_("Easter2020LevelConfigManager", kWorldId, kMapId, "audios/bgm/bgm_easter.ab") {
-  activityName = kFolder;
-}
+Easter2020ActivityModel::Easter2020ActivityModel() { activityName = kFolder; }
 
 void Easter2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
 
@@ -113,7 +122,7 @@ void Easter2020ActivityModel::InitFromServerData(const std::string& activityId, 
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
                                      configJson, activitySubType);
   Config().InitConfigs(configJson);
-  levelConfig_.InitConfigs();
+  LevelConfig().InitConfigs();
   AvatarNames.clear();
   for (const auto& npc : Config().NPCNames()) {
     if (!npc) continue;
@@ -126,8 +135,24 @@ void Easter2020ActivityModel::InitFromServerData(const std::string& activityId, 
       GalleryActivityConfig = row;
       break;
     }
+  try {
+    InitResPool();
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("InitResPool error : ") + e.what());
+  }
   ApplyPendingCoupon();
 }
+
+std::string Easter2020ActivityModel::CellPoolPath() const { return "UI/" + GetResFolder() + "/Easter2020MainUICell"; }
+
+void Easter2020ActivityModel::InitResPool() {
+  if (PoolSeam()) return PoolSeam()();
+  if (ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) CreateGalleryCellPool();
+}
+
+void Easter2020ActivityModel::CreateGalleryCellPool() { ObjectPoolManager::CreatePool(CellPoolPath(), kCellPoolSize); }
+
+void Easter2020ActivityModel::SetPoolSeam(std::function<void()> seam) { PoolSeam() = std::move(seam); }
 
 bool Easter2020ActivityModel::IsActivityAvailable() {
   auto cfg = EventConfig();
@@ -155,12 +180,16 @@ bool Easter2020ActivityModel::IsGalleryUnlocked() {
 // ---- save record and bells ---------------------------------------------------------------------
 
 std::shared_ptr<StorageCookEaster2020Activity> Easter2020ActivityModel::GetStorage() {
+  return Easter2020ActivityModelHelper::GetStorage(ActivityId);
+}
+
+std::shared_ptr<StorageCookEaster2020Activity> Easter2020ActivityModelHelper::GetStorage(const std::string& ActivityId) {
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
   if (!cook) return nullptr;
   auto& holder = cook->ActivityDataNew.Get();
   if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookEaster2020Activity>(holder, ActivityId)) return r;
   auto r = std::make_shared<StorageCookEaster2020Activity>();
-  if (auto cfg = EventConfig()) r->Bell = cfg->FreeToken();
+  if (auto cfg = Easter2020Model().EventConfig()) r->Bell = cfg->FreeToken();
   holder.ActivityEaster2020.Set(ActivityId, r);
   return r;
 }
@@ -246,7 +275,7 @@ Easter2020ActivityModel::Redeem Easter2020ActivityModel::RedeemCardWithDiamonds(
 
 std::shared_ptr<ActivityLevelConfig> Easter2020ActivityModel::GetLevel() {
   auto r = GetStorage();
-  for (const auto& row : levelConfig_.Levels().ActivityLevelConfigs()) {
+  for (const auto& row : LevelConfig().Levels().ActivityLevelConfigs()) {
     if (!row) continue;
     bool won = false;
     if (!r || !r->LevelResult.TryGetValue(std::to_string(row->ActivityLevelId()), won) || !won) return row;
@@ -266,7 +295,7 @@ int Easter2020ActivityModel::GetLevelCompletedCount() {
 bool Easter2020ActivityModel::AllLevelsCompleted() { return GetLevelCompletedCount() == GetMaxLevelCount(); }
 
 int Easter2020ActivityModel::GetMaxLevelCount() {
-  return static_cast<int>(levelConfig_.Levels().ActivityLevelConfigs().size());
+  return static_cast<int>(LevelConfig().Levels().ActivityLevelConfigs().size());
 }
 
 void Easter2020ActivityModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool isActivityOpened) {
@@ -481,8 +510,9 @@ bool Easter2020ActivityModel::ClaimGoldenReward(int cardId) {
                                ClaimReason(std::to_string(types.front()), "goldenticket"));
     Easter2020ActivityBI::GetGoldenReward(cardId);
   }
-  if (GalleryConfigManager::Instance()->ActivityCardConfigsDict.count(cardId))
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<Easter2020GoldenRewardEvent>(cardId));
+  const auto& albumCards = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  if (const auto it = albumCards.find(cardId); it != albumCards.end() && it->second)
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GoldenRewardEvent>(it->second, kGoldenRewardEvent));
   return true;
 }
 
@@ -575,7 +605,6 @@ bool Easter2020ActivityModelHelper::CheckDoubleRewardNoticePop() {
   const std::string key = m.ActivityId + (s == State::Open ? "Open" : "Reward") + "Easter2020DoubleRewardNoticePop";
   if (engine::Preferences::HasKey(key)) return false;
   engine::Preferences::SetInt(key, 1);
-  Easter2020ActivityBI::ShowNotice(false);
   Window(Easter2020Windows::Instance().openDoubleRewardNotice, "openDoubleRewardNotice");
   return true;
 }
@@ -584,6 +613,16 @@ bool Easter2020ActivityModelHelper::NothingHappenedInRewardTime() {
   if (CurrentState() != State::Reward) return false;
   auto r = Easter2020Model().GetStorage();
   return !r || !r->OpenedWindow();
+}
+
+void Easter2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
+  _openLevelStartWindow = openLevelStartWindow;
+  UiLoadingController::SetLoadingPrefab(Easter2020Model().GetLoadingResPath(), false);
+  ::EnterWorldParm parm;
+  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
+  parm.RecommendLevel = false;
+  ClientMgr::Instance()->BeforeEnterWorld(parm);
+  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(41001);
 }
 
 void Easter2020ActivityModelHelper::OnSnowCompleted() {

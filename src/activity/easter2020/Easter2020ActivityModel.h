@@ -23,12 +23,14 @@
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
+#include "gallery/GalleryEvents.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookEaster2020Activity;
 }
 namespace Corvane::Config {
 class GalleryActivityConfig;
+class GalleryActivityCardConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
 
@@ -49,17 +51,13 @@ struct Easter2020Windows {
   static Easter2020Windows& Instance();
 };
 
-// A card's golden reward was paid ("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI").
-class Easter2020GoldenRewardEvent : public BaseEvent {
- public:
-  explicit Easter2020GoldenRewardEvent(int cardId)
-      : BaseEvent("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"), CardId(cardId) {}
-  int CardId;
-};
+// A card's golden reward was paid: the bus event carries the card's album row.
+inline constexpr const char* kGoldenRewardEvent = "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI";
 
 class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020ActivityModel>,
                                 public ActivityModelInterface {
  public:
+  using GoldenRewardEvent = GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>;
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_EASTER";
   static constexpr const char* kFolder = "Easter2020";
   static constexpr int kWorldId = 99;
@@ -82,7 +80,7 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
   void SaveResult(LevelCollection& lc) override;
 
   Easter2020ActivityConfigManager& Config() const { return Easter2020ActivityConfigManager::instance(); }
-  EventMapLevelConfig& LevelConfig() { return levelConfig_; }
+  Easter2020LevelConfigManager& LevelConfig() { return Easter2020LevelConfigManager::instance(); }
   std::shared_ptr<ActivityConfig> EventConfig() const { return Config().GetActivityConfig(); }
 
   // ---- save record and bells ----
@@ -147,6 +145,15 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
   std::string GetResFolder() const { return kFolder; }
   std::string GetLoadingResPath() const { return std::string("UI/") + kFolder + "/EasterLoading"; }
   std::string GetAtlasPath() const { return "UIEaster2020Atlas/UIEaster2020Atlas"; }
+  // The main window's card cells: a pool of 18 copies of the cell layout,
+  // made once the event's resources are downloaded.
+  static constexpr int kCellPoolSize = 18;
+  std::string CellPoolPath() const;
+  void InitResPool();
+  void CreateGalleryCellPool();
+  // Tests: runs instead of InitResPool's body (to make it fail).
+  static void SetPoolSeam(std::function<void()> seam);
+  void UpdateRemind() {}
 
 #ifndef NDEBUG
   void DEBUG_FinishAll();
@@ -167,7 +174,6 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
 
  private:
   void ApplyPendingCoupon();
-  EventMapLevelConfig levelConfig_;
 };
 
 // The event's state for its windows and its lobby pieces.
@@ -176,6 +182,8 @@ class Easter2020ActivityModelHelper {
   enum class ActivityState { None = 0, Open = 1, Reward = 2 };
   static Easter2020ActivityModel& Easter2020Model() { return *Easter2020ActivityModel::Instance(); }
   static ActivityState CurrentState();
+  // The record of `activityId`, made with the event row's FreeToken bells when missing.
+  static std::shared_ptr<CorvaneKit::Storage::StorageCookEaster2020Activity> GetStorage(const std::string& activityId);
   static EActivityType CurrentActivityType();
   static std::string GetLeftTimeStr(ActivityState state);
   // The daily event notice (Open only; at most once in 24 hours of the device clock).
@@ -184,6 +192,9 @@ class Easter2020ActivityModelHelper {
   static bool CheckDoubleRewardNoticePop();
   static bool NothingHappenedInRewardTime();
   static void OnSnowCompleted();
+  // Back to the lobby through the event's loading screen (entry guide saved).
+  static void EnterActivityScene(bool openLevelStartWindow);
+  static inline bool _openLevelStartWindow = false;
 #ifndef NDEBUG
   // Wipes the event's records and this event's album cards.
   static void ResetStorageActivityData();

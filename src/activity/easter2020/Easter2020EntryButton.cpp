@@ -23,15 +23,16 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/RedPointController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020ButtonController, Easter2020ButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020NoticeController, Easter2020NoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020DoubleRewardNoticeController, Easter2020DoubleRewardNoticeController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020FloatingObjectAnimator, Easter2020FloatingObjectAnimator);
 
 namespace Corvane {
 
@@ -66,6 +67,91 @@ engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
 
 }  // namespace
 
+// ---- views ----------------------------------------------------------------------------------
+
+Easter2020ButtonView::Easter2020ButtonView() {
+  Bind("", RectTransform);
+  Bind("", Animation);
+  Bind("Root", Root);
+  Bind("Root", RootButton);
+  Bind("Root/TimerGroup/__TimerText ", TimerTextRect);
+  Bind("Root/TimerGroup/__TimerText ", TimerText);
+  Bind("Root/__Reminder", Reminder);
+  Bind("Root/__Reminder", ReminderRect);
+}
+bool Easter2020ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020NoticeView::Easter2020NoticeView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOT);
+  Bind("ROOT", ROOTImage);
+  Bind("ROOT/TopGroup/__close", closeButton);
+  Bind("ROOT/TopGroup/__close", closeImage);
+  Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
+  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
+}
+bool Easter2020NoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020DoubleRewardNoticeView::Easter2020DoubleRewardNoticeView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOT);
+  Bind("ROOT", ROOTImage);
+  Bind("ROOT/BG/Image/__MultipleText", MultipleText);
+  Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
+}
+bool Easter2020DoubleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020FloatingObjectView::Easter2020FloatingObjectView() {
+  Bind("", RectTransform);
+  Bind("XmasFloatingObject/BgImage/__IconImage", IconImage);
+  Bind("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode", ShowTipNode);
+  Bind("XmasFloatingObject/QuantityGroup/__QuantityText", QuantityText);
+}
+bool Easter2020FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020CurrencyView::Easter2020CurrencyView() {
+  Bind("", RectTransform);
+  Bind("", Animation);
+  Bind("__QuantityText", QuantityText);
+  Bind("__DoubleGroup", DoubleGroup);
+  Bind("__DoubleGroup", DoubleGroupImage);
+  Bind("__DoubleGroup/__DoubleText", DoubleText);
+}
+bool Easter2020CurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020FlyCurrencyView::Easter2020FlyCurrencyView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+}
+bool Easter2020FlyCurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+easterbunnyView::easterbunnyView() { Bind("", RectTransform); }
+bool easterbunnyView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
+EasterLoadingView::EasterLoadingView() {
+  Bind("", RectTransform);
+  Bind("", Animation);
+}
+bool EasterLoadingView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 // ---- entry button ------------------------------------------------------------------------------
 
 Easter2020ButtonController* Easter2020ButtonController::CreateButton(engine::Transform* parent) {
@@ -81,19 +167,27 @@ Easter2020ButtonController* Easter2020ButtonController::CreateButton(engine::Tra
 }
 
 void Easter2020ButtonController::Awake() {
+  _view.FindChildren(transform(), false);
   engine::Ref<Easter2020ButtonController> self = this;
-  WireButton(gameObject(), "Root", [self] {
+  WireButton(_view.RootButton.Get(), [self] {
     if (self) self->OnClick();
   });
   Refresh();
+  if (_view.Reminder) {
+    _view.Reminder->SetActive(true);
+    _view.Reminder->GetOrAddComponent<RedPointController>()->SetData(kReminderKey);
+  }
 }
 
-void Easter2020ButtonController::Start() { TryShowGuide(); }
+void Easter2020ButtonController::Start() {
+  M().UpdateRemind();
+  TryShowGuide();
+}
 
 bool Easter2020ButtonController::TryShowGuide() {
   if (Now() != State::Open || WorldGuideManager::Instance()->IsFinished(Easter2020Guides::kEnter)) return false;
   engine::Ref<Easter2020ButtonController> self = this;
-  StartRoutine(ShowGuideLater(Easter2020Guides::kEnter, gameObject()->Find("Root"), [self] {
+  StartRoutine(ShowGuideLater(Easter2020Guides::kEnter, _view.Root, [self] {
     if (self) self->OnClick();
   }));
   return true;
@@ -101,19 +195,19 @@ bool Easter2020ButtonController::TryShowGuide() {
 
 void Easter2020ButtonController::Update() {
   if (auto r = M().GetStorage(); r && !r->OpenedWindow()) r->OpenedWindow = true;
-  timer_ -= engine::Time::UnscaledDeltaTime();
-  if (timer_ > 0) return;
-  timer_ = 1;
+  _timer -= engine::Time::UnscaledDeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
   Refresh();
 }
 
 void Easter2020ButtonController::Refresh() {
   if (Now() != State::None) {
-    if (!sentBi_) {
+    if (!SendedBi) {
       Easter2020ActivityBI::ShowButton();
-      sentBi_ = true;
+      SendedBi = true;
     }
-    SetText(gameObject(), "Root/TimerGroup/__TimerText ", Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+    SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
   } else if (gameObject()->ActiveSelf()) {
     gameObject()->SetActive(false);
   }
@@ -128,20 +222,15 @@ void Easter2020NoticeController::Open(bool isAuto) {
                                                                 {std::any(isAuto)});
 }
 
-Easter2020NoticeController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/TopGroup/__close", closeButton);
-  Bind("ROOT/BottomGroup/PlayButton", PlayButton);
-  Bind("ROOT/TimerGroup/UIBG/__TimerText", TimerText);
-}
-bool Easter2020NoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Easter2020NoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
-  WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
+  engine::Ref<Easter2020NoticeController> self = this;
+  WireButton(_view.closeButton.Get(), [self] {
+    if (self) self->OnClose();
+  });
+  WireButton(_view.PlayButton.Get(), [self] {
+    if (self) self->OnPlay();
+  });
   SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
 }
 
@@ -154,32 +243,80 @@ void Easter2020NoticeController::OnOpenWindow(const Args& args) {
   Easter2020ActivityBI::ShowNotice(isAuto);
 }
 
+void Easter2020NoticeController::Update() {
+  _timer -= engine::Time::UnscaledDeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+}
+
+void Easter2020NoticeController::OnClose() { TweenCloseThen(this, _view.ROOT.Get()); }
+
 void Easter2020NoticeController::OnPlay() {
   TweenCloseThen(this, _view.ROOT.Get(), [] { Easter2020MainUIController::Open("lobby"); });
 }
 
 void Easter2020DoubleRewardNoticeController::Open() {
+  Easter2020ActivityBI::ShowNotice(false);
   Popup<Easter2020DoubleRewardNoticeController>("Easter2020DoubleRewardNotice");
-}
-
-Easter2020DoubleRewardNoticeController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/UI_BOTTOM/ConfirmButton", ConfirmButton);
-}
-bool Easter2020DoubleRewardNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void Easter2020DoubleRewardNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.ConfirmButton.Get(), [this] {
-    TweenCloseThen(this, _view.ROOT.Get(), [] { Easter2020MainUIController::Open("lobby"); });
+  engine::Ref<Easter2020DoubleRewardNoticeController> self = this;
+  WireButton(_view.ConfirmButton.Get(), [self] {
+    if (self) self->OnPlay();
   });
 }
 
 void Easter2020DoubleRewardNoticeController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   TweenIn(_view.ROOT.Get());
+}
+
+void Easter2020DoubleRewardNoticeController::OnPlay() {
+  TweenCloseThen(this, _view.ROOT.Get(), [] { Easter2020MainUIController::Open("lobby"); });
+}
+
+// ---- floating egg counter's count ----------------------------------------------------------------
+
+void Easter2020FloatingObjectAnimator::Init(engine::Text* txt, int cur, int target, int max, bool delay,
+                                            engine::GameObject* show_tip_node) {
+  _txt = txt;
+  _cur = cur;
+  _target = target;
+  _max = max;
+  _delay = delay;
+  _show_tip_node = show_tip_node;
+}
+
+void Easter2020FloatingObjectAnimator::OnAnimationShowNumber() {
+  SetText(_txt.Get(), std::to_string(_cur) + "/" + std::to_string(_max));
+  engine::Ref<Easter2020FloatingObjectAnimator> self = this;
+  StartRoutine([](engine::Ref<Easter2020FloatingObjectAnimator> me) -> engine::Routine {
+    co_await engine::WaitForSecondsRealtime{me->_delay ? 1.0 : 0.5};
+    const int from = me ? me->_cur : 0;
+    float t = 0;
+    while (me) {
+      co_await engine::NextFrame{};
+      if (!me) co_return;
+      t += engine::Time::UnscaledDeltaTime();
+      const float share = std::min(1.0f, t / kCountSeconds);
+      me->_cur = from + static_cast<int>(static_cast<float>(me->_target - from) * share);
+      SetText(me->_txt.Get(), std::to_string(me->_cur) + "/" + std::to_string(me->_max));
+      if (share >= 1.0f) break;
+    }
+    if (me && me->_show_tip_node) ShowTip(me->_show_tip_node.Get(), "&key.UI_Easter_2020_finish_notice");
+  }(self));
+}
+
+void InstallEaster2020EntryButton() {
+  static const bool events = [] {
+    engine::AnimationEvents::Register<Easter2020FloatingObjectAnimator>(
+        "OnAnimationShowNumber", &Easter2020FloatingObjectAnimator::OnAnimationShowNumber);
+    return true;
+  }();
+  (void)events;
 }
 
 }  // namespace Corvane

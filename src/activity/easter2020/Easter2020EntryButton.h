@@ -1,27 +1,147 @@
 #pragma once
-// The Easter 2020 lobby entry button and the two notices that lead to the
-// main window. Main thread only.
+// The Easter 2020 lobby entry button (countdown, red dot, map guide), the two
+// notices that lead to the main window, and the view bindings of the event's
+// small layouts (floating egg counter, currency counter, flying currency,
+// bunny, loading screen). Main thread only.
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "activity/album/GalleryAlbumCells.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
-
 namespace Corvane {
+
+// ---- views ----
+
+// "Easter2020/Easter2020Button": the root and its icon animation, the button,
+// the countdown (its node name ends in a blank) and the red dot.
+class Easter2020ButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Button";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Button";
+  static constexpr const char* kLoop = "Loop";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animation;
+  engine::Ref<engine::GameObject> Root;
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::RectTransform> TimerTextRect;
+  engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::GameObject> Reminder;
+  engine::Ref<engine::RectTransform> ReminderRect;
+  Easter2020ButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/Easter2020Notice": the panel, close, the countdown and play.
+class Easter2020NoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Notice";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Notice";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Image> closeImage;
+  engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::Button> PlayButton;
+  Easter2020NoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Easter2020/Easter2020DoubleRewardNotice": the panel, the multiplier text
+// (from the layout) and the confirm button.
+class Easter2020DoubleRewardNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020DoubleRewardNotice";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020DoubleRewardNotice";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Text> MultipleText;
+  engine::Ref<engine::Button> ConfirmButton;
+  Easter2020DoubleRewardNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Easter2020/Easter2020FloatingObject": the egg icon, its tip anchor and the count.
+class Easter2020FloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020FloatingObject";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020FloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::GameObject> ShowTipNode;
+  engine::Ref<engine::Text> QuantityText;
+  Easter2020FloatingObjectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/Easter2020Currency": the bell count and the multiplier badge.
+class Easter2020CurrencyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Currency";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Currency";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animation;
+  engine::Ref<engine::Text> QuantityText;
+  engine::Ref<engine::GameObject> DoubleGroup;
+  engine::Ref<engine::Image> DoubleGroupImage;
+  engine::Ref<engine::Text> DoubleText;
+  Easter2020CurrencyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/Easter2020FlyCurrency": the flying bell.
+class Easter2020FlyCurrencyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020FlyCurrency";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020FlyCurrency";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  Easter2020FlyCurrencyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/easterbunny".
+class easterbunnyView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/easterbunny";
+  static constexpr const char* AssetPath = "UI/Easter2020/easterbunny";
+  engine::Ref<engine::RectTransform> RectTransform;
+  easterbunnyView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/EasterLoading": the loading screen of the event's scene changes.
+class EasterLoadingView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/EasterLoading";
+  static constexpr const char* AssetPath = "UI/Easter2020/EasterLoading";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animation;
+  EasterLoadingView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// ---- entry button and notices ----
 
 class Easter2020ButtonController : public engine::Behaviour {
  public:
   static constexpr const char* kSlot = "Easter2020Button";
+  // The red-dot key of the button's reminder.
+  static constexpr const char* kReminderKey = "Easter2020Button";
   // The button under `parent` while the event is open (or in a reward period that was met); else null.
   static Easter2020ButtonController* CreateButton(engine::Transform* parent);
   void Awake() override;
@@ -31,48 +151,71 @@ class Easter2020ButtonController : public engine::Behaviour {
   bool TryShowGuide();
   void Refresh();
   void OnClick();
+  const Easter2020ButtonView& view() const { return _view; }
+  bool SendedBi = false;
 
  private:
-  bool sentBi_ = false;
-  float timer_ = 0;
+  Easter2020ButtonView _view;
+  float _timer = 0;
 };
 
 class Easter2020NoticeController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, PlayButton;
-    engine::Ref<engine::Text> TimerText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
   static void Open(bool isAuto);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void Update() override;
+  void OnClose();
   void OnPlay();
-  const View& view() const { return _view; }
+  const Easter2020NoticeView& view() const { return _view; }
 
  private:
-  View _view;
+  Easter2020NoticeView _view;
+  float _timer = 0;
 };
 
 class Easter2020DoubleRewardNoticeController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  // Sends the notice analytics (not automatic), then opens the notice.
   static void Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  const View& view() const { return _view; }
+  void OnPlay();
+  const Easter2020DoubleRewardNoticeView& view() const { return _view; }
 
  private:
-  View _view;
+  Easter2020DoubleRewardNoticeView _view;
 };
+
+// ---- floating egg counter's count ----
+
+// What the counter's appear clip calls by name.
+class XmasFloatingObjectAppearAnimationEvent : public CodeGenAnimationEvent {
+ public:
+  virtual void OnAnimationShowNumber() = 0;
+};
+
+// Counts the won levels up on the floating egg counter when its appear clip
+// ("FloatingObject_appear") asks; the finish tip at the end when given a node.
+class Easter2020FloatingObjectAnimator : public engine::Behaviour, public XmasFloatingObjectAppearAnimationEvent {
+ public:
+  static constexpr const char* kAppear = "FloatingObject_appear";
+  static constexpr const char* kRewardTips = "RewardTips";
+  static constexpr float kCountSeconds = 0.5f;
+  void Init(engine::Text* txt, int cur, int target, int max, bool delay, engine::GameObject* show_tip_node);
+  void OnAnimationShowNumber() override;
+  int Current() const { return _cur; }
+
+ private:
+  engine::Ref<engine::Text> _txt;
+  int _cur = 0;
+  int _target = 0;
+  int _max = 0;
+  bool _delay = false;
+  engine::Ref<engine::GameObject> _show_tip_node;
+};
+
+// Registers the clip events of these pieces (once).
+void InstallEaster2020EntryButton();
 
 }  // namespace Corvane

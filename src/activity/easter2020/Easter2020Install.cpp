@@ -8,6 +8,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020LevelEvent.h"
@@ -88,6 +89,11 @@ void InstallEaster2020() {
                                                });
   InstallEaster2020Windows();
   InstallEaster2020RewardWindows();
+  InstallEaster2020EntryButton();
+  // The event's album reports through the event's own analytics.
+  AlbumBI::SetEventAnalytics(Easter2020ActivityModel::kTypeName,
+                             {&Easter2020ActivityBI::OpenGallery, &Easter2020ActivityBI::ViewCards,
+                              &Easter2020ActivityBI::ShareGallery});
 }
 
 void UninstallEaster2020() {
@@ -100,6 +106,7 @@ void UninstallEaster2020() {
   LobbyFeatureChecks::Unregister(kNoticeCheck);
   ActivityButtonListController::UnregisterButton(Easter2020ButtonController::kSlot);
   Easter2020Windows::Instance() = Easter2020Windows{};
+  AlbumBI::SetEventAnalytics(Easter2020ActivityModel::kTypeName, {});
 }
 
 }  // namespace Corvane

@@ -9,9 +9,14 @@
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/easter2020/Easter2020Windows.h"
+#include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
+#include "app/EventDispatcher.h"
+#include "activity/roguelike/RogueLikeEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "economy/store/PurchaseExtra.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -23,10 +28,10 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
+#include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020GiftRewardController, Easter2020GiftRewardController);
@@ -51,86 +56,263 @@ W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
 }
 
-std::string RewardText(const std::vector<int>& types, const std::vector<int>& counts) {
-  std::string out;
-  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    auto row = GameConfigManager::Instance()->GetRewardConfig(types[i]);
-    if (!row) continue;
-    if (!out.empty()) out += "  ";
-    out += Localized(row->Name()) + " x" + std::to_string(counts[i]);
-  }
-  return out;
-}
+// Starts the window's appear clip; false when the layout has none.
+bool PlayAppear(engine::Animator* animator, const char* state) { return animator && animator->Play(state, 0.0f); }
 
 }  // namespace
 
-// ---- stage gift, egg and golden coupon windows ---------------------------------------------------------
+// ---- views ----------------------------------------------------------------------------------
 
-Easter2020GiftRewardController* Easter2020GiftRewardController::Open(int stageId) {
-  auto* window = Popup<Easter2020GiftRewardController>("Easter2020GiftReward");
-  if (window) window->Init(stageId);
-  return window;
+Easter2020GiftRewardRewardView::Easter2020GiftRewardRewardView() {
+  Bind("__Image", Image);
+  Bind("__Text", Text);
 }
-
-Easter2020GiftRewardController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/__RewardText", RewardText);
-  Bind("ROOT/__ConfirmButton", ConfirmButton);
-}
-bool Easter2020GiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Easter2020GiftRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
+Easter2020GiftRewardView::Easter2020GiftRewardView() {
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("ROOT", ROOT);
+  for (int n = 1; n <= kRewards; ++n) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(n), Rewards[n - 1]);
+  Bind("ROOT/MiddleGroup/__GiftGroup", GiftGroup);
+  for (int n = 1; n <= kGifts; ++n) {
+    const std::string cell = "ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(n);
+    Bind(cell, GiftRewardCellButtons[n - 1]);
+    Bind(cell, GiftRewardCellImages[n - 1]);
+  }
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
+}
+bool Easter2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020EggLevelRewardEggView::Easter2020EggLevelRewardEggView() { Bind("", Node); }
+bool Easter2020EggLevelRewardEggView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020EggLevelRewardRewardView::Easter2020EggLevelRewardRewardView() {
+  Bind("__Image", Image);
+  Bind("__Text", Text);
+  Bind("__MultipleState", MultipleState);
+  Bind("__MultipleState/__MultipleText", MultipleText);
+}
+bool Easter2020EggLevelRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020EggLevelRewardView::Easter2020EggLevelRewardView() {
+  Bind("", Button);
+  Bind("", Animator);
+  Bind("ROOT", ROOT);
+  Bind("ROOT/MiddleGroup/__EggGroup", EggGroup);
+  for (int n = 1; n <= kEggs; ++n) Bind("ROOT/MiddleGroup/__EggGroup/**Egg" + std::to_string(n), Eggs[n - 1]);
+  for (int n = 1; n <= kRewards; ++n) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(n), Rewards[n - 1]);
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
+}
+bool Easter2020EggLevelRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020GoldenCouponActiveNoticeView::Easter2020GoldenCouponActiveNoticeView() {
+  Bind("Root", Root);
+  Bind("Root/TopGroup/CloseButton", CloseButton);
+  Bind("Root/BottomGroup/CostButton", CostButton);
+  Bind("Root/BottomGroup/CostButton/__Text", CostText);
+  Bind("Root/BottomGroup/__AlreadyActivatedButton", AlreadyActivatedButton);
+}
+bool Easter2020GoldenCouponActiveNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020GoldenPropsGetNoticeView::Easter2020GoldenPropsGetNoticeView() {
+  Bind("", Button);
+  Bind("", Animator);
+  Bind("ROOT", ROOT);
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
+}
+bool Easter2020GoldenPropsGetNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020GoldenPropsRewardRewardView::Easter2020GoldenPropsRewardRewardView() {
+  Bind("__Image", Image);
+  Bind("__Text", Text);
+}
+bool Easter2020GoldenPropsRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020GoldenPropsRewardView::Easter2020GoldenPropsRewardView() {
+  Bind("", Animator);
+  Bind("ROOT/MiddleGroup/RewardGroup/**Reward1", Reward1);
+}
+bool Easter2020GoldenPropsRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020EggLevelCell1View::Easter2020EggLevelCell1View() {
+  Bind("__NormalState", NormalStateButton);
+  Bind("__NormalState", NormalStateImage);
+  Bind("__NormalState", NormalStateAnimator);
+  Bind("__NormalState/__Easter2020MainUITipReward", Easter2020MainUITipReward);
+  Bind("__ClaimableState", ClaimableStateButton);
+  Bind("__ClaimableState", ClaimableStateImage);
+  Bind("__ClaimableState", ClaimableStateAnimator);
+  Bind("__ClaimedState", ClaimedState);
+  Bind("__MultipleState", MultipleStateImage);
+  Bind("__MultipleState", MultipleStateAnimator);
+  Bind("__MultipleState/__MultipleText", MultipleText);
+}
+bool Easter2020EggLevelCell1View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+// ---- stage gift ---------------------------------------------------------------------------------
+
+Easter2020GiftRewardController* Easter2020GiftRewardController::Open(int stageID) {
+  Easter2020ActivityBI::ShowStageRewards(stageID);
+  isStageReward = M().ClaimStage(stageID);
+  auto* window = Popup<Easter2020GiftRewardController>(kLayout);
+  if (window) window->Init(stageID);
+  return window;
+}
+
+Easter2020ActivityModel& Easter2020GiftRewardController::SnowActivityModel() { return M(); }
+Easter2020ActivityConfigManager& Easter2020GiftRewardController::SnowActivityConfigManager() { return M().Config(); }
+GalleryConfigManager& Easter2020GiftRewardController::_configManager() { return *GalleryConfigManager::Instance(); }
+
 void Easter2020GiftRewardController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.ConfirmButton.Get(), [this] { OnCloseClick(); });
+  for (int j = 0; j < Easter2020GiftRewardView::kRewards; ++j)
+    if (_view.Rewards[j]) _cells[j].FindChildren(_view.Rewards[j].Get(), false);
+  engine::Ref<Easter2020GiftRewardController> self(this);
+  auto click = [self] {
+    if (self) self->OnClick();
+  };
+  WireButton(_view.ConfirmButton.Get(), click);
+  WireButton(_view.Button.Get(), click);
+  // The box opens first; the end of its animation lets the rewards be taken.
+  SetInteractable(_view.ConfirmButton.Get(), false);
+  SetInteractable(_view.Button.Get(), false);
+  if (!PlayAppear(_view.Animator.Get(), kAppear)) {
+    // Without the box animation nothing would ever let the window close.
+    engine::Debug::LogWarning("Easter2020GiftReward: no box-open animation; the rewards can be taken at once");
+    OnAnimationFinished();
+  }
 }
 
-void Easter2020GiftRewardController::Init(int stageId) {
-  stageId_ = stageId;
-  Easter2020ActivityBI::ShowStageRewards(stageId);
-  for (const auto& stage : M().Config().Stages())
-    if (stage && stage->Id() == stageId)
-      SetText(_view.RewardText.Get(), RewardText(stage->RewardType(), stage->RewardCount()));
-  claimed_ = M().ClaimStage(stageId);
+void Easter2020GiftRewardController::Init(int stageID) {
+  _stageID = stageID;
+  for (const auto& cell : _view.Rewards) SetActive(Go(cell), false);
+  const auto& stages = SnowActivityConfigManager().Stages();
+  for (size_t i = 0; i < stages.size(); ++i) {
+    const auto& stage = stages[i];
+    const bool match = stage && stage->Id() == stageID;
+    if (i < static_cast<size_t>(Easter2020GiftRewardView::kGifts))
+      SetActive(Go(_view.GiftRewardCellButtons[i]), match);
+    if (!match) continue;
+    const auto& types = stage->RewardType();
+    const auto& counts = stage->RewardCount();
+    for (size_t j = 0; j < types.size() && j < counts.size() && j < _cells.size(); ++j)
+      if (_view.Rewards[j]) UpdateRewardCell(_cells[j], types[j], counts[j]);
+  }
+  // A stage past the fourth has no box of its own.
+  for (size_t i = stages.size(); i < static_cast<size_t>(Easter2020GiftRewardView::kGifts); ++i)
+    SetActive(Go(_view.GiftRewardCellButtons[i]), false);
 }
 
-void Easter2020GiftRewardController::OnCloseClick() {
-  const int stageId = stageId_;
-  const bool claimed = claimed_;
-  TweenCloseThen(this, _view.ROOT.Get(), [stageId, claimed] {
-    if (claimed) M().AfterClaimStage(stageId);
+void Easter2020GiftRewardController::UpdateRewardCell(Easter2020GiftRewardRewardView& cell, int rewardId, int cnt) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!row || !cell.gameObject) return;
+  cell.gameObject->SetActive(true);
+  if (cell.Image) AtlasUtils::SetCommonAtlas(cell.Image.Get(), row->Image(), true);
+  SetText(cell.Text.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), static_cast<int64_t>(cnt)));
+}
+
+void Easter2020GiftRewardController::OnAnimationFinished() {
+  SetInteractable(_view.ConfirmButton.Get(), true);
+  SetInteractable(_view.Button.Get(), true);
+}
+
+void Easter2020GiftRewardController::OnClick() {
+  if (closing_) return;
+  closing_ = true;
+  const int stageID = _stageID;
+  const bool claimed = isStageReward;
+  TweenCloseThen(this, _view.ROOT.Get(), [stageID, claimed] {
+    if (claimed) M().AfterClaimStage(stageID);
   });
 }
 
+// ---- egg ----------------------------------------------------------------------------------------
+
 Easter2020EggLevelRewardController* Easter2020EggLevelRewardController::Open(int eggLevel) {
-  auto* window = Popup<Easter2020EggLevelRewardController>("Easter2020EggLevelReward");
+  auto* window = Popup<Easter2020EggLevelRewardController>(kLayout);
   if (window) window->Init(eggLevel);
   return window;
 }
 
-Easter2020EggLevelRewardController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/Bells/__BellText", BellText);
-  Bind("ROOT/__RewardText", RewardText);
-  Bind("ROOT/__ConfirmButton", ConfirmButton);
-}
-bool Easter2020EggLevelRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Easter2020EggLevelRewardController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.ConfirmButton.Get(), [this] { OnConfirm(); });
+  for (int j = 0; j < Easter2020EggLevelRewardView::kRewards; ++j)
+    if (_view.Rewards[j]) _cells[j].FindChildren(_view.Rewards[j].Get(), false);
+  engine::Ref<Easter2020EggLevelRewardController> self(this);
+  auto click = [self] {
+    if (self) self->OnConfirm();
+  };
+  WireButton(_view.ConfirmButton.Get(), click);
+  WireButton(_view.Button.Get(), click);
+  SetInteractable(_view.ConfirmButton.Get(), false);
+  SetInteractable(_view.Button.Get(), false);
+  if (!PlayAppear(_view.Animator.Get(), kAppear)) {
+    engine::Debug::LogWarning("Easter2020EggLevelReward: no egg-open animation; the egg can be taken at once");
+    OnAnimationOver();
+  }
 }
 
 void Easter2020EggLevelRewardController::Init(int eggLevel) {
-  auto egg = M().GetLevelPassBonusConfig(eggLevel);
-  if (!egg) return;
-  int bells = egg->RewardTokenCount();
-  if (M().IsMultiLevelPassBonus(eggLevel)) bells *= M().GetMultiSnow();
-  SetText(_view.BellText.Get(), std::to_string(bells));
-  SetText(_view.RewardText.Get(), RewardText(egg->RewardType(), egg->RewardCount()));
+  EggLevel = eggLevel;
+  LevelPassBonusConfig = M().GetLevelPassBonusConfig(eggLevel);
+  const int id = LevelPassBonusConfig ? LevelPassBonusConfig->Id() : 0;
+  for (size_t n = 0; n < _view.Eggs.size(); ++n) SetActive(Go(_view.Eggs[n]), static_cast<int>(n) + 1 == id);
+  for (const auto& cell : _view.Rewards) SetActive(Go(cell), false);
+  if (!LevelPassBonusConfig) return;
+  size_t start = 0;
+  if (LevelPassBonusConfig->RewardTokenCount() >= 1) {
+    start = 1;
+    auto& bell = _cells[0];
+    SetActive(bell.gameObject.Get(), true);
+    SetActive(bell.MultipleState.Get(), M().IsMultiLevelPassBonus(EggLevel));
+    if (bell.Image) AtlasUtils::SetAtlas(bell.Image.Get(), M().GetAtlasPath(), "Easter2020_icon_currency_1");
+    SetText(bell.MultipleText.Get(), "X" + std::to_string(M().GetMultiSnow()));
+    // The plain amount: the claim applies the multiplier.
+    SetText(bell.Text.Get(), std::to_string(LevelPassBonusConfig->RewardTokenCount()));
+  }
+  const auto& types = LevelPassBonusConfig->RewardType();
+  const auto& counts = LevelPassBonusConfig->RewardCount();
+  for (size_t i = 0; i < types.size() && i < counts.size() && i < _cells.size(); ++i) {
+    if (start + i >= _cells.size()) break;
+    FillItem(_cells[start + i], types[i], counts[i]);
+  }
+}
+
+void Easter2020EggLevelRewardController::FillItem(Easter2020EggLevelRewardRewardView& cell, int rewardId, int count) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!row || !cell.gameObject) return;
+  cell.gameObject->SetActive(true);
+  if (cell.Image) AtlasUtils::SetCommonAtlas(cell.Image.Get(), row->Image(), true);
+  SetActive(Go(cell.MultipleText), false);
+  SetText(cell.Text.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), static_cast<int64_t>(count)));
+}
+
+void Easter2020EggLevelRewardController::OnAnimationOver() {
+  SetInteractable(_view.ConfirmButton.Get(), true);
+  SetInteractable(_view.Button.Get(), true);
 }
 
 void Easter2020EggLevelRewardController::OnConfirm() {
@@ -139,22 +321,110 @@ void Easter2020EggLevelRewardController::OnConfirm() {
   TweenCloseThen(this, _view.ROOT.Get(), [] { M().ClaimLevelPassBonus(); });
 }
 
+// ---- golden coupon notice -----------------------------------------------------------------------
+
+Easter2020GoldenCouponActiveNoticeController* Easter2020GoldenCouponActiveNoticeController::Open() {
+  Easter2020ActivityBI::ShowGoldenCoupon();
+  return Popup<Easter2020GoldenCouponActiveNoticeController>(kLayout);
+}
+
+void Easter2020GoldenCouponActiveNoticeController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  engine::Ref<Easter2020GoldenCouponActiveNoticeController> self(this);
+  WireButton(_view.CloseButton.Get(), [self] {
+    if (self) self->OnCloseClick();
+  });
+  WireButton(_view.CostButton.Get(), [self] {
+    if (self) self->OnBuyClick();
+  });
+  Refresh();
+}
+
+void Easter2020GoldenCouponActiveNoticeController::Refresh() {
+  auto r = M().GetStorage();
+  const bool active = r && r->GoldenCouponState();
+  SetActive(Go(_view.CostButton), !active);
+  SetActive(Go(_view.AlreadyActivatedButton), active);
+  if (!active) SetText(_view.CostText.Get(), M().GetGoldenCouponPrice());
+}
+
+void Easter2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  engine::Ref<Easter2020GoldenCouponActiveNoticeController> self(this);
+  if (!listener_)
+    listener_ = EventDispatcher::Instance()->AddEventListener(BuyGoldenCouponRefreshUIEvent::kName, [self](BaseEvent&) {
+      if (self) self->OnCloseClick();
+    });
+  TweenIn(_view.Root.Get());
+}
+
+void Easter2020GoldenCouponActiveNoticeController::OnCloseWindow(bool destroy) {
+  if (listener_) EventDispatcher::Instance()->RemoveEventListener(BuyGoldenCouponRefreshUIEvent::kName, listener_);
+  listener_ = 0;
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
+  auto cfg = M().EventConfig();
+  if (!cfg) return;
+  Easter2020ActivityBI::ClickBuyGoldenCoupon();
+  AudioManager::PlaySound("sfx_button_s");
+  if (!StoreUIModel::HasNetwork()) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text");
+    data.HasCloseButton = false;
+    NoticeController::OpenCommonConfirmWindow(data);
+    return;
+  }
+  // The notice stays open: the delivered coupon closes it.
+  const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
+  StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
+}
+
+void Easter2020GoldenCouponActiveNoticeController::OnCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  TweenCloseThen(this, _view.Root.Get());
+}
+
+// ---- golden props notice ------------------------------------------------------------------------
+
+Easter2020GoldenPropsGetNoticeController* Easter2020GoldenPropsGetNoticeController::Open() {
+  return Popup<Easter2020GoldenPropsGetNoticeController>(kLayout);
+}
+
+void Easter2020GoldenPropsGetNoticeController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  AudioManager::PlaySound("sfx_bell_get");
+  engine::Ref<Easter2020GoldenPropsGetNoticeController> self(this);
+  auto confirm = [self] {
+    if (self) self->OnConfirm();
+  };
+  WireButton(_view.ConfirmButton.Get(), confirm);
+  // The whole window closes it too, once its appear animation has ended.
+  WireButton(_view.Button.Get(), confirm);
+  SetInteractable(_view.Button.Get(), false);
+}
+
+void Easter2020GoldenPropsGetNoticeController::OnAnimationFinished() { SetInteractable(_view.Button.Get(), true); }
+
+void Easter2020GoldenPropsGetNoticeController::OnConfirm() {
+  if (closing_) return;
+  closing_ = true;
+  TweenCloseThen(this, _view.ROOT.Get());
+}
+
+// ---- golden props reward ------------------------------------------------------------------------
+
 Easter2020GoldenPropsRewardController* Easter2020GoldenPropsRewardController::Open(int cardId) {
   auto* window = Popup<Easter2020GoldenPropsRewardController>(kLayout);
   if (window) window->SetData(cardId);
   return window;
 }
 
-Easter2020GoldenPropsRewardController::View::View() {
-  Bind("ROOT/MiddleGroup/RewardGroup/Reward1/__Image", RewardImage);
-  Bind("ROOT/MiddleGroup/RewardGroup/Reward1/__Text", RewardText);
-}
-bool Easter2020GoldenPropsRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Easter2020GoldenPropsRewardController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  if (_view.Reward1) _reward.FindChildren(_view.Reward1.Get(), false);
   AudioManager::PlaySound("sfx_bell_use");
 }
 
@@ -164,75 +434,22 @@ void Easter2020GoldenPropsRewardController::SetData(int cardId) {
   if (!card || card->GoldenTicketRewardType().empty()) return;
   auto reward = GameConfigManager::Instance()->GetRewardConfig(card->GoldenTicketRewardType().front());
   if (!reward) return;
-  if (_view.RewardImage) _view.RewardImage->SetSprite("UICommon/UICommon", reward->Image());
+  if (_reward.Image) AtlasUtils::SetCommonAtlas(_reward.Image.Get(), reward->Image());
   const auto& counts = card->GoldenTicketRewardCount();
   const int count = counts.empty() ? 0 : std::max(0, counts.front());
-  SetText(_view.RewardText.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), static_cast<int64_t>(count)));
+  SetText(_reward.Text.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), static_cast<int64_t>(count)));
 }
 
 void Easter2020GoldenPropsRewardController::OnAnimationOver() { CloseWindowWithinUIMgr(true, false); }
 
-Easter2020GoldenCouponActiveNoticeController* Easter2020GoldenCouponActiveNoticeController::Open() {
-  Easter2020ActivityBI::ShowGoldenCoupon();
-  return Popup<Easter2020GoldenCouponActiveNoticeController>("Easter2020GoldenCouponActiveNotice");
-}
-
-Easter2020GoldenCouponActiveNoticeController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/__CloseButton", CloseButton);
-  Bind("ROOT/__ActiveText", ActiveText);
-  Bind("ROOT/__BuyButton", BuyButton);
-  Bind("ROOT/__BuyButton/__PriceText", PriceText);
-}
-bool Easter2020GoldenCouponActiveNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-void Easter2020GoldenCouponActiveNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.BuyButton.Get(), [this] { OnBuyClick(); });
-  WireButton(_view.CloseButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
-}
-
-void Easter2020GoldenCouponActiveNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.ROOT.Get());
-  auto r = M().GetStorage();
-  const bool active = r && r->GoldenCouponState();
-  SetActive(Go(_view.BuyButton), !active);
-  SetActive(_view.ActiveText.Get(), active);
-  SetText(_view.PriceText.Get(), M().GetGoldenCouponPrice());
-}
-
-void Easter2020GoldenCouponActiveNoticeController::OnBuyClick() {
-  auto cfg = M().EventConfig();
-  auto r = M().GetStorage();
-  if (!cfg || (r && r->GoldenCouponState())) return;
-  Easter2020ActivityBI::ClickBuyGoldenCoupon();
-  const BIIAPExtra extra = Easter2020ActivityBI::ClickBuyGoldenCouponMonetization();
-  StoreUIModel::Instance()->Purchase(cfg->PassShopId(), &extra);
-  TweenCloseThen(this, _view.ROOT.Get());
-}
-
-void Easter2020GoldenPropsGetNoticeController::Open() {
-  Popup<Easter2020GoldenPropsGetNoticeController>("Easter2020GoldenPropsGetNotice");
-}
-
-Easter2020GoldenPropsGetNoticeController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/__ConfirmButton", ConfirmButton);
-}
-bool Easter2020GoldenPropsGetNoticeController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
-void Easter2020GoldenPropsGetNoticeController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  WireButton(_view.ConfirmButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
-}
-
 void InstallEaster2020RewardWindows() {
   static const bool events = [] {
+    engine::AnimationEvents::Register<Easter2020GiftRewardController>("OnAnimationFinished",
+                                                                      &Easter2020GiftRewardController::OnAnimationFinished);
+    engine::AnimationEvents::Register<Easter2020EggLevelRewardController>(
+        "OnAnimationOver", &Easter2020EggLevelRewardController::OnAnimationOver);
+    engine::AnimationEvents::Register<Easter2020GoldenPropsGetNoticeController>(
+        "OnAnimationFinished", &Easter2020GoldenPropsGetNoticeController::OnAnimationFinished);
     engine::AnimationEvents::Register<Easter2020GoldenPropsRewardController>(
         "OnAnimationOver", &Easter2020GoldenPropsRewardController::OnAnimationOver);
     return true;

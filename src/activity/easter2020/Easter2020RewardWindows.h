@@ -1,129 +1,299 @@
 #pragma once
 // The Easter 2020 reward windows: the stage gift window, the egg window, the
 // golden coupon notice, the golden props notice and the golden props reward.
+// Each binds its layout through its view (one declaration a child); a child
+// the layout lacks is logged and the window goes on with what it found.
 // Main thread only.
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "activity/album/GalleryAlbumCells.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
+class BaseEvent;
 
 namespace Corvane {
 
-class Easter2020GiftRewardController : public UIWindow {
- public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    engine::Ref<engine::Text> RewardText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
-  // Claims the stage as it opens; closing after a claim finishes it.
-  static Easter2020GiftRewardController* Open(int stageId);
-  void PrivateAwake() override;
-  void Init(int stageId);
-  void OnCloseClick();
-  bool Claimed() const { return claimed_; }
+class Easter2020ActivityConfigManager;
+class Easter2020ActivityModel;
+class Easter2020LevelPassBonusConfig;
+class GalleryConfigManager;
 
- private:
-  View _view;
-  int stageId_ = 0;
-  bool claimed_ = false;
+// ---- views ----
+
+// One reward cell of the gift window: its icon and its amount.
+class Easter2020GiftRewardRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> Text;
+  Easter2020GiftRewardRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
-class Easter2020EggLevelRewardController : public UIWindow {
+// "Easter2020/Easter2020GiftReward": the whole-window button, the panel, six
+// reward cells, the four gift boxes and the confirm button.
+class Easter2020GiftRewardView : public CodeGenView {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    engine::Ref<engine::Text> BellText, RewardText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  const View& view() const { return _view; }
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GiftReward";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GiftReward";
+  static constexpr int kGifts = 4;
+  static constexpr int kRewards = 6;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOT;
+  // Reward cell n and gift box n at index n - 1.
+  std::array<engine::Ref<engine::Transform>, kRewards> Rewards;
+  engine::Ref<engine::Transform> GiftGroup;
+  std::array<engine::Ref<engine::Button>, kGifts> GiftRewardCellButtons;
+  std::array<engine::Ref<engine::Image>, kGifts> GiftRewardCellImages;
+  engine::Ref<engine::Button> ConfirmButton;
+  Easter2020GiftRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// One egg of the egg window.
+class Easter2020EggLevelRewardEggView : public CodeGenView {
+ public:
+  engine::Ref<engine::GameObject> Node;
+  Easter2020EggLevelRewardEggView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// One reward cell of the egg window: icon, amount and the multiplier badge.
+class Easter2020EggLevelRewardRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> Text;
+  engine::Ref<engine::GameObject> MultipleState;
+  engine::Ref<engine::Text> MultipleText;
+  Easter2020EggLevelRewardRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/Easter2020EggLevelReward": the whole-window button, the panel,
+// eggs 1 to 8, six reward cells and the confirm button.
+class Easter2020EggLevelRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020EggLevelReward";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020EggLevelReward";
+  static constexpr int kEggs = 8;
+  static constexpr int kRewards = 6;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Transform> EggGroup;
+  std::array<engine::Ref<engine::Transform>, kEggs> Eggs;
+  std::array<engine::Ref<engine::Transform>, kRewards> Rewards;
+  engine::Ref<engine::Button> ConfirmButton;
+  Easter2020EggLevelRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Easter2020/Easter2020GoldenCouponActiveNotice": the panel, close, the buy
+// button with its price and the "already active" badge.
+class Easter2020GoldenCouponActiveNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GoldenCouponActiveNotice";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GoldenCouponActiveNotice";
+  engine::Ref<engine::Transform> Root;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Button> CostButton;
+  engine::Ref<engine::Text> CostText;
+  engine::Ref<engine::Image> AlreadyActivatedButton;
+  Easter2020GoldenCouponActiveNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Easter2020/Easter2020GoldenPropsGetNotice": the whole-window button (live
+// once the appear animation ends), the panel and the confirm button.
+class Easter2020GoldenPropsGetNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GoldenPropsGetNotice";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GoldenPropsGetNotice";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Button> ConfirmButton;
+  Easter2020GoldenPropsGetNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The reward cell of the golden props reward: icon and amount.
+class Easter2020GoldenPropsRewardRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> Text;
+  Easter2020GoldenPropsRewardRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Easter2020/Easter2020GoldenPropsReward": the appear animation and the reward cell.
+class Easter2020GoldenPropsRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GoldenPropsReward";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GoldenPropsReward";
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> Reward1;
+  Easter2020GoldenPropsRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Easter2020/Easter2020EggLevelCell1": an egg cell of the event's layouts
+// (normal, claimable, claimed and multiplier states); no window uses it.
+class Easter2020EggLevelCell1View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020EggLevelCell1";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020EggLevelCell1";
+  engine::Ref<engine::Button> NormalStateButton;
+  engine::Ref<engine::Image> NormalStateImage;
+  engine::Ref<engine::Animator> NormalStateAnimator;
+  engine::Ref<engine::GameObject> Easter2020MainUITipReward;
+  engine::Ref<engine::Button> ClaimableStateButton;
+  engine::Ref<engine::Image> ClaimableStateImage;
+  engine::Ref<engine::Animator> ClaimableStateAnimator;
+  engine::Ref<engine::GameObject> ClaimedState;
+  engine::Ref<engine::Image> MultipleStateImage;
+  engine::Ref<engine::Animator> MultipleStateAnimator;
+  engine::Ref<engine::Text> MultipleText;
+  Easter2020EggLevelCell1View();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// ---- animation-event interfaces: what the layouts' clips call by name ----
+
+class BoxOpenAnimationEvent : public CodeGenAnimationEvent {
+ public:
+  virtual void OnAnimationFinished() = 0;
+};
+class Easter2020EggOpenAnimationEvent : public CodeGenAnimationEvent {
+ public:
+  virtual void OnAnimationOver() = 0;
+};
+class Easter2020GoldenPropsRewardAppearAnimationEvent : public CodeGenAnimationEvent {
+ public:
+  virtual void OnAnimationOver() = 0;
+};
+
+// ---- windows ----
+
+// The rewards of an album stage: the claim is made as it opens; its buttons
+// stay off until the box-open animation ends; closing after a successful
+// claim finishes it (stage-completed event, the event's completion).
+class Easter2020GiftRewardController : public UIWindow, public BoxOpenAnimationEvent {
+ public:
+  static constexpr const char* kLayout = "Easter2020GiftReward";
+  static constexpr const char* kAppear = "Easter2020GiftReward_appear";
+  // The result of the last claim made by Open.
+  static inline bool isStageReward = false;
+  static Easter2020GiftRewardController* Open(int stageID);
+  // The event model, its configuration and the gallery configuration.
+  static Easter2020ActivityModel& SnowActivityModel();
+  static Easter2020ActivityConfigManager& SnowActivityConfigManager();
+  static GalleryConfigManager& _configManager();
+  void PrivateAwake() override;
+  void Init(int stageID);
+  void UpdateRewardCell(Easter2020GiftRewardRewardView& cell, int rewardId, int cnt);
+  void OnAnimationFinished() override;
+  void OnClick();
+  // Kept for callers of the older name.
+  void OnCloseClick() { OnClick(); }
+  bool Claimed() const { return isStageReward; }
+  const Easter2020GiftRewardView& view() const { return _view; }
+  int StageId() const { return _stageID; }
+
+ private:
+  Easter2020GiftRewardView _view;
+  std::array<Easter2020GiftRewardRewardView, Easter2020GiftRewardView::kRewards> _cells;
+  int _stageID = 0;
+  bool closing_ = false;
+};
+
+// One egg bonus: the egg, its bells (unmultiplied; the badge shows the
+// multiplier while it runs) and its items. Confirming claims the next egg.
+class Easter2020EggLevelRewardController : public UIWindow, public Easter2020EggOpenAnimationEvent {
+ public:
+  static constexpr const char* kLayout = "Easter2020EggLevelReward";
+  static constexpr const char* kAppear = "Easter2020EggLevelReward_appear";
   static Easter2020EggLevelRewardController* Open(int eggLevel);
   void PrivateAwake() override;
   void Init(int eggLevel);
+  void OnAnimationOver() override;
   void OnConfirm();
+  const Easter2020EggLevelRewardView& view() const { return _view; }
+  int EggLevel = 0;
+  std::shared_ptr<Easter2020LevelPassBonusConfig> LevelPassBonusConfig;
 
  private:
-  View _view;
+  void FillItem(Easter2020EggLevelRewardRewardView& cell, int rewardId, int count);
+  Easter2020EggLevelRewardView _view;
+  std::array<Easter2020EggLevelRewardRewardView, Easter2020EggLevelRewardView::kRewards> _cells;
   bool done_ = false;
 };
 
+// Offers the golden coupon with its price, or shows it active. A delivered
+// coupon ("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI") closes it.
 class Easter2020GoldenCouponActiveNoticeController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> BuyButton, CloseButton;
-    engine::Ref<engine::Text> PriceText;
-    engine::Ref<engine::GameObject> ActiveText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr const char* kLayout = "Easter2020GoldenCouponActiveNotice";
   static Easter2020GoldenCouponActiveNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Refresh();
   void OnBuyClick();
-  const View& view() const { return _view; }
+  void OnCloseClick();
+  const Easter2020GoldenCouponActiveNoticeView& view() const { return _view; }
 
  private:
-  View _view;
+  Easter2020GoldenCouponActiveNoticeView _view;
+  int listener_ = 0;
+  bool closing_ = false;
 };
 
+// Shown once a golden coupon purchase has been delivered.
 class Easter2020GoldenPropsGetNoticeController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static void Open();
+  static constexpr const char* kLayout = "Easter2020GoldenPropsGetNotice";
+  static Easter2020GoldenPropsGetNoticeController* Open();
   void PrivateAwake() override;
-  const View& view() const { return _view; }
+  void OnAnimationFinished();
+  void OnConfirm();
+  const Easter2020GoldenPropsGetNoticeView& view() const { return _view; }
 
  private:
-  View _view;
+  Easter2020GoldenPropsGetNoticeView _view;
+  bool closing_ = false;
 };
 
 // The golden reward of one album card, right after the model granted it; it
 // has no button and closes when its appear animation ends.
-class Easter2020GoldenPropsRewardController : public UIWindow {
+class Easter2020GoldenPropsRewardController : public UIWindow, public Easter2020GoldenPropsRewardAppearAnimationEvent {
  public:
   static constexpr const char* kLayout = "Easter2020GoldenPropsReward";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Image> RewardImage;
-    engine::Ref<engine::Text> RewardText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
   static Easter2020GoldenPropsRewardController* Open(int cardId);
   void PrivateAwake() override;
   void SetData(int cardId);
-  void OnAnimationOver();
-  const View& view() const { return _view; }
+  void OnAnimationOver() override;
+  const Easter2020GoldenPropsRewardView& view() const { return _view; }
+  const Easter2020GoldenPropsRewardRewardView& reward() const { return _reward; }
   int CardId = 0;
 
  private:
-  View _view;
+  Easter2020GoldenPropsRewardView _view;
+  Easter2020GoldenPropsRewardRewardView _reward;
 };
 
 // Registers the animation events of these windows (once).

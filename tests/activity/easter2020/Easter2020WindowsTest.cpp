@@ -422,7 +422,7 @@ TEST_F(Easter2020WindowsTest, ClaimingACardsGoldenRewardShowsItUntilTheAppearAni
   auto* reward = UIManager::Instance()->GetUIWindow<Easter2020GoldenPropsRewardController>();
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->CardId, 20001);
-  engine::GameObject* text = reward->gameObject()->Find("ROOT/MiddleGroup/RewardGroup/Reward1/__Text");
+  engine::GameObject* text = reward->gameObject()->Find("ROOT/MiddleGroup/RewardGroup/**Reward1/__Text");
   ASSERT_TRUE(text && text->GetComponent<engine::Text>());
   EXPECT_EQ(text->GetComponent<engine::Text>()->text(), Config::RewardsConfig::ParseRewardNumTextByRewardId(2, 100))
       << "the first golden reward only";
@@ -533,14 +533,7 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
          w->SetUpWindow();
          return &w->View();
        }},
-      {"Easter2020/Easter2020GiftReward", "ROOT/__RewardText", Attach<Easter2020GiftRewardController>},
-      {"Easter2020/Easter2020EggLevelReward", "ROOT/Bells/__BellText", Attach<Easter2020EggLevelRewardController>},
-      {"Easter2020/Easter2020GoldenCouponActiveNotice", "ROOT/__ActiveText",
-       Attach<Easter2020GoldenCouponActiveNoticeController>},
-      {"Easter2020/Easter2020GoldenPropsGetNotice", "ROOT/__ConfirmButton",
-       Attach<Easter2020GoldenPropsGetNoticeController>},
-      {"Easter2020/Easter2020GoldenPropsReward", "ROOT/MiddleGroup/RewardGroup/Reward1/__Image",
-       Attach<Easter2020GoldenPropsRewardController>},
+      // The reward windows: Easter2020RewardWindowsTest.
       {"Easter2020/Easter2020CompleteShow", "ROOT/BottomGroup/__SwitchToGalleryButton",
        Attach<Easter2020CompleteShowController>},
       {"Easter2020/Easter2020Help", "ROOT", Attach<Easter2020HelpController>},
