@@ -128,6 +128,16 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
   ApplyPendingPurchases();
 }
 
+void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entry* entry) {
+  static const ActivityReceiver::Entry kEmpty;
+  if (!entry) {
+    LogError("Failed to initialize from server data, data is empty.");
+    entry = &kEmpty;
+  }
+  InitFromServerData(entry->activity_id(), entry->activity_type(), entry->start_time(), entry->end_time(),
+                     entry->reward_end_time(), entry->manual_end(), entry->config(), entry->activity_sub_type());
+}
+
 void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
   config().Initialize(json);
   if (auto row = config().activity) {

@@ -121,6 +121,9 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
 
   Halloween2020ActivityModel();
 
+  // Takes one server entry (null: logged, an empty entry is taken).
+  void InitFromServerData(const ActivityReceiver::Entry* entry);
+
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
                           const std::string& activitySubType) override;
@@ -138,8 +141,7 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   // Books a won event level: its coins (times the lucky rate) and its number.
   void SaveResult(LevelCollection& lc) override;
 
-  // The event sheets (one process-wide manager, refilled by each entry).
-  static inline Halloween2020ConfigManager& m_config = Halloween2020ConfigManager::instance();
+  // The event sheets (the single manager, refilled by each entry).
   Halloween2020ConfigManager& config() const { return Halloween2020ConfigManager::instance(); }
   Halloween2020ActivityConfigManager& Sheets() const { return Halloween2020ActivityConfigManager::instance(); }
   Halloween2020LevelConfigManager& LevelConfigs() const { return Halloween2020LevelConfigManager::Instance(); }

@@ -24,11 +24,6 @@ void SortByLevel(Config::Rows<T>& rows) {
 
 }  // namespace
 
-Halloween2020ConfigManager& Halloween2020ConfigManager::instance() {
-  static Halloween2020ConfigManager manager;
-  return manager;
-}
-
 bool Halloween2020ConfigManager::Initialize(const std::string& json) {
   if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
     engine::Debug::LogError("Halloween2020ConfigManager: Initialize failed, json source is empty.");

@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "activity/ActivityEntityBaseModel.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/level/LevelEventTrackRows.h"
 #include "config/ConfigRecord.h"
@@ -76,12 +77,11 @@ class Halloween2020LevelPassBonusConfig : public Config::ConfigRecord<Halloween2
   Config::Column<int> RewardCard{this, "RewardCard"};
 };
 
-class Halloween2020ConfigManager {
+// The single instance is made on first use (ActivityBaseConfigManager).
+class Halloween2020ConfigManager : public ActivityBaseConfigManager<Halloween2020ConfigManager> {
  public:
   template <class T>
   using Rows = Config::Rows<T>;
-
-  static Halloween2020ConfigManager& instance();
 
   // Reads the sheets; false (logged) for blank or unreadable text, which keeps
   // the lists it had. "levelupcoins" and "rewards" come sorted by level.

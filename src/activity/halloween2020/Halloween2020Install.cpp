@@ -82,7 +82,11 @@ bool NoticeCheck() {
 }  // namespace
 
 void InstallHalloween2020() {
-  Halloween2020ActivityModel::RegisterReceiver(kType);
+  ActivityReceiver receiver;
+  receiver.name = engine::FullTypeName<Halloween2020ActivityModel>();
+  receiver.receive = [](const ActivityReceiver::Entry& entry) { M().InitFromServerData(&entry); };
+  receiver.model = []() -> ActivityEntity* { return Halloween2020ActivityModel::Instance(); };
+  ActivityModel::RegisterReceiver(kType, std::move(receiver));
   // The random-currency reward icon (a reward id below 0) comes from the event's atlas.
   CommonUtils::SetHalloween2020AtlasSource([] { return Halloween2020ActivityModel::Instance()->GetAtlasPath(); });
   ActivityLevelModels::Register(

@@ -577,6 +577,21 @@ TEST_F(Halloween2020ModelTest, TheEntryMakesTheCardPoolAndTheMainWindowsFirstCel
   EXPECT_EQ(M().GetPreloadCell(), nullptr);
 }
 
+// No entry is logged and taken as an empty one, which as an ended entry of
+// another instance leaves the running event as it was.
+TEST_F(Halloween2020ModelTest, AMissingEntryIsLoggedAndChangesNothing) {
+  auto log = std::make_shared<RecordingLog>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  M().InitFromServerData(nullptr);
+  engine::Debug::SetHandler(previous);
+  ASSERT_FALSE(log->lines.empty());
+  EXPECT_NE(log->lines.front().find("Failed to initialize from server data, data is empty."), std::string::npos);
+  Step();
+  EXPECT_EQ(M().ActivityId, "hw-1");
+  EXPECT_EQ(M().state(), 1);
+}
+
 TEST_F(Halloween2020ModelTest, TheEntrySetsUpTheGhostCustomersOfTheEvent) {
   EXPECT_TRUE(AvatarConfig::IsCollectionAvatarName(Halloween2020ActivityModel::kTypeName, "ghost"));
 }
