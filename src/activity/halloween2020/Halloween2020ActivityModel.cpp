@@ -131,7 +131,7 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
 void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entry* entry) {
   static const ActivityReceiver::Entry kEmpty;
   if (!entry) {
-    LogError("Failed to initialize from server data, data is empty.");
+    engine::Debug::LogError("Halloween2020ActivityModel: Failed to initialize from server data, data is empty.");
     entry = &kEmpty;
   }
   InitFromServerData(entry->activity_id(), entry->activity_type(), entry->start_time(), entry->end_time(),
@@ -179,9 +179,13 @@ void Halloween2020ActivityModel::OnActivityStateUpdate(int oldState) {
       std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
   const bool live = state() == 1 || state() == 2;
   if (live) ApplyPendingPurchases();
-  // Once the event runs (its resources on the device), the main window's
+  // Once the event runs (its resources on the device: on a first entry they
+  // are only known downloaded after it), the card pool and the main window's
   // first middle cells are made ahead of its opening.
-  if (live && oldState != 1 && oldState != 2) PreloadResources();
+  if (live && oldState != 1 && oldState != 2) {
+    InitResPool();
+    PreloadResources();
+  }
 }
 
 bool Halloween2020ActivityModel::IsActivityAvailable() {

@@ -256,6 +256,7 @@ TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardPaysNothingAndIsStillMarke
   // Level 2's golden reward is item 0 with a count of 0: nothing to pay.
   const size_t windowsBefore = windows.size();
   EXPECT_TRUE(M().ClaimRewards(RewardRow(2), true));
+  Step();
   EXPECT_EQ(M().GetRewardState(2, true), 3);
   EXPECT_EQ(windows.size(), windowsBefore) << "no reward window for nothing";
   EXPECT_EQ(sent, (std::vector<std::string>{"claimed"}));
@@ -268,8 +269,10 @@ TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardPaysNothingAndIsStillMarke
   Record().ClaimedRewards.Clear();
   ASSERT_TRUE(M().ClaimRewards(RewardRow(2), false));
   Record().ClaimedRewards.Clear();
+  Step();
   sent.clear();
   EXPECT_TRUE(M().ClaimRewards(RewardRow(2), false)) << "every card is owned";
+  Step();
   EXPECT_EQ(sent, (std::vector<std::string>{"close 0 2 free", "claimed"}));
   EXPECT_EQ(M().GetRewardState(2, false), 3);
   Record().ClaimedRewards.Add(1);
@@ -525,7 +528,7 @@ TEST_F(Halloween2020ModelTest, LevelAndGhostRowsReadTheirMapAsTextOrNumber) {
   config["levelconfig"][0]["MapId"] = "97";
   config["levelconfig"][1]["MapId"] = 97;
   config["spriteconfig"][0]["MapId"] = "97";
-  List(config, "hw-1");
+  List(config, "hw-map");
   EXPECT_TRUE(Config::ConfigIssues::Take().empty());
   const auto& levels = M().Sheets().LevelConfigList;
   ASSERT_GE(levels.size(), 2u);
@@ -537,7 +540,7 @@ TEST_F(Halloween2020ModelTest, LevelAndGhostRowsReadTheirMapAsTextOrNumber) {
   EXPECT_EQ(ghosts[0]->MapId().text, "97");
   EXPECT_EQ(ghosts[0]->Chance(), 100);
   config["spriteconfig"][0]["MapId"] = Json::array();
-  List(config, "hw-1");
+  List(config, "hw-map2");
   EXPECT_FALSE(Config::ConfigIssues::Take().empty()) << "a map id that is neither is reported";
 }
 
@@ -551,7 +554,7 @@ namespace {
 // pool; once the event runs, the main window's middle cells wait ready-made.
 TEST_F(Halloween2020ModelTest, TheEntryMakesTheCardPoolAndTheMainWindowsFirstCellsAhead) {
   ASSERT_EQ(M().state(), 1);
-  EXPECT_TRUE(ObjectPoolManager::ExistResInPool(Halloween2020ActivityModel::kMainCellPool));
+  EXPECT_TRUE(ObjectPoolManager::ExistResInPool("Halloween2020MainUICell"));
   std::vector<engine::GameObject*> cells;
   for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell()) cells.push_back(cell);
   ASSERT_EQ(cells.size(), static_cast<size_t>(Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT));
