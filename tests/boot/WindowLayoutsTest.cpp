@@ -1450,6 +1450,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Easter2020/EasterLoading", Paths({})},
       {"Easter2020/easterbunny", Paths({})},
       {"Halloween2020/HalloweenLoading", Paths({})},
+      // The album card cell the event model pools (18) once its resources are on the device.
+      {"Halloween2020/Halloween2020MainUICell",
+       Paths({"CardButton", "CardButton/__CardIdText", "CardButton/NOTCARD/__PriceText", "CardButton/GoldenState",
+              "CardButton/Claimed"})},
       {"Christmas2020/ChristmasLoading", Paths({})},
       {"Christmas2020/Christmas2020FloatingObject",
        Paths({"XmasFloatingObject/BgImage/__IconImage", "XmasFloatingObject/BgImage/__IconImage/__ShowTipNode",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activity/ActivityCardAnalytics.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "protocol/Protocol.h"
@@ -22,15 +23,9 @@ std::string Level() { return std::to_string(M().currentLevel()); }
 std::string Golden() { return M().goldenTicketState() ? "1" : "0"; }
 std::string Coins() { return std::to_string(M().currentCoins()); }
 std::string Owned() { return std::to_string(M().MyCardsCount()); }
-int DebrisType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
-}
-int CardType() {
-  const auto& cfg = M().GalleryActivityConfig;
-  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
-}
-int PuzzleType() { return M().GalleryActivityConfig ? M().GalleryActivityConfig->GalleryPuzzleType() : -1; }
+int DebrisType() { return Halloween2020ActivityBI::_galleryDebrisType(); }
+int CardType() { return Halloween2020ActivityBI::_galleryCardType(); }
+int PuzzleType() { return Halloween2020ActivityBI::_galleryPuzzleType(); }
 
 template <class E>
 E As(int value) {
@@ -38,6 +33,24 @@ E As(int value) {
 }
 
 }  // namespace
+
+Halloween2020ActivityModel& Halloween2020ActivityBI::activity() { return M(); }
+Halloween2020ActivityConfigManager& Halloween2020ActivityBI::SnowActivityConfigManager() {
+  return Halloween2020ActivityConfigManager::instance();
+}
+GalleryActivityModelManager& Halloween2020ActivityBI::_modelManager() { return *GalleryActivityModelManager::Instance(); }
+int Halloween2020ActivityBI::_galleryCardType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryCardType()) : -1;
+}
+int Halloween2020ActivityBI::_galleryDebrisType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryDebrisType()) : -1;
+}
+int Halloween2020ActivityBI::_galleryPuzzleType() {
+  const auto& cfg = M().GalleryActivityConfig;
+  return cfg ? static_cast<int>(cfg->GalleryPuzzleType()) : -1;
+}
 
 int Halloween2020ActivityBI::RoundCount() {
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
@@ -65,8 +78,7 @@ void Halloween2020ActivityBI::Guide(int step) {
 }
 void Halloween2020ActivityBI::LevelUp() { SendEvent(42, false, Level(), Golden(), Coins()); }
 void Halloween2020ActivityBI::PromotionEvent(int type, bool isAuto, bool click) {
-  static constexpr std::array<const char*, 4> kNames{"start", "ending", "double", "ended"};
-  const std::string data1 = type >= 0 && type < 4 ? kNames[static_cast<size_t>(type)] : "";
+  const std::string data1 = type >= 0 && type < 4 ? m_promotionEvent[static_cast<size_t>(type)] : "";
   SendEvent(click ? 40 : 15, isAuto, data1);
 }
 void Halloween2020ActivityBI::ShowButton() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby"); }
@@ -153,6 +165,21 @@ void Halloween2020ActivityBI::GetPoint(int count, int level) {
 void Halloween2020ActivityBI::ShowMainUITip(bool stage) { SendEvent(3, false, Level(), Golden(), stage ? "1" : "2"); }
 void Halloween2020ActivityBI::ClickMainUIGallery() {
   SendEvent(41, false, std::to_string(M().MyCardsCount()), Golden());
+}
+
+void Halloween2020ActivityBI::OpenGallery() { RMBI::SendGameEvent(As<BiEventRM9::GameEventType>(208), kAlbumType, ""); }
+void Halloween2020ActivityBI::ViewCards() { GalleryCards(209); }
+void Halloween2020ActivityBI::ShareGallery() { GalleryCards(188); }
+
+void Halloween2020ActivityBI::GalleryCards(int gameEventType) {
+  std::string state;
+  auto& albums = _modelManager();
+  for (const auto& model : albums.Models()) {
+    if (!model || model->Config().ActivityType() != kAlbumType) continue;
+    state = albums.MyCardsCount(model.get()) == static_cast<int>(model->Cards().size()) ? "own" : "miss";
+    break;
+  }
+  RMBI::SendGameEvent(As<BiEventRM9::GameEventType>(gameEventType), kAlbumType, state);
 }
 
 bool Halloween2020ActivityBI::SaveCard(const std::string& albumType, int cardId, bool isReward) {

@@ -3,6 +3,7 @@
 // carrying the track level, the golden ticket ("1"/"0") and the coins, the
 // pass-point item changes, the ghost sub-level's events and the reason
 // records of its rewards. Reads the model; changes nothing.
+#include <array>
 #include <string>
 
 #include "analytics/RMBI.h"
@@ -10,9 +11,26 @@
 
 namespace Corvane {
 
+class GalleryActivityModelManager;
+class Halloween2020ActivityConfigManager;
+class Halloween2020ActivityModel;
+
 class Halloween2020ActivityBI {
  public:
   static constexpr int kEventType = 22;
+  // The event's activity type (OPS_EVENT_TYPE_HALLOWEEN2020) and album key.
+  static constexpr int _activityType = 34;
+  static constexpr const char* kAlbumType = "OPS_EVENT_TYPE_HALLOWEEN2020";
+  // data1 of PromotionEvent by notice type.
+  static constexpr std::array<const char*, 4> m_promotionEvent{"start", "ending", "double", "ended"};
+
+  static Halloween2020ActivityModel& activity();
+  static Halloween2020ActivityConfigManager& SnowActivityConfigManager();
+  static GalleryActivityModelManager& _modelManager();
+  // The types of the event's album configuration; -1 each without one.
+  static int _galleryCardType();
+  static int _galleryDebrisType();
+  static int _galleryPuzzleType();
 
   static int RoundCount();
   // `eventId` names another ghost event's instance (empty: this event's).
@@ -60,6 +78,14 @@ class Halloween2020ActivityBI {
   // The main window: a reward tip of the track (false) or of the stages (true); its album button.
   static void ShowMainUITip(bool stage);
   static void ClickMainUIGallery();
+  // The album's funnel game events under the event's key: its album window
+  // opened (208), its cards viewed (209) and shared (188), the last two with
+  // "own" when every card of the album is owned, "miss" when not, empty
+  // without the album.
+  static void OpenGallery();
+  static void ViewCards();
+  static void ShareGallery();
+  static void GalleryCards(int gameEventType);
 };
 
 }  // namespace Corvane

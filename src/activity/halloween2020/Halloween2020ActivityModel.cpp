@@ -14,6 +14,8 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
+#include "activity/ui/ActivityUiSupport.h"
+#include "app/ObjectPoolManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
@@ -31,12 +33,18 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Seam.h"
+#include "engine/GameObject.h"
+#include "guide/world/WorldGuideManager.h"
+#include "level/customers/AvatarConfig.h"
 #include "level/core/LevelCollection.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageManager.h"
+#include "world/ClientMgr.h"
+#include "engine/ui/Graphic.h"
+#include "world/UiLoadingController.h"
 
 namespace Corvane {
 
@@ -72,10 +80,7 @@ Halloween2020Windows& Halloween2020Windows::Instance() {
   return windows;
 }
 
-Halloween2020ActivityModel::Halloween2020ActivityModel()
-    : mapLevels_("Halloween2020LevelConfigManager", kWorldId, kMapId, "audios/bgm/bgm_easter.ab") {
-  activityName = kFolder;
-}
+Halloween2020ActivityModel::Halloween2020ActivityModel() { activityName = kFolder; }
 
 void Halloween2020ActivityModel::SetDeviceClock(std::function<int64_t()> clock) { DeviceClock() = std::move(clock); }
 
@@ -105,20 +110,32 @@ void Halloween2020ActivityModel::InitFromServerData(const std::string& activityI
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
                                      configJson, subType);
   Sheets().InitConfigs(configJson);
-  static bool mapLoaded = false;
-  if (!mapLoaded || !mapLevels_.MapConfigs()) {
-    mapLevels_.InitConfigs();
-    mapLevels_.InitWorldMaps();
-    mapLoaded = true;
-  }
+  LevelConfigs().InitConfigs();
+  // The event's customers are drawn from the ghost avatars.
+  AvatarConfig::InitActivity(kTypeName, Halloween2020LevelConfigManager::AvatarName);
   GalleryActivityConfig = nullptr;
   for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
     if (row && row->ActivityType() == kTypeName) {
       GalleryActivityConfig = row;
       break;
     }
+  try {
+    InitResPool();
+  } catch (const std::exception& e) {
+    LogError(std::string("InitResPool error : ") + e.what());
+  }
   InitializeConfig(configJson);
   ApplyPendingPurchases();
+}
+
+void Halloween2020ActivityModel::InitFromServerData(const ActivityReceiver::Entry* entry) {
+  static const ActivityReceiver::Entry kEmpty;
+  if (!entry) {
+    engine::Debug::LogError("Halloween2020ActivityModel: Failed to initialize from server data, data is empty.");
+    entry = &kEmpty;
+  }
+  InitFromServerData(entry->activity_id(), entry->activity_type(), entry->start_time(), entry->end_time(),
+                     entry->reward_end_time(), entry->manual_end(), entry->config(), entry->activity_sub_type());
 }
 
 void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
@@ -131,7 +148,7 @@ void Halloween2020ActivityModel::InitializeConfig(const std::string& json) {
     maxLevel_ = 1;
   }
   const int ticketId = config().activity ? config().activity->goldenTicketShopItem() : 0;
-  goldenTicket_ = GameConfigManager::Instance()->GetShopConfig(ticketId);
+  m_goldenTicket = GameConfigManager::Instance()->GetShopConfig(ticketId);
   m_shuffleCards.assign(Sheets().Cards().begin(), Sheets().Cards().end());
   std::shuffle(m_shuffleCards.begin(), m_shuffleCards.end(),
                std::minstd_rand(static_cast<uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()))));
@@ -160,7 +177,15 @@ void Halloween2020ActivityModel::OnActivityStateUpdate(int oldState) {
   UpdateLuckyDaysState();
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
-  if (state() == 1 || state() == 2) ApplyPendingPurchases();
+  const bool live = state() == 1 || state() == 2;
+  if (live) ApplyPendingPurchases();
+  // Once the event runs (its resources on the device: on a first entry they
+  // are only known downloaded after it), the card pool and the main window's
+  // first middle cells are made ahead of its opening.
+  if (live && oldState != 1 && oldState != 2) {
+    InitResPool();
+    PreloadResources();
+  }
 }
 
 bool Halloween2020ActivityModel::IsActivityAvailable() {
@@ -339,13 +364,12 @@ bool Halloween2020ActivityModel::ClaimRewards(const std::shared_ptr<Halloween202
   if (!r) return false;
   const std::map<int, int> rewards = GetRewardsPair(*row, gold);
   const int rewardId = gold ? row->goldenReward() : row->freeReward();
+  // An empty reward and a card reward with the album complete pay nothing
+  // and still count as claimed, so the claim badge clears.
   if (rewards.empty()) {
-    // Nothing to pay: left claimable, so a mended table still pays it.
     LogError("Rewards <b>[{0}:{1}]</b> claimed, but reward list is empty.", row->level(), gold ? "gold" : "free");
-    return false;
-  }
-  if (rewardId == kCardRewardId) {
-    if (!ClaimCardReward(row->level(), gold)) return false;
+  } else if (rewardId == kCardRewardId) {
+    ClaimCardReward(row->level(), gold);
   } else {
     for (const auto& [item, count] : rewards)
       CommonUtils::AddRewardById(item, static_cast<uint32_t>(count),
@@ -468,6 +492,44 @@ bool Halloween2020ActivityModel::OnBuyLevelBundle(const Halloween2020TokenBundle
   return true;
 }
 
+// ---- main-window cells made ahead ------------------------------------------------------------
+
+void Halloween2020ActivityModel::InitResPool() {
+  if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;
+  CreateGalleryCellPool();
+}
+
+void Halloween2020ActivityModel::CreateGalleryCellPool() { ObjectPoolManager::CreatePool(kMainCellPool, kMainCellPoolSize); }
+
+void Halloween2020ActivityModel::DestroyGalleryCellPool() { ObjectPoolManager::DestroyPooled(kMainCellPool); }
+
+void Halloween2020ActivityModel::PreloadResources() {
+  for (auto& cell : m_preloadCell)
+    if (cell) engine::Destroy(cell.Get());
+  m_preloadCell.clear();
+  if (state() != 1 && state() != 2) return;
+  const std::string folder = "UI/" + resPath() + "/";
+  activityui::LoadLayout(folder + "Halloween2020MainUI");
+  auto cell = activityui::LoadLayout(folder + "Halloween2020MainUIMiddleCell");
+  if (!cell) return;
+  for (int i = 0; i < MAIN_UI_CELL_POOL_COUNT; ++i) {
+    engine::GameObject* go = activityui::InstantiateLayout(*cell, nullptr);
+    if (!go) break;
+    go->SetActive(false);
+    engine::DontDestroyOnLoad(go);
+    m_preloadCell.emplace_back(go);
+  }
+}
+
+engine::GameObject* Halloween2020ActivityModel::GetPreloadCell() {
+  while (!m_preloadCell.empty()) {
+    engine::Ref<engine::GameObject> cell = m_preloadCell.front();
+    m_preloadCell.erase(m_preloadCell.begin());
+    if (cell) return cell.Get();
+  }
+  return nullptr;
+}
+
 // ---- tokens and album ------------------------------------------------------------------------
 
 // ---- notices ---------------------------------------------------------------------------------
@@ -490,6 +552,16 @@ std::string Halloween2020ActivityModelHelper::GetLeftTimeStr(State state) {
 
 EActivityType Halloween2020ActivityModelHelper::CurrentActivityType() {
   return CurrentState() == State::None ? ActivityTypes::NONE : Halloween2020Model().ActivityType;
+}
+
+void Halloween2020ActivityModelHelper::EnterActivityScene(bool openLevelStartWindow) {
+  _openLevelStartWindow = openLevelStartWindow;
+  UiLoadingController::SetLoadingPrefab(Halloween2020Model().GetLoadingResPath(), false);
+  ::EnterWorldParm parm;
+  parm.WorldId = ClientMgr::Instance()->CurrWorldId;
+  parm.RecommendLevel = false;
+  ClientMgr::Instance()->BeforeEnterWorld(parm);
+  if (auto* guide = WorldGuideManager::Instance()) guide->SaveStep(Halloween2020EventTraits::kGuideFirst);
 }
 
 void Halloween2020ActivityModelHelper::OnSnowCompleted() {

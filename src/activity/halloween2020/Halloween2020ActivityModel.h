@@ -23,6 +23,7 @@
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
+#include "engine/Object.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/level/LevelEventTrackModel.h"
@@ -36,6 +37,10 @@ class CopyConfig;
 class GalleryActivityConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
+
+namespace engine {
+class GameObject;
+}
 
 namespace Corvane {
 
@@ -70,7 +75,8 @@ struct Halloween2020EventTraits {
   using Helper = Halloween2020ActivityModelHelper;
   using Bundle = Halloween2020TokenBundleConfig;
   static constexpr const char* kPendingKey = "Halloween2020PendingPurchases";
-  static constexpr const char* kBellTag = "Halloween";
+  // The token's item sub-type in the item-change analytics (the family's shared tag).
+  static constexpr const char* kBellTag = "Easter";
   static constexpr const char* kWindows = "Halloween2020Windows";
   static constexpr const char* kWindowNote = "the Halloween window does not open";
   static constexpr const char* kNoticeNote = "the Halloween notice does not open";
@@ -96,14 +102,27 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   static constexpr const char* EVENT_BUY_GOLDEN_TICKET = "EventHalloween2020BuyGoldenTicket";
   static constexpr const char* EVENT_BUY_LEVEL_BUNDLE = "EventHalloween2020BuyLevelBundle";
   static constexpr const char* EVENT_CLAIMED_REWARDS = "EventHalloween2020ClaimedRewards";
+  // Heard by the main window; the model never sends it.
+  static constexpr const char* EVENT_CLAIMED_GOLDEN_CHEST = "EventHalloween2020ClaimedGoldenChest";
   static constexpr const char* EVENT_CLOSE_REWARD_UI = "EventHalloween2020CloseRewardUI";
   static constexpr const char* EVENT_STATE_UPDATE = "EventHalloween2020StateUpdate";
   static constexpr const char* EVENT_LUCKY_DAYS_STATE = "EventHalloween2020LuckyDaysState";
   static constexpr const char* CACHE_NOTICE_WINDOW_OPEN_TIME = "Halloween2020LastNoticeWindowOpenTime";
   static constexpr const char* CACHE_ANIMATION_LEVELUP = "Halloween2020AnimationLevelup";
   static constexpr const char* CACHE_ANIMATION_UNLOCK = "Halloween2020AnimationUnlock";
+  // The text of a constant id the sheet lacks starts with this.
+  static constexpr const char* m_unknowConst = "UNKNOW_CONST_";
+  static constexpr const char* m_goldenTicketIcon = "Halloween2020Icon";
+  // Main-window middle cells made ahead by PreloadResources.
+  static constexpr int MAIN_UI_CELL_POOL_COUNT = 5;
+  // The track cell pool of the main window: its layout and size.
+  static constexpr const char* kMainCellPool = "UI/Halloween2020/Halloween2020MainUICell";
+  static constexpr int kMainCellPoolSize = 18;
 
   Halloween2020ActivityModel();
+
+  // Takes one server entry (null: logged, an empty entry is taken).
+  void InitFromServerData(const ActivityReceiver::Entry* entry);
 
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
@@ -122,9 +141,11 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   // Books a won event level: its coins (times the lucky rate) and its number.
   void SaveResult(LevelCollection& lc) override;
 
+  // The event sheets (the single manager, refilled by each entry).
   Halloween2020ConfigManager& config() const { return Halloween2020ConfigManager::instance(); }
   Halloween2020ActivityConfigManager& Sheets() const { return Halloween2020ActivityConfigManager::instance(); }
-  EventMapLevelConfig& MapLevels() { return mapLevels_; }
+  Halloween2020LevelConfigManager& LevelConfigs() const { return Halloween2020LevelConfigManager::Instance(); }
+  EventMapLevelConfig& MapLevels() const { return LevelConfigs().Levels(); }
   std::shared_ptr<ActivityConfig> EventConfig() const { return Sheets().GetActivityConfig(); }
 
   std::shared_ptr<Record> GetStorage();
@@ -141,13 +162,13 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
 
   // ---- levels ----
   std::shared_ptr<LevelConfig> GenerateLevelConfig(int activityLevelId);
-  std::shared_ptr<const MapConfigSet> GetMapConfig() const { return mapLevels_.MapConfigs(); }
+  std::shared_ptr<const MapConfigSet> GetMapConfig() const { return MapLevels().MapConfigs(); }
 
   // ---- rewards ----
   // 0 golden without ticket, 1 out of reach, 2 claimable, 3 claimed; `current` < 0: the current level.
   int GetRewardState(int level, bool gold, int current = -1);
   bool ClaimRewards(const std::shared_ptr<Halloween2020RewardsConfig>& row, bool gold);
-  // false when every card of the album is owned already.
+  // false (the reward flow closed) when every card of the album is owned already.
   bool ClaimCardReward(int level, bool gold);
   // A chest's shown ranges by item (negative: a random group).
   std::map<int, std::pair<int, int>> GetRewardsPair(int chestId) const;
@@ -161,12 +182,25 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   static std::pair<int, int> DrawCountRange(const std::vector<int>& count);
 
   // ---- golden ticket and level bundles ----
-  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return goldenTicket_; }
+  std::shared_ptr<Config::ShopConfig> goldenTicket() const { return m_goldenTicket; }
   // Grants a bundle's coins; false (nothing changed) when the event cannot take them now.
   bool OnBuyLevelBundle(const Halloween2020TokenBundleConfig& bundle);
 
   // ---- notices ----
   void NeedOpenEasterMainUI() { mNeedOpenEaster = true; }
+  // No effect for this event.
+  void UpdateRemind() {}
+
+  // ---- main-window cells ----
+  // With the event's resources on the device: the track cell pool (18 cells).
+  void InitResPool();
+  void CreateGalleryCellPool();
+  void DestroyGalleryCellPool();
+  // Drops the ready-made middle cells; while the event runs or pays out,
+  // makes MAIN_UI_CELL_POOL_COUNT inactive ones that survive scene changes.
+  void PreloadResources();
+  // The first still-existing ready-made middle cell, handed out once; null when none is left.
+  engine::GameObject* GetPreloadCell();
 
   std::string GetResFolder() const { return kFolder; }
   std::string GetLoadingResPath() const { return "UI/Halloween2020/HalloweenLoading"; }
@@ -192,8 +226,8 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
 
   int maxLevel_ = 1;
-  std::shared_ptr<Config::ShopConfig> goldenTicket_;
-  EventMapLevelConfig mapLevels_;
+  std::shared_ptr<Config::ShopConfig> m_goldenTicket;
+  std::vector<engine::Ref<engine::GameObject>> m_preloadCell;
 };
 
 class Halloween2020ActivityModelHelper {
@@ -204,6 +238,10 @@ class Halloween2020ActivityModelHelper {
   static std::string GetLeftTimeStr(ActivityState state);
   static EActivityType CurrentActivityType();
   static void OnSnowCompleted();
+  // Into the event's world behind its own loading screen (no recommended
+  // level), with the first guide step saved.
+  static void EnterActivityScene(bool openLevelStartWindow);
+  static inline bool _openLevelStartWindow = false;
 };
 
 }  // namespace Corvane

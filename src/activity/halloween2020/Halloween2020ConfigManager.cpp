@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config/ConfigText.h"
+#include "config/MapConfig.h"
+#include "config/WorldConfig.h"
 #include "engine/Log.h"
 
 namespace Corvane {
@@ -20,11 +23,6 @@ void SortByLevel(Config::Rows<T>& rows) {
 }
 
 }  // namespace
-
-Halloween2020ConfigManager& Halloween2020ConfigManager::instance() {
-  static Halloween2020ConfigManager manager;
-  return manager;
-}
 
 bool Halloween2020ConfigManager::Initialize(const std::string& json) {
   if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -64,6 +62,83 @@ std::shared_ptr<Halloween2020ChestsConfig> Halloween2020ConfigManager::Chest(int
 std::shared_ptr<Halloween2020ChestRandomConfig> Halloween2020ConfigManager::RandomGroup(int id) const {
   return Find<Halloween2020ChestRandomConfig>(
       [id](const Halloween2020ChestRandomConfig& row) { return row.id() == id; });
+}
+
+// ---- world 99 ---------------------------------------------------------------------------------
+
+Halloween2020LevelConfigManager::Halloween2020LevelConfigManager()
+    : levels_("Halloween2020LevelConfigManager", ActivityWorldId, ActivityMapId, "audios/bgm/bgm_easter.ab") {}
+
+Halloween2020LevelConfigManager& Halloween2020LevelConfigManager::Instance() {
+  static Halloween2020LevelConfigManager manager;
+  return manager;
+}
+
+void Halloween2020LevelConfigManager::InitConfigs() {
+  if (_init) return;
+  if (!levels_.MapConfigs()) levels_.InitConfigs();
+  const std::string id = std::to_string(ActivityWorldId);
+  const std::optional<std::string> text = Config::LoadConfigResource("Configs/World" + id + "Config/world");
+  const Config::Json file = text ? Config::Json::parse(*text, nullptr, false) : Config::Json();
+  if (!text || text->empty() || !file.is_object()) {
+    engine::Debug::LogError("Load world " + id + " config error!");
+    return;
+  }
+  std::map<int, std::shared_ptr<MapConfigSet>> maps;
+  std::map<int, std::shared_ptr<Config::WorldConfig>> worlds;
+  if (auto rows = Config::ReadSharedTable<Config::WorldConfig>(file, "worlds"))
+    for (const auto& world : *rows) {
+      if (!world || worlds.count(world->WorldId())) continue;
+      auto mapRows = Config::ReadSharedTable<Config::WorldMapConfig>(file, "world" + std::to_string(world->WorldId()));
+      world->MapConfigs = mapRows ? std::move(*mapRows) : Config::Rows<Config::WorldMapConfig>{};
+      for (const auto& map : world->MapConfigs) {
+        if (!map) continue;
+        world->MapConfigMap[map->MapId()] = map;
+        if (maps.count(map->MapId())) continue;
+        // The event's own map keeps the set read with its levels.
+        if (map->MapId() == ActivityMapId && levels_.MapConfigs()) {
+          maps[map->MapId()] = levels_.MapConfigs();
+          continue;
+        }
+        auto set = std::make_shared<MapConfigSet>();
+        set->InitConfigs(map->MapId());
+        maps[map->MapId()] = std::move(set);
+      }
+      worlds[world->WorldId()] = world;
+    }
+  MapConfigDict = std::move(maps);
+  WorldConfigDict = std::move(worlds);
+  _init = true;
+}
+
+std::vector<std::string> Halloween2020LevelConfigManager::AllResInMap() const {
+  const std::string id = std::to_string(ActivityMapId);
+  return {"ui/map" + id + ".ab", "audios/bgm/bgm_map" + id + ".ab", "spriteatlas/map" + id + "gameatlas.ab"};
+}
+
+std::vector<std::string> Halloween2020LevelConfigManager::AllResInGameScene() const {
+  const std::string id = std::to_string(ActivityMapId);
+  return {"ui/map" + id + ".ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map" + id + "gameatlas.ab"};
+}
+
+std::shared_ptr<const MapConfigSet> Halloween2020LevelConfigManager::MapConfigSetOf(int mapId) const {
+  const auto it = MapConfigDict.find(mapId);
+  if (it != MapConfigDict.end()) return it->second;
+  // Before the world file was read, the event's own map still answers.
+  return mapId == ActivityMapId ? levels_.MapConfigs() : nullptr;
+}
+
+std::shared_ptr<Config::WorldConfig> Halloween2020LevelConfigManager::WorldConfigOf(int worldId) const {
+  const auto it = WorldConfigDict.find(worldId);
+  return it == WorldConfigDict.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Config::WorldMapConfig> Halloween2020LevelConfigManager::WorldMapConfigOf(int worldId,
+                                                                                         int mapId) const {
+  auto world = WorldConfigOf(worldId);
+  if (!world) return nullptr;
+  const auto it = world->MapConfigMap.find(mapId);
+  return it == world->MapConfigMap.end() ? nullptr : it->second;
 }
 
 }  // namespace Corvane

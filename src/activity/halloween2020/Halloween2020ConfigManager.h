@@ -12,10 +12,17 @@
 #include <typeindex>
 #include <vector>
 
+#include "activity/ActivityEntityBaseModel.h"
+#include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/level/LevelEventTrackRows.h"
 #include "config/ConfigRecord.h"
 
 namespace Corvane {
+
+namespace Config {
+class WorldConfig;
+}
+class MapConfigSet;
 
 class Halloween2020Config : public Config::ConfigRecord<Halloween2020Config> {
  public:
@@ -57,12 +64,24 @@ class Halloween2020ChestRandomConfig : public LevelEventChestRandomRow<Halloween
 
 class Halloween2020ConstsConfig : public LevelEventConstRow<Halloween2020ConstsConfig> {};
 
-class Halloween2020ConfigManager {
+// A level's pass bonus as the event family declares it; this event reads no
+// sheet into it.
+class Halloween2020LevelPassBonusConfig : public Config::ConfigRecord<Halloween2020LevelPassBonusConfig> {
+ public:
+  Config::Column<int> Id{this, "Id"};
+  Config::Column<int> UnlockActivityLevelId{this, "UnlockActivityLevelId"};
+  Config::Column<std::string> RewardToken{this, "RewardToken"};
+  Config::Column<int> RewardTokenCount{this, "RewardTokenCount"};
+  Config::Column<std::vector<int>> RewardType{this, "RewardType"};
+  Config::Column<std::vector<int>> RewardCount{this, "RewardCount"};
+  Config::Column<int> RewardCard{this, "RewardCard"};
+};
+
+// The single instance is made on first use (ActivityBaseConfigManager).
+class Halloween2020ConfigManager : public ActivityBaseConfigManager<Halloween2020ConfigManager> {
  public:
   template <class T>
   using Rows = Config::Rows<T>;
-
-  static Halloween2020ConfigManager& instance();
 
   // Reads the sheets; false (logged) for blank or unreadable text, which keeps
   // the lists it had. "levelupcoins" and "rewards" come sorted by level.
@@ -96,6 +115,42 @@ class Halloween2020ConfigManager {
 
   std::shared_ptr<Halloween2020ChestsConfig> Chest(int id) const;
   std::shared_ptr<Halloween2020ChestRandomConfig> RandomGroup(int id) const;
+};
+
+// The shipped configuration of the event's world 99: the world rows, one map
+// configuration set per map of that world (the event's own map 97 keeps the
+// set read with its levels from "Configs/Map97ActivityConfig/mapconfigs"),
+// and the bundles the event's map and levels need. Loads once per process;
+// a missing or unreadable world file is logged as "Load world 99 config
+// error!" and leaves the manager unloaded, so the next call tries again.
+class Halloween2020LevelConfigManager {
+ public:
+  static constexpr int ActivityWorldId = 99;
+  static constexpr int ActivityMapId = 97;
+  static constexpr const char* AvatarName = "ghost";
+
+  static Halloween2020LevelConfigManager& Instance();
+
+  void InitConfigs();
+  bool IsLoaded() const { return _init; }
+  // "ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab".
+  std::vector<std::string> AllResInMap() const;
+  // The level scene's bundles: the music is the family's shared "bgm_easter".
+  std::vector<std::string> AllResInGameScene() const;
+
+  std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) const;
+  std::shared_ptr<Config::WorldConfig> WorldConfigOf(int worldId) const;
+  std::shared_ptr<Config::WorldMapConfig> WorldMapConfigOf(int worldId, int mapId) const;
+  // The event map's levels, timelines and upgrade rows.
+  EventMapLevelConfig& Levels() { return levels_; }
+
+  std::map<int, std::shared_ptr<MapConfigSet>> MapConfigDict;
+  std::map<int, std::shared_ptr<Config::WorldConfig>> WorldConfigDict;
+
+ private:
+  Halloween2020LevelConfigManager();
+  bool _init = false;
+  EventMapLevelConfig levels_;
 };
 
 }  // namespace Corvane

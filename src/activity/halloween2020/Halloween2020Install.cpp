@@ -6,6 +6,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/ActivityModelInterface.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020LevelEvent.h"
@@ -81,7 +82,11 @@ bool NoticeCheck() {
 }  // namespace
 
 void InstallHalloween2020() {
-  Halloween2020ActivityModel::RegisterReceiver(kType);
+  ActivityReceiver receiver;
+  receiver.name = engine::FullTypeName<Halloween2020ActivityModel>();
+  receiver.receive = [](const ActivityReceiver::Entry& entry) { M().InitFromServerData(&entry); };
+  receiver.model = []() -> ActivityEntity* { return Halloween2020ActivityModel::Instance(); };
+  ActivityModel::RegisterReceiver(kType, std::move(receiver));
   // The random-currency reward icon (a reward id below 0) comes from the event's atlas.
   CommonUtils::SetHalloween2020AtlasSource([] { return Halloween2020ActivityModel::Instance()->GetAtlasPath(); });
   ActivityLevelModels::Register(
@@ -92,6 +97,10 @@ void InstallHalloween2020() {
   EventLevelEntry::SetCountHook(kTypeNumber, [](int activityLevelId) { return M().GetEnterLevelTimes(activityLevelId); });
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Halloween2020,
                                                 &RouteCard);
+  // The event's album reports through the event's own analytics.
+  AlbumBI::SetEventAnalytics(Halloween2020ActivityBI::kAlbumType,
+                             {&Halloween2020ActivityBI::OpenGallery, &Halloween2020ActivityBI::ViewCards,
+                              &Halloween2020ActivityBI::ShareGallery});
   auto* store = StoreUIModel::Instance();
   store->AddOnGetIPARewardCallback(kTicketCallback, &DeliverTicket, static_cast<int>(StoreUIModel::ProductType::Gold));
   store->AddOnIPARewardFailedCallback(kTicketCallback, &TicketFailed,
@@ -116,6 +125,7 @@ void UninstallHalloween2020() {
   EventLevelEntry::SetHook(kTypeNumber, {});
   EventLevelEntry::SetCountHook(kTypeNumber, {});
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Halloween2020, {});
+  AlbumBI::SetEventAnalytics(Halloween2020ActivityBI::kAlbumType, {});
   LobbyFeatureChecks::Unregister(kReopenCheck);
   LobbyFeatureChecks::Unregister(kNoticeCheck);
   Halloween2020Windows::Instance() = Halloween2020Windows{};

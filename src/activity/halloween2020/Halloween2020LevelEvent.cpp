@@ -9,13 +9,13 @@ Halloween2020ActivityModel& M() { return *Halloween2020ActivityModel::Instance()
 }  // namespace
 
 std::shared_ptr<const MapConfigSet> Halloween2020LevelSource::MapConfigSetOf(int mapId) {
-  return M().MapLevels().MapConfigSetOf(mapId);
+  return M().LevelConfigs().MapConfigSetOf(mapId);
 }
 std::shared_ptr<Config::WorldConfig> Halloween2020LevelSource::WorldConfigOf(int worldId) {
-  return M().MapLevels().WorldConfigOf(worldId);
+  return M().LevelConfigs().WorldConfigOf(worldId);
 }
 std::shared_ptr<Config::WorldMapConfig> Halloween2020LevelSource::WorldMapConfigOf(int worldId, int mapId) {
-  return M().MapLevels().WorldMapConfigOf(worldId, mapId);
+  return M().LevelConfigs().WorldMapConfigOf(worldId, mapId);
 }
 std::vector<std::shared_ptr<LevelConfig>> Halloween2020LevelSource::LevelConfigList() {
   const auto& rows = M().Sheets().LevelConfigList;
@@ -26,12 +26,11 @@ std::vector<std::shared_ptr<ActivitySpriteConfig>> Halloween2020LevelSource::Spr
   return {rows.begin(), rows.end()};
 }
 bool Halloween2020LevelSource::IsLevelInConfig(int activityLevelId) { return M().IsLevelInConfig(activityLevelId); }
-// The event's map with the level-event music shared by this family of events.
 std::optional<std::vector<std::string>> Halloween2020LevelSource::AllResInGameScene() {
-  return std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab"};
+  return M().LevelConfigs().AllResInGameScene();
 }
 std::optional<std::vector<std::string>> Halloween2020LevelSource::AllResInMap() {
-  return std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab"};
+  return M().LevelConfigs().AllResInMap();
 }
 
 Halloween2020LevelWindowHooks& Halloween2020LevelWindowHooks::Instance() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/ConfigRecord.h"
+#include "level/core/ActivitySpriteConfig.h"
 
 namespace Corvane {
 
@@ -22,7 +23,7 @@ namespace Corvane {
 class LevelConfig : public Config::ConfigRecord<LevelConfig> {
  public:
   Config::Column<int> LevelId{this, "LevelId"};
-  Config::Column<int> MapId{this, "MapId"};
+  Config::Column<MapIdText> MapId{this, "MapId"};
   Config::Column<int> Replay{this, "Replay"};
   Config::Column<int> Difficulty{this, "Difficulty"};
   Config::Column<int> RewardPoint{this, "RewardPoint"};

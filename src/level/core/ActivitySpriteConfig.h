@@ -10,9 +10,25 @@
 
 namespace Corvane {
 
+// A map id of an event sheet: its rows carry it as text ("97"), older ones
+// as a number (97); either reads, and it is kept as text.
+struct MapIdText {
+  std::string text;
+  bool operator==(const MapIdText&) const = default;
+  bool operator==(const std::string& other) const { return text == other; }
+};
+// Found by the column reader for MapIdText columns; false for other kinds of value.
+inline bool ReadScalar(const Config::Json& j, MapIdText& out) {
+  if (j.is_string()) out.text = j.get<std::string>();
+  else if (j.is_number_integer()) out.text = j.dump();
+  else return false;
+  return true;
+}
+
 class ActivitySpriteConfig : public Config::ConfigRecord<ActivitySpriteConfig> {
  public:
   Config::Column<int> LevelId{this, "LevelId"};
+  Config::Column<MapIdText> MapId{this, "MapId"};
   Config::Column<int> Chance{this, "Chance"};
   Config::Column<int> SpawnType{this, "SpawnType"};
   Config::Column<int> SpawnValue{this, "SpawnValue"};

@@ -15,7 +15,15 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
+#include "activity/album/GalleryAlbumWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
+#include "app/ObjectPoolManager.h"
+#include "config/ConfigRecord.h"
+#include "engine/GameObject.h"
+#include "level/customers/AvatarConfig.h"
+#include "config/WorldConfig.h"
+#include "engine/ui/Graphic.h"
+#include "world/UiLoadingController.h"
 #include "config/MapConfig.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -233,12 +241,27 @@ TEST_F(Halloween2020ModelTest, RewardStatesFollowTheLevelTheTicketAndTheClaims) 
   EXPECT_EQ(reasons.back().amount(), 50);
 }
 
-TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardStaysClaimable) {
+TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardPaysNothingAndIsStillMarkedClaimed) {
+  std::vector<std::string> sent;
+  auto* bus = EventDispatcher::Instance();
+  auto claimed = bus->AddEventListener(Halloween2020ActivityModel::EVENT_CLAIMED_REWARDS,
+                                       [&](BaseEvent&) { sent.push_back("claimed"); });
+  auto closed = bus->AddEventListener(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI, [&](BaseEvent& e) {
+    sent.push_back("close " + std::to_string(std::any_cast<int>(e.datas.at(0))) + " " +
+                   std::to_string(std::any_cast<int>(e.datas.at(1))) + (std::any_cast<bool>(e.datas.at(2)) ? " gold" : " free"));
+  });
   Record().Level = 2;
   M().OnBuyGoldenTicket(Shop(901), "t-1");
+  const size_t claimsBefore = Ops(BiEventRM9::OPS_EVENT_ACTION_GOLDEN_TICKET_CLAIM_REWARDS).size();
   // Level 2's golden reward is item 0 with a count of 0: nothing to pay.
-  EXPECT_FALSE(M().ClaimRewards(RewardRow(2), true));
-  EXPECT_EQ(M().GetRewardState(2, true), 2);
+  const size_t windowsBefore = windows.size();
+  EXPECT_TRUE(M().ClaimRewards(RewardRow(2), true));
+  Step();
+  EXPECT_EQ(M().GetRewardState(2, true), 3);
+  EXPECT_EQ(windows.size(), windowsBefore) << "no reward window for nothing";
+  EXPECT_EQ(sent, (std::vector<std::string>{"claimed"}));
+  EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_GOLDEN_TICKET_CLAIM_REWARDS).size(), claimsBefore + 1);
+  EXPECT_FALSE(M().ClaimRewards(RewardRow(2), true)) << "claimed once";
 
   // Level 2's free reward is an album card: two cards, then none left.
   ASSERT_TRUE(M().ClaimRewards(RewardRow(2), false));
@@ -246,8 +269,16 @@ TEST_F(Halloween2020ModelTest, AnEmptyOrCardlessRewardStaysClaimable) {
   Record().ClaimedRewards.Clear();
   ASSERT_TRUE(M().ClaimRewards(RewardRow(2), false));
   Record().ClaimedRewards.Clear();
-  EXPECT_FALSE(M().ClaimRewards(RewardRow(2), false)) << "every card is owned";
-  EXPECT_EQ(M().GetRewardState(2, false), 2);
+  Step();
+  sent.clear();
+  EXPECT_TRUE(M().ClaimRewards(RewardRow(2), false)) << "every card is owned";
+  Step();
+  EXPECT_EQ(sent, (std::vector<std::string>{"close 0 2 free", "claimed"}));
+  EXPECT_EQ(M().GetRewardState(2, false), 3);
+  Record().ClaimedRewards.Add(1);
+  EXPECT_FALSE(M().hasUnclaimedFreeReward()) << "with level 1 claimed too, the badge clears";
+  bus->RemoveEventListener(Halloween2020ActivityModel::EVENT_CLAIMED_REWARDS, claimed);
+  bus->RemoveEventListener(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI, closed);
 }
 
 TEST_F(Halloween2020ModelTest, AChestDrawNeverPicksAZeroWeightAndItsShownRangesMatchItsTable) {
@@ -394,7 +425,7 @@ TEST_F(Halloween2020ModelTest, AnalyticsCarryThePassAndTheEventsTokenSubType) {
   M().ChangeBell(3, Halloween2020ActivityBI::ClaimRewards(1, false));
   auto tokens = Items(BiEventRM9::ITEM_EVENT_TOKEN);
   ASSERT_FALSE(tokens.empty());
-  EXPECT_EQ(tokens.back().item_sub_type(), "Halloween");
+  EXPECT_EQ(tokens.back().item_sub_type(), "Easter") << "the family's shared token sub-type";
 }
 
 }  // namespace
@@ -467,10 +498,10 @@ namespace halloween2020test {
 namespace {
 
 TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
-  auto& maps = M().MapLevels();
-  maps.InitWorldMaps();
+  auto& maps = Halloween2020LevelConfigManager::Instance();
+  ASSERT_TRUE(maps.IsLoaded()) << "loaded with the event's first entry";
   std::set<int> ids;
-  for (const auto& [id, set] : maps.WorldMapSets()) {
+  for (const auto& [id, set] : maps.MapConfigDict) {
     EXPECT_NE(set, nullptr) << id;
     ids.insert(id);
     EXPECT_EQ(maps.MapConfigSetOf(id), set) << id;
@@ -478,6 +509,129 @@ TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
   EXPECT_EQ(ids, (std::set<int>{96, 97, 98, 99})) << "the maps of the shipped world 99";
   EXPECT_EQ(maps.MapConfigSetOf(97), M().GetMapConfig()) << "the event's own map keeps the set read with its levels";
   EXPECT_EQ(maps.MapConfigSetOf(1), nullptr) << "a map of another world";
+  ASSERT_EQ(maps.WorldConfigDict.size(), 1u);
+  const auto world = maps.WorldConfigOf(99);
+  ASSERT_NE(world, nullptr);
+  EXPECT_EQ(world->MapConfigMap.size(), 4u);
+  EXPECT_EQ(maps.WorldMapConfigOf(99, 98), world->MapConfigMap.at(98)) << "every map's row, not only the event's";
+  EXPECT_EQ(Halloween2020LevelConfigManager::AvatarName, std::string("ghost"));
+  EXPECT_EQ(maps.AllResInMap(),
+            (std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab"}));
+  EXPECT_EQ(maps.AllResInGameScene(),
+            (std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab"}));
+}
+
+// The event's sheets name a map as text ("97"); older rows carry a number.
+TEST_F(Halloween2020ModelTest, LevelAndGhostRowsReadTheirMapAsTextOrNumber) {
+  Config::ConfigIssues::Take();
+  Json config = SampleConfig();
+  config["levelconfig"][0]["MapId"] = "97";
+  config["levelconfig"][1]["MapId"] = 97;
+  config["spriteconfig"][0]["MapId"] = "97";
+  List(config, "hw-map");
+  EXPECT_TRUE(Config::ConfigIssues::Take().empty());
+  const auto& levels = M().Sheets().LevelConfigList;
+  ASSERT_GE(levels.size(), 2u);
+  EXPECT_EQ(levels[0]->MapId().text, "97");
+  EXPECT_EQ(levels[1]->MapId().text, "97");
+  EXPECT_EQ(levels[0]->RewardPoint(), 20) << "the other fields still read";
+  const auto& ghosts = M().Sheets().SpriteConfigList;
+  ASSERT_EQ(ghosts.size(), 1u);
+  EXPECT_EQ(ghosts[0]->MapId().text, "97");
+  EXPECT_EQ(ghosts[0]->Chance(), 100);
+  config["spriteconfig"][0]["MapId"] = Json::array();
+  List(config, "hw-map2");
+  EXPECT_FALSE(Config::ConfigIssues::Take().empty()) << "a map id that is neither is reported";
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+// With the event's resources on the device, the entry makes the album card
+// pool; once the event runs, the main window's middle cells wait ready-made.
+TEST_F(Halloween2020ModelTest, TheEntryMakesTheCardPoolAndTheMainWindowsFirstCellsAhead) {
+  ASSERT_EQ(M().state(), 1);
+  EXPECT_TRUE(ObjectPoolManager::ExistResInPool("Halloween2020MainUICell"));
+  std::vector<engine::GameObject*> cells;
+  for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell()) cells.push_back(cell);
+  ASSERT_EQ(cells.size(), static_cast<size_t>(Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT));
+  EXPECT_EQ(std::set<engine::GameObject*>(cells.begin(), cells.end()).size(), cells.size()) << "each handed out once";
+  for (engine::GameObject* cell : cells) {
+    EXPECT_FALSE(cell->ActiveSelf());
+    engine::Destroy(cell);
+  }
+  Step();
+
+  // A destroyed ready-made cell is skipped; after the reward period none is made.
+  M().PreloadResources();
+  engine::Destroy(M().GetPreloadCell());
+  Step();
+  int handed = 0;
+  for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell(), ++handed)
+    engine::Destroy(cell);
+  EXPECT_EQ(handed, Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT - 1);
+  now = kEnd + 100'000'000 + 10;
+  Step();
+  ASSERT_EQ(M().state(), 3);
+  M().PreloadResources();
+  EXPECT_EQ(M().GetPreloadCell(), nullptr);
+}
+
+// No entry is logged and taken as an empty one, which as an ended entry of
+// another instance leaves the running event as it was.
+TEST_F(Halloween2020ModelTest, AMissingEntryIsLoggedAndChangesNothing) {
+  auto log = std::make_shared<RecordingLog>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  M().InitFromServerData(nullptr);
+  engine::Debug::SetHandler(previous);
+  ASSERT_FALSE(log->lines.empty());
+  EXPECT_NE(log->lines.front().find("Failed to initialize from server data, data is empty."), std::string::npos);
+  Step();
+  EXPECT_EQ(M().ActivityId, "hw-1");
+  EXPECT_EQ(M().state(), 1);
+}
+
+TEST_F(Halloween2020ModelTest, TheEntrySetsUpTheGhostCustomersOfTheEvent) {
+  EXPECT_TRUE(AvatarConfig::IsCollectionAvatarName(Halloween2020ActivityModel::kTypeName, "ghost"));
+}
+
+TEST_F(Halloween2020ModelTest, EnteringTheEventSceneUsesItsLoadingScreenAndSavesItsFirstGuide) {
+  Halloween2020ActivityModelHelper::_openLevelStartWindow = false;
+  Halloween2020ActivityModelHelper::EnterActivityScene(true);
+  EXPECT_TRUE(Halloween2020ActivityModelHelper::_openLevelStartWindow);
+  EXPECT_EQ(UiLoadingController::CurrLoadingPrefab, "UI/Halloween2020/HalloweenLoading");
+  EXPECT_FALSE(ClientMgr::Instance()->EnterWorldParm.RecommendLevel) << "no recommended level";
+  EXPECT_TRUE(Cook().GuiderStepArray.Contains(60001));
+  Halloween2020ActivityModelHelper::_openLevelStartWindow = false;
+  UiLoadingController::SetLoadingPrefab("", true);
+}
+
+// The event's album reports its funnel under the event's key, "own" once every card is owned.
+TEST_F(Halloween2020ModelTest, TheAlbumsFunnelEventsCarryTheEventsKeyAndWhetherEveryCardIsOwned) {
+  auto album = GalleryActivityModelManager::Instance()->FindModel(Halloween2020ActivityModel::kTypeName);
+  ASSERT_NE(album, nullptr);
+  auto game = [](int type) {
+    std::vector<BiEventRM9::GameEvent> out;
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_game_event() && static_cast<int>(m.game_event().game_event_type()) == type) out.push_back(m.game_event());
+    return out;
+  };
+  AlbumBI::OpenGallery(album.get());
+  ASSERT_EQ(game(208).size(), 1u);
+  EXPECT_EQ(game(208)[0].data1(), "OPS_EVENT_TYPE_HALLOWEEN2020");
+  AlbumBI::ShareGallery(album.get());
+  ASSERT_EQ(game(188).size(), 1u);
+  EXPECT_EQ(game(188)[0].data2(), "miss");
+  for (int card : {30001, 30002}) GalleryActivityModelManager::Instance()->SaveCard(card, false);
+  AlbumBI::ViewCards(album.get());
+  ASSERT_EQ(game(209).size(), 1u);
+  EXPECT_EQ(game(209)[0].data1(), "OPS_EVENT_TYPE_HALLOWEEN2020");
+  EXPECT_EQ(game(209)[0].data2(), "own");
+  EXPECT_EQ(Halloween2020ActivityBI::_galleryPuzzleType(), 1030);
 }
 
 }  // namespace

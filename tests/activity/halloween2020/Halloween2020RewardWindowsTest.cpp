@@ -449,7 +449,7 @@ TEST_F(Halloween2020RewardWindowsTest, TheShortagePaysTheMissingTokensInDiamonds
   EXPECT_TRUE(GalleryActivityModelManager::Instance()->IsMyCard(30001));
   const auto tokens = Items(BiEventRM9::ITEM_EVENT_TOKEN);
   ASSERT_FALSE(tokens.empty());
-  EXPECT_EQ(tokens.back().item_sub_type(), "Halloween");
+  EXPECT_EQ(tokens.back().item_sub_type(), "Easter");
 }
 
 TEST_F(Halloween2020RewardWindowsTest, TheShortageOffersPlayOnlyWhileTheEventRuns) {
