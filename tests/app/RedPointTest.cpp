@@ -59,7 +59,7 @@ TEST_F(RedPointTest, InitLinksEveryKeyUnderItsNearestAncestor) {
       {"xmasbutton.snow", "xmasbutton", true}, {"xmasbutton.bell", "xmasbutton", true},
       {"Easter2020Button", nullptr, true},   {"Halloween2020Button", nullptr, true},
       {"RogueLikeStageButton", nullptr, true}, {"store", nullptr, true},
-      {"storeNewChef", nullptr, true},
+      {"storeNewChef", nullptr, true},       {"halloween", nullptr, true},
   };
   ASSERT_EQ(center->RedPointCfgs->Count(), table.size());
   for (size_t i = 0; i < table.size(); ++i) {
@@ -124,12 +124,12 @@ TEST_F(RedPointTest, OnlyTheChangedPathIsAnnounced) {
 
 TEST_F(RedPointTest, InnerNodesAndUnknownKeysAreRefused) {
   center->Set("menu", 1);
-  center->Set("halloween", 3);
+  center->Set("springbutton", 3);
   Step(2);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(center->Get("menu"), 0);
-  EXPECT_EQ(center->Get("halloween"), 0);
-  EXPECT_EQ(center->FindKey("halloween", true), nullptr);
+  EXPECT_EQ(center->Get("springbutton"), 0);
+  EXPECT_EQ(center->FindKey("springbutton", true), nullptr);
 }
 
 TEST_F(RedPointTest, NonSummingNodeOnlyTellsWhetherAnyChildIsSet) {

@@ -47,7 +47,7 @@ TEST_F(RedPointControllerTest, ABadgeShowsWhileItsKeyIsAboveZeroAndShowsTheNumbe
 }
 
 TEST_F(RedPointControllerTest, AnUnknownKeyLeavesTheBadgeAloneAndADestroyedBadgeStopsListening) {
-  RedPointController* unknown = MakeBadge("halloween");
+  RedPointController* unknown = MakeBadge("springbutton");
   Step();
   EXPECT_FALSE(unknown->Bound());
   EXPECT_TRUE(unknown->gameObject()->ActiveSelf());

@@ -84,7 +84,15 @@ Halloween2020GiftRewardController* Halloween2020GiftRewardController::Open(int s
   return window;
 }
 
-Halloween2020GiftRewardController::View::View() {
+Halloween2020GiftRewardRewardView::Halloween2020GiftRewardRewardView() {
+  Bind("__Image", Image);
+  Bind("__Text", Text);
+}
+bool Halloween2020GiftRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2020GiftRewardView::Halloween2020GiftRewardView() {
   Bind("", Button);
   Bind("ROOT", ROOT);
   for (int i = 0; i < kGiftBoxes; ++i)
@@ -92,8 +100,12 @@ Halloween2020GiftRewardController::View::View() {
   for (int j = 0; j < kRewardCells; ++j) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(j + 1), Reward[j]);
   Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
 }
-bool Halloween2020GiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+bool Halloween2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  // Each reward cell binds its own children; the cells stay where the layout put them.
+  for (int j = 0; j < kRewardCells; ++j)
+    if (Reward[j]) ok = RewardCells[j].FindChildren(Reward[j]->transform(), false) && ok;
+  return ok;
 }
 
 void Halloween2020GiftRewardController::PrivateAwake() {
@@ -121,7 +133,7 @@ void Halloween2020GiftRewardController::PrivateAwake() {
 void Halloween2020GiftRewardController::Init(int stageID) {
   _stageID = stageID;
   for (int j = 0; j < kRewardCells; ++j) SetActive(_view.Reward[j].Get(), false);
-  const auto& stages = M().Sheets().Stages();
+  const auto& stages = SnowActivityConfigManager().Stages();
   for (size_t i = 0; i < stages.size(); ++i) {
     const auto& stage = stages[i];
     const bool match = stage && stage->Id() == stageID;
@@ -131,12 +143,17 @@ void Halloween2020GiftRewardController::Init(int stageID) {
     const auto& types = stage->RewardType();
     const auto& counts = stage->RewardCount();
     for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
-      UpdateRewardCell(_view.Reward[j].Get(), types[j], counts[j]);
+      UpdateRewardCell(_view.RewardCells[j], types[j], counts[j]);
   }
 }
 
-void Halloween2020GiftRewardController::UpdateRewardCell(engine::GameObject* cell, int rewardId, int cnt) {
-  leveleventui::ShowGiftRewardCell(cell, rewardId, cnt);
+void Halloween2020GiftRewardController::UpdateRewardCell(Halloween2020GiftRewardRewardView& cell, int rewardId,
+                                                         int cnt) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!cell.gameObject || !row) return;
+  cell.gameObject->SetActive(true);
+  if (cell.Image) AtlasUtils::SetCommonAtlas(cell.Image.Get(), row->Image(), true);
+  if (cell.Text) cell.Text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
 }
 
 void Halloween2020GiftRewardController::OnAnimationFinished() {
@@ -198,21 +215,28 @@ void Halloween2020MainHelpController::OnCloseWindow(bool destroy) {
 
 // ---- shortage ----------------------------------------------------------------------------------
 
-Halloween2020LackOfResourcesController::View::View() {
-  const std::string shop = "ROOT/MiddleGroup/ToShop/";
+Halloween2020LackOfResourcesView::Halloween2020LackOfResourcesView() {
+  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
   Bind("", Canvas);
-  Bind("ROOT", ROOT);
-  Bind("ROOT/TitleGroup/__Title", Title);
+  Bind("ROOT", ROOTTransform);
   Bind("ROOT/TitleGroup/__close", closeButton);
-  Bind(shop + "Image/__card", card);
-  Bind(shop + "ContentGroup/__QuantityText1", QuantityText1);
-  Bind(shop + "ContentGroup/__QuantityText2", QuantityText2);
-  Bind(shop + "ContentGroup/__QuantityText3", QuantityText3);
-  Bind(shop + "ButtonBuy", ButtonBuy);
-  Bind("ROOT/MiddleGroup/__ToLevel", ToLevel);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevel);
+  Bind("ROOT/TitleGroup/__Title", TitleTextMesh);
+  Bind("ROOT/TitleGroup/__Title", TitleText);
+  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyButton);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", cardImage);
+  Bind(content + "__QuantityText1", QuantityText1TextMesh);
+  Bind(content + "__QuantityText1", QuantityText1Text);
+  Bind(content + "__QuantityText2", QuantityText2TextMesh);
+  Bind(content + "__QuantityText2", QuantityText2Text);
+  Bind(content + "__QuantityText3", QuantityText3TextMesh);
+  Bind(content + "__QuantityText3", QuantityText3Text);
+  Bind(content + "__LackOfQuantityText1", LackOfQuantityText1Text);
+  Bind(content + "__LackOfQuantityText2", LackOfQuantityText2Text);
+  Bind(content + "__LackOfQuantityText3", LackOfQuantityText3Text);
+  Bind("ROOT/MiddleGroup/__ToLevel", ToLevelGameObject);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
 }
-bool Halloween2020LackOfResourcesController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Halloween2020LackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -223,60 +247,71 @@ Halloween2020LackOfResourcesController* Halloween2020LackOfResourcesController::
 }
 
 void Halloween2020LackOfResourcesController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
+  auto& v = _view;
+  v.FindChildren(transform(), true);
   engine::Ref<Halloween2020LackOfResourcesController> self(this);
   auto on = [self](void (Halloween2020LackOfResourcesController::*fn)()) {
     return [self, fn] {
       if (self && !self->closing_) ((*self.Get()).*fn)();
     };
   };
-  WireButton(_view.closeButton.Get(), on(&Halloween2020LackOfResourcesController::OnCloseClick));
-  WireButton(_view.ButtonBuy.Get(), on(&Halloween2020LackOfResourcesController::OnBuyClick));
-  WireButton(_view.ButtonLevel.Get(), on(&Halloween2020LackOfResourcesController::OnPlayClick));
+  WireButton(v.closeButton.Get(), on(&Halloween2020LackOfResourcesController::OnCloseClick));
+  WireButton(v.ButtonBuyButton.Get(), on(&Halloween2020LackOfResourcesController::OnBuyClick));
+  WireButton(v.ButtonLevelButton.Get(), on(&Halloween2020LackOfResourcesController::OnPlayClick));
+  // The texts show what the window writes, never their layout terms.
+  for (LocalizeText* text : {v.QuantityText1TextMesh.Get(), v.QuantityText2TextMesh.Get(),
+                             v.QuantityText3TextMesh.Get(), v.TitleTextMesh.Get()})
+    if (text) text->SetTerm("");
   // Play stands only while the event runs and has a level to play.
-  SetActive(_view.ToLevel.Get(), M().IsActivityOpened() && M().GetLevel() != nullptr);
-  if (_view.Canvas) _view.Canvas->sortingOrder += 1;
+  SetActive(v.ToLevelGameObject.Get(), M().IsActivityOpened() && M().GetLevel() != nullptr);
+  if (v.Canvas) v.Canvas->sortingOrder += 1;
 }
 
 void Halloween2020LackOfResourcesController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  SetInteractable(_view.ButtonBuy.Get(), true);
-  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
+  SetInteractable(_view.ButtonBuyButton.Get(), true);
+  if (_view.ROOTTransform) CommonUtils::TweenOpen(_view.ROOTTransform.Get());
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
   Init(id ? *id : 0);
 }
 
 void Halloween2020LackOfResourcesController::Init(int cardId) {
+  auto& v = _view;
   cardId_ = cardId;
-  auto card = M().Sheets().GetCardConfig(cardId);
-  const int price = card ? card->RedeemPrice() : 0;
+  _activityCard = SnowActivityConfigManager().GetCardConfig(cardId);
+  _galleryCard = nullptr;
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (row && row->CardId() == cardId) {
+      _galleryCard = row;
+      break;
+    }
+  if (!_activityCard || !_galleryCard)
+    engine::Debug::LogError("Halloween2020LackOfResources: no card " + std::to_string(cardId));
+  const int price = _activityCard ? _activityCard->RedeemPrice() : 0;
   const int owned = M().Bell();
   missing_ = std::max(0, price - owned);
   diamonds_ = M().GetDiamond(missing_);
-  SetText(_view.QuantityText1.Get(), std::to_string(price));
-  SetText(_view.QuantityText2.Get(), std::to_string(owned));
-  SetText(_view.QuantityText3.Get(), std::to_string(diamonds_));
+  SetText(v.QuantityText1Text.Get(), std::to_string(price));
+  SetText(v.QuantityText2Text.Get(), std::to_string(owned));
+  SetText(v.QuantityText3Text.Get(), std::to_string(diamonds_));
   constexpr ::Color kShort = EColor::NOT_HAS_COINS;
   const engine::Color shortColor{kShort.r, kShort.g, kShort.b, kShort.a};
-  if (engine::Text* t = _view.QuantityText1.Get())
+  if (engine::Text* t = v.QuantityText1Text.Get())
     if (owned < price) t->color = shortColor;
-  if (engine::Text* t = _view.QuantityText3.Get())
+  if (engine::Text* t = v.QuantityText3Text.Get())
     if (DiamondModel::Instance()->DiamondNumber() < diamonds_) t->color = shortColor;
-  auto galleryCard = GalleryConfigManager::Instance()->ActivityCardConfigsDict.count(cardId)
-                         ? GalleryConfigManager::Instance()->ActivityCardConfigsDict[cardId]
-                         : nullptr;
-  SetText(_view.Title.Get(), galleryCard ? Localized(galleryCard->CardName()) : std::string());
-  if (engine::Image* picture = _view.card.Get())
-    if (galleryCard && M().GalleryActivityConfig)
-      AtlasUtils::SetAtlas(picture, M().GalleryActivityConfig->Atlas(), galleryCard->ImageName(), false);
+  SetText(v.TitleText.Get(), _galleryCard ? Localized(_galleryCard->CardName()) : std::string());
+  if (engine::Image* picture = v.cardImage.Get())
+    if (_galleryCard && M().GalleryActivityConfig)
+      AtlasUtils::SetAtlas(picture, M().GalleryActivityConfig->Atlas(), _galleryCard->ImageName(), false);
 }
 
 void Halloween2020LackOfResourcesController::OnBuyClick() {
-  SetInteractable(_view.ButtonBuy.Get(), false);
+  SetInteractable(_view.ButtonBuyButton.Get(), false);
   closing_ = true;
   const int cardId = cardId_;
-  TweenCloseThen(this, _view.ROOT.Get(), [cardId] {
+  TweenCloseThen(this, _view.ROOTTransform.Get(), [cardId] {
     auto card = M().Sheets().GetCardConfig(cardId);
     if (!card || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
     // The balance is read again: it may have changed while the window was open.
@@ -307,7 +342,7 @@ void Halloween2020LackOfResourcesController::OnPlayClick() {
 
 void Halloween2020LackOfResourcesController::OnCloseClick() {
   closing_ = true;
-  TweenCloseThen(this, _view.ROOT.Get());
+  TweenCloseThen(this, _view.ROOTTransform.Get());
 }
 
 }  // namespace Corvane

@@ -16,12 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/LevelEventPopups.h"
 #include "activity/ui/LevelEventRewardWindow.h"
 #include "activity/ui/UIActivityWindow.h"
+#include "config/LocalizedText.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -46,31 +50,55 @@ class Halloween2020GetRewardController
   static constexpr bool kHideNegativeSlots = false;
 };
 
+// One reward cell of the stage gift: its picture and amount.
+class Halloween2020GiftRewardRewardView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Text> Text;
+  Halloween2020GiftRewardRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Halloween2020/Halloween2020GiftReward": the whole-window button, the four
+// gift boxes, the six reward cells (each bound with its own view) and confirm.
+class Halloween2020GiftRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020GiftReward";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020GiftReward";
+  static constexpr int kRewardCells = 6;
+  static constexpr int kGiftBoxes = 4;
+  engine::Ref<engine::Button> Button;  // the whole window
+  engine::Ref<engine::Transform> ROOT;
+  engine::Ref<engine::Button> ConfirmButton;
+  engine::Ref<engine::GameObject> GiftRewardCell[kGiftBoxes], Reward[kRewardCells];
+  Halloween2020GiftRewardRewardView RewardCells[kRewardCells];
+  Halloween2020GiftRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // The stage gift: claims the stage as it opens; closing after a claim finishes it.
 class Halloween2020GiftRewardController : public UIWindow {
  public:
   static constexpr const char* kName = "Halloween2020GiftReward";
-  static constexpr int kRewardCells = 6;
-  static constexpr int kGiftBoxes = 4;
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;  // the whole window
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    engine::Ref<engine::GameObject> GiftRewardCell[kGiftBoxes], Reward[kRewardCells];
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr int kRewardCells = Halloween2020GiftRewardView::kRewardCells;
+  static constexpr int kGiftBoxes = Halloween2020GiftRewardView::kGiftBoxes;
+  using View = Halloween2020GiftRewardView;
   const View& view() const { return _view; }
   static Halloween2020GiftRewardController* Open(int stageID);
   void PrivateAwake() override;
   void Init(int stageID);
   // One reward cell: shown with its picture and amount when the reward is known.
-  static void UpdateRewardCell(engine::GameObject* cell, int rewardId, int cnt);
+  static void UpdateRewardCell(Halloween2020GiftRewardRewardView& cell, int rewardId, int cnt);
   // The box-open animation's end: the rewards can be taken.
   void OnAnimationFinished();
   void OnClick();
   static bool isStageReward;
+  static Halloween2020ActivityModel* SnowActivityModel() { return Halloween2020ActivityModel::Instance(); }
+  static Halloween2020ActivityConfigManager& SnowActivityConfigManager() {
+    return Halloween2020ActivityConfigManager::instance();
+  }
+  // The album's configuration; the window itself reads nothing of it.
+  static GalleryConfigManager* _configManager() { return GalleryConfigManager::Instance(); }
 
  private:
   View _view;
@@ -118,20 +146,32 @@ class Halloween2020GoldenPropsGetNoticeController
   ACTIVITY_RES_NAME(Halloween2020GoldenPropsGetNoticeController, "Halloween2020GoldenPropsGetNotice");
 };
 
+// "Halloween2020/Halloween2020LackOfResources": the card, its price, the
+// tokens owned and the diamonds for the shortfall, the buy and the play offer.
+class Halloween2020LackOfResourcesView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020LackOfResources";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020LackOfResources";
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<LocalizeText> TitleTextMesh;
+  engine::Ref<engine::Text> TitleText;
+  engine::Ref<engine::Button> ButtonBuyButton;
+  engine::Ref<engine::Image> cardImage;
+  engine::Ref<LocalizeText> QuantityText1TextMesh, QuantityText2TextMesh, QuantityText3TextMesh;
+  engine::Ref<engine::Text> QuantityText1Text, QuantityText2Text, QuantityText3Text;
+  engine::Ref<engine::Text> LackOfQuantityText1Text, LackOfQuantityText2Text, LackOfQuantityText3Text;
+  engine::Ref<engine::GameObject> ToLevelGameObject;
+  engine::Ref<engine::Button> ButtonLevelButton;
+  Halloween2020LackOfResourcesView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // The missing tokens of an album card: pay them in diamonds, or play a level.
 class Halloween2020LackOfResourcesController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Canvas> Canvas;
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> closeButton, ButtonBuy, ButtonLevel;
-    engine::Ref<engine::Text> Title, QuantityText1, QuantityText2, QuantityText3;
-    engine::Ref<engine::Image> card;
-    engine::Ref<engine::GameObject> ToLevel;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = Halloween2020LackOfResourcesView;
   const View& view() const { return _view; }
   static constexpr const char* kName = "Halloween2020LackOfResources";
   static Halloween2020LackOfResourcesController* Open(int cardId);
@@ -145,9 +185,18 @@ class Halloween2020LackOfResourcesController : public UIWindow {
   // The tokens missing and their diamond price, as shown.
   int Missing() const { return missing_; }
   int Diamonds() const { return diamonds_; }
+  // The event's and the album's rows of the card shown; null when a sheet lacks it.
+  const std::shared_ptr<ActivityCardConfig>& ActivityCard() const { return _activityCard; }
+  const std::shared_ptr<Config::GalleryActivityCardConfig>& GalleryCard() const { return _galleryCard; }
+  static Halloween2020ActivityModel* SnowActivityModel() { return Halloween2020ActivityModel::Instance(); }
+  static Halloween2020ActivityConfigManager& SnowActivityConfigManager() {
+    return Halloween2020ActivityConfigManager::instance();
+  }
 
  private:
   View _view;
+  std::shared_ptr<ActivityCardConfig> _activityCard;
+  std::shared_ptr<Config::GalleryActivityCardConfig> _galleryCard;
   int cardId_ = 0;
   int missing_ = 0;
   int diamonds_ = 0;

@@ -86,18 +86,19 @@ Halloween2020StartUIController* Halloween2020StartUIController::Open(bool isAuto
 Halloween2020StartUIController::Halloween2020StartUIController() = default;
 Halloween2020StartUIController::~Halloween2020StartUIController() = default;
 
-Halloween2020StartUIController::View::View() {
+Halloween2020StartUIView::Halloween2020StartUIView() {
   Bind("ROOT", ROOT);
   Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
   Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
   Bind("ROOT/BgImage/MainGroup/GameModeGroup", GameModeGroup);
   Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
   Bind("ROOT/BgImage/MainGroup/DoubleGroup", DoubleGroup);
+  Bind("ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", TimeTextTextMesh);
   Bind("ROOT/BgImage/MainGroup/DoubleGroup/__TimeText", TimeText);
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Halloween2020FloatingObject", FloatingObject);
 }
-bool Halloween2020StartUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Halloween2020StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -111,6 +112,13 @@ void Halloween2020StartUIController::PrivateAwake() {
                                                                 kPlateDefault, kPlateSelect);
   // The badge shows the event's time left by itself; a tap opens the start notice.
   if (engine::GameObject* node = _view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
+  // The lucky-days icon follows the lucky period while the window is open; outside the running event its node hides.
+  luckyDaysIcon_ = Halloween2020LuckyDaysIconController::CreateWithNode(
+      _view.DoubleGroup ? _view.DoubleGroup->transform() : nullptr, true, false);
+}
+
+Halloween2020LuckyDaysIconController* Halloween2020StartUIController::LuckyDaysIcon() const {
+  return static_cast<Halloween2020LuckyDaysIconController*>(luckyDaysIcon_.Get());
 }
 
 void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
@@ -133,8 +141,6 @@ void Halloween2020StartUIController::OnOpenWindow(const Args& args) {
   } else {
     engine::Debug::LogWarning("Halloween2020StartUI: no current event level; the panels stay empty");
   }
-  SetActive(_view.DoubleGroup.Get(), M().luckyDaysActived());
-  if (M().luckyDaysActived()) SetText(_view.TimeText.Get(), M().GetLuckyDaysLastTimeString());
   Listen(true);
 }
 
@@ -168,9 +174,8 @@ std::vector<BoostTypeEnum> Halloween2020StartUIController::PlayBoosts() const {
   std::vector<BoostTypeEnum> boosts;
   if (_xmasLevelBoosts)
     for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  // A boost the streak grants as well is used once.
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
-    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  // Then every active streak buff, in its order (the level only asks whether a boost is in the list).
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
   return boosts;
 }
 
@@ -214,55 +219,78 @@ void Halloween2020QuickPlayTypes::OnClick() {
   Halloween2020StartUIController::Open(false);
 }
 
+Halloween2020QuickPlayButtonView::Halloween2020QuickPlayButtonView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+}
+bool Halloween2020QuickPlayButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Halloween2020QuickPlayButtonController::Awake() {
+  // The slot places the button: its position stays.
+  _view.FindChildren(transform(), false);
+  engine::Ref<Halloween2020QuickPlayButtonController> self = this;
+  if (_view.Button) _view.Button->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+}
+
 // ---- event button ------------------------------------------------------------------------------
 
-Halloween2020ButtonController* Halloween2020ButtonController::Create(engine::Transform* parent) {
-  const int state = M().state();
-  if (!parent || (state != 1 && state != 2)) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
-  if (!go) {
-    engine::Debug::LogError("Halloween2020Button: the layout does not load");
-    return nullptr;
-  }
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<Halloween2020ButtonController>();
+Halloween2020ButtonController::View::View() {
+  Bind("", m_animator);
+  Bind("Root", Root);
+  Bind("Root/TimerGroup/__TimerText", m_timer);
+  Bind("Root/__Reminder", m_reminder);
+  Bind("Root/AddQuantityText", m_rewardCount);
+  Bind("Root/IconImageGroup", m_rewardIcon);
+}
+bool Halloween2020ButtonController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 void Halloween2020ButtonController::Awake() {
-  SetActive(gameObject(), "Root/AddQuantityText", false);
-  SetActive(gameObject(), "Root/IconImageGroup", false);
+  // The list places the button: its position stays.
+  _view.FindChildren(transform(), false);
+  SetActive(_view.m_rewardCount ? _view.m_rewardCount->gameObject() : nullptr, false);
+  SetActive(_view.m_rewardIcon.Get(), false);
   engine::Ref<Halloween2020ButtonController> self = this;
-  WireButton(gameObject(), "Root", [self] {
-    if (self) self->OnClick();
-  });
-  auto* bus = EventDispatcher::Instance();
-  coinsFly_ = bus->AddEventListener(kCoinsFlyEvent, [self](BaseEvent& e) {
-    if (!self) return;
-    if (auto* fly = dynamic_cast<ui::EventHalloween2020CoinsFly*>(&e)) self->PlayRewardAnimation(fly->count);
-  });
-  stateUpdate_ = bus->AddEventListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, [self](BaseEvent&) {
-    if (!self) return;
-    self->RefreshTimer();
-    self->SetVisible();
-  });
+  if (_view.Root) _view.Root->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+  AddListener(kCoinsFlyEvent, EventListener([self](BaseEvent& e) {
+                if (!self) return;
+                if (auto* fly = dynamic_cast<ui::EventHalloween2020CoinsFly*>(&e)) self->PlayRewardAnimation(fly->count);
+              }));
+  AddListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, EventListener([self](BaseEvent&) {
+                if (!self) return;
+                self->RefreshTimer();
+                self->SetVisible();
+              }));
   SetVisible();
 }
 
-void Halloween2020ButtonController::OnDestroy() {
-  if (!EventDispatcher::HasInstance()) return;
-  auto* bus = EventDispatcher::Instance();
-  if (coinsFly_) bus->RemoveEventListener(kCoinsFlyEvent, *coinsFly_);
-  if (stateUpdate_) bus->RemoveEventListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, *stateUpdate_);
-  coinsFly_.reset();
-  stateUpdate_.reset();
-}
-
 void Halloween2020ButtonController::PlayRewardAnimation(int count) {
-  if (!gameObject()->Find("Root/AddQuantityText") || !gameObject()->GetComponent<engine::Animator>()) return;
-  if (!leveleventui::PlayGainAnimation(gameObject(), "Root/AddQuantityText", "Root/IconImageGroup", kAppearState, count,
-                                       true))
-    engine::Debug::LogWarning(std::string("Halloween2020Button: no animation state ") + kAppearState +
-                              "; the coins are not shown");
+  engine::Text* label = _view.m_rewardCount.Get();
+  engine::Animator* animator = _view.m_animator.Get();
+  if (!label || !animator) return;
+  // The sign, then the count's digits: -5 reads "-5", 5 reads "+5".
+  label->SetText((count < 0 ? "-" : "+") + std::to_string(count < 0 ? -static_cast<int64_t>(count) : count));
+  label->gameObject()->SetActive(true);
+  SetActive(_view.m_rewardIcon.Get(), true);
+  engine::Ref<Halloween2020ButtonController> self = this;
+  auto hide = [self](engine::Animator*) {
+    if (!self) return;
+    SetActive(self->_view.m_rewardCount ? self->_view.m_rewardCount->gameObject() : nullptr, false);
+    SetActive(self->_view.m_rewardIcon.Get(), false);
+  };
+  if (ExtendMethods::Play(animator, kAppearState, hide)) return;
+  hide(animator);
+  engine::Debug::LogWarning(std::string("Halloween2020Button: no animation state ") + kAppearState +
+                            "; the coins are not shown");
 }
 
 bool Halloween2020ButtonController::TryShowGuide() {
@@ -278,7 +306,7 @@ engine::Routine Halloween2020ButtonController::ShowGuideLater() {
   data.isSave = true;
   data.step = kGuideStep;
   data.tutorialId = kGuideStep;
-  data.target = gameObject()->Find("Root");
+  data.target = _view.Root ? _view.Root->gameObject() : nullptr;
   data.callbackInside = [self] {
     if (self) self->OnClick();
   };
@@ -296,29 +324,25 @@ void Halloween2020ButtonController::Start() {
 void Halloween2020ButtonController::SetVisible() {
   const int state = M().state();
   const bool shown = state == 1 || state == 2;
-  if (engine::GameObject* root = gameObject()->Find("Root"); root && root->ActiveSelf() != shown)
+  if (engine::GameObject* root = _view.Root ? _view.Root->gameObject() : nullptr; root && root->ActiveSelf() != shown)
     root->SetActive(shown);
 }
 
 void Halloween2020ButtonController::RefreshTimer() {
-  SetText(gameObject(), "Root/TimerGroup/__TimerText", M().GetStateLastTimeString());
+  if (_view.m_timer) _view.m_timer->SetText(M().GetStateLastTimeString());
 }
 
 void Halloween2020ButtonController::Update() {
   SetVisible();
   const int state = M().state();
   if (state != 1 && state != 2) return;
-  time_ -= engine::Time::UnscaledDeltaTime();
-  if (time_ <= 0) {
-    time_ = 1;
-    RefreshTimer();
-  }
-  if (engine::GameObject* reminder = gameObject()->Find("Root/__Reminder")) {
+  if (leveleventui::LuckyDaysSecondPassed(m_time)) RefreshTimer();
+  if (engine::GameObject* reminder = _view.m_reminder.Get()) {
     const bool waiting = M().hasUnclaimedReward();
     if (reminder->ActiveSelf() != waiting) reminder->SetActive(waiting);
   }
-  if (!sentBi_) {
-    sentBi_ = true;
+  if (!m_BISended) {
+    m_BISended = true;
     Halloween2020ActivityBI::ShowButton();
   }
 }
@@ -339,49 +363,46 @@ void OpenMainWindow() {
 }  // namespace
 
 Halloween2020StartNoticeController* Halloween2020StartNoticeController::Open(int type) {
+  m_type = type;
   if (type != 0) Halloween2020ActivityBI::PromotionEvent(0, false, false);
-  auto* window = UIManager::Instance()->OpenWindow<Halloween2020StartNoticeController>(kPath, UIWindowType::PopupTip,
-                                                                                       {std::any(type)});
-  return window;
+  return Base::Open(UIWindowType::PopupTip);
 }
 
 void Halloween2020StartNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  m_timer = _view.TimerText;
   WireButton(_view.closeButton.Get(), [this] { OnClose(); });
   WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
 }
 
 void Halloween2020StartNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  type_ = 0;
-  if (!args.empty())
-    if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
-  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
-  SetText(_view.PlayLabel.Get(), Localized(type_ != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
+  Base::OnOpenWindow(args);
+  SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
   time_ = 0;
-  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
+  SetText(m_timer.Get(), M().GetStateLastTimeString());
+}
+
+void Halloween2020StartNoticeController::OnCloseWindow(bool destroy) {
+  Base::OnCloseWindow(destroy);
+  m_type = 0;
 }
 
 void Halloween2020StartNoticeController::Update() {
+  // The time left, once a second of real time.
   time_ += engine::Time::UnscaledDeltaTime();
   if (time_ < 1) return;
   time_ = 0;
-  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
+  SetText(m_timer.Get(), M().GetStateLastTimeString());
 }
 
 void Halloween2020StartNoticeController::OnPlay() {
-  const bool fromLobby = type_ == 0;
+  const bool fromLobby = m_type == 0;
   Halloween2020ActivityBI::PromotionEvent(0, fromLobby, true);
-  TweenCloseThen(this, _view.ROOT.Get(), [fromLobby] {
-    if (fromLobby) OpenMainWindow();
-  });
+  Hide();
+  if (fromLobby) OpenMainWindow();
 }
 
-void Halloween2020StartNoticeController::OnClose() { TweenCloseThen(this, _view.ROOT.Get()); }
-
-Halloween2020ChaseNoticeController* Halloween2020ChaseNoticeController::Open() {
-  return UIManager::Instance()->OpenWindow<Halloween2020ChaseNoticeController>(kPath, UIWindowType::PopupTip);
-}
+void Halloween2020StartNoticeController::OnClose() { Hide(); }
 
 Halloween2020ChaseNoticeController::View::View() {
   Bind("ROOT", ROOT);
@@ -395,25 +416,26 @@ bool Halloween2020ChaseNoticeController::View::FindChildren(engine::Transform* r
 
 void Halloween2020ChaseNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { TweenCloseThen(this, _view.ROOT.Get()); });
+  WireButton(_view.closeButton.Get(), [this] { Hide(); });
   WireButton(_view.ConfirmButton.Get(), [this] { OnPlay(); });
+  SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
 }
 
 void Halloween2020ChaseNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  if (_view.ROOT) CommonUtils::TweenOpen(_view.ROOT.Get());
+  Base::OnOpenWindow(args);
   SetText(_view.RateText.Get(), "x" + std::to_string(M().luckyDaysRewardRate()));
 }
 
 void Halloween2020ChaseNoticeController::OnPlay() {
+  Hide();
   Halloween2020ActivityBI::PromotionEvent(2, true, true);
-  TweenCloseThen(this, _view.ROOT.Get(), [] { OpenMainWindow(); });
+  OpenMainWindow();
 }
 
 Halloween2020EndNoticeController* Halloween2020EndNoticeController::Open(int type) {
+  m_type = type;
   if (type != 0) Halloween2020ActivityBI::PromotionEvent(3, false, false);
-  return UIManager::Instance()->OpenWindow<Halloween2020EndNoticeController>(kPath, UIWindowType::PopupTip,
-                                                                             {std::any(type)});
+  return Base::Open(UIWindowType::PopupTip);
 }
 
 Halloween2020EndNoticeController::View::View() {
@@ -427,28 +449,20 @@ bool Halloween2020EndNoticeController::View::FindChildren(engine::Transform* roo
 
 void Halloween2020EndNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.closeButton.Get(), [this] { TweenCloseThen(this, _view.WinStreakNotice.Get()); });
+  WireButton(_view.closeButton.Get(), [this] { Hide(); });
   WireButton(_view.PlayButton.Get(), [this] { OnPlay(); });
 }
 
-void Halloween2020EndNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  type_ = 0;
-  if (!args.empty())
-    if (const int* t = std::any_cast<int>(&args.front())) type_ = *t;
-  if (_view.WinStreakNotice) CommonUtils::TweenOpen(_view.WinStreakNotice.Get());
-}
-
 void Halloween2020EndNoticeController::OnPlay() {
-  Halloween2020ActivityBI::PromotionEvent(3, type_ == 0, true);
-  TweenCloseThen(this, _view.WinStreakNotice.Get());
+  Hide();
+  Halloween2020ActivityBI::PromotionEvent(3, m_type == 0, true);
 }
 
 // ---- golden ticket -----------------------------------------------------------------------------
 
 Halloween2020BuyController* Halloween2020BuyController::Open(std::function<void()> onClose) {
-  auto* window = UIManager::Instance()->OpenWindow<Halloween2020BuyController>(kPath, UIWindowType::PopupTip);
-  if (window) window->onClose_ = std::move(onClose);
+  auto* window = Base::Open(UIWindowType::PopupTip);
+  if (window) window->onClose = std::move(onClose);
   return window;
 }
 
@@ -470,36 +484,25 @@ void Halloween2020BuyController::PrivateAwake() {
   auto row = M().config().activity;
   const int configured = row ? row->goldenTicketShopItem() : 0;
   SetText(_view.PriceText.Get(), leveleventui::GoldenTicketPrice(M().goldenTicket().get(), row ? &configured : nullptr));
+  m_normal = _view.CostButton ? _view.CostButton->gameObject() : nullptr;
+  m_purchased = _view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr;
 }
 
 void Halloween2020BuyController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  if (_view.Root) CommonUtils::TweenOpen(_view.Root.Get());
+  Base::OnOpenWindow(args);
   RefreshTicketState(false);
-  if (!listening_) {
-    engine::Ref<Halloween2020BuyController> self = this;
-    listener_ = EventDispatcher::Instance()->AddEventListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
-                                                              [self](BaseEvent&) {
-                                                                if (self) self->RefreshTicketState(true);
-                                                              });
-    listening_ = true;
-  }
+  AddListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, this, &Halloween2020BuyController::OnTicketBought);
   Halloween2020ActivityBI::ClickBuyGoldenTicket();
 }
 
-void Halloween2020BuyController::OnCloseWindow(bool destroy) {
-  if (listening_) EventDispatcher::Instance()->RemoveEventListener(Halloween2020ActivityModel::EVENT_BUY_GOLDEN_TICKET,
-                                                                   listener_);
-  listening_ = false;
-  UIWindow::OnCloseWindow(destroy);
-}
+void Halloween2020BuyController::OnTicketBought(BaseEvent& /*e*/) { RefreshTicketState(true); }
 
 void Halloween2020BuyController::RefreshTicketState(bool fromPurchase) {
   const bool owned = M().goldenTicketActived();
-  SetActive(_view.CostButton ? _view.CostButton->gameObject() : nullptr, !owned);
-  SetActive(_view.AlreadyActivatedButton ? _view.AlreadyActivatedButton->gameObject() : nullptr, owned);
+  SetActive(m_normal.Get(), !owned);
+  SetActive(m_purchased.Get(), owned);
   if (fromPurchase) {
-    onClose_ = nullptr;
+    onClose = nullptr;
     CloseWindowWithinUIMgr(true, false);
   }
 }
@@ -510,9 +513,10 @@ void Halloween2020BuyController::OnBuyClick() {
 }
 
 void Halloween2020BuyController::OnCloseClick() {
-  auto onClose = std::move(onClose_);
-  TweenCloseThen(this, _view.Root.Get());
-  if (onClose) onClose();
+  auto done = std::move(onClose);
+  onClose = nullptr;
+  Hide();
+  if (done) done();
 }
 
 // ---- install -----------------------------------------------------------------------------------
@@ -532,8 +536,8 @@ void Halloween2020WindowsInstall::Install() {
   w.openMain = [](bool isAuto) { Halloween2020MainUIController::OpenAuto(isAuto); };
   w.openNotice = [](int kind) -> bool {
     if (kind == 0) return Halloween2020StartNoticeController::Open(0) != nullptr;
-    if (kind == 2) return Halloween2020ChaseNoticeController::Open() != nullptr;
-    if (kind == 3) return Halloween2020EndNoticeController::Open(0) != nullptr;
+    if (kind == 2) return Halloween2020ChaseNoticeController::Open(UIWindowType::PopupTip) != nullptr;
+    if (kind == 3) return Halloween2020EndNoticeController::Base::Open(UIWindowType::PopupTip) != nullptr;
     return false;
   };
   w.openGetReward = [](int chest, int level, bool gold, int rewardId, const std::map<int, int>& rewards) {
@@ -543,13 +547,16 @@ void Halloween2020WindowsInstall::Install() {
     Halloween2020PuzzleBuyController::Open(cardId, true, level, gold);
   };
   w.openGoldenPropsNotice = [] { Halloween2020GoldenPropsGetNoticeController::Open(UIWindowType::PopupTip); };
-  // The event's album goes back to the event's main window.
+  // The event's album goes back to the event's main window, as a pop-up over
+  // what the album closed; how the main window was first opened (`m_isAuto`) stays.
   auto& album = AlbumEventHooks::Instance();
   album.halloween2020Opened = [] { return M().IsActivityOpened(); };
-  album.openHalloween2020Main = [] { Halloween2020MainUIController::OpenAuto(false); };
+  album.openHalloween2020Main = [] { Halloween2020MainUIController::Open(UIWindowType::PopupTip); };
   MainUICommonButtonListController::RegisterCreator(
       MainUICommonButtonListController::ButtonType::Halloween2020,
-      [](engine::Transform* parent) -> IMainUIScrollListButton* { return Halloween2020ButtonController::Create(parent); });
+      [](engine::Transform* parent) -> IMainUIScrollListButton* {
+        return Halloween2020ButtonController::Create(parent, false, true);
+      });
 }
 
 void Halloween2020WindowsInstall::Uninstall() {

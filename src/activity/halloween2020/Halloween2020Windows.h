@@ -8,20 +8,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/ui/LevelEventHubViews.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
+#include "activity/ui/UIActivityComponent.h"
+#include "activity/ui/UIActivityWindow.h"
 #include "app/EventDispatcher.h"
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/anim/Animator.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
 class Button;
+class Image;
+class RectTransform;
 class GameObject;
 class Text;
 class Transform;
@@ -34,18 +43,29 @@ class ActivityLevelStartModel;
 class Halloween2020LevelBoosts;
 class Halloween2020LevelTargets;
 
+class Halloween2020LuckyDaysIconController;
+
+// "Halloween2020/Halloween2020StartUI": title, close, the targets and boosts
+// panels' groups, the lucky-days group and its time, play, the floating badge.
+class Halloween2020StartUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020StartUI";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020StartUI";
+  engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup;
+  engine::Ref<engine::Button> CloseButton, PlayButton;
+  // The lucky-days time: the start window's badge writes it; the retry window through `TimeText`.
+  engine::Ref<engine::Text> TitleText, TimeTextTextMesh, TimeText;
+  engine::Ref<engine::GameObject> DoubleGroup, FloatingObject;
+  Halloween2020StartUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2020StartUIController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup;
-    engine::Ref<engine::Button> CloseButton, PlayButton;
-    engine::Ref<engine::Text> TitleText, TimeText;
-    engine::Ref<engine::GameObject> DoubleGroup, FloatingObject;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = Halloween2020StartUIView;
   const View& view() const { return _view; }
+  // The lucky-days badge on the double group; none outside the running event.
+  Halloween2020LuckyDaysIconController* LuckyDaysIcon() const;
   static constexpr const char* kPath = "Halloween2020/Halloween2020StartUI";
   static constexpr const char* kPlateDefault = "Halloween2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Halloween2020_levelStart_icon_boost_plate_2";
@@ -61,7 +81,7 @@ class Halloween2020StartUIController : public UIWindow {
   void OnCloseClick();
   void OnPlayClick();
   void OnRefreshBoostStoreEvent(BaseEvent& e);
-  // The boosts of the level: the selected ones, then the streak's, each once.
+  // The boosts of the level: the selected ones, then the streak's active buffs.
   std::vector<BoostTypeEnum> PlayBoosts() const;
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return level_; }
   Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
@@ -75,10 +95,10 @@ class Halloween2020StartUIController : public UIWindow {
   std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
   std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
   std::function<void()> onClose_;
+  engine::Ref<engine::Behaviour> luckyDaysIcon_;  // a Halloween2020LuckyDaysIconController
   bool listening_ = false;
 };
 
-class Halloween2020ActivityModel;
 
 struct Halloween2020QuickPlayTypes {
   using Model = Halloween2020ActivityModel;
@@ -86,27 +106,57 @@ struct Halloween2020QuickPlayTypes {
   static void OnClick();
 };
 
+// "Halloween2020/Halloween2020QuickPlayButton": the root's rectangle, button, image and animator.
+class Halloween2020QuickPlayButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020QuickPlayButton";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020QuickPlayButton";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  Halloween2020QuickPlayButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 // The button in the lobby's quick-play slot (emptied first) while the event runs.
 class Halloween2020QuickPlayButtonController final
     : public LobbyQuickPlayButton<Halloween2020QuickPlayTypes, Halloween2020QuickPlayButtonController> {
  public:
   static constexpr const char* kLayout = Halloween2020QuickPlayTypes::kLayout;
+  using View = Halloween2020QuickPlayButtonView;
+  const View& view() const { return _view; }
+  // Binds the view; its button opens the start window.
+  void Awake() override;
+
+ private:
+  View _view;
 };
 
 // The event's button in the lobby's event list: the time left in the
 // event's state, a reminder while a reward waits; shown while the event runs
 // or is in its reward period. It makes the quick-play button when it starts,
 // shows the coins that fly to it, and runs its own first-time guide.
-class Halloween2020ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
+class Halloween2020ButtonController
+    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020ButtonController>,
+      public IMainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020Button";
+  ACTIVITY_RES_NAME(Halloween2020ButtonController, "Halloween2020Button");
+  class View : public CodeGenView {
+   public:
+    engine::Ref<engine::Animator> m_animator;  // the button's own
+    engine::Ref<engine::Button> Root;
+    engine::Ref<engine::Text> m_timer, m_rewardCount;
+    engine::Ref<engine::GameObject> m_reminder, m_rewardIcon;
+    View();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  const View& view() const { return _view; }
   static constexpr const char* kAppearState = "Halloween2020Button_appear";
   static constexpr int kGuideStep = 60001;
-  static Halloween2020ButtonController* Create(engine::Transform* parent);
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnClick();
   void RefreshTimer();
   // "+n" (or "-n") with the coin icon over the button while its appear animation plays.
@@ -127,37 +177,63 @@ class Halloween2020ButtonController : public engine::Behaviour, public IMainUISc
  private:
   void SetVisible();
   engine::Routine ShowGuideLater();
+  View _view;
   int index_ = -1;
   int sortOrder_ = -1;
-  float time_ = 0;
-  bool sentBi_ = false;
-  std::optional<EventListenerToken> coinsFly_, stateUpdate_;
+  float m_time = -1;
+  bool m_BISended = false;
 };
 
-// The notices: the start notice (`type` 0 opened by the lobby, which leads
-// into the main window; 1 from a floating badge, which only closes), the
-// lucky-days notice and the reward-period notice.
-class Halloween2020StartNoticeController : public UIWindow {
+// The base of the event's notices: opened by the event's folder and their
+// layout name, input on while open, the listeners dropped at close. Layouts
+// without an appear animation tween their input node (the notices' "ROOT",
+// the reward-period notice's "WinStreakNotice") in and out.
+template <class W>
+class Halloween2020NoticeWindow : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W> {
  public:
+  using Base = UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W>;
+  void PlayAnimation(bool show, std::optional<std::string> stateName, bool destroy) override {
+    engine::Animator* anim = this->animator();
+    engine::Transform* node = anim && anim->Controller() ? nullptr : this->inputNode();
+    if (!node) return Base::PlayAnimation(show, std::move(stateName), destroy);
+    if (show) return activityui::TweenOpen(node);
+    this->inputState(false);
+    engine::Ref<Halloween2020NoticeWindow> self(this);
+    activityui::TweenClose(node, [self, destroy] {
+      if (self) self->OnAnimation(false, destroy);
+    });
+  }
+};
+
+// The start notice: `m_type` 0 opened by the lobby, which leads into the
+// main window; 1 from a floating badge, which only closes.
+class Halloween2020StartNoticeController : public Halloween2020NoticeWindow<Halloween2020StartNoticeController> {
+ public:
+  ACTIVITY_RES_NAME(Halloween2020StartNoticeController, "Halloween2020Notice");
   using View = LevelEventStartNoticeView;
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020Notice";
+  // How the open notice was opened; back to 0 when it closes.
+  static inline int m_type = 0;
   static Halloween2020StartNoticeController* Open(int type);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
   void Update() override;
   void OnPlay();
   void OnClose();
-  int Type() const { return type_; }
+  int Type() const { return m_type; }
 
  private:
   View _view;
-  int type_ = 0;
+  engine::Ref<engine::Text> m_timer;
   float time_ = 0;
 };
 
-class Halloween2020ChaseNoticeController : public UIWindow {
+// The lucky-days notice: its rate, then on into the main window.
+class Halloween2020ChaseNoticeController : public Halloween2020NoticeWindow<Halloween2020ChaseNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Halloween2020ChaseNoticeController, "Halloween2020DoubleRewardNotice");
   class View : public CodeGenView {
    public:
     engine::Ref<engine::Transform> ROOT;
@@ -168,7 +244,6 @@ class Halloween2020ChaseNoticeController : public UIWindow {
   };
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020DoubleRewardNotice";
-  static Halloween2020ChaseNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnPlay();
@@ -177,8 +252,10 @@ class Halloween2020ChaseNoticeController : public UIWindow {
   View _view;
 };
 
-class Halloween2020EndNoticeController : public UIWindow {
+// The reward-period notice; it opens nothing else.
+class Halloween2020EndNoticeController : public Halloween2020NoticeWindow<Halloween2020EndNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Halloween2020EndNoticeController, "Halloween2020ShowtimeNotice");
   class View : public CodeGenView {
    public:
     engine::Ref<engine::Transform> WinStreakNotice;
@@ -188,21 +265,23 @@ class Halloween2020EndNoticeController : public UIWindow {
   };
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020ShowtimeNotice";
+  // Set by `Open(type)` only; never reset.
+  static inline int m_type = 0;
   static Halloween2020EndNoticeController* Open(int type);
+  std::string canvasNode() const override { return "WinStreakNotice"; }
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
   void OnPlay();
 
  private:
   View _view;
-  int type_ = 0;
 };
 
 // The golden ticket window: its price (or "ID" and the configured shop id
 // when the shop has no such item), buy, and the purchased state. A purchase
 // that finishes while it is open closes it at once, without `onClose`.
-class Halloween2020BuyController : public UIWindow {
+class Halloween2020BuyController : public Halloween2020NoticeWindow<Halloween2020BuyController> {
  public:
+  ACTIVITY_RES_NAME(Halloween2020BuyController, "Halloween2020GoldenCouponActiveNotice");
   class View : public CodeGenView {
    public:
     engine::Ref<engine::Transform> Root;
@@ -213,20 +292,21 @@ class Halloween2020BuyController : public UIWindow {
   };
   const View& view() const { return _view; }
   static constexpr const char* kPath = "Halloween2020/Halloween2020GoldenCouponActiveNotice";
+  // Opens it as a pop-up with the opener's `onClose`.
   static Halloween2020BuyController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
   void OnBuyClick();
   void OnCloseClick();
   // `fromPurchase`: the ticket was just granted; the window goes at once.
   void RefreshTicketState(bool fromPurchase);
+  // Runs when the close button starts hiding the window.
+  std::function<void()> onClose;
 
  private:
+  void OnTicketBought(BaseEvent& e);
   View _view;
-  std::function<void()> onClose_;
-  uint64_t listener_ = 0;
-  bool listening_ = false;
+  engine::Ref<engine::GameObject> m_normal, m_purchased;
 };
 
 struct Halloween2020WindowsInstall {

@@ -6,6 +6,7 @@
 #include "activity/ActivityModel.h"
 #include "activity/ActivityRecords.h"
 #include "analytics/RMBI.h"
+#include "app/RedPointCenter.h"
 #include "engine/Log.h"
 #include "economy/CommonUtilsRewards.h"
 #include "level/core/LevelCollection.h"
@@ -30,6 +31,7 @@ void HalloweenCandyModel::InitFromServerData(const std::string& activityId, cons
   Config().InitConfigs(configJson);
   // The level hooks know the event by its type name, whatever text the entry carried.
   AvatarConfig::InitActivity(kTypeName, AvatarName);
+  UpdateRemind();
 }
 
 std::shared_ptr<Config::HalloweenCandyActivityConfig> HalloweenCandyModel::GetActivityConfig() const {
@@ -77,6 +79,7 @@ void HalloweenCandyModel::SaveResult(LevelCollection& lc) {
   r.CandyCount = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
   engine::Debug::Log("HalloweenCandy: level " + std::to_string(lc.LevelId) + " adds " + std::to_string(add) +
                      " candies, " + std::to_string(r.CandyCount()) + " in all");
+  UpdateRemind();
 }
 
 void HalloweenCandyModel::Prepare2PlayLevel(LevelCollection& /*lc*/, bool /*isActivityOpened*/) {}
@@ -96,6 +99,7 @@ bool HalloweenCandyModel::GetOneStageClaimedState(int stageId) const {
 
 void HalloweenCandyModel::SetOneStageClamedState(int stageId, bool claimed) {
   GetStorageActivityData().ClaimedStage.Set(std::to_string(stageId), claimed);
+  UpdateRemind();
 }
 
 int HalloweenCandyModel::GetOneStageCandyProgress(int stageId) const {
@@ -162,10 +166,19 @@ void HalloweenCandyModel::ClaimStageReward(int stageId) {
 void HalloweenCandyModel::ClaimFinalReward() {
   if (auto row = GetActivityConfig()) Grant(row->FinalReward());
   GetStorageActivityData().ClaimedFinalReward = true;
+  UpdateRemind();
 }
 
 bool HalloweenCandyModel::GetFinalRewardClaimedState() const { return ReadRecord().ClaimedFinalReward(); }
 
 bool HalloweenCandyModel::GetAutoOpenState() { return IsActivityOpened() && !IsAotuOpenWindow; }
+
+void HalloweenCandyModel::UpdateRemind() {
+  // Before the badge tree is built (an entry read while the game boots) the lobby button sets it later.
+  RedPointCenter* badges = RedPointCenter::Instance();
+  if (!badges->RedPointCfgs) return;
+  const bool waiting = (IsActivityOpened() || IsActivityInReward()) && HasClaimingBox();
+  badges->Set(kBadge, waiting ? 1 : 0);
+}
 
 }  // namespace Corvane

@@ -6,7 +6,8 @@
 // pumpkin; with every box opened the pumpkin is full and pays the final
 // reward. All lasting state is the instance's save record
 // (StorageCookHalloweenCandyActivity under "Activity_" + id); the event keeps
-// no preferences and sends or hears no game events. Main thread only.
+// no preferences and sends or hears no game events beyond its badge
+// ("halloween" in the badge tree). Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,10 @@ class HalloweenCandyModel : public ActivityEntityBaseModel<HalloweenCandyModel>,
   bool GetFinalRewardClaimedState() const;
   bool GetAutoOpenState();
   int CandyCount() const;
+  // The lobby button's badge: on while the event is open or paying out and a
+  // box (or the full pumpkin's final reward) waits to be claimed.
+  static constexpr const char* kBadge = "halloween";
+  void UpdateRemind();
 
   static HalloweenCandyActivityConfigManager& Config() { return HalloweenCandyActivityConfigManager::instance(); }
 

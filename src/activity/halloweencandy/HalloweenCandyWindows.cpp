@@ -108,7 +108,7 @@ HalloweenCandyButtonController* HalloweenCandyButtonController::CreateButton(eng
 
 void HalloweenCandyButtonController::Awake() {
   if (engine::GameObject* badge = ui::Child(transform(), "HalloweenReminder"))
-    badge->GetOrAddComponent<RedPointController>()->SetData("halloween");
+    badge->GetOrAddComponent<RedPointController>()->SetData(HalloweenCandyModel::kBadge);
   ui::OnClick(transform(), "HalloweenCandyButton", [this] { OnClick(); });
   ui::Show(transform(), "EndlessReminder", false);
 }
@@ -121,6 +121,8 @@ void HalloweenCandyButtonController::Update() {
   TickTime -= engine::Time::DeltaTime();
   if (TickTime >= 0) return;
   TickTime = 1;
+  // The badge follows the event's state as time passes, not only the claims.
+  M().UpdateRemind();
   if (M().IsActivityOpened()) {
     ui::SetText(transform(), "HalloweenCandyButton/TimerGroup/TimerText", M().GetActivityLeftTimeString());
     ui::Show(transform(), "HalloweenCandyButton/TimerGroup", true);

@@ -338,6 +338,12 @@ TEST_F(Halloween2020RewardWindowsTest, TheGiftClaimsAsItOpensAndFinishesTheClaim
   EXPECT_EQ(TextOf(gift->gameObject(), "ROOT/MiddleGroup/RewardGroup/**Reward1/__Text"), "30");
   EXPECT_FALSE(Shown(gift->gameObject(), "ROOT/MiddleGroup/RewardGroup/**Reward2"));
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_REWARD).size(), 1u);
+  // Every reward cell is bound through its own view, and the first one was filled through it.
+  for (const auto& cell : gift->view().RewardCells) EXPECT_TRUE(cell.MissingPaths().empty());
+  const auto& first = gift->view().RewardCells[0];
+  ASSERT_TRUE(first.Text);
+  EXPECT_EQ(first.gameObject.Get(), gift->gameObject()->Find("ROOT/MiddleGroup/RewardGroup/**Reward1"));
+  EXPECT_EQ(first.Text->text(), "30");
 
   gift->OnClick();
   Seconds(0.5);
@@ -450,6 +456,35 @@ TEST_F(Halloween2020RewardWindowsTest, TheShortagePaysTheMissingTokensInDiamonds
   const auto tokens = Items(BiEventRM9::ITEM_EVENT_TOKEN);
   ASSERT_FALSE(tokens.empty());
   EXPECT_EQ(tokens.back().item_sub_type(), "Easter");
+}
+
+TEST_F(Halloween2020RewardWindowsTest, TheShortageTextsKeepTheWindowsNumbersThroughALanguageChange) {
+  Record().Bell = 2;
+  auto* lack = Halloween2020LackOfResourcesController::Open(30001);
+  ASSERT_NE(lack, nullptr);
+  Step();
+  ASSERT_TRUE(lack->ActivityCard());
+  ASSERT_TRUE(lack->GalleryCard());
+  EXPECT_EQ(lack->ActivityCard()->RedeemPrice(), 5);
+  EXPECT_EQ(lack->GalleryCard()->CardId(), 30001);
+  const auto& v = lack->view();
+  struct Case {
+    LocalizeText* mesh;
+    engine::Text* text;
+    std::string shown;
+  } cases[] = {{v.QuantityText1TextMesh.Get(), v.QuantityText1Text.Get(), "5"},
+               {v.QuantityText2TextMesh.Get(), v.QuantityText2Text.Get(), "2"},
+               {v.QuantityText3TextMesh.Get(), v.QuantityText3Text.Get(), "8"},
+               {v.TitleTextMesh.Get(), v.TitleText.Get(), v.TitleText ? v.TitleText->text() : ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ASSERT_NE(c.mesh, nullptr);
+    ASSERT_NE(c.text, nullptr);
+    EXPECT_EQ(c.mesh->GetTerm(), "") << "the window writes this text";
+    c.mesh->Localize();  // what a language change does
+    EXPECT_EQ(c.text->text(), c.shown);
+  }
+  EXPECT_TRUE(v.LackOfQuantityText1Text && v.LackOfQuantityText2Text && v.LackOfQuantityText3Text);
 }
 
 TEST_F(Halloween2020RewardWindowsTest, TheShortageOffersPlayOnlyWhileTheEventRuns) {

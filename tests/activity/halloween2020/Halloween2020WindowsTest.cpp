@@ -8,6 +8,7 @@
 #include "../easter2020/MissingChildCase.h"
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
 #include "activity/halloween2020/Halloween2020PuzzleBuy.h"
@@ -15,10 +16,14 @@
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "config/MapTables.h"
+#include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/WorldGuideManager.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
@@ -66,6 +71,24 @@ TEST_F(Halloween2020WindowsTest, TheStartWindowShowsTheCurrentLevelAndItsMapRows
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY).size(), 1u);
 }
 
+TEST_F(Halloween2020WindowsTest, PlayTakesTheSelectedBoostsThenEveryActiveStreakBuff) {
+  struct StreakBuffs final : ILevelUiEvents {
+    std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return buffs; }
+    std::vector<BoostTypeEnum> buffs;
+  } streak;
+  streak.buffs = {static_cast<BoostTypeEnum>(2), static_cast<BoostTypeEnum>(1)};
+  LevelUiServices::AddEvents(&streak);
+  auto* start = Halloween2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(start->LevelBoosts(), nullptr);
+  start->LevelBoosts()->SelectedBoosts = {2};
+  const std::vector<BoostTypeEnum> boosts = start->PlayBoosts();
+  LevelUiServices::RemoveEvents(&streak);
+  const std::vector<BoostTypeEnum> expected = {static_cast<BoostTypeEnum>(2), static_cast<BoostTypeEnum>(2),
+                                               static_cast<BoostTypeEnum>(1)};
+  EXPECT_EQ(boosts, expected) << "a selected boost the streak grants too is listed twice";
+}
+
 TEST_F(Halloween2020WindowsTest, TheCloseButtonRunsTheOpenersActionAfterClosing) {
   int closed = 0;
   auto* start = Halloween2020StartUIController::Open(false, [&] { ++closed; });
@@ -98,6 +121,92 @@ TEST_F(Halloween2020WindowsTest, TheStartNoticeLeadsIntoTheEventOnlyWhenTheLobby
   }
 }
 
+TEST_F(Halloween2020WindowsTest, TheStartWindowsLuckyDaysIconFollowsTheLuckyPeriodWhileItIsOpen) {
+  auto* start = Halloween2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  auto* icon = start->LuckyDaysIcon();
+  ASSERT_NE(icon, nullptr) << "made on the double group while the event runs";
+  EXPECT_EQ(icon->gameObject(), start->gameObject()->Find("ROOT/BgImage/MainGroup/DoubleGroup"));
+  auto* canvas = icon->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FALSE(canvas->Enabled()) << "before the lucky period";
+  // The lucky period starts while the window is open: the icon appears and its time runs.
+  now = kStart + 3'600'000 + 60'000;
+  Step(2);
+  EXPECT_TRUE(canvas->Enabled());
+  const std::string first = start->view().TimeTextTextMesh ? start->view().TimeTextTextMesh->text() : "<none>";
+  EXPECT_NE(first, "");
+  now += 5'000;
+  Seconds(1.1);
+  EXPECT_NE(start->view().TimeTextTextMesh->text(), first) << "refreshed each second";
+  start->CloseWindowWithinUIMgr(true, false);
+  Step();
+
+  // In the reward period the double group hides and no icon is made.
+  now = kEnd + 10;
+  Step();
+  start = Halloween2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->LuckyDaysIcon(), nullptr);
+  EXPECT_FALSE(start->gameObject()->Find("ROOT/BgImage/MainGroup/DoubleGroup")->ActiveSelf());
+}
+
+TEST_F(Halloween2020WindowsTest, TheNoticesOpenThroughTheEventsWindowBaseAndKeepTheirClassWideType) {
+  // The start notice forgets how it was opened when it closes.
+  auto* notice = Halloween2020StartNoticeController::Open(1);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(Halloween2020StartNoticeController::m_type, 1);
+  EXPECT_EQ(Halloween2020StartNoticeController::Get(), notice);
+  notice->OnClose();
+  Seconds(0.5);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
+  EXPECT_EQ(Halloween2020StartNoticeController::m_type, 0);
+
+  // The reward-period notice by the base's open (type untouched), and by its own with a type, which stays.
+  auto ended = [](int action) {
+    int n = 0;
+    for (const auto& e : Ops(action)) n += e.data1() == "ended";
+    return n;
+  };
+  auto* end = Halloween2020EndNoticeController::Base::Open(UIWindowType::PopupTip);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->m_WindowType, UIWindowType::PopupTip);
+  EXPECT_EQ(ended(15), 0) << "the base's open reports nothing";
+  end->OnPlay();
+  Seconds(0.5);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020EndNoticeController::kPath));
+  EXPECT_EQ(ended(40), 1);
+  end = Halloween2020EndNoticeController::Open(1);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(ended(15), 1) << "the open of type 1 is reported";
+  end->Hide();
+  Seconds(0.5);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020EndNoticeController::kPath));
+  EXPECT_EQ(Halloween2020EndNoticeController::m_type, 1) << "never reset";
+  Halloween2020EndNoticeController::m_type = 0;
+
+  // The lucky-days notice leads into the main window.
+  auto* chase = Halloween2020ChaseNoticeController::Open(UIWindowType::PopupTip);
+  ASSERT_NE(chase, nullptr);
+  chase->OnPlay();
+  Seconds(0.5);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020ChaseNoticeController::kPath));
+  EXPECT_NE(Halloween2020MainUIController::Get(), nullptr);
+}
+
+TEST_F(Halloween2020WindowsTest, TheQuickPlayButtonBindsItsRootAndItsTapOpensTheStartWindow) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(Halloween2020QuickPlayTypes::kLayout);
+  ASSERT_NE(go, nullptr);
+  auto* quick = go->AddComponent<Halloween2020QuickPlayButtonController>();
+  const auto& v = quick->view();
+  EXPECT_TRUE(v.MissingPaths().empty());
+  EXPECT_TRUE(v.RectTransform && v.Button && v.Image && v.Animator);
+  v.Button->onClick.Invoke();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020StartUIController::kPath));
+  engine::Destroy(go);
+}
+
 TEST_F(Halloween2020WindowsTest, TheLobbysNoticeCheckOpensTheRealNoticesOncePerDay) {
   EXPECT_TRUE(M().TryOpenNoticeWindow());
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020StartNoticeController::kPath));
@@ -112,7 +221,7 @@ TEST_F(Halloween2020WindowsTest, TheLobbysNoticeCheckOpensTheRealNoticesOncePerD
 
 TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) {
   engine::GameObject* list = engine::GameObject::Create("List");
-  auto* button = Halloween2020ButtonController::Create(list->transform());
+  auto* button = Halloween2020ButtonController::Create(list->transform(), false, true);
   ASSERT_NE(button, nullptr);
   Step(2);
   EXPECT_TRUE(button->gameObject()->Find("Root")->ActiveSelf());
@@ -129,7 +238,7 @@ TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) 
   now = kEnd + 100'000'000 + 10;
   Step(2);
   EXPECT_FALSE(button->gameObject()->Find("Root")->ActiveSelf());
-  EXPECT_EQ(Halloween2020ButtonController::Create(list->transform()), nullptr);
+  EXPECT_EQ(Halloween2020ButtonController::Create(list->transform(), false, true), nullptr);
   engine::Destroy(list);
 }
 
@@ -171,7 +280,7 @@ class Halloween2020ButtonTest : public Halloween2020WindowsTest {
   void SetUp() override {
     Halloween2020WindowsTest::SetUp();
     list = engine::GameObject::Create("List");
-    button = Halloween2020ButtonController::Create(list->transform());
+    button = Halloween2020ButtonController::Create(list->transform(), false, true);
     ASSERT_NE(button, nullptr);
     Step(2);
   }
@@ -250,14 +359,19 @@ TEST_F(Halloween2020ButtonTest, NoGuideInTheRewardPeriodNorForAnotherButton) {
 namespace halloween2020test {
 namespace {
 
-TEST_F(Halloween2020WindowsTest, TheAlbumsWayBackOpensTheEventsMainWindow) {
+TEST_F(Halloween2020WindowsTest, TheAlbumsWayBackOpensTheEventsMainWindowAsAPopupKeepingHowItWasFirstOpened) {
   auto& hooks = AlbumEventHooks::Instance();
   ASSERT_TRUE(hooks.halloween2020Opened);
   ASSERT_TRUE(hooks.openHalloween2020Main);
   EXPECT_TRUE(hooks.halloween2020Opened());
+  Halloween2020MainUIController::m_isAuto = true;
   hooks.openHalloween2020Main();
   Step();
-  EXPECT_NE(Halloween2020MainUIController::Get(), nullptr);
+  auto* main = Halloween2020MainUIController::Get();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->m_WindowType, UIWindowType::PopupTip);
+  EXPECT_TRUE(Halloween2020MainUIController::m_isAuto) << "the way back is not a new opening";
+  Halloween2020MainUIController::m_isAuto = false;
   UIManager::Instance()->CloseAllWindows(true);
   Step();
   Halloween2020WindowsInstall::Uninstall();
@@ -294,6 +408,12 @@ TEST_F(Halloween2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsT
        Attach<Halloween2020MainHelpController>},
       {"Halloween2020/Halloween2020LackOfResources", "ROOT/MiddleGroup/__ToLevel",
        Attach<Halloween2020LackOfResourcesController>},
+      {"Halloween2020/Halloween2020LackOfResources", "ROOT/MiddleGroup/ToShop/ContentGroup/__LackOfQuantityText2",
+       Attach<Halloween2020LackOfResourcesController>},
+      {"Halloween2020/Halloween2020Button", "Root/__Reminder",
+       [](engine::GameObject* root) -> const CodeGenView* {
+         return &root->AddComponent<Halloween2020ButtonController>()->view();
+       }},
       {"Halloween2020/Halloween2020TokenStore", "Root/TimerGroup/TimerText", Attach<Halloween2020LevelUpBuyController>},
       // The get-reward window binds the children of the form its layout is.
       {"Halloween2020/Halloween2020GetReward", "Content", Attach<Halloween2020GetRewardController>},

@@ -15,6 +15,7 @@
 #include "HalloweenCandyFixture.h"
 #include "activity/halloweencandy/HalloweenCandyWindows.h"
 #include "activity/streak/StreakUi.h"
+#include "app/RedPointCenter.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
@@ -102,6 +103,34 @@ TEST_F(HalloweenCandyWindowsTest, TheButtonCountsDownWhileOpenThenShowsItsReward
   Seconds(1.1);
   EXPECT_FALSE(button->gameObject()->ActiveSelf());
   EXPECT_EQ(HalloweenCandyButtonController::CreateButton(list->transform()), nullptr);
+  engine::Destroy(list);
+}
+
+TEST_F(HalloweenCandyWindowsTest, TheButtonsBadgeShowsWhileABoxOrTheFinalRewardWaits) {
+  RedPointCenter::Instance()->Init();
+  engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
+  auto* button = HalloweenCandyButtonController::CreateButton(list->transform());
+  ASSERT_NE(button, nullptr);
+  Seconds(1.1);
+  EXPECT_FALSE(ui::Shown(button->transform(), "HalloweenReminder")) << "nothing to claim yet";
+
+  SetCandy(10);  // box 1 can be opened
+  Seconds(1.1);
+  EXPECT_EQ(RedPointCenter::Instance()->Get(HalloweenCandyModel::kBadge), 1);
+  EXPECT_TRUE(ui::Shown(button->transform(), "HalloweenReminder"));
+
+  M().SetOneStageClamedState(1, true);  // opened: the badge goes with the claim, not a second later
+  Step(2);
+  EXPECT_FALSE(ui::Shown(button->transform(), "HalloweenReminder"));
+
+  // Every box opened, the final reward waiting, then taken.
+  SetCandy(60);
+  for (int stage = 2; stage <= 6; ++stage) M().SetOneStageClamedState(stage, true);
+  Step(2);
+  EXPECT_TRUE(ui::Shown(button->transform(), "HalloweenReminder"));
+  M().ClaimFinalReward();
+  Step(2);
+  EXPECT_FALSE(ui::Shown(button->transform(), "HalloweenReminder"));
   engine::Destroy(list);
 }
 
