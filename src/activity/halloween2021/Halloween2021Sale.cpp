@@ -41,7 +41,6 @@ namespace {
 
 using namespace easter2020ui;
 namespace Define = Halloween2021Define;
-Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
 
 std::shared_ptr<Halloween2021BundleConfig> Bundle(int index) {
   const auto& list = Halloween2021Model::ConfigManager().BundleConfigList;
@@ -114,6 +113,8 @@ bool Halloween2021SaleCellView::FindChildren(engine::Transform* root, bool reset
 }
 
 void Halloween2021SaleController::PrivateAwake() {
+  _activityModel = Halloween2021Model::Instance();
+  _configManager = &Halloween2021Model::ConfigManager();
   _view.FindChildren(transform(), true);
   engine::Ref<Halloween2021SaleController> self(this);
   // A button the layout lacks was logged by the binding.
@@ -126,7 +127,7 @@ void Halloween2021SaleController::PrivateAwake() {
   wire(_view.CloseButtonButton, &Halloween2021SaleController::OnCloseClick);
   wire(_view.BuyButtonButton_8982ac98, &Halloween2021SaleController::OnSale02BtnClick);
   wire(_view.BuyButtonButton, &Halloween2021SaleController::OnSale01BtnClick);
-  const size_t bundles = Halloween2021Model::ConfigManager().BundleConfigList.size();
+  const size_t bundles = _configManager->BundleConfigList.size();
   if (bundles < kBundles)
     engine::Debug::LogError("Halloween2021Sale: configuration error: the bundle table has " + std::to_string(bundles) +
                             " rows, the sale shows two; the missing ones are hidden");
@@ -181,13 +182,13 @@ void Halloween2021SaleController::Update() {
   time -= engine::Time::DeltaTime();
   if (time > 0) return;
   time = 1;
-  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(M().GetActivityLeftTimeString());
-  if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
+  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(_activityModel->GetActivityLeftTimeString());
+  if (!_activityModel->IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
 }
 
 void Halloween2021SaleController::Buy(int index) {
   AudioManager::PlaySound("sfx_button_s");
-  if (!M().IsActivityOpened()) {
+  if (!_activityModel->IsActivityOpened()) {
     NoticeUIData data;
     data.HasCloseButton = false;
     data.HasCancelButton = false;

@@ -24,6 +24,9 @@ class Transform;
 
 namespace Corvane {
 
+class Halloween2021ConfigManager;
+class Halloween2021Model;
+
 class Halloween2021BundleConfig;
 
 // The names of the second commodity's fields carry the suffixes of the layout's generated binding.
@@ -99,6 +102,9 @@ class Halloween2021SaleController : public UIWindow {
 
  private:
   Halloween2021SaleView _view;
+  // The event's model and configuration, taken when the window is made.
+  Halloween2021Model* _activityModel = nullptr;
+  Halloween2021ConfigManager* _configManager = nullptr;
   void Fill(int index);
   void Buy(int index);
   float time = 0;
