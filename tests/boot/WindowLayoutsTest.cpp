@@ -1002,9 +1002,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/MainGroup/InteractiveGroup/BuyButton", "Root/MainGroup/InteractiveGroup/BuyButton/__PriceText"})}},
       {"Activities/Halloween2021/Halloween2021ActivityEnds", {Paths({"Root/CloseButton", "Root/BottomGroup/PlayButton"})}},
       {"Activities/Halloween2021/Halloween2021Sale",
-       {MakeWith<Corvane::Halloween2021SaleView>(
-           {"Root/CommodityGroup/Commodity1/SaleBG/Lable", "Root/CommodityGroup/Commodity1/PackItemGroup",
-            "Root/CommodityGroup/Commodity2/SaleBG/Lable", "Root/CommodityGroup/Commodity2/PackItemGroup"})}},
+       {Make<Corvane::Halloween2021SaleView>()}},
       {"Activities/Halloween2021/Halloween2021Help", {Paths({})}},
       // The Christmas 2020 event's level, win-streak and notice windows.
       {"Christmas2020/Christmas2020StartUI",

@@ -92,6 +92,12 @@ Halloween2021SaleView::Halloween2021SaleView() {
        __PriceTextText_b9dcdd31);
   Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f);
   Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonButton_35323b4f);
+  for (size_t i = 0; i < CommodityTransform.size(); ++i) {
+    const std::string c = "Root/CommodityGroup/Commodity" + std::to_string(i + 1);
+    Bind(c, CommodityTransform[i]);
+    Bind(c + "/SaleBG/Lable", LableTextMesh[i]);
+    Bind(c + "/PackItemGroup", PackItemGroupTransform[i]);
+  }
 }
 
 bool Halloween2021SaleView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -136,9 +142,10 @@ void Halloween2021SaleController::PrivateAwake() {
 }
 
 void Halloween2021SaleController::Fill(int index) {
-  const std::string base = Commodity(index);
+  const size_t at = static_cast<size_t>(index);
   auto bundle = Bundle(index);
-  SetActive(gameObject(), base, bundle != nullptr);
+  if (engine::Transform* commodity = _view.CommodityTransform[at].Get())
+    commodity->gameObject()->SetActive(bundle != nullptr);
   if (!bundle) return;
   const auto& ids = bundle->RewardItemList();
   const auto& counts = bundle->RewardItemCountList();
@@ -154,11 +161,11 @@ void Halloween2021SaleController::Fill(int index) {
   if (!shop)
     engine::Debug::LogError("Halloween2021Sale: bundle " + std::to_string(bundle->Id()) + " names no shop row " +
                             std::to_string(bundle->ShopItemId()));
-  SetText(gameObject(), base + "/SaleBG/Lable",
-          LocalizationManager::Instance().GetLocalizedStringWithFormat(Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF,
-                                                                       bundle->Discount()));
+  put(_view.LableTextMesh[at],
+      LocalizationManager::Instance().GetLocalizedStringWithFormat(Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF,
+                                                                   bundle->Discount()));
   put(first ? _view.__NumberTextTextMesh : _view.__NumberTextTextMesh_ad2fd30e, bundle->Discount());
-  engine::GameObject* group = gameObject()->Find(base + "/PackItemGroup");
+  engine::Transform* group = _view.PackItemGroupTransform[at].Get();
   if (!group) return;
   // The first reward is the tokens, shown as the count; the others as cells.
   for (size_t i = 1; i < ids.size() && i < counts.size(); ++i) {
@@ -169,7 +176,7 @@ void Halloween2021SaleController::Fill(int index) {
       return;
     }
     UIRoot::LocalizePlainTexts(cell);
-    CommonUtils::AddChild(group->transform(), cell->transform());
+    CommonUtils::AddChild(group, cell->transform());
     Halloween2021SaleCellView view;
     view.FindChildren(cell->transform(), false);
     CommonUtils::SetRewardIconAndCountAuto(view.__IconImageImage.Get(), ids[i], counts[i], nullptr, false, -1, "");
