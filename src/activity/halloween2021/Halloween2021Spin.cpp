@@ -214,11 +214,12 @@ void Halloween2021SpinTipBoxController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   Back = view_.Back;
   TextBack = view_.TextBack;
+  MsgText = view_.Text;
 }
 
 void Halloween2021SpinTipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* node, int offsetX,
                                                    int offsetY) {
-  SetText(view_.Text.Get(), msg);
+  SetText(MsgText.Get(), msg);
   StartRemove = false;
   engine::Transform* back = Back.Get();
   if (!back) return;

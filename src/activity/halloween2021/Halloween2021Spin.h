@@ -101,6 +101,7 @@ class Halloween2021SpinTipBoxController : public UIWindow, public engine::Raycas
   const Halloween2021SpinTipBoxView& view() const { return view_; }
 
   engine::Ref<engine::Transform> Back, TextBack;
+  engine::Ref<engine::Text> MsgText;
   bool StartRemove = false;
 
  private:

@@ -29,6 +29,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
@@ -36,7 +37,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "gallery/GalleryCardSprites.h"
 #include "ui/CodeGenView.h"
 #include "ui/ExtendMethods.h"
 #include "ui/widgets/UIBlockTarget.h"
@@ -131,7 +131,7 @@ class TipReward : public engine::Behaviour {
       auto it = dict.find(stage.RewardCard());
       const auto& album = T::Model::Instance()->GalleryActivityConfig;
       if (it != dict.end() && it->second && album)
-        icon->SetSprite(GalleryActivityRes::CardSprite(*album, it->second->ImageName()));
+        AtlasUtils::SetAtlas(icon, album->Atlas(), it->second->ImageName());
       if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
         const engine::Vector2 size = rect->Size();
         if (size.x > 0 && size.y > 0) {

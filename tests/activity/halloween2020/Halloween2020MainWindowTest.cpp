@@ -308,13 +308,14 @@ TEST_F(Halloween2020MainWindowTest, TheFirstClaimableStageOpensItsGiftOnceTheWin
 }
 
 TEST_F(Halloween2020MainWindowTest, AStageTipShowsItsItemRewardsAndTheCardFromTheAlbumsAtlas) {
-  // The album's pictures live in the common atlas, not in the event's.
+  // The album's pictures live in the album's own atlas, not in the event's.
   GalleryConfigManager::Instance()->InitActivityConfigsFromText(R"({
     "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_HALLOWEEN2020", "PicType": 1030, "CardType": 1030,
-                        "CardChipType": 1030, "PicActType": 1030, "DownloadRes": [], "Atlas": "UICommon/UICommon"}],
+                        "CardChipType": 1030, "PicActType": 1030, "DownloadRes": [],
+                        "Atlas": "GalleryActivityHalloween2020Atlas/GalleryActivityHalloween2020Atlas"}],
     "cardconfig": [{"CardId": 30001, "ActivityType": "OPS_EVENT_TYPE_HALLOWEEN2020", "PicActType": 1030},
                    {"CardId": 30002, "ActivityType": "OPS_EVENT_TYPE_HALLOWEEN2020", "PicActType": 1030,
-                    "ImageName": "icon_reward"}]})");
+                    "ImageName": "halloween2020_card_frame"}]})");
   GalleryActivityModelManager::Instance()->Init();
   Json config = halloween2020test::SampleConfig();
   config["stage"][0]["RewardType"] = Json::array({1, 2});
@@ -341,7 +342,7 @@ TEST_F(Halloween2020MainWindowTest, AStageTipShowsItsItemRewardsAndTheCardFromTh
   EXPECT_EQ(card.__QuantityTextTextMesh->text(), "1");
   auto sprite = card.__IconImageImage->sprite();
   ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->name, "icon_reward");
+  EXPECT_EQ(sprite->name, "halloween2020_card_frame");
   EXPECT_FALSE(sprite->placeholder) << "taken from the album's atlas";
   cell.OnClick();
   EXPECT_FALSE(cell.RewardView->gameObject()->ActiveSelf()) << "a second tap hides it";

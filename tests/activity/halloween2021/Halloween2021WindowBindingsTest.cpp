@@ -37,7 +37,7 @@ TEST_F(Halloween2021WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
        WindowOn<Halloween2021ActivityEndsController>(Halloween2021ActivityEndsView::AssetPath), "Root/CloseButton",
        {"Root/CloseButton"}},
       {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath),
-       "Root/ButtonGroup/SpinButton", {"Root/ButtonGroup/SpinButton"}},
+       "Root/ButtonGroup/SpinButton", {"Root/ButtonGroup/SpinButton", "Root/ButtonGroup/SpinButton"}},
       // A prize cell binds its icon and amount through its own view.
       {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath), cell8, {cell8}},
       {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath),
