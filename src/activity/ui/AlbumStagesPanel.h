@@ -34,6 +34,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -250,11 +251,7 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
       go->SetActive(show);
       if (!show) continue;
       T::ShowTipAnalytics();
-      engine::Ref<Self> me = static_cast<Self*>(this);
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform()))
-        UIBlockTarget::Create(rect, [me](engine::RectTransform*) {
-          if (me) me->CloseTips();
-        });
+      this->StartRoutine(WatchOutside(tip));
     }
   }
   bool CloseTips() {
@@ -301,6 +298,21 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
 
  private:
   static typename T::Model& M() { return *T::Model::Instance(); }
+
+  // The next tap outside the shown tip closes every stage tip. The watcher
+  // comes once the tap that opened the tip has ended: it would take that
+  // tap's release for a tap outside and close the tip at once.
+  engine::Routine WatchOutside(engine::Ref<typename T::TipReward> tip) {
+    do {
+      co_await engine::NextFrame{};
+    } while (engine::Input::TouchCount() > 0 || engine::Input::GetMouseButton(0));
+    if (!tip || !tip->gameObject()->ActiveSelf()) co_return;
+    engine::Ref<Self> me = static_cast<Self*>(this);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform()))
+      UIBlockTarget::Create(rect, [me](engine::RectTransform*) {
+        if (me) me->CloseTips();
+      });
+  }
 
   engine::Routine CheckStagesRoutine(bool openRewardUI, bool firstRewardBreak) {
     auto& m = M();

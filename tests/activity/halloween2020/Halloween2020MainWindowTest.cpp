@@ -16,9 +16,12 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -346,6 +349,29 @@ TEST_F(Halloween2020MainWindowTest, AStageTipShowsItsItemRewardsAndTheCardFromTh
   EXPECT_FALSE(sprite->placeholder) << "taken from the album's atlas";
   cell.OnClick();
   EXPECT_FALSE(cell.RewardView->gameObject()->ActiveSelf()) << "a second tap hides it";
+}
+
+TEST_F(Halloween2020MainWindowTest, ATappedStageGiftKeepsItsTipAndTheNextTapOutsideClosesIt) {
+  engine::Screen::SetResolution(1080, 1920);
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_NE(window->Stages(), nullptr);
+  auto& cell = *window->Stages()->Stages().front();
+  auto* rect = cell.node->rectTransform();
+  ASSERT_NE(rect, nullptr);
+  // A tap as a finger gives it: down and up within one frame.
+  auto tap = [](engine::Vector2 at) {
+    engine::Input::InjectTap(at);
+    Step(3);
+  };
+  tap(engine::LocalToScreenPoint(rect, rect->GetRect().center()));
+  ASSERT_TRUE(cell.RewardView);
+  EXPECT_TRUE(cell.RewardView->gameObject()->ActiveSelf()) << "the opening tap's release does not close it";
+  tap({2, 2});
+  EXPECT_FALSE(cell.RewardView->gameObject()->ActiveSelf()) << "a tap elsewhere closes it";
 }
 
 // ---- track ---------------------------------------------------------------------------------------
