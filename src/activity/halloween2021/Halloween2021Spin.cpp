@@ -142,7 +142,8 @@ void Halloween2021SpinController::ResetRewardUI(int randomNum) {
   }
 }
 
-void Halloween2021SpinController::ResetCellUI(Halloween2021SpinCellView& cellUI, const CommonBattlePassSpinConfig* prize) {
+void Halloween2021SpinController::ResetCellUI(Halloween2021SpinCellView& cellUI,
+                                             const CommonBattlePassSpinConfig* prize) {
   engine::GameObject* cell = cellUI.gameObject.Get();
   if (!cell) return;
   cell->SetActive(prize != nullptr);

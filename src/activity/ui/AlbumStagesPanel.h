@@ -150,7 +150,8 @@ class TipReward : public engine::Behaviour {
     auto kind = GameConfigManager::Instance()->GetRewardConfig(rewardId);
     if (!kind) return false;
     cell->gameObject->SetActive(true);
-    if (engine::Image* icon = cell->__IconImageImage.Get()) AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
+    if (engine::Image* icon = cell->__IconImageImage.Get())
+      AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
     if (engine::Text* text = cell->__QuantityTextTextMesh.Get())
       text->SetText(Config::RewardsConfig::ParseRewardNumText(kind.get(), cnt));
     if (engine::GameObject* badge = cell->__MultipleStateGameObject.Get()) badge->SetActive(false);
@@ -158,7 +159,10 @@ class TipReward : public engine::Behaviour {
   }
 
  private:
-  TipView* Tip(int i) { return _view.TipTransforms[static_cast<size_t>(i)] ? &_view.Tips[static_cast<size_t>(i)] : nullptr; }
+  TipView* Tip(int i) {
+    const size_t at = static_cast<size_t>(i);
+    return _view.TipTransforms[at] ? &_view.Tips[at] : nullptr;
+  }
   // Bound once, at the first use (the layout is complete by then).
   void Bind() {
     if (bound_) return;
