@@ -51,7 +51,10 @@
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"
+#include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
+#include "activity/halloween2020/Halloween2020Stages.h"
+#include "activity/halloween2021/Halloween2021SpinViews.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
@@ -987,13 +990,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/GameGuide/__Step4/__Npc4"})}},
       {"Activities/BattlePass/Halloween2021/Halloween2021DiamondKey", {Make<Corvane::Halloween2021DiamondKeyView>()}},
       {"Activities/BattlePass/Halloween2021/Halloween2021Spin",
-       {Paths({"Root/__MainGroup", "Root/__MainGroup/CellGroup/**Cell1/__IconImage",
-               "Root/__MainGroup/CellGroup/**Cell8/__QuantityText", "Root/ButtonGroup/SpinButton",
-               "Root/ButtonGroup/SpinButtonGray", "Root/ButtonGroup/CloseButton", "Root/BGGroup/ButtomBG/TitleText",
-               "Root/TopGroup/LevelProgressGroup/ProgressBar", "Root/TopGroup/LevelProgressGroup/__ProgressText",
-               "Root/TopGroup/LevelProgressGroup/LevelGroup/LevelBG/__LevelDisable",
-               "Root/TopGroup/LevelProgressGroup/LevelGroup/__LevelMax", "Root/TopGroup/__FlyEnergyPoint",
-               "__FlyItemPoint"})}},
+       {Make<Corvane::Halloween2021SpinView>(), Paths({"Root/BGGroup/ButtomBG/TitleText"})}},
       {"Activities/BattlePass/Halloween2021/Halloween2021GuideUI", {Make<Corvane::Halloween2021GuideUIView>()}},
       {"Activities/Halloween2021/Halloween2021SpinTipBox", {Paths({"Input", "Input/Image", "Input/Image/Text"})}},
       {"Activities/Halloween2021/Halloween2021Notice",
@@ -1003,9 +1000,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "Root/MainGroup/InteractiveGroup/BuyButton", "Root/MainGroup/InteractiveGroup/BuyButton/__PriceText"})}},
       {"Activities/Halloween2021/Halloween2021ActivityEnds", {Paths({"Root/CloseButton", "Root/BottomGroup/PlayButton"})}},
       {"Activities/Halloween2021/Halloween2021Sale",
-       {MakeWith<Corvane::Halloween2021SaleView>(
-           {"Root/CommodityGroup/Commodity1/SaleBG/Lable", "Root/CommodityGroup/Commodity1/PackItemGroup",
-            "Root/CommodityGroup/Commodity2/SaleBG/Lable", "Root/CommodityGroup/Commodity2/PackItemGroup"})}},
+       {Make<Corvane::Halloween2021SaleView>()}},
       {"Activities/Halloween2021/Halloween2021Help", {Paths({})}},
       // The Christmas 2020 event's level, win-streak and notice windows.
       {"Christmas2020/Christmas2020StartUI",
@@ -1509,9 +1504,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "Root/GoldPassGroup/HeadImageGroup", "Root/FreePassGroup/HeadImageGroup",
               "Root/FreePassGroup/PropsGroup/QuantityText", "Root/GoldPassGroup/StateGroup/LockedState",
               "Root/FreePassGroup/StateGroup/AvailableState", "Root/FreePassGroup/StateGroup/ClaimedState"})},
-      {"Christmas2020/Christmas2020MainUITipReward",
-       Paths({"Root/RewardsContent/**Tip1/__IconImage", "Root/RewardsContent/**Tip2/__QuantityText",
-              "Root/RewardsContent/**Tip3/__MultipleState/__MultipleText"})},
+      {"Christmas2020/Christmas2020MainUITipReward", Make<Corvane::Christmas2020StagesTypes::TipRewardView>()},
       {"Christmas2020/Christmas2020TipText", Paths({"ContentGroup/Text", "ContentGroup/SuperText"})},
       {"Christmas2020/Christmas2020TipButton", Paths({"Button"})},
       {"Christmas2020/Christmas2020TipRewards",
@@ -1531,9 +1524,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "Root/GoldPassGroup/PropsGroup/IconImage", "Root/FreePassGroup/PropsGroup/QuantityText",
               "Root/GoldPassGroup/StateGroup/LockedState", "Root/FreePassGroup/StateGroup/AvailableState",
               "Root/FreePassGroup/StateGroup/ClaimedState"})},
-      {"Halloween2020/Halloween2020MainUITipReward",
-       Paths({"Root/RewardsContent/**Tip1/__IconImage", "Root/RewardsContent/**Tip2/__QuantityText",
-              "Root/RewardsContent/**Tip3/__MultipleState/__MultipleText"})},
+      {"Halloween2020/Halloween2020MainUITipReward", Make<Corvane::Halloween2020MainUITipRewardView>()},
       {"Halloween2020/Halloween2020TipText", Paths({"ContentGroup/Text", "ContentGroup/SuperText"})},
       {"Halloween2020/Halloween2020TipButton", Paths({"Button"})},
       {"Halloween2020/Halloween2020TipRewards",

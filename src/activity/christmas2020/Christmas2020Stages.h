@@ -13,6 +13,7 @@ struct Christmas2020StagesTypes {
   using Model = Christmas2020ActivityModel;
   using Config = Christmas2020ConfigManager;
   using TipReward = Christmas2020MainUITipRewardController;
+  using TipRewardView = albumstages::TipRewardView<albumstages::TipRewardTipView>;
   static constexpr const char* kTipLayout = "Christmas2020MainUITipReward";
   static constexpr const char* kPrepared = "EventChristmas2020MainUIPrepared";
   static constexpr const char* kRefresh = "EventChristmas2020MainUIRefresh";

@@ -631,27 +631,21 @@ void Halloween2020MainUIController::StartGoldenTicketGuide(std::function<void()>
 void Halloween2020MainUIController::PlayProgressAndLevelUp(std::function<void()> onComplete) {
   const bool levelup = m_currentLevel < M().currentLevel();
   engine::Ref<Halloween2020MainUIController> self = this;
-  // The caller's follow-up runs once, when the whole header animation is over.
-  auto once = std::make_shared<std::function<void()>>(std::move(onComplete));
-  auto finish = [once] {
-    if (!*once) return;
-    auto fn = std::move(*once);
-    *once = nullptr;
-    fn();
-  };
+  // With a level-up `onComplete` runs twice: when the badge's animation ends
+  // and when the bar has emptied and refilled.
   PlayProgressAnimation(m_currentLevel, m_currentProgress, levelup ? 1.f : M().levelProgress(),
-                        [self, levelup, finish] {
+                        [self, levelup, onComplete] {
                           if (!self) return;
                           if (!levelup) {
-                            finish();
+                            if (onComplete) onComplete();
                             return;
                           }
-                          self->PlayLevelUpAnimation(nullptr);
+                          self->PlayLevelUpAnimation(onComplete);
                           self->Delay(self->Const(103), [self] {
                             if (self) self->UpdateLevelText(M().currentLevel());
                           });
-                          self->Delay(self->Const(107), [self, finish] {
-                            if (self) self->PlayProgressAnimationReverse(finish);
+                          self->Delay(self->Const(107), [self, onComplete] {
+                            if (self) self->PlayProgressAnimationReverse(onComplete);
                           });
                         });
 }

@@ -43,10 +43,23 @@ class Halloween2020MainUITipRewardController;
 class Halloween2020StagesController;
 class Halloween2020MainUITipRewardController;
 
+// One entry of a stage's reward tip: "__IconImage", "__QuantityText",
+// "__MultipleState" with "__MultipleText".
+class Halloween2020MainUITipRewardTipView final : public albumstages::TipRewardTipView {};
+
+// "Halloween2020/Halloween2020MainUITipReward": the stage tip's animator and
+// its entries "Root/RewardsContent/**Tip1" to "**Tip3".
+class Halloween2020MainUITipRewardView final : public albumstages::TipRewardView<Halloween2020MainUITipRewardTipView> {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020MainUITipReward";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020MainUITipReward";
+};
+
 struct Halloween2020StagesTypes {
   using Model = Halloween2020ActivityModel;
   using Config = Halloween2020ConfigManager;
   using TipReward = Halloween2020MainUITipRewardController;
+  using TipRewardView = Halloween2020MainUITipRewardView;
   static constexpr const char* kTipLayout = "Halloween2020MainUITipReward";
   static constexpr const char* kPrepared = "EventHalloween2020MainUIPrepared";
   static constexpr const char* kRefresh = "EventHalloween2020MainUIRefresh";

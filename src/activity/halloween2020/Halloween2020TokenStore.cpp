@@ -260,7 +260,8 @@ void Halloween2020LevelUpBuyController::OnBuyLevelBundle(int bundleID) {
     if (!store) return;
     if (max) return store->CloseByFlow();
     Halloween2020MainWindowLink* open = Halloween2020MainWindowLink::Get();
-    // The follow-up runs once, however often the main window reports its end.
+    // The follow-up runs once, at the main window's first report (with a
+    // level-up the badge's end; the refill's end comes later).
     auto done = std::make_shared<bool>(false);
     auto after = [self, max, done] {
       if (*done) return;

@@ -43,7 +43,8 @@ class Halloween2020MainWindowLink {
   virtual ~Halloween2020MainWindowLink() = default;
   // The track's coin icon, where bought coins fly; null when there is none.
   virtual engine::Transform* Halloween2020Icon() = 0;
-  // Plays the progress and level-up animation; `onComplete` runs exactly once.
+  // Plays the progress and level-up animation; `onComplete` runs when it ends,
+  // and with a level-up twice: after the badge's animation and after the refill.
   virtual void PlayProgressAndLevelUp(std::function<void()> onComplete) = 0;
   // Lifts the level group above `canvas`; null restores it.
   virtual void SetLevelGroupLayer(engine::Canvas* canvas) = 0;

@@ -21,7 +21,7 @@ E As(int value) {
   return static_cast<E>(value);
 }
 
-Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+Halloween2021Model& M() { return Halloween2021ActivityBI::ActivityModel(); }
 CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
 
 int PassLevel() {
@@ -46,6 +46,9 @@ void PassItemChange(int item, int64_t amount, int64_t current, int reason, std::
 }
 
 }  // namespace
+
+Halloween2021Model& Halloween2021ActivityBI::ActivityModel() { return *Halloween2021Model::Instance(); }
+Halloween2021ConfigManager& Halloween2021ActivityBI::ConfigManager() { return Halloween2021Model::ConfigManager(); }
 
 int Halloween2021ActivityBI::RoundCount() {
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();

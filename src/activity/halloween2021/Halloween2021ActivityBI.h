@@ -12,8 +12,15 @@
 
 namespace Corvane {
 
+class Halloween2021ConfigManager;
+class Halloween2021Model;
+
 class Halloween2021ActivityBI {
  public:
+  // The event model the senders read, and the event's configuration.
+  static Halloween2021Model& ActivityModel();
+  static Halloween2021ConfigManager& ConfigManager();
+
   static constexpr int kEventType = 33;
   // The album key of the event (its activity type name).
   static constexpr const char* kTypeName = "OPS_EVENT_TYPE_HALLOWEEN2021";

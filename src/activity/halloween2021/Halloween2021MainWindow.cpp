@@ -52,7 +52,6 @@ namespace {
 
 constexpr int kStorePlacement = 11;
 
-Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
 CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
 HalloweenGameController& Scene() { return HalloweenGameController::Instance(); }
 
@@ -103,6 +102,8 @@ engine::RectTransform* Halloween2021MainUIController::PassHolder() const {
 }
 
 void Halloween2021MainUIController::PrivateAwake() {
+  _activityModel = Halloween2021Model::Instance();
+  _configManager = &Halloween2021Model::ConfigManager();
   _view.FindChildren(transform(), true);
   if (auto* sale = _view.Halloween2021SaleButtonView.RectTransform.Get()) originCakePos = V3(sale->anchoredPosition);
   if (engine::RectTransform* holder = PassHolder()) originBattlePassPos = V3(holder->anchoredPosition);
@@ -123,7 +124,7 @@ void Halloween2021MainUIController::PrivateAwake() {
   if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Diamonds")) animatorDiamond_ = n->GetComponent<engine::Animator>();
   if (engine::GameObject* n = Node("TopGroup/CurrencyGroup/Diamonds/CurrencyIcon")) diamondIcon_ = n->GetComponent<engine::Image>();
   wire(_view.Halloween2021SaleButtonView.RootButton, &Halloween2021MainUIController::OnSaleBtnClick);
-  Show(SaleButton(), M().CanShowSalePackage());
+  Show(SaleButton(), _activityModel->CanShowSalePackage());
 
   GuideStepTransform step6;
   step6.Id = static_cast<int>(GuideStep::Step6);
@@ -152,7 +153,7 @@ void Halloween2021MainUIController::OnOpenWindow(const Args& /*objs*/) {
     Listen("ACTIVITY_STATE_CHANGE", &Halloween2021MainUIController::OnActivityStateChangeEvent);
     Listen(D::EVENT_GAME_END, &Halloween2021MainUIController::OnGameEndEvent);
   }
-  M().JoinedGame(true);
+  _activityModel->JoinedGame(true);
   RefreshCurrency();
   UpdateActivityPlayButton();
 }
@@ -201,9 +202,9 @@ void Halloween2021MainUIController::Update() {
   if (time <= 0) {
     time = 1;
     engine::GameObject* sale = SaleButton();
-    const bool canSale = M().CanShowSalePackage();
+    const bool canSale = _activityModel->CanShowSalePackage();
     if (sale && sale->ActiveSelf() != canSale) sale->SetActive(canSale);
-    if (sale && sale->ActiveSelf()) SetText(_view.Halloween2021SaleButtonView.__TimerTextTextMesh, M().SalePacagteLeftTime());
+    if (sale && sale->ActiveSelf()) SetText(_view.Halloween2021SaleButtonView.__TimerTextTextMesh, _activityModel->SalePacagteLeftTime());
     SetText(_view.__TimerTextTextMesh, Halloween2021Helper::GetLeftTimeStr(Halloween2021Helper::ActivityState::None));
     CheckBattlePassButton();
     CheckBattlePassButtonReminder();
@@ -234,7 +235,7 @@ void Halloween2021MainUIController::ResetEnergyUI() {
 }
 
 void Halloween2021MainUIController::UpdateActivityPlayButton() {
-  Show(_view.StartButtonTransform, M().IsActivityOpened() && Pass().IsActivityOpened());
+  Show(_view.StartButtonTransform, _activityModel->IsActivityOpened() && Pass().IsActivityOpened());
 }
 
 void Halloween2021MainUIController::CheckBattlePassButton() {
@@ -361,8 +362,8 @@ void Halloween2021MainUIController::OnUpdateCurrencyEvent(BaseEvent& e) {
 
 void Halloween2021MainUIController::OnActivityStateChangeEvent(BaseEvent& e) {
   if (e.datas.empty()) return;
-  const auto* type = std::any_cast<decltype(M().ActivityType)>(&e.datas[0]);
-  if (!type || *type != M().ActivityType) return;
+  const auto* type = std::any_cast<decltype(_activityModel->ActivityType)>(&e.datas[0]);
+  if (!type || *type != _activityModel->ActivityType) return;
   UpdateActivityPlayButton();
   Halloween2021Helper::CheckShowActivityEndNoticeWhenActivityStateChangeOrActivityTokenChange();
 }

@@ -29,6 +29,9 @@ class Transform;
 
 namespace Corvane {
 
+class Halloween2021ConfigManager;
+class Halloween2021Model;
+
 class Halloween2021MainUIController : public UIWindow {
  public:
   static constexpr const char* AssetPath4UIWindow = Halloween2021MainUIView::AssetPath4UIWindow;
@@ -91,6 +94,9 @@ class Halloween2021MainUIController : public UIWindow {
   engine::RectTransform* PassHolder() const;
 
   Halloween2021MainUIView _view;
+  // The event's model and configuration, taken when the window is made.
+  Halloween2021Model* _activityModel = nullptr;
+  Halloween2021ConfigManager* _configManager = nullptr;
   engine::Ref<engine::Transform> battlePassTr_;
   engine::Ref<engine::Animator> animatorDiamond_, animatorEnergy_;
   engine::Ref<engine::Image> diamondIcon_;

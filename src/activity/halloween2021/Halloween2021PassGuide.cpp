@@ -99,16 +99,20 @@ void Halloween2021GuideController::UpdateStepState(int step) {
   GuideMaskComponent->ChangeTarget(anchor->rectTransform(), row.MaskType() == 1,
                                    {row.MaskParm1() * m_maskScale, row.MaskParm2() * m_maskScale});
   GuideMaskComponent->Show();
-  if (engine::GameObject* hand = anchor->Find("__Hand" + n); hand && m_guideHand) {
-    if (!row.ShowHand()) {
-      m_guideHand->Hide();
-    } else {
-      m_guideHand->WorldPointTo(hand->transform()->Position(), row.MaskParm1() * m_maskScale, false);
-      m_guideHand->SetCircleVisible(false);
-    }
-  }
+  if (engine::GameObject* hand = anchor->Find("__Hand" + n))
+    InitArrow(row.ShowHand(), hand->transform(), row.MaskParm1() * m_maskScale);
   if (engine::GameObject* npc = anchor->Find("__Npc" + n); npc && GuideNpcSayComponent && !row.TextKey().empty())
     GuideNpcSayComponent->NpcSayOnPosition(row.TextKey(), npc->transform()->Position(), row.NpcScale() * m_maskScale);
+}
+
+void Halloween2021GuideController::InitArrow(bool hasArrow, engine::Transform* target, float radius) {
+  if (!m_guideHand) return;
+  if (!hasArrow || !target) {
+    m_guideHand->Hide();
+    return;
+  }
+  m_guideHand->WorldPointTo(target->Position(), radius, false);
+  m_guideHand->SetCircleVisible(false);
 }
 
 void Halloween2021GuideController::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 /*canvasPoint*/,

@@ -55,6 +55,8 @@ class Halloween2021GuideController {
 
  private:
   void CheckOpenStep(int step);
+  // Points the hand at `target` at `radius`, its circle hidden; hides it without an arrow.
+  void InitArrow(bool hasArrow, engine::Transform* target, float radius);
   void scrollMove();
   void SetListScrolling(bool on);
   void Build();

@@ -41,7 +41,6 @@ namespace {
 
 using namespace easter2020ui;
 namespace Define = Halloween2021Define;
-Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
 
 std::shared_ptr<Halloween2021BundleConfig> Bundle(int index) {
   const auto& list = Halloween2021Model::ConfigManager().BundleConfigList;
@@ -93,6 +92,12 @@ Halloween2021SaleView::Halloween2021SaleView() {
        __PriceTextText_b9dcdd31);
   Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonTransform_35323b4f);
   Bind(c2 + "/CanNotBuyButton", CanNotBuyButtonButton_35323b4f);
+  for (size_t i = 0; i < CommodityTransform.size(); ++i) {
+    const std::string c = "Root/CommodityGroup/Commodity" + std::to_string(i + 1);
+    Bind(c, CommodityTransform[i]);
+    Bind(c + "/SaleBG/Lable", LableTextMesh[i]);
+    Bind(c + "/PackItemGroup", PackItemGroupTransform[i]);
+  }
 }
 
 bool Halloween2021SaleView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -114,6 +119,8 @@ bool Halloween2021SaleCellView::FindChildren(engine::Transform* root, bool reset
 }
 
 void Halloween2021SaleController::PrivateAwake() {
+  _activityModel = Halloween2021Model::Instance();
+  _configManager = &Halloween2021Model::ConfigManager();
   _view.FindChildren(transform(), true);
   engine::Ref<Halloween2021SaleController> self(this);
   // A button the layout lacks was logged by the binding.
@@ -126,7 +133,7 @@ void Halloween2021SaleController::PrivateAwake() {
   wire(_view.CloseButtonButton, &Halloween2021SaleController::OnCloseClick);
   wire(_view.BuyButtonButton_8982ac98, &Halloween2021SaleController::OnSale02BtnClick);
   wire(_view.BuyButtonButton, &Halloween2021SaleController::OnSale01BtnClick);
-  const size_t bundles = Halloween2021Model::ConfigManager().BundleConfigList.size();
+  const size_t bundles = _configManager->BundleConfigList.size();
   if (bundles < kBundles)
     engine::Debug::LogError("Halloween2021Sale: configuration error: the bundle table has " + std::to_string(bundles) +
                             " rows, the sale shows two; the missing ones are hidden");
@@ -135,9 +142,10 @@ void Halloween2021SaleController::PrivateAwake() {
 }
 
 void Halloween2021SaleController::Fill(int index) {
-  const std::string base = Commodity(index);
+  const size_t at = static_cast<size_t>(index);
   auto bundle = Bundle(index);
-  SetActive(gameObject(), base, bundle != nullptr);
+  if (engine::Transform* commodity = _view.CommodityTransform[at].Get())
+    commodity->gameObject()->SetActive(bundle != nullptr);
   if (!bundle) return;
   const auto& ids = bundle->RewardItemList();
   const auto& counts = bundle->RewardItemCountList();
@@ -153,11 +161,11 @@ void Halloween2021SaleController::Fill(int index) {
   if (!shop)
     engine::Debug::LogError("Halloween2021Sale: bundle " + std::to_string(bundle->Id()) + " names no shop row " +
                             std::to_string(bundle->ShopItemId()));
-  SetText(gameObject(), base + "/SaleBG/Lable",
-          LocalizationManager::Instance().GetLocalizedStringWithFormat(Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF,
-                                                                       bundle->Discount()));
+  put(_view.LableTextMesh[at],
+      LocalizationManager::Instance().GetLocalizedStringWithFormat(Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF,
+                                                                   bundle->Discount()));
   put(first ? _view.__NumberTextTextMesh : _view.__NumberTextTextMesh_ad2fd30e, bundle->Discount());
-  engine::GameObject* group = gameObject()->Find(base + "/PackItemGroup");
+  engine::Transform* group = _view.PackItemGroupTransform[at].Get();
   if (!group) return;
   // The first reward is the tokens, shown as the count; the others as cells.
   for (size_t i = 1; i < ids.size() && i < counts.size(); ++i) {
@@ -168,7 +176,7 @@ void Halloween2021SaleController::Fill(int index) {
       return;
     }
     UIRoot::LocalizePlainTexts(cell);
-    CommonUtils::AddChild(group->transform(), cell->transform());
+    CommonUtils::AddChild(group, cell->transform());
     Halloween2021SaleCellView view;
     view.FindChildren(cell->transform(), false);
     CommonUtils::SetRewardIconAndCountAuto(view.__IconImageImage.Get(), ids[i], counts[i], nullptr, false, -1, "");
@@ -181,13 +189,13 @@ void Halloween2021SaleController::Update() {
   time -= engine::Time::DeltaTime();
   if (time > 0) return;
   time = 1;
-  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(M().GetActivityLeftTimeString());
-  if (!M().IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
+  if (_view.__TimerTextTextMesh) _view.__TimerTextTextMesh->SetText(_activityModel->GetActivityLeftTimeString());
+  if (!_activityModel->IsActivityOpened()) CloseWindowWithinUIMgr(true, false);
 }
 
 void Halloween2021SaleController::Buy(int index) {
   AudioManager::PlaySound("sfx_button_s");
-  if (!M().IsActivityOpened()) {
+  if (!_activityModel->IsActivityOpened()) {
     NoticeUIData data;
     data.HasCloseButton = false;
     data.HasCancelButton = false;

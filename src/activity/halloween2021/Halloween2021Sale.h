@@ -8,6 +8,8 @@
 // Fewer than two bundles is a configuration error: the missing commodity is
 // hidden and logged. It closes itself within a second once the event stops.
 // Main thread only.
+#include <array>
+
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -23,6 +25,9 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+class Halloween2021ConfigManager;
+class Halloween2021Model;
 
 class Halloween2021BundleConfig;
 
@@ -66,6 +71,11 @@ class Halloween2021SaleView : public CodeGenView {
   engine::Ref<engine::Text> __PriceTextText_b9dcdd31;
   engine::Ref<engine::Transform> CanNotBuyButtonTransform_35323b4f;
   engine::Ref<engine::Button> CanNotBuyButtonButton_35323b4f;
+  // Per commodity (index 0 "Commodity1", 1 "Commodity2"): its node, the
+  // discount label "SaleBG/Lable" and the item cells' group "PackItemGroup".
+  std::array<engine::Ref<engine::Transform>, 2> CommodityTransform;
+  std::array<engine::Ref<engine::Text>, 2> LableTextMesh;
+  std::array<engine::Ref<engine::Transform>, 2> PackItemGroupTransform;
   Halloween2021SaleView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -99,6 +109,9 @@ class Halloween2021SaleController : public UIWindow {
 
  private:
   Halloween2021SaleView _view;
+  // The event's model and configuration, taken when the window is made.
+  Halloween2021Model* _activityModel = nullptr;
+  Halloween2021ConfigManager* _configManager = nullptr;
   void Fill(int index);
   void Buy(int index);
   float time = 0;

@@ -58,19 +58,21 @@ int Halloween2021SpinController::GetAddRandomIndex(int start, int cell, int n) {
 }
 
 void Halloween2021SpinController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  mAniNode = view_.Root;
+  _view.FindChildren(transform(), true);
+  mAniNode = transform()->Find("Root");
+  if (engine::Transform* title = transform()->Find("Root/BGGroup/ButtomBG/TitleText"))
+    m_desc = title->gameObject()->GetComponent<engine::Text>();
   engine::Ref<Halloween2021SpinController> self(this);
-  WireButton(view_.SpinButton.Get(), [self] {
+  WireButton(_view.SpinButtonButton.Get(), [self] {
     if (self) self->OnClickSpinButton();
   });
-  WireButton(view_.SpinButtonGray.Get(), [self] {
+  WireButton(_view.SpinButtonGrayButton.Get(), [self] {
     if (self) self->OnClickSpinButtonGray();
   });
-  WireButton(view_.CloseButton.Get(), [self] {
+  WireButton(_view.CloseButtonButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  if (engine::GameObject* group = view_.MainGroup.Get()) {
+  if (engine::GameObject* group = _view.__MainGroupTransform ? _view.__MainGroupTransform->gameObject() : nullptr) {
     SpinPlayAnimationAnimator* forwarder = SpinPlayAnimationAnimator::AddTo(group);
     forwarder->onChangeIcon = [self] {
       if (self) self->OnChangeIcon();
@@ -113,19 +115,19 @@ void Halloween2021SpinController::Update() {
 void Halloween2021SpinController::UpdateExp() {
   auto r = P().GetActivityStorage();
   if (!r) return;
-  SetActive(view_.DoubleImage.Get(), false);
-  SetText(view_.LevelText.Get(), std::to_string(r->Level()));
-  SetText(view_.ProgressText.Get(), std::to_string(r->Exp()));
-  if (engine::Slider* slider = view_.ProgressBar.Get()) slider->SetValue(slider->MaxValue());
+  SetActive(Go(_view.__DoubleImageTransform), false);
+  SetText(_view.__LevelTextTextMesh.Get(), std::to_string(r->Level()));
+  SetText(_view.__ProgressTextTextMesh.Get(), std::to_string(r->Exp()));
+  if (engine::Slider* slider = _view.ProgressBarSlider.Get()) slider->SetValue(slider->MaxValue());
   const int n = static_cast<int>(P().Config().GetRewardLine().size());
-  SetActive(Go(view_.LevelText), r->Level() < n - 1);
-  SetActive(view_.LevelMax.Get(), r->Level() >= n - 1);
+  SetActive(Go(_view.__LevelTextTransform), r->Level() < n - 1);
+  SetActive(Go(_view.__LevelMaxTransform), r->Level() >= n - 1);
 }
 
 void Halloween2021SpinController::RefreshSpinButtonState() {
   const bool can = P().IsCanPlaySpin();
-  if (view_.SpinButton && can) view_.SpinButton->interactable = true;
-  SetActive(Go(view_.SpinButtonGray), !can);
+  if (_view.SpinButtonButton && can) _view.SpinButtonButton->interactable = true;
+  SetActive(Go(_view.SpinButtonGrayTransform), !can);
 }
 
 void Halloween2021SpinController::ResetRewardUI(int randomNum) {
@@ -136,20 +138,20 @@ void Halloween2021SpinController::ResetRewardUI(int randomNum) {
     auto it = SpinConfigDic.find(id);
     const CommonBattlePassSpinConfig* prize = it != SpinConfigDic.end() ? it->second.get() : nullptr;
     cellPrizes_[k - 1] = prize ? id : 0;
-    ResetCellUI(k, prize);
+    ResetCellUI(_view.xxCellView[static_cast<size_t>(k - 1)], prize);
   }
 }
 
-void Halloween2021SpinController::ResetCellUI(int k, const CommonBattlePassSpinConfig* prize) {
-  const size_t i = static_cast<size_t>(k - 1);
-  engine::GameObject* cell = view_.Cells[i].Get();
+void Halloween2021SpinController::ResetCellUI(Halloween2021SpinCellView& cellUI,
+                                             const CommonBattlePassSpinConfig* prize) {
+  engine::GameObject* cell = cellUI.gameObject.Get();
   if (!cell) return;
   cell->SetActive(prize != nullptr);
   if (!prize) return;
   auto reward = GameConfigManager::Instance()->GetRewardConfig(prize->Type());
-  if (engine::Image* icon = view_.CellIcons[i].Get(); icon && reward)
+  if (engine::Image* icon = cellUI.__IconImageImage.Get(); icon && reward)
     icon->SetSprite(reward->AtlasPath().empty() ? "UICommon/UICommon" : reward->AtlasPath(), reward->Image());
-  SetText(view_.CellQuantities[i].Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), prize->Value()));
+  SetText(cellUI.__QuantityTextTextMesh.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), prize->Value()));
 }
 
 void Halloween2021SpinController::OnClickSpinButton() {
@@ -165,8 +167,8 @@ void Halloween2021SpinController::OnClickSpinButton() {
   isRuning = true;
   // The model takes the spin's cost, draws and grants the prize; the window only shows it.
   RewardId = P().GetSpinRewardIndex();
-  if (view_.SpinButton) view_.SpinButton->interactable = false;
-  if (engine::Animator* animator = view_.MainGroupAnimator.Get()) animator->Play("Spin_Play", 0.0f);
+  if (_view.SpinButtonButton) _view.SpinButtonButton->interactable = false;
+  if (engine::Animator* animator = _view.__MainGroupAnimator.Get()) animator->Play("Spin_Play", 0.0f);
   EventDispatcher::Instance()->DispatchEvent(
       std::make_shared<BaseEvent>(Halloween2021BattlePassMainUIController::kUpdateCurrencyEvent));
   UpdateExp();
@@ -213,11 +215,12 @@ void Halloween2021SpinTipBoxController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   Back = view_.Back;
   TextBack = view_.TextBack;
+  MsgText = view_.Text;
 }
 
 void Halloween2021SpinTipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* node, int offsetX,
                                                    int offsetY) {
-  SetText(view_.Text.Get(), msg);
+  SetText(MsgText.Get(), msg);
   StartRemove = false;
   engine::Transform* back = Back.Get();
   if (!back) return;
@@ -249,29 +252,70 @@ bool Halloween2021SpinTipBoxController::IsRaycastLocationValid(engine::Vector2 s
 
 // ---- the spin window's and the tip box's views --------------------------------------------------
 
+Halloween2021SpinCellView::Halloween2021SpinCellView() {
+  Bind("", RectTransform);
+  Bind("__QuantityText", __QuantityTextTransform);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+  Bind("__IconImage", __IconImageTransform);
+  Bind("__IconImage", __IconImageRectTransform);
+  Bind("__IconImage", __IconImageImage);
+}
+
+bool Halloween2021SpinCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 Halloween2021SpinView::Halloween2021SpinView() {
-  Bind("Root", Root);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  const std::string main = "Root/__MainGroup";
+  Bind(main, __MainGroupTransform);
+  Bind(main, __MainGroupRectTransform);
+  Bind(main, __MainGroupAnimator);
+  for (int n = 1; n <= kCells; ++n)
+    Bind(main + "/CellGroup/**Cell" + std::to_string(n), xxCellTransform[static_cast<size_t>(n - 1)]);
+  Bind("Root/ButtonGroup/SpinButton", SpinButtonTransform);
+  Bind("Root/ButtonGroup/SpinButton", SpinButtonButton);
+  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGrayTransform);
+  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGrayButton);
+  Bind("Root/ButtonGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/ButtonGroup/CloseButton", CloseButtonButton);
   const std::string progress = "Root/TopGroup/LevelProgressGroup/";
-  Bind(progress + "CurrencyIcon/__DoubleImage", DoubleImage);
-  Bind(progress + "LevelGroup/LevelBG/__LevelText", LevelText);
-  Bind(progress + "LevelGroup/__LevelMax", LevelMax);
-  Bind(progress + "__ProgressText", ProgressText);
-  Bind(progress + "ProgressBar", ProgressBar);
-  Bind("Root/__MainGroup", MainGroup);
-  Bind("Root/__MainGroup", MainGroupAnimator);
-  for (int n = 1; n <= kCells; ++n) {
-    const std::string cell = "Root/__MainGroup/CellGroup/**Cell" + std::to_string(n);
-    Bind(cell, Cells[n - 1]);
-    Bind(cell + "/__IconImage", CellIcons[n - 1]);
-    Bind(cell + "/__QuantityText", CellQuantities[n - 1]);
-  }
-  Bind("Root/ButtonGroup/SpinButton", SpinButton);
-  Bind("Root/ButtonGroup/SpinButtonGray", SpinButtonGray);
-  Bind("Root/ButtonGroup/CloseButton", CloseButton);
+  Bind(progress + "ProgressBar", ProgressBarTransform);
+  Bind(progress + "ProgressBar", ProgressBarSlider);
+  Bind(progress + "__ProgressText", __ProgressTextTransform);
+  Bind(progress + "__ProgressText", __ProgressTextRectTransform);
+  Bind(progress + "__ProgressText", __ProgressTextTextMesh);
+  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageTransform);
+  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageRectTransform);
+  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageImage);
+  Bind(progress + "CurrencyIcon/__DoubleImage", __DoubleImageAnimator);
+  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableTransform);
+  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableRectTransform);
+  Bind(progress + "LevelGroup/LevelBG/__LevelDisable", __LevelDisableImage);
+  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextTransform);
+  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextRectTransform);
+  Bind(progress + "LevelGroup/LevelBG/__LevelText", __LevelTextTextMesh);
+  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxTransform);
+  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxRectTransform);
+  Bind(progress + "LevelGroup/__LevelMax", __LevelMaxAnimation);
+  Bind("Root/TopGroup/__FlyEnergyPoint", __FlyEnergyPointTransform);
+  Bind("Root/TopGroup/__FlyEnergyPoint", __FlyEnergyPointRectTransform);
+  Bind("Root/TopGroup/__FlyDiamondPoint", __FlyDiamondPointTransform);
+  Bind("Root/TopGroup/__FlyDiamondPoint", __FlyDiamondPointRectTransform);
+  Bind("__FlyItemPoint", __FlyItemPointTransform);
+  Bind("__FlyItemPoint", __FlyItemPointRectTransform);
 }
 
 bool Halloween2021SpinView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool ok = BindAll(root, resetPosition);
+  // A cell the layout lacks was logged above; its view stays empty.
+  for (size_t i = 0; i < xxCellView.size(); ++i)
+    if (xxCellTransform[i]) ok = xxCellView[i].FindChildren(xxCellTransform[i].Get(), false) && ok;
+  return ok;
 }
 
 Halloween2021SpinTipBoxView::Halloween2021SpinTipBoxView() {

@@ -24,6 +24,7 @@ namespace engine {
 class Animator;
 class Button;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -49,6 +50,10 @@ class Halloween2021SpinController : public UIWindow {
 
   void OnClickSpinButton();
   void OnClickSpinButtonGray() {}
+  // Left unbound: the layout has no help tip, cake pack or state hook of its own.
+  void OnHelpTipBtnClick() {}
+  void OnCakePackBtnClick() {}
+  void OnActivityStateChangeEvent() {}
   void OnCloseClick();
   void OnHelpBtnClick();
   // The wheel animation's events.
@@ -61,7 +66,8 @@ class Halloween2021SpinController : public UIWindow {
   int CellPrize(int cell) const { return cellPrizes_[static_cast<size_t>(cell - 1)]; }
   bool IsRunning() const { return isRuning; }
   int RewardIdShown() const { return RewardId; }
-  const Halloween2021SpinView& view() const { return view_; }
+  const Halloween2021SpinView& view() const { return _view; }
+  engine::Text* Desc() const { return m_desc.Get(); }
 
   Prizes SpinConfigDic;
   int RewardId = -1;
@@ -71,14 +77,16 @@ class Halloween2021SpinController : public UIWindow {
   void UpdateExp();
   void RefreshSpinButtonState();
   void ShowGetReward();
-  // Shows `prize` (none: hides the cell) in cell `k` (1..8).
-  void ResetCellUI(int k, const CommonBattlePassSpinConfig* prize);
+  // Shows `prize` (none: hides the cell) in `cellUI`.
+  void ResetCellUI(Halloween2021SpinCellView& cellUI, const CommonBattlePassSpinConfig* prize);
   bool isRuning = false;
   float time = 0;
   bool isActivityClose = false;
   bool started_ = false;
   engine::Ref<engine::Transform> mAniNode;
-  Halloween2021SpinView view_;
+  // The title text "Root/BGGroup/ButtomBG/TitleText".
+  engine::Ref<engine::Text> m_desc;
+  Halloween2021SpinView _view;
   int cellPrizes_[kCells] = {};
 };
 
@@ -93,6 +101,7 @@ class Halloween2021SpinTipBoxController : public UIWindow, public engine::Raycas
   const Halloween2021SpinTipBoxView& view() const { return view_; }
 
   engine::Ref<engine::Transform> Back, TextBack;
+  engine::Ref<engine::Text> MsgText;
   bool StartRemove = false;
 
  private:

@@ -13,10 +13,13 @@
 //   events), OpenGift(stageId), ShowTipAnalytics().
 // Main thread only.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "activity/album/GalleryActivityModel.h"
@@ -26,13 +29,16 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 #include "ui/ExtendMethods.h"
 #include "ui/widgets/UIBlockTarget.h"
 
@@ -55,27 +61,78 @@ inline void Show(engine::Transform* t, bool on) {
 // `activityType` ("ACTIVITY_STAGE_COMPLETED": open it) call `check`.
 void ListenToAlbum(activityui::ListenerSet& listeners, int activityType, std::function<void(bool openRewardUI)> check);
 
-// A stage's reward pop-up: up to three slots (item rewards, then the card).
+// One entry of a stage's reward pop-up: the icon, the amount and the
+// multiplier badge (hidden here). Bound where it sits, its position kept.
+class TipRewardTipView : public CodeGenView {
+ public:
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<engine::GameObject> __MultipleStateGameObject;
+  engine::Ref<engine::Text> __MultipleTextTextMesh;
+  TipRewardTipView() {
+    Bind("__IconImage", __IconImageImage);
+    Bind("__QuantityText", __QuantityTextTextMesh);
+    Bind("__MultipleState", __MultipleStateGameObject);
+    Bind("__MultipleState/__MultipleText", __MultipleTextTextMesh);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+// A stage's reward pop-up: its animator and the entries
+// "Root/RewardsContent/**Tip1" to "**Tip3", each with its own entry view.
+template <class TipView>
+class TipRewardView : public CodeGenView {
+ public:
+  static constexpr int kTips = 3;
+  engine::Ref<engine::Animator> Animator;
+  std::array<engine::Ref<engine::Transform>, kTips> TipTransforms;
+  std::array<TipView, kTips> Tips;
+  TipRewardView() {
+    Bind("", Animator);
+    for (int i = 0; i < kTips; ++i)
+      Bind("Root/RewardsContent/**Tip" + std::to_string(i + 1), TipTransforms[static_cast<size_t>(i)]);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+    bool ok = BindAll(root, resetPosition);
+    for (size_t i = 0; i < Tips.size(); ++i)
+      if (TipTransforms[i]) ok = Tips[i].FindChildren(TipTransforms[i].Get(), false) && ok;
+    return ok;
+  }
+};
+
+// A stage's reward pop-up: up to three entries (item rewards, then the card).
+// T::TipRewardView names the event's view type.
 template <class T>
 class TipReward : public engine::Behaviour {
  public:
-  engine::Transform* Entry(int i) const { return Child(transform(), "Root/RewardsContent/**Tip" + std::to_string(i + 1)); }
+  using View = typename T::TipRewardView;
+  using TipView = std::remove_reference_t<decltype(std::declval<View&>().Tips[0])>;
+  const View& view() const { return _view; }
+  // Entry i's node (0..2); null when the layout lacks it.
+  engine::Transform* Entry(int i) {
+    Bind();
+    return i >= 0 && i < View::kTips ? _view.TipTransforms[static_cast<size_t>(i)].Get() : nullptr;
+  }
   void Init(const ActivityStage& stage) {
-    for (int i = 0; i < 3; ++i) Show(Entry(i), false);
+    Bind();
+    for (int i = 0; i < View::kTips; ++i) Show(Entry(i), false);
     const auto& types = stage.RewardType();
     const auto& counts = stage.RewardCount();
     int i = 0;
-    for (; i < static_cast<int>(types.size()) && i < static_cast<int>(counts.size()) && i < 3; ++i)
-      UpdateRewardTips(Entry(i), types[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
-    if (stage.RewardCard() < 0 || i >= 3) return;
-    engine::Transform* cell = Entry(i);
-    if (!cell) return;
-    Show(cell, true);
-    if (auto* icon = At<engine::Image>(cell, "__IconImage")) {
+    for (; i < static_cast<int>(types.size()) && i < static_cast<int>(counts.size()) && i < View::kTips; ++i)
+      UpdateRewardTips(Tip(i), types[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+    if (stage.RewardCard() < 0 || i >= View::kTips || !Entry(i)) return;
+    TipView& cell = *Tip(i);
+    Show(Entry(i), true);
+    if (engine::Image* icon = cell.__IconImageImage.Get()) {
+      // The card's picture from the event album's own atlas.
       const auto& dict = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
       auto it = dict.find(stage.RewardCard());
-      if (it != dict.end() && it->second)
-        AtlasUtils::SetAtlas(icon, T::Model::Instance()->GetAtlasPath(), it->second->ImageName());
+      const auto& album = T::Model::Instance()->GalleryActivityConfig;
+      if (it != dict.end() && it->second && album)
+        AtlasUtils::SetAtlas(icon, album->Atlas(), it->second->ImageName());
       if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
         const engine::Vector2 size = rect->Size();
         if (size.x > 0 && size.y > 0) {
@@ -84,21 +141,36 @@ class TipReward : public engine::Behaviour {
         }
       }
     }
-    if (auto* text = At<engine::Text>(cell, "__QuantityText")) text->SetText("1");
-    Show(Child(cell, "__MultipleState"), false);
+    if (engine::Text* text = cell.__QuantityTextTextMesh.Get()) text->SetText("1");
+    if (engine::GameObject* badge = cell.__MultipleStateGameObject.Get()) badge->SetActive(false);
   }
-  // False (slot left hidden) for an unknown reward id.
-  bool UpdateRewardTips(engine::Transform* cell, int rewardId, int cnt) {
-    if (!cell) return false;
+  // False (entry left hidden) for an unknown reward id or a missing entry.
+  bool UpdateRewardTips(TipView* cell, int rewardId, int cnt) {
+    if (!cell || !cell->gameObject) return false;
     auto kind = GameConfigManager::Instance()->GetRewardConfig(rewardId);
     if (!kind) return false;
-    Show(cell, true);
-    if (auto* icon = At<engine::Image>(cell, "__IconImage")) AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
-    if (auto* text = At<engine::Text>(cell, "__QuantityText"))
+    cell->gameObject->SetActive(true);
+    if (engine::Image* icon = cell->__IconImageImage.Get())
+      AtlasUtils::SetAtlas(icon, AtlasUtils::common, kind->Image());
+    if (engine::Text* text = cell->__QuantityTextTextMesh.Get())
       text->SetText(Config::RewardsConfig::ParseRewardNumText(kind.get(), cnt));
-    Show(Child(cell, "__MultipleState"), false);
+    if (engine::GameObject* badge = cell->__MultipleStateGameObject.Get()) badge->SetActive(false);
     return true;
   }
+
+ private:
+  TipView* Tip(int i) {
+    const size_t at = static_cast<size_t>(i);
+    return _view.TipTransforms[at] ? &_view.Tips[at] : nullptr;
+  }
+  // Bound once, at the first use (the layout is complete by then).
+  void Bind() {
+    if (bound_) return;
+    bound_ = true;
+    _view.FindChildren(transform(), false);
+  }
+  View _view;
+  bool bound_ = false;
 };
 
 // One gift cell of the strip.
@@ -144,6 +216,10 @@ class StageCell {
     if (onClick_) onClick_(*this);
   }
   void PlayNormal() { ExtendMethods::Play(animator.Get(), "GiftCell1_normal"); }
+  // The reached look (the stage's "complete" clip) and the opened gift's
+  // clip; Refresh itself only shows a reached cell and hides a claimed one.
+  void PlayCanBeClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Complete"); }
+  void PlayClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Opened"); }
   void PlayClick() { ExtendMethods::Play(animator.Get(), "GiftCell1_click"); }
   void PlayCanStageBeClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Complete"); }
 
@@ -179,11 +255,7 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
       go->SetActive(show);
       if (!show) continue;
       T::ShowTipAnalytics();
-      engine::Ref<Self> me = static_cast<Self*>(this);
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform()))
-        UIBlockTarget::Create(rect, [me](engine::RectTransform*) {
-          if (me) me->CloseTips();
-        });
+      this->StartRoutine(WatchOutside(tip));
     }
   }
   bool CloseTips() {
@@ -230,6 +302,21 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
 
  private:
   static typename T::Model& M() { return *T::Model::Instance(); }
+
+  // The next tap outside the shown tip closes every stage tip. The watcher
+  // comes once the tap that opened the tip has ended: it would take that
+  // tap's release for a tap outside and close the tip at once.
+  engine::Routine WatchOutside(engine::Ref<typename T::TipReward> tip) {
+    do {
+      co_await engine::NextFrame{};
+    } while (engine::Input::TouchCount() > 0 || engine::Input::GetMouseButton(0));
+    if (!tip || !tip->gameObject()->ActiveSelf()) co_return;
+    engine::Ref<Self> me = static_cast<Self*>(this);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform()))
+      UIBlockTarget::Create(rect, [me](engine::RectTransform*) {
+        if (me) me->CloseTips();
+      });
+  }
 
   engine::Routine CheckStagesRoutine(bool openRewardUI, bool firstRewardBreak) {
     auto& m = M();

@@ -16,9 +16,13 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/widgets/GuideTouch.h"
@@ -255,7 +259,7 @@ TEST_F(Halloween2020MainWindowTest, TheGoldenTicketEventWithFalseWaitsAndWithTru
   EXPECT_EQ(unlocked, 3) << "golden rewards of the reached levels turn claimable";
 }
 
-TEST_F(Halloween2020MainWindowTest, ABoughtBundlesHeaderLevelUpRunsItsFollowUpOnce) {
+TEST_F(Halloween2020MainWindowTest, ABoughtBundlesHeaderLevelUpReportsTheBadgesEndAndTheRefillsEnd) {
   List(TrackConfig(6), "hw-2");
   FinishGuides();
   auto* window = OpenMain();
@@ -263,10 +267,28 @@ TEST_F(Halloween2020MainWindowTest, ABoughtBundlesHeaderLevelUpRunsItsFollowUpOn
   UntilPrepared();
   ASSERT_EQ(M().AddCoin(150, false, true), 1) << "a bundle's coins: level 1 to 2";
   int followUps = 0;
+  std::string progressAtFirst;
+  window->PlayProgressAndLevelUp([&] {
+    if (++followUps == 1) progressAtFirst = TextAt(window->gameObject(), "LevelProgressGroup/ProgressText");
+  });
+  Seconds(4);
+  EXPECT_EQ(followUps, 2) << "once after the badge's animation, once after the refill";
+  EXPECT_NE(progressAtFirst, "50/100") << "the first report comes before the bar has refilled";
+  EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/LevelGroup/LevelBG/LevelText"), "2");
+  EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/ProgressText"), "50/100");
+}
+
+TEST_F(Halloween2020MainWindowTest, ABoughtBundlesHeaderFillWithoutLevelUpReportsOnce) {
+  List(TrackConfig(6), "hw-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_EQ(M().AddCoin(50, false, true), 0) << "half a level's coins";
+  int followUps = 0;
   window->PlayProgressAndLevelUp([&] { ++followUps; });
   Seconds(4);
-  EXPECT_EQ(followUps, 1) << "once, after the badge and the refill";
-  EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/LevelGroup/LevelBG/LevelText"), "2");
+  EXPECT_EQ(followUps, 1);
   EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/ProgressText"), "50/100");
 }
 
@@ -286,6 +308,70 @@ TEST_F(Halloween2020MainWindowTest, TheFirstClaimableStageOpensItsGiftOnceTheWin
   Seconds(0.2);
   EXPECT_TRUE(M().IsStageClaimed(1)) << "the gift window opened and claimed the stage";
   EXPECT_NEAR(window->Stages()->Progress()->Value(), 0.5f, 1e-4) << "one card of the album's two";
+}
+
+TEST_F(Halloween2020MainWindowTest, AStageTipShowsItsItemRewardsAndTheCardFromTheAlbumsAtlas) {
+  // The album's pictures live in the album's own atlas, not in the event's.
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(R"({
+    "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_HALLOWEEN2020", "PicType": 1030, "CardType": 1030,
+                        "CardChipType": 1030, "PicActType": 1030, "DownloadRes": [],
+                        "Atlas": "GalleryActivityHalloween2020Atlas/GalleryActivityHalloween2020Atlas"}],
+    "cardconfig": [{"CardId": 30001, "ActivityType": "OPS_EVENT_TYPE_HALLOWEEN2020", "PicActType": 1030},
+                   {"CardId": 30002, "ActivityType": "OPS_EVENT_TYPE_HALLOWEEN2020", "PicActType": 1030,
+                    "ImageName": "halloween2020_card_frame"}]})");
+  GalleryActivityModelManager::Instance()->Init();
+  Json config = halloween2020test::SampleConfig();
+  config["stage"][0]["RewardType"] = Json::array({1, 2});
+  config["stage"][0]["RewardCount"] = Json::array({5, 30});
+  config["stage"][0]["RewardCard"] = 30002;
+  List(config, "hw-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_NE(window->Stages(), nullptr);
+  ASSERT_FALSE(window->Stages()->Stages().empty());
+  auto& cell = *window->Stages()->Stages().front();
+  cell.OnClick();
+  ASSERT_TRUE(cell.RewardView);
+  EXPECT_TRUE(cell.RewardView->gameObject()->ActiveSelf()) << "the first tap shows the tip";
+  const auto& view = cell.RewardView->view();
+  EXPECT_TRUE(view.MissingPaths().empty());
+  for (const auto& tip : view.Tips) EXPECT_TRUE(tip.MissingPaths().empty());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(view.TipTransforms[static_cast<size_t>(i)]->gameObject()->ActiveSelf()) << i;
+  EXPECT_EQ(view.Tips[0].__QuantityTextTextMesh->text(), "5");
+  EXPECT_FALSE(view.Tips[0].__MultipleStateGameObject->ActiveSelf());
+  const auto& card = view.Tips[2];
+  EXPECT_EQ(card.__QuantityTextTextMesh->text(), "1");
+  auto sprite = card.__IconImageImage->sprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->name, "halloween2020_card_frame");
+  EXPECT_FALSE(sprite->placeholder) << "taken from the album's atlas";
+  cell.OnClick();
+  EXPECT_FALSE(cell.RewardView->gameObject()->ActiveSelf()) << "a second tap hides it";
+}
+
+TEST_F(Halloween2020MainWindowTest, ATappedStageGiftKeepsItsTipAndTheNextTapOutsideClosesIt) {
+  engine::Screen::SetResolution(1080, 1920);
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_NE(window->Stages(), nullptr);
+  auto& cell = *window->Stages()->Stages().front();
+  auto* rect = cell.node->rectTransform();
+  ASSERT_NE(rect, nullptr);
+  // A tap as a finger gives it: down and up within one frame.
+  auto tap = [](engine::Vector2 at) {
+    engine::Input::InjectTap(at);
+    Step(3);
+  };
+  tap(engine::LocalToScreenPoint(rect, rect->GetRect().center()));
+  ASSERT_TRUE(cell.RewardView);
+  EXPECT_TRUE(cell.RewardView->gameObject()->ActiveSelf()) << "the opening tap's release does not close it";
+  tap({2, 2});
+  EXPECT_FALSE(cell.RewardView->gameObject()->ActiveSelf()) << "a tap elsewhere closes it";
 }
 
 // ---- track ---------------------------------------------------------------------------------------

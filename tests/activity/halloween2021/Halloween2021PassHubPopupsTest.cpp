@@ -16,7 +16,9 @@
 #include "activity/halloween2021/Halloween2021HubWindows.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
 #include "activity/halloween2021/Halloween2021PassWindow.h"
+#include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021Sale.h"
+#include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -199,6 +201,8 @@ TEST_F(Halloween2021PassHubPopupsTest, TheSaleFillsTwoBundlesWithTheirTokensAndT
   EXPECT_EQ(TextOf(root, c1 + "/__CountText"), "40");
   EXPECT_EQ(TextOf(root, c2 + "/__CountText"), "90");
   EXPECT_EQ(TextOf(root, c2 + "/SaleBG/__NumberText"), "50%");
+  EXPECT_EQ(TextOf(root, c2 + "/SaleBG/Lable"), LocalizationManager::Instance().GetLocalizedStringWithFormat(
+                                                   Halloween2021Define::KEY_ACTIVITY_CAKEPACK_SHOPOFF, "50%"));
   EXPECT_EQ(TextOf(root, c2 + "/BuyButton/__PriceText"), "$4.99");
   // The first reward is the tokens: only the others are cells.
   EXPECT_EQ(root->Find(c1 + "/PackItemGroup")->transform()->ChildCount(), 0);

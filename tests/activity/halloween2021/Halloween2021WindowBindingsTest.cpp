@@ -11,6 +11,8 @@
 #include "Halloween2021Fixture.h"
 #include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021Spin.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "support/engine/WindowBind.h"
 
 namespace halloween2021bindingstest {
@@ -35,15 +37,45 @@ TEST_F(Halloween2021WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
        WindowOn<Halloween2021ActivityEndsController>(Halloween2021ActivityEndsView::AssetPath), "Root/CloseButton",
        {"Root/CloseButton"}},
       {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath),
-       "Root/ButtonGroup/SpinButton", {"Root/ButtonGroup/SpinButton"}},
-      // A prize cell goes with its icon and its amount.
-      {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath), cell8,
-       {cell8, cell8 + "/__IconImage", cell8 + "/__QuantityText"}},
+       "Root/ButtonGroup/SpinButton", {"Root/ButtonGroup/SpinButton", "Root/ButtonGroup/SpinButton"}},
+      // A prize cell binds its icon and amount through its own view.
+      {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath), cell8, {cell8}},
+      {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath),
+       "Root/TopGroup/__FlyDiamondPoint",
+       {"Root/TopGroup/__FlyDiamondPoint", "Root/TopGroup/__FlyDiamondPoint"}},
       // The text goes with its box.
       {"Halloween2021SpinTipBox", WindowOn<Halloween2021SpinTipBoxController>(Halloween2021SpinTipBoxView::AssetPath),
        "Input/Image", {"Input/Image", "Input/Image/Text"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
+}
+
+TEST_F(Halloween2021WindowBindingsTest, TheSpinWindowBindsEveryPrizeCellItsTitleAndItsFlyTargets) {
+  const Halloween2021SpinController* spin = nullptr;
+  testsupport::BindLayout(Halloween2021SpinView::AssetPath, "", true,
+                          [&spin](engine::GameObject* go, testsupport::WindowBind& out) {
+                            auto* w = go->AddComponent<Halloween2021SpinController>();
+                            w->SetUpWindow();
+                            testsupport::Record(w->view(), out);
+                            spin = w;
+                          });
+  ASSERT_NE(spin, nullptr);
+  const auto& v = spin->view();
+  for (size_t i = 0; i < v.xxCellView.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(v.xxCellView[i].MissingPaths(), std::vector<std::string>{});
+    EXPECT_NE(v.xxCellView[i].__IconImageImage.Get(), nullptr);
+    EXPECT_NE(v.xxCellView[i].__QuantityTextTextMesh.Get(), nullptr);
+    EXPECT_EQ(v.xxCellView[i].transform.Get(), v.xxCellTransform[i].Get());
+  }
+  EXPECT_NE(v.Animator.Get(), nullptr);
+  EXPECT_NE(v.__DoubleImageAnimator.Get(), nullptr);
+  EXPECT_NE(v.__LevelMaxAnimation.Get(), nullptr);
+  EXPECT_NE(v.__LevelDisableImage.Get(), nullptr);
+  EXPECT_NE(v.__FlyEnergyPointRectTransform.Get(), nullptr);
+  EXPECT_NE(v.__FlyItemPointRectTransform.Get(), nullptr);
+  ASSERT_NE(spin->Desc(), nullptr) << "the title text";
+  EXPECT_EQ(spin->Desc()->gameObject()->Name(), "TitleText");
 }
 
 }  // namespace
