@@ -46,7 +46,9 @@ def bell(name, pos, size=(80, 80)):
 
 
 # ---- level pieces ----
-save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], children=[
+IDLE = {"type": "Animator", "controller": {"clips": [{"name": "Idle", "length": 0.1, "events": []}],
+                                         "defaultState": "Idle", "states": [{"name": "Idle"}]}}
+save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], comps=[IDLE], children=[
     bell("Icon", [-60, 0]), text("__QuantityText", "0", pos=[40, 0], size=[120, 80], font=44, color=WHITE, bold=True)]))
 save("Easter2020FlyCurrency", node("Easter2020FlyCurrency", size=[60, 60], color=GOLD, sprite="Easter2020_bell"))
 save("Easter2020FloatingObject", {"name": "Easter2020FloatingObject", "rect": {"sizeDelta": [260, 200]},
