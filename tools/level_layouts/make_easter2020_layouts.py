@@ -169,7 +169,7 @@ save("Easter2020StartUI", window("Easter2020StartUI", [
                 node("PropsGroup", pos=[0, -20], size=[760, 180], children=[prop(k) for k in range(1, 5)])])]),
         node("BottomGroup", pos=[0, -560], size=[800, 130], children=[
             button("__PlayButton", "&key.UI_Easter_2020_play", [0, 0], size=(400, 120))])])]),
-    node("ActivityGroup", pos=[-300, 420], size=[260, 200], children=[
+    node("ActivityGroup", pos=[-340, 570], size=[260, 200], children=[
         node("Easter2020FloatingObject", size=[260, 200])])]))
 
 # The pause window keeps the common pause window's nodes, in the event's colours.

@@ -110,7 +110,12 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
     if (node->ChildCount() == 0) {
       engine::GameObject* counter = engine::Resources::InstantiateLayout(
           "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node->gameObject());
-      if (counter) counter->GetOrAddComponent<Easter2020FloatingObjectController>()->Show(false);
+      if (counter) {
+        counter->GetOrAddComponent<Easter2020FloatingObjectController>()->Show(false);
+        // Its own canvas draws over the window's panel, not beneath it.
+        if (auto* canvas = counter->GetComponent<engine::Canvas>(); canvas && _view.Canvas)
+          canvas->sortingOrder = _view.Canvas->sortingOrder + 1;
+      }
     }
   }
 }

@@ -25,6 +25,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "support/engine/WorldTest.h"
@@ -131,6 +132,14 @@ TEST_F(Easter2020StartWindowTest, TheTargetsShowTheEventLevelsGoalFailRuleAndTim
     EXPECT_EQ(start->LevelTargets()->TipMessage(2), c.tip2);
     EXPECT_EQ(start->LevelTargets()->TipMessage(3), L("&key.UI_target_goal_times"));
   }
+  // The egg counter draws over the window's panel.
+  ASSERT_TRUE(start->view().Easter2020FloatingObjectTransform);
+  auto* counter = start->view().Easter2020FloatingObjectTransform->gameObject()
+                      ->GetComponentInChildren<Easter2020FloatingObjectController>();
+  ASSERT_NE(counter, nullptr);
+  auto* canvas = counter->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_TRUE(canvas && start->view().Canvas);
+  EXPECT_GT(canvas->sortingOrder, start->view().Canvas->sortingOrder);
   // A tap on a target opens the tip box with its text.
   start->view().TargetButton[0]->Press();
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(TipBoxController::kPath));
