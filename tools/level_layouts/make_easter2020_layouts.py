@@ -46,7 +46,9 @@ def bell(name, pos, size=(80, 80)):
 
 
 # ---- level pieces ----
-save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], children=[
+IDLE = {"type": "Animator", "controller": {"clips": [{"name": "Idle", "length": 0.1, "events": []}],
+                                         "defaultState": "Idle", "states": [{"name": "Idle"}]}}
+save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], comps=[IDLE], children=[
     bell("Icon", [-60, 0]), text("__QuantityText", "0", pos=[40, 0], size=[120, 80], font=44, color=WHITE, bold=True)]))
 save("Easter2020FlyCurrency", node("Easter2020FlyCurrency", size=[60, 60], color=GOLD, sprite="Easter2020_bell"))
 save("Easter2020FloatingObject", {"name": "Easter2020FloatingObject", "rect": {"sizeDelta": [260, 200]},
@@ -167,7 +169,7 @@ save("Easter2020StartUI", window("Easter2020StartUI", [
                 node("PropsGroup", pos=[0, -20], size=[760, 180], children=[prop(k) for k in range(1, 5)])])]),
         node("BottomGroup", pos=[0, -560], size=[800, 130], children=[
             button("__PlayButton", "&key.UI_Easter_2020_play", [0, 0], size=(400, 120))])])]),
-    node("ActivityGroup", pos=[-300, 420], size=[260, 200], children=[
+    node("ActivityGroup", pos=[-340, 570], size=[260, 200], children=[
         node("Easter2020FloatingObject", size=[260, 200])])]))
 
 # The pause window keeps the common pause window's nodes, in the event's colours.

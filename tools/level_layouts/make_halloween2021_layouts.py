@@ -10,7 +10,7 @@ their plates, and the completed window's appear animations ("Completed_appear",
 "Completed_appear2") end with the "end" event. Pictures are flat coloured
 rectangles named after their sprites; texts are locale keys.
 """
-import json, os
+import copy, json, os
 from desk_nodes import node
 
 PANEL, DARK, GREEN, RED, ORANGE, WHITE = "#3A2A4AFF", "#FFE9C7FF", "#4CAF50FF", "#D9534FFF", "#F28C28FF", "#FFFFFFFF"
@@ -92,6 +92,13 @@ for k in range(1, 5):
              active=False),
         node("UnlimitedState", pos=[0, -60], size=[140, 44], active=False, children=[
             text("TimeText", "", stretch=True, font=26, color=WHITE)])]
+# The boosts' title sits on its own background node.
+props = find(start, "ROOT/BgImage/MainGroup/UsePropsGroup")
+for i, child in enumerate(props['children']):
+    if child['name'] == "TitleText":
+        title = copy.deepcopy(child)
+        title['rect'] = dict(title['rect'], anchoredPosition=[0, 0])
+        props['children'][i] = {"name": "TitleBG", "rect": dict(child['rect']), "children": [title]}
 save(OUT, "Halloween2021StartUI", start)
 
 # ---- completed window ----

@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -81,12 +82,23 @@ EventCollectFlight Easter2020GameUIController::EasterFlight() {
   return flight;
 }
 
-void Easter2020GameUIController::Awake() {
-  quantity_ = easter2020ui::TextAt(gameObject(), "__QuantityText");
-  if (quantity_) quantity_->SetText("0");
+Easter2020GameUIView::Easter2020GameUIView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("__QuantityText", QuantityText);
+}
+bool Easter2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
-std::string Easter2020GameUIController::ShownCount() const { return quantity_ ? quantity_->text() : ""; }
+void Easter2020GameUIController::Awake() {
+  _view.FindChildren(transform(), true);
+  if (_view.QuantityText) _view.QuantityText->SetText("0");
+}
+
+std::string Easter2020GameUIController::ShownCount() const {
+  return _view.QuantityText ? _view.QuantityText->text() : "";
+}
 
 void Easter2020GameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
   if (!lc || !customer || !customer->Avatar || !customer->OrderController) return;
@@ -118,7 +130,7 @@ void Easter2020GameUIController::SetData(int bellNum, engine::Vector2 srcPos) {
           if (!flying || !flying->ActiveSelf()) return;
           flying->SetActive(false);
           engine::Destroy(flying.Get());
-          if (self && self->quantity_) self->quantity_->SetText(std::to_string(bellNum));
+          if (self && self->_view.QuantityText) self->_view.QuantityText->SetText(std::to_string(bellNum));
         });
   }
 }

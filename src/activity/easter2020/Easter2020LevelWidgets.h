@@ -15,7 +15,9 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
 class Button;
+class RectTransform;
 class GameObject;
 class Text;
 class Transform;
@@ -40,6 +42,18 @@ struct EventCollectFlight {
   std::string target;        // the node the items fly to ("": the counter itself)
 };
 
+// "Easter2020/Easter2020GameUI": the bell counter; its root is where the bells fly.
+class Easter2020GameUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020GameUI";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020GameUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Text> QuantityText;
+  Easter2020GameUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Easter2020GameUIController : public engine::Behaviour, public IHudActivityWidget {
  public:
   static EventCollectFlight EasterFlight();
@@ -55,9 +69,10 @@ class Easter2020GameUIController : public engine::Behaviour, public IHudActivity
   void SetData(int bellNum, engine::Vector2 srcPos);
   std::string ShownCount() const;
   void SetFlight(EventCollectFlight flight) { flight_ = std::move(flight); }
+  const Easter2020GameUIView& View() const { return _view; }
 
  private:
-  engine::Text* quantity_ = nullptr;
+  Easter2020GameUIView _view;
   EventCollectFlight flight_;
 };
 

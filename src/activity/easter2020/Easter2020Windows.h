@@ -16,6 +16,8 @@
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
+#include "activity/easter2020/Easter2020StartWindow.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -92,41 +94,6 @@ class Easter2020MainUIController : public UIWindow {
   std::vector<int> cardOrder_;
   std::vector<engine::Ref<engine::GameObject>> cells_;  // in card order
   float timer_ = 0;
-};
-
-class Easter2020StartUIController : public UIWindow {
- public:
-  static constexpr const char* kPath = "Easter2020/Easter2020StartUI";
-  static constexpr int kSlots = 4;
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> CloseButton, PlayButton;
-    engine::Ref<engine::Text> TitleText, DescriptionText, Target1Text;
-    engine::Ref<engine::GameObject> Target1Coin, Target1Dish, Target1Like, Target1Combocoins;
-    engine::Ref<engine::GameObject> Target2, Target2Throw, Target2Scorch, Target2Angry, Target3;
-    engine::Ref<engine::GameObject> FloatingObject;
-    // The boost slots, Prop1 to Prop4.
-    engine::Ref<engine::Button> Prop[kSlots];
-    engine::Ref<engine::GameObject> PropChecked[kSlots], PropNumber[kSlots], PropRecommend[kSlots];
-    engine::Ref<engine::Text> PropNumberText[kSlots];
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
-  static Easter2020StartUIController* Open(bool isAuto);
-  const View& view() const { return _view; }
-  void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnClickBoost(int slot);
-  void OnCloseClick();
-  void OnPlayClick();
-
- private:
-  void RefreshBoosts();
-  View _view;
-  std::vector<BoostTypeEnum> selected_;
-  int activityLevelId_ = 0;
-  int levelId_ = 0;
 };
 
 class Easter2020PuzzleBuyController : public UIWindow {

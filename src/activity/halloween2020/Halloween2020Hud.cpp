@@ -8,6 +8,7 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
+#include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
@@ -88,6 +89,10 @@ void Bind(engine::Transform* node, std::weak_ptr<int> life, std::function<void()
 
 }  // namespace
 
+std::string GhostReportEventId() {
+  return Halloween2021Model::HasInstance() ? Halloween2021Model::Instance()->ActivityId : std::string();
+}
+
 // ---- target panel ------------------------------------------------------------------------------
 
 Halloween2020LevelTargets::Halloween2020LevelTargets(engine::Transform* panel, EventLevelPanelRules rules)
@@ -108,6 +113,11 @@ Halloween2020LevelTargets::Halloween2020LevelTargets(engine::Transform* panel, E
 
 void Halloween2020LevelTargets::Refresh(const ActivityLevelStartModel& m) {
   model = &m;
+  if (rules_.startModelGoals) {
+    CopyConfig = nullptr;
+    ShowGoals(m.ThePassType, m.LevelPassValue, m.TheFailedType, m.TheGlobalLimitType);
+    return;
+  }
   // What shows is the level's map row, not the event level's own columns.
   const ActivityLevelConfig* cfg = m.TheLevelModel ? m.TheLevelModel->LevelCfg.get() : nullptr;
   if (cfg && cfg->Halloween2020LevelConfig) {
@@ -118,13 +128,20 @@ void Halloween2020LevelTargets::Refresh(const ActivityLevelStartModel& m) {
     CopyConfig = nullptr;
   }
   if (!CopyConfig) {
+    goals_.reset();
     engine::Debug::LogWarning("Halloween2020LevelTargets: the level has no map row; the targets keep their look");
     return;
   }
-  if (Text) Text->SetText(std::to_string(CopyConfig->LevelPassValue()));
-  SetPassNode(Target1.Get(), CopyConfig->LevelPassType());
-  SetFailedNode(Target2.Get(), CopyConfig->LevelFailType());
-  SetGlobalLimitNode(Target3.Get(), CopyConfig->TimeOut() > 0 ? 1 : 0);
+  ShowGoals(CopyConfig->LevelPassType(), CopyConfig->LevelPassValue(), CopyConfig->LevelFailType(),
+            CopyConfig->TimeOut() > 0 ? 1 : 0);
+}
+
+void Halloween2020LevelTargets::ShowGoals(int passType, int passValue, int failType, int limitType) {
+  goals_ = Goals{passType, passValue, failType};
+  if (Text) Text->SetText(std::to_string(passValue));
+  SetPassNode(Target1.Get(), passType);
+  SetFailedNode(Target2.Get(), failType);
+  SetGlobalLimitNode(Target3.Get(), limitType);
 }
 
 void Halloween2020LevelTargets::SetPassNode(engine::Transform* node, int type) {
@@ -169,20 +186,20 @@ void Halloween2020LevelTargets::SetGlobalLimitNode(engine::Transform* node, int 
 std::string Halloween2020LevelTargets::TipMessage(int target) const {
   LocalizationManager& locale = LocalizationManager::Instance();
   if (target == 3) return locale.GetLocalizedString("&key.UI_target_goal_times");
-  if (!CopyConfig) return {};
+  if (!goals_) return {};
   if (target == 1) {
     const char* key = nullptr;
-    switch (static_cast<LevelPassType>(CopyConfig->LevelPassType())) {
+    switch (static_cast<LevelPassType>(goals_->passType)) {
       case LevelPassType::Coin: key = "&key.UI_target_goal_coins"; break;
       case LevelPassType::Dish: key = "&key.UI_target_goal_dishes"; break;
       case LevelPassType::Like: key = "&key.UI_target_goal_likes"; break;
       case LevelPassType::Combocoins: key = "&key.UI_target_goal_combocoins"; break;
       default: return {};
     }
-    return locale.GetLocalizedStringWithFormat(key, CopyConfig->LevelPassValue());
+    return locale.GetLocalizedStringWithFormat(key, goals_->passValue);
   }
   if (target == 2) {
-    switch (static_cast<FailedType>(CopyConfig->LevelFailType())) {
+    switch (static_cast<FailedType>(goals_->failType)) {
       case FailedType::Throw: return locale.GetLocalizedString("&key.UI_target_goal_no_throw_away");
       case FailedType::Scorch: return locale.GetLocalizedString("&key.UI_target_goal_no_burn");
       case FailedType::Angry: return locale.GetLocalizedString("&key.UI_target_goal_no_customer_leave");
@@ -243,7 +260,7 @@ Halloween2020LevelBoosts::Halloween2020LevelBoosts(engine::Transform* t, std::st
     : transform(t), rules_(std::move(rules)) {
   IsInit = true;
   if (!t) engine::Debug::LogWarning("Halloween2020LevelBoosts: no panel node; no boost can be chosen");
-  if (engine::GameObject* title = ChildOf(t, "TitleText")) TitleText = title->GetComponent<engine::Text>();
+  if (engine::GameObject* title = ChildOf(t, rules_.titlePath.c_str())) TitleText = title->GetComponent<engine::Text>();
   for (int k = 1; k <= 4; ++k) {
     const std::string path = "PropsGroup/Prop" + std::to_string(k);
     engine::Transform* slot = t ? t->Find(path) : nullptr;
@@ -384,7 +401,7 @@ bool Halloween2020LevelBoosts::IsRecommendEx(int bt, const ActivityLevelStartMod
 }
 
 bool Halloween2020LevelBoosts::IsRecommend(int bt, const ActivityLevelStartModel& lsm) {
-  return BoostModel::IsActivityRecommend(bt, lsm);
+  return Easter2020LevelBoosts::IsRecommend(bt, lsm);
 }
 
 // ---- the sub-level's HUD -----------------------------------------------------------------------
@@ -518,7 +535,7 @@ bool Halloween2020GameUIController::TryShowGuide() {
     next();
   };
   if (!WorldGuideManager::Instance()->TryShowGuide(data, false)) return false;
-  Halloween2020ActivityBI::GhostGuide(lc->LevelId, std::to_string(kShowTutorial));
+  Halloween2020ActivityBI::GhostGuide(lc->LevelId, std::to_string(kShowTutorial), GhostReportEventId());
   return true;
 }
 
@@ -547,7 +564,8 @@ engine::Routine Halloween2020GameUIController::ShowBoostGuide() {
     ResumeLevel();
   };
   if (target && WorldGuideManager::Instance()->TryShowGuide(data, false)) {
-    Halloween2020ActivityBI::GhostGuide(LevelCollection ? LevelCollection->LevelId : 0, std::to_string(kBoostTutorial));
+    Halloween2020ActivityBI::GhostGuide(LevelCollection ? LevelCollection->LevelId : 0, std::to_string(kBoostTutorial),
+                                        GhostReportEventId());
   } else {
     ResumeLevel();
   }

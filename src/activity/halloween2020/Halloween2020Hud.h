@@ -12,6 +12,7 @@
 // Main thread only.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ namespace Corvane {
 
 class BoostModel;
 
+// The event instance the ghost sub-level's reports name: the Halloween 2021
+// event's (the ghost levels of both events report under this event's type);
+// empty while that event has no model.
+std::string GhostReportEventId();
+
 // What differs between the level events whose start windows share these
 // panels. The defaults are the Halloween 2020 event's.
 struct EventLevelPanelRules {
@@ -50,6 +56,11 @@ struct EventLevelPanelRules {
   // "UnlimitedStateImage"), is not chosen by a tap and, like an unlimited one,
   // takes every cell's recommended mark away.
   bool timedPasses = false;
+  // The targets show the start model's goals (the event level's own columns)
+  // instead of the level's map row.
+  bool startModelGoals = false;
+  // The boost panel's title text, below the panel node.
+  std::string titlePath = "TitleText";
 };
 
 class Halloween2020LevelTargets {
@@ -74,6 +85,12 @@ class Halloween2020LevelTargets {
   engine::Ref<engine::Transform> Target1, Target2, Target3;
 
  private:
+  // Shows and keeps the goals the tips explain.
+  void ShowGoals(int passType, int passValue, int failType, int limitType);
+  struct Goals {
+    int passType = -1, passValue = 0, failType = 0;
+  };
+  std::optional<Goals> goals_;
   EventLevelPanelRules rules_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -8,6 +8,7 @@
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2020/Halloween2020HudViews.h"
 #include "activity/halloween2020/Halloween2020LevelEvent.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityLevelConfig.h"
@@ -535,14 +536,18 @@ Halloween2020MoreguestController* Halloween2020MoreguestController::Open(int cos
   return window;
 }
 
-Halloween2020MoreguestController::View::View() {
+Halloween2020MoreguestView::Halloween2020MoreguestView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
   Bind("Moreguest/Text", MessageText);
   Bind("Moreguest/MinUI/BuyButton", BuyButton);
   Bind("Moreguest/MinUI/BuyButton/NumberText", NumberText);
   Bind("Moreguest/MinUI/CloseButton", CloseButton);
   Bind("Moreguest/MinUI/CloseButton/TimeText", TimeText);
 }
-bool Halloween2020MoreguestController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Halloween2020MoreguestView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
@@ -574,6 +579,9 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   done_ = false;
   SetText(_view.MessageText.Get(), Format("&key.UI_Halloween_2020_Ghost_Addlife_msg", buyTime_));
   SetText(_view.NumberText.Get(), std::to_string(cost_));
+  // The countdown shows "10" at once, before a guide can hold it.
+  SetText(_view.TimeText.Get(), std::to_string(kCountdown));
+  UpdateTime();
   // The first offer a player sees is free, under its guide.
   WorldGuideData guide;
   guide.step = kGuideStep;
@@ -589,8 +597,9 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
     Halloween2020ActivityBI::GhostGuide(lc ? lc->LevelId : 0, std::to_string(kTutorialId), BiEventId());
   }
   Halloween2020ActivityBI::GhostRevivePop(lc ? lc->LevelId : 0, lc ? lc->SubLevelContinueLifeTimes : 0, BiEventId());
-  UpdateTime();
 }
+
+std::string Halloween2020MoreguestController::BiEventId() const { return GhostReportEventId(); }
 
 void Halloween2020MoreguestController::Update() {
   if (done_) return;
@@ -626,7 +635,7 @@ void Halloween2020MoreguestController::OnBuyClick() {
   auto* diamonds = DiamondModel::Instance();
   if (diamonds->DiamondNumber() < cost_) {
     StoreUIModel::Instance()->OpenStore(UIWindowType::PopupTip, StoreUIModel::StoreType::Purchase, nullptr,
-                                        StoreUIModel::BiDefaultPosition(), -1, BoostTypeEnum::E_None);
+                                        StoreUIModel::Position::lobby, -1, BoostTypeEnum::E_None);
     return;
   }
   done_ = true;
@@ -686,7 +695,7 @@ Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(L
     widget->tips_ = tips;
   }
   engine::Ref<Halloween2020WarningTimeController> self = widget;
-  WireButton(go, "", [self] {
+  WireButton(widget->_view.Button.Get(), [self] {
     if (self) self->OnButtonClick();
   });
   widget->UpdateInfo();
@@ -708,6 +717,8 @@ engine::GameObject* Halloween2020WarningTimeController::Tips() const {
   return tips_ ? tips_->gameObject() : nullptr;
 }
 
+void Halloween2020WarningTimeController::Awake() { _view.FindChildren(transform(), false); }
+
 void Halloween2020WarningTimeController::OnEnable() { UpdateInfo(); }
 
 void Halloween2020WarningTimeController::OnDisable() {
@@ -728,12 +739,12 @@ void Halloween2020WarningTimeController::UpdateInfo() {
   if (!level_ || !level_->ActivitySpriteConfig) return;
   const auto result = level_->SubLevelResult;
   if (result != LevelCollection::SubLevelState::None) {
-    SetActive(gameObject(), "__StateIcon1", false);
-    SetActive(gameObject(), "__StateIcon2", result != LevelCollection::SubLevelState::Win);
-    SetActive(gameObject(), "__StateIcon3", result == LevelCollection::SubLevelState::Win);
+    SetActive(Go(_view.StateIcon1), false);
+    SetActive(Go(_view.StateIcon2), result != LevelCollection::SubLevelState::Win);
+    SetActive(Go(_view.StateIcon3), result == LevelCollection::SubLevelState::Win);
     return;
   }
-  SetText(gameObject(), "__StateIcon1/TimeImage/__TimeText", std::to_string(LeftValue(level_)));
+  SetText(_view.TimeText.Get(), std::to_string(LeftValue(level_)));
 }
 
 void Halloween2020WarningTimeController::OnButtonClick() {
@@ -770,7 +781,8 @@ engine::Routine Halloween2020WarningTimeController::CheckGuide() {
   data.timeoutCallback = resume;
   if (!WorldGuideManager::Instance()->TryShowGuide(data, false)) co_return;
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
-  Halloween2020ActivityBI::GhostGuide(level_ ? level_->LevelId : 0, std::to_string(kTutorialId));
+  Halloween2020ActivityBI::GhostGuide(level_ ? level_->LevelId : 0, std::to_string(kTutorialId),
+                                      GhostReportEventId());
 }
 
 // ---- the countdown's tips ----------------------------------------------------------------------
@@ -792,8 +804,9 @@ Halloween2020WarningTimeTipsController* Halloween2020WarningTimeTipsController::
 }
 
 void Halloween2020WarningTimeTipsController::Awake() {
+  _view.FindChildren(transform(), false);
   engine::Ref<Halloween2020WarningTimeTipsController> self = this;
-  WireButton(gameObject(), "HideButton", [self] {
+  WireButton(_view.HideButton.Get(), [self] {
     if (self) self->OnHideClick();
   });
 }
@@ -808,7 +821,7 @@ void Halloween2020WarningTimeTipsController::Tick(float /*deltaTime*/) { UpdateI
 void Halloween2020WarningTimeTipsController::UpdateInfo() {
   if (!level_ || !level_->ActivitySpriteConfig) return;
   const std::string text = GhostTipText(level_);
-  if (!text.empty()) SetText(gameObject(), "ContentGroup/__Text", text);
+  if (!text.empty()) SetText(_view.Text.Get(), text);
 }
 
 void Halloween2020WarningTimeTipsController::OnHideClick() { gameObject()->SetActive(false); }

@@ -16,6 +16,7 @@
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/halloween2020/Halloween2020HudViews.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
@@ -205,21 +206,35 @@ class Halloween2020WarningTimeTipsController : public engine::Behaviour {
   static engine::GameObject* InstantiateTip(const char* layout, engine::GameObject* parent);
   LevelCollection* Level() const { return level_; }
 
+ public:
+  const Halloween2020WarningTimeTipsView& View() const { return _view; }
+
  private:
+  Halloween2020WarningTimeTipsView _view;
   LevelCollection* level_ = nullptr;
+};
+
+// "Halloween2020/Halloween2020Moreguest": the add-life offer's buttons and
+// the texts it writes (message, price, countdown).
+class Halloween2020MoreguestView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020Moreguest";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020Moreguest";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Text> MessageText, NumberText, TimeText;
+  engine::Ref<engine::Button> BuyButton, CloseButton;
+  Halloween2020MoreguestView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Halloween2020MoreguestController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Text> MessageText, NumberText, TimeText;
-    engine::Ref<engine::Button> BuyButton, CloseButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = Halloween2020MoreguestView;
   const View& view() const { return _view; }
-  static constexpr const char* kLayout = "Halloween2020/Halloween2020Moreguest";
+  static constexpr const char* kLayout = Halloween2020MoreguestView::AssetPath4UIWindow;
   static constexpr int kCountdown = 10;
   static constexpr int kGuideStep = 600004;
   static constexpr int kTutorialId = 60010;
@@ -240,8 +255,9 @@ class Halloween2020MoreguestController : public UIWindow {
             LevelCollection* lc);
   // Whether the offer counts down and declines itself at the end.
   virtual bool CountsDown() const { return true; }
-  // The event instance its analytics name (empty: this event's).
-  virtual std::string BiEventId() const { return {}; }
+  // The event instance its analytics name: the Halloween 2021 event's (the
+  // ghost sub-levels report under this event's type with that instance).
+  virtual std::string BiEventId() const;
 
  protected:
   // Binds the view once; Init binds it too for an offer whose own set-up does not.
@@ -275,6 +291,7 @@ class Halloween2020WarningTimeController : public ActivityGameUITop {
   static Halloween2020WarningTimeController* Create(LevelCollection* lc, engine::GameObject* parent);
   // Seconds or customers left (never below 0), cut to a whole number.
   static int LeftValue(const LevelCollection* lc);
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Tick(float deltaTime) override;
@@ -282,8 +299,10 @@ class Halloween2020WarningTimeController : public ActivityGameUITop {
   void OnButtonClick();
   engine::Routine CheckGuide();
   engine::GameObject* Tips() const;
+  const Halloween2020WarningTimeView& View() const { return _view; }
 
  private:
+  Halloween2020WarningTimeView _view;
   LevelCollection* level_ = nullptr;
   engine::Ref<Halloween2020WarningTimeTipsController> tips_;
   float tick_ = 1;

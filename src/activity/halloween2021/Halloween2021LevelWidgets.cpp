@@ -43,6 +43,7 @@ EventLevelPanelRules Rules() {
   EventLevelPanelRules rules;
   rules.copyConfigOf = [](int levelId) { return M().GetCopyConfig(levelId); };
   rules.timedPasses = true;
+  rules.titlePath = "TitleBG/TitleText";
   return rules;
 }
 

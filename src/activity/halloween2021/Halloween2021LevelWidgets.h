@@ -37,6 +37,13 @@ class Halloween2021LevelTargets : public Halloween2020LevelTargets {
   explicit Halloween2021LevelTargets(engine::Transform* panel);
 };
 
+// One boost cell: "Boost", "BoostLock", "Number/Image", "Number/Text" ("+"
+// when built), "checked", "recommend", and the marks of a timed unlimited
+// pass: "UnlimitedStateImage" (the unlimited mark), "UnlimitedState" with
+// its "TimeText", "UnlimitedStateBgGroup". The panel builds its cells so.
+using Halloween2021LevelBoost = Halloween2020LevelBoost;
+
+// Its title is "TitleBG/TitleText" below the panel node.
 class Halloween2021LevelBoosts : public Halloween2020LevelBoosts {
  public:
   explicit Halloween2021LevelBoosts(engine::Transform* panel);

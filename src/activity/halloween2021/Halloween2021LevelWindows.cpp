@@ -747,8 +747,9 @@ Halloween2021MoreguestController* Halloween2021MoreguestController::Open(int cos
 
 void Halloween2021MoreguestController::PrivateAwake() {
   _view.FindChildren(transform());
+  BindView();
   // The layout hides the countdown, which this offer runs.
-  SetActive(gameObject(), "Moreguest/MinUI/CloseButton/TimeText", true);
+  SetActive(Go(view().TimeText), true);
   Wire(_view.CloseButtonButton, [this] { OnCloseClick(); });
   Wire(_view.BuyButtonButton, [this] { OnBuyClick(); });
 }

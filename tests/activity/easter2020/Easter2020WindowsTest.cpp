@@ -18,6 +18,7 @@
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "app/EventDispatcher.h"
+#include "config/ConfigSources.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
@@ -167,6 +168,7 @@ class Easter2020LackWindowTest : public Easter2020WindowsTest {
   }
   void TearDown() override {
     LevelUiServices::SetStore(nullptr);
+    Config::SetLevelUnlockedCheck({});
     Easter2020WindowsTest::TearDown();
   }
   static void SetDiamonds(int n) {
@@ -267,6 +269,15 @@ TEST_F(Easter2020LackWindowTest, BuyingPaysTheShortfallInDiamondsOrOpensTheStore
 }
 
 TEST_F(Easter2020LackWindowTest, TheStartWindowSendsABoostNotOwnedToTheBoostStoreAndMarksAtMostOneBoost) {
+  // The four start boosts, every one unlocked: one none are owned of is one to buy.
+  Config::Rows<Config::BoostConfig> rows;
+  for (int id : {1, 2, 3, 9}) {
+    auto row = std::make_shared<Config::BoostConfig>();
+    row->Id = id;
+    rows.push_back(row);
+  }
+  GameConfigManager::Instance()->BoostConfigs = rows;
+  Config::SetLevelUnlockedCheck([](int) { return true; });
   auto* start = Easter2020StartUIController::Open(false);
   ASSERT_NE(start, nullptr);
   ASSERT_TRUE(M().GetLevel());
@@ -280,6 +291,7 @@ TEST_F(Easter2020LackWindowTest, TheStartWindowSendsABoostNotOwnedToTheBoostStor
   EXPECT_LE(marked, 1);
   store.opened.clear();
   start->OnClickBoost(0);  // none owned
+
   ASSERT_EQ(store.opened.size(), 1u);
   EXPECT_EQ(store.opened[0].tab, ILevelUiStore::Tab::Boost);
   EXPECT_TRUE(store.opened[0].popup);
@@ -524,7 +536,7 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
       {"Easter2020/Easter2020DoubleRewardNotice", "ROOT/UI_BOTTOM/ConfirmButton",
        Attach<Easter2020DoubleRewardNoticeController>},
       {"Easter2020/Easter2020MainUI", "ROOT/StageGroup/GiftCell3", Attach<Easter2020MainUIController>},
-      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop2/recommend",
+      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target2",
        Attach<Easter2020StartUIController>},
       {"Easter2020/Easter2020PuzzleBuy", "ROOT/__BuyButton", Attach<Easter2020PuzzleBuyController>},
       {"Easter2020/Easter2020LackOfResources", "ROOT/MiddleGroup/__ToLevel",

@@ -15,6 +15,7 @@
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
+#include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
 #include "config/ConfigSources.h"
@@ -312,6 +313,7 @@ TEST_F(Halloween2020HudTest, TheSubLevelsBoostsFlyInWhilePausedAndItResumesWhenN
 }
 
 TEST_F(Halloween2020HudTest, TheCountdownsGuidePausesTheLevelOnceAndATouchOpensItsTips) {
+  Halloween2021Model::Instance()->ActivityId = "hw21-b";  // the instance the ghost reports name
   LevelCollection& lc = Level();
   LevelBus bus;
   engine::GameObject* hud = engine::GameObject::Create("TopGameUI");
@@ -328,6 +330,8 @@ TEST_F(Halloween2020HudTest, TheCountdownsGuidePausesTheLevelOnceAndATouchOpensI
   auto guides = Ops(BiEventRM9::OPS_EVENT_ACTION_GUIDE);
   ASSERT_EQ(guides.size(), 1u);
   EXPECT_EQ(guides[0].data2(), "60008");
+  EXPECT_EQ(guides[0].event_id(), "hw21-b");
+  Halloween2021Model::Instance()->ActivityId.clear();
   WorldGuideManager::Instance()->OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {});
   EXPECT_EQ(bus.resumes, 1);
   ASSERT_NE(widget->Tips(), nullptr);

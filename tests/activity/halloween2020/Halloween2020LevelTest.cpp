@@ -11,6 +11,7 @@
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/halloween2020/Halloween2020LevelWindows.h"
 #include "activity/level/ActivityLevelHooks.h"
+#include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/level/LevelLoadingController.h"
 #include "economy/LevelUiSeams.h"
@@ -242,6 +243,37 @@ TEST_F(Halloween2020LevelTest, TheAddLifeOfferIsMadeOnceCountsDownAndFailsTheSub
   EXPECT_EQ(cancelled, 1) << "closed at the update after 0";
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020MoreguestController::kLayout));
   EXPECT_FALSE(ActivityUtils::TryPopMoreGuest(&lc, [] {})) << "one offer per sub-level";
+}
+
+TEST_F(Halloween2020LevelTest, TheFirstOfferIsFreeUnderItsGuideCountsFromTenAndReportsUnderTheLaterEventsId) {
+  // The ghost reports carry the Halloween 2021 event's instance.
+  Halloween2021Model::Instance()->ActivityId = "hw21-a";
+  LevelCollection& lc = Level();
+  lc.SubLevel = true;
+  ASSERT_TRUE(ActivityUtils::TryPopMoreGuest(&lc, [] {}));
+  auto* offer = Open<Halloween2020MoreguestController>();
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(WorldGuideManager::Instance()->IsRunning) << "the first offer's guide";
+  EXPECT_EQ(offer->Cost(), 0);
+  EXPECT_EQ(TextOf(offer->gameObject(), "Moreguest/MinUI/BuyButton/NumberText"), easter2020ui::Localized("&key.UI_common_free"));
+  const char* time = "Moreguest/MinUI/CloseButton/TimeText";
+  Seconds(3);
+  EXPECT_EQ(TextOf(offer->gameObject(), time), "10") << "held while the guide shows";
+  WorldGuideManager::Instance()->HideGuide();
+  for (int i = 0; i < 150 && TextOf(offer->gameObject(), time) == "10"; ++i) Step(1);
+  EXPECT_EQ(TextOf(offer->gameObject(), time), "9") << "\"10\" was the count's first update, before the guide";
+  const auto guides = Ops(BiEventRM9::OPS_EVENT_ACTION_GUIDE);
+  ASSERT_EQ(guides.size(), 1u);
+  EXPECT_EQ(guides[0].data2(), "60010");
+  EXPECT_EQ(guides[0].event_id(), "hw21-a");
+  const auto pops = Ops(BiEventRM9::OPS_EVENT_ACTION_GHOST_REVIVE_POP);
+  ASSERT_EQ(pops.size(), 1u);
+  EXPECT_EQ(pops[0].event_id(), "hw21-a");
+  offer->OnBuyClick();
+  const auto clicks = Ops(BiEventRM9::OPS_EVENT_ACTION_GHOST_REVIVE_CLICK);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].event_id(), "hw21-a");
+  Halloween2021Model::Instance()->ActivityId.clear();
 }
 
 TEST_F(Halloween2020LevelTest, BuyingTheOfferSpendsTheDiamondsAndAddsTheSeconds) {

@@ -423,6 +423,15 @@ TEST_F(Halloween2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsT
        Attach<Halloween2020MainUIController>},
       {"Halloween2020/Halloween2020MainUI", "ROOT/BackgroundImage/LevelProgressGroup/EXPHelpButton",
        Attach<Halloween2020MainUIController>},
+      // The ghost countdown and its tips bind theirs as their components wake.
+      {"Map97/Halloween2020WarningTime", "__StateIcon1/TimeImage/__TimeText",
+       [](engine::GameObject* root) -> const CodeGenView* {
+         return &root->AddComponent<Halloween2020WarningTimeController>()->View();
+       }},
+      {"Map97/Halloween2020WarningTimeTips", "HideButton",
+       [](engine::GameObject* root) -> const CodeGenView* {
+         return &root->AddComponent<Halloween2020WarningTimeTipsController>()->View();
+       }},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }

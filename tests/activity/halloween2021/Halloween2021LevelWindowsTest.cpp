@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Halloween2021Fixture.h"
@@ -139,6 +140,12 @@ TEST_F(Halloween2021LevelWindowsTest, TheStartWindowOpensOnlyWhileTheEventRunsAn
   EXPECT_NE(TextOf(start->gameObject(), "ROOT/BgImage/TitleGroup/__TitleText").find('1'), std::string::npos);
   EXPECT_EQ(TextOf(start->gameObject(), "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target1/Text"),
             std::to_string(M().GetCopyConfig(97011)->LevelPassValue()));
+  // The boosts' title sits on its own background.
+  ASSERT_NE(start->LevelBoosts(), nullptr);
+  ASSERT_TRUE(start->LevelBoosts()->TitleText);
+  EXPECT_EQ(start->LevelBoosts()->TitleText->transform(),
+            start->gameObject()->Find("ROOT/BgImage/MainGroup/UsePropsGroup/TitleBG/TitleText")->transform());
+  static_assert(std::is_same_v<decltype(start->LevelBoosts()->Boosts)::value_type, Halloween2021LevelBoost>);
 
   now = kEnd + 1;
   Seconds(1);
@@ -322,7 +329,9 @@ TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferCountsDownOnceItsGuideIsGon
   EXPECT_EQ(failed, 0);
 
   WorldGuideManager::Instance()->HideGuide();
-  Seconds(5);
+  for (int i = 0; i < 150 && TextOf(offer->gameObject(), time) == "10"; ++i) Step(1);
+  EXPECT_EQ(TextOf(offer->gameObject(), time), "9") << "\"10\" was the count's first update, before the guide";
+  Seconds(4);
   EXPECT_NE(TextOf(offer->gameObject(), time), "10") << "counting once the guide is gone";
   EXPECT_EQ(failed, 0);
   Seconds(8);

@@ -1,0 +1,186 @@
+#include "activity/easter2020/Easter2020StartWindow.h"
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+
+#include "activity/easter2020/Easter2020ActivityBI.h"
+#include "activity/easter2020/Easter2020ActivityModel.h"
+#include "activity/easter2020/Easter2020LevelBoosts.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
+#include "analytics/GameBIManager.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
+#include "economy/LevelUiSeams.h"
+#include "economy/currency/EnergyModel.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
+#include "world/EnterGameParm.h"
+#include "world/UiLoadingController.h"
+
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020StartUIController, Easter2020StartUIController);
+
+namespace Corvane {
+
+namespace {
+
+using namespace easter2020ui;
+
+Easter2020ActivityModel& M() { return *Easter2020ActivityModel::Instance(); }
+
+}  // namespace
+
+Easter2020StartUIView::Easter2020StartUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleTextTextMesh);
+  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButtonButton);
+  Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionTextTextMesh);
+  Bind("ROOT/BgImage/MainGroup/GameModeGroup", GameModeGroupTransform);
+  for (int i = 0; i < kTargets; ++i)
+    Bind("ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target" + std::to_string(i + 1), TargetButton[i]);
+  Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroupTransform);
+  for (int i = 0; i < kProps; ++i)
+    Bind("ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop" + std::to_string(i + 1), PropButton[i]);
+  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButtonButton);
+  Bind("ActivityGroup/Easter2020FloatingObject", Easter2020FloatingObjectTransform);
+}
+bool Easter2020StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Easter2020StartUIController* Easter2020StartUIController::Open(bool isAuto) {
+  return UIManager::Instance()->OpenWindow<Easter2020StartUIController>(kPath, UIWindowType::PopupTip,
+                                                                        {std::any(isAuto)});
+}
+
+Easter2020ActivityModel* Easter2020StartUIController::BellActivityModel() { return Easter2020ActivityModel::Instance(); }
+
+Easter2020StartUIController::Easter2020StartUIController() = default;
+Easter2020StartUIController::~Easter2020StartUIController() = default;
+
+void Easter2020StartUIController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  WireButton(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
+  // The panels wire their own target and boost buttons.
+  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroupTransform.Get());
+  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroupTransform.Get(), M().GetAtlasPath(),
+                                                             kPlateDefault, kPlateSelect);
+}
+
+void Easter2020StartUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  TweenIn(_view.ROOTTransform.Get());
+  bool isAuto = false;
+  if (!args.empty())
+    if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
+  // The level is taken anew at each open; with every event level won the
+  // panels keep the layout's look and play refuses.
+  _levelConfig = M().GetLevel();
+  _levelModel.reset();
+  _levelStartModel.reset();
+  if (_levelConfig) {
+    _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
+    _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
+    if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+    if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
+  } else {
+    engine::Debug::LogWarning("Easter2020StartUI: every event level is won; the panels stay empty");
+  }
+  const int activityLevelId = _levelConfig ? _levelConfig->ActivityLevelId() : 0;
+  Easter2020ActivityBI::PopLevelEntry(std::to_string(activityLevelId), isAuto);
+  SetText(_view.TitleTextTextMesh.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
+  SetText(_view.DescriptionTextTextMesh.Get(), Format("&key.UI_Easter_2020_start_text", M().GetCurLevelPass()));
+  Listen(true);
+  if (engine::Transform* node = _view.Easter2020FloatingObjectTransform.Get()) {
+    if (node->ChildCount() == 0) {
+      engine::GameObject* counter = engine::Resources::InstantiateLayout(
+          "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node->gameObject());
+      if (counter) {
+        counter->GetOrAddComponent<Easter2020FloatingObjectController>()->Show(false);
+        // Its own canvas draws over the window's panel, not beneath it.
+        if (auto* canvas = counter->GetComponent<engine::Canvas>(); canvas && _view.Canvas)
+          canvas->sortingOrder = _view.Canvas->sortingOrder + 1;
+      }
+    }
+  }
+}
+
+void Easter2020StartUIController::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Easter2020StartUIController::OnDestroy() { Listen(false); }
+
+void Easter2020StartUIController::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
+    if (on) bus->AddEventListener(name, this, &Easter2020StartUIController::OnRefreshBoostStoreEvent);
+    else bus->RemoveEventListener(name, this, &Easter2020StartUIController::OnRefreshBoostStoreEvent);
+  }
+}
+
+void Easter2020StartUIController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  // The panel's refresh derives every boost model's state again, then redraws.
+  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
+}
+
+void Easter2020StartUIController::OnClickBoost(int slot) {
+  if (slot < 0 || slot >= kSlots || !_xmasLevelBoosts || !_levelStartModel) return;
+  _xmasLevelBoosts->OnClickBoost(slot, false);
+}
+
+std::vector<BoostTypeEnum> Easter2020StartUIController::PlayBoosts() const {
+  std::vector<BoostTypeEnum> boosts;
+  if (_xmasLevelBoosts)
+    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
+  // A boost the streak grants as well is used once.
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
+    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  return boosts;
+}
+
+void Easter2020StartUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOTTransform.Get()); }
+
+void Easter2020StartUIController::OnPlayClick() {
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() <= 0 && !energy->IsEnergyUnlimited()) {
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip);
+    return;
+  }
+  const int levelId = _levelConfig ? _levelConfig->RmLevelId() : 0;
+  if (levelId <= 0) {
+    engine::Debug::LogWarning("Easter2020StartUI: every event level is won; nothing to play");
+    return;
+  }
+  const int activityLevelId = _levelConfig->ActivityLevelId();
+  Easter2020ActivityBI::ClickPlay(std::to_string(activityLevelId));
+  GameBIManager::Instance()->EnterLevel(activityLevelId, false);
+  EnterGameParm parm;
+  parm.BoostIds = PlayBoosts();
+  parm.LevelID = levelId;
+  parm.ActivityLevelId = activityLevelId;
+  parm.ActivityType = M().ActivityType;
+  UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
+  else engine::Debug::LogError("Easter2020StartUI: no scene state machine; the event level does not start");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,99 @@
+#pragma once
+// The start window of an Easter 2020 event level: the level's title, its
+// goals (each explained in a tip), the four boost slots (select an owned
+// boost, the store for one not owned, the one recommended boost marked), the
+// next egg bonus and the play button. A boost or purchase store refresh while
+// it is open redraws the slots. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "economy/LevelEnums.h"
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
+#include "ui/UIWindow.h"
+
+class BaseEvent;
+
+namespace engine {
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Corvane {
+
+class ActivityLevelConfig;
+class ActivityLevelModel;
+class ActivityLevelStartModel;
+class Easter2020ActivityModel;
+class Easter2020LevelBoosts;
+class Easter2020LevelTargets;
+
+// "Easter2020/Easter2020StartUI": the window's bound children.
+class Easter2020StartUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020StartUI";
+  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020StartUI";
+  static constexpr int kTargets = 3;
+  static constexpr int kProps = 4;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::Text> TitleTextTextMesh;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Text> DescriptionTextTextMesh;
+  // The panels' nodes: the targets panel's and the boosts panel's.
+  engine::Ref<engine::Transform> GameModeGroupTransform, UsePropsGroupTransform;
+  // Target1Button to Target3Button, Prop1Button to Prop4Button.
+  engine::Ref<engine::Button> TargetButton[kTargets];
+  engine::Ref<engine::Button> PropButton[kProps];
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Transform> Easter2020FloatingObjectTransform;
+  Easter2020StartUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Easter2020StartUIController : public UIWindow {
+ public:
+  static constexpr const char* kPath = Easter2020StartUIView::AssetPath4UIWindow;
+  static constexpr int kSlots = Easter2020StartUIView::kProps;
+  static constexpr const char* kPlateDefault = "Easter2020_levelStart_icon_boost_plate_1";
+  static constexpr const char* kPlateSelect = "Easter2020_levelStart_icon_boost_plate_2";
+  using View = Easter2020StartUIView;
+  static Easter2020StartUIController* Open(bool isAuto);
+  static Easter2020ActivityModel* BellActivityModel();
+  Easter2020StartUIController();
+  ~Easter2020StartUIController() override;
+  const View& view() const { return _view; }
+  void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
+  // The boost slot's tap (0 to 3), as the boosts panel handles it.
+  void OnClickBoost(int slot);
+  void OnCloseClick();
+  void OnPlayClick();
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  // The boosts the level takes: the selected ones in their order, then the streak's.
+  std::vector<BoostTypeEnum> PlayBoosts() const;
+  Easter2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Easter2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+  ActivityLevelStartModel* LevelStartModel() const { return _levelStartModel.get(); }
+
+ private:
+  void Listen(bool on);
+  View _view;
+  std::unique_ptr<Easter2020LevelTargets> _xmasLevelTargets;
+  std::unique_ptr<Easter2020LevelBoosts> _xmasLevelBoosts;
+  std::shared_ptr<ActivityLevelConfig> _levelConfig;
+  std::shared_ptr<ActivityLevelModel> _levelModel;
+  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
+  bool listening_ = false;
+};
+
+}  // namespace Corvane
