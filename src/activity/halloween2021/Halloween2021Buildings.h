@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "activity/halloween2021/Halloween2021SceneViews.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {
@@ -51,9 +52,13 @@ class BuildingView {
                          engine::Transform* buildUiPoint);
   void PlayAppearAnim();
   void PlayAppearIdle();
+  // "borth" on the animator and "start" once on track 1 of every skeleton
+  // that has it (the scene never plays it: buildings appear through Appear).
+  void PlayBorthAnim();
   static std::string GetSkeletonAppearName(const std::string& nodeName);
   static std::string GetSkeletonIdleName(const std::string& nodeName);
 
+  engine::Ref<engine::Transform> transform;
   engine::Ref<engine::GameObject> gameObject;
   engine::Ref<engine::Animator> animator;
   std::vector<engine::Ref<engine::SkeletonFigure>> skeletons;
@@ -100,8 +105,9 @@ class CBuildingGroup {
   void AttachToCookingBg(engine::Transform* anchor);
   void Appear();
   float AppearAniDuration() const { return View.appearAniDuration; }
-  // The group's node is no pooled part: nothing to return.
-  void Recycle() {}
+  // Parks the group's node in its pool (the scene window it sits in is
+  // destroyed on every exit).
+  void Recycle();
 
   int Id() const;
 
@@ -130,6 +136,11 @@ class HalloweenDecorationPurchaseDragController {
   void OnEndDrag();
   bool IsInsideTargetRadius() const;
   void Reset();
+  // The effect nodes are not driven: the first two do nothing; the third
+  // hides the controller's and the target's effect nodes where bound.
+  void PlayControllerNodeEffect() {}
+  void UpdateTargetNodeEffect() {}
+  void HideControllerAndTargetNodeEffect();
 
   float dragRadius = 125;
   float dragTargetRadius = 80;
@@ -177,8 +188,12 @@ class CBuilding {
   void UpdateState();
   bool IsUnlocked() const;
   bool IsBuilded() const;
+  // A building of a group (GroupId above 0).
+  bool IsGroupBuilding() const;
   void RefreshView();
   void ChangeState(BuildingState state) { State = state; }
+  // Hides all five parts (state Hide).
+  void Hide();
   void HideBubble();
   void Appear();
   void PlayAnim(BuildingAnim anim);
@@ -197,7 +212,10 @@ class CBuilding {
   int CardId() const;
 
   BuildingView View;
-  engine::Ref<engine::GameObject> BubbleView, BubbleContrlView, DirectView, TargetView;
+  Halloween2021SceneBuildingBubbleControllerView BubbleContrlView;
+  Halloween2021SceneBuildingBubbleDirectView DirectView;
+  Halloween2021SceneBuildingBubbleTargetPointView TargetView;
+  Halloween2021SceneBuildingBubbleView BubbleView;
   std::shared_ptr<Halloween2021DecorationConfig> Cfg;
   std::shared_ptr<Record> Storage;
   BuildingState State = BuildingState::Non;

@@ -66,7 +66,7 @@ class Halloween2021Helper {
 
 class Halloween2021ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021Button";
+  static constexpr const char* kLayout = Halloween2021ButtonView::AssetPath;
   static Halloween2021ButtonController* CreateButton(engine::Transform* parent);
 
   void Awake() override;
@@ -76,8 +76,10 @@ class Halloween2021ButtonController : public engine::Behaviour, public IMainUISc
   void Refresh();
   void RefreshReminder();
   // After 1 s the root animator plays "BattlePassButton_appear"; 2 s later
-  // the tokens counted for the current level are reset.
+  // the tokens counted for the current level are reset. Played when the
+  // button is made while a finished level's tokens are still counted.
   void PlayeProgressBarAnim();
+  const Halloween2021ButtonView& view() const { return _view; }
 
   std::string Key() override;
   int Index() const override { return index_; }
@@ -89,6 +91,7 @@ class Halloween2021ButtonController : public engine::Behaviour, public IMainUISc
   bool IsTop() override { return false; }
 
  private:
+  Halloween2021ButtonView _view;
   float _timer = 0;
   int index_ = 0;
   int sortOrder_ = 0;
@@ -104,7 +107,9 @@ class Halloween2021NoticeWindow : public UIWindow {
   void Update() override;
   void OnStateChange(BaseEvent& e);
   void OnLuckyDaysState(BaseEvent& e);
-  virtual const Halloween2021RunningNoticeView& view() const = 0;
+  // The panel that tweens open and the countdown text of the window's view.
+  virtual engine::Transform* Panel() const = 0;
+  virtual engine::Text* Timer() const = 0;
 
  protected:
   virtual std::string Countdown() const = 0;
@@ -124,7 +129,9 @@ class Halloween2021NoticeController : public Halloween2021NoticeWindow {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnConfirmClick();
-  const Halloween2021NoticeView& view() const override { return view_; }
+  const Halloween2021NoticeView& view() const { return view_; }
+  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
+  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
 
  protected:
   std::string Countdown() const override;
@@ -143,7 +150,9 @@ class Halloween2021DoubleCatchUpController : public Halloween2021NoticeWindow {
   void PrivateAwake() override;
   void OnCloseClick();
   void OnConfirmBtnClick();
-  const Halloween2021DoubleCatchUpView& view() const override { return view_; }
+  const Halloween2021DoubleCatchUpView& view() const { return view_; }
+  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
+  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
 
  protected:
   std::string Countdown() const override;

@@ -46,5 +46,18 @@ TEST_F(Halloween2021WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
 
+// The lobby button is a list cell: its binding is made with the component.
+TEST_F(Halloween2021WindowBindingsTest, TheLobbyButtonBindsItsLayoutAndGoesOnWithoutItsRedDot) {
+  auto bind = [](const std::string& removed) {
+    return testsupport::BindLayout(Halloween2021ButtonView::AssetPath, removed, true,
+                                   [](engine::GameObject* go, testsupport::WindowBind& out) {
+                                     auto* button = go->AddComponent<Halloween2021ButtonController>();
+                                     testsupport::Record(button->view(), out);
+                                   });
+  };
+  testsupport::ExpectBindsWholeAndFailsWithout(
+      {"Halloween2021Button", bind, "Root/__Reminder", {"Root/__Reminder", "Root/__Reminder"}});
+}
+
 }  // namespace
 }  // namespace halloween2021bindingstest
