@@ -242,30 +242,24 @@ bool HalloweenGuideController::TryShowGuide(GuideStep step, const GuideStepTrans
   data.forceGuide = row->IsForce();
   data.outsideAsInside = !row->IsForce();
   data.maxWaitTime = D::GUIDE_TIMEOUT;
-  data.callbackInside = [] { HalloweenGuideController::Instance().FinishCurrGuideStep(); };
-  if (!row->IsForce()) data.callbackOutside = data.callbackInside;
+  data.callbackInside = [] { HalloweenGuideController::Instance().OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {}); };
+  data.callbackOutside = [] { HalloweenGuideController::Instance().OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {}); };
   data.timeoutCallback = [] { HalloweenGuideController::Instance().OnGuideTimeout(); };
   data.showArrow = false;
   if (!guide->TryShowGuide(data, true)) return false;
 
+  if (GuideNpcSay* npc = guide->GuideNpcSayComponent.Get()) npc->Hide();
   m_CurrGuideData = row;
   m_ClickCallback = std::move(action);
   current_ = step;
   const float p1 = m_MaskScale * static_cast<float>(row->MaskParm1());
   const float p2 = m_MaskScale * static_cast<float>(row->MaskParm2());
   if (guide->GuideMaskComponent) guide->GuideMaskComponent->ChangeTarget(anchors.MaskPoint.Get(), row->MaskType() == 1, {p1, p2});
-  if (GuideArrow* hand = guide->GuideArrowComponent.Get()) {
-    if (!row->ShowHand()) {
-      hand->Hide();
-    } else if (anchors.HandMoveTargetBeginPoint && anchors.HandMoveTargetEndPoint) {
-      hand->MoveToTargetPoint(anchors.HandMoveTargetBeginPoint->Position(), p1, false,
-                              anchors.HandMoveTargetEndPoint->gameObject()->rectTransform(), anchors.HandMoveTime);
-      hand->SetCircleVisible(false);
-    } else {
-      hand->WorldPointTo(anchors.MaskPoint->Position(), p1, false);
-      hand->SetCircleVisible(false);
-    }
-  }
+  if (anchors.HandMoveTargetBeginPoint && anchors.HandMoveTargetEndPoint)
+    HandMoveToTarget(row->ShowHand(), anchors.HandMoveTargetBeginPoint.Get(), p1, anchors.HandMoveTargetEndPoint.Get(),
+                     anchors.HandMoveTime);
+  else
+    InitArrow(row->ShowHand(), anchors.MaskPoint.Get(), p1);
   if (GuideNpcSay* npc = guide->GuideNpcSayComponent.Get(); npc && !row->TextKey().empty() && anchors.NpcPoint)
     npc->NpcSayOnPosition(row->TextKey(), anchors.NpcPoint->Position(), m_MaskScale * row->NpcScale());
   isRunning_ = true;
@@ -279,6 +273,41 @@ void HalloweenGuideController::FinishCurrGuideStep() {
   auto action = std::move(m_ClickCallback);
   m_ClickCallback = nullptr;
   if (action) action();
+}
+
+namespace {
+GuideArrow* SharedHand() {
+  return WorldGuideManager::HasInstance() ? WorldGuideManager::Instance()->GuideArrowComponent.Get() : nullptr;
+}
+}  // namespace
+
+void HalloweenGuideController::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2, engine::Vector2) {
+  if (!isRunning_ || !m_CurrGuideData) return;
+  if (result == GGTouchMaskEnum::Outside && m_CurrGuideData->IsForce()) return;
+  FinishCurrGuideStep();
+}
+
+void HalloweenGuideController::HandMoveToTarget(bool showHand, engine::Transform* begin, float radius,
+                                                engine::Transform* end, float time) {
+  GuideArrow* hand = SharedHand();
+  if (!hand) return;
+  if (!showHand || !begin || !end) {
+    hand->Hide();
+    return;
+  }
+  hand->MoveToTargetPoint(begin->Position(), radius, false, end->gameObject()->rectTransform(), time);
+  hand->SetCircleVisible(false);
+}
+
+void HalloweenGuideController::InitArrow(bool showHand, engine::Transform* target, float radius) {
+  GuideArrow* hand = SharedHand();
+  if (!hand) return;
+  if (!showHand || !target) {
+    hand->Hide();
+    return;
+  }
+  hand->WorldPointTo(target->Position(), radius, false);
+  hand->SetCircleVisible(false);
 }
 
 void HalloweenGuideController::OnGuideTimeout() {
@@ -555,6 +584,10 @@ bool HalloweenGameController::TriggerGuideStep1() {
     if (step.StepEndAction) step.StepEndAction();
   }));
   return true;
+}
+
+void HalloweenGameController::OnFinishedGuideStep4() {
+  if (Halloween2021MainUIController* main = MainUI()) main->FteClickStartBtn();
 }
 
 void HalloweenGameController::OnFinishedGuideStep1() {

@@ -20,7 +20,9 @@
 
 #include "activity/halloween2021/Halloween2021Buildings.h"
 #include "activity/halloween2021/Halloween2021SceneViews.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
+#include "guide/widgets/GuideTouch.h"
 #include "engine/Singleton.h"
 #include "ui/UIWindow.h"
 
@@ -106,6 +108,15 @@ class HalloweenGuideController : public Singleton<HalloweenGuideController> {
   void FinishCurrGuideStep();
   void OnGuideTimeout();
   void HideGuide();
+  // Stops the time-out and hides the step (nothing calls it).
+  void SafeKillRuningGuide() { HideGuide(); }
+  // A touch on the mask: outside the hole of a forced step it is ignored;
+  // any other touch ends the shown step.
+  void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
+  // The hand: hidden without `showHand`; else moving from `begin` (at
+  // `radius`) to `end` over `time`, or pointing at `target`; no circle.
+  void HandMoveToTarget(bool showHand, engine::Transform* begin, float radius, engine::Transform* end, float time);
+  void InitArrow(bool showHand, engine::Transform* target, float radius);
   float MaskScale() const { return m_MaskScale; }
 
  private:
@@ -139,6 +150,10 @@ class HalloweenGameController : public Singleton<HalloweenGameController> {
   void TriggerGuideStep2();
   void TriggerGuideStep3();
   void OnFinishedGuideStep1();
+  void OnFinishedGuideStep2() {}
+  void OnFinishedGuideStep3() {}
+  // Taps the main window's start button (nothing calls it).
+  void OnFinishedGuideStep4();
 
   // A window of the scene closes: when the scene is still open (the lobby
   // is being left), the scene is torn down now.

@@ -531,6 +531,30 @@ TEST_F(Halloween2021SceneTest, GuideStepsEndOnTheirTimeOutAndAreSavedOnlyWithFas
   }
 }
 
+TEST_F(Halloween2021SceneTest, AForcedStepIgnoresTouchesOutsideItsHoleAndAFreeStepEndsOnAny) {
+  Card(1, 1);
+  Enter();
+  Seconds(1.1);
+  HalloweenGuideController& guide = HalloweenGuideController::Instance();
+  ASSERT_TRUE(guide.IsRunning()) << "step 5 shows; its row is forced";
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {});
+  EXPECT_TRUE(guide.IsRunning()) << "outside the hole: ignored";
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {});
+  EXPECT_FALSE(guide.IsRunning());
+  EXPECT_TRUE(M().IsFinishedGuide(5));
+  Scene().ExitGame();
+
+  // Step 6 is not forced: a touch anywhere ends it.
+  engine::GameObject* hole = engine::GameObject::Create("Hole", nullptr, true);
+  GuideStepTransform anchors;
+  anchors.MaskPoint = hole->rectTransform();
+  ASSERT_TRUE(guide.TryShowGuide(GuideStep::Step6, anchors, {}));
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {});
+  EXPECT_FALSE(guide.IsRunning());
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {});  // nothing shows: ignored
+  engine::DestroyImmediate(hole);
+}
+
 TEST_F(Halloween2021SceneTest, StepSevenFollowsAReturnToNormalOnceStepSixIsSavedAfterTheScroll) {
   FinishGuides({5});
   Enter();
