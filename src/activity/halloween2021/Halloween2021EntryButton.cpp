@@ -46,7 +46,7 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
-Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+Halloween2021Model& M() { return Halloween2021Helper::_activityModel(); }
 CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
 
 bool FlagArg(const UIWindow::Args& args, size_t i, bool fallback) {
@@ -175,6 +175,8 @@ std::optional<std::string> Halloween2021Helper::GetSingleRewardSpriteName(int re
   return it->second->Img();
 }
 
+Halloween2021Model& Halloween2021Helper::_activityModel() { return *Halloween2021Model::Instance(); }
+
 void Halloween2021Helper::EnterGameScene() {
   // A tap (the button, a notice's play): not an automatic entry.
   if (const auto& enter = Halloween2021HubWindows::Instance().enterScene) enter(false);
@@ -262,6 +264,8 @@ void Halloween2021NoticeWindow::OnOpenWindow(const Args& args) {
   Listen(true);
 }
 
+void Halloween2021NoticeWindow::PrivateAwake() { _activityModel = &M(); }
+
 void Halloween2021NoticeWindow::Listen(bool on) {
   if (on == listening_ || !EventDispatcher::HasInstance()) return;
   listening_ = on;
@@ -304,6 +308,7 @@ Halloween2021NoticeController* Halloween2021NoticeController::Open(bool isAuto, 
 }
 
 void Halloween2021NoticeController::PrivateAwake() {
+  Halloween2021NoticeWindow::PrivateAwake();
   view_.FindChildren(transform(), true);
   engine::Ref<Halloween2021NoticeController> self(this);
   WireButton(view_.CloseButtonButton.Get(), [self] {
@@ -321,7 +326,7 @@ void Halloween2021NoticeController::OnOpenWindow(const Args& args) {
 }
 
 std::string Halloween2021NoticeController::Countdown() const {
-  return actOpened ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString();
+  return actOpened ? Model().GetActivityLeftTimeString() : Model().GetActivityRewardLeftTimeString();
 }
 
 void Halloween2021NoticeController::OnCloseClick() {
@@ -350,6 +355,7 @@ Halloween2021DoubleCatchUpController* Halloween2021DoubleCatchUpController::Open
 }
 
 void Halloween2021DoubleCatchUpController::PrivateAwake() {
+  Halloween2021NoticeWindow::PrivateAwake();
   view_.FindChildren(transform(), true);
   engine::Ref<Halloween2021DoubleCatchUpController> self(this);
   WireButton(view_.CloseButtonButton.Get(), [self] {
@@ -360,7 +366,9 @@ void Halloween2021DoubleCatchUpController::PrivateAwake() {
   });
 }
 
-std::string Halloween2021DoubleCatchUpController::Countdown() const { return M().GetLuckyDaysLastTimeString(); }
+std::string Halloween2021DoubleCatchUpController::Countdown() const {
+  return Model().GetLuckyDaysLastTimeString();
+}
 
 void Halloween2021DoubleCatchUpController::OnCloseClick() {
   if (closing_) return;

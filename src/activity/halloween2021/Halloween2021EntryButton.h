@@ -29,6 +29,7 @@ class Transform;
 namespace Corvane {
 
 class CBuilding;
+class Halloween2021Model;
 
 class Halloween2021Helper {
  public:
@@ -62,6 +63,8 @@ class Halloween2021Helper {
   static void ClaimAllPassRewards();
   // Enters the decoration scene (unfilled: one warning).
   static void EnterGameScene();
+  // The event model the helpers read.
+  static Halloween2021Model& _activityModel();
 };
 
 class Halloween2021ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
@@ -107,6 +110,7 @@ class Halloween2021NoticeWindow : public UIWindow {
   void Update() override;
   void OnStateChange(BaseEvent& e);
   void OnLuckyDaysState(BaseEvent& e);
+  void PrivateAwake() override;
   // The panel that tweens open and the countdown text of the window's view.
   virtual engine::Transform* Panel() const = 0;
   virtual engine::Text* Timer() const = 0;
@@ -116,6 +120,9 @@ class Halloween2021NoticeWindow : public UIWindow {
   virtual void OnStateChanged() = 0;
   virtual void OnLuckyDaysChanged() = 0;
   void Listen(bool on);
+  // The model taken at creation (the singleton until then).
+  Halloween2021Model& Model() const { return _activityModel ? *_activityModel : Halloween2021Helper::_activityModel(); }
+  Halloween2021Model* _activityModel = nullptr;
   float time = 0;
   bool listening_ = false;
   bool closing_ = false;
