@@ -218,9 +218,18 @@ void CBuildingGroup::Appear() {
 // ---- drag ---------------------------------------------------------------------------------------
 
 HalloweenDecorationPurchaseDragController::HalloweenDecorationPurchaseDragController(CBuilding* building)
-    : cBuilding(building) {
-  if (engine::Transform* handle = Handle()) {
-    auto* grip = handle->gameObject()->GetOrAddComponent<Halloween2021DragHandle>();
+    : dragRoot(&building->BubbleContrlView), target(&building->TargetView), arrow(&building->DirectView),
+      cBuilding(building) {
+  engine::GameObject* root = dragRoot->gameObject.Get();
+  engine::GameObject* handle = root ? root->Find(kHandle) : nullptr;
+  _drag = handle ? handle->transform() : nullptr;
+  _dragParent = _drag ? _drag->Parent() : nullptr;
+  _dragTarget = target->transform;
+  _arrow = arrow->transform;
+  engine::GameObject* icon = _arrow ? _arrow->gameObject()->Find("Icon") : nullptr;
+  _arrowImage = icon ? icon->rectTransform() : nullptr;
+  if (_drag) {
+    auto* grip = _drag->gameObject()->GetOrAddComponent<Halloween2021DragHandle>();
     grip->controller = this;
   } else {
     engine::Debug::LogError("Halloween2021 building " + std::to_string(building->Id()) + ": the card controller has no " +
@@ -228,23 +237,12 @@ HalloweenDecorationPurchaseDragController::HalloweenDecorationPurchaseDragContro
   }
 }
 
-engine::Transform* HalloweenDecorationPurchaseDragController::Handle() const {
-  engine::GameObject* root = cBuilding->BubbleContrlView.gameObject.Get();
-  engine::GameObject* handle = root ? root->Find(kHandle) : nullptr;
-  return handle ? handle->transform() : nullptr;
-}
-
-engine::Transform* HalloweenDecorationPurchaseDragController::Arrow() const {
-  engine::GameObject* arrow = cBuilding->DirectView.gameObject.Get();
-  return arrow ? arrow->transform() : nullptr;
-}
-
 engine::Vector3 HalloweenDecorationPurchaseDragController::TargetInParentSpace() const {
   engine::Transform* handle = Handle();
-  engine::GameObject* target = cBuilding->TargetView.gameObject.Get();
-  if (!handle || !target) return {};
-  engine::Transform* parent = handle->Parent();
-  const engine::Vector3 world = target->transform()->Position();
+  engine::Transform* dropAt = _dragTarget.Get();
+  if (!handle || !dropAt) return {};
+  engine::Transform* parent = _dragParent.Get();
+  const engine::Vector3 world = dropAt->Position();
   return parent ? parent->InverseTransformPoint(world) : world;
 }
 
@@ -267,8 +265,7 @@ void HalloweenDecorationPurchaseDragController::OnActive() {
   if (engine::Transform* arrow = Arrow()) {
     const engine::Vector3 h = end_ - start_;
     const float m = Length(h);
-    if (engine::GameObject* icon = arrow->gameObject()->Find("Icon"))
-      if (engine::RectTransform* rect = icon->rectTransform()) rect->sizeDelta = {rect->sizeDelta.x, m};
+    if (engine::RectTransform* rect = _arrowImage.Get()) rect->sizeDelta = {rect->sizeDelta.x, m};
     arrow->SetLocalEulerAngles({0, 0, 0});
     const engine::Vector3 middle = (start_ + end_) * 0.5f;
     engine::Transform* parent = handle->Parent();

@@ -149,8 +149,18 @@ class HalloweenDecorationPurchaseDragController {
   // The arrow's span after the last OnActive, in the handle's parent space.
   engine::Vector3 ArrowStart() const { return start_; }
   engine::Vector3 ArrowEnd() const { return end_; }
-  engine::Transform* Handle() const;
-  engine::Transform* Arrow() const;
+  engine::Transform* Handle() const { return _drag.Get(); }
+  engine::Transform* Arrow() const { return _arrow.Get(); }
+
+  // The building's parts the drag works on, taken at construction: the
+  // controller, target and direction views, the handle and its parent (all
+  // geometry is in the parent's space), the target's and the arrow's roots
+  // and the arrow's image.
+  Halloween2021SceneBuildingBubbleControllerView* dragRoot = nullptr;
+  Halloween2021SceneBuildingBubbleTargetPointView* target = nullptr;
+  Halloween2021SceneBuildingBubbleDirectView* arrow = nullptr;
+  engine::Ref<engine::Transform> _drag, _dragParent, _dragTarget, _arrow;
+  engine::Ref<engine::RectTransform> _arrowImage;
 
  private:
   engine::Vector3 TargetInParentSpace() const;
