@@ -57,7 +57,9 @@
 #include "activity/halloween2021/Halloween2021SpinViews.h"
 #include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020CurrencyViews.h"
+#include "activity/halloween2021/Halloween2021HubPopups.h"
 #include "activity/halloween2021/Halloween2021LayoutSetViews.h"
+#include "activity/halloween2021/Halloween2021NoticeViews.h"
 #include "activity/halloween2021/Halloween2021PassGuide.h"
 #include "activity/halloween2021/Halloween2021PassWindow.h"
 #include "activity/halloween2021/Halloween2021Sale.h"
@@ -993,15 +995,12 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Make<Corvane::Halloween2021SpinView>(), Paths({"Root/BGGroup/ButtomBG/TitleText"})}},
       {"Activities/BattlePass/Halloween2021/Halloween2021GuideUI", {Make<Corvane::Halloween2021GuideUIView>()}},
       {"Activities/Halloween2021/Halloween2021SpinTipBox", {Paths({"Input", "Input/Image", "Input/Image/Text"})}},
-      {"Activities/Halloween2021/Halloween2021Notice",
-       {Paths({"Root/BGGroup/TimerGroup/__TimerText", "Root/BottomGroup/PlayButton", "Root/CloseButton"})}},
-      {"Activities/Halloween2021/Halloween2021DoubleCatchUp",
-       {Paths({"Root/MainGroup/InteractiveGroup/CloseButton", "Root/MainGroup/InteractiveGroup/TimerGroup/__TimerText",
-               "Root/MainGroup/InteractiveGroup/BuyButton", "Root/MainGroup/InteractiveGroup/BuyButton/__PriceText"})}},
-      {"Activities/Halloween2021/Halloween2021ActivityEnds", {Paths({"Root/CloseButton", "Root/BottomGroup/PlayButton"})}},
+      {"Activities/Halloween2021/Halloween2021Notice", {Make<Corvane::Halloween2021NoticeView>()}},
+      {"Activities/Halloween2021/Halloween2021DoubleCatchUp", {Make<Corvane::Halloween2021DoubleCatchUpView>()}},
+      {"Activities/Halloween2021/Halloween2021ActivityEnds", {Make<Corvane::Halloween2021ActivityEndsView>()}},
       {"Activities/Halloween2021/Halloween2021Sale",
        {Make<Corvane::Halloween2021SaleView>()}},
-      {"Activities/Halloween2021/Halloween2021Help", {Paths({})}},
+      {"Activities/Halloween2021/Halloween2021Help", {Make<Corvane::Halloween2021HelpView>()}},
       // The Christmas 2020 event's level, win-streak and notice windows.
       {"Christmas2020/Christmas2020StartUI",
        {Paths({"ROOT/BgImage/TitleGroup/__TitleText", "ROOT/BgImage/TitleGroup/__CloseButton",
@@ -1470,17 +1469,21 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/Halloween2021/Halloween2021GameUI",
        Paths({"BattlePassCurrencyGroup", "BattlePassCurrencyGroup/QuantityText", "BattlePassTipBoxGroup",
               "BattlePassTipBoxGroup/Input/Image/Text"})},
-      {"Activities/Halloween2021/Halloween2021SceneBuildingBubble",
-       Paths({"Button", "Button/__BubbleBG", "Button/__IconImage"})},
+      {"Activities/Halloween2021/Halloween2021SceneBuildingBubble", Make<Corvane::Halloween2021SceneBuildingBubbleView>()},
+      // The drag handle is looked up by the drag, not bound by the view.
       {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleController",
-       Paths({"Root/TouchGroup/IconButton", "Root/TouchGroup/IconButton/__Image", "Root/__TipsGroup"})},
-      {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleDirect", Paths({"Icon"})},
-      {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleTargetPoint", Paths({"Root/__Particle003"})},
+       MakeWith<Corvane::Halloween2021SceneBuildingBubbleControllerView>({"Root/TouchGroup/IconButton"})},
+      // The arrow's image is sized by the drag.
+      {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleDirect",
+       MakeWith<Corvane::Halloween2021SceneBuildingBubbleDirectView>({"Icon"})},
+      {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleTargetPoint",
+       Make<Corvane::Halloween2021SceneBuildingBubbleTargetPointView>()},
       {"Activities/Halloween2021/Halloween2021SceneBuildingBubbleTips",
        Make<Corvane::Halloween2021SceneBuildingBubbleTipsView>()},
       {"Activities/Halloween2021/Halloween2021Building1", Paths({})},
       {"Activities/Halloween2021/Halloween2021Building2", Paths({})},
       {"Activities/Halloween2021/Halloween2021Building3", Paths({})},
+      {"Activities/Halloween2021/Halloween2021BuildingGroup1", Paths({})},
       {"Activities/Halloween2021/Halloween2021GuideWaiting", Paths({})},
       {"Activities/Halloween2021/Halloween2021SaleButton", Paths({"Root", "Root/TimerGroup/__TimerText"})},
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassButton", Paths({"Root", "Root/__Reminder"})},
@@ -1536,7 +1539,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Halloween2020/Effect_Halloween2020_Box", Paths({})},
       {"Halloween2020/Halloween2020Double", Paths({"BGImage/Text", "__TimeText"})},
       {"Halloween2020/Halloween2020GetRewardCell", Paths({"IconImage", "QuantityText"})},
-      {"Activities/Halloween2021/Halloween2021Button", Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder"})},
+      {"Activities/Halloween2021/Halloween2021Button", Make<Corvane::Halloween2021ButtonView>()},
       {"Activities/Halloween2021/Halloween2021FloatingObject", Make<Corvane::Halloween2021FloatingObjectView>()},
       // The Halloween 2021 layout set's parts that no window opens.
       {"Activities/Halloween2021/Halloween2021CompletedUI", Make<Corvane::Halloween2021CompletedUIView>()},

@@ -169,13 +169,13 @@ TEST_F(Halloween2021HubTest, APassCardBuildsBuildingOneAndTheQueueBringsTheScene
   CBuilding* building = scene.GetACBuildingByPointID(1);
   ASSERT_NE(building, nullptr);
   std::string bubbleTexts;
-  for (const std::string& text : WorldTools::ShownTexts(building->BubbleView.Get())) bubbleTexts += text + " | ";
+  for (const std::string& text : WorldTools::ShownTexts(building->BubbleView.gameObject.Get())) bubbleTexts += text + " | ";
   EXPECT_EQ(bubbleTexts.find("&key."), std::string::npos) << "the pooled bubble is localized: " << bubbleTexts;
   ASSERT_EQ(building->State, BuildingState::WaitBuild);
-  engine::Input::InjectTap(ScreenOf(building->BubbleView->Find("Button")));
+  engine::Input::InjectTap(ScreenOf(building->BubbleView.gameObject->Find("Button")));
   ASSERT_TRUE(StepUntil([&] { return building->State == BuildingState::Building; })) << "the bubble flew";
-  engine::GameObject* handle = building->BubbleContrlView->Find(HalloweenDecorationPurchaseDragController::kHandle);
-  Drag(ScreenOf(handle), ScreenOf(building->TargetView.Get()));
+  engine::GameObject* handle = building->BubbleContrlView.gameObject->Find(HalloweenDecorationPurchaseDragController::kHandle);
+  Drag(ScreenOf(handle), ScreenOf(building->TargetView.gameObject.Get()));
   EXPECT_TRUE(M().GetStorage()->GotBuildingDict.ContainsKey(1)) << "building 1 is built";
   EXPECT_FALSE(M().HasDecorationCard(kCard)) << "its card is spent";
   EXPECT_EQ(building->State, BuildingState::Builded);

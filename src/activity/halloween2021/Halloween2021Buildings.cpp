@@ -6,6 +6,7 @@
 #include "activity/halloween2021/Halloween2021ActivityBI.h"
 #include "activity/halloween2021/Halloween2021ConfigManager.h"
 #include "activity/halloween2021/Halloween2021Define.h"
+#include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/halloween2021/Halloween2021Scene.h"
 #include "app/AudioManager.h"
@@ -60,19 +61,20 @@ void PlaceUnder(engine::Transform* anchor, engine::GameObject* part) {
 // ---- building view ----------------------------------------------------------------------------
 
 std::string BuildingView::GetSkeletonAppearName(const std::string& nodeName) {
-  const auto& anis = D::BUILDING_ANIS();
+  const auto& anis = D::BUILDING_ANIS_APPEAR();
   auto it = anis.find(nodeName);
-  return it != anis.end() && it->second.appear ? it->second.appear : "appear";
+  return it != anis.end() ? it->second : "appear";
 }
 
 std::string BuildingView::GetSkeletonIdleName(const std::string& nodeName) {
-  const auto& anis = D::BUILDING_ANIS();
+  const auto& anis = D::BUILDING_ANIS_IDLE();
   auto it = anis.find(nodeName);
-  return it != anis.end() && it->second.idle ? it->second.idle : "idle";
+  return it != anis.end() ? it->second : "idle";
 }
 
 void BuildingView::FindChildren(engine::GameObject* root) {
   gameObject = root;
+  transform = root ? root->transform() : nullptr;
   skeletons.clear();
   appearAniDuration = 0;
   if (!root) return;
@@ -131,6 +133,14 @@ void BuildingView::PlayAppearIdle() {
     tracks->StopAll();
     tracks->Start(0, idle, true);
     figure->AdvanceNow(0);
+  }
+}
+
+void BuildingView::PlayBorthAnim() {
+  if (animator) animator->Play(D::ANI_BUILDING_BORTH);
+  for (const auto& figure : skeletons) {
+    if (!figure || !figure->Data() || !figure->Data()->FindAnimation(D::ANI_BUILDING_SKELETON_APPEAR)) continue;
+    if (engine::TrackPlayer* tracks = figure->Tracks()) tracks->Start(1, D::ANI_BUILDING_SKELETON_APPEAR, false);
   }
 }
 
@@ -195,6 +205,10 @@ void CBuildingGroup::AttachToCookingBg(engine::Transform* anchor) {
   if (State == BuildingGroupState::Active) RefreshView();
 }
 
+void CBuildingGroup::Recycle() {
+  if (engine::GameObject* node = View.gameObject.Get()) ObjectPoolManager::VirtualRecycle(node);
+}
+
 void CBuildingGroup::Appear() {
   State = BuildingGroupState::Active;
   RefreshView();
@@ -204,9 +218,18 @@ void CBuildingGroup::Appear() {
 // ---- drag ---------------------------------------------------------------------------------------
 
 HalloweenDecorationPurchaseDragController::HalloweenDecorationPurchaseDragController(CBuilding* building)
-    : cBuilding(building) {
-  if (engine::Transform* handle = Handle()) {
-    auto* grip = handle->gameObject()->GetOrAddComponent<Halloween2021DragHandle>();
+    : dragRoot(&building->BubbleContrlView), target(&building->TargetView), arrow(&building->DirectView),
+      cBuilding(building) {
+  engine::GameObject* root = dragRoot->gameObject.Get();
+  engine::GameObject* handle = root ? root->Find(kHandle) : nullptr;
+  _drag = handle ? handle->transform() : nullptr;
+  _dragParent = _drag ? _drag->Parent() : nullptr;
+  _dragTarget = target->transform;
+  _arrow = arrow->transform;
+  engine::GameObject* icon = _arrow ? _arrow->gameObject()->Find("Icon") : nullptr;
+  _arrowImage = icon ? icon->rectTransform() : nullptr;
+  if (_drag) {
+    auto* grip = _drag->gameObject()->GetOrAddComponent<Halloween2021DragHandle>();
     grip->controller = this;
   } else {
     engine::Debug::LogError("Halloween2021 building " + std::to_string(building->Id()) + ": the card controller has no " +
@@ -214,23 +237,12 @@ HalloweenDecorationPurchaseDragController::HalloweenDecorationPurchaseDragContro
   }
 }
 
-engine::Transform* HalloweenDecorationPurchaseDragController::Handle() const {
-  engine::GameObject* root = cBuilding->BubbleContrlView.Get();
-  engine::GameObject* handle = root ? root->Find(kHandle) : nullptr;
-  return handle ? handle->transform() : nullptr;
-}
-
-engine::Transform* HalloweenDecorationPurchaseDragController::Arrow() const {
-  engine::GameObject* arrow = cBuilding->DirectView.Get();
-  return arrow ? arrow->transform() : nullptr;
-}
-
 engine::Vector3 HalloweenDecorationPurchaseDragController::TargetInParentSpace() const {
   engine::Transform* handle = Handle();
-  engine::GameObject* target = cBuilding->TargetView.Get();
-  if (!handle || !target) return {};
-  engine::Transform* parent = handle->Parent();
-  const engine::Vector3 world = target->transform()->Position();
+  engine::Transform* dropAt = _dragTarget.Get();
+  if (!handle || !dropAt) return {};
+  engine::Transform* parent = _dragParent.Get();
+  const engine::Vector3 world = dropAt->Position();
   return parent ? parent->InverseTransformPoint(world) : world;
 }
 
@@ -253,8 +265,7 @@ void HalloweenDecorationPurchaseDragController::OnActive() {
   if (engine::Transform* arrow = Arrow()) {
     const engine::Vector3 h = end_ - start_;
     const float m = Length(h);
-    if (engine::GameObject* icon = arrow->gameObject()->Find("Icon"))
-      if (engine::RectTransform* rect = icon->rectTransform()) rect->sizeDelta = {rect->sizeDelta.x, m};
+    if (engine::RectTransform* rect = _arrowImage.Get()) rect->sizeDelta = {rect->sizeDelta.x, m};
     arrow->SetLocalEulerAngles({0, 0, 0});
     const engine::Vector3 middle = (start_ + end_) * 0.5f;
     engine::Transform* parent = handle->Parent();
@@ -266,7 +277,7 @@ void HalloweenDecorationPurchaseDragController::OnActive() {
 }
 
 void HalloweenDecorationPurchaseDragController::OnBeginDrag() {
-  Show(cBuilding->DirectView.Get(), false);
+  Show(cBuilding->DirectView.gameObject.Get(), false);
   sound_drag = AudioManager::PlaySound(D::SFX_HALLOWEEN_HAMMER_LOOP, true);
 }
 
@@ -298,8 +309,14 @@ void HalloweenDecorationPurchaseDragController::OnEndDrag() {
 
 void HalloweenDecorationPurchaseDragController::Reset() {
   if (engine::Transform* handle = Handle()) handle->SetLocalPosition({0, 0, 0});
-  Show(cBuilding->DirectView.Get(), true);
+  Show(cBuilding->DirectView.gameObject.Get(), true);
   if (cBuilding->GuideAction) cBuilding->GuideAction();
+}
+
+void HalloweenDecorationPurchaseDragController::HideControllerAndTargetNodeEffect() {
+  if (engine::Transform* effect = cBuilding->BubbleContrlView.__Particle002Transform.Get())
+    Show(effect->gameObject(), false);
+  if (engine::Transform* effect = cBuilding->TargetView.__Particle003Transform.Get()) Show(effect->gameObject(), false);
 }
 
 void Halloween2021DragHandle::OnBeginDrag(engine::PointerEventData&) {
@@ -317,22 +334,20 @@ void Halloween2021DragHandle::OnEndDrag(engine::PointerEventData&) {
 CBuilding::CBuilding(engine::GameObject* building, engine::GameObject* bubble, engine::GameObject* direct,
                      engine::GameObject* target, engine::GameObject* controller,
                      std::shared_ptr<Halloween2021DecorationConfig> cfg, std::shared_ptr<Record> storage)
-    : BubbleView(bubble), BubbleContrlView(controller), DirectView(direct), TargetView(target), Cfg(std::move(cfg)),
-      Storage(std::move(storage)) {
+    : Cfg(std::move(cfg)), Storage(std::move(storage)) {
   View.FindChildren(building);
+  BubbleContrlView.FindChildren(controller ? controller->transform() : nullptr, true);
   const auto& cards = Halloween2021ConfigManager::Instance().CardConfigList;
   auto card = std::find_if(cards.begin(), cards.end(), [&](const auto& row) { return row && row->CardID() == CardId(); });
   if (card == cards.end()) {
     engine::Debug::LogError("找不到建筑对应的卡片ID，BuildID=" + std::to_string(Id()));
-  } else if (controller) {
-    if (engine::GameObject* picture = controller->Find("Root/TouchGroup/IconButton/__Image"))
-      if (auto* image = picture->GetComponent<engine::Image>())
-        image->SetSprite(D::HALLOWEEN_ATLAS, (*card)->PicName());
+  } else if (BubbleContrlView.__ImageImage) {
+    BubbleContrlView.__ImageImage->SetSprite(D::HALLOWEEN_ATLAS, (*card)->PicName());
   }
-  if (bubble)
-    if (engine::GameObject* button = bubble->Find("Button"))
-      if (auto* b = button->GetComponent<engine::Button>())
-        b->onClick.Add([this] { OnClickBubble(); });
+  DirectView.FindChildren(direct ? direct->transform() : nullptr, true);
+  TargetView.FindChildren(target ? target->transform() : nullptr, true);
+  BubbleView.FindChildren(bubble ? bubble->transform() : nullptr, true);
+  if (BubbleView.ButtonButton) BubbleView.ButtonButton->onClick.Add([this] { OnClickBubble(); });
   DecorationPurchaseDragController = std::make_unique<HalloweenDecorationPurchaseDragController>(this);
   DecorationPurchaseDragController->OperationResultAction = [this](bool success, int cardId) {
     OnDecorationResult(success, cardId);
@@ -345,10 +360,10 @@ int CBuilding::CardId() const { return Cfg ? Cfg->CardID() : 0; }
 void CBuilding::Init(engine::Transform* buildingPoint, engine::Transform* bubblePoint, engine::Transform* controllerPoint) {
   View.BindBuildingPoint(buildingPoint, bubblePoint, controllerPoint);
   PlaceUnder(buildingPoint, View.gameObject.Get());
-  PlaceUnder(controllerPoint, BubbleContrlView.Get());
-  PlaceUnder(controllerPoint, DirectView.Get());
-  PlaceUnder(bubblePoint, TargetView.Get());
-  PlaceUnder(bubblePoint, BubbleView.Get());
+  PlaceUnder(controllerPoint, BubbleContrlView.gameObject.Get());
+  PlaceUnder(controllerPoint, DirectView.gameObject.Get());
+  PlaceUnder(bubblePoint, TargetView.gameObject.Get());
+  PlaceUnder(bubblePoint, BubbleView.gameObject.Get());
   flying_ = false;
   Borth();
 }
@@ -376,28 +391,35 @@ bool CBuilding::IsUnlocked() const {
   return true;
 }
 
+bool CBuilding::IsGroupBuilding() const { return Cfg && Cfg->GroupId() > 0; }
+
+void CBuilding::Hide() {
+  State = BuildingState::Hide;
+  RefreshView();
+}
+
 bool CBuilding::IsBuilded() const { return Storage && Storage->GotBuildingDict.ContainsKey(Id()); }
 
 void CBuilding::RefreshView() {
   const bool building = State == BuildingState::Building;
   Show(View.gameObject.Get(), State == BuildingState::Builded);
-  Show(BubbleContrlView.Get(), building);
-  Show(DirectView.Get(), building);
-  Show(TargetView.Get(), building);
-  Show(BubbleView.Get(), State == BuildingState::WaitBuild);
-  if (State == BuildingState::WaitBuild && BubbleView)
-    Show(BubbleView->Find("Button/__IconImage"), M().HasDecorationCard(CardId()));
+  Show(BubbleContrlView.gameObject.Get(), building);
+  Show(DirectView.gameObject.Get(), building);
+  Show(TargetView.gameObject.Get(), building);
+  Show(BubbleView.gameObject.Get(), State == BuildingState::WaitBuild);
+  if (State == BuildingState::WaitBuild && BubbleView.__IconImageTransform)
+    Show(BubbleView.__IconImageTransform->gameObject(), M().HasDecorationCard(CardId()));
   if (State == BuildingState::Builded) PlayAnim(BuildingAnim::Idle);
 }
 
-void CBuilding::HideBubble() { Show(BubbleView.Get(), false); }
+void CBuilding::HideBubble() { Show(BubbleView.gameObject.Get(), false); }
 
 void CBuilding::Appear() {
   Show(View.gameObject.Get(), true);
-  Show(BubbleContrlView.Get(), false);
-  Show(DirectView.Get(), false);
-  Show(TargetView.Get(), false);
-  Show(BubbleView.Get(), false);
+  Show(BubbleContrlView.gameObject.Get(), false);
+  Show(DirectView.gameObject.Get(), false);
+  Show(TargetView.gameObject.Get(), false);
+  Show(BubbleView.gameObject.Get(), false);
 }
 
 void CBuilding::PlayAnim(BuildingAnim anim) {
@@ -412,7 +434,7 @@ void CBuilding::OnClickBubble() {
 }
 
 void CBuilding::CreatTips() {
-  engine::GameObject* bubble = BubbleView.Get();
+  engine::GameObject* bubble = BubbleView.gameObject.Get();
   if (!bubble) return;
   if (auto* tip = TipBoxController::Open())
     tip->ShowTipMsg(LocalizationManager::Instance().GetLocalizedString(D::KEY_ACTIVITY_BUILDINGBUBBLE_TIPS),
@@ -421,13 +443,13 @@ void CBuilding::CreatTips() {
 
 void CBuilding::Building() {
   HalloweenGameController::Instance().GotoState(GameState::Build, this);
-  engine::GameObject* bubble = BubbleView.Get();
-  engine::GameObject* controller = BubbleContrlView.Get();
+  engine::GameObject* bubble = BubbleView.gameObject.Get();
+  engine::GameObject* controller = BubbleContrlView.gameObject.Get();
   auto arrive = [this] {
     flying_ = false;
     State = BuildingState::Building;
     RefreshView();
-    if (engine::GameObject* b = BubbleView.Get()) b->transform()->SetLocalPosition({0, 0, 0});
+    if (engine::GameObject* b = BubbleView.gameObject.Get()) b->transform()->SetLocalPosition({0, 0, 0});
     DecorationPurchaseDragController->OnActive();
   };
   if (!bubble || !controller) {
@@ -446,13 +468,16 @@ void CBuilding::OnDecorationResult(bool success, int cardId) {
     return;
   }
   DecorationPurchaseDragController->Reset();
+  // The drop found no card to spend: the controller says what is lacking.
+  Halloween2021Helper::ShowLackDecorationCoinTips(*this);
   if (M().IsActivityOpened()) HalloweenGameController::Instance().StartTipStartUIFlow();
   Halloween2021ActivityBI::ClickBuildButton(false, cardId);
 }
 
 void CBuilding::Recycle() {
   for (engine::GameObject* part :
-       {View.gameObject.Get(), BubbleView.Get(), BubbleContrlView.Get(), DirectView.Get(), TargetView.Get()})
+       {View.gameObject.Get(), BubbleView.gameObject.Get(), BubbleContrlView.gameObject.Get(),
+        DirectView.gameObject.Get(), TargetView.gameObject.Get()})
     if (part) ObjectPoolManager::VirtualRecycle(part);
 }
 

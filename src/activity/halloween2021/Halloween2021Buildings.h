@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "activity/halloween2021/Halloween2021SceneViews.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {
@@ -51,9 +52,13 @@ class BuildingView {
                          engine::Transform* buildUiPoint);
   void PlayAppearAnim();
   void PlayAppearIdle();
+  // "borth" on the animator and "start" once on track 1 of every skeleton
+  // that has it (the scene never plays it: buildings appear through Appear).
+  void PlayBorthAnim();
   static std::string GetSkeletonAppearName(const std::string& nodeName);
   static std::string GetSkeletonIdleName(const std::string& nodeName);
 
+  engine::Ref<engine::Transform> transform;
   engine::Ref<engine::GameObject> gameObject;
   engine::Ref<engine::Animator> animator;
   std::vector<engine::Ref<engine::SkeletonFigure>> skeletons;
@@ -100,8 +105,9 @@ class CBuildingGroup {
   void AttachToCookingBg(engine::Transform* anchor);
   void Appear();
   float AppearAniDuration() const { return View.appearAniDuration; }
-  // The group's node is no pooled part: nothing to return.
-  void Recycle() {}
+  // Parks the group's node in its pool (the scene window it sits in is
+  // destroyed on every exit).
+  void Recycle();
 
   int Id() const;
 
@@ -130,6 +136,11 @@ class HalloweenDecorationPurchaseDragController {
   void OnEndDrag();
   bool IsInsideTargetRadius() const;
   void Reset();
+  // The effect nodes are not driven: the first two do nothing; the third
+  // hides the controller's and the target's effect nodes where bound.
+  void PlayControllerNodeEffect() {}
+  void UpdateTargetNodeEffect() {}
+  void HideControllerAndTargetNodeEffect();
 
   float dragRadius = 125;
   float dragTargetRadius = 80;
@@ -138,8 +149,18 @@ class HalloweenDecorationPurchaseDragController {
   // The arrow's span after the last OnActive, in the handle's parent space.
   engine::Vector3 ArrowStart() const { return start_; }
   engine::Vector3 ArrowEnd() const { return end_; }
-  engine::Transform* Handle() const;
-  engine::Transform* Arrow() const;
+  engine::Transform* Handle() const { return _drag.Get(); }
+  engine::Transform* Arrow() const { return _arrow.Get(); }
+
+  // The building's parts the drag works on, taken at construction: the
+  // controller, target and direction views, the handle and its parent (all
+  // geometry is in the parent's space), the target's and the arrow's roots
+  // and the arrow's image.
+  Halloween2021SceneBuildingBubbleControllerView* dragRoot = nullptr;
+  Halloween2021SceneBuildingBubbleTargetPointView* target = nullptr;
+  Halloween2021SceneBuildingBubbleDirectView* arrow = nullptr;
+  engine::Ref<engine::Transform> _drag, _dragParent, _dragTarget, _arrow;
+  engine::Ref<engine::RectTransform> _arrowImage;
 
  private:
   engine::Vector3 TargetInParentSpace() const;
@@ -177,8 +198,12 @@ class CBuilding {
   void UpdateState();
   bool IsUnlocked() const;
   bool IsBuilded() const;
+  // A building of a group (GroupId above 0).
+  bool IsGroupBuilding() const;
   void RefreshView();
   void ChangeState(BuildingState state) { State = state; }
+  // Hides all five parts (state Hide).
+  void Hide();
   void HideBubble();
   void Appear();
   void PlayAnim(BuildingAnim anim);
@@ -197,7 +222,10 @@ class CBuilding {
   int CardId() const;
 
   BuildingView View;
-  engine::Ref<engine::GameObject> BubbleView, BubbleContrlView, DirectView, TargetView;
+  Halloween2021SceneBuildingBubbleControllerView BubbleContrlView;
+  Halloween2021SceneBuildingBubbleDirectView DirectView;
+  Halloween2021SceneBuildingBubbleTargetPointView TargetView;
+  Halloween2021SceneBuildingBubbleView BubbleView;
   std::shared_ptr<Halloween2021DecorationConfig> Cfg;
   std::shared_ptr<Record> Storage;
   BuildingState State = BuildingState::Non;

@@ -113,6 +113,10 @@ class Halloween2021DecorationGroupConfig : public Config::ConfigRecord<Halloween
   Config::Column<int> PointId{this, "PointId"};
   Config::Column<std::string> Prefab{this, "Prefab"};
   Config::Column<std::string> SfxgroupName{this, "SfxgroupName"};
+
+  // As for a building: the layout's path, empty (logged) for a bad name.
+  std::string PrefabPath() const;
+  std::string SafeSfxName() const;
 };
 
 class Halloween2021CardConfig : public Config::ConfigRecord<Halloween2021CardConfig> {

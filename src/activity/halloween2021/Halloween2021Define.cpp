@@ -21,6 +21,24 @@ const std::map<std::string, BuildingAnimation>& BUILDING_ANIS() {
   return table;
 }
 
+const std::map<std::string, std::string>& BUILDING_ANIS_APPEAR() {
+  static const std::map<std::string, std::string> table = [] {
+    std::map<std::string, std::string> out;
+    for (const auto& [node, anim] : BUILDING_ANIS()) out.emplace(node, anim.appear);
+    return out;
+  }();
+  return table;
+}
+
+const std::map<std::string, std::string>& BUILDING_ANIS_IDLE() {
+  static const std::map<std::string, std::string> table = [] {
+    std::map<std::string, std::string> out;
+    for (const auto& [node, anim] : BUILDING_ANIS()) out.emplace(node, anim.idle);
+    return out;
+  }();
+  return table;
+}
+
 bool IsResourceName(std::string_view name, bool allowFolders) {
   if (name.empty()) return false;
   bool tokenStart = true;

@@ -24,6 +24,8 @@ inline constexpr float GUIDE_TIMEOUT = 30.0f;
 // ---- configuration sections ----
 inline constexpr const char* CONFIG_NAME_GLOBAL = "halloweenglobal";
 inline constexpr const char* CONFIG_NAME_DECORATION = "decoration";
+// The scenery groups: one node each, shown once all its buildings are built.
+inline constexpr const char* CONFIG_NAME_DECORATION_GROUP = "decorationgroup";
 inline constexpr const char* CONFIG_NAME_CARDCONFIG = "cardconfig";
 inline constexpr const char* CONFIG_NAME_BUNDLE = "bundle";
 inline constexpr const char* CONFIG_NAME_LEVELCONFIG = "levelconfig";
@@ -146,6 +148,9 @@ struct BuildingAnimation {
   const char* idle;
 };
 const std::map<std::string, BuildingAnimation>& BUILDING_ANIS();
+// The same table split by use: node name to appear animation, and to idle.
+const std::map<std::string, std::string>& BUILDING_ANIS_APPEAR();
+const std::map<std::string, std::string>& BUILDING_ANIS_IDLE();
 
 // Whether a server-sent name is one or more [A-Za-z0-9_] tokens joined by
 // single "/" (`allowFolders`), or a single token otherwise.

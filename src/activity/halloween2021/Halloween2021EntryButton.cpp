@@ -46,7 +46,7 @@ namespace Corvane {
 namespace {
 
 using namespace easter2020ui;
-Halloween2021Model& M() { return *Halloween2021Model::Instance(); }
+Halloween2021Model& M() { return Halloween2021Helper::_activityModel(); }
 CommonBattlePassActivityModel& Pass() { return *CommonBattlePassActivityModel::Instance(); }
 
 bool FlagArg(const UIWindow::Args& args, size_t i, bool fallback) {
@@ -154,9 +154,8 @@ engine::GameObject* Halloween2021Helper::ShowLackDecorationCoinTips(CBuilding& b
   if (view.__TopTextTextMesh)
     view.__TopTextTextMesh->SetText(LocalizationManager::Instance().GetLocalizedString(Halloween2021Define::KEY_LACK_COIN));
   if (view.__ValueTextTextMesh) view.__ValueTextTextMesh->SetText(std::to_string(building.Cfg ? building.Cfg->Price() : 0));
-  engine::GameObject* controller = building.BubbleContrlView.Get();
-  if (engine::GameObject* group = controller ? controller->Find(kTipsGroup) : nullptr)
-    CommonUtils::AddUIChild(group->transform(), tip->rectTransform());
+  if (engine::Transform* group = building.BubbleContrlView.__TipsGroupTransform.Get())
+    CommonUtils::AddUIChild(group, tip->rectTransform());
   else
     engine::Debug::LogWarning("Halloween2021 tips: building " + std::to_string(building.Id()) + " has no " + kTipsGroup);
   engine::Ref<engine::GameObject> ref(tip);
@@ -175,6 +174,8 @@ std::optional<std::string> Halloween2021Helper::GetSingleRewardSpriteName(int re
   if (it == icons.end() || !it->second) return std::nullopt;
   return it->second->Img();
 }
+
+Halloween2021Model& Halloween2021Helper::_activityModel() { return *Halloween2021Model::Instance(); }
 
 void Halloween2021Helper::EnterGameScene() {
   // A tap (the button, a notice's play): not an automatic entry.
@@ -198,20 +199,24 @@ Halloween2021ButtonController* Halloween2021ButtonController::CreateButton(engin
 std::string Halloween2021ButtonController::Key() { return M().ActivityId; }
 
 void Halloween2021ButtonController::Awake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Halloween2021ButtonController> self(this);
-  WireButton(gameObject(), "Root", [self] {
+  WireButton(_view.RootButton.Get(), [self] {
     if (self) self->OnClick();
   });
   Refresh();
   RefreshReminder();
-  M().ResetCurLvRewardNum();
+  // Back from a level that counted tokens: the button shows them filling
+  // its bar before the count is cleared; otherwise it is cleared at once.
+  if (M().CurLvRewardNum() > 0) PlayeProgressBarAnim();
+  else M().ResetCurLvRewardNum();
   Halloween2021ActivityBI::ShowButton();
 }
 
 void Halloween2021ButtonController::Start() { Halloween2021MainUIQuickStartButtonController::CreateButton(); }
 
 void Halloween2021ButtonController::PlayeProgressBarAnim() {
-  StartRoutine(ProgressBarAnim(engine::Ref<engine::Animator>(gameObject()->GetComponent<engine::Animator>())));
+  StartRoutine(ProgressBarAnim(_view.Animator));
 }
 
 void Halloween2021ButtonController::Update() {
@@ -233,11 +238,11 @@ void Halloween2021ButtonController::Refresh() {
     }
     return;
   }
-  SetText(gameObject(), "Root/TimerGroup/__TimerText", Halloween2021Helper::GetLeftTimeStr(s));
+  SetText(_view.__TimerTextTextMesh.Get(), Halloween2021Helper::GetLeftTimeStr(s));
 }
 
 void Halloween2021ButtonController::RefreshReminder() {
-  engine::GameObject* dot = gameObject()->Find("Root/__Reminder");
+  engine::GameObject* dot = _view.__ReminderTransform ? _view.__ReminderTransform->gameObject() : nullptr;
   const bool waiting = Pass().IsHasReward();
   if (dot && dot->ActiveSelf() != waiting) dot->SetActive(waiting);
 }
@@ -254,10 +259,12 @@ void Halloween2021ButtonController::OnClick() {
 // ---- the running-event notices -----------------------------------------------------------------
 
 void Halloween2021NoticeWindow::OnOpenWindow(const Args& args) {
-  if (engine::Transform* root = view().Root.Get()) CommonUtils::TweenOpen(root);
+  if (engine::Transform* root = Panel()) CommonUtils::TweenOpen(root);
   Halloween2021ActivityBI::ShowNotice(FlagArg(args, 0, false));
   Listen(true);
 }
+
+void Halloween2021NoticeWindow::PrivateAwake() { _activityModel = &M(); }
 
 void Halloween2021NoticeWindow::Listen(bool on) {
   if (on == listening_ || !EventDispatcher::HasInstance()) return;
@@ -284,7 +291,7 @@ void Halloween2021NoticeWindow::Update() {
   time -= engine::Time::DeltaTime();
   if (time > 0) return;
   time = 1;
-  SetText(view().TimerText.Get(), Countdown());
+  SetText(Timer(), Countdown());
 }
 
 void Halloween2021NoticeWindow::OnStateChange(BaseEvent& /*e*/) {
@@ -301,12 +308,13 @@ Halloween2021NoticeController* Halloween2021NoticeController::Open(bool isAuto, 
 }
 
 void Halloween2021NoticeController::PrivateAwake() {
+  Halloween2021NoticeWindow::PrivateAwake();
   view_.FindChildren(transform(), true);
   engine::Ref<Halloween2021NoticeController> self(this);
-  WireButton(view_.CloseButton.Get(), [self] {
+  WireButton(view_.CloseButtonButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(view_.ConfirmButton.Get(), [self] {
+  WireButton(view_.PlayButtonButton.Get(), [self] {
     if (self) self->OnConfirmClick();
   });
   AudioManager::PlaySound(Halloween2021Define::SFX_HALLOWEEN_NOTICE_POP);
@@ -318,7 +326,7 @@ void Halloween2021NoticeController::OnOpenWindow(const Args& args) {
 }
 
 std::string Halloween2021NoticeController::Countdown() const {
-  return actOpened ? M().GetActivityLeftTimeString() : M().GetActivityRewardLeftTimeString();
+  return actOpened ? Model().GetActivityLeftTimeString() : Model().GetActivityRewardLeftTimeString();
 }
 
 void Halloween2021NoticeController::OnCloseClick() {
@@ -347,17 +355,20 @@ Halloween2021DoubleCatchUpController* Halloween2021DoubleCatchUpController::Open
 }
 
 void Halloween2021DoubleCatchUpController::PrivateAwake() {
+  Halloween2021NoticeWindow::PrivateAwake();
   view_.FindChildren(transform(), true);
   engine::Ref<Halloween2021DoubleCatchUpController> self(this);
-  WireButton(view_.CloseButton.Get(), [self] {
+  WireButton(view_.CloseButtonButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(view_.ConfirmButton.Get(), [self] {
+  WireButton(view_.BuyButtonButton.Get(), [self] {
     if (self) self->OnConfirmBtnClick();
   });
 }
 
-std::string Halloween2021DoubleCatchUpController::Countdown() const { return M().GetLuckyDaysLastTimeString(); }
+std::string Halloween2021DoubleCatchUpController::Countdown() const {
+  return Model().GetLuckyDaysLastTimeString();
+}
 
 void Halloween2021DoubleCatchUpController::OnCloseClick() {
   if (closing_) return;
@@ -391,13 +402,13 @@ void Halloween2021ActivityEndsController::PrivateAwake() {
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_GAME_END));
   };
   view_.FindChildren(transform(), true);
-  WireButton(view_.CloseButton.Get(), [self, gameEnd] {
+  WireButton(view_.CloseButtonButton.Get(), [self, gameEnd] {
     if (!self) return;
     self->CloseWindowWithinUIMgr(true, false);
     Halloween2021ActivityBI::ClickPlayButtonOnNotice();
     gameEnd();
   });
-  WireButton(view_.PlayButton.Get(), [self, gameEnd] {
+  WireButton(view_.ConfirmButtonButton.Get(), [self, gameEnd] {
     if (!self) return;
     Halloween2021ActivityBI::ClickPlayButtonOnNotice();
     self->CloseWindowWithinUIMgr(true, false);
@@ -405,35 +416,78 @@ void Halloween2021ActivityEndsController::PrivateAwake() {
   });
 }
 
-// ---- the notices' views -------------------------------------------------------------------------
+// ---- the views ---------------------------------------------------------------------------------
 
-Halloween2021RunningNoticeView::Halloween2021RunningNoticeView(const std::string& close, const std::string& confirm,
-                                                               const std::string& timer) {
-  Bind("Root", Root);
-  Bind(close, CloseButton);
-  Bind(confirm, ConfirmButton);
-  Bind(timer, TimerText);
+Halloween2021NoticeView::Halloween2021NoticeView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root", RootTransform);
+  Bind("Root/BGGroup/TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("Root/BGGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("Root/BGGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonTransform);
+  Bind("Root/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("Root/CloseButton", CloseButtonTransform);
+  Bind("Root/CloseButton", CloseButtonButton);
 }
 
-bool Halloween2021RunningNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Halloween2021NoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
-Halloween2021NoticeView::Halloween2021NoticeView()
-    : Halloween2021RunningNoticeView("Root/CloseButton", "Root/BottomGroup/PlayButton",
-                                     "Root/BGGroup/TimerGroup/__TimerText") {}
+Halloween2021DoubleCatchUpView::Halloween2021DoubleCatchUpView() {
+  const std::string group = "Root/MainGroup/InteractiveGroup/";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root", RootTransform);
+  Bind(group + "CloseButton", CloseButtonTransform);
+  Bind(group + "CloseButton", CloseButtonButton);
+  Bind(group + "TimerGroup/__TimerText", __TimerTextTransform);
+  Bind(group + "TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind(group + "TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind(group + "BuyButton", BuyButtonTransform);
+  Bind(group + "BuyButton", BuyButtonButton);
+  Bind(group + "BuyButton/__PriceText", __PriceTextTransform);
+  Bind(group + "BuyButton/__PriceText", __PriceTextRectTransform);
+  Bind(group + "BuyButton/__PriceText", __PriceTextTextMesh);
+}
 
-Halloween2021DoubleCatchUpView::Halloween2021DoubleCatchUpView()
-    : Halloween2021RunningNoticeView("Root/MainGroup/InteractiveGroup/CloseButton",
-                                     "Root/MainGroup/InteractiveGroup/BuyButton",
-                                     "Root/MainGroup/InteractiveGroup/TimerGroup/__TimerText") {}
+bool Halloween2021DoubleCatchUpView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
 
 Halloween2021ActivityEndsView::Halloween2021ActivityEndsView() {
-  Bind("Root/CloseButton", CloseButton);
-  Bind("Root/BottomGroup/PlayButton", PlayButton);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root/CloseButton", CloseButtonTransform);
+  Bind("Root/CloseButton", CloseButtonButton);
+  Bind("Root/BottomGroup/PlayButton", ConfirmButtonTransform);
+  Bind("Root/BottomGroup/PlayButton", ConfirmButtonButton);
 }
 
 bool Halloween2021ActivityEndsView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021ButtonView::Halloween2021ButtonView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("Root", RootTransform);
+  Bind("Root", RootButton);
+  Bind("Root/TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("Root/TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("Root/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/__Reminder", __ReminderTransform);
+  Bind("Root/__Reminder", __ReminderRectTransform);
+}
+
+bool Halloween2021ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

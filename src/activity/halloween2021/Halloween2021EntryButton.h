@@ -29,6 +29,7 @@ class Transform;
 namespace Corvane {
 
 class CBuilding;
+class Halloween2021Model;
 
 class Halloween2021Helper {
  public:
@@ -62,11 +63,13 @@ class Halloween2021Helper {
   static void ClaimAllPassRewards();
   // Enters the decoration scene (unfilled: one warning).
   static void EnterGameScene();
+  // The event model the helpers read.
+  static Halloween2021Model& _activityModel();
 };
 
 class Halloween2021ButtonController : public engine::Behaviour, public IMainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021Button";
+  static constexpr const char* kLayout = Halloween2021ButtonView::AssetPath;
   static Halloween2021ButtonController* CreateButton(engine::Transform* parent);
 
   void Awake() override;
@@ -76,8 +79,10 @@ class Halloween2021ButtonController : public engine::Behaviour, public IMainUISc
   void Refresh();
   void RefreshReminder();
   // After 1 s the root animator plays "BattlePassButton_appear"; 2 s later
-  // the tokens counted for the current level are reset.
+  // the tokens counted for the current level are reset. Played when the
+  // button is made while a finished level's tokens are still counted.
   void PlayeProgressBarAnim();
+  const Halloween2021ButtonView& view() const { return _view; }
 
   std::string Key() override;
   int Index() const override { return index_; }
@@ -89,6 +94,7 @@ class Halloween2021ButtonController : public engine::Behaviour, public IMainUISc
   bool IsTop() override { return false; }
 
  private:
+  Halloween2021ButtonView _view;
   float _timer = 0;
   int index_ = 0;
   int sortOrder_ = 0;
@@ -104,13 +110,19 @@ class Halloween2021NoticeWindow : public UIWindow {
   void Update() override;
   void OnStateChange(BaseEvent& e);
   void OnLuckyDaysState(BaseEvent& e);
-  virtual const Halloween2021RunningNoticeView& view() const = 0;
+  void PrivateAwake() override;
+  // The panel that tweens open and the countdown text of the window's view.
+  virtual engine::Transform* Panel() const = 0;
+  virtual engine::Text* Timer() const = 0;
 
  protected:
   virtual std::string Countdown() const = 0;
   virtual void OnStateChanged() = 0;
   virtual void OnLuckyDaysChanged() = 0;
   void Listen(bool on);
+  // The model taken at creation (the singleton until then).
+  Halloween2021Model& Model() const { return _activityModel ? *_activityModel : Halloween2021Helper::_activityModel(); }
+  Halloween2021Model* _activityModel = nullptr;
   float time = 0;
   bool listening_ = false;
   bool closing_ = false;
@@ -124,7 +136,9 @@ class Halloween2021NoticeController : public Halloween2021NoticeWindow {
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();
   void OnConfirmClick();
-  const Halloween2021NoticeView& view() const override { return view_; }
+  const Halloween2021NoticeView& view() const { return view_; }
+  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
+  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
 
  protected:
   std::string Countdown() const override;
@@ -143,7 +157,9 @@ class Halloween2021DoubleCatchUpController : public Halloween2021NoticeWindow {
   void PrivateAwake() override;
   void OnCloseClick();
   void OnConfirmBtnClick();
-  const Halloween2021DoubleCatchUpView& view() const override { return view_; }
+  const Halloween2021DoubleCatchUpView& view() const { return view_; }
+  engine::Transform* Panel() const override { return view_.RootTransform.Get(); }
+  engine::Text* Timer() const override { return view_.__TimerTextTextMesh.Get(); }
 
  protected:
   std::string Countdown() const override;

@@ -75,13 +75,26 @@ Halloween2021HelpController* Halloween2021HelpController::Open(bool isAuto) {
   return UIManager::Instance()->OpenWindow<Halloween2021HelpController>(kLayout, UIWindowType::PopupTip, {isAuto});
 }
 
+Halloween2021HelpView::Halloween2021HelpView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+}
+
+bool Halloween2021HelpView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2021HelpController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
   engine::Ref<Halloween2021HelpController> self(this);
-  if (auto* button = gameObject()->GetComponent<engine::Button>())
-    button->onClick.Add([self] {
+  if (_view.Button)
+    _view.Button->onClick.Add([self] {
       if (self) self->OnClick();
     });
-  const auto clips = CommonUtils::GetAnimsTime(gameObject()->GetComponent<engine::Animator>());
+  const auto clips = CommonUtils::GetAnimsTime(_view.Animator.Get());
   const auto it = clips.find(Halloween2021Define::ANI_BATTLEPASS_APPEAR);
   m_AnimAppearDuration = it != clips.end() ? it->second : 0;
   isCanClose = m_AnimAppearDuration <= 0;
@@ -115,9 +128,17 @@ Halloween2021FloatingObjectController* Halloween2021FloatingObjectController::Cr
 }
 
 void Halloween2021FloatingObjectController::Awake() {
-  if (engine::GameObject* tip = gameObject()->Find("Root/BgImage/TipButton")) {
+  // The start window lays the tag out in place: binding keeps where it sits
+  // (a tag made by Create already sits at its node's origin).
+  _view.FindChildren(transform(), false);
+  // The tag's button child may come without its button component.
+  engine::Button* button = _view.TipButtonButton.Get();
+  if (!button)
+    if (engine::GameObject* tip = gameObject()->Find("Root/BgImage/TipButton"))
+      button = tip->GetOrAddComponent<engine::Button>();
+  if (button) {
     engine::Ref<Halloween2021FloatingObjectController> self(this);
-    tip->GetOrAddComponent<engine::Button>()->onClick.Add([self] {
+    button->onClick.Add([self] {
       if (self) self->OnClick();
     });
   }
@@ -130,8 +151,7 @@ void Halloween2021FloatingObjectController::Update() {
 
 void Halloween2021FloatingObjectController::Refresh() {
   m_time = engine::Time::RealtimeSinceStartup();
-  SetText(gameObject(), "Root/__QuantityGroup/__QuantityText",
-          Halloween2021Model::Instance()->GetStateLastTimeString());
+  SetText(_view.__QuantityTextTextMesh.Get(), Halloween2021Model::Instance()->GetStateLastTimeString());
 }
 
 void Halloween2021FloatingObjectController::OnClick() {

@@ -10,24 +10,48 @@
 //   the lobby button (type 217), the lobby queue's notice check and the
 //   reward window of a bought bundle. Uninstall clears them (tests).
 // Main thread only.
+#include "activity/halloween2021/Halloween2021LevelViews.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
+class Button;
+class Canvas;
 class GameObject;
-}
+class Image;
+class RectTransform;
+}  // namespace engine
 
 namespace Corvane {
 
+// The help window's layout: only its root (the picture is the button).
+class Halloween2021HelpView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/Halloween2021/Halloween2021Help";
+  static constexpr const char* AssetPath = "UI/Activities/Halloween2021/Halloween2021Help";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  Halloween2021HelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2021HelpController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021Help";
+  static constexpr const char* kLayout = Halloween2021HelpView::AssetPath4UIWindow;
   static Halloween2021HelpController* Open(bool isAuto);
   void PrivateAwake() override;
   void OnClick();
   bool CanClose() const { return isCanClose; }
+  const Halloween2021HelpView& view() const { return _view; }
 
  private:
+  Halloween2021HelpView _view;
   bool isCanClose = false;
   float m_AnimAppearDuration = 0;
 };
@@ -35,16 +59,18 @@ class Halloween2021HelpController : public UIWindow {
 class Halloween2021FloatingObjectController : public engine::Behaviour {
  public:
   enum class ClickOpenUI : int { BattlePass = 0, MainUi = 1 };
-  static constexpr const char* kLayout = "UI/Activities/Halloween2021/Halloween2021FloatingObject";
+  static constexpr const char* kLayout = Halloween2021FloatingObjectView::AssetPath;
   // The tag from its layout under `node`; null when either is missing.
   static Halloween2021FloatingObjectController* Create(engine::GameObject* node, ClickOpenUI click);
   void Awake() override;
   void Update() override;
   void SetData(ClickOpenUI value) { _ClickOpenUI = value; }
   void OnClick();
+  const Halloween2021FloatingObjectView& view() const { return _view; }
 
  private:
   void Refresh();
+  Halloween2021FloatingObjectView _view;
   double m_time = -1;
   ClickOpenUI _ClickOpenUI = ClickOpenUI::BattlePass;
 };

@@ -242,30 +242,24 @@ bool HalloweenGuideController::TryShowGuide(GuideStep step, const GuideStepTrans
   data.forceGuide = row->IsForce();
   data.outsideAsInside = !row->IsForce();
   data.maxWaitTime = D::GUIDE_TIMEOUT;
-  data.callbackInside = [] { HalloweenGuideController::Instance().FinishCurrGuideStep(); };
-  if (!row->IsForce()) data.callbackOutside = data.callbackInside;
+  data.callbackInside = [] { HalloweenGuideController::Instance().OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {}); };
+  data.callbackOutside = [] { HalloweenGuideController::Instance().OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {}); };
   data.timeoutCallback = [] { HalloweenGuideController::Instance().OnGuideTimeout(); };
   data.showArrow = false;
   if (!guide->TryShowGuide(data, true)) return false;
 
+  if (GuideNpcSay* npc = guide->GuideNpcSayComponent.Get()) npc->Hide();
   m_CurrGuideData = row;
   m_ClickCallback = std::move(action);
   current_ = step;
   const float p1 = m_MaskScale * static_cast<float>(row->MaskParm1());
   const float p2 = m_MaskScale * static_cast<float>(row->MaskParm2());
   if (guide->GuideMaskComponent) guide->GuideMaskComponent->ChangeTarget(anchors.MaskPoint.Get(), row->MaskType() == 1, {p1, p2});
-  if (GuideArrow* hand = guide->GuideArrowComponent.Get()) {
-    if (!row->ShowHand()) {
-      hand->Hide();
-    } else if (anchors.HandMoveTargetBeginPoint && anchors.HandMoveTargetEndPoint) {
-      hand->MoveToTargetPoint(anchors.HandMoveTargetBeginPoint->Position(), p1, false,
-                              anchors.HandMoveTargetEndPoint->gameObject()->rectTransform(), anchors.HandMoveTime);
-      hand->SetCircleVisible(false);
-    } else {
-      hand->WorldPointTo(anchors.MaskPoint->Position(), p1, false);
-      hand->SetCircleVisible(false);
-    }
-  }
+  if (anchors.HandMoveTargetBeginPoint && anchors.HandMoveTargetEndPoint)
+    HandMoveToTarget(row->ShowHand(), anchors.HandMoveTargetBeginPoint.Get(), p1, anchors.HandMoveTargetEndPoint.Get(),
+                     anchors.HandMoveTime);
+  else
+    InitArrow(row->ShowHand(), anchors.MaskPoint.Get(), p1);
   if (GuideNpcSay* npc = guide->GuideNpcSayComponent.Get(); npc && !row->TextKey().empty() && anchors.NpcPoint)
     npc->NpcSayOnPosition(row->TextKey(), anchors.NpcPoint->Position(), m_MaskScale * row->NpcScale());
   isRunning_ = true;
@@ -279,6 +273,41 @@ void HalloweenGuideController::FinishCurrGuideStep() {
   auto action = std::move(m_ClickCallback);
   m_ClickCallback = nullptr;
   if (action) action();
+}
+
+namespace {
+GuideArrow* SharedHand() {
+  return WorldGuideManager::HasInstance() ? WorldGuideManager::Instance()->GuideArrowComponent.Get() : nullptr;
+}
+}  // namespace
+
+void HalloweenGuideController::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2, engine::Vector2) {
+  if (!isRunning_ || !m_CurrGuideData) return;
+  if (result == GGTouchMaskEnum::Outside && m_CurrGuideData->IsForce()) return;
+  FinishCurrGuideStep();
+}
+
+void HalloweenGuideController::HandMoveToTarget(bool showHand, engine::Transform* begin, float radius,
+                                                engine::Transform* end, float time) {
+  GuideArrow* hand = SharedHand();
+  if (!hand) return;
+  if (!showHand || !begin || !end) {
+    hand->Hide();
+    return;
+  }
+  hand->MoveToTargetPoint(begin->Position(), radius, false, end->gameObject()->rectTransform(), time);
+  hand->SetCircleVisible(false);
+}
+
+void HalloweenGuideController::InitArrow(bool showHand, engine::Transform* target, float radius) {
+  GuideArrow* hand = SharedHand();
+  if (!hand) return;
+  if (!showHand || !target) {
+    hand->Hide();
+    return;
+  }
+  hand->WorldPointTo(target->Position(), radius, false);
+  hand->SetCircleVisible(false);
 }
 
 void HalloweenGuideController::OnGuideTimeout() {
@@ -352,6 +381,22 @@ void HalloweenGameController::CreateBuildings() {
       if (part) UIRoot::LocalizePlainTexts(part);
     m_BuildingDict[row->Id()] = std::make_unique<CBuilding>(building, bubble, direct, target, controller, row, storage);
   }
+  m_BuildingGroupDict.clear();
+  for (const auto& row : Halloween2021ConfigManager::Instance().DecorationGroupConfigList) {
+    if (!row) continue;
+    const std::string path = row->PrefabPath();
+    engine::GameObject* node = nullptr;
+    if (!path.empty()) {
+      ObjectPoolManager::CreatePool(path, 1);
+      node = ObjectPoolManager::Spawn(path, nullptr);
+    }
+    if (!node) {
+      engine::Debug::LogError("Halloween2021 building group " + std::to_string(row->Id()) + ": no layout, not placed");
+      continue;
+    }
+    UIRoot::LocalizePlainTexts(node);
+    m_BuildingGroupDict[row->Id()] = std::make_unique<CBuildingGroup>(node, row, storage);
+  }
 }
 
 void HalloweenGameController::StartGame() {
@@ -389,6 +434,27 @@ void HalloweenGameController::RestoreBuildings() {
     }
     building->Init(point, bubble, controllerAnchor);
   }
+  // A group sits on the building anchor its PointId names; shown by the record.
+  for (auto& [id, group] : m_BuildingGroupDict) {
+    group->RefreshStorage(storage);
+    engine::Transform* point = nullptr;
+    if (map) {
+      const std::string name = std::to_string(group->Cfg->PointId());
+      if (auto it = map->buildingPointDict.find(name); it != map->buildingPointDict.end()) point = it->second.Get();
+      else engine::Debug::LogError("Halloween2021 building group " + std::to_string(id) + ": no anchor " + name);
+    }
+    group->Init(point);
+  }
+}
+
+void HalloweenGameController::AppearGroupOf(const CBuilding& building) {
+  if (!building.IsGroupBuilding() || !IsFinishedGroup(building.Cfg->GroupId())) return;
+  auto it = m_BuildingGroupDict.find(building.Cfg->GroupId());
+  if (it == m_BuildingGroupDict.end() || it->second->State == BuildingGroupState::Active) return;
+  M().UnlockBuildingGroup(it->first);
+  const std::string sfx = it->second->Cfg->SafeSfxName();
+  if (!sfx.empty()) AudioManager::PlaySound(sfx);
+  it->second->Appear();
 }
 
 void HalloweenGameController::OnWindowClosing() {
@@ -402,6 +468,7 @@ void HalloweenGameController::ExitGame() {
   if (HalloweenGuideController::Instance().IsRunning()) HalloweenGuideController::Instance().HideGuide();
   // Parked first: a window going down takes its children with it.
   for (auto& [id, building] : m_BuildingDict) building->Recycle();
+  for (auto& [id, group] : m_BuildingGroupDict) group->Recycle();
   m_CurrDecorationBuilding = nullptr;
   UIManager* ui = UIManager::Instance();
   for (const char* path : {Halloween2021SceneController::AssetPath4UIWindow, Halloween2021MainUIController::AssetPath4UIWindow})
@@ -445,8 +512,8 @@ void HalloweenGameController::EnterBuild(CBuilding* building) {
   auto act = Halloween2021ConfigManager::Instance().actConfig();
   if (building && act && building->CardId() == act->DecrationGuideStepBeginCardID()) {
     building->BindGuideAction([] { HalloweenGameController::Instance().TriggerGuideStep2(); });
-  } else if (building && map && building->BubbleView) {
-    map->ScrollTo(building->BubbleView->rectTransform(), true, {});
+  } else if (building && map && building->BubbleView.gameObject) {
+    map->ScrollTo(building->BubbleView.gameObject->rectTransform(), true, {});
   }
   gameState_ = GameState::Build;
 }
@@ -461,6 +528,7 @@ void HalloweenGameController::StartDecorationSuccessFlow(CBuilding* building) {
   if (!sfx.empty()) AudioManager::PlaySound(sfx);
   building->Appear();
   building->PlayAnim(BuildingAnim::Appear);
+  AppearGroupOf(*building);
   const float wait = building->AppearAniDuration();
   if (wait <= 0) {
     GotoState(GameState::Normal);
@@ -518,6 +586,10 @@ bool HalloweenGameController::TriggerGuideStep1() {
   return true;
 }
 
+void HalloweenGameController::OnFinishedGuideStep4() {
+  if (Halloween2021MainUIController* main = MainUI()) main->FteClickStartBtn();
+}
+
 void HalloweenGameController::OnFinishedGuideStep1() {
   auto act = Halloween2021ConfigManager::Instance().actConfig();
   if (!act) return;
@@ -531,7 +603,7 @@ void HalloweenGameController::TriggerGuideStep2() {
   GuideStepTransform step = *anchors;
   if (auto* controller = guideBuilding->DecorationPurchaseDragController.get())
     step.HandMoveTargetBeginPoint = controller->Handle();
-  if (guideBuilding->TargetView) step.HandMoveTargetEndPoint = guideBuilding->TargetView->transform();
+  if (guideBuilding->TargetView.transform) step.HandMoveTargetEndPoint = guideBuilding->TargetView.transform.Get();
   step.HandMoveTime = kStep6HandSeconds;
   HalloweenGuideController::Instance().TryShowGuide(GuideStep::Step6, step, [] {});
 }

@@ -20,7 +20,9 @@
 
 #include "activity/halloween2021/Halloween2021Buildings.h"
 #include "activity/halloween2021/Halloween2021SceneViews.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
+#include "guide/widgets/GuideTouch.h"
 #include "engine/Singleton.h"
 #include "ui/UIWindow.h"
 
@@ -106,6 +108,15 @@ class HalloweenGuideController : public Singleton<HalloweenGuideController> {
   void FinishCurrGuideStep();
   void OnGuideTimeout();
   void HideGuide();
+  // Stops the time-out and hides the step (nothing calls it).
+  void SafeKillRuningGuide() { HideGuide(); }
+  // A touch on the mask: outside the hole of a forced step it is ignored;
+  // any other touch ends the shown step.
+  void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
+  // The hand: hidden without `showHand`; else moving from `begin` (at
+  // `radius`) to `end` over `time`, or pointing at `target`; no circle.
+  void HandMoveToTarget(bool showHand, engine::Transform* begin, float radius, engine::Transform* end, float time);
+  void InitArrow(bool showHand, engine::Transform* target, float radius);
   float MaskScale() const { return m_MaskScale; }
 
  private:
@@ -139,6 +150,10 @@ class HalloweenGameController : public Singleton<HalloweenGameController> {
   void TriggerGuideStep2();
   void TriggerGuideStep3();
   void OnFinishedGuideStep1();
+  void OnFinishedGuideStep2() {}
+  void OnFinishedGuideStep3() {}
+  // Taps the main window's start button (nothing calls it).
+  void OnFinishedGuideStep4();
 
   // A window of the scene closes: when the scene is still open (the lobby
   // is being left), the scene is torn down now.
@@ -150,12 +165,17 @@ class HalloweenGameController : public Singleton<HalloweenGameController> {
   Halloween2021MainUIController* MainUI() const;
   CBuilding* CurrentBuilding() const { return m_CurrDecorationBuilding; }
   const std::map<int, std::unique_ptr<CBuilding>>& Buildings() const { return m_BuildingDict; }
+  // The scenery groups by group id, made with the buildings.
+  const std::map<int, std::unique_ptr<CBuildingGroup>>& BuildingGroups() const { return m_BuildingGroupDict; }
   bool Started() const { return started_; }
 
  private:
   void CreateBuildings();
   void StartGame();
   void RestoreBuildings();
+  // Once the last building of a group is built, the group is recorded and
+  // its scenery appears.
+  void AppearGroupOf(const CBuilding& building);
   void EnterNormal();
   void EnterBuild(CBuilding* building);
   const GuideStepTransform* Anchors(int id) const;
@@ -168,6 +188,7 @@ class HalloweenGameController : public Singleton<HalloweenGameController> {
   bool step7Running_ = false;
   uint64_t passCloseToken_ = 0;
   std::map<int, std::unique_ptr<CBuilding>> m_BuildingDict;
+  std::map<int, std::unique_ptr<CBuildingGroup>> m_BuildingGroupDict;
   CBuilding* m_CurrDecorationBuilding = nullptr;
   engine::Ref<Halloween2021SceneController> mapView_;
   engine::Ref<UIWindow> mainUi_;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 
 namespace Corvane {
 
@@ -25,6 +26,51 @@ Halloween2021SceneView::Halloween2021SceneView() {
 }
 
 bool Halloween2021SceneView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SceneBuildingBubbleView::Halloween2021SceneBuildingBubbleView() {
+  Bind("", RectTransform);
+  Bind("Button", ButtonTransform);
+  Bind("Button", ButtonButton);
+  Bind("Button/__BubbleBG", __BubbleBGTransform);
+  Bind("Button/__BubbleBG", __BubbleBGRectTransform);
+  Bind("Button/__BubbleBG", __BubbleBGImage);
+  Bind("Button/__IconImage", __IconImageTransform);
+  Bind("Button/__IconImage", __IconImageRectTransform);
+  Bind("Button/__IconImage", __IconImageImage);
+}
+
+bool Halloween2021SceneBuildingBubbleView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SceneBuildingBubbleControllerView::Halloween2021SceneBuildingBubbleControllerView() {
+  Bind("", RectTransform);
+  Bind("Root/TouchGroup/IconButton/__Image", __ImageTransform);
+  Bind("Root/TouchGroup/IconButton/__Image", __ImageRectTransform);
+  Bind("Root/TouchGroup/IconButton/__Image", __ImageImage);
+  Bind("Root/__TipsGroup", __TipsGroupTransform);
+  Bind("Root/__TipsGroup", __TipsGroupRectTransform);
+}
+
+bool Halloween2021SceneBuildingBubbleControllerView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SceneBuildingBubbleDirectView::Halloween2021SceneBuildingBubbleDirectView() { Bind("", RectTransform); }
+
+bool Halloween2021SceneBuildingBubbleDirectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Halloween2021SceneBuildingBubbleTargetPointView::Halloween2021SceneBuildingBubbleTargetPointView() {
+  Bind("", RectTransform);
+  Bind("Root/__Particle003", __Particle003Transform);
+  Bind("Root/__Particle003", __Particle003RectTransform);
+}
+
+bool Halloween2021SceneBuildingBubbleTargetPointView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Halloween2021Fixture.h"
+#include "activity/halloween2021/Halloween2021Buildings.h"
+#include "activity/halloween2021/Halloween2021ConfigManager.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "config/MapTables.h"
 
@@ -121,6 +123,49 @@ TEST_F(Halloween2021ConfigTest, ServerNamesBecomePathsOnlyAsPlainTokens) {
                         Case{"..", true, false}, Case{"", true, false}, Case{"x-y", true, false}})
     EXPECT_EQ(Halloween2021Define::IsResourceName(c.name, c.folders), c.ok) << c.name;
   EXPECT_EQ(Pass().Config().GetActivityConfig()->AtlasPath(), "UIHalloween2021Atlas/UIHalloween2021Atlas");
+}
+
+TEST_F(Halloween2021ConfigTest, SkeletonNodesGiveTheirAppearAndIdleAnimationsAndOthersTheDefaults) {
+  struct Case {
+    const char* node;
+    const char* appear;
+    const char* idle;
+  };
+  const Case cases[] = {
+      {"SkeletonGraphic (HallowmasUI_01_table)", "appear", "idle"},
+      {"SkeletonGraphic (HallowmasUI_03_Fountain)", "appear", "idle"},
+      {"SkeletonGraphic (HallowmasUI_05_tree)", "appear", "idle"},
+      {"SkeletonGraphic (HallowmasUI_01_06)2", "appear_Dancing", "idle_Dancing"},
+      {"SkeletonGraphic (HallowmasUI_01_06)1", "appear_Pumpkin", "idle_Pumpkin"},
+      {"SkeletonGraphic (HallowmasUI_01_06)", "appear_Chomper", "idle_Chomper"},
+      {"SkeletonGraphic (HallowmasUI_01_07)", "appear_kulou", "idle_kulou"},
+      {"SkeletonGraphic (HallowmasUI_08_pumpkin)", "appear1", "idle1"},
+      {"SkeletonGraphic (HallowmasUI_08_pumpkin)1", "appear2", "idle2"},
+      {"SkeletonGraphic (HallowmasUI_09_cart)", "appear", "idle"},
+      {"SkeletonGraphic (HallowmasUI_01_06)3", "appear", "idle"},
+      {"Spine", "appear", "idle"},
+  };
+  EXPECT_EQ(Halloween2021Define::BUILDING_ANIS_APPEAR().size(), 10u);
+  EXPECT_EQ(Halloween2021Define::BUILDING_ANIS_IDLE().size(), 10u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    EXPECT_EQ(BuildingView::GetSkeletonAppearName(c.node), c.appear);
+    EXPECT_EQ(BuildingView::GetSkeletonIdleName(c.node), c.idle);
+  }
+}
+
+TEST_F(Halloween2021ConfigTest, TheGroupSectionFillsTheGroupTableWithSafeLayoutNames) {
+  Json config = EventConfig();
+  config["decorationgroup"] = {{{"Id", 1}, {"PointId", 4}, {"Prefab", "Halloween2021BuildingGroup1"}},
+                               {{"Id", 2}, {"PointId", 5}, {"Prefab", "../Secret"}}};
+  Reload(config);
+  const auto& groups = Halloween2021ConfigManager::Instance().DecorationGroupConfigList;
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0]->PointId(), 4);
+  EXPECT_EQ(groups[0]->PrefabPath(), "UI/Activities/Halloween2021/Halloween2021BuildingGroup1");
+  EXPECT_EQ(groups[1]->PrefabPath(), "") << "no path outside the resource root";
+  Reload(EventConfig());
+  EXPECT_TRUE(Halloween2021ConfigManager::Instance().DecorationGroupConfigList.empty());
 }
 
 TEST_F(Halloween2021ConfigTest, PassTablesAreReplacedByEachLoad) {

@@ -184,6 +184,33 @@ TEST_F(Halloween2021PassHubPopupsTest, TheLobbyButtonEntersTheSceneWhileOpenAndC
   EXPECT_FALSE(button->gameObject()->ActiveSelf()) << "nothing left to claim: the button hides";
 }
 
+TEST_F(Halloween2021PassHubPopupsTest, TheLobbyButtonMadeWithALevelsTokensCountedPlaysItsBarThenClearsThem) {
+  engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
+  struct Case {
+    int counted;
+    bool plays;
+  };
+  for (const Case c : {Case{0, false}, Case{12, true}}) {
+    SCOPED_TRACE(c.counted);
+    M().CurLvRewardNum(c.counted);
+    auto* button = dynamic_cast<Halloween2021ButtonController*>(H::CreateButton(list->transform()));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->view().MissingPaths().empty());
+    ASSERT_TRUE(button->view().Animator);
+    EXPECT_EQ(M().CurLvRewardNum(), c.counted) << "kept for the bar while it plays";
+    Seconds(1.1);
+    EXPECT_EQ(button->view().Animator->IsInState("BattlePassButton_appear"), c.plays);
+    Seconds(2.1);
+    EXPECT_EQ(M().CurLvRewardNum(), 0);
+    // The bound root button enters the scene.
+    const int before = entered;
+    button->view().RootButton->onClick.Invoke();
+    EXPECT_EQ(entered, before + 1);
+    engine::DestroyImmediate(button->gameObject());
+  }
+  engine::DestroyImmediate(list);
+}
+
 TEST_F(Halloween2021PassHubPopupsTest, TheSaleFillsTwoBundlesWithTheirTokensAndTheOtherRewardsAsCells) {
   Json event = EventConfig();
   event["bundle"] = {{{"Id", 1}, {"ShopItemId", 9103}, {"RewardItemList", {2}}, {"RewardItemCountList", {40}},
@@ -241,8 +268,10 @@ TEST_F(Halloween2021PassHubPopupsTest, TheHelpWindowIgnoresTapsUntilItsAppearAni
   Step();
   ASSERT_NE(Window<Halloween2021HelpController>(), nullptr);
   EXPECT_FALSE(help->CanClose());
+  EXPECT_TRUE(help->view().MissingPaths().empty());
   Seconds(0.6);
-  help->OnClick();
+  ASSERT_TRUE(help->view().Button);
+  help->view().Button->onClick.Invoke();  // the picture's own button
   Step(2);
   EXPECT_EQ(Window<Halloween2021HelpController>(), nullptr);
 }
@@ -258,7 +287,9 @@ TEST_F(Halloween2021PassHubPopupsTest, TheCountdownTagOpensThePassFromTheStartWi
   Step();
   EXPECT_EQ(Window<Halloween2021BattlePassMainUIController>(), nullptr);
   auto* start = Tag::Create(node, Tag::ClickOpenUI::BattlePass);
-  start->OnClick();
+  EXPECT_TRUE(start->view().MissingPaths().empty());
+  ASSERT_TRUE(start->view().TipButtonButton);
+  start->view().TipButtonButton->onClick.Invoke();  // the tag's bound button
   Step();
   EXPECT_NE(Window<Halloween2021BattlePassMainUIController>(), nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include "Halloween2021Fixture.h"
 #include "activity/halloween2021/Halloween2021Buildings.h"
+#include "activity/halloween2021/Halloween2021ConfigManager.h"
 #include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021HubWindows.h"
@@ -99,7 +100,7 @@ class Halloween2021SceneTest : public Halloween2021Fixture {
     auto* drag = B(id).DecorationPurchaseDragController.get();
     engine::Transform* handle = drag->Handle();
     engine::Transform* space = handle->Parent();
-    const engine::Vector3 target = space->InverseTransformPoint(B(id).TargetView->transform()->Position());
+    const engine::Vector3 target = space->InverseTransformPoint(B(id).TargetView.gameObject->transform()->Position());
     const engine::Vector2 from = ScreenOf(space, handle->LocalPosition());
     const engine::Vector2 to = ScreenOf(space, {target.x + offset, target.y, 0});
     engine::Input::InjectPointerDown(0, from);
@@ -140,12 +141,12 @@ TEST_F(Halloween2021SceneTest, EnteringOpensTwoFixedWindowsAndPlacesTheBuildings
   EXPECT_TRUE(M().JoinedGame()) << "the main window marks the event joined";
   engine::GameObject* house1 = B(1).View.gameObject.Get();
   EXPECT_EQ(house1->transform()->Parent(), map->buildingPointDict["1"].Get());
-  EXPECT_EQ(B(1).BubbleView->transform()->Parent(), map->bubblePointDict["1"].Get());
+  EXPECT_EQ(B(1).BubbleView.gameObject->transform()->Parent(), map->bubblePointDict["1"].Get());
   EXPECT_EQ(B(1).State, BuildingState::WaitBuild);
   EXPECT_EQ(B(2).State, BuildingState::Locked);
-  EXPECT_TRUE(Shown(B(1).BubbleView.Get()));
-  EXPECT_FALSE(Shown(B(1).BubbleView->Find("Button/__IconImage"))) << "no card yet";
-  EXPECT_FALSE(Shown(B(2).BubbleView.Get()));
+  EXPECT_TRUE(Shown(B(1).BubbleView.gameObject.Get()));
+  EXPECT_FALSE(Shown(B(1).BubbleView.gameObject->Find("Button/__IconImage"))) << "no card yet";
+  EXPECT_FALSE(Shown(B(2).BubbleView.gameObject.Get()));
 
   // Leaving parks the parts; the next visit places the same ones again.
   main->OnBackBtnClick();
@@ -160,9 +161,9 @@ TEST_F(Halloween2021SceneTest, EnteringOpensTwoFixedWindowsAndPlacesTheBuildings
   EXPECT_EQ(B(1).View.gameObject.Get(), house1) << "buildings are made once per run";
   EXPECT_EQ(B(1).State, BuildingState::Builded);
   EXPECT_TRUE(Shown(house1));
-  EXPECT_FALSE(Shown(B(1).BubbleView.Get()));
+  EXPECT_FALSE(Shown(B(1).BubbleView.gameObject.Get()));
   EXPECT_EQ(B(2).State, BuildingState::WaitBuild);
-  EXPECT_TRUE(Shown(B(2).BubbleView->Find("Button/__IconImage"))) << "the card is owned";
+  EXPECT_TRUE(Shown(B(2).BubbleView.gameObject->Find("Button/__IconImage"))) << "the card is owned";
 }
 
 TEST_F(Halloween2021SceneTest, TheStartPopsThePassElseGuideStepFiveElseRunsThePendingActionOnce) {
@@ -213,7 +214,7 @@ TEST_F(Halloween2021SceneTest, ACardDroppedWithin80UnitsOfTheTargetBuildsAndFurt
     StartBuilding(1);
     ASSERT_EQ(Scene().GetGameState(), GameState::Build);
     ASSERT_EQ(B(1).State, BuildingState::Building);
-    EXPECT_FALSE(Shown(B(2).BubbleView.Get()));
+    EXPECT_FALSE(Shown(B(2).BubbleView.gameObject.Get()));
     DragCard(1, c.offset);
     EXPECT_EQ(Record().GotBuildingDict.ContainsKey(1), c.builds);
     int left = -1;
@@ -227,7 +228,7 @@ TEST_F(Halloween2021SceneTest, ACardDroppedWithin80UnitsOfTheTargetBuildsAndFurt
     } else {
       EXPECT_EQ(Scene().GetGameState(), GameState::Build);
       EXPECT_FLOAT_EQ(B(1).DecorationPurchaseDragController->Handle()->LocalPosition().x, 0.0f) << "handle back";
-      EXPECT_TRUE(Shown(B(1).DirectView.Get())) << "arrow back";
+      EXPECT_TRUE(Shown(B(1).DirectView.gameObject.Get())) << "arrow back";
     }
     Scene().ExitGame();
   }
@@ -246,7 +247,7 @@ TEST_F(Halloween2021SceneTest, ATapWithoutTheCardOrOutsideNormalBuildsNothing) {
   ASSERT_TRUE(tip->MsgText);
   EXPECT_EQ(tip->MsgText->text(),
             LocalizationManager::Instance().GetLocalizedString(Halloween2021Define::KEY_ACTIVITY_BUILDINGBUBBLE_TIPS));
-  const engine::Vector3 bubble = B(1).BubbleView->transform()->Position();
+  const engine::Vector3 bubble = B(1).BubbleView.gameObject->transform()->Position();
   const engine::Vector3 box = tip->Back->Position();
   EXPECT_NEAR(box.x, bubble.x, 1e-3) << "next to the bubble, no offset";
   EXPECT_NEAR(box.y, bubble.y, 1e-3);
@@ -271,7 +272,7 @@ TEST_F(Halloween2021SceneTest, ATapWithoutTheCardOrOutsideNormalBuildsNothing) {
 TEST_F(Halloween2021SceneTest, TheLackOfTokensTipShowsThePriceOverTheCardForOneAndAHalfRealSeconds) {
   FinishGuides({5, 6, 7});
   Enter();
-  engine::GameObject* group = B(2).BubbleContrlView->Find("Root/__TipsGroup");
+  engine::GameObject* group = B(2).BubbleContrlView.gameObject->Find("Root/__TipsGroup");
   ASSERT_NE(group, nullptr);
   // Real time: a stopped game clock does not keep the tip.
   engine::Time::SetTimeScale(0);
@@ -291,6 +292,90 @@ TEST_F(Halloween2021SceneTest, TheLackOfTokensTipShowsThePriceOverTheCardForOneA
   EXPECT_FALSE(tip) << "destroyed after 1.5 s";
 }
 
+TEST_F(Halloween2021SceneTest, TheBuildingsPartsBindTheirViewsAndHideAndTheGroupFlagFollowTheRow) {
+  FinishGuides({5, 6, 7});
+  Card(1, 1);
+  Enter();
+  CBuilding& b = B(1);
+  // Every part binds its whole layout.
+  EXPECT_TRUE(b.BubbleView.MissingPaths().empty());
+  EXPECT_TRUE(b.BubbleContrlView.MissingPaths().empty());
+  EXPECT_TRUE(b.DirectView.MissingPaths().empty());
+  EXPECT_TRUE(b.TargetView.MissingPaths().empty());
+  ASSERT_TRUE(b.BubbleContrlView.__ImageImage);
+  EXPECT_EQ(b.BubbleContrlView.__ImageImage->SpriteName(), "card") << "the card row's picture";
+  ASSERT_TRUE(b.BubbleView.__IconImageTransform);
+  EXPECT_TRUE(Shown(b.BubbleView.__IconImageTransform->gameObject())) << "the card is owned";
+  ASSERT_TRUE(b.BubbleView.ButtonButton);
+  b.BubbleView.ButtonButton->onClick.Invoke();
+  Seconds(0.6);
+  ASSERT_EQ(b.State, BuildingState::Building) << "the bound button builds";
+  ASSERT_TRUE(b.TargetView.__Particle003Transform);
+  EXPECT_TRUE(Shown(b.TargetView.__Particle003Transform->gameObject()));
+  b.DecorationPurchaseDragController->HideControllerAndTargetNodeEffect();
+  EXPECT_FALSE(Shown(b.TargetView.__Particle003Transform->gameObject()));
+  EXPECT_FALSE(b.BubbleContrlView.__Particle002Transform) << "declared, not bound";
+
+  b.Hide();
+  EXPECT_EQ(b.State, BuildingState::Hide);
+  for (engine::GameObject* part : {b.View.gameObject.Get(), b.BubbleView.gameObject.Get(),
+                                   b.BubbleContrlView.gameObject.Get(), b.DirectView.gameObject.Get(),
+                                   b.TargetView.gameObject.Get()})
+    EXPECT_FALSE(Shown(part));
+  EXPECT_FALSE(b.IsGroupBuilding());
+  b.Cfg->GroupId = 2;
+  EXPECT_TRUE(b.IsGroupBuilding());
+}
+
+TEST_F(Halloween2021SceneTest, ADropTheModelRefusesShowsTheLackOfTokensTipOverTheCard) {
+  FinishGuides({5, 6, 7});
+  Card(1, 1);
+  Enter();
+  StartBuilding(1);
+  ASSERT_EQ(B(1).State, BuildingState::Building);
+  Card(1, 0);  // the card went elsewhere while the handle was armed
+  engine::Transform* group = B(1).BubbleContrlView.__TipsGroupTransform.Get();
+  ASSERT_NE(group, nullptr);
+  const int before = group->ChildCount();
+  DragCard(1, 0);
+  EXPECT_FALSE(Record().GotBuildingDict.ContainsKey(1));
+  ASSERT_EQ(group->ChildCount(), before + 1) << "the tip sits over the card";
+  engine::Ref<engine::GameObject> tip(group->GetChild(before)->gameObject());
+  engine::GameObject* value = tip->Find("Root/ValueGroup/__ValueText");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->GetComponent<engine::Text>()->text(), "30") << "the building's price";
+  Seconds(1.6);
+  EXPECT_FALSE(tip) << "gone after 1.5 s";
+}
+
+TEST_F(Halloween2021SceneTest, AGroupShowsOnItsAnchorOnceAllItsBuildingsAreBuilt) {
+  Json c = SceneConfig();
+  for (auto& row : c["decoration"]) row["GroupId"] = row["Id"].get<int>() == 1 ? 0 : 1;
+  c["decorationgroup"] = {{{"Id", 1}, {"Name", "Row"}, {"PointId", 4}, {"Prefab", "Halloween2021BuildingGroup1"}}};
+  Reload(c);
+  ASSERT_EQ(Halloween2021ConfigManager::Instance().DecorationGroupConfigList.size(), 1u);
+  FinishGuides({5, 6, 7});
+  Record().GotBuildingDict.Set(1, true);
+  Record().GotBuildingDict.Set(2, true);
+  Card(3, 1);
+  Enter();
+  ASSERT_EQ(Scene().BuildingGroups().size(), 1u);
+  CBuildingGroup& group = *Scene().BuildingGroups().at(1);
+  auto* map = UIManager::Instance()->GetUIWindow<Halloween2021SceneController>();
+  EXPECT_EQ(group.View.transform->Parent(), map->buildingPointDict["4"].Get());
+  EXPECT_FALSE(Shown(group.View.gameObject.Get())) << "building 3 is not built yet";
+  StartBuilding(3);
+  DragCard(3, 0);
+  ASSERT_TRUE(Record().GotBuildingDict.ContainsKey(3));
+  EXPECT_TRUE(Record().GotGroupList.Contains(1)) << "the finished group is recorded";
+  EXPECT_TRUE(Shown(group.View.gameObject.Get()));
+  // The group's node outlives the windows and shows again on the next visit.
+  Scene().ExitGame();
+  ASSERT_TRUE(group.View.gameObject);
+  Enter();
+  EXPECT_TRUE(Shown(group.View.gameObject.Get()));
+}
+
 TEST_F(Halloween2021SceneTest, TheArrowSpansTheRingsAndKeepsTheSmallRingOnceShort) {
   FinishGuides({5, 6, 7});
   Card(1, 1);
@@ -298,9 +383,9 @@ TEST_F(Halloween2021SceneTest, TheArrowSpansTheRingsAndKeepsTheSmallRingOnceShor
   StartBuilding(1);
   auto* drag = B(1).DecorationPurchaseDragController.get();
   engine::Transform* space = drag->Handle()->Parent();
-  auto placeTarget = [&](engine::Vector3 local) { B(1).TargetView->transform()->SetPosition(space->TransformPoint(local)); };
+  auto placeTarget = [&](engine::Vector3 local) { B(1).TargetView.gameObject->transform()->SetPosition(space->TransformPoint(local)); };
   auto length = [](engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); };
-  auto arrowHeight = [&] { return B(1).DirectView->Find("Icon")->rectTransform()->sizeDelta.y; };
+  auto arrowHeight = [&] { return B(1).DirectView.gameObject->Find("Icon")->rectTransform()->sizeDelta.y; };
 
   // 400 apart on a slant (3:4): 125 after the handle to 80 before the target.
   placeTarget({240, 320, 0});
@@ -308,7 +393,7 @@ TEST_F(Halloween2021SceneTest, TheArrowSpansTheRingsAndKeepsTheSmallRingOnceShor
   EXPECT_FLOAT_EQ(drag->dragRadius, 125.0f);
   EXPECT_NEAR(length(drag->ArrowStart()), 125.0f, 1e-3);
   EXPECT_NEAR(arrowHeight(), 195.0f, 1e-3);
-  float angle = B(1).DirectView->transform()->LocalEulerAngles().z;
+  float angle = B(1).DirectView.gameObject->transform()->LocalEulerAngles().z;
   if (angle > 180) angle -= 360;
   EXPECT_NEAR(angle, -std::atan2(0.6f, 0.8f) * 57.29578f, 1e-2);
 
@@ -317,7 +402,7 @@ TEST_F(Halloween2021SceneTest, TheArrowSpansTheRingsAndKeepsTheSmallRingOnceShor
   drag->OnActive();
   EXPECT_FLOAT_EQ(drag->dragRadius, 80.0f);
   EXPECT_NEAR(arrowHeight(), 140.0f, 1e-3);
-  angle = B(1).DirectView->transform()->LocalEulerAngles().z;
+  angle = B(1).DirectView.gameObject->transform()->LocalEulerAngles().z;
   if (angle > 180) angle -= 360;
   EXPECT_NEAR(angle, -90.0f, 1e-2);
   placeTarget({240, 320, 0});
@@ -444,6 +529,30 @@ TEST_F(Halloween2021SceneTest, GuideStepsEndOnTheirTimeOutAndAreSavedOnlyWithFas
     EXPECT_EQ(Scene().CurrentBuilding(), &B(1));
     Scene().ExitGame();
   }
+}
+
+TEST_F(Halloween2021SceneTest, AForcedStepIgnoresTouchesOutsideItsHoleAndAFreeStepEndsOnAny) {
+  Card(1, 1);
+  Enter();
+  Seconds(1.1);
+  HalloweenGuideController& guide = HalloweenGuideController::Instance();
+  ASSERT_TRUE(guide.IsRunning()) << "step 5 shows; its row is forced";
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {});
+  EXPECT_TRUE(guide.IsRunning()) << "outside the hole: ignored";
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {});
+  EXPECT_FALSE(guide.IsRunning());
+  EXPECT_TRUE(M().IsFinishedGuide(5));
+  Scene().ExitGame();
+
+  // Step 6 is not forced: a touch anywhere ends it.
+  engine::GameObject* hole = engine::GameObject::Create("Hole", nullptr, true);
+  GuideStepTransform anchors;
+  anchors.MaskPoint = hole->rectTransform();
+  ASSERT_TRUE(guide.TryShowGuide(GuideStep::Step6, anchors, {}));
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {});
+  EXPECT_FALSE(guide.IsRunning());
+  guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {});  // nothing shows: ignored
+  engine::DestroyImmediate(hole);
 }
 
 TEST_F(Halloween2021SceneTest, StepSevenFollowsAReturnToNormalOnceStepSixIsSavedAfterTheScroll) {

@@ -26,16 +26,20 @@ class Halloween2021WindowBindingsTest : public Halloween2021Fixture {};
 TEST_F(Halloween2021WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   const std::string cell8 = "Root/__MainGroup/CellGroup/**Cell8";
   const std::string buy = "Root/MainGroup/InteractiveGroup/BuyButton";
+  const std::string timer = "Root/BGGroup/TimerGroup/__TimerText";
   const std::vector<testsupport::WindowCase> cases = {
+      // Each child binds its node and its component (a text also its rectangle).
+      {"Halloween2021Notice", WindowOn<Halloween2021NoticeController>(Halloween2021NoticeView::AssetPath), timer,
+       {timer, timer, timer}},
       {"Halloween2021Notice", WindowOn<Halloween2021NoticeController>(Halloween2021NoticeView::AssetPath),
-       "Root/BGGroup/TimerGroup/__TimerText", {"Root/BGGroup/TimerGroup/__TimerText"}},
-      {"Halloween2021Notice", WindowOn<Halloween2021NoticeController>(Halloween2021NoticeView::AssetPath),
-       "Root/BottomGroup/PlayButton", {"Root/BottomGroup/PlayButton"}},
+       "Root/BottomGroup/PlayButton", {"Root/BottomGroup/PlayButton", "Root/BottomGroup/PlayButton"}},
+      // The price text goes with its button.
       {"Halloween2021DoubleCatchUp",
-       WindowOn<Halloween2021DoubleCatchUpController>(Halloween2021DoubleCatchUpView::AssetPath), buy, {buy}},
+       WindowOn<Halloween2021DoubleCatchUpController>(Halloween2021DoubleCatchUpView::AssetPath), buy,
+       {buy, buy, buy + "/__PriceText", buy + "/__PriceText", buy + "/__PriceText"}},
       {"Halloween2021ActivityEnds",
        WindowOn<Halloween2021ActivityEndsController>(Halloween2021ActivityEndsView::AssetPath), "Root/CloseButton",
-       {"Root/CloseButton"}},
+       {"Root/CloseButton", "Root/CloseButton"}},
       {"Halloween2021Spin", WindowOn<Halloween2021SpinController>(Halloween2021SpinView::AssetPath),
        "Root/ButtonGroup/SpinButton", {"Root/ButtonGroup/SpinButton", "Root/ButtonGroup/SpinButton"}},
       // A prize cell binds its icon and amount through its own view.
@@ -76,6 +80,19 @@ TEST_F(Halloween2021WindowBindingsTest, TheSpinWindowBindsEveryPrizeCellItsTitle
   EXPECT_NE(v.__FlyItemPointRectTransform.Get(), nullptr);
   ASSERT_NE(spin->Desc(), nullptr) << "the title text";
   EXPECT_EQ(spin->Desc()->gameObject()->Name(), "TitleText");
+}
+
+// The lobby button is a list cell: its binding is made with the component.
+TEST_F(Halloween2021WindowBindingsTest, TheLobbyButtonBindsItsLayoutAndGoesOnWithoutItsRedDot) {
+  auto bind = [](const std::string& removed) {
+    return testsupport::BindLayout(Halloween2021ButtonView::AssetPath, removed, true,
+                                   [](engine::GameObject* go, testsupport::WindowBind& out) {
+                                     auto* button = go->AddComponent<Halloween2021ButtonController>();
+                                     testsupport::Record(button->view(), out);
+                                   });
+  };
+  testsupport::ExpectBindsWholeAndFailsWithout(
+      {"Halloween2021Button", bind, "Root/__Reminder", {"Root/__Reminder", "Root/__Reminder"}});
 }
 
 }  // namespace

@@ -95,6 +95,30 @@ TEST_F(WorldCheckQueueTest, ABrokenWalkRunsOnlyForcedRowsUntilRecovered) {
   EXPECT_EQ(ran, (Names{"A"}));
 }
 
+// After an event level the lobby's list guide shows first and breaks the
+// walk (a shown world guide does): the Halloween 2021 scene still reopens.
+TEST_F(WorldCheckQueueTest, TheShippedTableReopensTheHalloweenSceneAfterALobbyGuideBrokeTheWalk) {
+  Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
+  ASSERT_TRUE(Config::WorldCheck::WorldCheckConfigManager::Instance()->WorldCheckList.has_value());
+  stand.Add("CheckActivityButtonListController", [this](WorldCheckModel& m) {
+    ran.push_back("guide");
+    m.BreakCheck();
+    return true;
+  });
+  stand.Add("CheckAutoOpenActivityScene", [this](WorldCheckModel&) {
+    ran.push_back("scene");
+    return true;
+  });
+  Mgr().SetMaxLevel(1031);
+  model->Init(EnterWorldParm{});
+  Step();
+  ASSERT_EQ(ran, (Names{"guide"}));
+  ASSERT_TRUE(model->IsBroken());
+  model->ContinueCheck();  // the guide step is done
+  Step();
+  EXPECT_EQ(ran, (Names{"guide", "scene"}));
+}
+
 TEST_F(WorldCheckQueueTest, WindowClosesContinueOrBreakTheWalkThroughTheFrameworksHooks) {
   SetTable({MakeRow("A", 1), MakeRow("B", 2), MakeRow("C", 3)});
   answers = {{"A", true}, {"B", true}};
