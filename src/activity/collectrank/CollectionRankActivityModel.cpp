@@ -77,20 +77,20 @@ void CollectionRankActivityModel::InitFromServerData(const std::string& activity
 
 bool CollectionRankActivityModel::IsActivityOpened() {
   if (!ActivityEntity::IsActivityOpened(false)) return false;
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (!row) return false;
   return ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(), "收集排行", true);
 }
 
 bool CollectionRankActivityModel::CheckCollectionType(CollectionRankCollectionType type) {
   if (!IsActivityOpened()) return false;
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   return row && row->CollectionType() == static_cast<int>(type);
 }
 
 std::optional<float> CollectionRankActivityModel::SmileRatio() {
   if (!CheckCollectionType(CollectionRankCollectionType::Smile)) return std::nullopt;
-  return Config().FirstConfig()->CollectionSmileRatio;
+  return Config().GetCollectionRankConfig()->CollectionSmileRatio;
 }
 
 std::shared_ptr<StorageCookCollectionRankActivity> CollectionRankActivityModel::GetStorageActivityData() {
@@ -193,13 +193,13 @@ void CollectionRankActivityModel::AddScore(int count) {
 }
 
 int CollectionRankActivityModel::GetTaskNumber() const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (!row || row->QuestNum().empty()) return 0;
   return static_cast<int>(Split(row->QuestNum(), '#').size());
 }
 
 int CollectionRankActivityModel::GetTaskCollectionNumber(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (!row) return 0;
   return PartAsInt(row->QuestNum(), '#', taskId).value_or(0);
 }
@@ -231,7 +231,7 @@ float CollectionRankActivityModel::GetCurrentTaskRatio() {
 }
 
 std::string CollectionRankActivityModel::GetTaskRewardString(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (taskId < 1 || !row || row->QuestReward().empty()) return {};
   auto parts = Split(row->QuestReward(), ';');
   return taskId <= static_cast<int>(parts.size()) ? parts[static_cast<size_t>(taskId - 1)] : std::string();
@@ -248,7 +248,7 @@ bool CollectionRankActivityModel::ClameTaskReward(int taskId) {
 }
 
 std::string CollectionRankActivityModel::GetRankRewardString(int rank) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (rank < 1 || !row) return {};
   if (rank == 1) return row->RankReward1();
   if (rank == 2) return row->RankReward2();
@@ -314,19 +314,19 @@ std::pair<std::string, std::string> CollectionRankActivityModel::GetRobotHeadIma
 }
 
 std::string CollectionRankActivityModel::GetTaskBoxImageName(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   auto n = row ? PartAsInt(row->QuestBox(), '#', taskId) : std::nullopt;
   return n ? "CollectChallenge_PromptImage_" + std::to_string(*n) : std::string();
 }
 
 std::string CollectionRankActivityModel::GetTaskRewardBoxUpImageName(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   auto n = row ? PartAsInt(row->QuestBox(), '#', taskId) : std::nullopt;
   return n ? "CollectChallenge_RewardBox_" + std::to_string(*n) + "_Up" : std::string();
 }
 
 std::string CollectionRankActivityModel::GetTaskRewardBoxDownImageName(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   auto n = row ? PartAsInt(row->QuestBox(), '#', taskId) : std::nullopt;
   return n ? "CollectChallenge_RewardBox_" + std::to_string(*n) + "_Down" : std::string();
 }

@@ -359,5 +359,17 @@ TEST_F(CollectionRankModelTest, TheRankPopUpNeedsAScoreAndTheRewardPeriod) {
   EXPECT_FALSE(M().TryPopClameRankReward());
 }
 
+TEST_F(CollectionRankModelTest, AnEventWithoutAConfigurationRowIsClosedAndSaysSo) {
+  Start({{"activityconfig", CrJson::array()}, {"robot", CrNames(3)}, {"robotbehavior", CrJson::array()}}, CrAt(0, 1),
+        CrAt(3, 0));
+  auto logs = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(logs);
+  const bool opened = M().IsActivityOpened();
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(logs->Contains("CollectionRankActivityConfigs do not hava config !"));
+}
+
+
 }  // namespace
 }  // namespace activitytest
