@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "analytics/RMBI.h"
 #include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
@@ -105,6 +108,22 @@ std::shared_ptr<StorageCookCollectionRankActivity> CollectionRankActivityModel::
     for (const auto& row : Config().CollectionRankRobotBehaviorConfigs)
       rivals.behaviours.push_back({row->Id(), row->Number(), row->Default()});
     rivals.startTime = StartTime;
+    // The robots' row numbers: for i from count - total to count - 1 a
+    // number of 1..i+1, or i+1 when that one was drawn already (the shared
+    // helper's draw). The engine's generator is not reseeded from the clock
+    // for it, so a seeded run draws the same robots again.
+    rivals.drawUserIds = [count = rivals.robotRowCount](int total) {
+      std::vector<int> ids;
+      if (total < 0 || total > count) return ids;
+      std::set<int> seen;
+      for (int i = count - total; i < count; ++i) {
+        const int r = engine::Random::Range(1, i + 2);
+        const int id = seen.insert(r).second ? r : i + 1;
+        seen.insert(id);
+        ids.push_back(id);
+      }
+      return ids;
+    };
     return rivals;
   };
   return CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookCollectionRankActivity>(cook->ActivityDataNew.Get(),
