@@ -11,6 +11,7 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/league/LeadBoardGameController.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
 #include "activity/storesale/SaleModel.h"
 #include "activity/storesale/StoreSaleModel.h"
@@ -509,6 +510,9 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::IdleGuideConfigManager::Instance().InitConfig();
     toProgress += 1;
     Corvane::DailyTaskModel::Instance()->Init();
+    // The league joins or resumes now, so its score listener and tasks run
+    // from the first level of this process.
+    Corvane::LeadBoardGameController::Instance().InitTask();
     toProgress += 1;
     Corvane::AchievementModel::Instance()->Init();
     toProgress += 1;

@@ -174,13 +174,23 @@ void ApplyCreationValues(StorageCookCollectionRankActivity& r, const std::string
     engine::Debug::LogError("CollectionRankActivity config is error !");
     return;
   }
-  std::vector<int> rows = DrawDistinct(config->robotRowCount, wanted);
+  std::vector<int> ids;
+  if (config->drawUserIds) {
+    ids = config->drawUserIds(wanted);
+  } else {
+    ids = DrawDistinct(config->robotRowCount, wanted);
+    for (int& id : ids) ++id;
+  }
+  if (static_cast<int>(ids.size()) != wanted) {
+    engine::Debug::LogError("CollectionRankActivity config is error !");
+    return;
+  }
   size_t next = 0;
   for (auto& b : config->behaviours) {
     auto range = ParseRange(b.defaultScore);
     for (int i = 0; i < b.number; ++i) {
       auto robot = std::make_shared<StorageCookCollectionRankActivityRobot>();
-      robot->UserId = rows[next++] + 1;
+      robot->UserId = ids[next++];
       robot->BehaviorId = b.id;
       robot->LastAddScoreTimeStamp = config->startTime;
       if (range) robot->Score = RandomInclusive(*range);

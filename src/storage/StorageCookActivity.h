@@ -93,6 +93,9 @@ struct ActivityRecordSources {
     int robotRowCount = 0;  // rows of the robot table; rivals draw distinct row numbers 1..count
     std::vector<Behaviour> behaviours;
     uint64_t startTime = 0;  // the event's start (ms)
+    // `total` distinct row numbers of 1..robotRowCount in draw order (unset:
+    // a shuffle of the engine's generator).
+    std::function<std::vector<int>(int total)> drawUserIds;
   };
 
   struct ExpressRace {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/league/LeadBoardGameController.h"
+#include "boot/TestTools.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "engine/Application.h"
+#include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
@@ -137,6 +140,21 @@ TEST_F(LoadingSequenceTest, EveryLoadingRebuildsTheEventAlbums) {
   const auto second = Corvane::GalleryActivityModelManager::Instance()->Models();
   ASSERT_EQ(second.size(), first.size());
   EXPECT_NE(second.front(), first.front()) << "the albums were built again from the tables";
+}
+
+TEST_F(LoadingSequenceTest, TheConfigurationStepLetsAPlayerInTheLeagueBandJoinTheLeague) {
+  // A save at level 1031, inside the sample league's band, that never joined.
+  std::string error, summary;
+  ASSERT_TRUE(Corvane::TestTools::InstallSave(std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json",
+                                              error, summary))
+      << error;
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  auto* record = Corvane::LeadBoardGameController::Record();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->InvolvedInActivityID(), "leaderBoard");
+  EXPECT_EQ(record->Version(), 3);
+  EXPECT_GT(record->OtherPlayersName.Count(), 0) << "the first phase's opponents are drawn at joining";
 }
 
 }  // namespace

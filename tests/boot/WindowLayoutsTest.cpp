@@ -38,6 +38,7 @@
 #include "activity/halloweencandy/HalloweenCandyInstall.h"
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
+#include "activity/ranking/RankingListController.h"
 #include "activity/roguelike/RogueLikeLevelViews.h"
 #include "activity/roguelike/RogueLikeMap.h"
 #include "activity/roguelike/RogueLikeStageViews.h"
@@ -1586,6 +1587,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"CollectChallenge/CollectChallengeGameUI", Make<Corvane::CollectChallengeGameUIView>()},
       {"CollectChallenge/CollectChallengeLevelShow", Make<Corvane::CollectChallengeLevelShowView>()},
       {"CollectChallenge/CollectChallengeFlySmile", Make<Corvane::CollectChallengeFlySmileView>()},
+      {"Tournament/Rankinglist", Make<Corvane::RankingListView>()},
+      {"Tournament/Rankinglist_line_other", Make<Corvane::ReuseItemPlayerView>()},
       {"Activities/ExpressCompete/ExpressCompeteButton", Make<Corvane::ExpressCompeteButtonView>()},
       {"Activities/ExpressCompete/ExpressCompeteCelllSelf", Make<Corvane::ExpressCompeteCellView>()},
       {"Activities/ExpressCompete/ExpressCompeteCellOther", Make<Corvane::ExpressCompeteCellView>()},

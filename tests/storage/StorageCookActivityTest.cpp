@@ -330,7 +330,7 @@ TEST_F(StorageCookActivityTest, RogueLikeEnergyTimeFallsBackToTheDeviceClock) {
 TEST_F(StorageCookActivityTest, CollectionRankRivalsAreDrawnOnce) {
   using Setup = ActivityRecordSources::CollectionRankRivals;
   Sources().collectionRankRivals = [](const std::string&) {
-    return std::optional<Setup>(Setup{5, {{1, 2, "10,20"}, {2, 1, "bad"}}, 1000});
+    return std::optional<Setup>(Setup{5, {{1, 2, "10,20"}, {2, 1, "bad"}}, 1000, {}});
   };
   StorageCookActivity holder;
   auto r = GetOrCreateActivityRecord<StorageCookCollectionRankActivity>(holder, "c1");
@@ -363,7 +363,7 @@ TEST_F(StorageCookActivityTest, CollectionRankRivalsAreDrawnOnce) {
 TEST_F(StorageCookActivityTest, CollectionRankWithBadConfigHasNoRivalsAndLogs) {
   using Setup = ActivityRecordSources::CollectionRankRivals;
   const std::vector<std::optional<Setup>> bad = {
-      std::nullopt, Setup{0, {{1, 1, "1,2"}}, 0}, Setup{5, {}, 0}, Setup{2, {{1, 2, "1,2"}, {2, 1, "1,2"}}, 0}};
+      std::nullopt, Setup{0, {{1, 1, "1,2"}}, 0, {}}, Setup{5, {}, 0, {}}, Setup{2, {{1, 2, "1,2"}, {2, 1, "1,2"}}, 0, {}}};
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
   engine::Debug::SetEnabled(true);
   engine::Debug::SetHandler(log);

@@ -44,6 +44,7 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/ReuseScrollView.h"
 #include "world/ClientMgr.h"
 #include "world/map/RestaurantUtils.h"
@@ -56,6 +57,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeWarningController, Collect
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeNoticeController, CollectChallengeNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeaderboardOtherItemController,
                              CollectChallengeLeaderboardOtherItemController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeaderboardOwnItemController,
+                             CollectChallengeLeaderboardOwnItemController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeOwnPicture, CollectChallengeOwnPicture);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeLeadController, CollectChallengeLeadController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::CollectChallengeFinalRewardController, CollectChallengeFinalRewardController);
@@ -82,29 +85,7 @@ void SendOps(BI::OpsEventAction action, bool isAuto, const std::string& data1 = 
   RMBI::SendEvent(event);
 }
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
-  return root ? root->Find(path) : nullptr;
-}
-template <class T>
-T* ChildComponent(engine::GameObject* root, const std::string& path) {
-  engine::GameObject* child = Child(root, path);
-  return child ? child->GetComponent<T>() : nullptr;
-}
-void SetText(engine::GameObject* root, const std::string& path, const std::string& text) {
-  if (auto* label = ChildComponent<engine::Text>(root, path)) label->SetText(text);
-}
-void SetShown(engine::GameObject* root, const std::string& path, bool shown) {
-  if (engine::GameObject* child = Child(root, path)) child->SetActive(shown);
-}
-void SetSprite(engine::GameObject* root, const std::string& path, const std::string& atlas, const std::string& name) {
-  auto* image = ChildComponent<engine::Image>(root, path);
-  if (!image || name.empty()) return;
-  if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, name)) image->SetSprite(sprite);
-}
-void OnClick(engine::GameObject* root, const std::string& path, std::function<void()> action) {
-  if (auto* button = ChildComponent<engine::Button>(root, path)) button->onClick.Add(std::move(action));
-}
-// The bound forms: a child the bind missed (and logged) is left alone.
+// A child the bind missed (and logged) is left alone.
 void OnClick(engine::Button* button, std::function<void()> action) {
   if (button) button->onClick.Add(std::move(action));
 }
@@ -196,18 +177,19 @@ void CollectChallengeOwnPicture::OnDestroy() {
   url_.clear();
 }
 
-void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::string& name, int score) {
-  if (!row) return;
-  SetText(row, "ItemBg/FractionNumberGroup/FractionNumberText", std::to_string(score));
-  SetText(row, "ItemBg/PlayerInformationGroup/Text", name);
+void FillCollectChallengeRow(const CollectChallengeRowView& row, int rank, const std::string& name, int score) {
+  SetText(row.StarNumText.Get(), std::to_string(score));
+  SetText(row.NameText.Get(), name);
   const std::string crown = CollectionRankActivityModel::GetRankImageName(rank);
-  SetShown(row, "ItemBg/RankingGroup/CrownImage", !crown.empty());
-  SetSprite(row, "ItemBg/RankingGroup/CrownImage", CollectionRankActivityModel::kAtlas, crown);
-  SetShown(row, "ItemBg/RankingGroup/RankingText", crown.empty());
-  SetText(row, "ItemBg/RankingGroup/RankingText", std::to_string(rank));
+  if (auto* image = row.RankImage.Get()) SetShown(image->gameObject(), !crown.empty());
+  SetSprite(row.RankImage.Get(), CollectionRankActivityModel::kAtlas, crown);
+  if (auto* text = row.RankNumText.Get()) SetShown(text->gameObject(), crown.empty());
+  SetText(row.RankNumText.Get(), std::to_string(rank));
   const std::string box = CollectionRankActivityModel::GetRankRewardBoxImageName(rank);
-  SetShown(row, "ItemBg/PromptGroup/PromptButton", !box.empty());
-  SetSprite(row, "ItemBg/PromptGroup/PromptButton", CollectionRankActivityModel::kAtlas, box);
+  if (auto* button = row.RewardBoxButton.Get()) {
+    SetShown(button->gameObject(), !box.empty());
+    SetSprite(button->gameObject()->GetComponent<engine::Image>(), CollectionRankActivityModel::kAtlas, box);
+  }
 }
 
 bool OpenCollectChallengeRewardTip(const std::string& rewards, engine::Transform* node) {
@@ -219,45 +201,82 @@ bool OpenCollectChallengeRewardTip(const std::string& rewards, engine::Transform
 }
 
 void CollectChallengeLeaderboardOtherItemController::OnRewardBoxClick() {
-  engine::GameObject* box = Child(gameObject(), "ItemBg/PromptGroup/PromptButton");
+  engine::Button* box = _view.RewardBoxButton.Get();
   OpenCollectChallengeRewardTip(Model().GetRankRewardString(dataIndex + 1), box ? box->transform() : nullptr);
 }
 
 void CollectChallengeLeaderboardOtherItemController::Reload(ui::ReuseScrollView* sv, int index) {
   ui::ReuseItemBase::Reload(sv, index);
-  if (!boxBound_) {
-    boxBound_ = true;
-    OnClick(gameObject(), "ItemBg/PromptGroup/PromptButton", [this] { OnRewardBoxClick(); });
+  if (!bound_) {
+    bound_ = true;
+    _view.FindChildren(transform(), false);
+    OnClick(_view.RewardBoxButton.Get(), [this] { OnRewardBoxClick(); });
   }
+  if (index == dataIndex) return;
   dataIndex = index;
   CollectionRankActivityModel& m = Model();
-  const std::vector<RankData> ranks = m.GetRankList();
-  if (index < 0 || index >= static_cast<int>(ranks.size())) return;
-  const RankData& data = ranks[static_cast<size_t>(index)];
+  const std::optional<RankData> found = m.GetRankData(index + 1);
+  if (!found) return;
+  const RankData& data = *found;
   const auto& names = m.Config().CollectionRankRobotConfigs;
-  engine::GameObject* row = gameObject();
   if (data.UserId <= 0) {
     // The player's place (covered by the own row while it is in view).
-    FillCollectChallengeRow(row, index + 1, CollectChallengeOwnName(), data.Score);
-    SetSprite(row, "ItemBg/PlayerInformationGroup/PlayerImage", "UICommon/UICommon", "background_head");
+    FillCollectChallengeRow(_view, index + 1, CollectChallengeOwnName(), data.Score);
+    SetSprite(_view.HeadImage.Get(), "UICommon/UICommon", "background_head");
     return;
   }
   const bool named = data.UserId <= static_cast<int>(names.size());
-  FillCollectChallengeRow(row, index + 1, named ? names[static_cast<size_t>(data.UserId - 1)]->DisplayName() : std::string(),
-                          data.Score);
+  FillCollectChallengeRow(_view, index + 1,
+                          named ? names[static_cast<size_t>(data.UserId - 1)]->DisplayName() : std::string(), data.Score);
   auto [atlas, head] = CollectionRankActivityModel::GetRobotHeadImageName(data.UserId);
-  SetSprite(row, "ItemBg/PlayerInformationGroup/PlayerImage", atlas, head);
+  SetSprite(_view.HeadImage.Get(), atlas, head);
+}
+
+// ---- own row ----
+
+void CollectChallengeLeaderboardOwnItemController::Awake() {
+  _view.FindChildren(transform(), false);
+  OnClick(_view.RewardBoxButton.Get(), [this] { OnRewardBoxClick(); });
+}
+
+void CollectChallengeLeaderboardOwnItemController::Refresh() {
+  CollectionRankActivityModel& m = Model();
+  RankNum = m.GetMyRank();
+  FillCollectChallengeRow(_view, RankNum, CollectChallengeOwnName(), m.GetScore());
+  using CorvaneKit::Storage::StorageCommon;
+  using CorvaneKit::Storage::StorageManager;
+  auto* common = StorageManager::LoadedStorage<StorageCommon>();
+  auto* account = CorvaneKit::Account::AccountManager::Instance();
+  if (common && account && account->HasBindFacebook()) {
+    HeadImageUrl = common->FacebookId();
+    auto* picture = gameObject()->GetOrAddComponent<CollectChallengeOwnPicture>();
+    picture->Load(_view.HeadImage.Get(), HeadImageUrl);
+  }
+}
+
+void CollectChallengeLeaderboardOwnItemController::OnRewardBoxClick() {
+  engine::Button* box = _view.RewardBoxButton.Get();
+  OpenCollectChallengeRewardTip(Model().GetRankRewardString(RankNum), box ? box->transform() : nullptr);
 }
 
 // ---- lobby button ----
 
 void CollectChallengeButtonController::Awake() {
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(gameObject(), "CollectChallengeButton", [this] { OnButtonClick(); });
-  SetShown(gameObject(), "Text_number", false);
+  _view.FindChildren(transform(), false);
+  TimeState = _view.TimeState.Get();
+  ProgressState = _view.ProgressState.Get();
+  RewardMark = _view.RewardMark.Get();
+  TimeText = _view.TimeText.Get();
+  ProgressText = _view.ProgressText.Get();
+  ProgressSlider = _view.ProgressSlider.Get();
+  if (auto* button = _view.Button.Get()) button->onClick.Add([this] { OnButtonClick(); });
+  if (auto* number = _view.AddNumber.Get()) number->SetActive(false);
   EventDispatcher::Instance()->AddEventListener(kStateChanged, this, &CollectChallengeButtonController::OnStateChanged);
   listening_ = true;
 }
+
+std::string CollectChallengeButtonController::Key() { return Model().ActivityId; }
 
 void CollectChallengeButtonController::OnDestroy() {
   if (listening_ && EventDispatcher::HasInstance())
@@ -287,25 +306,23 @@ void CollectChallengeButtonController::Update() {
 
 void CollectChallengeButtonController::UpdateUI() {
   const CollectionRankTaskState state = Model().GetTaskState();
-  engine::GameObject* root = gameObject();
-  SetShown(root, "CollectChallengeReminder", state == CollectionRankTaskState::CanClame);
-  SetShown(root, "TimerState", state == CollectionRankTaskState::ClamedAll);
-  SetShown(root, "ScheduleState", state != CollectionRankTaskState::ClamedAll);
+  if (RewardMark) RewardMark->SetActive(state == CollectionRankTaskState::CanClame);
+  if (TimeState) TimeState->SetActive(state == CollectionRankTaskState::ClamedAll);
+  if (ProgressState) ProgressState->SetActive(state != CollectionRankTaskState::ClamedAll);
   if (state == CollectionRankTaskState::ClamedAll) return;
-  FillStage(ChildComponent<engine::Slider>(root, "ScheduleState/Slider"),
-            ChildComponent<engine::Text>(root, "ScheduleState/Slider/ScheduleText"));
+  FillStage(ProgressSlider.Get(), ProgressText.Get());
 }
 
 void CollectChallengeButtonController::UpdateTime() {
-  SetText(gameObject(), "TimerState/TimerText", Model().GetActivityLeftTimeString());
+  SetText(TimeText.Get(), Model().GetActivityLeftTimeString());
   if (Model().GetActivityLeftTime() == 0) gameObject()->SetActive(false);
 }
 
 void CollectChallengeButtonController::TryPlayAnimation() {
   CollectionRankActivityModel& m = Model();
   if (m.AddScoreInLevel < 1) return;
-  SetShown(gameObject(), "Text_number", true);
-  SetText(gameObject(), "Text_number", "+" + std::to_string(m.AddScoreInLevel));
+  if (auto* number = _view.AddNumber.Get()) number->SetActive(true);
+  SetText(_view.AddNumberText.Get(), "+" + std::to_string(m.AddScoreInLevel));
   if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(kAddAnimation);
   m.AddScoreInLevel = 0;
 }
@@ -350,21 +367,7 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
   if (own) {
     own->transform()->SetAsLastSibling();
     OwnedRectTransform = _view.OwnItem;
-    FillCollectChallengeRow(own, MyRank, CollectChallengeOwnName(), m.GetScore());
-    engine::Ref<engine::GameObject> ownRow = own;
-    OnClick(own, "ItemBg/PromptGroup/PromptButton", [this, ownRow] {
-      engine::GameObject* box = ownRow ? Child(ownRow.Get(), "ItemBg/PromptGroup/PromptButton") : nullptr;
-      OpenCollectChallengeRewardTip(Model().GetRankRewardString(MyRank), box ? box->transform() : nullptr);
-    });
-    using CorvaneKit::Storage::StorageCommon;
-    using CorvaneKit::Storage::StorageManager;
-    auto* common = StorageManager::LoadedStorage<StorageCommon>();
-    auto* account = CorvaneKit::Account::AccountManager::Instance();
-    if (common && account && account->HasBindFacebook()) {
-      auto* picture = own->GetComponent<CollectChallengeOwnPicture>();
-      if (!picture) picture = own->AddComponent<CollectChallengeOwnPicture>();
-      picture->Load(ChildComponent<engine::Image>(own, "ItemBg/PlayerInformationGroup/PlayerImage"), common->FacebookId());
-    }
+    own->GetOrAddComponent<CollectChallengeLeaderboardOwnItemController>()->Refresh();
   }
   // Start scrolled to the player's row.
   if (engine::RectTransform* content = Content.Get()) {
@@ -382,23 +385,41 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
   AllCompletedTransform = _view.LabelState;
   GetRewardButton = _view.PromptButton ? _view.PromptButton->gameObject() : nullptr;
   TimeText = _view.TimerText;
-  OnClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
-  OnClick(_view.NoticeButton.Get(), [] {
-    UIManager::Instance()->OpenWindow<CollectChallengeNoticeController>(CollectionRankActivityModel::kNoticePath,
-                                                                        UIWindowType::PopupTip, {std::any(true)});
-    SendOps(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
-  });
-  OnClick(_view.PromptButton.Get(), [this] {
-    CollectionRankActivityModel& model = Model();
-    engine::GameObject* box = GetRewardButton.Get();
-    OpenCollectChallengeRewardTip(model.GetTaskRewardString(model.GetCurrentTaskId()),
-                                  box ? box->transform() : nullptr);
-    SendOps(BI::OPS_EVENT_ACTION_VIEW_REWARD, false, std::to_string(model.GetCurrentTaskId()),
-            std::to_string(model.GetCurrentTaskProgress()));
-  });
+  OnClick(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  OnClick(_view.NoticeButton.Get(), [this] { OnHelpClick(); });
+  OnClick(_view.PromptButton.Get(), [this] { OnGetRewardClick(); });
+}
+
+void CollectChallengeLeaderboardController::OnGetRewardClick() {
+  CollectionRankActivityModel& model = Model();
+  engine::GameObject* box = GetRewardButton.Get();
+  OpenCollectChallengeRewardTip(model.GetTaskRewardString(model.GetCurrentTaskId()), box ? box->transform() : nullptr);
+  SendOps(BI::OPS_EVENT_ACTION_VIEW_REWARD, false, std::to_string(model.GetCurrentTaskId()),
+          std::to_string(model.GetCurrentTaskProgress()));
+}
+
+void CollectChallengeLeaderboardController::OnHelpClick() {
+  UIManager::Instance()->OpenWindow<CollectChallengeNoticeController>(CollectionRankActivityModel::kNoticePath,
+                                                                      UIWindowType::PopupTip, {std::any(true)});
+  SendOps(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, false, "lobby");
+}
+
+void CollectChallengeLeaderboardController::OnCloseClick() {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<CollectChallengeLeaderboardController> self = this;
+  auto close = [self] {
+    if (self) self->CloseWindowWithinUIMgr(true, false);
+  };
+  if (engine::Transform* panel = _view.Panel.Get())
+    CommonUtils::TweenClose(panel, close);
+  else
+    close();
 }
 
 void CollectChallengeLeaderboardController::OnOpenWindow(const Args&) {
+  closing_ = false;
+  if (engine::Transform* panel = _view.Panel.Get()) CommonUtils::TweenOpen(panel);
   EventDispatcher::Instance()->AddEventListener(kStateChanged, this,
                                                 &CollectChallengeLeaderboardController::OnStateChanged);
 }
@@ -490,18 +511,16 @@ void CollectChallengeRewardController::OnOpenWindow(const Args& args) {
   };
   sprite(1, _view.BoxUp.Get());
   sprite(2, _view.BoxDown.Get());
-  CommonUtils::RewardDic rewards;
-  if (!CommonUtils::RewardStringToData(stringReward, rewards, '#', ','))
-    engine::Debug::LogWarning("collect challenge reward text does not read: " + stringReward);
   for (auto& slot : slots_)
     if (slot) slot->SetActive(false);
   size_t k = 0;
-  for (const auto& [index, amount] : rewards) {
+  for (const auto& [index, amount] : CollectChallengeRewardsInTextOrder(stringReward, "reward")) {
     if (k >= slots_.size()) break;
+    const CollectChallengeRewardUI& ui = _view.RewardUIs[k];
     engine::GameObject* slot = slots_[k++].Get();
     if (!slot) continue;
     slot->SetActive(true);
-    FillCollectChallengeRewardSlot(slot, index, amount);
+    FillCollectChallengeRewardSlot(ui, index, amount);
   }
 }
 
@@ -519,11 +538,33 @@ void CollectChallengeRewardController::OnOKClick() {
   if (callback) callback();
 }
 
-bool FillCollectChallengeRewardSlot(engine::GameObject* slot, int rewardId, int amount) {
-  auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  if (!slot || !config) return false;
-  SetText(slot, "Text", Config::RewardsConfig::ParseRewardNumText(config.get(), amount));
-  if (auto* image = ChildComponent<engine::Image>(slot, "Image")) {
+std::vector<std::pair<int, int>> CollectChallengeRewardsInTextOrder(const std::string& text, const char* what) {
+  std::vector<std::pair<int, int>> out;
+  CommonUtils::RewardDic all;
+  if (!CommonUtils::RewardStringToData(text, all, '#', ',')) {
+    engine::Debug::LogWarning(std::string("collect challenge ") + what + " text does not read: " + text);
+    return out;
+  }
+  // The whole text reads; each entry is read on its own to keep the text's order.
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('#', start), text.size());
+    CommonUtils::RewardDic one;
+    if (end > start && CommonUtils::RewardStringToData(std::string_view(text).substr(start, end - start), one, '#', ','))
+      for (const auto& entry : one) out.push_back(entry);
+    start = end + 1;
+  }
+  return out;
+}
+
+bool FillCollectChallengeRewardSlot(const CollectChallengeRewardUI& slot, int rewardIndex, int amount) {
+  const auto& table = GameConfigManager::Instance()->RewardsConfigs;
+  const Config::RewardsConfig* config = table && rewardIndex >= 0 && static_cast<std::size_t>(rewardIndex) < table->size()
+                                            ? (*table)[static_cast<std::size_t>(rewardIndex)].get()
+                                            : nullptr;
+  if (!config) return false;
+  SetText(slot.NumText.Get(), Config::RewardsConfig::ParseRewardNumText(config, amount));
+  if (auto* image = slot.IconImage.Get()) {
     if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(CommonUtils::GetRewardSpriteAtlasname(),
                                                                                  config->Image())) {
       image->SetSprite(sprite);
@@ -598,18 +639,16 @@ void CollectChallengeFinalRewardController::OnOpenWindow(const Args& args) {
   if (!args.empty())
     if (const auto* rank = std::any_cast<int>(&args[0])) RankNum = *rank;
   const std::string text = Model().GetRankRewardString(RankNum);
-  CommonUtils::RewardDic rewards;
-  if (!CommonUtils::RewardStringToData(text, rewards, '#', ','))
-    engine::Debug::LogWarning("collect challenge rank reward text does not read: " + text);
   for (auto& slot : slots_)
     if (slot) slot->SetActive(false);
   size_t k = 0;
-  for (const auto& [index, amount] : rewards) {
+  for (const auto& [index, amount] : CollectChallengeRewardsInTextOrder(text, "rank reward")) {
     if (k >= slots_.size()) break;
+    const CollectChallengeRewardUI& ui = _view.RewardUIs[k];
     engine::GameObject* slot = slots_[k++].Get();
     if (!slot) continue;
     slot->SetActive(true);
-    FillCollectChallengeRewardSlot(slot, index, amount);
+    FillCollectChallengeRewardSlot(ui, index, amount);
   }
   BoxSkin = CollectionRankActivityModel::GetRankRewardBoxName(RankNum);
   if (auto* box = _view.Box ? _view.Box->GetComponent<engine::SkeletonFigure>() : nullptr) {
@@ -637,28 +676,51 @@ void CollectChallengeFinalRewardController::OnOKClick() { CloseWindowWithinUIMgr
 
 void CollectChallengeNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  OnClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
+  OnClick(_view.CloseButton.Get(), [this] { OnClose(); });
   OnClick(_view.PlayButton.Get(), [this] { OnPlay(); });
+}
+
+// Runs `then` once the panel's close tween ended (at once without a panel);
+// presses during the tween do nothing.
+void CollectChallengeNoticeController::AfterCloseTween(std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  engine::Ref<CollectChallengeNoticeController> self = this;
+  auto run = [self, then = std::move(then)] {
+    if (self) then();
+  };
+  if (engine::GameObject* panel = _view.Panel.Get())
+    CommonUtils::TweenClose(panel->transform(), run);
+  else
+    run();
+}
+
+void CollectChallengeNoticeController::OnClose() {
+  AfterCloseTween([this] { CloseWindowWithinUIMgr(true, false); });
 }
 
 void CollectChallengeNoticeController::OnOpenWindow(const Args& args) {
   if (!args.empty())
     if (const auto* help = std::any_cast<bool>(&args[0])) IsHelpWindow = *help;
+  closing_ = false;
+  if (engine::GameObject* panel = _view.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
   SetText(_view.PlayText.Get(),
           LocalizationManager::Instance().GetLocalizedString(IsHelpWindow ? "UI_button_ok" : "UI_button_playnow"));
 }
 
 void CollectChallengeNoticeController::OnPlay() {
-  if (IsHelpWindow) {
+  AfterCloseTween([this] {
+    if (IsHelpWindow) {
+      CloseWindowWithinUIMgr(true, false);
+      return;
+    }
+    if (UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath))
+      UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kLeaderboardPath, true);
     CloseWindowWithinUIMgr(true, false);
-    return;
-  }
-  if (UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath))
-    UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kLeaderboardPath, true);
-  CloseWindowWithinUIMgr(true, false);
-  if (WorldController* world = ClientMgr::Instance()->WorldController)
-    world->AutoOpenLevelStartUI(RestaurantUtils::FindLevelNewest());
-  SendOps(BI::OPS_EVENT_ACTION_PLAY, false);
+    if (WorldController* world = ClientMgr::Instance()->WorldController)
+      world->AutoOpenLevelStartUI(RestaurantUtils::FindLevelNewest());
+    SendOps(BI::OPS_EVENT_ACTION_PLAY, false);
+  });
 }
 
 // ---- level-quit warning ----
@@ -676,6 +738,8 @@ void CollectChallengeWarningController::OnOpenWindow(const Args& args) {
     if (const auto* level = std::any_cast<LevelCollection*>(&args[0])) mLevelCollection = *level;
   if (args.size() > 1)
     if (const auto* fromPause = std::any_cast<bool>(&args[1])) mIsFromPause = *fromPause;
+  closing_ = false;
+  if (engine::GameObject* panel = _view.Panel.Get()) CommonUtils::TweenOpen(panel->transform());
   const int smiles = mLevelCollection && mLevelCollection->LevelResult ? mLevelCollection->LevelResult->CurrentSmileCount : 0;
   SetText(_view.NumberText.Get(), std::to_string(smiles));
   if (mLevelCollection)
@@ -698,12 +762,22 @@ void CollectChallengeWarningController::OnContinue() {
   if (!level) return;
   SendOps(BI::OPS_EVENT_ACTION_QUIT_NO, false, std::to_string(level->ActivityLevelId),
           std::to_string(level->LevelResult ? level->LevelResult->CurrentSmileCount : 0));
+  if (closing_) return;
+  closing_ = true;
   const bool fromPause = mIsFromPause;
-  CloseWindowWithinUIMgr(true, false);
-  if (fromPause) return;
-  if (auto* offer =
-          UIManager::Instance()->OpenWindow<MoreguestController>(MoreguestController::kPath, UIWindowType::Normal))
-    offer->Init(level);
+  engine::Ref<CollectChallengeWarningController> self = this;
+  auto then = [self, level, fromPause] {
+    if (!self) return;
+    self->CloseWindowWithinUIMgr(true, false);
+    if (fromPause) return;
+    if (auto* offer =
+            UIManager::Instance()->OpenWindow<MoreguestController>(MoreguestController::kPath, UIWindowType::Normal))
+      offer->Init(level);
+  };
+  if (engine::GameObject* panel = _view.Panel.Get())
+    CommonUtils::TweenClose(panel->transform(), then);
+  else
+    then();
 }
 
 void CollectChallengeWarningController::OnQuit() {

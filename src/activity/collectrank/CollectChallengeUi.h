@@ -9,9 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "lobby/buttons/MainUIScrollListButton.h"
 #include "activity/collectrank/CollectChallengeViews.h"
 #include "engine/Object.h"
 #include "ui/UIWindow.h"
@@ -66,8 +68,10 @@ class CollectChallengeOwnPicture : public engine::Behaviour {
 };
 
 // "UI/CollectChallenge/CollectChallengeButton" in the lobby's event list.
-class CollectChallengeButtonController : public engine::Behaviour {
+class CollectChallengeButtonController : public MainUIScrollListButton {
  public:
+  // The event's activity id.
+  std::string Key() override;
   void UpdateUI();
   void UpdateTime();
   void TryPlayAnimation();
@@ -80,9 +84,16 @@ class CollectChallengeButtonController : public engine::Behaviour {
 
  private:
   void OnStateChanged(BaseEvent& e);
+  CollectChallengeButtonView _view;
   bool shown_ = false;
   float untilTick_ = 0;
   bool listening_ = false;
+
+ public:
+  // The bound parts: the timer (every stage claimed), the stage progress and the claimable mark.
+  engine::Ref<engine::GameObject> TimeState, ProgressState, RewardMark;
+  engine::Ref<engine::Text> TimeText, ProgressText;
+  engine::Ref<engine::Slider> ProgressSlider;
 };
 
 class CollectChallengeLeaderboardController : public UIWindow {
@@ -95,6 +106,11 @@ class CollectChallengeLeaderboardController : public UIWindow {
   void UpdateUI();
   void UpdateTime();
   void OnScrollValueChanged();
+  // The stage box (its rewards in the tip), the help button (the notice) and
+  // the close button (the close tween, then the window goes).
+  void OnGetRewardClick();
+  void OnHelpClick();
+  void OnCloseClick();
 
   int MyRank = 0;
   engine::Ref<engine::RectTransform> OwnedRectTransform;
@@ -117,19 +133,44 @@ class CollectChallengeLeaderboardController : public UIWindow {
   void OnStateChanged(BaseEvent& e);
   void FirstDisplay();
   bool firstDisplayed_ = false;
+  bool closing_ = false;
   float untilTick_ = 0;
 };
 
 // One reused row of the leaderboard list: the entry at the row's index.
 class CollectChallengeLeaderboardOtherItemController : public ui::ReuseItemBase {
  public:
+  CollectChallengeLeaderboardOtherItemController() = default;
+  // The list clones the row prototype with this component; a clone binds its own row.
+  CollectChallengeLeaderboardOtherItemController(const CollectChallengeLeaderboardOtherItemController& other)
+      : ui::ReuseItemBase(other), dataIndex(other.dataIndex) {}
+  // Fills the row for place index + 1; a row already showing that place is left as it is.
   void Reload(ui::ReuseScrollView* sv, int index) override;
   // The row's reward box: the rank's rewards in the reward tip beside it.
   void OnRewardBoxClick();
   int dataIndex = -1;
+  const CollectChallengeRowView& view() const { return _view; }
 
  private:
-  bool boxBound_ = false;
+  CollectChallengeRowView _view;
+  bool bound_ = false;
+};
+
+// The player's own row over the list: it fills itself from the model (place,
+// name, score, the place's reward box and, with a Facebook login, the picture).
+class CollectChallengeLeaderboardOwnItemController : public engine::Behaviour {
+ public:
+  void Refresh();
+  void OnRewardBoxClick();
+  const CollectChallengeRowView& view() const { return _view; }
+  int RankNum = 0;
+  std::string HeadImageUrl;  // the Facebook id whose picture the row shows, when logged in
+
+ protected:
+  void Awake() override;
+
+ private:
+  CollectChallengeRowView _view;
 };
 
 // Opens the reward tip "Common/TipReward" with a reward text beside `node`;
@@ -137,7 +178,7 @@ class CollectChallengeLeaderboardOtherItemController : public ui::ReuseItemBase 
 bool OpenCollectChallengeRewardTip(const std::string& rewards, engine::Transform* node);
 
 // Fills one row of the leaderboard (robot rows and the own row alike).
-void FillCollectChallengeRow(engine::GameObject* row, int rank, const std::string& name, int score);
+void FillCollectChallengeRow(const CollectChallengeRowView& row, int rank, const std::string& name, int score);
 
 class CollectChallengeRewardController : public UIWindow {
  public:
@@ -158,9 +199,15 @@ class CollectChallengeRewardController : public UIWindow {
   std::vector<engine::Ref<engine::GameObject>> slots_;
 };
 
-// Fills one reward slot: the amount text and the reward's icon at its
-// natural size. False (slot left as it is) for an unknown reward id.
-bool FillCollectChallengeRewardSlot(engine::GameObject* slot, int rewardId, int amount);
+// Fills one reward slot from the reward table's row at `rewardIndex`: the
+// amount text and the reward's icon at its natural size. False (slot left as
+// it is) for an index outside the table.
+bool FillCollectChallengeRewardSlot(const CollectChallengeRewardUI& slot, int rewardIndex, int amount);
+
+// The rewards of a reward text ("id,amount#...") as (reward index, amount)
+// in the order of the text; empty, with a logged warning naming `what`,
+// when the text does not read.
+std::vector<std::pair<int, int>> CollectChallengeRewardsInTextOrder(const std::string& text, const char* what);
 
 // After the event: the final place, and for a place with a rank reward the
 // button that claims it and opens the final reward window. Without a reward
@@ -199,6 +246,8 @@ class CollectChallengeFinalRewardController : public UIWindow {
   int RankNum = 0;
   // The box skin chosen for the place.
   std::string BoxSkin;
+  // The seven reward slots, bound once.
+  const std::array<CollectChallengeRewardUI, MAX_REWARD_NUM>& RewardUIs() const { return _view.RewardUIs; }
 
  private:
   CollectChallengeFinalRewardView _view;
@@ -212,12 +261,16 @@ class CollectChallengeNoticeController : public UIWindow {
   const CollectChallengeNoticeView& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  // Both run after the panel's close tween.
   void OnPlay();
+  void OnClose();
 
   bool IsHelpWindow = false;
 
  private:
+  void AfterCloseTween(std::function<void()> then);
   CollectChallengeNoticeView _view;
+  bool closing_ = false;
 };
 
 class CollectChallengeWarningController : public UIWindow {
@@ -234,6 +287,7 @@ class CollectChallengeWarningController : public UIWindow {
 
  private:
   CollectChallengeWarningView _view;
+  bool closing_ = false;
 };
 
 }  // namespace Corvane

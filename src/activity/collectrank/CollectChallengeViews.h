@@ -31,20 +31,44 @@ class CollectChallengePathsView : public CodeGenView {
   std::deque<engine::Ref<engine::GameObject>> fields_;
 };
 
-class CollectChallengeRowView : public CollectChallengePathsView {
+// One leaderboard row (robot rows and the player's own row).
+class CollectChallengeRowView : public CodeGenView {
  public:
+  engine::Ref<engine::Image> RankImage, HeadImage;
+  engine::Ref<engine::Text> RankNumText, NameText, StarNumText;
+  engine::Ref<engine::Button> RewardBoxButton;
   CollectChallengeRowView() {
-    Paths({"ItemBg/RankingGroup/CrownImage", "ItemBg/RankingGroup/RankingText",
-           "ItemBg/PlayerInformationGroup/PlayerImage", "ItemBg/PlayerInformationGroup/Text",
-           "ItemBg/FractionNumberGroup/FractionNumberText", "ItemBg/PromptGroup/PromptButton"});
+    Bind("ItemBg/RankingGroup/CrownImage", RankImage);
+    Bind("ItemBg/RankingGroup/RankingText", RankNumText);
+    Bind("ItemBg/PlayerInformationGroup/PlayerImage", HeadImage);
+    Bind("ItemBg/PlayerInformationGroup/Text", NameText);
+    Bind("ItemBg/FractionNumberGroup/FractionNumberText", StarNumText);
+    Bind("ItemBg/PromptGroup/PromptButton", RewardBoxButton);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
-class CollectChallengeButtonView : public CollectChallengePathsView {
+class CollectChallengeButtonView : public CodeGenView {
  public:
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::GameObject> TimeState, ProgressState, RewardMark, AddNumber;
+  engine::Ref<engine::Text> TimeText, ProgressText, AddNumberText;
+  engine::Ref<engine::Slider> ProgressSlider;
   CollectChallengeButtonView() {
-    Paths({"CollectChallengeButton", "TimerState", "ScheduleState", "TimerState/TimerText", "ScheduleState/Slider",
-           "ScheduleState/Slider/ScheduleText", "CollectChallengeReminder", "Text_number"});
+    Bind("CollectChallengeButton", Button);
+    Bind("TimerState", TimeState);
+    Bind("ScheduleState", ProgressState);
+    Bind("TimerState/TimerText", TimeText);
+    Bind("ScheduleState/Slider/ScheduleText", ProgressText);
+    Bind("ScheduleState/Slider", ProgressSlider);
+    Bind("CollectChallengeReminder", RewardMark);
+    Bind("Text_number", AddNumber);
+    Bind("Text_number", AddNumberText);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
   }
 };
 
@@ -61,8 +85,10 @@ class CollectChallengeLeaderboardView : public CodeGenView {
   engine::Ref<engine::Slider> SliderState;
   engine::Ref<engine::Text> ScheduleText, TimerText;
   engine::Ref<engine::GameObject> LabelState;
+  engine::Ref<engine::Transform> Panel;  // the part the open and close tweens move
   CollectChallengeLeaderboardView() {
     const std::string list = kList, group = kGroup;
+    Bind("CollectChallengeLeaderboard", Panel);
     Bind(list, ScrollView);
     Bind(list, ScrollRect);
     Bind(list + "/Viewport", Viewport);
@@ -82,28 +108,35 @@ class CollectChallengeLeaderboardView : public CodeGenView {
   }
 };
 
+// One reward slot of a reward window: the slot, its picture and its amount.
+struct CollectChallengeRewardUI {
+  engine::Ref<engine::Transform> BackTransform;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> NumText;
+};
+
 // A reward window's slots "<content>/ActivityReward1".."N", each with its picture and amount.
 template <int N>
 class CollectChallengeRewardSlotsView : public CodeGenView {
  public:
   std::array<engine::Ref<engine::GameObject>, N> Slots;
+  std::array<CollectChallengeRewardUI, N> RewardUIs;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
-    return BindAll(root, resetPosition);
+    const bool all = BindAll(root, resetPosition);
+    for (size_t i = 0; i < Slots.size(); ++i) RewardUIs[i].BackTransform = Slots[i] ? Slots[i]->transform() : nullptr;
+    return all;
   }
 
  protected:
   void BindSlots(const std::string& content) {
     for (int i = 0; i < N; ++i) {
       const std::string slot = content + "/ActivityReward" + std::to_string(i + 1);
+      CollectChallengeRewardUI& ui = RewardUIs[static_cast<size_t>(i)];
       Bind(slot, Slots[static_cast<size_t>(i)]);
-      Bind(slot + "/Image", slotParts_.emplace_back());
-      Bind(slot + "/Text", slotParts_.emplace_back());
+      Bind(slot + "/Image", ui.IconImage);
+      Bind(slot + "/Text", ui.NumText);
     }
   }
-
- private:
-  // Bound only to be present: the slot filler reaches them from the slot.
-  std::deque<engine::Ref<engine::GameObject>> slotParts_;
 };
 
 class CollectChallengeRewardView : public CollectChallengeRewardSlotsView<6> {

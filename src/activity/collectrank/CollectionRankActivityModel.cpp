@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "analytics/RMBI.h"
 #include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
@@ -77,20 +80,20 @@ void CollectionRankActivityModel::InitFromServerData(const std::string& activity
 
 bool CollectionRankActivityModel::IsActivityOpened() {
   if (!ActivityEntity::IsActivityOpened(false)) return false;
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (!row) return false;
   return ActivityModel::Instance()->CheckOpenType(row->OpenType(), row->OpenTypeParam(), "收集排行", true);
 }
 
 bool CollectionRankActivityModel::CheckCollectionType(CollectionRankCollectionType type) {
   if (!IsActivityOpened()) return false;
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   return row && row->CollectionType() == static_cast<int>(type);
 }
 
 std::optional<float> CollectionRankActivityModel::SmileRatio() {
   if (!CheckCollectionType(CollectionRankCollectionType::Smile)) return std::nullopt;
-  return Config().FirstConfig()->CollectionSmileRatio;
+  return Config().GetCollectionRankConfig()->CollectionSmileRatio;
 }
 
 std::shared_ptr<StorageCookCollectionRankActivity> CollectionRankActivityModel::GetStorageActivityData() {
@@ -105,6 +108,22 @@ std::shared_ptr<StorageCookCollectionRankActivity> CollectionRankActivityModel::
     for (const auto& row : Config().CollectionRankRobotBehaviorConfigs)
       rivals.behaviours.push_back({row->Id(), row->Number(), row->Default()});
     rivals.startTime = StartTime;
+    // The robots' row numbers: for i from count - total to count - 1 a
+    // number of 1..i+1, or i+1 when that one was drawn already (the shared
+    // helper's draw). The engine's generator is not reseeded from the clock
+    // for it, so a seeded run draws the same robots again.
+    rivals.drawUserIds = [count = rivals.robotRowCount](int total) {
+      std::vector<int> ids;
+      if (total < 0 || total > count) return ids;
+      std::set<int> seen;
+      for (int i = count - total; i < count; ++i) {
+        const int r = engine::Random::Range(1, i + 2);
+        const int id = seen.insert(r).second ? r : i + 1;
+        seen.insert(id);
+        ids.push_back(id);
+      }
+      return ids;
+    };
     return rivals;
   };
   return CorvaneKit::Storage::GetOrCreateActivityRecord<StorageCookCollectionRankActivity>(cook->ActivityDataNew.Get(),
@@ -193,13 +212,13 @@ void CollectionRankActivityModel::AddScore(int count) {
 }
 
 int CollectionRankActivityModel::GetTaskNumber() const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (!row || row->QuestNum().empty()) return 0;
   return static_cast<int>(Split(row->QuestNum(), '#').size());
 }
 
 int CollectionRankActivityModel::GetTaskCollectionNumber(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (!row) return 0;
   return PartAsInt(row->QuestNum(), '#', taskId).value_or(0);
 }
@@ -231,7 +250,7 @@ float CollectionRankActivityModel::GetCurrentTaskRatio() {
 }
 
 std::string CollectionRankActivityModel::GetTaskRewardString(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (taskId < 1 || !row || row->QuestReward().empty()) return {};
   auto parts = Split(row->QuestReward(), ';');
   return taskId <= static_cast<int>(parts.size()) ? parts[static_cast<size_t>(taskId - 1)] : std::string();
@@ -248,7 +267,7 @@ bool CollectionRankActivityModel::ClameTaskReward(int taskId) {
 }
 
 std::string CollectionRankActivityModel::GetRankRewardString(int rank) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   if (rank < 1 || !row) return {};
   if (rank == 1) return row->RankReward1();
   if (rank == 2) return row->RankReward2();
@@ -314,19 +333,19 @@ std::pair<std::string, std::string> CollectionRankActivityModel::GetRobotHeadIma
 }
 
 std::string CollectionRankActivityModel::GetTaskBoxImageName(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   auto n = row ? PartAsInt(row->QuestBox(), '#', taskId) : std::nullopt;
   return n ? "CollectChallenge_PromptImage_" + std::to_string(*n) : std::string();
 }
 
 std::string CollectionRankActivityModel::GetTaskRewardBoxUpImageName(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   auto n = row ? PartAsInt(row->QuestBox(), '#', taskId) : std::nullopt;
   return n ? "CollectChallenge_RewardBox_" + std::to_string(*n) + "_Up" : std::string();
 }
 
 std::string CollectionRankActivityModel::GetTaskRewardBoxDownImageName(int taskId) const {
-  auto row = Config().FirstConfig();
+  auto row = Config().GetCollectionRankConfig();
   auto n = row ? PartAsInt(row->QuestBox(), '#', taskId) : std::nullopt;
   return n ? "CollectChallenge_RewardBox_" + std::to_string(*n) + "_Down" : std::string();
 }

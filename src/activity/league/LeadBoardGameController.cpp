@@ -5,6 +5,7 @@
 
 #include "account/AccountManager.h"
 #include "activity/league/LeaderBoardActivityBI.h"
+#include "activity/league/LeaderBoardModel.h"
 #include "activity/league/LeaderBoardTask.h"
 #include "app/GameEvents.h"
 #include "config/CommonUtilsTime.h"
@@ -161,6 +162,10 @@ std::string LeadBoardGameController::GetActivityLeftTimeString() const {
   const int64_t end = static_cast<int64_t>(record->InvolvedTime()) + Tables().LiveTimeMs();
   const int64_t left = end - static_cast<int64_t>(ServerNow());
   return CommonUtils::FormatLongToTimeStr(std::max<int64_t>(0, left), false);
+}
+
+bool LeadBoardGameController::InSameDay(uint64_t date1, uint64_t date2) {
+  return CommonUtils::IsSameDay(static_cast<int64_t>(date1 / 1000), static_cast<int64_t>(date2 / 1000));
 }
 
 std::string LeadBoardGameController::GetActivityUseTimeString() const { return std::to_string(Elapsed() / 1000); }
@@ -385,8 +390,7 @@ std::vector<LeadBoardGameController::LeaderPlayer> LeadBoardGameController::Curr
 }
 
 std::string LeadBoardGameController::GetUserID() const {
-  auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
-  return CorvaneKit::Utils::PlayerIdToString(common ? common->PlayerId() : 0);
+  return CorvaneKit::Utils::PlayerIdToString(LeaderBoardModel::GetPlayerID());
 }
 
 // Counts characters as UTF-8 code points, so a cut never splits one.
@@ -402,8 +406,7 @@ std::string LeadBoardGameController::ShortenName(const std::string& name) {
 }
 
 std::string LeadBoardGameController::GetSubFacebookName() const {
-  auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
-  return ShortenName(common ? common->FacebookName() : std::string());
+  return ShortenName(LeaderBoardModel::GetFaceBookName());
 }
 
 // ---- lobby --------------------------------------------------------------------------------
@@ -507,7 +510,7 @@ void LeadBoardGameController::RefreshTask() {
     if (currentTask_.count(id)) continue;
     auto row = Tables().GetTaskConfigByTaskID(id);
     if (!row) continue;  // a task the table no longer holds keeps its progress and is not shown
-    currentTask_.emplace(id, CreateLeaderBoardTaskObject(row));
+    currentTask_.emplace(id, CreateLeaderBoardTask(row, GetTaskProccess(id)));
   }
   for (auto& [id, task] : currentTask_) task->Init();
   if (changed && OnTaskDicChange) OnTaskDicChange();

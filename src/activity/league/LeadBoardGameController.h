@@ -16,9 +16,15 @@
 
 #include "activity/league/LeaderBoardTask.h"
 #include "app/EventDispatcher.h"
+#include "engine/Routine.h"
 #include "engine/Singleton.h"
 
 class BaseEvent;
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace CorvaneKit::Storage {
 class StorageCook;
@@ -26,6 +32,9 @@ class StorageLeaderBoard;
 }  // namespace CorvaneKit::Storage
 
 namespace Corvane {
+
+// The kinds of a reward line; only General is produced.
+enum class LeadBoardRewardType : int { General = 0, Score = 1, VipCustomer = 2, HeadIcon = 3 };
 
 // One reward line of the league's tips and notices.
 struct LeaderboardRewardVO {
@@ -69,6 +78,8 @@ class LeadBoardGameController : public Singleton<LeadBoardGameController> {
   void FinishedAcitivity();
   std::string GetActivityLeftTimeString() const;
   std::string GetActivityUseTimeString() const;
+  // Whether two server times (ms) fall on one calendar day.
+  static bool InSameDay(uint64_t date1, uint64_t date2);
   // The marker is the joined one and the live time has not run out.
   bool IsRunning() const;
   bool IsFinished() const { return isFinished_; }
@@ -123,6 +134,16 @@ class LeadBoardGameController : public Singleton<LeadBoardGameController> {
   static void OpenMainWindow(bool isAuto);
   // The notice a tap on the lobby button or the notice's play button opens.
   void OpenChosenNotice();
+
+  // ---- level widgets (built with the league's level widgets) ----
+  // The start tag on a level's play button, for records that have it.
+  static bool TryShowLeaderboardStartUITag(engine::Transform* activityNode);
+  // The league tag on the level result, with the rank the stored score holds.
+  static void TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum);
+  static constexpr float kTagCountSeconds = 0.5f;
+  // Counts the tag's rank from the stored score's rank to the total's over
+  // half a second; a routine of the level-completed window.
+  static engine::Routine TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum);
 
   // ---- tasks ----
   void RefreshTask();

@@ -1,7 +1,9 @@
 #include "activity/league/LeaderBoardActivityBI.h"
 
 #include "activity/league/LeadBoardGameController.h"
+#include "activity/league/LeaderBoardModel.h"
 #include "analytics/RMBI.h"
+#include "config/LeaderBoardConfig.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageLeaderboardRecords.h"
@@ -26,6 +28,10 @@ std::string MaxLevelText() {
 }
 
 }  // namespace
+
+LeaderBoardModel* LeaderBoardActivityBI::ActivityModel() { return LeaderBoardModel::Instance(); }
+
+LeaderBoardConfigManager* LeaderBoardActivityBI::ConfigManager() { return LeaderBoardConfigManager::Instance(); }
 
 void LeaderBoardActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2,
                                       const std::string& data3) {

@@ -5,9 +5,15 @@
 
 namespace Corvane {
 
+class LeaderBoardConfigManager;
+class LeaderBoardModel;
+
 class LeaderBoardActivityBI {
  public:
   static constexpr int kLeagueType = 35;
+  // The league's model and tables.
+  static LeaderBoardModel* ActivityModel();
+  static LeaderBoardConfigManager* ConfigManager();
   static void SendEvent(int eventAction, bool isAuto, const std::string& data1, const std::string& data2,
                         const std::string& data3);
   static void ShowButton();                       // the lobby button is created

@@ -53,9 +53,83 @@ class LeaderBoardTask {
   EventListenerToken token_ = 0;
 };
 
-// The kind of `config.Type` (the base for an unknown type), started.
-std::unique_ptr<LeaderBoardTask> CreateLeaderBoardTaskObject(
-    std::shared_ptr<const Config::LeaderBoardTaskConfig> config);
+// The kinds, by `Type` 1 to 10, and the special-level kind, which no type
+// selects. Each counts its event's amount towards the target.
+class LeaderBoardGetKeyTask final : public LeaderBoardTask {  // 1
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardCoinTask final : public LeaderBoardTask {  // 2
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardGetLotteryCardTask final : public LeaderBoardTask {  // 3
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+// Counts leaving the phase `param`. A phase left before the task was offered
+// counts once, at its first refresh, and only while nothing has been counted.
+class LeaderBoardPassLeagueTask final : public LeaderBoardTask {  // 4
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardFinishedFoodTask final : public LeaderBoardTask {  // 5
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardChallengeLevelTask final : public LeaderBoardTask {  // 6
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardOneStartPassLevelTask final : public LeaderBoardTask {  // 7
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardFinishedLevelTask final : public LeaderBoardTask {  // 8
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardFinishedOrderTask final : public LeaderBoardTask {  // 9
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+class LeaderBoardGetTipCoinTask final : public LeaderBoardTask {  // 10
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+// Reaching the level `param`; a level already reached counts once.
+class LeaderBoardFinishedSpecialLevelTask final : public LeaderBoardTask {
+ public:
+  using LeaderBoardTask::LeaderBoardTask;
+  void Init() override;
+  void OnValueChange(BaseEvent& e) override;
+};
+
+// The kind of `config.Type` (the base for an unknown type), started; the
+// saved progress is read by the task itself, so `proccess` is not used.
+std::unique_ptr<LeaderBoardTask> CreateLeaderBoardTask(std::shared_ptr<const Config::LeaderBoardTaskConfig> config,
+                                                       int proccess = 0);
 // The special-level kind, which no type selects.
 std::unique_ptr<LeaderBoardTask> CreateLeaderBoardSpecialLevelTask(
     std::shared_ptr<const Config::LeaderBoardTaskConfig> config);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/league/LeadBoardDefine.h"
 #include "activity/league/LeagueWindows.h"
 #include "app/AtlasUtils.h"
 #include "engine/ComponentRegistry.h"
@@ -23,7 +24,6 @@ namespace Corvane {
 
 namespace {
 
-constexpr const char* kAtlas = "UILeaderboard2021Atlas/UILeaderboard2021Atlas";
 constexpr const char* kLock = "Root/StateGroup/__LockState";
 constexpr const char* kNormal = "Root/StateGroup/__NormalState";
 
@@ -35,7 +35,7 @@ engine::Image* ImageAt(engine::Transform* root, const std::string& path) {
 }
 
 void SetSprite(engine::Image* image, const std::string& sprite) {
-  if (image && !sprite.empty()) AtlasUtils::SetAtlas(image, kAtlas, sprite);
+  if (image && !sprite.empty()) AtlasUtils::SetAtlas(image, LeadBoardDefine::LEADERBOARD_ATLAS, sprite);
 }
 
 void SetText(LocalizeText* text, const std::string& value) {

@@ -47,7 +47,7 @@ class LeagueLevelEvent final : public IActivityLevelEvent {
 class LeagueLevelStart final : public ILevelStartServices {
  public:
   bool TryShowLeaderboardStartUITag(engine::Transform* node) override {
-    return LeagueLevelWidgets::TryShowLeaderboardStartUITag(node);
+    return LeadBoardGameController::TryShowLeaderboardStartUITag(node);
   }
   bool LeaderboardIsNewPlayerAndCanJoin() override { return NewPlayerCanJoin(); }
 };
@@ -59,7 +59,7 @@ class LeagueLevelCompleted final : public ILevelCompletedEvents {
   void ShowLeaderBoardTag(engine::GameObject* anchor, int served) override {
     tagNode = anchor;
     this->served = served;
-    LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, served);
+    LeadBoardGameController::TryShowLeaderBoradTag(anchor, served);
   }
   engine::Ref<engine::GameObject> tagNode;
   int served = 0;

@@ -8,7 +8,9 @@
 #include "app/AtlasUtils.h"
 #include "config/LeaderBoardConfig.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -51,14 +53,21 @@ void SetSprite(engine::Image* image, const std::string& sprite) {
   if (image && !sprite.empty()) AtlasUtils::SetAtlas(image, LeagueLevelWidgets::kAtlas, sprite);
 }
 
+// The served-customer number in the leave warning's highlight colour.
+std::string ServedCustomerText(int served) {
+  std::string text = LeadBoardDefine::STRINTFORMAT_DISCONTINUEWARNING_LEVELSERVICECUSTOMER;
+  text.replace(text.find("{0}"), 3, std::to_string(served));
+  return text;
+}
+
 const char* Badge(int n) {
   switch (n) {
     case 1:
-      return "UI_leaderboard_levelRankNumber_1";
+      return LeadBoardDefine::LEADERBOARD_LEVELRANK_NUM_1;
     case 2:
-      return "UI_leaderboard_levelRankNumber_2";
+      return LeadBoardDefine::LEADERBOARD_LEVELRANK_NUM_2;
     default:
-      return "UI_leaderboard_levelRankNumber_3";
+      return LeadBoardDefine::LEADERBOARD_LEVELRANK_NUM_3;
   }
 }
 
@@ -74,7 +83,7 @@ float CurveDraw(float from, float to) {
 }
 
 constexpr float kCustomerFlightSeconds = 0.66f;
-constexpr const char* kCustomerIcon = "UI_leaderboard_icon_prople_1";
+constexpr const char* kCustomerIcon = LeadBoardDefine::LEADERBOARD_ACTIVITY_COIN_ICON;
 constexpr const char* kFlyIcon = "UI/Effect/FlyPepole";
 
 // Runs the result displays on its own object, which goes with the window.
@@ -96,7 +105,7 @@ class LeagueResultSequence : public engine::Behaviour {
     }
     // The served customers fly from the window's event point to the bar's
     // text; the count arrives with them.
-    engine::Transform* to = widget->view.ProgressTextTransform.Get();
+    engine::Transform* to = widget->FlyPos.Get();
     if (!to) to = widget->transform();
     const engine::Vector3 from = group->transform()->Position(), at = to->Position();
     ui::EffectManager::Instance()->FlyEffectImageToPos({from.x, from.y}, {at.x, at.y}, kCustomerFlightSeconds, served,
@@ -118,7 +127,7 @@ class LeagueResultSequence : public engine::Behaviour {
         LeagueLevelWidgets::kRankFly, UIWindowType::PopupTip, UIWindow::Args{served});
     co_await engine::WaitForSeconds{LeaderboardRankingIconFlyController::kShowSeconds};
     if (widget) widget->RefreshUI(phase, total, true);
-    co_await LeagueLevelWidgets::TryUpdateLeaderBoardTag(tagNode.Get(), served);
+    co_await LeadBoardGameController::TryUpdateLeaderBoardTag(tagNode.Get(), served);
   }
 };
 
@@ -128,9 +137,9 @@ ENGINE_REGISTER_COMPONENT_AS(LeagueResultSequence, LeagueResultSequence);
 
 // ---- tags -------------------------------------------------------------------------------
 
-bool LeagueLevelWidgets::TryShowLeaderboardStartUITag(engine::Transform* activityNode) {
+bool LeadBoardGameController::TryShowLeaderboardStartUITag(engine::Transform* activityNode) {
   if (!activityNode || !League().IsNewPlayer() || !League().CanJoinGame()) return false;
-  if (engine::GameObject* tag = engine::Resources::InstantiateLayout(kStartTag, activityNode->gameObject())) {
+  if (engine::GameObject* tag = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kStartTag, activityNode->gameObject())) {
     tag->transform()->SetLocalPosition({0, 0, 0});
     tag->transform()->SetLocalScale({1, 1, 1});
   }
@@ -138,11 +147,11 @@ bool LeagueLevelWidgets::TryShowLeaderboardStartUITag(engine::Transform* activit
   return true;
 }
 
-void LeagueLevelWidgets::TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum) {
+void LeadBoardGameController::TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum) {
   if (!node || !League().CanShowLeaderBoardTag()) return;
-  engine::GameObject* tag = engine::Resources::InstantiateLayout(kTag, node);
+  engine::GameObject* tag = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kTag, node);
   if (!tag) return;
-  tag->SetName(kTagName);
+  tag->SetName(LeagueLevelWidgets::kTagName);
   if (auto* rect = tag->rectTransform()) rect->anchoredPosition = {0, 0};
   int score = StoredScore();
   if (!League().IsNewPlayer()) score += serverCustomerNum;  // no later animation for these records
@@ -152,8 +161,8 @@ void LeagueLevelWidgets::TryShowLeaderBoradTag(engine::GameObject* node, int ser
     SetSprite(tag->Find("UIBG")->GetComponent<engine::Image>(), row->Bg3());
 }
 
-engine::Routine LeagueLevelWidgets::TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum) {
-  engine::GameObject* tag = node ? node->Find(kTagName) : nullptr;
+engine::Routine LeadBoardGameController::TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum) {
+  engine::GameObject* tag = node ? node->Find(LeagueLevelWidgets::kTagName) : nullptr;
   if (!tag) co_return;
   const int stored = StoredScore();
   const int total = stored + serverCustomerNum;
@@ -186,10 +195,15 @@ void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::G
 
 void LeaderboardGameUIController::Awake() {
   view_.FindChildren(transform(), false);
+  m_animator = gameObject()->GetComponent<engine::Animator>();
+  prefab_effect = engine::Resources::LoadLayout(kFlyIcon);
   SetCount(0);
 }
 
-void LeaderboardGameUIController::SetLevelCollection(LevelCollection*) { SetCount(0); }
+void LeaderboardGameUIController::SetLevelCollection(LevelCollection* level) {
+  lc = level;
+  SetCount(0);
+}
 
 void LeaderboardGameUIController::SetCount(uint64_t count) {
   m_rewardCount = count;
@@ -202,7 +216,7 @@ void LeaderboardGameUIController::SetCount(uint64_t count) {
 void LeaderboardGameUIController::FlyCandy(LevelCollection*, Customer* customer) {
   engine::GameObject* smile =
       customer && customer->OrderController ? customer->OrderController->SmileTS.Get() : nullptr;
-  engine::GameObject* icon = smile ? engine::Resources::InstantiateLayout(kFlyIcon, gameObject()) : nullptr;
+  engine::GameObject* icon = smile && prefab_effect ? prefab_effect->Build(gameObject()) : nullptr;
   if (!icon) {
     StartRoutine(Arrive());
     return;
@@ -236,13 +250,14 @@ LeaderboardFloatingObjectController* LeaderboardFloatingObjectController::Open(e
   engine::GameObject* go = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kFloatingObject, group);
   if (!go) return nullptr;
   auto* controller = go->GetOrAddComponent<LeaderboardFloatingObjectController>();
-  controller->m_CanClick = canClick;
+  controller->SetClickState(canClick);
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   return controller;
 }
 
 void LeaderboardFloatingObjectController::Awake() {
   view.FindChildren(transform(), false);
+  FlyPos = view.ProgressTextTransform.Get();
   // The optional icon the layout may carry; hidden until SetImage shows it.
   if (engine::Transform* icon = transform()->Find("Root/ImageIcon")) imageIcon = icon->gameObject()->GetComponent<engine::Image>();
   if (auto* icon = imageIcon.Get()) icon->gameObject()->SetActive(false);
@@ -386,14 +401,14 @@ void LeaderboardDiscontinueWarningController::Init(std::function<void()> actionO
   ActionCloseWarningCallback = std::move(closeWarningCallback);
   FailOrQuit = failOrQuit;
   const int served = lc && lc->LevelResult ? lc->LevelResult->ServeCustomerCount : 0;
-  SetText(view.NumberTextTextMesh.Get(), "<color=#b1140f>" + std::to_string(served) + "</color>");
+  SetText(view.NumberTextTextMesh.Get(), ServedCustomerText(served));
   const int missing =
       League().GetNextRankScoreByScoreInLeague(League().CurrentPhaseID(), StoredScore()) - (StoredScore() + served);
   std::string text;
   if (missing < 1) {
-    text = UIRoot::LocalizePlainText("&key.UI_league_warning_text2");
+    text = UIRoot::LocalizePlainText(LeadBoardDefine::KEY_LACK_DISCONTINUEWARNING_SERVICECUSTOMER2);
   } else {
-    text = UIRoot::LocalizePlainText("&key.UI_league_warning_text1");
+    text = UIRoot::LocalizePlainText(LeadBoardDefine::KEY_LACK_DISCONTINUEWARNING_SERVICECUSTOMER);
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(missing));
   }
   SetText(view.TheRemainingAmountTextTextMesh.Get(), text);

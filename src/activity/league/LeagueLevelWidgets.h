@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "activity/league/LeadBoardDefine.h"
 #include "activity/league/LeaderboardViews.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -15,7 +16,9 @@
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
 class GameObject;
+class LayoutTemplate;
 class Transform;
 }  // namespace engine
 
@@ -24,21 +27,15 @@ namespace Corvane {
 class LevelCollection;
 
 struct LeagueLevelWidgets {
-  static constexpr const char* kStartTag = "UI/Activities/Leaderboard/LeaderboardStartUITag";
-  static constexpr const char* kTag = "UI/Activities/Leaderboard/LeaderboardTag";
+  static constexpr const char* kStartTag = LeadBoardDefine::PATH_ACTIVITY_ICON;
+  static constexpr const char* kTag = LeadBoardDefine::PREFAB_LEADERBOARDTAG_UI;
   static constexpr const char* kTagName = "leadboardTag";
-  static constexpr const char* kGameUI = "UI/Activities/Leaderboard/LeaderboardGameUI";
-  static constexpr const char* kFloatingObject = "UI/Activities/Leaderboard/LeaderboardFloatingObject";
-  static constexpr const char* kRankFly = "Activities/Leaderboard/LeaderboardRankingIconFly";
-  static constexpr const char* kWarning = "Activities/Leaderboard/LeaderboardDiscontinueWarning";
-  static constexpr const char* kAtlas = "UILeaderboard2021Atlas/UILeaderboard2021Atlas";
+  static constexpr const char* kGameUI = LeadBoardDefine::PATH_ACTIVITY_GAMEUI;
+  static constexpr const char* kFloatingObject = LeadBoardDefine::PATH_ACTIVITY_FLOATINGOBJECT;
+  static constexpr const char* kRankFly = LeadBoardDefine::PATH_ACTIVITY_WIN_RANKFLY;
+  static constexpr const char* kWarning = LeadBoardDefine::PATH_ACTIVITY_WIN_DISCONTINUEWARNING;
+  static constexpr const char* kAtlas = LeadBoardDefine::LEADERBOARD_ATLAS;
 
-  static bool TryShowLeaderboardStartUITag(engine::Transform* activityNode);
-  static void TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum);
-  static constexpr float kTagCountSeconds = 0.5f;
-  // Counts the tag's rank from the stored score's rank to the total's over
-  // half a second; a routine of the level-completed window.
-  static engine::Routine TryUpdateLeaderBoardTag(engine::GameObject* node, int serverCustomerNum);
   // The result displays of the level-completed window under `group`: the
   // widget, a second later the customers' flight, then the bar's move and the
   // rank window when the rank or phase rises; `opened` runs once the flight
@@ -54,7 +51,12 @@ class LeaderboardGameUIController : public engine::Behaviour, public IHudActivit
   void Awake() override;
   void FlyCandy(LevelCollection* level, Customer* customer) override;
   uint64_t rewardCount() const { return m_rewardCount; }
-  void SetLevelCollection(LevelCollection* lc);
+  // Keeps the level (no league rule reads it) and starts the count at 0.
+  void SetLevelCollection(LevelCollection* level);
+  LevelCollection* lc = nullptr;
+  engine::Ref<engine::Animator> m_animator;
+  // The flying icon, loaded once and cloned per flight.
+  std::shared_ptr<const engine::LayoutTemplate> prefab_effect;
 
  private:
   engine::Routine Arrive();
@@ -74,6 +76,9 @@ class LeaderboardFloatingObjectController : public engine::Behaviour {
   void UpdateProccess(int serverCustomerCount, LevelUp levelUpCallback);
   // Shows or hides the optional icon; a shown one takes the sprite's size.
   void SetImage(bool isShow, const std::shared_ptr<engine::Sprite>& sprite);
+  void SetClickState(bool canClick) { m_CanClick = canClick; }
+  // Where the served customers fly to: the progress text's node.
+  engine::Ref<engine::Transform> FlyPos;
   int currentRank = 1;
   int nextScore = 0;
   bool m_CanClick = false;

@@ -31,8 +31,6 @@ namespace Corvane {
 
 namespace {
 
-constexpr const char* kPointsIcon = "UI_leaderboard_main_right_reward_mini";
-constexpr const char* kPointsAtlas = "UILeaderboard2021Atlas/UILeaderboard2021Atlas";
 constexpr float kPointsFlightSeconds = 1.0f;
 
 LeadBoardGameController& League() { return LeadBoardGameController::Instance(); }
@@ -248,11 +246,11 @@ void UILeaderboardTaskCellController::OnReceiveReward() {
         const engine::Canvas* canvas = window->gameObject()->GetComponent<engine::Canvas>();
         const int order = (canvas ? canvas->sortingOrder : 0) + 10;
         const bool flying = ui::EffectManager::Instance()->FlyEffectImageToPos(
-            WorldPoint(icon->transform()), WorldPoint(to), order, kPointsFlightSeconds, amount, kPointsIcon,
+            WorldPoint(icon->transform()), WorldPoint(to), order, kPointsFlightSeconds, amount, LeadBoardDefine::LEADERBOARD_LEAGUE_CUSTOMER_ICON,
             [self] {
               if (self) self->PlayFinish();
             },
-            true, kPointsAtlas);
+            true, LeadBoardDefine::LEADERBOARD_ATLAS);
         if (!flying) self->PlayFinish();
       }));
     } else {

@@ -6,6 +6,7 @@
 // cannot be taken shows what it holds. Main thread only.
 #include <array>
 
+#include "activity/league/LeadBoardDefine.h"
 #include "activity/league/LeaderboardViews.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -74,7 +75,7 @@ class UILeaderboardTaskPlayerCellView : public CodeGenView {
 class UILeaderboardTaskCellController : public engine::Behaviour {
  public:
   static constexpr int kPassLeagueType = 4;
-  static constexpr const char* kFinishState = "finish";
+  static constexpr const char* kFinishState = LeadBoardDefine::ANI_TASK_CELL_RECEIVEREWARD;
   // Keeps the task by id: the model may drop a task while the page shows it.
   void Init(LeaderBoardTask* task, UILeaderboardMainController* maincc);
   void RefreshUI();
@@ -103,7 +104,7 @@ class UILeaderboardTaskCellController : public engine::Behaviour {
 class UILeaderboardTaskProccessRewardController : public engine::Behaviour {
  public:
   static constexpr int kBoxes = 3;
-  static constexpr const char* kCanReceiveState = "CanReceive";
+  static constexpr const char* kCanReceiveState = LeadBoardDefine::ANI_TASK_CELL_CANRECEIVEREWARD;
   struct Box {
     engine::Ref<engine::GameObject> gift;
     engine::Ref<engine::Button> button;

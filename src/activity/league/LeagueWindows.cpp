@@ -48,7 +48,6 @@ namespace Corvane {
 
 namespace {
 
-constexpr const char* kAtlas = "UILeaderboard2021Atlas/UILeaderboard2021Atlas";
 constexpr const char* kTaskRewardStateChange = "LEADERBOARD_TASK_REWARDSTATE_CHANGE";
 
 LeadBoardGameController& League() { return LeadBoardGameController::Instance(); }
@@ -102,15 +101,17 @@ void LeaderboardNoticeController::PrivateAwake() {
   view.FindChildren(transform());
   OnClick(view.CloseButtonButton.Get(), [this] { CloseWindowWithinUIMgr(true); });
   OnClick(view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
-  OnClick(view.HelpButtonButton.Get(), [] {
-    UIManager::Instance()->OpenWindow<LeaderboardHelpController>(LeagueWindowPaths::kHelp, UIWindowType::PopupTip);
-  });
+  OnClick(view.HelpButtonButton.Get(), [this] { OnHelpClick(); });
   if (LeaderBoardModel::Instance()->CanAutoShowHelp()) StartRoutine(AutoHelp());
   LeaderBoardActivityBI::ShowNotice();
 }
 
 engine::Routine LeaderboardNoticeController::AutoHelp() {
   co_await engine::WaitForSeconds{0.5};
+  UIManager::Instance()->OpenWindow<LeaderboardHelpController>(LeagueWindowPaths::kHelp, UIWindowType::PopupTip);
+}
+
+void LeaderboardNoticeController::OnHelpClick() {
   UIManager::Instance()->OpenWindow<LeaderboardHelpController>(LeagueWindowPaths::kHelp, UIWindowType::PopupTip);
 }
 
@@ -137,21 +138,31 @@ void LeaderboardPromotionNoticeController::PrivateAwake() {
   view.FindChildren(transform());
   OnClick(view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
   const int target = League().CalcualMaxPhaseID();
-  if (auto row = Tables().GetListConfig(target)) {
-    if (auto* icon = view.PromotionIconImage.Get(); icon && !row->Bg6().empty())
-      AtlasUtils::SetAtlas(icon, kAtlas, row->Bg6());
-    SetText(view.Text1TextMesh.Get(), UIRoot::LocalizePlainText(row->Text()));
-  }
-  for (const LeaderboardRewardVO& line : League().GetRankingTipsRewardList(target)) {
+  SetLeagueIcon(target);
+  ShowReward(target);
+}
+
+void LeaderboardPromotionNoticeController::SetLeagueIcon(int maxPhaseID) {
+  auto row = Tables().GetListConfig(maxPhaseID);
+  if (!row) return;
+  if (auto* icon = view.PromotionIconImage.Get(); icon && !row->Bg6().empty())
+    AtlasUtils::SetAtlas(icon, LeadBoardDefine::LEADERBOARD_ATLAS, row->Bg6());
+  SetText(view.Text1TextMesh.Get(), UIRoot::LocalizePlainText(row->Text()));
+}
+
+void LeaderboardPromotionNoticeController::ShowReward(int maxPhaseID) {
+  for (const LeaderboardRewardVO& line : LeaderBoardModel::GetRankingTipsRewardList(maxPhaseID)) {
     engine::GameObject* cell = engine::Resources::InstantiateLayout(
         LeagueWindowPaths::kRewardCell,
         view.RewardsGroupTransform ? view.RewardsGroupTransform->gameObject() : nullptr);
     if (!cell) continue;
-    UILeaderboardRewardCellView cellView;
-    cellView.FindChildren(cell->transform(), false);
-    FillLeagueRewardCell(cellView.TextTextMesh.Get(), cellView.IconImage.Get(), line);
+    auto controller = std::make_unique<UILeaderboardRewardCellController>();
+    controller->Init(cell, line);
+    RewardCells.push_back(std::move(controller));
   }
 }
+
+void LeaderboardPromotionNoticeController::OnCloseClick() { OnPlayClick(); }
 
 void LeaderboardPromotionNoticeController::OnPlayClick() {
   auto action = std::move(CloseAction);
@@ -170,8 +181,10 @@ LeaderboardChampionNoticeController* LeaderboardChampionNoticeController::Open(s
 void LeaderboardChampionNoticeController::PrivateAwake() {
   view.FindChildren(transform());
   OnClick(view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
-  SetText(view.Text1TextMesh.Get(), Format("&key.UI_league_champion_text", std::to_string(League().Score())));
+  SetText(view.Text1TextMesh.Get(), Format(LeadBoardDefine::KEY_LACK_CHAMPION_SERVICECUSTOMER, std::to_string(League().Score())));
 }
+
+void LeaderboardChampionNoticeController::OnCloseClick() { OnPlayClick(); }
 
 void LeaderboardChampionNoticeController::OnPlayClick() {
   auto action = std::move(CloseAction);
@@ -181,42 +194,56 @@ void LeaderboardChampionNoticeController::OnPlayClick() {
 }
 
 void FillLeagueRewardCell(LocalizeText* text, engine::Image* icon, const LeaderboardRewardVO& item) {
-  if (item.m_RewardType != 0) return;
+  if (item.m_RewardType != static_cast<int>(LeadBoardRewardType::General)) return;
   auto row = GameConfigManager::Instance()->GetRewardConfig(item.m_RewardId);
   if (!row) return;  // the layout's look stays
   if (text) text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), item.m_RewardAmount));
   if (icon && !row->Image().empty()) AtlasUtils::SetAtlas(icon, row->AtlasPath(), row->Image());
 }
 
+void UILeaderboardRewardCellController::Init(engine::GameObject* obj, const LeaderboardRewardVO& item) {
+  if (obj) _view.FindChildren(obj->transform(), false);
+  _rewardVO = item;
+  FillLeagueRewardCell(_view.TextTextMesh.Get(), _view.IconImage.Get(), item);
+}
+
+void LeaderboardRankingTipsCellController::Init(engine::GameObject* obj, const LeaderboardRewardVO& item) {
+  if (obj) view.FindChildren(obj->transform(), false);
+  rewardVO = item;
+  FillLeagueRewardCell(view.TextTextMesh.Get(), view.IconImage.Get(), item);
+}
+
 // ---- lobby button -----------------------------------------------------------------------
 
 void LeaderboardMainUIIconController::Start() {
-  if (auto* button = gameObject()->GetComponent<engine::Button>())
-    button->onClick.Add([] { League().OpenChosenNotice(); });
-  reminder_ = gameObject()->Find("Reminder");
-  if (engine::GameObject* t = gameObject()->Find("TimerGroup/TimerText")) timer_ = t->GetComponent<engine::Text>();
-  if (timer_) timer_->SetText(League().GetActivityLeftTimeString());
+  btn = gameObject()->GetComponent<engine::Button>();
+  if (auto* button = btn.Get()) button->onClick.Add([this] { OnClickLeaderBoardBtn(); });
+  reminder = gameObject()->Find("Reminder");
+  if (engine::GameObject* t = gameObject()->Find("TimerGroup/TimerText")) timer = t->GetComponent<engine::Text>();
+  if (timer) timer->SetText(League().GetActivityLeftTimeString());
   if (League().UseTask()) {
     listening_ = true;
     token_ = EventDispatcher::Instance()->AddEventListener(
         kTaskRewardStateChange, std::function<void(BaseEvent&)>([this](BaseEvent&) { RefreshRedPoint(); }));
     RefreshRedPoint();
-  } else if (reminder_) {
-    reminder_->SetActive(false);
+  } else if (reminder) {
+    reminder->SetActive(false);
   }
   LeaderBoardActivityBI::ShowButton();
 }
 
 void LeaderboardMainUIIconController::Update() {
-  total_ += engine::Time::UnscaledDeltaTime();
-  if (total_ < 1) return;
-  total_ = 0;
+  total += engine::Time::UnscaledDeltaTime();
+  if (total < 1) return;
+  total = 0;
   if (League().CheckOver() == 1) {
     if (engine::Transform* parent = transform()->Parent()) parent->gameObject()->SetActive(false);
     return;
   }
-  if (timer_) timer_->SetText(League().GetActivityLeftTimeString());
+  if (timer) timer->SetText(League().GetActivityLeftTimeString());
 }
+
+void LeaderboardMainUIIconController::OnClickLeaderBoardBtn() { League().OpenChosenNotice(); }
 
 void LeaderboardMainUIIconController::OnDestroy() {
   if (listening_ && EventDispatcher::HasInstance())
@@ -225,7 +252,7 @@ void LeaderboardMainUIIconController::OnDestroy() {
 }
 
 void LeaderboardMainUIIconController::RefreshRedPoint() {
-  if (reminder_) reminder_->SetActive(League().HasAnyTaskReward());
+  if (reminder) reminder->SetActive(League().HasAnyTaskReward());
 }
 
 // ---- reward tips ------------------------------------------------------------------------
@@ -239,10 +266,14 @@ LeaderboardTipsRewardController* LeaderboardTipsRewardController::Open(int phase
   return window;
 }
 
-void LeaderboardTipsRewardController::PrivateAwake() { view.FindChildren(transform()); }
+void LeaderboardTipsRewardController::PrivateAwake() {
+  view.FindChildren(transform());
+  Back = view.RewardGroupTransform.Get();
+  _RewardsContent = view.RewardGroupTransform.Get();
+}
 
 void LeaderboardTipsRewardController::SetPos(engine::Transform* node, float offsetX, float offsetY) {
-  engine::Transform* back = view.RewardGroupTransform.Get();
+  engine::Transform* back = Back.Get();
   if (!back || !node) return;
   engine::Transform* parent = back->Parent();
   back->SetParent(node, false);
@@ -252,8 +283,8 @@ void LeaderboardTipsRewardController::SetPos(engine::Transform* node, float offs
 }
 
 void LeaderboardTipsRewardController::ClearCells(bool keepArrow) {
-  cells_ = 0;
-  engine::Transform* group = view.RewardGroupTransform.Get();
+  _cellList.clear();
+  engine::Transform* group = _RewardsContent.Get();
   if (!group) return;
   for (int i = group->ChildCount() - 1; i >= 0; --i) {
     engine::GameObject* child = group->GetChild(i)->gameObject();
@@ -271,18 +302,16 @@ void LeaderboardTipsRewardController::OnOpenWindow(const Args& objs) {
   }
   std::vector<LeaderboardRewardVO> lines;
   if (type == 1)
-    lines = League().GetProccessRewardTipsRewardList(index);
+    lines = LeaderBoardModel::GetProccessRewardTipsRewardList(index);
   else if (type == 0)
-    lines = League().GetRankingTipsRewardList(index);
+    lines = LeaderBoardModel::GetRankingTipsRewardList(index);
   for (const LeaderboardRewardVO& line : lines) {
     engine::GameObject* cell = engine::Resources::InstantiateLayout(
-        LeagueWindowPaths::kTipRewardCell,
-        view.RewardGroupTransform ? view.RewardGroupTransform->gameObject() : nullptr);
+        LeagueWindowPaths::kTipRewardCell, _RewardsContent ? _RewardsContent->gameObject() : nullptr);
     if (!cell) continue;
-    UILeaderboardTipRewardCellView cellView;
-    cellView.FindChildren(cell->transform(), false);
-    FillLeagueRewardCell(cellView.TextTextMesh.Get(), cellView.IconImage.Get(), line);
-    ++cells_;
+    auto controller = std::make_unique<LeaderboardRankingTipsCellController>();
+    controller->Init(cell, line);
+    _cellList.push_back(std::move(controller));
   }
 }
 
@@ -452,7 +481,7 @@ void UILeaderboardMainController::PrivateAwake() {
   playerTr = _view.PlayerPoint;
   block_ = _view.InteractableBlock;
   if (timer_) timer_->SetText(League().GetActivityLeftTimeString());
-  if (!League().UseTask() && animator_) animator_->Play("DisableLeaderboardTask");
+  if (!League().UseTask() && animator_) animator_->Play(LeadBoardDefine::ANI_TASK_DISABLE);
   BuildList();
   RefreshTask();
   BuildGiftBoxes();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "activity/league/LeadBoardDefine.h"
 #include "activity/league/LeadBoardGameController.h"
 #include "activity/league/LeaderboardViews.h"
 #include "engine/Component.h"
@@ -19,16 +20,16 @@ namespace Corvane {
 
 struct LeagueWindowPaths {
   static constexpr const char* kNotice = "Activities/Leaderboard/LeaderboardNotice";
-  static constexpr const char* kHelp = "Activities/Leaderboard/LeaderboardHelp";
-  static constexpr const char* kPromotion = "Activities/Leaderboard/LeaderboardPromotionNotice";
-  static constexpr const char* kChampion = "Activities/Leaderboard/LeaderboardChampionNotice";
-  static constexpr const char* kMain = "Activities/Leaderboard/UILeaderboardMain";
+  static constexpr const char* kHelp = LeadBoardDefine::PREFAB_HELP_UI;
+  static constexpr const char* kPromotion = LeadBoardDefine::PATH_ACTIVITY_WIN_PROMOTIONNOTICE;
+  static constexpr const char* kChampion = LeadBoardDefine::PATH_ACTIVITY_WIN_CHAMPIONNOTICE;
+  static constexpr const char* kMain = LeadBoardDefine::PREFAB_MAIN_UI;
   static constexpr const char* kTips = "Activities/Leaderboard/UILeaderboardTipReward";
-  static constexpr const char* kButton = "UI/Activities/Leaderboard/LeaderboardButton";
-  static constexpr const char* kLeagueCell = "UI/Activities/Leaderboard/UILeaderboardLeagueCell";
+  static constexpr const char* kButton = LeadBoardDefine::PREFAB_MAINUI_ICONBUTTON;
+  static constexpr const char* kLeagueCell = LeadBoardDefine::PREFAB_LEAGUE_UI;
   static constexpr const char* kPlayerCell = "UI/Activities/Leaderboard/UILeaderboardPlayerCell";
-  static constexpr const char* kEmptyPlayerCell = "UI/Activities/Leaderboard/UILeaderboardPlayerCell_empty";
-  static constexpr const char* kTaskCell = "UI/Activities/Leaderboard/UILeaderboardTaskCell";
+  static constexpr const char* kEmptyPlayerCell = LeadBoardDefine::PREFAB_EMPTYPLAYERCELL_UI;
+  static constexpr const char* kTaskCell = LeadBoardDefine::PREFAB_TASK_UI;
   static constexpr const char* kRewardCell = "UI/Activities/Leaderboard/UILeaderboardRewardCell";
   static constexpr const char* kTipRewardCell = "UI/Activities/Leaderboard/UILeaderboardTipRewardCell";
 };
@@ -44,6 +45,7 @@ class LeaderboardNoticeController : public UIWindow {
  public:
   void PrivateAwake() override;
   void OnPlayClick();
+  void OnHelpClick();
   LeaderboardNoticeView view;
 
  private:
@@ -56,13 +58,38 @@ class LeaderboardHelpController : public UIWindow {
   LeaderboardHelpView view;
 };
 
+// One reward line in a cell of the promotion notice or of the tip bubble;
+// a reward without a row keeps the layout's look.
+void FillLeagueRewardCell(LocalizeText* text, engine::Image* icon, const LeaderboardRewardVO& item);
+
+// A reward cell of the promotion notice's reward row.
+class UILeaderboardRewardCellController {
+ public:
+  void Init(engine::GameObject* obj, const LeaderboardRewardVO& item);
+  UILeaderboardRewardCellView _view;
+  LeaderboardRewardVO _rewardVO;
+};
+
+// A reward cell of the reward bubble.
+class LeaderboardRankingTipsCellController {
+ public:
+  void Init(engine::GameObject* obj, const LeaderboardRewardVO& item);
+  UILeaderboardTipRewardCellView view;
+  LeaderboardRewardVO rewardVO;
+};
+
 class LeaderboardPromotionNoticeController : public UIWindow {
  public:
   static LeaderboardPromotionNoticeController* Open(std::function<void()> closeAction);
   void PrivateAwake() override;
+  // The icon and text of the phase, and one reward cell per line of its champion reward.
+  void SetLeagueIcon(int maxPhaseID);
+  void ShowReward(int maxPhaseID);
   void OnPlayClick();
+  void OnCloseClick();
   std::function<void()> CloseAction;
   LeaderboardPromotionNoticeView view;
+  std::vector<std::unique_ptr<UILeaderboardRewardCellController>> RewardCells;
 };
 
 class LeaderboardChampionNoticeController : public UIWindow {
@@ -70,13 +97,10 @@ class LeaderboardChampionNoticeController : public UIWindow {
   static LeaderboardChampionNoticeController* Open(std::function<void()> closeAction);
   void PrivateAwake() override;
   void OnPlayClick();
+  void OnCloseClick();
   std::function<void()> CloseAction;
   LeaderboardChampionNoticeView view;
 };
-
-// One reward line in a cell of the promotion notice or of the tip bubble;
-// a reward without a row keeps the layout's look.
-void FillLeagueRewardCell(LocalizeText* text, engine::Image* icon, const LeaderboardRewardVO& item);
 
 // The lobby button with its countdown and task-reward dot.
 class LeaderboardMainUIIconController : public engine::Behaviour {
@@ -85,11 +109,14 @@ class LeaderboardMainUIIconController : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
   void RefreshRedPoint();
+  // The notice the lobby button opens (champion, promotion or the main window).
+  void OnClickLeaderBoardBtn();
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::GameObject> reminder;
+  engine::Ref<engine::Text> timer;
+  float total = 0;
 
  private:
-  engine::Ref<engine::GameObject> reminder_;
-  engine::Ref<engine::Text> timer_;
-  float total_ = 0;
   bool listening_ = false;
   EventListenerToken token_ = 0;
 };
@@ -110,15 +137,18 @@ class LeaderboardTipsRewardController : public UIWindow, public engine::RaycastF
   // Asked for each hit test on the window's full-screen catcher: a press
   // starts the close and is kept from the windows below inside the band.
   bool IsRaycastLocationValid(engine::Vector2 sp, engine::Camera* eventCamera) override;
-  int CellCount() const { return cells_; }
+  int CellCount() const { return static_cast<int>(_cellList.size()); }
   void Update() override;
   UILeaderboardTipRewardView view;
+  std::vector<std::unique_ptr<LeaderboardRankingTipsCellController>> _cellList;
+  // The bubble placed next to the tapped node, and the parent of its cells: both "__RewardGroup".
+  engine::Ref<engine::Transform> Back;
+  engine::Ref<engine::Transform> _RewardsContent;
 
  private:
   engine::Routine DeleyTimeAction();
   void ClearCells(bool keepArrow);
   bool closing_ = false;
-  int cells_ = 0;
 };
 
 // The league list's scroll geometry: `half` is half the scroll view's height,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -130,8 +131,16 @@ TEST_F(CollectChallengeWiringTest, AWonLevelsSmilesBecomePointsAndTheButtonShows
   for (const char* expected : {"+12", ""}) {
     engine::GameObject* button = engine::Resources::InstantiateLayout("UI/CollectChallenge/CollectChallengeButton");
     ASSERT_NE(button, nullptr);
-    button->AddComponent<CollectChallengeButtonController>();
+    auto* controller = button->AddComponent<CollectChallengeButtonController>();
+    EXPECT_EQ(controller->Key(), M().ActivityId) << "the list knows the button by the event's id";
+    EXPECT_FALSE(M().ActivityId.empty());
     Step(2);
+    ASSERT_NE(controller->ProgressSlider.Get(), nullptr);
+    EXPECT_TRUE(controller->ProgressState->ActiveSelf());
+    EXPECT_FALSE(controller->TimeState->ActiveSelf());
+    EXPECT_EQ(controller->ProgressText->text(),
+              std::to_string(M().GetCurrentTaskProgress()) + "/" +
+                  std::to_string(M().GetTaskCollectionNumber(M().GetCurrentTaskId())));
     engine::GameObject* number = button->Find("Text_number");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->ActiveSelf() ? number->GetComponent<engine::Text>()->text() : std::string(), expected);
@@ -248,6 +257,10 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
                                   ->GetComponent<engine::Text>()
                                   ->text();
   EXPECT_EQ(ownName.rfind("Player.", 0), 0u) << ownName;
+  auto* own = board->OwnedRectTransform->gameObject()->GetComponent<CollectChallengeLeaderboardOwnItemController>();
+  ASSERT_NE(own, nullptr) << "the own row fills itself";
+  EXPECT_EQ(own->view().RankNumText->text(), std::to_string(M().GetMyRank()));
+  EXPECT_EQ(own->view().StarNumText->text(), std::to_string(M().GetScore()));
   Step(2);
   EXPECT_EQ(M().GetCurrentTaskId(), 2) << "the reached stage was claimed on display";
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kRewardPath));
@@ -455,6 +468,93 @@ TEST_F(CollectChallengeWiringTest, EachWindowBindsItsLayoutThroughItsViewAndAMis
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }
+
+TEST_F(CollectChallengeWiringTest, RewardSlotsShowTheRowsTheTextNamesInTheTextsOrder) {
+  // Reward ids far from their table positions, so an id read as a position shows nothing.
+  Config::Rows<Config::RewardsConfig> rows;
+  for (int id : {1001, 1002, 1003}) {
+    auto row = std::make_shared<Config::RewardsConfig>();
+    row->Id = id;
+    row->Type = 1;
+    row->Image = "icon";
+    rows.push_back(row);
+  }
+  GameConfigManager::Instance()->RewardsConfigs = rows;
+  EXPECT_EQ(CollectChallengeRewardsInTextOrder("1003,4#1001,7#1002,5", "test"),
+            (std::vector<std::pair<int, int>>{{2, 4}, {0, 7}, {1, 5}}));
+  EXPECT_TRUE(CollectChallengeRewardsInTextOrder("1001,x", "test").empty()) << "a text that does not read shows nothing";
+
+  auto* reward = UIManager::Instance()->OpenWindow<CollectChallengeRewardController>(
+      CollectionRankActivityModel::kRewardPath, UIWindowType::PopupTip, {std::any(std::string("1003,4#1001,7"))});
+  ASSERT_NE(reward, nullptr);
+  ASSERT_EQ(reward->ShownRewards(), 2);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* text = reward->view().Slots[static_cast<size_t>(i)]->Find("Text");
+    ASSERT_NE(text, nullptr);
+    texts.push_back(text->GetComponent<engine::Text>()->text());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{Config::RewardsConfig::ParseRewardNumText(rows[2].get(), 4),
+                                             Config::RewardsConfig::ParseRewardNumText(rows[0].get(), 7)}));
+}
+
+
+TEST_F(CollectChallengeWiringTest, TheLeaderboardClosesAfterItsCloseTweenAndAReloadAtTheSamePlaceKeepsTheRow) {
+  StartEvent();
+  M().PopRankListWindow();
+  auto* board = UIManager::Instance()->GetUIWindow<CollectChallengeLeaderboardController>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(board->view().Panel.Get(), nullptr);
+  Step(30, 1.0 / 30);  // the open tween ends
+
+  auto* row = board->Rows.front()->GetComponent<CollectChallengeLeaderboardOtherItemController>();
+  ASSERT_NE(row, nullptr);
+  const int place = row->dataIndex;
+  ASSERT_GE(place, 0);
+  row->view().StarNumText->SetText("kept");
+  row->Reload(board->List.Get(), place);
+  EXPECT_EQ(row->view().StarNumText->text(), "kept") << "the row already shows that place";
+
+  board->OnCloseClick();
+  Step(1, 1.0 / 60);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath))
+      << "open while the close tween runs";
+  for (int i = 0; i < 300 && UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath); ++i)
+    Step(1, 1.0 / 60);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath))
+      << "closed once the tween ended";
+}
+
+
+TEST_F(CollectChallengeWiringTest, TheNoticeAndTheWarningActAfterTheirCloseTween) {
+  StartEvent();
+  auto stepWhile = [&](const std::function<bool()>& open) {
+    for (int i = 0; i < 300 && open(); ++i) Step(1, 1.0 / 60);
+  };
+  auto* notice = UIManager::Instance()->OpenWindow<CollectChallengeNoticeController>(
+      CollectionRankActivityModel::kNoticePath, UIWindowType::PopupTip, {std::any(true)});
+  ASSERT_NE(notice, nullptr);
+  Step(30, 1.0 / 30);
+  notice->OnClose();
+  Step(1, 1.0 / 60);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kNoticePath)) << "the tween runs first";
+  stepWhile([] { return UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kNoticePath); });
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kNoticePath));
+
+  LevelCollection& lc = Level();
+  lc.LevelResult->CurrentSmileCount = 3;
+  ASSERT_TRUE(ActivityUtils::OnClickCloseInMoreguest(&lc));
+  auto* warning = UIManager::Instance()->GetUIWindow<CollectChallengeWarningController>();
+  ASSERT_NE(warning, nullptr);
+  Step(30, 1.0 / 30);
+  warning->OnContinue();
+  Step(1, 1.0 / 60);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(MoreguestController::kPath)) << "the offer waits for the tween";
+  stepWhile([] { return UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kWarningPath); });
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kWarningPath));
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(MoreguestController::kPath));
+}
+
 
 }  // namespace
 }  // namespace activitytest

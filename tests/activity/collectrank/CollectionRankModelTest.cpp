@@ -13,6 +13,7 @@
 #include "activity/collectrank/CollectionRankActivityModel.h"
 #include "activity/collectrank/CollectionRankConfig.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCookActivity.h"
 #include "support/engine/WorldTest.h"
@@ -358,6 +359,42 @@ TEST_F(CollectionRankModelTest, TheRankPopUpNeedsAScoreAndTheRewardPeriod) {
   EXPECT_TRUE(M().ClameRankReward());
   EXPECT_FALSE(M().TryPopClameRankReward());
 }
+
+TEST_F(CollectionRankModelTest, WithoutAConfigurationRowTheRowReadsSaySoAndGiveNothing) {
+  Start(Config(CrJson::array({CrBehaviour(1, 2, 10, "1,1")}), 3), CrAt(0, 1), CrAt(3, 0));
+  ASSERT_FALSE(M().GetRankRewardString(1).empty());
+  CollectionRankActivityConfigManager::instance().InitConfigs("{}");  // an object without tables empties them
+  auto logs = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(logs);
+  const std::string reward = M().GetRankRewardString(1);
+  const int stages = M().GetTaskNumber();
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_TRUE(reward.empty());
+  EXPECT_EQ(stages, 0);
+  EXPECT_TRUE(logs->Contains("CollectionRankActivityConfigs do not hava config !"));
+}
+
+
+TEST_F(CollectionRankModelTest, RobotRowNumbersAreDistinctAndASeededRunDrawsThemAgain) {
+  Start(Config(CrJson::array({CrBehaviour(1, 5, 10, "1,1")}), 30), CrAt(0, 10), CrAt(5, 0));
+  ASSERT_NE(M().GetStorageActivityData(), nullptr);
+  auto source = CorvaneKit::Storage::ActivityRecordSources::Instance().collectionRankRivals;
+  ASSERT_TRUE(source);
+  auto rivals = source("cr1");
+  ASSERT_TRUE(rivals && rivals->drawUserIds);
+  engine::Random::InitState(7);
+  const std::vector<int> first = rivals->drawUserIds(5);
+  engine::Random::InitState(7);
+  EXPECT_EQ(rivals->drawUserIds(5), first) << "the draw follows the engine's seed";
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 5u);
+  for (int id : first) {
+    EXPECT_GE(id, 1);
+    EXPECT_LE(id, 30);
+  }
+  EXPECT_TRUE(rivals->drawUserIds(31).empty()) << "more robots than rows draw nothing";
+}
+
 
 }  // namespace
 }  // namespace activitytest

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "LeagueFixture.h"
+#include "activity/league/LeadBoardDefine.h"
 #include "config/OpponentNames.h"
+#include "engine/BuildPaths.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 
@@ -137,6 +140,26 @@ TEST(OpponentNamesTest, TableHasTheSharedForm) {
   EXPECT_EQ(names.size(), 157u);
   EXPECT_EQ(threeWords, 5);
   EXPECT_EQ(&OpponentNames::Players(), &players);  // one process-wide list
+}
+
+// Every layout the league's constants name is shipped, and its name table is
+// the express race's own list.
+TEST(LeadBoardDefineTest, LayoutPathsNameShippedLayoutsAndTheNameTableIsShared) {
+  using D = Corvane::LeadBoardDefine;
+  const std::filesystem::path ui = std::filesystem::path(build_paths::ResourcesDir()) / "UI";
+  // Window paths are under "UI/"; widget and cell paths carry it themselves.
+  for (const char* window : {D::PREFAB_MAIN_UI, D::PREFAB_HELP_UI, D::PATH_ACTIVITY_WIN_DISCONTINUEWARNING,
+                             D::PATH_ACTIVITY_WIN_PROMOTIONNOTICE, D::PATH_ACTIVITY_WIN_CHAMPIONNOTICE,
+                             D::PATH_ACTIVITY_WIN_RANKFLY})
+    EXPECT_TRUE(std::filesystem::is_regular_file(ui / (std::string(window) + ".json"))) << window;
+  for (const char* widget : {D::PREFAB_MAINUI_ICONBUTTON, D::PREFAB_LEAGUE_UI, D::PREFAB_EMPTYPLAYERCELL_UI,
+                             D::PREFAB_TASK_UI, D::PREFAB_LEADERBOARDTAG_UI, D::PATH_ACTIVITY_ICON,
+                             D::PATH_ACTIVITY_GAMEUI, D::PATH_ACTIVITY_FLOATINGOBJECT})
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(build_paths::ResourcesDir()) /
+                                                 (std::string(widget) + ".json")))
+        << widget;
+  EXPECT_EQ(&D::PlayerNames(), &OpponentNames::Players());
+  EXPECT_EQ(&D::playerSplit, &OpponentNames::playerSplit);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <string>
 
 #include "LeagueFixture.h"
+#include "activity/league/LeaderBoardActivityBI.h"
+#include "activity/league/LeaderBoardModel.h"
+#include "config/CommonUtilsTime.h"
 #include "config/OpponentNames.h"
+#include "sdk/Utils.h"
+#include "storage/StorageCommon.h"
 
 namespace leaguetest {
 namespace {
@@ -231,6 +236,49 @@ TEST_F(LeagueTest, LobbyNoticeBranches) {
   Record().Score = 55;  // reward due, next phase not reached
   EXPECT_TRUE(League().TryOpenNotice());
   EXPECT_EQ(opened, (std::vector<std::string>{"main"}));
+}
+
+TEST_F(LeagueTest, TheModelReadsTheSaveAndTheRewardLinesOfPhasesAndBoxes) {
+  using Corvane::LeaderBoardModel;
+  using Corvane::LeaderboardRewardVO;
+  auto lines = [](const std::vector<LeaderboardRewardVO>& v) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& line : v) {
+      EXPECT_EQ(line.m_RewardType, static_cast<int>(Corvane::LeadBoardRewardType::General));
+      out.emplace_back(line.m_RewardId, line.m_RewardAmount);
+    }
+    return out;
+  };
+  EXPECT_EQ(LeaderBoardModel::Storage(), &Record());
+  EXPECT_EQ(LeaderBoardModel::StorageCook(), Cook());
+  auto* common = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
+  ASSERT_NE(common, nullptr);
+  common->FacebookName = "Ada";
+  common->PlayerId = 4242;
+  EXPECT_EQ(LeaderBoardModel::GetFaceBookName(), "Ada");
+  EXPECT_EQ(LeaderBoardModel::GetPlayerID(), 4242u);
+  EXPECT_EQ(League().GetUserID(), CorvaneKit::Utils::PlayerIdToString(4242));
+
+  using Lines = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(lines(LeaderBoardModel::GetRankingTipsRewardList(1)), (Lines{{302, 2}, {1, 50}}));
+  EXPECT_TRUE(LeaderBoardModel::GetRankingTipsRewardList(9).empty()) << "a phase that is not configured";
+  EXPECT_EQ(lines(LeaderBoardModel::GetProccessRewardTipsRewardList(2)), (Lines{{302, 3}}));
+  EXPECT_TRUE(LeaderBoardModel::GetProccessRewardTipsRewardList(-1).empty());
+  EXPECT_TRUE(LeaderBoardModel::GetProccessRewardTipsRewardList(3).empty()) << "past the last of three boxes";
+
+  EXPECT_EQ(Corvane::LeaderBoardActivityBI::ActivityModel(), LeaderBoardModel::Instance());
+  EXPECT_EQ(Corvane::LeaderBoardActivityBI::ConfigManager(), LeaderBoardConfigManager::Instance());
+}
+
+TEST_F(LeagueTest, InSameDayComparesTheCalendarDaysOfTwoServerTimesInMilliseconds) {
+  // Two times 23 hours apart, and the same two a second apart, as the day test sees them in seconds.
+  const std::pair<uint64_t, uint64_t> cases[] = {{kNow, kNow + 23 * kHour}, {kNow, kNow + 1000}, {kNow, kNow}};
+  for (const auto& [a, b] : cases)
+    EXPECT_EQ(LeadBoardGameController::InSameDay(a, b),
+              CommonUtils::IsSameDay(static_cast<int64_t>(a / 1000), static_cast<int64_t>(b / 1000)))
+        << a << " " << b;
+  EXPECT_TRUE(LeadBoardGameController::InSameDay(kNow, kNow + 1000));
+  EXPECT_FALSE(LeadBoardGameController::InSameDay(kNow, kNow + 2 * kDay));
 }
 
 }  // namespace

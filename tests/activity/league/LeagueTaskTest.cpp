@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <typeinfo>
 
 #include "LeagueFixture.h"
 #include "activity/league/LeaderBoardModel.h"
@@ -148,6 +149,36 @@ TEST_F(LeagueTaskTest, ModelChecksEveryMinuteOnceJoined) {
   Step(2, 1.0);
   EXPECT_EQ(OfferedIds(), (std::vector<int>{11, 12, 13, 21}));
   EXPECT_GT(model->checkTime, 50.f);
+}
+
+TEST_F(LeagueTest, EachTaskTypeMakesItsNamedKind) {
+  using namespace Corvane;
+  Json tables = Tables();
+  tables["task"] = Json::array();
+  for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}) tables["task"].push_back(Task(100 + type, 1, type, 5, ""));
+  LeaderBoardConfigManager::Instance()->InitFromJson(tables);
+  using Check = bool (*)(LeaderBoardTask*);
+  const std::pair<int, Check> cases[] = {
+      {1, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardGetKeyTask*>(t) != nullptr; }},
+      {2, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardCoinTask*>(t) != nullptr; }},
+      {3, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardGetLotteryCardTask*>(t) != nullptr; }},
+      {4, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardPassLeagueTask*>(t) != nullptr; }},
+      {5, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardFinishedFoodTask*>(t) != nullptr; }},
+      {6, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardChallengeLevelTask*>(t) != nullptr; }},
+      {7, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardOneStartPassLevelTask*>(t) != nullptr; }},
+      {8, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardFinishedLevelTask*>(t) != nullptr; }},
+      {9, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardFinishedOrderTask*>(t) != nullptr; }},
+      {10, [](LeaderBoardTask* t) { return dynamic_cast<LeaderBoardGetTipCoinTask*>(t) != nullptr; }},
+      {99, [](LeaderBoardTask* t) { return typeid(*t) == typeid(LeaderBoardTask); }},
+  };
+  for (const auto& [type, check] : cases) {
+    auto row = LeaderBoardConfigManager::Instance()->GetTaskConfigByTaskID(100 + type);
+    ASSERT_NE(row, nullptr) << type;
+    auto task = CreateLeaderBoardTask(row, 0);
+    ASSERT_NE(task, nullptr) << type;
+    EXPECT_TRUE(check(task.get())) << "type " << type;
+    EXPECT_EQ(task->TaskId, 100 + type);
+  }
 }
 
 }  // namespace

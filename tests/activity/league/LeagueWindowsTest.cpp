@@ -15,6 +15,8 @@
 #include "activity/league/LeagueInstall.h"
 #include "activity/league/LeagueLevelWidgets.h"
 #include "activity/league/LeagueWindows.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -150,6 +152,9 @@ TEST_F(LeagueWindowsTest, ResultWidgetClimbsARankWithTheLevelsCustomers) {
   engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
   auto* widget = LeaderboardFloatingObjectController::Open(group, 7, false);
   ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->FlyPos.Get(), nullptr);
+  EXPECT_EQ(widget->FlyPos->gameObject()->Name(), "__ProgressText") << "the customers fly to the bar's text";
+  EXPECT_FALSE(widget->m_CanClick);
   EXPECT_EQ(widget->currentRank, 3);
   EXPECT_EQ(widget->nextScore, 31);
   EXPECT_EQ(widget->view.ProgressTextTextMesh->GetText(), "25/31");
@@ -176,13 +181,13 @@ TEST_F(LeagueWindowsTest, OlderRecordsShowTheTagWithTheLevelsCustomersAndNoStart
     Record().Version = c.version;
     Record().Score = 25;
     engine::GameObject* anchor = engine::GameObject::Create("Anchor");
-    LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, 10);
+    LeadBoardGameController::TryShowLeaderBoradTag(anchor, 10);
     engine::GameObject* number = anchor->Find("leadboardTag/__NumberText");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetComponent<engine::Text>()->text(), c.rank);
     engine::GameObject* play = engine::GameObject::Create("ActivityNode");
     play->SetActive(false);
-    EXPECT_EQ(LeagueLevelWidgets::TryShowLeaderboardStartUITag(play->transform()), c.startTag);
+    EXPECT_EQ(LeadBoardGameController::TryShowLeaderboardStartUITag(play->transform()), c.startTag);
     EXPECT_EQ(play->ActiveSelf(), c.startTag);
   }
 }
@@ -197,6 +202,7 @@ TEST_F(LeagueWindowsTest, RewardTipListsItsRewardsAndTakesPressesNearTheBubble) 
     auto* tip = LeaderboardTipsRewardController::Open(c.id, c.type, box->transform(), 0, 10);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->CellCount(), c.cells) << c.id << "/" << c.type;
+    for (const auto& cell : tip->_cellList) EXPECT_NE(cell->view.IconImage.Get(), nullptr) << "the cell binds its layout";
     tip->CloseWindowWithinUIMgr(true);
     Step();
   }
@@ -213,6 +219,7 @@ TEST_F(LeagueWindowsTest, TheCounterCountsEachCustomerOnceItsIconLands) {
   engine::GameObject* counterObject = engine::Resources::InstantiateLayout(LeaderboardGameUIView::AssetPath, hud);
   ASSERT_NE(counterObject, nullptr);
   auto* counter = counterObject->AddComponent<LeaderboardGameUIController>();
+  ASSERT_NE(counter->prefab_effect, nullptr) << "the flying icon is loaded once, with the counter";
   Customer customer(0, nullptr, Config::TimelineCustomerInfo{});
   auto* order = engine::GameObject::Create("Order", hud, true)->AddComponent<OrderFrameController>();
   engine::GameObject* smile = engine::GameObject::Create("Smile", order->gameObject(), true);
@@ -626,10 +633,22 @@ TEST_F(LeagueWindowsTest, LobbyHooksShowTheNoticeThenTheButtonPicksThePromotion)
   EXPECT_FALSE(LeaderBoardModel::Instance()->CanAutoShowHelp());
   EXPECT_FALSE(LobbyFeatureChecks::Run("CheckLeaderBoard"));  // nothing new on the second visit
   Record().Score = 60;
+  auto reward = std::make_shared<Config::RewardsConfig>();
+  reward->Id = 302;
+  reward->Type = 1;
+  reward->Image = "icon";
+  GameConfigManager::Instance()->RewardsConfigs = Config::Rows<Config::RewardsConfig>{reward};
   League().OpenChosenNotice();
   auto* promotion = UIManager::Instance()->GetUIWindow<LeaderboardPromotionNoticeController>();
   ASSERT_NE(promotion, nullptr);
   EXPECT_EQ(promotion->view.Text1TextMesh->GetText(), "You reached the Silver League!");
+  // The second league's champion reward (302 x3): one cell controller per line.
+  ASSERT_EQ(promotion->RewardCells.size(), 1u);
+  const auto& cell = *promotion->RewardCells[0];
+  EXPECT_EQ(cell._rewardVO.m_RewardId, 302);
+  EXPECT_EQ(cell._rewardVO.m_RewardAmount, 3);
+  ASSERT_NE(cell._view.TextTextMesh.Get(), nullptr) << "the cell binds its layout";
+  EXPECT_EQ(cell._view.TextTextMesh->GetText(), Config::RewardsConfig::ParseRewardNumText(reward.get(), 3));
   promotion->OnPlayClick();
   Step();
   EXPECT_NE(UIManager::Instance()->GetUIWindow<UILeaderboardMainController>(), nullptr);
@@ -645,13 +664,13 @@ class LeagueLevelEndTest : public LeagueWindowsTest {};
 TEST_F(LeagueLevelEndTest, TheTagCountsFromTheStoredRankToTheNewOneOverHalfASecond) {
   Record().Score = 5;  // rank 4 of the first league; 55 tops it
   engine::GameObject* anchor = engine::GameObject::Create("Anchor");
-  LeagueLevelWidgets::TryShowLeaderBoradTag(anchor, 50);
+  LeadBoardGameController::TryShowLeaderBoradTag(anchor, 50);
   auto* text = anchor->Find("leadboardTag/__NumberText")->GetComponent<engine::Text>();
   ASSERT_EQ(text->text(), "4");
   auto* host = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
   bool done = false;
   host->StartRoutine([](engine::GameObject* a, bool& d) -> engine::Routine {
-    co_await LeagueLevelWidgets::TryUpdateLeaderBoardTag(a, 50);
+    co_await LeadBoardGameController::TryUpdateLeaderBoardTag(a, 50);
     d = true;
   }(anchor, done));
   std::set<std::string> shown;
