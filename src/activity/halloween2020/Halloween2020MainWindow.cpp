@@ -112,7 +112,7 @@ void Halloween2020MainUIController::FillTrack() {
   engine::GameObject* templ = activityui::InstantiateLayout(*layout, transform());
   if (!templ) return;
   templ->SetActive(false);
-  const int poolCount = 5;
+  const int poolCount = Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT;
   const auto& rows = M().config().rewards;
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const auto& row = rows[static_cast<size_t>(i)];

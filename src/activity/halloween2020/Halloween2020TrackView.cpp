@@ -45,6 +45,9 @@ T* AtOrAdd(engine::Transform* t, std::string_view path) {
 
 Halloween2020MainUIMiddleCellController* Halloween2020MainUIMiddleCellController::Create(engine::Transform* parent,
                                                                                        engine::GameObject* templateObject) {
+  // The model's ready-made cells first, then copies of the window's template.
+  if (engine::GameObject* preloaded = M().GetPreloadCell())
+    if (auto* cell = CreateWithTemplate(parent, preloaded, false, true, false)) return cell;
   if (!templateObject) return nullptr;
   return CreateWithTemplate(parent, templateObject, false, true, true);
 }

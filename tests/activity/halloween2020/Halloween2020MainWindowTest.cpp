@@ -629,5 +629,20 @@ TEST_F(Halloween2020MainWindowTest, AGuideLeftAloneTimesOutSavesAndEndsTheChain)
   EXPECT_EQ(preparedCount, 1);
 }
 
+TEST_F(Halloween2020MainWindowTest, TheTrackTakesTheModelsReadyMadeCellsFirst) {
+  FinishGuides();
+  Halloween2020ActivityModel::Instance()->PreloadResources();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  EXPECT_EQ(Halloween2020ActivityModel::Instance()->GetPreloadCell(), nullptr)
+      << "the track used all " << Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT << " ready-made cells";
+  int cells = 0;
+  for (const auto& element : window->Rewards())
+    if (element && element->controller.get()) ++cells;
+  EXPECT_GE(cells, Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT);
+}
+
+
 }  // namespace
 }  // namespace halloween2020mainwindowtest
