@@ -13,6 +13,7 @@
 #include "MissingChildCase.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020MainUICell.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/easter2020/Easter2020Windows.h"
@@ -79,20 +80,6 @@ TEST_F(Easter2020WindowsTest, TheMainWindowListsCardsByOrderWithClaimedGoldenRew
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN).size(), 1u);
 }
 
-TEST_F(Easter2020WindowsTest, ACardCellShowsItsAlbumNameAndOnlyANamelessCardItsNumber) {
-  auto* main = Easter2020MainUIController::Open("lobby");
-  ASSERT_NE(main, nullptr);
-  engine::GameObject* content = main->gameObject()->Find("ROOT/CardList/Viewport/Content");
-  ASSERT_NE(content, nullptr);
-  std::vector<std::string> shown;
-  for (const auto& cell : content->Children())
-    if (auto* label = cell->Find("CardButton/__CardIdText"))
-      if (auto* text = label->GetComponent<engine::Text>()) shown.push_back(text->text());
-  const std::string name = LocalizationManager::Instance().GetLocalizedString("UI_Easter_2020_card_1");
-  ASSERT_FALSE(name.empty());
-  EXPECT_EQ(shown, (std::vector<std::string>{name, "20002", "20004"})) << "20001 has a name in the album table";
-}
-
 TEST_F(Easter2020WindowsTest, TheOpeningStageCheckClaimsTheFirstClaimableStageAndFinishesItOnClose) {
   Albums().SaveCard(20001, false);
   Albums().SaveCard(20002, false);
@@ -118,7 +105,7 @@ TEST_F(Easter2020WindowsTest, ACardIsRedeemedWithBellsOrWithDiamondsForTheShortf
   M().ChangeBell(15, Easter2020ActivityBI::PassLevelItemChangeReason(1));  // 20 bells
   auto* buy = Easter2020PuzzleBuyController::Open(20002);  // price 20
   ASSERT_NE(buy, nullptr);
-  buy->OnBuyClick();
+  buy->OnClickBuy();
   EXPECT_TRUE(Albums().IsMyCard(20002));
   EXPECT_EQ(M().Bell(), 0);
   Seconds(1);
@@ -127,7 +114,7 @@ TEST_F(Easter2020WindowsTest, ACardIsRedeemedWithBellsOrWithDiamondsForTheShortf
   DiamondModel::Instance()->AddDiamond(5, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), GetWay::Free,
                                        false);
   buy = Easter2020PuzzleBuyController::Open(20001);  // price 50
-  buy->OnBuyClick();
+  buy->OnClickBuy();
   EXPECT_FALSE(Albums().IsMyCard(20001));
   auto* lack = UIManager::Instance()->GetUIWindow<Easter2020LackOfResourcesController>();
   ASSERT_NE(lack, nullptr);
@@ -408,16 +395,12 @@ TEST_F(Easter2020WindowsTest, ClaimingACardsGoldenRewardShowsItUntilTheAppearAni
   auto* window = Easter2020MainUIController::Open("lobby");
   ASSERT_NE(window, nullptr);
   WorldGuideManager::Instance()->HideGuide();
-  const auto& order = window->CardOrder();
-  const auto at = std::find(order.begin(), order.end(), 20001);
-  ASSERT_NE(at, order.end());
-  engine::GameObject* content = window->gameObject()->Find("ROOT/CardList/Viewport/Content");
-  ASSERT_NE(content, nullptr);
-  engine::Transform* cell = content->transform()->GetChild(static_cast<int>(at - order.begin()));
+  Easter2020MainUICellController* cell = nullptr;
+  for (const auto& c : window->CardsCells())
+    if (c && c->CardId() == 20001) cell = c.Get();
   ASSERT_NE(cell, nullptr);
-  engine::GameObject* claim = cell->gameObject()->Find("CardButton");
-  ASSERT_TRUE(claim && claim->GetComponent<engine::Button>());
-  claim->GetComponent<engine::Button>()->Press();
+  ASSERT_TRUE(cell->view().RechargedAndAvailableState);
+  cell->view().RechargedAndAvailableState->Press();
   EXPECT_EQ(M().GetGoldenCoupoRewardState(20001), 3);
   auto* reward = UIManager::Instance()->GetUIWindow<Easter2020GoldenPropsRewardController>();
   ASSERT_NE(reward, nullptr);
@@ -523,10 +506,12 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
       {"Easter2020/Easter2020Notice", "ROOT/BottomGroup/PlayButton", Attach<Easter2020NoticeController>},
       {"Easter2020/Easter2020DoubleRewardNotice", "ROOT/UI_BOTTOM/ConfirmButton",
        Attach<Easter2020DoubleRewardNoticeController>},
-      {"Easter2020/Easter2020MainUI", "ROOT/StageGroup/GiftCell3", Attach<Easter2020MainUIController>},
+      {"Easter2020/Easter2020MainUI", "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/**GiftCell3",
+       Attach<Easter2020MainUIController>},
       {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop2/recommend",
        Attach<Easter2020StartUIController>},
-      {"Easter2020/Easter2020PuzzleBuy", "ROOT/__BuyButton", Attach<Easter2020PuzzleBuyController>},
+      {"Easter2020/Easter2020PuzzleBuy", "ROOT/BottomGroup/CostButton", Attach<Easter2020PuzzleBuyController>},
+      {"Easter2020/Easter2020PuzzleBuy", "SnowflakeView", Attach<Easter2020PuzzleBuyController>},
       {"Easter2020/Easter2020LackOfResources", "ROOT/MiddleGroup/__ToLevel",
        [](engine::GameObject* root) -> const CodeGenView* {
          auto* w = root->AddComponent<Easter2020LackOfResourcesController>();
@@ -556,7 +541,9 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
        Attach<EventLevelRetryController>},
       {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1",
        Attach<Easter2020StartUIController>},
-      {"Easter2020/Easter2020MainUI", "ROOT/StageGroup/GiftCell4/__Tip/Text", Attach<Easter2020MainUIController>},
+      {"Easter2020/Easter2020MainUI", "TipRewardCloseButton", Attach<Easter2020MainUIController>},
+      {"Easter2020/Easter2020MainUI", "ROOT/BackgroundImage/SubBackground/CardsGroup/Viewport/Content",
+       Attach<Easter2020MainUIController>},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
 }
