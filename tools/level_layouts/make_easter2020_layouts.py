@@ -228,7 +228,7 @@ def gift(k):
                 comps=[{"type": "Button"}, {"type": "Animator", "controller": {
                     "clips": [{"name": s, "length": 0.3} for s in states],
                     "defaultState": states[0], "states": [{"name": s} for s in states]}}],
-                children=[node("__Tip", pos=[0, 160], size=[10, 10])])
+                children=[node("__Tip", pos=[0, -150], size=[10, 10])])
 
 
 def currency(name, pos):
@@ -278,12 +278,12 @@ save("Easter2020MainUI", window("Easter2020MainUI", [
             node("ScheduleGroup", pos=[0, 300], size=[900, 260], children=[
                 slider("ProgressSlider", [0, -90], [800, 40]),
                 node("__GiftGroup", pos=[0, 20], size=[900, 160], children=[gift(k) for k in range(1, 5)])]),
-            node("SubBackground", pos=[0, -270], size=[940, 740], color="#FFFFFF80", sprite="list_bg", children=[
+            node("SubBackground", pos=[0, -230], size=[940, 700], color="#FFFFFF80", sprite="list_bg", children=[
                 node("CardsGroup", stretch=True, comps=[{"type": "ScrollRect", "viewport": "Viewport", "content": "Viewport/Content",
                                                          "horizontal": False, "vertical": True}], children=[
-                    node("Viewport", stretch=True, comps=[{"type": "RectMask2D"}], children=[
-                        node("Content", size=[940, 740],
-                             comps=[{"type": "GridLayoutGroup", "cellSize": [210, 300], "spacing": [16, 20]}])])])]),
+                    node("Viewport", stretch=True, color="#FFFFFF01", comps=[{"type": "Mask", "showMaskGraphic": False}], children=[
+                        node("Content", size=[940, 700],
+                             comps=[{"type": "GridLayoutGroup", "cellSize": [210, 262], "spacing": [16, 12]}])])])]),
             node("GoldenCouponGroup", pos=[-250, -780], size=[400, 140], children=[
                 node("GoldenCoupon", stretch=True, children=[
                     button("GoToActiveButton", "&key.UI_Easter_2020_golden_buy", [0, 0], size=(380, 120), color=GOLD),
@@ -306,7 +306,7 @@ save("Easter2020MainUITipReward", node("Easter2020MainUITipReward", size=[340, 1
 
 def golden_prop(lock):
     # The golden prop: its picture and amount, and the badge of each state.
-    return node("GoldenProp", pos=[0, -115], size=[200, 60], color="#FFF8E1FF", sprite="golden_bg", children=[
+    return node("GoldenProp", pos=[0, -102], size=[200, 56], color="#FFF8E1FF", sprite="golden_bg", children=[
         node("__GoldenPropIconImage", pos=[-70, 0], size=[48, 48], color=WHITE, sprite="icon_coin"),
         text("__GoldenPropQuantityText", "", pos=[-10, 0], size=[70, 50], font=26, bold=True),
         node("StateGroup", pos=[60, 0], size=[70, 56], children=[
@@ -319,23 +319,23 @@ def golden_prop(lock):
             node("__ClaimedState", size=[56, 56], color=GREEN, sprite="icon_checked", active=False)])])
 
 
-save("Easter2020MainUICell", node("Easter2020MainUICell", size=[210, 300], children=[
-    node("Card", pos=[0, 30], size=[200, 230], color="#FFFFFFFF", sprite="card_frame", raycast=True, comps=[{"type": "Button"}], children=[
-        node("__IconImage", pos=[0, 10], size=[170, 190], color=WHITE, sprite="Easter2020_card"),
+save("Easter2020MainUICell", node("Easter2020MainUICell", size=[210, 262], children=[
+    node("Card", pos=[0, 28], size=[190, 200], color="#FFFFFFFF", sprite="card_frame", raycast=True, comps=[{"type": "Button"}], children=[
+        node("__IconImage", pos=[0, 12], size=[160, 160], color=WHITE, sprite="Easter2020_card"),
         node("StateGroup", stretch=True, children=[
-            node("__NormalState", pos=[0, -95], size=[180, 44], color="#000000A0", sprite="price_bg", children=[
+            node("__NormalState", pos=[0, -80], size=[170, 40], color="#000000A0", sprite="price_bg", children=[
                 bell("Bell", [-55, 0], (36, 36)), text("__QuantityText", "0", pos=[20, 0], size=[120, 42], font=28, color=WHITE, bold=True)]),
-            node("__FinishState", pos=[70, 90], size=[46, 46], color=GREEN, sprite="icon_checked", active=False)])]),
+            node("__FinishState", pos=[66, 76], size=[44, 44], color=GREEN, sprite="icon_checked", active=False)])]),
     golden_prop(True),
-    node("__anim", size=[210, 300])]))
+    node("__anim", size=[210, 262])]))
 
 # The new-card overlay: the card's owned mark and the badge's lock, fading out; its end tells the cell.
-cell_anim = node("Easter2020MainUICellAnim", size=[210, 300], children=[
-    node("Card", pos=[0, 30], size=[200, 230], children=[
+cell_anim = node("Easter2020MainUICellAnim", size=[210, 262], children=[
+    node("Card", pos=[0, 28], size=[190, 200], children=[
         node("Glow", stretch=True, color="#FFEB3B60", sprite="vfx_glow"),
         node("StateGroup", stretch=True, children=[
-            node("__FinishState", pos=[70, 90], size=[46, 46], color=GREEN, sprite="icon_checked")])]),
-    node("GoldenProp", pos=[0, -115], size=[200, 60], children=[
+            node("__FinishState", pos=[66, 76], size=[44, 44], color=GREEN, sprite="icon_checked")])]),
+    node("GoldenProp", pos=[0, -102], size=[200, 56], children=[
         node("StateGroup", pos=[60, 0], size=[70, 56], children=[
             node("__NotAvailableState", size=[56, 56], children=[node("__lockIcon", size=[40, 40], color=WHITE, sprite="icon_lock")])])])])
 cell_anim["components"] = [{"type": "Animator", "controller": {
@@ -375,7 +375,7 @@ save("Easter2020PuzzleBuy", window("Easter2020PuzzleBuy", [
             hidden(button("ShareButton", "&key.UI_button_share", [-200, -70], size=(340, 100), color="#2E86C1FF")),
             hidden(button("CheckButton", "&key.UI_Easter_2020_gallery_title", [200, -70], size=(340, 100)))]),
         close_x("ReturnButton", [450, 590])]),
-    currency("SnowflakeView", [0, 760])]))
+    currency("SnowflakeView", [280, 490])]))
 def localized(layout_node, term):
     """Gives a text node its localized component with a term the window clears."""
     layout_node.setdefault("components", []).append({"type": "LocalizeText", "term": term})

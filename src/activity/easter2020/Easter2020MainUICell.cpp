@@ -48,7 +48,9 @@ void DestroyChildren(engine::GameObject* go) {
   if (!go) return;
   for (int i = go->transform()->ChildCount() - 1; i >= 0; --i)
     if (engine::Transform* child = go->transform()->GetChild(i)) {
+      // Out of the holder at once; the object itself goes at the end of the frame.
       child->gameObject()->SetActive(false);
+      child->SetParent(nullptr, false);
       engine::Destroy(child->gameObject());
     }
 }

@@ -446,10 +446,14 @@ void Easter2020MainUIController::OnCloseWindow(bool destroy) {
     bus->RemoveEventListener("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnBuyGoldenCoupon);
   }
   listening_ = false;
+  // The cells leave before the window's objects go with it.
+  if (destroy) ReleaseCells();
   UIWindow::OnCloseWindow(destroy);
 }
 
-void Easter2020MainUIController::OnDestroy() {
+void Easter2020MainUIController::OnDestroy() { ReleaseCells(); }
+
+void Easter2020MainUIController::ReleaseCells() {
   if (_cardsCells.empty() || ObjectPoolManager::gShutdown) return;
   // The cells go back to their pool for the next opening, unless the pool runs small.
   if (ObjectPoolManager::Instance().lowCap()) {

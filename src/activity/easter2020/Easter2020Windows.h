@@ -184,6 +184,8 @@ class Easter2020MainUIController : public UIWindow {
 
  private:
   void InitCards();
+  // Back to the pool (or destroyed with it in low-capacity mode).
+  void ReleaseCells();
   void StartCheckStages();
   void CheckStages(bool notOpenRewardUI);
   void OnGotNewCard(BaseEvent& e);
