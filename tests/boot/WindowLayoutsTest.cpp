@@ -28,6 +28,7 @@
 #include "account/social/InviteItems.h"
 #include "activity/christmas2020/Christmas2020Views.h"
 #include "activity/collectrank/CollectChallengeViews.h"
+#include "activity/easter2020/Easter2020Views.h"
 #include "activity/combomaster/ComboMasterWindows.h"
 #include "activity/easter2020/Easter2020RewardWindows.h"
 #include "activity/express/ExpressCompeteViews.h"
@@ -818,17 +819,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {Paths({"ROOT", "ROOT/TopGroup/__close", "ROOT/TimerGroup/UIBG/__TimerText", "ROOT/BottomGroup/PlayButton"})}},
       {"Easter2020/Easter2020DoubleRewardNotice",
        {Paths({"ROOT", "ROOT/BG/Image/__MultipleText", "ROOT/UI_BOTTOM/ConfirmButton"})}},
-      {"Easter2020/Easter2020MainUI",
-       {Paths({"ROOT/TopGroup/__CloseButton", "ROOT/TimerGroup/__TimerText",
-               "ROOT/CurrencyGroup/Easter2020Currency/__QuantityText",
-               "ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup/__DoubleText",
-               "ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup/__LevelProgressText",
-               "ROOT/BackgroundImage/LevelProgressRewardGroup/__HintText", "ROOT/StageGroup/GiftCell1/Box",
-               "ROOT/StageGroup/GiftCell4/__Tip/Text", "ROOT/AlbumGroup/__ProgressBar", "ROOT/AlbumGroup/__ProgressText",
-               "ROOT/CardList/Viewport/Content", "ROOT/BottomGroup/__PlayButton",
-               "ROOT/BottomGroup/__GoldenCouponButton", "ROOT/BottomGroup/__GoldenCouponActiveButton",
-               "ROOT/BackgroundImage/TextureGroup/InformationButton",
-               "ROOT/BackgroundImage/TextureGroup/ReadingGlassButton"})}},
+      {"Easter2020/Easter2020MainUI", {Make<Corvane::Easter2020MainUIView>()}},
       {"Easter2020/Easter2020CompleteShow",
        {Paths({"ROOT", "ROOT/MiddleGroup/UIBG/UIBG/__BackButton", "ROOT/BottomGroup/__SwitchToGalleryButton"})}},
       {"Easter2020/Easter2020Help", {Paths({"ROOT"})}},
@@ -840,9 +831,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1/Number/Text",
                "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop4/checked", "ROOT/BgImage/BottomGroup/__PlayButton",
                "ActivityGroup/Easter2020FloatingObject"})}},
-      {"Easter2020/Easter2020PuzzleBuy",
-       {Paths({"ROOT/__CloseButton", "ROOT/__CardIdText", "ROOT/Easter2020Currency/__QuantityText",
-               "ROOT/__BuyButton/__PriceText"})}},
+      {"Easter2020/Easter2020PuzzleBuy", {Make<Corvane::Easter2020PuzzleBuyView>()}},
       {"Easter2020/Easter2020LackOfResources",
        {Paths({"ROOT", "ROOT/TitleGroup/__close", "ROOT/TitleGroup/__Title", "ROOT/MiddleGroup/ToShop/ButtonBuy",
                "ROOT/MiddleGroup/ToShop/Image/__card", "ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText1",
@@ -1434,9 +1423,9 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Easter2020/Easter2020GameUI", Paths({"__QuantityText"})},
       {"Easter2020/Easter2020FloatingObject",
        Paths({"XmasFloatingObject/BgImage/__IconImage/__ShowTipNode", "XmasFloatingObject/QuantityGroup/__QuantityText"})},
-      {"Easter2020/Easter2020MainUICell",
-       Paths({"CardButton", "CardButton/__CardIdText", "CardButton/NOTCARD/__PriceText", "CardButton/GoldenState",
-              "CardButton/Claimed"})},
+      {"Easter2020/Easter2020MainUICell", Make<Corvane::Easter2020MainUICellView>()},
+      {"Easter2020/Easter2020MainUICellAnim", Make<Corvane::Easter2020MainUICellAnimView>()},
+      {"Easter2020/Easter2020MainUITipReward", Make<Corvane::Easter2020MainUITipRewardView>()},
       {"Easter2020/Easter2020FlyCurrency", Paths({})},
       {"Easter2020/Easter2020Currency", Paths({"__QuantityText", "__DoubleGroup", "__DoubleGroup/__DoubleText"})},
       {"Easter2020/Easter2020EggLevelCell1",

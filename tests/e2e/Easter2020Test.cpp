@@ -87,13 +87,13 @@ TEST_F(Easter2020Test, FromTheLobbyToARedeemedCardTheGiftAndTheCoupon) {
   // Two cards of 10 and 20 bells: the first stage (two cards) is claimed as the window opens again.
   auto* buy = Easter2020PuzzleBuyController::Open(25001);
   ASSERT_NE(buy, nullptr);
-  buy->OnBuyClick();
+  buy->OnClickBuy();
   Seconds(0.5);
   EXPECT_TRUE(GalleryActivityModelManager::Instance()->IsMyCard(25001));
   EXPECT_EQ(M().Bell(), 10);
   M().ChangeBell(10, RMBI::ItemChangeReasonArgs(P::BiEventRM9::ITEM_CHANGE_REASON_IAP));
   buy = Easter2020PuzzleBuyController::Open(25002);
-  buy->OnBuyClick();
+  buy->OnClickBuy();
   Seconds(0.5);
   EXPECT_EQ(M().Bell(), 0);
   main->OnCloseClick();

@@ -223,58 +223,127 @@ save("Easter2020DoubleRewardNotice", notice("Easter2020DoubleRewardNotice", "&ke
 
 
 def gift(k):
-    return node("GiftCell%d" % k, pos=[-300 + 200 * (k - 1), 0], size=[170, 170], color="#FFFFFF00", raycast=True,
-                comps=[{"type": "Button"}], children=[
-        node("Box", size=[130, 130], color=GOLD, sprite="Easter2020_gift_%d" % k),
-        node("Ready", pos=[0, 80], size=[60, 60], color=GREEN, sprite="icon_ready", active=False),
-        text("__NeedText", "0", pos=[0, -80], size=[160, 40], font=30, bold=True),
-        node("__Tip", pos=[0, 170], size=[320, 120], color="#FFFFFFF0", sprite="tip_bg", active=False, children=[
-            text("Text", "", stretch=True, font=28)])])
+    # A stage gift box: its own button and animator; the reward tip hangs under "__Tip".
+    states = ["GiftCell1_normal", "GiftCell1_click", "GiftCell1_Complete"]
+    return node("**GiftCell%d" % k, pos=[-300 + 200 * (k - 1), 20], size=[130, 130], color=GOLD,
+                sprite="Easter2020_gift_%d" % k, raycast=True,
+                comps=[{"type": "Button"}, {"type": "Animator", "controller": {
+                    "clips": [{"name": s, "length": 0.3} for s in states],
+                    "defaultState": states[0], "states": [{"name": s} for s in states]}}],
+                children=[node("__Tip", pos=[0, -150], size=[10, 10])])
 
 
-def currency():
-    return node("Easter2020Currency", size=[300, 90], color="#00000050", sprite="currency_bg",
+def currency(name, pos):
+    return node(name, pos=pos, size=[300, 90], color="#00000050", sprite="currency_bg",
                 children=[bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, color=WHITE, bold=True),
                           node("__DoubleGroup", pos=[150, 40], size=[90, 56], color=RED, sprite="Easter2020_double", active=False,
                                children=[text("__DoubleText", "x2", stretch=True, font=32, color=WHITE, bold=True)])])
 
 
-save("Easter2020MainUI", window("Easter2020MainUI", [node("ROOT", size=[1000, 1800], color=PANEL, sprite="Easter2020_main_bg", children=[
-    node("TopGroup", pos=[0, 830], size=[1000, 120], children=[
-        text("Title", "&key.UI_Easter_2020_title", size=[700, 110], font=60, bold=True),
-        button("__CloseButton", "", [440, 0], size=(90, 90), color=RED),
-        button("__HelpButton", "?", [-440, 0], size=(90, 90), color="#2E86C1FF")]),
-    node("TimerGroup", pos=[0, 730], size=[500, 60], children=[text("__TimerText", "", stretch=True, font=32)]),
-    node("CurrencyGroup", pos=[300, 730], size=[300, 90], children=[currency()]),
-    node("BackgroundImage", pos=[0, 560], size=[940, 220], color="#FCE4ECFF", sprite="Easter2020_level_bg", children=[
-        node("LevelProgressRewardGroup", size=[940, 220], children=[
-            node("LevelProgressGroup", pos=[-250, 0], size=[360, 160], children=[
-                text("Label", "&key.UI_Easter_2020_levels", pos=[0, 40], size=[360, 60], font=32),
-                text("__LevelProgressText", "0/0", pos=[0, -30], size=[360, 70], font=48, bold=True)]),
-            node("EggGroup", pos=[100, 0], size=[120, 140], color="#F48FB1FF", sprite="Easter2020_egg_1"),
-            text("__HintText", "", pos=[300, 0], size=[320, 200], font=28)])]),
-    node("StageGroup", pos=[0, 330], size=[900, 200], children=[gift(k) for k in range(1, 5)]),
-    node("AlbumGroup", pos=[0, 200], size=[800, 50], children=[
-        node("Bg", stretch=True, color="#BDBDBDFF", sprite="bar_bg"),
-        node("__ProgressBar", stretch=True, color=GREEN, sprite="bar_fill", comps=[]),
-        text("__ProgressText", "0/0", stretch=True, font=30, color=WHITE, bold=True)]),
-    node("CardList", pos=[0, -250], size=[940, 800], color="#FFFFFF80", sprite="list_bg", children=[
-        node("Viewport", stretch=True, children=[node("Content", size=[940, 800],
-                                                      comps=[{"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [20, 20]}])])]),
-    node("BottomGroup", pos=[0, -780], size=[940, 140], children=[
-        button("__GoldenCouponButton", "&key.UI_Easter_2020_golden_buy", [-250, 0], size=(380, 120), color=GOLD),
-        button("__GoldenCouponActiveButton", "&key.UI_Easter_2020_golden_active", [-250, 0], size=(380, 120), color=GOLD),
-        button("__PlayButton", "&key.UI_Easter_2020_play", [250, 0], size=(380, 120))])])]))
+def hidden(n):
+    n["active"] = False
+    return n
 
-save("Easter2020MainUICell", node("Easter2020MainUICell", size=[200, 250], children=[
-    node("CardButton", size=[200, 250], color="#FFFFFFFF", sprite="card_frame", raycast=True, comps=[{"type": "Button"}], children=[
-        node("CardImage", pos=[0, 20], size=[170, 190], color="#F8BBD0FF", sprite="Easter2020_card"),
-        text("__CardIdText", "", pos=[0, 20], size=[170, 50], font=26),
-        node("NOTCARD", pos=[0, -95], size=[180, 50], color="#000000A0", sprite="price_bg", children=[
-            bell("Bell", [-55, 0], (40, 40)), text("__PriceText", "0", pos=[20, 0], size=[120, 46], font=30, color=WHITE, bold=True)]),
-        node("GoldenState", pos=[0, -95], size=[180, 50], color=GOLD, sprite="golden_bg", active=False, children=[
-            text("Text", "&key.UI_Easter_2020_golden_claim", stretch=True, font=26, color=WHITE, bold=True)]),
-        node("Claimed", pos=[70, 100], size=[50, 50], color=GREEN, sprite="icon_checked", active=False)])]))
+
+def close_x(name, pos):
+    return button(name, "", pos, size=(90, 90), color=RED, children=[text("X", "X", stretch=True, font=50, color=WHITE, bold=True)])
+
+
+def slider(name, pos, size):
+    return node(name, pos=pos, size=size, color="#BDBDBDFF", sprite="bar_bg",
+                comps=[{"type": "Slider", "fillRect": "Fill Area/Fill", "interactable": False, "value": 0}],
+                children=[node("Fill Area", stretch=True, children=[node("Fill", stretch=True, color=GREEN, sprite="bar_fill")])])
+
+
+# The hub: a transparent close-the-tips button under the panel, the bell counter beside it.
+save("Easter2020MainUI", window("Easter2020MainUI", [
+    node("TipRewardCloseButton", stretch=True, color="#00000001", raycast=True, comps=[{"type": "Button"}]),
+    node("ROOT", size=[1000, 1800], children=[
+        node("BackgroundImage", stretch=True, color=PANEL, sprite="Easter2020_main_bg", children=[
+            node("TopGroup", pos=[0, 830], size=[1000, 120], children=[
+                text("Title", "&key.UI_Easter_2020_title", size=[700, 110], font=60, bold=True),
+                close_x("CloseButton", [440, 0])]),
+            node("TimerGroup", pos=[-180, 730], size=[460, 60], children=[
+                node("UIBG", stretch=True, color="#00000040", sprite="timer_bg", children=[
+                    text("__TimerText", "", stretch=True, font=32, color=WHITE)])]),
+            node("LevelProgressRewardGroup", pos=[0, 560], size=[940, 220], color="#FCE4ECFF", sprite="Easter2020_level_bg", children=[
+                node("LevelProgressGroup", pos=[-250, 0], size=[360, 160], children=[
+                    text("Label", "&key.UI_Easter_2020_levels", pos=[0, 40], size=[360, 60], font=32),
+                    text("__ProgressText", "0/0", pos=[0, -30], size=[360, 70], font=48, bold=True)]),
+                node("EggImage", pos=[60, 0], size=[110, 130], color="#F48FB1FF", sprite="Easter2020_egg_1"),
+                node("__EggGroup", pos=[60, 0], size=[110, 130]),
+                text("__DecriptionText", "", pos=[280, 0], size=[300, 200], font=28)]),
+            node("TextureGroup", pos=[0, 380], size=[940, 100], children=[
+                button("InformationButton", "?", [-420, 0], size=(80, 80), color="#2E86C1FF"),
+                button("ReadingGlassButton", "", [420, 0], size=(80, 80), color="#2E86C1FF",
+                       children=[node("Icon", size=[56, 56], color=WHITE, sprite="btn_find")])]),
+            node("ScheduleGroup", pos=[0, 300], size=[900, 260], children=[
+                slider("ProgressSlider", [0, -90], [800, 40]),
+                node("__GiftGroup", pos=[0, 20], size=[900, 160], children=[gift(k) for k in range(1, 5)])]),
+            node("SubBackground", pos=[0, -230], size=[940, 700], color="#FFFFFF80", sprite="list_bg", children=[
+                node("CardsGroup", stretch=True, comps=[{"type": "ScrollRect", "viewport": "Viewport", "content": "Viewport/Content",
+                                                         "horizontal": False, "vertical": True}], children=[
+                    node("Viewport", stretch=True, color="#FFFFFF01", comps=[{"type": "Mask", "showMaskGraphic": False}], children=[
+                        node("Content", size=[940, 700],
+                             comps=[{"type": "GridLayoutGroup", "cellSize": [210, 262], "spacing": [16, 12]}])])])]),
+            node("GoldenCouponGroup", pos=[-250, -780], size=[400, 140], children=[
+                node("GoldenCoupon", stretch=True, children=[
+                    button("GoToActiveButton", "&key.UI_Easter_2020_golden_buy", [0, 0], size=(380, 120), color=GOLD),
+                    button("AlreadyActivatedButton", "&key.UI_Easter_2020_golden_active", [0, 0], size=(380, 120), color=GOLD)])]),
+            node("BottomGroup", pos=[250, -780], size=[400, 140], children=[
+                button("__PlayButton", "&key.UI_Easter_2020_play", [0, 0], size=(380, 120))])])]),
+    currency("SnowflakeView", [300, 730])]))
+
+# A stage's reward tip: three slots, each a reward picture and amount.
+save("Easter2020MainUITipReward", node("Easter2020MainUITipReward", size=[340, 150], children=[
+    node("Root", stretch=True, color="#FFFFFFF0", sprite="tip_bg", children=[
+        node("RewardsContent", stretch=True, comps=[{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": 4}], children=[
+            node("**Tip%d" % k, size=[100, 130], children=[
+                node("__IconImage", pos=[0, 15], size=[81, 61], color=WHITE, sprite="icon_coin"),
+                text("__QuantityText", "", pos=[0, -45], size=[100, 40], font=26, bold=True),
+                node("__MultipleState", pos=[35, 40], size=[50, 30], color=RED, sprite="Easter2020_double", active=False,
+                     children=[text("__MultipleText", "x2", stretch=True, font=20, color=WHITE, bold=True)])])
+            for k in range(1, 4)])])]))
+
+
+def golden_prop(lock):
+    # The golden prop: its picture and amount, and the badge of each state.
+    return node("GoldenProp", pos=[0, -102], size=[200, 56], color="#FFF8E1FF", sprite="golden_bg", children=[
+        node("__GoldenPropIconImage", pos=[-70, 0], size=[48, 48], color=WHITE, sprite="icon_coin"),
+        text("__GoldenPropQuantityText", "", pos=[-10, 0], size=[70, 50], font=26, bold=True),
+        node("StateGroup", pos=[60, 0], size=[70, 56], children=[
+            node("__NotAvailableState", size=[56, 56], color="#9E9E9EFF", sprite="golden_bg", raycast=True, comps=[{"type": "Button"}],
+                 children=[node("__lockIcon", size=[40, 40], color=WHITE, sprite="icon_lock")] if lock else []),
+            node("__PickableButNotRechargedState", size=[56, 56], color="#FFCC80FF", sprite="golden_bg", raycast=True,
+                 comps=[{"type": "Button"}], active=False, children=[text("Mark", "?", stretch=True, font=34, color=WHITE, bold=True)]),
+            node("__RechargedAndAvailableState", size=[56, 56], color=GOLD, sprite="golden_bg", raycast=True,
+                 comps=[{"type": "Button"}], active=False, children=[text("Mark", "!", stretch=True, font=34, color=WHITE, bold=True)]),
+            node("__ClaimedState", size=[56, 56], color=GREEN, sprite="icon_checked", active=False)])])
+
+
+save("Easter2020MainUICell", node("Easter2020MainUICell", size=[210, 262], children=[
+    node("Card", pos=[0, 28], size=[190, 200], color="#FFFFFFFF", sprite="card_frame", raycast=True, comps=[{"type": "Button"}], children=[
+        node("__IconImage", pos=[0, 12], size=[160, 160], color=WHITE, sprite="Easter2020_card"),
+        node("StateGroup", stretch=True, children=[
+            node("__NormalState", pos=[0, -80], size=[170, 40], color="#000000A0", sprite="price_bg", children=[
+                bell("Bell", [-55, 0], (36, 36)), text("__QuantityText", "0", pos=[20, 0], size=[120, 42], font=28, color=WHITE, bold=True)]),
+            node("__FinishState", pos=[66, 76], size=[44, 44], color=GREEN, sprite="icon_checked", active=False)])]),
+    golden_prop(True),
+    node("__anim", size=[210, 262])]))
+
+# The new-card overlay: the card's owned mark and the badge's lock, fading out; its end tells the cell.
+cell_anim = node("Easter2020MainUICellAnim", size=[210, 262], children=[
+    node("Card", pos=[0, 28], size=[190, 200], children=[
+        node("Glow", stretch=True, color="#FFEB3B60", sprite="vfx_glow"),
+        node("StateGroup", stretch=True, children=[
+            node("__FinishState", pos=[66, 76], size=[44, 44], color=GREEN, sprite="icon_checked")])]),
+    node("GoldenProp", pos=[0, -102], size=[200, 56], children=[
+        node("StateGroup", pos=[60, 0], size=[70, 56], children=[
+            node("__NotAvailableState", size=[56, 56], children=[node("__lockIcon", size=[40, 40], color=WHITE, sprite="icon_lock")])])])])
+cell_anim["components"] = [{"type": "Animator", "controller": {
+    "clips": [{"name": "Easter2020MainUICellAnim_appear", "length": 0.8, "events": [{"time": 0.8, "function": "OnAnimationOver"}]}],
+    "defaultState": "Easter2020MainUICellAnim_appear", "states": [{"name": "Easter2020MainUICellAnim_appear"}]}}]
+save("Easter2020MainUICellAnim", cell_anim)
 
 
 def small(name, title, kids):
@@ -282,14 +351,33 @@ def small(name, title, kids):
         text("Title", title, pos=[0, 320], size=[700, 90], font=50, bold=True)] + kids)])
 
 
-save("Easter2020PuzzleBuy", small("Easter2020PuzzleBuy", "&key.UI_Easter_2020_card_title", [
-    button("__CloseButton", "", [360, 360], size=(90, 90), color=RED),
-    node("Card", pos=[0, 80], size=[260, 300], color="#F8BBD0FF", sprite="Easter2020_card"),
-    text("__CardIdText", "", pos=[0, 80], size=[260, 60], font=30),
-    node("Easter2020Currency", pos=[0, -130], size=[300, 90], children=[
-        bell("Icon", [-110, 0]), text("__QuantityText", "0", pos=[30, 0], size=[180, 80], font=44, bold=True)]),
-    button("__BuyButton", "", [0, -290], size=(400, 120), children=[
-        bell("Bell", [-120, 0], (60, 60)), text("__PriceText", "0", pos=[30, 0], size=[200, 100], font=46, color=WHITE, bold=True)])]))
+# The album as a puzzle of 18 pieces (3 rows of 6), the mask above them; the chosen piece goes above the mask.
+piece_clips = [{"name": "PuzzleBuy_appear", "length": 0.5},
+               {"name": "PuzzleBuy_complete", "length": 1.2, "events": [{"time": 1.1, "function": "mask_disappear"}]}]
+pieces = []
+for i in range(1, 19):
+    x, y = -425 + 170 * ((i - 1) % 6), 220 - 220 * ((i - 1) // 6)
+    pieces.append(node("GalleryCell%d" % i, pos=[x, y], size=[150, 190], active=False,
+                       comps=[{"type": "Animator", "controller": {"clips": piece_clips,
+                                                                 "states": [{"name": c["name"]} for c in piece_clips]}}],
+                       children=[node("NormalState", size=[150, 190], color="#F8BBD0FF", sprite="Easter2020_card", active=False),
+                                 node("DisabledState", size=[150, 190], color="#6D4C41FF", sprite="Easter2020_card"),
+                                 node("SelectedState", size=[160, 200], color="#FFEB3B80", sprite="vfx_glow", active=False)]))
+save("Easter2020PuzzleBuy", window("Easter2020PuzzleBuy", [
+    node("ROOT", size=[1000, 1300], color=PANEL, sprite="Easter2020_panel", children=[
+        text("Title", "&key.UI_Easter_2020_card_title", pos=[0, 560], size=[760, 90], font=52, bold=True),
+        node("__ContentGroup", pos=[0, 100], size=[1000, 680], children=[
+            node("BgImage", size=[1000, 680], color="#FCE4ECFF", sprite="Easter2020_level_bg")] + pieces + [
+            node("__MaskImage", size=[1000, 680], color="#000000B0", sprite="mask_bg",
+                 comps=[{"type": "Animator", "controller": {"clips": [{"name": "Mask_disappear", "length": 0.4}],
+                                                            "states": [{"name": "Mask_disappear"}]}}])]),
+        node("BottomGroup", pos=[0, -440], size=[900, 260], children=[
+            button("CostButton", "", [0, 60], size=(400, 120), children=[
+                bell("Bell", [-120, 0], (60, 60)), text("__NumberText", "0", pos=[30, 0], size=[200, 100], font=46, color=WHITE, bold=True)]),
+            hidden(button("ShareButton", "&key.UI_button_share", [-200, -70], size=(340, 100), color="#2E86C1FF")),
+            hidden(button("CheckButton", "&key.UI_Easter_2020_gallery_title", [200, -70], size=(340, 100)))]),
+        close_x("ReturnButton", [450, 590])]),
+    currency("SnowflakeView", [280, 490])]))
 def localized(layout_node, term):
     """Gives a text node its localized component with a term the window clears."""
     layout_node.setdefault("components", []).append({"type": "LocalizeText", "term": term})

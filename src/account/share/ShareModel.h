@@ -111,6 +111,13 @@ class ShareModel : public Manager<ShareModel> {
     return ShareNamedPicture<T>("ShareHalloween2020", fill);
   }
 
+  // The Easter 2020 album picture, drawn by T and filled by `fill` (absent:
+  // the layout as designed); false when no picture came out.
+  template <class T>
+  bool ShareEaster2020(const std::function<void(T*)>& fill) {
+    return ShareNamedPicture<T>("ShareEaster2020", fill);
+  }
+
   // The Christmas 2020 album picture, drawn by T and filled by `fill`; false
   // when no picture came out.
   template <class T>

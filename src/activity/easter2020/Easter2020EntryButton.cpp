@@ -121,18 +121,6 @@ bool Easter2020FloatingObjectView::FindChildren(engine::Transform* root, bool re
   return BindAll(root, resetPosition);
 }
 
-Easter2020CurrencyView::Easter2020CurrencyView() {
-  Bind("", RectTransform);
-  Bind("", Animation);
-  Bind("__QuantityText", QuantityText);
-  Bind("__DoubleGroup", DoubleGroup);
-  Bind("__DoubleGroup", DoubleGroupImage);
-  Bind("__DoubleGroup/__DoubleText", DoubleText);
-}
-bool Easter2020CurrencyView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 Easter2020FlyCurrencyView::Easter2020FlyCurrencyView() {
   Bind("", RectTransform);
   Bind("", Image);

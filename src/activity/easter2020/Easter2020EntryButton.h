@@ -88,21 +88,6 @@ class Easter2020FloatingObjectView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
-// "Easter2020/Easter2020Currency": the bell count and the multiplier badge.
-class Easter2020CurrencyView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020Currency";
-  static constexpr const char* AssetPath = "UI/Easter2020/Easter2020Currency";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Animator> Animation;
-  engine::Ref<engine::Text> QuantityText;
-  engine::Ref<engine::GameObject> DoubleGroup;
-  engine::Ref<engine::Image> DoubleGroupImage;
-  engine::Ref<engine::Text> DoubleText;
-  Easter2020CurrencyView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
-};
-
 // "Easter2020/Easter2020FlyCurrency": the flying bell.
 class Easter2020FlyCurrencyView : public CodeGenView {
  public:

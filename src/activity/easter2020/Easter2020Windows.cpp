@@ -5,7 +5,11 @@
 #include <memory>
 #include <utility>
 
+#include "account/share/ShareModel.h"
 #include "activity/album/GalleryActivityModel.h"
+#include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GallerySeasonAlbums.h"
+#include "activity/easter2020/Easter2020MainUICell.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020CellBinds.h"
@@ -20,6 +24,8 @@
 #include "app/AudioManager.h"
 #include "app/EColor.h"
 #include "app/EventDispatcher.h"
+#include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
@@ -38,6 +44,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "guide/world/WorldGuideManager.h"
 #include "protocol/Protocol.h"
@@ -83,13 +93,8 @@ std::string RewardText(const std::vector<int>& types, const std::vector<int>& co
   return out;
 }
 
-// A card's shown name: its album row's name in the player's language; the
-// number only for a card no album row names.
-std::string CardName(int cardId) {
-  const auto& index = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
-  const auto it = index.find(cardId);
-  if (it == index.end() || !it->second || it->second->CardName().empty()) return std::to_string(cardId);
-  return Localized(it->second->CardName());
+void PlayOn(engine::GameObject* go, const char* state) {
+  if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
 }
 
 // One guide step on `target` after 0.3 s: saved when done, a circle around
@@ -110,184 +115,327 @@ engine::Routine ShowGuideLater(int step, engine::Ref<engine::GameObject> target,
   WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
-
 }  // namespace
 
 // ---- main window ------------------------------------------------------------------------------
 
 Easter2020MainUIController* Easter2020MainUIController::Open(const std::string& source) {
   Easter2020ActivityBI::ShowMain(false, source);
-  return UIManager::Instance()->OpenWindow<Easter2020MainUIController>(kPath, UIWindowType::PopupTip);
+  return UIManager::Instance()->OpenWindow<Easter2020MainUIController>(Path("Easter2020MainUI"),
+                                                                       UIWindowType::PopupTip);
 }
 
-Easter2020MainUIController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/TopGroup/__CloseButton", CloseButton);
-  Bind("ROOT/TimerGroup/__TimerText", TimerText);
-  Bind("ROOT/CurrencyGroup", CurrencyGroup);
-  Bind("ROOT/CurrencyGroup/Easter2020Currency", Easter2020Currency);
-  Bind("ROOT/CurrencyGroup/Easter2020Currency/__QuantityText", QuantityText);
-  Bind("ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup", DoubleGroup);
-  Bind("ROOT/CurrencyGroup/Easter2020Currency/__DoubleGroup/__DoubleText", DoubleText);
-  Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup", LevelProgressGroup);
-  Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/LevelProgressGroup/__LevelProgressText", LevelProgressText);
-  Bind("ROOT/BackgroundImage/LevelProgressRewardGroup/__HintText", HintText);
-  Bind("ROOT/BackgroundImage/TextureGroup/InformationButton", InformationButton);
-  Bind("ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", ReadingGlassButton);
-  using easter2020::CellChild;
-  auto bind = [this](const std::string& path, auto& field) { Bind(path, field); };
-  easter2020::BindCells("ROOT/StageGroup/GiftCell", bind, CellChild{"", GiftCell},
-                        CellChild{"/Box", GiftBox}, CellChild{"/Ready", GiftReady},
-                        CellChild{"/__NeedText", GiftNeedText}, CellChild{"/__Tip", GiftTip},
-                        CellChild{"/__Tip/Text", GiftTipText});
-  Bind("ROOT/AlbumGroup/__ProgressBar", ProgressBar);
-  Bind("ROOT/AlbumGroup/__ProgressText", ProgressText);
-  Bind("ROOT/CardList/Viewport/Content", CardListContent);
-  Bind("ROOT/BottomGroup/__GoldenCouponButton", GoldenCouponButton);
-  Bind("ROOT/BottomGroup/__GoldenCouponActiveButton", GoldenCouponActiveButton);
-  Bind("ROOT/BottomGroup/__PlayButton", PlayButton);
+Easter2020MainUIController::Easter2020MainUIController() = default;
+Easter2020MainUIController::~Easter2020MainUIController() = default;
+
+// ---- stage gift boxes and their reward tips ----
+
+Easter2020StageCell::Easter2020StageCell(Easter2020MainUIGiftCellView& view, Easter2020MainUIController& window)
+    : view_(view), window_(window) {}
+
+engine::Transform* Easter2020StageCell::TipTr() const { return view_.Tip.Get(); }
+
+void Easter2020StageCell::Init(std::shared_ptr<ActivityStage> s, std::vector<Easter2020StageCell*> cells) {
+  stage = std::move(s);
+  cells_ = std::move(cells);
+  if (!stage) return;
+  if (M().IsStageClaimed(stage->Id())) {
+    PlayStageClaimed();
+    return;
+  }
+  if (wired_ || !view_.Button) return;
+  wired_ = true;
+  view_.Button->onClick.Add([this, window = engine::Ref<Easter2020MainUIController>(&window_)] {
+    if (window) OnClick();
+  });
 }
-bool Easter2020MainUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+
+void Easter2020StageCell::Refresh() {
+  if (!stage) return;
+  if (M().IsStageClaimed(stage->Id())) PlayStageClaimed();
+  else if (!M().CanStageBeClaimed(stage->Id())) PlayNormal();
 }
+
+void Easter2020StageCell::Play(const char* state) {
+  if (view_.Animator) view_.Animator->Play(state, 0.0f);
+}
+
+void Easter2020StageCell::PlayStageClaimed() {
+  SetActive(view_.gameObject.Get(), false);
+  SetInteractable(view_.Button.Get(), false);
+  HideTip();
+}
+void Easter2020StageCell::PlayNormal() { Play(kNormal); }
+void Easter2020StageCell::PlayClick() { Play(kClick); }
+void Easter2020StageCell::PlayCanStageBeClaimed() { Play(kComplete); }
+
+bool Easter2020StageCell::TipShown() const { return rewardView_ && rewardView_->gameObject()->ActiveSelf(); }
+
+void Easter2020StageCell::HideTip() {
+  if (rewardView_) rewardView_->gameObject()->SetActive(false);
+}
+
+void Easter2020StageCell::OnClick() {
+  if (!stage || M().IsStageClaimed(stage->Id())) return;
+  Easter2020ActivityBI::ShowStageRewardsTip(stage->Id());
+  if (!rewardView_ && TipTr()) {
+    engine::GameObject* tip = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+        "UI/" + M().GetResFolder() + "/Easter2020MainUITipReward", TipTr()->gameObject());
+    if (tip) {
+      UIRoot::LocalizePlainTexts(tip);
+      rewardView_ = tip->GetOrAddComponent<Easter2020MainUITipRewardController>();
+      rewardView_->Init(*stage);
+      tip->SetActive(false);
+    }
+  }
+  const bool shown = TipShown();
+  if (!shown) PlayClick();
+  if (rewardView_) rewardView_->gameObject()->SetActive(!shown);
+  for (Easter2020StageCell* other : cells_)
+    if (other && other != this) other->HideTip();
+}
+
+void Easter2020MainUITipRewardController::Awake() { Bind(); }
+
+void Easter2020MainUITipRewardController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  _view.FindChildren(transform(), false);
+}
+
+void Easter2020MainUITipRewardController::Init(const ActivityStage& stage) {
+  Bind();
+  for (auto& slot : _view.Tip) SetActive(slot.Get(), false);
+  const auto& types = stage.RewardType();
+  const auto& counts = stage.RewardCount();
+  int i = 0;
+  for (; i < static_cast<int>(types.size()) && i < static_cast<int>(counts.size()) && i < 3; ++i)
+    UpdateRewardTips(i, types[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+  if (stage.RewardCard() < 0 || i >= 3) return;
+  // The stage's card, its picture fitted into the slot's icon box.
+  auto& tip = _view.Tips[i];
+  SetActive(_view.Tip[i].Get(), true);
+  const auto& albums = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  const auto at = albums.find(stage.RewardCard());
+  if (tip.IconImage && at != albums.end() && at->second && M().GalleryActivityConfig) {
+    tip.IconImage->SetSprite(M().GalleryActivityConfig->Atlas(), at->second->ImageName());
+    if (const auto& sprite = tip.IconImage->sprite(); sprite && sprite->size.x > 0 && sprite->size.y > 0) {
+      const float scale = std::min(81.0f / sprite->size.x, 61.0f / sprite->size.y);
+      tip.IconImage->transform()->SetLocalScale({scale, scale, 1});
+    }
+  }
+  SetText(tip.QuantityText.Get(), "1");
+  SetActive(tip.MultipleState.Get(), false);
+}
+
+void Easter2020MainUITipRewardController::UpdateRewardTips(int slot, int rewardId, int count) {
+  if (slot < 0 || slot >= Easter2020MainUITipRewardView::kSlots) return;
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  if (!reward) return;
+  auto& tip = _view.Tips[slot];
+  SetActive(_view.Tip[slot].Get(), true);
+  if (tip.IconImage) tip.IconImage->SetSprite("UICommon/UICommon", reward->Image());
+  SetText(tip.QuantityText.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), count));
+  SetActive(tip.MultipleState.Get(), false);
+}
+
+// ---- the window ----
 
 void Easter2020MainUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
-  WireButton(_view.PlayButton.Get(), [this] { OnClickPlay(); });
-  WireButton(_view.GoldenCouponButton.Get(), [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
-  WireButton(_view.GoldenCouponActiveButton.Get(), [] { Easter2020GoldenCouponActiveNoticeController::Open(); });
-  for (int i = 0; i < kStages; ++i) WireButton(_view.GiftCell[i].Get(), [this, i] { OnClickStage(i); });
-  WireButton(_view.InformationButton.Get(), [this] { OnClickHelp(); });
-  WireButton(_view.ReadingGlassButton.Get(), [this] { OnClickWhole(); });
+  SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
+  engine::Ref<Easter2020MainUIController> self = this;
+  auto on = [self](void (Easter2020MainUIController::*fn)()) {
+    return [self, fn] {
+      if (self) ((*self.Get()).*fn)();
+    };
+  };
+  WireButton(_view.CloseButton.Get(), on(&Easter2020MainUIController::OnCloseClick));
+  WireButton(_view.InformationButton.Get(), on(&Easter2020MainUIController::OnClickHelp));
+  WireButton(_view.ReadingGlassButton.Get(), on(&Easter2020MainUIController::OnClickWhole));
+  WireButton(_view.PlayButton.Get(), on(&Easter2020MainUIController::OnClickPlay));
+  WireButton(_view.GoToActiveButton.Get(), on(&Easter2020MainUIController::OnClickBuyGoldenCoupon));
+  WireButton(_view.AlreadyActivatedButton.Get(), on(&Easter2020MainUIController::OnClickBuyGoldenCoupon));
+  _stageCells.clear();
+  for (int i = 0; i < kStages; ++i) _stageCells.push_back(std::make_unique<Easter2020StageCell>(_view.Gift[i], *this));
+  std::vector<Easter2020StageCell*> all;
+  for (auto& cell : _stageCells) all.push_back(cell.get());
+  const auto& stages = M().Config().Stages();
+  for (int i = 0; i < static_cast<int>(stages.size()) && i < kStages; ++i) _stageCells[i]->Init(stages[i], all);
+  WireButton(_view.TipRewardCloseButton.Get(), [self] {
+    if (!self) return;
+    for (auto& cell : self->_stageCells) cell->HideTip();
+  });
+  InitCards();
+  Refresh();
+  StartCheckStages();
+}
+
+Easter2020StageCell* Easter2020MainUIController::StageCell(int index) const {
+  return index >= 0 && index < static_cast<int>(_stageCells.size()) ? _stageCells[index].get() : nullptr;
 }
 
 void Easter2020MainUIController::OnClickHelp() { Easter2020HelpController::Open(); }
 
 void Easter2020MainUIController::OnClickWhole() { Easter2020CompleteShowController::Open(); }
 
+void Easter2020MainUIController::OnClickBuyGoldenCoupon() { Easter2020GoldenCouponActiveNoticeController::Open(); }
+
 void Easter2020MainUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   TweenIn(_view.ROOT.Get());
-  auto* bus = EventDispatcher::Instance();
-  bus->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
-  bus->AddEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
-  for (const char* name : {"LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI",
-                           "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"})
-    bus->AddEventListener(name, this, &Easter2020MainUIController::OnRefresh);
+  if (!listening_) {
+    listening_ = true;
+    auto* bus = EventDispatcher::Instance();
+    bus->AddEventListener("LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnLevelPassBonus);
+    bus->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
+    bus->AddEventListener("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnGoldenReward);
+    bus->AddEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
+    bus->AddEventListener("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnBuyGoldenCoupon);
+  }
   WorldGuideManager::Instance()->SaveStep(Easter2020Guides::kEnter);
-  InitCards();
-  Refresh();
-  StartCheckStages(true, 2);
+  if (_view.CardsGroup) _view.CardsGroup->inertia = false;
+}
+
+void Easter2020MainUIController::Start() {
+  // The list keeps still while the window opens, then scrolls on freely.
+  engine::Ref<engine::ScrollRect> list = _view.CardsGroup;
+  StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (scroll) scroll->inertia = true;
+  }(list));
 }
 
 void Easter2020MainUIController::OnCloseWindow(bool destroy) {
-  auto* bus = EventDispatcher::Instance();
-  bus->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
-  bus->RemoveEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
-  for (const char* name : {"LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI",
-                           "GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI"})
-    bus->RemoveEventListener(name, this, &Easter2020MainUIController::OnRefresh);
+  if (listening_ && EventDispatcher::HasInstance()) {
+    auto* bus = EventDispatcher::Instance();
+    bus->RemoveEventListener("LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnLevelPassBonus);
+    bus->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this, &Easter2020MainUIController::OnGotNewCard);
+    bus->RemoveEventListener("GET_GOLDENCOUPON_REWARD_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnGoldenReward);
+    bus->RemoveEventListener("ACTIVITY_STAGE_COMPLETED", this, &Easter2020MainUIController::OnStageCompleted);
+    bus->RemoveEventListener("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI", this, &Easter2020MainUIController::OnBuyGoldenCoupon);
+  }
+  listening_ = false;
+  // The cells leave before the window's objects go with it.
+  if (destroy) ReleaseCells();
   UIWindow::OnCloseWindow(destroy);
 }
 
-void Easter2020MainUIController::InitCards() {
-  std::vector<std::shared_ptr<ActivityCardConfig>> rows;
-  for (const auto& row : M().Config().Cards())
-    if (row && row->ShowOrder() >= 0) rows.push_back(row);
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
-  // Cards whose golden reward is claimed go last.
-  std::stable_partition(rows.begin(), rows.end(), [](const auto& row) { return M().GetGoldenCoupoRewardState(row->CardID()) != 3; });
-  cardOrder_.clear();
-  for (const auto& row : rows) cardOrder_.push_back(row->CardID());
+void Easter2020MainUIController::OnDestroy() { ReleaseCells(); }
 
-  engine::GameObject* content = _view.CardListContent.Get();
-  if (!content) return;
-  for (auto& cell : cells_)
-    if (cell) engine::Destroy(cell.Get());
-  cells_.clear();
-  for (int cardId : cardOrder_) {
-    engine::GameObject* cell =
-        engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020MainUICell", content);
-    cells_.emplace_back(cell);
-    if (!cell) continue;
-    // Each cell answers to its card's id (the layout's name plus "_<id>").
-    cell->SetName(std::string("Easter2020MainUICell_") + std::to_string(cardId));
-    UIRoot::LocalizePlainTexts(cell);
-    WireButton(cell, "CardButton", [cardId] {
-      const int state = M().GetGoldenCoupoRewardState(cardId);
-      if (state == 0) Easter2020PuzzleBuyController::Open(cardId);
-      else if (state == 2 && M().ClaimGoldenReward(cardId)) Easter2020GoldenPropsRewardController::Open(cardId);
-    });
+void Easter2020MainUIController::ReleaseCells() {
+  if (_cardsCells.empty() || ObjectPoolManager::gShutdown) return;
+  // The cells go back to their pool for the next opening, unless the pool runs small.
+  if (ObjectPoolManager::Instance().lowCap()) {
+    ObjectPoolManager::DestroyAllWithRes(mCellPathName);
+  } else {
+    for (auto& cell : _cardsCells)
+      if (cell) ObjectPoolManager::Recycle(cell->gameObject());
   }
-  RefreshCells();
+  _cardsCells.clear();
 }
 
-void Easter2020MainUIController::RefreshCells() {
-  for (size_t i = 0; i < cardOrder_.size() && i < cells_.size(); ++i) {
-    const int cardId = cardOrder_[i];
-    engine::GameObject* cell = cells_[i].Get();
-    if (!cell) continue;
-    const int state = M().GetGoldenCoupoRewardState(cardId);
-    auto row = M().Config().GetCardConfig(cardId);
-    SetText(cell, "CardButton/__CardIdText", CardName(cardId));
-    SetActive(cell, "CardButton/NOTCARD", state == 0);
-    SetText(cell, "CardButton/NOTCARD/__PriceText", std::to_string(row ? row->RedeemPrice() : 0));
-    SetActive(cell, "CardButton/GoldenState", state == 2);
-    SetActive(cell, "CardButton/Claimed", state == 3);
+void Easter2020MainUIController::InitCards() {
+  mCellPathName = "UI/" + M().GetResFolder() + "/Easter2020MainUICell";
+  std::vector<std::shared_ptr<ActivityCardConfig>> rows;
+  for (const auto& row : M().Config().Cards())
+    if (row) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
+  auto record = M().GetStorage();
+  std::vector<int> first, last;
+  for (const auto& row : rows) {
+    if (row->ShowOrder() < 0) continue;
+    const int id = row->CardID();
+    const bool claimed = record && record->GoldenCouponClaimReward.ContainsKey(id);
+    (GalleryActivityModelManager::Instance()->IsMyCard(id) && claimed ? last : first).push_back(id);
   }
+  first.insert(first.end(), last.begin(), last.end());
+  engine::GameObject* content = _view.CardsContent.Get();
+  _cardsCells.clear();
+  if (!content) return;
+  for (int cardId : first) {
+    auto* cell = ObjectPoolManager::Spawn<Easter2020MainUICellController>(mCellPathName, content);
+    if (!cell) continue;
+    cell->gameObject()->SetName(std::string("Easter2020MainUICell_") + std::to_string(cardId));
+    cell->Init(cardId);
+    _cardsCells.emplace_back(cell);
+  }
+  content->transform()->SetLocalPosition({0, 0, 0});
+}
+
+std::vector<int> Easter2020MainUIController::CardOrder() const {
+  std::vector<int> order;
+  engine::GameObject* content = _view.CardsContent.Get();
+  if (!content) return order;
+  for (int i = 0; i < content->transform()->ChildCount(); ++i)
+    if (auto* cell = content->transform()->GetChild(i)->gameObject()->GetComponent<Easter2020MainUICellController>())
+      if (cell->gameObject()->ActiveSelf()) order.push_back(cell->CardId());
+  return order;
+}
+
+void Easter2020MainUIController::SetProgress(float value) {
+  if (_view.ProgressSlider) _view.ProgressSlider->SetValueWithoutNotify(value);
+}
+
+void Easter2020MainUIController::RefreshSnowflake() {
+  auto& m = M();
+  SetActive(_view.SnowflakeView.Get(), m.IsActivityOpened() || m.IsActivityInReward());
+  SetText(_view.Snowflake.QuantityText.Get(), std::to_string(m.Bell()));
 }
 
 void Easter2020MainUIController::Refresh() {
   auto& m = M();
-  const bool live = m.IsActivityOpened() || m.IsActivityInReward();
-  const View& v = _view;
-  SetActive(v.CurrencyGroup.Get(), live);
-  SetText(v.QuantityText.Get(), std::to_string(m.Bell()));
-  const bool multiplied = m.IsMultiSnowStarted() && m.GetMultiSnow() > 1;
-  SetActive(v.DoubleGroup.Get(), multiplied);
-  SetText(v.DoubleText.Get(), "x" + std::to_string(m.GetMultiSnow()));
+  const Easter2020MainUIView& v = _view;
+  RefreshSnowflake();
   SetActive(Go(v.PlayButton), m.IsActivityOpened() && !m.IsActivityInReward() && !m.AllLevelsCompleted());
-  SetText(v.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
   auto album = m.GetGalleryActivityModel();
   const int total = album ? static_cast<int>(album->Cards().size()) : 0;
-  if (v.ProgressBar)
-    v.ProgressBar->SetFillAmount(total > 0 ? static_cast<float>(m.MyCardsCount()) / static_cast<float>(total) : 0.0f);
-  SetText(v.ProgressText.Get(), std::to_string(m.MyCardsCount()) + "/" + std::to_string(total));
-  const auto& stages = m.Config().Stages();
-  for (int i = 0; i < kStages; ++i) {
-    const bool has = i < static_cast<int>(stages.size()) && stages[i];
-    SetActive(v.GiftBox[i].Get(), has && !m.IsStageClaimed(stages[i]->Id()));
-    SetActive(v.GiftReady[i].Get(), has && m.CanStageBeClaimed(stages[i]->Id()));
-    // A cell without a stage shows nothing.
-    SetActive(Go(v.GiftNeedText[i]), has);
-    if (has) SetText(v.GiftNeedText[i].Get(), std::to_string(stages[i]->NeedCard()));
-  }
-  // Level progress and the hint of the next egg.
-  SetText(v.LevelProgressText.Get(),
+  SetProgress(total > 0 ? static_cast<float>(m.MyCardsCount()) / static_cast<float>(total) : 0.0f);
+  const int stages = static_cast<int>(m.Config().Stages().size());
+  for (int i = 0; i < stages && i < static_cast<int>(_stageCells.size()); ++i) _stageCells[i]->Refresh();
+  const bool multiplied = m.IsMultiSnowStarted() && m.GetMultiSnow() > 1;
+  SetActive(v.Snowflake.DoubleGroup.Get(), multiplied);
+  if (multiplied) SetText(v.Snowflake.DoubleText.Get(), "x" + std::to_string(m.GetMultiSnow()));
+  RewardTimeHideButton();
+  RefreshLevelPassBonusUi();
+  RefreshGoldenCouponUi();
+  if (Now() == State::Open)
+    if (const int step = GuideStepNow()) ShowGuide(step);
+}
+
+void Easter2020MainUIController::RewardTimeHideButton() {
+  engine::GameObject* play = Go(_view.PlayButton);
+  if (play && play->ActiveSelf() && (Now() != State::Open || M().AllLevelsCompleted())) play->SetActive(false);
+}
+
+void Easter2020MainUIController::RefreshLevelPassBonusUi() {
+  auto& m = M();
+  SetText(_view.ProgressText.Get(),
           std::to_string(m.GetLevelCompletedCount()) + "/" + std::to_string(m.GetMaxLevelCount()));
-  const auto& eggs = m.Config().LevelPassBonusConfigs();
-  const bool allEggs = m.IsFinishAllLevelPassBonus();
-  SetActive(Go(v.HintText), !allEggs);
-  if (!allEggs) {
-    auto r = m.GetStorage();
-    const int claimed = r ? r->FinishLevelPassBound() : 0;
-    const int n = std::min(claimed + 1, static_cast<int>(eggs.size()));
-    auto egg = m.GetLevelPassBonusConfig(n);
-    std::string hint;
-    if (egg && m.GetLevelCompletedCount() < egg->UnlockActivityLevelId())
-      hint = Format("&key.UI_Easter_2020_album_text1", egg->UnlockActivityLevelId());
-    else
-      hint = Localized(claimed + 1 < static_cast<int>(eggs.size()) ? "&key.UI_Easter_2020_album_text2"
-                                                                   : "&key.UI_Easter_2020_album_text3");
-    SetText(v.HintText.Get(), hint);
+  if (engine::GameObject* eggs = _view.EggGroup.Get())
+    for (int i = eggs->transform()->ChildCount() - 1; i >= 0; --i) engine::Destroy(eggs->transform()->GetChild(i)->gameObject());
+  if (m.IsFinishAllLevelPassBonus()) {
+    SetActive(Go(_view.DecriptionText), false);
+    return;
   }
+  SetActive(Go(_view.DecriptionText), true);
+  const int rows = static_cast<int>(m.Config().LevelPassBonusConfigs().size());
   auto r = m.GetStorage();
+  const int finished = r ? r->FinishLevelPassBound() : 0;
+  auto egg = m.GetLevelPassBonusConfig(std::min(finished + 1, rows));
+  std::string hint;
+  if (egg && m.GetLevelCompletedCount() < egg->UnlockActivityLevelId())
+    hint = Format("&key.UI_Easter_2020_album_text1", egg->UnlockActivityLevelId());
+  else
+    hint = Localized(finished + 1 < rows ? "&key.UI_Easter_2020_album_text2" : "&key.UI_Easter_2020_album_text3");
+  SetText(_view.DecriptionText.Get(), hint);
+}
+
+void Easter2020MainUIController::RefreshGoldenCouponUi() {
+  auto r = M().GetStorage();
   const bool coupon = r && r->GoldenCouponState();
-  SetActive(Go(v.GoldenCouponButton), !coupon);
-  SetActive(Go(v.GoldenCouponActiveButton), coupon);
-  RefreshCells();
-  if (const int step = GuideStepNow()) ShowGuide(step);
+  SetActive(Go(_view.GoToActiveButton), !coupon);
+  SetActive(Go(_view.AlreadyActivatedButton), coupon);
 }
 
 int Easter2020MainUIController::GuideStepNow() const {
@@ -306,27 +454,26 @@ int Easter2020MainUIController::GuideStepNow() const {
 
 void Easter2020MainUIController::ShowGuide(int step) {
   engine::Ref<Easter2020MainUIController> self = this;
-  engine::GameObject* firstCell = cells_.empty() ? nullptr : cells_.front().Get();
-  const int firstCard = cardOrder_.empty() ? 0 : cardOrder_.front();
+  engine::Ref<Easter2020MainUICellController> firstCell = _cardsCells.empty() ? nullptr : _cardsCells.front();
   switch (step) {
     case Easter2020Guides::kBells:
-      StartRoutine(ShowGuideLater(step, _view.Easter2020Currency.Get(), [self] {
+      StartRoutine(ShowGuideLater(step, _view.SnowflakeView.Get(), [self] {
         if (self) self->ShowGuide(Easter2020Guides::kFirstCard);
       }));
       break;
     case Easter2020Guides::kFirstCard:
-      StartRoutine(ShowGuideLater(step, firstCell ? firstCell->Find("CardButton") : nullptr, [firstCard] {
-        if (firstCard && M().GetGoldenCoupoRewardState(firstCard) == 0) Easter2020PuzzleBuyController::Open(firstCard);
-      }));
+      StartRoutine(ShowGuideLater(step, firstCell ? Go(firstCell->view().Card) : nullptr,
+                                  firstCell ? firstCell->GuideCallback() : std::function<void()>{}));
       break;
     case Easter2020Guides::kPrice:
-      StartRoutine(ShowGuideLater(step, firstCell ? firstCell->Find("CardButton/NOTCARD") : nullptr, [self] {
+      StartRoutine(ShowGuideLater(step, firstCell ? Go(firstCell->view().NotAvailableState) : nullptr, [self] {
         if (self) self->ShowGuide(Easter2020Guides::kCoupon);
       }));
       break;
     case Easter2020Guides::kCoupon:
-      StartRoutine(ShowGuideLater(step, Go(_view.GoldenCouponButton),
-                                  [] { Easter2020GoldenCouponActiveNoticeController::Open(); }));
+      StartRoutine(ShowGuideLater(step, Go(_view.GoToActiveButton), [self] {
+        if (self) self->OnClickBuyGoldenCoupon();
+      }));
       break;
     case Easter2020Guides::kPlay:
       StartRoutine(ShowGuideLater(step, Go(_view.PlayButton), [self] {
@@ -334,49 +481,86 @@ void Easter2020MainUIController::ShowGuide(int step) {
       }));
       break;
     case Easter2020Guides::kProgress:
-      StartRoutine(ShowGuideLater(
-          step, _view.LevelProgressGroup.Get(), {}, 0.7f));
+      StartRoutine(ShowGuideLater(step, _view.LevelProgressGroup.Get(), {}, 0.7f));
       break;
     default: break;
   }
 }
 
 void Easter2020MainUIController::Update() {
-  timer_ -= engine::Time::UnscaledDeltaTime();
-  if (timer_ > 0) return;
-  timer_ = 1;
+  _timer -= engine::Time::UnscaledDeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
   SetText(_view.TimerText.Get(), Easter2020ActivityModelHelper::GetLeftTimeStr(State::None));
-  if (Now() != State::Open || M().AllLevelsCompleted()) SetActive(Go(_view.PlayButton), false);
+  RewardTimeHideButton();
 }
 
-void Easter2020MainUIController::StartCheckStages(bool openReward, int framesFirst) {
-  engine::Ref<Easter2020MainUIController> self = this;
-  StartRoutine([](engine::Ref<Easter2020MainUIController> me, bool open, int frames) -> engine::Routine {
-    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
-    if (!me || !open) co_return;
-    for (const auto& stage : M().Config().Stages()) {
-      if (!stage || !M().CanStageBeClaimed(stage->Id())) continue;
+void Easter2020MainUIController::StartCheckStages() {
+  StartRoutine([](engine::Ref<Easter2020MainUIController> me) -> engine::Routine {
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (!me) co_return;
+    for (auto& cell : me->_stageCells) {
+      if (!cell->stage || !M().CanStageBeClaimed(cell->stage->Id())) continue;
+      cell->PlayCanStageBeClaimed();
+      const int id = cell->stage->Id();
       co_await engine::NextFrame{};
-      if (me) Easter2020GiftRewardController::Open(stage->Id());
+      if (me) Easter2020GiftRewardController::Open(id);
       co_return;
     }
+    for (auto& cell : me->_stageCells)
+      if (cell->stage && !M().IsStageClaimed(cell->stage->Id())) {
+        cell->PlayClick();
+        break;
+      }
+    if (engine::GameObject* content = me->_view.CardsContent.Get()) content->transform()->SetLocalPosition({0, 0, 0});
     // No stage to claim: a reached egg is offered next.
     auto r = M().GetStorage();
     if (!r || M().IsFinishAllLevelPassBonus()) co_return;
     auto egg = M().GetLevelPassBonusConfig(r->FinishLevelPassBound() + 1);
     if (egg && M().GetLevelCompletedCount() >= egg->UnlockActivityLevelId())
       Easter2020EggLevelRewardController::Open(egg->Id());
-  }(self, openReward, framesFirst));
+  }(this));
+}
+
+void Easter2020MainUIController::CheckStages(bool notOpenRewardUI) {
+  RefreshSnowflake();
+  RewardTimeHideButton();
+  StartRoutine([](engine::Ref<Easter2020MainUIController> me, bool noReward) -> engine::Routine {
+    constexpr double kStep = 1.0 / 6.0;
+    auto album = M().GetGalleryActivityModel();
+    const int n = album ? static_cast<int>(album->Cards().size()) : 0;
+    const int c = M().MyCardsCount();
+    const float from = c < 1 || n < 1 ? 0.0f : static_cast<float>(c - 1) / static_cast<float>(n);
+    const float to = n < 1 ? 0.0f : static_cast<float>(c) / static_cast<float>(n);
+    me->SetProgress(from);
+    // The bar grows to the new count over a sixth of a second.
+    double t = 0;
+    while (t < kStep) {
+      co_await engine::NextFrame{};
+      if (!me) co_return;
+      t += engine::Time::UnscaledDeltaTime();
+      me->SetProgress(from + (to - from) * static_cast<float>(std::min(1.0, t / kStep)));
+    }
+    if (noReward) co_return;
+    for (auto& cell : me->_stageCells) {
+      if (!cell->stage || !M().CanStageBeClaimed(cell->stage->Id())) continue;
+      cell->PlayCanStageBeClaimed();
+      const int id = cell->stage->Id();
+      co_await engine::WaitForSeconds{kStep};
+      if (me) Easter2020GiftRewardController::Open(id);
+      co_return;
+    }
+  }(this, notOpenRewardUI));
 }
 
 void Easter2020MainUIController::OnGotNewCard(BaseEvent& e) {
   auto* event = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
-  const bool bought = !(event && event->SpecialValue);
-  if (bought && Now() == State::Open && !WorldGuideManager::Instance()->IsFinished(Easter2020Guides::kPrice) &&
+  const bool special = event && event->SpecialValue;
+  if (!special && Now() == State::Open && !WorldGuideManager::Instance()->IsFinished(Easter2020Guides::kPrice) &&
       M().MyCardsCount() == 1)
     ShowGuide(Easter2020Guides::kPrice);
-  Refresh();
-  StartCheckStages(!(event && event->SpecialValue), 0);
+  CheckStages(special);
 }
 
 void Easter2020MainUIController::OnStageCompleted(BaseEvent& e) {
@@ -384,7 +568,18 @@ void Easter2020MainUIController::OnStageCompleted(BaseEvent& e) {
   if (event && static_cast<int>(event->ActivityType) == static_cast<int>(M().ActivityType)) Refresh();
 }
 
-void Easter2020MainUIController::OnRefresh(BaseEvent&) { Refresh(); }
+void Easter2020MainUIController::OnLevelPassBonus(BaseEvent&) {
+  RefreshSnowflake();
+  RefreshLevelPassBonusUi();
+}
+
+void Easter2020MainUIController::OnGoldenReward(BaseEvent& e) {
+  const int cardId = GoldenRewardCardId(e);
+  for (auto& cell : _cardsCells)
+    if (cell && cell->CardId() == cardId) cell->transform()->SetAsLastSibling();
+}
+
+void Easter2020MainUIController::OnBuyGoldenCoupon(BaseEvent&) { RefreshGoldenCouponUi(); }
 
 void Easter2020MainUIController::OnClickPlay() {
   Easter2020ActivityBI::ClickNoticePlay("main");
@@ -393,78 +588,178 @@ void Easter2020MainUIController::OnClickPlay() {
 
 void Easter2020MainUIController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
 
-void Easter2020MainUIController::OnClickStage(int index) {
-  const auto& stages = M().Config().Stages();
-  if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[index]) return;
-  const int id = stages[index]->Id();
-  if (M().IsStageClaimed(id)) return;
-  Easter2020ActivityBI::ShowStageRewardsTip(id);
-  if (M().CanStageBeClaimed(id)) {
-    Easter2020GiftRewardController::Open(id);
-    return;
-  }
-  if (index >= kStages) return;
-  SetText(_view.GiftTipText[index].Get(), RewardText(stages[index]->RewardType(), stages[index]->RewardCount()));
-  if (engine::GameObject* node = _view.GiftTip[index].Get()) node->SetActive(!node->ActiveSelf());
-}
-
 // ---- card purchase and shortage -------------------------------------------------------------------
 
 Easter2020PuzzleBuyController* Easter2020PuzzleBuyController::Open(int cardId) {
-  auto* window = Popup<Easter2020PuzzleBuyController>("Easter2020PuzzleBuy");
-  if (window) window->Init(cardId);
-  return window;
+  return UIManager::Instance()->OpenWindow<Easter2020PuzzleBuyController>(Path("Easter2020PuzzleBuy"),
+                                                                          UIWindowType::PopupTip, {std::any(cardId)});
 }
 
-Easter2020PuzzleBuyController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind("ROOT/__CloseButton", CloseButton);
-  Bind("ROOT/__CardIdText", CardIdText);
-  Bind("ROOT/Easter2020Currency/__QuantityText", QuantityText);
-  Bind("ROOT/__BuyButton", BuyButton);
-  Bind("ROOT/__BuyButton/__PriceText", PriceText);
-}
-bool Easter2020PuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
+Easter2020PuzzleBuyController::Easter2020PuzzleBuyController() = default;
+Easter2020PuzzleBuyController::~Easter2020PuzzleBuyController() = default;
 
 void Easter2020PuzzleBuyController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.BuyButton.Get(), [this] { OnBuyClick(); });
-  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
+  engine::Ref<Easter2020PuzzleBuyController> self = this;
+  auto on = [self](void (Easter2020PuzzleBuyController::*fn)()) {
+    return [self, fn] {
+      if (self && !self->closing_) ((*self.Get()).*fn)();
+    };
+  };
+  WireButton(_view.ReturnButton.Get(), on(&Easter2020PuzzleBuyController::OnCloseClick));
+  WireButton(_view.CostButton.Get(), on(&Easter2020PuzzleBuyController::OnClickBuy));
+  WireButton(_view.ShareButton.Get(), on(&Easter2020PuzzleBuyController::OnClickShare));
+  SetActive(Go(_view.ShareButton), false);
+  WireButton(_view.CheckButton.Get(), on(&Easter2020PuzzleBuyController::OnClickGallery));
+  SetActive(Go(_view.CheckButton), false);
+  SetText(_view.Snowflake.QuantityText.Get(), std::to_string(M().Bell()));
+  SetActive(_view.Snowflake.DoubleGroup.Get(), M().IsMultiSnowStarted() && M().GetMultiSnow() > 1);
+}
+
+void Easter2020PuzzleBuyController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  closing_ = false;
+  TweenIn(_view.ROOT.Get());
+  const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
+  CardId = id ? *id : 0;
+  // Opened again for another card: filled at once (the first opening fills at its start).
+  if (started_) Init(CardId);
+  else inited_ = false;
+  if (!listening_) {
+    listening_ = true;
+    EventDispatcher::Instance()->AddEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this,
+                                                  &Easter2020PuzzleBuyController::OnRefresh);
+  }
+}
+
+void Easter2020PuzzleBuyController::OnCloseWindow(bool destroy) {
+  if (listening_ && EventDispatcher::HasInstance())
+    EventDispatcher::Instance()->RemoveEventListener("GALLERY_REFRESH_ACTIVITY_MAIN_UI", this,
+                                                     &Easter2020PuzzleBuyController::OnRefresh);
+  listening_ = false;
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void Easter2020PuzzleBuyController::Start() {
+  started_ = true;
+  if (!inited_) Init(CardId);
 }
 
 void Easter2020PuzzleBuyController::Init(int cardId) {
-  cardId_ = cardId;
-  auto row = M().Config().GetCardConfig(cardId);
-  const int price = row ? row->RedeemPrice() : 0;
-  SetText(_view.CardIdText.Get(), CardName(cardId));
-  SetText(_view.PriceText.Get(), std::to_string(price));
-  SetText(_view.QuantityText.Get(), std::to_string(M().Bell()));
-  Easter2020ActivityBI::ShowBuy(cardId, M().Bell() >= price);
-  if (M().MyCardsCount() == 0) {
-    engine::Ref<Easter2020PuzzleBuyController> self = this;
-    StartRoutine(ShowGuideLater(Easter2020Guides::kBuy, Go(_view.BuyButton), [self] {
-      if (self) self->OnBuyClick();
-    }));
+  inited_ = true;
+  CardId = cardId;
+  auto& m = M();
+  const bool finished = m.AllStagesClaimed();
+  SetActive(_view.SnowflakeView.Get(), !finished);
+  _activityCard = m.Config().GetCardConfig(cardId);
+  const int price = _activityCard ? _activityCard->RedeemPrice() : 0;
+  Easter2020ActivityBI::ShowBuy(cardId, m.Bell() >= price);
+  if (auto* term = _view.NumberText ? _view.NumberText->gameObject()->GetComponent<LocalizeText>() : nullptr)
+    term->SetTerm("");
+  SetText(_view.NumberText.Get(), std::to_string(price));
+
+  engine::GameObject* content = _view.ContentGroup.Get();
+  engine::GameObject* mask = _view.MaskImage.Get();
+  _cells.clear();
+  for (int i = 1; content && i <= kPieces; ++i) {
+    engine::GameObject* piece = content->Find("GalleryCell" + std::to_string(i));
+    if (!piece) continue;
+    auto* cell = piece->GetOrAddComponent<GalleryEaster2020Cell>();
+    cell->mask = mask;
+    cell->shareButton = Go(_view.ShareButton);
+    cell->checkButton = Go(_view.CheckButton);
+    cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
+    _cells.emplace_back(cell);
   }
+  SetActive(mask, true);
+  if (mask) mask->transform()->SetSiblingIndex(998);
+
+  auto album = m.GetGalleryActivityModel();
+  const auto* cards = album ? &album->Cards() : nullptr;
+  for (size_t k = 0; cards && k < cards->size() && k < _cells.size(); ++k) {
+    GalleryEaster2020Cell* cell = _cells[k].Get();
+    const auto& card = (*cards)[k];
+    if (!cell || !card) continue;
+    cell->Init(card, false);
+    const bool chosen = card->CardId() == cardId;
+    SetActive(cell->selectedState.Get(), chosen);
+    if (chosen) {
+      cell->gameObject()->SetActive(true);
+      cell->transform()->SetSiblingIndex(999);
+      if (finished) {
+        SetActive(Go(_view.CostButton), false);
+        PlayOn(cell->gameObject(), "PuzzleBuy_complete");
+        SetActive(mask, false);
+      } else {
+        SetActive(Go(_view.CostButton), true);
+        PlayOn(cell->gameObject(), "PuzzleBuy_appear");
+      }
+    } else {
+      const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(card->CardId());
+      cell->gameObject()->SetActive(owned);
+      SetActive(cell->normalState.Get(), owned);
+    }
+  }
+  if (m.MyCardsCount() == 0) CheckShowGuideStep5();
 }
 
-void Easter2020PuzzleBuyController::OnBuyClick() {
-  if (GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
-  if (M().RedeemCard(cardId_)) {
-    OnCloseClick();
+void Easter2020PuzzleBuyController::CheckShowGuideStep5() {
+  engine::Ref<Easter2020PuzzleBuyController> self = this;
+  StartRoutine(ShowGuideLater(Easter2020Guides::kBuy, Go(_view.CostButton), [self] {
+    if (self) self->OnClickBuy();
+  }));
+}
+
+void Easter2020PuzzleBuyController::OnClickBuy() {
+  if (!inited_) Init(CardId);
+  if (!_activityCard || GalleryActivityModelManager::Instance()->IsMyCard(CardId)) return;
+  const int price = _activityCard->RedeemPrice();
+  if (M().Bell() < price) {
+    Easter2020LackOfResourcesController::Open(CardId);
     return;
   }
-  Easter2020LackOfResourcesController::Open(cardId_);
+  M().ChangeBell(-price, Easter2020ActivityBI::RedeemCardItemChangeReason(CardId));
+  GalleryActivityModelManager::Instance()->SaveCard(CardId, false);
+  AudioManager::PlaySound("sfx_snow_use");
+  OnGotNewCard();
+}
+
+void Easter2020PuzzleBuyController::OnRefresh(BaseEvent&) {
+  if (!closing_) OnGotNewCard();
+}
+
+void Easter2020PuzzleBuyController::OnGotNewCard() {
+  SetText(_view.Snowflake.QuantityText.Get(), std::to_string(M().Bell()));
+  for (auto& cell : _cells)
+    if (cell && cell->card && cell->card->CardId() == CardId) PlayOn(cell->gameObject(), "PuzzleBuy_complete");
+  SetActive(Go(_view.CostButton), false);
+  SetActive(_view.MaskImage.Get(), false);
 }
 
 void Easter2020PuzzleBuyController::OnCloseClick() {
-  const int cardId = cardId_;
+  closing_ = true;
+  const int cardId = CardId;
   TweenCloseThen(this, _view.ROOT.Get(), [cardId] {
     if (GalleryActivityModelManager::Instance()->IsMyCard(cardId))
       EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
   });
+}
+
+void Easter2020PuzzleBuyController::OnClickShare() {
+  Easter2020ActivityBI::Share();
+  auto album = M().GetGalleryActivityModel();
+  std::function<void(GalleryEaster2020ShareController*)> fill;
+  if (album)
+    fill = [album](GalleryEaster2020ShareController* picture) {
+      if (picture) picture->Refresh(*album);
+    };
+  ShareModel::Instance()->ShareEaster2020<GalleryEaster2020ShareController>(fill);
+}
+
+void Easter2020PuzzleBuyController::OnClickGallery() {
+  auto album = M().GetGalleryActivityModel();
+  UIManager::Instance()->CloseAllWindows(true);
+  if (album) OpenAlbumWindow(*album);
 }
 
 Easter2020LackOfResourcesController* Easter2020LackOfResourcesController::Open(int cardId) {

@@ -10,6 +10,7 @@
 
 #include "activity/easter2020/Easter2020EntryButton.h"
 #include "activity/easter2020/Easter2020RewardWindows.h"
+#include "activity/easter2020/Easter2020Views.h"
 #include "economy/LevelEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -45,77 +46,148 @@ struct Easter2020Guides {
   static constexpr int kBuy = 41009;        // the puzzle buy window's buy button, before any card
 };
 
+class Easter2020MainUIController;
+class Easter2020MainUICellController;
+class Easter2020MainUITipRewardController;
+class ActivityStage;
+
+// One stage gift box of the main window: its stage, box, tip anchor and the
+// reward tip made on the first tap.
+class Easter2020StageCell {
+ public:
+  static constexpr const char* kNormal = "GiftCell1_normal";
+  static constexpr const char* kClick = "GiftCell1_click";
+  static constexpr const char* kComplete = "GiftCell1_Complete";
+  Easter2020StageCell(Easter2020MainUIGiftCellView& view, Easter2020MainUIController& window);
+  // Claimed: shown as claimed and no tap; else the tap toggles the reward tip.
+  void Init(std::shared_ptr<ActivityStage> stage, std::vector<Easter2020StageCell*> cells);
+  void Refresh();
+  void PlayStageClaimed();
+  void PlayNormal();
+  void PlayClick();
+  void PlayCanStageBeClaimed();
+  void OnClick();
+  void HideTip();
+  bool TipShown() const;
+  std::shared_ptr<ActivityStage> stage;
+  Easter2020MainUITipRewardController* RewardView() const { return rewardView_.Get(); }
+  engine::Transform* TipTr() const;
+
+ private:
+  void Play(const char* state);
+  Easter2020MainUIGiftCellView& view_;
+  Easter2020MainUIController& window_;
+  std::vector<Easter2020StageCell*> cells_;
+  engine::Ref<Easter2020MainUITipRewardController> rewardView_;
+  bool wired_ = false;
+};
+
+// A stage's reward tip: up to three rewards with their pictures and amounts,
+// the stage's card last.
+class Easter2020MainUITipRewardController : public engine::Behaviour {
+ public:
+  void Awake() override;
+  void Init(const ActivityStage& stage);
+  void UpdateRewardTips(int slot, int rewardId, int count);
+  const Easter2020MainUITipRewardView& view() const { return _view; }
+
+ private:
+  void Bind();
+  Easter2020MainUITipRewardView _view;
+  bool bound_ = false;
+};
+
 class Easter2020MainUIController : public UIWindow {
  public:
   static constexpr const char* kPath = "Easter2020/Easter2020MainUI";
-  static constexpr int kStages = 4;
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> CloseButton, PlayButton, GoldenCouponButton, GoldenCouponActiveButton;
-    engine::Ref<engine::Button> InformationButton, ReadingGlassButton;
-    engine::Ref<engine::Text> TimerText, QuantityText, DoubleText, ProgressText, LevelProgressText, HintText;
-    engine::Ref<engine::GameObject> CurrencyGroup, Easter2020Currency, DoubleGroup, LevelProgressGroup;
-    engine::Ref<engine::Image> ProgressBar;
-    engine::Ref<engine::GameObject> CardListContent;
-    // The stage gift cells, GiftCell1 to GiftCell4.
-    engine::Ref<engine::Button> GiftCell[kStages];
-    engine::Ref<engine::GameObject> GiftBox[kStages], GiftReady[kStages], GiftTip[kStages];
-    engine::Ref<engine::Text> GiftNeedText[kStages], GiftTipText[kStages];
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr int kStages = Easter2020MainUIView::kGiftCells;
   static Easter2020MainUIController* Open(const std::string& source);
-  const View& view() const { return _view; }
+  Easter2020MainUIController();
+  ~Easter2020MainUIController() override;
+  const Easter2020MainUIView& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
+  void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void Refresh();
   void OnClickPlay();
   void OnCloseClick();
-  void OnClickStage(int index);
   void OnClickHelp();
   void OnClickWhole();
-  // The cards in the order the list shows them.
-  const std::vector<int>& CardOrder() const { return cardOrder_; }
+  void OnClickBuyGoldenCoupon();
+  // The bell counter, the play button's hiding, the egg hint, the coupon buttons.
+  void RefreshSnowflake();
+  void RewardTimeHideButton();
+  void RefreshLevelPassBonusUi();
+  void RefreshGoldenCouponUi();
+  // The cards in the order the list shows them (the content's child order).
+  std::vector<int> CardOrder() const;
+  const std::vector<engine::Ref<Easter2020MainUICellController>>& CardsCells() const { return _cardsCells; }
+  Easter2020StageCell* StageCell(int index) const;
+  const std::string& CellPathName() const { return mCellPathName; }
   // The guide step the window offers now, 0 for none (the event not open, or every step done).
   int GuideStepNow() const;
 
  private:
   void InitCards();
-  void RefreshCells();
-  void StartCheckStages(bool openReward, int framesFirst);
+  // Back to the pool (or destroyed with it in low-capacity mode).
+  void ReleaseCells();
+  void StartCheckStages();
+  void CheckStages(bool notOpenRewardUI);
   void OnGotNewCard(BaseEvent& e);
   void OnStageCompleted(BaseEvent& e);
-  void OnRefresh(BaseEvent& e);
+  void OnLevelPassBonus(BaseEvent& e);
+  void OnGoldenReward(BaseEvent& e);
+  void OnBuyGoldenCoupon(BaseEvent& e);
   void ShowGuide(int step);
-  View _view;
-  std::vector<int> cardOrder_;
-  std::vector<engine::Ref<engine::GameObject>> cells_;  // in card order
-  float timer_ = 0;
+  void SetProgress(float value);
+  Easter2020MainUIView _view;
+  std::vector<std::unique_ptr<Easter2020StageCell>> _stageCells;
+  std::vector<engine::Ref<Easter2020MainUICellController>> _cardsCells;
+  std::string mCellPathName;
+  float _timer = 0;
+  bool listening_ = false;
 };
 
+class GalleryEaster2020Cell;
+class ActivityCardConfig;
+
+// The album as a puzzle: the chosen missing card's piece in front of a mask,
+// bought with bells (the shortage window when they are too few); once owned
+// the piece completes and the share and album buttons appear.
 class Easter2020PuzzleBuyController : public UIWindow {
  public:
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> BuyButton, CloseButton;
-    engine::Ref<engine::Text> CardIdText, PriceText, QuantityText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr const char* kPath = "Easter2020/Easter2020PuzzleBuy";
+  static constexpr int kPieces = Easter2020PuzzleBuyView::kPieces;
   static Easter2020PuzzleBuyController* Open(int cardId);
-  const View& view() const { return _view; }
+  Easter2020PuzzleBuyController();
+  ~Easter2020PuzzleBuyController() override;
+  const Easter2020PuzzleBuyView& view() const { return _view; }
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void Start() override;
   void Init(int cardId);
-  void OnBuyClick();
+  void OnClickBuy();
+  void OnGotNewCard();
   void OnCloseClick();
+  void OnClickShare();
+  void OnClickGallery();
+  int CardId = 0;
+  const std::vector<engine::Ref<GalleryEaster2020Cell>>& Cells() const { return _cells; }
 
  private:
-  View _view;
-  int cardId_ = 0;
+  void OnRefresh(BaseEvent& e);
+  void CheckShowGuideStep5();
+  Easter2020PuzzleBuyView _view;
+  std::shared_ptr<ActivityCardConfig> _activityCard;
+  std::vector<engine::Ref<GalleryEaster2020Cell>> _cells;
+  bool listening_ = false;
+  bool inited_ = false;
+  bool started_ = false;
+  bool closing_ = false;
 };
 
 class Easter2020LackOfResourcesView;
