@@ -283,6 +283,8 @@ void Easter2020MainUIController::OnClickBuyGoldenCoupon() { Easter2020GoldenCoup
 
 void Easter2020MainUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
+  // The card cells' pool (made once; the entry makes it too once the event's resources are in).
+  M().InitResPool();
   TweenIn(_view.ROOT.Get());
   if (!listening_) {
     listening_ = true;

@@ -94,6 +94,15 @@ TEST_F(Easter2020WindowsTest, TheMainWindowListsCardsByOrderWithClaimedGoldenRew
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN).size(), 1u);
 }
 
+TEST_F(Easter2020WindowsTest, OpeningTheMainWindowMakesTheCardCellsPool) {
+  int made = 0;
+  Easter2020ActivityModel::SetPoolSeam([&made] { ++made; });
+  auto* main = Easter2020MainUIController::Open("lobby");
+  Easter2020ActivityModel::SetPoolSeam({});
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(made, 1);
+}
+
 TEST_F(Easter2020WindowsTest, TheOpeningStageCheckClaimsTheFirstClaimableStageAndFinishesItOnClose) {
   Albums().SaveCard(20001, false);
   Albums().SaveCard(20002, false);
