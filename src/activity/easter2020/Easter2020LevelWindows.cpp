@@ -10,20 +10,32 @@
 #include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
+#include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "app/SceneFsm.h"
 #include "app/scenes/SceneParms.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
+#include "economy/currency/CoinModel.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -45,9 +57,10 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelCompletedController, EventLevelC
 ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelFailedController, EventLevelFailedController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelRetryController, EventLevelRetryController);
 // The Easter layouts open with these controllers by name too.
-ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelCompletedController, Easter2020LevelCompletedUIController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelFailedController, Easter2020LevelFailedUIController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Easter2020PauseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LevelCompletedUIController, Easter2020LevelCompletedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LevelFailedUIController, Easter2020LevelFailedUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LevelRetryController, Easter2020LevelRetryController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020PauseController, Easter2020PauseController);
 
 namespace Corvane {
 
@@ -111,6 +124,7 @@ const EventLevelWindowsSetup& Easter2020LevelWindows::Setup() {
       auto* counter = Easter2020FloatingObjectController::Create(parent, lc, sortingOrder, inLevel);
       return counter ? counter->gameObject() : nullptr;
     };
+    s.failedAppear = true;
     return s;
   }();
   return setup;
@@ -119,23 +133,9 @@ const EventLevelWindowsSetup& Easter2020LevelWindows::Setup() {
 bool Easter2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection* lc) {
   const EventLevelWindowsSetup& setup = Setup();
   switch (window) {
-    case ActivityLevelWindow::Completed: return EventLevelCompletedController::Open(setup, lc) != nullptr;
-    case ActivityLevelWindow::Failed: return EventLevelFailedController::Open(setup, lc) != nullptr;
-    case ActivityLevelWindow::Pause: {
-      auto* pause = UIManager::Instance()->OpenWindow<PauseController>(setup.folder + "/" + setup.pauseLayout,
-                                                                       UIWindowType::PopupTip);
-      if (!pause) return false;
-      // The event's own pause: its recommended boost, and Exit through the quit warnings.
-      auto start = std::make_shared<ActivityLevelStartModel>(
-          std::make_shared<ActivityLevelModel>(Easter2020ActivityModel::Instance()->GetLevel()));
-      PauseController::EventRules rules;
-      rules.recommend = [start](BoostTypeEnum type) {
-        return Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
-      };
-      pause->SetEventRules(std::move(rules));
-      pause->Init(lc);
-      return true;
-    }
+    case ActivityLevelWindow::Completed: return Easter2020LevelCompletedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Failed: return Easter2020LevelFailedUIController::Open(lc) != nullptr;
+    case ActivityLevelWindow::Pause: return Easter2020PauseController::Open(lc) != nullptr;
     case ActivityLevelWindow::Exit:
       // Leaving asks the lobby to reopen the main window; the framework takes the way back.
       if (setup.needOpenMain) setup.needOpenMain();
@@ -221,26 +221,33 @@ void EventLevelCompletedController::InitUI() {
   AudioManager::PlaySound("sfx_win");
 
   SetButtonsInteractable(false);
+  StartRoutine(CheckStart());
+}
+
+engine::Routine EventLevelCompletedController::CheckStart() {
+  SetButtonsInteractable(false);
+  co_await engine::WaitForSecondsRealtime{kLockedSeconds};
+  engine::GameObject* group = _view.ActivityGroup.Get();
+  auto* canvas = gameObject()->GetComponent<engine::Canvas>();
+  const int order = (canvas ? canvas->sortingOrder : 0) + 1;
+  if (group && setup_ && setup_->createFloating && setup_->createFloating(group, level_, order, true))
+    co_await engine::EndOfFrame{};
+  co_await CheckPiggyBank();
+}
+
+engine::Routine EventLevelCompletedController::CheckPiggyBank() {
+  // The piggy-bank window runs CheckEnd when it goes; without it, CheckEnd runs now.
   engine::Ref<EventLevelCompletedController> self = this;
-  StartRoutine([](engine::Ref<EventLevelCompletedController> me) -> engine::Routine {
-    co_await engine::WaitForSecondsRealtime{kLockedSeconds};
-    if (!me) co_return;
-    engine::GameObject* group = me->_view.ActivityGroup.Get();
-    auto* canvas = me->gameObject()->GetComponent<engine::Canvas>();
-    const int order = (canvas ? canvas->sortingOrder : 0) + 1;
-    if (group && me->setup_->createFloating && me->setup_->createFloating(group, me->level_, order, true))
-      co_await engine::NextFrame{};
-    if (!me) co_return;
-    // The piggy-bank step hands the buttons back when its window goes; without it, one frame later.
-    auto end = [me] {
-      if (!me) return;
-      me->StartRoutine([](engine::Ref<EventLevelCompletedController> w) -> engine::Routine {
-        co_await engine::NextFrame{};
-        if (w) w->SetButtonsInteractable(true);
-      }(me));
-    };
-    if (!LevelCompletedServices::Events().OpenPiggyBankReward(end, me->level_)) end();
-  }(self));
+  auto end = [self] {
+    if (self) self->StartRoutine(self->CheckEnd());
+  };
+  if (LevelCompletedServices::Events().OpenPiggyBankReward(end, level_)) co_return;
+  co_await CheckEnd();
+}
+
+engine::Routine EventLevelCompletedController::CheckEnd() {
+  co_await engine::EndOfFrame{};
+  SetButtonsInteractable(true);
 }
 
 void EventLevelCompletedController::OnClickExit() {
@@ -302,10 +309,13 @@ bool EventLevelFailedController::View::FindChildren(engine::Transform* root, boo
   return BindAll(root, resetPosition);
 }
 
+EventLevelFailedController::EventLevelFailedController() : LastUpdateTime(engine::Time::UnscaledTime()) {}
+
 void EventLevelFailedController::BindView() {
   if (bound_) return;
   bound_ = true;
   _view.FindChildren(transform(), true);
+  if (_view.RetryButton) RetryButtonTS = _view.RetryButton->transform();
 }
 
 void EventLevelFailedController::PrivateAwake() {
@@ -319,6 +329,30 @@ void EventLevelFailedController::OnOpenWindow(const Args& args) {
   if (engine::GameObject* node = _view.LevelFailedUI.Get()) CommonUtils::TweenOpen(node->transform());
 }
 
+void EventLevelFailedController::OnCloseWindow(bool destroy) {
+  DoesRetryBtnShake = false;
+  if (RetryButtonTS) engine::Tweens::PauseFor(RetryButtonTS.Get());
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void EventLevelFailedController::Update() {
+  if (!DoesRetryBtnShake || !RetryButtonTS) return;
+  const double now = engine::Time::UnscaledTime();
+  if (now - LastUpdateTime < kShakePeriod) return;
+  LastUpdateTime = now;
+  engine::Shake(RetryButtonTS.Get(), engine::TransformPart::Scale, 2.0f, engine::Vector3{0.1f, 0.1f, 0.1f}, 5, 90,
+                true);
+}
+
+namespace {
+
+void SetSprite(engine::GameObject* node, const std::optional<SpriteRef>& sprite) {
+  auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+  if (image && sprite) AtlasUtils::SetAtlas(image, sprite->atlasPath, sprite->spriteName);
+}
+
+}  // namespace
+
 void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
   level_ = lc;
@@ -326,7 +360,8 @@ void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, Level
   BindView();
   const View& v = _view;
   SetText(v.TitleText.Get(), LevelTitle(lc));
-  SetText(v.DescriptionText.Get(), Format(setup.failedTextKey, setup.leftToNextReward()));
+  if (!setup.failedTextKey.empty())
+    SetText(v.DescriptionText.Get(), Format(setup.failedTextKey, setup.leftToNextReward ? setup.leftToNextReward() : 0));
   SetActive(v.Lose.Get(), true);
   SetActive(v.FloorText.Get(), true);
   SetActive(v.Infinite.Get(), false);
@@ -343,6 +378,11 @@ void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, Level
   SetActive(v.Dish.Get(), passType == 1);
   SetActive(v.Praise.Get(), passType == 2);
   SetActive(v.Combocoins.Get(), passType == 3);
+  if (setup.failedAppear) {
+    // Whatever the goal, the coin pictures are world 1's.
+    SetSprite(v.Coin.Get(), CoinModel::Instance()->GetCoinSprite(1));
+    SetSprite(v.Combocoins.Get(), CoinModel::Instance()->GetComboCoinSprite(1));
+  }
   if (lc && lc->LevelResult) {
     const int current = lc->LevelResult->CurrentScore, needed = lc->LevelResult->NeedScore;
     const std::string shown = current < needed ? "<color=#D52122>" + std::to_string(current) + "</color>"
@@ -352,6 +392,13 @@ void EventLevelFailedController::Init(const EventLevelWindowsSetup& setup, Level
   if (lc && lc->GameUICtr) lc->GameUICtr->ResetComboUI();
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_lose");
+  if (!setup.failedAppear) return;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>())
+    StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", {}));
+  DoesRetryBtnShake = true;
+  // A lost event level ends the win streak's count.
+  WinStreakActivityModel::Instance()->ResetSaveWinCount();
+  SendBiEvent();
 }
 
 void EventLevelFailedController::OnClickRetry() {
@@ -359,15 +406,37 @@ void EventLevelFailedController::OnClickRetry() {
   const EventLevelWindowsSetup* setup = setup_;
   LevelCollection* level = level_;
   CloseWindowWithinUIMgr(true, false);
-  if (setup) EventLevelRetryController::Open(*setup, level);
+  if (setup == &Easter2020LevelWindows::Setup()) Easter2020LevelRetryController::Open(level);
+  else if (setup) EventLevelRetryController::Open(*setup, level);
 }
 
 void EventLevelFailedController::OnExitBtn() {
   ReportResult(level_);
   LevelUiServices::Guides().ResetInLevelGuide();
   const EventLevelWindowsSetup* setup = setup_;
-  CloseWindowWithinUIMgr(true, false);
+  CloseWindowWithinUIMgr(!setup || setup->failedExitDestroys, false);
   if (setup) setup->LeaveToLobby(false, true);
+}
+
+void EventLevelFailedController::OnClickClose() {
+  ReportResult(level_);
+  LevelUiServices::Guides().ResetInLevelGuide();
+  const EventLevelWindowsSetup* setup = setup_;
+  CloseWindowWithinUIMgr(!setup || setup->failedExitDestroys, false);
+  if (setup) setup->LeaveToLobby(false, false);
+}
+
+void EventLevelFailedController::OnClickUpgrade() {
+  ReportResult(level_);
+  LevelUiServices::Guides().ResetInLevelGuide();
+  ::EnterUpgradeShopParm parm;
+  parm.MapId = level_ ? level_->MapId : -1;
+  parm.LevelId = level_ ? level_->LevelId : -1;
+  CloseWindowWithinUIMgr(true, false);
+  ClientMgr::Instance()->SetIsLastLevelSuccess(false);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::UpgradeShop, parm});
+  else engine::Debug::LogError("EventLevelFailedController: no scene state machine to reach the upgrade shop");
 }
 
 // ---- retry -------------------------------------------------------------------------------------
@@ -379,17 +448,29 @@ EventLevelRetryController* EventLevelRetryController::Open(const EventLevelWindo
   return window;
 }
 
+EventLevelRetryController::EventLevelRetryController() = default;
+EventLevelRetryController::~EventLevelRetryController() = default;
+
 EventLevelRetryController::View::View() {
   Bind("ROOT", ROOT);
   Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
   Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
   Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionText);
-  using easter2020::CellChild;
-  auto bind = [this](const std::string& path, auto& field) { Bind(path, field); };
-  easter2020::BindCells(easter2020::kPropCell, bind, CellChild{"", Prop},
-                        CellChild{"/BoostLock", PropBoostLock}, CellChild{"/Boost", PropBoost},
-                        CellChild{"/checked", PropChecked}, CellChild{"/Number", PropNumber},
-                        CellChild{"/Number/Text", PropNumberText});
+  const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup";
+  Bind(targets, GameModeGroup);
+  Bind(targets + "/Targets/Target1/Text", Target1Text);
+  Bind(targets + "/Targets/Target1/Coin", Target1Coin);
+  Bind(targets + "/Targets/Target1/Dish", Target1Dish);
+  Bind(targets + "/Targets/Target1/Like", Target1Like);
+  Bind(targets + "/Targets/Target1/Combocoins", Target1Combocoins);
+  Bind(targets + "/Targets/Target2", Target2);
+  Bind(targets + "/Targets/Target2/Throw", Target2Throw);
+  Bind(targets + "/Targets/Target2/Scorch", Target2Scorch);
+  Bind(targets + "/Targets/Target2/Angry", Target2Angry);
+  Bind(targets + "/Targets/Target3", Target3);
+  Bind(targets + "/Targets/Target3/Time", Target3Time);
+  Bind(targets + "/Targets/Target3/Pepole", Target3Pepole);
+  Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
 }
@@ -401,12 +482,31 @@ void EventLevelRetryController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
-  for (int slot = 0; slot < kSlots; ++slot) WireButton(_view.Prop[slot].Get(), [this, slot] { OnClickBoost(slot); });
+  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
+                                                                kPlateDefault, kPlateSelect);
 }
 
 void EventLevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   if (engine::Transform* node = _view.ROOT.Get()) CommonUtils::TweenOpen(node);
+  Listen(true);
+}
+
+void EventLevelRetryController::OnCloseWindow(bool destroy) {
+  Listen(false);
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void EventLevelRetryController::OnDestroy() { Listen(false); }
+
+void EventLevelRetryController::Listen(bool on) {
+  if (on == listening_ || !EventDispatcher::HasInstance()) return;
+  listening_ = on;
+  EventDispatcher* bus = EventDispatcher::Instance();
+  for (const char* name : {"REFRESH_BOOST_STORE", "REFRESH_PURCHASE_STORE"}) {
+    if (on) bus->AddEventListener(name, this, &EventLevelRetryController::OnRefreshBoostStoreEvent);
+    else bus->RemoveEventListener(name, this, &EventLevelRetryController::OnRefreshBoostStoreEvent);
+  }
 }
 
 void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
@@ -416,45 +516,41 @@ void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelC
   SetText(_view.DescriptionText.Get(), Format(setup.startTextKey, setup.nextRewardLevels()));
   if (engine::GameObject* node = _view.FloatingObject.Get())
     if (setup.createFloating) setup.createFloating(node, lc, 0, false);
-  RefreshBoosts();
+  // The event's next level not yet won: the one that was lost.
+  _levelConfig = M().GetLevel();
+  _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(_levelConfig));
+  RefreshTargets();
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
-void EventLevelRetryController::RefreshBoosts() {
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const BoostTypeEnum type = kBoosts[slot];
-    const bool unlocked = level_ && GameHelper::CheckIsBoostUnlock(*level_, type);
-    const bool chosen = std::find(selected_.begin(), selected_.end(), type) != selected_.end();
-    const int count = GameHelper::GetBoostCount(type);
-    SetActive(_view.PropBoostLock[slot].Get(), !unlocked);
-    SetActive(_view.PropBoost[slot].Get(), unlocked);
-    SetActive(_view.PropChecked[slot].Get(), chosen);
-    SetActive(_view.PropNumber[slot].Get(), unlocked && !chosen);
-    SetText(_view.PropNumberText[slot].Get(), count >= 1 ? std::to_string(count) : "+");
-  }
+void EventLevelRetryController::RefreshTargets() {
+  const ActivityLevelConfig* level = _levelConfig.get();
+  if (!level) return;
+  const View& v = _view;
+  SetText(v.Target1Text.Get(), std::to_string(level->LevelPassValue()));
+  const int pass = level->LevelPassType(), fail = level->LevelFailType();
+  SetActive(v.Target1Coin.Get(), pass == 0);
+  SetActive(v.Target1Dish.Get(), pass == 1);
+  SetActive(v.Target1Like.Get(), pass == 2);
+  SetActive(v.Target1Combocoins.Get(), pass == 3);
+  SetActive(v.Target2.Get(), fail != 0);
+  SetActive(v.Target2Throw.Get(), fail == 1);
+  SetActive(v.Target2Scorch.Get(), fail == 2);
+  SetActive(v.Target2Angry.Get(), fail == 3);
+  SetActive(v.Target3.Get(), true);
+  SetActive(v.Target3Time.Get(), level->Timeout() > 0);
+  SetActive(v.Target3Pepole.Get(), level->Timeout() <= 0);
 }
 
-void EventLevelRetryController::OnClickBoost(int slot) {
-  if (slot < 0 || slot >= 4 || !level_) return;
-  const BoostTypeEnum type = kBoosts[slot];
-  if (!GameHelper::CheckIsBoostUnlock(*level_, type)) {
-    int unlockLevel = 0;
-    for (const auto& row : level_->BoostConfigs)
-      if (row && row->Id() == static_cast<int>(type)) unlockLevel = row->UnlockLevel();
-    UIManager::Instance()->OpenWindow<Notice3Controller>(Notice3Controller::kPath, UIWindowType::PopupTip,
-                                                         {std::any(unlockLevel)});
-    return;
-  }
-  auto it = std::find(selected_.begin(), selected_.end(), type);
-  if (it != selected_.end()) selected_.erase(it);
-  else if (GameHelper::GetBoostCount(type) >= 1) selected_.push_back(type);
-  RefreshBoosts();
+void EventLevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 std::vector<BoostTypeEnum> EventLevelRetryController::RetryBoosts() const {
-  std::vector<BoostTypeEnum> boosts = selected_;
-  // A boost the streak grants as well is used once.
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
-    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  std::vector<BoostTypeEnum> boosts;
+  if (_xmasLevelBoosts)
+    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
   return boosts;
 }
 
@@ -462,7 +558,8 @@ void EventLevelRetryController::OnCloseClick() {
   const EventLevelWindowsSetup* setup = setup_;
   LevelCollection* level = level_;
   CloseWindowWithinUIMgr(true, false);
-  if (setup) EventLevelFailedController::Open(*setup, level);
+  if (setup == &Easter2020LevelWindows::Setup()) Easter2020LevelFailedUIController::Open(level);
+  else if (setup) EventLevelFailedController::Open(*setup, level);
 }
 
 void EventLevelRetryController::OnPlayClick() {
@@ -476,6 +573,56 @@ void EventLevelRetryController::OnPlayClick() {
   CloseWindowWithinUIMgr(true, false);
   GameBIManager::Instance()->EnterLevel(activityLevelId, true);
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameReset, boosts, std::vector<BoostTypeEnum>{});
+}
+
+// ---- the Easter windows by name ----------------------------------------------------------------
+
+Easter2020ActivityModel* Easter2020LevelCompletedUIController::BellActivityModel() {
+  return Easter2020ActivityModel::Instance();
+}
+Easter2020ActivityModel* Easter2020LevelFailedUIController::BellActivityModel() {
+  return Easter2020ActivityModel::Instance();
+}
+Easter2020ActivityModel* Easter2020LevelRetryController::BellActivityModel() {
+  return Easter2020ActivityModel::Instance();
+}
+Easter2020ActivityModel* Easter2020PauseController::BellActivityModel() { return Easter2020ActivityModel::Instance(); }
+
+Easter2020LevelCompletedUIController* Easter2020LevelCompletedUIController::Open(LevelCollection* lc) {
+  auto* window =
+      UIManager::Instance()->OpenWindow<Easter2020LevelCompletedUIController>(kLayout, UIWindowType::PopupTip);
+  if (!window) return nullptr;
+  window->Init(Easter2020LevelWindows::Setup(), lc);
+  window->SaveResult({});
+  window->InitUI();
+  return window;
+}
+
+Easter2020LevelFailedUIController* Easter2020LevelFailedUIController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Easter2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
+  if (window) window->Init(Easter2020LevelWindows::Setup(), lc);
+  return window;
+}
+
+Easter2020LevelRetryController* Easter2020LevelRetryController::Open(LevelCollection* lc) {
+  auto* window = UIManager::Instance()->OpenWindow<Easter2020LevelRetryController>(kLayout, UIWindowType::PopupTip);
+  if (window) window->Init(Easter2020LevelWindows::Setup(), lc);
+  return window;
+}
+
+Easter2020PauseController* Easter2020PauseController::Open(Corvane::LevelCollection* lc) {
+  auto* pause = UIManager::Instance()->OpenWindow<Easter2020PauseController>(kLayout, UIWindowType::PopupTip);
+  if (!pause) return nullptr;
+  // The event's own pause: its recommended boost, and Exit through the quit warnings.
+  auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(M().GetLevel()));
+  PauseController::EventRules rules;
+  rules.recommend = [start](BoostTypeEnum type) {
+    return Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
+  };
+  pause->SetEventRules(std::move(rules));
+  pause->Init(lc);
+  SetText(pause->TitleText.Get(), LevelTitle(lc));
+  return pause;
 }
 
 }  // namespace Corvane

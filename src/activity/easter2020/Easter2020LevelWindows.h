@@ -6,11 +6,14 @@
 // place with "GameReset") and the pause window (the common one on the
 // event's layout). What differs between events is their EventLevelWindowsSetup.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
+#include "level/ui/PauseController.h"
+#include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -21,8 +24,14 @@ class Text;
 class Transform;
 }
 
+class BaseEvent;
+
 namespace Corvane {
 
+class ActivityLevelConfig;
+class ActivityLevelStartModel;
+class Easter2020ActivityModel;
+class Halloween2020LevelBoosts;
 class LevelCollection;
 
 // An event's level windows: its folder, layouts, texts and model answers.
@@ -33,7 +42,7 @@ struct EventLevelWindowsSetup {
   std::string startLayout;      // the retry window's layout
   std::string pauseLayout;
   std::string finishTextKey;    // completed: levels left to the next reward, {0}
-  std::string failedTextKey;    // failed: the same, {0}
+  std::string failedTextKey;    // failed: the same, {0}; empty keeps the layout's text
   std::string startTextKey;     // retry: levels of the next reward, {0}
   std::function<bool()> multiplied;       // the bells of a win are multiplied now
   std::function<int()> levelsWon;
@@ -47,6 +56,12 @@ struct EventLevelWindowsSetup {
   // The floating reward counter under `parent`; null when none.
   std::function<engine::GameObject*(engine::GameObject* parent, LevelCollection* lc, int sortingOrder,
                                     bool inLevel)> createFloating;
+  // The failed window plays its appear clip, shakes its retry button every
+  // two seconds, ends the win streak's count and shows world 1's coin and
+  // combo-coin pictures; without it an event's own failed window does that.
+  bool failedAppear = false;
+  // The failed window's exit destroys it (false: hidden until the scene goes).
+  bool failedExitDestroys = true;
   // Back to the world (the interstitial step, the level's flags, the main
   // window asked for, the event's loading art when `eventLoading`).
   void LeaveToLobby(bool success, bool eventLoading) const;
@@ -83,6 +98,16 @@ class EventLevelCompletedController : public UIWindow {
   void OnClickNext();
   void OnCloseClick();
   bool ButtonsLocked() const { return locked_; }
+  // The reward count the window names.
+  static int GetRewardCount() { return 100; }
+
+ protected:
+  // After a second: the floating counter, then the piggy-bank step.
+  engine::Routine CheckStart();
+  // The piggy bank shows what the win dropped into it, or CheckEnd at once.
+  engine::Routine CheckPiggyBank();
+  // One frame later the buttons wake.
+  engine::Routine CheckEnd();
 
  private:
   void SetButtonsInteractable(bool on);
@@ -107,13 +132,29 @@ class EventLevelFailedController : public UIWindow {
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
+  // Real seconds between two shakes of the retry button.
+  static constexpr double kShakePeriod = 2.0;
   static EventLevelFailedController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
+  EventLevelFailedController();
   const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  // Stops the shake and pauses the retry button's tweens.
+  void OnCloseWindow(bool destroy) override;
+  // While it shakes: the retry button's scale shakes once every period.
+  void Update() override;
   void Init(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   void OnClickRetry();
   void OnExitBtn();
+  // As exit, keeping the loading art; the layout may bind it.
+  void OnClickClose();
+  // To the upgrade shop of the level's map; the layout may bind it.
+  void OnClickUpgrade();
+  // Nothing is reported beyond the level result.
+  void SendBiEvent() {}
+  bool DoesRetryBtnShake = false;
+  double LastUpdateTime = 0;
+  engine::Ref<engine::Transform> RetryButtonTS;
 
  protected:
   // Binds the view once; the events' own failed windows call it from their set-up.
@@ -126,43 +167,91 @@ class EventLevelFailedController : public UIWindow {
   LevelCollection* level_ = nullptr;
 };
 
+// The failed level again on the start window's layout: its targets, the
+// boost panel (owned counts, the recommended mark, the store for a boost not
+// owned; a boost bought meanwhile shows at once), the event's counter; play
+// restarts the level in place, close goes back to the failed window.
 class EventLevelRetryController : public UIWindow {
  public:
-  // The boost slots, in slot order.
-  static constexpr BoostTypeEnum kBoosts[4] = {BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_DoubleProfit,
-                                               BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_AddComboTime};
-  static constexpr int kSlots = 4;
+  static constexpr const char* kPlateDefault = "Easter2020_levelStart_icon_boost_plate_1";
+  static constexpr const char* kPlateSelect = "Easter2020_levelStart_icon_boost_plate_2";
   class View : public CodeGenView {
    public:
-    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup;
     engine::Ref<engine::Button> CloseButton, PlayButton;
     engine::Ref<engine::Text> TitleText, DescriptionText;
     engine::Ref<engine::GameObject> FloatingObject;
-    // The boost slots, Prop1 to Prop4.
-    engine::Ref<engine::Button> Prop[kSlots];
-    engine::Ref<engine::GameObject> PropBoostLock[kSlots], PropBoost[kSlots], PropChecked[kSlots], PropNumber[kSlots];
-    engine::Ref<engine::Text> PropNumberText[kSlots];
+    // The targets: the goal with its amount, the fail rule, the limit.
+    engine::Ref<engine::Text> Target1Text;
+    engine::Ref<engine::GameObject> Target1Coin, Target1Dish, Target1Like, Target1Combocoins;
+    engine::Ref<engine::GameObject> Target2, Target2Throw, Target2Scorch, Target2Angry;
+    engine::Ref<engine::GameObject> Target3, Target3Time, Target3Pepole;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
   static EventLevelRetryController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
+  EventLevelRetryController();
+  ~EventLevelRetryController() override;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  void OnCloseWindow(bool destroy) override;
+  void OnDestroy() override;
   void Init(const EventLevelWindowsSetup& setup, LevelCollection* lc);
-  void OnClickBoost(int slot);
   void OnCloseClick();
   void OnPlayClick();
-  const std::vector<BoostTypeEnum>& SelectedBoosts() const { return selected_; }
-  // The boosts of the retry: the selected ones, then the streak's, each once.
+  // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE": the boosts' states again.
+  void OnRefreshBoostStoreEvent(BaseEvent& e);
+  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+  // The boosts of the retry: the selected ones, then every active buff of the
+  // win streak (a boost in both is listed twice; the level only asks whether
+  // a boost is on).
   std::vector<BoostTypeEnum> RetryBoosts() const;
 
  private:
-  void RefreshBoosts();
+  void Listen(bool on);
+  void RefreshTargets();
   View _view;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
-  std::vector<BoostTypeEnum> selected_;
+  std::shared_ptr<ActivityLevelConfig> _levelConfig;
+  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
+  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
+  bool listening_ = false;
+};
+
+// The Easter windows by their own names, over the event's set-up.
+using Easter2020LevelCompletedUIView = EventLevelCompletedController::View;
+using Easter2020LevelFailedUIView = EventLevelFailedController::View;
+using Easter2020StartUIView = EventLevelRetryController::View;
+
+class Easter2020LevelCompletedUIController : public EventLevelCompletedController {
+ public:
+  static constexpr const char* kLayout = "Easter2020/Easter2020LevelCompletedUI";
+  static Easter2020ActivityModel* BellActivityModel();
+  static Easter2020LevelCompletedUIController* Open(LevelCollection* lc);
+};
+
+class Easter2020LevelFailedUIController : public EventLevelFailedController {
+ public:
+  static constexpr const char* kLayout = "Easter2020/Easter2020LevelFailedUI";
+  static Easter2020ActivityModel* BellActivityModel();
+  static Easter2020LevelFailedUIController* Open(LevelCollection* lc);
+};
+
+class Easter2020LevelRetryController : public EventLevelRetryController {
+ public:
+  static constexpr const char* kLayout = "Easter2020/Easter2020StartUI";
+  static Easter2020ActivityModel* BellActivityModel();
+  static Easter2020LevelRetryController* Open(LevelCollection* lc);
+};
+
+// The pause window of the event's levels: the recommended boost, the marks and the plates.
+class Easter2020PauseController : public PauseController {
+ public:
+  static constexpr const char* kLayout = "Easter2020/Easter2020Pause";
+  static Easter2020ActivityModel* BellActivityModel();
+  static Easter2020PauseController* Open(Corvane::LevelCollection* lc);
 };
 
 }  // namespace Corvane

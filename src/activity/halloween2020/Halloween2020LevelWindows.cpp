@@ -57,7 +57,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020LevelRetryController, Hallowe
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020MoreguestController, Halloween2020MoreguestController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020DiscontinueWarningController,
                              Halloween2020DiscontinueWarningController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2020PauseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020PauseController, Halloween2020PauseController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020WarningTimeController, Halloween2020WarningTimeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020WarningTimeTipsController, Halloween2020WarningTimeTipsController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2020FloatingObjectController, Halloween2020FloatingObjectController);
@@ -137,6 +137,7 @@ const EventLevelWindowsSetup& Halloween2020LevelWindows::Setup() {
     s.loadingPath = [] { return M().GetLoadingResPath(); };
     s.openMain = [](const std::string&) { OpenMain(false); };
     s.openNextStart = [] { OpenStart(true); };
+    s.failedAppear = true;
     return s;
   }();
   return setup;
@@ -154,21 +155,34 @@ int Halloween2020LevelWindows::GhostCoin(const LevelCollection* lc) {
 
 void Halloween2020LevelWindows::LeaveToLobby(bool success) { Setup().LeaveToLobby(success, true); }
 
-PauseController* Halloween2020LevelWindows::OpenPause(const std::string& layout, LevelCollection* lc,
-                                                      std::shared_ptr<ActivityLevelStartModel> start,
-                                                      PauseController::EventRules rules) {
-  auto* pause = UIManager::Instance()->OpenWindow<PauseController>(layout, UIWindowType::PopupTip);
-  if (!pause) return nullptr;
+void Halloween2020LevelWindows::InitPause(PauseController* pause, LevelCollection* lc,
+                                          std::shared_ptr<ActivityLevelStartModel> start,
+                                          PauseController::EventRules rules) {
+  if (!pause) return;
   rules.recommend = [start](BoostTypeEnum type) {
     return start && Halloween2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
   };
   pause->SetEventRules(std::move(rules));
   pause->Init(lc);
-  SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc));
+  SetText(pause->TitleText.Get(), LevelTitle(lc));
   // The double-coin boost does nothing in the ghost's sub-level.
   const bool sub = ActivityUtils::IsSuperCustomerInLevel(lc);
-  SetActive(pause->gameObject(), "Pause/Boost/Boost2", !sub);
-  for (int i = 1; i <= 4; ++i) SetActive(pause->gameObject(), "Pause/Boost/Boost" + std::to_string(i) + "/__boost", sub);
+  if (engine::Transform* doubleCoin = pause->DoubleCoinTS.Get()) SetActive(doubleCoin->gameObject(), !sub);
+  for (engine::Transform* node :
+       {pause->SuperCookTS.Get(), pause->DoubleCoinTS.Get(), pause->InstantCookTS.Get(), pause->ComboTimeTS.Get()})
+    if (node) SetActive(node->gameObject(), "__boost", sub);
+}
+
+Halloween2020PauseController* Halloween2020PauseController::Open(Corvane::LevelCollection* lc) {
+  auto* pause = UIManager::Instance()->OpenWindow<Halloween2020PauseController>(kLayout, UIWindowType::PopupTip);
+  if (!pause) return nullptr;
+  // The event's recommendation over the start model of the level being played (its own row:
+  // asking the model for its current level would draw a replay row anew).
+  auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(
+      lc ? Halloween2020ActivityModel::GetLevelSame(lc->ActivityLevelId, lc->ActivityLevelConfig) : M().GetLevel()));
+  PauseController::EventRules rules;
+  rules.marks = false;
+  Halloween2020LevelWindows::InitPause(pause, lc, std::move(start), std::move(rules));
   return pause;
 }
 
@@ -195,16 +209,7 @@ bool Halloween2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection
   switch (window) {
     case ActivityLevelWindow::Completed: return Halloween2020LevelCompletedUIController::Open(lc) != nullptr;
     case ActivityLevelWindow::Failed: return Halloween2020LevelFailedUIController::Open(lc) != nullptr;
-    case ActivityLevelWindow::Pause: {
-      // The event's recommendation over the start model of the level being played (its own row:
-      // asking the model for its current level would draw a replay row anew).
-      auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(
-          lc ? Halloween2020ActivityModel::GetLevelSame(lc->ActivityLevelId, lc->ActivityLevelConfig) : M().GetLevel()));
-      PauseController::EventRules rules;
-      rules.marks = false;
-      return OpenPause(std::string(Halloween2020ActivityModel::kFolder) + "/Halloween2020Pause", lc, start,
-                       std::move(rules)) != nullptr;
-    }
+    case ActivityLevelWindow::Pause: return Halloween2020PauseController::Open(lc) != nullptr;
     case ActivityLevelWindow::Exit:
       M().NeedOpenEasterMainUI();
       return true;
@@ -256,12 +261,17 @@ Halloween2020LevelCompletedUIController* Halloween2020LevelCompletedUIController
 }
 
 Halloween2020LevelCompletedUIController::View::View() {
+  Bind("", Animator);
   const std::string ui = kCompletedUi;
   Bind(ui + "__Title", TitleText);
+  Bind(ui + "Levelfloor/__BGImage1", BGImage1);
+  Bind(ui + "Levelfloor/__BGImage2", BGImage2);
   Bind(ui + "close", CloseButton);
   Bind(ui + "MiddleBG/Target1/TargetActivityCurrency/__Target1Text", Target1Text);
+  Bind(ui + "MiddleBG/Target1/TargetActivityCurrency/__MultipleText", MultipleText);
   Bind(ui + "MiddleBG/__Target2", Target2);
   Bind(ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text", Target2Text);
+  Bind(ui + "MiddleBG/__Target2/Target3/TargetActivityCurrency/__MultipleState", MultipleState);
   Bind("LevelCompletedUI/Button/ExitButton", ExitButton);
   Bind("LevelCompletedUI/Button/NextButton", NextButton);
 }
@@ -282,12 +292,15 @@ void Halloween2020LevelCompletedUIController::Init(LevelCollection* lc) { level_
 
 void Halloween2020LevelCompletedUIController::Play(const std::string& state) {
   played_ = state;
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play(state, 0.0f);
+  if (engine::Animator* animator = _view.Animator.Get()) animator->Play(state, 0.0f);
 }
 
 void Halloween2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
   locked_ = !on;
-  for (engine::Button* button : {_view.ExitButton.Get(), _view.NextButton.Get()}) SetInteractable(button, on);
+  // The button components themselves are switched; the close button stays on.
+  for (engine::Button* button : {_view.ExitButton.Get(), _view.NextButton.Get()})
+    if (button) button->SetEnabled(on);
+  if (on && _view.CloseButton) _view.CloseButton->SetEnabled(true);
 }
 
 void Halloween2020LevelCompletedUIController::InitUI() {
@@ -339,17 +352,24 @@ void Halloween2020LevelCompletedUIController::OnCloseClick() {
   OpenMain(false);
 }
 
+Halloween2020ActivityModel* Halloween2020LevelCompletedUIController::BellActivityModel() {
+  return Halloween2020ActivityModel::Instance();
+}
+Halloween2020ActivityModel* Halloween2020LevelFailedUIController::BellActivityModel() {
+  return Halloween2020ActivityModel::Instance();
+}
+Halloween2020ActivityModel* Halloween2020LevelRetryController::BellActivityModel() {
+  return Halloween2020ActivityModel::Instance();
+}
+
 // ---- failed ------------------------------------------------------------------------------------
 
 Halloween2020LevelFailedUIController* Halloween2020LevelFailedUIController::Open(LevelCollection* lc) {
   auto* window = UIManager::Instance()->OpenWindow<Halloween2020LevelFailedUIController>(kLayout, UIWindowType::Normal);
   if (!window) return nullptr;
-  // The layout's description stays: the common set-up writes one, which is put back.
-  engine::Text* description = window->view().DescriptionText.Get();
-  const std::string kept = description ? description->text() : std::string();
+  // No failed text key: the layout's description stays.
   window->SetLevel(lc);
   window->Init(Halloween2020LevelWindows::Setup(), lc);
-  if (description) description->SetText(kept);
   return window;
 }
 
@@ -386,6 +406,9 @@ void Halloween2020LevelRetryController::PrivateAwake() {
                                                                 kPlateDefault, kPlateSelect);
   // The badge shows the event's time left by itself.
   if (engine::GameObject* node = _view.FloatingObject.Get()) Halloween2020FloatingObjectController::Create(node);
+  // The lucky-days icon while the event runs; otherwise its node hides.
+  if (engine::GameObject* node = _view.DoubleGroup.Get())
+    _luckyDaysIcon = Halloween2020LuckyDaysIconController::CreateWithNode(node->transform(), true, false);
 }
 
 void Halloween2020LevelRetryController::OnOpenWindow(const Args& args) {
@@ -418,9 +441,6 @@ void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
                                                           lc ? lc->ActivityLevelConfig : nullptr);
   startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
   SetText(_view.TitleText.Get(), LevelTitle(lc));
-  const bool lucky = M().IsActivityOpened() && M().luckyDaysActived();
-  SetActive(_view.DoubleGroup.Get(), lucky);
-  if (lucky) SetText(_view.TimeText.Get(), M().GetLuckyDaysLastTimeString());
   if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
   if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
 }
@@ -433,9 +453,7 @@ std::vector<BoostTypeEnum> Halloween2020LevelRetryController::RetryBoosts() cons
   std::vector<BoostTypeEnum> boosts;
   if (_xmasLevelBoosts)
     for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  // A boost the streak grants as well is used once.
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
-    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
   return boosts;
 }
 
@@ -473,7 +491,28 @@ Halloween2020FloatingObjectController* Halloween2020FloatingObjectController::Cr
   return badge;
 }
 
+Halloween2020FloatingObjectView::Halloween2020FloatingObjectView() {
+  Bind("", RectTransform);
+  Bind("XmasFloatingObject/BgImage/__IconImage", IconImage);
+  Bind("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode", ShowTipNode);
+  Bind("XmasFloatingObject/QuantityGroup/__QuantityText", QuantityText);
+}
+bool Halloween2020FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Halloween2020FloatingObjectController::Awake() {
+  if (!bound_) {
+    bound_ = true;
+    // The badge's own layout binds its view; an owner's node that carries only
+    // the countdown (the album's icon) gives its text.
+    if (gameObject()->Find("XmasFloatingObject/BgImage")) {
+      _view.FindChildren(transform(), false);
+      quantityText_ = _view.QuantityText;
+    } else if (engine::GameObject* text = gameObject()->Find(kQuantityText)) {
+      quantityText_ = text->GetComponent<engine::Text>();
+    }
+  }
   // The badge's button, or one on the badge's own node (the album's icon); a
   // layout without either shows the time and cannot be tapped.
   engine::GameObject* node = gameObject()->Find(kButton);
@@ -494,13 +533,11 @@ void Halloween2020FloatingObjectController::Update() {
 
 void Halloween2020FloatingObjectController::RefreshText() {
   m_time = engine::Time::RealtimeSinceStartup();
-  engine::GameObject* node = gameObject()->Find(kQuantityText);
-  if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(M().GetStateLastTimeString());
+  if (engine::Text* text = quantityText_.Get()) text->SetText(M().GetStateLastTimeString());
 }
 
 std::string Halloween2020FloatingObjectController::ShownText() const {
-  engine::GameObject* node = const_cast<Halloween2020FloatingObjectController*>(this)->gameObject()->Find(kQuantityText);
-  auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+  const engine::Text* text = quantityText_.Get();
   return text ? text->text() : std::string();
 }
 
@@ -839,17 +876,24 @@ bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actio
   auto* window =
       UIManager::Instance()->OpenWindow<Halloween2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
   if (!window) return false;
-  window->openLast_ = std::move(actionOpenLastWindow);
-  window->closeWarning_ = std::move(closeWarningCallback);
-  window->level_ = lc;
-  window->failOrQuit_ = failOrQuit;
-  SetText(window->_view.TargetQuantityText.Get(), std::to_string(count));
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return true;
+}
+
+void Halloween2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     const std::string& failOrQuit) {
+  openLast_ = std::move(actionOpenLastWindow);
+  closeWarning_ = std::move(closeWarningCallback);
+  level_ = lc;
+  failOrQuit_ = failOrQuit;
+  SetText(_view.TargetQuantityText.Get(), std::to_string(lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0));
 }
 
 Halloween2020DiscontinueWarningController::View::View() {
   Bind("ROOT", ROOT);
   Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
+  Bind("ROOT/TextGroup/__GetRewardDescriptionText", GetRewardDescriptionText);
   Bind("ROOT/BottomGroup/ExitButton", ExitButton);
   Bind("ROOT/BottomGroup/WarningButton", WarningButton);
 }

@@ -17,6 +17,7 @@
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020HudViews.h"
+#include "activity/halloween2020/Halloween2020RewardWindows.h"
 #include "activity/halloween2020/Halloween2020Windows.h"
 #include "activity/level/ActivityGameUITop.h"
 #include "activity/level/ActivityLevelEvent.h"
@@ -29,6 +30,12 @@
 #include "ui/UIWindow.h"
 
 class BaseEvent;
+
+namespace engine {
+class Animator;
+class Image;
+class RectTransform;
+}  // namespace engine
 
 namespace Corvane {
 
@@ -49,11 +56,11 @@ struct Halloween2020LevelWindows {
   // bank shows what the win dropped into it, and when its window goes (or a
   // frame later when none opens) `done` runs, unless `window` is gone.
   static void PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc, std::function<void()> done);
-  // The common pause window on a ghost event's layout: the event's
+  // The common pause window on a ghost event's layout, opened: the event's
   // recommended boost over `start`, the level number as its title, and in the
   // ghost's sub-level no double-coin boost and every boost's "__boost" mark.
-  static PauseController* OpenPause(const std::string& layout, LevelCollection* lc,
-                                    std::shared_ptr<ActivityLevelStartModel> start, PauseController::EventRules rules);
+  static void InitPause(PauseController* pause, LevelCollection* lc, std::shared_ptr<ActivityLevelStartModel> start,
+                        PauseController::EventRules rules);
   // The ghost events' level objects (both Halloween events): the sub-level's
   // HUD at `path` and the ghost's countdown on the HUD's top; null for
   // any other kind.
@@ -64,11 +71,23 @@ struct Halloween2020LevelWindows {
   static void Uninstall();
 };
 
-class Halloween2020LevelCompletedUIController : public UIWindow {
+// What the completed window's appear animations call when they reach their event.
+class Halloween2020CompletedAppearAnimationEvent {
+ public:
+  virtual ~Halloween2020CompletedAppearAnimationEvent() = default;
+  virtual void end() = 0;
+};
+
+class Halloween2020LevelCompletedUIController : public UIWindow, public Halloween2020CompletedAppearAnimationEvent {
  public:
   class View : public CodeGenView {
    public:
-    engine::Ref<engine::Text> TitleText, Target1Text, Target2Text;
+    static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020LevelCompletedUI";
+    static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020LevelCompletedUI";
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::Text> TitleText, Target1Text, Target2Text, MultipleText;
+    // Bound; the code leaves them as the layout has them.
+    engine::Ref<engine::Image> BGImage1, BGImage2, MultipleState;
     engine::Ref<engine::GameObject> Target2;
     engine::Ref<engine::Button> CloseButton, ExitButton, NextButton;
     View();
@@ -76,13 +95,14 @@ class Halloween2020LevelCompletedUIController : public UIWindow {
   };
   const View& view() const { return _view; }
   static constexpr const char* kLayout = "Halloween2020/Halloween2020LevelCompletedUI";
+  static Halloween2020ActivityModel* BellActivityModel();
   static Halloween2020LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(LevelCollection* lc);
   void InitUI();
   // The appear animation's event.
-  void end();
+  void end() override;
   void OnClickExit();
   void OnClickNext();
   void OnCloseClick();
@@ -102,9 +122,17 @@ class Halloween2020LevelCompletedUIController : public UIWindow {
   std::string played_;
 };
 
+// The pause window of the event's levels: the plates without the marks.
+class Halloween2020PauseController : public PauseController {
+ public:
+  static constexpr const char* kLayout = "Halloween2020/Halloween2020Pause";
+  static Halloween2020PauseController* Open(Corvane::LevelCollection* lc);
+};
+
 class Halloween2020LevelFailedUIController : public EventLevelFailedController {
  public:
   static constexpr const char* kLayout = "Halloween2020/Halloween2020LevelFailedUI";
+  static Halloween2020ActivityModel* BellActivityModel();
   static Halloween2020LevelFailedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
   void OnClickRetry();
@@ -125,6 +153,7 @@ class Halloween2020LevelRetryController : public UIWindow {
   // The start window's layout and binding.
   using View = Halloween2020StartUIController::View;
   static Halloween2020LevelRetryController* Open(LevelCollection* lc);
+  static Halloween2020ActivityModel* BellActivityModel();
   const View& view() const { return _view; }
   Halloween2020LevelRetryController();
   ~Halloween2020LevelRetryController() override;
@@ -137,9 +166,12 @@ class Halloween2020LevelRetryController : public UIWindow {
   void OnCloseClick();
   void OnPlayClick();
   void OnRefreshBoostStoreEvent(BaseEvent& e);
-  // The boosts of the retry: the selected ones, then the streak's, each once.
+  // The boosts of the retry: the selected ones, then every active buff of
+  // the win streak (a boost in both is listed twice; the level only asks
+  // whether a boost is on).
   std::vector<BoostTypeEnum> RetryBoosts() const;
   Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Halloween2020LuckyDaysIconController* LuckyDaysIcon() const { return _luckyDaysIcon.Get(); }
   Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
 
@@ -151,6 +183,7 @@ class Halloween2020LevelRetryController : public UIWindow {
   std::unique_ptr<ActivityLevelStartModel> startModel_;
   std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
   std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
+  engine::Ref<Halloween2020LuckyDaysIconController> _luckyDaysIcon;
   bool listening_ = false;
 };
 
@@ -158,11 +191,25 @@ class Halloween2020LevelRetryController : public UIWindow {
 // event's state, refreshed about once a real second (also while the game is
 // paused). A tap opens the start notice, or (MainUi) the main window after
 // closing the windows above the first fixed one.
+class Halloween2020FloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Halloween2020/Halloween2020FloatingObject";
+  static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020FloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::RectTransform> ShowTipNode;
+  engine::Ref<engine::Text> QuantityText;
+  Halloween2020FloatingObjectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Halloween2020FloatingObjectController : public engine::Behaviour {
  public:
   enum class ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
-  static constexpr const char* kLayout = "UI/Halloween2020/Halloween2020FloatingObject";
+  static constexpr const char* kLayout = Halloween2020FloatingObjectView::AssetPath;
+  // The badge's button, when its layout has one (looked up, not bound: it is optional).
   static constexpr const char* kButton = "XmasFloatingObject/BgImage/Image";
+  // The countdown of an owner's node that is not the badge's layout (the album's icon).
   static constexpr const char* kQuantityText = "XmasFloatingObject/QuantityGroup/__QuantityText";
   // The badge under `parent`; null when its layout does not load.
   static Halloween2020FloatingObjectController* Create(engine::GameObject* parent,
@@ -172,9 +219,14 @@ class Halloween2020FloatingObjectController : public engine::Behaviour {
   void SetData(ClickOpenUI clickOpenUI) { _ClickOpenUI = clickOpenUI; }
   void OnClick();
   std::string ShownText() const;
+  const Halloween2020FloatingObjectView& view() const { return _view; }
 
  private:
   void RefreshText();
+  Halloween2020FloatingObjectView _view;
+  bool bound_ = false;
+  // The view's countdown, or the owner node's.
+  engine::Ref<engine::Text> quantityText_;
   double m_time = 0;
   ClickOpenUI _ClickOpenUI = ClickOpenUI::NoticeUi;
 };
@@ -314,6 +366,8 @@ class Halloween2020DiscontinueWarningController : public UIWindow {
    public:
     engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Text> TargetQuantityText;
+    // Keeps the layout's text.
+    engine::Ref<engine::Text> GetRewardDescriptionText;
     engine::Ref<engine::Button> ExitButton, WarningButton;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
@@ -323,6 +377,9 @@ class Halloween2020DiscontinueWarningController : public UIWindow {
   // True when the warning opened: a Halloween level of the running event that won ghost coins.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
+  // Keeps the two actions, the level and the reason; shows the level's coins.
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseClick();

@@ -64,7 +64,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021DiscontinueWarningController,
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021ControlFailedConfirmController,
                              Halloween2021ControlFailedConfirmController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021MoreguestController, Halloween2021MoreguestController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Halloween2021PauseUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021PauseController, Halloween2021PauseUIController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::Halloween2021PauseController, Halloween2021PauseController);
 
 namespace Corvane {
 
@@ -160,6 +161,8 @@ const EventLevelWindowsSetup& Halloween2021LevelWindows::Setup() {
     s.nextRewardLevels = [] { return 0; };
     s.loadingPath = [] { return std::string(Define::PATH_LOADING); };
     s.openNextStart = [] { Halloween2021StartUIController::Open(true); };
+    s.failedAppear = true;
+    s.failedExitDestroys = false;
     return s;
   }();
   return setup;
@@ -184,17 +187,7 @@ bool Halloween2021LevelWindows::Open(ActivityLevelWindow window, LevelCollection
   switch (window) {
     case ActivityLevelWindow::Completed: return Halloween2021LevelCompletedUIController::Open(lc) != nullptr;
     case ActivityLevelWindow::Failed: return Halloween2021LevelFailedUIController::Open(lc) != nullptr;
-    case ActivityLevelWindow::Pause: {
-      std::shared_ptr<ActivityLevelConfig> level = M().GetLevel();
-      auto start = level ? std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level))
-                         : nullptr;
-      PauseController::EventRules rules;
-      rules.mark = "plate";
-      rules.markChecked = "plateChecked";
-      rules.markWhenLocked = true;
-      return Halloween2020LevelWindows::OpenPause(Define::PREFAB_LEVEL_PAUSE, lc, std::move(start),
-                                                  std::move(rules)) != nullptr;
-    }
+    case ActivityLevelWindow::Pause: return Halloween2021PauseController::Open(lc) != nullptr;
     default: return false;
   }
 }
@@ -490,6 +483,20 @@ void Halloween2021MainUIQuickStartButtonController::OnClick() {
   Halloween2021StartUIController::Open(false);
 }
 
+// ---- pause -------------------------------------------------------------------------------------
+
+Halloween2021PauseController* Halloween2021PauseController::Open(Corvane::LevelCollection* lc) {
+  auto* pause =
+      UIManager::Instance()->OpenWindow<Halloween2021PauseController>(Define::PREFAB_LEVEL_PAUSE, UIWindowType::PopupTip);
+  if (!pause) return nullptr;
+  std::shared_ptr<ActivityLevelConfig> level = M().GetLevel();
+  auto start = level ? std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level)) : nullptr;
+  PauseController::EventRules rules;
+  rules.marks = false;
+  Halloween2020LevelWindows::InitPause(pause, lc, std::move(start), std::move(rules));
+  return pause;
+}
+
 // ---- completed ---------------------------------------------------------------------------------
 
 Halloween2021LevelCompletedUIController* Halloween2021LevelCompletedUIController::Open(LevelCollection* lc) {
@@ -594,8 +601,6 @@ void Halloween2021LevelCompletedUIController::OnCloseClick() {
   if (locked_) return;
   AudioManager::PlaySound("sfx_button_s");
   Halloween2021LevelWindows::CheckRMStartUIAction() = {};
-  // A close that left the window up would hold the player in a finished level.
-  Halloween2021LevelWindows::Setup().LeaveToLobby(true, true);
 }
 
 // ---- failed ------------------------------------------------------------------------------------
@@ -604,40 +609,15 @@ Halloween2021LevelFailedUIController* Halloween2021LevelFailedUIController::Open
   auto* window = UIManager::Instance()->OpenWindow<Halloween2021LevelFailedUIController>(
       Define::PREFAB_LEVEL_FAILED, UIWindowType::Normal);
   if (!window) return nullptr;
-  // The layout's description stays: the common set-up writes one, which is put back.
-  engine::Text* description = TextAt(window->gameObject(), "LevelFailedUI/ui/Levelfloor/__DescriptionText");
-  const std::string kept = description ? description->text() : std::string();
   window->level_ = lc;
   window->Init(Halloween2021LevelWindows::Setup(), lc);
-  if (description) description->SetText(kept);
-  if (auto* animator = window->gameObject()->GetComponent<engine::Animator>())
-    window->StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", {}));
-  window->DoesRetryBtnShake = true;
-  // A lost event level ends the win streak's count.
-  WinStreakActivityModel::Instance()->ResetSaveWinCount();
   return window;
 }
 
 void Halloween2021LevelFailedUIController::PrivateAwake() {
-  if (engine::GameObject* retry = gameObject()->Find("LevelFailedUI/Button/RetryButton")) RetryButtonTS = retry->transform();
-  LastUpdateTime = engine::Time::UnscaledTime();
-  WireButton(gameObject(), "LevelFailedUI/Button/RetryButton", [this] { OnClickRetry(); });
-  WireButton(gameObject(), "LevelFailedUI/Button/ExitButton", [this] { OnExitBtn(); });
-}
-
-void Halloween2021LevelFailedUIController::Update() {
-  if (!DoesRetryBtnShake || !RetryButtonTS) return;
-  const double now = engine::Time::UnscaledTime();
-  if (now - LastUpdateTime < kShakePeriod) return;
-  LastUpdateTime = now;
-  engine::Shake(RetryButtonTS.Get(), engine::TransformPart::Scale, 2.0f, engine::Vector3{0.1f, 0.1f, 0.1f}, 5, 90,
-                true);
-}
-
-void Halloween2021LevelFailedUIController::OnCloseWindow(bool destroy) {
-  DoesRetryBtnShake = false;
-  if (RetryButtonTS) engine::Tweens::PauseFor(RetryButtonTS.Get());
-  EventLevelFailedController::OnCloseWindow(destroy);
+  BindView();
+  WireButton(_view.RetryButton.Get(), [this] { OnClickRetry(); });
+  WireButton(_view.ExitButton.Get(), [this] { OnExitBtn(); });
 }
 
 void Halloween2021LevelFailedUIController::OnClickRetry() {
@@ -688,20 +668,30 @@ bool Halloween2021DiscontinueWarningController::Open(std::function<void()> actio
   auto* window =
       UIManager::Instance()->OpenWindow<Halloween2021DiscontinueWarningController>(kLayout, UIWindowType::Normal);
   if (!window) return false;
-  window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  const int now = M().GetPlayerScore(lc->ActivityLevelId);
-  const int next = M().GetPlayerNextScore(lc->ActivityLevelId);
-  Write(window->_view.__TargetQuantityTextTextMesh, std::to_string(now));
-  if (window->gameObject()->Find("ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText"))
-    SetText(window->gameObject(), "ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText", std::to_string(next));
-  SetText(window->gameObject(), "ROOT/TextGroup/DescriptionText", Format(Define::KEY_ACTIVITY_WARNING_MSG, next));
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return true;
+}
+
+void Halloween2021DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     const std::string& failOrQuit) {
+  Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  const int activityLevelId = lc ? lc->ActivityLevelId : 0;
+  const int now = M().GetPlayerScore(activityLevelId);
+  const int next = M().GetPlayerNextScore(activityLevelId);
+  Write(_view.__TargetQuantityTextTextMesh, std::to_string(now));
+  Write(_TargetQuantityTextMesh2, std::to_string(next));
+  Write(descriptionText, Format(Define::KEY_ACTIVITY_WARNING_MSG, next));
 }
 
 void Halloween2021DiscontinueWarningController::PrivateAwake() {
   _view.FindChildren(transform());
   Wire(_view.ExitButtonButton, [this] { OnExitClick(); });
   Wire(_view.WarningButtonButton, [this] { OnBackClick(); });
+  if (engine::GameObject* text = gameObject()->Find("ROOT/TextGroup/DescriptionText"))
+    descriptionText = text->GetComponent<engine::Text>();
+  if (engine::GameObject* text = gameObject()->Find("ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText"))
+    _TargetQuantityTextMesh2 = text->GetComponent<engine::Text>();
 }
 
 bool Halloween2021ControlFailedConfirmController::IsCanOpen(const LevelCollection* lc) {
@@ -715,22 +705,32 @@ bool Halloween2021ControlFailedConfirmController::Open(std::function<void()> act
   auto* window =
       UIManager::Instance()->OpenWindow<Halloween2021ControlFailedConfirmController>(kLayout, UIWindowType::PopupTip);
   if (!window) return false;
-  window->Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
-  const bool doubled = M().BoughtDoubleProp();
-  SetActive(window->gameObject(), "Root/MainGroup/WinGroup/DoubleState", doubled);
-  SetActive(window->gameObject(), "Root/MainGroup/FailedGroup/DoubleState", doubled);
-  const std::string tokens = std::to_string(M().CurLvRewardNumWithAddition());
-  Write(window->_view.__QuantityTextTextMesh, tokens);
-  Write(window->_view.__QuantityTextTextMesh_6f1c2a94, tokens);
-  SetText(window->gameObject(), "Root/DescriptionText",
-          Format(Define::KEY_ACTIVITY_WARNING_MSG, M().GetPlayerNextScore(lc ? lc->ActivityLevelId : 0)));
+  window->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return true;
+}
+
+void Halloween2021ControlFailedConfirmController::Init(std::function<void()> actionOpenLastWindow,
+                                                       std::function<void()> closeWarningCallback,
+                                                       LevelCollection* lc, const std::string& failOrQuit) {
+  Keep(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+  const bool doubled = M().BoughtDoubleProp();
+  SetActive(leftDoubleState.Get(), doubled);
+  SetActive(rightDoubleState.Get(), doubled);
+  const std::string tokens = std::to_string(M().CurLvRewardNumWithAddition());
+  Write(_view.__QuantityTextTextMesh, tokens);
+  Write(_view.__QuantityTextTextMesh_6f1c2a94, tokens);
+  Write(descriptionText, Format(Define::KEY_ACTIVITY_WARNING_MSG, M().GetPlayerNextScore(lc ? lc->ActivityLevelId : 0)));
 }
 
 void Halloween2021ControlFailedConfirmController::PrivateAwake() {
   _view.FindChildren(transform());
   Wire(_view.ExitButtonButton, [this] { OnExitClick(); });
   Wire(_view.ContinueButtonButton, [this] { OnBackClick(); });
+  // Optional children: looked up, not bound.
+  if (engine::GameObject* node = gameObject()->Find("Root/MainGroup/WinGroup/DoubleState")) leftDoubleState = node;
+  if (engine::GameObject* node = gameObject()->Find("Root/MainGroup/FailedGroup/DoubleState")) rightDoubleState = node;
+  if (engine::GameObject* text = gameObject()->Find("Root/DescriptionText"))
+    descriptionText = text->GetComponent<engine::Text>();
 }
 
 // ---- add-life offer ----------------------------------------------------------------------------

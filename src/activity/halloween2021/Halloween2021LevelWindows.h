@@ -154,6 +154,14 @@ class Halloween2021MainUIQuickStartButtonController : public engine::Behaviour {
   void OnClick();
 };
 
+// The pause window of the event's levels (the common one on the event's
+// layout): the plates without the marks; in a super-customer sub-level no
+// double-coin boost and every boost's "__boost".
+class Halloween2021PauseController : public PauseController {
+ public:
+  static Halloween2021PauseController* Open(Corvane::LevelCollection* lc);
+};
+
 class Halloween2021LevelCompletedUIController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelCompletedUI";
@@ -167,7 +175,8 @@ class Halloween2021LevelCompletedUIController : public UIWindow {
   void end();
   void OnClickExit();
   void OnClickNext();
-  // Stops the start window from reopening, then leaves for the world.
+  // Stops the start window from reopening when the player next enters the
+  // decoration scene; the window stays open.
   void OnCloseClick();
   bool ButtonsLocked() const { return locked_; }
   const std::string& PlayedAnimation() const { return played_; }
@@ -183,24 +192,18 @@ class Halloween2021LevelCompletedUIController : public UIWindow {
   std::string played_;
 };
 
+// The common event failed window on this event's layout (its appear clip,
+// the retry button's shake, the streak reset, world 1's coin pictures); its
+// exit hides it until the scene goes.
 class Halloween2021LevelFailedUIController : public EventLevelFailedController {
  public:
   static constexpr const char* kLayout = "Activities/Halloween2021/Halloween2021LevelFailedUI";
-  // Seconds of real time between two shakes of the retry button.
-  static constexpr double kShakePeriod = 2.0;
   static Halloween2021LevelFailedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
-  // While it shakes: the retry button's scale shakes once every period.
-  void Update() override;
-  // Stops the shake and pauses the retry button's tweens.
-  void OnCloseWindow(bool destroy) override;
   void OnClickRetry();
-  bool DoesRetryBtnShake = false;
 
  private:
   LevelCollection* level_ = nullptr;
-  engine::Ref<engine::Transform> RetryButtonTS;
-  double LastUpdateTime = 0;
 };
 
 // A warning of the quit-or-fail chain: leaving goes on with the quit or the
@@ -236,7 +239,14 @@ class Halloween2021DiscontinueWarningController : public Halloween2021WarningWin
                    LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnWarningClick() { OnBackClick(); }
+  // Keeps the actions, the level and the reason; shows what this attempt is
+  // worth and what the next one would be.
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
   const Halloween2021DiscontinueWarningView& View() const { return _view; }
+  engine::Ref<engine::Text> descriptionText;
+  // The next attempt's worth; optional in the layout.
+  engine::Ref<engine::Text> _TargetQuantityTextMesh2;
 
  protected:
   const char* TweenRoot() const override { return "ROOT"; }
@@ -254,7 +264,12 @@ class Halloween2021ControlFailedConfirmController : public Halloween2021WarningW
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
   const Halloween2021ControlFailedConfirmView& View() const { return _view; }
+  // The double-token marks of the two groups (optional) and the description.
+  engine::Ref<engine::GameObject> leftDoubleState, rightDoubleState;
+  engine::Ref<engine::Text> descriptionText;
 
  protected:
   const char* TweenRoot() const override { return "Root"; }

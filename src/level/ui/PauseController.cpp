@@ -270,10 +270,19 @@ void PauseController::OnRefreshBoostStoreEvent(BaseEvent& /*event*/) {
   RefreshBoostButtons();
 }
 
+bool PauseController::Grants(BoostTypeEnum type) const {
+  if (HasEventRules()) return LevelUiServices::Events().WinStreakHasBuff(type);
+  return StreakGrants(type);
+}
+
 void PauseController::RefreshBoostButtons() {
   if (!LevelCollection) return;
   bool anyUnlimited = false;
-  for (BoostTypeEnum type : kBoosts) anyUnlimited = anyUnlimited || StreakGrants(type);
+  for (BoostTypeEnum type : kBoosts) {
+    // An event's pause: combo time on the streak leaves the other marks alone.
+    if (HasEventRules() && type == BoostTypeEnum::E_AddComboTime) continue;
+    anyUnlimited = anyUnlimited || Grants(type);
+  }
   for (BoostTypeEnum type : kBoosts) {
     ChosenFlag(type) = IsUsed(type);
     InitBoostButton(type, BoostNode(type), anyUnlimited);
@@ -298,21 +307,23 @@ void PauseController::InitBoostButton(BoostTypeEnum type, engine::Transform* nod
     SetVisible(node, "checked", false);
     SetVisible(node, "recommend", false);
   }
-  RefreshSprite(node, available, used);
-  const bool unlimited = StreakGrants(type);
+  RefreshPlate(node, used, !available);
+  RefreshSprite(node, used, !available);
+  const bool unlimited = Grants(type);
   SetVisible(node, "UnlimitedState", unlimited);
   if (unlimited || anyUnlimited) SetVisible(node, "recommend", false);
 }
 
-void PauseController::RefreshSprite(engine::Transform* node, bool available, bool checked) {
-  if (HasEventRules() && !eventRules_.marks) return;
-  if (!available) {
-    SetVisible(node, eventRules_.mark, HasEventRules() && eventRules_.markWhenLocked);
-    SetVisible(node, eventRules_.markChecked, false);
-    return;
-  }
-  SetVisible(node, eventRules_.mark, !checked);
-  SetVisible(node, eventRules_.markChecked, checked);
+void PauseController::RefreshSprite(engine::Transform* node, bool isChecked, bool forceHide) {
+  if (!node || (HasEventRules() && !eventRules_.marks)) return;
+  SetVisible(node, "mark", !forceHide && !isChecked);
+  SetVisible(node, "markChecked", !forceHide && isChecked);
+}
+
+void PauseController::RefreshPlate(engine::Transform* node, bool isChecked, bool locked) {
+  if (!node || !HasEventRules() || !eventRules_.plates) return;
+  SetVisible(node, "plate", locked || !isChecked);
+  SetVisible(node, "plateChecked", !locked && isChecked);
 }
 
 void PauseController::OnClickSuperCook() { OnClickBoost(BoostTypeEnum::E_SupperCook, SuperCookTS.Get()); }
@@ -326,7 +337,7 @@ void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) 
   bool& chosen = ChosenFlag(type);
   if (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || used) {
     if (used) {
-      if (StreakGrants(type)) {
+      if (Grants(type)) {
         NoticeUIData data;
         data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_winstreak_tip_boost_noneed");
         data.HasCancelButton = false;
@@ -343,11 +354,9 @@ void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) 
       chosen = !chosen;
       SetVisible(node, "number", !chosen);
       SetVisible(node, "checked", chosen);
+      RefreshPlate(node, chosen, false);
     }
-    if (node && (!HasEventRules() || eventRules_.marks)) {
-      SetVisible(node, eventRules_.mark, !chosen);
-      SetVisible(node, eventRules_.markChecked, chosen);
-    }
+    RefreshSprite(node, chosen, false);
     return;
   }
   int unlockLevel = 0;

@@ -64,17 +64,18 @@ class PauseController : public UIWindow {
   void OnDestroy() override;
 
   // An event level's own pause rules: the event's recommendation per boost,
-  // whether the buttons carry the "mark" pictures, and quitting from any event
-  // level (a warning or the quit window that is cancelled resumes the level).
-  // Set before Init; without them the window keeps the common rules.
+  // whether the buttons carry the "mark" and the "plate" pictures, and
+  // quitting from any event level (a warning or the quit window that is
+  // cancelled resumes the level). An event's pause reads "unlimited" from the
+  // win streak's buffs alone, and only super cook, double profit and instant
+  // cook take every recommended mark away. Set before Init; without them the
+  // window keeps the common rules.
   struct EventRules {
     std::function<bool(BoostTypeEnum)> recommend;
+    // "mark" shows an unchosen boost, "markChecked" a chosen one; a locked one shows neither.
     bool marks = true;
-    // The children of a boost button that show it unchosen and chosen.
-    const char* mark = "mark";
-    const char* markChecked = "markChecked";
-    // A locked boost shows its unchosen mark too (as its cell's backing).
-    bool markWhenLocked = false;
+    // "plate" shows an unchosen or locked boost, "plateChecked" a chosen one.
+    bool plates = true;
   };
   void SetEventRules(EventRules rules) { eventRules_ = std::move(rules); }
   bool HasEventRules() const { return static_cast<bool>(eventRules_.recommend); }
@@ -122,7 +123,13 @@ class PauseController : public UIWindow {
   void OnClickBoost(BoostTypeEnum type, engine::Transform* node);
   void RefreshBoostButtons();
   void InitBoostButton(BoostTypeEnum type, engine::Transform* node, bool anyUnlimited);
-  void RefreshSprite(engine::Transform* node, bool available, bool checked);
+  // The "mark" pair: hidden both with `forceHide`, else the one of `isChecked`.
+  void RefreshSprite(engine::Transform* node, bool isChecked, bool forceHide);
+  // The "plate" pair of an event's button.
+  void RefreshPlate(engine::Transform* node, bool isChecked, bool locked);
+  // The boost counts as unlimited here (the common window: the win streak or
+  // the mystery box; an event's: the win streak).
+  bool Grants(BoostTypeEnum type) const;
   void RefreshMusicAndSound();
   // One start boost: its level flag, its tick and its button.
   struct BoostRow {

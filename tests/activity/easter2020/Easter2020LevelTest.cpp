@@ -6,12 +6,28 @@
 
 #include "Easter2020Fixture.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/halloween2020/Halloween2020Hud.h"
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/level/ActivityLevelModel.h"
+#include "activity/streak/WinStreakActivityModel.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/ConfigSources.h"
+#include "config/GameTables.h"
+#include "config/WorldConfig.h"
+#include "economy/currency/CoinModel.h"
+#include "economy/store/StoreUIModel.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
 #include "activity/level/ActivityUtils.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -158,7 +174,7 @@ class StreakBuffs final : public ILevelUiEvents {
   }
 };
 
-TEST_F(Easter2020LevelTest, ARetryRestartsTheLevelWithEachBoostOnce) {
+TEST_F(Easter2020LevelTest, ARetryRestartsTheLevelWithTheStreaksBuffsAsTheyCome) {
   StreakBuffs streak;
   LevelUiServices::AddEvents(&streak);
   EnergyModel::Instance()->AddEnergy(1, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), GetWay::Free);
@@ -170,11 +186,15 @@ TEST_F(Easter2020LevelTest, ARetryRestartsTheLevelWithEachBoostOnce) {
   Step();
   auto* retry = Open<EventLevelRetryController>();
   ASSERT_NE(retry, nullptr);
+  ASSERT_NE(retry->LevelBoosts(), nullptr);
+  retry->LevelBoosts()->SelectedBoosts = {1};  // super cook chosen, and granted by the streak too
   ResetRecorder reset;
   retry->OnPlayClick();
   LevelUiServices::RemoveEvents(&streak);
   EXPECT_EQ(reset.count, 1);
-  EXPECT_EQ(reset.used, (std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_AddComboTime}));
+  // Nothing is dropped as a twin: the level only asks whether a boost is on.
+  EXPECT_EQ(reset.used, (std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_SupperCook,
+                                                    BoostTypeEnum::E_AddComboTime}));
   EXPECT_TRUE(reset.free.empty());
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Easter2020/Easter2020StartUI"));
 }
@@ -193,7 +213,7 @@ TEST_F(Easter2020LevelTest, ARetryWithoutEnergyOffersEnergyAndStaysOpen) {
 TEST_F(Easter2020LevelTest, PauseUsesTheCommonPauseOnTheEventsLayoutAndExitAsksForTheMainWindow) {
   LevelCollection& lc = Level();
   ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
-  auto* pause = Open<PauseController>();
+  auto* pause = Open<Easter2020PauseController>();
   ASSERT_NE(pause, nullptr);
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Easter2020/Easter2020Pause"));
   EXPECT_TRUE(Easter2020LevelWindows::Open(ActivityLevelWindow::Exit, &lc));
@@ -210,6 +230,192 @@ TEST_F(Easter2020LevelTest, ExitOnThePauseOpensTheQuitWindow) {
   pause->OnClickExit();
   Step(2);
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
+}
+
+// ---- the failed, retry and pause windows on the event's boosts ----------------------------------
+
+class RecordingStore final : public ILevelUiStore {
+ public:
+  void OpenStore(Tab tab, bool, const BIIAPExtra& extra, Position, int, BoostTypeEnum) override {
+    opened.push_back({tab, extra.data1});
+  }
+  void Purchase(int, const BIIAPExtra&) override {}
+  std::optional<std::string> LocalizedPrice(int) override { return std::nullopt; }
+  bool HasNetwork() override { return true; }
+  std::vector<std::pair<Tab, std::string>> opened;
+};
+
+// The win streak's and the mystery box's buffs, per boost type.
+class Buffs final : public ILevelUiEvents {
+ public:
+  bool WinStreakHasBuff(BoostTypeEnum type) override { return Has(streak, type); }
+  bool MysteryBoxHasBuff(BoostTypeEnum type) override { return Has(box, type); }
+  std::vector<BoostTypeEnum> streak, box;
+
+ private:
+  static bool Has(const std::vector<BoostTypeEnum>& list, BoostTypeEnum type) {
+    return std::find(list.begin(), list.end(), type) != list.end();
+  }
+};
+
+class Easter2020LevelBoostsTest : public Easter2020LevelTest {
+ protected:
+  void SetUp() override {
+    Easter2020LevelTest::SetUp();
+    // Super cook unlocks late; the other three at once.
+    Config::Rows<Config::BoostConfig> rows;
+    for (auto [id, unlock] : {std::pair{1, 999999}, {2, 0}, {3, 0}, {9, 0}}) {
+      auto row = std::make_shared<Config::BoostConfig>();
+      row->Id = id;
+      row->UnlockLevel = unlock;
+      rows.push_back(row);
+    }
+    GameConfigManager::Instance()->BoostConfigs = rows;
+    Config::SetLevelUnlockedCheck([](int level) { return level <= 1011; });
+    LevelUiServices::SetStore(&store);
+    LevelUiServices::AddEvents(&buffs);
+  }
+  void TearDown() override {
+    LevelUiServices::RemoveEvents(&buffs);
+    LevelUiServices::SetStore(nullptr);
+    Config::SetLevelUnlockedCheck({});
+    Easter2020LevelTest::TearDown();
+  }
+  static void GiveBoost(int id, int count) {
+    StoreUIModel::Instance()->AddBoost(id, count, GetWay::Free,
+                                       RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+  }
+  static bool Shown(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* node = root->Find(path);
+    return node && node->ActiveSelf();
+  }
+  RecordingStore store;
+  Buffs buffs;
+};
+
+TEST_F(Easter2020LevelBoostsTest, TheFailedWindowPlaysItsAppearShakesRetryAndEndsTheStreaksCount) {
+  WorldConfigManager::Instance()->InitConfigs();
+  WinStreakActivityModel::Instance()->CurrentWinCount = 4;
+  LevelCollection& lc = Level();
+  lc.LevelResult->CurrentScore = 9;
+  lc.LevelResult->NeedScore = 10;
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Open<Easter2020LevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(WinStreakActivityModel::Instance()->CurrentWinCount, 0u) << "a lost event level ends the streak's count";
+  auto* animator = failed->gameObject()->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->CurrentState(), "Failed_appear");
+  Seconds(1);
+  EXPECT_EQ(animator->CurrentState(), "Exit") << "after the appear clip's length";
+  EXPECT_EQ(failed->view().Target1Text->text(), "<color=#D52122>9</color>/10");
+  // Whatever the goal, the coin pictures are world 1's, not the layout's own
+  // (the tests' atlas lacks world 1's pictures, so only the change shows).
+  ASSERT_TRUE(CoinModel::Instance()->GetCoinSprite(1) && CoinModel::Instance()->GetComboCoinSprite(1));
+  {
+    engine::GameObject* fresh = engine::Resources::InstantiateLayout("UI/Easter2020/Easter2020LevelFailedUI");
+    ASSERT_NE(fresh, nullptr);
+    for (const char* goal : {"Coin", "Combocoins"}) {
+      const std::string path = std::string("LevelFailedUI/ui/MiddleBG/Target/Target1/") + goal;
+      EXPECT_NE(failed->gameObject()->Find(path)->GetComponent<engine::Image>()->SpriteName(),
+                fresh->Find(path)->GetComponent<engine::Image>()->SpriteName())
+          << goal;
+    }
+    engine::Destroy(fresh);
+  }
+  engine::Transform* retry = failed->view().RetryButton->transform();
+  EXPECT_TRUE(failed->DoesRetryBtnShake);
+  Seconds(1.5);
+  EXPECT_TRUE(engine::Tweens::AnyFor(retry)) << "the first shake two seconds after the window was made";
+  failed->CloseWindowWithinUIMgr(false, false);
+  EXPECT_FALSE(failed->DoesRetryBtnShake);
+}
+
+TEST_F(Easter2020LevelBoostsTest, TheRetryWindowMarksTheRecommendedBoostAndLeadsToTheStoreForOneNotOwned) {
+  LevelCollection& lc = Level();
+  auto* retry = Easter2020LevelRetryController::Open(&lc);
+  ASSERT_NE(retry, nullptr);
+  ASSERT_NE(retry->LevelBoosts(), nullptr);
+  ASSERT_NE(retry->LevelBoosts()->model, nullptr);
+  const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  engine::GameObject* root = retry->gameObject();
+  // Level 1: a coin goal with a time limit asks for combo time, marked though none is owned.
+  for (int slot = 1; slot <= 4; ++slot)
+    EXPECT_EQ(Shown(root, props + std::to_string(slot) + "/recommend"), slot == 4) << "slot " << slot;
+  EXPECT_TRUE(Shown(root, props + "1/BoostLock"));
+
+  retry->LevelBoosts()->OnClickBoost(2, false);  // instant cook, none owned
+  ASSERT_EQ(store.opened.size(), 1u);
+  EXPECT_EQ(store.opened[0].first, ILevelUiStore::Tab::Boost);
+  EXPECT_EQ(store.opened[0].second, std::to_string(M().GetLevel()->ActivityLevelId()));
+  EXPECT_TRUE(retry->LevelBoosts()->SelectedBoosts.empty());
+
+  // Bought meanwhile: the store's refresh shows the count at once, and it can be chosen.
+  GiveBoost(3, 2);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_BOOST_STORE"));
+  Step();
+  EXPECT_EQ(retry->LevelBoosts()->Boosts[2].NumberText->text(), "2");
+  retry->LevelBoosts()->OnClickBoost(2, false);
+  EXPECT_EQ(retry->LevelBoosts()->SelectedBoosts, std::vector<int>{3});
+  EXPECT_EQ(retry->RetryBoosts(), std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
+
+}
+
+TEST_F(Easter2020LevelBoostsTest, ThePauseDrawsPlatesAndMarksAndReadsUnlimitedFromTheWinStreakAlone) {
+  GiveBoost(2, 1);
+  LevelCollection& lc = Level();
+  lc.LevelResult->UseInstantBoost = true;
+  buffs.box = {BoostTypeEnum::E_DoubleProfit};
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Open<Easter2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  engine::GameObject* root = pause->gameObject();
+  const std::string boost = "Pause/Boost/Boost";
+  // In use: checked with its plate, no count.
+  EXPECT_TRUE(Shown(root, boost + "3/checked"));
+  EXPECT_TRUE(Shown(root, boost + "3/plateChecked"));
+  EXPECT_TRUE(Shown(root, boost + "3/markChecked"));
+  EXPECT_FALSE(Shown(root, boost + "3/number"));
+  EXPECT_FALSE(Shown(root, boost + "3/plate"));
+  // Locked: the lock and the plate, neither mark.
+  EXPECT_TRUE(Shown(root, boost + "1/boostLock"));
+  EXPECT_TRUE(Shown(root, boost + "1/plate"));
+  EXPECT_FALSE(Shown(root, boost + "1/mark"));
+  EXPECT_FALSE(Shown(root, boost + "1/markChecked"));
+  // The mystery box's buff does not count as unlimited in the event's pause.
+  EXPECT_FALSE(Shown(root, boost + "2/UnlimitedState"));
+  // Chosen: the checked plate and mark.
+  pause->OnClickDoubleCoin();
+  EXPECT_TRUE(pause->IsChosen(BoostTypeEnum::E_DoubleProfit));
+  EXPECT_TRUE(Shown(root, boost + "2/plateChecked"));
+  EXPECT_FALSE(Shown(root, boost + "2/plate"));
+  EXPECT_TRUE(Shown(root, boost + "2/markChecked"));
+  EXPECT_EQ(pause->TitleText->text().substr(pause->TitleText->text().size() - 1), "1");
+}
+
+TEST_F(Easter2020LevelBoostsTest, OnlyTheFirstThreeBoostsOnTheWinStreakTakeThePausesRecommendationAway) {
+  struct Case {
+    std::vector<BoostTypeEnum> streak, box;
+    bool marked;
+  };
+  const Case cases[] = {{{}, {}, true},
+                        {{BoostTypeEnum::E_AddComboTime}, {}, true},
+                        {{}, {BoostTypeEnum::E_InstantCook}, true},
+                        {{BoostTypeEnum::E_InstantCook}, {}, false}};
+  LevelCollection& lc = Level();
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Open<Easter2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  for (const Case& c : cases) {
+    buffs.streak = c.streak;
+    buffs.box = c.box;
+    PauseController::EventRules rules;
+    rules.recommend = [](BoostTypeEnum type) { return type == BoostTypeEnum::E_DoubleProfit; };
+    pause->SetEventRules(std::move(rules));
+    pause->Init(&lc);
+    EXPECT_EQ(Shown(pause->gameObject(), "Pause/Boost/Boost2/recommend"), c.marked)
+        << c.streak.size() << " streak buffs, " << c.box.size() << " box buffs";
+  }
 }
 
 }  // namespace

@@ -249,11 +249,13 @@ TEST_F(Halloween2020HudTest, ThePauseShowsTheEventsBoostsAndItsExitLeadsToTheQui
   for (int b = 1; b <= 4; ++b)
     EXPECT_FALSE(Shown(root, "Pause/Boost/Boost" + std::to_string(b) + "/recommend"))
         << "the event row names no goal: nothing is recommended";
-  const bool mark = Shown(root, "Pause/Boost/Boost3/mark");
+  EXPECT_TRUE(Shown(root, "Pause/Boost/Boost3/plate"));
+  EXPECT_FALSE(Shown(root, "Pause/Boost/Boost3/plateChecked"));
   pause->OnClickInstantCook();
   EXPECT_TRUE(pause->IsChosen(BoostTypeEnum::E_InstantCook));
-  EXPECT_EQ(Shown(root, "Pause/Boost/Boost3/mark"), mark) << "the event's buttons keep their marks";
-  EXPECT_FALSE(Shown(root, "Pause/Boost/Boost3/markChecked"));
+  EXPECT_FALSE(Shown(root, "Pause/Boost/Boost3/plate")) << "a chosen boost shows its checked plate";
+  EXPECT_TRUE(Shown(root, "Pause/Boost/Boost3/plateChecked"));
+  EXPECT_TRUE(Shown(root, "Pause/Boost/Boost1/plate")) << "a locked one its plate";
 
   const int resumes = bus.resumes;
   pause->OnClickExit();
@@ -359,6 +361,9 @@ TEST_F(Halloween2020HudTest, TheBadgeShowsTheTimeLeftAtOnceAndOpensWhatItsOwnerC
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->ShownText(), M().GetStateLastTimeString()) << "at once, not after a second";
   EXPECT_FALSE(badge->ShownText().empty());
+  EXPECT_TRUE(badge->view().MissingPaths().empty()) << "the badge's layout has every bound child";
+  EXPECT_NE(badge->view().IconImage.Get(), nullptr);
+  EXPECT_NE(badge->view().ShowTipNode.Get(), nullptr);
 
   badge->OnClick();  // the default: the start notice
   Step();

@@ -13,6 +13,9 @@
 #include "activity/level/ActivityLevelHooks.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/streak/WinStreakActivityModel.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "activity/level/LevelLoadingController.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
@@ -84,6 +87,13 @@ TEST_F(Halloween2020LevelTest, QuittingWarnsOnlyWhenAWonGhostAddedCoins) {
   auto* warning = Open<Halloween2020DiscontinueWarningController>();
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(TextOf(warning->gameObject(), "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText"), "35");
+  ASSERT_NE(warning->view().GetRewardDescriptionText.Get(), nullptr);
+  const std::string description = warning->view().GetRewardDescriptionText->text();
+  // Init takes the actions and shows the count; the description keeps the layout's text.
+  lc.AddCurrentActivityCount(M().ActivityType, 5);
+  warning->Init([&] { ++stayed; }, [&] { ++left; }, &lc, "quit");
+  EXPECT_EQ(warning->view().TargetQuantityText->text(), "40");
+  EXPECT_EQ(warning->view().GetRewardDescriptionText->text(), description);
   warning->OnCloseClick();
   Seconds(1);
   EXPECT_EQ(left, 1);
@@ -113,6 +123,8 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
     ASSERT_NE(window, nullptr);
     engine::GameObject* root = window->gameObject();
     EXPECT_EQ(window->PlayedAnimation(), c.animation);
+    EXPECT_TRUE(window->view().MissingPaths().empty());
+    EXPECT_NE(window->view().Animator.Get(), nullptr);
     EXPECT_EQ(window->GhostCoin(), c.ghost);
     EXPECT_EQ(TextOf(root, "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/__Target1Text"), "20");
     EXPECT_EQ(root->Find("LevelCompletedUI/UI/MiddleBG/__Target2")->ActiveSelf(), c.ghost > 0);
@@ -121,10 +133,16 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
                 "15");
     }
     EXPECT_TRUE(window->ButtonsLocked());
+    // The next and exit buttons are switched off; the close button is not.
+    EXPECT_FALSE(window->view().NextButton->Enabled());
+    EXPECT_FALSE(window->view().ExitButton->Enabled());
+    EXPECT_TRUE(window->view().CloseButton->Enabled());
     window->OnClickNext();
     EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelCompletedUIController::kLayout));
     Seconds(2);  // the appear animation raises its "end"
     EXPECT_FALSE(window->ButtonsLocked());
+    EXPECT_TRUE(window->view().NextButton->Enabled());
+    EXPECT_TRUE(window->view().ExitButton->Enabled());
     window->OnClickNext();
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelCompletedUIController::kLayout));
     EXPECT_EQ(windows.back(), "start auto");
@@ -165,13 +183,49 @@ TEST_F(Halloween2020LevelTest, TheRetryPlaysTheSameLevelAndItsCloseLeavesForTheL
   EXPECT_TRUE(M().mNeedOpenEaster) << "the lobby reopens the main window";
 }
 
+// A streak that grants super cook.
+class StreakBuffs final : public ILevelUiEvents {
+ public:
+  std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return {BoostTypeEnum::E_SupperCook}; }
+};
+
+TEST_F(Halloween2020LevelTest, TheFailedWindowAppearsKeepsItsTextAndTheRetryListsEveryBoostAndItsLuckyDaysIcon) {
+  WinStreakActivityModel::Instance()->CurrentWinCount = 3;
+  LevelCollection& lc = Level();
+  engine::GameObject* fresh = engine::Resources::InstantiateLayout("UI/Halloween2020/Halloween2020LevelFailedUI");
+  ASSERT_NE(fresh, nullptr);
+  const std::string layoutText = TextOf(fresh, "LevelFailedUI/ui/Levelfloor/__DescriptionText");
+  engine::Destroy(fresh);
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Open<Halloween2020LevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(TextOf(failed->gameObject(), "LevelFailedUI/ui/Levelfloor/__DescriptionText"), layoutText);
+  auto* animator = failed->gameObject()->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->CurrentState(), "Failed_appear");
+  EXPECT_TRUE(failed->DoesRetryBtnShake);
+  EXPECT_EQ(WinStreakActivityModel::Instance()->CurrentWinCount, 0u);
+
+  failed->OnClickRetry();
+  Step();
+  auto* retry = Open<Halloween2020LevelRetryController>();
+  ASSERT_NE(retry, nullptr);
+  EXPECT_NE(retry->LuckyDaysIcon(), nullptr) << "the lucky-days icon on its node";
+  StreakBuffs streak;
+  LevelUiServices::AddEvents(&streak);
+  retry->LevelBoosts()->SelectedBoosts = {1};
+  EXPECT_EQ(retry->RetryBoosts(), (std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_SupperCook}))
+      << "the selection, then the streak's buffs, none dropped";
+  LevelUiServices::RemoveEvents(&streak);
+}
+
 TEST_F(Halloween2020LevelTest, InTheGhostsSubLevelThePauseHidesTheDoubleCoinBoostAndMarksTheOthers) {
   for (bool sub : {false, true}) {
     SCOPED_TRACE(sub);
     LevelCollection& lc = Level();
     lc.SubLevel = sub;
     ASSERT_TRUE(Halloween2020LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
-    auto* pause = Open<PauseController>();
+    auto* pause = Open<Halloween2020PauseController>();
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost2")->ActiveSelf(), !sub);
     for (int b = 1; b <= 4; ++b)

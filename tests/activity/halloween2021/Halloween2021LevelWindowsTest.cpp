@@ -13,6 +13,7 @@
 
 #include "Halloween2021Fixture.h"
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
+#include "activity/halloween2021/Halloween2021Define.h"
 #include "activity/halloween2021/Halloween2021Install.h"
 #include "activity/halloween2021/Halloween2021LevelWidgets.h"
 #include "activity/halloween2021/Halloween2021LevelWindows.h"
@@ -22,7 +23,10 @@
 #include "config/ConfigRecord.h"
 #include "config/ConfigSources.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
+#include "config/WorldConfig.h"
 #include "economy/LevelUiSeams.h"
+#include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -43,6 +47,7 @@
 #include "storage/StorageStreakPassRecords.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
+#include "world/ClientMgr.h"
 
 namespace halloween2021windowstest {
 namespace {
@@ -264,10 +269,39 @@ TEST_F(Halloween2021LevelWindowsTest, AWonGhostShowsItsTokensApartAndTheButtonsC
   Seconds(3);
   EXPECT_FALSE(window->ButtonsLocked());
 
-  // The close stops the start window from coming back, and leaves the finished level.
+  // The close only stops the start window from coming back; the window stays with its next and exit.
   Halloween2021LevelWindows::CheckRMStartUIAction() = [] {};
   window->OnCloseClick();
   EXPECT_FALSE(static_cast<bool>(Halloween2021LevelWindows::CheckRMStartUIAction()));
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2021LevelCompletedUIController::kLayout));
+}
+
+TEST_F(Halloween2021LevelWindowsTest, TheFailedWindowShowsWorldOnesCoinsAndItsExitHidesItWithoutDestroyingIt) {
+  WorldConfigManager::Instance()->InitConfigs();
+  LevelCollection& lc = Level(1);
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Open<Halloween2021LevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  // Whatever the goal, the coin pictures are world 1's, not the layout's own
+  // (the tests' atlas lacks world 1's pictures, so only the change shows).
+  ASSERT_TRUE(CoinModel::Instance()->GetCoinSprite(1) && CoinModel::Instance()->GetComboCoinSprite(1));
+  {
+    engine::GameObject* fresh = engine::Resources::InstantiateLayout("UI/Activities/Halloween2021/Halloween2021LevelFailedUI");
+    ASSERT_NE(fresh, nullptr);
+    for (const char* goal : {"Coin", "Combocoins"}) {
+      const std::string path = std::string("LevelFailedUI/ui/MiddleBG/Target/Target1/") + goal;
+      EXPECT_NE(failed->gameObject()->Find(path)->GetComponent<engine::Image>()->SpriteName(),
+                fresh->Find(path)->GetComponent<engine::Image>()->SpriteName())
+          << goal;
+    }
+    engine::Destroy(fresh);
+  }
+  engine::Ref<Halloween2021LevelFailedUIController> kept = failed;
+  failed->OnExitBtn();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2021LevelFailedUIController::kLayout));
+  EXPECT_TRUE(kept) << "hidden, not destroyed, until the scene goes";
 }
 
 TEST_F(Halloween2021LevelWindowsTest, AFailedLevelIsRetriedInPlaceWithTheSameLevelAndCountsTheEntry) {
@@ -342,7 +376,7 @@ TEST_F(Halloween2021LevelWindowsTest, TheAddLifeOfferCountsDownOnceItsGuideIsGon
 TEST_F(Halloween2021LevelWindowsTest, ThePausesLockedBoostCellKeepsItsPlate) {
   LevelCollection& lc = Level(1);
   ASSERT_TRUE(Halloween2021LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
-  auto* pause = UIManager::Instance()->GetUIWindow<PauseController>();
+  auto* pause = UIManager::Instance()->GetUIWindow<Halloween2021PauseController>();
   ASSERT_NE(pause, nullptr);
   int locked = 0;
   for (int cell = 1; cell <= 4; ++cell) {
@@ -368,6 +402,12 @@ TEST_F(Halloween2021LevelWindowsTest, TheQuitWarningShowsTheWorthNowAndOfTheNext
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(TextOf(warning->gameObject(), "ROOT/MainGroup1/ComboGroup/Image/__TargetQuantityText"), "10");
   EXPECT_EQ(TextOf(warning->gameObject(), "ROOT/MainGroup1/DisabledState/Image/__TargetQuantityText"), "8");
+  ASSERT_NE(warning->descriptionText.Get(), nullptr);
+  ASSERT_NE(warning->_TargetQuantityTextMesh2.Get(), nullptr);
+  EXPECT_EQ(warning->_TargetQuantityTextMesh2->text(), "8");
+  EXPECT_EQ(warning->descriptionText->text(),
+            LocalizationManager::Instance().GetLocalizedStringWithFormat(Halloween2021Define::KEY_ACTIVITY_WARNING_MSG, 8))
+      << "with the next try's worth";
   warning->OnWarningClick();
   Seconds(1);
   EXPECT_EQ(stayed, 1);
@@ -389,6 +429,9 @@ TEST_F(Halloween2021LevelWindowsTest, TheControlFailedConfirmShowsTheTokensWithB
   EXPECT_EQ(TextOf(confirm->gameObject(), "Root/MainGroup1/FailedGroup/__QuantityText"),
             std::to_string(M().CurLvRewardNumWithAddition()));
   EXPECT_FALSE(Shown(confirm->gameObject(), "Root/MainGroup/WinGroup/DoubleState")) << "no double prop bought";
+  ASSERT_NE(confirm->leftDoubleState.Get(), nullptr);
+  ASSERT_NE(confirm->rightDoubleState.Get(), nullptr);
+  ASSERT_NE(confirm->descriptionText.Get(), nullptr);
   confirm->OnExitClick();
   Seconds(1);
   EXPECT_EQ(left, 1);
