@@ -223,7 +223,6 @@ class EventLevelRetryController : public UIWindow {
 // The Easter windows by their own names, over the event's set-up.
 using Easter2020LevelCompletedUIView = EventLevelCompletedController::View;
 using Easter2020LevelFailedUIView = EventLevelFailedController::View;
-using Easter2020StartUIView = EventLevelRetryController::View;
 
 class Easter2020LevelCompletedUIController : public EventLevelCompletedController {
  public:

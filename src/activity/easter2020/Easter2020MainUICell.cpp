@@ -62,7 +62,6 @@ int GoldenRewardCardId(const BaseEvent& e) {
     return row->CardConfig ? row->CardConfig->CardId() : -1;
   if (const auto* row = dynamic_cast<const GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>*>(&e))
     return row->CardConfig ? row->CardConfig->CardId() : -1;
-  if (const auto* paid = dynamic_cast<const Easter2020GoldenRewardEvent*>(&e)) return paid->CardId;
   return -1;
 }
 

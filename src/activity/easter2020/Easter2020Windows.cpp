@@ -82,17 +82,6 @@ W* Popup(const char* layout) {
   return UIManager::Instance()->OpenWindow<W>(Path(layout), UIWindowType::PopupTip);
 }
 
-std::string RewardText(const std::vector<int>& types, const std::vector<int>& counts) {
-  std::string out;
-  for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    auto row = GameConfigManager::Instance()->GetRewardConfig(types[i]);
-    if (!row) continue;
-    if (!out.empty()) out += "  ";
-    out += Localized(row->Name()) + " x" + std::to_string(counts[i]);
-  }
-  return out;
-}
-
 void PlayOn(engine::GameObject* go, const char* state) {
   if (auto* animator = go ? go->GetComponent<engine::Animator>() : nullptr) animator->Play(state, 0.0f);
 }
