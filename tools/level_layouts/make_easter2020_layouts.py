@@ -352,7 +352,8 @@ def small(name, title, kids):
 
 
 # The album as a puzzle of 18 pieces (3 rows of 6), the mask above them; the chosen piece goes above the mask.
-piece_clips = [{"name": "PuzzleBuy_appear", "length": 0.5},
+piece_clips = [{"name": "PuzzleBuy_appear", "length": 0.5,
+                "curves": [{"path": "", "property": "scale", "keys": [[0, 0.8], [0.5, 1]]}]},
                {"name": "PuzzleBuy_complete", "length": 1.2, "events": [{"time": 1.1, "function": "mask_disappear"}]}]
 pieces = []
 for i in range(1, 19):

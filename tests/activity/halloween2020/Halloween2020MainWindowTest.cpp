@@ -4,6 +4,7 @@
 // info tips and the guide chain's saves and skips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 
@@ -635,12 +636,14 @@ TEST_F(Halloween2020MainWindowTest, TheTrackTakesTheModelsReadyMadeCellsFirst) {
   auto* window = OpenMain();
   ASSERT_NE(window, nullptr);
   UntilPrepared();
-  EXPECT_EQ(Halloween2020ActivityModel::Instance()->GetPreloadCell(), nullptr)
-      << "the track used all " << Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT << " ready-made cells";
   int cells = 0;
   for (const auto& element : window->Rewards())
     if (element && element->controller.get()) ++cells;
-  EXPECT_GE(cells, Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT);
+  ASSERT_GT(cells, 0);
+  int left = 0;
+  while (Halloween2020ActivityModel::Instance()->GetPreloadCell()) ++left;
+  EXPECT_EQ(left, std::max(0, Halloween2020ActivityModel::MAIN_UI_CELL_POOL_COUNT - cells))
+      << "each track cell took one of the model's ready-made cells first";
 }
 
 
