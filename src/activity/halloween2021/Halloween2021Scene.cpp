@@ -13,6 +13,7 @@
 #include "activity/halloween2021/Halloween2021Spin.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "app/AudioManager.h"
+#include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
 #include "config/WorldConfig.h"
@@ -31,7 +32,7 @@
 #include "guide/widgets/GuideArrow.h"
 #include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
-#include "guide/world/WorldGuideManager.h"
+#include "guide/widgets/GuideWidgetLoad.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
@@ -50,8 +51,6 @@ namespace {
 
 constexpr const char* kNoticeLayout = "Activities/Halloween2021/Halloween2021Notice";
 constexpr const char* kControllerAnchor = "BuildingGroup/BubbleControllerPoint";
-// The shared step guide's id of a scene step (never saved there; the event's record keeps the steps).
-constexpr int kGuideIdBase = 470000;
 constexpr float kStep6HandSeconds = 1.8f;
 // The full width of the map scrolls in this many seconds at most.
 constexpr float kFullScrollSeconds = 0.8f;
@@ -204,9 +203,34 @@ void Halloween2021SceneController::ScrollTo(float percentage, bool snap, std::fu
 
 // ---- scene guide ------------------------------------------------------------------------------
 
+namespace {
+// The scene guide's widgets under the guide layer, found again by name when
+// the guide is made a second time.
+constexpr const char* kGuideMaskName = "Halloween2021SceneGuideMask";
+constexpr const char* kGuideHandName = "Halloween2021SceneGuideHand";
+constexpr const char* kGuideNpcName = "Halloween2021SceneGuideNpc";
+}  // namespace
+
 void HalloweenGuideController::Init() {
   m_MaskScale = CommonUtils::IsWideScreenDevice() ? 0.8f : 1.0f;
-  WorldGuideManager::Instance();  // makes the shared mask, hand and character
+  engine::GameObject* layer = nullptr;
+  if (UIRoot* ui = UIRoot::Instance(); ui && ui->mRoot)
+    if (engine::Transform* t = ui->mRoot->transform()->Find("GuideRoot")) layer = t->gameObject();
+  if (!layer) {
+    engine::Debug::LogWarning("Halloween2021 scene guide: the UI root has no guide layer; no step shows");
+  } else {
+    GuideMask* mask = FindOrLoadGuideWidget<GuideMask>(layer, kGuideMaskName, GuideMask::kLayoutPath);
+    mask->SetOnTouchMaskEvent([](GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint) {
+      HalloweenGuideController::Instance().OnTouchMaskEvent(result, canvasPoint, screenPoint);
+    });
+    GuideMaskComponent = mask;
+    m_GuideHand = FindOrLoadGuideWidget<GuideArrow>(layer, kGuideHandName, GuideArrow::kLayoutPath);
+    GuideNpcSayComponent = FindOrLoadGuideWidget<GuideNpcSay>(layer, kGuideNpcName, GuideNpcSay::kLayoutPath);
+    mask->Hide();
+    m_GuideHand->Hide();
+    GuideNpcSayComponent->Hide();
+    GuideNpcSayComponent->transform()->SetLocalScale({m_MaskScale, m_MaskScale, m_MaskScale});
+  }
   UpdateMaxFinishedGuideStep();
   M().onGuideFinished = [](int maxStep) { HalloweenGuideController::Instance().MaxFinishedStep(static_cast<GuideStep>(maxStep)); };
 }
@@ -217,15 +241,6 @@ void HalloweenGuideController::UpdateMaxFinishedGuideStep() {
 
 bool HalloweenGuideController::TryShowGuide(GuideStep step, const GuideStepTransform& anchors,
                                             std::function<void()> action) {
-  // The shared guide may have ended the step itself (its target went away).
-  if (isRunning_ && WorldGuideManager::HasInstance()) {
-    WorldGuideManager* shared = WorldGuideManager::Instance();
-    if (!shared->IsRunning || shared->CurrentStep != kGuideIdBase + static_cast<int>(current_)) {
-      isRunning_ = false;
-      m_CurrGuideData = nullptr;
-      m_ClickCallback = nullptr;
-    }
-  }
   if (!M().IsActivityOpened() || IsFinishedAllGuide() || IsFinishedGuideStep(step) || isRunning_) return false;
   std::shared_ptr<Halloween2021GuideConfig> row;
   for (const auto& r : Halloween2021ConfigManager::Instance().GuideConfigList)
@@ -234,52 +249,45 @@ bool HalloweenGuideController::TryShowGuide(GuideStep step, const GuideStepTrans
       break;
     }
   if (!row || !anchors.MaskPoint) return false;
-  WorldGuideManager* guide = WorldGuideManager::Instance();
-  WorldGuideData data;
-  data.step = kGuideIdBase + static_cast<int>(step);
-  data.target = anchors.MaskPoint->gameObject();
-  data.isSave = false;
-  data.forceGuide = row->IsForce();
-  data.outsideAsInside = !row->IsForce();
-  data.maxWaitTime = D::GUIDE_TIMEOUT;
-  data.callbackInside = [] { HalloweenGuideController::Instance().OnTouchMaskEvent(GGTouchMaskEnum::Within, {}, {}); };
-  data.callbackOutside = [] { HalloweenGuideController::Instance().OnTouchMaskEvent(GGTouchMaskEnum::Outside, {}, {}); };
-  data.timeoutCallback = [] { HalloweenGuideController::Instance().OnGuideTimeout(); };
-  data.showArrow = false;
-  if (!guide->TryShowGuide(data, true)) return false;
+  // The widgets go down with the UI root; made again when it was remade.
+  if (!GuideMaskComponent || !m_GuideHand || !GuideNpcSayComponent) Init();
+  GuideMask* mask = GuideMaskComponent.Get();
+  if (!mask || !m_GuideHand || !GuideNpcSayComponent) return false;
 
-  if (GuideNpcSay* npc = guide->GuideNpcSayComponent.Get()) npc->Hide();
+  GuideNpcSayComponent->Hide();
   m_CurrGuideData = row;
   m_ClickCallback = std::move(action);
   current_ = step;
   const float p1 = m_MaskScale * static_cast<float>(row->MaskParm1());
   const float p2 = m_MaskScale * static_cast<float>(row->MaskParm2());
-  if (guide->GuideMaskComponent) guide->GuideMaskComponent->ChangeTarget(anchors.MaskPoint.Get(), row->MaskType() == 1, {p1, p2});
+  mask->ChangeTarget(anchors.MaskPoint.Get(), row->MaskType() == 1, {p1, p2});
   if (anchors.HandMoveTargetBeginPoint && anchors.HandMoveTargetEndPoint)
     HandMoveToTarget(row->ShowHand(), anchors.HandMoveTargetBeginPoint.Get(), p1, anchors.HandMoveTargetEndPoint.Get(),
                      anchors.HandMoveTime);
   else
     InitArrow(row->ShowHand(), anchors.MaskPoint.Get(), p1);
-  if (GuideNpcSay* npc = guide->GuideNpcSayComponent.Get(); npc && !row->TextKey().empty() && anchors.NpcPoint)
-    npc->NpcSayOnPosition(row->TextKey(), anchors.NpcPoint->Position(), m_MaskScale * row->NpcScale());
+  if (!row->TextKey().empty() && anchors.NpcPoint)
+    GuideNpcSayComponent->NpcSayOnPosition(row->TextKey(), anchors.NpcPoint->Position(), m_MaskScale * row->NpcScale());
   isRunning_ = true;
+  m_CurrTween.Kill();
+  m_CurrTween = CommonUtils::DelayedCall(D::GUIDE_TIMEOUT, [] { HalloweenGuideController::Instance().OnGuideTimeout(); });
   return true;
 }
 
 void HalloweenGuideController::FinishCurrGuideStep() {
   if (!isRunning_) return;
   if (m_CurrGuideData && m_CurrGuideData->FastSave()) M().FinishGuide(static_cast<int>(current_));
+  m_CurrTween.Kill();
   HideGuide();
   auto action = std::move(m_ClickCallback);
   m_ClickCallback = nullptr;
   if (action) action();
 }
 
-namespace {
-GuideArrow* SharedHand() {
-  return WorldGuideManager::HasInstance() ? WorldGuideManager::Instance()->GuideArrowComponent.Get() : nullptr;
+void HalloweenGuideController::SafeKillRuningGuide() {
+  m_CurrTween.Kill();
+  HideGuide();
 }
-}  // namespace
 
 void HalloweenGuideController::OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2, engine::Vector2) {
   if (!isRunning_ || !m_CurrGuideData) return;
@@ -289,7 +297,7 @@ void HalloweenGuideController::OnTouchMaskEvent(GGTouchMaskEnum result, engine::
 
 void HalloweenGuideController::HandMoveToTarget(bool showHand, engine::Transform* begin, float radius,
                                                 engine::Transform* end, float time) {
-  GuideArrow* hand = SharedHand();
+  GuideArrow* hand = m_GuideHand.Get();
   if (!hand) return;
   if (!showHand || !begin || !end) {
     hand->Hide();
@@ -300,7 +308,7 @@ void HalloweenGuideController::HandMoveToTarget(bool showHand, engine::Transform
 }
 
 void HalloweenGuideController::InitArrow(bool showHand, engine::Transform* target, float radius) {
-  GuideArrow* hand = SharedHand();
+  GuideArrow* hand = m_GuideHand.Get();
   if (!hand) return;
   if (!showHand || !target) {
     hand->Hide();
@@ -315,10 +323,9 @@ void HalloweenGuideController::OnGuideTimeout() {
 }
 
 void HalloweenGuideController::HideGuide() {
-  if (isRunning_ && WorldGuideManager::HasInstance()) {
-    WorldGuideManager* guide = WorldGuideManager::Instance();
-    if (guide->IsRunning && guide->CurrentStep == kGuideIdBase + static_cast<int>(current_)) guide->HideGuide();
-  }
+  if (GuideMaskComponent) GuideMaskComponent->Hide();
+  if (GuideNpcSayComponent) GuideNpcSayComponent->Hide();
+  if (m_GuideHand) m_GuideHand->Hide();
   m_CurrGuideData = nullptr;
   current_ = GuideStep::Non;
   isRunning_ = false;

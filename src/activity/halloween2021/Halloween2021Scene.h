@@ -22,8 +22,9 @@
 #include "activity/halloween2021/Halloween2021SceneViews.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "guide/widgets/GuideTouch.h"
 #include "engine/Singleton.h"
+#include "engine/tween/Tween.h"
+#include "guide/widgets/GuideTouch.h"
 #include "ui/UIWindow.h"
 
 class BaseEvent;
@@ -37,6 +38,9 @@ class Transform;
 
 namespace Corvane {
 
+class GuideArrow;
+class GuideMask;
+class GuideNpcSay;
 class Halloween2021GuideConfig;
 class Halloween2021MainUIController;
 
@@ -89,10 +93,14 @@ class Halloween2021SceneController : public UIWindow {
   bool scrolling_ = false;
 };
 
-// The scene guide: one step at a time on the shared step guide, with the
-// event's own rows (hole shape, hand, text, forced or not, saved at once).
+// The scene guide: one step at a time on its own mask, hand and character
+// (made by Init under the UI root's guide layer), with the event's own rows
+// (hole shape, hand, text, forced or not, saved at once).
 class HalloweenGuideController : public Singleton<HalloweenGuideController> {
  public:
+  // Makes the widgets (hidden; the character at the mask scale) and reads
+  // the finished steps. Without a guide layer nothing is made: logged, and
+  // no step shows until a later Init finds one.
   void Init();
   void UpdateMaxFinishedGuideStep();
   GuideStep MaxFinishedStep() const { return m_MaxFinishedStep; }
@@ -109,7 +117,7 @@ class HalloweenGuideController : public Singleton<HalloweenGuideController> {
   void OnGuideTimeout();
   void HideGuide();
   // Stops the time-out and hides the step (nothing calls it).
-  void SafeKillRuningGuide() { HideGuide(); }
+  void SafeKillRuningGuide();
   // A touch on the mask: outside the hole of a forced step it is ignored;
   // any other touch ends the shown step.
   void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
@@ -119,7 +127,13 @@ class HalloweenGuideController : public Singleton<HalloweenGuideController> {
   void InitArrow(bool showHand, engine::Transform* target, float radius);
   float MaskScale() const { return m_MaskScale; }
 
+  engine::Ref<GuideMask> GuideMaskComponent;
+  engine::Ref<GuideArrow> m_GuideHand;
+  engine::Ref<GuideNpcSay> GuideNpcSayComponent;
+
  private:
+  // The time-out of the shown step: a delayed OnGuideTimeout.
+  engine::Tween m_CurrTween;
   GuideStep m_MaxFinishedStep = GuideStep::Non;
   GuideStep current_ = GuideStep::Non;
   bool isRunning_ = false;

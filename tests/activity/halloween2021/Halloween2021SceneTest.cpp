@@ -31,9 +31,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "guide/widgets/GuideArrow.h"
+#include "guide/widgets/GuideMask.h"
+#include "guide/widgets/GuideNpcSay.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "ui/WaitingController.h"
 
 namespace halloween2021scenetest {
@@ -555,6 +559,89 @@ TEST_F(Halloween2021SceneTest, AForcedStepIgnoresTouchesOutsideItsHoleAndAFreeSt
   engine::DestroyImmediate(hole);
 }
 
+TEST_F(Halloween2021SceneTest, InitMakesTheGuidesOwnHiddenWidgetsUnderTheGuideLayerScaledOnWideScreens) {
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  for (const Case c : {Case{1080, 1920, 0.8f}, Case{1920, 1080, 1.0f}}) {
+    SCOPED_TRACE(c.width);
+    engine::Screen::SetResolution(c.width, c.height);
+    HalloweenGuideController& guide = HalloweenGuideController::Instance();
+    guide.Init();
+    EXPECT_FLOAT_EQ(guide.MaskScale(), c.scale);
+    engine::Transform* layer = UIRoot::Instance()->mRoot->transform()->Find("GuideRoot");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(guide.GuideMaskComponent && guide.m_GuideHand && guide.GuideNpcSayComponent);
+    for (engine::Component* w : std::initializer_list<engine::Component*>{
+             guide.GuideMaskComponent.Get(), guide.m_GuideHand.Get(), guide.GuideNpcSayComponent.Get()}) {
+      EXPECT_EQ(w->transform()->Parent(), layer) << w->gameObject()->Name();
+      EXPECT_FALSE(w->gameObject()->ActiveSelf()) << w->gameObject()->Name();
+    }
+    const engine::Vector3 npcScale = guide.GuideNpcSayComponent->transform()->LocalScale();
+    EXPECT_FLOAT_EQ(npcScale.x, c.scale);
+    EXPECT_FLOAT_EQ(npcScale.y, c.scale);
+    EXPECT_FLOAT_EQ(npcScale.z, c.scale);
+    EXPECT_EQ(guide.MaxFinishedStep(), GuideStep::Non);
+  }
+  // A second Init reuses the widgets rather than stacking new ones.
+  GuideMask* mask = HalloweenGuideController::Instance().GuideMaskComponent.Get();
+  HalloweenGuideController::Instance().Init();
+  EXPECT_EQ(HalloweenGuideController::Instance().GuideMaskComponent.Get(), mask);
+}
+
+TEST_F(Halloween2021SceneTest, AStepShowsOnTheGuidesOwnWidgetsAndATouchOnItsMaskEndsIt) {
+  Card(1, 1);
+  Enter();
+  Seconds(1.1);
+  HalloweenGuideController& guide = HalloweenGuideController::Instance();
+  ASSERT_TRUE(guide.IsRunning());
+  EXPECT_FALSE(WorldGuideManager::HasInstance() && WorldGuideManager::Instance()->IsRunning)
+      << "the shared world guide stays free";
+  GuideMask* mask = guide.GuideMaskComponent.Get();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->gameObject()->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(mask->targetRadius(), 0.8f * 160) << "the hole at the mask scale (portrait screen)";
+  EXPECT_TRUE(guide.m_GuideHand->gameObject()->ActiveInHierarchy()) << "the row shows the hand";
+  EXPECT_TRUE(guide.GuideNpcSayComponent->gameObject()->ActiveInHierarchy()) << "the row has a text";
+  // The mask's own touch callback reaches the guide: outside a forced hole ignored, inside ends the step.
+  ASSERT_TRUE(mask->OnTouchMaskEvent());
+  mask->OnTouchMaskEvent()(GGTouchMaskEnum::Outside, {}, {});
+  EXPECT_TRUE(guide.IsRunning());
+  mask->OnTouchMaskEvent()(GGTouchMaskEnum::Within, {}, {});
+  EXPECT_FALSE(guide.IsRunning());
+  EXPECT_TRUE(M().IsFinishedGuide(5));
+  EXPECT_FALSE(mask->gameObject()->ActiveSelf());
+  EXPECT_FALSE(guide.m_GuideHand->gameObject()->ActiveSelf());
+  EXPECT_FALSE(guide.GuideNpcSayComponent->gameObject()->ActiveSelf());
+}
+
+TEST_F(Halloween2021SceneTest, KillingTheRunningGuideStopsItsTimeOut) {
+  Card(1, 1);
+  Enter();
+  Seconds(1.1);
+  HalloweenGuideController& guide = HalloweenGuideController::Instance();
+  ASSERT_TRUE(guide.IsRunning());
+  Seconds(20);
+  guide.SafeKillRuningGuide();
+  EXPECT_FALSE(guide.IsRunning());
+  EXPECT_FALSE(guide.GuideMaskComponent->gameObject()->ActiveSelf());
+  // A new step's 30 s start now: the killed step's time-out must not end it at its old time.
+  engine::GameObject* hole = engine::GameObject::Create("Hole", nullptr, true);
+  GuideStepTransform anchors;
+  anchors.MaskPoint = hole->rectTransform();
+  bool ended = false;
+  ASSERT_TRUE(guide.TryShowGuide(GuideStep::Step6, anchors, [&ended] { ended = true; }));
+  Seconds(15);
+  EXPECT_TRUE(guide.IsRunning());
+  EXPECT_FALSE(ended);
+  Seconds(15.2);
+  EXPECT_FALSE(guide.IsRunning());
+  EXPECT_TRUE(ended) << "its own time-out ends it and runs its action";
+  EXPECT_FALSE(M().IsFinishedGuide(6)) << "step 6's row does not save at once";
+  engine::DestroyImmediate(hole);
+}
+
 TEST_F(Halloween2021SceneTest, StepSevenFollowsAReturnToNormalOnceStepSixIsSavedAfterTheScroll) {
   FinishGuides({5});
   Enter();
@@ -568,7 +655,8 @@ TEST_F(Halloween2021SceneTest, StepSevenFollowsAReturnToNormalOnceStepSixIsSaved
   EXPECT_NEAR(Scene().MapView()->Scroll()->HorizontalNormalizedPosition(), 0.1f, 1e-3);
   EXPECT_FALSE(WaitingManager::Instance()->IsOpening());
   ASSERT_TRUE(HalloweenGuideController::Instance().IsRunning());
-  EXPECT_EQ(WorldGuideManager::Instance()->CurrentStep % 10, 7);
+  ASSERT_NE(HalloweenGuideController::Instance().CurrGuideData(), nullptr);
+  EXPECT_EQ(HalloweenGuideController::Instance().CurrGuideData()->Id(), 7);
   HalloweenGuideController::Instance().FinishCurrGuideStep();
   EXPECT_TRUE(M().IsFinishedGuide(7)) << "its row saves at once";
   EXPECT_TRUE(HalloweenGuideController::Instance().IsFinishedAllGuide());
