@@ -51,9 +51,19 @@ IDLE = {"type": "Animator", "controller": {"clips": [{"name": "Idle", "length": 
 save("Easter2020GameUI", node("Easter2020GameUI", size=[220, 90], comps=[IDLE], children=[
     bell("Icon", [-60, 0]), text("__QuantityText", "0", pos=[40, 0], size=[120, 80], font=44, color=WHITE, bold=True)]))
 save("Easter2020FlyCurrency", node("Easter2020FlyCurrency", size=[60, 60], color=GOLD, sprite="Easter2020_bell"))
+# The appear clip starts the count at once (OnAnimationShowNumber); "RewardTips" pulses the egg just reached.
+FLOATING_CLIPS = {"type": "Animator", "unscaledTime": True, "controller": {
+    "clips": [{"name": "FloatingObject_appear", "length": 0.3,
+               "events": [{"time": 0, "function": "OnAnimationShowNumber"}],
+               "curves": [{"path": "", "property": "scale", "keys": [[0, 0.6], [0.2, 1.08], [0.3, 1]]},
+                          {"path": "", "property": "groupAlpha", "keys": [[0, 0], [0.15, 1]]}]},
+              {"name": "RewardTips", "length": 0.5,
+               "curves": [{"path": "BgImage/__IconImage", "property": "scale", "keys": [[0, 1], [0.2, 1.25], [0.5, 1]]}]}],
+    "states": [{"name": "FloatingObject_appear"}, {"name": "RewardTips"}],
+    "defaultState": "FloatingObject_appear"}}
 save("Easter2020FloatingObject", {"name": "Easter2020FloatingObject", "rect": {"sizeDelta": [260, 200]},
                                   "components": [{"type": "Canvas", "overrideSorting": True}],
-                                  "children": [node("XmasFloatingObject", size=[260, 200], children=[
+                                  "children": [node("XmasFloatingObject", size=[260, 200], comps=[FLOATING_CLIPS], children=[
                                       node("BgImage", size=[240, 180], color="#FFFFFFD0", sprite="Easter2020_floating_bg",
                                            children=[node("__IconImage", pos=[0, 20], size=[110, 120], color="#F48FB1FF",
                                                           sprite="Easter2020_egg_1",

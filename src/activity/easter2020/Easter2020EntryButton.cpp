@@ -113,6 +113,7 @@ bool Easter2020DoubleRewardNoticeView::FindChildren(engine::Transform* root, boo
 
 Easter2020FloatingObjectView::Easter2020FloatingObjectView() {
   Bind("", RectTransform);
+  Bind("XmasFloatingObject", XmasFloatingObject);
   Bind("XmasFloatingObject/BgImage/__IconImage", IconImage);
   Bind("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode", ShowTipNode);
   Bind("XmasFloatingObject/QuantityGroup/__QuantityText", QuantityText);

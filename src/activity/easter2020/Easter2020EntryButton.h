@@ -81,6 +81,7 @@ class Easter2020FloatingObjectView : public CodeGenView {
   static constexpr const char* AssetPath4UIWindow = "Easter2020/Easter2020FloatingObject";
   static constexpr const char* AssetPath = "UI/Easter2020/Easter2020FloatingObject";
   engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::GameObject> XmasFloatingObject;  // the body: its animator counts and plays the clips
   engine::Ref<engine::Image> IconImage;
   engine::Ref<engine::GameObject> ShowTipNode;
   engine::Ref<engine::Text> QuantityText;

@@ -153,9 +153,21 @@ Easter2020FloatingObjectController* Easter2020FloatingObjectController::Create(e
   return counter;
 }
 
-std::string Easter2020FloatingObjectController::ShownText() const { return text_ ? text_->text() : ""; }
+void Easter2020FloatingObjectController::Awake() { BindView(); }
+
+// Once: a counter added to a hidden node wakes only when shown, but may be filled before.
+void Easter2020FloatingObjectController::BindView() {
+  if (bound_) return;
+  bound_ = true;
+  _view.FindChildren(transform(), false);
+}
+
+std::string Easter2020FloatingObjectController::ShownText() const {
+  return _view.QuantityText ? _view.QuantityText->text() : "";
+}
 
 void Easter2020FloatingObjectController::Show(bool inLevel) {
+  BindView();
   auto& m = M();
   int eggLevels = m.GetCurLevelPass();
   const int won = m.GetLevelCompletedCount();
@@ -167,30 +179,25 @@ void Easter2020FloatingObjectController::Show(bool inLevel) {
     egg = m.GetPreLevelPassBonusConfig();
   }
   const std::string eggName = "Easter2020_egg_" + std::to_string(egg ? egg->Id() : 0);
-  if (auto* icon = easter2020ui::ImageAt(gameObject(), "XmasFloatingObject/BgImage/__IconImage"))
-    icon->SetSprite(m.GetAtlasPath(), eggName);
-  text_ = easter2020ui::TextAt(gameObject(), "XmasFloatingObject/QuantityGroup/__QuantityText");
+  if (_view.IconImage) _view.IconImage->SetSprite(m.GetAtlasPath(), eggName);
   const int from = std::max(0, won - 1);
-  if (text_) text_->SetText(std::to_string(from) + "/" + std::to_string(eggLevels));
-  engine::GameObject* tip = justReached ? gameObject()->Find("XmasFloatingObject/BgImage/__IconImage/__ShowTipNode")
-                                        : nullptr;
-  engine::Ref<Easter2020FloatingObjectController> self = this;
-  engine::Ref<engine::GameObject> tipRef = tip;
-  // The count runs up from the level before, later in a level window.
-  StartRoutine([](engine::Ref<Easter2020FloatingObjectController> me, int from, int to, int max, bool delay,
-                  engine::Ref<engine::GameObject> tipNode) -> engine::Routine {
-    co_await engine::WaitForSecondsRealtime{delay ? 1.0 : 0.5};
-    float t = 0;
-    while (me && t < kCountSeconds) {
-      co_await engine::NextFrame{};
-      t += engine::Time::UnscaledDeltaTime();
-      if (!me) co_return;
-      const float share = std::min(1.0f, t / kCountSeconds);
-      const int cur = from + static_cast<int>(static_cast<float>(to - from) * share);
-      if (me->text_) me->text_->SetText(std::to_string(cur) + "/" + std::to_string(max));
-    }
-    if (me && tipNode) easter2020ui::ShowTip(tipNode.Get(), "&key.UI_Easter_2020_finish_notice");
-  }(self, from, won, eggLevels, inLevel, tipRef));
+  // Until the appear clip starts the count, the level before shows.
+  if (_view.QuantityText) _view.QuantityText->SetText(std::to_string(from) + "/" + std::to_string(eggLevels));
+  engine::GameObject* body = _view.XmasFloatingObject.Get();
+  auto* counter = body ? body->GetOrAddComponent<Easter2020FloatingObjectAnimator>() : nullptr;
+  engine::Ref<engine::Animator> clips = body ? body->GetComponent<engine::Animator>() : nullptr;
+  if (justReached) {
+    // The UI root runs the wait, so it ends even when this counter's object is hidden meanwhile.
+    auto routine = [](engine::Ref<engine::Animator> animator) -> engine::Routine {
+      co_await engine::WaitForSecondsRealtime{kRewardTipsDelay};
+      if (animator) animator->Play(Easter2020FloatingObjectAnimator::kRewardTips);
+    }(clips);
+    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(std::move(routine));
+    else StartRoutine(std::move(routine));
+  }
+  if (counter)
+    counter->Init(_view.QuantityText.Get(), from, won, eggLevels, inLevel,
+                  justReached ? _view.ShowTipNode.Get() : nullptr);
 }
 
 // ---- leave warning -----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Component.h"
+#include "activity/easter2020/Easter2020EntryButton.h"
 #include "engine/Math.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/CodeGenView.h"
@@ -77,18 +78,23 @@ class Easter2020GameUIController : public engine::Behaviour, public IHudActivity
 };
 
 // The egg counter of the level windows: won levels of the next egg's levels.
+// The count itself runs on the body's animator component when the appear clip asks.
 class Easter2020FloatingObjectController : public engine::Behaviour {
  public:
-  static constexpr float kCountSeconds = 0.5f;
+  static constexpr float kRewardTipsDelay = 0.3f;  // seconds before a just reached egg plays its clip
   // Null unless the level was played for the event and collects bells.
   static Easter2020FloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc,
                                                     int sortingOrder, bool inLevel);
+  void Awake() override;
   // Fills the counter; in a level, the egg just reached shows (with its tip).
   void Show(bool inLevel);
   std::string ShownText() const;
+  const Easter2020FloatingObjectView& View() const { return _view; }
 
  private:
-  engine::Text* text_ = nullptr;
+  void BindView();
+  Easter2020FloatingObjectView _view;
+  bool bound_ = false;
 };
 
 class Easter2020DiscontinueWarningController : public UIWindow {

@@ -13,11 +13,13 @@
 #include "activity/album/GalleryAlbumWindows.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020EntryButton.h"
+#include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "guide/world/WorldGuideManager.h"
@@ -238,6 +240,53 @@ TEST_F(Easter2020EntryTest, TheCounterCountsUpWhenItsClipAsksAndEndsWithTheTipWh
   engine::Destroy(go);
 }
 
+// The counter of the level windows: its appear clip starts the count on the body's animator
+// component; an egg just reached in a level plays "RewardTips" after 0.3 s and ends with the tip.
+TEST_F(Easter2020EntryTest, TheLevelWindowsCounterCountsOnItsClipAndAJustReachedEggPlaysRewardTipsAndTheTip) {
+  const struct {
+    int won;
+    bool inLevel;
+    const char* sprite;
+    const char* before;
+    const char* after;
+    double countEnds;  // seconds: the clip's wait plus the half-second count
+    bool reached;
+  } cases[] = {
+      {3, true, "Easter2020_egg_1", "2/3", "3/3", 1.5, true},
+      {4, true, "Easter2020_egg_2", "3/6", "4/6", 1.5, false},
+      {4, false, "Easter2020_egg_2", "3/6", "4/6", 1.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.won) + (c.inLevel ? " won, in a level" : " won, before a level"));
+    Record().LevelResult.Clear();
+    Win(c.won);
+    engine::GameObject* go = engine::Resources::InstantiateLayout("UI/Easter2020/Easter2020FloatingObject");
+    ASSERT_NE(go, nullptr);
+    auto* counter = go->AddComponent<Easter2020FloatingObjectController>();
+    counter->Show(c.inLevel);
+    const auto& view = counter->View();
+    ASSERT_TRUE(view.XmasFloatingObject && view.IconImage);
+    EXPECT_EQ(view.IconImage->SpriteName(), c.sprite);
+    auto* body = view.XmasFloatingObject->GetComponent<engine::Animator>();
+    ASSERT_NE(body, nullptr);
+    auto* count = view.XmasFloatingObject->GetComponent<Easter2020FloatingObjectAnimator>();
+    ASSERT_NE(count, nullptr) << "the count runs on the body's animator component";
+    Seconds(0.25);
+    EXPECT_TRUE(body->IsInState(Easter2020FloatingObjectAnimator::kAppear));
+    EXPECT_EQ(counter->ShownText(), c.before);
+    Seconds(0.1);
+    EXPECT_EQ(body->IsInState(Easter2020FloatingObjectAnimator::kRewardTips), c.reached);
+    Seconds(c.countEnds - 0.35 - 0.1);
+    EXPECT_EQ(counter->ShownText(), c.before) << "the count has not ended yet";
+    Seconds(0.3);
+    EXPECT_EQ(counter->ShownText(), c.after);
+    EXPECT_EQ(UIManager::Instance()->IsWindowOpen("Common/TipBox"), c.reached);
+    UIManager::Instance()->CloseAllWindows();
+    engine::Destroy(go);
+    Step();
+  }
+}
+
 // ---- bindings ----
 
 TEST_F(Easter2020EntryTest, TheButtonNoticesAndSmallLayoutsBindAndAMissingChildFailsTheBindNamingIt) {
@@ -250,6 +299,10 @@ TEST_F(Easter2020EntryTest, TheButtonNoticesAndSmallLayoutsBindAndAMissingChildF
       {"Easter2020/Easter2020Button", "Root/__Reminder",
        [](engine::GameObject* root) -> const CodeGenView* {
          return &root->AddComponent<Easter2020ButtonController>()->view();
+       }},
+      {"Easter2020/Easter2020FloatingObject", "XmasFloatingObject/QuantityGroup/__QuantityText",
+       [](engine::GameObject* root) -> const CodeGenView* {
+         return &root->AddComponent<Easter2020FloatingObjectController>()->View();
        }},
       {"Easter2020/Easter2020Button", "Root/TimerGroup/__TimerText ",
        [](engine::GameObject* root) -> const CodeGenView* {
