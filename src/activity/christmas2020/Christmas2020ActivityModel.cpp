@@ -954,33 +954,16 @@ void Christmas2020ActivityModelHelper::OnSnowCompleted() {
 // ---- main-window cells made ahead ----------------------------------------------------------
 
 void Christmas2020ActivityModel::PreloadResources() {
-  for (auto& cell : m_preloadCell)
-    if (cell) engine::Destroy(cell.Get());
-  m_preloadCell.clear();
+  m_preloadCell.Clear();
   const int s = static_cast<int>(state());
   if (s != 1 && s != 2) return;
   const std::string folder = "UI/" + resPath() + "/";
   activityui::LoadLayout(folder + "Christmas2020MainUI");
   activityui::LoadLayout(folder + "Christmas2020MainUIFrontCell");
-  auto cell = activityui::LoadLayout(folder + "Christmas2020MainUIMiddleCell");
-  if (!cell) return;
-  for (int i = 0; i < MAIN_UI_CELL_POOL_COUNT; ++i) {
-    engine::GameObject* go = activityui::InstantiateLayout(*cell, nullptr);
-    if (!go) break;
-    go->SetActive(false);
-    engine::DontDestroyOnLoad(go);
-    m_preloadCell.emplace_back(go);
-  }
+  m_preloadCell.Refill(folder + "Christmas2020MainUIMiddleCell", MAIN_UI_CELL_POOL_COUNT);
 }
 
-engine::GameObject* Christmas2020ActivityModel::GetPreloadCell() {
-  while (!m_preloadCell.empty()) {
-    engine::Ref<engine::GameObject> cell = m_preloadCell.front();
-    m_preloadCell.erase(m_preloadCell.begin());
-    if (cell) return cell.Get();
-  }
-  return nullptr;
-}
+engine::GameObject* Christmas2020ActivityModel::GetPreloadCell() { return m_preloadCell.Take(); }
 
 void Christmas2020ActivityModel::InitResPool() {
   if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;

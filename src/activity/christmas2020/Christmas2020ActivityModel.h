@@ -27,6 +27,7 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/EventMapLevelConfig.h"
 #include "activity/level/LevelEventTrackModel.h"
+#include "activity/ui/ActivityUiSupport.h"
 #include "analytics/RMBI.h"
 #include "engine/Object.h"
 
@@ -275,7 +276,7 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   engine::GameObject* GetPreloadCell();
   // With the event's resources on the device: a pool of 18 track cells.
   void InitResPool();
-  size_t PreloadedCellCount() const { return m_preloadCell.size(); }
+  size_t PreloadedCellCount() const { return m_preloadCell.Count(); }
 
 
   bool IsGameToMap = false;
@@ -312,7 +313,7 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   int maxLevel_ = 1;
   std::shared_ptr<Config::ShopConfig> m_goldenTicket;
   EventMapLevelConfig mapLevels_;
-  std::vector<engine::Ref<engine::GameObject>> m_preloadCell;
+  activityui::ReadyMadeCells m_preloadCell;
 };
 
 class Christmas2020ActivityModelHelper {

@@ -504,31 +504,14 @@ void Halloween2020ActivityModel::CreateGalleryCellPool() { ObjectPoolManager::Cr
 void Halloween2020ActivityModel::DestroyGalleryCellPool() { ObjectPoolManager::DestroyPooled(kMainCellPool); }
 
 void Halloween2020ActivityModel::PreloadResources() {
-  for (auto& cell : m_preloadCell)
-    if (cell) engine::Destroy(cell.Get());
-  m_preloadCell.clear();
+  m_preloadCell.Clear();
   if (state() != 1 && state() != 2) return;
   const std::string folder = "UI/" + resPath() + "/";
   activityui::LoadLayout(folder + "Halloween2020MainUI");
-  auto cell = activityui::LoadLayout(folder + "Halloween2020MainUIMiddleCell");
-  if (!cell) return;
-  for (int i = 0; i < MAIN_UI_CELL_POOL_COUNT; ++i) {
-    engine::GameObject* go = activityui::InstantiateLayout(*cell, nullptr);
-    if (!go) break;
-    go->SetActive(false);
-    engine::DontDestroyOnLoad(go);
-    m_preloadCell.emplace_back(go);
-  }
+  m_preloadCell.Refill(folder + "Halloween2020MainUIMiddleCell", MAIN_UI_CELL_POOL_COUNT);
 }
 
-engine::GameObject* Halloween2020ActivityModel::GetPreloadCell() {
-  while (!m_preloadCell.empty()) {
-    engine::Ref<engine::GameObject> cell = m_preloadCell.front();
-    m_preloadCell.erase(m_preloadCell.begin());
-    if (cell) return cell.Get();
-  }
-  return nullptr;
-}
+engine::GameObject* Halloween2020ActivityModel::GetPreloadCell() { return m_preloadCell.Take(); }
 
 // ---- tokens and album ------------------------------------------------------------------------
 

@@ -27,6 +27,7 @@
 #include "activity/halloween2020/Halloween2020ActivityConfigManager.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/level/LevelEventTrackModel.h"
+#include "activity/ui/ActivityUiSupport.h"
 #include "analytics/RMBI.h"
 
 namespace CorvaneKit::Storage {
@@ -227,7 +228,7 @@ class Halloween2020ActivityModel : public ActivityEntityBaseModel<Halloween2020A
 
   int maxLevel_ = 1;
   std::shared_ptr<Config::ShopConfig> m_goldenTicket;
-  std::vector<engine::Ref<engine::GameObject>> m_preloadCell;
+  activityui::ReadyMadeCells m_preloadCell;
 };
 
 class Halloween2020ActivityModelHelper {

@@ -215,4 +215,32 @@ engine::GameObject* ShieldTip(engine::RectTransform* tip, engine::Transform* roo
   return layer ? layer->gameObject() : nullptr;
 }
 
+void ReadyMadeCells::Clear() {
+  for (auto& cell : cells_)
+    if (cell) engine::Destroy(cell.Get());
+  cells_.clear();
+}
+
+void ReadyMadeCells::Refill(const std::string& layoutPath, int count) {
+  Clear();
+  auto cell = LoadLayout(layoutPath);
+  if (!cell) return;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* go = InstantiateLayout(*cell, nullptr);
+    if (!go) break;
+    go->SetActive(false);
+    engine::DontDestroyOnLoad(go);
+    cells_.emplace_back(go);
+  }
+}
+
+engine::GameObject* ReadyMadeCells::Take() {
+  while (!cells_.empty()) {
+    engine::Ref<engine::GameObject> cell = cells_.front();
+    cells_.erase(cells_.begin());
+    if (cell) return cell.Get();
+  }
+  return nullptr;
+}
+
 }  // namespace Corvane::activityui

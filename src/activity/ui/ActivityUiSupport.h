@@ -52,6 +52,23 @@ engine::GameObject* InstantiateLayout(const CorvaneKit::Asset::LayoutAsset& layo
 // "Load resource <b>[path]</b> failed."
 std::string LoadFailedMessage(const std::string& path);
 
+// Inactive copies of a cell layout made ahead of a window, kept across scene
+// changes and handed out one at a time (oldest first; a copy destroyed
+// meanwhile is skipped).
+class ReadyMadeCells {
+ public:
+  // Destroys the copies not handed out, then makes `count` new ones of the
+  // layout (fewer when one does not build); none when it does not load.
+  void Refill(const std::string& layoutPath, int count);
+  void Clear();
+  // The next copy, or null when none is left.
+  engine::GameObject* Take();
+  size_t Count() const { return cells_.size(); }
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> cells_;
+};
+
 // Bus listeners recorded by event name, so that all of them can be
 // unregistered at once. A listener is recorded once per name.
 class ListenerSet {
