@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/BaseEvent.h"
+#include "app/scenes/EActivityType.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 // Payload types owned by other subsystems; they complete these declarations.
-enum class EActivityType : int32_t;    // event types; 0 is NONE
 enum class GGEventTypeEnum : int32_t;  // tutorial triggers; 0 is None
 namespace Corvane {
 class Customer;             // a customer of the running level
@@ -266,15 +266,17 @@ class ActivityUpdateEvent : public BaseEvent {
 
 class ActivityStageCompletedEvent : public BaseEvent {
  public:
-  ActivityStageCompletedEvent(EActivityType activityType, int stageId)
+  ActivityStageCompletedEvent(CorvaneKit::Storage::EActivityType activityType, int stageId)
       : BaseEvent("ACTIVITY_STAGE_COMPLETED"), ActivityType(activityType), StageID(stageId) {}
-  EActivityType ActivityType;
+  CorvaneKit::Storage::EActivityType ActivityType;
   int StageID;
 };
 
+// The golden coupon was bought: the event windows that show it refresh.
 class BuyGoldenCouponRefreshUIEvent : public BaseEvent {
  public:
-  BuyGoldenCouponRefreshUIEvent() : BaseEvent("BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI") {}
+  static constexpr const char* kName = "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI";
+  BuyGoldenCouponRefreshUIEvent() : BaseEvent(kName) {}
 };
 
 class GalleryRefreshMainUIEvent : public BaseEvent {

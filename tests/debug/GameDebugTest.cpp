@@ -20,7 +20,7 @@ namespace debugtest {
 namespace {
 
 using namespace Corvane;
-using EActivityType = Corvane::EActivityType;  // not the global forward declaration
+using EActivityType = Corvane::EActivityType;
 
 
 const std::vector<std::string> kCaptions = {"机器人上菜", "直接成功", "直接失败", "设置速度(大于0)", "速度+1",

@@ -363,7 +363,7 @@ void Easter2020ActivityModel::AfterClaimStage(int stageId) {
   const auto& stages = Config().Stages();
   if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) Easter2020ActivityModelHelper::OnSnowCompleted();
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
+      static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
 }
 
 // ---- eggs --------------------------------------------------------------------------------------

@@ -344,7 +344,7 @@ void ThanksgivingActivityModel::AfterClaimStage(int stageId) {
            stage->RewardCount().front());
   }
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
+      static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
 }
 
 std::shared_ptr<ActivityCardConfig> ThanksgivingActivityModel::GetCardCanBuy() {

@@ -475,7 +475,7 @@ void LevelEventTrackModel<Model, Traits>::AfterClaimStage(int stageId) {
   const auto& stages = self().Sheets().Stages();
   if (!stages.empty() && stages.back() && stages.back()->Id() == stageId) Traits::Helper::OnSnowCompleted();
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
-      static_cast<::EActivityType>(static_cast<int32_t>(self().ActivityType)), stageId));
+      static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int32_t>(self().ActivityType)), stageId));
 }
 
 template <class Model, class Traits>

@@ -5,6 +5,7 @@
 
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "app/BaseEvent.h"
+#include "app/GameEvents.h"  // BuyGoldenCouponRefreshUIEvent
 
 namespace Corvane {
 
@@ -42,11 +43,5 @@ class RogueLikeUnlockLastBuffEvent : public BaseEvent {
   RogueLikeUnlockLastBuffEvent() : BaseEvent(kName) {}
 };
 
-// The golden coupon was bought: the event's windows refresh.
-class BuyGoldenCouponRefreshUIEvent : public BaseEvent {
- public:
-  static constexpr const char* kName = "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI";
-  BuyGoldenCouponRefreshUIEvent() : BaseEvent(kName) {}
-};
 
 }  // namespace Corvane

@@ -304,7 +304,7 @@ bool XmasBellActivityModel::ClaimStage(int stageId) {
 void XmasBellActivityModel::AfterClaimStage(int stageId) {
   if (Config().IsFinalStage(stageId)) XmasActivityModelHelper::CloseAllWindows();
   EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<ActivityStageCompletedEvent>(static_cast<::EActivityType>(24), stageId));
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(24), stageId));
 }
 
 void XmasBellActivityModel::UpdateRemind() {

@@ -184,7 +184,7 @@ void XmasSnowActivityModel::AfterClaimStage(int stageId) {
     XmasActivityModelHelper::OnSnowCompleted();
   }
   EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<ActivityStageCompletedEvent>(static_cast<::EActivityType>(23), stageId));
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(23), stageId));
 }
 
 bool XmasSnowActivityModel::BuyCard(int cardId) {
