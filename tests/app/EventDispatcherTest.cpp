@@ -336,7 +336,7 @@ TEST(GameEventsTest, EveryClassSetsItsName) {
       {std::make_shared<RefreshUpgradeShopEvent>(1), "REFRESH_UPGRADE_SHOP"},
       {std::make_shared<ScreenOrientationChangedEvent>(), "SCREEN_ORIENTATION_CHANGED"},
       {std::make_shared<ActivityUpdateEvent>(), "ACTIVITY_UPDATE"},
-      {std::make_shared<ActivityStageCompletedEvent>(EActivityType{36}, 2), "ACTIVITY_STAGE_COMPLETED"},
+      {std::make_shared<ActivityStageCompletedEvent>(CorvaneKit::Storage::EActivityType{36}, 2), "ACTIVITY_STAGE_COMPLETED"},
       {std::make_shared<BuyGoldenCouponRefreshUIEvent>(), "BUY_GOLDENCOUPON_REFRESH_ACTIVITY_UI"},
       {std::make_shared<GalleryRefreshMainUIEvent>(1, true), "GALLERY_REFRESH_ACTIVITY_MAIN_UI"},
       {std::make_shared<LevelPassBonusRefreshMainUIEvent>(), "LEVELPASSBONUS_REFRESH_ACTIVITY_MAIN_UI"},
