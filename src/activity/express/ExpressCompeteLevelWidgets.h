@@ -29,8 +29,6 @@ namespace Corvane {
 class LevelCollection;
 
 namespace ExpressCompete2021Define {
-inline constexpr const char* PATH_DEPANT = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObject";
-inline constexpr const char* PATH_DEPANTCOPY = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObjectCopy";
 inline constexpr const char* PATH_FLY = "UI/Activities/ExpressCompete/ExpressCompeteFly";
 inline constexpr const char* ICON_POINTS = "ExpressCompete2021_Icon_Point";
 inline constexpr const char* ANIMATION_FLY_APPEAR = "FlyCom_appear";

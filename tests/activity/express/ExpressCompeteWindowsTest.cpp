@@ -3,6 +3,8 @@
 // bubble, the offline form, the lobby button and the view bindings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +116,17 @@ class ExpressCompeteWindowsTest : public ActivityUiTest {
   static engine::Transform* Find(Corvane::UIWindow* w, const std::string& path) {
     return w ? w->transform()->Find(path) : nullptr;
   }
+  // The amounts shown by the reward lines under `content`, in order.
+  static std::vector<std::string> LineAmounts(Corvane::UIWindow* w, const std::string& content) {
+    std::vector<std::string> amounts;
+    engine::Transform* group = Find(w, content);
+    for (int i = 0; group && i < group->ChildCount(); ++i) {
+      engine::Transform* label = group->GetChild(i)->Find("__QuantityText");
+      auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+      amounts.push_back(text ? text->text() : "(none)");
+    }
+    return amounts;
+  }
   static inline uint64_t pinned = kNow;
 };
 
@@ -143,33 +156,75 @@ TEST_F(ExpressCompeteWindowsTest, EqualPointsShareAPlaceAndRunnersStandInProport
   EXPECT_FLOAT_EQ(window->m_PlayerOthers[0]->transform()->Find("PlayerGroup")->LocalPosition().x, 300.0f);
 }
 
-TEST_F(ExpressCompeteWindowsTest, ThePlayersLaneIsNamedYouOrByTheFacebookNameAndRivalsByTheirOwn) {
+TEST_F(ExpressCompeteWindowsTest, ThePlayersLaneShowsTheFacebookNameWhenBoundElseThePlayerIdAndRivalsTheirOwn) {
   StartRace();
   Race().SetGuideStep(6);
   Race().GetScoreReward(2);
   auto* common = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
   ASSERT_NE(common, nullptr);
+  common->PlayerId = 123456789;
   auto laneName = [](Corvane::ExpressCompeteCellController* cell) {
     engine::Transform* label = cell ? cell->transform()->Find("PlayerGroup/PlayerHeadGroup/__PlayNameText") : nullptr;
     auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string("(no name text)");
   };
-  const std::vector<std::pair<std::string, std::string>> cases{{"", "You"}, {"Ann Lee", "Ann Lee"}};
-  for (const auto& [facebook, shown] : cases) {
-    SCOPED_TRACE(shown);
-    common->FacebookName = facebook;
+  struct Case {
+    std::string facebookId, facebookName, shown;
+  };
+  const std::string id = Race().GetUserID();
+  ASSERT_FALSE(id.empty());
+  const std::vector<Case> cases{{"", "", id},
+                                {"", "Ann Lee", id},  // a name left from an unbound account
+                                {"fb-1", "Ann Lee", "Ann Lee"},
+                                {"fb-1", "Annabelle Leighton", "Annabelle Leigh."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.facebookId + "/" + c.facebookName);
+    common->FacebookId = c.facebookId;
+    common->FacebookName = c.facebookName;
     ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenMainUI(false), nullptr);
     auto* window = Ranking();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->m_PlayerSelf);
-    EXPECT_EQ(laneName(window->m_PlayerSelf.Get()), shown);
+    EXPECT_EQ(laneName(window->m_PlayerSelf.Get()), c.shown);
     for (const auto& rival : window->m_PlayerOthers) {
-      EXPECT_NE(laneName(rival.Get()), "You");
+      EXPECT_NE(laneName(rival.Get()), c.shown);
       EXPECT_NE(laneName(rival.Get()), "");
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
+}
+
+TEST_F(ExpressCompeteWindowsTest, RunnersEaseOutAlongTheLaneOnWholeUnitsAndPointsCountUpToTheScore) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Race().AddPlayerScore(40);
+  Race().GetScoreReward(2);
+  Race().SetRobotScore(1, 77);
+  ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenMainUI(false), nullptr);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  Corvane::ExpressCompeteCellController* rival = window->m_PlayerOthers[0].Get();
+  ASSERT_NE(rival, nullptr);
+  engine::Transform* runner = rival->transform()->Find("PlayerGroup");
+  auto* points = rival->transform()->Find("PlayerGroup/BG/__IntegralNumText")->gameObject()->GetComponent<engine::Text>();
+  ASSERT_NE(points, nullptr);
+  EXPECT_FLOAT_EQ(runner->LocalPosition().x, -180.0f) << "from the lane start";
+  std::vector<int> shown;
+  for (int frame = 0; frame < 30; ++frame) {  // half a second
+    Step();
+    const float x = runner->LocalPosition().x;
+    EXPECT_EQ(x, std::round(x)) << "whole units";
+    shown.push_back(std::stoi(points->text()));
+  }
+  // Half way through an eased move the runner is past the linear half (60).
+  EXPECT_GT(runner->LocalPosition().x, 60.0f + 40.0f);
+  EXPECT_LT(runner->LocalPosition().x, 300.0f);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the points count up";
+  EXPECT_LT(shown.front(), 77);
+  Step(60);
+  EXPECT_FLOAT_EQ(runner->LocalPosition().x, 300.0f) << "the leader ends at the lane end";
+  EXPECT_EQ(points->text(), "77") << "exactly the points at the last step";
 }
 
 TEST_F(ExpressCompeteWindowsTest, AllRacersAtZeroStayAtTheStartWithoutRewardBoxes) {
@@ -195,6 +250,8 @@ TEST_F(ExpressCompeteWindowsTest, OpeningClaimsEveryReachedScoreRewardAndShowsTh
   ASSERT_NE(reward, nullptr);
   EXPECT_TRUE(reward->mIsOpen);
   EXPECT_EQ(reward->CellCount(), 2) << "the two items of reward 3";
+  EXPECT_EQ(LineAmounts(reward, "Root/ContentsGroup"), (std::vector<std::string>{"5", "1"}))
+      << "the amounts as the rewards' own texts, without a prefix";
   reward->OnBtnClaim();
   reward->OnBtnClaim();
   EXPECT_FALSE(reward->mIsOpen);
@@ -274,6 +331,7 @@ TEST_F(ExpressCompeteWindowsTest, TipsListTheBoxRewardsAndThePressAfterClosesThe
   auto* tips = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteTipsController>();
   ASSERT_NE(tips, nullptr);
   EXPECT_EQ(tips->CellCount(), 2);
+  EXPECT_EQ(LineAmounts(tips, "Root/RewardsContent"), (std::vector<std::string>{"5", "1"}));
   window->OnScoreBoxClick(5, window->m_giftsBox[3]->transform());
   EXPECT_EQ(tips->CellCount(), 2) << "no second bubble while one is open";
   EXPECT_FALSE(tips->IsRaycastLocationValid({5, 5}, nullptr)) << "the bubble never takes a press";
@@ -310,13 +368,62 @@ TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheReward
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(Race().GetInvolvedActivity());
 
+  auto* controller = dynamic_cast<Corvane::ExpressCompeteButtonController*>(button);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_FALSE(controller->view().TimerText->text().empty()) << "the time left";
+
   pinned = kNow + 2 * kDay + kHour;  // the reward period
   Step();
   EXPECT_NE(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr);
+  // Past the reward period the button hides, and shows again once a race runs.
+  pinned = kNow + 4 * kDay;
+  Step(70);
+  EXPECT_FALSE(controller->gameObject()->ActiveSelf());
+  pinned = kNow;
+  controller->Refresh();
+  EXPECT_TRUE(controller->gameObject()->ActiveSelf());
   ApplyEntry("46", "race-other", kNow - kHour, kNow + kDay, kNow + 4 * kDay, ExConfig().dump());
   Step();
   EXPECT_EQ(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr)
       << "never joined this instance";
+}
+
+TEST_F(ExpressCompeteWindowsTest, TheNoticeMarksItselfOpenedAndBothItsButtonsLeadToTheRaceWindow) {
+  StartRace();
+  Race().SetGuideStep(6);
+  for (bool play : {false, true}) {
+    SCOPED_TRACE(play ? "play" : "close");
+    Corvane::ExpressCompete2021ActivityController::Opened = false;
+    ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenNoticeUI(true), nullptr);
+    EXPECT_TRUE(Corvane::ExpressCompete2021ActivityController::Opened);
+    auto* notice = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteIllustratetUIController>();
+    ASSERT_NE(notice, nullptr);
+    Step();
+    EXPECT_FALSE(notice->view().TimeText->text().empty()) << "the time left, from the first frame";
+    if (play) notice->OnPlayBtnClick();
+    else notice->OnBtnClose();
+    Step();
+    EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteIllustratetUIController>());
+    EXPECT_TRUE(IsOpen<Corvane::ExpressCompeteRankingListMainUIController>());
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+}
+
+TEST_F(ExpressCompeteWindowsTest, HelpWithoutAnAppearClipClosesFromTheNextFrameOn) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  ASSERT_NE(Ranking(), nullptr);
+  Ranking()->OnHelpBtn();
+  auto* help = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteHelpController>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->m_AnimAppearDuration, 0.0f);
+  help->OnCloseBtnClick();
+  EXPECT_TRUE(help->mIsOpen) << "not in the frame it opened";
+  Step();
+  help->OnCloseBtnClick();
+  EXPECT_FALSE(help->mIsOpen);
 }
 
 // The ranking window's play button from a lobby that shows another world
@@ -343,7 +450,7 @@ TEST_F(ExpressCompeteWindowsTest, ThePlayButtonEntersTheHighestWorldWithTheLevel
     client->SetMaxLevel(c.max);
     cook.TotalFragmentCount = c.keys;
     client->EnterWorldParm = {};
-    Corvane::ExpressCompete2021ActivityController::TryGoToRecommendLevel();
+    Corvane::ExpressCompete2021ActivityController::Instance().TryGoToRecommendLevel();
     EXPECT_EQ(client->EnterWorldParm.WorldId, 1);
     EXPECT_EQ(client->EnterWorldParm.NavigateRecommendLevelID, c.navigate);
     if (c.recommended) {
@@ -558,13 +665,13 @@ TEST_F(ExpressCompeteWindowsTest, EachWindowAndPartBindsItsLayoutThroughItsViewA
        "Root/ShowGroup/__NoNetworkGroup", {"Root/ShowGroup/__NoNetworkGroup"}},
       {"ExpressCompeteRankingListMainUI",
        WindowOn<ExpressCompeteRankingListMainUIController>(ui + "ExpressCompeteRankingListMainUI"),
-       "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2",
-       {"Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2",
-        "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2/BoxGroup/__NumText"}},
+       "Root/ShowGroup/ScheduleGroup/GiftGroup", {"Root/ShowGroup/ScheduleGroup/GiftGroup"}},
       {"ExpressCompeteTips", WindowOn<ExpressCompeteTipsController>(ui + "ExpressCompeteTips"),
        "Root/RewardsContent", {"Root/RewardsContent"}},
       {"ExpressCompeteGetReward", WindowOn<ExpressCompeteGetRewardController>(ui + "ExpressCompeteGetReward"),
        "Root/BottomGroup/ClaimButton", {"Root/BottomGroup/ClaimButton"}},
+      {"ExpressCompeteGetReward", WindowOn<ExpressCompeteGetRewardController>(ui + "ExpressCompeteGetReward"),
+       "Root/BoxGroup/vfx_loop", {"Root/BoxGroup/vfx_loop"}},
       {"ExpressCompeteIllustratetUI",
        WindowOn<ExpressCompeteIllustratetUIController>(ui + "ExpressCompeteIllustratetUI"),
        "Root/BGGroup/PlayButton", {"Root/BGGroup/PlayButton"}},
@@ -575,9 +682,11 @@ TEST_F(ExpressCompeteWindowsTest, EachWindowAndPartBindsItsLayoutThroughItsViewA
        "ROOT/TextGroup/DescriptionText", {"ROOT/TextGroup/DescriptionText"}},
       {"ExpressCompeteButton", PartOn<ExpressCompeteButtonController>(ui + "ExpressCompeteButton"),
        "Root/TimerGroup/__TimerText ", {"Root/TimerGroup/__TimerText "}},
-      {"ExpressCompeteCelllSelf", PartOn<ExpressCompeteCellController>(ui + "ExpressCompeteCelllSelf"),
+      {"ExpressCompeteButton", PartOn<ExpressCompeteButtonController>(ui + "ExpressCompeteButton"), "Root/__Reminder",
+       {"Root/__Reminder"}},
+      {"ExpressCompeteCelllSelf", PartOn<ExpressCompeteCelllSelfController>(ui + "ExpressCompeteCelllSelf"),
        "RewardBoxButton", {"RewardBoxButton", "RewardBoxButton", "RewardBoxButton/__TipGroup"}},
-      {"ExpressCompeteCellOther", PartOn<ExpressCompeteCellController>(ui + "ExpressCompeteCellOther"),
+      {"ExpressCompeteCellOther", PartOn<ExpressCompeteCellOtherController>(ui + "ExpressCompeteCellOther"),
        "PlayerGroup/BG/__IntegralNumText", {"PlayerGroup/BG/__IntegralNumText"}},
       {"ExpressCompeteTipsCell", ViewOn<ExpressCompeteTipsCellView>(ui + "ExpressCompeteTipsCell"), "__HeadGroup",
        {"__HeadGroup", "__HeadGroup/__IconImage"}},
