@@ -382,6 +382,7 @@ TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheReward
   pinned = kNow;
   controller->Refresh();
   EXPECT_TRUE(controller->gameObject()->ActiveSelf());
+  pinned = kNow + 2 * kDay + kHour;
   ApplyEntry("46", "race-other", kNow - kHour, kNow + kDay, kNow + 4 * kDay, ExConfig().dump());
   Step();
   EXPECT_EQ(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr)
