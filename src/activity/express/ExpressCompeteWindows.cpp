@@ -63,7 +63,6 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGetRewardController, Express
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteIllustratetUIController, ExpressCompeteIllustratetUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteHelpController, ExpressCompeteHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGuideUIController, ExpressCompeteGuideUIController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGuideController, ExpressCompeteGuideController);
 
 namespace Corvane {
 
@@ -540,10 +539,13 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
       if (auto* animator = m_giftsBox[i]->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
     }
   } else if (Race().CurrentState() == Model::kStateOpen) {
-    if (auto* group = _view.GuideGroup.Get())
-      ExpressCompeteGuideController::Init(group, [] {
+    if (auto* group = _view.GuideGroup.Get()) {
+      auto& guide = ExpressCompeteGuideController::Instance();
+      guide.Init(group);
+      guide.SetGuideStep5Action([] {
         UIManager::Instance()->OpenWindow<ExpressCompeteGuideUIController>(Define::PATH_GUIDE, UIWindowType::PopupTip);
       });
+    }
   }
   if (!offline && Race().IsActivityInReward()) {
     TryGetRankReward();
@@ -612,6 +614,10 @@ void ExpressCompeteRankingListMainUIController::OnBtnClose() { CloseWindowWithin
 void ExpressCompeteRankingListMainUIController::OnOkBtn() {
   CloseWindowWithinUIMgr(true);
   ExpressCompete2021ActivityController::Instance().TryGoToRecommendLevel();
+}
+
+void ExpressCompeteRankingListMainUIController::OnCloseWindow(bool) {
+  ExpressCompeteGuideController::Instance().Release(_view.GuideGroup.Get());
 }
 
 void ExpressCompeteRankingListMainUIController::OnHelpBtn() {
@@ -850,17 +856,19 @@ void ExpressCompeteGuideUIController::PrivateAwake() {
 
 // ---- the guide ----
 
-ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup,
-                                                                   std::function<void()> step5CallBack) {
-  if (!guideGroup) return nullptr;
-  auto* guide = guideGroup->gameObject()->GetOrAddComponent<ExpressCompeteGuideController>();
-  guide->guideTransform = guideGroup;
-  guide->Build();
-  if (step5CallBack) guide->SetGuideStep5Action(std::move(step5CallBack));
+void ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup) {
+  guideTransform = guideGroup;
+  Build();
   const int step = Race().GetGuideStep();
-  if (step != 0) guide->UpdateStepState(step);
-  else guide->ToNextStep();
-  return guide;
+  if (step != 0) UpdateStepState(step);
+  else ToNextStep();
+}
+
+void ExpressCompeteGuideController::Release(engine::Transform* guideGroup) {
+  if (!guideGroup || guideTransform.Get() != guideGroup) return;
+  HideWidgets();
+  guideTransform = nullptr;
+  step5CallBack = nullptr;
 }
 
 void ExpressCompeteGuideController::Build() {
@@ -888,12 +896,8 @@ void ExpressCompeteGuideController::Build() {
   GuideNpcSayComponent = npc;
 }
 
-void ExpressCompeteGuideController::OnDestroy() {
-  // The widgets stay in the guide layer, hidden, and no longer answer to this window.
-  if (GuideMask* mask = GuideMaskComponent.Get()) {
-    mask->SetOnTouchMaskEvent(nullptr);
-    mask->Hide();
-  }
+void ExpressCompeteGuideController::HideWidgets() {
+  if (GuideMask* mask = GuideMaskComponent.Get()) mask->Hide();
   if (GuideArrow* hand = m_GuideHand.Get()) hand->Hide();
   if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) npc->Hide();
 }
@@ -912,7 +916,7 @@ void ExpressCompeteGuideController::UpdateStepState(int step) {
   shownStep_ = step;
   if (step == 5) {
     HideGuide();
-    if (step5CallBack_) step5CallBack_();
+    if (step5CallBack) step5CallBack();
     return;
   }
   if (step < 1 || step > 4) return;
@@ -950,9 +954,7 @@ void ExpressCompeteGuideController::InitArrow(bool show, engine::Transform* targ
 }
 
 void ExpressCompeteGuideController::HideGuide() {
-  if (GuideMask* mask = GuideMaskComponent.Get()) mask->Hide();
-  if (GuideArrow* hand = m_GuideHand.Get()) hand->Hide();
-  if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) npc->Hide();
+  HideWidgets();
   const int step = Race().GetGuideStep() + 1;
   Race().SetGuideStep(step);
   shownStep_ = step;

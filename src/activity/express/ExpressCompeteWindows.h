@@ -20,6 +20,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Singleton.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RaycastFilter.h"
@@ -198,6 +199,7 @@ class ExpressCompeteRankingListMainUIController : public UIWindow {
   void OnBtnClose();
   void OnOkBtn();
   void OnHelpBtn();
+  void OnCloseWindow(bool destroy) override;
 
   std::vector<ExpressCompete2021PlayerEntry> m_playerEntrylist;
   engine::Ref<ExpressCompeteCelllSelfController> m_PlayerSelf;
@@ -342,12 +344,13 @@ class ExpressCompeteGuideUIController : public UIWindow {
   ExpressCompeteGuideUIView _view;
 };
 
-// The first-time guide over the ranking window: the saved step 0 starts it,
-// each press on its mask goes one row further (rows 1 to 4 of the guide
-// table), and the press after the fourth saves 6 and runs the end action (the
-// ranking window's: the guide window). The mask, hand and speaker are made
-// once, in the UI root's guide layer, and serve every ranking window.
-class ExpressCompeteGuideController : public engine::Behaviour {
+// The first-time guide over the ranking window, one per process: the saved
+// step 0 starts it, each press on its mask goes one row further (rows 1 to 4
+// of the guide table), and the press after the fourth saves 6 and runs the
+// end action (the ranking window's: the guide window). The mask, hand and
+// speaker are made once, in the UI root's guide layer, and serve every
+// ranking window.
+class ExpressCompeteGuideController : public Singleton<ExpressCompeteGuideController> {
  public:
   engine::Ref<GuideMask> GuideMaskComponent;
   engine::Ref<GuideArrow> m_GuideHand;
@@ -356,9 +359,9 @@ class ExpressCompeteGuideController : public engine::Behaviour {
   // Multiplies every size and scale of the guide rows.
   float m_MaskScale = 1;
 
-  static ExpressCompeteGuideController* Init(engine::RectTransform* guideGroup,
-                                             std::function<void()> step5CallBack = nullptr);
-  void SetGuideStep5Action(std::function<void()> action) { step5CallBack_ = std::move(action); }
+  // Takes the guide group of a ranking window and shows the saved step.
+  void Init(engine::RectTransform* guideGroup);
+  void SetGuideStep5Action(std::function<void()> action) { step5CallBack = std::move(action); }
   void ToNextStep();
   void UpdateStepState(int step);
   // Without `show` the hand hides; with it, it points from left to right at
@@ -367,13 +370,15 @@ class ExpressCompeteGuideController : public engine::Behaviour {
   void HideGuide();
   // Any press on the mask, in its hole or not, goes one step further.
   void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
+  // The window of `guideGroup` goes: the widgets hide and the end action is
+  // dropped, so no guide stays over the lobby.
+  void Release(engine::Transform* guideGroup);
   int ShownStep() const { return shownStep_; }
-
-  void OnDestroy() override;
 
  private:
   void Build();
-  std::function<void()> step5CallBack_;
+  void HideWidgets();
+  std::function<void()> step5CallBack;
   int shownStep_ = 0;
 };
 

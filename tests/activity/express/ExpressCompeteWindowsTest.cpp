@@ -261,9 +261,11 @@ TEST_F(ExpressCompeteWindowsTest, TheGuideGoesRowByRowSavesItsStepAndEndsInTheGu
   StartRace();
   Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
   EXPECT_EQ(Race().GetGuideStep(), 1);
-  auto guideOf = [](Corvane::UIWindow* w) {
+  // One guide serves every window; it holds the open window's guide group.
+  auto guideOf = [](Corvane::UIWindow* w) -> Corvane::ExpressCompeteGuideController* {
+    auto& guide = Corvane::ExpressCompeteGuideController::Instance();
     engine::Transform* group = Find(w, "Root/GuideGroup");
-    return group ? group->gameObject()->GetComponent<Corvane::ExpressCompeteGuideController>() : nullptr;
+    return group && guide.guideTransform.Get() == group ? &guide : nullptr;
   };
   auto* guide = guideOf(Ranking());
   ASSERT_NE(guide, nullptr);
