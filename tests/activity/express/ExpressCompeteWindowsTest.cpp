@@ -363,6 +363,70 @@ TEST_F(ExpressCompeteWindowsTest, OfflineTheWindowShowsNoLanesButStillClaimsScor
   EXPECT_EQ(Race().GetScoreRewardIDs(), (std::vector<int>{2}));
 }
 
+TEST_F(ExpressCompeteWindowsTest, InTheRewardPeriodTheWindowPaysTheRankOnceHidesTheScheduleAndClosesWhenThePeriodEnds) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Race().AddPlayerScore(40);  // below every score reward
+  Race().SetRobotScore(1, 100);
+  Race().SetRobotScore(2, 60);
+  pinned = kNow + 2 * kDay + kHour;  // the reward period
+  Step();
+  ASSERT_TRUE(Race().IsActivityInReward());
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Race().GetCurRank(), 3) << "two rivals ahead";
+  EXPECT_TRUE(Race().HaveGetRankReward());
+  auto* reward = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteGetRewardController>();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(reward->mIsOpen);
+  EXPECT_EQ(LineAmounts(reward, "Root/ContentsGroup"), (std::vector<std::string>{"30"})) << "the place-3 row";
+  EXPECT_FALSE(Find(window, "Root/ShowGroup/ScheduleGroup")->gameObject()->ActiveSelf());
+  EXPECT_FALSE(Find(window, "Root/ShowGroup/ButtomdGroup")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(Find(window, "Root/ShowGroup/__NotTimeText")->gameObject()->ActiveSelf());
+
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  ASSERT_NE(Ranking(), nullptr);
+  EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteGetRewardController>()) << "the rank pays once";
+
+  // The reward period ends while the window is open: it closes within a second.
+  pinned = kNow + 3 * kDay + kHour;
+  Step(70);
+  EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteRankingListMainUIController>());
+}
+
+// Engine objects are cloned by copying their components: a copied lane or
+// lobby button binds the clone's own children, not the original's.
+TEST_F(ExpressCompeteWindowsTest, ACopiedLaneOrButtonBindsTheChildrenOfItsOwnObject) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  ASSERT_NE(Ranking(), nullptr);
+  ASSERT_FALSE(Ranking()->m_PlayerOthers.empty());
+  engine::GameObject* lane = Ranking()->m_PlayerOthers[0]->gameObject();
+  engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
+  auto* button =
+      dynamic_cast<Corvane::ExpressCompeteButtonController*>(
+          Corvane::ExpressCompete2021ActivityController::CreateButton(list->transform()));
+  ASSERT_NE(button, nullptr);
+
+  engine::GameObject* laneCopy = engine::Instantiate(lane, lane->Parent());
+  engine::GameObject* buttonCopy = engine::Instantiate(button->gameObject(), list);
+  Step();
+  auto* copiedLane = laneCopy->GetComponent<Corvane::ExpressCompeteCellOtherController>();
+  auto* copiedButton = buttonCopy->GetComponent<Corvane::ExpressCompeteButtonController>();
+  ASSERT_NE(copiedLane, nullptr) << "a lane is copied with its controller";
+  ASSERT_NE(copiedButton, nullptr) << "a button is copied with its controller";
+  ASSERT_TRUE(copiedLane->view().PlayNameText);
+  EXPECT_TRUE(copiedLane->view().PlayNameText->gameObject()->IsChildOf(laneCopy));
+  ASSERT_TRUE(copiedLane->playerGrop);
+  EXPECT_TRUE(copiedLane->playerGrop->gameObject()->IsChildOf(laneCopy));
+  ASSERT_TRUE(copiedButton->view().TimerText);
+  EXPECT_TRUE(copiedButton->view().TimerText->gameObject()->IsChildOf(buttonCopy));
+}
+
 TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheRewardPeriodOnlyForAJoinedPlayer) {
   StartRace();
   engine::GameObject* parent = engine::GameObject::Create("List", nullptr, true);
