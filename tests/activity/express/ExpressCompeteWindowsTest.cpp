@@ -493,6 +493,23 @@ TEST_F(ExpressCompeteWindowsTest, HelpWithoutAnAppearClipClosesFromTheNextFrameO
   EXPECT_FALSE(help->mIsOpen);
 }
 
+TEST_F(ExpressCompeteWindowsTest, HelpWithAnAppearClipIgnoresItsCloseButtonUntilTheClipHasPlayed) {
+  StartRace();
+  engine::GameObject* object = engine::GameObject::Create("ExpressCompeteHelp", nullptr, true);
+  object->AddComponent<engine::Button>();
+  object->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Parse(
+      ExJson::parse(R"({"clips": [{"name": "appear", "length": 0.5}], "defaultState": "appear",
+                        "states": [{"name": "appear"}]})"),
+      "help"));
+  auto* help = object->AddComponent<Corvane::ExpressCompeteHelpController>();
+  help->SetUpWindow();
+  EXPECT_FLOAT_EQ(help->m_AnimAppearDuration, 0.5f);
+  Step(27, 1.0 / 60);  // 0.45 s
+  EXPECT_FALSE(help->isCanClose) << "still appearing";
+  Step(6, 1.0 / 60);  // past 0.5 s
+  EXPECT_TRUE(help->isCanClose);
+}
+
 // The ranking window's play button from a lobby that shows another world
 // (world 1 holds maps 1 and 2, world 2 map 3): with keys enough for world 2
 // it leads into world 1 toward its way out (a max ending in 1 or 2 aims one
