@@ -34,6 +34,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "guide/widgets/GuideMask.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
@@ -624,6 +625,17 @@ void TapButtonRun::FindAndTap() {
   if (const engine::GameObject* cover = CoveredBy(node)) {
     // A guide step over the lobby or over an opened window is put away, as in the lobby.
     if (HideLobbyGuide(printer_)) return;
+    // A window's own guide takes any press on its mask and goes one step on:
+    // the press is the tap, as a player's finger on that spot would be.
+    if (cover->GetComponentInParent<GuideMask>()) {
+      beforeTap_ = OpenWindows();
+      opened_ = nullptr;
+      openedAt_ = -1;
+      printer_("tap-button: tapping " + name + " in " + currentName_ + " presses the guide over it");
+      engine::Input::InjectTap(Centre(node));
+      SetPhase(Phase::AfterTap);
+      return;
+    }
     // Something over it takes the touch: wait within the limit (a motion may still be moving it away).
     if (phaseFrames_ + 1 >= kFindFrameLimit) printer_("tap-button: " + name + " is covered by " + PathOf(cover));
     return;

@@ -138,6 +138,24 @@ TEST_F(TapButtonEventTest, TheAnnouncedEventsButtonOpensItsWindow) {
   EXPECT_GT(*colours, 20u);
 }
 
+// A window's own first-time guide covers the named node: each tap presses
+// the guide's mask, as a finger there would, and the press after its last
+// row opens the window that ends the guide.
+TEST_F(TapButtonEventTest, TapsOnANodeUnderAWindowsGuidePressThroughTheGuide) {
+  const std::string save = std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json";
+  ASSERT_EQ(RunGame({"--install-save", save, "--data", DataDir()}).status, 0);
+  const Run run = RunGame({"--data", DataDir(), "--tap-button", "ExpressCompete2021", "--tap-button", "HelpButton",
+                           "--tap-button", "HelpButton", "--tap-button", "HelpButton", "--tap-button", "HelpButton"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string press = "presses the guide over it";
+  size_t presses = 0;
+  for (auto at = run.output.find(press); at != std::string::npos; at = run.output.find(press, at + 1)) ++presses;
+  EXPECT_EQ(presses, 4u) << run.output;
+  EXPECT_NE(run.output.find("tap-button: HelpButton opened Activities/ExpressCompete/ExpressCompeteGuideUI:"),
+            std::string::npos)
+      << run.output;
+}
+
 }  // namespace
 
 }  // namespace tap_button_test

@@ -113,7 +113,7 @@ class ExpressLobbyFeatures final : public ForwardingLobbyFeatures {
     Race().SaveLastPopTimestamp();
     ExpressCompete2021ActivityController::OpenNoticeUI(true);
   }
-  bool ExpressCompeteCanGetScoreReward() override { return ExpressCompete2021ActivityController::CanGetAnyScoreReward(); }
+  bool ExpressCompeteCanGetScoreReward() override { return ExpressCompete2021ActivityController::Instance().CanGetAnyScoreReward(); }
   bool ExpressCompeteRankRewardDue() override {
     return Race().IsActivityInReward() && !Race().HaveGetRankReward() && Race().CanGetRankReward(Race().GetCurRank());
   }

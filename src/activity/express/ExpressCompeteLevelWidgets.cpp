@@ -24,7 +24,6 @@
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
-#include "world/restaurant/LevelPropertyController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGameUIController, ExpressCompeteGameUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteRankingFloatingObjectCopyController,
@@ -65,11 +64,11 @@ Widget* OpenWidget(const char* asset, engine::Transform* parent, int sortingOrde
   return widget;
 }
 
-// The widgets' tap: back to the race window, away from the level's start window.
+// The widgets' tap: back to the race window, away from the race's start window.
 void OpenRaceFromWidget() {
   GameStaticMemberManager::Instance()->IsRetryUINow = false;
-  if (UIManager::Instance()->IsWindowOpen(LevelPropertyController::kPath))
-    UIManager::Instance()->CloseWindow(LevelPropertyController::kPath, true, false);
+  if (UIManager::Instance()->IsWindowOpen(Define::PATH_START_WINDOW))
+    UIManager::Instance()->CloseWindow(Define::PATH_START_WINDOW, true, false);
   ExpressCompete2021ActivityController::OpenMainUI(false);
 }
 

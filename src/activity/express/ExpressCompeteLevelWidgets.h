@@ -10,6 +10,7 @@
 #include "economy/LevelUiSeams.h"
 #include "activity/express/ExpressCompeteViews.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "level/ui/HudEventWidgets.h"
 #include "ui/UIWindow.h"
@@ -29,8 +30,6 @@ namespace Corvane {
 class LevelCollection;
 
 namespace ExpressCompete2021Define {
-inline constexpr const char* PATH_DEPANT = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObject";
-inline constexpr const char* PATH_DEPANTCOPY = "UI/Activities/ExpressCompete/ExpressCompeteRankingFloatingObjectCopy";
 inline constexpr const char* PATH_FLY = "UI/Activities/ExpressCompete/ExpressCompeteFly";
 inline constexpr const char* ICON_POINTS = "ExpressCompete2021_Icon_Point";
 inline constexpr const char* ANIMATION_FLY_APPEAR = "FlyCom_appear";
@@ -39,6 +38,13 @@ inline constexpr const char* ANIMATION_FLY_APPEAR = "FlyCom_appear";
 // The HUD's counter of the points a win of this level gives.
 class ExpressCompeteGameUIController : public engine::Behaviour, public IHudActivityWidget {
  public:
+  ExpressCompeteGameUIController() = default;
+  // A clone binds its own children when it wakes.
+  ExpressCompeteGameUIController(const ExpressCompeteGameUIController& other)
+      : engine::Behaviour(other), IHudActivityWidget(other), lc(other.lc), m_rewardCount(other.m_rewardCount) {}
+  // Finished orders and flown counts change nothing here: the counter shows
+  // what a win of the level gives.
+  void SetData(int /*count*/, engine::Vector3 /*from*/) {}
   const ExpressCompeteGameUIView& view() const { return _view; }
   static constexpr const char* resName = "ExpressCompeteGameUI";
   void SetLevelCollection(LevelCollection* level);
@@ -61,6 +67,9 @@ class ExpressCompeteGameUIController : public engine::Behaviour, public IHudActi
 // The race widget of the level-end windows; its time text follows the race.
 class ExpressCompeteRankingFloatingObjectCopyController : public engine::Behaviour {
  public:
+  ExpressCompeteRankingFloatingObjectCopyController() = default;
+  ExpressCompeteRankingFloatingObjectCopyController(const ExpressCompeteRankingFloatingObjectCopyController& other)
+      : engine::Behaviour(other), m_CanClick(other.m_CanClick) {}
   const ExpressCompeteRankingFloatingObjectCopyView& view() const { return _view; }
   static ExpressCompeteRankingFloatingObjectCopyController* Open(engine::Transform* parent, int sortingOrder,
                                                                  bool canClick);
@@ -86,6 +95,9 @@ class ExpressCompeteRankingFloatingObjectCopyController : public engine::Behavio
 // The widget's twin, with an icon it can show or hide.
 class ExpressCompeteRankingFloatingObjectController : public engine::Behaviour {
  public:
+  ExpressCompeteRankingFloatingObjectController() = default;
+  ExpressCompeteRankingFloatingObjectController(const ExpressCompeteRankingFloatingObjectController& other)
+      : engine::Behaviour(other), m_CanClick(other.m_CanClick) {}
   const ExpressCompeteRankingFloatingObjectView& view() const { return _view; }
   static ExpressCompeteRankingFloatingObjectController* Open(engine::Transform* parent, int sortingOrder,
                                                              bool canClick);
@@ -110,6 +122,8 @@ class ExpressCompeteRankingFloatingObjectController : public engine::Behaviour {
 // The flying points icon.
 class ExpressCompeteFlyController : public engine::Behaviour {
  public:
+  ExpressCompeteFlyController() = default;
+  ExpressCompeteFlyController(const ExpressCompeteFlyController& other) : engine::Behaviour(other) {}
   const ExpressCompeteFlyView& view() const { return _view; }
   void PlyEffectAppear();
   void StopEffect();

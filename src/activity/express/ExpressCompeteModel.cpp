@@ -25,7 +25,6 @@ namespace Corvane {
 
 namespace {
 
-using CorvaneKit::Storage::ActivityRecordSources;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageCookExpressCompete2021PlayerData;
@@ -99,11 +98,12 @@ void ExpressCompete2021ActivityModel::InitFromServerData(const std::string& acti
 }
 
 bool ExpressCompete2021ActivityModel::IsActivityAvailable() {
-  auto global = Config().GlobalConfig;
-  if (!global) return false;
+  // The generic activity record of the entry decides who sees the race.
+  auto generic = Config().GetActivityConfig();
+  if (!generic) return false;
   auto record = GetExpressCompete2021Storage();
   if (record && record->InvolvedInActivityID() == ActivityId) return true;
-  return ActivityModel::Instance()->CheckOpenType(global->OpenType(), global->OpenTypeParam(),
+  return ActivityModel::Instance()->CheckOpenType(generic->OpenType(), generic->OpenTypeParam(),
                                                   "ExpressCompete2021" + ActivityId, true);
 }
 
@@ -142,34 +142,58 @@ std::shared_ptr<ExpressCompete2021ActivityModel::Record> ExpressCompete2021Activ
     const std::string& activityId) {
   auto* cook = StorageManager::LoadedStorage<StorageCook>();
   if (!cook || activityId.empty()) return nullptr;
-  // What a new record's racers are made of: the account, this instance's
-  // rival rows and times, four names out of the shared pool.
-  ActivityRecordSources::Instance().expressRace =
-      [this](const std::string& id) -> std::optional<ActivityRecordSources::ExpressRace> {
-    if (id != ActivityId) return std::nullopt;
-    ActivityRecordSources::ExpressRace race;
-    if (StorageCommon* common = Common()) {
-      race.playerName = common->FacebookName();
-      race.playerHeadIconId = common->FacebookId();
+  // Found or made with the defaults; a record without racers gets them now.
+  auto record = CorvaneKit::Storage::GetOrCreateActivityRecord<Record>(cook->ActivityDataNew.Get(), activityId);
+  if (record && record->PlayerList.Count() == 0) CreatePlayers(*record);
+  return record;
+}
+
+void ExpressCompete2021ActivityModel::CreatePlayers(Record& record) {
+  record.PlayerList.Clear();
+  auto me = std::make_shared<StorageCookExpressCompete2021PlayerData>();
+  me->Isme = true;
+  if (StorageCommon* common = Common()) {
+    me->PlayerName = common->FacebookName();
+    me->HeadIconID = common->FacebookId();
+  }
+  record.PlayerList.Add(me);
+  const std::vector<std::string> names = DrawRivalNames();
+  for (int npc = 1; npc <= kRivals; ++npc) {
+    auto rival = std::make_shared<StorageCookExpressCompete2021PlayerData>();
+    rival->NpcID = npc;
+    rival->PlayerName = names[static_cast<size_t>(npc - 1)];
+    uint64_t changesPerDay = 1, margin = 0;
+    if (auto row = Config().GetNPCConfigByNPCID(npc)) {
+      changesPerDay = static_cast<uint64_t>(std::max(row->Change_times(), 0));
+      margin = static_cast<uint64_t>(std::max<int64_t>(static_cast<int64_t>(row->Change_intervals()) * 1000, 0));
+    } else {
+      LogError("ExpressCompete2021: no npcconfig row for rival {0}; it scores once a day", npc);
     }
-    race.names = DrawRivalNames();
-    for (int npc = 1; npc <= kRivals; ++npc) {
-      auto row = Config().GetNPCConfigByNPCID(npc);
-      if (!row) {
-        LogError("ExpressCompete2021: no npcconfig row for rival {0}; it scores once a day", npc);
-        race.rivals.push_back({1, 0});
-        continue;
-      }
-      const int64_t slot = 86400000 / std::max(row->Change_times(), 1);
-      if (slot <= 2 * static_cast<int64_t>(row->Change_intervals()) * 1000)
-        LogError("ExpressCompete2021: rival {0}'s slot is no longer than twice its margin; it scores at the margin", npc);
-      race.rivals.push_back({row->Change_times(), row->Change_intervals()});
-    }
-    race.startTime = static_cast<int64_t>(StartTime);
-    race.endTime = static_cast<int64_t>(EndTime);
-    return race;
-  };
-  return CorvaneKit::Storage::GetOrCreateActivityRecord<Record>(cook->ActivityDataNew.Get(), activityId);
+    rival->AddScoreTimes.AddRange(CulAddTime(StartTime, EndTime, changesPerDay, margin));
+    record.PlayerList.Add(rival);
+  }
+}
+
+std::vector<uint64_t> ExpressCompete2021ActivityModel::CulAddTime(uint64_t begin, uint64_t end, uint64_t changesPerDay,
+                                                                  uint64_t margin) {
+  std::vector<uint64_t> moments;
+  if (end < begin) return moments;
+  const uint64_t slot = 86400000ULL / std::max<uint64_t>(changesPerDay, 1);
+  if (slot == 0) return moments;  // more than a moment per millisecond
+  const uint64_t n = (end - begin) / slot + 1;
+  // The random part's bound as a 32-bit signed number; a slot no longer than
+  // twice its margin puts every moment at the margin.
+  const int64_t spread = static_cast<int64_t>(slot) - 2 * static_cast<int64_t>(std::min<uint64_t>(margin, slot));
+  const int bound = static_cast<int>(std::clamp<int64_t>(spread, 0, std::numeric_limits<int32_t>::max()));
+  if (spread <= 0)
+    engine::Debug::LogError("ExpressCompete2021: a slot of " + std::to_string(slot) +
+                            " ms is no longer than twice its margin of " + std::to_string(margin) + " ms");
+  for (uint64_t i = 1; i <= n; ++i) {
+    const uint64_t r = bound > 0 ? static_cast<uint64_t>(engine::Random::Range(0, bound)) : 0;
+    const uint64_t moment = begin + margin + (i - 1) * slot + r;
+    if (moment <= end) moments.push_back(moment);
+  }
+  return moments;
 }
 
 std::vector<std::shared_ptr<StorageCookExpressCompete2021PlayerData>> ExpressCompete2021ActivityModel::GetPlayersdata() {

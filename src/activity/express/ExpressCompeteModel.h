@@ -29,6 +29,7 @@ class StorageCookExpressCompete2021PlayerData;
 namespace Corvane {
 
 enum class ExpressCompete2021RewardType : int { General = 0, Score = 1, VipCustomer = 2, HeadIcon = 3 };
+enum class EnterTimesState : int { Continue = 0, Adequate = 1, Purchase = 2, OpenStore = 3 };
 
 struct ExpressCompete2021RewardVO {
   ExpressCompete2021RewardType m_RewardType = ExpressCompete2021RewardType::General;
@@ -63,6 +64,7 @@ class ExpressCompete2021ActivityModel : public ActivityEntityBaseModel<ExpressCo
   ExpressCompete2021ActivityModel() { activityName = "ExpressCompete"; }
 
   ExpressCompete2021ActivityConfigManager& Config() const { return ExpressCompete2021ActivityConfigManager::instance(); }
+  ExpressCompete2021ActivityConfigManager& m_ActivityConfigManager() const { return Config(); }
 
   void InitFromServerData(const std::string& activityId, const std::string& activityType, uint64_t startTime,
                           uint64_t endTime, uint64_t rewardEndTime, bool manualEnd, const std::string& configJson,
@@ -80,6 +82,15 @@ class ExpressCompete2021ActivityModel : public ActivityEntityBaseModel<ExpressCo
   // before the save is loaded or without an instance.
   std::shared_ptr<Record> GetStorage(const std::string& activityId);
   std::shared_ptr<Record> GetExpressCompete2021Storage() { return GetStorage(ActivityId); }
+  // Fills the record's racers afresh: the player (the account's Facebook
+  // name and id), then rivals 1 to 4 named from the shared pool, each with
+  // its schedule drawn from this instance's times and its npcconfig row.
+  void CreatePlayers(Record& record);
+  // One rival's score moments (ms): one per slot of a day / `changesPerDay`
+  // (0 counts as 1) from `begin`, at a random moment at least `margin` after
+  // the slot's start and before `margin` ahead of its end; moments later than
+  // `end` are dropped.
+  static std::vector<uint64_t> CulAddTime(uint64_t begin, uint64_t end, uint64_t changesPerDay, uint64_t margin);
   std::vector<std::shared_ptr<CorvaneKit::Storage::StorageCookExpressCompete2021PlayerData>> GetPlayersdata();
   void AllNPCTryGetScore();
   // One rival increment: speed x factor + a draw in [lo, hi), rounded half to
@@ -98,6 +109,7 @@ class ExpressCompete2021ActivityModel : public ActivityEntityBaseModel<ExpressCo
   void SaveResult(LevelCollection& lc) override;
   void AddPlayerScore(uint64_t points);
   uint64_t GetCurrTurnTotalScore();
+  EnterTimesState CurrEnterTimesState() const { return EnterTimesState::OpenStore; }
   bool IsGalleryUnlocked() override { return false; }
   void Prepare2PlayLevel(LevelCollection&, bool) override {}
 

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "config/LocalizedText.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
@@ -17,12 +18,17 @@ namespace Corvane {
 // The lobby button: the tap area and the time left ("__TimerText " ends in a space).
 class ExpressCompeteButtonView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteButton";
   static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteButton";
+  engine::Ref<engine::Transform> RootTransform;
   engine::Ref<engine::Button> RootButton;
   engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::Transform> ReminderTransform;  // kept, not used
   ExpressCompeteButtonView() {
+    Bind("Root", RootTransform);
     Bind("Root", RootButton);
     Bind("Root/TimerGroup/__TimerText ", TimerText);
+    Bind("Root/__Reminder", ReminderTransform);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -42,8 +48,7 @@ class ExpressCompeteRankingListMainUIView : public CodeGenView {
   std::array<engine::Ref<engine::Transform>, kLanes> TargetPositionRank;
   engine::Ref<engine::Text> TimeText;
   engine::Ref<engine::Slider> ProgressSlider;
-  std::array<engine::Ref<engine::Transform>, kGiftBoxes> GiftCell;
-  std::array<engine::Ref<engine::Text>, kGiftBoxes> GiftNumText;
+  engine::Ref<engine::Transform> GiftGroup;
   engine::Ref<engine::RectTransform> GuideGroup;
   ExpressCompeteRankingListMainUIView() {
     Bind("Root/ButtonGroup/CloseButton", CloseButton);
@@ -56,11 +61,7 @@ class ExpressCompeteRankingListMainUIView : public CodeGenView {
     Bind("Root/ShowGroup/ScheduleGroup/__ProgressSlider", ProgressSlider);
     Bind("Root/ShowGroup/__NoNetworkGroup", NoNetworkGroup);
     Bind("Root/ShowGroup/ButtomdGroup/OKButton", OKButton);
-    for (int box = 0; box < kGiftBoxes; ++box) {
-      const std::string cell = "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell" + std::to_string(box);
-      Bind(cell, GiftCell[static_cast<size_t>(box)]);
-      Bind(cell + "/BoxGroup/__NumText", GiftNumText[static_cast<size_t>(box)]);
-    }
+    Bind("Root/ShowGroup/ScheduleGroup/GiftGroup", GiftGroup);
     Bind("Root/GuideGroup", GuideGroup);
     Bind("Root/ShowGroup/ScheduleGroup", ScheduleGroup);
     Bind("Root/ShowGroup/ButtomdGroup", ButtomdGroup);
@@ -71,7 +72,17 @@ class ExpressCompeteRankingListMainUIView : public CodeGenView {
   }
 };
 
-// One lane (the player's and the rivals' layouts alike).
+// One gift box of the ranking window: the points that open it.
+class ExpressCompeteGiftCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::Text> NumText;
+  ExpressCompeteGiftCellView() { Bind("BoxGroup/__NumText", NumText); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
+    return BindAll(root, resetPosition);
+  }
+};
+
+// One lane: the player's and the rivals' layouts bind the same children.
 class ExpressCompeteCellView : public CodeGenView {
  public:
   engine::Ref<engine::Transform> PlayerGroup, TipGroup;
@@ -91,6 +102,18 @@ class ExpressCompeteCellView : public CodeGenView {
   }
 };
 
+class ExpressCompeteCelllSelfView : public ExpressCompeteCellView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteCelllSelf";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteCelllSelf";
+};
+
+class ExpressCompeteCellOtherView : public ExpressCompeteCellView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteCellOther";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteCellOther";
+};
+
 // The tips bubble: its back (moved next to the tapped box) and its lines.
 class ExpressCompeteTipsView : public CodeGenView {
  public:
@@ -106,11 +129,13 @@ class ExpressCompeteTipsView : public CodeGenView {
   }
 };
 
-// One reward line: the item's icon and its amount.
+// One reward line: the item's icon and its amount (a localized text).
 class ExpressCompeteGetRewardCellView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteGetRewardCell";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteGetRewardCell";
   engine::Ref<engine::Image> IconImage;
-  engine::Ref<engine::Text> QuantityText;
+  engine::Ref<LocalizeText> QuantityText;
   ExpressCompeteGetRewardCellView() {
     Bind("__IconImage", IconImage);
     Bind("__QuantityText", QuantityText);
@@ -123,6 +148,8 @@ class ExpressCompeteGetRewardCellView : public CodeGenView {
 // A tips line also holds the head picture a head reward shows.
 class ExpressCompeteTipsCellView : public ExpressCompeteGetRewardCellView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteTipsCell";
+  static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteTipsCell";
   engine::Ref<engine::GameObject> HeadGroup, HeadIconImage;
   ExpressCompeteTipsCellView() {
     Bind("__HeadGroup", HeadGroup);
@@ -136,8 +163,10 @@ class ExpressCompeteGetRewardView : public CodeGenView {
   static constexpr const char* AssetPath4UIWindow = "Activities/ExpressCompete/ExpressCompeteGetReward";
   static constexpr const char* AssetPath = "UI/Activities/ExpressCompete/ExpressCompeteGetReward";
   engine::Ref<engine::Button> ClaimButton;
-  engine::Ref<engine::Transform> ContentsGroup;
+  engine::Ref<engine::Transform> ContentsGroup, vfx_loopTransform, vfx_BoxReward_002Transform;
   ExpressCompeteGetRewardView() {
+    Bind("Root/BoxGroup/vfx_loop", vfx_loopTransform);
+    Bind("Root/vfx_BoxReward_002", vfx_BoxReward_002Transform);
     Bind("Root/BottomGroup/ClaimButton", ClaimButton);
     Bind("Root/ContentsGroup", ContentsGroup);
   }

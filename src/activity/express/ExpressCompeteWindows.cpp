@@ -9,12 +9,17 @@
 #include <string>
 
 #include "activity/express/ExpressCompeteDefine.h"
+#include "account/AccountManager.h"
+#include "analytics/GameBIManager.h"
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsDeferred.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/currency/KeyModel.h"
@@ -26,6 +31,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -33,7 +39,6 @@
 #include "guide/widgets/GuideMask.h"
 #include "guide/widgets/GuideNpcSay.h"
 #include "guide/widgets/GuideWidgetLoad.h"
-#include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCook.h"
@@ -49,7 +54,8 @@
 #include "world/map/WorldController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteButtonController, ExpressCompeteButtonController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteCellController, ExpressCompeteCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteCelllSelfController, ExpressCompeteCelllSelfController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteCellOtherController, ExpressCompeteCellOtherController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteRankingListMainUIController,
                              ExpressCompeteRankingListMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteTipsController, ExpressCompeteTipsController);
@@ -57,7 +63,6 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGetRewardController, Express
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteIllustratetUIController, ExpressCompeteIllustratetUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteHelpController, ExpressCompeteHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGuideUIController, ExpressCompeteGuideUIController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::ExpressCompeteGuideController, ExpressCompeteGuideController);
 
 namespace Corvane {
 
@@ -101,22 +106,6 @@ std::vector<ExpressCompete2021RewardVO> LinesOf(int kind, int rankOrId) {
   return kind == 0 ? Race().GetRankingTipsList(rankOrId) : Race().GetScoreTipsList(rankOrId);
 }
 
-// One reward line: the item's icon and its amount, or the head picture
-// (`head`: the line's head group, null on lines without one).
-void FillLine(const ExpressCompeteGetRewardCellView& line, engine::GameObject* head,
-              const ExpressCompete2021RewardVO& reward) {
-  if (reward.m_RewardType == ExpressCompete2021RewardType::HeadIcon) {
-    if (line.IconImage) SetActive(line.IconImage->gameObject(), false);
-    if (line.QuantityText) SetActive(line.QuantityText->gameObject(), false);
-    SetActive(head, true);
-    return;
-  }
-  if (reward.m_RewardType != ExpressCompete2021RewardType::General) return;
-  if (auto* icon = line.IconImage.Get())
-    CommonUtils::SetRewardIconAndCountAuto(icon, reward.m_RewardId, reward.m_RewardAmount);
-  SetText(line.QuantityText.Get(), "x" + std::to_string(reward.m_RewardAmount));
-}
-
 bool Offline() {
   return engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable ||
          CorvaneKit::Asset::VersionManager::Instance()->OfflineMode();
@@ -143,6 +132,28 @@ void ExpressCompete2021Activity2021::SendEvent(int action, bool isAuto, const st
 unsigned ExpressCompete2021Activity2021::RoundCount() {
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
   return cook ? static_cast<unsigned>(cook->ActivityDataNew->ActivityExpressCompete2021.Count()) : 0;
+}
+
+RMBI::ItemChangeReasonArgs ExpressCompete2021Activity2021::GetRankCumulativeRewards(int amount, int current) {
+  RMBI::ItemChangeReasonArgs args(BI::ITEM_CHANGE_REASON_CUMULATIVE_REWARD);
+  args.data1 = std::to_string(amount);
+  args.data2 = std::to_string(current);
+  return args;
+}
+
+RMBI::ItemChangeReasonArgs ExpressCompete2021Activity2021::GetRankRewards(int amount, int current) {
+  RMBI::ItemChangeReasonArgs args(BI::ITEM_CHANGE_REASON_RANK_REWARD);
+  args.data1 = std::to_string(amount);
+  args.data2 = std::to_string(current);
+  return args;
+}
+
+void ExpressCompete2021Activity2021::LevelInfo() { RMBI::SendEvent(GameBIManager::Instance()->LevelInfo); }
+
+ExpressCompete2021ActivityModel& ExpressCompete2021Activity2021::_expressCompete2021ActivityModel() { return Race(); }
+
+ExpressCompete2021ActivityConfigManager& ExpressCompete2021Activity2021::_expressCompete2021ActivityConfigManager() {
+  return ExpressCompete2021ActivityConfigManager::instance();
 }
 
 void ExpressCompete2021Activity2021::GoToLobbyShowIcon() {
@@ -176,7 +187,13 @@ IMainUIScrollListButton* ExpressCompete2021ActivityController::CreateButton(engi
   return ExpressCompeteButtonController::CreateButton(parent);
 }
 
+ExpressCompete2021ActivityController& ExpressCompete2021ActivityController::Instance() {
+  static ExpressCompete2021ActivityController _instance;
+  return _instance;
+}
+
 UIWindow* ExpressCompete2021ActivityController::OpenNoticeUI(bool) {
+  Opened = true;
   return ExpressCompeteIllustratetUIController::OpenNoticeUI(false);
 }
 
@@ -189,12 +206,6 @@ bool ExpressCompete2021ActivityController::CanGetAnyScoreReward() { return Race(
 void ExpressCompete2021ActivityController::ClaimCurrTurnReward(int rewardId) { Race().GetScoreReward(rewardId); }
 
 namespace {
-
-// The rounds of up to four worlds, kept between navigations.
-std::map<int32_t, CommonUtils::RoundRows>& RoundConfigsCache() {
-  static std::map<int32_t, CommonUtils::RoundRows> cache;
-  return cache;
-}
 
 // Scrolls the lobby to the map in half a second, then runs `then` (which the
 // lobby skips when the restaurant is not on the map).
@@ -252,7 +263,7 @@ void ExpressCompete2021ActivityController::TryGoToRecommendLevel() {
     return;
   }
 
-  const int rec = CommonUtils::GetExpressCompeteRecommendedNextLevelByWorldID(world, RoundConfigsCache());
+  const int rec = CommonUtils::GetExpressCompeteRecommendedNextLevelByWorldID(world, RoundConfigsCache);
   if (rec >= 1) {
     ExpressCompete2021Activity2021::ClickGamePlayButton(rec);
     if (!inWorld) return enterWorld([&](::EnterWorldParm& p) { p.AutoOpenLevelId = rec; });
@@ -312,25 +323,45 @@ void ExpressCompeteButtonController::Refresh() {
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("ACTIVITY_REFRESH_LEVELCONTROLLER_ACTIVITYICON"));
     _currentState = state;
   }
+  // Hidden while the race is not shown, shown again once it opens or pays out;
+  // the lobby's event list lays itself out again either way.
+  const bool shown = gameObject()->ActiveSelf();
   if (state == Model::kStateNone) {
-    // The list makes the button again once the race shows.
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
-        static_cast<int>(MainUICommonButtonListController::ButtonType::ExpressCompete2021)));
+    if (shown) {
+      gameObject()->SetActive(false);
+      if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(CommonUtils::SetActivityLayoutVertical());
+    }
     return;
+  }
+  if (!shown) {
+    gameObject()->SetActive(true);
+    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(CommonUtils::SetActivityLayoutVertical());
   }
   SetText(_view.TimerText.Get(), Race().GetLeftTimeStr(Model::kStateNone));
 }
 
 // ---- a lane ----
 
+ExpressCompeteCellController::ExpressCompeteCellController(const ExpressCompeteCellController& other)
+    : engine::Behaviour(other),
+      xPos_min(other.xPos_min),
+      xPos_max(other.xPos_max),
+      xPos_delta(other.xPos_delta),
+      m_entryData(other.m_entryData ? std::make_unique<ExpressCompete2021PlayerEntry>(*other.m_entryData) : nullptr),
+      m_maxScore(other.m_maxScore),
+      m_minScore(other.m_minScore),
+      m_showBox(other.m_showBox) {}
+
 void ExpressCompeteCellController::Awake() {
   // Made at the local zero of its lane target already.
-  _view.FindChildren(transform(), false);
+  MutableView().FindChildren(transform(), false);
+  playerGrop = view().PlayerGroup;
+  RewardBoxButton = view().RewardBoxButton;
 }
 
 void ExpressCompeteCellController::UpdateData(const ExpressCompete2021PlayerEntry& entry, uint64_t maxScore,
                                               uint64_t minScore, bool showBox) {
-  if (entry.m_IsSelf) Race().SetRank(entry.m_RankIndex);
+  if (IsSelfCell()) Race().SetRank(entry.m_RankIndex);
   m_entryData = std::make_unique<ExpressCompete2021PlayerEntry>(entry);
   m_maxScore = maxScore;
   m_minScore = minScore;
@@ -338,57 +369,91 @@ void ExpressCompeteCellController::UpdateData(const ExpressCompete2021PlayerEntr
   Refresh();
 }
 
+void ExpressCompeteCellController::UpdateData(uint64_t score) {
+  if (!m_entryData) return;
+  m_entryData->m_Score = score;
+  Refresh();
+}
+
+float ExpressCompeteCellController::RunnerTargetX() const {
+  const uint64_t score = m_entryData ? m_entryData->m_Score : 0;
+  float offset = 0;
+  if (m_maxScore != 0 && m_maxScore != m_minScore)
+    offset = xPos_delta * static_cast<float>(score) / static_cast<float>(m_maxScore - m_minScore);
+  return static_cast<float>(xPos_min) + offset;
+}
+
 void ExpressCompeteCellController::Refresh() {
+  if (!m_entryData) return;
   const auto& entry = *m_entryData;
-  std::string name = entry.m_PlayerName;
-  // The player's own lane: the Facebook name, or without one "You" (a player does not know their id by sight).
-  if (entry.m_IsSelf)
-    name = Race().GetSubFacebookName().empty()
-               ? LocalizationManager::Instance().GetLocalizedString("UI_expresscompete_2021_you")
-               : Race().GetSubFacebookName();
-  SetText(_view.PlayNameText.Get(), name);
-  if (auto* points = _view.IntegralNumText.Get()) {
+  engine::Text* points = view().IntegralNumText.Get();
+  if (IsSelfCell()) {
+    // The player's lane: the Facebook name when one is bound, else the player id.
+    auto* account = CorvaneKit::Account::AccountManager::Instance();
+    SetText(view().PlayNameText.Get(),
+            account && account->HasBindFacebook() ? Race().GetSubFacebookName() : Race().GetUserID());
+  } else {
+    SetText(view().PlayNameText.Get(), entry.m_PlayerName);
+    SetText(points, std::to_string(entry.m_Score));
+  }
+  if (points) {
     const size_t digits = std::to_string(entry.m_Score).size();
     if (auto* rect = dynamic_cast<engine::RectTransform*>(points->gameObject()->transform()))
       rect->SetSizeWithCurrentAnchors(true, (points->fontSize - 6) * static_cast<float>(digits));
-    points->SetText(entry.m_IsSelf ? "0" : std::to_string(entry.m_Score));
   }
-  SetActive(_view.RewardBox.Get(), m_showBox);
-  if (m_showBox) {
-    const int rank = entry.m_RankIndex;
-    engine::Transform* tip = _view.TipGroup.Get();
-    OnClick(_view.RewardBoxButton.Get(), [this, rank, tip] { OnRankBoxClick(rank, tip); });
+  if (engine::Button* box = RewardBoxButton.Get()) {
+    SetActive(box->gameObject(), m_showBox);
+    if (m_showBox) {
+      const int rank = entry.m_RankIndex;
+      engine::Ref<engine::Transform> tip = view().TipGroup;
+      OnClick(box, [this, rank, tip] { OnRankBoxClick(rank, tip.Get()); });
+    }
   }
-  targetX_ = Model::RunnerX(entry.m_Score, m_maxScore, m_minScore);
-  fromX_ = Model::kLaneStart;
-  moveTime_ = 1.0f;
-  jumpTime_ = 0.6f;
-  if (engine::Transform* runner = _view.PlayerGroup.Get()) {
-    engine::Vector3 p = runner->LocalPosition();
-    runner->SetLocalPosition({fromX_, p.y, p.z});
+  if (engine::Transform* runner = playerGrop.Get()) {
+    const engine::Vector3 p = runner->LocalPosition();
+    runner->SetLocalPosition({static_cast<float>(xPos_min), p.y, p.z});
+    PlayAnimate(RunnerTargetX());
+  }
+  DoNumberJump(points, 0, static_cast<int>(static_cast<uint32_t>(entry.m_Score)), 0.6f, "");
+}
+
+void ExpressCompeteCellController::PlayAnimate(float x) {
+  engine::Transform* runner = playerGrop.Get();
+  if (!runner) return;
+  engine::TweenTo<float>(
+      runner, [runner] { return runner->LocalPosition().x; },
+      [runner](const float& v) {
+        engine::Vector3 p = runner->LocalPosition();
+        p.x = std::round(v);  // whole units, as the lane art is drawn
+        runner->SetLocalPosition(p);
+      },
+      x, 1.0f);
+}
+
+namespace {
+
+engine::Routine NumberJump(engine::Ref<engine::Text> text, int from, int to, float time, std::string suffix) {
+  const int steps = static_cast<int>(time * 30);
+  for (int i = 0; i <= steps; ++i) {
+    if (!text) co_return;
+    const int shown = i == steps ? to
+                                 : static_cast<int>(static_cast<double>(from) +
+                                                    static_cast<double>(to - from) / steps * i);
+    text->SetText(std::to_string(shown) + suffix);
+    if (i < steps) co_await engine::WaitForSeconds{time / static_cast<float>(steps)};
   }
 }
 
-void ExpressCompeteCellController::Update() {
-  if (!m_entryData) return;
-  const float dt = engine::Time::DeltaTime();
-  if (moveTime_ > 0) {
-    moveTime_ = std::max(0.0f, moveTime_ - dt);
-    const float t = 1.0f - moveTime_;
-    if (engine::Transform* runner = _view.PlayerGroup.Get()) {
-      engine::Vector3 p = runner->LocalPosition();
-      runner->SetLocalPosition({std::round(fromX_ + (targetX_ - fromX_) * t), p.y, p.z});
-    }
+}  // namespace
+
+void ExpressCompeteCellController::DoNumberJump(engine::Text* text, int from, int to, float time,
+                                                std::string suffix) {
+  if (!text) return;
+  if (static_cast<int>(time * 30) <= 0) {
+    text->SetText(std::to_string(to) + suffix);
+    return;
   }
-  if (jumpTime_ > 0) {
-    jumpTime_ = std::max(0.0f, jumpTime_ - dt);
-    // 18 steps over 0.6 s, the last one exactly the points.
-    const int steps = 18;
-    const int step = std::min(steps, static_cast<int>((0.6f - jumpTime_) / 0.6f * steps));
-    const int to = static_cast<int>(static_cast<uint32_t>(m_entryData->m_Score));
-    const int shown = step >= steps || jumpTime_ <= 0 ? to : to / steps * step;
-    SetText(_view.IntegralNumText.Get(), std::to_string(shown));
-  }
+  StartRoutine(NumberJump(text, from, to, time, std::move(suffix)));
 }
 
 void ExpressCompeteCellController::OnRankBoxClick(int rank, engine::Transform* node) {
@@ -414,9 +479,8 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
       engine::Transform* target = _view.TargetPositionRank[static_cast<size_t>(lane - 1)].Get();
       engine::GameObject* cell = Instantiate(lane == 1 ? Define::PATH_CELL_SELF : Define::PATH_CELL_OTHER, target);
       if (!cell) continue;
-      auto* controller = cell->AddComponent<ExpressCompeteCellController>();
-      if (lane == 1) m_PlayerSelf = controller;
-      else m_PlayerOthers.emplace_back(controller);
+      if (lane == 1) m_PlayerSelf = cell->AddComponent<ExpressCompeteCelllSelfController>();
+      else m_PlayerOthers.emplace_back(cell->AddComponent<ExpressCompeteCellOtherController>());
     }
   } else {
     SetActive(_view.RankContent.Get(), false);
@@ -432,22 +496,29 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
   const int claimable = Race().TryGetScoreRewardID();
   const auto scoreRows = Race().Config().RewardsOfType(ExpressCompete2021RewardConfig::kScoreReward);
   engine::GameObject* claimableBox = nullptr;
-  static_assert(ExpressCompeteRankingListMainUIView::kGiftBoxes == kGiftBoxes);
-  for (int i = 0; i < kGiftBoxes; ++i) {
-    engine::Transform* box = _view.GiftCell[static_cast<size_t>(i)].Get();
-    // A box the layout lacks keeps its place: the boxes go by reward id.
-    m_giftsBox.emplace_back(box ? box->gameObject() : nullptr);
-    if (!box) continue;
+  // Box i of the gift group stands for score reward i + 2 and shows the
+  // points of the i-th score row.
+  m_giftGroup = _view.GiftGroup;
+  engine::Transform* group = m_giftGroup.Get();
+  const int boxes = group ? group->ChildCount() : 0;
+  if (group && boxes != kGiftBoxes)
+    engine::Debug::LogError("express race window: the gift group holds " + std::to_string(boxes) + " boxes, not " +
+                            std::to_string(kGiftBoxes));
+  for (int i = 0; i < boxes; ++i) {
+    engine::Transform* box = group->GetChild(i);
+    m_giftsBox.emplace_back(box->gameObject());
     const int id = i + kFirstBoxRewardId;
+    ExpressCompeteGiftCellView boxView;
+    boxView.FindChildren(box, false);
     if (static_cast<size_t>(i) < scoreRows.size())
-      SetText(_view.GiftNumText[static_cast<size_t>(i)].Get(),
-              std::to_string(scoreRows[static_cast<size_t>(i)]->RewardLevel()));
+      SetText(boxView.NumText.Get(), std::to_string(scoreRows[static_cast<size_t>(i)]->RewardLevel()));
     if (std::find(claimed.begin(), claimed.end(), id) != claimed.end())
       if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
     if (id == claimable) claimableBox = box->gameObject();
     if (auto* button = box->gameObject()->GetComponent<engine::Button>()) {
       button->onClick.Clear();
-      button->onClick.Add([this, id, box] { OnScoreBoxClick(id, box); });
+      engine::Ref<engine::Transform> node = box;
+      button->onClick.Add([this, id, node] { OnScoreBoxClick(id, node.Get()); });
     }
   }
   if (!offline) {
@@ -468,10 +539,13 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
       if (auto* animator = m_giftsBox[i]->GetComponent<engine::Animator>()) animator->Play(Define::ANIMATION_GIFTBOX_OPEN);
     }
   } else if (Race().CurrentState() == Model::kStateOpen) {
-    if (auto* group = _view.GuideGroup.Get())
-      ExpressCompeteGuideController::Init(group, [] {
+    if (auto* group = _view.GuideGroup.Get()) {
+      auto& guide = ExpressCompeteGuideController::Instance();
+      guide.Init(group);
+      guide.SetGuideStep5Action([] {
         UIManager::Instance()->OpenWindow<ExpressCompeteGuideUIController>(Define::PATH_GUIDE, UIWindowType::PopupTip);
       });
+    }
   }
   if (!offline && Race().IsActivityInReward()) {
     TryGetRankReward();
@@ -498,7 +572,7 @@ void ExpressCompeteRankingListMainUIController::UpdateData() {
   const uint64_t min = 0;
   auto boxFor = [&](int rank) { return max != 0 && Race().CanGetRankReward(rank); };
   if (!m_playerEntrylist.empty() && m_PlayerSelf)
-    m_PlayerSelf->UpdateData(m_playerEntrylist[0], max, min, boxFor(m_playerEntrylist[0].m_RankIndex) && true);
+    m_PlayerSelf->UpdateData(m_playerEntrylist[0], max, min, boxFor(m_playerEntrylist[0].m_RankIndex));
   for (size_t i = 0; i < m_PlayerOthers.size() && i + 1 < m_playerEntrylist.size(); ++i)
     if (m_PlayerOthers[i])
       m_PlayerOthers[i]->UpdateData(m_playerEntrylist[i + 1], max, min, boxFor(m_playerEntrylist[i + 1].m_RankIndex));
@@ -539,7 +613,11 @@ void ExpressCompeteRankingListMainUIController::OnBtnClose() { CloseWindowWithin
 
 void ExpressCompeteRankingListMainUIController::OnOkBtn() {
   CloseWindowWithinUIMgr(true);
-  ExpressCompete2021ActivityController::TryGoToRecommendLevel();
+  ExpressCompete2021ActivityController::Instance().TryGoToRecommendLevel();
+}
+
+void ExpressCompeteRankingListMainUIController::OnCloseWindow(bool) {
+  ExpressCompeteGuideController::Instance().Release(_view.GuideGroup.Get());
 }
 
 void ExpressCompeteRankingListMainUIController::OnHelpBtn() {
@@ -569,14 +647,18 @@ bool ExpressCompeteTipsController::IsOpen() {
   return window && window->mIsOpen;
 }
 
-void ExpressCompeteTipsController::PrivateAwake() { _view.FindChildren(transform(), true); }
-
-void ExpressCompeteTipsController::Clear() { DestroyChildren(_view.RewardsContent.Get()); }
-
-int ExpressCompeteTipsController::CellCount() const {
-  engine::Transform* content = _view.RewardsContent.Get();
-  return content ? content->ChildCount() : 0;
+void ExpressCompeteTipsController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  Back = _view.Root;
+  _RewardsContent = _view.RewardsContent;
 }
+
+void ExpressCompeteTipsController::Clear() {
+  _cellList.clear();
+  DestroyChildren(_RewardsContent.Get());
+}
+
+int ExpressCompeteTipsController::CellCount() const { return static_cast<int>(_cellList.size()); }
 
 void ExpressCompeteTipsController::OnOpenWindow(const Args& objs) {
   closing_ = false;
@@ -586,19 +668,18 @@ void ExpressCompeteTipsController::OnOpenWindow(const Args& objs) {
     if (const int* v = std::any_cast<int>(&objs[0])) kind = *v;
     if (const int* v = std::any_cast<int>(&objs[1])) rankOrId = *v;
   }
-  engine::Transform* content = _view.RewardsContent.Get();
   for (const auto& line : LinesOf(kind, rankOrId))
-    if (engine::GameObject* cell = Instantiate(Define::PATH_TIPS_CELL, content)) {
-      ExpressCompeteTipsCellView cellView;
-      cellView.FindChildren(cell->transform(), false);
-      FillLine(cellView, cellView.HeadGroup.Get(), line);
+    if (engine::GameObject* object = Instantiate(Define::PATH_TIPS_CELL, _RewardsContent.Get())) {
+      auto cell = std::make_unique<ExpressCompeteRankingListTipsCell>();
+      cell->Init(object, line);
+      _cellList.push_back(std::move(cell));
     }
 }
 
 void ExpressCompeteTipsController::OnCloseWindow(bool) { Clear(); }
 
 void ExpressCompeteTipsController::SetPos(engine::Transform* node, int offsetX, int offsetY) {
-  engine::Transform* back = _view.Root.Get();
+  engine::Transform* back = Back.Get();
   if (!back || !node) return;
   engine::Transform* parent = back->Parent();
   back->SetLocalScale({0, 0, 0});
@@ -638,34 +719,69 @@ ExpressCompeteGetRewardController* ExpressCompeteGetRewardController::Open(int k
 
 void ExpressCompeteGetRewardController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  _contentGroup = _view.ContentsGroup;
   OnClick(_view.ClaimButton.Get(), [this] { OnBtnClaim(); });
   canInteractive = true;
 }
 
-int ExpressCompeteGetRewardController::CellCount() const {
-  engine::Transform* content = _view.ContentsGroup.Get();
-  return content ? content->ChildCount() : 0;
-}
+int ExpressCompeteGetRewardController::CellCount() const { return static_cast<int>(_cellList.size()); }
 
 void ExpressCompeteGetRewardController::OnOpenWindow(const Args& objs) {
+  _cellList.clear();
   int kind = 0, id = 0;
   if (objs.size() >= 2) {
     if (const int* v = std::any_cast<int>(&objs[0])) kind = *v;
     if (const int* v = std::any_cast<int>(&objs[1])) id = *v;
   }
-  engine::Transform* content = _view.ContentsGroup.Get();
-  DestroyChildren(content);
+  reward_pre = Define::PATH_GET_REWARD_CELL;
   for (const auto& line : LinesOf(kind, id))
-    if (engine::GameObject* cell = Instantiate(Define::PATH_GET_REWARD_CELL, content)) {
-      ExpressCompeteGetRewardCellView cellView;
-      cellView.FindChildren(cell->transform(), false);
-      FillLine(cellView, nullptr, line);
+    if (engine::GameObject* object = Instantiate(reward_pre, _contentGroup.Get())) {
+      auto cell = std::make_unique<ExpressCompeteGetRewardCell>();
+      cell->Init(object, line);
+      _cellList.push_back(std::move(cell));
     }
 }
 
 void ExpressCompeteGetRewardController::OnCloseWindow(bool) {
-  DestroyChildren(_view.ContentsGroup.Get());
+  DestroyChildren(_contentGroup.Get());
+  _cellList.clear();
   canInteractive = true;
+}
+
+// ---- reward lines ----
+
+void ExpressCompeteGetRewardCell::Init(engine::GameObject* cell, const ExpressCompete2021RewardVO& rewardVO) {
+  if (!cell) return;
+  _view.FindChildren(cell->transform(), true);
+  _rewardVO = rewardVO;
+  RefreshView();
+}
+
+void ExpressCompeteGetRewardCell::RefreshView() {
+  // The amount as the reward's own text ("5", "1h"), without a prefix.
+  CommonUtils::SetRewardIconAndCountAuto(_view.IconImage.Get(), _rewardVO.m_RewardId, _rewardVO.m_RewardAmount,
+                                         _view.QuantityText.Get(), false, -1, "");
+}
+
+void ExpressCompeteRankingListTipsCell::Init(engine::GameObject* cell, const ExpressCompete2021RewardVO& rewardVO) {
+  if (!cell) return;
+  _view.FindChildren(cell->transform(), true);
+  _rewardVO = rewardVO;
+  if (rewardVO.m_RewardType == ExpressCompete2021RewardType::HeadIcon) {
+    if (_view.IconImage) SetActive(_view.IconImage->gameObject(), false);
+    if (_view.QuantityText) SetActive(_view.QuantityText->gameObject(), false);
+    SetActive(_view.HeadGroup.Get(), true);
+    return;
+  }
+  if (rewardVO.m_RewardType != ExpressCompete2021RewardType::General) return;
+  // A row or sprite that cannot be found leaves the line as laid out.
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardVO.m_RewardId);
+  if (!row) return;
+  if (LocalizeText* text = _view.QuantityText.Get())
+    text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), rewardVO.m_RewardAmount));
+  if (engine::Image* icon = _view.IconImage.Get())
+    if (auto sprite = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(row->AtlasPath(), row->Image()))
+      icon->SetSprite(sprite);
 }
 
 void ExpressCompeteGetRewardController::OnBtnClaim() {
@@ -683,8 +799,10 @@ ExpressCompeteIllustratetUIController* ExpressCompeteIllustratetUIController::Op
 
 void ExpressCompeteIllustratetUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  PlayBtn = _view.PlayButton;
+  TimeText = _view.TimeText;
   OnClick(_view.CloseButton.Get(), [this] { OnBtnClose(); });
-  OnClick(_view.PlayButton.Get(), [this] { OnPlayBtnClick(); });
+  OnClick(PlayBtn.Get(), [this] { OnPlayBtnClick(); });
   currentActivityState = Race().CurrentState();
   ExpressCompete2021Activity2021::ShowNotice(true);
 }
@@ -693,7 +811,7 @@ void ExpressCompeteIllustratetUIController::Update() {
   _timer -= engine::Time::DeltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  SetText(_view.TimeText.Get(), Race().GetActivityLeftTimeString());
+  SetText(TimeText.Get(), Race().GetActivityLeftTimeString());
   if (Race().CurrentState() != currentActivityState) CloseWindowWithinUIMgr(true);
 }
 
@@ -713,16 +831,18 @@ void ExpressCompeteIllustratetUIController::OnBtnClose() {
 void ExpressCompeteHelpController::PrivateAwake() {
   if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add([this] { OnCloseBtnClick(); });
   ExpressCompete2021Activity2021::PopHelp();
-  untilClose_ = 0;
+  m_AnimAppearDuration = 0;
   if (auto* animator = gameObject()->GetComponent<engine::Animator>())
-    if (auto clip = animator->ClipLength("appear")) untilClose_ = *clip;
-  isCanClose = untilClose_ <= 0;
+    if (auto clip = animator->ClipLength("appear")) m_AnimAppearDuration = *clip;
+  isCanClose = false;
+  shownFor_ = 0;
 }
 
+// The close button answers from the first frame after the appearance.
 void ExpressCompeteHelpController::Update() {
   if (isCanClose) return;
-  untilClose_ -= engine::Time::DeltaTime();
-  if (untilClose_ <= 0) isCanClose = true;
+  if (shownFor_ >= m_AnimAppearDuration) isCanClose = true;
+  shownFor_ += engine::Time::DeltaTime();
 }
 
 void ExpressCompeteHelpController::OnCloseBtnClick() {
@@ -736,17 +856,19 @@ void ExpressCompeteGuideUIController::PrivateAwake() {
 
 // ---- the guide ----
 
-ExpressCompeteGuideController* ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup,
-                                                                   std::function<void()> step5CallBack) {
-  if (!guideGroup) return nullptr;
-  auto* guide = guideGroup->gameObject()->GetOrAddComponent<ExpressCompeteGuideController>();
-  guide->guideTransform = guideGroup;
-  guide->Build();
-  if (step5CallBack) guide->SetGuideStep5Action(std::move(step5CallBack));
+void ExpressCompeteGuideController::Init(engine::RectTransform* guideGroup) {
+  guideTransform = guideGroup;
+  Build();
   const int step = Race().GetGuideStep();
-  if (step != 0) guide->UpdateStepState(step);
-  else guide->ToNextStep();
-  return guide;
+  if (step != 0) UpdateStepState(step);
+  else ToNextStep();
+}
+
+void ExpressCompeteGuideController::Release(engine::Transform* guideGroup) {
+  if (!guideGroup || guideTransform.Get() != guideGroup) return;
+  HideWidgets();
+  guideTransform = nullptr;
+  step5CallBack = nullptr;
 }
 
 void ExpressCompeteGuideController::Build() {
@@ -774,12 +896,8 @@ void ExpressCompeteGuideController::Build() {
   GuideNpcSayComponent = npc;
 }
 
-void ExpressCompeteGuideController::OnDestroy() {
-  // The widgets stay in the guide layer, hidden, and no longer answer to this window.
-  if (GuideMask* mask = GuideMaskComponent.Get()) {
-    mask->SetOnTouchMaskEvent(nullptr);
-    mask->Hide();
-  }
+void ExpressCompeteGuideController::HideWidgets() {
+  if (GuideMask* mask = GuideMaskComponent.Get()) mask->Hide();
   if (GuideArrow* hand = m_GuideHand.Get()) hand->Hide();
   if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) npc->Hide();
 }
@@ -798,7 +916,7 @@ void ExpressCompeteGuideController::UpdateStepState(int step) {
   shownStep_ = step;
   if (step == 5) {
     HideGuide();
-    if (step5CallBack_) step5CallBack_();
+    if (step5CallBack) step5CallBack();
     return;
   }
   if (step < 1 || step > 4) return;
@@ -836,9 +954,7 @@ void ExpressCompeteGuideController::InitArrow(bool show, engine::Transform* targ
 }
 
 void ExpressCompeteGuideController::HideGuide() {
-  if (GuideMask* mask = GuideMaskComponent.Get()) mask->Hide();
-  if (GuideArrow* hand = m_GuideHand.Get()) hand->Hide();
-  if (GuideNpcSay* npc = GuideNpcSayComponent.Get()) npc->Hide();
+  HideWidgets();
   const int step = Race().GetGuideStep() + 1;
   Race().SetGuideStep(step);
   shownStep_ = step;

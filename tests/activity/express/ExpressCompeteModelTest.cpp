@@ -387,5 +387,45 @@ TEST_F(ExpressCompeteModelTest, JoiningKeepsTheRaceShownAndNamesAreCutAtSixteenC
   EXPECT_EQ(M().GetSubFacebookName().size(), 15u * 2 + 1) << "whole characters are kept";
 }
 
+TEST_F(ExpressCompeteModelTest, ASchedulePutsOneMomentInEachDaySlotInsideItsMargins) {
+  struct Case {
+    const char* what;
+    uint64_t begin, end, perDay, margin;
+    size_t moments;
+  };
+  const std::vector<Case> cases{
+      {"0 a day counts as 1", 0, 3 * kEcDay - 1, 0, 1000, 3},
+      {"4 a day: slots of 21,600,000 ms", kEcStart, kEcStart + kEcDay - 1, 4, 60'000, 4},
+      {"a slot no longer than twice its margin: every moment at the margin", 0, kEcDay - 1, 2, kEcDay / 4, 2},
+      {"an end before the start: none", 10, 5, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto moments = ExpressCompete2021ActivityModel::CulAddTime(c.begin, c.end, c.perDay, c.margin);
+    ASSERT_EQ(moments.size(), c.moments);
+    const uint64_t slot = kEcDay / std::max<uint64_t>(c.perDay, 1);
+    for (size_t i = 0; i < moments.size(); ++i) {
+      const uint64_t slotStart = c.begin + i * slot;
+      EXPECT_GE(moments[i], slotStart + c.margin);
+      if (2 * c.margin >= slot) EXPECT_EQ(moments[i], slotStart + c.margin);
+      else EXPECT_LT(moments[i], slotStart + slot - c.margin);
+      EXPECT_LE(moments[i], c.end);
+    }
+  }
+  // One day and 1 ms give two candidates; the second lies past its margin, beyond the end.
+  EXPECT_EQ(ExpressCompete2021ActivityModel::CulAddTime(0, kEcDay, 1, 1000).size(), 1u);
+}
+
+TEST_F(ExpressCompeteModelTest, ARecordEmptiedOfItsRacersGetsThemAgainAndEntriesAlwaysOpenTheStore) {
+  Start();
+  ASSERT_EQ(Racers().size(), 5u);
+  auto record = M().GetExpressCompete2021Storage();
+  ASSERT_TRUE(record);
+  record->PlayerList.Clear();
+  EXPECT_EQ(Racers().size(), 5u) << "the next read makes the racers again";
+  EXPECT_EQ(M().CurrEnterTimesState(), Corvane::EnterTimesState::OpenStore);
+  EXPECT_EQ(&M().m_ActivityConfigManager(), &Corvane::ExpressCompete2021ActivityConfigManager::instance());
+}
+
 }  // namespace
 }  // namespace activitytest

@@ -3,6 +3,8 @@
 // bubble, the offline form, the lobby button and the view bindings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +116,17 @@ class ExpressCompeteWindowsTest : public ActivityUiTest {
   static engine::Transform* Find(Corvane::UIWindow* w, const std::string& path) {
     return w ? w->transform()->Find(path) : nullptr;
   }
+  // The amounts shown by the reward lines under `content`, in order.
+  static std::vector<std::string> LineAmounts(Corvane::UIWindow* w, const std::string& content) {
+    std::vector<std::string> amounts;
+    engine::Transform* group = Find(w, content);
+    for (int i = 0; group && i < group->ChildCount(); ++i) {
+      engine::Transform* label = group->GetChild(i)->Find("__QuantityText");
+      auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+      amounts.push_back(text ? text->text() : "(none)");
+    }
+    return amounts;
+  }
   static inline uint64_t pinned = kNow;
 };
 
@@ -143,33 +156,75 @@ TEST_F(ExpressCompeteWindowsTest, EqualPointsShareAPlaceAndRunnersStandInProport
   EXPECT_FLOAT_EQ(window->m_PlayerOthers[0]->transform()->Find("PlayerGroup")->LocalPosition().x, 300.0f);
 }
 
-TEST_F(ExpressCompeteWindowsTest, ThePlayersLaneIsNamedYouOrByTheFacebookNameAndRivalsByTheirOwn) {
+TEST_F(ExpressCompeteWindowsTest, ThePlayersLaneShowsTheFacebookNameWhenBoundElseThePlayerIdAndRivalsTheirOwn) {
   StartRace();
   Race().SetGuideStep(6);
   Race().GetScoreReward(2);
   auto* common = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
   ASSERT_NE(common, nullptr);
+  common->PlayerId = 123456789;
   auto laneName = [](Corvane::ExpressCompeteCellController* cell) {
     engine::Transform* label = cell ? cell->transform()->Find("PlayerGroup/PlayerHeadGroup/__PlayNameText") : nullptr;
     auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
     return text ? text->text() : std::string("(no name text)");
   };
-  const std::vector<std::pair<std::string, std::string>> cases{{"", "You"}, {"Ann Lee", "Ann Lee"}};
-  for (const auto& [facebook, shown] : cases) {
-    SCOPED_TRACE(shown);
-    common->FacebookName = facebook;
+  struct Case {
+    std::string facebookId, facebookName, shown;
+  };
+  const std::string id = Race().GetUserID();
+  ASSERT_FALSE(id.empty());
+  const std::vector<Case> cases{{"", "", id},
+                                {"", "Ann Lee", id},  // a name left from an unbound account
+                                {"fb-1", "Ann Lee", "Ann Lee"},
+                                {"fb-1", "Annabelle Leighton", "Annabelle Leigh."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.facebookId + "/" + c.facebookName);
+    common->FacebookId = c.facebookId;
+    common->FacebookName = c.facebookName;
     ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenMainUI(false), nullptr);
     auto* window = Ranking();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->m_PlayerSelf);
-    EXPECT_EQ(laneName(window->m_PlayerSelf.Get()), shown);
+    EXPECT_EQ(laneName(window->m_PlayerSelf.Get()), c.shown);
     for (const auto& rival : window->m_PlayerOthers) {
-      EXPECT_NE(laneName(rival.Get()), "You");
+      EXPECT_NE(laneName(rival.Get()), c.shown);
       EXPECT_NE(laneName(rival.Get()), "");
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
+}
+
+TEST_F(ExpressCompeteWindowsTest, RunnersEaseOutAlongTheLaneOnWholeUnitsAndPointsCountUpToTheScore) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Race().AddPlayerScore(40);
+  Race().GetScoreReward(2);
+  Race().SetRobotScore(1, 77);
+  ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenMainUI(false), nullptr);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  Corvane::ExpressCompeteCellController* rival = window->m_PlayerOthers[0].Get();
+  ASSERT_NE(rival, nullptr);
+  engine::Transform* runner = rival->transform()->Find("PlayerGroup");
+  auto* points = rival->transform()->Find("PlayerGroup/BG/__IntegralNumText")->gameObject()->GetComponent<engine::Text>();
+  ASSERT_NE(points, nullptr);
+  EXPECT_FLOAT_EQ(runner->LocalPosition().x, -180.0f) << "from the lane start";
+  std::vector<int> shown;
+  for (int frame = 0; frame < 30; ++frame) {  // half a second
+    Step();
+    const float x = runner->LocalPosition().x;
+    EXPECT_EQ(x, std::round(x)) << "whole units";
+    shown.push_back(std::stoi(points->text()));
+  }
+  // Half way through an eased move the runner is past the linear half (60).
+  EXPECT_GT(runner->LocalPosition().x, 60.0f + 40.0f);
+  EXPECT_LT(runner->LocalPosition().x, 300.0f);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the points count up";
+  EXPECT_LT(shown.front(), 77);
+  Step(60);
+  EXPECT_FLOAT_EQ(runner->LocalPosition().x, 300.0f) << "the leader ends at the lane end";
+  EXPECT_EQ(points->text(), "77") << "exactly the points at the last step";
 }
 
 TEST_F(ExpressCompeteWindowsTest, AllRacersAtZeroStayAtTheStartWithoutRewardBoxes) {
@@ -195,6 +250,8 @@ TEST_F(ExpressCompeteWindowsTest, OpeningClaimsEveryReachedScoreRewardAndShowsTh
   ASSERT_NE(reward, nullptr);
   EXPECT_TRUE(reward->mIsOpen);
   EXPECT_EQ(reward->CellCount(), 2) << "the two items of reward 3";
+  EXPECT_EQ(LineAmounts(reward, "Root/ContentsGroup"), (std::vector<std::string>{"5", "1"}))
+      << "the amounts as the rewards' own texts, without a prefix";
   reward->OnBtnClaim();
   reward->OnBtnClaim();
   EXPECT_FALSE(reward->mIsOpen);
@@ -204,9 +261,11 @@ TEST_F(ExpressCompeteWindowsTest, TheGuideGoesRowByRowSavesItsStepAndEndsInTheGu
   StartRace();
   Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
   EXPECT_EQ(Race().GetGuideStep(), 1);
-  auto guideOf = [](Corvane::UIWindow* w) {
+  // One guide serves every window; it holds the open window's guide group.
+  auto guideOf = [](Corvane::UIWindow* w) -> Corvane::ExpressCompeteGuideController* {
+    auto& guide = Corvane::ExpressCompeteGuideController::Instance();
     engine::Transform* group = Find(w, "Root/GuideGroup");
-    return group ? group->gameObject()->GetComponent<Corvane::ExpressCompeteGuideController>() : nullptr;
+    return group && guide.guideTransform.Get() == group ? &guide : nullptr;
   };
   auto* guide = guideOf(Ranking());
   ASSERT_NE(guide, nullptr);
@@ -274,6 +333,7 @@ TEST_F(ExpressCompeteWindowsTest, TipsListTheBoxRewardsAndThePressAfterClosesThe
   auto* tips = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteTipsController>();
   ASSERT_NE(tips, nullptr);
   EXPECT_EQ(tips->CellCount(), 2);
+  EXPECT_EQ(LineAmounts(tips, "Root/RewardsContent"), (std::vector<std::string>{"5", "1"}));
   window->OnScoreBoxClick(5, window->m_giftsBox[3]->transform());
   EXPECT_EQ(tips->CellCount(), 2) << "no second bubble while one is open";
   EXPECT_FALSE(tips->IsRaycastLocationValid({5, 5}, nullptr)) << "the bubble never takes a press";
@@ -303,6 +363,70 @@ TEST_F(ExpressCompeteWindowsTest, OfflineTheWindowShowsNoLanesButStillClaimsScor
   EXPECT_EQ(Race().GetScoreRewardIDs(), (std::vector<int>{2}));
 }
 
+TEST_F(ExpressCompeteWindowsTest, InTheRewardPeriodTheWindowPaysTheRankOnceHidesTheScheduleAndClosesWhenThePeriodEnds) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Race().AddPlayerScore(40);  // below every score reward
+  Race().SetRobotScore(1, 100);
+  Race().SetRobotScore(2, 60);
+  pinned = kNow + 2 * kDay + kHour;  // the reward period
+  Step();
+  ASSERT_TRUE(Race().IsActivityInReward());
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  auto* window = Ranking();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Race().GetCurRank(), 3) << "two rivals ahead";
+  EXPECT_TRUE(Race().HaveGetRankReward());
+  auto* reward = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteGetRewardController>();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(reward->mIsOpen);
+  EXPECT_EQ(LineAmounts(reward, "Root/ContentsGroup"), (std::vector<std::string>{"30"})) << "the place-3 row";
+  EXPECT_FALSE(Find(window, "Root/ShowGroup/ScheduleGroup")->gameObject()->ActiveSelf());
+  EXPECT_FALSE(Find(window, "Root/ShowGroup/ButtomdGroup")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(Find(window, "Root/ShowGroup/__NotTimeText")->gameObject()->ActiveSelf());
+
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  ASSERT_NE(Ranking(), nullptr);
+  EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteGetRewardController>()) << "the rank pays once";
+
+  // The reward period ends while the window is open: it closes within a second.
+  pinned = kNow + 3 * kDay + kHour;
+  Step(70);
+  EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteRankingListMainUIController>());
+}
+
+// Engine objects are cloned by copying their components: a copied lane or
+// lobby button binds the clone's own children, not the original's.
+TEST_F(ExpressCompeteWindowsTest, ACopiedLaneOrButtonBindsTheChildrenOfItsOwnObject) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  ASSERT_NE(Ranking(), nullptr);
+  ASSERT_FALSE(Ranking()->m_PlayerOthers.empty());
+  engine::GameObject* lane = Ranking()->m_PlayerOthers[0]->gameObject();
+  engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
+  auto* button =
+      dynamic_cast<Corvane::ExpressCompeteButtonController*>(
+          Corvane::ExpressCompete2021ActivityController::CreateButton(list->transform()));
+  ASSERT_NE(button, nullptr);
+
+  engine::GameObject* laneCopy = engine::Instantiate(lane, lane->Parent());
+  engine::GameObject* buttonCopy = engine::Instantiate(button->gameObject(), list);
+  Step();
+  auto* copiedLane = laneCopy->GetComponent<Corvane::ExpressCompeteCellOtherController>();
+  auto* copiedButton = buttonCopy->GetComponent<Corvane::ExpressCompeteButtonController>();
+  ASSERT_NE(copiedLane, nullptr) << "a lane is copied with its controller";
+  ASSERT_NE(copiedButton, nullptr) << "a button is copied with its controller";
+  ASSERT_TRUE(copiedLane->view().PlayNameText);
+  EXPECT_TRUE(copiedLane->view().PlayNameText->gameObject()->IsChildOf(laneCopy));
+  ASSERT_TRUE(copiedLane->playerGrop);
+  EXPECT_TRUE(copiedLane->playerGrop->gameObject()->IsChildOf(laneCopy));
+  ASSERT_TRUE(copiedButton->view().TimerText);
+  EXPECT_TRUE(copiedButton->view().TimerText->gameObject()->IsChildOf(buttonCopy));
+}
+
 TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheRewardPeriodOnlyForAJoinedPlayer) {
   StartRace();
   engine::GameObject* parent = engine::GameObject::Create("List", nullptr, true);
@@ -310,13 +434,80 @@ TEST_F(ExpressCompeteWindowsTest, TheButtonJoinsARunningRaceAndIsMadeInTheReward
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(Race().GetInvolvedActivity());
 
+  auto* controller = dynamic_cast<Corvane::ExpressCompeteButtonController*>(button);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_FALSE(controller->view().TimerText->text().empty()) << "the time left";
+
   pinned = kNow + 2 * kDay + kHour;  // the reward period
   Step();
   EXPECT_NE(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr);
+  // Past the reward period the button hides, and shows again once a race runs.
+  pinned = kNow + 4 * kDay;
+  Step(70);
+  EXPECT_FALSE(controller->gameObject()->ActiveSelf());
+  pinned = kNow;
+  controller->Refresh();
+  EXPECT_TRUE(controller->gameObject()->ActiveSelf());
+  pinned = kNow + 2 * kDay + kHour;
   ApplyEntry("46", "race-other", kNow - kHour, kNow + kDay, kNow + 4 * kDay, ExConfig().dump());
   Step();
   EXPECT_EQ(Corvane::ExpressCompete2021ActivityController::CreateButton(parent->transform()), nullptr)
       << "never joined this instance";
+}
+
+TEST_F(ExpressCompeteWindowsTest, TheNoticeMarksItselfOpenedAndBothItsButtonsLeadToTheRaceWindow) {
+  StartRace();
+  Race().SetGuideStep(6);
+  for (bool play : {false, true}) {
+    SCOPED_TRACE(play ? "play" : "close");
+    Corvane::ExpressCompete2021ActivityController::Opened = false;
+    ASSERT_NE(Corvane::ExpressCompete2021ActivityController::OpenNoticeUI(true), nullptr);
+    EXPECT_TRUE(Corvane::ExpressCompete2021ActivityController::Opened);
+    auto* notice = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteIllustratetUIController>();
+    ASSERT_NE(notice, nullptr);
+    Step();
+    EXPECT_FALSE(notice->view().TimeText->text().empty()) << "the time left, from the first frame";
+    if (play) notice->OnPlayBtnClick();
+    else notice->OnBtnClose();
+    Step();
+    EXPECT_FALSE(IsOpen<Corvane::ExpressCompeteIllustratetUIController>());
+    EXPECT_TRUE(IsOpen<Corvane::ExpressCompeteRankingListMainUIController>());
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+}
+
+TEST_F(ExpressCompeteWindowsTest, HelpWithoutAnAppearClipClosesFromTheNextFrameOn) {
+  StartRace();
+  Race().SetGuideStep(6);
+  Corvane::ExpressCompete2021ActivityController::OpenMainUI(false);
+  ASSERT_NE(Ranking(), nullptr);
+  Ranking()->OnHelpBtn();
+  auto* help = UIManager::Instance()->GetUIWindow<Corvane::ExpressCompeteHelpController>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->m_AnimAppearDuration, 0.0f);
+  help->OnCloseBtnClick();
+  EXPECT_TRUE(help->mIsOpen) << "not in the frame it opened";
+  Step();
+  help->OnCloseBtnClick();
+  EXPECT_FALSE(help->mIsOpen);
+}
+
+TEST_F(ExpressCompeteWindowsTest, HelpWithAnAppearClipIgnoresItsCloseButtonUntilTheClipHasPlayed) {
+  StartRace();
+  engine::GameObject* object = engine::GameObject::Create("ExpressCompeteHelp", nullptr, true);
+  object->AddComponent<engine::Button>();
+  object->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Parse(
+      ExJson::parse(R"({"clips": [{"name": "appear", "length": 0.5}], "defaultState": "appear",
+                        "states": [{"name": "appear"}]})"),
+      "help"));
+  auto* help = object->AddComponent<Corvane::ExpressCompeteHelpController>();
+  help->SetUpWindow();
+  EXPECT_FLOAT_EQ(help->m_AnimAppearDuration, 0.5f);
+  Step(27, 1.0 / 60);  // 0.45 s
+  EXPECT_FALSE(help->isCanClose) << "still appearing";
+  Step(6, 1.0 / 60);  // past 0.5 s
+  EXPECT_TRUE(help->isCanClose);
 }
 
 // The ranking window's play button from a lobby that shows another world
@@ -343,7 +534,7 @@ TEST_F(ExpressCompeteWindowsTest, ThePlayButtonEntersTheHighestWorldWithTheLevel
     client->SetMaxLevel(c.max);
     cook.TotalFragmentCount = c.keys;
     client->EnterWorldParm = {};
-    Corvane::ExpressCompete2021ActivityController::TryGoToRecommendLevel();
+    Corvane::ExpressCompete2021ActivityController::Instance().TryGoToRecommendLevel();
     EXPECT_EQ(client->EnterWorldParm.WorldId, 1);
     EXPECT_EQ(client->EnterWorldParm.NavigateRecommendLevelID, c.navigate);
     if (c.recommended) {
@@ -558,13 +749,13 @@ TEST_F(ExpressCompeteWindowsTest, EachWindowAndPartBindsItsLayoutThroughItsViewA
        "Root/ShowGroup/__NoNetworkGroup", {"Root/ShowGroup/__NoNetworkGroup"}},
       {"ExpressCompeteRankingListMainUI",
        WindowOn<ExpressCompeteRankingListMainUIController>(ui + "ExpressCompeteRankingListMainUI"),
-       "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2",
-       {"Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2",
-        "Root/ShowGroup/ScheduleGroup/GiftGroup/GiftCell2/BoxGroup/__NumText"}},
+       "Root/ShowGroup/ScheduleGroup/GiftGroup", {"Root/ShowGroup/ScheduleGroup/GiftGroup"}},
       {"ExpressCompeteTips", WindowOn<ExpressCompeteTipsController>(ui + "ExpressCompeteTips"),
        "Root/RewardsContent", {"Root/RewardsContent"}},
       {"ExpressCompeteGetReward", WindowOn<ExpressCompeteGetRewardController>(ui + "ExpressCompeteGetReward"),
        "Root/BottomGroup/ClaimButton", {"Root/BottomGroup/ClaimButton"}},
+      {"ExpressCompeteGetReward", WindowOn<ExpressCompeteGetRewardController>(ui + "ExpressCompeteGetReward"),
+       "Root/BoxGroup/vfx_loop", {"Root/BoxGroup/vfx_loop"}},
       {"ExpressCompeteIllustratetUI",
        WindowOn<ExpressCompeteIllustratetUIController>(ui + "ExpressCompeteIllustratetUI"),
        "Root/BGGroup/PlayButton", {"Root/BGGroup/PlayButton"}},
@@ -575,9 +766,11 @@ TEST_F(ExpressCompeteWindowsTest, EachWindowAndPartBindsItsLayoutThroughItsViewA
        "ROOT/TextGroup/DescriptionText", {"ROOT/TextGroup/DescriptionText"}},
       {"ExpressCompeteButton", PartOn<ExpressCompeteButtonController>(ui + "ExpressCompeteButton"),
        "Root/TimerGroup/__TimerText ", {"Root/TimerGroup/__TimerText "}},
-      {"ExpressCompeteCelllSelf", PartOn<ExpressCompeteCellController>(ui + "ExpressCompeteCelllSelf"),
+      {"ExpressCompeteButton", PartOn<ExpressCompeteButtonController>(ui + "ExpressCompeteButton"), "Root/__Reminder",
+       {"Root/__Reminder"}},
+      {"ExpressCompeteCelllSelf", PartOn<ExpressCompeteCelllSelfController>(ui + "ExpressCompeteCelllSelf"),
        "RewardBoxButton", {"RewardBoxButton", "RewardBoxButton", "RewardBoxButton/__TipGroup"}},
-      {"ExpressCompeteCellOther", PartOn<ExpressCompeteCellController>(ui + "ExpressCompeteCellOther"),
+      {"ExpressCompeteCellOther", PartOn<ExpressCompeteCellOtherController>(ui + "ExpressCompeteCellOther"),
        "PlayerGroup/BG/__IntegralNumText", {"PlayerGroup/BG/__IntegralNumText"}},
       {"ExpressCompeteTipsCell", ViewOn<ExpressCompeteTipsCellView>(ui + "ExpressCompeteTipsCell"), "__HeadGroup",
        {"__HeadGroup", "__HeadGroup/__IconImage"}},
