@@ -16,9 +16,10 @@ class ILevelStreakListener {
   // Set-up of every level, before it is built: the timed-buff streak grants its
   // buffs and drops those of the boosts chosen and given free in `p`.
   virtual void CheckBoostBuff(const EnterGameParm& /*p*/) {}
-  // Entry of a plain or league level (activity type 0 or 1): the saved count
-  // moves into memory and 0 is saved. `retry`: a plain level played again in
-  // place, where only the rushes bank their count.
+  // Entry of a plain or league level (activity type 0 or 1, or a main level
+  // played as the collection rank's, 13): the saved count moves into memory
+  // and 0 is saved. `retry`: a plain level played again in place, where only
+  // the rushes bank their count.
   virtual void SaveCurrentWinCount(int /*levelId*/, bool /*retry*/) {}
   // A won level whose end no event window took over: the banked count plus
   // one is saved.

@@ -25,6 +25,7 @@
 #include "level/BattleStateModel.h"
 #include "level/LevelEconomy.h"
 #include "level/LevelStreakListener.h"
+#include "level/core/ActivityType.h"
 #include "level/core/ComboManager.h"
 #include "level/core/ComboMasterSeam.h"
 #include "level/core/EventLevelEntry.h"
@@ -146,6 +147,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   switch (TypeNumber(p.ActivityType)) {
     case 0:
     case 1:
+    case 13:
       ClientMgr::Instance()->SetLastFightLevelId(p.LevelID);
       LevelStreakListeners::SaveCurrentWinCount(p.LevelID, false);
       break;
@@ -605,7 +607,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   pool->PreloadSubScene(level->ActivityType);
   sceneTotalElapseTime_ = 0;
   PlayMapMusic();
-  if (TypeNumber(level->ActivityType) == 0) LevelStreakListeners::SaveCurrentWinCount(level->LevelId, true);
+  if (IsMainMapLevel(level->ActivityType)) LevelStreakListeners::SaveCurrentWinCount(level->LevelId, true);
   SendBiEvent(level->LevelId);
   SpendLevelEnergy();
   auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
@@ -775,7 +777,7 @@ void SceneFsmGame::SendBiEvent(int levelId) {
     using Bi = CorvaneKit::Network::API::Protocol::BiEventRM9;
     RMBI::SendGameEvent(levelId == 1021 ? Bi::GAME_EVENT_FTE_ENTER_LEVEL_2_1 : Bi::GAME_EVENT_FTE_ENTER_LEVEL_1_1);
   }
-  if (lvCollection && TypeNumber(lvCollection->ActivityType) == 0) ParseWinStreakBI();
+  if (lvCollection && IsMainMapLevel(lvCollection->ActivityType)) ParseWinStreakBI();
 }
 
 void SceneFsmGame::ParseWinStreakBI() {

@@ -1591,7 +1591,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/ExpressCompete/ExpressCompeteFly", Make<Corvane::ExpressCompeteFlyView>()},
       {"Activities/EndlessTreasure2022/EndlessTreasureButton", Make<Corvane::EndlessTreasureButtonView>()},
       {"Activities/EndlessTreasure2022/EndlessTreasureRewardCell", Make<Corvane::EndlessTreasureRewardCellView>()},
-      {"Activities/EndlessTreasure2022/EndlessTreasureMainRewardCell", Make<Corvane::EndlessTreasureRewardLineView>()},
+      {"Activities/EndlessTreasure2022/EndlessTreasureMainRewardCell", Make<Corvane::EndlessTreasureMainRewardCellView>()},
       {"Activities/EndlessTreasure2022/EndlessTreasureTipRewardCell",
        Make<Corvane::EndlessTreasureTipRewardCellView>()},
       {"HamburgerRush/HamburgerRushButton", Make<Corvane::RushLayouts::HamburgerButton>()},

@@ -35,8 +35,6 @@ bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-RMBI::ItemChangeReasonArgs Reason() { return RMBI::ItemChangeReasonArgs(BI::ITEM_CHANGE_REASON_ENDLESS_TREASURE); }
-
 }  // namespace
 
 void EndlessTreasureActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
@@ -197,7 +195,8 @@ void EndlessTreasureActivityModel::GetChestReward(const EndlessTreasureChestsCon
   const auto& counts = chest->RewardsCount();
   for (size_t i = 0; i < ids.size(); ++i) {
     const int amount = i < counts.size() ? counts[i] : 0;
-    if (amount > 0) CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), Reason(), nullptr, true, GetWay::Free);
+    if (amount > 0) CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), EndlessTreasureActivityBI::GetItemChangeReason(),
+                                 nullptr, true, GetWay::Free);
     shown[ids[i]] = amount;
   }
   if (!record->GetAllReward() && k < static_cast<int>(chain.size())) {
@@ -212,28 +211,35 @@ void EndlessTreasureActivityModel::OnPurchasedSuccessfully(const Config::ShopCon
                                                            const std::string& transactionId, BIIAPExtra* /*iapPara*/) {
   // A paid chest is delivered even when the event closed for the player
   // after the payment: the chain's chest first, else any chest sold so.
+  const auto chests = Config().GetChestsListWithUserGroup();
   std::shared_ptr<EndlessTreasureChestsConfig> chest;
-  for (const auto& candidate : Config().GetChestsListWithUserGroup())
+  for (const auto& candidate : chests)
     if (candidate->ShopId() == shopConfig.Id()) {
       chest = candidate;
       break;
     }
   if (!chest) chest = Config().GetChestByShopId(shopConfig.Id());
   if (!chest) {
-    engine::Debug::LogError("EndlessTreasure,OnPurchasedSuccessfully,error->rewardConfigs==null,shopID=" +
-                            std::to_string(shopConfig.Id()));
+    if (chests.empty()) engine::Debug::LogError("EndlessTreasure,OnPurchasedSuccessfully,error->rewardConfigs==null");
+    else
+      engine::Debug::LogError("EndlessTreasure,OnPurchasedSuccessfully,error->rewardConfigs==null,shopID=" +
+                              std::to_string(shopConfig.Id()));
     return;
   }
-  RMBI::ItemChangeReasonArgs reason = Reason();
-  reason.source = "paid";
-  std::map<int, int> shown;
+  // One reward is booked as free, two or more as paid with the purchase's
+  // analytics after the first grant.
   const auto& ids = chest->Rewards();
   const auto& counts = chest->RewardsCount();
+  const bool paid = ids.size() >= 2;
+  RMBI::ItemChangeReasonArgs reason = EndlessTreasureActivityBI::GetItemChangeReason();
+  reason.source = paid ? "paid" : "free";
+  const GetWay way = paid ? GetWay::Paid : GetWay::Free;
+  std::map<int, int> shown;
   for (size_t i = 0; i < ids.size(); ++i) {
     const int amount = i < counts.size() ? counts[i] : 0;
-    if (amount > 0) CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), reason, nullptr, true, GetWay::Paid);
+    if (amount > 0) CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), reason, nullptr, true, way);
     shown[ids[i]] = amount;
-    if (i == 0)
+    if (i == 0 && paid)
       StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopConfig, ids[0], static_cast<uint32_t>(std::max(amount, 0)),
                                                                 transactionId, nullptr);
   }
@@ -290,6 +296,10 @@ void EndlessTreasureActivityBI::PopReward(int index, int type) {
 void EndlessTreasureActivityBI::EndActivity() {
   SendEvent(BI::OPS_EVENT_ACTION_POP_EVENT_END, true,
             std::to_string(EndlessTreasureActivityModel::Instance()->GetLastBuyBundleID()));
+}
+
+RMBI::ItemChangeReasonArgs EndlessTreasureActivityBI::GetItemChangeReason() {
+  return RMBI::ItemChangeReasonArgs(BI::ITEM_CHANGE_REASON_ENDLESS_TREASURE);
 }
 
 BIIAPExtra EndlessTreasureActivityBI::ClickBuyBoxMonetization() {

@@ -7,7 +7,8 @@
 //
 // Claims: a free or video chest is claimed only at the current position and
 // only once. A bought chest is always delivered, also when the event closed
-// for the player meanwhile; it is booked as paid whatever its reward count.
+// for the player meanwhile; one of a single reward is booked as free, one of
+// more as paid (with the purchase's analytics).
 // Main thread only.
 #include <cstdint>
 #include <map>
@@ -17,6 +18,7 @@
 
 #include "activity/ActivityEntityBaseModel.h"
 #include "activity/treasure/EndlessTreasureConfig.h"
+#include "analytics/RMBI.h"
 
 namespace CorvaneKit::Storage {
 class StorageCookEndlessTreasureActivity;
@@ -93,6 +95,8 @@ struct EndlessTreasureActivityBI {
   static void PopReward(int index, int type);
   static void EndActivity();
   static BIIAPExtra ClickBuyBoxMonetization();
+  // The item-change arguments of the event's grants: reason EndlessTreasure (85).
+  static RMBI::ItemChangeReasonArgs GetItemChangeReason();
 };
 
 }  // namespace Corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "activity/treasure/EndlessTreasureModel.h"
@@ -15,7 +16,6 @@
 #include "economy/store/StoreUIModel.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
-#include "level/ui/LevelAdPlacements.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -29,6 +29,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIActivityButtonListController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
+#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
@@ -59,16 +60,20 @@ T* Child(engine::Transform* root, std::string_view path) {
   return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-void SetActive(engine::Transform* root, std::string_view path, bool active) {
-  if (engine::Transform* t = root ? root->Find(path) : nullptr) t->gameObject()->SetActive(active);
+template <class T>
+T* On(engine::Transform* node) {
+  return node ? node->gameObject()->GetComponent<T>() : nullptr;
 }
 
-void SetText(engine::Transform* root, std::string_view path, std::string text) {
-  if (auto* label = Child<engine::Text>(root, path)) label->SetText(std::move(text));
+template <class C>
+void Show(const engine::Ref<C>& part, bool shown) {
+  if (part) part->gameObject()->SetActive(shown);
 }
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+void Show(engine::Transform* part, bool shown) {
+  if (part) part->gameObject()->SetActive(shown);
 }
 
 void DestroyChildren(engine::Transform* parent) {
@@ -87,14 +92,26 @@ engine::GameObject* Instantiate(const char* path, engine::Transform* parent) {
 // Whether the rewards table knows the id.
 bool KnownReward(int rewardId) { return GameConfigManager::Instance()->GetRewardConfig(rewardId) != nullptr; }
 
-// An icon and amount line of one reward; the amount reads as the reward's
-// kind gives it (a duration in hours or minutes, else the number), after
-// `prefix`.
-void FillRewardLine(engine::Transform* line, int rewardId, int amount, const char* prefix = "x") {
-  if (auto* icon = Child<engine::Image>(line, "__Icon")) CommonUtils::SetRewardIconAndCountAuto(icon, rewardId, amount);
-  if (auto* icon = Child<engine::Image>(line, "__IconImage")) CommonUtils::SetRewardIconAndCountAuto(icon, rewardId, amount);
-  SetText(line, "__QuantityText",
-          prefix + Config::RewardsConfig::ParseRewardNumTextByRewardId(rewardId, static_cast<uint32_t>(std::max(amount, 0))));
+// An icon and amount of one reward; the amount reads as the reward's kind
+// gives it (a duration in hours or minutes, else the number), after `prefix`.
+void FillReward(engine::Image* icon, engine::Text* quantity, int rewardId, int amount, const char* prefix) {
+  if (icon) CommonUtils::SetRewardIconAndCountAuto(icon, rewardId, amount);
+  if (quantity)
+    quantity->SetText(prefix + Config::RewardsConfig::ParseRewardNumTextByRewardId(
+                                   rewardId, static_cast<uint32_t>(std::max(amount, 0))));
+}
+
+// A reward line layout under `parent`, bound through its view and filled.
+template <class View>
+void AddRewardLine(const char* path, engine::Transform* parent, int rewardId, int amount, const char* prefix) {
+  engine::GameObject* line = Instantiate(path, parent);
+  if (!line) return;
+  View view;
+  view.FindChildren(line->transform(), true);
+  if constexpr (std::is_same_v<View, EndlessTreasureTipRewardCellView>)
+    FillReward(view.__IconImageImage.Get(), view.__QuantityTextTextMesh.Get(), rewardId, amount, prefix);
+  else
+    FillReward(view.__IconImage.Get(), view.__QuantityTextTextMesh.Get(), rewardId, amount, prefix);
 }
 
 int AmountAt(const Chest& chest, size_t i) {
@@ -195,23 +212,28 @@ void EndlessTreasureHorizontalScroll::Update() {
 // ---- a chest cell ----
 
 EndlessTreasureRewardCellIController* EndlessTreasureRewardCellIController::Create(engine::Transform* parent) {
-  engine::GameObject* cell = Instantiate(Define::PATH_REWARD_CELL, parent);
-  return cell ? cell->AddComponent<EndlessTreasureRewardCellIController>() : nullptr;
+  engine::GameObject* object = Instantiate(Define::PATH_REWARD_CELL, parent);
+  if (!object) return nullptr;
+  auto* cell = object->AddComponent<EndlessTreasureRewardCellIController>();
+  cell->_view.FindChildren(object->transform(), true);
+  return cell;
 }
 
-void EndlessTreasureRewardCellIController::InitData(int index, std::shared_ptr<Chest> chest, bool claimed,
+void EndlessTreasureRewardCellIController::InitData(int index, std::shared_ptr<Chest> chest, std::shared_ptr<Entry> entry,
                                                    int needBuyIndex) {
   Index = index;
   chestConfig = std::move(chest);
-  UpdateState(needBuyIndex, claimed);
+  StorageData = std::move(entry);
+  UpdateState(needBuyIndex);
 }
 
-void EndlessTreasureRewardCellIController::UpdateState(int needBuyIndex, bool claimed) {
-  claimed_ = claimed;
+bool EndlessTreasureRewardCellIController::IsClaimed() const { return StorageData && StorageData->IsGet(); }
+
+void EndlessTreasureRewardCellIController::UpdateState(int needBuyIndex) {
   if (!chestConfig) return;
-  engine::Transform* root = transform();
-  SetActive(root, "TagStateGroup/__FinishState", claimed);
-  SetActive(root, "TagStateGroup/__LockState", !claimed && needBuyIndex < Index);
+  const bool claimed = IsClaimed();
+  Show(_view.__FinishStateTransform, claimed);
+  Show(_view.__LockStateTransform, !claimed && needBuyIndex < Index);
   bool free = false;
   if (!claimed) {
     if (Index == needBuyIndex) {
@@ -221,30 +243,32 @@ void EndlessTreasureRewardCellIController::UpdateState(int needBuyIndex, bool cl
       free = chestConfig->IsShowFree;
     }
   }
-  SetActive(root, "TagStateGroup/__FreeState", free);
+  Show(_view.__FreeStateTransform, free);
   const bool single = chestConfig->Rewards().size() == 1;
-  SetActive(root, "RewardState/__EndlessTreasureSingleState", single);
-  SetActive(root, "RewardState/__EndlessTreasureBoxState", !single);
+  engine::Transform* singleState = _view.__EndlessTreasureSingleStateTransform.Get();
+  Show(singleState, single);
+  Show(_view.__EndlessTreasureBoxStateTransform, !single);
   if (single && KnownReward(chestConfig->Rewards()[0]))
-    FillRewardLine(root->Find("RewardState/__EndlessTreasureSingleState"), chestConfig->Rewards()[0],
-                   AmountAt(*chestConfig, 0));
+    FillReward(Child<engine::Image>(singleState, "__Icon"), Child<engine::Text>(singleState, "__QuantityText"),
+               chestConfig->Rewards()[0], AmountAt(*chestConfig, 0), "x");
   SetSelect(needBuyIndex == Index);
 }
 
 void EndlessTreasureRewardCellIController::SetSelect(bool selected) {
   if (!chestConfig) return;
-  engine::Transform* root = transform();
   if (chestConfig->Rewards().size() == 1) {
-    if (auto* animator = Child<engine::Animator>(root, "RewardState/__EndlessTreasureSingleState"))
-      animator->Play(selected ? Define::ANIMATION_SELECTED : claimed_ ? Define::ANIMATION_AFTERPAY : Define::ANIMATION_NORMAL);
+    if (auto* animator = On<engine::Animator>(_view.__EndlessTreasureSingleStateTransform.Get()))
+      animator->Play(selected ? Define::ANIMATION_SELECTED : IsClaimed() ? Define::ANIMATION_AFTERPAY : Define::ANIMATION_NORMAL);
     return;
   }
+  engine::Transform* boxState = _view.__EndlessTreasureBoxStateTransform.Get();
+  if (!boxState) return;
   const int level = chestConfig->BoxLevel == 3 ? 3 : chestConfig->BoxLevel == 2 ? 2 : 1;
   for (int box = 1; box <= 3; ++box) {
-    const std::string path = "RewardState/__EndlessTreasureBoxState/BoxGroupButton/__Box" + std::to_string(box);
-    SetActive(root, path, box == level);
+    engine::Transform* boxNode = boxState->Find("BoxGroupButton/__Box" + std::to_string(box));
+    Show(boxNode, box == level);
     if (box == level)
-      if (auto* animator = Child<engine::Animator>(root, path))
+      if (auto* animator = On<engine::Animator>(boxNode))
         animator->Play(selected ? Define::ANIMATION_SELECTED : Define::ANIMATION_NORMAL);
   }
 }
@@ -262,12 +286,13 @@ void EndlessTreasureMainUIController::RefreshIfOpen(int chestId) {
 }
 
 void EndlessTreasureMainUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
+  _view.FindChildren(transform(), true);
   Treasure().GetActivityStorage();
   NeedBuyIndex = Treasure().GetNeedBuyIndex();
-  Show(view_.ClickBlock, false);
-  if (engine::GameObject* scroll = view_.Scroll.Get()) {
-    etHorizontalScroll = scroll->GetOrAddComponent<EndlessTreasureHorizontalScroll>();
+  if (engine::Transform* block = transform()->Find("Root/MainGroup/ClickBlock")) ClickBlock = block->gameObject();
+  Show(ClickBlock, false);
+  if (engine::Transform* scroll = _view.ScrollViewTransform.Get()) {
+    etHorizontalScroll = scroll->gameObject()->GetOrAddComponent<EndlessTreasureHorizontalScroll>();
     etHorizontalScroll->Init();
     etHorizontalScroll->SetOffset(kOffset);
   }
@@ -277,9 +302,9 @@ void EndlessTreasureMainUIController::PrivateAwake() {
     if (!chest || !etHorizontalScroll) continue;
     auto* cell = EndlessTreasureRewardCellIController::Create(etHorizontalScroll->Content());
     if (!cell) continue;
-    cell->InitData(static_cast<int>(i), chest, chain[i]->IsGet(), NeedBuyIndex);
+    cell->InitData(static_cast<int>(i), chest, chain[i], NeedBuyIndex);
     cellCtrDic[static_cast<int>(i)] = cell;
-    etHorizontalScroll->AddChild(dynamic_cast<engine::RectTransform*>(cell->transform()),
+    etHorizontalScroll->AddChild(cell->view().RectTransform.Get(),
                                  chest->Rewards().size() == 1 ? kSingleWidth : kBoxWidth);
   }
   if (etHorizontalScroll) etHorizontalScroll->SetAnchorIndex(NeedBuyIndex);
@@ -290,71 +315,75 @@ void EndlessTreasureMainUIController::PrivateAwake() {
     button->onClick.Clear();
     button->onClick.Add(std::move(action));
   };
-  bind(view_.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true); });
-  bind(view_.ReceiveButton.Get(), [this] { ShowReceive(); });
-  bind(view_.AdsButton.Get(), [this] { ShowRVVedio(); });
-  bind(view_.BuyButton.Get(), [this] { ShowBuy(); });
-  if (engine::GameObject* ads = view_.AdsButtonObject.Get())
-    LevelAdPlacements::BindRewardedVideo(ads, RewardedVideoPositionEnum::E_EndlessTreasure);
+  bind(_view.CloseButtonButton.Get(), [this] { CloseWindowWithinUIMgr(true); });
+  bind(_view.__ReceiveButtonButton.Get(), [this] { ShowReceive(); });
+  bind(_view.__AdsButtonButton.Get(), [this] { ShowRVVedio(); });
+  bind(_view.__BuyButtonButton.Get(), [this] { ShowBuy(); });
+  if (engine::Transform* ads = _view.__AdsButtonTransform.Get())
+    AdRewardedVideoPlacementMonitor::Bind(ads->gameObject(), Define::VIDEO_PLACEMENT);
+}
+
+EndlessTreasureRewardCellIController* EndlessTreasureMainUIController::CurrentCell() const {
+  auto it = cellCtrDic.find(NeedBuyIndex);
+  return it != cellCtrDic.end() && it->second && it->second->chestConfig ? it->second.Get() : nullptr;
 }
 
 void EndlessTreasureMainUIController::RefreshButtons() {
-  const engine::Ref<engine::GameObject>* kButtons[] = {&view_.ReceiveButtonObject, &view_.AdsButtonObject,
-                                                        &view_.BuyButtonObject};
   if (NeedBuyIndex >= static_cast<int>(cellCtrDic.size())) {
-    Show(view_.RewardTip, false);
-    for (const auto* button : kButtons) Show(*button, false);
+    Show(_view.__RewardTipTextTransform, false);
+    Show(_view.__AdsButtonTransform, false);
+    Show(_view.__BuyButtonTransform, false);
+    Show(_view.__ReceiveButtonTransform, false);
     return;
   }
-  auto it = cellCtrDic.find(NeedBuyIndex);
-  if (it == cellCtrDic.end() || !it->second || !it->second->chestConfig) {
+  EndlessTreasureRewardCellIController* cell = CurrentCell();
+  if (!cell) {
     engine::Debug::LogError("EndlessTreasureMainUIController-->RefreshMainButtonStateWithRewardCellController-> "
                             "cellCtrDic not exist NeedBuyIndex=" + std::to_string(NeedBuyIndex));
     return;
   }
-  const Chest& chest = *it->second->chestConfig;
-  Show(*kButtons[0], chest.Type() == Chest::kFree);
-  Show(*kButtons[1], chest.Type() == Chest::kVideo);
-  Show(*kButtons[2], chest.Type() == Chest::kPaid);
-  if (chest.Type() == Chest::kPaid && view_.BuyLabel) view_.BuyLabel->SetText(Treasure().GetCurrentPrice(chest.Id()));
+  const Chest& chest = *cell->chestConfig;
+  Show(_view.__AdsButtonTransform, chest.Type() == Chest::kVideo);
+  Show(_view.__BuyButtonTransform, chest.Type() == Chest::kPaid);
+  if (chest.Type() == Chest::kPaid && _view.__LabelText) _view.__LabelText->SetText(Treasure().GetCurrentPrice(chest.Id()));
+  Show(_view.__ReceiveButtonTransform, chest.Type() == Chest::kFree);
 }
 
 void EndlessTreasureMainUIController::RefreshRewards() {
-  engine::Transform* group = view_.RewardGroup.Get();
-  DestroyChildren(group);
+  engine::Transform* group = _view.__RewardGroupTransform.Get();
   if (NeedBuyIndex >= static_cast<int>(cellCtrDic.size())) {
-    Show(view_.RewardTip, false);
+    Show(_view.__RewardTipTextTransform, false);
+    DestroyChildren(group);
     return;
   }
-  auto it = cellCtrDic.find(NeedBuyIndex);
-  if (it == cellCtrDic.end() || !it->second || !it->second->chestConfig) {
+  DestroyChildren(group);
+  EndlessTreasureRewardCellIController* cell = CurrentCell();
+  if (!cell) {
     engine::Debug::LogError("EndlessTreasureMainUIController-->RefreshMainRewardStateWithRewardCellController-> "
                             "cellCtrDic not exist NeedBuyIndex=" + std::to_string(NeedBuyIndex));
     return;
   }
-  const Chest& chest = *it->second->chestConfig;
+  const Chest& chest = *cell->chestConfig;
   if (chest.Rewards().size() == 1) {
-    Show(view_.RewardTip, true);
+    Show(_view.__RewardTipTextTransform, true);
     const char* key = chest.Type() == Chest::kVideo ? Define::KEY_WATCHADS
                       : chest.Type() == Chest::kFree ? Define::KEY_FREE_TIP
                                                       : nullptr;
-    if (key && view_.RewardTipText) view_.RewardTipText->SetText(LocalizationManager::Instance().GetLocalizedString(key));
+    if (key && _view.__RewardTipTextTextMesh)
+      _view.__RewardTipTextTextMesh->SetText(LocalizationManager::Instance().GetLocalizedString(key));
     return;
   }
-  Show(view_.RewardTip, false);
-  for (size_t i = 0; i < chest.Rewards().size(); ++i) {
-    if (!KnownReward(chest.Rewards()[i])) continue;
-    if (engine::GameObject* line = Instantiate(Define::PATH_MAIN_REWARD_CELL, group))
-      FillRewardLine(line->transform(), chest.Rewards()[i], AmountAt(chest, i));
-  }
+  Show(_view.__RewardTipTextTransform, false);
+  for (size_t i = 0; i < chest.Rewards().size(); ++i)
+    if (KnownReward(chest.Rewards()[i]))
+      AddRewardLine<EndlessTreasureMainRewardCellView>(Define::PATH_MAIN_REWARD_CELL, group, chest.Rewards()[i],
+                                                       AmountAt(chest, i), "x");
 }
 
 void EndlessTreasureMainUIController::RefreshGetRewardFinishUI(int) {
   NeedBuyIndex = Treasure().GetNeedBuyIndex();
-  const auto chain = Treasure().GetAllChests();
   for (auto& [index, cell] : cellCtrDic)
-    if (cell && index < static_cast<int>(chain.size()))
-      cell->UpdateState(NeedBuyIndex, chain[static_cast<size_t>(index)]->IsGet());
+    if (cell) cell->UpdateState(NeedBuyIndex);
   if (etHorizontalScroll) etHorizontalScroll->SetAnchorIndex(NeedBuyIndex);
   RefreshButtons();
   RefreshRewards();
@@ -381,8 +410,7 @@ void EndlessTreasureMainUIController::ShowReceive() {
   }
   AfterJump([this] {
     IsReceiving = false;
-    auto it = cellCtrDic.find(NeedBuyIndex);
-    if (it != cellCtrDic.end() && it->second) Treasure().GetChestReward(it->second->chestConfig.get());
+    if (EndlessTreasureRewardCellIController* cell = CurrentCell()) Treasure().GetChestReward(cell->chestConfig.get());
   });
 }
 
@@ -398,6 +426,8 @@ void EndlessTreasureMainUIController::ShowRVVedio() {
       NoticeController::OpenCommonConfirmWindow(data);
       return;
     }
+    // The chest at the current index (the window's NeedBuyIndex), also when
+    // the window closed while the video played.
     LevelUiServices::Ads().TryShowRewardedVideo(RewardedVideoPositionEnum::E_EndlessTreasure,
                                                 [](bool finished, std::string) {
                                                   if (!finished) return;
@@ -409,8 +439,8 @@ void EndlessTreasureMainUIController::ShowRVVedio() {
 }
 
 void EndlessTreasureMainUIController::ShowBuy() {
-  auto it = cellCtrDic.find(NeedBuyIndex);
-  if (it == cellCtrDic.end() || !it->second || !it->second->chestConfig) return;
+  EndlessTreasureRewardCellIController* cell = CurrentCell();
+  if (!cell) return;
   if (!StoreUIModel::HasNetwork()) {
     NoticeUIData data;
     data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text");
@@ -418,7 +448,7 @@ void EndlessTreasureMainUIController::ShowBuy() {
     NoticeController::OpenCommonConfirmWindow(data);
     return;
   }
-  const int shopId = it->second->chestConfig->ShopId();
+  const int shopId = cell->chestConfig->ShopId();
   AfterJump([shopId] {
     const BIIAPExtra extra = EndlessTreasureActivityBI::ClickBuyBoxMonetization();
     StoreUIModel::Instance()->Purchase(shopId, &extra);
@@ -429,7 +459,8 @@ void EndlessTreasureMainUIController::Update() {
   _timer -= engine::Time::DeltaTime();
   if (_timer > 0) return;
   _timer = 1;
-  if (view_.TimerText) view_.TimerText->SetText(Treasure().GetLeftTimeStr(EndlessTreasureState::None));
+  if (_view.__TimerTextTextMesh)
+    _view.__TimerTextTextMesh->SetText(Treasure().GetLeftTimeStr(EndlessTreasureState::None));
   if (Treasure().CurrentState() != EndlessTreasureState::Open) CloseWindowWithinUIMgr(true);
 }
 
@@ -446,7 +477,8 @@ EndlessTreasureButtonController* EndlessTreasureButtonController::CreateButton(e
 std::string EndlessTreasureButtonController::Key() { return Treasure().ActivityId; }
 
 void EndlessTreasureButtonController::Awake() {
-  if (auto* button = Child<engine::Button>(transform(), "Root")) button->onClick.Add([this] { OnClick(); });
+  _view.FindChildren(transform(), true);
+  if (engine::Button* button = _view.RootButton.Get()) button->onClick.Add([this] { OnClick(); });
   EndlessTreasureActivityBI::ShowButton();
   Refresh();
   RefreshRedNotice();
@@ -463,7 +495,7 @@ void EndlessTreasureButtonController::Update() {
 
 void EndlessTreasureButtonController::Refresh() {
   if (Treasure().CurrentState() == EndlessTreasureState::Open) {
-    SetText(transform(), "Root/TimerGroup/__TimerText ", Treasure().GetLeftTimeStr(EndlessTreasureState::None));
+    SetTimerText();
     return;
   }
   if (ended_) return;
@@ -474,12 +506,16 @@ void EndlessTreasureButtonController::Refresh() {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromActivityListEvent>(
       static_cast<int>(MainUIActivityButtonListController::ButtonType::EndlessTreasure2022)));
   // In the reward period the hidden button's timer still reads the time left.
-  if (Treasure().CurrentState() == EndlessTreasureState::Reward)
-    SetText(transform(), "Root/TimerGroup/__TimerText ", Treasure().GetLeftTimeStr(EndlessTreasureState::None));
+  if (Treasure().CurrentState() == EndlessTreasureState::Reward) SetTimerText();
+}
+
+void EndlessTreasureButtonController::SetTimerText() {
+  if (_view.__TimerTextTextMesh)
+    _view.__TimerTextTextMesh->SetText(Treasure().GetLeftTimeStr(EndlessTreasureState::None));
 }
 
 void EndlessTreasureButtonController::RefreshRedNotice() {
-  engine::Transform* reminder = transform()->Find("Root/__Reminder");
+  engine::Transform* reminder = _view.__ReminderTransform.Get();
   const bool show = Treasure().IsHasRedPoint();
   if (reminder && reminder->gameObject()->ActiveSelf() != show) reminder->gameObject()->SetActive(show);
 }
@@ -500,15 +536,15 @@ EndlessTreasureBoxTipsController* EndlessTreasureBoxTipsController::Open(const C
   return window;
 }
 
-void EndlessTreasureBoxTipsController::PrivateAwake() { view_.FindChildren(transform(), true); }
+void EndlessTreasureBoxTipsController::PrivateAwake() { _view.FindChildren(transform(), true); }
 
 int EndlessTreasureBoxTipsController::LineCount() const {
-  return view_.RewardsContent ? view_.RewardsContent->ChildCount() : 0;
+  return _view.rewardsContent ? _view.rewardsContent->ChildCount() : 0;
 }
 
 void EndlessTreasureBoxTipsController::SetReward(const Chest& chest, engine::Transform* node, int offsetX, int offsetY) {
   closing_ = false;
-  engine::Transform* back = view_.Back.Get();
+  engine::Transform* back = _view.root.Get();
   if (back && node) {
     engine::Transform* parent = back->Parent();
     back->SetLocalScale({0, 0, 0});
@@ -518,22 +554,22 @@ void EndlessTreasureBoxTipsController::SetReward(const Chest& chest, engine::Tra
     back->SetParent(parent, true);
     back->SetLocalScale({1, 1, 1});
   }
-  engine::Transform* content = view_.RewardsContent.Get();
+  engine::Transform* content = _view.rewardsContent.Get();
   DestroyChildren(content);
   for (size_t i = 0; i < chest.Rewards().size(); ++i)
-    if (engine::GameObject* line = Instantiate(Define::PATH_TIPS_CELL, content))
-      FillRewardLine(line->transform(), chest.Rewards()[i], AmountAt(chest, i), "");
+    AddRewardLine<EndlessTreasureTipRewardCellView>(Define::PATH_TIPS_CELL, content, chest.Rewards()[i],
+                                                    AmountAt(chest, i), "");
 }
 
 bool EndlessTreasureBoxTipsController::TakesPress(engine::Vector2 local) const {
-  engine::RectTransform* content = view_.RewardsContent.Get();
+  engine::RectTransform* content = _view.rewardsContent.Get();
   if (!content) return false;
   const engine::Rect r = content->GetRect();
   return local.x >= r.x && local.x < r.x + r.width && local.y >= r.y && local.y < r.y + r.height;
 }
 
 bool EndlessTreasureBoxTipsController::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera*) {
-  engine::RectTransform* content = view_.RewardsContent.Get();
+  engine::RectTransform* content = _view.rewardsContent.Get();
   const bool inside = content && TakesPress(CommonUtils::ScreenToCanvasPos(content, {sp.x, sp.y, 0}));
   if (inside) return true;
   if (engine::Input::GetMouseButtonDown(0) && !closing_) {

@@ -31,6 +31,11 @@ class Transform;
 namespace Corvane {
 
 class EndlessTreasureChestsConfig;
+}  // namespace Corvane
+namespace CorvaneKit::Storage {
+class StorageCookEndlessTreasureData;
+}  // namespace CorvaneKit::Storage
+namespace Corvane {
 
 namespace EndlessTreasureActivityDefine {
 inline constexpr const char* PATH_MAIN = "Activities/EndlessTreasure2022/EndlessTreasureMain";
@@ -91,16 +96,29 @@ class EndlessTreasureHorizontalScroll : public engine::Behaviour,
   float _currentLerpWaitingTime = 0;
 };
 
-// One chest of the strip.
+// One chest of the strip: its chain entry, position and chest.
 class EndlessTreasureRewardCellIController : public engine::Behaviour {
  public:
+  using Entry = CorvaneKit::Storage::StorageCookEndlessTreasureData;
+  EndlessTreasureRewardCellIController() = default;
+  // A clone binds its own copy of the layout.
+  EndlessTreasureRewardCellIController(const EndlessTreasureRewardCellIController& other)
+      : engine::Behaviour(other), StorageData(other.StorageData), Index(other.Index), chestConfig(other.chestConfig) {}
+  // Makes a cell under `parent` and binds its view.
   static EndlessTreasureRewardCellIController* Create(engine::Transform* parent);
-  void InitData(int index, std::shared_ptr<EndlessTreasureChestsConfig> chest, bool claimed, int needBuyIndex);
-  void UpdateState(int needBuyIndex, bool claimed);
+  void InitData(int index, std::shared_ptr<EndlessTreasureChestsConfig> chest, std::shared_ptr<Entry> entry,
+                int needBuyIndex);
+  void UpdateState(int needBuyIndex);
   void SetSelect(bool selected);
+  bool IsClaimed() const;
+  const EndlessTreasureRewardCellView& view() const { return _view; }
+
+  std::shared_ptr<Entry> StorageData;
   int Index = 0;
   std::shared_ptr<EndlessTreasureChestsConfig> chestConfig;
-  bool claimed_ = false;
+
+ private:
+  EndlessTreasureRewardCellView _view;
 };
 
 class EndlessTreasureMainUIController : public UIWindow {
@@ -108,6 +126,10 @@ class EndlessTreasureMainUIController : public UIWindow {
   static constexpr float kSingleWidth = 160;
   static constexpr float kBoxWidth = 210;
   static constexpr float kOffset = 410;
+  EndlessTreasureMainUIController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  EndlessTreasureMainUIController(const EndlessTreasureMainUIController& other)
+      : UIWindow(other), NeedBuyIndex(other.NeedBuyIndex), _timer(other._timer) {}
   static EndlessTreasureMainUIController* Open(bool isAuto);
   // Redraws an open main window for the new current chest.
   static void RefreshIfOpen(int chestId);
@@ -116,12 +138,15 @@ class EndlessTreasureMainUIController : public UIWindow {
   void ShowReceive();
   void ShowRVVedio();
   void ShowBuy();
+  // The cell at the current index with its chest; nullptr when none.
+  EndlessTreasureRewardCellIController* CurrentCell() const;
 
   int NeedBuyIndex = 0;
   std::map<int, engine::Ref<EndlessTreasureRewardCellIController>> cellCtrDic;
   bool IsReceiving = false;
   engine::Ref<EndlessTreasureHorizontalScroll> etHorizontalScroll;
-  const EndlessTreasureMainView& view() const { return view_; }
+  engine::Ref<engine::GameObject> ClickBlock;  // "Root/MainGroup/ClickBlock", hidden at creation
+  const EndlessTreasureMainView& view() const { return _view; }
 
  protected:
   void Update() override;
@@ -133,24 +158,31 @@ class EndlessTreasureMainUIController : public UIWindow {
   // was gliding, at once otherwise.
   void AfterJump(std::function<void()> action);
   engine::Routine Delayed(float seconds, std::function<void()> action);
-  EndlessTreasureMainView view_;
+  EndlessTreasureMainView _view;
   float _timer = 0;
 };
 
 // The lobby button: the time left and the reminder while the current chest is marked.
 class EndlessTreasureButtonController : public MainUIScrollListButton {
  public:
+  EndlessTreasureButtonController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  EndlessTreasureButtonController(const EndlessTreasureButtonController& other)
+      : MainUIScrollListButton(other), _timer(other._timer), ended_(other.ended_) {}
   static EndlessTreasureButtonController* CreateButton(engine::Transform* parent);
   std::string Key() override;
   void Refresh();
   void RefreshRedNotice();
   void OnClick();
+  const EndlessTreasureButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
+  void SetTimerText();
+  EndlessTreasureButtonView _view;
   float _timer = 0;
   bool ended_ = false;
 };
@@ -159,6 +191,10 @@ class EndlessTreasureButtonController : public MainUIScrollListButton {
 // press closes it at the end of that frame and still reaches what lies below.
 class EndlessTreasureBoxTipsController : public UIWindow, public engine::RaycastFilter {
  public:
+  EndlessTreasureBoxTipsController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  EndlessTreasureBoxTipsController(const EndlessTreasureBoxTipsController& other)
+      : UIWindow(other), engine::RaycastFilter(other) {}
   static EndlessTreasureBoxTipsController* Open(const EndlessTreasureChestsConfig& chest, engine::Transform* node,
                                                 int offsetX, int offsetY);
   void PrivateAwake() override;
@@ -167,10 +203,10 @@ class EndlessTreasureBoxTipsController : public UIWindow, public engine::Raycast
   // Whether a press at this local point of the reward lines is taken.
   bool TakesPress(engine::Vector2 local) const;
   int LineCount() const;
-  const EndlessTreasureTipRewardView& view() const { return view_; }
+  const EndlessTreasureTipRewardView& view() const { return _view; }
 
  private:
-  EndlessTreasureTipRewardView view_;
+  EndlessTreasureTipRewardView _view;
   engine::Routine DeleyTimeAction();
   bool closing_ = false;
 };

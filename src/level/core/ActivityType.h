@@ -24,6 +24,14 @@ inline constexpr int32_t kFirst = 0;
 inline constexpr int32_t kLast = 50;  // OPS_EVENT_TYPE_COMMON_BATTLEPASS
 }  // namespace ActivityTypes
 
+// A main-map level: played plainly (0) or as the collection rank's level
+// (13), which the level start gives main levels while that event collects;
+// both keep the main-map rules (streaks, the last level, the pause's exit).
+inline bool IsMainMapLevel(EActivityType type) {
+  const int value = static_cast<int>(type);
+  return value == 0 || value == 13;
+}
+
 // The member name of a value from 0 to 50 ("NONE", "OPS_EVENT_TYPE_XMAS_SNOW",
 // ...); the decimal value for anything else.
 std::string ActivityTypeToName(EActivityType type);

@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/ActivityType.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -424,7 +425,7 @@ void PauseController::OnClickExit() {
     if (!TryWaringBeforeFailing(level, resetPause, openExit, "quit")) openExit();
     return;
   }
-  if (activity != 0 && activity != 1) return;  // NONE or the leaderboard event only
+  if (!IsMainMapLevel(level->ActivityType) && activity != 1) return;  // main-map or league levels only
   auto openExit = [level] {
     if (auto* exit = UIManager::Instance()->OpenWindow<ExitController>(ExitController::kPath, UIWindowType::Normal))
       exit->Init(level, {});

@@ -16,6 +16,8 @@
 #include "economy/currency/DiamondModel.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCookActivity.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/QueuedAnalytics.h"
 
 namespace activitytest {
 namespace {
@@ -213,6 +215,64 @@ TEST_F(EndlessTreasureModelTest, FreeTagsMarkTheRangeOfTheLastMarkedChestReached
   EXPECT_TRUE(chest15->IsShowFree) << "15 lies in the range of the marked chest 14 at position 3";
   M().CheckNeedShowFree(*chest12, 3);
   EXPECT_FALSE(chest12->IsShowFree);
+}
+
+// What a purchase booked: the item-change sources of the event's grants and
+// the number of purchase analytics of one transaction, since `from`.
+struct Booked {
+  std::vector<std::string> sources;
+  int purchases = 0;
+};
+Booked BookedSince(size_t from, const std::string& transaction) {
+  using Rm9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  Booked out;
+  const auto queued = testsupport::QueuedRm9Events();
+  for (size_t i = from; i < queued.size(); ++i) {
+    const auto& m = queued[i];
+    if (m.has_item_change() && m.item_change().reason() == Rm9::ITEM_CHANGE_REASON_ENDLESS_TREASURE)
+      out.sources.push_back(m.item_change().source());
+    if (m.has_monetization_i_a_p_event() && m.monetization_i_a_p_event().transction_id() == transaction)
+      ++out.purchases;
+  }
+  return out;
+}
+
+TEST_F(EndlessTreasureModelTest, ABoughtChestOfOneRewardIsBookedFreeAndOfMoreIsBookedPaidWithOnePurchaseEvent) {
+  Start();
+  size_t from = testsupport::QueuedRm9Events().size();
+  M().OnPurchasedSuccessfully(Shop(7001), "two-rewards", nullptr);
+  Booked two = BookedSince(from, "two-rewards");
+  EXPECT_EQ(two.sources, (std::vector<std::string>{"paid", "paid"}));
+  EXPECT_EQ(two.purchases, 1) << "one purchase event, after the first grant";
+
+  from = testsupport::QueuedRm9Events().size();
+  M().OnPurchasedSuccessfully(Shop(7002), "one-reward", nullptr);
+  Booked one = BookedSince(from, "one-reward");
+  EXPECT_EQ(one.sources, (std::vector<std::string>{"free"}));
+  EXPECT_EQ(one.purchases, 0);
+}
+
+TEST_F(EndlessTreasureModelTest, APurchaseWithoutAChainOrAChestForItsProductLogsWhichIsMissing) {
+  EtJson config = EtConfig();
+  config["activityconfig"][0]["RewardLines"] = {99};  // no chest of the table
+  Start(config);
+  ASSERT_TRUE(Tables().GetChestsListWithUserGroup().empty());
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  const int gems = Gems();
+  M().OnPurchasedSuccessfully(Shop(9999), "t", nullptr);
+  engine::Debug::SetHandler(previous);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_TRUE(log->Contains("EndlessTreasure,OnPurchasedSuccessfully,error->rewardConfigs==null"));
+  EXPECT_FALSE(log->Contains("shopID=")) << "an empty chain is named as such";
+
+  Start();
+  log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  M().OnPurchasedSuccessfully(Shop(9999), "t", nullptr);
+  engine::Debug::SetHandler(previous);
+  EXPECT_TRUE(log->Contains("EndlessTreasure,OnPurchasedSuccessfully,error->rewardConfigs==null,shopID=9999"));
 }
 
 }  // namespace

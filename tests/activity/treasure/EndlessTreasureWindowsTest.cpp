@@ -30,7 +30,7 @@
 #include "ui/UIManager.h"
 #include "config/GameTables.h"
 #include "economy/LevelUiSeams.h"
-#include "level/ui/LevelAdPlacements.h"
+#include "plugins/adlogic/AdPlacementMonitor.h"
 #include <utility>
 
 namespace activitytest {
@@ -201,7 +201,11 @@ TEST_F(EndlessTreasureWindowsTest, TheButtonLivesWhileOpenLightsBeforeAMarkedChe
   Step(70);
   EXPECT_TRUE(reminder()) << "marked chest 14 is current";
 
-  EndlessTreasureMainUIController::Open(false);
+  // A tap on the button opens the main window.
+  ASSERT_TRUE(button->view().RootButton);
+  button->view().RootButton->Press();
+  ASSERT_NE(Main(), nullptr);
+  EXPECT_TRUE(Main()->mIsOpen);
   Claim(14);
   Claim(15);
   EXPECT_FALSE(Treasure().IsActivityOpened());
@@ -243,11 +247,7 @@ TEST_F(EndlessTreasureWindowsTest, AmountsReadAsTheirRewardKindGivesThemAndUnkno
   config["chests"][2]["RewardsCount"] = {7, 7200, 5};
   ApplyEntry("49", "treasure-w", kNow - kHour, kNow + 2 * kDay, kNow + 3 * kDay, config.dump());
   Step();
-  std::vector<std::pair<engine::GameObject*, Corvane::RewardedVideoPositionEnum>> bound;
-  Corvane::LevelAdPlacements::SetBinder(
-      [&](engine::GameObject* button, Corvane::RewardedVideoPositionEnum position) { bound.push_back({button, position}); });
   auto* main = EndlessTreasureMainUIController::Open(false);
-  Corvane::LevelAdPlacements::SetBinder({});
   ASSERT_NE(main, nullptr);
   const std::string hour = "x" + Corvane::Config::RewardsConfig::ParseRewardNumTextByRewardId(4, 3600);
   ASSERT_NE(hour, "x3600");
@@ -257,9 +257,12 @@ TEST_F(EndlessTreasureWindowsTest, AmountsReadAsTheirRewardKindGivesThemAndUnkno
   };
   EXPECT_EQ(text(main->cellCtrDic[0]->transform(), "RewardState/__EndlessTreasureSingleState/__QuantityText"), hour);
 
-  ASSERT_EQ(bound.size(), 1u) << "the video button follows its placement";
-  EXPECT_EQ(bound[0].first, main->transform()->Find("Root/MainGroup/ButtonGroup/__AdsButton")->gameObject());
-  EXPECT_EQ(bound[0].second, Corvane::RewardedVideoPositionEnum::E_EndlessTreasure);
+  auto* monitor = main->transform()
+                      ->Find("Root/MainGroup/ButtonGroup/__AdsButton")
+                      ->gameObject()
+                      ->GetComponent<Corvane::AdRewardedVideoPlacementMonitor>();
+  ASSERT_NE(monitor, nullptr) << "the video button follows its placement";
+  EXPECT_EQ(monitor->PlacementId(), "E_EndlessTreasure");
 
   Claim(11);
   Claim(12);
@@ -296,12 +299,34 @@ TEST_F(EndlessTreasureWindowsTest, EachWindowBindsItsLayoutThroughItsViewAndAMis
   using Corvane::EndlessTreasureBoxTipsController;
   using testsupport::WindowOn;
   StartTreasure();
+  const std::string buy = "Root/MainGroup/ButtonGroup/__BuyButton";
+  // The lobby button and a chest cell are parts bound where they are made.
+  auto part = [](const std::string& layout, auto bindPart) {
+    return [layout, bindPart](const std::string& removed) {
+      return testsupport::BindLayout(layout, removed, false, bindPart);
+    };
+  };
   const std::vector<testsupport::WindowCase> cases = {
-      // The buy button is bound as a node and as its button, its price under it.
+      // The buy button is bound as its node, rectangle, button and image, its price label under it.
       {"EndlessTreasureMain", WindowOn<EndlessTreasureMainUIController>("UI/Activities/EndlessTreasure2022/EndlessTreasureMain"),
-       "Root/MainGroup/ButtonGroup/__BuyButton",
-       {"Root/MainGroup/ButtonGroup/__BuyButton", "Root/MainGroup/ButtonGroup/__BuyButton",
-        "Root/MainGroup/ButtonGroup/__BuyButton/__Label"}},
+       buy, {buy, buy, buy, buy, buy + "/__Label", buy + "/__Label", buy + "/__Label"}},
+      {"EndlessTreasureButton",
+       part("UI/Activities/EndlessTreasure2022/EndlessTreasureButton",
+            [](engine::GameObject* go, testsupport::WindowBind& out) {
+              testsupport::Record(go->AddComponent<Corvane::EndlessTreasureButtonController>()->view(), out);
+            }),
+       "Root/__Reminder", {"Root/__Reminder", "Root/__Reminder"}},
+      {"EndlessTreasureRewardCell",
+       part("UI/Activities/EndlessTreasure2022/EndlessTreasureRewardCell",
+            [](engine::GameObject* go, testsupport::WindowBind& out) {
+              Corvane::EndlessTreasureRewardCellView view;
+              view.FindChildren(go->transform(), true);
+              testsupport::Record(view, out);
+            }),
+       "TagStateGroup/__FreeState",
+       {"TagStateGroup/__FreeState", "TagStateGroup/__FreeState", "TagStateGroup/__FreeState",
+        "TagStateGroup/__FreeState/__QuantityText", "TagStateGroup/__FreeState/__QuantityText",
+        "TagStateGroup/__FreeState/__QuantityText"}},
       {"EndlessTreasureTipReward",
        WindowOn<EndlessTreasureBoxTipsController>("UI/Activities/EndlessTreasure2022/EndlessTreasureTipReward"),
        "Root/__RewardsContent", {"Root/__RewardsContent"}},

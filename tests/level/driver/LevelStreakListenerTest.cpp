@@ -15,6 +15,7 @@
 #include "level/core/GameConsts.h"
 #include "level/core/LevelEventSeams.h"
 #include "level/core/LevelResult.h"
+#include "world/ClientMgr.h"
 
 namespace leveldrivertest {
 namespace {
@@ -84,6 +85,37 @@ TEST_F(LevelStreakListenerTest, AWinAnEventWindowTakesOverKeepsNoStreak) {
   Win();
   LevelEvents::Remove(&takesTheEnd);
   EXPECT_TRUE(heard.empty());
+}
+
+// The level start plays a main level as the collection rank's level (13)
+// while that event collects: such a level keeps the plain level's rules (the
+// streaks bank it at entry and on a retry, it is the last level played); an
+// event's own level does not.
+TEST_F(LevelStreakListenerTest, AMainLevelPlayedForTheCollectionRankKeepsThePlainLevelsRules) {
+  struct Case {
+    const char* name;
+    EActivityType type;
+    bool plain;
+  } cases[] = {
+      {"plain", EActivityType{}, true},
+      {"collection rank", EActivityType::OPS_EVENT_TYPE_COLLECTION_RANK, true},
+      {"mystery box level", EActivityType::OPS_EVENT_TYPE_MYSTERY_BOX, false},
+  };
+  RecordingStreak streak("streak", &heard);
+  LevelStreakListeners::Add(&streak);
+  auto heardIt = [&](const std::string& what) { return std::find(heard.begin(), heard.end(), what) != heard.end(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientMgr::Instance()->SetLastFightLevelId(0);
+    heard.clear();
+    EnterLevel(1011, c.type);
+    EXPECT_EQ(heardIt("streak: bank 1011"), c.plain);
+    EXPECT_EQ(ClientMgr::Instance()->LastFightLevelId(), c.plain ? 1011 : 0);
+    heard.clear();
+    Bus()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{});
+    EXPECT_EQ(heardIt("streak: bank again 1011"), c.plain);
+    state->Exit();
+  }
 }
 
 // Streak events that are open or not and give a set of boosts, by event type.

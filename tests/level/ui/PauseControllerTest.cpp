@@ -272,10 +272,17 @@ TEST_F(PauseControllerTest, ExitOpensTheQuitWindowAfterAnyEventWarningAndOnlyOnP
   EXPECT_TRUE(IsOpen(ExitController::kPath)) << "no warning: at once";
   UIManager::Instance()->CloseWindow(ExitController::kPath, true);
   Step();
+  // A main level played for the collection rank (13) leaves as a plain one.
+  Level()->ActivityType = static_cast<EActivityType>(13);
+  pause->OnClickExit();
+  EXPECT_TRUE(IsOpen(ExitController::kPath));
+  EXPECT_EQ(warningHud.asked.size(), 3u) << "its warning is asked first, as on a plain level";
+  UIManager::Instance()->CloseWindow(ExitController::kPath, true);
+  Step();
   Level()->ActivityType = static_cast<EActivityType>(36);
   pause->OnClickExit();
   EXPECT_FALSE(IsOpen(ExitController::kPath));
-  EXPECT_EQ(warningHud.asked.size(), 2u);
+  EXPECT_EQ(warningHud.asked.size(), 3u);
 }
 
 TEST_F(PauseControllerTest, MusicAndSoundSwitchTheSavedSettingsAndTheirPictures) {
