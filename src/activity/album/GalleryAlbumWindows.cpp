@@ -7,7 +7,6 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GallerySeasonAlbums.h"
-#include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "activity/tokenstore/ActivityTokenStoreController.h"
 #include "activity/tokenstore/ActivityTokenStoreModel.h"
@@ -326,7 +325,7 @@ void GalleryAlbumWindow::PrivateAwake() {
   const AlbumSeason& s = Season();
   // The family reports the Thanksgiving album whatever it shows; the
   // Christmas albums report through the Christmas 2020 event.
-  if (s.christmas) Christmas2020ActivityBI::OpenGallery();
+  if (s.christmas) AlbumBI::OpenGalleryFor(AlbumBI::kChristmas2020Type);
   else AlbumBI::OpenGalleryFor(AlbumBI::kThanksgivingType);
   view_.FindChildren(transform(), true);
   engine::Ref<GalleryAlbumWindow> self(this);
@@ -482,7 +481,7 @@ bool GalleryAlbumWindow::OwnsAnyCard() const {
 
 void GalleryAlbumWindow::OnClickShare() {
   if (!OwnsAnyCard()) return OnClickInfo();
-  if (Season().christmas) Christmas2020ActivityBI::ViewCards();
+  if (Season().christmas) AlbumBI::ViewCardsFor(AlbumBI::kChristmas2020Type);
   else AlbumBI::ViewCardsFor(AlbumBI::kThanksgivingType);
   GalleryAlbumPreview::Open(Season().preview, _model);
 }
@@ -519,7 +518,7 @@ std::unique_ptr<AlbumPreviewView> MakePreviewView(const AlbumPreviewSeason* s) {
 // Christmas previews the Christmas 2020 event's, the Halloween previews their
 // event's (registered under the album's key).
 void SendPreviewShare(const AlbumPreviewSeason& s, const GalleryActivityModel* model) {
-  if (s.byPath) return Christmas2020ActivityBI::ShareGallery();
+  if (s.byPath) return AlbumBI::ShareGalleryFor(AlbumBI::kChristmas2020Type);
   if (s.window.starts_with("Halloween")) return AlbumBI::ShareGallery(model);
   AlbumBI::ShareGalleryFor(AlbumBI::kThanksgivingType);
 }

@@ -74,6 +74,8 @@ struct AlbumBI {
   static void ShareGalleryFor(const std::string& activityType);
   // The album key the family's album windows and previews report.
   static constexpr const char* kThanksgivingType = "OPS_EVENT_TYPE_THANKS_GIVING";
+  // The key the Christmas 2020 and 2021 album windows and previews report.
+  static constexpr const char* kChristmas2020Type = "OPS_EVENT_TYPE_CHRISTMAS2020";
 };
 
 // ---- the season table --------------------------------------------------------------------

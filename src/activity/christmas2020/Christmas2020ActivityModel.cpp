@@ -4,13 +4,13 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <random>
 
 #include "activity/ActivityModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020Util.h"
 #include "activity/config/LuckyDaysWindows.h"
 #include "activity/level/LevelEventRules.h"
 #include "activity/level/LevelEventTrackModelImpl.h"
@@ -59,17 +59,12 @@ using CorvaneKit::Storage::StorageCookChristmas2020Activity;
 using CorvaneKit::Storage::StorageCookChristmas2020RewardData;
 using LevelEventRules::Clamp32;
 
-constexpr int64_t kDaySeconds = 86400;
 // The analytics reason of the streak rewards.
 constexpr int kWinStreakReason = 60;
 
 std::function<int64_t()>& DeviceClock() {
   static std::function<int64_t()> clock;
   return clock;
-}
-std::function<int64_t()>& UtcOffset() {
-  static std::function<int64_t()> offset;
-  return offset;
 }
 
 template <class F, class... A>
@@ -86,8 +81,15 @@ RMBI::ItemChangeReasonArgs Reason(int reason) {
   return RMBI::ItemChangeReasonArgs(static_cast<BiEventRM9::ItemChangeReason>(reason));
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-int64_t PositiveMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
+using std::chrono::days;
+using std::chrono::floor;
+using std::chrono::seconds;
+
+// The local time of day of the event's start: where each streak day turns.
+seconds DayBoundary(uint64_t startMs) {
+  const auto start = Christmas2020Util::GetLocalTimeStampDate(startMs);
+  return start - floor<days>(start);
+}
 
 }  // namespace
 
@@ -111,22 +113,6 @@ int64_t Christmas2020ActivityModel::DeviceNowMs() {
       .count();
 }
 
-void Christmas2020ActivityModel::SetUtcOffset(std::function<int64_t()> offsetSeconds) {
-  UtcOffset() = std::move(offsetSeconds);
-}
-
-int64_t Christmas2020ActivityModel::UtcOffsetSeconds() {
-  if (UtcOffset()) return UtcOffset()();
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (!localtime_r(&now, &local)) return 0;
-  return static_cast<int64_t>(local.tm_gmtoff);
-}
-
-int64_t Christmas2020ActivityModel::LocalSeconds(uint64_t serverMs) {
-  return static_cast<int64_t>(serverMs / 1000) + UtcOffsetSeconds();
-}
-
 // ---- entry and state -------------------------------------------------------------------------
 
 void Christmas2020ActivityModel::InitFromServerData(const std::string& activityId, const std::string& activityType,
@@ -148,6 +134,8 @@ void Christmas2020ActivityModel::InitFromServerData(const std::string& activityI
                                      configJson, subType);
   Sheets().InitConfigs(configJson);
   if (!mapLevels_.MapConfigs()) mapLevels_.InitConfigs();
+  // The world's maps are read once; a missing world file is tried again at the next entry.
+  if (!worldMapsRead_) worldMapsRead_ = mapLevels_.InitWorldMaps();
   AvatarNames.clear();
   for (const auto& row : Sheets().NPCNames()) {
     if (!row) continue;
@@ -861,18 +849,20 @@ bool Christmas2020ActivityModel::IsShowMainTreeTips() {
 }
 
 bool Christmas2020ActivityModel::IsSameDay(int64_t oldServerMs) {
-  // The streak day runs from the start's local time of day to the same time the next day.
+  // One streak day runs from the start's local time of day to the same time
+  // the next day; a time stamp of 0 is never today.
   if (oldServerMs <= 0) return false;
-  const int64_t boundary = PositiveMod(LocalSeconds(StartTime), kDaySeconds);
-  const int64_t oldDay = FloorDiv(LocalSeconds(static_cast<uint64_t>(oldServerMs)) - boundary, kDaySeconds);
-  const int64_t nowDay = FloorDiv(LocalSeconds(Now()) - boundary, kDaySeconds);
+  const seconds boundary = DayBoundary(StartTime);
+  const auto oldDay = floor<days>(Christmas2020Util::GetLocalTimeStampDate(static_cast<uint64_t>(oldServerMs)) - boundary);
+  const auto nowDay = floor<days>(Christmas2020Util::GetLocalTimeStampDate(Now()) - boundary);
   return oldDay == nowDay;
 }
 
 int64_t Christmas2020ActivityModel::GetRefreshTime() {
-  const int64_t boundary = PositiveMod(LocalSeconds(StartTime), kDaySeconds);
-  const int64_t now = PositiveMod(LocalSeconds(Now()), kDaySeconds);
-  return PositiveMod(boundary - now, kDaySeconds);
+  const auto now = Christmas2020Util::GetLocalTimeStampDate(Now());
+  auto refresh = floor<days>(now) + DayBoundary(StartTime);
+  if (refresh < now) refresh += days(1);
+  return std::max<int64_t>(0, (refresh - now).count());
 }
 
 bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {

@@ -123,6 +123,7 @@ struct Christmas2020EventTraits {
   static constexpr const char* kNoticeNote = "the Christmas notice does not open";
   static constexpr int kGuideFirst = 70001;
   static constexpr int kGuideLast = 70007;
+  static constexpr bool kFailLogTransactionOnly = true;
 };
 
 class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020ActivityModel>,
@@ -292,12 +293,10 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   std::vector<std::string> AvatarNames;
   std::vector<std::shared_ptr<ActivityCardConfig>> m_shuffleCards;
 
-  // The device clock of the notices (ms since 1970) and the local time zone's
-  // offset from UTC (seconds) of the streak day; tests pin both.
+  // The device clock of the notices (ms since 1970); tests pin it (and the
+  // streak day's time zone through Christmas2020Util).
   static void SetDeviceClock(std::function<int64_t()> clock);
   static int64_t DeviceNowMs();
-  static void SetUtcOffset(std::function<int64_t()> offsetSeconds);
-  static int64_t UtcOffsetSeconds();
   static uint64_t ServerNowMs() { return Now(); }
 
  protected:
@@ -307,12 +306,11 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   // The win-streak value of the level analytics record: the count, 99 past a full streak, 0 when closed or broken.
   static void SetLevelStreakValue(int value);
   bool GrantGoldenTicket(const Config::ShopConfig& shopItem, const std::string& transactionId);
-  // The local seconds (UTC offset applied) of a server time.
-  static int64_t LocalSeconds(uint64_t serverMs);
 
   int maxLevel_ = 1;
   std::shared_ptr<Config::ShopConfig> m_goldenTicket;
   EventMapLevelConfig mapLevels_;
+  bool worldMapsRead_ = false;
   activityui::ReadyMadeCells m_preloadCell;
 };
 

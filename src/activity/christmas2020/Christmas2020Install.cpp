@@ -32,7 +32,9 @@
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
 #include "world/ClientMgr.h"
@@ -134,8 +136,21 @@ void InstallChristmas2020() {
     if (const auto& open = Christmas2020Windows::Instance().openMain) open(false, false);
     else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
   };
+  // The Christmas albums (2020 and 2021) report their funnel through this event.
+  AlbumBI::SetEventAnalytics(Christmas2020ActivityModel::kTypeName,
+                             {&Christmas2020ActivityBI::OpenGallery, &Christmas2020ActivityBI::ViewCards,
+                              &Christmas2020ActivityBI::ShareGallery});
   Christmas2020ButtonController::Install();
   Christmas2020HubWindows::Install();
+  // The offline notice of a purchase: the common confirm window, no close button.
+  auto& windows = Christmas2020Windows::Instance();
+  if (!windows.openConfirm)
+    windows.openConfirm = [](const std::string& textKey) {
+      NoticeUIData data;
+      data.DescString = UIRoot::LocalizePlainText(textKey);
+      data.HasCloseButton = false;
+      CommonUtils::OpenCommonConfirmWindow(std::move(data));
+    };
   // The chef figures of the pop-ups wear the Christmas skin while the event runs.
   ChefAvatar::ChristmasOpen() = [] { return M().IsActivityOpened(); };
   // The coins that fly to the event button are drawn from the event's atlas.
@@ -151,6 +166,7 @@ void UninstallChristmas2020() {
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::Christmas2020, {});
   AlbumEventHooks::Instance().christmas2020Live = nullptr;
   AlbumEventHooks::Instance().openChristmas2020Main = nullptr;
+  AlbumBI::SetEventAnalytics(Christmas2020ActivityModel::kTypeName, {});
   Christmas2020ButtonController::Uninstall();
   Christmas2020HubWindows::Uninstall();
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Christmas2020, nullptr);

@@ -43,28 +43,45 @@ void EventMapLevelConfig::InitConfigs() {
   LoadWorldRows(logName_, worldId_, mapId_, world_, worldMap_);
 }
 
-void EventMapLevelConfig::InitWorldMaps() {
+bool EventMapLevelConfig::InitWorldMaps() {
   std::optional<std::string> text = Config::LoadConfigResource(WorldFilePath());
   const Config::Json file = text ? Config::Json::parse(*text, nullptr, false) : Config::Json();
   if (!text || text->empty() || !file.is_object()) {
     engine::Debug::LogError("Load world " + std::to_string(worldId_) + " config error!");
-    return;
+    return false;
   }
-  auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(file, "world" + std::to_string(worldId_));
-  if (!maps) return;
   std::map<int, std::shared_ptr<MapConfigSet>> sets;
-  for (const auto& row : *maps) {
-    if (!row || sets.count(row->MapId())) continue;
-    // The event's own map keeps the set read with its levels.
-    if (row->MapId() == mapId_ && mapSet_) {
-      sets[row->MapId()] = mapSet_;
+  std::map<int, std::shared_ptr<Config::WorldConfig>> worlds;
+  auto rows = Config::ReadSharedTable<Config::WorldConfig>(file, "worlds");
+  for (const auto& world : rows ? *rows : Config::Rows<Config::WorldConfig>{}) {
+    if (!world) continue;
+    if (worlds.count(world->WorldId())) {
+      engine::Debug::LogError(logName_ + ": world " + std::to_string(world->WorldId()) + " is listed twice");
       continue;
     }
-    auto set = std::make_shared<MapConfigSet>();
-    set->InitConfigs(row->MapId());
-    sets[row->MapId()] = std::move(set);
+    auto maps = Config::ReadSharedTable<Config::WorldMapConfig>(file, "world" + std::to_string(world->WorldId()));
+    world->MapConfigs = maps ? std::move(*maps) : Config::Rows<Config::WorldMapConfig>{};
+    for (const auto& row : world->MapConfigs) {
+      if (!row) continue;
+      if (sets.count(row->MapId())) {
+        engine::Debug::LogError(logName_ + ": map " + std::to_string(row->MapId()) + " is listed twice");
+        continue;
+      }
+      world->MapConfigMap[row->MapId()] = row;
+      // The event's own map keeps the set read with its levels.
+      if (row->MapId() == mapId_ && mapSet_) {
+        sets[row->MapId()] = mapSet_;
+        continue;
+      }
+      auto set = std::make_shared<MapConfigSet>();
+      set->InitConfigs(row->MapId());
+      sets[row->MapId()] = std::move(set);
+    }
+    worlds[world->WorldId()] = world;
   }
   worldSets_ = std::move(sets);
+  worlds_ = std::move(worlds);
+  return true;
 }
 
 bool EventMapLevelConfig::LoadWorldRows(const std::string& logName, int worldId, int mapId,
@@ -117,10 +134,16 @@ std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapI
 }
 
 std::shared_ptr<Config::WorldConfig> EventMapLevelConfig::WorldConfigOf(int worldId) {
+  const auto it = worlds_.find(worldId);
+  if (it != worlds_.end()) return it->second;
   return worldId == worldId_ ? world_ : nullptr;
 }
 
 std::shared_ptr<Config::WorldMapConfig> EventMapLevelConfig::WorldMapConfigOf(int worldId, int mapId) {
+  if (const auto it = worlds_.find(worldId); it != worlds_.end() && it->second) {
+    const auto map = it->second->MapConfigMap.find(mapId);
+    if (map != it->second->MapConfigMap.end()) return map->second;
+  }
   return worldId == worldId_ && mapId == mapId_ ? worldMap_ : nullptr;
 }
 

@@ -27,12 +27,15 @@ class EventMapLevelConfig : public IActivityLevelSource {
   ~EventMapLevelConfig() override;
 
   void InitConfigs();
-  // Reads every map row of the world file into a configuration set of its
-  // own, so that MapConfigSetOf answers for each map of the world. An empty
-  // or missing file is logged as "Load world {world} config error!" and
-  // leaves the sets as they were.
-  void InitWorldMaps();
+  // Reads the world file's worlds (each with its map rows, by map id) and
+  // gives every map of them a configuration set of its own, so that
+  // MapConfigSetOf and WorldConfigOf answer for each of them. An empty, missing
+  // or unreadable file is logged as "Load world {world} config error!", leaves
+  // both tables as they were and gives false; a repeated map or world id keeps
+  // its first row (logged).
+  bool InitWorldMaps();
   const std::map<int, std::shared_ptr<MapConfigSet>>& WorldMapSets() const { return worldSets_; }
+  const std::map<int, std::shared_ptr<Config::WorldConfig>>& WorldConfigs() const { return worlds_; }
 
   int WorldId() const { return worldId_; }
   int MapId() const { return mapId_; }
@@ -73,6 +76,7 @@ class EventMapLevelConfig : public IActivityLevelSource {
   ActivityLevelConfigManager levels_;
   std::shared_ptr<MapConfigSet> mapSet_;
   std::map<int, std::shared_ptr<MapConfigSet>> worldSets_;  // every map of the world, by map id
+  std::map<int, std::shared_ptr<Config::WorldConfig>> worlds_;  // the world file's worlds, by world id
   std::shared_ptr<Config::WorldConfig> world_;
   std::shared_ptr<Config::WorldMapConfig> worldMap_;
 };

@@ -12,6 +12,8 @@
 //   Helper    the event's helper (OnSnowCompleted)
 //   Bundle    the level-bundle row type of config().tokenBundle
 //   kPendingKey, kBellTag, kWindowNote, kNoticeNote, kGuideFirst, kGuideLast
+//   kFailLogTransactionOnly (optional, true: a failed ticket purchase logs
+//   only its transaction id, without the shop item id)
 // The definitions sit in LevelEventTrackModelImpl.h, instantiated once in the
 // event model's own source. Main thread only.
 #include <cstdint>

@@ -290,7 +290,11 @@ void LevelEventTrackModel<Model, Traits>::OnBuyGoldenTicket(const Config::ShopCo
 template <class Model, class Traits>
 void LevelEventTrackModel<Model, Traits>::OnBuyGoldenTicketFailed(const Config::ShopConfig& shopItem,
                                                                   const std::string& transactionId) {
-  self().LogWarning("OnBuyGoldenTicketFailed: [{0}:{1}", shopItem.Id(), transactionId);
+  // An event whose traits set kFailLogTransactionOnly names only the transaction.
+  if constexpr (requires { requires Traits::kFailLogTransactionOnly; })
+    self().LogWarning("OnBuyGoldenTicketFailed: [{0}", transactionId);
+  else
+    self().LogWarning("OnBuyGoldenTicketFailed: [{0}:{1}", shopItem.Id(), transactionId);
   const auto ticket = self().goldenTicket();
   if ((self().state() != 1 && self().state() != 2) || goldenTicketState() || !ticket || !IsTicketItem(shopItem))
     return;

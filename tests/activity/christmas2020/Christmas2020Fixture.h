@@ -15,6 +15,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020Install.h"
+#include "activity/christmas2020/Christmas2020Util.h"
 #include "config/ConfigRecord.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -109,7 +110,7 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
     GalleryActivityModelManager::Instance()->Init();
     InstallChristmas2020();
     Christmas2020ActivityModel::SetDeviceClock([this] { return deviceMs; });
-    Christmas2020ActivityModel::SetUtcOffset([] { return int64_t{0}; });
+    Christmas2020Util::SetUtcOffset([] { return int64_t{0}; });
     auto& w = Christmas2020Windows::Instance();
     w.openMain = [this](bool isAuto, bool showPlay) {
       windows.push_back(std::string(isAuto ? "main auto" : "main") + (showPlay ? " play" : ""));
@@ -141,7 +142,7 @@ class Christmas2020Fixture : public activitytest::ActivityListFixture {
     }
     UninstallChristmas2020();
     Christmas2020ActivityModel::SetDeviceClock({});
-    Christmas2020ActivityModel::SetUtcOffset({});
+    Christmas2020Util::SetUtcOffset({});
     for (int id : {911, 912, 610}) GameConfigManager::Instance()->ShopConfigsDic.erase(id);
     ActivityListFixture::TearDown();
   }

@@ -515,11 +515,11 @@ TEST_F(Christmas2020ModelTest, TheEventDayTurnsAtTheStartsLocalTimeOfDay) {
     now = r.now;
     EXPECT_EQ(M().GetRefreshTime(), r.seconds);
   }
-  Christmas2020ActivityModel::SetUtcOffset([] { return int64_t{3600}; });
+  Christmas2020Util::SetUtcOffset([] { return int64_t{3600}; });
   now = day2 - kHour;
   EXPECT_EQ(M().GetRefreshTime(), 3600) << "the boundary moves with the zone's offset";
 
-  Christmas2020ActivityModel::SetUtcOffset([] { return int64_t{0}; });
+  Christmas2020Util::SetUtcOffset([] { return int64_t{0}; });
   OpenStreak();
   now = kStart + kHour;
   for (int win = 1; win <= 3; ++win) M().AddConstantWins();
