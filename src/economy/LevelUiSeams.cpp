@@ -148,13 +148,24 @@ class CombinedEvents final : public ILevelUiEvents {
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     actionOpenLastWindow = engine::RunOnce(std::move(actionOpenLastWindow));
     closeWarningCallback = engine::RunOnce(std::move(closeWarningCallback));
-    return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) {
-      return p.TryEventWarning(level, actionOpenLastWindow, closeWarningCallback, failOrQuit);
-    }),
-                             [&] {
-                               return none_.TryEventWarning(level, actionOpenLastWindow, closeWarningCallback,
-                                                            failOrQuit);
-                             });
+    // The warnings are asked by rank, not in the order the events were installed.
+    std::vector<ILevelUiEvents*> ranked;
+    EventProviders().All([&](ILevelUiEvents& p) { ranked.push_back(&p); });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const ILevelUiEvents* a, const ILevelUiEvents* b) {
+      return a->WarningRank() < b->WarningRank();
+    });
+    bool answered = false;
+    for (ILevelUiEvents* p : ranked) {
+      // A provider removed by an earlier warning is not asked.
+      if (!EventProviders().Contains(p)) continue;
+      engine::AnswerScope scope;
+      const bool opened = p->TryEventWarning(level, actionOpenLastWindow, closeWarningCallback, failOrQuit);
+      if (!scope.Answered()) continue;
+      answered = true;
+      if (opened) return true;
+    }
+    if (answered) return false;
+    return none_.TryEventWarning(level, actionOpenLastWindow, closeWarningCallback, failOrQuit);
   }
   bool OnClickPause(LevelCollection* level) override {
     return engine::OrDefault(EventProviders().FirstTrue([&](ILevelUiEvents& p) { return p.OnClickPause(level); }),

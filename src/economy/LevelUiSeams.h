@@ -167,6 +167,11 @@ class ILevelUiEvents {
                                std::function<void()> /*closeWarningCallback*/, const std::string& /*failOrQuit*/) {
     return engine::DeclineAnswer(false);
   }
+  // Where this provider's warning is asked: lower ranks first, equal ranks in
+  // the order added (the leaderboard's 0, the rogue-like's 1, the Christmas
+  // 2020 event's 2, the others after them).
+  static constexpr int kDefaultWarningRank = 100;
+  virtual int WarningRank() const { return kDefaultWarningRank; }
   // An event pause window took over the pause button.
   virtual bool OnClickPause(LevelCollection* /*level*/) { return engine::DeclineAnswer(false); }
   // An event handles leaving the level (its own scene); true when it did.

@@ -93,6 +93,7 @@ bool StreakHintShows() { return M().IsShowConstantWinsFloatingObject() && M().Ge
 // The leave warning, asked by the HUD before a quit or a fail.
 class Christmas2020LevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 2; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return Christmas2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
@@ -170,6 +171,8 @@ bool Christmas2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection
       rules.recommend = [start](BoostTypeEnum type) {
         return Christmas2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
       };
+      rules.levelInStoreExtra = false;
+      rules.destroyOnClose = true;
       pause->SetEventRules(std::move(rules));
       pause->Init(lc);
       SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
@@ -212,24 +215,31 @@ void Christmas2020LevelWindows::Uninstall() {
 // ---- start and retry: the shared part ------------------------------------------------------
 
 Christmas2020LevelStartBase::Christmas2020LevelStartBase() = default;
+Christmas2020LevelStartBase::Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other) : UIWindow(other) {}
 Christmas2020LevelStartBase::~Christmas2020LevelStartBase() = default;
 
 void Christmas2020LevelStartBase::PrivateAwake() {
   view_.FindChildren(transform(), true);
   engine::Ref<Christmas2020LevelStartBase> self = this;
-  if (engine::Button* close = view_.CloseButton.Get())
+  if (engine::Button* close = view_.__CloseButtonButton.Get())
     WireButton(close, [self] {
       if (self) self->OnCloseClick();
     });
-  if (engine::Button* play = view_.PlayButton.Get())
+  if (engine::Button* play = view_.__PlayButtonButton.Get())
     WireButton(play, [self] {
       if (self) self->OnPlayClick();
     });
   const EventLevelPanelRules rules = Christmas2020LevelWindows::PanelRules();
-  _xmasLevelTargets = std::make_unique<Christmas2020LevelTargets>(view_.GameModeGroup.Get(), rules);
-  _xmasLevelBoosts = std::make_unique<Christmas2020LevelBoosts>(view_.UsePropsGroup.Get(), M().GetAtlasPath(),
-                                                                kPlateDefault, kPlateSelect, rules);
-  if (engine::GameObject* node = view_.FloatingObject.Get()) Christmas2020FloatingObjectController::Attach(node);
+  _xmasLevelTargets =
+      std::make_unique<Christmas2020LevelTargets>(transform()->Find(Christmas2020StartUIView::kGameModeGroup), rules);
+  _xmasLevelBoosts = std::make_unique<Christmas2020LevelBoosts>(
+      transform()->Find(Christmas2020StartUIView::kUsePropsGroup), M().GetAtlasPath(), kPlateDefault, kPlateSelect,
+      rules);
+}
+
+void Christmas2020LevelStartBase::AttachFloatingObject() {
+  if (engine::Transform* node = view_.Christmas2020FloatingObjectTransform.Get())
+    Christmas2020FloatingObjectController::Attach(node->gameObject());
 }
 
 void Christmas2020LevelStartBase::OnCloseWindow(bool destroy) {
@@ -265,20 +275,22 @@ void Christmas2020LevelStartBase::Fill(std::shared_ptr<ActivityLevelConfig> leve
 }
 
 void Christmas2020LevelStartBase::ShowTitle(int activityLevelId) {
-  if (engine::Text* title = view_.TitleText.Get()) SetText(title, LevelTitle(activityLevelId));
+  if (engine::Text* title = view_.__TitleTextTextMesh.Get()) SetText(title, LevelTitle(activityLevelId));
 }
 
 void Christmas2020LevelStartBase::ShowStreakHint() {
   const bool shows = StreakHintShows();
-  if (engine::GameObject* hint = view_.DescriptionGameObject.Get()) SetActive(hint, shows);
-  if (shows && view_.DescriptionText)
-    SetText(view_.DescriptionText.Get(), Format("&key.UI_Christmas_2020_start_text", M().GetLeftConstantWins()));
+  if (engine::Transform* hint = view_.__DescriptionTextTransform.Get()) SetActive(hint->gameObject(), shows);
+  if (shows && view_.__DescriptionTextTextMesh)
+    SetText(view_.__DescriptionTextTextMesh.Get(),
+            Format("&key.UI_Christmas_2020_start_text", M().GetLeftConstantWins()));
 }
 
 void Christmas2020LevelStartBase::ShowLuckyDays() {
   const bool lucky = M().luckyDaysActived();
-  if (engine::GameObject* group = view_.DoubleGroup.Get()) SetActive(group, lucky);
-  if (engine::Text* rate = view_.DoubleText.Get()) SetText(rate, "X" + std::to_string(M().luckyDaysRewardRate()));
+  if (engine::Transform* group = view_.__DoubleGroupTransform.Get()) SetActive(group->gameObject(), lucky);
+  if (engine::Text* rate = view_.__TextTextMesh.Get())
+    SetText(rate, "X" + std::to_string(M().luckyDaysRewardRate()));
   lastTime_ = -1;
   UpdateTime();
 }
@@ -290,13 +302,17 @@ void Christmas2020LevelStartBase::Update() {
 
 void Christmas2020LevelStartBase::UpdateTime() {
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  engine::GameObject* group = view_.DoubleGroup.Get();
-  if (group && group->ActiveSelf() && view_.DoubleTimeText)
-    SetText(view_.DoubleTimeText.Get(), M().GetLuckyDaysLastTimeString());
+  engine::Transform* group = view_.__DoubleGroupTransform.Get();
+  if (group && group->gameObject()->ActiveSelf() && view_.__TimeTextTextMesh)
+    SetText(view_.__TimeTextTextMesh.Get(), M().GetLuckyDaysLastTimeString());
 }
 
 void Christmas2020LevelStartBase::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
+  if (!startModel_) return;
+  // Every boost reads its count and state again before the panel redraws.
+  for (const auto& boost : startModel_->Boosts)
+    if (boost) boost->Refresh(true);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
 }
 
 std::vector<BoostTypeEnum> Christmas2020LevelStartBase::PlayBoosts() const {
@@ -325,19 +341,20 @@ void Christmas2020StartUIController::OnOpenWindow(const Args& args) {
   bool isAuto = false;
   if (!args.empty())
     if (const bool* b = std::any_cast<bool>(&args.front())) isAuto = *b;
-  TweenIn(view_.ROOT.Get());
+  TweenIn(view_.ROOTTransform.Get());
   Fill(M().GetLevel());
   const int activityLevelId = levelConfig_ ? levelConfig_->ActivityLevelId() : 0;
   Christmas2020ActivityBI::PopLevelEntry(activityLevelId, isAuto);
   ShowTitle(activityLevelId);
   Listen(true);
+  AttachFloatingObject();
   ShowStreakHint();
   ShowLuckyDays();
 }
 
 void Christmas2020StartUIController::OnCloseClick() {
   auto onClose = std::move(m_onClose);
-  TweenCloseThen(this, view_.ROOT.Get(), std::move(onClose));
+  TweenCloseThen(this, view_.ROOTTransform.Get(), std::move(onClose));
 }
 
 void Christmas2020StartUIController::OnPlayClick() {
@@ -375,9 +392,14 @@ Christmas2020LevelRetryController* Christmas2020LevelRetryController::Open(Level
 
 void Christmas2020LevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(view_.ROOT.Get());
+  TweenIn(view_.ROOTTransform.Get());
   Listen(true);
   ShowLuckyDays();
+}
+
+void Christmas2020LevelRetryController::PrivateAwake() {
+  Christmas2020LevelStartBase::PrivateAwake();
+  AttachFloatingObject();
 }
 
 void Christmas2020LevelRetryController::Init(LevelCollection* lc) {
@@ -423,26 +445,12 @@ Christmas2020LevelCompletedUIController* Christmas2020LevelCompletedUIController
   return window;
 }
 
-Christmas2020LevelCompletedUIController::View::View() {
-  const std::string target = "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/";
-  Bind("", Animator);
-  Bind("LevelCompletedUI", LevelCompletedUI);
-  Bind("LevelCompletedUI/UI/__Title", Title);
-  Bind("LevelCompletedUI/UI/close", CloseButton);
-  Bind(target + "__Target1Text", TargetText);
-  Bind(target + "__Image", MultipleImage);
-  Bind(target + "__MultipleText", MultipleText);
-  Bind("LevelCompletedUI/Button/ExitButton", ExitButton);
-  Bind("ActivityGroup", ActivityGroup);
-}
-bool Christmas2020LevelCompletedUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void Christmas2020LevelCompletedUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  if (engine::Transform* group = transform()->Find("ActivityGroup")) ActivityGroup = group->gameObject();
+  else engine::Debug::LogError("Christmas2020LevelCompletedUI: the layout has no \"ActivityGroup\"");
   engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  for (engine::Button* button : {_view.CloseButton.Get(), _view.ExitButton.Get()})
+  for (engine::Button* button : {_view.closeButton.Get(), _view.ExitButtonButton.Get()})
     WireButton(button, [self] {
       if (self) self->OnClickExit();
     });
@@ -451,8 +459,8 @@ void Christmas2020LevelCompletedUIController::PrivateAwake() {
 
 void Christmas2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  TweenIn(_view.LevelCompletedUI.Get());
-  if (_view.ActivityGroup) Christmas2020FloatingObjectController::Create(_view.ActivityGroup.Get());
+  TweenIn(transform());
+  if (ActivityGroup) Christmas2020FloatingObjectController::Create(ActivityGroup.Get());
 }
 
 void Christmas2020LevelCompletedUIController::Init(LevelCollection* lc) {
@@ -470,15 +478,15 @@ void Christmas2020LevelCompletedUIController::SaveResult(const std::function<voi
 void Christmas2020LevelCompletedUIController::InitUI() {
   LevelCollection* lc = _levelCollection;
   ReportResult(lc);
-  SetText(_view.Title.Get(), LevelTitle(lc ? lc->ActivityLevelId : 0));
+  SetText(_view.__TitleTextMesh.Get(), LevelTitle(lc ? lc->ActivityLevelId : 0));
   const int count = lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0;
   if (auto* animator = _view.Animator.Get()) animator->Play(kAppear, 0.0f);
   const bool multiplied = M().luckyDaysActived() && count != 0;
   const int rate = M().luckyDaysRewardRate();
-  SetText(_view.TargetText.Get(), std::to_string(multiplied ? count * rate : count));
-  SetActive(_view.MultipleImage.Get(), multiplied);
-  SetActive(Go(_view.MultipleText), multiplied);
-  if (multiplied) SetText(_view.MultipleText.Get(), "x" + std::to_string(rate));
+  SetText(_view.__Target1TextTextMesh.Get(), std::to_string(multiplied ? count * rate : count));
+  SetActive(Go(_view.__ImageImage), multiplied);
+  SetActive(Go(_view.__MultipleTextTextMesh), multiplied);
+  if (multiplied) SetText(_view.__MultipleTextTextMesh.Get(), "x" + std::to_string(rate));
   AudioManager::StopAllMusic();
   AudioManager::PlaySound("sfx_win");
 }
@@ -526,10 +534,10 @@ engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
   });
 }
 
-void Christmas2020LevelCompletedUIController::EnableExit() { SetInteractable(_view.ExitButton.Get(), true); }
+void Christmas2020LevelCompletedUIController::EnableExit() { SetInteractable(_view.ExitButtonButton.Get(), true); }
 
 bool Christmas2020LevelCompletedUIController::ExitEnabled() const {
-  const engine::Button* button = _view.ExitButton.Get();
+  const engine::Button* button = _view.ExitButtonButton.Get();
   return button && button->interactable;
 }
 
@@ -554,12 +562,13 @@ Christmas2020LevelFailedUIController* Christmas2020LevelFailedUIController::Open
 }
 
 void Christmas2020LevelFailedUIController::PrivateAwake() {
+  failedView_.FindChildren(transform(), true);
   BindView();
   engine::Ref<Christmas2020LevelFailedUIController> self = this;
-  WireButton(_view.RetryButton.Get(), [self] {
+  WireButton(failedView_.RetryButtonButton.Get(), [self] {
     if (self) self->OnClickRetry();
   });
-  for (engine::Button* button : {_view.ExitButton.Get(), _view.CloseButton.Get()})
+  for (engine::Button* button : {failedView_.ExitButtonButton.Get(), failedView_.closeButton.Get()})
     WireButton(button, [self] {
       if (self) self->OnExitBtn();
     });
@@ -578,26 +587,11 @@ void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
   if (auto* animator = gameObject()->GetComponent<engine::Animator>())
     StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", nullptr));
   DoesRetryBtnShake = true;
-  lastShake_ = engine::Time::RealtimeSinceStartup();
   // The loss ends the streak events' runs of wins (the dessert rush's among them).
   LevelStreakListeners::ResetSaveWinCount();
   const bool hint = M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() <= 4;
-  SetActive(_view.DescriptionText ? _view.DescriptionText->gameObject() : nullptr, hint);
-  if (hint) SetText(_view.DescriptionText.Get(), Format("&key.UI_Christmas_2020_failed_text", 5));
-}
-
-void Christmas2020LevelFailedUIController::Update() {
-  if (!DoesRetryBtnShake) return;
-  const double now = engine::Time::RealtimeSinceStartup();
-  if (now - lastShake_ < 2.0) return;
-  lastShake_ = now;
-  if (engine::GameObject* retry = gameObject()->Find("LevelFailedUI/Button/RetryButton"))
-    engine::Shake(retry->transform(), engine::TransformPart::Scale, 2.0f, {0.1f, 0.1f, 0.1f}, 5, 90, true);
-}
-
-void Christmas2020LevelFailedUIController::OnCloseWindow(bool destroy) {
-  DoesRetryBtnShake = false;
-  UIWindow::OnCloseWindow(destroy);
+  SetActive(Go(failedView_.__DescriptionTextTextMesh), hint);
+  if (hint) SetText(failedView_.__DescriptionTextTextMesh.Get(), Format("&key.UI_Christmas_2020_failed_text", 5));
 }
 
 void Christmas2020LevelFailedUIController::OnClickRetry() {
@@ -612,6 +606,33 @@ void Christmas2020LevelFailedUIController::OnExitBtn() {
   LevelUiServices::Guides().ResetInLevelGuide();
   CloseWindowWithinUIMgr(false, false);
   Christmas2020LevelWindows::Setup().LeaveToLobby(false, true);
+}
+
+void Christmas2020LevelFailedUIController::OnClickClose() {
+  ReportResult(level_);
+  LevelUiServices::Guides().ResetInLevelGuide();
+  // The interstitial is asked before the window closes; no event loading art.
+  ILevelAds& ads = LevelUiServices::Ads();
+  if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
+    ads.SetReturnChooseSceneState(true);
+  CloseWindowWithinUIMgr(false, false);
+  ClientMgr::Instance()->SetIsLastLevelSuccess(false);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+  M().NeedOpenEasterMainUI();
+  ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+}
+
+void Christmas2020LevelFailedUIController::OnClickUpgrade() {
+  ReportResult(level_);
+  LevelUiServices::Guides().ResetInLevelGuide();
+  ::EnterUpgradeShopParm parm;
+  parm.MapId = level_ ? level_->MapId : -1;
+  parm.LevelId = level_ ? level_->LevelId : -1;
+  CloseWindowWithinUIMgr(false, false);
+  ClientMgr::Instance()->SetIsLastLevelSuccess(false);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
+  if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::UpgradeShop, parm});
+  else engine::Debug::LogError("Christmas2020LevelFailedUI: no scene state machine to reach the upgrade shop");
 }
 
 // ---- leave warning ---------------------------------------------------------------------------
@@ -644,26 +665,16 @@ void Christmas2020DiscontinueWarningController::Init(std::function<void()> actio
     auto it = lc->LevelResult->CurrentActivityCount.find(Christmas2020ActivityModel::kTypeName);
     if (it != lc->LevelResult->CurrentActivityCount.end()) count = it->second;
   }
-  SetText(_view.CountText.Get(), std::to_string(count));
-}
-
-Christmas2020DiscontinueWarningController::View::View() {
-  Bind("ROOT", ROOT);
-  Bind(kCount, CountText);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
-}
-bool Christmas2020DiscontinueWarningController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  SetText(_view.__TargetQuantityTextTextMesh.Get(), std::to_string(count));
 }
 
 void Christmas2020DiscontinueWarningController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020DiscontinueWarningController> self = this;
-  WireButton(_view.ExitButton.Get(), [self] {
+  WireButton(_view.ExitButtonButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(_view.WarningButton.Get(), [self] {
+  WireButton(_view.WarningButtonButton.Get(), [self] {
     if (self) self->OnContinueClick();
   });
 }
@@ -671,13 +682,13 @@ void Christmas2020DiscontinueWarningController::PrivateAwake() {
 void Christmas2020DiscontinueWarningController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  TweenIn(_view.ROOT.Get());
+  TweenIn(_view.ROOTTransform.Get());
 }
 
 void Christmas2020DiscontinueWarningController::CloseThen(std::function<void()> then) {
   if (closing_) return;
   closing_ = true;
-  TweenCloseThen(this, _view.ROOT.Get(), std::move(then));
+  TweenCloseThen(this, _view.ROOTTransform.Get(), std::move(then));
 }
 
 void Christmas2020DiscontinueWarningController::OnCloseClick() {
@@ -734,6 +745,12 @@ void Christmas2020NewMoreguestController::Init(Corvane::LevelCollection* lc, con
 }
 
 void Christmas2020NewMoreguestController::ShowBundle() { UpdateBattlePassGroup(nullptr); }
+
+void Christmas2020NewMoreguestController::OnBundleBought() {
+  if (_view.Animator) _view.Animator->Play("Moreguest_return");
+  SetBoostCountUI();
+  SetActive(View().EffectStar.Get(), true);
+}
 
 void Christmas2020NewMoreguestController::UpdateBattlePassGroup(BaseEvent* /*e*/) {
   const bool streak = M().IsOpenConstantWins() && M().GetConstantWins() < 5;

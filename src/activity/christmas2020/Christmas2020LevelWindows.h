@@ -62,6 +62,8 @@ class Christmas2020LevelStartBase : public UIWindow {
   static constexpr const char* kPlateDefault = "Christmas2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Christmas2020_levelStart_icon_boost_plate_2";
   Christmas2020LevelStartBase();
+  // A copy has no binding and no panels; they are made when it wakes.
+  Christmas2020LevelStartBase(const Christmas2020LevelStartBase& other);
   ~Christmas2020LevelStartBase() override;
   void PrivateAwake() override;
   void OnCloseWindow(bool destroy) override;
@@ -86,6 +88,8 @@ class Christmas2020LevelStartBase : public UIWindow {
   void ShowTitle(int activityLevelId);
   void ShowStreakHint();
   void ShowLuckyDays();
+  // The floating streak object on the window's own node.
+  void AttachFloatingObject();
   void Listen(bool on);
   std::shared_ptr<ActivityLevelConfig> levelConfig_;
   std::unique_ptr<ActivityLevelStartModel> startModel_;
@@ -111,6 +115,7 @@ class Christmas2020StartUIController : public Christmas2020LevelStartBase {
 class Christmas2020LevelRetryController : public Christmas2020LevelStartBase {
  public:
   static Christmas2020LevelRetryController* Open(LevelCollection* lc);
+  void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(LevelCollection* lc);
   // Leaves for the lobby.
@@ -126,25 +131,10 @@ class Christmas2020LevelCompletedUIController : public UIWindow {
   static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelCompletedUI";
   static constexpr const char* kAppear = "Christmas2020_Complete_appear";
   static constexpr const char* kLoop = "Christmas2020_Complete_Loop";
-  // The window's animator, the panel, its title and close, the event's
-  // amount (with the lucky days' badge and rate), exit, and the group the
-  // streak's floating object goes into.
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelCompletedUI";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelCompletedUI";
-    engine::Ref<engine::Animator> Animator;
-    engine::Ref<engine::Transform> LevelCompletedUI;
-    engine::Ref<engine::Text> Title;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::Text> TargetText;
-    engine::Ref<engine::GameObject> MultipleImage;
-    engine::Ref<engine::Text> MultipleText;
-    engine::Ref<engine::Button> ExitButton;
-    engine::Ref<engine::GameObject> ActivityGroup;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  Christmas2020LevelCompletedUIController() = default;
+  // A copy has no binding; it binds when it wakes.
+  Christmas2020LevelCompletedUIController(const Christmas2020LevelCompletedUIController& other) : UIWindow(other) {}
+  using View = Christmas2020LevelCompletedUIView;
   const View& view() const { return _view; }
   static Christmas2020LevelCompletedUIController* Open(LevelCollection* lc);
   void PrivateAwake() override;
@@ -168,6 +158,7 @@ class Christmas2020LevelCompletedUIController : public UIWindow {
   void EnableExit();
   View _view;
   LevelCollection* _levelCollection = nullptr;
+  engine::Ref<engine::GameObject> ActivityGroup;
   bool isExit = false;
   bool started_ = false;
 };
@@ -176,17 +167,23 @@ class Christmas2020LevelFailedUIController : public EventLevelFailedController {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020LevelFailedUI";
   static Christmas2020LevelFailedUIController* Open(LevelCollection* lc);
+  Christmas2020LevelFailedUIController() = default;
+  // A copy has no binding; it binds when it wakes.
+  Christmas2020LevelFailedUIController(const Christmas2020LevelFailedUIController& other)
+      : EventLevelFailedController(other) {}
   void PrivateAwake() override;
-  void OnCloseWindow(bool destroy) override;
-  void Update() override;
   void Init(LevelCollection* lc);
   void OnClickRetry();
   void OnExitBtn();
-  bool DoesRetryBtnShake = false;
+  // Bound by no code (a layout may bind them): back to the lobby without the
+  // event's loading art; to the upgrade shop of the level's map.
+  void OnClickClose();
+  void OnClickUpgrade();
+  const Christmas2020LevelFailedUIView& failedView() const { return failedView_; }
 
  private:
+  Christmas2020LevelFailedUIView failedView_;
   LevelCollection* level_ = nullptr;
-  double lastShake_ = 0;
 };
 
 // The leave warning: the event items the level collected are lost when it is left.
@@ -194,14 +191,11 @@ class Christmas2020DiscontinueWarningController : public UIWindow {
  public:
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DiscontinueWarning";
   static constexpr const char* kCount = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Text> CountText;
-    engine::Ref<engine::Button> ExitButton, WarningButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  Christmas2020DiscontinueWarningController() = default;
+  // A copy has no binding; it binds when it wakes.
+  Christmas2020DiscontinueWarningController(const Christmas2020DiscontinueWarningController& other)
+      : UIWindow(other) {}
+  using View = Christmas2020DiscontinueWarningView;
   const View& view() const { return _view; }
   // True when the warning opened (a level of the running event that collected its items).
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
@@ -236,6 +230,8 @@ class Christmas2020NewMoreguestController : public MoreguestController {
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
   void Init(Corvane::LevelCollection* lc, const BIIAPExtra& extra);
+  // After a bundle purchase: the common return and the boost's star effect.
+  void OnBundleBought() override;
   // The streak hint or the bundle panel.
   void UpdateBattlePassGroup(BaseEvent* e);
   void OnBattlePassEvent(BaseEvent& e) { UpdateBattlePassGroup(&e); }

@@ -1,5 +1,7 @@
 #include "activity/christmas2020/Christmas2020Views.h"
 
+#include <string>
+
 namespace Corvane {
 
 Christmas2020NewMoreguestView::Christmas2020NewMoreguestView() : MoreguestView(kPropsGroup) {
@@ -88,23 +90,161 @@ bool Christmas2020MultipleRewardNoticeView::FindChildren(engine::Transform* root
   return BindAll(root, resetPosition);
 }
 
+Christmas2020StartUIView::FloatingObjectBinding::FloatingObjectBinding() {
+  const std::string icon = "XmasFloatingObject/BgImage/__IconImage";
+  const std::string quantity = "XmasFloatingObject/QuantityGroup/__QuantityText";
+  Bind("", RectTransform);
+  Bind(icon, __IconImageTransform);
+  Bind(icon, __IconImageRectTransform);
+  Bind(icon, __IconImageImage);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeRectTransform);
+  Bind(quantity, __QuantityTextTransform);
+  Bind(quantity, __QuantityTextRectTransform);
+  Bind(quantity, __QuantityTextTextMesh);
+}
+
+bool Christmas2020StartUIView::FloatingObjectBinding::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 Christmas2020StartUIView::Christmas2020StartUIView() {
+  const std::string title = "ROOT/BgImage/TitleGroup/";
   const std::string main = "ROOT/BgImage/MainGroup/";
-  Bind("ROOT", ROOT);
-  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
-  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
-  Bind(main + "GameTextureGroup/__DescriptionText", DescriptionGameObject);
-  Bind(main + "GameTextureGroup/__DescriptionText", DescriptionText);
-  Bind(main + "GameModeGroup", GameModeGroup);
-  Bind(main + "UsePropsGroup", UsePropsGroup);
-  Bind(main + "__DoubleGroup", DoubleGroup);
-  Bind(main + "__DoubleGroup/BGImage/__Text", DoubleText);
-  Bind(main + "__DoubleGroup/__TimeText", DoubleTimeText);
-  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
-  Bind("ActivityGroup/Christmas2020FloatingObject", FloatingObject);
+  const std::string targets = std::string(kGameModeGroup) + "/Targets/Target";
+  const std::string props = std::string(kUsePropsGroup) + "/PropsGroup/Prop";
+  const std::string play = "ROOT/BgImage/BottomGroup/__PlayButton";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind(title + "__TitleText", __TitleTextTransform);
+  Bind(title + "__TitleText", __TitleTextRectTransform);
+  Bind(title + "__TitleText", __TitleTextTextMesh);
+  Bind(title + "__CloseButton", __CloseButtonTransform);
+  Bind(title + "__CloseButton", __CloseButtonRectTransform);
+  Bind(title + "__CloseButton", __CloseButtonButton);
+  Bind(title + "__CloseButton", __CloseButtonImage);
+  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTransform);
+  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextRectTransform);
+  Bind(main + "GameTextureGroup/__DescriptionText", __DescriptionTextTextMesh);
+  Bind(targets + "1", Target1Transform);
+  Bind(targets + "1", Target1Button);
+  Bind(targets + "2", Target2Transform);
+  Bind(targets + "2", Target2Button);
+  Bind(targets + "3", Target3Transform);
+  Bind(targets + "3", Target3Button);
+  Bind(props + "1", Prop1Transform);
+  Bind(props + "1", Prop1Button);
+  Bind(props + "2", Prop2Transform);
+  Bind(props + "2", Prop2Button);
+  Bind(props + "3", Prop3Transform);
+  Bind(props + "3", Prop3Button);
+  Bind(props + "4", Prop4Transform);
+  Bind(props + "4", Prop4Button);
+  Bind(main + "__DoubleGroup", __DoubleGroupTransform);
+  Bind(main + "__DoubleGroup", __DoubleGroupRectTransform);
+  Bind(main + "__DoubleGroup/BGImage/__Text", __TextTransform);
+  Bind(main + "__DoubleGroup/BGImage/__Text", __TextRectTransform);
+  Bind(main + "__DoubleGroup/BGImage/__Text", __TextTextMesh);
+  Bind(main + "__DoubleGroup/__TimeText", __TimeTextTransform);
+  Bind(main + "__DoubleGroup/__TimeText", __TimeTextRectTransform);
+  Bind(main + "__DoubleGroup/__TimeText", __TimeTextTextMesh);
+  Bind(play, __PlayButtonTransform);
+  Bind(play, __PlayButtonRectTransform);
+  Bind(play, __PlayButtonButton);
+  Bind(play, __PlayButtonImage);
+  Bind("ActivityGroup/Christmas2020FloatingObject", Christmas2020FloatingObjectTransform);
 }
 
 bool Christmas2020StartUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool ok = BindAll(root, resetPosition);
+  engine::Transform* floating = Christmas2020FloatingObjectTransform.Get();
+  return floating ? Christmas2020FloatingObjectView.FindChildren(floating, false) && ok : false;
+}
+
+Christmas2020LevelCompletedUIView::Christmas2020LevelCompletedUIView() {
+  const std::string ui = "LevelCompletedUI/UI/";
+  const std::string target = ui + "MiddleBG/Target1/TargetActivityCurrency/";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind(ui + "Levelfloor/__BGImage1", __BGImage1Transform);
+  Bind(ui + "Levelfloor/__BGImage1", __BGImage1RectTransform);
+  Bind(ui + "Levelfloor/__BGImage1", __BGImage1Image);
+  Bind(ui + "Levelfloor/__BGImage2", __BGImage2Transform);
+  Bind(ui + "Levelfloor/__BGImage2", __BGImage2RectTransform);
+  Bind(ui + "Levelfloor/__BGImage2", __BGImage2Image);
+  Bind(ui + "__Title", __TitleTransform);
+  Bind(ui + "__Title", __TitleRectTransform);
+  Bind(ui + "__Title", __TitleTextMesh);
+  Bind(ui + "close", closeTransform);
+  Bind(ui + "close", closeButton);
+  Bind(target + "__Target1Text", __Target1TextTransform);
+  Bind(target + "__Target1Text", __Target1TextRectTransform);
+  Bind(target + "__Target1Text", __Target1TextTextMesh);
+  Bind(target + "__Image", __ImageTransform);
+  Bind(target + "__Image", __ImageRectTransform);
+  Bind(target + "__Image", __ImageImage);
+  Bind(target + "__MultipleText", __MultipleTextTransform);
+  Bind(target + "__MultipleText", __MultipleTextRectTransform);
+  Bind(target + "__MultipleText", __MultipleTextTextMesh);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonTransform);
+  Bind("LevelCompletedUI/Button/ExitButton", ExitButtonButton);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonTransform);
+  Bind("LevelCompletedUI/Button/NextButton", NextButtonButton);
+}
+
+bool Christmas2020LevelCompletedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Christmas2020LevelFailedUIView::Christmas2020LevelFailedUIView() {
+  const std::string description = "LevelFailedUI/ui/Levelfloor/__DescriptionText";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind(description, __DescriptionTextTransform);
+  Bind(description, __DescriptionTextRectTransform);
+  Bind(description, __DescriptionTextTextMesh);
+  Bind("LevelFailedUI/ui/close", closeTransform);
+  Bind("LevelFailedUI/ui/close", closeButton);
+  Bind("LevelFailedUI/Button/ExitButton", ExitButtonTransform);
+  Bind("LevelFailedUI/Button/ExitButton", ExitButtonButton);
+  Bind("LevelFailedUI/Button/RetryButton", RetryButtonTransform);
+  Bind("LevelFailedUI/Button/RetryButton", RetryButtonButton);
+}
+
+bool Christmas2020LevelFailedUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Christmas2020DiscontinueWarningView::Christmas2020DiscontinueWarningView() {
+  const std::string count = "ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText";
+  const std::string reward = "ROOT/TextGroup/__GetRewardDescriptionText";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT", ROOTImage);
+  Bind(count, __TargetQuantityTextTransform);
+  Bind(count, __TargetQuantityTextRectTransform);
+  Bind(count, __TargetQuantityTextTextMesh);
+  Bind(reward, __GetRewardDescriptionTextTransform);
+  Bind(reward, __GetRewardDescriptionTextRectTransform);
+  Bind(reward, __GetRewardDescriptionTextTextMesh);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
+}
+
+bool Christmas2020DiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

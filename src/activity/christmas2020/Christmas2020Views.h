@@ -101,7 +101,6 @@ class Christmas2020WarningTimeView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-// "Christmas2020/Christmas2020MultipleRewardNotice": the multiplier text and a confirm button.
 // "Christmas2020/Christmas2020StartUI" (the level's start and its retry):
 // the title, the streak hint, the targets and boosts panels, the lucky days'
 // group, close and play, and the streak's floating object.
@@ -109,22 +108,152 @@ class Christmas2020StartUIView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020StartUI";
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020StartUI";
-  engine::Ref<engine::Transform> ROOT;
-  engine::Ref<engine::Text> TitleText;
-  engine::Ref<engine::Button> CloseButton;
-  engine::Ref<engine::GameObject> DescriptionGameObject;
-  engine::Ref<engine::Text> DescriptionText;
-  engine::Ref<engine::Transform> GameModeGroup;
-  engine::Ref<engine::Transform> UsePropsGroup;
-  engine::Ref<engine::GameObject> DoubleGroup;
-  engine::Ref<engine::Text> DoubleText;
-  engine::Ref<engine::Text> DoubleTimeText;
-  engine::Ref<engine::Button> PlayButton;
-  engine::Ref<engine::GameObject> FloatingObject;
+  // The floating streak object's children, bound where the start layout holds
+  // the object (its position kept).
+  class FloatingObjectBinding : public CodeGenView {
+   public:
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Transform> __IconImageTransform;
+    engine::Ref<engine::RectTransform> __IconImageRectTransform;
+    engine::Ref<engine::Image> __IconImageImage;
+    engine::Ref<engine::Transform> __ShowTipNodeTransform;
+    engine::Ref<engine::RectTransform> __ShowTipNodeRectTransform;
+    engine::Ref<engine::Transform> __QuantityTextTransform;
+    engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+    engine::Ref<engine::Text> __QuantityTextTextMesh;
+    FloatingObjectBinding();
+    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  };
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> __TitleTextTransform;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
+  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<engine::Transform> __CloseButtonTransform;
+  engine::Ref<engine::RectTransform> __CloseButtonRectTransform;
+  engine::Ref<engine::Button> __CloseButtonButton;
+  engine::Ref<engine::Image> __CloseButtonImage;
+  engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
+  engine::Ref<engine::Text> __DescriptionTextTextMesh;
+  engine::Ref<engine::Transform> Target1Transform, Target2Transform, Target3Transform;
+  engine::Ref<engine::Button> Target1Button, Target2Button, Target3Button;
+  engine::Ref<engine::Transform> Prop1Transform, Prop2Transform, Prop3Transform, Prop4Transform;
+  engine::Ref<engine::Button> Prop1Button, Prop2Button, Prop3Button, Prop4Button;
+  engine::Ref<engine::Transform> __DoubleGroupTransform;
+  engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;
+  engine::Ref<engine::Transform> __TextTransform;
+  engine::Ref<engine::RectTransform> __TextRectTransform;
+  engine::Ref<engine::Text> __TextTextMesh;
+  engine::Ref<engine::Transform> __TimeTextTransform;
+  engine::Ref<engine::RectTransform> __TimeTextRectTransform;
+  engine::Ref<engine::Text> __TimeTextTextMesh;
+  engine::Ref<engine::Transform> __PlayButtonTransform;
+  engine::Ref<engine::RectTransform> __PlayButtonRectTransform;
+  engine::Ref<engine::Button> __PlayButtonButton;
+  engine::Ref<engine::Image> __PlayButtonImage;
+  engine::Ref<engine::Transform> Christmas2020FloatingObjectTransform;
+  FloatingObjectBinding Christmas2020FloatingObjectView;
+  // The nodes the panels are built on (the parents of the targets and props).
+  static constexpr const char* kGameModeGroup = "ROOT/BgImage/MainGroup/GameModeGroup";
+  static constexpr const char* kUsePropsGroup = "ROOT/BgImage/MainGroup/UsePropsGroup";
   Christmas2020StartUIView();
+  // False when this layout or the nested floating object lacks a bound child.
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// "Christmas2020/Christmas2020LevelCompletedUI": the floor pictures, title,
+// close, the event's amount with the lucky days' badge and rate, exit and
+// next (next has no behaviour).
+class Christmas2020LevelCompletedUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelCompletedUI";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelCompletedUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __BGImage1Transform;
+  engine::Ref<engine::RectTransform> __BGImage1RectTransform;
+  engine::Ref<engine::Image> __BGImage1Image;
+  engine::Ref<engine::Transform> __BGImage2Transform;
+  engine::Ref<engine::RectTransform> __BGImage2RectTransform;
+  engine::Ref<engine::Image> __BGImage2Image;
+  engine::Ref<engine::Transform> __TitleTransform;
+  engine::Ref<engine::RectTransform> __TitleRectTransform;
+  engine::Ref<engine::Text> __TitleTextMesh;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> __Target1TextTransform;
+  engine::Ref<engine::RectTransform> __Target1TextRectTransform;
+  engine::Ref<engine::Text> __Target1TextTextMesh;
+  engine::Ref<engine::Transform> __ImageTransform;
+  engine::Ref<engine::RectTransform> __ImageRectTransform;
+  engine::Ref<engine::Image> __ImageImage;
+  engine::Ref<engine::Transform> __MultipleTextTransform;
+  engine::Ref<engine::RectTransform> __MultipleTextRectTransform;
+  engine::Ref<engine::Text> __MultipleTextTextMesh;
+  engine::Ref<engine::Transform> ExitButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton;
+  engine::Ref<engine::Transform> NextButtonTransform;
+  engine::Ref<engine::Button> NextButtonButton;
+  Christmas2020LevelCompletedUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Christmas2020/Christmas2020LevelFailedUI": the streak hint, close, exit and retry.
+class Christmas2020LevelFailedUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LevelFailedUI";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LevelFailedUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
+  engine::Ref<engine::Text> __DescriptionTextTextMesh;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> ExitButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton;
+  engine::Ref<engine::Transform> RetryButtonTransform;
+  engine::Ref<engine::Button> RetryButtonButton;
+  Christmas2020LevelFailedUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Christmas2020/Christmas2020DiscontinueWarning": the level's event items,
+// the (unwritten) reward text, leave and go back.
+class Christmas2020DiscontinueWarningView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020DiscontinueWarning";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020DiscontinueWarning";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Transform> __TargetQuantityTextTransform;
+  engine::Ref<engine::RectTransform> __TargetQuantityTextRectTransform;
+  engine::Ref<engine::Text> __TargetQuantityTextTextMesh;
+  engine::Ref<engine::Transform> __GetRewardDescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __GetRewardDescriptionTextRectTransform;
+  engine::Ref<engine::Text> __GetRewardDescriptionTextTextMesh;
+  engine::Ref<engine::Transform> ExitButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton;
+  engine::Ref<engine::Transform> WarningButtonTransform;
+  engine::Ref<engine::Button> WarningButtonButton;
+  Christmas2020DiscontinueWarningView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Christmas2020/Christmas2020MultipleRewardNotice": the multiplier text and a confirm button.
 class Christmas2020MultipleRewardNoticeView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MultipleRewardNotice";

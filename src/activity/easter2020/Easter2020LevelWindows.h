@@ -136,6 +136,9 @@ class EventLevelFailedController : public UIWindow {
   static constexpr double kShakePeriod = 2.0;
   static EventLevelFailedController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   EventLevelFailedController();
+  // A copy has no binding; it binds when it wakes.
+  EventLevelFailedController(const EventLevelFailedController& other)
+      : UIWindow(other), LastUpdateTime(other.LastUpdateTime) {}
   const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;

@@ -72,6 +72,7 @@ LeagueLevelCompleted& Completed() {
 
 class LeagueLevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 0; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return LeaderboardDiscontinueWarningController::Open(std::move(actionOpenLastWindow),

@@ -64,6 +64,7 @@ bool IsRogueLikeLevel(const LevelCollection* lc) { return lc && static_cast<int>
 
 class RogueLikeLevelWarning final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 1; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& /*failOrQuit*/) override {
     return RogueLikeSignOutController::Open(std::move(actionOpenLastWindow), std::move(closeWarningCallback), level) !=

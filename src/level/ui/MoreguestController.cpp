@@ -274,13 +274,16 @@ void MoreguestController::PlayAnim() {
     auto* open = UIManager::Instance()->GetUIWindow<MoreguestController>(path);
     if (open && open->mIsOpen) offer = open;
   }
-  if (!offer) return;
-  if (engine::GameObject* boost = offer->Node(kBuyBoostPath)) {
+  if (offer) offer->OnBundleBought();
+}
+
+void MoreguestController::OnBundleBought() {
+  if (engine::GameObject* boost = Node(kBuyBoostPath)) {
     if (auto* animator = boost->GetComponent<engine::Animator>()) animator->Play("Moreguest_boost");
     else if (auto* player = boost->GetComponent<engine::AnimationPlayer>()) player->Play("Moreguest_boost");
   }
-  if (offer->_view.Animator) offer->_view.Animator->Play("Moreguest_return");
-  offer->SetBoostCountUI();
+  if (_view.Animator) _view.Animator->Play("Moreguest_return");
+  SetBoostCountUI();
 }
 
 // ---- the four ways -------------------------------------------------------------

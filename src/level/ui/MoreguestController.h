@@ -60,6 +60,8 @@ class MoreguestController : public UIWindow {
   // After a bundle purchase: replays the boost clip on the open offer (of any
   // edition) and refreshes its counts; nothing without an open offer.
   static void PlayAnim();
+  // What PlayAnim does on the open offer: the boost clip, the return clip and the counts.
+  virtual void OnBundleBought();
   // Owned count, price, and which of "ButtonOK" / "ButtonBuy" shows.
   void SetBoostCountUI();
   void OnBoostValueChanged(BaseEvent& event);

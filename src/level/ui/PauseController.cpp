@@ -348,7 +348,7 @@ void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) 
     } else if (GameHelper::GetBoostCount(type) < 1) {
       BIIAPExtra extra;
       extra.placement = BiEventRM9::PLACEMENT_LEVEL_PAUSE;
-      extra.data1 = std::to_string(LevelCollection->LevelId);
+      if (!HasEventRules() || eventRules_.levelInStoreExtra) extra.data1 = std::to_string(LevelCollection->LevelId);
       LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Boost, true, extra, ILevelUiStore::Position::level,
                                          LevelCollection->LevelId, type);
     } else {
@@ -403,8 +403,9 @@ void PauseController::OnClickContinue() {
 void PauseController::OnClickClose() {
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
   engine::Ref<PauseController> self = this;
-  auto close = [self] {
-    if (auto* window = self.Get()) window->CloseWindowWithinUIMgr(false, false);
+  const bool destroy = HasEventRules() && eventRules_.destroyOnClose;
+  auto close = [self, destroy] {
+    if (auto* window = self.Get()) window->CloseWindowWithinUIMgr(destroy, false);
   };
   if (mAniNode) CommonUtils::TweenClose(mAniNode->transform(), close);
   else close();

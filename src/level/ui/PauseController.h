@@ -76,6 +76,10 @@ class PauseController : public UIWindow {
     bool marks = true;
     // "plate" shows an unchosen or locked boost, "plateChecked" a chosen one.
     bool plates = true;
+    // The store opened for a boost not owned names the level in its purchase analytics.
+    bool levelInStoreExtra = true;
+    // Continue and close destroy the window (the next pause makes a new one).
+    bool destroyOnClose = false;
   };
   void SetEventRules(EventRules rules) { eventRules_ = std::move(rules); }
   bool HasEventRules() const { return static_cast<bool>(eventRules_.recommend); }

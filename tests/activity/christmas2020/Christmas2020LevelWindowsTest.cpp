@@ -17,11 +17,15 @@
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
+#include "config/ConfigSources.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Skeleton.h"
@@ -29,9 +33,15 @@
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/helpers/GameHelper.h"
+#include "level/ui/MoreguestController.h"
+#include "level/ui/PauseController.h"
+#include "storage/StorageCook.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
+#include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
 
 namespace christmas2020windowstest {
 namespace {
@@ -42,11 +52,29 @@ class RecordingStore final : public ILevelUiStore {
  public:
   void OpenStore(Tab tab, bool, const BIIAPExtra& extra, Position, int, BoostTypeEnum) override {
     opened.push_back({tab, extra.data2});
+    extras.push_back(extra);
   }
   void Purchase(int, const BIIAPExtra&) override {}
   std::optional<std::string> LocalizedPrice(int) override { return std::nullopt; }
   bool HasNetwork() override { return true; }
   std::vector<std::pair<Tab, std::string>> opened;
+  std::vector<BIIAPExtra> extras;
+};
+
+// An event's warning that records when it is asked; it opens when told to.
+class RankedWarning final : public ILevelUiEvents {
+ public:
+  RankedWarning(int rank, bool opens, std::vector<int>& asked) : rank_(rank), opens_(opens), asked_(asked) {}
+  int WarningRank() const override { return rank_; }
+  bool TryEventWarning(LevelCollection*, std::function<void()>, std::function<void()>, const std::string&) override {
+    asked_.push_back(rank_);
+    return opens_;
+  }
+
+ private:
+  int rank_;
+  bool opens_;
+  std::vector<int>& asked_;
 };
 
 class Christmas2020LevelWindowsTest : public Christmas2020Fixture {
@@ -61,6 +89,7 @@ class Christmas2020LevelWindowsTest : public Christmas2020Fixture {
     LevelUiServices::SetStore(&store);
   }
   void TearDown() override {
+    Config::SetLevelUnlockedCheck({});
     LevelUiServices::SetStore(nullptr);
     UIRoot::SetTextLocalizer(nullptr);
     UIManager::Instance()->ClearAllWindows();
@@ -75,6 +104,18 @@ class Christmas2020LevelWindowsTest : public Christmas2020Fixture {
     level->LevelResult = std::make_unique<LevelResult>(level.get());
     ActivityUtils::InitActivityReward(level.get());
     return *level;
+  }
+  // Boost rows 1 to 9, each unlocked from the first level on; before a level is built.
+  static void InstallBoostRows() {
+    Config::Rows<Config::BoostConfig> rows;
+    for (int id = 1; id <= 9; ++id) {
+      auto row = std::make_shared<Config::BoostConfig>();
+      row->Id = id;
+      row->UnlockLevel = 0;
+      rows.push_back(row);
+    }
+    GameConfigManager::Instance()->BoostConfigs = rows;
+    Config::SetLevelUnlockedCheck([](int) { return true; });
   }
   // The player has won the event levels before `n`: the streak is open from level 2.
   static void ReachLevel(int n) { Record().FinishedLevelId = n - 1; }
@@ -462,6 +503,145 @@ TEST_F(Christmas2020LevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildF
       {"Christmas2020/Christmas2020PuzzleBuy", "__ROOT/BottomGroup/__CheckButton", Attach<Christmas2020PuzzleBuyController>},
   };
   for (const auto& c : cases) windowbindtest::ExpectTheBindFailsWithoutTheChild(c);
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheStartWindowBindsItsGoalsBoostsAndTheFloatingObjectWhereItSits) {
+  ReachLevel(2);
+  Record().ConstantWins = 3;
+  auto* start = Christmas2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  const Christmas2020StartUIView& view = start->view();
+  EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(view.Christmas2020FloatingObjectView.MissingPaths(), std::vector<std::string>{});
+  for (const auto* button : {view.Target1Button.Get(), view.Target3Button.Get(), view.Prop1Button.Get(),
+                             view.Prop4Button.Get()})
+    EXPECT_NE(button, nullptr);
+  // The streak's object lives on the start layout's own node: no second copy is made.
+  engine::Transform* node = view.Christmas2020FloatingObjectTransform.Get();
+  ASSERT_NE(node, nullptr);
+  EXPECT_NE(node->gameObject()->GetComponent<Christmas2020FloatingObjectController>(), nullptr);
+  EXPECT_EQ(node->ChildCount(), 1);
+  ASSERT_NE(view.Christmas2020FloatingObjectView.__QuantityTextTextMesh.Get(), nullptr);
+  EXPECT_EQ(view.Christmas2020FloatingObjectView.__QuantityTextTextMesh->text(), "3/5");
+}
+
+TEST_F(Christmas2020LevelWindowsTest, ABoostBoughtWhileTheStartWindowIsOpenShowsItsCountAndAChoiceStays) {
+  InstallBoostRows();
+  CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().MaxLevel.Set(1011);
+  auto give = [](int id, int n) {
+    StoreUIModel::Instance()->AddBoost(id, n, GetWay::Free,
+                                       RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+  };
+  give(3, 1);
+  auto* start = Christmas2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  const std::string props = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop";
+  start->LevelBoosts()->OnClickBoost(2, false);
+  ASSERT_EQ(start->LevelBoosts()->SelectedBoosts, std::vector<int>{3});
+  const std::string before = TextOf(start, props + "1/Number/Text");
+  give(1, 2);
+  give(3, 4);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_BOOST_STORE"));
+  Step();
+  EXPECT_NE(TextOf(start, props + "1/Number/Text"), before) << "the new stock shows at once";
+  EXPECT_EQ(start->LevelBoosts()->SelectedBoosts, std::vector<int>{3});
+  EXPECT_TRUE(Shown(start, props + "3/checked")) << "a chosen boost keeps its chosen look";
+  EXPECT_EQ(start->PlayBoosts(), std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
+}
+
+TEST_F(Christmas2020LevelWindowsTest, ClosingTheFailedWindowStopsTheRetryButtonShaking) {
+  ReachLevel(2);
+  LevelCollection& lc = Level(2);
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Window<Christmas2020LevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  engine::Transform* retry = failed->failedView().RetryButtonTransform.Get();
+  ASSERT_NE(retry, nullptr);
+  EXPECT_TRUE(failed->DoesRetryBtnShake);
+  Seconds(2.5);  // the first shake runs
+  failed->CloseWindowWithinUIMgr(false, false);
+  EXPECT_FALSE(failed->DoesRetryBtnShake);
+  const engine::Vector3 held = retry->LocalScale();
+  Seconds(3);
+  EXPECT_EQ(retry->LocalScale().x, held.x) << "the running shake is paused, and no new one starts";
+  EXPECT_EQ(retry->LocalScale().y, held.y);
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheFailedWindowsSpareCloseLeavesWithoutTheEventArtAndKeepsTheWindow) {
+  ReachLevel(2);
+  LevelCollection& lc = Level(2);
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Window<Christmas2020LevelFailedUIController>();
+  ASSERT_NE(failed, nullptr);
+  UiLoadingController::CurrLoadingPrefab.clear();
+  ClientMgr::Instance()->SetIsLastLevelSuccess(true);
+  ClientMgr::Instance()->SetIsFinishLevelJustNow(false);
+  M().mNeedOpenEaster = false;
+  failed->OnClickClose();
+  EXPECT_FALSE(failed->mIsOpen);
+  EXPECT_EQ(Window<Christmas2020LevelFailedUIController>(), failed) << "closed, not destroyed";
+  EXPECT_FALSE(ClientMgr::Instance()->IsLastLevelSuccess());
+  EXPECT_TRUE(ClientMgr::Instance()->IsFinishLevelJustNow());
+  EXPECT_TRUE(M().mNeedOpenEaster) << "the event's main window opens in the lobby";
+  EXPECT_EQ(UiLoadingController::CurrLoadingPrefab, "") << "the common loading art";
+}
+
+TEST_F(Christmas2020LevelWindowsTest, TheLeaveWarningIsAskedAfterTheLeaderboardsAndRogueLikesAndBeforeTheOthers) {
+  std::vector<int> asked;
+  RankedWarning later(ILevelUiEvents::kDefaultWarningRank, true, asked);
+  RankedWarning leaderboard(0, false, asked);
+  RankedWarning rogueLike(1, false, asked);
+  // Installed in the opposite order of their ranks.
+  LevelUiServices::AddEvents(&later);
+  LevelUiServices::AddEvents(&rogueLike);
+  LevelUiServices::AddEvents(&leaderboard);
+  LevelCollection& lc = Level(1);
+  lc.AddCurrentActivityCount(M().ActivityType, 4);
+  // What the HUD asks first before a quit or a fail.
+  const bool opened = LevelUiServices::Events().TryEventWarning(&lc, [] {}, [] {}, "quit");
+  LevelUiServices::RemoveEvents(&later);
+  LevelUiServices::RemoveEvents(&rogueLike);
+  LevelUiServices::RemoveEvents(&leaderboard);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(asked, (std::vector<int>{0, 1})) << "this event's warning opened before the later one was asked";
+  EXPECT_NE(Window<Christmas2020DiscontinueWarningController>(), nullptr);
+}
+
+TEST_F(Christmas2020LevelWindowsTest, ThePauseOpensTheBoostStoreForABoostNotOwnedWithOnlyItsPlacement) {
+  InstallBoostRows();
+  CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().MaxLevel.Set(1011);
+  LevelCollection& lc = Level(2);
+  ASSERT_TRUE(Christmas2020LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
+  auto* pause = UIManager::Instance()->GetUIWindow<PauseController>();
+  ASSERT_NE(pause, nullptr);
+  ASSERT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_InstantCook), 0);
+  pause->OnClickInstantCook();
+  ASSERT_EQ(store.extras.size(), 1u);
+  EXPECT_EQ(store.opened[0].first, ILevelUiStore::Tab::Boost);
+  EXPECT_EQ(static_cast<int>(store.extras[0].placement), 8);
+  EXPECT_EQ(store.extras[0].data1, "");
+  EXPECT_FALSE(pause->IsChosen(BoostTypeEnum::E_InstantCook));
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<PauseController>(), nullptr) << "continue destroys the window";
+}
+
+TEST_F(Christmas2020LevelWindowsTest, ABundleBoughtInTheOfferLightsTheBoostsStar) {
+  InstallBoostRows();
+  ReachLevel(2);
+  LevelCollection& lc = Level(2);
+  ASSERT_TRUE(Christmas2020LevelWindows::OpenMoreguest(&lc, 6, "96021", "2"));
+  auto* offer = Window<Christmas2020NewMoreguestController>();
+  ASSERT_NE(offer, nullptr);
+  engine::GameObject* star = offer->view().EffectStar.Get();
+  ASSERT_NE(star, nullptr);
+  EXPECT_FALSE(star->ActiveSelf()) << "hidden until a purchase";
+  StoreUIModel::Instance()->AddBoost(static_cast<int>(offer->BoostType), 2, GetWay::Free,
+                                     RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+  MoreguestController::PlayAnim();
+  EXPECT_TRUE(star->ActiveSelf());
+  EXPECT_TRUE(Shown(offer, "Moreguest/MinUI/BuyAndOk/ButtonOK")) << "the bought boosts turn buy into OK";
+  EXPECT_FALSE(Shown(offer, "Moreguest/MinUI/BuyAndOk/ButtonBuy"));
 }
 
 }  // namespace
