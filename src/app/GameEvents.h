@@ -259,9 +259,11 @@ class ScreenOrientationChangedEvent : public BaseEvent {
 
 // ---- seasonal events, tasks and bonuses ----
 
+// Raised once per applied server event entry (new or changed), no payload.
 class ActivityUpdateEvent : public BaseEvent {
  public:
-  ActivityUpdateEvent() : BaseEvent("ACTIVITY_UPDATE") {}
+  static constexpr const char* kName = "ACTIVITY_UPDATE";
+  ActivityUpdateEvent() : BaseEvent(kName) {}
 };
 
 class ActivityStageCompletedEvent : public BaseEvent {
