@@ -1,3 +1,4 @@
+#include "activity/christmas2020/Christmas2020LevelUpBuy.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 
 #include <any>

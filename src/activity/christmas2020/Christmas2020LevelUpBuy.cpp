@@ -1,4 +1,4 @@
-// The level-up buy window of Christmas2020HubWindows.h.
+// The level-up buy window of Christmas2020LevelUpBuy.h.
 #include <algorithm>
 #include <any>
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
+#include "activity/christmas2020/Christmas2020LevelUpBuy.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/tokenstore/ActivityTokenBundleBI.h"
