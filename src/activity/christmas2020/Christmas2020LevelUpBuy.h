@@ -5,15 +5,13 @@
 // reacts to its bus events. Main thread only.
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
-#include "activity/ui/LevelEventPopups.h"
-#include "activity/ui/UIActivityComponent.h"
-#include "activity/ui/UIActivityWindow.h"
+#include "activity/ui/LevelBundleStore.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "ui/CodeGenView.h"
 
 class BaseEvent;
@@ -32,41 +30,23 @@ namespace Corvane {
 // ---- level-up buy ----------------------------------------------------------------------------
 
 class Christmas2020LevelUpBuyCellController
-    : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
-                                 Christmas2020LevelUpBuyCellController> {
+    : public LevelBundleCell<Christmas2020ActivityModel, Christmas2020ConfigManager,
+                             Christmas2020LevelUpBuyCellController, Christmas2020TokenBundleConfig> {
  public:
-  // The level bundles' shared cell binding.
-  using View = leveleventui::LevelBundleCellView;
   static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020TokenStoreCommodityCell";
-  const View& view() const { return _view; }
-  void Awake() override;
-  // Fills the cell; the title by the bundle's id (1 small, 2 medium, 3 and more large).
-  void Refresh(const Christmas2020TokenBundleConfig& bundle, int index);
-  void OnBuyClick();
-  const Christmas2020TokenBundleConfig* Bundle() const { return m_bundle.get(); }
-
- private:
-  void Bind();
-  View _view;
-  bool bound_ = false;
-  std::shared_ptr<const Christmas2020TokenBundleConfig> m_bundle;
+  // The title by the bundle's id (1 small, 2 medium, 3 and more large).
+  static int TitleIndex(const Christmas2020TokenBundleConfig& bundle, int) { return bundle.id() - 1; }
 };
 
 class Christmas2020LevelUpBuyController
-    : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager,
+    : public LevelBundleStore<Christmas2020ActivityModel, Christmas2020ConfigManager,
                               Christmas2020LevelUpBuyController> {
  public:
   ACTIVITY_RES_NAME(Christmas2020LevelUpBuyController, "Christmas2020TokenStore");
   static constexpr const char* kCell = "Christmas2020TokenStoreCommodityCell";
   static constexpr const char* kScrollView = "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View";
-  static constexpr const char* kRefreshEvent = "REFRESH_TOKEN_BUNDLE";
-  static constexpr const char* kCountChangeState = "MainUI_Top_energy";
-  static constexpr float kFlySeconds = 1.2f;
+  static constexpr bool kArrowRefreshOnlyWhenShown = false;
 
-  // Closes an open window (`invokeCloseEvent`: its opener's action runs) and
-  // returns null; else opens one with `arrow` shown.
-  static Christmas2020LevelUpBuyController* ShowHide(engine::Transform* arrow, bool invokeCloseEvent,
-                                                     std::function<void()> onClose);
   // The window's canvas, close, the count-down, the coins' animator and the
   // bundles' scroll view.
   class View : public CodeGenView {
@@ -84,35 +64,22 @@ class Christmas2020LevelUpBuyController
   const View& view() const { return _view; }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  void OnBuyLevelBundle(int bundleID);
+
+  // ---- what the shared store asks of the edition ----
+  static engine::Transform* MainIcon();
+  static void MainSetLevelGroupLayer(engine::Canvas* canvas);
+  static void MainPlayProgressAndLevelUp(std::function<void()> onComplete);
+  static bool FlyCoins(engine::Vector2 from, float seconds, int count, engine::Transform* to,
+                       std::function<void()> landed);
+  engine::Canvas* StoreCanvas() { return _view.Canvas.Get(); }
   // The scroll rect's content (the cells), or null.
   engine::Transform* Content() const;
-  engine::Transform* CellOf(int bundleID) const;
-
-  // Runs at every close.
-  std::function<void()> onClose;
-  // The arrow shows while the track's level is at most its top level.
-  void RefreshArrow();
+  // One copy of the cell template per bundle, named with its id.
+  engine::Routine FillCells();
 
  private:
-  engine::Routine FillCells();
-  engine::Routine CountDown();
-  void RefreshCountDown();
-  void ShowArrow(bool on);
-  void CloseCheck();
-  void CloseByFlow();
-  void OnBuyLevelBundleEvent(BaseEvent& e);
-  void OnRefreshTokenBundle(BaseEvent& e);
-
   View _view;
-  std::function<void()> m_onClose;
-  bool m_clickClose = false;
-  engine::Ref<engine::Transform> m_arrow;
-  engine::Ref<engine::Text> m_countDown;
-  engine::Ref<engine::Animator> m_countChangeAnimator;
   std::shared_ptr<CorvaneKit::Asset::LayoutAsset> cell;
-  std::optional<EventListenerToken> refreshListener_;
 };
 
 }  // namespace Corvane

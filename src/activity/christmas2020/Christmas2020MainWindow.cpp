@@ -698,7 +698,6 @@ void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void(
     d.callbackInside = [self, onComplete] {
       if (!self) return;
       auto& w = W();
-      if (w.closeLevelUpBuy) w.closeLevelUpBuy();
       // The help step follows every close of the pop-up, and at once when it
       // does not open, so the chain always reaches its end.
       if (!w.openLevelUpBuyThen)
