@@ -14,15 +14,12 @@
 #include "engine/Transform.h"
 #include "ui/CodeGenView.h"
 
-class BaseEvent;
-
 namespace engine {
 class Animator;
 class Button;
 class Canvas;
 class ScrollRect;
 class Text;
-class Transform;
 }  // namespace engine
 
 namespace Corvane {

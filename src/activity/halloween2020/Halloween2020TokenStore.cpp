@@ -111,11 +111,16 @@ engine::Routine Halloween2020LevelUpBuyController::FillCells() {
   for (const auto& row : M().config().tokenBundle)
     if (row) bundles.push_back(row);
   const int count = static_cast<int>(bundles.size());
+  // Every copy is made before a page gets its cell: a copy of a filled page
+  // would keep that page's buy tap beside its own, and one tap would buy two.
+  while (content->ChildCount() < count) {
+    const int before = content->ChildCount();
+    if (!engine::Instantiate(page, content->gameObject()) || content->ChildCount() == before) break;
+  }
   const int slots = std::max(content->ChildCount(), count);
   std::vector<engine::GameObject*> extra;
   for (int i = 0; i < slots; ++i) {
-    engine::GameObject* go =
-        i < content->ChildCount() ? content->GetChild(i)->gameObject() : engine::Instantiate(page, content->gameObject());
+    engine::GameObject* go = i < content->ChildCount() ? content->GetChild(i)->gameObject() : nullptr;
     if (!go) continue;
     if (i < count) {
       go->SetName(std::to_string(bundles[static_cast<size_t>(i)]->id()));
