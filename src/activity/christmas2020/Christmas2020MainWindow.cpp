@@ -122,24 +122,18 @@ void Christmas2020MainUIController::Bind() {
     m_view = _view.CardsContent->gameObject()->GetOrAddComponent<Christmas2020MainUIScrollViewController>();
   m_levelCanvas = activityui::MakeLevelGroupCanvas(_view.LevelProgressGroup.Get());
 
-  engine::Ref<Christmas2020MainUIController> self = this;
-  auto wire = [&](engine::Button* b, std::function<void(Christmas2020MainUIController&)> fn) {
-    if (b) b->onClick.Add([self, fn] {
-        if (self) fn(*self);
-      });
-  };
-  wire(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
-  wire(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
-  wire(_view.ReadingGlassButton.Get(), [](auto&) {
+  OnTap(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
+  OnTap(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  OnTap(_view.ReadingGlassButton.Get(), [](auto&) {
     if (W().openCompleteShow) W().openCompleteShow();
     else engine::WarnSeamUnfilled("Christmas2020Windows::openCompleteShow", "the album complete show does not open");
     Christmas2020ActivityBI::ClickMainUIGallery();
   });
-  wire(_view.BuyButton.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
-  wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  wire(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
-  wire(_view.PurchasedButton.Get(), [](auto& w) { w.OnPurchasedClick(); });
-  wire(_view.TreeButton.Get(), [](auto& w) { w.OnTreeClick(); });
+  OnTap(_view.BuyButton.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
+  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
+  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
+  OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnPurchasedClick(); });
+  OnTap(_view.TreeButton.Get(), [](auto& w) { w.OnTreeClick(); });
 
   m_bottomCanvas = LinkTrackAndBottomBar(_view);
   if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
@@ -534,22 +528,13 @@ void Christmas2020MainUIController::OnRewardUIClose(int type, int level, bool go
 void Christmas2020MainUIController::TryStartGuide() {
   // The opening routine asks for the guides itself once it has waited.
   if (Busy()) return;
-  engine::Ref<Christmas2020MainUIController> self = this;
-  auto done = [self] {
-    if (self) self->TryStartAnimation();
-  };
-  if (M().state() != 1) {
-    done();
-    return;
-  }
-  WorldGuideManager& guide = *WorldGuideManager::Instance();
-  if (!guide.IsFinished(kGuideTrack)) TryStartRewardGuide(done);
-  else if (!guide.IsFinished(kGuideGetReward)) TryStartGetRewardGuide(done);
-  else if (!guide.IsFinished(kGuideLevelBundle)) TryStartLevelBundleGuide(done);
-  else if (!guide.IsFinished(kGuidePlay)) TryStartPlayGuide(done);
-  else if (!guide.IsFinished(kGuideGoldenTicket)) TryStartGoldenTicketGuide(done);
-  else if (!guide.IsFinished(kGuideWinStreaks)) TryStartWinStreaksEntranceGuide(done);
-  else done();
+  using C = Christmas2020MainUIController;
+  StartFirstGuideStep({{kGuideTrack, &C::TryStartRewardGuide},
+                       {kGuideGetReward, &C::TryStartGetRewardGuide},
+                       {kGuideLevelBundle, &C::TryStartLevelBundleGuide},
+                       {kGuidePlay, &C::TryStartPlayGuide},
+                       {kGuideGoldenTicket, &C::TryStartGoldenTicketGuide},
+                       {kGuideWinStreaks, &C::TryStartWinStreaksEntranceGuide}});
 }
 
 namespace {

@@ -70,23 +70,17 @@ void Halloween2020MainUIController::Bind() {
   if (_view.CardsContent)
     m_view = _view.CardsContent->gameObject()->GetOrAddComponent<Halloween2020MainUIScrollViewController>();
 
-  engine::Ref<Halloween2020MainUIController> self = this;
-  auto wire = [&](engine::Button* b, std::function<void(Halloween2020MainUIController&)> fn) {
-    if (b) b->onClick.Add([self, fn] {
-        if (self) fn(*self);
-      });
-  };
-  wire(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
-  wire(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
-  wire(_view.ReadingGlassButton.Get(), [](auto&) {
+  OnTap(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
+  OnTap(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  OnTap(_view.ReadingGlassButton.Get(), [](auto&) {
     Halloween2020CompleteShowController::Open();
     Halloween2020ActivityBI::ClickMainUIGallery();
   });
-  wire(_view.GoldPassGroup.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
-  wire(_view.BuyButton.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
-  wire(_view.PurchasedButton.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
-  wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  wire(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
+  OnTap(_view.GoldPassGroup.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  OnTap(_view.BuyButton.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
+  OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
+  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
 
   m_bottomCanvas = LinkTrackAndBottomBar(_view);
   if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
@@ -369,21 +363,12 @@ void Halloween2020MainUIController::OnRewardUIClose(int type, int level, bool go
 // ---- guides ----------------------------------------------------------------------------------
 
 void Halloween2020MainUIController::TryStartGuide() {
-  engine::Ref<Halloween2020MainUIController> self = this;
-  auto done = [self] {
-    if (self) self->TryStartAnimation();
-  };
-  if (M().state() != 1) {
-    done();
-    return;
-  }
-  WorldGuideManager& guide = *WorldGuideManager::Instance();
-  if (!guide.IsFinished(kGuideTrack)) StartTrackGuide(done);
-  else if (!guide.IsFinished(kGuideFirstReward)) StartFirstRewardGuide(done);
-  else if (!guide.IsFinished(kGuideLevelUpBuy)) StartLevelUpBuyGuide(done);
-  else if (!guide.IsFinished(kGuidePlay)) StartPlayGuide(done);
-  else if (!guide.IsFinished(kGuideGoldenTicket)) StartGoldenTicketGuide(done);
-  else done();
+  using H = Halloween2020MainUIController;
+  StartFirstGuideStep({{kGuideTrack, &H::StartTrackGuide},
+                       {kGuideFirstReward, &H::StartFirstRewardGuide},
+                       {kGuideLevelUpBuy, &H::StartLevelUpBuyGuide},
+                       {kGuidePlay, &H::StartPlayGuide},
+                       {kGuideGoldenTicket, &H::StartGoldenTicketGuide}});
 }
 
 namespace {

@@ -25,6 +25,7 @@
 // thread only.
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -167,6 +168,26 @@ class LevelEventHubSequences : public LevelTrackHeader<typename TTypes::Model> {
 
   // ---- guides ----
 
+  // The first unfinished step of `steps` starts, ending in the window's
+  // TryStartAnimation; outside the running state, or with every step
+  // finished, TryStartAnimation at once.
+  using GuideStep = void (TSelf::*)(std::function<void()>);
+  void StartFirstGuideStep(std::initializer_list<std::pair<int, GuideStep>> steps) {
+    engine::Ref<TSelf> self(&Self());
+    std::function<void()> done = [self] {
+      if (self) self->TryStartAnimation();
+    };
+    if (Header::Model().state() == 1) {
+      WorldGuideManager& guide = *WorldGuideManager::Instance();
+      for (const auto& [step, start] : steps)
+        if (!guide.IsFinished(step)) {
+          (Self().*start)(done);
+          return;
+        }
+    }
+    done();
+  }
+
   // Shows a guide request; its analytics step is the step's number past the
   // base, one more past 4 or without a tutorial. False when the manager
   // refused it (then `onComplete` ran).
@@ -182,6 +203,14 @@ class LevelEventHubSequences : public LevelTrackHeader<typename TTypes::Model> {
 
  protected:
   TSelf& Self() { return static_cast<TSelf&>(*this); }
+  // A tap on `button` runs `action` on the window while it exists.
+  void OnTap(engine::Button* button, std::function<void(TSelf&)> action) {
+    if (!button) return;
+    engine::Ref<TSelf> self(&Self());
+    button->onClick.Add([self, action = std::move(action)] {
+      if (self) action(*self);
+    });
+  }
   static float Const(int id) { return Header::Model().GetConstFloat(id); }
   float BarValue() const { return this->m_progress ? this->m_progress->Value() : this->m_currentProgress; }
   static Cell* CellOf(const Element& e) { return e.valid() ? dynamic_cast<Cell*>(e.controller.get()) : nullptr; }
