@@ -140,15 +140,16 @@ TEST_F(Christmas2020HubTest, ABundleBoughtOnTheOpenWindowLevelsTheHeaderUpOnce) 
   Step(2);  // the purchase event reaches the window on the next frame
   EXPECT_EQ(main->LevelBundleState(), level >= M().maxLevel() ? 3 : 2);
   // The level-up buy pop-up, once the coins landed: the header's fill and
-  // level-up (its follow-up once), then its close replays the track's part.
+  // level-up (its follow-up at the badge's end and again after the refill),
+  // then its close replays the track's part.
   int followUps = 0;
   Christmas2020Windows::Instance().mainPlayProgressAndLevelUp([&] { ++followUps; });
-  ASSERT_TRUE(StepUntil([&] { return followUps > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return followUps > 1; }));
   EXPECT_EQ(HeaderLevel(main), std::to_string(level));
   main->TryPlayBundleUnlockStageAnimations();
   ASSERT_TRUE(StepUntil([&] { return main->inputState() && main->LevelBundleState() == 0; }));
   Step(120);
-  EXPECT_EQ(followUps, 1);
+  EXPECT_EQ(followUps, 2);
   main->TryPlayBundleUnlockStageAnimations();
   Step(120);
   EXPECT_EQ(HeaderLevel(main), std::to_string(level));

@@ -1,3 +1,4 @@
+#include "activity/christmas2020/Christmas2020LevelUpBuy.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 
 #include <any>
@@ -702,8 +703,11 @@ void Christmas2020HubWindows::Install() {
   w.toggleLevelUpBuy = [](engine::Transform* arrow, bool invokeCloseEvent, std::function<void()> onClose) {
     Christmas2020LevelUpBuyController::ShowHide(arrow, invokeCloseEvent, std::move(onClose));
   };
-  w.closeLevelUpBuy = [] { Christmas2020LevelUpBuyController::Close(false, true); };
+  // The main window's buttons close the pop-up with its disappear animation.
+  w.closeLevelUpBuy = [] { Christmas2020LevelUpBuyController::Close(true, true); };
+  // The level-bundle guide: an open pop-up goes at once, a fresh one opens.
   w.openLevelUpBuyThen = [](engine::Transform* arrow, std::function<void()> onClose) {
+    Christmas2020LevelUpBuyController::Close(false, true);
     auto* window = Christmas2020LevelUpBuyController::ShowHide(arrow, false, {});
     if (window) window->onClose = std::move(onClose);
     return window != nullptr;

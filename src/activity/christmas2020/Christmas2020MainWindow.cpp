@@ -122,24 +122,18 @@ void Christmas2020MainUIController::Bind() {
     m_view = _view.CardsContent->gameObject()->GetOrAddComponent<Christmas2020MainUIScrollViewController>();
   m_levelCanvas = activityui::MakeLevelGroupCanvas(_view.LevelProgressGroup.Get());
 
-  engine::Ref<Christmas2020MainUIController> self = this;
-  auto wire = [&](engine::Button* b, std::function<void(Christmas2020MainUIController&)> fn) {
-    if (b) b->onClick.Add([self, fn] {
-        if (self) fn(*self);
-      });
-  };
-  wire(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
-  wire(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
-  wire(_view.ReadingGlassButton.Get(), [](auto&) {
+  OnTap(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
+  OnTap(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  OnTap(_view.ReadingGlassButton.Get(), [](auto&) {
     if (W().openCompleteShow) W().openCompleteShow();
     else engine::WarnSeamUnfilled("Christmas2020Windows::openCompleteShow", "the album complete show does not open");
     Christmas2020ActivityBI::ClickMainUIGallery();
   });
-  wire(_view.BuyButton.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
-  wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  wire(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
-  wire(_view.PurchasedButton.Get(), [](auto& w) { w.OnPurchasedClick(); });
-  wire(_view.TreeButton.Get(), [](auto& w) { w.OnTreeClick(); });
+  OnTap(_view.BuyButton.Get(), [](auto&) { Christmas2020TipTypes::OpenGoldenNotice(); });
+  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
+  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
+  OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnPurchasedClick(); });
+  OnTap(_view.TreeButton.Get(), [](auto& w) { w.OnTreeClick(); });
 
   m_bottomCanvas = LinkTrackAndBottomBar(_view);
   if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
@@ -235,15 +229,8 @@ void Christmas2020MainUIController::OnOpenWindow(const Args& args) {
               }));
   AddListener(Christmas2020ActivityModel::EVENT_BUY_LEVEL_BUNDLE, EventListener([this](BaseEvent&) { OnBuyLevelBundle(); }));
   AddListener(Christmas2020ActivityModel::EVENT_CLOSE_REWARD_UI, EventListener([this](BaseEvent& e) {
-                int type = 0, lv = 0;
-                bool gold = false;
-                if (e.datas.size() > 0)
-                  if (const int* v = std::any_cast<int>(&e.datas[0])) type = *v;
-                if (e.datas.size() > 1)
-                  if (const int* v = std::any_cast<int>(&e.datas[1])) lv = *v;
-                if (e.datas.size() > 2)
-                  if (const bool* v = std::any_cast<bool>(&e.datas[2])) gold = *v;
-                OnRewardUIClose(type, lv, gold);
+                const RewardUIClosed closed = ReadRewardUIClosed(e);
+                OnRewardUIClose(closed.type, closed.level, closed.gold);
               }));
   AddListener(Christmas2020ActivityModel::EVENT_STATE_UPDATE, EventListener([this](BaseEvent&) { UpdateState(); }));
   AddListener(Christmas2020ActivityModel::EVENT_LUCKY_DAYS_STATE,
@@ -272,7 +259,7 @@ void Christmas2020MainUIController::inputState(bool value) {
 
 void Christmas2020MainUIController::Refresh() {
   if (m_view) m_view->RebuildLayout();
-  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
+  const float progress = BarValue();
   for (auto& e : m_rewards) e->UpdateState(m_currentLevel, progress, m_playUnlockAnimation);
   UpdateState();
   Dispatch(EVENT_REFRESH, {std::any(m_currentLevel), std::any(progress), std::any(m_playUnlockAnimation)});
@@ -351,19 +338,7 @@ void Christmas2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference
 
 engine::Transform* Christmas2020MainUIController::Christmas2020Icon() const { return _view.CurrencyIcon.Get(); }
 
-void Christmas2020MainUIController::Update() {
-  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
-  if (m_time < 0 || now - m_time >= 1.f) {
-    m_time = now;
-    UpdateTimer();
-  }
-  if (_view.FakeContent && _view.CardsContent)
-    _view.FakeContent->anchoredPosition = _view.CardsContent->anchoredPosition;
-}
-
-void Christmas2020MainUIController::UpdateTimer() {
-  if (_view.TimerText) _view.TimerText->SetText(M().GetStateLastTimeString());
-}
+void Christmas2020MainUIController::Update() { TickClockAndFakeTrack(_view); }
 
 void Christmas2020MainUIController::UpdateFakeScroll() {
   MatchFakeTrack(_view);
@@ -471,42 +446,6 @@ engine::Routine Christmas2020MainUIController::Initialize() {
   TryStartGuide();
 }
 
-void Christmas2020MainUIController::ScrollToLevel(int level, float duration, bool lockInput,
-                                                  std::function<void()> onComplete) {
-  if (!m_view) {
-    if (onComplete) onComplete();
-    return;
-  }
-  if (lockInput) inputState(false);
-  engine::Ref<Christmas2020MainUIController> self = this;
-  m_view->ScrollTo(level + m_viewIndexOffset, duration, [self, lockInput, onComplete = std::move(onComplete)] {
-    if (self && lockInput) self->inputState(true);
-    if (onComplete) onComplete();
-  });
-}
-
-void Christmas2020MainUIController::Delay(float delay, std::function<void()> action) {
-  if (delay <= 0) {
-    if (action) action();
-    return;
-  }
-  StartRoutine(_Delay(delay, std::move(action)));
-}
-
-engine::Routine Christmas2020MainUIController::_Delay(float delay, std::function<void()> action) {
-  co_await engine::WaitForSeconds{delay};
-  if (action) action();
-}
-
-engine::Routine Christmas2020MainUIController::_DelayLockThen(float delay, std::function<void()> then) {
-  inputState(false);
-  co_await engine::WaitForSeconds{delay};
-  inputState(true);
-  if (then) then();
-}
-
-float Christmas2020MainUIController::Const(int id) const { return M().GetConstFloat(id); }
-
 void Christmas2020MainUIController::TryStartAnimation() {
   if (!gameObject()) return;
   // Asked while the opening routine waits or a sequence plays (a notice closed
@@ -543,7 +482,7 @@ bool Christmas2020MainUIController::TryPlayUnlockStageAnimations() {
     return true;
   }
   if (!m_playLevelupAnimation) return false;
-  StartRoutine(_PlayUnlockStageAnimations(m_currentLevel, m_progress ? m_progress->Value() : m_currentProgress, false));
+  StartRoutine(_PlayUnlockStageAnimations(m_currentLevel, BarValue(), false));
   return true;
 }
 
@@ -589,32 +528,13 @@ void Christmas2020MainUIController::OnRewardUIClose(int type, int level, bool go
 void Christmas2020MainUIController::TryStartGuide() {
   // The opening routine asks for the guides itself once it has waited.
   if (Busy()) return;
-  engine::Ref<Christmas2020MainUIController> self = this;
-  auto done = [self] {
-    if (self) self->TryStartAnimation();
-  };
-  if (M().state() != 1) {
-    done();
-    return;
-  }
-  WorldGuideManager& guide = *WorldGuideManager::Instance();
-  if (!guide.IsFinished(kGuideTrack)) TryStartRewardGuide(done);
-  else if (!guide.IsFinished(kGuideGetReward)) TryStartGetRewardGuide(done);
-  else if (!guide.IsFinished(kGuideLevelBundle)) TryStartLevelBundleGuide(done);
-  else if (!guide.IsFinished(kGuidePlay)) TryStartPlayGuide(done);
-  else if (!guide.IsFinished(kGuideGoldenTicket)) TryStartGoldenTicketGuide(done);
-  else if (!guide.IsFinished(kGuideWinStreaks)) TryStartWinStreaksEntranceGuide(done);
-  else done();
-}
-
-bool Christmas2020MainUIController::TryStartGuide(WorldGuideData data, std::function<void()> onComplete) {
-  int bi = data.step - 70000;
-  if (bi > 4 || data.tutorialId < 1) bi = data.step - 69999;
-  data.timeoutCallback = onComplete;
-  data.postCallback = [bi] { Christmas2020ActivityBI::Guide(bi); };
-  if (WorldGuideManager::Instance()->TryShowGuide(data, false)) return true;
-  if (onComplete) onComplete();
-  return false;
+  using C = Christmas2020MainUIController;
+  StartFirstGuideStep({{kGuideTrack, &C::TryStartRewardGuide},
+                       {kGuideGetReward, &C::TryStartGetRewardGuide},
+                       {kGuideLevelBundle, &C::TryStartLevelBundleGuide},
+                       {kGuidePlay, &C::TryStartPlayGuide},
+                       {kGuideGoldenTicket, &C::TryStartGoldenTicketGuide},
+                       {kGuideWinStreaks, &C::TryStartWinStreaksEntranceGuide}});
 }
 
 namespace {
@@ -634,9 +554,11 @@ WorldGuideData GuideOn(int step, engine::RectTransform* target, float factor, in
 }
 }  // namespace
 
+void Christmas2020MainUIController::SendGuide(int step) { Christmas2020ActivityBI::Guide(step); }
+
 void Christmas2020MainUIController::TryStartRewardGuide(std::function<void()> onComplete) {
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.28f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.28f, [self, onComplete] {
     if (!self) return;
     engine::RectTransform* viewport = self->_view.CardsGroup ? self->_view.CardsGroup->viewport.Get() : nullptr;
     WorldGuideData d = GuideOn(kGuideTrack, viewport, 0.52f, kGuideTrack, self->Const(151));
@@ -651,11 +573,6 @@ void Christmas2020MainUIController::TryStartRewardGuide(std::function<void()> on
   }));
 }
 
-Christmas2020MainUIMiddleCellController* Christmas2020MainUIController::CellOf(
-    const Christmas2020MainUIScrollViewElement& e) const {
-  return e.valid() ? dynamic_cast<Christmas2020MainUIMiddleCellController*>(e.controller.get()) : nullptr;
-}
-
 void Christmas2020MainUIController::TryStartGetRewardGuide(std::function<void()> onComplete) {
   if (M().GetRewardState(0, false, -1) != 2) {
     WorldGuideManager::Instance()->SaveStep(kGuideGetReward);
@@ -664,7 +581,7 @@ void Christmas2020MainUIController::TryStartGetRewardGuide(std::function<void()>
   }
   ScrollToLevel(-1, 0, true, nullptr);
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     Christmas2020MainUIMiddleCellController* cell = nullptr;
     for (const auto& e : self->m_rewards)
@@ -689,7 +606,7 @@ void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void(
     return;
   }
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d =
         GuideOn(kGuideLevelBundle, RectOf(self->m_btnlevelBundle.Get()), 0.51f, kGuideLevelBundle, self->Const(153));
@@ -698,7 +615,6 @@ void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void(
     d.callbackInside = [self, onComplete] {
       if (!self) return;
       auto& w = W();
-      if (w.closeLevelUpBuy) w.closeLevelUpBuy();
       // The help step follows every close of the pop-up, and at once when it
       // does not open, so the chain always reaches its end.
       if (!w.openLevelUpBuyThen)
@@ -718,7 +634,7 @@ void Christmas2020MainUIController::TryStartLevelBundleGuide(std::function<void(
 
 void Christmas2020MainUIController::TryStartHelpGuide(std::function<void()> onComplete) {
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuideLevelBundle, RectOf(self->_view.InformationButton.Get()), 0, -1, 1.f);
     d.hasCircle = true;
@@ -745,7 +661,7 @@ void Christmas2020MainUIController::TryStartPlayGuide(std::function<void()> onCo
     return;
   }
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuidePlay, RectOf(self->_view.PlayButton.Get()), 0.58f, kGuidePlay, self->Const(154));
     d.outsideAsInside = true;
@@ -771,7 +687,7 @@ void Christmas2020MainUIController::TryStartGoldenTicketGuide(std::function<void
     return;
   }
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->_view.BuyButton.Get()), 0.58f, kGuideGoldenTicket,
                                self->Const(155));
@@ -794,7 +710,7 @@ void Christmas2020MainUIController::TryStartWinStreaksEntranceGuide(std::functio
     return;
   }
   engine::Ref<Christmas2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d =
         GuideOn(kGuideWinStreaks, RectOf(self->_view.TreeButton.Get()), 0.58f, kGuideWinStreaks, self->Const(156));
@@ -810,115 +726,17 @@ void Christmas2020MainUIController::TryStartWinStreaksEntranceGuide(std::functio
 
 // ---- animations ------------------------------------------------------------------------------
 
-void Christmas2020MainUIController::PlayProgressAndLevelUp(std::function<void()> onComplete) {
-  const int level = M().currentLevel();
-  const bool levelup = m_currentLevel < level;
-  const bool max = level > M().maxLevel();
+void Christmas2020MainUIController::OnSequenceStart(bool golden) {
+  m_sequence = golden ? Sequence::Golden : Sequence::Stage;
+}
+
+void Christmas2020MainUIController::PlayGoldenAppear() {
   engine::Ref<Christmas2020MainUIController> self = this;
-  // The caller's follow-up runs once, when the whole header animation is over.
-  auto once = std::make_shared<std::function<void()>>(std::move(onComplete));
-  auto finish = [once] {
-    if (!*once) return;
-    auto fn = std::move(*once);
-    *once = nullptr;
-    fn();
+  auto apply = [self] {
+    if (self) self->UpdateGoldenTicketState(M().goldenTicketState());
   };
-  PlayProgressAnimation(m_currentLevel, m_currentProgress, levelup ? 1.f : M().levelProgress(),
-                        [self, levelup, max, level, finish] {
-                          if (!self) return;
-                          if (!levelup) {
-                            finish();
-                            return;
-                          }
-                          if (max) {
-                            self->UpdateLevel(level);
-                            self->UpdateLevelText(level);
-                          } else {
-                            self->PlayLevelUpAnimation(nullptr);
-                            self->Delay(self->Const(103), [self, level] {
-                              if (self) self->UpdateLevelText(level);
-                            });
-                          }
-                          self->Delay(self->Const(107), [self, finish] {
-                            if (self) self->PlayProgressAnimationReverse(finish);
-                          });
-                        });
-}
-
-void Christmas2020MainUIController::PlayLevelupStarEffect(std::function<void()> onComplete) {
-  engine::GameObject* star = InstantiateUIResource("FlyTrail");
-  if (!star) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* parent = m_levelNodeNormal && m_levelNodeNormal->gameObject()->ActiveSelf()
-                                  ? static_cast<engine::Transform*>(m_levelNodeNormal.Get())
-                                  : static_cast<engine::Transform*>(m_levelNodeMax.Get());
-  if (parent) star->transform()->SetParent(parent, false);
-  const engine::Vector3 start = star->transform()->Position();
-  engine::Vector3 end = start;
-  for (const auto& e : m_rewards)
-    if (e->lockTarget) {
-      if (auto* cell = CellOf(*e))
-        if (engine::Transform* lock = cell->lockNode()) end = lock->Position();
-      break;
-    }
-  AudioManager::PlaySound("sfx_bp_lvfly");
-  const bool flying = ui::EffectManager::Instance()->FlyObject(star->transform(), {start.x, start.y}, {end.x, end.y},
-                                                               Const(105), onComplete, Const(106), 0.5f, 0.5f, 3.f);
-  if (!flying) {
-    engine::Destroy(star);
-    if (onComplete) onComplete();
-  }
-}
-
-void Christmas2020MainUIController::PlayNodeLockAnimation(int level, bool unlock, float normalized,
-                                                          std::function<void()> onComplete) {
-  PlayTrackLockAnimation(m_rewards, level, unlock, normalized, std::move(onComplete),
-                         [this](float seconds, std::function<void()> action) { Delay(seconds, std::move(action)); });
-}
-
-void Christmas2020MainUIController::PlayRewardsStateAnimation() {
-  ShowTrackRewardStates(m_rewards, m_progress ? m_progress->Value() : m_currentProgress);
-}
-
-engine::Routine Christmas2020MainUIController::_PlayUnlockGoldenRewardAnimation() {
-  engine::Preferences::SetInt(Christmas2020ActivityModel::CACHE_ANIMATION_UNLOCK, 1);
-  m_sequence = Sequence::Golden;
-  inputState(false);
-  m_playUnlockAnimation = false;
-  co_await engine::WaitForSeconds{0.2};
-  int level0 = m_currentLevel;
-  for (const auto& e : m_rewards)
-    if (e->lockTarget) {
-      level0 = e->level;
-      break;
-    }
-  int count = 0;
-  for (size_t i = 0; i < m_rewards.size(); ++i) {
-    auto e = m_rewards[i];
-    if (!e->reward()) continue;
-    const int state = M().GetRewardState(e->reward()->level(), true, level0);
-    e->gs(state);
-    auto* cell = CellOf(*e);
-    if (!cell) continue;
-    if (cell->goldState) cell->goldState->Transition(1, i == 0 ? 3 : state);
-    ++count;
-    co_await engine::WaitForSeconds{0.261};
-  }
-  engine::Ref<Christmas2020MainUIController> self = this;
-  Delay(0.261f * static_cast<float>(count / 2), [self] {
-    if (!self) return;
-    auto apply = [self] {
-      if (self) self->UpdateGoldenTicketState(M().goldenTicketState());
-    };
-    engine::Animator* a = self->_view.PassButtonGroup.Get();
-    if (!a || !ExtendMethods::Play(a, "ButtonGroup_appear", [apply](engine::Animator*) { apply(); })) apply();
-    AudioManager::PlaySound("sfx_bpbutton_levelrecharge");
-  });
-  Delay(0.261f * static_cast<float>(count), [self] {
-    if (self) self->AfterSequence();
-  });
+  engine::Animator* a = _view.PassButtonGroup.Get();
+  if (!a || !ExtendMethods::Play(a, "ButtonGroup_appear", [apply](engine::Animator*) { apply(); })) apply();
 }
 
 void Christmas2020MainUIController::AfterSequence() {
@@ -930,57 +748,6 @@ void Christmas2020MainUIController::AfterSequence() {
     return;
   }
   if (!TryPlayUnlockStageAnimations()) Prepared();
-}
-
-engine::Routine Christmas2020MainUIController::_PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle) {
-  engine::Preferences::DeleteKey(Christmas2020ActivityModel::CACHE_ANIMATION_LEVELUP);
-  m_sequence = Sequence::Stage;
-  inputState(false);
-  m_playLevelupAnimation = false;
-  m_levelBundleState = 0;
-  ScrollToLevel(oldLevel - 1, 0, false, nullptr);
-  co_await engine::WaitForSeconds{bundle ? 0.1 : 0.2};
-  auto flag = std::make_shared<bool>(false);
-  auto set = [flag] { *flag = true; };
-  auto wait = [flag] { return engine::WaitUntil{[flag] { return *flag; }}; };
-  if (!bundle) {
-    *flag = false;
-    PlayProgressAnimation(oldLevel, oldProgress, 1.f, set);
-    if (!*flag) co_await wait();
-  }
-  *flag = false;
-  PlayLevelupStarEffect(set);
-  if (!*flag) co_await wait();
-  *flag = false;
-  PlayNodeLockAnimation(oldLevel + 1, true, 0, set);
-  if (!*flag) co_await wait();
-  const int level = M().currentLevel();
-  const bool top = level >= M().maxLevel();
-  *flag = false;
-  ScrollToLevel(level - 1, 0.65f, false, set);
-  if (!*flag) co_await wait();
-  *flag = false;
-  PlayNodeLockAnimation(level + 1, false, 0, set);
-  if (!bundle) {
-    const float d = top ? 0.3f : Const(104);
-    engine::Ref<Christmas2020MainUIController> self = this;
-    Delay(d, [self, top, level] {
-      if (!self) return;
-      self->PlayLevelUpAnimation(nullptr);
-      if (top) self->UpdateProgress(level, 1.f);
-    });
-    Delay(d + Const(103), [self, level] {
-      if (self) self->UpdateLevelText(level);
-    });
-  }
-  if (!*flag) co_await wait();
-  PlayRewardsStateAnimation();
-  if (!bundle && !top) {
-    *flag = false;
-    PlayProgressAnimationReverse(set);
-    if (!*flag) co_await wait();
-  }
-  AfterSequence();
 }
 
 }  // namespace Corvane

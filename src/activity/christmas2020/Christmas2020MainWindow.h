@@ -18,7 +18,7 @@
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/christmas2020/Christmas2020TrackView.h"
 #include "activity/ui/LevelEventHubViews.h"
-#include "activity/ui/LevelTrackHeader.h"
+#include "activity/ui/LevelEventHubSequences.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
 #include "engine/Object.h"
@@ -54,13 +54,25 @@ class Christmas2020MainUIView : public LevelEventHubMainView {
 
 class Christmas2020MainUIController
     : public UIActivityWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020MainUIController>,
-      public LevelTrackHeader<Christmas2020ActivityModel> {
+      public LevelEventHubSequences<Christmas2020MainUIController, Christmas2020TrackTypes> {
+  using Sequences = LevelEventHubSequences<Christmas2020MainUIController, Christmas2020TrackTypes>;
+  friend Sequences;
+
  public:
   ACTIVITY_RES_NAME(Christmas2020MainUIController, "Christmas2020MainUI");
   static constexpr const char* EVENT_REFRESH = "EventChristmas2020MainUIRefresh";
   static constexpr const char* EVENT_PREPARED = "EventChristmas2020MainUIPrepared";
   static constexpr int kGuideButton = 70001, kGuideTrack = 70002, kGuideGetReward = 70003, kGuideLevelBundle = 70004,
                        kGuidePlay = 70005, kGuideGoldenTicket = 70006, kGuideWinStreaks = 70007;
+
+  // What this hub's sequences do their own way (see LevelEventHubSequences).
+  static constexpr int kTrackLead = 1;
+  static constexpr int kGuideBase = 70000;
+  static constexpr bool kLevelUpShowsTopLevel = true;
+  static constexpr bool kStarDoneOnLanding = true;
+  static constexpr bool kGoldenAgainstLockLevel = true;
+  static constexpr bool kGoldenFirstClaimed = true;
+  static constexpr bool kGoldenPushesState = false;
 
   static inline bool m_isAuto = false;
   static inline bool m_showPlay = false;
@@ -74,13 +86,10 @@ class Christmas2020MainUIController
 
   engine::Transform* Christmas2020Icon() const;
   void SetLevelGroupLayer(engine::Canvas* reference);
-  void PlayProgressAndLevelUp(std::function<void()> onComplete);
 
   using UIActivityWindow::inputState;
   void inputState(bool value) override;
 
-  void ScrollToLevel(int level, float duration, bool lockInput, std::function<void()> onComplete);
-  void Delay(float delay, std::function<void()> action);
   void OnPlayClick(std::function<void()> onClose);
   void TryStartAnimation();
   bool TryPlayUnlockStageAnimations();
@@ -98,8 +107,7 @@ class Christmas2020MainUIController
 
   // ---- guides ----
   void TryStartGuide();
-  // False when the guide did not show (then `onComplete` ran).
-  bool TryStartGuide(WorldGuideData data, std::function<void()> onComplete);
+  using Sequences::TryStartGuide;
   void TryStartRewardGuide(std::function<void()> onComplete);
   void TryStartGetRewardGuide(std::function<void()> onComplete);
   void TryStartLevelBundleGuide(std::function<void()> onComplete);
@@ -107,11 +115,6 @@ class Christmas2020MainUIController
   void TryStartPlayGuide(std::function<void()> onComplete);
   void TryStartGoldenTicketGuide(std::function<void()> onComplete);
   void TryStartWinStreaksEntranceGuide(std::function<void()> onComplete);
-
-  // ---- animations (the header's own are in LevelTrackHeader) ----
-  void PlayLevelupStarEffect(std::function<void()> onComplete);
-  void PlayNodeLockAnimation(int level, bool unlock, float normalized, std::function<void()> onComplete);
-  void PlayRewardsStateAnimation();
 
   // ---- for the tests and the other windows ----
   const Christmas2020MainUIView& view() const { return _view; }
@@ -147,36 +150,28 @@ class Christmas2020MainUIController
   void OnPurchasedClick();
   void OnLevelBundleClick();
   void CloseLevelUpBuy();
-  void UpdateTimer();
   void StopCountDown();
-  float Const(int id) const;
   engine::Routine Initialize();
-  engine::Routine _Delay(float delay, std::function<void()> action);
-  engine::Routine _DelayLockThen(float delay, std::function<void()> then);
   engine::Routine CountDown(int64_t seconds);
-  engine::Routine _PlayUnlockGoldenRewardAnimation();
-  engine::Routine _PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
-  Christmas2020MainUIMiddleCellController* CellOf(const Christmas2020MainUIScrollViewElement& e) const;
+  // ---- the shared sequences' hooks ----
+  static void SendGuide(int step);
+  // The golden button group's appear clip, then the ticket's owned state.
+  void PlayGoldenAppear();
+  void OnSequenceStart(bool golden);
+  void OnSequenceEnd(bool) { AfterSequence(); }
 
   bool bound_ = false;
-  float m_time = -1;
-  std::vector<std::shared_ptr<Christmas2020MainUIScrollViewElement>> m_rewards;
-  int m_levelBundleState = 0;
-  bool m_playLevelupAnimation = false;
-  bool m_playUnlockAnimation = false;
   bool m_prepared = false;
   bool m_firstOpen = false;
   enum class Sequence { None, Golden, Stage };
   bool m_opening = false;
   Sequence m_sequence = Sequence::None;
-  int m_viewIndexOffset = 0;
   engine::Ref<engine::GameObject> treeTips;
   engine::RoutineHandle cdRoutine;
   bool cdRunning_ = false;
 
   Christmas2020MainUIView _view;
   engine::Ref<engine::Canvas> m_levelCanvas;
-  engine::Ref<Christmas2020MainUIScrollViewController> m_view;
   engine::Ref<Christmas2020MainUIFrontCellController> m_frontCell;
   engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
   engine::Ref<Christmas2020StagesController> m_stages;

@@ -70,23 +70,17 @@ void Halloween2020MainUIController::Bind() {
   if (_view.CardsContent)
     m_view = _view.CardsContent->gameObject()->GetOrAddComponent<Halloween2020MainUIScrollViewController>();
 
-  engine::Ref<Halloween2020MainUIController> self = this;
-  auto wire = [&](engine::Button* b, std::function<void(Halloween2020MainUIController&)> fn) {
-    if (b) b->onClick.Add([self, fn] {
-        if (self) fn(*self);
-      });
-  };
-  wire(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
-  wire(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
-  wire(_view.ReadingGlassButton.Get(), [](auto&) {
+  OnTap(_view.CloseButton.Get(), [](auto& w) { w.OnCloseClick(); });
+  OnTap(_view.PlayButton.Get(), [](auto& w) { w.OnPlayClick(nullptr); });
+  OnTap(_view.ReadingGlassButton.Get(), [](auto&) {
     Halloween2020CompleteShowController::Open();
     Halloween2020ActivityBI::ClickMainUIGallery();
   });
-  wire(_view.GoldPassGroup.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
-  wire(_view.BuyButton.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
-  wire(_view.PurchasedButton.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
-  wire(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
-  wire(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
+  OnTap(_view.GoldPassGroup.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  OnTap(_view.BuyButton.Get(), [](auto& w) { w.OnGoldenTicketClick(false); });
+  OnTap(_view.PurchasedButton.Get(), [](auto& w) { w.OnGoldenTicketClick(true); });
+  OnTap(m_btnlevelBundle.Get(), [](auto& w) { w.OnLevelBundleClick(); });
+  OnTap(_view.InformationButton.Get(), [](auto& w) { w.OnHelpClick(); });
 
   m_bottomCanvas = LinkTrackAndBottomBar(_view);
   if (engine::GameObject* schedule = _view.ScheduleGroup.Get())
@@ -170,15 +164,8 @@ void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
                 else m_levelBundleState = 1;
               }));
   AddListener(Halloween2020ActivityModel::EVENT_CLOSE_REWARD_UI, EventListener([this](BaseEvent& e) {
-                int type = 0, level = 0;
-                bool gold = false;
-                if (e.datas.size() > 0)
-                  if (const int* v = std::any_cast<int>(&e.datas[0])) type = *v;
-                if (e.datas.size() > 1)
-                  if (const int* v = std::any_cast<int>(&e.datas[1])) level = *v;
-                if (e.datas.size() > 2)
-                  if (const bool* v = std::any_cast<bool>(&e.datas[2])) gold = *v;
-                OnRewardUIClose(type, level, gold);
+                const RewardUIClosed closed = ReadRewardUIClosed(e);
+                OnRewardUIClose(closed.type, closed.level, closed.gold);
               }));
   AddListener(Halloween2020ActivityModel::EVENT_STATE_UPDATE, EventListener([this](BaseEvent&) { UpdateState(); }));
   AddListener(Halloween2020ActivityModel::EVENT_LUCKY_DAYS_STATE,
@@ -208,7 +195,7 @@ void Halloween2020MainUIController::inputState(bool value) {
 
 void Halloween2020MainUIController::Refresh() {
   if (m_view) m_view->RebuildLayout();
-  const float progress = m_progress ? m_progress->Value() : m_currentProgress;
+  const float progress = BarValue();
   for (auto& e : m_rewards) e->UpdateState(m_oldLevel, progress, m_playUnlockAnimation);
   UpdateState();
   Dispatch(kRefresh, {std::any(m_oldLevel), std::any(m_oldProgress), std::any(m_playUnlockAnimation)});
@@ -248,19 +235,7 @@ void Halloween2020MainUIController::SetLevelGroupLayer(engine::Canvas* reference
 
 engine::Transform* Halloween2020MainUIController::Halloween2020Icon() { return _view.CurrencyIcon.Get(); }
 
-void Halloween2020MainUIController::Update() {
-  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
-  if (now - m_time >= 1.f) {
-    m_time = now;
-    UpdateTimer();
-  }
-  if (_view.FakeContent && _view.CardsContent)
-    _view.FakeContent->anchoredPosition = _view.CardsContent->anchoredPosition;
-}
-
-void Halloween2020MainUIController::UpdateTimer() {
-  if (_view.TimerText) _view.TimerText->SetText(M().GetStateLastTimeString());
-}
+void Halloween2020MainUIController::Update() { TickClockAndFakeTrack(_view); }
 
 void Halloween2020MainUIController::UpdateFakeScroll() {
   MatchFakeTrack(_view);
@@ -327,46 +302,6 @@ engine::Routine Halloween2020MainUIController::Initialize() {
   TryStartGuide();
 }
 
-void Halloween2020MainUIController::ScrollToLevel(int level, float duration, bool lockInput,
-                                                  std::function<void()> onComplete) {
-  if (!m_view) {
-    if (onComplete) onComplete();
-    return;
-  }
-  if (lockInput) inputState(false);
-  engine::Ref<Halloween2020MainUIController> self = this;
-  m_view->ScrollTo(level + m_viewIndexOffset, duration, [self, lockInput, onComplete = std::move(onComplete)] {
-    if (self && lockInput) self->inputState(true);
-    if (onComplete) onComplete();
-  });
-}
-
-void Halloween2020MainUIController::Delay(float delay, std::function<void()> action) {
-  if (delay <= 0) {
-    if (action) action();
-    return;
-  }
-  StartRoutine(_Delay(delay, std::move(action)));
-}
-
-engine::Routine Halloween2020MainUIController::_Delay(float delay, std::function<void()> action) {
-  co_await engine::WaitForSeconds{delay};
-  if (action) action();
-}
-
-engine::Routine Halloween2020MainUIController::_DelayLock(float delay) {
-  inputState(false);
-  co_await engine::WaitForSeconds{delay};
-  inputState(true);
-}
-
-engine::Routine Halloween2020MainUIController::_DelayLockThen(float delay, std::function<void()> then) {
-  co_await _DelayLock(delay);
-  if (then) then();
-}
-
-float Halloween2020MainUIController::Const(int id) const { return M().GetConstFloat(id); }
-
 void Halloween2020MainUIController::TryStartAnimation() {
   if (!gameObject()) return;
   if (m_playUnlockAnimation) {
@@ -428,30 +363,12 @@ void Halloween2020MainUIController::OnRewardUIClose(int type, int level, bool go
 // ---- guides ----------------------------------------------------------------------------------
 
 void Halloween2020MainUIController::TryStartGuide() {
-  engine::Ref<Halloween2020MainUIController> self = this;
-  auto done = [self] {
-    if (self) self->TryStartAnimation();
-  };
-  if (M().state() != 1) {
-    done();
-    return;
-  }
-  WorldGuideManager& guide = *WorldGuideManager::Instance();
-  if (!guide.IsFinished(kGuideTrack)) StartTrackGuide(done);
-  else if (!guide.IsFinished(kGuideFirstReward)) StartFirstRewardGuide(done);
-  else if (!guide.IsFinished(kGuideLevelUpBuy)) StartLevelUpBuyGuide(done);
-  else if (!guide.IsFinished(kGuidePlay)) StartPlayGuide(done);
-  else if (!guide.IsFinished(kGuideGoldenTicket)) StartGoldenTicketGuide(done);
-  else done();
-}
-
-bool Halloween2020MainUIController::TryStartGuide(WorldGuideData data, std::function<void()> onComplete) {
-  const int bi = (data.step - 60000 <= 4 && data.tutorialId > 0) ? data.step - 60000 : data.step - 59999;
-  data.timeoutCallback = onComplete;
-  data.postCallback = [bi] { Halloween2020ActivityBI::Guide(bi); };
-  if (WorldGuideManager::Instance()->TryShowGuide(data, false)) return true;
-  if (onComplete) onComplete();
-  return false;
+  using H = Halloween2020MainUIController;
+  StartFirstGuideStep({{kGuideTrack, &H::StartTrackGuide},
+                       {kGuideFirstReward, &H::StartFirstRewardGuide},
+                       {kGuideLevelUpBuy, &H::StartLevelUpBuyGuide},
+                       {kGuidePlay, &H::StartPlayGuide},
+                       {kGuideGoldenTicket, &H::StartGoldenTicketGuide}});
 }
 
 namespace {
@@ -470,9 +387,11 @@ engine::RectTransform* RectOf(engine::Component* c) {
 }
 }  // namespace
 
+void Halloween2020MainUIController::SendGuide(int step) { Halloween2020ActivityBI::Guide(step); }
+
 void Halloween2020MainUIController::StartTrackGuide(std::function<void()> onComplete) {
   engine::Ref<Halloween2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.28f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.28f, [self, onComplete] {
     if (!self) return;
     engine::RectTransform* viewport = self->_view.CardsGroup ? self->_view.CardsGroup->viewport.Get() : nullptr;
     WorldGuideData d = GuideOn(kGuideTrack, viewport, 0.52f, true);
@@ -491,8 +410,7 @@ void Halloween2020MainUIController::StartTrackGuide(std::function<void()> onComp
 
 Halloween2020MainUIMiddleCellController* Halloween2020MainUIController::CellOfLevel(int level) const {
   for (const auto& e : m_rewards)
-    if (e->reward() && e->reward()->level() == level && e->valid())
-      return dynamic_cast<Halloween2020MainUIMiddleCellController*>(e->controller.get());
+    if (e->reward() && e->reward()->level() == level && e->valid()) return CellOf(*e);
   return nullptr;
 }
 
@@ -503,7 +421,7 @@ void Halloween2020MainUIController::StartFirstRewardGuide(std::function<void()> 
     return;
   }
   engine::Ref<Halloween2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     self->ScrollToLevel(-2, 0, true, nullptr);
     Halloween2020MainUIMiddleCellController* cell = self->CellOfLevel(1);
@@ -529,7 +447,7 @@ void Halloween2020MainUIController::StartLevelUpBuyGuide(std::function<void()> o
     return;
   }
   engine::Ref<Halloween2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuideLevelUpBuy, RectOf(self->m_btnlevelBundle.Get()), 0.51f, true);
     d.offset = {-20, 0};
@@ -556,7 +474,7 @@ void Halloween2020MainUIController::StartLevelUpBuyGuide(std::function<void()> o
 
 void Halloween2020MainUIController::StartHelpGuide(std::function<void()> onComplete) {
   engine::Ref<Halloween2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuideLevelUpBuy, RectOf(self->_view.InformationButton.Get()), 1.f, false);
     d.radiusScale = 1.5f;
@@ -583,7 +501,7 @@ void Halloween2020MainUIController::StartPlayGuide(std::function<void()> onCompl
     return;
   }
   engine::Ref<Halloween2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuidePlay, RectOf(self->_view.PlayButton.Get()), 0.32f, true);
     d.offset = {0, -13};
@@ -612,7 +530,7 @@ void Halloween2020MainUIController::StartGoldenTicketGuide(std::function<void()>
     return;
   }
   engine::Ref<Halloween2020MainUIController> self = this;
-  StartRoutine(_DelayLockThen(0.2f, [self, onComplete] {
+  StartRoutine(DelayLockThen(0.2f, [self, onComplete] {
     if (!self) return;
     WorldGuideData d = GuideOn(kGuideGoldenTicket, RectOf(self->_view.BuyButton.Get()), 0.53f, true);
     d.tutorialId = kGuideGoldenTicket;
@@ -628,150 +546,19 @@ void Halloween2020MainUIController::StartGoldenTicketGuide(std::function<void()>
 
 // ---- animations ------------------------------------------------------------------------------
 
-void Halloween2020MainUIController::PlayProgressAndLevelUp(std::function<void()> onComplete) {
-  const bool levelup = m_currentLevel < M().currentLevel();
-  engine::Ref<Halloween2020MainUIController> self = this;
-  // With a level-up `onComplete` runs twice: when the badge's animation ends
-  // and when the bar has emptied and refilled.
-  PlayProgressAnimation(m_currentLevel, m_currentProgress, levelup ? 1.f : M().levelProgress(),
-                        [self, levelup, onComplete] {
-                          if (!self) return;
-                          if (!levelup) {
-                            if (onComplete) onComplete();
-                            return;
-                          }
-                          self->PlayLevelUpAnimation(onComplete);
-                          self->Delay(self->Const(103), [self] {
-                            if (self) self->UpdateLevelText(M().currentLevel());
-                          });
-                          self->Delay(self->Const(107), [self, onComplete] {
-                            if (self) self->PlayProgressAnimationReverse(onComplete);
-                          });
-                        });
-}
-
-void Halloween2020MainUIController::PlayLevelupStarEffect(std::function<void()> onComplete) {
-  engine::GameObject* star = InstantiateUIResource("FlyTrail");
-  if (!star) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* parent = m_levelNodeNormal && m_levelNodeNormal->gameObject()->ActiveSelf()
-                                  ? static_cast<engine::Transform*>(m_levelNodeNormal.Get())
-                                  : static_cast<engine::Transform*>(m_levelNodeMax.Get());
-  if (parent) star->transform()->SetParent(parent, false);
-  const engine::Vector3 start = star->transform()->Position();
-  engine::Vector3 end = start;
-  for (const auto& e : m_rewards)
-    if (e->lockTarget) {
-      if (auto* cell = e->valid() ? dynamic_cast<Halloween2020MainUIMiddleCellController*>(e->controller.get()) : nullptr)
-        if (engine::Transform* lock = cell->lockNode()) end = lock->Position();
-      break;
-    }
-  AudioManager::PlaySound("sfx_bp_lvfly");
-  const bool flying = ui::EffectManager::Instance()->FlyObject(star->transform(), {start.x, start.y}, {end.x, end.y},
-                                                               Const(105), nullptr, Const(106), 0.5f, 0.5f, 3.f);
-  if (!flying) {
-    engine::Destroy(star);
-    if (onComplete) onComplete();
-    return;
-  }
-  Delay(Const(105), std::move(onComplete));
-}
-
-void Halloween2020MainUIController::PlayNodeLockAnimation(int level, bool unlock, float normalized,
-                                                          std::function<void()> onComplete) {
-  PlayTrackLockAnimation(m_rewards, level, unlock, normalized, std::move(onComplete),
-                         [this](float seconds, std::function<void()> action) { Delay(seconds, std::move(action)); });
-}
-
-void Halloween2020MainUIController::PlayRewardsStateAnimation() {
-  ShowTrackRewardStates(m_rewards, m_progress ? m_progress->Value() : m_currentProgress);
-}
-
-engine::Routine Halloween2020MainUIController::_PlayUnlockGoldenRewardAnimation() {
-  engine::Preferences::SetInt(Halloween2020ActivityModel::CACHE_ANIMATION_UNLOCK, 1);
-  inputState(false);
-  m_playUnlockAnimation = false;
-  co_await engine::WaitForSeconds{0.2};
-  int count = 0;
-  for (size_t i = 0; i < m_rewards.size(); ++i) {
-    auto e = m_rewards[i];
-    if (!e->reward()) continue;
-    const int state = M().GetRewardState(e->reward()->level(), true, m_currentLevel);
-    e->SetState(e->level, e->progress, state, e->fs);
-    auto* cell = e->valid() ? dynamic_cast<Halloween2020MainUIMiddleCellController*>(e->controller.get()) : nullptr;
-    if (!cell) continue;
-    if (cell->goldState) cell->goldState->Transition(1, state);
-    ++count;
-    co_await engine::WaitForSeconds{0.261};
-  }
-  engine::Ref<Halloween2020MainUIController> self = this;
-  Delay(0.261f * static_cast<float>(count / 2), [self] {
-    if (!self) return;
-    self->UpdateGoldenTicketState(M().goldenTicketState());
-    if (engine::Animator* a = self->_view.PassButtonGroup.Get()) {
-      a->SetEnabled(true);
-      ExtendMethods::Play(a, "ButtonGroup_appear", [](engine::Animator* an) {
-        if (an) an->SetEnabled(false);
-      });
-    }
-    AudioManager::PlaySound("sfx_bpbutton_levelrecharge");
-  });
-  Delay(0.261f * static_cast<float>(count), [self] {
-    if (!self) return;
-    self->inputState(true);
-    if (!self->TryPlayUnlockStageAnimations()) self->Prepared();
-  });
-}
-
-engine::Routine Halloween2020MainUIController::_PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle) {
-  engine::Preferences::DeleteKey(Halloween2020ActivityModel::CACHE_ANIMATION_LEVELUP);
-  inputState(false);
-  m_playLevelupAnimation = false;
-  m_levelBundleState = 0;
-  ScrollToLevel(oldLevel - 2, 0, false, nullptr);
-  co_await engine::WaitForSeconds{bundle ? 0.1 : 0.2};
-  auto flag = std::make_shared<bool>(false);
-  auto set = [flag] { *flag = true; };
-  auto wait = [flag] { return engine::WaitUntil{[flag] { return *flag; }}; };
-  if (!bundle) {
-    *flag = false;
-    PlayProgressAnimation(oldLevel, oldProgress, 1.f, set);
-    if (!*flag) co_await wait();
-  }
-  *flag = false;
-  PlayLevelupStarEffect(set);
-  if (!*flag) co_await wait();
-  *flag = false;
-  PlayNodeLockAnimation(oldLevel + 1, true, 0, set);
-  if (!*flag) co_await wait();
-  *flag = false;
-  ScrollToLevel(M().currentLevel() - 2, 0.65f, false, set);
-  if (!*flag) co_await wait();
-  *flag = false;
-  PlayNodeLockAnimation(M().currentLevel() + 1, false, 0, set);
-  if (!bundle) {
-    const bool top = M().currentLevel() >= M().maxLevel();
-    const float d = top ? 0.3f : Const(104);
-    engine::Ref<Halloween2020MainUIController> self = this;
-    Delay(d, [self, top] {
-      if (!self) return;
-      self->PlayLevelUpAnimation(nullptr);
-      if (top) self->UpdateProgress(M().currentLevel(), 1.f);
-    });
-    Delay(d + Const(103), [self] {
-      if (self) self->UpdateLevelText(M().currentLevel());
+void Halloween2020MainUIController::PlayGoldenAppear() {
+  UpdateGoldenTicketState(M().goldenTicketState());
+  if (engine::Animator* a = _view.PassButtonGroup.Get()) {
+    a->SetEnabled(true);
+    ExtendMethods::Play(a, "ButtonGroup_appear", [](engine::Animator* an) {
+      if (an) an->SetEnabled(false);
     });
   }
-  if (!*flag) co_await wait();
-  PlayRewardsStateAnimation();
-  if (!bundle && M().currentLevel() < M().maxLevel()) {
-    *flag = false;
-    PlayProgressAnimationReverse(set);
-    if (!*flag) co_await wait();
-  }
+}
+
+void Halloween2020MainUIController::OnSequenceEnd(bool golden) {
   inputState(true);
+  if (golden && TryPlayUnlockStageAnimations()) return;
   Prepared();
 }
 

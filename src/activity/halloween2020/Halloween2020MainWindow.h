@@ -19,7 +19,7 @@
 #include "activity/halloween2020/Halloween2020TokenStore.h"
 #include "activity/halloween2020/Halloween2020TrackView.h"
 #include "activity/ui/LevelEventHubViews.h"
-#include "activity/ui/LevelTrackHeader.h"
+#include "activity/ui/LevelEventHubSequences.h"
 #include "activity/ui/UIActivityWindow.h"
 #include "economy/WorldGuideData.h"
 #include "engine/Object.h"
@@ -56,8 +56,11 @@ class Halloween2020MainUIView : public LevelEventHubMainView {
 
 class Halloween2020MainUIController
     : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, Halloween2020MainUIController>,
-      public LevelTrackHeader<Halloween2020ActivityModel>,
+      public LevelEventHubSequences<Halloween2020MainUIController, Halloween2020TrackTypes>,
       public Halloween2020MainWindowLink {
+  using Sequences = LevelEventHubSequences<Halloween2020MainUIController, Halloween2020TrackTypes>;
+  friend Sequences;
+
  public:
   ACTIVITY_RES_NAME(Halloween2020MainUIController, "Halloween2020MainUI");
   static constexpr const char* kPrepared = "EventHalloween2020MainUIPrepared";
@@ -65,6 +68,15 @@ class Halloween2020MainUIController
   static constexpr const char* kClaimedGoldenChest = "EventHalloween2020ClaimedGoldenChest";
   static constexpr int kGuideTrack = 60002, kGuideFirstReward = 60003, kGuideLevelUpBuy = 60004, kGuidePlay = 60005,
                        kGuideGoldenTicket = 60006;
+
+  // What this hub's sequences do their own way (see LevelEventHubSequences).
+  static constexpr int kTrackLead = 2;
+  static constexpr int kGuideBase = 60000;
+  static constexpr bool kLevelUpShowsTopLevel = false;
+  static constexpr bool kStarDoneOnLanding = false;
+  static constexpr bool kGoldenAgainstLockLevel = false;
+  static constexpr bool kGoldenFirstClaimed = false;
+  static constexpr bool kGoldenPushesState = true;
 
   static inline bool m_isAuto = false;
   // The open main window, or none.
@@ -74,14 +86,12 @@ class Halloween2020MainUIController
 
   // ---- what the token store needs ----
   engine::Transform* Halloween2020Icon() override;
-  void PlayProgressAndLevelUp(std::function<void()> onComplete) override;
+  void PlayProgressAndLevelUp(std::function<void()> onComplete) override { Sequences::PlayProgressAndLevelUp(std::move(onComplete)); }
   void SetLevelGroupLayer(engine::Canvas* reference) override;
 
   using UIActivityWindow::inputState;
   void inputState(bool value) override;
 
-  void ScrollToLevel(int level, float duration, bool lockInput, std::function<void()> onComplete);
-  void Delay(float delay, std::function<void()> action);
   void OnPlayClick(std::function<void()> onClose);
   void TryStartAnimation();
   bool TryPlayUnlockStageAnimations();
@@ -94,19 +104,13 @@ class Halloween2020MainUIController
 
   // ---- guides ----
   void TryStartGuide();
-  // False when the guide did not show (then `onComplete` ran).
-  bool TryStartGuide(WorldGuideData data, std::function<void()> onComplete);
+  using Sequences::TryStartGuide;
   void StartTrackGuide(std::function<void()> onComplete);
   void StartFirstRewardGuide(std::function<void()> onComplete);
   void StartLevelUpBuyGuide(std::function<void()> onComplete);
   void StartHelpGuide(std::function<void()> onComplete);
   void StartPlayGuide(std::function<void()> onComplete);
   void StartGoldenTicketGuide(std::function<void()> onComplete);
-
-  // ---- animations (the header's own are in LevelTrackHeader) ----
-  void PlayLevelupStarEffect(std::function<void()> onComplete);
-  void PlayNodeLockAnimation(int level, bool unlock, float normalized, std::function<void()> onComplete);
-  void PlayRewardsStateAnimation();
 
   // ---- for the tests and the other windows ----
   const Halloween2020MainUIView& view() const { return _view; }
@@ -135,32 +139,24 @@ class Halloween2020MainUIController
   void OnHelpClick();
   void OnLevelBundleClick();
   void CloseLevelUpBuy();
-  void UpdateTimer();
-  float Const(int id) const;
   engine::Routine Initialize();
-  engine::Routine _Delay(float delay, std::function<void()> action);
-  engine::Routine _DelayLock(float delay);
-  engine::Routine _DelayLockThen(float delay, std::function<void()> then);
-  engine::Routine _PlayUnlockGoldenRewardAnimation();
-  engine::Routine _PlayUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
+  // ---- the shared sequences' hooks ----
+  static void SendGuide(int step);
+  // The ticket's owned state, then the golden button group's appear clip.
+  void PlayGoldenAppear();
+  void OnSequenceStart(bool) {}
+  void OnSequenceEnd(bool golden);
   void StartUnlockStageAnimations(int oldLevel, float oldProgress, bool bundle);
   Halloween2020MainUIMiddleCellController* CellOfLevel(int level) const;
 
   bool bound_ = false;
-  float m_time = 0;
-  std::vector<std::shared_ptr<Halloween2020MainUIScrollViewElement>> m_rewards;
-  int m_levelBundleState = 0;
   int m_oldLevel = 1;
   float m_oldProgress = 0;
-  bool m_playLevelupAnimation = false;
-  bool m_playUnlockAnimation = false;
   bool m_prepared = false;
   bool m_firstOpen = false;
-  int m_viewIndexOffset = 0;
 
   Halloween2020MainUIView _view;
   engine::Ref<engine::Canvas> m_levelCanvas;
-  engine::Ref<Halloween2020MainUIScrollViewController> m_view;
   engine::Ref<engine::GraphicRaycaster> m_bottomCanvas;
   engine::Ref<Halloween2020StagesController> m_stages;
 };

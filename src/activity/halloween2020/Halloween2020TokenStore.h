@@ -9,16 +9,14 @@
 // the store period ends, when a purchase lifts the track to its top level, or
 // when the event stops running after a purchase. Main thread only.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
-#include "activity/ui/LevelEventPopups.h"
-#include "activity/ui/UIActivityComponent.h"
-#include "activity/ui/UIActivityWindow.h"
+#include "activity/ui/LevelBundleStore.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "ui/CodeGenView.h"
 
 class BaseEvent;
@@ -56,26 +54,15 @@ class Halloween2020MainWindowLink {
 
 // One page of the store: icon, price, coin count, sale tag and title.
 class Halloween2020LevelUpBuyCellController
-    : public UIActivityComponent<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                                 Halloween2020LevelUpBuyCellController> {
+    : public LevelBundleCell<Halloween2020ActivityModel, Halloween2020ConfigManager,
+                             Halloween2020LevelUpBuyCellController, Halloween2020TokenBundleConfig> {
  public:
-  // The level bundles' shared cell binding.
-  using View = leveleventui::LevelBundleCellView;
-  const View& view() const { return _view; }
-  void Awake() override;
-  void Refresh(const Halloween2020TokenBundleConfig& bundle, int index);
-  void OnBuyClick();
-  const Halloween2020TokenBundleConfig* Bundle() const { return m_bundle.get(); }
-
- private:
-  void Bind();
-  View _view;
-  bool bound_ = false;
-  std::shared_ptr<const Halloween2020TokenBundleConfig> m_bundle;
+  // The title by the page's place (the first small, the third and later large).
+  static int TitleIndex(const Halloween2020TokenBundleConfig&, int index) { return index; }
 };
 
 class Halloween2020LevelUpBuyController
-    : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager,
+    : public LevelBundleStore<Halloween2020ActivityModel, Halloween2020ConfigManager,
                               Halloween2020LevelUpBuyController> {
  public:
   class View : public CodeGenView {
@@ -89,9 +76,8 @@ class Halloween2020LevelUpBuyController
   };
   const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Halloween2020LevelUpBuyController, "Halloween2020TokenStore");
-  static constexpr const char* kRefreshEvent = "REFRESH_TOKEN_BUNDLE";
-  static constexpr const char* kCountChangeState = "MainUI_Top_energy";
   static constexpr const char* kScrollView = "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View";
+  static constexpr bool kArrowRefreshOnlyWhenShown = true;
 
   // Closes an open store (null returned; `invokeCloseEvent`: the opener's
   // `onClose` runs), else opens one pointing `arrow` at the track level.
@@ -99,36 +85,24 @@ class Halloween2020LevelUpBuyController
                                                      std::function<void()> onClose);
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
-  void OnCloseWindow(bool destroy) override;
-  // The flight of a delivered bundle's coins to the main window.
-  void OnBuyLevelBundle(int bundleID);
-
-  // Runs at every close.
-  std::function<void()> onClose;
 
   // The page of a bundle id, else the first page; null without pages.
-  engine::Transform* PageOf(int bundleID) const;
+  engine::Transform* PageOf(int bundleID) const { return CellOf(bundleID); }
   PagingScrollRect* Pages() const;
+
+  // ---- what the shared store asks of the edition ----
+  static engine::Transform* MainIcon();
+  static void MainSetLevelGroupLayer(engine::Canvas* canvas);
+  static void MainPlayProgressAndLevelUp(std::function<void()> onComplete);
+  static bool FlyCoins(engine::Vector2 from, float seconds, int count, engine::Transform* to,
+                       std::function<void()> landed);
+  engine::Canvas* StoreCanvas();
   engine::Transform* Content() const;
+  // The pages: the content's first page copied per bundle, the last bundle shown first.
+  engine::Routine FillCells();
 
  private:
   View _view;
-  engine::Routine FillBundles();
-  engine::Routine CountDown();
-  void RefreshCountDown();
-  void RefreshArrow();
-  void ShowArrow(bool on);
-  void CloseCheck();
-  void CloseByFlow();
-  void OnBuyLevelBundleEvent(BaseEvent& e);
-  void OnRefreshTokenBundle(BaseEvent& e);
-
-  std::function<void()> m_onClose;
-  bool m_clickClose = false;
-  engine::Ref<engine::GameObject> m_arrow;
-  engine::Ref<engine::Text> m_countDown;
-  engine::Ref<engine::Animator> m_countChangeAnimator;
 };
 
 }  // namespace Corvane

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Christmas2020Fixture.h"
+#include "activity/christmas2020/Christmas2020LevelUpBuy.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LobbyButton.h"
 #include "app/EventDispatcher.h"
@@ -379,6 +380,38 @@ TEST_F(Christmas2020LevelBundleTest, ABundleThatReachesTheTopLevelClosesTheWindo
   EXPECT_EQ(main.levelUps, 0);
   EXPECT_EQ(openerClosed, 1) << "the purchase flow's close counts as the player's";
   EXPECT_EQ(main.layers.back(), false) << "the level group went back";
+}
+
+TEST_F(Christmas2020LevelBundleTest, TheMainWindowClosesThePopUpAnimatedAndTheGuideReplacesAnOpenOneAtOnce) {
+  auto& w = Christmas2020Windows::Instance();
+  ASSERT_TRUE(w.closeLevelUpBuy);
+  ASSERT_TRUE(w.openLevelUpBuyThen);
+  int every = 0;
+  auto* window = Christmas2020LevelUpBuyController::ShowHide(nullptr, true, {});
+  ASSERT_NE(window, nullptr);
+  window->onClose = [&] { ++every; };
+  Step(3);
+  w.closeLevelUpBuy();
+  EXPECT_EQ(Christmas2020LevelUpBuyController::Get(), window) << "its disappear animation plays first";
+  Seconds(1.0);
+  EXPECT_EQ(Christmas2020LevelUpBuyController::Get(), nullptr);
+  EXPECT_EQ(every, 1);
+
+  // The guide's opening: an open pop-up goes at once and a fresh one takes its place.
+  window = Christmas2020LevelUpBuyController::ShowHide(nullptr, true, {});
+  ASSERT_NE(window, nullptr);
+  window->onClose = [&] { ++every; };
+  Step(3);
+  int followUps = 0;
+  ASSERT_TRUE(w.openLevelUpBuyThen(nullptr, [&] { ++followUps; }));
+  EXPECT_EQ(every, 2) << "the open one closed at once";
+  auto* fresh = Christmas2020LevelUpBuyController::Get();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(followUps, 0);
+  Step(3);
+  EXPECT_EQ(Christmas2020LevelUpBuyController::ShowHide(nullptr, false, {}), nullptr);
+  Seconds(1.0);
+  EXPECT_EQ(followUps, 1);
 }
 
 TEST_F(Christmas2020HubWindowsTest, TheLuckyDaysIconShowsOnlyWhileLuckyDaysRunWithItsRate) {

@@ -478,7 +478,7 @@ TEST_F(Christmas2020MainWindowTest, BundleStatesKeepTheHighestAndANoCacheBundleS
   EXPECT_TRUE(window->inputState());
 }
 
-TEST_F(Christmas2020MainWindowTest, TheHeaderLevelUpAfterBoughtCoinsRunsItsFollowUpOnce) {
+TEST_F(Christmas2020MainWindowTest, TheHeaderLevelUpAfterBoughtCoinsReportsAtTheBadgesEndAndAgainAfterTheRefill) {
   List(TrackConfig(6), "xm-2");
   FinishGuides();
   Record().Level = 2;
@@ -489,9 +489,13 @@ TEST_F(Christmas2020MainWindowTest, TheHeaderLevelUpAfterBoughtCoinsRunsItsFollo
   ASSERT_EQ(M().AddCoin(60), 1);
   int calls = 0;
   ASSERT_TRUE(Christmas2020Windows::Instance().mainPlayProgressAndLevelUp);
-  Christmas2020Windows::Instance().mainPlayProgressAndLevelUp([&] { ++calls; });
+  std::string barAtFirst;
+  Christmas2020Windows::Instance().mainPlayProgressAndLevelUp([&] {
+    if (++calls == 1) barAtFirst = TextAt(window->gameObject(), "LevelProgressGroup/ProgressText");
+  });
   Seconds(4);
-  EXPECT_EQ(calls, 1) << "the badge's end and the refill's end make one follow-up";
+  EXPECT_EQ(calls, 2) << "the badge's end, then the refill's end (the pop-up acts on the first)";
+  EXPECT_NE(barAtFirst, "10/100") << "the first report comes before the refill";
   EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/LevelGroup/LevelBG/LevelText"), "3");
   EXPECT_EQ(TextAt(window->gameObject(), "LevelProgressGroup/ProgressText"), "10/100");
 }

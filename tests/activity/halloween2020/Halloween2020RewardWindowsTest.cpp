@@ -145,6 +145,9 @@ TEST_F(Halloween2020RewardWindowsTest, TheStoreMakesOnePagePerBundleNamedByIdAnd
     EXPECT_EQ(TextOf(page, "Root/QuantityText"), pages[i].count);
     EXPECT_EQ(Shown(page, "Root/SaleTag"), pages[i].sale);
     EXPECT_EQ(TextOf(page, "Root/DescriptionText"), easter2020ui::Localized(std::string("&key.") + pages[i].title));
+    engine::GameObject* buy = page->Find("Root/BuyButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->GetComponent<engine::Button>()->onClick.Count(), 1u) << "a tap buys this page's bundle only";
   }
   EXPECT_EQ(TextOf(content->GetChild(2)->gameObject(), "Root/SaleTag/SaleText"), "+50%");
   EXPECT_NE(TextOf(content->GetChild(0)->gameObject(), "Root/BuyButton/PriceText"), "");
