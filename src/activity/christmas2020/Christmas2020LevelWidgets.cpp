@@ -153,14 +153,33 @@ Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::At
   return node->GetOrAddComponent<Christmas2020FloatingObjectController>();
 }
 
+Christmas2020FloatingObjectView::Christmas2020FloatingObjectView() {
+  Bind("", RectTransform);
+  const std::string icon = Christmas2020FloatingObjectController::kIcon;
+  Bind(icon, __IconImageTransform);
+  Bind(icon, __IconImageRectTransform);
+  Bind(icon, __IconImageImage);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeRectTransform);
+  const std::string quantity = Christmas2020FloatingObjectController::kQuantityText;
+  Bind(quantity, __QuantityTextTransform);
+  Bind(quantity, __QuantityTextRectTransform);
+  Bind(quantity, __QuantityTextTextMesh);
+}
+bool Christmas2020FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020FloatingObjectController::Awake() {
-  if (engine::GameObject* icon = gameObject()->Find(kIcon)) {
-    auto* button = icon->GetOrAddComponent<engine::Button>();
+  _view.FindChildren(transform(), true);
+  if (engine::Transform* iconNode = _view.__IconImageTransform.Get()) {
+    auto* button = iconNode->gameObject()->GetOrAddComponent<engine::Button>();
     engine::Ref<Christmas2020FloatingObjectController> self = this;
     button->onClick.Add([self] {
       if (self) self->OnClick();
     });
   }
+  quantityGroup = gameObject()->Find(kQuantityGroup);
   UpdateTime();
 }
 
@@ -170,7 +189,8 @@ void Christmas2020FloatingObjectController::Update() {
 
 void Christmas2020FloatingObjectController::UpdateTime() {
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  engine::Text* text = TextAt(gameObject(), kQuantityText);
+  if (!quantityGroup) return;
+  engine::Text* text = _view.__QuantityTextTextMesh.Get();
   if (!text) return;
   auto& m = M();
   if (!m.IsClaimedTodayConstantWins() && m.IsOpenConstantWins())
@@ -180,7 +200,7 @@ void Christmas2020FloatingObjectController::UpdateTime() {
 }
 
 std::string Christmas2020FloatingObjectController::ShownText() const {
-  engine::Text* text = TextAt(const_cast<Christmas2020FloatingObjectController*>(this)->gameObject(), kQuantityText);
+  const engine::Text* text = _view.__QuantityTextTextMesh.Get();
   return text ? text->text() : std::string();
 }
 

@@ -55,12 +55,37 @@ class Christmas2020GameUIController : public Easter2020GameUIController {
   static EventCollectFlight ChristmasFlight();
 };
 
+// "Christmas2020/Christmas2020FloatingObject": the streak's icon with the
+// anchor of its tip, and the count (or time left) under it. The start
+// window's layout nests the same children at its floating object's node.
+class Christmas2020FloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020FloatingObject";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020FloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __ShowTipNodeTransform;
+  engine::Ref<engine::RectTransform> __ShowTipNodeRectTransform;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  Christmas2020FloatingObjectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Christmas2020FloatingObjectController : public engine::Behaviour {
  public:
   enum ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
-  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020FloatingObject";
+  static constexpr const char* kLayout = Christmas2020FloatingObjectView::AssetPath;
   static constexpr const char* kIcon = "XmasFloatingObject/BgImage/__IconImage";
+  static constexpr const char* kQuantityGroup = "XmasFloatingObject/QuantityGroup";
   static constexpr const char* kQuantityText = "XmasFloatingObject/QuantityGroup/__QuantityText";
+  Christmas2020FloatingObjectController() = default;
+  // A copy binds its own node when it wakes.
+  Christmas2020FloatingObjectController(const Christmas2020FloatingObjectController& other)
+      : engine::Behaviour(other), _ClickOpenUI(other._ClickOpenUI) {}
   // A copy of the layout under `parent`; null when it does not load.
   static Christmas2020FloatingObjectController* Create(engine::GameObject* parent);
   // The component on a node that already holds the object's children.
@@ -71,8 +96,12 @@ class Christmas2020FloatingObjectController : public engine::Behaviour {
   void OnClick();
   void UpdateTime();
   std::string ShownText() const;
+  const Christmas2020FloatingObjectView& view() const { return _view; }
+  engine::GameObject* QuantityGroup() const { return quantityGroup.Get(); }
 
  private:
+  Christmas2020FloatingObjectView _view;
+  engine::Ref<engine::GameObject> quantityGroup;
   int _ClickOpenUI = NoticeUi;
   double lastTime_ = -1;
 };
