@@ -52,6 +52,7 @@
 #include "activity/streak/TimeBuffWindows.h"
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
@@ -1038,12 +1039,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Christmas2020/Christmas2020WinStreaksBoxGetReward",
        {Paths({"ROOT", "ROOT/GiftGroup/Content/IconImage", "ROOT/GiftGroup/Content/NumText"})}},
       {"Christmas2020/Christmas2020WinStreaksHelp",
-       {Paths({"Root/BottomGroup/DescriptionText", "Root/RulesGroup/LGroup/DescriptionText"})}},
+       {Make<Corvane::Christmas2020WinStreaksHelpView>(),
+        Make<Corvane::Christmas2020WinStreaksHelpController::Parts>()}},
       {"Christmas2020/Christmas2020Notice", {Make<Corvane::LevelEventStartNoticeView>()}},
-      {"Christmas2020/Christmas2020DoubleRewardNotice",
-       {Paths({"ROOT/TopGroup/__close", "ROOT/BottomGroup/PlayButton", "ROOT/TimerGroup/UIBG/__TimerText"})}},
-      {"Christmas2020/Christmas2020ShowtimeNotice",
-       {Paths({"WinStreakNotice/UI_TOP/close", "WinStreakNotice/UI_BOTTOM/PlayButton"})}},
+      {"Christmas2020/Christmas2020DoubleRewardNotice", {Make<Corvane::Christmas2020ChaseNoticeController::View>()}},
+      {"Christmas2020/Christmas2020ShowtimeNotice", {Make<Corvane::Christmas2020EndNoticeController::View>()}},
       // The home screen's view; the stages panel's own children.
       {"Christmas2020/Christmas2020MainUI",
        {Make<Corvane::Christmas2020MainUIView>(),
@@ -1439,10 +1439,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"CardButton", "CardButton/__CardIdText", "CardButton/NOTCARD/__PriceText", "CardButton/GoldenState",
               "CardButton/Claimed"})},
       {"Christmas2020/ChristmasLoading", Paths({})},
-      {"Christmas2020/Christmas2020FloatingObject",
-       Paths({"XmasFloatingObject/BgImage/__IconImage", "XmasFloatingObject/BgImage/__IconImage/__ShowTipNode",
-              "XmasFloatingObject/QuantityGroup/__QuantityText"})},
-      {"Christmas2020/Christmas2020GameUI", Paths({"__Leaf", "__QuantityText"})},
+      {"Christmas2020/Christmas2020FloatingObject", Make<Corvane::Christmas2020FloatingObjectView>()},
+      {"Christmas2020/Christmas2020GameUI", Make<Corvane::Christmas2020GameUIView>()},
       {"Christmas2020/Christmas2020Moreguest", Make<Corvane::Christmas2020MoreguestView>()},
       {"Christmas2020/Christmas2020MultipleRewardNotice", Make<Corvane::Christmas2020MultipleRewardNoticeView>()},
       {"Christmas2020/Christmas2020LevelLoading", Paths({"Mask", "Tree"})},

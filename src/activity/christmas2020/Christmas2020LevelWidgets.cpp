@@ -26,6 +26,7 @@
 #include "economy/store/PurchaseExtra.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -83,7 +84,7 @@ void Christmas2020LevelWidgets::Install() {
   windows.openNotice = [](int kind) -> bool {
     switch (kind) {
       case 0: return Christmas2020StartNoticeController::Open(0) != nullptr;
-      case 2: return Christmas2020ChaseNoticeController::Open() != nullptr;
+      case 2: return Christmas2020ChaseNoticeController::Open(UIWindowType::PopupTip) != nullptr;
       case 3: return Christmas2020EndNoticeController::OpenPlain() != nullptr;
       default: return false;
     }
@@ -106,8 +107,6 @@ EventCollectFlight Christmas2020GameUIController::ChristmasFlight() {
   flight.typeName = Christmas2020ActivityModel::kTypeName;
   flight.activityType = Christmas2020ActivityModel::kTypeNumber;
   flight.sound = "sfx_get_sugar";
-  flight.flyLayout = "UI/" + M().GetResFolder() + "/Christmas2020FlyMapleleaves";
-  flight.target = "__Leaf";
   return flight;
 }
 
@@ -117,15 +116,52 @@ Christmas2020GameUIController* Christmas2020GameUIController::Create(LevelCollec
   auto it = lc->IsCollectionActivity.find(Christmas2020ActivityModel::kTypeName);
   if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
   parent->SetActive(true);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  return CreateForHud("UI/" + M().GetResFolder() + "/Christmas2020GameUI", parent);
+}
+
+Christmas2020GameUIController* Christmas2020GameUIController::CreateForHud(const std::string& path,
+                                                                         engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
   if (!go) {
-    engine::Debug::LogError("Christmas2020GameUI: the counter layout does not load");
+    engine::Debug::LogError("Christmas2020GameUI: the counter layout " + path + " does not load");
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
   auto* counter = go->GetOrAddComponent<Christmas2020GameUIController>();
   counter->SetFlight(ChristmasFlight());
   return counter;
+}
+
+Christmas2020GameUIView::Christmas2020GameUIView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("__Leaf", __LeafTransform);
+  Bind("__Leaf", __LeafRectTransform);
+  Bind("__Leaf", __LeafImage);
+  Bind("__QuantityText", __QuantityTextTransform);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+}
+bool Christmas2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Christmas2020GameUIController::Awake() {
+  _view.FindChildren(transform(), false);
+  if (engine::Text* text = CounterText()) text->SetText("0");
+  const std::string path = "UI/" + M().GetResFolder() + "/Christmas2020FlyMapleleaves";
+  flyMapleleaves_ = engine::Resources::LoadLayout(path);
+  if (!flyMapleleaves_) engine::Debug::LogError("Christmas2020GameUI: the leaf layout " + path + " does not load");
+}
+
+engine::Transform* Christmas2020GameUIController::FlightTarget() {
+  if (engine::Transform* leaf = _view.__LeafTransform.Get()) return leaf;
+  return transform();
+}
+
+engine::GameObject* Christmas2020GameUIController::MakeFlyer() {
+  return flyMapleleaves_ ? engine::Layout::Build(*flyMapleleaves_, gameObject()) : nullptr;
 }
 
 // ---- floating object -------------------------------------------------------------------------
@@ -218,11 +254,12 @@ void Christmas2020FloatingObjectController::OnClick() {
 Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int type) {
   m_type = type;
   if (type != 0) Christmas2020ActivityBI::PromotionEvent(0, false, false);
-  return UIManager::Instance()->OpenWindow<Christmas2020StartNoticeController>(kLayout, UIWindowType::PopupTip);
+  return Base::Open(UIWindowType::PopupTip);
 }
 
 void Christmas2020StartNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  m_timer = _view.TimerText;
   engine::Ref<Christmas2020StartNoticeController> self = this;
   WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
@@ -233,35 +270,30 @@ void Christmas2020StartNoticeController::PrivateAwake() {
 }
 
 void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.ROOT.Get());
+  Base::OnOpenWindow(args);
   SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
   lastTime_ = -1;
   Update();
 }
 
 void Christmas2020StartNoticeController::Update() {
+  // The time left, once a second of real time.
+  if (!m_timer) return;
   if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
+  m_timer->SetText(M().GetStateLastTimeString());
 }
 
 void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
-  UIWindow::OnCloseWindow(destroy);
+  Base::OnCloseWindow(destroy);
   m_type = 0;
 }
-
-void Christmas2020StartNoticeController::Hide() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020StartNoticeController::OnPlayClick() {
   const bool fromLobby = m_type == 0;
   Christmas2020ActivityBI::PromotionEvent(0, fromLobby, true);
   Hide();
   if (fromLobby) Christmas2020LevelWindows::OpenMain(false, false);
-}
-
-Christmas2020ChaseNoticeController* Christmas2020ChaseNoticeController::Open() {
-  return UIManager::Instance()->OpenWindow<Christmas2020ChaseNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
 Christmas2020ChaseNoticeController::View::View() {
@@ -276,6 +308,7 @@ bool Christmas2020ChaseNoticeController::View::FindChildren(engine::Transform* r
 
 void Christmas2020ChaseNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  m_timer = _view.TimerText;
   engine::Ref<Christmas2020ChaseNoticeController> self = this;
   WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
@@ -286,19 +319,17 @@ void Christmas2020ChaseNoticeController::PrivateAwake() {
 }
 
 void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.ROOT.Get());
+  Base::OnOpenWindow(args);
   lastTime_ = -1;
   Update();
 }
 
 void Christmas2020ChaseNoticeController::Update() {
+  if (!m_timer) return;
   if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  SetText(_view.TimerText.Get(), M().GetLuckyDaysLastTimeString());
+  m_timer->SetText(M().GetLuckyDaysLastTimeString());
 }
-
-void Christmas2020ChaseNoticeController::Hide() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020ChaseNoticeController::OnPlayClick() {
   Hide();
@@ -310,10 +341,6 @@ Christmas2020EndNoticeController* Christmas2020EndNoticeController::Open(int typ
   m_type = type;
   if (type != 0) Christmas2020ActivityBI::PromotionEvent(3, false, false);
   return OpenPlain();
-}
-
-Christmas2020EndNoticeController* Christmas2020EndNoticeController::OpenPlain() {
-  return UIManager::Instance()->OpenWindow<Christmas2020EndNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
 Christmas2020EndNoticeController::View::View() {
@@ -335,13 +362,6 @@ void Christmas2020EndNoticeController::PrivateAwake() {
     if (self) self->OnPlayClick();
   });
 }
-
-void Christmas2020EndNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.WinStreakNotice.Get());
-}
-
-void Christmas2020EndNoticeController::Hide() { TweenCloseThen(this, _view.WinStreakNotice.Get()); }
 
 void Christmas2020EndNoticeController::OnPlayClick() {
   Hide();
@@ -465,47 +485,61 @@ int Christmas2020WinStreaksTipRewardsController::ShownCount() const {
 
 // ---- help ------------------------------------------------------------------------------------
 
-Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
-  auto* window = UIManager::Instance()->OpenWindow<Christmas2020WinStreaksHelpController>(kLayout,
-                                                                                          UIWindowType::PopupTip);
-  if (window) window->onClose_ = std::move(onClose);
-  return window;
-}
-
-Christmas2020WinStreaksHelpController::View::View() {
+Christmas2020WinStreaksHelpView::Christmas2020WinStreaksHelpView() {
+  Bind("", RectTransform);
   Bind("", Button);
-  Bind("Root", Root);
-  Bind("Root/RulesGroup/LGroup/DescriptionText", RulesText);
-  Bind("Root/BottomGroup/DescriptionText", TapText);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
 }
-bool Christmas2020WinStreaksHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020WinStreaksHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
+Christmas2020WinStreaksHelpController::Parts::Parts() {
+  Bind(kTapToContinue, m_tapToContinue);
+  Bind(kDesc1, m_desc1);
+}
+bool Christmas2020WinStreaksHelpController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
+  auto* window = Base::Open(UIWindowType::PopupTip);
+  if (window) window->onClose = std::move(onClose);
+  return window;
+}
+
 void Christmas2020WinStreaksHelpController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  SetActive(_view.TapText ? _view.TapText->gameObject() : nullptr, false);
+  parts_.FindChildren(transform(), false);
+  if (auto* tap = parts_.m_tapToContinue.Get()) tap->gameObject()->SetActive(false);
+}
+
+void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
+  Base::OnOpenWindow(args);
+  AudioManager::PlaySound("sfx_christmas_winstreak_help");
+  SetText(parts_.m_desc1.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
+  Christmas2020ActivityBI::ShowHelp(false);
+}
+
+void Christmas2020WinStreaksHelpController::OnAnimation(bool show, bool destroy) {
+  Base::OnAnimation(show, destroy);
+  if (!gameObject()) return;
+  if (auto* tap = parts_.m_tapToContinue.Get()) tap->gameObject()->SetActive(true);
+  // The tap on the window hides it only once it has appeared.
+  if (!show || tapWired_) return;
+  tapWired_ = true;
   engine::Ref<Christmas2020WinStreaksHelpController> self = this;
-  WireButton(_view.Button.Get(), [self] {
+  WireButton(gameObject()->GetComponent<engine::Button>(), [self] {
     if (self) self->Hide();
   });
 }
 
-void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  AudioManager::PlaySound("sfx_christmas_winstreak_help");
-  SetText(_view.RulesText.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
-  SetActive(_view.TapText ? _view.TapText->gameObject() : nullptr, true);
-  Christmas2020ActivityBI::ShowHelp(false);
-}
-
-void Christmas2020WinStreaksHelpController::Hide() { TweenCloseThen(this, _view.Root.Get()); }
-
 void Christmas2020WinStreaksHelpController::OnCloseWindow(bool destroy) {
-  UIWindow::OnCloseWindow(destroy);
-  if (auto onClose = std::move(onClose_)) {
-    onClose_ = nullptr;
-    onClose();
+  Base::OnCloseWindow(destroy);
+  if (auto run = std::move(onClose)) {
+    onClose = nullptr;
+    run();
   }
 }
 
@@ -841,9 +875,13 @@ Christmas2020LackOfResourcesController::View::View() {
   Bind("ROOT/TitleGroup/__Title", Title);
   Bind("ROOT/TitleGroup/__close", CloseButton);
   Bind("ROOT/MiddleGroup/ToShop/Image/__card", CardImage);
-  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText1", PriceText);
-  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText2", BalanceText);
-  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText3", DiamondText);
+  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
+  Bind(content + "__QuantityText1", PriceText);
+  Bind(content + "__LackOfQuantityText1", LackOfQuantityText1);
+  Bind(content + "__QuantityText2", BalanceText);
+  Bind(content + "__LackOfQuantityText2", LackOfQuantityText2);
+  Bind(content + "__QuantityText3", DiamondText);
+  Bind(content + "__LackOfQuantityText3", LackOfQuantityText3);
   Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", BuyButton);
   Bind("ROOT/MiddleGroup/__ToLevel", ToLevel);
   Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", LevelButton);
@@ -864,6 +902,10 @@ void Christmas2020LackOfResourcesController::PrivateAwake() {
   WireButton(_view.LevelButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
+  // The amounts and the title show the texts set here, not their layout terms.
+  for (engine::Text* text : {_view.PriceText.Get(), _view.BalanceText.Get(), _view.DiamondText.Get(), _view.Title.Get()})
+    if (text)
+      if (auto* localize = text->gameObject()->GetComponent<AbstractLocalize>()) localize->SetTerm({});
   SetActive(_view.ToLevel.Get(), M().IsActivityOpened() && M().GetLevel() != nullptr);
   if (auto* canvas = _view.Canvas.Get()) canvas->sortingOrder += 1;
 }

@@ -12,12 +12,14 @@
 // Main thread only.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/ui/LevelEventHubViews.h"
+#include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -31,6 +33,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class LayoutTemplate;
 class RectTransform;
 class SkeletonFigure;
 class Text;
@@ -47,12 +50,50 @@ struct Christmas2020LevelWidgets {
   static void Uninstall();
 };
 
+// "Christmas2020/Christmas2020GameUI": the leaf the leaves fly to and the count beside it.
+class Christmas2020GameUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GameUI";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GameUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> __LeafTransform;
+  engine::Ref<engine::RectTransform> __LeafRectTransform;
+  engine::Ref<engine::Image> __LeafImage;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  Christmas2020GameUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The leaf counter of the HUD in the event's levels.
 class Christmas2020GameUIController : public Easter2020GameUIController {
  public:
-  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020GameUI";
-  // The counter under `parent`; null unless the running event collects in the level.
+  static constexpr const char* kLayout = Christmas2020GameUIView::AssetPath;
+  Christmas2020GameUIController() = default;
+  Christmas2020GameUIController(const Christmas2020GameUIController& other) : Easter2020GameUIController(other) {}
+  // The counter under `parent`, which is activated; null unless the running
+  // event collects in the level.
   static Christmas2020GameUIController* Create(LevelCollection* lc, engine::GameObject* parent);
+  // The HUD's counter: the layout at `path` under `parent` (the HUD has made
+  // the event's tests and keeps the parent as it is); null when it does not load.
+  static Christmas2020GameUIController* CreateForHud(const std::string& path, engine::GameObject* parent);
   static EventCollectFlight ChristmasFlight();
+  // Binds the view in place, shows "0" and loads the leaf's layout.
+  void Awake() override;
+  const Christmas2020GameUIView& view() const { return _view; }
+  // The loaded leaf layout; null when it did not load.
+  const std::shared_ptr<const engine::LayoutTemplate>& FlyMapleleaves() const { return flyMapleleaves_; }
+
+ protected:
+  engine::Text* CounterText() const override { return _view.__QuantityTextTextMesh.Get(); }
+  engine::Transform* FlightTarget() override;
+  engine::GameObject* MakeFlyer() override;
+
+ private:
+  Christmas2020GameUIView _view;
+  std::shared_ptr<const engine::LayoutTemplate> flyMapleleaves_;
 };
 
 // "Christmas2020/Christmas2020FloatingObject": the streak's icon with the
@@ -106,29 +147,36 @@ class Christmas2020FloatingObjectController : public engine::Behaviour {
   double lastTime_ = -1;
 };
 
-class Christmas2020StartNoticeController : public UIWindow {
+template <class W>
+using Christmas2020NoticeWindow = LevelEventNoticeWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, W>;
+
+// The start notice: `m_type` 0 opened by the lobby, which leads into the
+// main window; 1 from the floating object, which only closes.
+class Christmas2020StartNoticeController : public Christmas2020NoticeWindow<Christmas2020StartNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020StartNoticeController, "Christmas2020Notice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020Notice";
   using View = LevelEventStartNoticeView;
   const View& view() const { return _view; }
-  // 0: the lobby's notice (leads to the main window); 1: from the floating object (only closes).
   static Christmas2020StartNoticeController* Open(int type);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
   void Update() override;
   void OnPlayClick();
-  void Hide();
   static int Type() { return m_type; }
 
  private:
   View _view;
+  engine::Ref<engine::Text> m_timer;
   static inline int m_type = 0;
   double lastTime_ = -1;
 };
 
-class Christmas2020ChaseNoticeController : public UIWindow {
+// The lucky-days notice: their time left, then on into the main window.
+class Christmas2020ChaseNoticeController : public Christmas2020NoticeWindow<Christmas2020ChaseNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020ChaseNoticeController, "Christmas2020DoubleRewardNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DoubleRewardNotice";
   class View : public CodeGenView {
    public:
@@ -139,20 +187,21 @@ class Christmas2020ChaseNoticeController : public UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
-  static Christmas2020ChaseNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
   void OnPlayClick();
-  void Hide();
 
  private:
   View _view;
+  engine::Ref<engine::Text> m_timer;
   double lastTime_ = -1;
 };
 
-class Christmas2020EndNoticeController : public UIWindow {
+// The reward-period notice; it opens nothing else.
+class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christmas2020EndNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020EndNoticeController, "Christmas2020ShowtimeNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020ShowtimeNotice";
   class View : public CodeGenView {
    public:
@@ -162,13 +211,12 @@ class Christmas2020EndNoticeController : public UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
+  // Sets the type (never reset); the lobby opens it with the base's Open, which keeps it.
   static Christmas2020EndNoticeController* Open(int type);
-  // The lobby's opening, which keeps the last type.
-  static Christmas2020EndNoticeController* OpenPlain();
+  static Christmas2020EndNoticeController* OpenPlain() { return Base::Open(UIWindowType::PopupTip); }
+  std::string canvasNode() const override { return "WinStreakNotice"; }
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
   void OnPlayClick();
-  void Hide();
 
  private:
   View _view;
@@ -229,27 +277,48 @@ class Christmas2020WinStreaksTipRewardsController
   engine::Ref<engine::GameObject> m_blocker;
 };
 
-class Christmas2020WinStreaksHelpController : public UIWindow {
+// "Christmas2020/Christmas2020WinStreaksHelp": the root's parts only.
+class Christmas2020WinStreaksHelpView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksHelp";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksHelp";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  Christmas2020WinStreaksHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The streak's help: it appears with its clip; only then the "tap to
+// continue" line shows and a tap on the window hides it with its clip.
+class Christmas2020WinStreaksHelpController : public Christmas2020NoticeWindow<Christmas2020WinStreaksHelpController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020WinStreaksHelpController, "Christmas2020WinStreaksHelp");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksHelp";
-  class View : public CodeGenView {
+  static constexpr const char* kTapToContinue = "Root/BottomGroup/DescriptionText";
+  static constexpr const char* kDesc1 = "Root/RulesGroup/LGroup/DescriptionText";
+  // The two children the window finds: the "tap to continue" line and the first rule.
+  class Parts : public CodeGenView {
    public:
-    engine::Ref<engine::Button> Button;  // the whole window
-    engine::Ref<engine::Transform> Root;
-    engine::Ref<engine::Text> RulesText, TapText;
-    View();
+    engine::Ref<engine::RectTransform> m_tapToContinue;
+    engine::Ref<engine::Text> m_desc1;
+    Parts();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
-  const View& view() const { return _view; }
+  const Parts& view() const { return parts_; }
   static Christmas2020WinStreaksHelpController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
-  void Hide();
+  void OnAnimation(bool show, bool destroy) override;
+  // Runs once when the window closes.
+  std::function<void()> onClose;
 
  private:
-  View _view;
-  std::function<void()> onClose_;
+  Parts parts_;
+  bool tapWired_ = false;
 };
 
 class Christmas2020WinStreaksController : public UIWindow {
@@ -337,6 +406,8 @@ class Christmas2020LackOfResourcesController : public UIWindow {
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Image> CardImage;
     engine::Ref<engine::Text> PriceText, BalanceText, DiamondText;
+    // Left as the layout has them.
+    engine::Ref<engine::Text> LackOfQuantityText1, LackOfQuantityText2, LackOfQuantityText3;
     engine::Ref<engine::Button> BuyButton;
     engine::Ref<engine::GameObject> ToLevel;
     engine::Ref<engine::Button> LevelButton;
