@@ -35,6 +35,7 @@ class GameObject;
 class Image;
 class LayoutTemplate;
 class RectTransform;
+class ScrollRect;
 class SkeletonFigure;
 class Text;
 class Transform;
@@ -223,28 +224,45 @@ class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christ
   static inline int m_type = 0;
 };
 
+// "Christmas2020/Christmas2020WinStreaksBoxGetReward": the box window's root and its "ROOT".
+class Christmas2020WinStreaksBoxGetRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  Christmas2020WinStreaksBoxGetRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The box: a gift going into it after a win, or the box opening.
 class Christmas2020WinStreaksBoxGetRewardController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
-  // The window's animator (on its root) and the gift's icon and count.
-  class View : public CodeGenView {
+  static constexpr const char* kLayout = Christmas2020WinStreaksBoxGetRewardView::AssetPath4UIWindow;
+  static constexpr const char* kIconImage = "ROOT/GiftGroup/Content/IconImage";
+  static constexpr const char* kNumText = "ROOT/GiftGroup/Content/NumText";
+  // The gift's icon and count the window finds.
+  class Parts : public CodeGenView {
    public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
-    engine::Ref<engine::Animator> Animator;
-    engine::Ref<engine::Image> IconImage;
-    engine::Ref<engine::Text> NumText;
-    View();
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> numTxt;
+    Parts();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
-  const View& view() const { return _view; }
+  const Christmas2020WinStreaksBoxGetRewardView& view() const { return _view; }
   static Christmas2020WinStreaksBoxGetRewardController* Open();
   void PrivateAwake() override;
   // 1: the last win's gift goes into the box; 2: the box opens. Others: nothing.
   void Init(int type, std::function<void()> onCompleteCallback);
 
  private:
-  View _view;
+  Christmas2020WinStreaksBoxGetRewardView _view;
+  Parts parts_;
 };
 
 // The list of the gifts in the box, at an anchor of the tree. It opens over
@@ -321,37 +339,61 @@ class Christmas2020WinStreaksHelpController : public Christmas2020NoticeWindow<C
   bool tapWired_ = false;
 };
 
+// "Christmas2020/Christmas2020WinStreaks": the title's buttons, the tree's get
+// button and tap, the digit strip and the box group's nested box view.
+class Christmas2020WinStreaksView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaks";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaks";
+  static constexpr const char* kBoxGetReward = "ROOT/BoxGetRewardGroup/Christmas2020WinStreaksBoxGetReward";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> HelpButtonTransform;
+  engine::Ref<engine::Button> HelpButtonButton;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> GetButtonTransform;
+  engine::Ref<engine::Button> GetButtonButton;
+  engine::Ref<engine::Transform> NumScrollTransform;
+  engine::Ref<engine::ScrollRect> NumScrollScrollRect;
+  engine::Ref<engine::RectTransform> NumScrollScrollRectViewport;
+  engine::Ref<engine::RectTransform> NumScrollScrollRectContent;
+  engine::Ref<engine::Transform> btnTreeTransform;
+  engine::Ref<engine::Button> btnTreeButton;
+  engine::Ref<engine::Transform> Christmas2020WinStreaksBoxGetRewardTransform;
+  // Bound under its node without resetting its position.
+  Corvane::Christmas2020WinStreaksBoxGetRewardView Christmas2020WinStreaksBoxGetRewardView;
+  Christmas2020WinStreaksView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Christmas2020WinStreaksController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaks";
+  static constexpr const char* kLayout = Christmas2020WinStreaksView::AssetPath4UIWindow;
   static constexpr float kDigitStep = 31.84f;
-  // The title's buttons and text, the tree with its two effects, its get
-  // button and its progress group (the digit strip, "/5" and the countdown),
-  // the tap on the tree, the six anchors of the gift tip (Mark0..Mark5) and
-  // the box group.
-  class View : public CodeGenView {
+  static constexpr int kMarks = 6;
+  // What the window finds besides its view: the tree with its two effects,
+  // the progress group ("/5" and the count-down), the description, the six
+  // anchors of the gift tip (Mark0..Mark5), the box group and the background.
+  class Parts : public CodeGenView {
    public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaks";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaks";
-    static constexpr int kMarks = 6;
-    engine::Ref<engine::Button> BgButton;
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Text> DescribeText;
-    engine::Ref<engine::Button> HelpButton, CloseButton;
-    engine::Ref<engine::GameObject> HelpButtonObject, CloseButtonObject;
-    engine::Ref<engine::SkeletonFigure> Tree;
-    engine::Ref<engine::GameObject> VfxLevel1To4, VfxLevel5;
-    engine::Ref<engine::GameObject> GetButton;
-    engine::Ref<engine::GameObject> ScheduleGroup, NumScroll, NumTextObject, CountDownObject;
-    engine::Ref<engine::Text> NumText, CountDownText;
-    engine::Ref<engine::RectTransform> NumContent;
-    engine::Ref<engine::Button> TreeButton;
-    engine::Ref<engine::GameObject> TreeButtonObject;
-    engine::Ref<engine::Transform> Mark[kMarks];
-    engine::Ref<engine::GameObject> BoxGetRewardGroup;
-    View();
+    engine::Ref<engine::SkeletonFigure> treeAnimator;
+    engine::Ref<engine::GameObject> treeScheduleGroup;
+    engine::Ref<engine::Text> numTextTSF;
+    engine::Ref<engine::Text> countDownText;
+    engine::Ref<engine::GameObject> vfx_level_1_4, vfx_level_5;
+    engine::Ref<engine::Text> descTxt;
+    engine::Ref<engine::RectTransform> tipRewardsMarkList[kMarks];
+    engine::Ref<engine::Button> bgButton;
+    engine::Ref<engine::GameObject> boxGetRewardGroup;
+    Parts();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
+  using View = Christmas2020WinStreaksView;
   const View& view() const { return _view; }
   static Christmas2020WinStreaksController* Open(bool fromLevel, int oldConstantWins, int newConstantWins,
                                                  bool autoOpenHelp, std::function<void()> closeAction);
@@ -382,6 +424,7 @@ class Christmas2020WinStreaksController : public UIWindow {
   engine::Routine After(float seconds, std::function<void()> then);
   engine::SkeletonFigure* Tree() const;
   View _view;
+  Parts parts_;
   engine::Ref<engine::GameObject> tipRewards;
   bool ignoreClose = false;
   bool autoOpenHelp = false;
@@ -391,29 +434,54 @@ class Christmas2020WinStreaksController : public UIWindow {
   int countDownRun_ = 0;
 };
 
+// "Christmas2020/Christmas2020LackOfResources": the card's name and picture,
+// the three amounts (price, balance, diamonds) with their "LackOf" texts
+// (left as the layout has them), close, buy, and the play group.
+class Christmas2020LackOfResourcesView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LackOfResources";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LackOfResources";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Transform> __closeTransform;
+  engine::Ref<engine::RectTransform> __closeRectTransform;
+  engine::Ref<engine::Button> __closeButton;
+  engine::Ref<engine::Transform> __TitleTransform;
+  engine::Ref<engine::RectTransform> __TitleRectTransform;
+  engine::Ref<engine::Text> __TitleTextMesh;
+  engine::Ref<engine::Transform> ButtonBuyTransform;
+  engine::Ref<engine::Button> ButtonBuyButton;
+  engine::Ref<engine::Transform> __cardTransform;
+  engine::Ref<engine::RectTransform> __cardRectTransform;
+  engine::Ref<engine::Image> __cardImage;
+  engine::Ref<engine::Transform> __QuantityText1Transform, __QuantityText2Transform, __QuantityText3Transform;
+  engine::Ref<engine::RectTransform> __QuantityText1RectTransform, __QuantityText2RectTransform,
+      __QuantityText3RectTransform;
+  engine::Ref<engine::Text> __QuantityText1TextMesh, __QuantityText2TextMesh, __QuantityText3TextMesh;
+  engine::Ref<engine::Transform> __LackOfQuantityText1Transform, __LackOfQuantityText2Transform,
+      __LackOfQuantityText3Transform;
+  engine::Ref<engine::RectTransform> __LackOfQuantityText1RectTransform, __LackOfQuantityText2RectTransform,
+      __LackOfQuantityText3RectTransform;
+  engine::Ref<engine::Text> __LackOfQuantityText1TextMesh, __LackOfQuantityText2TextMesh,
+      __LackOfQuantityText3TextMesh;
+  engine::Ref<engine::Transform> __ToLevelTransform;
+  engine::Ref<engine::RectTransform> __ToLevelRectTransform;
+  engine::Ref<engine::Transform> ButtonLevelTransform;
+  engine::Ref<engine::Button> ButtonLevelButton;
+  Christmas2020LackOfResourcesView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// Buys one album card when the leaves fall short: the difference in
+// diamonds (the store when those are short too), or an event level.
 class Christmas2020LackOfResourcesController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020LackOfResources";
-  // The card's name and picture, the three amounts (price, balance,
-  // diamonds), close, buy, and the play group with its button.
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LackOfResources";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LackOfResources";
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Canvas> Canvas;
-    engine::Ref<engine::Text> Title;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::Image> CardImage;
-    engine::Ref<engine::Text> PriceText, BalanceText, DiamondText;
-    // Left as the layout has them.
-    engine::Ref<engine::Text> LackOfQuantityText1, LackOfQuantityText2, LackOfQuantityText3;
-    engine::Ref<engine::Button> BuyButton;
-    engine::Ref<engine::GameObject> ToLevel;
-    engine::Ref<engine::Button> LevelButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr const char* kLayout = Christmas2020LackOfResourcesView::AssetPath4UIWindow;
+  using View = Christmas2020LackOfResourcesView;
   const View& view() const { return _view; }
   static Christmas2020LackOfResourcesController* Open(int cardId);
   void PrivateAwake() override;

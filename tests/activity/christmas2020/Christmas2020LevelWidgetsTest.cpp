@@ -181,6 +181,27 @@ TEST_F(Christmas2020LevelWidgetsTest, TheHudsCounterLeavesItsParentAsItIsAndFlie
   Step();
 }
 
+TEST_F(Christmas2020LevelWidgetsTest, TheGiftTipShowsEachGiftsCountAndAPlusBetweenThem) {
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+  auto* tip = Christmas2020WinStreaksTipRewardsController::Create(anchor->transform(), {{2, 10}, {3, 5}});
+  ASSERT_NE(tip, nullptr);
+  struct Case {
+    const char* cell;
+    const char* count;
+    bool plus;
+  } cases[] = {{"Reward2", "x10", true}, {"Reward3", "x5", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    engine::GameObject* cell = tip->gameObject()->Find(std::string("ContentGroup/PropsGroup/") + c.cell);
+    ASSERT_NE(cell, nullptr);
+    auto* count = cell->Find("PropsIcon/QuantityText")->GetComponent<engine::Text>();
+    EXPECT_EQ(count->text(), c.count);
+    EXPECT_EQ(cell->Find("PlusImage")->ActiveSelf(), c.plus);
+  }
+  engine::Destroy(anchor);
+  Step();
+}
+
 TEST_F(Christmas2020LevelWidgetsTest, TheLackWindowsTitleKeepsTheCardsNameThroughALanguageChange) {
   auto* lack = Christmas2020LackOfResourcesController::Open(40001);
   ASSERT_NE(lack, nullptr);
