@@ -15,6 +15,7 @@
 #include "activity/fixture/FixtureEvent.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2021/Halloween2021Model.h"
+#include "activity/halloween2021/Halloween2021Scene.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/ui/ActivityButtonListController.h"
 #include "app/GameEvents.h"
@@ -470,10 +471,17 @@ void TapButtonRun::EnterWorld() {
   SetPhase(Phase::ToWorld);
 }
 
-// A guide step shown over the lobby takes every touch: it is finished as its
-// time-out finishes it (saved when it saves, its time-out action run), so a
-// chain of steps and what waits for its end go on. True when one was.
+// A guide step shown over the lobby (or an event scene's own guide over its
+// scene) takes every touch: it is finished as its time-out finishes it (saved
+// when it saves, its time-out action run), so a chain of steps and what waits
+// for its end go on. True when one was.
 static bool HideLobbyGuide(const Printer& printer) {
+  HalloweenGuideController& scene = HalloweenGuideController::Instance();
+  if (scene.IsRunning()) {
+    printer("tap-button: finishing the Halloween 2021 scene guide step as its time-out does");
+    scene.OnGuideTimeout();
+    return true;
+  }
   if (!WorldGuideManager::HasInstance()) return false;
   WorldGuideManager* guide = WorldGuideManager::Instance();
   if (!guide->IsRunning) return false;

@@ -54,7 +54,8 @@ bool Christmas2020LevelEvent::OpenLevelWindow(ActivityLevelWindow window, LevelC
 engine::GameObject* Christmas2020LevelEvent::CreateLevelObject(ActivityLevelObject kind, const std::string& path,
                                                               LevelCollection* lc, engine::GameObject* parent) {
   if (kind == ActivityLevelObject::HudPiece) {
-    auto* widget = Christmas2020GameUIController::Create(lc, parent);
+    // The HUD has made the event's tests; its parent stays as it is.
+    auto* widget = Christmas2020GameUIController::CreateForHud(path, parent);
     return widget ? widget->gameObject() : nullptr;
   }
   return IActivityLevelEvent::CreateLevelObject(kind, path, lc, parent);

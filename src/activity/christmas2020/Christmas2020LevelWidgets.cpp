@@ -26,6 +26,7 @@
 #include "economy/store/PurchaseExtra.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Seam.h"
@@ -36,6 +37,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "sdk/Utils.h"
@@ -83,7 +85,7 @@ void Christmas2020LevelWidgets::Install() {
   windows.openNotice = [](int kind) -> bool {
     switch (kind) {
       case 0: return Christmas2020StartNoticeController::Open(0) != nullptr;
-      case 2: return Christmas2020ChaseNoticeController::Open() != nullptr;
+      case 2: return Christmas2020ChaseNoticeController::Open(UIWindowType::PopupTip) != nullptr;
       case 3: return Christmas2020EndNoticeController::OpenPlain() != nullptr;
       default: return false;
     }
@@ -106,8 +108,6 @@ EventCollectFlight Christmas2020GameUIController::ChristmasFlight() {
   flight.typeName = Christmas2020ActivityModel::kTypeName;
   flight.activityType = Christmas2020ActivityModel::kTypeNumber;
   flight.sound = "sfx_get_sugar";
-  flight.flyLayout = "UI/" + M().GetResFolder() + "/Christmas2020FlyMapleleaves";
-  flight.target = "__Leaf";
   return flight;
 }
 
@@ -117,15 +117,52 @@ Christmas2020GameUIController* Christmas2020GameUIController::Create(LevelCollec
   auto it = lc->IsCollectionActivity.find(Christmas2020ActivityModel::kTypeName);
   if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
   parent->SetActive(true);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  return CreateForHud("UI/" + M().GetResFolder() + "/Christmas2020GameUI", parent);
+}
+
+Christmas2020GameUIController* Christmas2020GameUIController::CreateForHud(const std::string& path,
+                                                                         engine::GameObject* parent) {
+  if (!parent) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
   if (!go) {
-    engine::Debug::LogError("Christmas2020GameUI: the counter layout does not load");
+    engine::Debug::LogError("Christmas2020GameUI: the counter layout " + path + " does not load");
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
   auto* counter = go->GetOrAddComponent<Christmas2020GameUIController>();
   counter->SetFlight(ChristmasFlight());
   return counter;
+}
+
+Christmas2020GameUIView::Christmas2020GameUIView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("__Leaf", __LeafTransform);
+  Bind("__Leaf", __LeafRectTransform);
+  Bind("__Leaf", __LeafImage);
+  Bind("__QuantityText", __QuantityTextTransform);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextTextMesh);
+}
+bool Christmas2020GameUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Christmas2020GameUIController::Awake() {
+  _view.FindChildren(transform(), false);
+  if (engine::Text* text = CounterText()) text->SetText("0");
+  const std::string path = "UI/" + M().GetResFolder() + "/Christmas2020FlyMapleleaves";
+  flyMapleleaves_ = engine::Resources::LoadLayout(path);
+  if (!flyMapleleaves_) engine::Debug::LogError("Christmas2020GameUI: the leaf layout " + path + " does not load");
+}
+
+engine::Transform* Christmas2020GameUIController::FlightTarget() {
+  if (engine::Transform* leaf = _view.__LeafTransform.Get()) return leaf;
+  return transform();
+}
+
+engine::GameObject* Christmas2020GameUIController::MakeFlyer() {
+  return flyMapleleaves_ ? engine::Layout::Build(*flyMapleleaves_, gameObject()) : nullptr;
 }
 
 // ---- floating object -------------------------------------------------------------------------
@@ -153,14 +190,33 @@ Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::At
   return node->GetOrAddComponent<Christmas2020FloatingObjectController>();
 }
 
+Christmas2020FloatingObjectView::Christmas2020FloatingObjectView() {
+  Bind("", RectTransform);
+  const std::string icon = Christmas2020FloatingObjectController::kIcon;
+  Bind(icon, __IconImageTransform);
+  Bind(icon, __IconImageRectTransform);
+  Bind(icon, __IconImageImage);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeTransform);
+  Bind(icon + "/__ShowTipNode", __ShowTipNodeRectTransform);
+  const std::string quantity = Christmas2020FloatingObjectController::kQuantityText;
+  Bind(quantity, __QuantityTextTransform);
+  Bind(quantity, __QuantityTextRectTransform);
+  Bind(quantity, __QuantityTextTextMesh);
+}
+bool Christmas2020FloatingObjectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020FloatingObjectController::Awake() {
-  if (engine::GameObject* icon = gameObject()->Find(kIcon)) {
-    auto* button = icon->GetOrAddComponent<engine::Button>();
+  _view.FindChildren(transform(), true);
+  if (engine::Transform* iconNode = _view.__IconImageTransform.Get()) {
+    auto* button = iconNode->gameObject()->GetOrAddComponent<engine::Button>();
     engine::Ref<Christmas2020FloatingObjectController> self = this;
     button->onClick.Add([self] {
       if (self) self->OnClick();
     });
   }
+  quantityGroup = gameObject()->Find(kQuantityGroup);
   UpdateTime();
 }
 
@@ -170,7 +226,8 @@ void Christmas2020FloatingObjectController::Update() {
 
 void Christmas2020FloatingObjectController::UpdateTime() {
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  engine::Text* text = TextAt(gameObject(), kQuantityText);
+  if (!quantityGroup) return;
+  engine::Text* text = _view.__QuantityTextTextMesh.Get();
   if (!text) return;
   auto& m = M();
   if (!m.IsClaimedTodayConstantWins() && m.IsOpenConstantWins())
@@ -180,7 +237,7 @@ void Christmas2020FloatingObjectController::UpdateTime() {
 }
 
 std::string Christmas2020FloatingObjectController::ShownText() const {
-  engine::Text* text = TextAt(const_cast<Christmas2020FloatingObjectController*>(this)->gameObject(), kQuantityText);
+  const engine::Text* text = _view.__QuantityTextTextMesh.Get();
   return text ? text->text() : std::string();
 }
 
@@ -198,11 +255,12 @@ void Christmas2020FloatingObjectController::OnClick() {
 Christmas2020StartNoticeController* Christmas2020StartNoticeController::Open(int type) {
   m_type = type;
   if (type != 0) Christmas2020ActivityBI::PromotionEvent(0, false, false);
-  return UIManager::Instance()->OpenWindow<Christmas2020StartNoticeController>(kLayout, UIWindowType::PopupTip);
+  return Base::Open(UIWindowType::PopupTip);
 }
 
 void Christmas2020StartNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  m_timer = _view.TimerText;
   engine::Ref<Christmas2020StartNoticeController> self = this;
   WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
@@ -213,35 +271,30 @@ void Christmas2020StartNoticeController::PrivateAwake() {
 }
 
 void Christmas2020StartNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.ROOT.Get());
+  Base::OnOpenWindow(args);
   SetText(_view.PlayLabel.Get(), Localized(m_type != 0 ? "&key.UI_button_ok" : "&key.UI_button_play"));
   lastTime_ = -1;
   Update();
 }
 
 void Christmas2020StartNoticeController::Update() {
+  // The time left, once a second of real time.
+  if (!m_timer) return;
   if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  SetText(_view.TimerText.Get(), M().GetStateLastTimeString());
+  m_timer->SetText(M().GetStateLastTimeString());
 }
 
 void Christmas2020StartNoticeController::OnCloseWindow(bool destroy) {
-  UIWindow::OnCloseWindow(destroy);
+  Base::OnCloseWindow(destroy);
   m_type = 0;
 }
-
-void Christmas2020StartNoticeController::Hide() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020StartNoticeController::OnPlayClick() {
   const bool fromLobby = m_type == 0;
   Christmas2020ActivityBI::PromotionEvent(0, fromLobby, true);
   Hide();
   if (fromLobby) Christmas2020LevelWindows::OpenMain(false, false);
-}
-
-Christmas2020ChaseNoticeController* Christmas2020ChaseNoticeController::Open() {
-  return UIManager::Instance()->OpenWindow<Christmas2020ChaseNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
 Christmas2020ChaseNoticeController::View::View() {
@@ -256,6 +309,7 @@ bool Christmas2020ChaseNoticeController::View::FindChildren(engine::Transform* r
 
 void Christmas2020ChaseNoticeController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  m_timer = _view.TimerText;
   engine::Ref<Christmas2020ChaseNoticeController> self = this;
   WireButton(_view.closeButton.Get(), [self] {
     if (self) self->Hide();
@@ -266,19 +320,17 @@ void Christmas2020ChaseNoticeController::PrivateAwake() {
 }
 
 void Christmas2020ChaseNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.ROOT.Get());
+  Base::OnOpenWindow(args);
   lastTime_ = -1;
   Update();
 }
 
 void Christmas2020ChaseNoticeController::Update() {
+  if (!m_timer) return;
   if (lastTime_ >= 0 && engine::Time::RealtimeSinceStartup() - lastTime_ < 1.0) return;
   lastTime_ = engine::Time::RealtimeSinceStartup();
-  SetText(_view.TimerText.Get(), M().GetLuckyDaysLastTimeString());
+  m_timer->SetText(M().GetLuckyDaysLastTimeString());
 }
-
-void Christmas2020ChaseNoticeController::Hide() { TweenCloseThen(this, _view.ROOT.Get()); }
 
 void Christmas2020ChaseNoticeController::OnPlayClick() {
   Hide();
@@ -290,10 +342,6 @@ Christmas2020EndNoticeController* Christmas2020EndNoticeController::Open(int typ
   m_type = type;
   if (type != 0) Christmas2020ActivityBI::PromotionEvent(3, false, false);
   return OpenPlain();
-}
-
-Christmas2020EndNoticeController* Christmas2020EndNoticeController::OpenPlain() {
-  return UIManager::Instance()->OpenWindow<Christmas2020EndNoticeController>(kLayout, UIWindowType::PopupTip);
 }
 
 Christmas2020EndNoticeController::View::View() {
@@ -316,13 +364,6 @@ void Christmas2020EndNoticeController::PrivateAwake() {
   });
 }
 
-void Christmas2020EndNoticeController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  TweenIn(_view.WinStreakNotice.Get());
-}
-
-void Christmas2020EndNoticeController::Hide() { TweenCloseThen(this, _view.WinStreakNotice.Get()); }
-
 void Christmas2020EndNoticeController::OnPlayClick() {
   Hide();
   Christmas2020ActivityBI::PromotionEvent(3, m_type == 0, true);
@@ -335,16 +376,31 @@ Christmas2020WinStreaksBoxGetRewardController* Christmas2020WinStreaksBoxGetRewa
                                                                                           UIWindowType::PopupTip);
 }
 
-Christmas2020WinStreaksBoxGetRewardController::View::View() {
+Christmas2020WinStreaksBoxGetRewardView::Christmas2020WinStreaksBoxGetRewardView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
   Bind("", Animator);
-  Bind("ROOT/GiftGroup/Content/IconImage", IconImage);
-  Bind("ROOT/GiftGroup/Content/NumText", NumText);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
 }
-bool Christmas2020WinStreaksBoxGetRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020WinStreaksBoxGetRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
-void Christmas2020WinStreaksBoxGetRewardController::PrivateAwake() { _view.FindChildren(transform(), true); }
+Christmas2020WinStreaksBoxGetRewardController::Parts::Parts() {
+  Bind(kIconImage, iconImage);
+  Bind(kNumText, numTxt);
+}
+bool Christmas2020WinStreaksBoxGetRewardController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+void Christmas2020WinStreaksBoxGetRewardController::PrivateAwake() {
+  _view.FindChildren(transform(), true);
+  parts_.FindChildren(transform(), false);
+}
 
 void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function<void()> onCompleteCallback) {
   if (type != 1 && type != 2) return;
@@ -353,11 +409,11 @@ void Christmas2020WinStreaksBoxGetRewardController::Init(int type, std::function
     const int id = m.lastConstantWinsRewardID;
     const int count = m.lastConstantWinsRewardCount;
     auto row = GameConfigManager::Instance()->GetRewardConfig(id);
-    if (engine::Image* icon = _view.IconImage.Get(); icon && row) {
+    if (engine::Image* icon = parts_.iconImage.Get(); icon && row) {
       icon->SetSprite("UICommon/UICommon", row->Image());
       icon->SetNativeSize();
     }
-    SetText(_view.NumText.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), count));
+    SetText(parts_.numTxt.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), count));
     AudioManager::PlaySound("sfx_christmas_putgift");
   } else {
     AudioManager::PlaySound("sfx_christmas_getgift");
@@ -445,47 +501,61 @@ int Christmas2020WinStreaksTipRewardsController::ShownCount() const {
 
 // ---- help ------------------------------------------------------------------------------------
 
-Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
-  auto* window = UIManager::Instance()->OpenWindow<Christmas2020WinStreaksHelpController>(kLayout,
-                                                                                          UIWindowType::PopupTip);
-  if (window) window->onClose_ = std::move(onClose);
-  return window;
-}
-
-Christmas2020WinStreaksHelpController::View::View() {
+Christmas2020WinStreaksHelpView::Christmas2020WinStreaksHelpView() {
+  Bind("", RectTransform);
   Bind("", Button);
-  Bind("Root", Root);
-  Bind("Root/RulesGroup/LGroup/DescriptionText", RulesText);
-  Bind("Root/BottomGroup/DescriptionText", TapText);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
 }
-bool Christmas2020WinStreaksHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020WinStreaksHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
+Christmas2020WinStreaksHelpController::Parts::Parts() {
+  Bind(kTapToContinue, m_tapToContinue);
+  Bind(kDesc1, m_desc1);
+}
+bool Christmas2020WinStreaksHelpController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Christmas2020WinStreaksHelpController* Christmas2020WinStreaksHelpController::Open(std::function<void()> onClose) {
+  auto* window = Base::Open(UIWindowType::PopupTip);
+  if (window) window->onClose = std::move(onClose);
+  return window;
+}
+
 void Christmas2020WinStreaksHelpController::PrivateAwake() {
-  _view.FindChildren(transform(), true);
-  SetActive(_view.TapText ? _view.TapText->gameObject() : nullptr, false);
+  parts_.FindChildren(transform(), false);
+  if (auto* tap = parts_.m_tapToContinue.Get()) tap->gameObject()->SetActive(false);
+}
+
+void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
+  Base::OnOpenWindow(args);
+  AudioManager::PlaySound("sfx_christmas_winstreak_help");
+  SetText(parts_.m_desc1.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
+  Christmas2020ActivityBI::ShowHelp(false);
+}
+
+void Christmas2020WinStreaksHelpController::OnAnimation(bool show, bool destroy) {
+  Base::OnAnimation(show, destroy);
+  if (!gameObject()) return;
+  if (auto* tap = parts_.m_tapToContinue.Get()) tap->gameObject()->SetActive(true);
+  // The tap on the window hides it only once it has appeared.
+  if (!show || tapWired_) return;
+  tapWired_ = true;
   engine::Ref<Christmas2020WinStreaksHelpController> self = this;
-  WireButton(_view.Button.Get(), [self] {
+  WireButton(gameObject()->GetComponent<engine::Button>(), [self] {
     if (self) self->Hide();
   });
 }
 
-void Christmas2020WinStreaksHelpController::OnOpenWindow(const Args& args) {
-  UIWindow::OnOpenWindow(args);
-  AudioManager::PlaySound("sfx_christmas_winstreak_help");
-  SetText(_view.RulesText.Get(), Format("&key.UI_Christmas_winstreaks_help_hint1", kStreakLength));
-  SetActive(_view.TapText ? _view.TapText->gameObject() : nullptr, true);
-  Christmas2020ActivityBI::ShowHelp(false);
-}
-
-void Christmas2020WinStreaksHelpController::Hide() { TweenCloseThen(this, _view.Root.Get()); }
-
 void Christmas2020WinStreaksHelpController::OnCloseWindow(bool destroy) {
-  UIWindow::OnCloseWindow(destroy);
-  if (auto onClose = std::move(onClose_)) {
-    onClose_ = nullptr;
-    onClose();
+  Base::OnCloseWindow(destroy);
+  if (auto run = std::move(onClose)) {
+    onClose = nullptr;
+    run();
   }
 }
 
@@ -502,65 +572,83 @@ Christmas2020WinStreaksController* Christmas2020WinStreaksController::Open(bool 
   return window;
 }
 
-Christmas2020WinStreaksController::View::View() {
-  const std::string title = "ROOT/TitleGroup/";
+Christmas2020WinStreaksView::Christmas2020WinStreaksView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  const std::string buttons = "ROOT/TitleGroup/BottonGroup/";
+  Bind(buttons + "HelpButton", HelpButtonTransform);
+  Bind(buttons + "HelpButton", HelpButtonButton);
+  Bind(buttons + "CloseButton", CloseButtonTransform);
+  Bind(buttons + "CloseButton", CloseButtonButton);
+  const std::string tree = "ROOT/MiddleGroup/TreeGroup/";
+  Bind(tree + "GetButton", GetButtonTransform);
+  Bind(tree + "GetButton", GetButtonButton);
+  const std::string strip = tree + "TreeScheduleGroup/BG/NumScroll";
+  Bind(strip, NumScrollTransform);
+  Bind(strip, NumScrollScrollRect);
+  Bind(strip + "/Viewport", NumScrollScrollRectViewport);
+  Bind(strip + "/Viewport/Content", NumScrollScrollRectContent);
+  Bind("ROOT/MiddleGroup/btnTree", btnTreeTransform);
+  Bind("ROOT/MiddleGroup/btnTree", btnTreeButton);
+  Bind(kBoxGetReward, Christmas2020WinStreaksBoxGetRewardTransform);
+}
+bool Christmas2020WinStreaksView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool bound = BindAll(root, resetPosition);
+  engine::Transform* box = Christmas2020WinStreaksBoxGetRewardTransform.Get();
+  return box && Christmas2020WinStreaksBoxGetRewardView.FindChildren(box, false) && bound;
+}
+
+Christmas2020WinStreaksController::Parts::Parts() {
   const std::string tree = "ROOT/MiddleGroup/TreeGroup/";
   const std::string schedule = tree + "TreeScheduleGroup";
-  Bind("BgButton", BgButton);
-  Bind("ROOT", ROOT);
-  Bind(title + "DescribeText", DescribeText);
-  Bind(title + "BottonGroup/HelpButton", HelpButton);
-  Bind(title + "BottonGroup/HelpButton", HelpButtonObject);
-  Bind(title + "BottonGroup/CloseButton", CloseButton);
-  Bind(title + "BottonGroup/CloseButton", CloseButtonObject);
-  Bind(tree + "Tree", Tree);
-  Bind(tree + "vfx_level1_4", VfxLevel1To4);
-  Bind(tree + "vfx_level5", VfxLevel5);
-  Bind(tree + "GetButton", GetButton);
-  Bind(schedule, ScheduleGroup);
-  Bind(schedule + "/BG/NumScroll", NumScroll);
-  Bind(schedule + "/BG/NumScroll/Viewport/Content", NumContent);
-  Bind(schedule + "/BG/NumText", NumText);
-  Bind(schedule + "/BG/NumText", NumTextObject);
-  Bind(schedule + "/BG/CountDownText", CountDownText);
-  Bind(schedule + "/BG/CountDownText", CountDownObject);
-  Bind("ROOT/MiddleGroup/btnTree", TreeButton);
-  Bind("ROOT/MiddleGroup/btnTree", TreeButtonObject);
-  for (int i = 0; i < kMarks; ++i) Bind("ROOT/MiddleGroup/Mark" + std::to_string(i), Mark[i]);
-  Bind("ROOT/BoxGetRewardGroup", BoxGetRewardGroup);
+  Bind(tree + "Tree", treeAnimator);
+  Bind(schedule, treeScheduleGroup);
+  Bind(schedule + "/BG/NumText", numTextTSF);
+  Bind(schedule + "/BG/CountDownText", countDownText);
+  Bind(tree + "vfx_level1_4", vfx_level_1_4);
+  Bind(tree + "vfx_level5", vfx_level_5);
+  Bind("ROOT/TitleGroup/DescribeText", descTxt);
+  for (int i = 0; i < kMarks; ++i) Bind("ROOT/MiddleGroup/Mark" + std::to_string(i), tipRewardsMarkList[i]);
+  Bind("BgButton", bgButton);
+  Bind("ROOT/BoxGetRewardGroup", boxGetRewardGroup);
 }
-bool Christmas2020WinStreaksController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020WinStreaksController::Parts::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
 engine::SkeletonFigure* Christmas2020WinStreaksController::Tree() const {
-  engine::SkeletonFigure* figure = _view.Tree.Get();
+  engine::SkeletonFigure* figure = parts_.treeAnimator.Get();
   return figure && figure->Tracks() ? figure : nullptr;
 }
 
 void Christmas2020WinStreaksController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  parts_.FindChildren(transform(), false);
   engine::Ref<Christmas2020WinStreaksController> self = this;
   auto wire = [self](engine::Button* button, void (Christmas2020WinStreaksController::*fn)()) {
     WireButton(button, [self, fn] {
       if (auto* w = self.Get()) (w->*fn)();
     });
   };
-  wire(_view.CloseButton.Get(), &Christmas2020WinStreaksController::OnCloseClick);
-  wire(_view.HelpButton.Get(), &Christmas2020WinStreaksController::OnHelpClick);
-  wire(_view.TreeButton.Get(), &Christmas2020WinStreaksController::OnTreeClick);
-  wire(_view.BgButton.Get(), &Christmas2020WinStreaksController::OnCloseClick);
-  SetActive(_view.VfxLevel1To4.Get(), false);
-  SetActive(_view.VfxLevel5.Get(), false);
+  wire(_view.CloseButtonButton.Get(), &Christmas2020WinStreaksController::OnCloseClick);
+  wire(_view.HelpButtonButton.Get(), &Christmas2020WinStreaksController::OnHelpClick);
+  wire(_view.btnTreeButton.Get(), &Christmas2020WinStreaksController::OnTreeClick);
+  wire(parts_.bgButton.Get(), &Christmas2020WinStreaksController::OnCloseClick);
+  SetActive(parts_.vfx_level_1_4.Get(), false);
+  SetActive(parts_.vfx_level_5.Get(), false);
 }
 
 void Christmas2020WinStreaksController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  SetActive(_view.BoxGetRewardGroup.Get(), true);
-  SetActive(_view.GetButton.Get(), false);
-  TweenIn(_view.ROOT.Get());
+  SetActive(parts_.boxGetRewardGroup.Get(), true);
+  SetActive(_view.GetButtonTransform ? _view.GetButtonTransform->gameObject() : nullptr, false);
+  TweenIn(_view.ROOTTransform.Get());
   const int wins = std::min(M().GetConstantWins(), kStreakLength);
-  SetText(_view.DescribeText.Get(),
+  SetText(parts_.descTxt.Get(),
           Format(wins > 4 ? "&key.UI_Christmas_winstreaks_completeddesc" : "&key.UI_Christmas_winstreaks_desc",
                  kStreakLength));
   AudioManager::PlayMusic("bgm_map96/christmas_tree", true);
@@ -609,7 +697,7 @@ engine::Routine Christmas2020WinStreaksController::StartAnimatino(bool fromLevel
       if (!self) return;
       AudioManager::PlaySound(TreeGrowSound(oldWins, newWins));
       self->PlayTreeAnimation(true, newWins, settled);
-      SetActive(newWins < 5 ? self->_view.VfxLevel1To4.Get() : self->_view.VfxLevel5.Get(), true);
+      SetActive(newWins < 5 ? self->parts_.vfx_level_1_4.Get() : self->parts_.vfx_level_5.Get(), true);
     };
     if (auto* box = Christmas2020WinStreaksBoxGetRewardController::Open()) box->Init(2, grown);
     else grown();
@@ -640,8 +728,9 @@ engine::Routine Christmas2020WinStreaksController::StartAnimatino(bool fromLevel
 }
 
 void Christmas2020WinStreaksController::SetPlayTreeAnimationState(bool isPlay) {
-  for (engine::GameObject* go : {_view.HelpButtonObject.Get(), _view.CloseButtonObject.Get(),
-                                 _view.ScheduleGroup.Get(), _view.TreeButtonObject.Get()})
+  auto node = [](engine::Transform* t) { return t ? t->gameObject() : nullptr; };
+  for (engine::GameObject* go : {node(_view.HelpButtonTransform.Get()), node(_view.CloseButtonTransform.Get()),
+                                 parts_.treeScheduleGroup.Get(), node(_view.btnTreeTransform.Get())})
     SetActive(go, !isPlay);
 }
 
@@ -687,13 +776,14 @@ std::string Christmas2020WinStreaksController::TreeGrowSound(int oldWins, int ne
 }
 
 void Christmas2020WinStreaksController::UpdateBottomMiddle(int curr, bool isTween) {
-  engine::GameObject* group = _view.ScheduleGroup.Get();
-  engine::GameObject* strip = _view.NumScroll.Get();
-  engine::GameObject* numText = _view.NumTextObject.Get();
-  engine::GameObject* countDown = _view.CountDownObject.Get();
+  auto node = [](engine::Component* c) { return c ? c->gameObject() : nullptr; };
+  engine::GameObject* group = parts_.treeScheduleGroup.Get();
+  engine::GameObject* strip = node(_view.NumScrollTransform.Get());
+  engine::GameObject* numText = node(parts_.numTextTSF.Get());
+  engine::GameObject* countDown = node(parts_.countDownText.Get());
   if (curr <= 4) {
     PlayNumScrollAnimation(curr, isTween);
-    SetText(_view.NumText.Get(), "/" + std::to_string(kStreakLength));
+    SetText(parts_.numTextTSF.Get(), "/" + std::to_string(kStreakLength));
   }
   auto& m = M();
   auto countDownForm = [&] {
@@ -704,7 +794,7 @@ void Christmas2020WinStreaksController::UpdateBottomMiddle(int curr, bool isTwee
   };
   if (m.IsCompletedAllConstantWinsAndFullConstantWinsDay()) {
     countDownForm();
-    SetText(_view.CountDownText.Get(), Localized("&key.UI_worldselect_complete_text"));
+    SetText(parts_.countDownText.Get(), Localized("&key.UI_worldselect_complete_text"));
   } else if (m.GetConstantWins() > 4 && m.IsClaimedTodayConstantWins()) {
     countDownForm();
     ++countDownRun_;
@@ -717,12 +807,12 @@ void Christmas2020WinStreaksController::UpdateBottomMiddle(int curr, bool isTwee
     SetActive(numText, true);
     SetActive(countDown, false);
     PlayNumScrollAnimation(curr, isTween);
-    SetText(_view.NumText.Get(), "/" + std::to_string(kStreakLength));
+    SetText(parts_.numTextTSF.Get(), "/" + std::to_string(kStreakLength));
   }
 }
 
 void Christmas2020WinStreaksController::PlayNumScrollAnimation(int num, bool isTween) {
-  engine::RectTransform* rect = _view.NumContent.Get();
+  engine::RectTransform* rect = _view.NumScrollScrollRectContent.Get();
   if (!rect) return;
   const float goal = static_cast<float>(num) * kDigitStep + 15.f;
   if (!isTween) {
@@ -742,7 +832,7 @@ engine::Routine Christmas2020WinStreaksController::CountDown(int diffSec) {
   engine::Ref<Christmas2020WinStreaksController> self = this;
   const int run = countDownRun_;
   while (diffSec > 0) {
-    SetText(_view.CountDownText.Get(), CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", diffSec));
+    SetText(parts_.countDownText.Get(), CorvaneKit::Utils::GetTimeString("%hh:%mm:%ss", diffSec));
     co_await engine::WaitForSeconds{1.0};
     if (!self || run != countDownRun_) co_return;
     --diffSec;
@@ -774,7 +864,7 @@ void Christmas2020WinStreaksController::OnTreeClick() {
   const std::map<int, int> gifts = M().GetAllConstantWinsRewards();
   if (!gifts.empty()) {
     const int index = std::clamp(M().GetConstantWins(), 0, 5);
-    engine::Transform* mark = _view.Mark[index].Get();
+    engine::Transform* mark = parts_.tipRewardsMarkList[index].Get();
     auto* tip = mark ? Christmas2020WinStreaksTipRewardsController::Create(mark, gifts) : nullptr;
     tipRewards = tip ? tip->gameObject() : nullptr;
   }
@@ -815,43 +905,82 @@ Christmas2020LackOfResourcesController* Christmas2020LackOfResourcesController::
                                                                                    {std::any(cardId)});
 }
 
-Christmas2020LackOfResourcesController::View::View() {
+Christmas2020LackOfResourcesView::Christmas2020LackOfResourcesView() {
+  Bind("", RectTransform);
+  Bind("", Image);
   Bind("", Canvas);
-  Bind("ROOT", ROOT);
-  Bind("ROOT/TitleGroup/__Title", Title);
-  Bind("ROOT/TitleGroup/__close", CloseButton);
-  Bind("ROOT/MiddleGroup/ToShop/Image/__card", CardImage);
-  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText1", PriceText);
-  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText2", BalanceText);
-  Bind("ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText3", DiamondText);
-  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", BuyButton);
-  Bind("ROOT/MiddleGroup/__ToLevel", ToLevel);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", LevelButton);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT", ROOTImage);
+  Bind("ROOT/TitleGroup/__close", __closeTransform);
+  Bind("ROOT/TitleGroup/__close", __closeRectTransform);
+  Bind("ROOT/TitleGroup/__close", __closeButton);
+  Bind("ROOT/TitleGroup/__Title", __TitleTransform);
+  Bind("ROOT/TitleGroup/__Title", __TitleRectTransform);
+  Bind("ROOT/TitleGroup/__Title", __TitleTextMesh);
+  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyTransform);
+  Bind("ROOT/MiddleGroup/ToShop/ButtonBuy", ButtonBuyButton);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardTransform);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardRectTransform);
+  Bind("ROOT/MiddleGroup/ToShop/Image/__card", __cardImage);
+  const std::string content = "ROOT/MiddleGroup/ToShop/ContentGroup/";
+  struct Amount {
+    const char* name;
+    engine::Ref<engine::Transform>& transform;
+    engine::Ref<engine::RectTransform>& rect;
+    engine::Ref<engine::Text>& text;
+  };
+  const Amount amounts[] = {
+      {"__QuantityText1", __QuantityText1Transform, __QuantityText1RectTransform, __QuantityText1TextMesh},
+      {"__LackOfQuantityText1", __LackOfQuantityText1Transform, __LackOfQuantityText1RectTransform,
+       __LackOfQuantityText1TextMesh},
+      {"__QuantityText2", __QuantityText2Transform, __QuantityText2RectTransform, __QuantityText2TextMesh},
+      {"__LackOfQuantityText2", __LackOfQuantityText2Transform, __LackOfQuantityText2RectTransform,
+       __LackOfQuantityText2TextMesh},
+      {"__QuantityText3", __QuantityText3Transform, __QuantityText3RectTransform, __QuantityText3TextMesh},
+      {"__LackOfQuantityText3", __LackOfQuantityText3Transform, __LackOfQuantityText3RectTransform,
+       __LackOfQuantityText3TextMesh},
+  };
+  for (const Amount& a : amounts) {
+    Bind(content + a.name, a.transform);
+    Bind(content + a.name, a.rect);
+    Bind(content + a.name, a.text);
+  }
+  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelRectTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
 }
-bool Christmas2020LackOfResourcesController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020LackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 
 void Christmas2020LackOfResourcesController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020LackOfResourcesController> self = this;
-  WireButton(_view.CloseButton.Get(), [self] {
+  WireButton(_view.__closeButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  WireButton(_view.BuyButton.Get(), [self] {
+  WireButton(_view.ButtonBuyButton.Get(), [self] {
     if (self) self->OnBuyClick();
   });
-  WireButton(_view.LevelButton.Get(), [self] {
+  WireButton(_view.ButtonLevelButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
-  SetActive(_view.ToLevel.Get(), M().IsActivityOpened() && M().GetLevel() != nullptr);
+  // The amounts and the title show the texts set here, not their layout terms.
+  for (engine::Text* text : {_view.__QuantityText1TextMesh.Get(), _view.__QuantityText2TextMesh.Get(),
+                             _view.__QuantityText3TextMesh.Get(), _view.__TitleTextMesh.Get()})
+    if (text)
+      if (auto* localize = text->gameObject()->GetComponent<AbstractLocalize>()) localize->SetTerm({});
+  SetActive(_view.__ToLevelTransform ? _view.__ToLevelTransform->gameObject() : nullptr,
+            M().IsActivityOpened() && M().GetLevel() != nullptr);
   if (auto* canvas = _view.Canvas.Get()) canvas->sortingOrder += 1;
 }
 
 void Christmas2020LackOfResourcesController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   buying_ = false;
-  TweenIn(_view.ROOT.Get());
+  TweenIn(_view.ROOTTransform.Get());
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args.front());
   Fill(id ? *id : 0);
 }
@@ -871,31 +1000,32 @@ void Christmas2020LackOfResourcesController::Fill(int cardId) {
       break;
     }
   if (!card || !album) engine::Debug::LogError("Christmas2020LackOfResources: no card " + std::to_string(cardId));
-  if (engine::Image* image = _view.CardImage.Get(); image && album && M().GalleryActivityConfig)
+  if (engine::Image* image = _view.__cardImage.Get(); image && album && M().GalleryActivityConfig)
     image->SetSprite(M().GalleryActivityConfig->Atlas(), album->ImageName());
   balance_ = M().Bell();
   price_ = card ? card->RedeemPrice() : 0;
   diamonds_ = M().GetDiamond(std::max(0, price_ - balance_));
-  SetText(_view.PriceText.Get(), std::to_string(price_));
-  SetText(_view.BalanceText.Get(), std::to_string(balance_));
-  SetText(_view.DiamondText.Get(), std::to_string(diamonds_));
+  SetText(_view.__QuantityText1TextMesh.Get(), std::to_string(price_));
+  SetText(_view.__QuantityText2TextMesh.Get(), std::to_string(balance_));
+  SetText(_view.__QuantityText3TextMesh.Get(), std::to_string(diamonds_));
   constexpr ::Color kShort = EColor::NOT_HAS_COINS;
+  constexpr engine::Color kShortColor{kShort.r, kShort.g, kShort.b, kShort.a};
   if (balance_ < price_)
-    if (auto* text = _view.PriceText.Get()) text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
+    if (auto* text = _view.__QuantityText1TextMesh.Get()) text->color = kShortColor;
   if (DiamondModel::Instance()->DiamondNumber() < diamonds_)
-    if (auto* text = _view.DiamondText.Get()) text->color = engine::Color{kShort.r, kShort.g, kShort.b, kShort.a};
-  SetText(_view.Title.Get(), album ? Localized(album->CardName()) : std::string());
+    if (auto* text = _view.__QuantityText3TextMesh.Get()) text->color = kShortColor;
+  SetText(_view.__TitleTextMesh.Get(), album ? Localized(album->CardName()) : std::string());
 }
 
-void Christmas2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, _view.ROOT.Get()); }
+void Christmas2020LackOfResourcesController::OnCloseClick() { TweenCloseThen(this, _view.ROOTTransform.Get()); }
 
 void Christmas2020LackOfResourcesController::OnBuyClick() {
   if (buying_) return;
   buying_ = true;
-  SetInteractable(_view.BuyButton.Get(), false);
+  SetInteractable(_view.ButtonBuyButton.Get(), false);
   const int cardId = cardId_;
   const int price = price_;
-  TweenCloseThen(this, _view.ROOT.Get(), [cardId, price] {
+  TweenCloseThen(this, _view.ROOTTransform.Get(), [cardId, price] {
     auto& m = M();
     const int balance = m.Bell();
     const int shortfall = std::max(0, price - balance);

@@ -12,12 +12,14 @@
 // Main thread only.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/ui/LevelEventHubViews.h"
+#include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -31,7 +33,9 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class LayoutTemplate;
 class RectTransform;
+class ScrollRect;
 class SkeletonFigure;
 class Text;
 class Transform;
@@ -47,20 +51,83 @@ struct Christmas2020LevelWidgets {
   static void Uninstall();
 };
 
+// "Christmas2020/Christmas2020GameUI": the leaf the leaves fly to and the count beside it.
+class Christmas2020GameUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GameUI";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GameUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> __LeafTransform;
+  engine::Ref<engine::RectTransform> __LeafRectTransform;
+  engine::Ref<engine::Image> __LeafImage;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  Christmas2020GameUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The leaf counter of the HUD in the event's levels.
 class Christmas2020GameUIController : public Easter2020GameUIController {
  public:
-  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020GameUI";
-  // The counter under `parent`; null unless the running event collects in the level.
+  static constexpr const char* kLayout = Christmas2020GameUIView::AssetPath;
+  Christmas2020GameUIController() = default;
+  Christmas2020GameUIController(const Christmas2020GameUIController& other) : Easter2020GameUIController(other) {}
+  // The counter under `parent`, which is activated; null unless the running
+  // event collects in the level.
   static Christmas2020GameUIController* Create(LevelCollection* lc, engine::GameObject* parent);
+  // The HUD's counter: the layout at `path` under `parent` (the HUD has made
+  // the event's tests and keeps the parent as it is); null when it does not load.
+  static Christmas2020GameUIController* CreateForHud(const std::string& path, engine::GameObject* parent);
   static EventCollectFlight ChristmasFlight();
+  // Binds the view in place, shows "0" and loads the leaf's layout.
+  void Awake() override;
+  const Christmas2020GameUIView& view() const { return _view; }
+  // The loaded leaf layout; null when it did not load.
+  const std::shared_ptr<const engine::LayoutTemplate>& FlyMapleleaves() const { return flyMapleleaves_; }
+
+ protected:
+  engine::Text* CounterText() const override { return _view.__QuantityTextTextMesh.Get(); }
+  engine::Transform* FlightTarget() override;
+  engine::GameObject* MakeFlyer() override;
+
+ private:
+  Christmas2020GameUIView _view;
+  std::shared_ptr<const engine::LayoutTemplate> flyMapleleaves_;
+};
+
+// "Christmas2020/Christmas2020FloatingObject": the streak's icon with the
+// anchor of its tip, and the count (or time left) under it. The start
+// window's layout nests the same children at its floating object's node.
+class Christmas2020FloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020FloatingObject";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020FloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __ShowTipNodeTransform;
+  engine::Ref<engine::RectTransform> __ShowTipNodeRectTransform;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  Christmas2020FloatingObjectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Christmas2020FloatingObjectController : public engine::Behaviour {
  public:
   enum ClickOpenUI : int { NoticeUi = 0, MainUi = 1 };
-  static constexpr const char* kLayout = "UI/Christmas2020/Christmas2020FloatingObject";
+  static constexpr const char* kLayout = Christmas2020FloatingObjectView::AssetPath;
   static constexpr const char* kIcon = "XmasFloatingObject/BgImage/__IconImage";
+  static constexpr const char* kQuantityGroup = "XmasFloatingObject/QuantityGroup";
   static constexpr const char* kQuantityText = "XmasFloatingObject/QuantityGroup/__QuantityText";
+  Christmas2020FloatingObjectController() = default;
+  // A copy binds its own node when it wakes.
+  Christmas2020FloatingObjectController(const Christmas2020FloatingObjectController& other)
+      : engine::Behaviour(other), _ClickOpenUI(other._ClickOpenUI) {}
   // A copy of the layout under `parent`; null when it does not load.
   static Christmas2020FloatingObjectController* Create(engine::GameObject* parent);
   // The component on a node that already holds the object's children.
@@ -71,35 +138,46 @@ class Christmas2020FloatingObjectController : public engine::Behaviour {
   void OnClick();
   void UpdateTime();
   std::string ShownText() const;
+  const Christmas2020FloatingObjectView& view() const { return _view; }
+  engine::GameObject* QuantityGroup() const { return quantityGroup.Get(); }
 
  private:
+  Christmas2020FloatingObjectView _view;
+  engine::Ref<engine::GameObject> quantityGroup;
   int _ClickOpenUI = NoticeUi;
   double lastTime_ = -1;
 };
 
-class Christmas2020StartNoticeController : public UIWindow {
+template <class W>
+using Christmas2020NoticeWindow = LevelEventNoticeWindow<Christmas2020ActivityModel, Christmas2020ConfigManager, W>;
+
+// The start notice: `m_type` 0 opened by the lobby, which leads into the
+// main window; 1 from the floating object, which only closes.
+class Christmas2020StartNoticeController : public Christmas2020NoticeWindow<Christmas2020StartNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020StartNoticeController, "Christmas2020Notice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020Notice";
   using View = LevelEventStartNoticeView;
   const View& view() const { return _view; }
-  // 0: the lobby's notice (leads to the main window); 1: from the floating object (only closes).
   static Christmas2020StartNoticeController* Open(int type);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
   void Update() override;
   void OnPlayClick();
-  void Hide();
   static int Type() { return m_type; }
 
  private:
   View _view;
+  engine::Ref<engine::Text> m_timer;
   static inline int m_type = 0;
   double lastTime_ = -1;
 };
 
-class Christmas2020ChaseNoticeController : public UIWindow {
+// The lucky-days notice: their time left, then on into the main window.
+class Christmas2020ChaseNoticeController : public Christmas2020NoticeWindow<Christmas2020ChaseNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020ChaseNoticeController, "Christmas2020DoubleRewardNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020DoubleRewardNotice";
   class View : public CodeGenView {
    public:
@@ -110,20 +188,21 @@ class Christmas2020ChaseNoticeController : public UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
-  static Christmas2020ChaseNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
   void OnPlayClick();
-  void Hide();
 
  private:
   View _view;
+  engine::Ref<engine::Text> m_timer;
   double lastTime_ = -1;
 };
 
-class Christmas2020EndNoticeController : public UIWindow {
+// The reward-period notice; it opens nothing else.
+class Christmas2020EndNoticeController : public Christmas2020NoticeWindow<Christmas2020EndNoticeController> {
  public:
+  ACTIVITY_RES_NAME(Christmas2020EndNoticeController, "Christmas2020ShowtimeNotice");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020ShowtimeNotice";
   class View : public CodeGenView {
    public:
@@ -133,41 +212,57 @@ class Christmas2020EndNoticeController : public UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
+  // Sets the type (never reset); the lobby opens it with the base's Open, which keeps it.
   static Christmas2020EndNoticeController* Open(int type);
-  // The lobby's opening, which keeps the last type.
-  static Christmas2020EndNoticeController* OpenPlain();
+  static Christmas2020EndNoticeController* OpenPlain() { return Base::Open(UIWindowType::PopupTip); }
+  std::string canvasNode() const override { return "WinStreakNotice"; }
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& args) override;
   void OnPlayClick();
-  void Hide();
 
  private:
   View _view;
   static inline int m_type = 0;
 };
 
+// "Christmas2020/Christmas2020WinStreaksBoxGetReward": the box window's root and its "ROOT".
+class Christmas2020WinStreaksBoxGetRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  Christmas2020WinStreaksBoxGetRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The box: a gift going into it after a win, or the box opening.
 class Christmas2020WinStreaksBoxGetRewardController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
-  // The window's animator (on its root) and the gift's icon and count.
-  class View : public CodeGenView {
+  static constexpr const char* kLayout = Christmas2020WinStreaksBoxGetRewardView::AssetPath4UIWindow;
+  static constexpr const char* kIconImage = "ROOT/GiftGroup/Content/IconImage";
+  static constexpr const char* kNumText = "ROOT/GiftGroup/Content/NumText";
+  // The gift's icon and count the window finds.
+  class Parts : public CodeGenView {
    public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksBoxGetReward";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksBoxGetReward";
-    engine::Ref<engine::Animator> Animator;
-    engine::Ref<engine::Image> IconImage;
-    engine::Ref<engine::Text> NumText;
-    View();
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> numTxt;
+    Parts();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
-  const View& view() const { return _view; }
+  const Christmas2020WinStreaksBoxGetRewardView& view() const { return _view; }
   static Christmas2020WinStreaksBoxGetRewardController* Open();
   void PrivateAwake() override;
   // 1: the last win's gift goes into the box; 2: the box opens. Others: nothing.
   void Init(int type, std::function<void()> onCompleteCallback);
 
  private:
-  View _view;
+  Christmas2020WinStreaksBoxGetRewardView _view;
+  Parts parts_;
 };
 
 // The list of the gifts in the box, at an anchor of the tree. It opens over
@@ -200,60 +295,105 @@ class Christmas2020WinStreaksTipRewardsController
   engine::Ref<engine::GameObject> m_blocker;
 };
 
-class Christmas2020WinStreaksHelpController : public UIWindow {
+// "Christmas2020/Christmas2020WinStreaksHelp": the root's parts only.
+class Christmas2020WinStreaksHelpView : public CodeGenView {
  public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaksHelp";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaksHelp";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  Christmas2020WinStreaksHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The streak's help: it appears with its clip; only then the "tap to
+// continue" line shows and a tap on the window hides it with its clip.
+class Christmas2020WinStreaksHelpController : public Christmas2020NoticeWindow<Christmas2020WinStreaksHelpController> {
+ public:
+  ACTIVITY_RES_NAME(Christmas2020WinStreaksHelpController, "Christmas2020WinStreaksHelp");
   static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaksHelp";
-  class View : public CodeGenView {
+  static constexpr const char* kTapToContinue = "Root/BottomGroup/DescriptionText";
+  static constexpr const char* kDesc1 = "Root/RulesGroup/LGroup/DescriptionText";
+  // The two children the window finds: the "tap to continue" line and the first rule.
+  class Parts : public CodeGenView {
    public:
-    engine::Ref<engine::Button> Button;  // the whole window
-    engine::Ref<engine::Transform> Root;
-    engine::Ref<engine::Text> RulesText, TapText;
-    View();
+    engine::Ref<engine::RectTransform> m_tapToContinue;
+    engine::Ref<engine::Text> m_desc1;
+    Parts();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
-  const View& view() const { return _view; }
+  const Parts& view() const { return parts_; }
   static Christmas2020WinStreaksHelpController* Open(std::function<void()> onClose = {});
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
-  void Hide();
+  void OnAnimation(bool show, bool destroy) override;
+  // Runs once when the window closes.
+  std::function<void()> onClose;
 
  private:
-  View _view;
-  std::function<void()> onClose_;
+  Parts parts_;
+  bool tapWired_ = false;
+};
+
+// "Christmas2020/Christmas2020WinStreaks": the title's buttons, the tree's get
+// button and tap, the digit strip and the box group's nested box view.
+class Christmas2020WinStreaksView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaks";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaks";
+  static constexpr const char* kBoxGetReward = "ROOT/BoxGetRewardGroup/Christmas2020WinStreaksBoxGetReward";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> HelpButtonTransform;
+  engine::Ref<engine::Button> HelpButtonButton;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> GetButtonTransform;
+  engine::Ref<engine::Button> GetButtonButton;
+  engine::Ref<engine::Transform> NumScrollTransform;
+  engine::Ref<engine::ScrollRect> NumScrollScrollRect;
+  engine::Ref<engine::RectTransform> NumScrollScrollRectViewport;
+  engine::Ref<engine::RectTransform> NumScrollScrollRectContent;
+  engine::Ref<engine::Transform> btnTreeTransform;
+  engine::Ref<engine::Button> btnTreeButton;
+  engine::Ref<engine::Transform> Christmas2020WinStreaksBoxGetRewardTransform;
+  // Bound under its node without resetting its position.
+  Corvane::Christmas2020WinStreaksBoxGetRewardView Christmas2020WinStreaksBoxGetRewardView;
+  Christmas2020WinStreaksView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class Christmas2020WinStreaksController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020WinStreaks";
+  static constexpr const char* kLayout = Christmas2020WinStreaksView::AssetPath4UIWindow;
   static constexpr float kDigitStep = 31.84f;
-  // The title's buttons and text, the tree with its two effects, its get
-  // button and its progress group (the digit strip, "/5" and the countdown),
-  // the tap on the tree, the six anchors of the gift tip (Mark0..Mark5) and
-  // the box group.
-  class View : public CodeGenView {
+  static constexpr int kMarks = 6;
+  // What the window finds besides its view: the tree with its two effects,
+  // the progress group ("/5" and the count-down), the description, the six
+  // anchors of the gift tip (Mark0..Mark5), the box group and the background.
+  class Parts : public CodeGenView {
    public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020WinStreaks";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020WinStreaks";
-    static constexpr int kMarks = 6;
-    engine::Ref<engine::Button> BgButton;
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Text> DescribeText;
-    engine::Ref<engine::Button> HelpButton, CloseButton;
-    engine::Ref<engine::GameObject> HelpButtonObject, CloseButtonObject;
-    engine::Ref<engine::SkeletonFigure> Tree;
-    engine::Ref<engine::GameObject> VfxLevel1To4, VfxLevel5;
-    engine::Ref<engine::GameObject> GetButton;
-    engine::Ref<engine::GameObject> ScheduleGroup, NumScroll, NumTextObject, CountDownObject;
-    engine::Ref<engine::Text> NumText, CountDownText;
-    engine::Ref<engine::RectTransform> NumContent;
-    engine::Ref<engine::Button> TreeButton;
-    engine::Ref<engine::GameObject> TreeButtonObject;
-    engine::Ref<engine::Transform> Mark[kMarks];
-    engine::Ref<engine::GameObject> BoxGetRewardGroup;
-    View();
+    engine::Ref<engine::SkeletonFigure> treeAnimator;
+    engine::Ref<engine::GameObject> treeScheduleGroup;
+    engine::Ref<engine::Text> numTextTSF;
+    engine::Ref<engine::Text> countDownText;
+    engine::Ref<engine::GameObject> vfx_level_1_4, vfx_level_5;
+    engine::Ref<engine::Text> descTxt;
+    engine::Ref<engine::RectTransform> tipRewardsMarkList[kMarks];
+    engine::Ref<engine::Button> bgButton;
+    engine::Ref<engine::GameObject> boxGetRewardGroup;
+    Parts();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
+  using View = Christmas2020WinStreaksView;
   const View& view() const { return _view; }
   static Christmas2020WinStreaksController* Open(bool fromLevel, int oldConstantWins, int newConstantWins,
                                                  bool autoOpenHelp, std::function<void()> closeAction);
@@ -284,6 +424,7 @@ class Christmas2020WinStreaksController : public UIWindow {
   engine::Routine After(float seconds, std::function<void()> then);
   engine::SkeletonFigure* Tree() const;
   View _view;
+  Parts parts_;
   engine::Ref<engine::GameObject> tipRewards;
   bool ignoreClose = false;
   bool autoOpenHelp = false;
@@ -293,27 +434,54 @@ class Christmas2020WinStreaksController : public UIWindow {
   int countDownRun_ = 0;
 };
 
+// "Christmas2020/Christmas2020LackOfResources": the card's name and picture,
+// the three amounts (price, balance, diamonds) with their "LackOf" texts
+// (left as the layout has them), close, buy, and the play group.
+class Christmas2020LackOfResourcesView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LackOfResources";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LackOfResources";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Transform> __closeTransform;
+  engine::Ref<engine::RectTransform> __closeRectTransform;
+  engine::Ref<engine::Button> __closeButton;
+  engine::Ref<engine::Transform> __TitleTransform;
+  engine::Ref<engine::RectTransform> __TitleRectTransform;
+  engine::Ref<engine::Text> __TitleTextMesh;
+  engine::Ref<engine::Transform> ButtonBuyTransform;
+  engine::Ref<engine::Button> ButtonBuyButton;
+  engine::Ref<engine::Transform> __cardTransform;
+  engine::Ref<engine::RectTransform> __cardRectTransform;
+  engine::Ref<engine::Image> __cardImage;
+  engine::Ref<engine::Transform> __QuantityText1Transform, __QuantityText2Transform, __QuantityText3Transform;
+  engine::Ref<engine::RectTransform> __QuantityText1RectTransform, __QuantityText2RectTransform,
+      __QuantityText3RectTransform;
+  engine::Ref<engine::Text> __QuantityText1TextMesh, __QuantityText2TextMesh, __QuantityText3TextMesh;
+  engine::Ref<engine::Transform> __LackOfQuantityText1Transform, __LackOfQuantityText2Transform,
+      __LackOfQuantityText3Transform;
+  engine::Ref<engine::RectTransform> __LackOfQuantityText1RectTransform, __LackOfQuantityText2RectTransform,
+      __LackOfQuantityText3RectTransform;
+  engine::Ref<engine::Text> __LackOfQuantityText1TextMesh, __LackOfQuantityText2TextMesh,
+      __LackOfQuantityText3TextMesh;
+  engine::Ref<engine::Transform> __ToLevelTransform;
+  engine::Ref<engine::RectTransform> __ToLevelRectTransform;
+  engine::Ref<engine::Transform> ButtonLevelTransform;
+  engine::Ref<engine::Button> ButtonLevelButton;
+  Christmas2020LackOfResourcesView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// Buys one album card when the leaves fall short: the difference in
+// diamonds (the store when those are short too), or an event level.
 class Christmas2020LackOfResourcesController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "Christmas2020/Christmas2020LackOfResources";
-  // The card's name and picture, the three amounts (price, balance,
-  // diamonds), close, buy, and the play group with its button.
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020LackOfResources";
-    static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020LackOfResources";
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Canvas> Canvas;
-    engine::Ref<engine::Text> Title;
-    engine::Ref<engine::Button> CloseButton;
-    engine::Ref<engine::Image> CardImage;
-    engine::Ref<engine::Text> PriceText, BalanceText, DiamondText;
-    engine::Ref<engine::Button> BuyButton;
-    engine::Ref<engine::GameObject> ToLevel;
-    engine::Ref<engine::Button> LevelButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  static constexpr const char* kLayout = Christmas2020LackOfResourcesView::AssetPath4UIWindow;
+  using View = Christmas2020LackOfResourcesView;
   const View& view() const { return _view; }
   static Christmas2020LackOfResourcesController* Open(int cardId);
   void PrivateAwake() override;

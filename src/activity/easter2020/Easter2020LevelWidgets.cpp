@@ -97,7 +97,19 @@ void Easter2020GameUIController::Awake() {
 }
 
 std::string Easter2020GameUIController::ShownCount() const {
-  return _view.QuantityText ? _view.QuantityText->text() : "";
+  const engine::Text* text = CounterText();
+  return text ? text->text() : "";
+}
+
+engine::Text* Easter2020GameUIController::CounterText() const { return _view.QuantityText.Get(); }
+
+engine::Transform* Easter2020GameUIController::FlightTarget() {
+  engine::GameObject* target = flight_.target.empty() ? gameObject() : gameObject()->Find(flight_.target);
+  return (target ? target : gameObject())->transform();
+}
+
+engine::GameObject* Easter2020GameUIController::MakeFlyer() {
+  return engine::Resources::InstantiateLayout(flight_.flyLayout, gameObject());
 }
 
 void Easter2020GameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
@@ -111,17 +123,15 @@ void Easter2020GameUIController::FlyCandy(LevelCollection* lc, Customer* custome
 }
 
 void Easter2020GameUIController::SetData(int bellNum, engine::Vector2 srcPos) {
-  engine::GameObject* target = flight_.target.empty() ? gameObject() : gameObject()->Find(flight_.target);
-  const engine::Vector3 dst3 = (target ? target : gameObject())->transform()->Position();
+  const engine::Vector3 dst3 = FlightTarget()->Position();
   const engine::Vector2 dst{dst3.x, dst3.y};
   AudioManager::PlaySound(flight_.sound);
-  const std::string& path = flight_.flyLayout;
   engine::Ref<Easter2020GameUIController> self = this;
   for (int i = 0; i < IconCount(bellNum); ++i) {
     const float a = engine::Random::Range(-0.4f, 0.2f);
     const float b = engine::Random::Range(0.4f, 0.9f);
     const engine::Vector2 control{srcPos.x + (dst.x - srcPos.x) * a, srcPos.y + (dst.y - srcPos.y) * b};
-    engine::GameObject* icon = engine::Resources::InstantiateLayout(path, gameObject());
+    engine::GameObject* icon = MakeFlyer();
     if (!icon) icon = engine::GameObject::Create("FlyCurrency");
     if (icon->transform()->Parent() != transform()) icon->transform()->SetParent(transform(), false);
     engine::Ref<engine::GameObject> flying = icon;
@@ -130,7 +140,8 @@ void Easter2020GameUIController::SetData(int bellNum, engine::Vector2 srcPos) {
           if (!flying || !flying->ActiveSelf()) return;
           flying->SetActive(false);
           engine::Destroy(flying.Get());
-          if (self && self->_view.QuantityText) self->_view.QuantityText->SetText(std::to_string(bellNum));
+          if (!self) return;
+          if (engine::Text* text = self->CounterText()) text->SetText(std::to_string(bellNum));
         });
   }
 }

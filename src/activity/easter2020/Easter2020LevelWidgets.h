@@ -65,12 +65,24 @@ class Easter2020GameUIController : public engine::Behaviour, public IHudActivity
   // How many icons a count flies: 2 to 6.
   static int IconCount(int bellNum);
 
+  Easter2020GameUIController() = default;
+  // A copy binds its own node when it wakes.
+  Easter2020GameUIController(const Easter2020GameUIController& other)
+      : engine::Behaviour(other), IHudActivityWidget(other), flight_(other.flight_) {}
   void Awake() override;
   void FlyCandy(LevelCollection* lc, Customer* customer) override;
   void SetData(int bellNum, engine::Vector2 srcPos);
   std::string ShownCount() const;
   void SetFlight(EventCollectFlight flight) { flight_ = std::move(flight); }
   const Easter2020GameUIView& View() const { return _view; }
+
+ protected:
+  // What an edition's counter binds itself: the count's text, where the
+  // icons land, and one flying icon under the counter.
+  virtual engine::Text* CounterText() const;
+  virtual engine::Transform* FlightTarget();
+  virtual engine::GameObject* MakeFlyer();
+  const EventCollectFlight& Flight() const { return flight_; }
 
  private:
   Easter2020GameUIView _view;

@@ -14,6 +14,7 @@
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
 #include "activity/halloween2020/Halloween2020ConfigManager.h"
 #include "activity/ui/LevelEventHubViews.h"
+#include "activity/ui/LevelEventNoticeWindow.h"
 #include "activity/ui/LobbyQuickPlayButton.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "activity/ui/UIActivityWindow.h"
@@ -184,26 +185,9 @@ class Halloween2020ButtonController
   bool m_BISended = false;
 };
 
-// The base of the event's notices: opened by the event's folder and their
-// layout name, input on while open, the listeners dropped at close. Layouts
-// without an appear animation tween their input node (the notices' "ROOT",
-// the reward-period notice's "WinStreakNotice") in and out.
+// The base of the event's notices (shared with the other level events).
 template <class W>
-class Halloween2020NoticeWindow : public UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W> {
- public:
-  using Base = UIActivityWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W>;
-  void PlayAnimation(bool show, std::optional<std::string> stateName, bool destroy) override {
-    engine::Animator* anim = this->animator();
-    engine::Transform* node = anim && anim->Controller() ? nullptr : this->inputNode();
-    if (!node) return Base::PlayAnimation(show, std::move(stateName), destroy);
-    if (show) return activityui::TweenOpen(node);
-    this->inputState(false);
-    engine::Ref<Halloween2020NoticeWindow> self(this);
-    activityui::TweenClose(node, [self, destroy] {
-      if (self) self->OnAnimation(false, destroy);
-    });
-  }
-};
+using Halloween2020NoticeWindow = LevelEventNoticeWindow<Halloween2020ActivityModel, Halloween2020ConfigManager, W>;
 
 // The start notice: `m_type` 0 opened by the lobby, which leads into the
 // main window; 1 from a floating badge, which only closes.

@@ -157,7 +157,13 @@ bool PlayState(engine::Animator* animator, int32_t hash, std::function<void()> d
   });
 }
 
-void TweenOpen(engine::Transform* root) { CommonUtils::TweenOpen(root); }
+void TweenOpen(engine::Transform* root, std::function<void()> done) {
+  if (!root) {
+    if (done) done();
+    return;
+  }
+  CommonUtils::TweenOpen(root, std::move(done));
+}
 void TweenClose(engine::Transform* root, std::function<void()> done) { CommonUtils::TweenClose(root, std::move(done)); }
 
 // ---- components ----

@@ -63,8 +63,9 @@ int32_t StateHash(const std::string& name);
 // Plays the state on the animator from its start, calling `done` at its end;
 // false when it has no such state (nothing is played then).
 bool PlayState(engine::Animator* animator, int32_t hash, std::function<void()> done);
-// The common opening and closing tweens of a transform.
-void TweenOpen(engine::Transform* root);
+// The common opening and closing tweens of a transform; `done` runs at the
+// end of the opening one (at once without a transform).
+void TweenOpen(engine::Transform* root, std::function<void()> done = {});
 void TweenClose(engine::Transform* root, std::function<void()> done);
 
 }  // namespace activityui

@@ -41,17 +41,18 @@ TEST_F(Christmas2020WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
        "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop3",
        {"ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop3",
         "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop3"}},
-      // The tree's skeleton drives every clip; the count text is bound as
-      // a text and as the object the count-down form hides.
+      // The tree's tap and the digit strip with its viewport and content.
       {"Christmas2020WinStreaks", WindowOn<Christmas2020WinStreaksController>(ui + "Christmas2020WinStreaks"),
-       "ROOT/MiddleGroup/TreeGroup/Tree", {"ROOT/MiddleGroup/TreeGroup/Tree"}},
+       "ROOT/MiddleGroup/btnTree", {"ROOT/MiddleGroup/btnTree", "ROOT/MiddleGroup/btnTree"}},
       {"Christmas2020WinStreaks", WindowOn<Christmas2020WinStreaksController>(ui + "Christmas2020WinStreaks"),
-       "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumText",
-       {"ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumText",
-        "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumText"}},
+       "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll",
+       {"ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll",
+        "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll",
+        "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll/Viewport",
+        "ROOT/MiddleGroup/TreeGroup/TreeScheduleGroup/BG/NumScroll/Viewport/Content"}},
       {"Christmas2020WinStreaksBoxGetReward",
-       WindowOn<Christmas2020WinStreaksBoxGetRewardController>(ui + "Christmas2020WinStreaksBoxGetReward"),
-       "ROOT/GiftGroup/Content/NumText", {"ROOT/GiftGroup/Content/NumText"}},
+       WindowOn<Christmas2020WinStreaksBoxGetRewardController>(ui + "Christmas2020WinStreaksBoxGetReward"), "ROOT",
+       {"ROOT", "ROOT"}},
       {"Christmas2020LevelCompletedUI",
        WindowOn<Christmas2020LevelCompletedUIController>(ui + "Christmas2020LevelCompletedUI"),
        "LevelCompletedUI/Button/ExitButton", {"LevelCompletedUI/Button/ExitButton", "LevelCompletedUI/Button/ExitButton"}},
@@ -78,7 +79,9 @@ TEST_F(Christmas2020WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
        "Root/BuyButton", {"Root/BuyButton", "Root/BuyButton/PriceText"}},
       {"Christmas2020LackOfResources",
        WindowOn<Christmas2020LackOfResourcesController>(ui + "Christmas2020LackOfResources"),
-       "ROOT/MiddleGroup/__ToLevel", {"ROOT/MiddleGroup/__ToLevel", "ROOT/MiddleGroup/__ToLevel/ButtonLevel"}},
+       "ROOT/MiddleGroup/__ToLevel",
+       {"ROOT/MiddleGroup/__ToLevel", "ROOT/MiddleGroup/__ToLevel", "ROOT/MiddleGroup/__ToLevel/ButtonLevel",
+        "ROOT/MiddleGroup/__ToLevel/ButtonLevel"}},
       // The home screen binds the hubs' shared view and its own children:
       // the tree button goes with its counter.
       {"Christmas2020MainUI", WindowOn<Christmas2020MainUIController>(Christmas2020MainUIView::AssetPath),
