@@ -312,34 +312,28 @@ TEST_F(DebugHalloweenTest, Halloween2021DecorationCardsAndLevelProgress) {
       Cook().ActivityDataNew.Get(), "h21-1"));
 }
 
-
 // The Halloween 2021 list's pop-up rows open the event's windows, each with
 // its layout, and the two notice rows differ in the countdown they show.
-class DebugHalloween2021WindowsTest : public halloween2021test::Halloween2021Fixture {
- protected:
-  template <class T>
-  static T* Window() {
-    return UIManager::Instance()->GetUIWindow<T>();
-  }
-  static void CloseAll() {
-    UIManager::Instance()->CloseAllWindows(true);
-    Step(2);
-  }
-};
+using DebugHalloween2021WindowsTest = halloween2021test::Halloween2021Fixture;
 
 TEST_F(DebugHalloween2021WindowsTest, ThePopUpRowsOpenTheEventsWindows) {
+  UIManager* ui = UIManager::Instance();
+  const auto closeAll = [ui] {
+    ui->CloseAllWindows(true);
+    Step(2);
+  };
   auto h21 = DebugModel::Instance()->GetHalloween2021Cfg();
   RunCommand(h21, "弹出追赶弹窗");
   Step(2);
-  auto* catchUp = Window<Halloween2021DoubleCatchUpController>();
+  auto* catchUp = ui->GetUIWindow<Halloween2021DoubleCatchUpController>();
   ASSERT_NE(catchUp, nullptr);
   EXPECT_NE(catchUp->view().BuyButtonButton.Get(), nullptr);
-  CloseAll();
+  closeAll();
 
   RunCommand(h21, "弹出完结弹窗");
   Step(2);
-  EXPECT_NE(Window<Halloween2021ActivityEndsController>(), nullptr);
-  CloseAll();
+  EXPECT_NE(ui->GetUIWindow<Halloween2021ActivityEndsController>(), nullptr);
+  closeAll();
 
   // A reward period of three days, so the two countdowns read apart.
   M().InitFromServerData("hw21", "47", kStart, kEnd, kEnd + 3ull * 86'400'000, false,
@@ -355,11 +349,11 @@ TEST_F(DebugHalloween2021WindowsTest, ThePopUpRowsOpenTheEventsWindows) {
     SCOPED_TRACE(n.title);
     RunCommand(h21, n.title);
     Step(2);  // the first frame writes the countdown
-    auto* notice = Window<Halloween2021NoticeController>();
+    auto* notice = ui->GetUIWindow<Halloween2021NoticeController>();
     ASSERT_NE(notice, nullptr);
     ASSERT_NE(notice->Timer(), nullptr);
     EXPECT_EQ(notice->Timer()->text(), n.countdown);
-    CloseAll();
+    closeAll();
   }
 }
 
