@@ -152,8 +152,10 @@ engine::Routine AssetCheck::Check() {
 
 engine::Routine AssetCheck::InitVersion() {
   std::string error;
-  if (auto text = engine::Resources::LoadText("versionfile/Version")) {
-    if (auto parsed = VersionInfo::Parse(*text, error)) localVersion = std::make_shared<VersionInfo>(std::move(*parsed));
+  // The app package's version file: the packed set's when the build names it.
+  const std::string text = VersionManager::Instance()->GetLocalVersionFileFromResources();
+  if (!text.empty()) {
+    if (auto parsed = VersionInfo::Parse(text, error)) localVersion = std::make_shared<VersionInfo>(std::move(*parsed));
   }
   if (!localVersion) localVersion = std::make_shared<VersionInfo>();
   const std::string url = FilePathTools::AssetBundleDownloadPath() + "/" + VersionManager::Instance()->RemoteVersionFileName();

@@ -20,7 +20,24 @@ std::string FilePathTools::persistentRootPath_Platform() { return downLoadPath()
 std::string FilePathTools::persistentRootPath_Platform_ForUrlLoad() {
   return "file:///" + persistentRootPath_Platform();
 }
+namespace {
+struct PackedAssets {
+  std::filesystem::path bundles;
+  std::filesystem::path versionFile;
+};
+PackedAssets& Packed() {
+  static PackedAssets packed;
+  return packed;
+}
+}  // namespace
+
+void FilePathTools::SetPackedAssets(std::filesystem::path bundlesFolder, std::filesystem::path versionFile) {
+  Packed() = {std::move(bundlesFolder), std::move(versionFile)};
+}
+const std::filesystem::path& FilePathTools::PackedVersionFile() { return Packed().versionFile; }
+
 std::string FilePathTools::packedAssetsPath_Platform() {
+  if (!Packed().bundles.empty()) return Packed().bundles.generic_string();
   return engine::Resources::BuiltInRoot().generic_string() + "/" + targetName;
 }
 std::string FilePathTools::packedAssetsPath_Platform_ForUrlLoad() { return packedAssetsPath_Platform(); }

@@ -22,8 +22,15 @@ class FilePathTools {
   static std::string downLoadPath();                 // "<persistent>/DownLoad/"
   static std::string persistentRootPath_Platform();  // the download folder
   static std::string persistentRootPath_Platform_ForUrlLoad();  // "file:///" + the download folder
-  static std::string packedAssetsPath_Platform();    // "<packed>/android"
+  // The bundles packed into the app package: "<built-in>/android" unless
+  // SetPackedAssets named the build's packed folder.
+  static std::string packedAssetsPath_Platform();
   static std::string packedAssetsPath_Platform_ForUrlLoad();
+  // The app package's packed bundles and their version file (the built-in
+  // version file); empty paths go back to the built-in resources' places.
+  static void SetPackedAssets(std::filesystem::path bundlesFolder, std::filesystem::path versionFile);
+  // The packed version file that SetPackedAssets named; empty when none.
+  static const std::filesystem::path& PackedVersionFile();
   // The resource server's platform folder: ResServerURL + "android", no trailing "/".
   static std::string AssetBundleDownloadPath();
   // Where assets load from: the download folder as an address while the asset

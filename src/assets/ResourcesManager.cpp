@@ -1,6 +1,7 @@
 #include "assets/ResourcesManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,11 @@ void WarnFallbackOnce() {
 
 }  // namespace
 
+bool ResourcesManager::PlainResourcesRequested() {
+  const char* plain = std::getenv(kPlainResourcesVariable);
+  return plain && std::string_view(plain) == "1";
+}
+
 bool ResourcesManager::BundleModeOn() {
   const AssetConfigController* settings = AssetConfigController::Instance();
   return settings && settings->UseAssetBundle;
@@ -75,10 +81,13 @@ void ResourcesManager::InitImmediately() {
   Quality::QualityManager::SetAtlasDefinitionSink([](bool useSd) {
     if (ResourcesManager::HasInstance()) ResourcesManager::Instance()->UseSDAtlas(useSd);
   });
-  // Bundle mode is what the settings say: the built-in resources of this build
-  // are plain files, so forcing it on would leave the game without windows.
-  // Enciphered bundles open with the settings' secret.
-  const AssetConfigController* settings = AssetConfigController::Instance();
+  // From here on every request is served from the bundles of the download
+  // folder (the boot exports the packed initial set there before the first
+  // scene). Plain mode, kept for tests and tools that read resources/ as
+  // files, leaves the settings' own value. Enciphered bundles open with the
+  // settings' secret.
+  AssetConfigController* settings = AssetConfigController::Instance();
+  if (settings && !PlainResourcesRequested()) settings->UseAssetBundle = true;
   AssetBundle::SetDecryptionKey(settings ? settings->EnhancedEncryptionSecret : std::string());
   InitTypeSuffixArray();
 }

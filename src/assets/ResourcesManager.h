@@ -8,10 +8,11 @@
 // the local version file) first. Loaded assets stay in an object cache for
 // objectCacheDuration seconds of game time; bundles a synchronous request
 // opened are released bundleCacheDuration seconds later, driven by the frame
-// step. With bundle mode off, requests are served from the engine's resources
-// (downloaded root, then built-in) under the path plus each extension of the
-// asset kind: the built-in resources of this build are plain files, so that is
-// the mode the shipped settings choose.
+// step. The manager turns bundle mode on when it is created; only plain mode
+// (GAME_PLAIN_RESOURCES=1, for tests and tools) keeps it off, and then
+// requests are served from the engine's resources (downloaded root, the
+// painted pictures, then built-in) under the path plus each extension of the
+// asset kind.
 //
 // Main thread only. Requests never throw: failures are logged and give null.
 // A finished download (DownloadFileEvent "finish") closes the old copy of its
@@ -166,6 +167,11 @@ class ResourcesManager : public Manager<ResourcesManager> {
 
   // True while bundle mode is on (the asset settings' UseAssetBundle).
   static bool BundleModeOn();
+  // The manager turns bundle mode on when it is created, unless this
+  // environment variable is "1": then the settings' own value stays (the
+  // shipped settings say plain files), which the tests set to read resources/.
+  static constexpr const char* kPlainResourcesVariable = "GAME_PLAIN_RESOURCES";
+  static bool PlainResourcesRequested();
 
   void Update() override;
   void OnDestroy() override;

@@ -70,6 +70,10 @@ std::shared_ptr<VersionInfo> VersionManager::ParseText(const std::string& text, 
 void VersionManager::InitImmediately() { localVersionFile = ParseBuiltIn(); }
 
 std::string VersionManager::GetLocalVersionFileFromResources() const {
+  // The app package's version file: the one packed with its bundles when the
+  // build named it, else the built-in resource.
+  if (const auto& packed = FilePathTools::PackedVersionFile(); !packed.empty())
+    return AssetUtils::ReadText(packed.string()).value_or("");
   return engine::Resources::LoadText("versionfile/Version").value_or("");
 }
 

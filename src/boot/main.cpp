@@ -35,6 +35,8 @@
 #include "app/SceneFsm.h"
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
+#include "assets/ResourcesManager.h"
+#include "assets/VersionManager.h"
 #include "boot/LoadingController.h"
 #include "boot/QuitSync.h"
 #include "boot/RobotLevelRun.h"
@@ -1126,6 +1128,15 @@ int main(int argc, char** argv) {
   Corvane::InstallAccountWindows();
   // The asset settings name the version file and the bundle switch.
   CorvaneKit::Asset::AssetConfigController::InstallSources();
+  // The build's packed bundles are this app package's initial set. Every
+  // window loads from the download folder's bundles, so a first start of this
+  // build copies the set there now, before any scene (the loading sequence's
+  // own export then finds it done; plain mode reads resources/ and skips it).
+  CorvaneKit::Asset::FilePathTools::SetPackedAssets(build_paths::PackedBundlesDir(), build_paths::PackedVersionFile());
+  if (!CorvaneKit::Asset::ResourcesManager::PlainResourcesRequested()) {
+    CorvaneKit::Asset::VersionManager* versions = CorvaneKit::Asset::VersionManager::Instance();
+    versions->StartRoutine(versions->CheckInInitialPacketExport(false));
+  }
   // After every login: the config hub asks for the player's groups, and the
   // persona is synced and uploaded.
   auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {

@@ -31,7 +31,6 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "engine/Seam.h"
 #include "sdk/DebugUtil.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
@@ -295,13 +294,6 @@ std::vector<DebugCfg> DebugModel::GetHalloween2020Cfg() { return LevelEventComma
 void DebugModel::DeleteChristmasCards() { DeleteCardsOf<ChristmasParts>(*Christmas2020ActivityModel::Instance()); }
 void DebugModel::DeleteHalloweenCards() { DeleteCardsOf<HalloweenParts>(*Halloween2020ActivityModel::Instance()); }
 
-namespace {
-void OpenHalloween2021Notice(bool actOpened) {
-  if (const auto& open = Halloween2021Windows::Instance().openNotice) open(true, actOpened);
-  else engine::WarnSeamUnfilled("Halloween2021Windows::openNotice", "no notice opens");
-}
-}  // namespace
-
 std::vector<DebugCfg> DebugModel::GetHalloween2021Cfg() {
   using M = Halloween2021Model;
   M* m = M::Instance();
@@ -314,18 +306,11 @@ std::vector<DebugCfg> DebugModel::GetHalloween2021Cfg() {
       {"删除引导", [](Inputs, Inputs) { Halloween2021Helper::RemoveGuideData(); }},
       {"重置引导", [](Inputs, Inputs) { Halloween2021Helper::ResetGuideData(); }},
       {"重置双倍券", [m](Inputs, Inputs) { m->BoughtDoubleProp(false); }},
-      {"弹出追赶弹窗",
-       [](Inputs, Inputs) {
-         if (const auto& open = Halloween2021Windows::Instance().openDoubleCatchUp) open(true);
-         else engine::WarnSeamUnfilled("Halloween2021Windows::openDoubleCatchUp", "no catch-up window opens");
-       }},
-      {"弹出公告弹窗", [](Inputs, Inputs) { OpenHalloween2021Notice(true); }},
-      {"弹出完结弹窗",
-       [](Inputs, Inputs) {
-         if (const auto& open = Halloween2021Windows::Instance().openActivityEnds) open(true);
-         else engine::WarnSeamUnfilled("Halloween2021Windows::openActivityEnds", "no end window opens");
-       }},
-      {"弹出展示期弹窗", [](Inputs, Inputs) { OpenHalloween2021Notice(false); }},
+      // The event's pop-ups, opened as the lobby opens them on its own (isAuto).
+      {"弹出追赶弹窗", [](Inputs, Inputs) { Halloween2021DoubleCatchUpController::Open(true); }},
+      {"弹出公告弹窗", [](Inputs, Inputs) { Halloween2021NoticeController::Open(true, true); }},
+      {"弹出完结弹窗", [](Inputs, Inputs) { Halloween2021ActivityEndsController::Open(true); }},
+      {"弹出展示期弹窗", [](Inputs, Inputs) { Halloween2021NoticeController::Open(true, false); }},
       {"设置当前关卡进度",
        [m](Inputs a, Inputs b) {
          const int k = DebugNumbers::Int(a);

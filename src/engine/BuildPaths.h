@@ -10,6 +10,10 @@ const char* ResourcesDir();      // the checkout's resources/
 const char* TestFixturesDir();   // tests/fixtures
 const char* PicturesDir();       // the atlases painted from resources/art/recipes.json
 const char* BundlesDir();        // the bundles packed from resources/
+// The game's initial bundle set within them: the folder of the bundles and
+// their version file (the app package's packed assets).
+const char* PackedBundlesDir();
+const char* PackedVersionFile();
 const char* SampleEvents();      // the loopback server's sample activities file
 const char* SoundsDir();         // the sound and music clips made from resources/audio/tones.json
 const char* ServerSettings();    // the loopback server's example settings

@@ -12,6 +12,7 @@
 
 #include "assets/AssetBundleFile.h"
 #include "assets/AssetConfigController.h"
+#include "assets/FilePathTools.h"
 #include "assets/AssetFixture.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
@@ -39,6 +40,19 @@ class AssetCheckTest : public ServedFolderTest {
   void SetUp() override {
     ServedFolderTest::SetUp();
     VersionManager::SetVersionCodeSource([] { return std::string("7"); });
+    NoInitialSet();
+  }
+  // These cases are about the served bundles: the settings name no initial
+  // set (the shipped ones list the whole packed set, whose windows need the
+  // game's components), as a downloaded copy that a world reset drops.
+  void NoInitialSet() {
+    std::ifstream in(engine::Resources::BuiltInRoot() / "Settings" / "AssetConfigController.json");
+    auto settings = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    settings["Groups"] = nlohmann::json::array();
+    WriteBytes(engine::Application::PersistentDataPath() / "downloaded" / "Settings" / "AssetConfigController.json",
+               settings.dump(2));
+    engine::Resources::UnloadUnusedAssets();
   }
   void TearDown() override {
     VersionManager::SetVersionCodeSource(nullptr);
@@ -63,6 +77,24 @@ TEST_F(AssetCheckTest, ARemoteVersionFileWithoutBundlesEndsInTheFailureLine) {
   EXPECT_NE(log.find("<color=#880000FF>the remote version file lists no bundle</color>\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("download all asset done"), std::string::npos);
   EXPECT_TRUE(log.ends_with("<color=#880000FF>fail!!!</color>\n")) << log;
+}
+
+// The shipped settings' initial set is copied from the app package's packed
+// bundles and checked against the version file packed with them.
+TEST_F(AssetCheckTest, TheShippedInitialSetIsCopiedFromThePackedBundlesWithTheirOwnChecksums) {
+  fs::remove(engine::Application::PersistentDataPath() / "downloaded" / "Settings" / "AssetConfigController.json");
+  engine::Resources::UnloadUnusedAssets();
+  FilePathTools::SetPackedAssets(build_paths::PackedBundlesDir(), build_paths::PackedVersionFile());
+  VersionInfo empty;
+  empty.Version = "1_0_0";
+  WriteBytes(served / "android" / "Version.7.txt", empty.ToJson());
+  AssetCheck* check = RunCheck();
+  FilePathTools::SetPackedAssets({}, {});
+  const std::string& log = check->LogText();
+  EXPECT_NE(log.find("copy progress：100.0%\ncopy initpackage done\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("can not copy file"), std::string::npos) << log;
+  EXPECT_EQ(log.find("md5 not equal"), std::string::npos) << log;
+  EXPECT_TRUE(FilePathTools::IsFileExists("ui/common.ab"));
 }
 
 TEST_F(AssetCheckTest, EveryRemoteBundleIsDownloadedAndTriedAndAMissingComponentIsTwoRedLines) {
@@ -101,6 +133,7 @@ TEST_F(AssetCheckTest, EveryRemoteBundleIsDownloadedAndTriedAndAMissingComponent
         << log;
     engine::World::Reset();
     PointResourcesAt("http://127.0.0.1:" + std::to_string(port) + "/res/");
+    NoInitialSet();
     VersionManager::SetVersionCodeSource([] { return std::string("7"); });
   }
 }

@@ -10,14 +10,18 @@
 
 #include "../activity/christmas2020/Christmas2020Fixture.h"
 #include "../activity/halloween2020/Halloween2020Fixture.h"
+#include "../activity/halloween2021/Halloween2021Fixture.h"
+#include "activity/halloween2021/Halloween2021EntryButton.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "DebugCommandRunner.h"
 #include "debug/DebugModel.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Graphic.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageGalleryRecords.h"
+#include "ui/UIManager.h"
 #include "world/EnterGameParm.h"
 
 namespace debugseasonaltest {
@@ -306,6 +310,51 @@ TEST_F(DebugHalloweenTest, Halloween2021DecorationCardsAndLevelProgress) {
   RunCommand(h21, "删除存档");
   EXPECT_FALSE(CorvaneKit::Storage::FindActivityRecord<CorvaneKit::Storage::StorageCookHalloween2021Activity>(
       Cook().ActivityDataNew.Get(), "h21-1"));
+}
+
+// The Halloween 2021 list's pop-up rows open the event's windows, each with
+// its layout, and the two notice rows differ in the countdown they show.
+using DebugHalloween2021WindowsTest = halloween2021test::Halloween2021Fixture;
+
+TEST_F(DebugHalloween2021WindowsTest, ThePopUpRowsOpenTheEventsWindows) {
+  UIManager* ui = UIManager::Instance();
+  const auto closeAll = [ui] {
+    ui->CloseAllWindows(true);
+    Step(2);
+  };
+  auto h21 = DebugModel::Instance()->GetHalloween2021Cfg();
+  RunCommand(h21, "弹出追赶弹窗");
+  Step(2);
+  auto* catchUp = ui->GetUIWindow<Halloween2021DoubleCatchUpController>();
+  ASSERT_NE(catchUp, nullptr);
+  EXPECT_NE(catchUp->view().BuyButtonButton.Get(), nullptr);
+  closeAll();
+
+  RunCommand(h21, "弹出完结弹窗");
+  Step(2);
+  EXPECT_NE(ui->GetUIWindow<Halloween2021ActivityEndsController>(), nullptr);
+  closeAll();
+
+  // A reward period of three days, so the two countdowns read apart.
+  M().InitFromServerData("hw21", "47", kStart, kEnd, kEnd + 3ull * 86'400'000, false,
+                         halloween2021test::EventConfig().dump(), "");
+
+  const struct {
+    const char* title;
+    std::string countdown;
+  } notices[] = {{"弹出公告弹窗", M().GetActivityLeftTimeString()},
+                 {"弹出展示期弹窗", M().GetActivityRewardLeftTimeString()}};
+  ASSERT_NE(notices[0].countdown, notices[1].countdown);
+  for (const auto& n : notices) {
+    SCOPED_TRACE(n.title);
+    RunCommand(h21, n.title);
+    Step(2);  // the first frame writes the countdown
+    auto* notice = ui->GetUIWindow<Halloween2021NoticeController>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->Timer(), nullptr);
+    EXPECT_EQ(notice->Timer()->text(), n.countdown);
+    closeAll();
+  }
 }
 
 }  // namespace

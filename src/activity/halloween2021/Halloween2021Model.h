@@ -41,12 +41,6 @@ struct Halloween2021Windows {
   std::function<void(const std::string& textKey)> openConfirm;
   // The lucky-days catch-up notice, when due (in the lobby, as a window starts).
   std::function<void()> checkCatchUpNotice;
-  // The event's pop-ups as the debug commands open them: the double-prop
-  // catch-up window, the notice (`actOpened`: of the running event, else of
-  // the reward period) and the end window.
-  std::function<void(bool isAuto)> openDoubleCatchUp;
-  std::function<void(bool isAuto, bool actOpened)> openNotice;
-  std::function<void(bool isAuto)> openActivityEnds;
   static Halloween2021Windows& Instance();
 };
 
