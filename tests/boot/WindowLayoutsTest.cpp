@@ -53,6 +53,9 @@
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
+#include "activity/christmas2020/Christmas2020LobbyButton.h"
+#include "activity/christmas2020/Christmas2020QuickPlayButton.h"
+#include "activity/christmas2020/Christmas2020TrackView.h"
 #include "activity/christmas2020/Christmas2020MainWindow.h"
 #include "activity/christmas2020/Christmas2020Stages.h"
 #include "activity/halloween2020/Halloween2020MainWindow.h"
@@ -1032,7 +1035,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/**GiftCell1/__Tip"})}},
       {"Christmas2020/Christmas2020LackOfResources", {Make<Corvane::Christmas2020LackOfResourcesView>()}},
       // The Christmas 2020 hub's pop-ups.
-      {"Christmas2020/Christmas2020MainHelp", {Paths({"Root/RulesGroup/BGeffect"})}},
+      {"Christmas2020/Christmas2020MainHelp", {Make<Corvane::Christmas2020MainHelpView>()}},
       {"Christmas2020/Christmas2020CompleteShow",
        {Paths({"ROOT", "ROOT/MiddleGroup/UIBG/UIBG/__BackButton", "ROOT/BottomGroup/__SwitchToGalleryButton"})}},
       {"Christmas2020/Christmas2020GoldenCouponActiveNotice",
@@ -1053,10 +1056,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
        {MakeOf<Corvane::Christmas2020GetRewardView>(1),
         Paths({"Content/Slot0/IconImage", "Content/Slot0/QuantityText"})}},
       {"Christmas2020/Christmas2020FixedGetReward", {MakeOf<Corvane::Christmas2020GetRewardView>(2)}},
-      {"Christmas2020/Christmas2020GiftReward",
-       {Paths({"__ROOT", "__ROOT/MiddleGroup/__RewardGroup/__Reward1/__Image",
-               "__ROOT/MiddleGroup/__RewardGroup/__Reward6/__Text", "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell1",
-               "__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell4", "__ROOT/BottomGroup/__ConfirmButton"})}},
+      {"Christmas2020/Christmas2020GiftReward", {Make<Corvane::Christmas2020GiftRewardView>()}},
       {"Christmas2020/Christmas2020PuzzleBuy",
        {Paths({"__ROOT", "__ROOT/__ContentGroup", "__ROOT/__ContentGroup/BgImage", "__ROOT/__ContentGroup/ThanksgivingGalleryCell1/__NormalState", "__ROOT/__ContentGroup/ThanksgivingGalleryCell18/__SelectedState", "__ROOT/__ContentGroup/ThanksgivingGalleryCell20/__DisabledState",
                "__ROOT/__ContentGroup/__maskNode", "__ROOT/BottomGroup/__ShareButton/__ButtonText",
@@ -1450,14 +1450,15 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassButton", Paths({"Root", "Root/__Reminder"})},
       {"Halloween2020/Halloween2020Currency", Make<Corvane::Halloween2020CurrencyView>()},
       {"Halloween2020/Halloween2020FlyCurrency", Make<Corvane::Halloween2020FlyCurrencyView>()},
+      // The gained-amount label and its icon are looked up by the button.
       {"Christmas2020/Christmas2020Button",
-       Paths({"Root", "Root/TimerGroup/__TimerText", "Root/__Reminder", "Root/AddQuantityText", "Root/IconImage"})},
+       MakeWith<Corvane::Christmas2020ButtonView>({"Root/AddQuantityText", "Root/IconImage"})},
       {"Christmas2020/Christmas2020MainTreeTips", Paths({"Button", "ContentGroup/PropsGroup/DescribeText"})},
       {"Christmas2020/Christmas2020Double", Paths({"BGImage/Text", "Image/__TimeText"})},
       {"Christmas2020/Christmas2020Currency", Make<Corvane::Christmas2020CurrencyView>()},
       {"Christmas2020/Christmas2020FlyCurrency", Make<Corvane::Christmas2020FlyCurrencyView>()},
       {"Christmas2020/Christmas2020GetRewardCell", Paths({"IconImage", "QuantityText"})},
-      {"Christmas2020/Christmas2020GiftRewardCell", Paths({"__Image", "__Text"})},
+      {"Christmas2020/Christmas2020GiftRewardCell", Make<Corvane::Christmas2020GiftRewardCellView>()},
       {"Christmas2020/Christmas2020TokenStoreCommodityCell", Make<Corvane::leveleventui::LevelBundleCellView>()},
       // The Christmas 2020 main window's track cells, tips, quick play and effects.
       {"Christmas2020/Christmas2020MainUIFrontCell", Paths({"GoldPassGroup", "FreePassGroup"})},
@@ -1468,7 +1469,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "Root/GoldPassGroup/HeadImageGroup", "Root/FreePassGroup/HeadImageGroup",
               "Root/FreePassGroup/PropsGroup/QuantityText", "Root/GoldPassGroup/StateGroup/LockedState",
               "Root/FreePassGroup/StateGroup/AvailableState", "Root/FreePassGroup/StateGroup/ClaimedState"})},
-      {"Christmas2020/Christmas2020MainUITipReward", Make<Corvane::Christmas2020StagesTypes::TipRewardView>()},
+      {"Christmas2020/Christmas2020MainUITipReward", Make<Corvane::Christmas2020MainUITipRewardView>()},
+      {"Christmas2020/Christmas2020MUIFixedRewardMiddleCell", Make<Corvane::Christmas2020MUIFixedRewardMiddleCellView>()},
       {"Christmas2020/Christmas2020TipText", Paths({"ContentGroup/Text", "ContentGroup/SuperText"})},
       {"Christmas2020/Christmas2020TipButton", Paths({"Button"})},
       {"Christmas2020/Christmas2020TipRewards",
@@ -1476,7 +1478,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Christmas2020/Christmas2020TipRearRewards", Paths({"ContentGroup/PropsGroup/IconGroup/PropsIcon"})},
       {"Christmas2020/Christmas2020TipMysteryBox",
        Paths({"Image/RewardIconGroup/Icon0/IconImage", "Image/RewardIconGroup/Icon0/QuantityText"})},
-      {"Christmas2020/Christmas2020QuickPlayButton", Paths({"Text"})},
+      {"Christmas2020/Christmas2020QuickPlayButton", Make<Corvane::Christmas2020QuickPlayButtonView>()},
       {"Christmas2020/FlyTrail", Paths({})},
       {"Christmas2020/Effect_Christmas2020_Box", Paths({"Mask/Mask_Box1", "Mask/Mask_Box2/Effect_box2"})},
 

@@ -90,6 +90,28 @@ TEST_F(UiRaycast, CanvasGroupsBlockEvenWhenInvisible) {
   EXPECT_EQ(TopHit({200, 150}), innerImage->gameObject());
 }
 
+TEST_F(UiRaycast, ASwitchedOffNestedCanvasNeitherDrawsNorTakesTouches) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  Image* below = MakeImage("Below", canvas->gameObject(), Stretch(), kBlue);
+  GameObject* badge = MakeRect("Badge", canvas->gameObject(), Stretch());
+  auto* own = badge->AddComponent<Canvas>();
+  Image* icon = MakeImage("Icon", MakeRect("Inner", badge, Stretch()), Stretch(), kRed);
+  auto drawn = [&](const Graphic* g) {
+    for (const UiEntry& e : UiTree::Collect(nullptr))
+      if (e.graphic == g) return true;
+    return false;
+  };
+  EXPECT_EQ(TopHit({200, 150}), icon->gameObject());
+  EXPECT_TRUE(drawn(icon));
+  own->SetEnabled(false);
+  EXPECT_EQ(TopHit({200, 150}), below->gameObject()) << "the kept list hears the switch";
+  EXPECT_FALSE(drawn(icon));
+  EXPECT_TRUE(drawn(below));
+  own->SetEnabled(true);
+  EXPECT_EQ(TopHit({200, 150}), icon->gameObject());
+  EXPECT_TRUE(drawn(icon));
+}
+
 TEST_F(UiRaycast, TargetsRaycastersAndMasksDecideWhatCanBeHit) {
   Canvas* canvas = MakeCanvas("Canvas");
   Image* below = MakeImage("Below", canvas->gameObject(), Stretch(), kBlue);

@@ -9,10 +9,13 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
+#include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/ComponentRegistry.h"
@@ -112,12 +115,30 @@ Christmas2020MainHelpController* Christmas2020MainHelpController::Open() {
   return UIManager::Instance()->OpenWindow<Christmas2020MainHelpController>(AssetPath4UIWindow, UIWindowType::PopupTip);
 }
 
+Christmas2020MainHelpBGeffectView::Christmas2020MainHelpBGeffectView() { Bind("", RectTransform); }
+bool Christmas2020MainHelpBGeffectView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+Christmas2020MainHelpView::Christmas2020MainHelpView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root/RulesGroup/BGeffect", BGeffectTransform);
+}
+bool Christmas2020MainHelpView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  if (BGeffectTransform) ok = BGeffectView.FindChildren(BGeffectTransform.Get(), false) && ok;
+  return ok;
+}
+
 void Christmas2020MainHelpController::PrivateAwake() {
   Christmas2020ActivityBI::ShowHelp(true);
-  auto* button = gameObject()->GetComponent<engine::Button>();
-  if (!button) button = gameObject()->AddComponent<engine::Button>();
+  _view.FindChildren(transform(), true);
   engine::Ref<Christmas2020MainHelpController> self(this);
-  button->onClick.Add([self] {
+  WireButton(_view.Button.Get(), [self] {
     if (self) self->OnCloseClick();
   });
   AudioManager::PlaySound("sfx_bp_help");
@@ -431,16 +452,53 @@ Christmas2020GiftRewardController* Christmas2020GiftRewardController::Open(int s
   return window;
 }
 
-Christmas2020GiftRewardController::View::View() {
-  Bind("", Button);
-  Bind("__ROOT", ROOT);
-  for (int i = 0; i < kGiftBoxes; ++i)
-    Bind("__ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(i + 1), GiftRewardCell[i]);
-  for (int j = 0; j < kRewardCells; ++j) Bind("__ROOT/MiddleGroup/__RewardGroup/__Reward" + std::to_string(j + 1), Reward[j]);
-  Bind(kConfirm, ConfirmButton);
+Christmas2020GiftRewardCellView::Christmas2020GiftRewardCellView() {
+  Bind("", RectTransform);
+  Bind("__Image", __ImageTransform);
+  Bind("__Image", __ImageRectTransform);
+  Bind("__Image", __ImageImage);
+  Bind("__Text", __TextTransform);
+  Bind("__Text", __TextRectTransform);
+  Bind("__Text", __TextTextMesh);
 }
-bool Christmas2020GiftRewardController::View::FindChildren(engine::Transform* root, bool resetPosition) {
+bool Christmas2020GiftRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
+}
+
+Christmas2020GiftRewardView::Christmas2020GiftRewardView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("__ROOT", __ROOTTransform);
+  Bind("__ROOT", __ROOTRectTransform);
+  const std::string rewards = "__ROOT/MiddleGroup/__RewardGroup";
+  Bind(rewards, __RewardGroupTransform);
+  Bind(rewards, __RewardGroupRectTransform);
+  for (int j = 0; j < kRewards; ++j) Bind(rewards + "/__Reward" + std::to_string(j + 1), __RewardTransform[j]);
+  const std::string gifts = "__ROOT/MiddleGroup/__GiftGroup";
+  Bind(gifts, __GiftGroupTransform);
+  Bind(gifts, __GiftGroupRectTransform);
+  for (int i = 0; i < kGifts; ++i) {
+    const std::string cell = gifts + "/__GiftRewardCell" + std::to_string(i + 1);
+    Bind(cell, __GiftRewardCellTransform[i]);
+    Bind(cell, __GiftRewardCellRectTransform[i]);
+    Bind(cell, __GiftRewardCellButton[i]);
+    Bind(cell, __GiftRewardCellImage[i]);
+  }
+  const std::string confirm = Christmas2020GiftRewardController::kConfirm;
+  Bind(confirm, __ConfirmButtonTransform);
+  Bind(confirm, __ConfirmButtonRectTransform);
+  Bind(confirm, __ConfirmButtonButton);
+  Bind(confirm, __ConfirmButtonImage);
+}
+bool Christmas2020GiftRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  // Each reward cell binds in place.
+  for (int j = 0; j < kRewards; ++j)
+    if (__RewardTransform[j]) ok = __RewardView[j].FindChildren(__RewardTransform[j].Get(), false) && ok;
+  return ok;
 }
 
 void Christmas2020GiftRewardController::PrivateAwake() {
@@ -453,8 +511,8 @@ void Christmas2020GiftRewardController::PrivateAwake() {
     if (self) self->OnClick();
   };
   WireButton(_view.Button.Get(), click);
-  WireButton(_view.ConfirmButton.Get(), click);
-  SetInteractable(_view.ConfirmButton.Get(), false);
+  WireButton(_view.__ConfirmButtonButton.Get(), click);
+  SetInteractable(_view.__ConfirmButtonButton.Get(), false);
   SetInteractable(_view.Button.Get(), false);
   auto* animator = gameObject()->GetComponent<engine::Animator>();
   if (!animator || !animator->Play("Christmas2020GiftReward_appear", 0.0f)) {
@@ -466,22 +524,37 @@ void Christmas2020GiftRewardController::PrivateAwake() {
 
 void Christmas2020GiftRewardController::Init(int stageID) {
   _stageID = stageID;
-  for (int j = 0; j < kRewardCells; ++j) SetActive(_view.Reward[j].Get(), false);
+  auto cell = [this](int j) {
+    engine::Transform* t = _view.__RewardTransform[j].Get();
+    return t ? t->gameObject() : nullptr;
+  };
+  for (int j = 0; j < kRewardCells; ++j) SetActive(cell(j), false);
   const auto& stages = M().Sheets().Stages();
   for (size_t i = 0; i < stages.size() && i < static_cast<size_t>(kGiftBoxes); ++i) {
     const bool match = stages[i] && stages[i]->Id() == stageID;
-    SetActive(_view.GiftRewardCell[i].Get(), match);
+    engine::RectTransform* box = _view.__GiftRewardCellRectTransform[i].Get();
+    SetActive(box ? box->gameObject() : nullptr, match);
     if (!match) continue;
     const auto& types = stages[i]->RewardType();
     const auto& counts = stages[i]->RewardCount();
     for (size_t j = 0; j < types.size() && j < counts.size() && j < static_cast<size_t>(kRewardCells); ++j)
-      leveleventui::ShowGiftRewardCell(_view.Reward[j].Get(), types[j], counts[j]);
+      ShowReward(static_cast<int>(j), types[j], counts[j]);
   }
+}
+
+void Christmas2020GiftRewardController::ShowReward(int j, int rewardId, int count) {
+  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  engine::Transform* t = j >= 0 && j < kRewardCells ? _view.__RewardTransform[j].Get() : nullptr;
+  if (!t || !row) return;
+  const Christmas2020GiftRewardCellView& cell = _view.__RewardView[j];
+  if (engine::Image* image = cell.__ImageImage.Get()) AtlasUtils::SetCommonAtlas(image, row->Image(), true);
+  t->gameObject()->SetActive(true);
+  SetText(cell.__TextTextMesh.Get(), Config::RewardsConfig::ParseRewardNumText(row.get(), count));
 }
 
 void Christmas2020GiftRewardController::OnAnimationFinished() {
   finished_ = true;
-  SetInteractable(_view.ConfirmButton.Get(), true);
+  SetInteractable(_view.__ConfirmButtonButton.Get(), true);
   SetInteractable(_view.Button.Get(), true);
 }
 
@@ -490,7 +563,7 @@ void Christmas2020GiftRewardController::OnClick() {
   closing_ = true;
   const int stageID = _stageID;
   const bool claimed = isStageReward;
-  TweenCloseThen(this, _view.ROOT.Get(), [stageID, claimed] {
+  TweenCloseThen(this, _view.__ROOTTransform.Get(), [stageID, claimed] {
     if (claimed) M().AfterClaimStage(stageID);
   });
 }

@@ -44,6 +44,8 @@ class Animator;
 class Button;
 class Canvas;
 class GameObject;
+class Image;
+class RectTransform;
 class ScrollRect;
 class Text;
 class Transform;
@@ -55,23 +57,54 @@ class ActivityCardConfig;
 
 // ---- help, tips, lucky days ------------------------------------------------------------------
 
-class Christmas2020MainHelpController : public UIWindow {
+// The rules page's background effect, bound where it sits.
+class Christmas2020MainHelpBGeffectView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  Christmas2020MainHelpBGeffectView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The help window's layout: the root's rect, button (the whole window),
+// image, animator and canvas, and the rules' background effect.
+class Christmas2020MainHelpView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainHelp";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainHelp";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> BGeffectTransform;
+  Christmas2020MainHelpBGeffectView BGeffectView;
+  Christmas2020MainHelpView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+class Christmas2020MainHelpController : public UIWindow {
+ public:
+  static constexpr const char* AssetPath4UIWindow = Christmas2020MainHelpView::AssetPath4UIWindow;
   static constexpr double kCloseAfterSeconds = 4.0;
   // Null when the layout did not open.
   static Christmas2020MainHelpController* Open();
+  Christmas2020MainHelpController() = default;
+  // A copy binds its own layout and waits afresh when it wakes; the
+  // opener's close call stays with the original.
+  Christmas2020MainHelpController(const Christmas2020MainHelpController& other) : UIWindow(other) {}
   void PrivateAwake() override;
   void OnCloseClick();
   bool CanClose() const { return _canClose; }
   // Runs once, when the window object is destroyed.
   std::function<void()> onClose;
+  const Christmas2020MainHelpView& view() const { return _view; }
 
  protected:
   void OnDestroy() override;
 
  private:
   engine::Routine AllowCloseLater();
+  Christmas2020MainHelpView _view;
   bool _canClose = false;
 };
 
@@ -278,22 +311,69 @@ class Christmas2020GetRewardController
   engine::Ref<engine::GameObject> m_quit;
 };
 
+// One reward of the stage gift window, bound where it sits.
+class Christmas2020GiftRewardCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftRewardCell";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftRewardCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __ImageTransform;
+  engine::Ref<engine::RectTransform> __ImageRectTransform;
+  engine::Ref<engine::Image> __ImageImage;
+  engine::Ref<engine::Transform> __TextTransform;
+  engine::Ref<engine::RectTransform> __TextRectTransform;
+  engine::Ref<engine::Text> __TextTextMesh;
+  Christmas2020GiftRewardCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The stage gift window: the root (a tap anywhere takes the rewards), the
+// four gift boxes, six reward cells and the confirm button.
+class Christmas2020GiftRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020GiftReward";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020GiftReward";
+  static constexpr int kRewards = 6;
+  static constexpr int kGifts = 4;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __ROOTTransform;
+  engine::Ref<engine::RectTransform> __ROOTRectTransform;
+  engine::Ref<engine::Transform> __RewardGroupTransform;
+  engine::Ref<engine::RectTransform> __RewardGroupRectTransform;
+  // __Reward1 to __Reward6.
+  engine::Ref<engine::Transform> __RewardTransform[kRewards];
+  Christmas2020GiftRewardCellView __RewardView[kRewards];
+  engine::Ref<engine::Transform> __GiftGroupTransform;
+  engine::Ref<engine::RectTransform> __GiftGroupRectTransform;
+  // __GiftRewardCell1 to __GiftRewardCell4.
+  engine::Ref<engine::Transform> __GiftRewardCellTransform[kGifts];
+  engine::Ref<engine::RectTransform> __GiftRewardCellRectTransform[kGifts];
+  engine::Ref<engine::Button> __GiftRewardCellButton[kGifts];
+  engine::Ref<engine::Image> __GiftRewardCellImage[kGifts];
+  engine::Ref<engine::Transform> __ConfirmButtonTransform;
+  engine::Ref<engine::RectTransform> __ConfirmButtonRectTransform;
+  engine::Ref<engine::Button> __ConfirmButtonButton;
+  engine::Ref<engine::Image> __ConfirmButtonImage;
+  Christmas2020GiftRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class Christmas2020GiftRewardController : public UIWindow {
  public:
   static constexpr const char* kName = "Christmas2020GiftReward";
-  static constexpr int kRewardCells = 6;
-  static constexpr int kGiftBoxes = 4;
+  static constexpr int kRewardCells = Christmas2020GiftRewardView::kRewards;
+  static constexpr int kGiftBoxes = Christmas2020GiftRewardView::kGifts;
   static constexpr const char* kConfirm = "__ROOT/BottomGroup/__ConfirmButton";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> Button;  // the whole window
-    engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ConfirmButton;
-    engine::Ref<engine::GameObject> GiftRewardCell[kGiftBoxes], Reward[kRewardCells];
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = Christmas2020GiftRewardView;
   const View& view() const { return _view; }
+  Christmas2020GiftRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  Christmas2020GiftRewardController(const Christmas2020GiftRewardController& other)
+      : UIWindow(other), _stageID(other._stageID) {}
   // Claims the stage, then opens the window for it.
   static Christmas2020GiftRewardController* Open(int stageID);
   void PrivateAwake() override;
@@ -301,8 +381,12 @@ class Christmas2020GiftRewardController : public UIWindow {
   void OnAnimationFinished();
   void OnClick();
   static inline bool isStageReward = false;
+  static Christmas2020ActivityModel* SnowActivityModel() { return Christmas2020ActivityModel::Instance(); }
+  static Christmas2020ActivityConfigManager& SnowActivityConfigManager() { return SnowActivityModel()->Sheets(); }
 
  private:
+  // Reward cell j shows the reward row's icon and amount; an unknown id leaves it hidden.
+  void ShowReward(int j, int rewardId, int count);
   View _view;
   int _stageID = 0;
   bool finished_ = false;

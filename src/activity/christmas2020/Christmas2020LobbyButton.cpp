@@ -9,6 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "guide/world/WorldGuideManager.h"
 #include "lobby/buttons/LobbyButtonSeams.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -35,10 +38,34 @@ Christmas2020ButtonController* Christmas2020ButtonController::CreateButton(engin
   return button;
 }
 
+Christmas2020ButtonView::Christmas2020ButtonView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("Root", RootTransform);
+  Bind("Root", RootButton);
+  const std::string timer = "Root/TimerGroup/__TimerText";
+  Bind(timer, __TimerTextTransform);
+  Bind(timer, __TimerTextRectTransform);
+  Bind(timer, __TimerTextTextMesh);
+  Bind("Root/__Reminder", __ReminderTransform);
+  Bind("Root/__Reminder", __ReminderRectTransform);
+}
+
+bool Christmas2020ButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 void Christmas2020ButtonController::Awake() {
-  SetActive(gameObject(), kGain, false);
+  _view.FindChildren(transform(), true);
+  m_timer = _view.__TimerTextTextMesh;
+  m_reminder = _view.__ReminderTransform;
+  engine::Transform* t = transform();
+  if (engine::Transform* label = t->Find(kGain)) m_rewardCount = label->gameObject()->GetComponent<engine::Text>();
+  m_rewardIcon = dynamic_cast<engine::RectTransform*>(t->Find(kGainIcon));
+  m_animator = gameObject()->GetComponent<engine::Animator>();
+  if (m_rewardCount) m_rewardCount->gameObject()->SetActive(false);
   engine::Ref<Christmas2020ButtonController> self(this);
-  WireButton(gameObject(), "Root", [self] {
+  WireButton(_view.RootButton.Get(), [self] {
     if (self) self->OnClick();
   });
   AddListener("EventChristmas2020CoinsFly", EventListener([self](BaseEvent& e) {
@@ -62,7 +89,9 @@ bool Christmas2020ButtonController::SetButtonState() {
   return shown;
 }
 
-void Christmas2020ButtonController::UpdateTimer() { SetText(gameObject(), kTimer, M().GetStateLastTimeString()); }
+void Christmas2020ButtonController::UpdateTimer() {
+  if (engine::Text* timer = m_timer.Get()) timer->SetText(M().GetStateLastTimeString());
+}
 
 void Christmas2020ButtonController::OnStateUpdate(BaseEvent& e) {
   (void)e;
@@ -73,9 +102,9 @@ void Christmas2020ButtonController::OnStateUpdate(BaseEvent& e) {
 void Christmas2020ButtonController::Update() {
   if (!SetButtonState()) return;
   if (leveleventui::LuckyDaysSecondPassed(m_time)) UpdateTimer();
-  if (engine::GameObject* reminder = gameObject()->Find(kReminder)) {
+  if (engine::Transform* reminder = m_reminder.Get()) {
     const bool waiting = M().hasUnclaimedReward();
-    if (reminder->ActiveSelf() != waiting) reminder->SetActive(waiting);
+    if (reminder->gameObject()->ActiveSelf() != waiting) reminder->gameObject()->SetActive(waiting);
   }
   if (!m_BISended) {
     m_BISended = true;
@@ -90,6 +119,7 @@ void Christmas2020ButtonController::OnClick() {
 }
 
 void Christmas2020ButtonController::PlayRewardAnimation(int count) {
+  if (!m_rewardCount || !m_animator) return;
   leveleventui::PlayGainAnimation(gameObject(), kGain, kGainIcon, kAppearState, count, false);
 }
 

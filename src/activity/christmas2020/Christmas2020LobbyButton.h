@@ -12,11 +12,40 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/ui/UIActivityComponent.h"
+#include "engine/Object.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
+#include "ui/CodeGenView.h"
 
 class BaseEvent;
 
+namespace engine {
+class Animator;
+class Button;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
 namespace Corvane {
+
+// The button's layout: the root's rect and animator, the "Root" button, the
+// timer text and the reminder mark.
+class Christmas2020ButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020Button";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020Button";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> RootTransform;
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> __ReminderTransform;
+  engine::Ref<engine::RectTransform> __ReminderRectTransform;
+  Christmas2020ButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
 
 class Christmas2020ButtonController
     : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager, Christmas2020ButtonController>,
@@ -29,6 +58,8 @@ class Christmas2020ButtonController
   static constexpr const char* kGain = "Root/AddQuantityText";
   static constexpr const char* kGainIcon = "Root/IconImage";
   static constexpr int kGuideStep = 70001;
+
+  const Christmas2020ButtonView& view() const { return _view; }
 
   // The button under `parent` while the event runs or is in its reward period; else null.
   static Christmas2020ButtonController* CreateButton(engine::Transform* parent);
@@ -60,10 +91,16 @@ class Christmas2020ButtonController
   // Active exactly while the rule allows; false when it is now hidden.
   bool SetButtonState();
   void UpdateTimer();
+  engine::Ref<engine::Text> m_timer;
+  float m_time = -1;
+  engine::Ref<engine::Transform> m_reminder;
+  engine::Ref<engine::Text> m_rewardCount;
+  engine::Ref<engine::RectTransform> m_rewardIcon;
+  engine::Ref<engine::Animator> m_animator;
+  bool m_BISended = false;
+  Christmas2020ButtonView _view;
   int index_ = -1;
   int sortOrder_ = -1;
-  float m_time = -1;
-  bool m_BISended = false;
 };
 
 }  // namespace Corvane

@@ -9,11 +9,24 @@ namespace Corvane {
 
 class Christmas2020MainUITipRewardController;
 
+// One entry of a stage's reward pop-up: "__IconImage", "__QuantityText",
+// "__MultipleState" with "__MultipleText"; bound in place.
+class Christmas2020MainUITipRewardTipView final : public albumstages::TipRewardTipView {};
+
+// "Christmas2020/Christmas2020MainUITipReward": the pop-up's rect and
+// animator and its entries "Root/RewardsContent/**Tip1" to "**Tip3".
+class Christmas2020MainUITipRewardView final
+    : public albumstages::TipRewardView<Christmas2020MainUITipRewardTipView> {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MainUITipReward";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MainUITipReward";
+};
+
 struct Christmas2020StagesTypes {
   using Model = Christmas2020ActivityModel;
   using Config = Christmas2020ConfigManager;
   using TipReward = Christmas2020MainUITipRewardController;
-  using TipRewardView = albumstages::TipRewardView<albumstages::TipRewardTipView>;
+  using TipRewardView = Christmas2020MainUITipRewardView;
   static constexpr const char* kTipLayout = "Christmas2020MainUITipReward";
   static constexpr const char* kPrepared = "EventChristmas2020MainUIPrepared";
   static constexpr const char* kRefresh = "EventChristmas2020MainUIRefresh";
@@ -21,7 +34,10 @@ struct Christmas2020StagesTypes {
   static void ShowTipAnalytics();
 };
 
-class Christmas2020MainUITipRewardController final : public albumstages::TipReward<Christmas2020StagesTypes> {};
+class Christmas2020MainUITipRewardController final : public albumstages::TipReward<Christmas2020StagesTypes> {
+ public:
+  static Christmas2020ActivityModel* SnowActivityModel() { return Christmas2020ActivityModel::Instance(); }
+};
 using Christmas2020StageCell = albumstages::StageCell<Christmas2020StagesTypes>;
 
 class Christmas2020StagesController final

@@ -34,14 +34,6 @@ T* At(engine::Transform* t, std::string_view path) {
   engine::Transform* c = Child(t, path);
   return c ? c->gameObject()->GetComponent<T>() : nullptr;
 }
-template <class T>
-T* AtOrAdd(engine::Transform* t, std::string_view path) {
-  engine::Transform* c = Child(t, path);
-  return c ? c->gameObject()->GetOrAddComponent<T>() : nullptr;
-}
-engine::RectTransform* RectAt(engine::Transform* t, std::string_view path) {
-  return dynamic_cast<engine::RectTransform*>(Child(t, path));
-}
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -92,12 +84,19 @@ void Christmas2020MainUIFrontCellController::OnLayout(float x, float /*width*/) 
 
 // ---- level cell ------------------------------------------------------------------------------
 
-Christmas2020MainUIMiddleCellController* Christmas2020MainUIMiddleCellController::Create(
-    engine::Transform* parent, engine::GameObject* templateObject) {
-  if (engine::GameObject* preloaded = M().GetPreloadCell())
-    if (auto* cell = CreateWithTemplate(parent, preloaded, false, true, false)) return cell;
-  if (!templateObject) return nullptr;
-  return CreateWithTemplate(parent, templateObject, false, true, true);
+void Christmas2020TrackTypes::ShowTipAnalytics() { Christmas2020ActivityBI::ShowMainUITip(false); }
+
+Christmas2020MUIFixedRewardMiddleCellView::Christmas2020MUIFixedRewardMiddleCellView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("Root/GoldPassGroup", GoldPassGroupTransform);
+  Bind("Root/GoldPassGroup", GoldPassGroupButton);
+  Bind("Root/FreePassGroup", FreePassGroupTransform);
+  Bind("Root/FreePassGroup", FreePassGroupButton);
+}
+
+bool Christmas2020MUIFixedRewardMiddleCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
 }
 
 void Christmas2020MainUIMiddleCellController::Awake() { Bind(); }
@@ -105,28 +104,8 @@ void Christmas2020MainUIMiddleCellController::Awake() { Bind(); }
 void Christmas2020MainUIMiddleCellController::Bind() {
   if (bound_) return;
   bound_ = true;
-  engine::Transform* t = transform();
-  m_animator = gameObject()->GetComponent<engine::Animator>();
-  m_animNode = m_lockRect = RectAt(t, "BattlePassMainUILineLockCell");
-  m_lockNode = AtOrAdd<engine::Button>(t, "BattlePassMainUILineLockCell/LockImage");
-  m_rootRect = RectAt(t, "Root");
-  m_levelNode = AtOrAdd<engine::Button>(t, "Root/LevelBG");
-  m_level = At<engine::Text>(t, "Root/LevelBG/LevelNormal/LevelText");
-  m_levelGray = At<engine::Text>(t, "Root/LevelBG/LevelDisable/LevelText");
-  m_level0Icon = At<engine::Image>(t, "Root/LevelBG/LevelNormal/IconImage");
-  m_levelGrayNode = RectAt(t, "Root/LevelBG/LevelDisable");
-  gold = At<engine::Button>(t, "Root/GoldPassGroup");
-  free = At<engine::Button>(t, "Root/FreePassGroup");
-  m_goldCount = At<engine::Text>(t, "Root/GoldPassGroup/PropsGroup/QuantityText");
-  m_freeCount = At<engine::Text>(t, "Root/FreePassGroup/PropsGroup/QuantityText");
-  if (engine::Transform* node = Child(t, "Root/GoldPassGroup/StateGroup"))
-    goldState = Christmas2020RewardStateController::CreateWithNode(node, false, true);
-  if (engine::Transform* node = Child(t, "Root/FreePassGroup/StateGroup"))
-    freeState = Christmas2020RewardStateController::CreateWithNode(node, false, true);
-  HookClicks(m_levelNode.Get(), m_lockNode.Get(), gold.Get(), free.Get());
-  if (m_animator) m_animator->SetEnabled(false);
-  Show(m_animNode.Get(), false);
-  DoLayout();
+  m_level0Icon = At<engine::Image>(transform(), "Root/LevelBG/LevelNormal/IconImage");
+  BindCommon();
 }
 
 void Christmas2020MainUIMiddleCellController::Update() { WatchLockLayout(); }
@@ -138,69 +117,32 @@ void Christmas2020MainUIMiddleCellController::OnDestroy() {
 
 void Christmas2020MainUIMiddleCellController::OnData(Christmas2020MainUIScrollViewElement* element) {
   Bind();
-  m_reward = element ? element->reward() : nullptr;
-  const bool shown = m_reward != nullptr;
-  gameObject()->SetActive(shown);
-  if (goldState) goldState->gameObject()->SetActive(shown);
-  if (freeState) freeState->gameObject()->SetActive(shown);
-  if (!shown) return;
+  if (!ShowElement(element)) return;
   engine::Transform* t = transform();
   if (!m_goldPropsGroup) m_goldPropsGroup = Child(t, "Root/GoldPassGroup/PropsGroup");
   if (!m_freePropsGroup) m_freePropsGroup = Child(t, "Root/FreePassGroup/PropsGroup");
   if (!m_goldHeadGroup) m_goldHeadGroup = Child(t, "Root/GoldPassGroup/HeadImageGroup");
   if (!m_freeHeadGroup) m_freeHeadGroup = Child(t, "Root/FreePassGroup/HeadImageGroup");
-  SetFakeNode(element->fake.Get());
-  if (gold) gold->interactable = element->gs() != 3;
-  if (free) free->interactable = element->fs != 3;
   const int goldType = m_reward->goldenRewardType(), freeType = m_reward->freeRewardType();
   if (m_goldCount) Show(m_goldCount->gameObject(), goldType != 3 && goldType != 4);
   if (m_freeCount) Show(m_freeCount->gameObject(), freeType != 3 && freeType != 4);
-  lockTarget = element->lockTarget;
-  Show(m_animNode.Get(), lockTarget);
-  if (lockTarget) PlayAnimation(false, 1, nullptr);
-  // A recycled cell takes its new width at once, so the row's next layout counts it.
-  CheckLockLayout();
-  m_evaluatedLevel = element->level;
-  UpdateLevelNode();
   if (m_reward->level() > 0)
     SetRewardView(goldType, m_goldPropsGroup.Get(), m_goldHeadGroup.Get(), m_reward->goldenReward(),
                   m_reward->goldenRewardCount());
   SetRewardView(freeType, m_freePropsGroup.Get(), m_freeHeadGroup.Get(), m_reward->freeReward(),
                 m_reward->freeRewardCount());
-  if (goldState) goldState->SetState(element->gs(), false, false);
-  if (freeState) freeState->SetState(element->fs, false, false);
+  ShowBadges(*element);
   SetBoxEffect(0);
   SetBoxEffect(1);
-}
-
-void Christmas2020MainUIMiddleCellController::SetState(Christmas2020MainUIScrollViewElement& element) {
-  if (goldState && goldState->state() != element.gs()) goldState->SetState(element.gs(), true, false);
-  if (freeState && freeState->state() != element.fs) freeState->SetState(element.fs, true, false);
-  if (gold) gold->interactable = element.gs() != 3;
-  if (free) free->interactable = element.fs != 3;
-  m_evaluatedLevel = element.level;
-  UpdateLevelNode();
-}
-
-void Christmas2020MainUIMiddleCellController::UpdateLevelNode() {
-  if (!m_reward) return;
-  const int level = m_reward->level();
-  const std::string text = std::to_string(level);
-  if (m_level) {
-    m_level->SetText(text);
-    Show(m_level->gameObject(), level != 0);
-  }
-  if (m_levelGray) m_levelGray->SetText(text);
-  if (m_level0Icon) Show(m_level0Icon->gameObject(), level == 0);
-  Show(m_levelGrayNode.Get(), m_evaluatedLevel < level);
 }
 
 void Christmas2020MainUIMiddleCellController::SetRewardView(int type, engine::Transform* props, engine::Transform* head,
                                                             int id, int count) {
   Show(props, true);
   Show(head, false);
-  auto* icon = At<engine::Image>(props, "IconImage");
-  auto* text = At<engine::Text>(props, "QuantityText");
+  const bool goldSide = props == m_goldPropsGroup.Get();
+  engine::Image* icon = goldSide ? m_goldIcon.Get() : m_freeIcon.Get();
+  engine::Text* text = goldSide ? m_goldCount.Get() : m_freeCount.Get();
   auto localized = [text] { return text ? text->gameObject()->GetOrAddComponent<LocalizeText>() : nullptr; };
   switch (type) {
     case 1: CommonUtils::SetRewardIconAndCountAuto(icon, id, count, localized(), false, -1, ""); break;
@@ -208,27 +150,10 @@ void Christmas2020MainUIMiddleCellController::SetRewardView(int type, engine::Tr
       CommonUtils::SetRewardIconAndCountAuto(icon, Christmas2020ActivityModel::CARD_REWARD_ID, count, localized(), false,
                                              -1, "");
       break;
-    case 3: {
-      std::string atlas, sprite;
-      if (auto chest = M().config().Chest(id)) {
-        atlas = chest->atlas().empty() ? M().GetAtlasPath() : chest->atlas();
-        sprite = chest->icon();
-        // Names from the server's sheet: only paths inside the resource root.
-        if (!engine::Resources::IsSafeRelativePath(atlas) || !engine::Resources::IsSafeRelativePath(sprite)) {
-          M().LogError("Chest <b>[" + std::to_string(id) + "]</b> names an atlas or icon outside the resources");
-          atlas.clear();
-          sprite.clear();
-        }
-      } else {
-        M().LogError("Unknow Chest <b>[" + std::to_string(id) + "]</b>");
-      }
-      if (icon) {
-        if (atlas.empty() || sprite.empty()) icon->SetSprite(nullptr);
-        else AtlasUtils::SetAtlas(icon, atlas, sprite, false);
-      }
+    case 3:
+      SetChestIcon(icon, id, M().GetAtlasPath());
       if (text) text->SetText("x" + std::to_string(count));
       break;
-    }
     default: break;
   }
 }
@@ -257,79 +182,14 @@ void Christmas2020MainUIMiddleCellController::SetBoxEffect(int side) {
   Show(m_boxEffectMask[static_cast<size_t>(side + 2)].Get(), type == 4);
 }
 
-void Christmas2020MainUIMiddleCellController::SetFakeNode(engine::RectTransform* fake) {
-  if (fake == m_fake.Get()) return;
-  m_fake = fake;
-  engine::RectTransform* viewRect = m_view ? m_view->content() : nullptr;
-  auto* goldRect = gold ? dynamic_cast<engine::RectTransform*>(gold->transform()) : nullptr;
-  auto* freeRect = free ? dynamic_cast<engine::RectTransform*>(free->transform()) : nullptr;
-  if (goldState) goldState->SetFakeNode(goldRect, fake, viewRect);
-  if (freeState) freeState->SetFakeNode(freeRect, fake, viewRect);
-}
-
-void Christmas2020MainUIMiddleCellController::PlayAnimation(bool unlock, float normalized,
-                                                            std::function<void()> onComplete) {
-  lockTarget = !unlock;
-  engine::Animator* animator = m_animator.Get();
-  const char* state = unlock ? kOpenState : kCloseState;
-  if (animator && animator->HasState(state)) {
-    Show(m_animNode.Get(), true);
-    animator->SetEnabled(true);
-    engine::Ref<Christmas2020MainUIMiddleCellController> self = this;
-    const bool played = ExtendMethods::Play(animator, state, 0, normalized, [self, unlock, onComplete](engine::Animator* a) {
-      if (a) a->SetEnabled(false);
-      if (self) Show(self->m_animNode.Get(), !unlock);
-      if (onComplete) onComplete();
-    });
-    if (played) return;
-    animator->SetEnabled(false);
-  }
-  if (onComplete) onComplete();
-}
-
-engine::Transform* Christmas2020MainUIMiddleCellController::lockNode() const {
-  return m_lockNode ? m_lockNode->transform() : nullptr;
-}
-
-engine::RectTransform* Christmas2020MainUIMiddleCellController::freeNode() const {
-  return free ? dynamic_cast<engine::RectTransform*>(free->transform()) : nullptr;
-}
-
-void Christmas2020MainUIMiddleCellController::OnClickReward(bool isGold) {
-  if (!m_reward) return;
-  const int state = M().GetRewardState(m_reward->level(), isGold, -1);
-  if (state == 3) return;
-  if (state == 2) {
-    AudioManager::PlaySound("sfx_button_s");
-    M().ClaimRewards(m_reward, isGold);
-    return;
-  }
+void Christmas2020MainUIMiddleCellController::ShowRewardTip(bool isGold) {
   const int type = isGold ? m_reward->goldenRewardType() : m_reward->freeRewardType();
   const int id = isGold ? m_reward->goldenReward() : m_reward->freeReward();
   const int text = type == 2 ? 23 : 9;
-  engine::Button* button = isGold ? gold.Get() : free.Get();
-  engine::Transform* parent = button ? button->transform() : transform();
+  engine::Transform* parent = SideAnchor(isGold);
   if (isGold && !M().goldenTicketState()) ShowTip(parent, 1, text, 0);
   else if (type == 3) ShowTip(parent, M().IsRandomChest(id) ? 3 : 2, text, id);
   else ShowTip(parent, 0, text, 0);
-}
-
-void Christmas2020MainUIMiddleCellController::OnClickLevel() {
-  if (!m_reward || M().currentLevel() >= m_reward->level()) return;
-  ShowTip(m_levelNode ? m_levelNode->transform() : transform(), 0, 10, 0);
-}
-
-void Christmas2020MainUIMiddleCellController::OnClickLock() {
-  ShowTip(m_lockNode ? m_lockNode->transform() : transform(), 0, 11, 0);
-}
-
-void Christmas2020MainUIMiddleCellController::ShowTip(engine::Transform* parent, int type, int textConst, int chest) {
-  if (Christmas2020TipController* tip = m_tip.Get();
-      tip && tip->type == type && tip->textConst == textConst && tip->owner.Get() == parent)
-    return;
-  m_tip = Christmas2020TipController::Create(parent, type, textConst, chest);
-  if (type == 1) AudioManager::PlaySound("sfx_bp_lock");
-  Christmas2020ActivityBI::ShowMainUITip(false);
 }
 
 }  // namespace Corvane

@@ -14,11 +14,12 @@
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/ui/RewardClaimBadge.h"
-#include "activity/ui/RewardTrackCell.h"
+#include "activity/ui/RewardTrackLevelCell.h"
 #include "activity/ui/RewardTrackList.h"
 #include "activity/ui/RewardTrackTip.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Object.h"
+#include "ui/CodeGenView.h"
 
 namespace engine {
 class Animator;
@@ -34,6 +35,7 @@ namespace Corvane {
 
 class Christmas2020MainUIScrollViewController;
 class Christmas2020MainUIMiddleCellController;
+class Christmas2020TipController;
 
 struct Christmas2020TrackTypes {
   using Model = Christmas2020ActivityModel;
@@ -41,8 +43,12 @@ struct Christmas2020TrackTypes {
   using Reward = Christmas2020RewardsConfig;
   using View = Christmas2020MainUIScrollViewController;
   using Cell = Christmas2020MainUIMiddleCellController;
+  using Tip = Christmas2020TipController;
   // Level 0 and 1 keep their golden state while an unlock is pending.
   static constexpr int kGoldLockFromLevel = 2;
+  // Without its clip the lock line stays as it was.
+  static constexpr bool kShowLockWhenClipMissing = false;
+  static void ShowTipAnalytics();
 };
 using IChristmas2020MainUIScrollViewElement = IRewardTrackCell<Christmas2020TrackTypes>;
 using Christmas2020MainUIScrollViewElement = RewardTrackElement<Christmas2020TrackTypes>;
@@ -97,39 +103,48 @@ class Christmas2020MainUIFrontCellController final
   engine::Ref<engine::Button> m_button;
 };
 
-// One level cell of the row.
+// The fixed-reward cell's layout: the root's rect and animator and the two
+// reward buttons. The level cell finds its children by path itself.
+class Christmas2020MUIFixedRewardMiddleCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Christmas2020/Christmas2020MUIFixedRewardMiddleCell";
+  static constexpr const char* AssetPath = "UI/Christmas2020/Christmas2020MUIFixedRewardMiddleCell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> GoldPassGroupTransform;
+  engine::Ref<engine::Button> GoldPassGroupButton;
+  engine::Ref<engine::Transform> FreePassGroupTransform;
+  engine::Ref<engine::Button> FreePassGroupButton;
+  Christmas2020MUIFixedRewardMiddleCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// One level cell of the row: the shared level cell with the level-0 icon,
+// item, chest and card rewards, and box effects on chests and cards.
 class Christmas2020MainUIMiddleCellController final
     : public UIActivityComponent<Christmas2020ActivityModel, Christmas2020ConfigManager,
                                  Christmas2020MainUIMiddleCellController>,
-      public RewardTrackCell<Christmas2020TrackTypes, Christmas2020RewardStateController> {
+      public RewardTrackLevelCell<Christmas2020TrackTypes, Christmas2020RewardStateController> {
  public:
   ACTIVITY_RES_NAME(Christmas2020MainUIMiddleCellController, "Christmas2020MainUIMiddleCell");
   static constexpr const char* kOpenState = "Christmas2020MainUILineLockCell_Open";
   static constexpr const char* kCloseState = "Christmas2020MainUILineLockCell_Close";
   static constexpr const char* kBoxEffect = "Effect_Christmas2020_Box";
-
-  // A preloaded cell when one is left, else a copy of `templateObject`, under `parent`.
-  static Christmas2020MainUIMiddleCellController* Create(engine::Transform* parent, engine::GameObject* templateObject);
-
-  engine::Ref<engine::Button> gold, free;
-  bool lockTarget = false;
+  // Create(parent, templateObject): a preloaded cell when one is left, else a copy of the template.
+  using UIActivityComponent::Create;
+  using RewardTrackLevelCell::Create;
 
   // ---- the row's interface ----
   engine::RectTransform* rectTransform() override { return UIActivityComponent::rectTransform(); }
   engine::GameObject* cellObject() override { return gameObject(); }
   void OnData(Christmas2020MainUIScrollViewElement* element) override;
-  void SetState(Christmas2020MainUIScrollViewElement& element) override;
-  void SetFakeNode(engine::RectTransform* fake) override;
-  void PlayAnimation(bool unlock, float normalized, std::function<void()> onComplete) override;
 
-  engine::Transform* lockNode() const;
-  engine::RectTransform* freeNode() const;
   const std::shared_ptr<Christmas2020RewardsConfig>& Reward() const { return m_reward; }
-  void OnClickReward(bool gold);
-  void OnClickLevel();
-  void OnClickLock();
-  void ShowTip(engine::Transform* parent, int type, int textConst, int chest);
   Christmas2020TipController* Tip() const { return m_tip.Get(); }
+  // The tip of a side that cannot be claimed (the text 23 for a reward of
+  // type 2, else 9): the golden ticket's purchase without a ticket, a
+  // chest's contents, or the plain text.
+  void ShowRewardTip(bool gold);
   // The box effect of a side (0 golden, 1 free), or none.
   engine::GameObject* BoxEffect(int side) const { return side == 0 || side == 1 ? m_boxEffects[side].Get() : nullptr; }
 
@@ -139,22 +154,12 @@ class Christmas2020MainUIMiddleCellController final
 
  private:
   void Bind();
-  void UpdateLevelNode();
   void SetRewardView(int type, engine::Transform* props, engine::Transform* head, int id, int count);
   void SetBoxEffect(int side);
 
   bool bound_ = false;
-  std::shared_ptr<Christmas2020RewardsConfig> m_reward;
-  int m_evaluatedLevel = 0;
-  engine::Ref<engine::Text> m_level, m_levelGray, m_goldCount, m_freeCount;
-  engine::Ref<engine::Image> m_level0Icon;
-  engine::Ref<engine::Button> m_levelNode, m_lockNode;
-  engine::Ref<Christmas2020TipController> m_tip;
-  engine::Ref<engine::Animator> m_animator;
-  engine::Ref<engine::RectTransform> m_animNode, m_levelGrayNode;
   std::array<engine::Ref<engine::GameObject>, 2> m_boxEffects;
   std::array<engine::Ref<engine::Transform>, 4> m_boxEffectMask;
-  engine::Ref<engine::RectTransform> m_fake;
   engine::Ref<engine::Transform> m_goldPropsGroup, m_freePropsGroup, m_goldHeadGroup, m_freeHeadGroup;
 };
 

@@ -24,6 +24,7 @@
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/config/ActivityTableRecords.h"
+#include "activity/ui/NodeLookup.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "app/AtlasUtils.h"
 #include "config/GameConfig.h"
@@ -32,6 +33,7 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "gallery/GalleryCardSprites.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
@@ -46,15 +48,9 @@ namespace Corvane {
 
 namespace albumstages {
 
-inline engine::Transform* Child(engine::Transform* t, std::string_view path) { return t ? t->Find(path) : nullptr; }
-template <class C>
-C* At(engine::Transform* t, std::string_view path) {
-  engine::Transform* c = Child(t, path);
-  return c ? c->gameObject()->GetComponent<C>() : nullptr;
-}
-inline void Show(engine::Transform* t, bool on) {
-  if (t) t->gameObject()->SetActive(on);
-}
+using uinode::At;
+using uinode::Child;
+using uinode::Show;
 
 // The album's refresh ("GALLERY_REFRESH_ACTIVITY_MAIN_UI": open the gift
 // window unless its special flag is set) and a completed stage of event type
@@ -65,14 +61,32 @@ void ListenToAlbum(activityui::ListenerSet& listeners, int activityType, std::fu
 // multiplier badge (hidden here). Bound where it sits, its position kept.
 class TipRewardTipView : public CodeGenView {
  public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<engine::Transform> __MultipleStateTransform;
+  engine::Ref<engine::RectTransform> __MultipleStateRectTransform;
   engine::Ref<engine::GameObject> __MultipleStateGameObject;
+  engine::Ref<engine::Transform> __MultipleTextTransform;
+  engine::Ref<engine::RectTransform> __MultipleTextRectTransform;
   engine::Ref<engine::Text> __MultipleTextTextMesh;
   TipRewardTipView() {
+    Bind("", RectTransform);
+    Bind("__IconImage", __IconImageTransform);
+    Bind("__IconImage", __IconImageRectTransform);
     Bind("__IconImage", __IconImageImage);
+    Bind("__QuantityText", __QuantityTextTransform);
+    Bind("__QuantityText", __QuantityTextRectTransform);
     Bind("__QuantityText", __QuantityTextTextMesh);
+    Bind("__MultipleState", __MultipleStateTransform);
+    Bind("__MultipleState", __MultipleStateRectTransform);
     Bind("__MultipleState", __MultipleStateGameObject);
+    Bind("__MultipleState/__MultipleText", __MultipleTextTransform);
+    Bind("__MultipleState/__MultipleText", __MultipleTextRectTransform);
     Bind("__MultipleState/__MultipleText", __MultipleTextTextMesh);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
@@ -86,10 +100,12 @@ template <class TipView>
 class TipRewardView : public CodeGenView {
  public:
   static constexpr int kTips = 3;
+  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Animator> Animator;
   std::array<engine::Ref<engine::Transform>, kTips> TipTransforms;
   std::array<TipView, kTips> Tips;
   TipRewardView() {
+    Bind("", RectTransform);
     Bind("", Animator);
     for (int i = 0; i < kTips; ++i)
       Bind("Root/RewardsContent/**Tip" + std::to_string(i + 1), TipTransforms[static_cast<size_t>(i)]);
@@ -109,6 +125,9 @@ class TipReward : public engine::Behaviour {
  public:
   using View = typename T::TipRewardView;
   using TipView = std::remove_reference_t<decltype(std::declval<View&>().Tips[0])>;
+  TipReward() = default;
+  // A copy binds its own pop-up at its first use.
+  TipReward(const TipReward& other) : engine::Behaviour(other) {}
   const View& view() const { return _view; }
   // Entry i's node (0..2); null when the layout lacks it.
   engine::Transform* Entry(int i) {
@@ -132,7 +151,7 @@ class TipReward : public engine::Behaviour {
       auto it = dict.find(stage.RewardCard());
       const auto& album = T::Model::Instance()->GalleryActivityConfig;
       if (it != dict.end() && it->second && album)
-        AtlasUtils::SetAtlas(icon, album->Atlas(), it->second->ImageName());
+        icon->SetSprite(GalleryActivityRes::CardSprite(*album, it->second->ImageName()));
       if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform())) {
         const engine::Vector2 size = rect->Size();
         if (size.x > 0 && size.y > 0) {

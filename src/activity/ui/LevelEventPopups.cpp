@@ -210,7 +210,7 @@ engine::GameObject* PlaceTipBubble(engine::Transform* bubble, engine::Transform*
 // ---- lucky-days icon ----
 
 void LuckyDaysApplyState(engine::GameObject* icon, bool active, engine::Animator* animator,
-                         const std::string& appearState) {
+                         engine::SkeletonFigure* skeleton, const std::string& appearState) {
   if (!icon) return;
   auto* canvas = icon->GetComponent<engine::Canvas>();
   if (!canvas) canvas = icon->AddComponent<engine::Canvas>();
@@ -220,8 +220,7 @@ void LuckyDaysApplyState(engine::GameObject* icon, bool active, engine::Animator
     animator->SetEnabled(true);
     if (animator->Play(appearState, 0.0f)) AudioManager::PlaySound("sfx_bpstart_double");
   }
-  if (auto* spine = icon->GetComponent<engine::SkeletonFigure>())
-    if (spine->Rebuild()) AudioManager::PlaySound("sfx_bp_doublebar");
+  if (skeleton && skeleton->Rebuild()) AudioManager::PlaySound("sfx_bp_doublebar");
 }
 
 bool LuckyDaysSecondPassed(float& last) {

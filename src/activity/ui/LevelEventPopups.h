@@ -23,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "ui/CodeGenView.h"
 
@@ -136,7 +137,7 @@ engine::GameObject* PlaceTipBubble(engine::Transform* bubble, engine::Transform*
 // One step of the icon: canvas on exactly while `active`; on a start the
 // appear state and the skeleton's start, each with its sound.
 void LuckyDaysApplyState(engine::GameObject* icon, bool active, engine::Animator* animator,
-                         const std::string& appearState);
+                         engine::SkeletonFigure* skeleton, const std::string& appearState);
 // True (and `last` moved to now) once a second of real time passed since `last` (or it is negative).
 bool LuckyDaysSecondPassed(float& last);
 engine::Text* TextAtPath(engine::GameObject* root, std::string_view path);
@@ -149,6 +150,7 @@ class LuckyDaysIcon : public UIActivityComponent<TModel, TConfig, TDerived> {
     m_timer = TextAtPath(go, TDerived::kTimerPath);
     m_count = TextAtPath(go, "BGImage/Text");
     m_animator = go->GetComponent<engine::Animator>();
+    m_skeletonAnimator = go->GetComponent<engine::SkeletonFigure>();
     bound_ = true;
     if (engine::Text* count = m_count.Get()) count->SetText("X" + std::to_string(Model().luckyDaysRewardRate()));
     m_lastActive = !Model().luckyDaysActived();
@@ -164,7 +166,8 @@ class LuckyDaysIcon : public UIActivityComponent<TModel, TConfig, TDerived> {
     const bool active = Model().luckyDaysActived();
     if (active != m_lastActive) {
       m_lastActive = active;
-      LuckyDaysApplyState(this->gameObject(), active, m_animator.Get(), std::string(TDerived::resName) + "_appear");
+      LuckyDaysApplyState(this->gameObject(), active, m_animator.Get(), m_skeletonAnimator.Get(),
+                          std::string(TDerived::resName) + "_appear");
       m_time = -1;
     }
     if (!active || !m_timer || !LuckyDaysSecondPassed(m_time)) return;
@@ -173,6 +176,7 @@ class LuckyDaysIcon : public UIActivityComponent<TModel, TConfig, TDerived> {
 
   engine::Ref<engine::Text> m_timer, m_count;
   engine::Ref<engine::Animator> m_animator;
+  engine::Ref<engine::SkeletonFigure> m_skeletonAnimator;
   bool m_lastActive = false;
   bool bound_ = false;
   float m_time = -1;

@@ -67,8 +67,10 @@ struct Walker {
       if (c->IsDestroyed()) continue;
       Component* raw = c.get();
       if (detail::ComponentAs<Graphic>(raw)) anyGraphic = true;
-      if (auto* cv = detail::ComponentAs<Canvas>(raw); cv && !isSortRoot && cv->Enabled() && cv->overrideSorting)
-        return;  // drawn in its own place
+      if (auto* cv = detail::ComponentAs<Canvas>(raw); cv && !isSortRoot) {
+        if (!cv->Enabled()) return;         // a switched-off canvas hides its subtree
+        if (cv->overrideSorting) return;    // drawn in its own place
+      }
       if (auto* m = detail::ComponentAs<Mask>(raw); m && m->Enabled() && !m->showMaskGraphic) hidesGraphic = true;
       if (auto* h = detail::ComponentAs<InvertedMask>(raw); h && h->Enabled()) hole = h;
     }

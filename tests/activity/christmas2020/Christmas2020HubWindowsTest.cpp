@@ -14,7 +14,9 @@
 #include "Christmas2020Fixture.h"
 #include "activity/christmas2020/Christmas2020LevelUpBuy.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
+#include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/christmas2020/Christmas2020LobbyButton.h"
+#include "activity/christmas2020/Christmas2020QuickPlayButton.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
 #include "config/LocaleConfigManager.h"
@@ -658,6 +660,65 @@ TEST_F(Christmas2020ButtonTest, FlownCoinsShowTheirSignedCountWhileTheAppearAnim
   EXPECT_TRUE(button->gameObject()->Find(Christmas2020ButtonController::kGain)->ActiveSelf());
   Seconds(1.2);
   EXPECT_FALSE(button->gameObject()->Find(Christmas2020ButtonController::kGain)->ActiveSelf());
+}
+
+TEST_F(Christmas2020ButtonTest, TheTimerAndTheReminderFollowTheModelAndATapOnRootOpensTheMainWindow) {
+  EXPECT_EQ(button->view().MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(TextOf(button->gameObject(), Christmas2020ButtonController::kTimer), M().GetStateLastTimeString());
+  EXPECT_FALSE(button->gameObject()->Find(Christmas2020ButtonController::kGain)->ActiveSelf()) << "hidden at first";
+  auto reminderShown = [this] { return button->gameObject()->Find(Christmas2020ButtonController::kReminder)->ActiveSelf(); };
+  EXPECT_EQ(reminderShown(), M().hasUnclaimedReward());
+  // A track level reached makes its free reward claimable; the reminder shows on the next frame.
+  M().AddCoin(100);
+  ASSERT_TRUE(M().hasUnclaimedReward());
+  Step();
+  EXPECT_TRUE(reminderShown());
+  Press(button->gameObject(), "Root");
+  Step();
+  EXPECT_EQ(windows.back(), "main");
+}
+
+// ---- quick play ----------------------------------------------------------------------------------
+
+TEST_F(Christmas2020HubWindowsTest, TheQuickPlayButtonOpensTheStartWindowOnlyFromItsOwnChildButton) {
+  engine::GameObject* go = engine::Resources::InstantiateLayout(Christmas2020QuickPlayButtonView::AssetPath, nullptr);
+  ASSERT_NE(go, nullptr);
+  go->transform()->SetLocalPosition({25, 25, 0});
+  auto* quick = go->AddComponent<Christmas2020QuickPlayButtonController>();
+  Step();
+  EXPECT_EQ(quick->view().MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(go->transform()->LocalPosition().x, 0.f) << "bound with the position reset";
+  Press(go, "");
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Christmas2020StartUIController::kLayout)) << "the root only frames it";
+  Press(go, "Christmas2020QuickPlayButton");
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Christmas2020StartUIController::kLayout));
+  // Once the event is over the button hides itself.
+  At(kEnd + 10);
+  Step();
+  EXPECT_FALSE(go->ActiveSelf());
+  engine::Destroy(go);
+}
+
+// ---- gift cells --------------------------------------------------------------------------------
+
+TEST_F(Christmas2020HubWindowsTest, AGiftRewardCellShowsItsRewardThroughItsBindingAndAnUnknownIdStaysHidden) {
+  auto& stages = const_cast<ActivityConfigManager::Rows<ActivityStage>&>(M().Sheets().Stages());
+  ASSERT_GE(stages.size(), 1u);
+  stages[0]->RewardType = std::vector<int>{2, 999, 1};
+  stages[0]->RewardCount = std::vector<int>{30, 1, 5};
+  auto* gift = Christmas2020GiftRewardController::Open(1);
+  ASSERT_NE(gift, nullptr);
+  const auto& view = gift->view();
+  EXPECT_EQ(view.MissingPaths(), std::vector<std::string>{});
+  for (const auto& cell : view.__RewardView) EXPECT_EQ(cell.MissingPaths(), std::vector<std::string>{});
+  const std::string cells = "__ROOT/MiddleGroup/__RewardGroup/__Reward";
+  EXPECT_TRUE(Shown(gift, cells + "1"));
+  EXPECT_NE(TextOf(gift->gameObject(), cells + "1/__Text"), "") << "the amount text of coins";
+  EXPECT_FALSE(Shown(gift, cells + "2")) << "no reward kind 999";
+  EXPECT_TRUE(Shown(gift, cells + "3"));
+  EXPECT_FALSE(Shown(gift, cells + "4"));
 }
 
 }  // namespace

@@ -98,6 +98,13 @@ TEST_F(Christmas2020WindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAn
        "RandomRewardGroup", {"RandomRewardGroup"}},
       {"Christmas2020FixedGetReward", WindowOn<Christmas2020GetRewardController>(ui + "Christmas2020FixedGetReward"),
        "Root/QuitButton", {"Root/QuitButton"}},
+      // The help window binds the rules' background effect, and its own binding in it.
+      {"Christmas2020MainHelp", WindowOn<Christmas2020MainHelpController>(ui + "Christmas2020MainHelp"),
+       "Root/RulesGroup/BGeffect", {"Root/RulesGroup/BGeffect"}},
+      {"Christmas2020GiftReward", WindowOn<Christmas2020GiftRewardController>(ui + "Christmas2020GiftReward"),
+       "__ROOT/BottomGroup/__ConfirmButton",
+       {"__ROOT/BottomGroup/__ConfirmButton", "__ROOT/BottomGroup/__ConfirmButton", "__ROOT/BottomGroup/__ConfirmButton",
+        "__ROOT/BottomGroup/__ConfirmButton"}},
       {"Christmas2020Notice", WindowOn<Christmas2020StartNoticeController>(ui + "Christmas2020Notice"),
        "ROOT/BottomGroup/PlayButton", {"ROOT/BottomGroup/PlayButton", "ROOT/BottomGroup/PlayButton/Label"}},
   };
