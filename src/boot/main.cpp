@@ -227,7 +227,7 @@ const char* StatusText(LoginStatus status) {
   return "?";
 }
 
-void ShowSampleWindow(const std::string& name);
+bool ShowSampleWindow(const std::string& name);
 
 // Prints a line whenever the login state or the save's versions move, so a
 // player at the terminal sees the login and the profile sync happen.
