@@ -320,6 +320,8 @@ class XmasMainUI2View : public XmasGiftCellsView {
   engine::Ref<engine::Button> ConfirmBuildButton, CancelBuildButton;
   engine::Ref<engine::GameObject> SaleButtons, HourlyBonus;
   engine::Ref<engine::Image> CakeIcon;
+  engine::Ref<engine::Animator> Animator, EnergyAnimator, DiamondsAnimator;
+  engine::Ref<engine::Slider> ProgressSlider;
   XmasMainUI2View();
 };
 
@@ -330,7 +332,11 @@ class XmasSceneView : public CodeGenView {
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasScene";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasScene";
   engine::Ref<engine::Transform> Scene;
-  XmasSceneView() { Bind("ScrollView/Viewport/Content/Scene", Scene); }
+  engine::Ref<engine::Button> BackgroundButton;
+  XmasSceneView() {
+    Bind("ScrollView/Viewport/Content/Scene", Scene);
+    Bind("ScrollView/Viewport/Content/Scene/Background", BackgroundButton);
+  }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
@@ -340,6 +346,7 @@ class XmasDecorationView : public CodeGenView {
  public:
   engine::Ref<engine::Button> BuildPointButton;
   engine::Ref<engine::GameObject> BuildGroup;
+  engine::Ref<engine::Animator> BuildingAnimator;
   engine::Ref<engine::Image> BuildImage;
   engine::Ref<engine::Button> ReadglassButton;
   engine::Ref<engine::GameObject> Christmastree, Fireworks;
