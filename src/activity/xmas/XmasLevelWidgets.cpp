@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -138,6 +139,13 @@ void XmasGameUIController::SetData(int count, engine::Vector2 srcPos) {
 
 XmasFloatingObjectController* XmasFloatingObjectController::Create(engine::GameObject* parent, LevelCollection* lc,
                                                                    int sortingOrder, bool bell) {
+  // The panel's appear clip raises the count-up.
+  static const bool events = [] {
+    engine::AnimationEvents::Register<XmasFloatingObjectAnimator>("OnAnimationShowNumber",
+                                                                  &XmasFloatingObjectAnimator::OnAnimationShowNumber);
+    return true;
+  }();
+  (void)events;
   const Phase phase = PhaseOf(bell);
   if (!parent || !Collects(lc, phase)) return nullptr;
   engine::GameObject* go = engine::Resources::InstantiateLayout(

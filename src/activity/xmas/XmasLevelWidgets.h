@@ -68,6 +68,7 @@ class XmasFloatingObjectController : public engine::Behaviour {
 class XmasFloatingObjectAnimator : public engine::Behaviour {
  public:
   static constexpr float kSeconds = 0.25f;
+  static constexpr const char* kAppear = "XmasFloatingObject_appear";
   void Init(engine::Text* txt, int target);
   void OnAnimationShowNumber();
   int Shown() const { return cur_; }

@@ -111,8 +111,8 @@ TEST_F(XmasLevelTest, TheResultPanelCountsUpOnItsSignalAndTellsTheMultiplier) {
     if (c.badge) {
       EXPECT_EQ(TextOf(root, "XmasFloatingObject/__DoubleGroup/Image/__DoubleText"), "x3");
     }
-    root->Find("XmasFloatingObject")->GetComponent<XmasFloatingObjectAnimator>()->OnAnimationShowNumber();
-    Step(30);
+    // The appear clip raises the count-up; nothing else does.
+    Step(60);
     EXPECT_EQ(TextOf(root, "XmasFloatingObject/QuantityGroup/__QuantityText"), "9");
     windows.clear();
     panel->OnClick();
