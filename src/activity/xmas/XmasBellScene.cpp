@@ -37,6 +37,7 @@
 #include "ui/widgets/HideWithTouchOutside.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneController, XmasSceneController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUI2Controller, XmasMainUI2Controller);
@@ -278,6 +279,8 @@ void XmasMainUI2Controller::PrivateAwake() {
   });
   Hook(view_.BackButton.Get(), [] {
     AudioManager::PlaySound("sfx_button_s");
+    // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
+    UiLoadingController::SetLoadingPrefab("", true);
     ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
   });
   Hook(view_.ConfirmBuildButton.Get(), [self] {
