@@ -86,10 +86,20 @@ void XmasWindowBase::Listen(const std::string& name, std::function<void(BaseEven
   listeners_.emplace_back(name, EventDispatcher::Instance()->AddEventListener(name, std::move(fn)));
 }
 
-void XmasWindowBase::OnDestroy() {
+void XmasWindowBase::StopListening() {
   if (EventDispatcher::HasInstance())
     for (auto& [name, token] : listeners_) EventDispatcher::Instance()->RemoveEventListener(name, token);
   listeners_.clear();
+}
+
+void XmasWindowBase::OnCloseWindow(bool destroy) {
+  // Every window listens from its opening: a reopened window listens once.
+  StopListening();
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void XmasWindowBase::OnDestroy() {
+  StopListening();
   UIWindow::OnDestroy();
 }
 

@@ -39,6 +39,9 @@ class GalleryActivityConfig;
 class LevelCollection;
 
 class XmasWindowBase : public UIWindow {
+ public:
+  void OnCloseWindow(bool destroy = false) override;
+
  protected:
   void OnDestroy() override;
   void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
@@ -59,6 +62,7 @@ class XmasWindowBase : public UIWindow {
   engine::Ref<engine::Transform> panel_;
 
  private:
+  void StopListening();
   std::vector<std::pair<std::string, uint64_t>> listeners_;
 };
 

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/BuildPaths.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "economy/currency/DiamondModel.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
 #include "activity/xmas/XmasWarnings.h"
@@ -229,6 +232,7 @@ TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
   scene->OnBuildClick(1);
   Record().Bell = 30;
   main->OnConfirmBuild();
+  Step();
   EXPECT_EQ(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
   const auto rows = static_cast<float>(Bell().Config().XmasDecorationConfigs().size());
   EXPECT_FLOAT_EQ(slider->Value(), 1.0f / rows);
@@ -263,6 +267,27 @@ TEST_F(XmasBellSceneTest, TipsCloseOnTheBackgroundAndOnPressesOutsideThem) {
   outside.position = engine::LocalToScreenPoint(rect, {r.xMax() + 40, r.yMax() + 40});
   scene->OnPointerDown(outside);
   EXPECT_FALSE(main->TipShown(0)) << "forwarded by the scene";
+}
+
+// A closed window hears nothing; reopened, it listens once and its bars are
+// filled again from the events it sends itself.
+TEST_F(XmasBellSceneTest, AClosedBellWindowStopsListeningAndAReopenedOneListensAgain) {
+  ASSERT_NE(main, nullptr);
+  engine::Text* diamonds = main->view().DiamondsText.Get();
+  ASSERT_NE(diamonds, nullptr);
+  const std::string path = Bell().GetResFolder() + "/" + XmasMainUI2Controller::kName;
+  ASSERT_TRUE(UIManager::Instance()->CloseWindow(path));
+  Step();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(777, 1));
+  Step();
+  EXPECT_NE(diamonds->text(), "777") << "closed";
+  XmasMainUI2Controller* again = XmasMainUI2Controller::Open();
+  ASSERT_EQ(again, main) << "the hidden window is shown again";
+  Step();
+  EXPECT_EQ(diamonds->text(), std::to_string(DiamondModel::Instance()->DiamondNumber()));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(778, 1));
+  Step();
+  EXPECT_EQ(diamonds->text(), "778");
 }
 
 }  // namespace
