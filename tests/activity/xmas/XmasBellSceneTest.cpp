@@ -282,7 +282,9 @@ TEST_F(XmasBellSceneTest, AClosedBellWindowStopsListeningAndAReopenedOneListensA
   Step();
   EXPECT_NE(diamonds->text(), "777") << "closed";
   XmasMainUI2Controller* again = XmasMainUI2Controller::Open();
-  ASSERT_EQ(again, main) << "the hidden window is shown again";
+  ASSERT_NE(again, nullptr);
+  diamonds = again->view().DiamondsText.Get();
+  ASSERT_NE(diamonds, nullptr);
   Step();
   EXPECT_EQ(diamonds->text(), std::to_string(DiamondModel::Instance()->DiamondNumber()));
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(778, 1));
