@@ -357,6 +357,8 @@ void XmasMainUITipRewardController::Init(const ActivityStage& stage) {
     UpdateRewardTips(static_cast<int>(i), types[i], counts[i]);
   if (stage.RewardCard() >= 0 && i < view_.Slots.size() && view_.Slots[i]) {
     Show(view_.Slots[i].Get(), true);
+    // The card's picture comes from the snow album for either phase's stage.
+    XmasRewardController::ShowStageCard(view_.SlotImages[i].Get(), Snow().GalleryActivityConfig.get(), stage.RewardCard());
     if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText("1");
   }
 }
@@ -370,7 +372,7 @@ void XmasMainUITipRewardController::UpdateRewardTips(int index, int rewardId, in
   if (!row) return;
   Show(slot, true);
   if (engine::Image* img = view_.SlotImages[i].Get(); img && !row->Image().empty())
-    img->SetSprite("UICommon/UICommon", row->Image());
+    if (img->SetSprite("UICommon/UICommon", row->Image())) img->SetNativeSize();
   if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
 }
 

@@ -256,11 +256,16 @@ XmasMainUI2View::XmasMainUI2View() {
   Bind("ROOT/ActivityUI/InsertVerticalGroup", SaleButtons);
   Bind("ROOT/HourlyBonus", HourlyBonus);
   Bind("ROOT/HourlyBonus/CakeBg/CandyButton/Cake", CakeIcon);
+  Bind("", Animator);
+  Bind("ROOT/TopGroup/Energy", EnergyAnimator);
+  Bind("ROOT/TopGroup/Diamonds", DiamondsAnimator);
+  Bind("ROOT/StageGroup/ProgressSlider", ProgressSlider);
 }
 
 XmasDecorationView::XmasDecorationView(bool tree) {
   Bind("BuildPointButton", BuildPointButton);
   Bind("BuildGroup", BuildGroup);
+  Bind("BuildGroup", BuildingAnimator);
   Bind("BuildGroup/BuildImage", BuildImage);
   if (!tree) return;
   Bind("ReadglassButton", ReadglassButton);

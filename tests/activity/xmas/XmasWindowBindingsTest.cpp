@@ -78,7 +78,7 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "ROOT/HourlyBonus/CakeBg/CandyButton/Cake",
        {"ROOT/HourlyBonus/CakeBg/CandyButton/Cake"}},
       {"XmasScene", WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene",
-       {"ScrollView/Viewport/Content/Scene"}},
+       {"ScrollView/Viewport/Content/Scene", "ScrollView/Viewport/Content/Scene/Background"}},
       // The common pause layout under the bell level's controller; a boost
       // slot goes with its button and its state marks.
       {"PauseWindow", WindowOn<XmasPauseController>(XmasPauseView::AssetPath), "Pause/Button/ExitButton",
