@@ -62,11 +62,7 @@ void OnShieldConsumed(BaseEvent& /*event*/) {
 
 RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
-void SetLoading() {
-  const std::string art = M().GetLoadingResPath();
-  if (!M().GetUiPath().empty() && CorvaneKit::Asset::IsSafeRelativePath(art))
-    UiLoadingController::SetLoadingPrefab(art, false);
-}
+void SetLoading() { M().SetLoading(); }
 
 void ChangeScene(SceneType target, std::any parm) {
   if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {target, std::move(parm)});
