@@ -117,27 +117,73 @@ class HamburgerRushTipRewardController : public CloseWithTouchOutside {
   RushTipRewardView view_{false};
 };
 
+// The badge's layout.
+class HamburgerRushFloatingObjectView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushFloatingObject";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushFloatingObject";
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Text> __ProgressTextTextMesh;
+  HamburgerRushFloatingObjectView() {
+    Bind("Root/BgImage/TipButton", TipButtonButton);
+    Bind("Root/BgImage/__IconImage", __IconImageImage);
+    Bind("Root/ProgressBar", ProgressBarSlider);
+    Bind("Root/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  }
+};
+
 // The badge in the level-completed window: the round picture and the streak
 // against the round's goal; a tap opens the main window.
 class HamburgerRushFloatingObjectController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/HamburgerRush/HamburgerRushFloatingObject";
+  static constexpr const char* kLayout = HamburgerRushFloatingObjectView::AssetPath;
+  HamburgerRushFloatingObjectController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushFloatingObjectController(const HamburgerRushFloatingObjectController& other)
+      : engine::Behaviour(other) {}
   // Null unless the rush runs.
   static HamburgerRushFloatingObjectController* Create(engine::Transform* parent, int sortingOrder);
+  const HamburgerRushFloatingObjectView& view() const { return view_; }
 
  protected:
   void Awake() override;
+
+ private:
+  HamburgerRushFloatingObjectView view_;
 };
 
 // True for the gift of the last stage of the last round (its prize: the cards).
 bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i);
 
+// The lobby button's layout.
+class HamburgerRushButtonView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushButton";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushButton";
+  engine::Ref<engine::Button> __HolidaySaleButtonButton;
+  engine::Ref<engine::Image> __SaleImageImage;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::GameObject> __HolidaySaleReminder;  // not used
+  HamburgerRushButtonView() {
+    Bind("__HolidaySaleButton", __HolidaySaleButtonButton);
+    Bind("__HolidaySaleButton/__SaleImage", __SaleImageImage);
+    Bind("__HolidaySaleButton/__TimerText", __TimerTextTextMesh);
+    Bind("__HolidaySaleReminder", __HolidaySaleReminder);
+  }
+};
+
 // "UI/HamburgerRush/HamburgerRushButton" in the lobby's event list.
 class HamburgerRushButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/HamburgerRush/HamburgerRushButton";
+  static constexpr const char* kLayout = HamburgerRushButtonView::AssetPath;
+  HamburgerRushButtonController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushButtonController(const HamburgerRushButtonController& other) : MainUIScrollListButton(other) {}
   static HamburgerRushButtonController* Create(engine::Transform* parent);
   std::string Key() override;
+  const HamburgerRushButtonView& view() const { return view_; }
 
  protected:
   void Awake() override;
@@ -145,7 +191,8 @@ class HamburgerRushButtonController : public MainUIScrollListButton {
 
  private:
   void UpdateTime();
-  float tick_ = 1.0f;
+  float tick_ = 0.0f;
+  HamburgerRushButtonView view_;
 };
 
 }  // namespace Corvane
