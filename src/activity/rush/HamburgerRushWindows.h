@@ -21,6 +21,9 @@ namespace Corvane {
 
 class HamburgerRushMainUIController : public RushWindow {
  public:
+  HamburgerRushMainUIController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushMainUIController(const HamburgerRushMainUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushMainUI";
   static HamburgerRushMainUIController* Open(bool isAuto, bool inLevel);
   static HamburgerRushMainUIController* Get();
@@ -59,6 +62,9 @@ class HamburgerRushMainUIController : public RushWindow {
 
 class HamburgerRushFailNoticeController : public RushWindow {
  public:
+  HamburgerRushFailNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushFailNoticeController(const HamburgerRushFailNoticeController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailNotice";
   static HamburgerRushFailNoticeController* Open();
   void PrivateAwake() override;
@@ -70,6 +76,9 @@ class HamburgerRushFailNoticeController : public RushWindow {
 
 class HamburgerRushHelpUIController : public RushWindow {
  public:
+  HamburgerRushHelpUIController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushHelpUIController(const HamburgerRushHelpUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushHelpUI";
   static HamburgerRushHelpUIController* Open();
   void PrivateAwake() override;
@@ -83,6 +92,9 @@ class HamburgerRushHelpUIController : public RushWindow {
 // progress, keep playing or leave.
 class HamburgerRushFailUIController : public RushWindow {
  public:
+  HamburgerRushFailUIController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushFailUIController(const HamburgerRushFailUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailUI";
   // Null unless the rush runs and the level banked the streak. `stay` runs on
   // close and keep playing, `leave` on leave.
@@ -104,6 +116,9 @@ class HamburgerRushFailUIController : public RushWindow {
 // press outside its text's background closes it.
 class HamburgerRushTipRewardController : public CloseWithTouchOutside {
  public:
+  HamburgerRushTipRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushTipRewardController(const HamburgerRushTipRewardController& other) : CloseWithTouchOutside(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushTipReward";
   static HamburgerRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;

@@ -35,6 +35,9 @@ class LevelRushWindow : public RushWindow {
 
 class LevelRushMainController : public LevelRushWindow {
  public:
+  LevelRushMainController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushMainController(const LevelRushMainController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushMain";
   static LevelRushMainController* Open();
   static LevelRushMainController* Get();
@@ -53,6 +56,9 @@ class LevelRushMainController : public LevelRushWindow {
 
 class LevelRushNoticeController : public LevelRushWindow {
  public:
+  LevelRushNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushNoticeController(const LevelRushNoticeController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushNotice";
   static LevelRushNoticeController* Open();
   void PrivateAwake() override;
@@ -143,6 +149,9 @@ class LevelRushIconController : public engine::Behaviour {
 
 class LevelRushHelpController : public LevelRushWindow {
  public:
+  LevelRushHelpController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushHelpController(const LevelRushHelpController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushHelp";
   static LevelRushHelpController* Open();
   void PrivateAwake() override;
@@ -160,6 +169,9 @@ class LevelRushHelpController : public LevelRushWindow {
 
 class LevelRushFailedController : public LevelRushWindow {
  public:
+  LevelRushFailedController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushFailedController(const LevelRushFailedController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushFailed";
   static LevelRushFailedController* Open();
   void PrivateAwake() override;
@@ -175,6 +187,9 @@ class LevelRushFailedController : public LevelRushWindow {
 // amounts, position for position, one item each under "Content".
 class LevelRushRewardController : public LevelRushWindow {
  public:
+  LevelRushRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushRewardController(const LevelRushRewardController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushReward";
   static constexpr const char* kItemLayout = "UI/LevelRush/LevelRushRewardItem";
   static LevelRushRewardController* Open(std::function<void()> onClose, std::vector<int> indexes,
@@ -196,6 +211,10 @@ class LevelRushRewardController : public LevelRushWindow {
 // One reward of the round reward window: its icon and amount text.
 class LevelRushRewardItemController : public engine::Behaviour {
  public:
+  LevelRushRewardItemController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushRewardItemController(const LevelRushRewardItemController& other)
+      : engine::Behaviour(other), RewardIndex(other.RewardIndex), RewardNum(other.RewardNum) {}
   void Init(int rewardIndex, int num);
   int RewardIndex = 0;
   int RewardNum = 0;

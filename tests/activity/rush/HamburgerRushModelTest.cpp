@@ -299,6 +299,11 @@ TEST_F(HamburgerRushModelTest, TheLobbyButtonOpensTheMainWindowAndTheFailNoticeJ
   auto* button = HamburgerRushButtonController::Create(list->transform());
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->view().MissingPaths().empty());
+  // A copy of the button keeps its component (and binds its own children).
+  engine::GameObject* copy = engine::Instantiate(button->gameObject(), list);
+  auto* copied = copy->GetComponent<HamburgerRushButtonController>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied->view().__HolidaySaleButtonButton.Get(), button->view().__HolidaySaleButtonButton.Get());
   ASSERT_TRUE(button->view().__TimerTextTextMesh);
   EXPECT_EQ(button->view().__TimerTextTextMesh->text(), M()->GetActivityLeftTimeString());
   button->view().__HolidaySaleButtonButton->onClick.Invoke();
