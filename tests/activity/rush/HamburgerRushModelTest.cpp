@@ -190,6 +190,7 @@ TEST_F(HamburgerRushModelTest, TargetLevelsFollowTheStarsOfTheLoadedWorlds) {
 // The fail notice: once, in the reward period, after the help, while no stage
 // waits, the cards are not active and some round is unfinished.
 TEST_F(HamburgerRushModelTest, TheFailNoticePopsOnceInTheRewardPeriodOnlyWhenNothingElseWaits) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   struct Case {
     const char* what;
     uint64_t now;

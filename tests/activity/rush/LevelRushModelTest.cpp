@@ -174,6 +174,7 @@ TEST_F(LevelRushModelTest, WithTheSwitchOpenACompletedLevelStartsARoundForThePla
 }
 
 TEST_F(LevelRushModelTest, AReachedTargetClaimsTheRoundWithAnEmptyRewardSet) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   SavedRound(now - 1000, 4, false);
   int closed = 0;
   EXPECT_FALSE(M()->CheckClaimReward([&] { ++closed; })) << "one star short";
