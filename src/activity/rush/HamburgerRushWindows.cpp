@@ -49,13 +49,15 @@ bool InLobby() {
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
 
-// Places a stage cell along the bar by its threshold (its height stays).
+// Places a stage cell along the bar by its threshold, measured from the
+// parent's left edge whatever the cell's anchor (its height stays).
 void PlaceCell(engine::GameObject* cell, float fraction) {
   if (!cell) return;
   auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
   auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
   if (!rect || !parent) return;
-  rect->anchoredPosition.x = parent->Size().x * fraction;
+  const float width = parent->Size().x;
+  rect->anchoredPosition.x = width * fraction - width * rect->anchorMin.x;
 }
 
 // A stage's rewards: reward id -> amount.

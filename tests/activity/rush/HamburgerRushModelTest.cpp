@@ -17,6 +17,7 @@
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "level/LevelStreakListener.h"
 #include "level/ui/LevelFailedUIController.h"
@@ -321,6 +322,25 @@ TEST_F(HamburgerRushModelTest, TheLobbyButtonOpensTheMainWindowAndTheFailNoticeJ
   EXPECT_EQ(continues, 0);
   UIManager::SetWorldCheckHooks(nullptr, nullptr);
   engine::Destroy(list);
+  Step();
+}
+
+// Stage cells stand along the bar by threshold, from the bar's left edge:
+// [3, 6, 10] on a 600-wide group puts them at 180, 360 and 600.
+TEST_F(HamburgerRushModelTest, TheStageCellsStandAlongTheBarByTheirThresholds) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  auto* window = HamburgerRushMainUIController::Open(false, true);
+  ASSERT_NE(window, nullptr);
+  const float expected[] = {180.f, 360.f, 600.f};
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = window->view().Cells[static_cast<size_t>(i)].Root.Get();
+    ASSERT_NE(cell, nullptr);
+    auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+    auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
+    ASSERT_EQ(parent->Size().x, 600.f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.x + 600.f * rect->anchorMin.x, expected[i]) << "cell " << i;
+  }
+  HamburgerRushMainUIController::Close();
   Step();
 }
 
