@@ -91,6 +91,8 @@ LevelRushNoticeView::LevelRushNoticeView() {
   Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
   Bind("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", GiftNumText);
   Bind("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", GiftBar);
+  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup", GiftBaseGroupButton);
+  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup/TipsNode", TipsNode);
 }
 
 LevelRushFailedView::LevelRushFailedView() {

@@ -112,7 +112,8 @@ class LevelRushNoticeView : public RushView {
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushNotice";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushNotice";
   engine::Ref<engine::GameObject> Root, TimerGroup, AimGiftGroup;
-  engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton;
+  engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton, GiftBaseGroupButton;
+  engine::Ref<engine::Transform> TipsNode;
   engine::Ref<engine::Text> GiftNumText;
   engine::Ref<engine::Slider> GiftBar;
   LevelRushNoticeView();
