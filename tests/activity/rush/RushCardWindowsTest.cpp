@@ -57,9 +57,9 @@ class RushCardWindowsTest : public testsupport::WorldTest {
     StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
     auto& table = GameConfigManager::Instance()->RewardsConfigs;
     table.emplace();
-    table->push_back(Reward(1, 1, "icon_gem"));
-    table->push_back(Reward(2, 2, "icon_coin"));
-    table->push_back(Reward(101, 2, "icon_coin_big"));
+    table->push_back(Reward(1, 1, "rw_gem"));
+    table->push_back(Reward(2, 2, "rw_coin"));
+    table->push_back(Reward(101, 2, "rw_coin_big"));
     // Symbol 1 pays two rewards, symbol 2 one; the free card's bonus is 5 gems.
     ASSERT_TRUE(LevelRushModel::Tables().InitFromText(R"({
       "mainconfig": [{"Id": 1, "UserGroupId": 1, "StarTarget": 5, "TimeLimit": 3600}],
@@ -138,14 +138,14 @@ TEST_F(RushCardWindowsTest, TapsScratchTheFreeCardAndItsRowsStarsAndBonusFollowT
             Config::RewardsConfig::ParseRewardNumText(GameConfigManager::Instance()->GetRewardConfig(2).get(), 1500));
   auto* propIcon = At(w, Row(0) + "/RewardGroup/RewardBG/__PropGroup2/__IconImage")->GetComponent<engine::Image>();
   ASSERT_NE(propIcon, nullptr);
-  EXPECT_EQ(propIcon->SpriteName(), "icon_gem");
+  EXPECT_EQ(propIcon->SpriteName(), "rw_gem");
   EXPECT_TRUE(Shown(w, Row(1) + "/RewardGroup/RewardBG/__PropGroup1"));
   EXPECT_FALSE(Shown(w, Row(1) + "/RewardGroup/RewardBG/__PropGroup2")) << "one reward, one group";
   EXPECT_EQ(Stars(w, 0), 0);
   EXPECT_FALSE(Shown(w, std::string(kBonus) + "__SelectPropGroup"));
   EXPECT_TRUE(Shown(w, std::string(kBonus) + "__DisablePropGroup"));
   EXPECT_EQ(At(w, std::string(kBonus) + "__DisablePropGroup/__IconImage")->GetComponent<engine::Image>()->SpriteName(),
-            "icon_gem");
+            "rw_gem");
 
   // The first tap on cell 9 shows the first stored face there.
   ASSERT_TRUE(Tap(w, Cell(9)));
@@ -213,12 +213,12 @@ TEST_F(RushCardWindowsTest, TheOfferedPaidCardFillsItsBonusSlotsAndThisRushsEntr
   EXPECT_EQ(TextAt(w, "Root/UI/__BuyButton/__Label"), "$1.99") << "the store knows no product: the record's price";
   const std::string slots = "Root/UI/BounsGroup/BounsRewardGroup/BounsRewardScratchCardPayCell";
   // Three bonuses fill slots 1 to 3; slot 4 keeps the layout's look.
-  EXPECT_EQ(At(w, slots + "2/__DisablePropGroup/__IconImage")->GetComponent<engine::Image>()->SpriteName(), "icon_coin");
+  EXPECT_EQ(At(w, slots + "2/__DisablePropGroup/__IconImage")->GetComponent<engine::Image>()->SpriteName(), "rw_coin");
   EXPECT_EQ(TextAt(w, slots + "3/__SelectPropGroup/__NumberText"),
             Config::RewardsConfig::ParseRewardNumText(GameConfigManager::Instance()->GetRewardConfig(1).get(), 3));
   const std::string slot4 = At(w, slots + "4/__SelectPropGroup/__IconImage")->GetComponent<engine::Image>()->SpriteName();
-  EXPECT_NE(slot4, "icon_gem");
-  EXPECT_NE(slot4, "icon_coin");
+  EXPECT_NE(slot4, "rw_gem");
+  EXPECT_NE(slot4, "rw_coin");
   // Not bought: taps on cells do nothing and no hint shows.
   ASSERT_TRUE(Tap(w, Cell(0)));
   EXPECT_EQ(R().CardsState.Count(), 0);
