@@ -176,6 +176,8 @@ TEST_F(ColorDessertRushTest, TheQueueOpensTheColorWindowWhichCatchesUpClaimsAndU
   ASSERT_TRUE(CloseCardReward(RushKind::Color));
   ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Color) != nullptr; }));
   auto* pay = RushScratchCardPayMainController::Get(RushKind::Color);
+  EXPECT_TRUE(pay->ClicksLocked()) << "the color rush's entrance holds taps back";
+  ASSERT_TRUE(StepUntil([pay] { return !pay->ClicksLocked(); })) << "the entrance never ended";
 
   // The dessert rush offers its own paid card meanwhile.
   auto& d = Dessert()->GetStorageActivityData();

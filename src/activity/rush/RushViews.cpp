@@ -131,6 +131,7 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
     for (size_t k = 0; k < l.Props.size(); ++k) {
       const std::string prop = cell + "/RewardGroup/RewardBG/__PropGroup" + std::to_string(k + 1);
       Bind(prop, l.Props[k]);
+      Bind(prop + "/__IconImage", l.PropIcons[k]);
       Bind(prop + "/__NumberText", l.PropNumbers[k]);
     }
     for (size_t s = 0; s < l.Stars.size(); ++s)
@@ -143,8 +144,10 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
     Bonus& b = Bonuses[i];
     if (paid) Bind(cell, b.Root);  // the paid cells' own loop
     Bind(cell + "/__SelectPropGroup", b.Select);
+    Bind(cell + "/__SelectPropGroup/__IconImage", b.SelectIcon);
     Bind(cell + "/__SelectPropGroup/__NumberText", b.SelectNumber);
     Bind(cell + "/__DisablePropGroup", b.Disable);
+    Bind(cell + "/__DisablePropGroup/__IconImage", b.DisableIcon);
     Bind(cell + "/__DisablePropGroup/__NumberText", b.DisableNumber);
   }
   Bind("Root/UI/BounsGroup", BonusGroup);

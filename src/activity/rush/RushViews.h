@@ -163,11 +163,13 @@ class RushCardMainView : public RushView {
     engine::Ref<engine::GameObject> Root;
     engine::Ref<engine::Image> TargetIcon;
     std::array<engine::Ref<engine::GameObject>, 4> Props;
+    std::array<engine::Ref<engine::Image>, 4> PropIcons;
     std::array<engine::Ref<engine::Text>, 4> PropNumbers;
     std::array<engine::Ref<engine::GameObject>, 3> Stars;
   };
   struct Bonus {
     engine::Ref<engine::GameObject> Root, Select, Disable;
+    engine::Ref<engine::Image> SelectIcon, DisableIcon;
     engine::Ref<engine::Text> SelectNumber, DisableNumber;
   };
   std::array<Cell, kCells> Cells;
@@ -189,15 +191,27 @@ class RushCardRewardView : public RushView {
   RushCardRewardView();
 };
 
-// A reward cell of the card reward window (both of its cell layouts).
+// A reward item cell of the card reward window.
 class RushRewardCellView : public RushView {
  public:
-  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardBonusRewardCell";
   engine::Ref<engine::Text> Text;
   engine::Ref<engine::Image> Icon;
   RushRewardCellView() {
     Bind("__IconImage", Icon);
     Bind("__Text", Text);
+  }
+};
+
+// A bonus cell of the card reward window.
+class RushBonusCellView : public RushView {
+ public:
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
+  engine::Ref<engine::Text> Text;
+  engine::Ref<engine::Image> Icon;
+  RushBonusCellView() {
+    Bind("BGGroup/__IconImage", Icon);
+    Bind("BGGroup/__NumText", Text);
   }
 };
 
