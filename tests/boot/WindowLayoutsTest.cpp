@@ -50,6 +50,8 @@
 #include "activity/streak/StreakWindows.h"
 #include "activity/streak/TimeBuffViews.h"
 #include "activity/streak/TimeBuffWindows.h"
+#include "activity/xmas/XmasLobby.h"
+#include "activity/xmas/XmasNotices.h"
 #include "activity/xmas/XmasViews.h"
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
@@ -715,14 +717,11 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
                "__ROOT/BackgroundImage/BottomGroup/__FlipCardButton",
                "__ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText"})}},
       {"Xmas/UI/XmasNotice",
-       {Paths({"ROOT", "ROOT/BG/Image/__ToLine", "ROOT/BG/Image/__TimerTip",
-               "ROOT/BG/Image/__TimerTip/ContentGroup/__DescriptionText", "ROOT/BG/Image/__TimerTip/ContentGroup/__Text",
-               "ROOT/BG/Image/**Stage1/__NormalState", "ROOT/BG/Image/**Stage1/__EnabledState",
+       {Make<Corvane::XmasNoticeView>(),
+        Paths({"ROOT/BG/Image/**Stage1/__NormalState", "ROOT/BG/Image/**Stage1/__EnabledState",
                "ROOT/BG/Image/**Stage1/__DisabledState", "ROOT/BG/Image/**Stage2/__NormalState",
-               "ROOT/BG/Image/**Stage2/__EnabledState", "ROOT/BG/Image/**Stage2/__DisabledState",
-               "ROOT/UI_TOP/CloseButton", "ROOT/TimerGroup/__TimerText", "ROOT/UI_TEXT/__Text1", "ROOT/UI_TEXT/__Text2",
-               "ROOT/UI_BOTTOM/PlayButton", "ROOT/UI_BOTTOM/__DisabledButton"})}},
-      {"Xmas/UI/XmasDoubleRewardNotice", {Paths({"ROOT", "ROOT/UI_BOTTOM/PlayButton"})}},
+               "ROOT/BG/Image/**Stage2/__EnabledState", "ROOT/BG/Image/**Stage2/__DisabledState"})}},
+      {"Xmas/UI/XmasDoubleRewardNotice", {Make<Corvane::XmasDoubleRewardNoticeView>()}},
       {"Xmas/UI/XmasLackOfResources",
        {Paths({"ROOT", "ROOT/TitleGroup/CloseButton", "ROOT/TitleGroup/__TitleText", "ROOT/MiddleGroup/ToShop/ButtonBuy",
                "ROOT/MiddleGroup/ToShop/BgImage/__IconImage", "ROOT/MiddleGroup/ToShop/ContentGroup/__QuantityText1",
@@ -1378,9 +1377,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Thanksgiving/ThanksgivingFlyMapleleaves", Make<Corvane::ThanksgivingFlyMapleleavesView>()},
       {"Thanksgiving/FlipCardCommonGetRewardItem", Paths({"Image", "Text"})},
       {"Thanksgiving/Tip2", Paths({"Image", "Text"})},
-      {"Xmas/UI/XmasButton",
-       Paths({"XmasButton", "XmasButton/__Image1", "XmasButton/__Image2", "XmasButton/TimerGroup/__TimerText",
-              "XmasButton/__Reminder"})},
+      {"Xmas/UI/XmasButton", Make<Corvane::XmasButtonView>()},
       {"Xmas/UI/XmasGameUI", Paths({"__Snowflake", "__QuantityText"})},
       {"Xmas/UI/XmasGameUI2", Paths({"__Bell", "__QuantityText"})},
       {"Xmas/UI/XmasFlySnowflake", Paths({})},

@@ -19,40 +19,6 @@
 
 namespace Corvane {
 
-// "Xmas/UI/XmasNotice": the two phases as two stages, the texts, the timer
-// tip, close and play.
-class XmasNoticeView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasNotice";
-  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasNotice";
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Button> CloseButton;
-  engine::Ref<engine::Text> TimerText;
-  // The snow stage at 0, the bell stage at 1.
-  std::array<engine::Ref<engine::GameObject>, 2> StageNormal, StageEnabled, StageDisabled;
-  engine::Ref<engine::GameObject> ToLine;
-  engine::Ref<engine::GameObject> TimerTip;
-  engine::Ref<engine::Text> TimerTipDescription;
-  engine::Ref<engine::Text> TimerTipText;
-  engine::Ref<engine::Text> Text1;
-  engine::Ref<engine::Text> Text2;
-  engine::Ref<engine::Button> PlayButton;
-  engine::Ref<engine::GameObject> DisabledButton;
-  XmasNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
-
-// "Xmas/UI/XmasDoubleRewardNotice": the panel and play.
-class XmasDoubleRewardNoticeView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDoubleRewardNotice";
-  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDoubleRewardNotice";
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Button> PlayButton;
-  XmasDoubleRewardNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
-
 // "Xmas/UI/XmasPuzzleBuy": the sixteen pieces (the owned card under, the
 // card for sale over), the mask, the price, share and album, the balance.
 class XmasPuzzleBuyView : public CodeGenView {
