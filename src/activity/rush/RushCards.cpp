@@ -216,11 +216,13 @@ int RushCards<Record>::CheckCardsOpenReward() {
     for (size_t i = 0; i < types->size() && i < amounts->size(); ++i) PutRushReward(payout.rewards, (*types)[i], (*amounts)[i]);
   RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_SCRATCH_CARD);
   reason.data1 = paidWin ? "recharge" : "free";
+  const bool events = o_.payoutEvents;
   for (const auto& [id, amount] : payout.rewards)
-    if (amount > 0) CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), reason);
+    if (amount > 0) CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), reason, nullptr, events);
   for (size_t i = 0; i < payout.bonusIds.size(); ++i)
     if (payout.bonusNums[i] > 0)
-      CommonUtils::AddRewardById(payout.bonusIds[i], static_cast<uint32_t>(payout.bonusNums[i]), reason);
+      CommonUtils::AddRewardById(payout.bonusIds[i], static_cast<uint32_t>(payout.bonusNums[i]), reason, nullptr,
+                                 events);
   const RushKind kind = o_.kind;
   auto onClose = [kind] { EventDispatcher::Instance()->DispatchEvent(std::make_shared<RushClaimedCardsRewardEvent>(kind)); };
   r_.ClaimedCardsReward.Set(true);

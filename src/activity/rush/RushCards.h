@@ -82,6 +82,9 @@ struct RushCardOwner {
   // A paid win ends the cards and, for the hamburger rush, its round.
   std::function<void()> onPaidWin;
   std::function<void()> onGiveUp;
+  // Whether the payout's grants raise the counters' change events at once
+  // (false: the reward window's flight updates them).
+  bool payoutEvents = true;
   // Opens the reward window with what was granted; `onClose` queues the
   // claimed event. Unset in headless use: the event is queued at once.
   std::function<void(const RushCardPayout&, std::function<void()> onClose)> openReward;

@@ -90,6 +90,15 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   // The stored record or a blank one (readers; creates nothing).
   const Record& ReadRecord() const { return StoredActivityRecord<Record>(this->ActivityId); }
 
+  // The cards' shape: cells, symbol kinds of the free and the paid card,
+  // copies that pay, and the most reward entries and paid bonuses (not enforced).
+  static constexpr int MAX_CARD_COUNT = RushCards<Record>::kCells;
+  static constexpr int NORMAL_PATTERN_KIND = 5;
+  static constexpr int PAID_PATTERN_KIND = 4;
+  static constexpr int PATTERN_REWARDS_COUNT = 3;
+  static constexpr int MAX_REWARDS_COUNT_BY_PATTERN = 4;
+  static constexpr int MAX_BONUS_COUNT_FOR_PAID = 3;
+
   // ---- streak ----
   int CurrentWinCount = 0;
   bool IsActivedLevel = false;
@@ -304,6 +313,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     owner_.cardEventId = Derived::kFolder;
     owner_.cardEventType = Derived::kCardEventType;
     owner_.cardEventRound = 0;
+    owner_.payoutEvents = false;  // the card reward window's flight updates the counters
     auto endRound = [this] {
       auto& r = GetStorageActivityData();
       r.FinishedRound.Set(r.FinishedRound.Get() + 1);

@@ -49,7 +49,7 @@ class SeasonalRushMainBase : public RushWindow {
 class ColorRushMainUIController : public SeasonalRushMainBase {
  public:
   static constexpr const char* kPath = "Activities/ColorRush/ColorRushMainPanel";
-  static constexpr const char* kTrail = "UI/Activities/ColorRush/ColorRushMainPanel_Trail";
+  static constexpr const char* kTrail = ColorRushDefine::MAIN_PANEL_TRAIL;
   static constexpr int kParts = 9;
   static ColorRushMainUIController* Open(bool isAuto, bool inLevel);
   static ColorRushMainUIController* Get();
