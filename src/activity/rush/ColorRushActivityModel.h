@@ -32,6 +32,7 @@ class ColorRushActivityModel : public SeasonalRushModel<ColorRushActivityModel, 
   static constexpr int kStageReason = BI::ITEM_CHANGE_REASON_COLOR_RUSH;
   static constexpr int kFlowEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH;
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH_SCRATCH_CARD;
+  using BIManager = ColorRushBIManager;
   static constexpr bool kSliderOnUnlock = true;
   static RushConfig::ColorRushConfigManager& TablesImpl() { return RushConfig::ColorRushConfigManager::Instance(); }
 

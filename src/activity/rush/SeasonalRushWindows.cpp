@@ -194,7 +194,7 @@ Button* CreateButton(engine::Transform* parent, const char* layout) {
   const bool inReward = m->IsActivityInReward();
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
-  m->ShowIconBI();
+  M::BIManager::Instance().ShowIcon();
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -233,7 +233,7 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
 // ---- color rush main window ----
 
 ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
-  Color()->ShowMainBI(isAuto);
+  ColorRushBIManager::Instance().ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                          {std::any(inLevel)});
   return w;
@@ -270,7 +270,7 @@ void ColorRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Color()->GotoPlay();
-    Color()->ClickPlayOnMainUiBI();
+    ColorRushBIManager::Instance().ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i)
     OnClick(view_.Cells[static_cast<size_t>(i)].GiftPackButton, [this, i] { OnGiftClick(i); });
@@ -561,7 +561,7 @@ void ColorRushMainUIController::OnGiftClick(int i) {
   engine::GameObject* point = cell.TipPoint.Get();
   OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point ? point->transform() : nullptr, *round, i,
                                                                    true);
-  Color()->ViewRewardBI(i + 1);
+  ColorRushBIManager::Instance().ViewReward(i + 1);
 }
 
 // ---- dessert rush main window ----
@@ -580,7 +580,7 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
 }  // namespace
 
 DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
-  Dessert()->ShowMainBI(isAuto);
+  DessertRushBIManager::Instance().ShowMain(isAuto);
   return UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                         {std::any(inLevel)});
 }
@@ -613,7 +613,7 @@ void DessertRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Dessert()->GotoPlay();
-    Dessert()->ClickPlayOnMainUiBI();
+    DessertRushBIManager::Instance().ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
@@ -753,13 +753,13 @@ void DessertRushMainUIController::OnGiftClick(int i) {
     return;
   }
   if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards<DessertRushActivityModel>(*round, i), node);
-  Dessert()->ViewRewardBI(i + 1);
+  DessertRushBIManager::Instance().ViewReward(i + 1);
 }
 
 // ---- fail notices ----
 
 ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
-  Color()->ShowFailBI();
+  ColorRushBIManager::Instance().ShowFail();
   return UIManager::Instance()->OpenWindow<ColorRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -774,7 +774,7 @@ void ColorRushFailNoticeController::PrivateAwake() {
 void ColorRushFailNoticeController::OnCloseClick() { Close(); }
 
 DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
-  Dessert()->ShowFailBI();
+  DessertRushBIManager::Instance().ShowFail();
   return UIManager::Instance()->OpenWindow<DessertRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -790,7 +790,7 @@ void DessertRushFailNoticeController::OnCloseClick() { Close(); }
 // ---- help ----
 
 ColorRushHelpUIController* ColorRushHelpUIController::Open() {
-  Color()->ShowHelpBI(false);
+  ColorRushBIManager::Instance().ShowHelp(false);
   return UIManager::Instance()->OpenWindow<ColorRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -814,7 +814,7 @@ engine::Routine ColorRushHelpUIController::Unlock() {
 }
 
 DessertRushHelpUIController* DessertRushHelpUIController::Open() {
-  Dessert()->ShowHelpBI(false);
+  DessertRushBIManager::Instance().ShowHelp(false);
   return UIManager::Instance()->OpenWindow<DessertRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -835,7 +835,7 @@ W* OpenWarning(std::function<void()> actionOpenLastWindow, std::function<void()>
                const LevelCollection* lc, const std::string& failOrQuit) {
   M* m = M::Instance();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
-  m->ShowExitLevelWarningBI();
+  M::BIManager::Instance().ShowExitLevelWarning();
   auto* w = UIManager::Instance()->OpenWindow<W>(W::kPath, UIWindowType::PopupTip);
   if (w) w->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return w;
@@ -943,8 +943,8 @@ void ColorRushFailUIController::CheckCard() {
 }
 
 void ColorRushFailUIController::ExitBI(bool yes, int levelId) {
-  if (yes) Color()->ExitYesBI(levelId);
-  else Color()->ExitNoBI(levelId);
+  if (yes) ColorRushBIManager::Instance().ExitYes(levelId);
+  else ColorRushBIManager::Instance().ExitNo(levelId);
 }
 
 DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
@@ -1004,8 +1004,8 @@ void DessertRushFailUIController::CheckCard() {
 }
 
 void DessertRushFailUIController::ExitBI(bool yes, int levelId) {
-  if (yes) Dessert()->ExitYesBI(levelId);
-  else Dessert()->ExitNoBI(levelId);
+  if (yes) DessertRushBIManager::Instance().ExitYes(levelId);
+  else DessertRushBIManager::Instance().ExitNo(levelId);
 }
 
 void DessertRushFailUIController::UpdateTime() {
@@ -1080,7 +1080,7 @@ void DessertRushFloatingObjectController::Awake() {
 
 void DessertRushFloatingObjectController::OnClick() {
   DessertRushMainUIController::Open(false, true);
-  Dessert()->ClickFloatingBI();
+  DessertRushBIManager::Instance().ClickFloating();
 }
 
 void DessertRushFloatingObjectController::Start() {
