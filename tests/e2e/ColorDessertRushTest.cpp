@@ -249,6 +249,9 @@ TEST_F(ColorDessertRushTest, ExitWarningsGoDessertBeforeColorAndTheColorHelpClos
   ASSERT_NE(help, nullptr);
   Step(2);
   EXPECT_FALSE(help->Closable());
+  ASSERT_TRUE(TapAt(help, ""));
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(ColorRushHelpUIController::kPath)) << "a tap in the first 3 s is ignored";
   engine::Time::SetTimeScale(0);
   EXPECT_TRUE(StepUntil([help] { return help->Closable(); }));
   ASSERT_TRUE(TapAt(help, ""));
