@@ -450,7 +450,9 @@ TEST_F(HamburgerRushTest, TheMainWindowPlacesItsStagesAlongTheBarAndTipsAGiftsRe
   // Thresholds 1, 2, 3: the cells stand at a third, two thirds and the end of their parent.
   for (int i = 0; i < 3; ++i) {
     auto* cell = w->transform()->Find(group + "/**LevelCell" + std::to_string(i))->gameObject()->rectTransform();
-    EXPECT_NEAR(cell->anchoredPosition.x, parent->Size().x * static_cast<float>(i + 1) / 3.f, 0.01f) << i;
+    // Measured from the bar's left edge, whatever the cell's anchor.
+    const float fromLeft = parent->Size().x * (static_cast<float>(i + 1) / 3.f - cell->anchorMin.x);
+    EXPECT_NEAR(cell->anchoredPosition.x, fromLeft, 0.01f) << i;
   }
   // A stage's gift shows its rewards in the white tip; the last stage's gift its own tip.
   ASSERT_TRUE(Tap(w, group + "/**LevelCell0/GiftCell"));
@@ -467,7 +469,9 @@ TEST_F(HamburgerRushTest, TheExitWarningPlacesItsStagesAlongTheBar) {
   auto* parent = w->transform()->Find(group)->gameObject()->rectTransform();
   for (int i = 0; i < 3; ++i) {
     auto* cell = w->transform()->Find(group + "/**LevelCell" + std::to_string(i))->gameObject()->rectTransform();
-    EXPECT_NEAR(cell->anchoredPosition.x, parent->Size().x * static_cast<float>(i + 1) / 3.f, 0.01f) << i;
+    // Measured from the bar's left edge, whatever the cell's anchor.
+    const float fromLeft = parent->Size().x * (static_cast<float>(i + 1) / 3.f - cell->anchorMin.x);
+    EXPECT_NEAR(cell->anchoredPosition.x, fromLeft, 0.01f) << i;
   }
   M()->IsActivedLevel = false;
 }

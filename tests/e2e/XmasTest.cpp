@@ -42,6 +42,8 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "guide/world/GuideStepEnum.h"
+#include "guide/world/WorldGuideManager.h"
 #include "level/SceneFsmGame.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -255,6 +257,10 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   }};
 
   XmasActivityModelHelper::EnterBellActivity();
+  // The first visit's build guide, left untouched, builds the guide tree when
+  // it times out, spending bells while the level runs; this play is about the
+  // level, so the guide counts as seen.
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding));
   UIManager::Instance()->CloseAllWindows(true);
   XmasActivityModelHelper::CreateBellActivityScene();
   auto* bellMain = XmasMainUI2Controller::GetWindow();
