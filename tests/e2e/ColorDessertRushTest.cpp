@@ -162,6 +162,11 @@ TEST_F(ColorDessertRushTest, TheQueueOpensTheColorWindowWhichCatchesUpClaimsAndU
   // The catch-up colours the finished rounds' six parts at once, then draws the two claimed stages.
   Step(2);
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(main->PartShown(k)) << k;
+  // Shown at once, fully coloured: the part's "appear" stands at its end.
+  ASSERT_NE(main->view().__LeftFootAnimator.Get(), nullptr);
+  EXPECT_TRUE(main->view().__LeftFootAnimator->IsInState("appear"));
+  EXPECT_GE(main->view().__LeftFootAnimator->NormalizedTime(), 1.f);
+  EXPECT_FALSE(main->PartShown(8)) << "a part no stage coloured yet stays hidden";
   EXPECT_TRUE(main->Locked());
   ASSERT_TRUE(StepUntil([main] { return main->PartShown(6) && main->PartShown(7); }));
   // Then the completion claims the last stage: no reward pop-up, the free card 2 s after the bar.

@@ -95,10 +95,21 @@ const RushConfig::MainConfig* LevelRushModel::GetActiveLevelRushConfig() const {
 bool LevelRushModel::IsActivityOpened() {
   const Record& r = ReadRecord();
   const auto* cfg = GetActiveLevelRushConfig();
-  if (!cfg) return false;
+  if (!cfg) {
+    engine::Debug::Log("LevelRush 没有激活合适的配置");
+    return false;
+  }
   if (r.Claimed.Get()) return !IsCardsEnd();
-  if (IsClosedFromServer()) return false;
-  return static_cast<int64_t>(Now() - r.LevelRushActiveTime.Get()) <= cfg->TimeLimitMs();
+  if (IsClosedFromServer()) {
+    engine::Debug::Log("LevelRush 被服务器关闭");
+    return false;
+  }
+  if (static_cast<int64_t>(Now() - r.LevelRushActiveTime.Get()) > cfg->TimeLimitMs()) {
+    engine::Debug::Log("LevelRush 当前轮次已经超时");
+    return false;
+  }
+  engine::Debug::Log("LevelRush 处于激活状态");
+  return true;
 }
 
 int LevelRushModel::GetStars() const { return ReadRecord().Stars.Get(); }
@@ -407,7 +418,7 @@ const RushCardOwner& LevelRushModel::CardOwner() {
   owner_.onPaidWin = nullptr;  // the paid win's flag ends the cards
   owner_.onGiveUp = nullptr;
   owner_.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
-    RushScratchCardRewardController::Open(RushKind::Level, payout, std::move(onClose));
+    LevelRushScratchCardRewardController::Open(payout, std::move(onClose));
   };
   return owner_;
 }

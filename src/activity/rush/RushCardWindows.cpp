@@ -46,7 +46,15 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RushExplainScratchCellAnimationEvent, Rush
 // The layouts' own names, for windows opened by path alone.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, LevelRushScratchCardNormalMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, LevelRushScratchCardPayMainController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, LevelRushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushScratchCardRewardController, LevelRushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushScratchCardRewardController, ColorRushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushScratchCardRewardController, DessertRushScratchCardRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushScratchCardBonusRewardCellController, ColorRushScratchCardBonusRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushScratchCardBonusRewardCellController, DessertRushScratchCardBonusRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushScratchCardBonusRewardCellController, LevelRushScratchCardBonusRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::ColorRushScratchCardRewardCellController, ColorRushScratchCardRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::DessertRushScratchCardRewardCellController, DessertRushScratchCardRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushScratchCardRewardCellController, LevelRushScratchCardRewardCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, LevelRushScratchCardHelpController);
 
 namespace Corvane {
@@ -506,6 +514,12 @@ std::string RushScratchCardRewardController::Path(RushKind kind) {
 
 RushScratchCardRewardController* RushScratchCardRewardController::Open(RushKind kind, const RushCardPayout& payout,
                                                                        std::function<void()> onClose) {
+  switch (kind) {
+    case RushKind::Color: return ColorRushScratchCardRewardController::Open(payout, std::move(onClose));
+    case RushKind::Dessert: return DessertRushScratchCardRewardController::Open(payout, std::move(onClose));
+    case RushKind::Level: return LevelRushScratchCardRewardController::Open(payout, std::move(onClose));
+    default: break;
+  }
   RegisterRushCardAnimationEvents();
   auto* w = UIManager::Instance()->OpenWindow<RushScratchCardRewardController>(Path(kind), UIWindowType::PopupTip);
   if (!w) {
@@ -546,15 +560,12 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
       }
   // Reward id 101 first, the others in their order.
   std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
-  const std::string folder = RushCardAccess(kind).Folder();
+  kind_ = kind;
   engine::GameObject* rewardParent = view_.BonusContent.Get();
   for (const auto& [id, num] : rewards) {
-    if (auto* cell = RushScratchCardBonusRewardCellController::Create(
-            "UI/" + folder + "/LevelRushScratchCardBonusRewardCell", rewardParent))
-      cell->Init(id, num);
+    MakeRewardItemCell(kind, rewardParent, id, num);
     shown_.emplace_back(id, num);
   }
-  bonusLayout_ = "UI/" + folder + "/LevelRushScratchCardRewardCell";
   const bool animated = PlayRootState(bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2");
   const RushCardOwner owner = RushCardAccess(kind).Owner();
   if (const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, payout.cardInfoId) : nullptr)
@@ -580,25 +591,98 @@ void RushScratchCardRewardController::PopBonus() {
   const int num = bonusNums_.front();
   bonusIds_.erase(bonusIds_.begin());
   bonusNums_.erase(bonusNums_.begin());
-  if (auto* cell = RushScratchCardRewardCellController::Create(bonusLayout_, view_.BonusGiftGroup.Get()))
-    cell->Init(id, num);
+  MakeBonusCell(kind_, view_.BonusGiftGroup.Get(), id, num);
   shown_.emplace_back(id, num);
 }
 
+engine::Behaviour* RushScratchCardRewardController::MakeRewardItemCell(RushKind kind, engine::GameObject* parent,
+                                                                       int rewardId, int num) {
+  auto* cell = RushScratchCardBonusRewardCellController::Create(RushScratchCardBonusRewardCellController::Layout(kind),
+                                                                parent);
+  if (cell) cell->Init(rewardId, num);
+  return cell;
+}
+
+engine::Behaviour* RushScratchCardRewardController::MakeBonusCell(RushKind kind, engine::GameObject* parent,
+                                                                  int rewardId, int num) {
+  auto* cell = RushScratchCardRewardCellController::Create(RushScratchCardRewardCellController::Layout(kind), parent);
+  if (cell) cell->Init(rewardId, num);
+  return cell;
+}
+
+template <RushKind K>
+RushScratchCardRewardControllerOf<K>* RushScratchCardRewardControllerOf<K>::Open() {
+  RegisterRushCardAnimationEvents();
+  return UIManager::Instance()->OpenWindow<RushScratchCardRewardControllerOf>(Path(K), UIWindowType::PopupTip);
+}
+
+template <RushKind K>
+void RushScratchCardRewardControllerOf<K>::Init(int cardInfoId, const std::vector<int>& bonusIds,
+                                                const std::vector<int>& bonusNums,
+                                                const std::vector<std::pair<int, int>>& rewards,
+                                                std::function<void()> onClose) {
+  RushCardPayout payout;
+  payout.cardInfoId = cardInfoId;
+  payout.paid = RushCardAccess(K).IsPaid();
+  payout.rewards = rewards;
+  payout.bonusIds = bonusIds;
+  payout.bonusNums = bonusNums;
+  RushScratchCardRewardController::Init(K, payout, std::move(onClose));
+}
+
+template <RushKind K>
+RushScratchCardRewardControllerOf<K>* RushScratchCardRewardControllerOf<K>::Open(const RushCardPayout& payout,
+                                                                                 std::function<void()> onClose) {
+  auto* w = Open();
+  if (!w) {
+    if (onClose) onClose();
+    return nullptr;
+  }
+  w->RushScratchCardRewardController::Init(K, payout, std::move(onClose));
+  return w;
+}
+
+template <RushKind K>
+engine::Behaviour* RushScratchCardRewardControllerOf<K>::MakeRewardItemCell(RushKind, engine::GameObject* parent,
+                                                                            int rewardId, int num) {
+  auto* cell = RushScratchCardBonusRewardCellOf<K>::Create(parent);
+  if (cell) cell->Init(rewardId, num);
+  return cell;
+}
+
+template <RushKind K>
+engine::Behaviour* RushScratchCardRewardControllerOf<K>::MakeBonusCell(RushKind, engine::GameObject* parent,
+                                                                       int rewardId, int num) {
+  auto* cell = RushScratchCardRewardCellOf<K>::Create(parent);
+  if (cell) cell->Init(rewardId, num);
+  return cell;
+}
+
+template class RushScratchCardRewardControllerOf<RushKind::Color>;
+template class RushScratchCardRewardControllerOf<RushKind::Dessert>;
+template class RushScratchCardRewardControllerOf<RushKind::Level>;
+
 // ---- reward cells ----
+
+engine::GameObject* InstantiateRushCell(const std::string& layout, engine::GameObject* parent) {
+  return parent ? engine::Resources::InstantiateLayout(layout, parent) : nullptr;
+}
+
+std::string RushScratchCardBonusRewardCellController::Layout(RushKind kind) {
+  return "UI/" + RushCardAccess(kind).Folder() + "/LevelRushScratchCardBonusRewardCell";
+}
+
+std::string RushScratchCardRewardCellController::Layout(RushKind kind) {
+  return "UI/" + RushCardAccess(kind).Folder() + "/LevelRushScratchCardRewardCell";
+}
 
 template <class View>
 RushScratchCardCellController<View>* RushScratchCardCellController<View>::Create(const std::string& layout,
                                                                                   engine::GameObject* parent) {
-  if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent);
-  if (!go) return nullptr;
-  RushScratchCardCellController* cell = nullptr;
-  if constexpr (std::is_same_v<View, RushRewardCellView>) cell = go->GetOrAddComponent<RushScratchCardBonusRewardCellController>();
-  else cell = go->GetOrAddComponent<RushScratchCardRewardCellController>();
-  // The cell keeps its place in its parent's layout.
-  cell->view_.FindChildren(go->transform(), false);
-  return cell;
+  if constexpr (std::is_same_v<View, RushRewardCellView>)
+    return CreateAs<RushScratchCardBonusRewardCellController>(layout, parent);
+  else
+    return CreateAs<RushScratchCardRewardCellController>(layout, parent);
 }
 
 template <class View>

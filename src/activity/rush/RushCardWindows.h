@@ -252,14 +252,20 @@ class RushScratchCardRewardController : public RushWindow {
   const std::vector<std::pair<int, int>>& Shown() const { return shown_; }
   const RushCardRewardView& view() const { return view_; }
 
+ protected:
+  // The cells of the window: a reward item of the symbol, a bonus. Each
+  // rush's window makes its own cell classes.
+  virtual engine::Behaviour* MakeRewardItemCell(RushKind kind, engine::GameObject* parent, int rewardId, int num);
+  virtual engine::Behaviour* MakeBonusCell(RushKind kind, engine::GameObject* parent, int rewardId, int num);
+
  private:
   RushCardRewardView view_;
+  RushKind kind_ = RushKind::Hamburger;
   void PopBonus();
   void OnCloseClick();
   std::function<void()> onClose_;
   std::vector<std::pair<int, int>> shown_;
   std::vector<int> bonusIds_, bonusNums_;
-  std::string bonusLayout_;
   bool canClose_ = false;
 };
 
@@ -267,6 +273,9 @@ class RushScratchCardRewardController : public RushWindow {
 // with its window it flies the reward to its counter (0.5 s) and then tells
 // that counter (coins, gems or boosts) to show it. `View` is the cell
 // layout's binding: a symbol's reward item or a bonus.
+// A new reward window cell made from `layout` under `parent`, or null.
+engine::GameObject* InstantiateRushCell(const std::string& layout, engine::GameObject* parent);
+
 template <class View>
 class RushScratchCardCellController : public engine::Behaviour {
  public:
@@ -277,6 +286,16 @@ class RushScratchCardCellController : public engine::Behaviour {
       : engine::Behaviour(other), rewardId_(other.rewardId_), num_(other.num_), hasReward_(other.hasReward_) {}
   // Null when the layout cannot be made.
   static RushScratchCardCellController* Create(const std::string& layout, engine::GameObject* parent);
+  // The same with the cell class `Cell` (a subclass) on the new cell.
+  template <class Cell>
+  static Cell* CreateAs(const std::string& layout, engine::GameObject* parent) {
+    engine::GameObject* go = InstantiateRushCell(layout, parent);
+    if (!go) return nullptr;
+    Cell* cell = go->GetOrAddComponent<Cell>();
+    // The cell keeps its place in its parent's layout.
+    static_cast<RushScratchCardCellController*>(cell)->view_.FindChildren(go->transform(), false);
+    return cell;
+  }
   // Nothing shows or flies for a reward id without a record.
   void Init(int rewardId, int num);
   int RewardId() const { return rewardId_; }
@@ -294,9 +313,64 @@ class RushScratchCardCellController : public engine::Behaviour {
 };
 
 // A reward item of the won symbol ("<folder>/LevelRushScratchCardBonusRewardCell").
-class RushScratchCardBonusRewardCellController final : public RushScratchCardCellController<RushRewardCellView> {};
+class RushScratchCardBonusRewardCellController : public RushScratchCardCellController<RushRewardCellView> {
+ public:
+  static std::string Layout(RushKind kind);
+};
 // A bonus won on the card ("<folder>/LevelRushScratchCardRewardCell").
-class RushScratchCardRewardCellController final : public RushScratchCardCellController<RushBonusCellView> {};
+class RushScratchCardRewardCellController : public RushScratchCardCellController<RushBonusCellView> {
+ public:
+  static std::string Layout(RushKind kind);
+};
+
+// Each rush's reward window and cells: the shared ones, made from the rush's
+// own layouts.
+template <RushKind K>
+class RushScratchCardBonusRewardCellOf final : public RushScratchCardBonusRewardCellController {
+ public:
+  static RushScratchCardBonusRewardCellOf* Create(engine::GameObject* parent) {
+    return CreateAs<RushScratchCardBonusRewardCellOf>(Layout(K), parent);
+  }
+};
+
+template <RushKind K>
+class RushScratchCardRewardCellOf final : public RushScratchCardRewardCellController {
+ public:
+  static RushScratchCardRewardCellOf* Create(engine::GameObject* parent) {
+    return CreateAs<RushScratchCardRewardCellOf>(Layout(K), parent);
+  }
+};
+
+template <RushKind K>
+class RushScratchCardRewardControllerOf final : public RushScratchCardRewardController {
+ public:
+  RushScratchCardRewardControllerOf() = default;
+  RushScratchCardRewardControllerOf(const RushScratchCardRewardControllerOf& other)
+      : RushScratchCardRewardController(other) {}
+  // Opens the window (it wakes inside); null when the layout cannot be made.
+  static RushScratchCardRewardControllerOf* Open();
+  // What the card paid: the symbol, the bonuses in the order won and the
+  // symbol's rewards; `onClose` runs once when the player closes the window.
+  void Init(int cardInfoId, const std::vector<int>& bonusIds, const std::vector<int>& bonusNums,
+            const std::vector<std::pair<int, int>>& rewards, std::function<void()> onClose);
+  // The model's payout: opens and fills the window; without a window
+  // `onClose` runs at once, so the cards still move on.
+  static RushScratchCardRewardControllerOf* Open(const RushCardPayout& payout, std::function<void()> onClose);
+
+ protected:
+  engine::Behaviour* MakeRewardItemCell(RushKind, engine::GameObject* parent, int rewardId, int num) override;
+  engine::Behaviour* MakeBonusCell(RushKind, engine::GameObject* parent, int rewardId, int num) override;
+};
+
+using ColorRushScratchCardRewardController = RushScratchCardRewardControllerOf<RushKind::Color>;
+using DessertRushScratchCardRewardController = RushScratchCardRewardControllerOf<RushKind::Dessert>;
+using LevelRushScratchCardRewardController = RushScratchCardRewardControllerOf<RushKind::Level>;
+using ColorRushScratchCardBonusRewardCellController = RushScratchCardBonusRewardCellOf<RushKind::Color>;
+using DessertRushScratchCardBonusRewardCellController = RushScratchCardBonusRewardCellOf<RushKind::Dessert>;
+using LevelRushScratchCardBonusRewardCellController = RushScratchCardBonusRewardCellOf<RushKind::Level>;
+using ColorRushScratchCardRewardCellController = RushScratchCardRewardCellOf<RushKind::Color>;
+using DessertRushScratchCardRewardCellController = RushScratchCardRewardCellOf<RushKind::Dessert>;
+using LevelRushScratchCardRewardCellController = RushScratchCardRewardCellOf<RushKind::Level>;
 
 // "<folder>/LevelRushScratchCardHelp": the rules; a tap closes it.
 class RushScratchCardHelpController : public RushWindow {

@@ -45,6 +45,33 @@ void PutRushReward(std::vector<std::pair<int, int>>& rewards, int id, int amount
   rewards.emplace_back(id, amount);
 }
 
+std::shared_ptr<RushOpenCardCellEvent> MakeRushOpenCardCellEvent(RushKind kind, int index, int infoId) {
+  switch (kind) {
+    case RushKind::Color: return std::make_shared<ColorRushOpenCardCellEvent>(index, infoId);
+    case RushKind::Dessert: return std::make_shared<DessertRushOpenCardCellEvent>(index, infoId);
+    case RushKind::Level: return std::make_shared<LevelRushOpenCardCellEvent>(index, infoId);
+    default: return std::make_shared<RushOpenCardCellEvent>(kind, index, infoId);
+  }
+}
+
+std::shared_ptr<RushBoughtCardsEvent> MakeRushBoughtCardsEvent(RushKind kind) {
+  switch (kind) {
+    case RushKind::Color: return std::make_shared<ColorRushBoughtCardsEvent>();
+    case RushKind::Dessert: return std::make_shared<DessertRushBoughtCardsEvent>();
+    case RushKind::Level: return std::make_shared<LevelRushBoughtCardsEvent>();
+    default: return std::make_shared<RushBoughtCardsEvent>(kind);
+  }
+}
+
+std::shared_ptr<RushClaimedCardsRewardEvent> MakeRushClaimedCardsRewardEvent(RushKind kind) {
+  switch (kind) {
+    case RushKind::Color: return std::make_shared<ColorRushCliamedCardsRewardEvent>();
+    case RushKind::Dessert: return std::make_shared<DessertRushCliamedCardsRewardEvent>();
+    case RushKind::Level: return std::make_shared<LevelRushCliamedCardsRewardEvent>();
+    default: return std::make_shared<RushClaimedCardsRewardEvent>(kind);
+  }
+}
+
 void RushCardRandom::Shuffle(std::vector<int>& list) {
   if (ShuffleOverride()) ShuffleOverride()(list);
   else CommonUtils::Shuffle(list);
@@ -159,7 +186,7 @@ int RushCards<Record>::OpenCardCell(int index) {
       text = "B1";
     }
   }
-  EventDispatcher::Instance()->DispatchEventImmediate(std::make_shared<RushOpenCardCellEvent>(o_.kind, index, id));
+  EventDispatcher::Instance()->DispatchEventImmediate(MakeRushOpenCardCellEvent(o_.kind, index, id));
   nlohmann::ordered_json cells = nlohmann::ordered_json::object();
   for (int c = 0; c < kCells; ++c)
     if (const int face = GetCardCellInfo(c); face >= 1) cells["Card" + std::to_string(c)] = face;
@@ -225,7 +252,7 @@ int RushCards<Record>::CheckCardsOpenReward() {
       CommonUtils::AddRewardById(payout.bonusIds[i], static_cast<uint32_t>(payout.bonusNums[i]), reason, nullptr, false,
                                  GetWay::Free);
   const RushKind kind = o_.kind;
-  auto onClose = [kind] { EventDispatcher::Instance()->DispatchEvent(std::make_shared<RushClaimedCardsRewardEvent>(kind)); };
+  auto onClose = [kind] { EventDispatcher::Instance()->DispatchEvent(MakeRushClaimedCardsRewardEvent(kind)); };
   // The reward window opens on the won card, before the paid card is dealt.
   if (o_.openReward) o_.openReward(payout, onClose);
   else onClose();
@@ -243,7 +270,7 @@ bool RushCards<Record>::OnPurchase() {
   if (!IsCanPurchase()) return false;
   r_.PaidCards.Set(true);
   r_.PaidCount.Set(r_.PaidCount.Get() + 1);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RushBoughtCardsEvent>(o_.kind));
+  EventDispatcher::Instance()->DispatchEvent(MakeRushBoughtCardsEvent(o_.kind));
   return true;
 }
 

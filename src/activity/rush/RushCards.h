@@ -55,6 +55,38 @@ class RushClaimedCardsRewardEvent : public BaseEvent {
   RushKind Kind;
 };
 
+// Each rush's own card events: the shared event with the rush's kind set.
+template <RushKind K>
+class RushOpenCardCellEventOf : public RushOpenCardCellEvent {
+ public:
+  RushOpenCardCellEventOf(int index, int infoId) : RushOpenCardCellEvent(K, index, infoId) {}
+};
+template <RushKind K>
+class RushBoughtCardsEventOf : public RushBoughtCardsEvent {
+ public:
+  RushBoughtCardsEventOf() : RushBoughtCardsEvent(K) {}
+};
+template <RushKind K>
+class RushClaimedCardsRewardEventOf : public RushClaimedCardsRewardEvent {
+ public:
+  RushClaimedCardsRewardEventOf() : RushClaimedCardsRewardEvent(K) {}
+};
+
+using ColorRushOpenCardCellEvent = RushOpenCardCellEventOf<RushKind::Color>;
+using ColorRushBoughtCardsEvent = RushBoughtCardsEventOf<RushKind::Color>;
+using ColorRushCliamedCardsRewardEvent = RushClaimedCardsRewardEventOf<RushKind::Color>;
+using DessertRushOpenCardCellEvent = RushOpenCardCellEventOf<RushKind::Dessert>;
+using DessertRushBoughtCardsEvent = RushBoughtCardsEventOf<RushKind::Dessert>;
+using DessertRushCliamedCardsRewardEvent = RushClaimedCardsRewardEventOf<RushKind::Dessert>;
+using LevelRushOpenCardCellEvent = RushOpenCardCellEventOf<RushKind::Level>;
+using LevelRushBoughtCardsEvent = RushBoughtCardsEventOf<RushKind::Level>;
+using LevelRushCliamedCardsRewardEvent = RushClaimedCardsRewardEventOf<RushKind::Level>;
+
+// The event a rush of `kind` raises: its own named type.
+std::shared_ptr<RushOpenCardCellEvent> MakeRushOpenCardCellEvent(RushKind kind, int index, int infoId);
+std::shared_ptr<RushBoughtCardsEvent> MakeRushBoughtCardsEvent(RushKind kind);
+std::shared_ptr<RushClaimedCardsRewardEvent> MakeRushClaimedCardsRewardEvent(RushKind kind);
+
 // What a won card pays, as granted and as the reward window shows it.
 struct RushCardPayout {
   int cardInfoId = -1;

@@ -173,3 +173,39 @@ class LevelRushConfigManager {
 };
 
 }  // namespace Corvane::RushConfig
+
+// Each set's record classes under its own namespace. The sets share one
+// format and one reader, so a set's names are the shared records.
+namespace Corvane::Config::ColorRush {
+using RushConfig::ActivityConfig;
+using RushConfig::CardInfo;
+using RushConfig::ExtraCard;
+using RushConfig::NormalCard;
+using RushConfig::Round;
+}  // namespace Corvane::Config::ColorRush
+
+namespace Corvane::Config::DessertRush {
+using RushConfig::ActivityConfig;
+using RushConfig::CardInfo;
+using RushConfig::ExtraCard;
+using RushConfig::NormalCard;
+using RushConfig::Round;
+}  // namespace Corvane::Config::DessertRush
+
+namespace Corvane::Config::HamburgerRush {
+using RushConfig::ActivityConfig;
+using RushConfig::CardInfo;
+using RushConfig::ExtraCard;
+using RushConfig::NormalCard;
+using RushConfig::Round;
+}  // namespace Corvane::Config::HamburgerRush
+
+namespace Corvane::Config::LevelRush {
+using RushConfig::BoostValue;
+using RushConfig::CardInfo;
+using RushConfig::ExtraCard;
+using RushConfig::MainConfig;
+using RushConfig::NormalCard;
+using RushConfig::PassLevelReward;
+using RushConfig::UserGroup;
+}  // namespace Corvane::Config::LevelRush

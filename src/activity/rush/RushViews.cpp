@@ -39,35 +39,6 @@ RushStagesView::RushStagesView(unsigned parts) {
   }
 }
 
-ColorRushBoardView::ColorRushBoardView(bool main) {
-  Bind("Root/DrawingBoardGroup/QuitButton", QuitButton);
-  Bind("Root/DrawingBoardGroup/HelpButton", HelpButton);
-  Bind("Root/ProgressBarGroup/ProgressBar", Bar);
-  Bind("Root/PlayButton", PlayButton);
-  if (main) {
-    Bind("Root/DrawingBoardGroup/__DescriptionText", DescriptionText);
-    Bind("Root/PlayButton/__PlayText", PlayText);
-    Bind("Root/TimerGroup/__TimeText", TimeText);
-  } else {
-    Bind("Root/ExitButton", ExitButton);
-  }
-  for (int i = 0; i < 3; ++i) {
-    const std::string cell = "Root/ProgressBarGroup/**GiftCell" + std::to_string(i + 1);
-    Cell& c = Cells[static_cast<size_t>(i)];
-    Bind(cell, c.Root);
-    Bind(cell + "/__Icon", c.Icon);
-    Bind(cell + "/__NumText", c.NumText);
-    Bind(cell + "/GiftPackButton", c.GiftPack);
-    Bind(cell + "/GiftPackButton", c.GiftPackButton);
-    if (main) Bind(cell + "/GiftPackTipPoint", c.TipPoint);
-  }
-  if (!main) return;
-  static const char* const kNames[kParts] = {"__LeftFoot", "__RightFoot",  "__Tail", "__LeftHand", "__RightHand",
-                                             "__Belly",    "__LeavesIcon", "__Face", "__BG"};
-  for (int k = 0; k < kParts; ++k)
-    Bind(std::string("Root/ColoringMainGroup/ColoringGroup/") + kNames[k], Parts[static_cast<size_t>(k)]);
-}
-
 ColorRushButtonView::ColorRushButtonView() {
   Bind("", RectTransform);
   Bind("Root/Button", ButtonTransform);
@@ -100,7 +71,7 @@ DrawingBoardGroupView::DrawingBoardGroupView() {
   Bind("__DescriptionText", __DescriptionTextTextMesh);
 }
 
-ColorRushFailPanelGiftCellView::ColorRushFailPanelGiftCellView() {
+ColorRushMainPanelGiftCellView::ColorRushMainPanelGiftCellView() {
   Bind("", RectTransform);
   Bind("__Icon", __IconTransform);
   Bind("__Icon", __IconRectTransform);
@@ -137,6 +108,112 @@ bool BindNested(CodeGenView& view, const engine::Ref<engine::Transform>& at) {
 }
 }  // namespace
 
+ColorRushMainPanelView::ColorRushMainPanelView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/DrawingBoardGroup", DrawingBoardGroupTransform);
+  const std::string coloring = "Root/ColoringMainGroup/ColoringGroup/";
+  Bind(coloring + "__LeftFoot", __LeftFootTransform);
+  Bind(coloring + "__LeftFoot", __LeftFootRectTransform);
+  Bind(coloring + "__LeftFoot", __LeftFootImage);
+  Bind(coloring + "__LeftFoot", __LeftFootAnimator);
+  Bind(coloring + "__RightFoot", __RightFootTransform);
+  Bind(coloring + "__RightFoot", __RightFootRectTransform);
+  Bind(coloring + "__RightFoot", __RightFootImage);
+  Bind(coloring + "__RightFoot", __RightFootAnimator);
+  Bind(coloring + "__Tail", __TailTransform);
+  Bind(coloring + "__Tail", __TailRectTransform);
+  Bind(coloring + "__Tail", __TailImage);
+  Bind(coloring + "__Tail", __TailAnimator);
+  Bind(coloring + "__LeftHand", __LeftHandTransform);
+  Bind(coloring + "__LeftHand", __LeftHandRectTransform);
+  Bind(coloring + "__LeftHand", __LeftHandImage);
+  Bind(coloring + "__LeftHand", __LeftHandAnimator);
+  Bind(coloring + "__RightHand", __RightHandTransform);
+  Bind(coloring + "__RightHand", __RightHandRectTransform);
+  Bind(coloring + "__RightHand", __RightHandImage);
+  Bind(coloring + "__RightHand", __RightHandAnimator);
+  Bind(coloring + "__Belly", __BellyTransform);
+  Bind(coloring + "__Belly", __BellyRectTransform);
+  Bind(coloring + "__Belly", __BellyImage);
+  Bind(coloring + "__Belly", __BellyAnimator);
+  Bind(coloring + "__LeavesIcon", __LeavesIconTransform);
+  Bind(coloring + "__LeavesIcon", __LeavesIconRectTransform);
+  Bind(coloring + "__LeavesIcon", __LeavesIconImage);
+  Bind(coloring + "__LeavesIcon", __LeavesIconAnimator);
+  Bind(coloring + "__Face", __FaceTransform);
+  Bind(coloring + "__Face", __FaceRectTransform);
+  Bind(coloring + "__Face", __FaceImage);
+  Bind(coloring + "__Face", __FaceAnimator);
+  Bind(coloring + "__BG", __BGTransform);
+  Bind(coloring + "__BG", __BGRectTransform);
+  Bind(coloring + "__BG", __BGImage);
+  Bind(coloring + "__BG", __BGAnimator);
+  Bind("Root/TimerGroup/__TimeText", __TimeTextTransform);
+  Bind("Root/TimerGroup/__TimeText", __TimeTextRectTransform);
+  Bind("Root/TimerGroup/__TimeText", __TimeTextTextMesh);
+  Bind("Root/PlayButton", PlayButtonTransform);
+  Bind("Root/PlayButton", PlayButtonButton);
+  Bind("Root/PlayButton/__PlayText", __PlayTextTransform);
+  Bind("Root/PlayButton/__PlayText", __PlayTextRectTransform);
+  Bind("Root/PlayButton/__PlayText", __PlayTextTextMesh);
+  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform);
+  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarSlider);
+  Bind("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform);
+  Bind("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform);
+  Bind("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform);
+}
+
+bool ColorRushMainPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  ok = BindNested(DrawingBoardGroupView, DrawingBoardGroupTransform) && ok;
+  ok = BindNested(xxGiftCell3View, xxGiftCell3Transform) && ok;
+  ok = BindNested(xxGiftCell2View, xxGiftCell2Transform) && ok;
+  ok = BindNested(xxGiftCell1View, xxGiftCell1Transform) && ok;
+  return ok;
+}
+
+DessertRushMainUIView::DessertRushMainUIView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/UI_TOP/CloseButton", CloseButtonTransform);
+  Bind("Root/UI_TOP/CloseButton", CloseButtonButton);
+  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
+  Bind(group + "ProgressBar", ProgressBarTransform);
+  Bind(group + "ProgressBar", ProgressBarSlider);
+  const std::string picture = group + "LevelGroup/DessertStateGroup/__DessertStateImage";
+  Bind(picture, __DessertStateImageTransform);
+  Bind(picture, __DessertStateImageRectTransform);
+  Bind(picture, __DessertStateImageImage);
+  Bind(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform);
+  Bind(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform);
+  Bind(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform);
+  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/ShowGroup/HelpButton", HelpButtonTransform);
+  Bind("Root/ShowGroup/HelpButton", HelpButtonButton);
+  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextTransform);
+  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextRectTransform);
+  Bind("Root/TextGroup/__DescriptionText", __DescriptionTextTextMesh);
+  Bind("Root/ButtonGroup/PlayButton", PlayButtonTransform);
+  Bind("Root/ButtonGroup/PlayButton", PlayButtonButton);
+  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTransform);
+  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextRectTransform);
+  Bind("Root/ButtonGroup/PlayButton/__PlayText", __PlayTextTextMesh);
+}
+
+bool DessertRushMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  // The cells keep their places on the bar.
+  ok = BindNested(xxLevelCell0View, xxLevelCell0Transform) && ok;
+  ok = BindNested(xxLevelCell1View, xxLevelCell1Transform) && ok;
+  ok = BindNested(xxLevelCell2View, xxLevelCell2Transform) && ok;
+  return ok;
+}
+
 bool ColorRushFailPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
   bool ok = BindAll(root, resetPosition);
   ok = BindNested(DrawingBoardGroupView, DrawingBoardGroupTransform) && ok;
@@ -146,9 +223,10 @@ bool ColorRushFailPanelView::FindChildren(engine::Transform* root, bool resetPos
   return ok;
 }
 
-DessertRushFailUILevelCellView::DessertRushFailUILevelCellView() {
+DessertRushMainUILevelCellView::DessertRushMainUILevelCellView() {
   Bind("", RectTransform);
   Bind("__NumText", __NumTextTransform);
+  Bind("__NumText", __NumTextRectTransform);
   Bind("__NumText", __NumTextTextMesh);
   Bind("GiftCell", GiftCellTransform);
   Bind("GiftCell", GiftCellButton);

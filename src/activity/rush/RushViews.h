@@ -1,13 +1,13 @@
 #pragma once
 // The view bindings of the rush windows: each binds, from the window's root,
 // every child its window uses. The card windows' layouts are the same in each
-// rush's folder (their paths name the hamburger rush's copy); the stage
-// windows of the hamburger and the dessert rush share one layout shape, the
-// color rush's main window and exit warning another.
+// rush's folder (their paths name the hamburger rush's copy); the hamburger
+// rush's stage windows share one layout shape.
 #include <array>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +51,7 @@ class RushTipRewardView : public RushView {
   explicit RushTipRewardView(bool closesOnTap);
 };
 
-// The round's stages of the hamburger and the dessert rush: the main window
+// The round's stages of the hamburger rush: the main window
 // and the exit warning in a level.
 class RushStagesView : public RushView {
  public:
@@ -74,26 +74,6 @@ class RushStagesView : public RushView {
   engine::Ref<engine::GameObject> Effect;
   std::array<Cell, 3> Cells;
   explicit RushStagesView(unsigned parts);
-};
-
-// The color rush's drawing board: the main window (the picture's parts, the
-// timer) and the exit warning (the leave button).
-class ColorRushBoardView : public RushView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushMainPanel";
-  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushMainPanel";
-  static constexpr int kParts = 9;
-  struct Cell {
-    engine::Ref<engine::GameObject> Root, Icon, GiftPack, TipPoint;
-    engine::Ref<engine::Button> GiftPackButton;
-    engine::Ref<engine::Text> NumText;
-  };
-  engine::Ref<engine::Button> QuitButton, HelpButton, PlayButton, ExitButton;
-  engine::Ref<engine::Text> DescriptionText, PlayText, TimeText;
-  engine::Ref<engine::Slider> Bar;
-  std::array<Cell, 3> Cells;
-  std::array<engine::Ref<engine::GameObject>, kParts> Parts;  // in colouring order
-  explicit ColorRushBoardView(bool main);
 };
 
 // The color and the dessert rush's lobby buttons.
@@ -174,8 +154,10 @@ class DrawingBoardGroupView : public RushView {
   DrawingBoardGroupView();
 };
 
-// A stage cell of the color rush's exit warning (nested only).
-class ColorRushFailPanelGiftCellView : public RushView {
+// A stage cell of the color rush's main window (nested only): the stage
+// icon, where the trail starts, the threshold and the reward box. The tip
+// anchor "GiftPackTipPoint" is found by name.
+class ColorRushMainPanelGiftCellView : public RushView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Transform> __IconTransform;
@@ -186,8 +168,133 @@ class ColorRushFailPanelGiftCellView : public RushView {
   engine::Ref<engine::Text> __NumTextTextMesh;
   engine::Ref<engine::Transform> GiftPackButtonTransform;
   engine::Ref<engine::Button> GiftPackButtonButton;
-  ColorRushFailPanelGiftCellView();
+  ColorRushMainPanelGiftCellView();
 };
+
+// The color rush's main window: the drawing board head, the picture's nine
+// parts (each starts hidden; its "appear" colours it in), the timer, the
+// play button and the streak bar with its three stage cells. The nested
+// views are bound by this one from their roots.
+class ColorRushMainPanelView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushMainPanel";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushMainPanel";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> DrawingBoardGroupTransform;
+  Corvane::DrawingBoardGroupView DrawingBoardGroupView;
+  engine::Ref<engine::Transform> __LeftFootTransform;
+  engine::Ref<engine::RectTransform> __LeftFootRectTransform;
+  engine::Ref<engine::Image> __LeftFootImage;
+  engine::Ref<engine::Animator> __LeftFootAnimator;
+  engine::Ref<engine::Transform> __RightFootTransform;
+  engine::Ref<engine::RectTransform> __RightFootRectTransform;
+  engine::Ref<engine::Image> __RightFootImage;
+  engine::Ref<engine::Animator> __RightFootAnimator;
+  engine::Ref<engine::Transform> __TailTransform;
+  engine::Ref<engine::RectTransform> __TailRectTransform;
+  engine::Ref<engine::Image> __TailImage;
+  engine::Ref<engine::Animator> __TailAnimator;
+  engine::Ref<engine::Transform> __LeftHandTransform;
+  engine::Ref<engine::RectTransform> __LeftHandRectTransform;
+  engine::Ref<engine::Image> __LeftHandImage;
+  engine::Ref<engine::Animator> __LeftHandAnimator;
+  engine::Ref<engine::Transform> __RightHandTransform;
+  engine::Ref<engine::RectTransform> __RightHandRectTransform;
+  engine::Ref<engine::Image> __RightHandImage;
+  engine::Ref<engine::Animator> __RightHandAnimator;
+  engine::Ref<engine::Transform> __BellyTransform;
+  engine::Ref<engine::RectTransform> __BellyRectTransform;
+  engine::Ref<engine::Image> __BellyImage;
+  engine::Ref<engine::Animator> __BellyAnimator;
+  engine::Ref<engine::Transform> __LeavesIconTransform;
+  engine::Ref<engine::RectTransform> __LeavesIconRectTransform;
+  engine::Ref<engine::Image> __LeavesIconImage;
+  engine::Ref<engine::Animator> __LeavesIconAnimator;
+  engine::Ref<engine::Transform> __FaceTransform;
+  engine::Ref<engine::RectTransform> __FaceRectTransform;
+  engine::Ref<engine::Image> __FaceImage;
+  engine::Ref<engine::Animator> __FaceAnimator;
+  engine::Ref<engine::Transform> __BGTransform;
+  engine::Ref<engine::RectTransform> __BGRectTransform;
+  engine::Ref<engine::Image> __BGImage;
+  engine::Ref<engine::Animator> __BGAnimator;
+  engine::Ref<engine::Transform> __TimeTextTransform;
+  engine::Ref<engine::RectTransform> __TimeTextRectTransform;
+  engine::Ref<engine::Text> __TimeTextTextMesh;
+  engine::Ref<engine::Transform> PlayButtonTransform;
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Transform> __PlayTextTransform;
+  engine::Ref<engine::RectTransform> __PlayTextRectTransform;
+  engine::Ref<engine::Text> __PlayTextTextMesh;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> xxGiftCell3Transform;
+  ColorRushMainPanelGiftCellView xxGiftCell3View;
+  engine::Ref<engine::Transform> xxGiftCell2Transform;
+  ColorRushMainPanelGiftCellView xxGiftCell2View;
+  engine::Ref<engine::Transform> xxGiftCell1Transform;
+  ColorRushMainPanelGiftCellView xxGiftCell1View;
+  ColorRushMainPanelView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// A stage cell of the dessert rush's main window (nested only): moved along
+// the bar by its threshold; its "GiftCell" is the reward box.
+class DessertRushMainUILevelCellView : public RushView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __NumTextTransform;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  engine::Ref<engine::Transform> GiftCellTransform;
+  engine::Ref<engine::Button> GiftCellButton;
+  DessertRushMainUILevelCellView();
+};
+
+// The dessert rush's main window: the stage picture, the bar and its three
+// cells, the timer, the description and the buttons.
+class DessertRushMainUIView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushMainUI";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushMainUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> __DessertStateImageTransform;
+  engine::Ref<engine::RectTransform> __DessertStateImageRectTransform;
+  engine::Ref<engine::Image> __DessertStateImageImage;
+  engine::Ref<engine::Transform> xxLevelCell0Transform;
+  DessertRushMainUILevelCellView xxLevelCell0View;
+  engine::Ref<engine::Transform> xxLevelCell1Transform;
+  DessertRushMainUILevelCellView xxLevelCell1View;
+  engine::Ref<engine::Transform> xxLevelCell2Transform;
+  DessertRushMainUILevelCellView xxLevelCell2View;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> HelpButtonTransform;
+  engine::Ref<engine::Button> HelpButtonButton;
+  engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
+  engine::Ref<engine::Text> __DescriptionTextTextMesh;
+  engine::Ref<engine::Transform> PlayButtonTransform;
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Transform> __PlayTextTransform;
+  engine::Ref<engine::RectTransform> __PlayTextRectTransform;
+  engine::Ref<engine::Text> __PlayTextTextMesh;
+  DessertRushMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// A stage cell of the color rush's exit warning (nested only): the main
+// window's cell.
+class ColorRushFailPanelGiftCellView : public ColorRushMainPanelGiftCellView {};
 
 // The color rush's exit warning in a level; the nested views are bound by
 // this one from their roots.
@@ -211,16 +318,9 @@ class ColorRushFailPanelView : public RushView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-// A stage cell of the dessert rush's exit warning (nested only).
-class DessertRushFailUILevelCellView : public RushView {
- public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Transform> __NumTextTransform;
-  engine::Ref<engine::Text> __NumTextTextMesh;
-  engine::Ref<engine::Transform> GiftCellTransform;
-  engine::Ref<engine::Button> GiftCellButton;
-  DessertRushFailUILevelCellView();
-};
+// A stage cell of the dessert rush's exit warning (nested only): the main
+// window's cell.
+class DessertRushFailUILevelCellView : public DessertRushMainUILevelCellView {};
 
 class DessertRushFailUIView : public RushView {
  public:

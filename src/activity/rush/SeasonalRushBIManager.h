@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analytics/RMBI.h"
+#include "engine/Singleton.h"
 
 namespace Corvane {
 
@@ -71,20 +72,11 @@ class SeasonalRushBIManager {
   static std::string LeftTime() { return M::Instance()->LeftTime(); }
 };
 
-class ColorRushBIManager : public SeasonalRushBIManager<ColorRushActivityModel> {
- public:
-  static ColorRushBIManager& Instance() {
-    static ColorRushBIManager instance;
-    return instance;
-  }
-};
+// Each sender is a process-wide manager (Manager<T>::Instance()); it holds no
+// state of its own.
+class ColorRushBIManager : public Manager<ColorRushBIManager>, public SeasonalRushBIManager<ColorRushActivityModel> {};
 
-class DessertRushBIManager : public SeasonalRushBIManager<DessertRushActivityModel> {
- public:
-  static DessertRushBIManager& Instance() {
-    static DessertRushBIManager instance;
-    return instance;
-  }
-};
+class DessertRushBIManager : public Manager<DessertRushBIManager>,
+                             public SeasonalRushBIManager<DessertRushActivityModel> {};
 
 }  // namespace Corvane

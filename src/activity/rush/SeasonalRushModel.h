@@ -131,7 +131,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     if (!IsActivedLevel) return;
     GetStorageActivityData().PassLevelNum.Set(CurrentWinCount + 1);
     ResetSaveWinCount();
-    Derived::BIManager::Instance().AddProgressOnLevelWin();
+    Derived::BIManager::Instance()->AddProgressOnLevelWin();
   }
   void ResetSaveWinCount() {
     CurrentWinCount = 0;
@@ -214,11 +214,11 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
       w.playSlider(round, k, [shown, onClosed = std::move(onClosed), k, roundId] {
         CommonGetRewardController::Open(shown, [onClosed, k, roundId] {
           if (onClosed) onClosed();
-          Derived::BIManager::Instance().ClaimReward(k + 1, roundId);
+          Derived::BIManager::Instance()->ClaimReward(k + 1, roundId);
         });
       });
     }
-    Derived::BIManager::Instance().ShowReward(k + 1, roundId);
+    Derived::BIManager::Instance()->ShowReward(k + 1, roundId);
     return true;
   }
 

@@ -194,7 +194,7 @@ Button* CreateButton(engine::Transform* parent, const char* layout) {
   const bool inReward = m->IsActivityInReward();
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
-  M::BIManager::Instance().ShowIcon();
+  M::BIManager::Instance()->ShowIcon();
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -233,7 +233,7 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
 // ---- color rush main window ----
 
 ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
-  ColorRushBIManager::Instance().ShowMain(isAuto);
+  ColorRushBIManager::Instance()->ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                          {std::any(inLevel)});
   return w;
@@ -249,20 +249,30 @@ void ColorRushMainUIController::Close() {
 }
 
 bool ColorRushMainUIController::PartShown(int k) const {
-  return Shown(view_.Parts[static_cast<size_t>(std::clamp(k, 0, kParts - 1))]);
+  return Shown(Part(std::clamp(k, 0, kParts - 1)));
 }
 
-float ColorRushMainUIController::BarValue() const { return view_.Bar ? view_.Bar->Value() : 0.f; }
+float ColorRushMainUIController::BarValue() const { return view_.ProgressBarSlider ? view_.ProgressBarSlider->Value() : 0.f; }
+
+engine::Ref<engine::GameObject> ColorRushMainUIController::Part(int k) const {
+  return ObjectOf(_ColorStateImage[static_cast<size_t>(k)]);
+}
 
 void ColorRushMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  OnClick(view_.QuitButton, [this] {
+  _ColorStateImage = {view_.__LeftFootTransform, view_.__RightFootTransform, view_.__TailTransform,
+                      view_.__LeftHandTransform, view_.__RightHandTransform, view_.__BellyTransform,
+                      view_.__LeavesIconTransform, view_.__FaceTransform,    view_.__BGTransform};
+  _partAnimators = {view_.__LeftFootAnimator, view_.__RightFootAnimator, view_.__TailAnimator,
+                    view_.__LeftHandAnimator, view_.__RightHandAnimator, view_.__BellyAnimator,
+                    view_.__LeavesIconAnimator, view_.__FaceAnimator,    view_.__BGAnimator};
+  OnClick(view_.DrawingBoardGroupView.QuitButtonButton, [this] {
     if (!disableOperate_) Close();
   });
-  OnClick(view_.HelpButton, [this] {
+  OnClick(view_.DrawingBoardGroupView.HelpButtonButton, [this] {
     if (!disableOperate_) ColorRushHelpUIController::Open();
   });
-  OnClick(view_.PlayButton, [this] {
+  OnClick(view_.PlayButtonButton, [this] {
     if (!InLobby()) {
       Close();
       return;
@@ -270,11 +280,11 @@ void ColorRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Color()->GotoPlay();
-    ColorRushBIManager::Instance().ClickPlayOnMainUi();
+    ColorRushBIManager::Instance()->ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i)
-    OnClick(view_.Cells[static_cast<size_t>(i)].GiftPackButton, [this, i] { OnGiftClick(i); });
-  for (const auto& part : view_.Parts) Show(part, false);
+    OnClick(_cells[static_cast<size_t>(i)]->GiftPackButtonButton, [this, i] { OnGiftClick(i); });
+  for (int k = 0; k < kParts; ++k) Show(Part(k), false);
   UIRoot::LocalizePlainTexts(gameObject());
   StartRoutine(Timer());
   StartRoutine(Opening());
@@ -282,7 +292,7 @@ void ColorRushMainUIController::PrivateAwake() {
 
 void ColorRushMainUIController::OnOpenWindow(const Args& objs) {
   inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText(view_.PlayText, LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
+  SetText(view_.__PlayTextTextMesh, LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
                                                                                    : "&key.UI_button_playnow"));
 }
 
@@ -310,30 +320,29 @@ void ColorRushMainUIController::SetCells(int shown) {
   if (!round) return;
   const int claimed = Color()->GetClaimedState();
   for (int i = 0; i < 3 && i < static_cast<int>(round->Stage.size()); ++i) {
-    const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.GiftPack, i >= claimed);
-    Show(cell.Icon, i >= claimed || shown < round->Stage[i]);
+    const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftPackButtonTransform), i >= claimed);
+    Show(ObjectOf(cell.__IconTransform), i >= claimed || shown < round->Stage[i]);
   }
 }
 
 // Shown fully coloured at once: its "appear" set to the end, not played.
 void ColorRushMainUIController::ShowPart(int k) {
   if (k < 0 || k >= kParts) return;
-  engine::GameObject* part = view_.Parts[static_cast<size_t>(k)].Get();
-  Show(view_.Parts[static_cast<size_t>(k)], true);
-  auto* animator = part ? part->GetComponent<engine::Animator>() : nullptr;
+  Show(Part(k), true);
+  engine::Animator* animator = _partAnimators[static_cast<size_t>(k)].Get();
   if (animator && animator->HasState("appear")) animator->Play("appear", 1.f);
 }
 
 void ColorRushMainUIController::FlyTrail(int cell, int part) {
-  engine::GameObject* from = view_.Cells[static_cast<size_t>(std::clamp(cell, 0, 2))].Icon.Get();
-  engine::GameObject* to = view_.Parts[static_cast<size_t>(std::clamp(part, 0, kParts - 1))].Get();
+  engine::GameObject* from = ObjectOf(_cells[static_cast<size_t>(std::clamp(cell, 0, 2))]->__IconTransform).Get();
+  engine::GameObject* to = Part(std::clamp(part, 0, kParts - 1)).Get();
   engine::Ref<ColorRushMainUIController> self(this);
   auto land = [self, part, cell] {
     if (auto* w = self.Get()) {
       w->ShowPart(part);
-      if (cell >= 0 && cell < 3) w->Show(w->view_.Cells[static_cast<size_t>(cell)].Icon, false);
+      if (cell >= 0 && cell < 3) w->Show(ObjectOf(w->_cells[static_cast<size_t>(cell)]->__IconTransform), false);
     }
   };
   if (from && to) {
@@ -377,7 +386,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
   const int streak = m->GetWinLevelContinuousAmount();
   if (last >= streak) {
     SetCells(streak);
-    SetBar(view_.Bar, streak / max);
+    SetBar(view_.ProgressBarSlider, streak / max);
     co_await engine::NextFrame{};
   } else {
     int top = -1;
@@ -386,7 +395,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
       for (int i = 0; i < c && round.Stage[i] <= streak; ++i) top = i;
     const int topValue = top >= 0 ? round.Stage[top] : 0;
     SetCells(last);
-    SetBar(view_.Bar, last / max);
+    SetBar(view_.ProgressBarSlider, last / max);
     int seen = -1;
     if (top >= 0) {
       for (int i = 0; i <= top && round.Stage[i] <= last; ++i) seen = i;
@@ -490,17 +499,17 @@ void ColorRushMainUIController::UpdateRound() {
   const int c = Color()->GetClaimedState();
   const int w = Color()->GetWinLevelContinuousAmount();
   for (int i = 0; i < 3; ++i) {
-    const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    Show(cell.Root, i < n);
+    const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
+    Show(ObjectOf(cell.RectTransform), i < n);
     if (i >= n) continue;
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.GiftPack, i >= c);
-    Show(cell.Icon, i >= c || w < round->Stage[i]);
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftPackButtonTransform), i >= c);
+    Show(ObjectOf(cell.__IconTransform), i >= c || w < round->Stage[i]);
   }
   UpdateI18n();
   const float t = w / Goal(*round);
   if (ApproximatelyEqual(BarValue(), t)) return;
-  if (BarValue() > t) SetBar(view_.Bar, t);
+  if (BarValue() > t) SetBar(view_.ProgressBarSlider, t);
   else StartRoutine(Jump(BarValue(), t, 0.4f));
 }
 
@@ -509,13 +518,13 @@ void ColorRushMainUIController::UpdateBoxState() {
   if (!round) return;
   const int c = Color()->GetClaimedState();
   for (int i = 0; i < 3; ++i) {
-    Show(view_.Cells[static_cast<size_t>(i)].GiftPack, i >= c);
-    Show(view_.Cells[static_cast<size_t>(i)].Icon, i >= c);
+    Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftPackButtonTransform), i >= c);
+    Show(ObjectOf(_cells[static_cast<size_t>(i)]->__IconTransform), i >= c);
   }
 }
 
 void ColorRushMainUIController::UpdateI18n() {
-  SetText(view_.DescriptionText, Description(Color(), kColorRushDescription));
+  SetText(view_.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
 }
 
 void ColorRushMainUIController::CheckCloseInReward() {
@@ -538,8 +547,8 @@ engine::Routine ColorRushMainUIController::DelayOpenCard(float delay) {
 engine::Routine ColorRushMainUIController::Timer() {
   while (true) {
     auto* m = Color();
-    if (m->IsActivityOpened()) SetText(view_.TimeText, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText(view_.TimeText, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetText(view_.__TimeTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetText(view_.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -552,22 +561,22 @@ void ColorRushMainUIController::OnGiftClick(int i) {
   const auto* round = Color()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
   if (i >= 3) return;
-  const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-  engine::GameObject* button = cell.GiftPack.Get();
+  const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
+  engine::GameObject* button = ObjectOf(cell.GiftPackButtonTransform).Get();
   if (IsLastGift<ColorRushActivityModel>(*round, i)) {
     ColorRushTipRewardController::Open(button ? button->transform() : nullptr);
     return;
   }
-  engine::GameObject* point = cell.TipPoint.Get();
-  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point ? point->transform() : nullptr, *round, i,
-                                                                   true);
-  ColorRushBIManager::Instance().ViewReward(i + 1);
+  engine::Transform* point = cell.transform ? cell.transform->Find("GiftPackTipPoint") : nullptr;
+  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point, *round, i, true);
+  ColorRushBIManager::Instance()->ViewReward(i + 1);
 }
 
 // ---- dessert rush main window ----
 
 namespace {
 constexpr const char* kDessertAtlas = "DessertRushAtlas/DessertRushAtlas";
+constexpr const char* kCakeEffect = "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
 
 // Places the cells along the bar by their thresholds.
 void PlaceCell(engine::GameObject* cell, float fraction) {
@@ -580,7 +589,7 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
 }  // namespace
 
 DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
-  DessertRushBIManager::Instance().ShowMain(isAuto);
+  DessertRushBIManager::Instance()->ShowMain(isAuto);
   return UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                         {std::any(inLevel)});
 }
@@ -594,18 +603,19 @@ void DessertRushMainUIController::Close() {
   if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
 }
 
-float DessertRushMainUIController::BarValue() const { return view_.Bar ? view_.Bar->Value() : 0.f; }
+float DessertRushMainUIController::BarValue() const { return view_.ProgressBarSlider ? view_.ProgressBarSlider->Value() : 0.f; }
 
 void DessertRushMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  Show(view_.Effect, false);
-  OnClick(view_.CloseButton, [this] {
+  if (engine::Transform* effect = transform()->Find(kCakeEffect)) _cakeEffect = effect;
+  Show(ObjectOf(_cakeEffect), false);
+  OnClick(view_.CloseButtonButton, [this] {
     if (!disableOperate_) Close();
   });
-  OnClick(view_.HelpButton, [this] {
+  OnClick(view_.HelpButtonButton, [this] {
     if (!disableOperate_) DessertRushHelpUIController::Open();
   });
-  OnClick(view_.PlayButton, [this] {
+  OnClick(view_.PlayButtonButton, [this] {
     if (!InLobby()) {
       Close();
       return;
@@ -613,9 +623,9 @@ void DessertRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Dessert()->GotoPlay();
-    DessertRushBIManager::Instance().ClickPlayOnMainUi();
+    DessertRushBIManager::Instance()->ClickPlayOnMainUi();
   });
-  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnGiftClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
   StartRoutine(Timer());
 }
@@ -626,7 +636,7 @@ void DessertRushMainUIController::OnDestroy() {
 
 void DessertRushMainUIController::OnOpenWindow(const Args& objs) {
   inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText(view_.PlayText,
+  SetText(view_.__PlayTextTextMesh,
           LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
                                                                       : "&key.UI_button_playnow"));
   Dessert()->TryPopHelp();
@@ -646,22 +656,22 @@ void DessertRushMainUIController::UpdateRound() {
   const int c = Dessert()->GetClaimedState();
   const float max = Goal(*round);
   for (int i = 0; i < 3; ++i) {
-    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    Show(cell.Root, i < n);
+    const DessertRushMainUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
+    Show(cell.gameObject, i < n);
     if (i >= n) continue;
-    PlayState(cell.Gift.Get(), "GiftCell1_normal");
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.Gift, i >= c);
-    PlaceCell(cell.Root.Get(), round->Stage[i] / max);
+    PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftCellTransform), i >= c);
+    PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
   }
-  SetBar(view_.Bar, Dessert()->GetWinLevelContinuousAmount() / max);
+  SetBar(view_.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
   UpdateI18n();
 }
 
 void DessertRushMainUIController::UpdateBoxState() {
   if (!Dessert()->GetCurrentRoundConfig()) return;
   const int c = Dessert()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(view_.Cells[static_cast<size_t>(i)].Gift, i >= c);
+  for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= c);
 }
 
 void DessertRushMainUIController::UpdatePicture(bool effect) {
@@ -669,15 +679,15 @@ void DessertRushMainUIController::UpdatePicture(bool effect) {
   const int c = Dessert()->GetClaimedState();
   if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
   const int r = Covered(Dessert(), *round);
-  if (r < static_cast<int>(round->Image.size())) SetSprite(view_.Picture, kDessertAtlas, round->Image[r]);
+  if (r < static_cast<int>(round->Image.size())) SetSprite(view_.__DessertStateImageImage, kDessertAtlas, round->Image[r]);
   if (effect) {
-    Show(view_.Effect, false);
-    Show(view_.Effect, true);
+    Show(ObjectOf(_cakeEffect), false);
+    Show(ObjectOf(_cakeEffect), true);
   }
 }
 
 void DessertRushMainUIController::UpdateI18n() {
-  SetText(view_.DescriptionText, Description(Dessert(), kDessertRushDescription));
+  SetText(view_.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
 }
 
 void DessertRushMainUIController::CheckStateReward() {
@@ -697,7 +707,7 @@ void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& r
                                                       std::function<void()> onEnd) {
   const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
   StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
-  if (stage >= 0 && stage < 3) PlayState(view_.Cells[static_cast<size_t>(stage)].Gift.Get(), "GiftCell1_Complete");
+  if (stage >= 0 && stage < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(stage)]->GiftCellTransform).Get(), "GiftCell1_Complete");
   StartRoutine(AfterSlider(std::move(onEnd)));
 }
 
@@ -733,8 +743,8 @@ void DessertRushMainUIController::CheckCard() {
 engine::Routine DessertRushMainUIController::Timer() {
   while (true) {
     auto* m = Dessert();
-    if (m->IsActivityOpened()) SetText(view_.TimerText, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText(view_.TimerText, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -746,20 +756,19 @@ engine::Routine DessertRushMainUIController::Timer() {
 void DessertRushMainUIController::OnGiftClick(int i) {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* gift = i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
-  engine::Transform* node = gift ? gift->transform() : nullptr;
+  engine::Transform* node = i < 3 ? _cells[static_cast<size_t>(i)]->GiftCellTransform.Get() : nullptr;
   if (IsLastGift<DessertRushActivityModel>(*round, i)) {
     DessertRushTipRewardController::Open(node);
     return;
   }
   if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards<DessertRushActivityModel>(*round, i), node);
-  DessertRushBIManager::Instance().ViewReward(i + 1);
+  DessertRushBIManager::Instance()->ViewReward(i + 1);
 }
 
 // ---- fail notices ----
 
 ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
-  ColorRushBIManager::Instance().ShowFail();
+  ColorRushBIManager::Instance()->ShowFail();
   return UIManager::Instance()->OpenWindow<ColorRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -774,7 +783,7 @@ void ColorRushFailNoticeController::PrivateAwake() {
 void ColorRushFailNoticeController::OnCloseClick() { Close(); }
 
 DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
-  DessertRushBIManager::Instance().ShowFail();
+  DessertRushBIManager::Instance()->ShowFail();
   return UIManager::Instance()->OpenWindow<DessertRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -790,7 +799,7 @@ void DessertRushFailNoticeController::OnCloseClick() { Close(); }
 // ---- help ----
 
 ColorRushHelpUIController* ColorRushHelpUIController::Open() {
-  ColorRushBIManager::Instance().ShowHelp(false);
+  ColorRushBIManager::Instance()->ShowHelp(false);
   return UIManager::Instance()->OpenWindow<ColorRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -814,7 +823,7 @@ engine::Routine ColorRushHelpUIController::Unlock() {
 }
 
 DessertRushHelpUIController* DessertRushHelpUIController::Open() {
-  DessertRushBIManager::Instance().ShowHelp(false);
+  DessertRushBIManager::Instance()->ShowHelp(false);
   return UIManager::Instance()->OpenWindow<DessertRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -835,7 +844,7 @@ W* OpenWarning(std::function<void()> actionOpenLastWindow, std::function<void()>
                const LevelCollection* lc, const std::string& failOrQuit) {
   M* m = M::Instance();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
-  M::BIManager::Instance().ShowExitLevelWarning();
+  M::BIManager::Instance()->ShowExitLevelWarning();
   auto* w = UIManager::Instance()->OpenWindow<W>(W::kPath, UIWindowType::PopupTip);
   if (w) w->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return w;
@@ -943,8 +952,8 @@ void ColorRushFailUIController::CheckCard() {
 }
 
 void ColorRushFailUIController::ExitBI(bool yes, int levelId) {
-  if (yes) ColorRushBIManager::Instance().ExitYes(levelId);
-  else ColorRushBIManager::Instance().ExitNo(levelId);
+  if (yes) ColorRushBIManager::Instance()->ExitYes(levelId);
+  else ColorRushBIManager::Instance()->ExitNo(levelId);
 }
 
 DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
@@ -1004,8 +1013,8 @@ void DessertRushFailUIController::CheckCard() {
 }
 
 void DessertRushFailUIController::ExitBI(bool yes, int levelId) {
-  if (yes) DessertRushBIManager::Instance().ExitYes(levelId);
-  else DessertRushBIManager::Instance().ExitNo(levelId);
+  if (yes) DessertRushBIManager::Instance()->ExitYes(levelId);
+  else DessertRushBIManager::Instance()->ExitNo(levelId);
 }
 
 void DessertRushFailUIController::UpdateTime() {
@@ -1080,7 +1089,7 @@ void DessertRushFloatingObjectController::Awake() {
 
 void DessertRushFloatingObjectController::OnClick() {
   DessertRushMainUIController::Open(false, true);
-  DessertRushBIManager::Instance().ClickFloating();
+  DessertRushBIManager::Instance()->ClickFloating();
 }
 
 void DessertRushFloatingObjectController::Start() {
@@ -1154,7 +1163,7 @@ void InstallSeasonalRushWindows() {
   c.openHelp = [] { ColorRushHelpUIController::Open(); };
   c.openFailNotice = [] { ColorRushFailNoticeController::Open(); };
   c.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
-    RushScratchCardRewardController::Open(RushKind::Color, payout, std::move(onClose));
+    ColorRushScratchCardRewardController::Open(payout, std::move(onClose));
   };
   auto& d = DessertRushActivityModel::Windows();
   d.mainOpen = [] { return DessertRushMainUIController::Get() != nullptr; };
@@ -1169,7 +1178,7 @@ void InstallSeasonalRushWindows() {
   d.openHelp = [] { DessertRushHelpUIController::Open(); };
   d.openFailNotice = [] { DessertRushFailNoticeController::Open(); };
   d.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
-    RushScratchCardRewardController::Open(RushKind::Dessert, payout, std::move(onClose));
+    DessertRushScratchCardRewardController::Open(payout, std::move(onClose));
   };
 }
 

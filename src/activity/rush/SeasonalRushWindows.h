@@ -6,6 +6,7 @@
 // types 213 and 211). The color rush's layouts are under
 // "UI/Activities/ColorRush/", the dessert rush's under "UI/DessertRush/".
 // InstallSeasonalRushWindows() points the models' window hooks here.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   static constexpr const char* kPath = "Activities/ColorRush/ColorRushMainPanel";
   static constexpr const char* kTrail = ColorRushDefine::MAIN_PANEL_TRAIL;
   static constexpr int kParts = 9;
+  ColorRushMainUIController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  ColorRushMainUIController(const ColorRushMainUIController& other) : SeasonalRushMainBase(other) {}
   static ColorRushMainUIController* Open(bool isAuto, bool inLevel);
   static ColorRushMainUIController* Get();
   static void Close();
@@ -62,11 +66,18 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   // Picture part k (in colouring order) shows.
   bool PartShown(int k) const;
   float BarValue() const;
-  const ColorRushBoardView& view() const { return view_; }
+  const ColorRushMainPanelView& view() const { return view_; }
 
  private:
-  engine::Slider* MainBar() const override { return view_.Bar.Get(); }
-  ColorRushBoardView view_{true};
+  engine::Slider* MainBar() const override { return view_.ProgressBarSlider.Get(); }
+  engine::Ref<engine::GameObject> Part(int k) const;
+  ColorRushMainPanelView view_;
+  // Cell i shows stage i of the current round.
+  std::array<ColorRushMainPanelGiftCellView*, 3> _cells{&view_.xxGiftCell1View, &view_.xxGiftCell2View,
+                                                       &view_.xxGiftCell3View};
+  // The picture's parts in colouring order, and their animators.
+  std::array<engine::Ref<engine::Transform>, kParts> _ColorStateImage;
+  std::array<engine::Ref<engine::Animator>, kParts> _partAnimators;
   engine::Routine Opening();
   engine::Routine InitState(std::function<void()> complete);
   engine::Routine DrawStage(int part, int cell, int to, int from, float max, float delay);
@@ -94,6 +105,8 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
 class DessertRushMainUIController : public SeasonalRushMainBase {
  public:
   static constexpr const char* kPath = "DessertRush/DessertRushMainUI";
+  DessertRushMainUIController() = default;
+  DessertRushMainUIController(const DessertRushMainUIController& other) : SeasonalRushMainBase(other) {}
   static DessertRushMainUIController* Open(bool isAuto, bool inLevel);
   static DessertRushMainUIController* Get();
   static void Close();
@@ -104,11 +117,15 @@ class DessertRushMainUIController : public SeasonalRushMainBase {
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard();
   float BarValue() const;
-  const RushStagesView& view() const { return view_; }
+  const DessertRushMainUIView& view() const { return view_; }
 
  private:
-  engine::Slider* MainBar() const override { return view_.Bar.Get(); }
-  RushStagesView view_{RushStagesView::kMain | RushStagesView::kPicture};
+  engine::Slider* MainBar() const override { return view_.ProgressBarSlider.Get(); }
+  DessertRushMainUIView view_;
+  std::array<DessertRushMainUILevelCellView*, 3> _cells{&view_.xxLevelCell0View, &view_.xxLevelCell1View,
+                                                       &view_.xxLevelCell2View};
+  // The picture's effect, replayed when a stage is claimed.
+  engine::Ref<engine::Transform> _cakeEffect;
   engine::Routine AfterSlider(std::function<void()> onEnd);
   engine::Routine AfterReward();
   engine::Routine Timer();

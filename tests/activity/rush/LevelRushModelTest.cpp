@@ -15,6 +15,7 @@
 #include "economy/tips/TipRewardController.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCommon.h"
@@ -229,6 +230,47 @@ TEST_F(LevelRushModelTest, ASavedRoundShortOfItsTargetIsNotOpenAndFailsOnceWhenI
   EXPECT_TRUE(M()->TryPopFailed());
   EXPECT_FALSE(M()->TryPopFailed());
   EXPECT_TRUE(R().PopedFailed.Get());
+}
+
+// Every answer but a claimed round's leaves one line in the log saying why.
+TEST_F(LevelRushModelTest, EachAnswerOfTheOpenTestButTheClaimedOneLogsWhy) {
+  struct Case {
+    const char* name;
+    int configId;
+    bool claimed;
+    bool switchOpen;
+    int64_t sinceStart;
+    bool opened;
+    const char* line;  // null: nothing is logged
+  };
+  const Case cases[] = {
+      {"no round", 0, false, false, 0, false, "LevelRush 没有激活合适的配置"},
+      {"a config that is gone", 9, false, false, 0, false, "LevelRush 没有激活合适的配置"},
+      {"claimed", 1, true, false, 0, true, nullptr},
+      {"the switch closed", 1, false, false, 0, false, "LevelRush 被服务器关闭"},
+      {"past the limit", 1, false, true, 3600 * 1000 + 1, false, "LevelRush 当前轮次已经超时"},
+      {"at the limit", 1, false, true, 3600 * 1000, true, "LevelRush 处于激活状态"},
+  };
+  const char* const lines[] = {"LevelRush 没有激活合适的配置", "LevelRush 被服务器关闭", "LevelRush 当前轮次已经超时",
+                               "LevelRush 处于激活状态"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SavedRound(now - static_cast<uint64_t>(c.sinceStart), 0, c.claimed);
+    R().LevelRushConfigId.Set(c.configId);
+    LevelRushModel::SetSwitchOpenForTests(c.switchOpen);
+    auto log = std::make_shared<testsupport::CapturingLogHandler>();
+    engine::Debug::SetHandler(log);
+    EXPECT_EQ(M()->IsActivityOpened(), c.opened);
+    engine::Debug::SetHandler(nullptr);
+    int said = 0;
+    for (const char* line : lines) said += log->Contains(line);
+    if (c.line) {
+      EXPECT_TRUE(log->Contains(c.line));
+      EXPECT_EQ(said, 1);
+    } else {
+      EXPECT_EQ(said, 0);
+    }
+  }
 }
 
 TEST_F(LevelRushModelTest, AClaimedSavedRoundPlaysItsCardsAndIsResetOnlyAfterThem) {

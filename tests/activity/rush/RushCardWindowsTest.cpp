@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "activity/rush/LevelRushModel.h"
@@ -31,6 +33,7 @@
 #include "storage/StorageManager.h"
 #include "storage/StorageRushRecords.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
 
 namespace rush_card_windows_test {
@@ -45,6 +48,38 @@ std::shared_ptr<Config::RewardsConfig> Reward(int id, int type, const std::strin
   row->Image = image;
   row->AtlasPath = "UICommon/UICommon";
   return row;
+}
+
+// Opens rush K's own reward window with what a card paid (rewards 101 x 50
+// and 2 x 2, one bonus of 2 x 1) and checks that it and its cells are that
+// rush's own classes made from that rush's layouts.
+template <class Window, class ItemCell, class BonusCell>
+void ExpectOwnRewardWindow(RushKind kind, const std::string& layout) {
+  SCOPED_TRACE(layout);
+  int closed = 0;
+  Window* w = Window::Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Window::Path(kind), layout);
+  w->Init(2, {2}, {1}, {{2, 2}, {101, 50}}, [&] { ++closed; });
+  engine::Transform* items = w->transform()->Find("RootPay/BonusContent");
+  ASSERT_NE(items, nullptr);
+  std::vector<std::pair<int, int>> listed;
+  for (int i = 0; i < items->ChildCount(); ++i) {
+    auto* cell = items->GetChild(i)->gameObject()->GetComponent<ItemCell>();
+    ASSERT_NE(cell, nullptr) << "the rush's own reward item cell";
+    listed.emplace_back(cell->RewardId(), cell->Num());
+  }
+  EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{101, 50}, {2, 3}}));
+  for (int f = 0; f < 6000 && !w->CanClose(); ++f) engine::World::Step(1.0 / 60);
+  ASSERT_TRUE(w->CanClose());
+  engine::Transform* bonuses = w->transform()->Find("RootPay/ScratchCardGroup/BonusGiftGroup");
+  ASSERT_NE(bonuses, nullptr);
+  ASSERT_EQ(bonuses->ChildCount(), 1);
+  auto* bonus = bonuses->GetChild(0)->gameObject()->GetComponent<BonusCell>();
+  ASSERT_NE(bonus, nullptr) << "the rush's own bonus cell";
+  EXPECT_EQ(std::make_pair(bonus->RewardId(), bonus->Num()), std::make_pair(2, 1));
+  w->view().Button->onClick.Invoke();
+  EXPECT_EQ(closed, 1);
 }
 
 class RushCardWindowsTest : public testsupport::WorldTest {
@@ -283,6 +318,27 @@ TEST_F(RushCardWindowsTest, AWinGrantsWithoutCounterEventsWhichFollowWhenTheRewa
   Step(2);
   EXPECT_EQ(coinEvents, 0) << "granting raises no counter event; the reward window's cells do";
   EventDispatcher::Instance()->RemoveEventListener("COIN_CHANGED", listener);
+}
+
+TEST_F(RushCardWindowsTest, EachRushsOwnRewardWindowShowsWhatWasPaidWithItsOwnCells) {
+  const size_t before = testsupport::QueuedRm9Events().size();
+  ExpectOwnRewardWindow<LevelRushScratchCardRewardController, LevelRushScratchCardBonusRewardCellController,
+                        LevelRushScratchCardRewardCellController>(RushKind::Level,
+                                                                  "DessertRush/LevelRushScratchCardReward");
+  ExpectOwnRewardWindow<ColorRushScratchCardRewardController, ColorRushScratchCardBonusRewardCellController,
+                        ColorRushScratchCardRewardCellController>(RushKind::Color,
+                                                                  "Activities/ColorRush/LevelRushScratchCardReward");
+  ExpectOwnRewardWindow<DessertRushScratchCardRewardController, DessertRushScratchCardBonusRewardCellController,
+                        DessertRushScratchCardRewardCellController>(RushKind::Dessert,
+                                                                    "DessertRush/LevelRushScratchCardReward");
+  // Each window told what it showed: the symbol, one bonus, and one added into a reward.
+  std::vector<std::tuple<int, std::string, std::string>> told;
+  const auto all = testsupport::QueuedRm9Events();
+  for (size_t i = before; i < all.size(); ++i)
+    if (all[i].has_ops_event() && (all[i].ops_event().event_action() == 4 || all[i].ops_event().event_action() == 5))
+      told.emplace_back(all[i].ops_event().event_action(), all[i].ops_event().data2(), all[i].ops_event().data3());
+  const std::tuple<int, std::string, std::string> pop{4, "S2", "1"}, claim{5, "S2", "1"};
+  EXPECT_EQ(told, (std::vector<std::tuple<int, std::string, std::string>>{pop, claim, pop, claim, pop, claim}));
 }
 
 }  // namespace

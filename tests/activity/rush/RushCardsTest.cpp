@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "activity/rush/RushCards.h"
@@ -214,6 +216,59 @@ TEST_F(RushCardsTest, APurchaseIsTakenOnceAndAGiveUpEndsTheCards) {
   EXPECT_EQ(endings, 1);
   EXPECT_FALSE(cards.OnPurchase());
   EXPECT_EQ(record.PaidCount.Get(), 1);
+}
+
+// Each rush raises its card events as its own named type, under the names
+// every card window listens to.
+TEST_F(RushCardsTest, EachRushRaisesItsCardEventsAsItsOwnTypes) {
+  struct Case {
+    RushKind kind;
+    std::function<bool(BaseEvent&)> isOpen, isBought, isClaimed;
+  };
+  const Case cases[] = {
+      {RushKind::Color, [](BaseEvent& e) { return dynamic_cast<ColorRushOpenCardCellEvent*>(&e) != nullptr; },
+       [](BaseEvent& e) { return dynamic_cast<ColorRushBoughtCardsEvent*>(&e) != nullptr; },
+       [](BaseEvent& e) { return dynamic_cast<ColorRushCliamedCardsRewardEvent*>(&e) != nullptr; }},
+      {RushKind::Dessert, [](BaseEvent& e) { return dynamic_cast<DessertRushOpenCardCellEvent*>(&e) != nullptr; },
+       [](BaseEvent& e) { return dynamic_cast<DessertRushBoughtCardsEvent*>(&e) != nullptr; },
+       [](BaseEvent& e) { return dynamic_cast<DessertRushCliamedCardsRewardEvent*>(&e) != nullptr; }},
+      {RushKind::Level, [](BaseEvent& e) { return dynamic_cast<LevelRushOpenCardCellEvent*>(&e) != nullptr; },
+       [](BaseEvent& e) { return dynamic_cast<LevelRushBoughtCardsEvent*>(&e) != nullptr; },
+       [](BaseEvent& e) { return dynamic_cast<LevelRushCliamedCardsRewardEvent*>(&e) != nullptr; }},
+  };
+  // The real claimed event: the reward window is absent, so the cards queue it.
+  owner.openReward = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    owner.kind = c.kind;
+    Record fresh;
+    fresh.CardsInfo.AddRange(std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6});
+    std::vector<std::string> seen;
+    auto* bus = EventDispatcher::Instance();
+    auto listen = [&](const char* name, const std::function<bool(BaseEvent&)>& named) {
+      return bus->AddEventListener(name, [&seen, &c, named, name](BaseEvent& e) {
+        const auto* kinded = dynamic_cast<RushOpenCardCellEvent*>(&e);
+        const auto* bought = dynamic_cast<RushBoughtCardsEvent*>(&e);
+        const auto* claimed = dynamic_cast<RushClaimedCardsRewardEvent*>(&e);
+        const RushKind kind = kinded ? kinded->Kind : bought ? bought->Kind : claimed ? claimed->Kind : RushKind::Hamburger;
+        EXPECT_EQ(kind, c.kind);
+        if (named(e)) seen.emplace_back(name);
+      });
+    };
+    auto open = listen(RushCardEvents::kOpenCardCell, c.isOpen);
+    auto bought = listen(RushCardEvents::kBoughtCards, c.isBought);
+    auto claimed = listen(RushCardEvents::kClaimedReward, c.isClaimed);
+    Cards cards(fresh, owner);
+    for (int cell : {0, 1, 2}) cards.OpenCardCell(cell);  // the free card wins, the paid card is dealt
+    EXPECT_TRUE(cards.OnPurchase());
+    Step(2);
+    bus->RemoveEventListener(RushCardEvents::kOpenCardCell, open);
+    bus->RemoveEventListener(RushCardEvents::kBoughtCards, bought);
+    bus->RemoveEventListener(RushCardEvents::kClaimedReward, claimed);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), RushCardEvents::kOpenCardCell), 3);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), RushCardEvents::kClaimedReward), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), RushCardEvents::kBoughtCards), 1);
+  }
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"LevelRushScratchCardReward",
        WindowOn<RushScratchCardRewardController>("UI/Activities/ColorRush/LevelRushScratchCardReward"),
        "RootPay/BonusContent", {"RootPay/BonusContent"}},
+      // A picture part is bound as its node, rect, image and animator.
       {"ColorRushMainPanel", WindowOn<ColorRushMainUIController>("UI/Activities/ColorRush/ColorRushMainPanel"), tail,
-       {tail}},
+       {tail, tail, tail, tail}},
       // The leave button is bound as a node and as its button.
       {"ColorRushFailPanel", WindowOn<ColorRushFailUIController>("UI/Activities/ColorRush/ColorRushFailPanel"),
        "Root/ExitButton", {"Root/ExitButton", "Root/ExitButton"}},
@@ -86,7 +87,8 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"ColorRushTipReward", WindowOn<ColorRushTipRewardController>("UI/Activities/ColorRush/ColorRushTipReward"),
        "TipPrompt", {"TipPrompt", "TipPrompt/Input/Image"}},
       {"DessertRushMainUI", WindowOn<DessertRushMainUIController>("UI/DessertRush/DessertRushMainUI"),
-       "Root/TextGroup/__DescriptionText", {"Root/TextGroup/__DescriptionText"}},
+       "Root/TextGroup/__DescriptionText",
+       {"Root/TextGroup/__DescriptionText", "Root/TextGroup/__DescriptionText", "Root/TextGroup/__DescriptionText"}},
       {"DessertRushFailUI", WindowOn<DessertRushFailUIController>("UI/DessertRush/DessertRushFailUI"),
        "Root/ButtonGroup/ExitButton", {"Root/ButtonGroup/ExitButton"}},
       {"DessertRushFailNotice", WindowOn<DessertRushFailNoticeController>("UI/DessertRush/DessertRushFailNotice"),

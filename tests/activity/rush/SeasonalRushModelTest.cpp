@@ -263,7 +263,7 @@ TYPED_TEST(SeasonalRushModelTest, QueriesCreateNoRecordAndCurrentStageCountsOnly
     EXPECT_EQ(m->CurrentStage(), c.stage) << c.streak << " " << c.claimed;
   }
   // With no current round the flow events carry stage 0 and round = rounds + 1.
-  TypeParam::BIManager::Instance().ShowIcon();
+  TypeParam::BIManager::Instance()->ShowIcon();
   const auto ops = this->Ops(TestFixture::T::flowType);
   ASSERT_EQ(ops.size(), 1u);
   EXPECT_EQ(ops[0].event_action(), 0);
@@ -282,7 +282,7 @@ TYPED_TEST(SeasonalRushModelTest, TheFailNoticeOpensOnceInTheRewardPeriodAndCoun
   int opened = 0;
   TypeParam::Windows().openFailNotice = [&] {
     ++opened;
-    TypeParam::BIManager::Instance().ShowFail();
+    TypeParam::BIManager::Instance()->ShowFail();
   };
   EXPECT_TRUE(m->TryPopFailed());
   EXPECT_FALSE(m->TryPopFailed());
