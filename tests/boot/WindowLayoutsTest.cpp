@@ -41,6 +41,8 @@
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/ranking/RankingListController.h"
 #include "activity/roguelike/RogueLikeLevelViews.h"
+#include "activity/roguelike/RogueLikeBook.h"
+#include "activity/roguelike/RogueLikeBuffChoose.h"
 #include "activity/roguelike/RogueLikeMap.h"
 #include "activity/roguelike/RogueLikeStageViews.h"
 #include "activity/rush/RushLayoutPaths.h"
@@ -1282,15 +1284,15 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikeMainUIRearCell", Make<Corvane::RogueLikeMainUIRearCellView>()},
       {"RogueLike/RogueLikeStageRewardDiamondKeyBoard", Make<Corvane::RogueLikeStageRewardDiamondKeyBoardView>()},
       {"RogueLike/WorldScrollMap", Paths({"MapBg/Viewport/Content", "MapMg/Viewport/Content", "MapLevel/Viewport/Content"})},
-      {"RogueLike/RogueLikeWorld1Part_BG", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground1", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground2", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground3", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground4", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground5", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground6", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground7", Paths({})},
-      {"RogueLike/RogueLikeWorld1Part_first", Paths({"restaurant5"})},
+      {"RogueLike/RogueLikeWorld1Part_BG", Make<Corvane::RogueLikeWorld1PartBGView>()},
+      {"RogueLike/RogueLikeWorld1Part1Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part2Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part3Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part4Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part5Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part6Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part7Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part_first", Make<Corvane::RogueLikeWorld1PartFirstView>()},
       {"RogueLike/RogueLikeWorld1Part_Loop", Make<Corvane::RogueLikeWorld1PartLoopView>()},
       {"RogueLike/RogueLikeWorld1Part_last", Make<Corvane::RogueLikeWorld1PartLastView>()},
       {"RogueLike/RogueLikeDot", Make<Corvane::RogueLikeDotView>()},
@@ -1298,9 +1300,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikeBuffChoose",
        Paths({"ROOT/BGGroup/MiddleGroup/BuffGroup", "ROOT/BGGroup/BottomGroup/OkButton", "ROOT/BGGroup/CloseButton",
               "ROOT/BGGroup/BottomGroup/ResetButton", "ROOT/BGGroup/BottomGroup/HelpButton "})},
-      {"RogueLike/RogueLikeBuffChooseCell",
-       Paths({"BGNormal", "BGNormal/__DescribeText_Buff", "BGNormal/__DescribeText_Buff_down", "__LockMask",
-              "__LockMask/__DescribeText_Buff", "__LockMask/__DescribeText_Buff_down ", "__LockMask/__Lock"})},
+      {"RogueLike/RogueLikeBuffChooseCell", Make<Corvane::RogueLikeBuffChooseCellView>()},
       {"RogueLike/RogueLikeRefreshUI",
        Paths({"ROOT/BG/CloseButton", "ROOT/BG/ButtonGroup/TopGroup/BuyGoldButton",
               "ROOT/BG/ButtonGroup/TopGroup/BuyRefreshButton/__NumberText", "ROOT/BG/ButtonGroup/__DownGroup/VideoButton"})},
@@ -1313,8 +1313,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "ROOT/BGGroup/BG/ToggleGroup/ToggleGallery/Background/Checkmark/__GalleryTitleText2",
               "ROOT/BGGroup/MiddleGroup/ActiveBuffWindow/Viewport/Content",
               "ROOT/BGGroup/MiddleGroup/GalleryBuffWindow/Viewport/Content", "ROOT/BGGroup/BottomGroup/ExitButton"})},
-      {"RogueLike/RogueLikeBuffBookCell",
-       Paths({"BGNormal", "BGNormal/__MaskGroup", "BGNormal/__BuffDescribeText", "BGNormal/__BuffTitleText"})},
+      {"RogueLike/RogueLikeBuffBookCell", Make<Corvane::RogueLikeBuffBookCellView>()},
       {"RogueLike/RogueLikeMainUI",
        Paths({"InformationButton", "StageRewardButtonGroup/StageRewardButton", "StageRewardButtonGroup/__RedPoint",
               "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText", "ReturnButtonGroup/ReturnButton",

@@ -4,10 +4,12 @@
 // coupon offer's golden track.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "RogueLikeFixture.h"
+#include "activity/roguelike/RogueLikeBook.h"
 #include "activity/roguelike/RogueLikeBuffChoose.h"
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/roguelike/RogueLikeInstall.h"
@@ -20,6 +22,9 @@
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -68,6 +73,16 @@ TEST_F(RogueLikeSceneTest, TheMapHasALoopPartPerTenFiniteLevelsWithDotStatesAndK
     ASSERT_NE(map, nullptr);
     Step();
     ASSERT_EQ(map->LevelParts().size(), c.loops);
+    // Seven background copies, the seven middle-ground parts in order, and
+    // the level layer's first part, loops and last part left to right.
+    ASSERT_EQ(map->BgContent()->ChildCount(), 7);
+    ASSERT_EQ(map->MgContent()->ChildCount(), 7);
+    for (int i = 0; i < 7; ++i)
+      EXPECT_EQ(map->MgContent()->GetChild(i)->gameObject()->Name(), "RogueLikeWorld1Part" + std::to_string(i + 1) + "Mg(Clone)");
+    ASSERT_NE(map->FirstPart(), nullptr);
+    EXPECT_NE(map->FirstPart()->view().Restaurant.Get(), nullptr);
+    EXPECT_EQ(map->LevelContent()->GetChild(0), map->FirstPart()->transform());
+    EXPECT_EQ(map->LevelContent()->ChildCount(), static_cast<int>(c.loops) + 2);
     // Every loop part carries ten dots, also past the finite levels.
     const std::vector<Dot> states = States(*map);
     ASSERT_EQ(states.size(), c.loops * 10);
@@ -76,6 +91,7 @@ TEST_F(RogueLikeSceneTest, TheMapHasALoopPartPerTenFiniteLevelsWithDotStatesAndK
     EXPECT_EQ(map->DotOf(10 * static_cast<int>(c.loops))->ActivityLevelId(), 10 * static_cast<int>(c.loops));
     ASSERT_NE(map->LastPart(), nullptr);
     EXPECT_EQ(map->LastPart()->LevelDot()->State(), RogueLikeDotInfiniteController::DotState::Lock);
+    EXPECT_EQ(map->LastPart()->view().EndlessDotView.Number.Get(), map->LastPart()->LevelDot()->view().Number.Get());
     map->CloseWindowWithinUIMgr(true, false);
     Step();
   }
@@ -151,6 +167,96 @@ TEST_F(RogueLikeSceneTest, TheFourthCardStaysLockedUntilTheUnlockAndItsMaskGoesA
   choose->OnCloseClick();
   EXPECT_EQ(M().GetSelectedBuffId(), chosen);
   EXPECT_EQ(windows.back(), "start");
+}
+
+TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsLevelsCardBackground) {
+  Json buffs = SampleBuffs();
+  nlohmann::json sprites = nlohmann::json::array();
+  for (auto& row : buffs["buff"]) {
+    const std::string id = std::to_string(row["Id"].get<int>());
+    row["BuffImage"] = "icon_" + id;
+    row["BuffImageBG"] = "bg_" + id;
+    sprites.push_back({{"name", "icon_" + id}, {"size", {40, 30}}});
+    sprites.push_back({{"name", "bg_" + id}, {"size", {70, 60}}});
+  }
+  for (int level : {1, 2})
+    sprites.push_back({{"name", "UI_RogueLikeBuffChoose_BG_Level" + std::to_string(level)}, {"size", {240, 380}}});
+  engine::SpriteAtlas::ClearCache();
+  engine::SpriteAtlas::SetMissingAtlasHandler([sprites](std::string_view path) {
+    return path == "RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
+  });
+  List(SampleConfig(), "rogue-1", buffs);
+  Record().LastFinishedLevel = 1;
+  M().RandomBuffs(2);
+  auto* choose = RogueLikeBuffChooseController::Open();
+  ASSERT_NE(choose, nullptr);
+  Step();
+  const auto cells = choose->Cells();
+  ASSERT_EQ(cells.size(), 4u);
+  auto name = [](engine::Image* image) {
+    return image && image->sprite() ? image->sprite()->Name() : std::string("(none)");
+  };
+  for (auto* cell : cells) {
+    SCOPED_TRACE(cell->BuffId());
+    auto row = RogueLikeBuffConfigManager::Instance().BuffOf(cell->BuffId());
+    ASSERT_TRUE(row);
+    const std::string id = std::to_string(cell->BuffId());
+    const auto& v = cell->view();
+    EXPECT_EQ(name(v.BuffIcon.Get()), "icon_" + id);
+    EXPECT_EQ(name(v.LockBuffIcon.Get()), "icon_" + id);
+    EXPECT_EQ(name(v.BuffBg.Get()), "bg_" + id);
+    EXPECT_EQ(name(v.LockBuffBg.Get()), "bg_" + id);
+    // Native size: the sprite's own size.
+    EXPECT_FLOAT_EQ(v.BuffBg->gameObject()->rectTransform()->GetRect().width, 70);
+    EXPECT_EQ(name(cell->bgImage()), "UI_RogueLikeBuffChoose_BG_Level" + std::to_string(row->BuffLevel()));
+  }
+  engine::SpriteAtlas::SetMissingAtlasHandler({});
+  engine::SpriteAtlas::ClearCache();
+}
+
+TEST_F(RogueLikeSceneTest, TheBookListsOwnedBuffsAndMasksNeverTakenOnesInTheGalleryWithTheirTips) {
+  // Buff 1 is owned, 2 was taken and used up, 3 to 5 were never taken.
+  Record().Buffs.Set(1, 1);
+  Record().HistoryBuffs.Add(1);
+  Record().HistoryBuffs.Add(2);
+  auto* book = RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Gallery);
+  ASSERT_NE(book, nullptr);
+  Step(2);
+  EXPECT_TRUE(book->view().GalleryList->ActiveSelf());
+  EXPECT_FALSE(book->view().ActiveList->ActiveSelf());
+  auto* active = book->view().ActiveList->GetComponent<RogueLikeBuffBookActiveTableViewController>();
+  auto* gallery = book->view().GalleryList->GetComponent<RogueLikeBuffBookGalleryTableViewController>();
+  ASSERT_NE(active, nullptr);
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(gallery->BuffList.size(), 5u);
+
+  std::map<int, RogueLikeBuffBookCellController*> cells;
+  for (auto* cell : book->view().GalleryList->GetComponentsInChildren<RogueLikeBuffBookCellController>())
+    if (cell->gameObject()->ActiveInHierarchy() && cell->BuffConfig()) cells[cell->BuffConfig()->Id()] = cell;
+  ASSERT_EQ(cells.size(), 5u);
+  for (const auto& [id, cell] : cells) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(cell->view().MaskGroup->ActiveSelf(), id > 2);
+    EXPECT_EQ(cell->view().BuffDescribeText->text(),
+              rui::Loc("RogueLikeBuffBookLevelQuality" + std::to_string(cell->BuffConfig()->BuffLevel())));
+  }
+  // A used-up buff shows its description, a never-taken one the locked text.
+  auto tipText = [] {
+    auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+    return tip && tip->MsgText ? tip->MsgText->text() : std::string("(no tip)");
+  };
+  cells[2]->OnClick();
+  EXPECT_EQ(tipText(), M().GetBuffDes(*cells[2]->BuffConfig()));
+  cells[3]->OnClick();
+  EXPECT_EQ(tipText(), rui::Loc("UI_upgrade_locked_text"));
+
+  // Switching tabs swaps the lists.
+  book->view().ToggleActive->SetIsOn(true);
+  Step(2);
+  EXPECT_TRUE(book->view().ActiveList->ActiveSelf());
+  EXPECT_FALSE(book->view().GalleryList->ActiveSelf());
+  ASSERT_EQ(active->BuffList.size(), 1u);
+  EXPECT_EQ(active->BuffList[0]->Id(), 1);
 }
 
 TEST_F(RogueLikeSceneTest, ARedrawReplacesEveryCardOnceAndAClosedWindowTakesNothingAfterAChoice) {
