@@ -43,6 +43,7 @@
 #include "activity/roguelike/RogueLikeLevelViews.h"
 #include "activity/roguelike/RogueLikeBook.h"
 #include "activity/roguelike/RogueLikeBuffChoose.h"
+#include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeMap.h"
 #include "activity/roguelike/RogueLikeStageViews.h"
 #include "activity/rush/RushLayoutPaths.h"
@@ -1277,10 +1278,8 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/World2Loading", Make<LoadingArtView>()},
       {"Common/World2Loading_2", Make<LoadingArtView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
-      {"RogueLike/RogueLikeButton", Paths({"__RogueLikeButton", "__RogueLikeButton/__TimerText", "__RogueLikeReminder"})},
-      {"RogueLike/RogueLikeGalleryButton",
-       Paths({"__RogueLikeButton", "__RogueLikeButton/__TimerText", "__DownloadState", "__DownloadState/__ImageProgress",
-              "__DownloadState/__TextProgress", "__DownloadState/__Button"})},
+      {"RogueLike/RogueLikeButton", Make<Corvane::RogueLikeButtonView>()},
+      {"RogueLike/RogueLikeGalleryButton", Make<Corvane::RogueLikeGalleryButtonView>()},
       {"RogueLike/RogueLikeMainUIRearCell", Make<Corvane::RogueLikeMainUIRearCellView>()},
       {"RogueLike/RogueLikeStageRewardDiamondKeyBoard", Make<Corvane::RogueLikeStageRewardDiamondKeyBoardView>()},
       {"RogueLike/WorldScrollMap", Paths({"MapBg/Viewport/Content", "MapMg/Viewport/Content", "MapLevel/Viewport/Content"})},
