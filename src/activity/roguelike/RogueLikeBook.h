@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activity/roguelike/RogueLikeConfig.h"
+#include "engine/ui/Graphic.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/effects/TableGridView.h"

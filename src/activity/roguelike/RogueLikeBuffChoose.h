@@ -14,6 +14,8 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 

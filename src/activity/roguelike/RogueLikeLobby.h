@@ -14,6 +14,7 @@
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/ui/Graphic.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"

@@ -194,7 +194,7 @@ TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsL
   const auto cells = choose->Cells();
   ASSERT_EQ(cells.size(), 4u);
   auto name = [](engine::Image* image) {
-    return image && image->sprite() ? image->sprite()->Name() : std::string("(none)");
+    return image && image->sprite() ? image->sprite()->name : std::string("(none)");
   };
   for (auto* cell : cells) {
     SCOPED_TRACE(cell->BuffId());
