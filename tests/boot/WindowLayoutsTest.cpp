@@ -46,6 +46,7 @@
 #include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeMap.h"
 #include "activity/roguelike/RogueLikeStageViews.h"
+#include "activity/roguelike/RogueLikeTop.h"
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/rush/RushViews.h"
 #include "activity/treasure/EndlessTreasureViews.h"
@@ -1347,6 +1348,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "TopUILayout/TopCoinUI/__CoinText", "TopUILayout/TopCoinUI/TopCoinBT", "TopUILayout/TopCoinUI/CoinIcon",
               "TopUILayout/TopDiamondsUI/TopDiamondsBT", "TopUILayout/TopDiamondsUI/__DiamondsText",
               "TopUILayout/TopDiamondsUI/DiamondsIcon"})},
+      {"RogueLike/RogueLikeTopMainUI", Make<Corvane::RogueLikeTopMainUIView>()},
       {"RogueLike/RogueLikeNotice",
        Paths({"ROOT/MiddleGroup/TimeGroup/__TimeText", "ROOT/BottomGroup/PlayNewButton", "ROOT/CloseButton"})},
       {"RogueLike/RogueLikePhysicalStrengthPurchase",

@@ -132,26 +132,44 @@ std::string RogueLikeTopUIController::RefillText(int64_t milliseconds) {
   return CorvaneKit::Utils::GetTimeString("%mm:%ss", seconds);
 }
 
+RogueLikeTopUIView::RogueLikeTopUIView() {
+  Bind("", Root);
+  Bind("TopUILayout/TopEnergyUI/TopEnergyBT", TopEnergyBT);
+  Bind("TopUILayout/TopEnergyUI/__EnergyText", EnergyText);
+  Bind("TopUILayout/TopCoinUI", TopCoinUI);
+  Bind("TopUILayout/TopCoinUI/Slider", CoinSlider);
+  Bind("TopUILayout/TopCoinUI/__CoinText", CoinText);
+  Bind("TopUILayout/TopCoinUI/TopCoinBT", TopCoinBT);
+  Bind("TopUILayout/TopDiamondsUI/TopDiamondsBT", TopDiamondsBT);
+  Bind("TopUILayout/TopDiamondsUI/__DiamondsText", DiamondsText);
+}
+
+RogueLikeTopMainUIView::RogueLikeTopMainUIView() {
+  Bind("__Image", Image);
+  Bind("__Image/__IconImage", IconImage);
+}
+
 void RogueLikeTopUIController::Awake() {
   InsRogueLikeTopUIController = this;
   engine::GameObject* go = gameObject();
+  _view.FindChildren(transform(), true);  // a missing child is logged with its path
   CoinImage = ComponentAt<engine::Image>(go, "TopUILayout/TopCoinUI/CoinIcon");
-  CoinText = ComponentAt<engine::Text>(go, "TopUILayout/TopCoinUI/__CoinText");
-  _coinButton = ComponentAt<engine::Button>(go, "TopUILayout/TopCoinUI");
-  ui::OnClick(go, "TopUILayout/TopCoinUI", [] { GalleryHelpController::Open(); });
-  DiamondText = ComponentAt<engine::Text>(go, "TopUILayout/TopDiamondsUI/__DiamondsText");
+  CoinText = _view.CoinText;
+  _coinButton = _view.TopCoinUI;
+  ui::OnClick(_view.TopCoinUI.Get(), [] { GalleryHelpController::Open(); });
+  DiamondText = _view.DiamondsText;
   DiamondIcon = ComponentAt<engine::Image>(go, "TopUILayout/TopDiamondsUI/DiamondsIcon");
-  DiamondButton = ComponentAt<engine::Button>(go, "TopUILayout/TopDiamondsUI/TopDiamondsBT");
-  Bind(this, "TopUILayout/TopDiamondsUI/TopDiamondsBT", &RogueLikeTopUIController::OnClickDiamond);
+  DiamondButton = _view.TopDiamondsBT;
+  ui::Wire(this, _view.TopDiamondsBT.Get(), &RogueLikeTopUIController::OnClickDiamond);
   AnimatorDiamond = ComponentAt<engine::Animator>(go, "TopUILayout/TopDiamondsUI");
   TopEnergyUIObj = ui::Find(go, "TopUILayout/TopEnergyUI");
-  EnergyNumText = ComponentAt<engine::Text>(go, "TopUILayout/TopEnergyUI/__EnergyText");
+  EnergyNumText = _view.EnergyText;
   AnimatorEnergy = ComponentAt<engine::Animator>(go, "TopUILayout/TopEnergyUI");
-  ui::OnClick(go, "TopUILayout/TopEnergyUI/TopEnergyBT", [] {
+  ui::OnClick(_view.TopEnergyBT.Get(), [] {
     if (M().IsActivityOpened()) RogueLikePhysicalStrengthPurchaseController::Open();
   });
-  ui::Show(go, "TopUILayout/TopEnergyUI/TopEnergyBT", M().IsActivityOpened());
-  ui::OnClick(go, "TopUILayout/TopCoinUI/TopCoinBT", [] {
+  ui::Show(_view.TopEnergyBT ? _view.TopEnergyBT->gameObject() : nullptr, M().IsActivityOpened());
+  ui::OnClick(_view.TopCoinBT.Get(), [] {
     RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Gallery);
   });
   engine::Ref<RogueLikeTopUIController> self(this);
@@ -225,12 +243,14 @@ void RogueLikeTopUIController::ResetBuffUI() {
   const int owned = record ? static_cast<int>(record->HistoryBuffs.Count()) : 0;
   const auto& list = Config::RogueLike::RogueLikeBuffConfigManager::Instance().BuffList;
   const int total = list ? static_cast<int>(list->size()) : 0;
-  if (auto* slider = ComponentAt<engine::Slider>(gameObject(), "TopUILayout/TopCoinUI/Slider"))
+  if (engine::Slider* slider = _view.CoinSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.f);
-  ui::SetText(gameObject(), "TopUILayout/TopCoinUI/__CoinText", std::to_string(owned) + "/" + std::to_string(total));
+  ui::SetText(_view.CoinText.Get(), std::to_string(owned) + "/" + std::to_string(total));
 }
 
-void RogueLikeTopUIController::SetCoinUIActive(bool value) { ui::Show(gameObject(), "TopUILayout/TopCoinUI", value); }
+void RogueLikeTopUIController::SetCoinUIActive(bool value) {
+  ui::Show(_view.TopCoinUI ? _view.TopCoinUI->gameObject() : nullptr, value);
+}
 
 void RogueLikeTopUIController::OnClickDiamond() {
   AudioManager::PlaySound("sfx_button_s");

@@ -14,6 +14,8 @@
 #include "app/EventDispatcher.h"
 #include "economy/CommonUtilsRewards.h"
 #include "lobby/main/TopUIController.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -26,9 +28,38 @@ class Transform;
 
 namespace Corvane {
 
+// "RogueLikeTopUI": the event's top bar: energy, buff collection, diamonds.
+class RogueLikeTopUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeTopUI";
+  engine::Ref<engine::RectTransform> Root;
+  engine::Ref<engine::Button> TopEnergyBT;
+  engine::Ref<engine::Text> EnergyText;
+  engine::Ref<engine::Button> TopCoinUI;
+  engine::Ref<engine::Slider> CoinSlider;
+  engine::Ref<engine::Text> CoinText;
+  engine::Ref<engine::Button> TopCoinBT, TopDiamondsBT;
+  engine::Ref<engine::Text> DiamondsText;
+  RogueLikeTopUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// "RogueLikeTopMainUI": an image with its icon; no window uses it.
+class RogueLikeTopMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeTopMainUI";
+  engine::Ref<engine::Image> Image, IconImage;
+  RogueLikeTopMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
 class RogueLikeTopUIController : public TopUIController {
  public:
   static constexpr const char* kLayout = "RogueLikeTopUI";
+  RogueLikeTopUIController() = default;
+  // A copy binds its own bar when it wakes.
+  RogueLikeTopUIController(const RogueLikeTopUIController& o) : TopUIController(o) {}
+  const RogueLikeTopUIView& view() const { return _view; }
   static inline RogueLikeTopUIController* InsRogueLikeTopUIController = nullptr;
   static RogueLikeTopUIController* Create(engine::Transform* parent);
   void ResetBuffUI();
@@ -45,6 +76,7 @@ class RogueLikeTopUIController : public TopUIController {
   void OnEnergy(BaseEvent& e);
   void OnDiamond(BaseEvent& e);
   void ShowEnergy();
+  RogueLikeTopUIView _view;
   float clock_ = 0;
   std::optional<EventListenerToken> diamondToken_, energyToken_, couponToken_;
 };
