@@ -322,15 +322,41 @@ RogueLikePhysicalStrengthPurchaseController::View::View() {
   Bind(left + "__DesceibeText", DescribeText);
   Bind(left + "BuyButtonLeft", BuyButtonLeft);
   Bind(left + "BuyButtonLeft/__BuyText", CouponPriceText);
-  for (int i = 0; i < 2; ++i) {
-    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(i + 1);
-    Bind(cell + "/__NumText", BundleNumText[i]);
-    Bind(cell + "/BuyButtonRight", BundleBuyButton[i]);
-    Bind(cell + "/BuyButtonRight/__BuyText", BundlePriceText[i]);
-  }
+  for (int i = 0; i < 2; ++i) Bind(std::string(kBundleGroup) + "/**Cell" + std::to_string(i + 1), BundleCell[i]);
 }
 bool RogueLikePhysicalStrengthPurchaseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool ok = BindAll(root, resetPosition);
+  for (int i = 0; i < 2; ++i)
+    if (engine::GameObject* cell = BundleCell[i].Get()) ok = BundleCellView[i].FindChildren(cell->transform(), false) && ok;
+  return ok;
+}
+
+RogueLikePhysicalStrengthPurchaseCellView::RogueLikePhysicalStrengthPurchaseCellView() {
+  Bind("", Root);
+  Bind("BuyButtonRight", BuyButtonRight);
+  Bind("BuyButtonRight/__BuyText", BuyText);
+  Bind("__NumText", NumText);
+}
+
+RogueLikePhysicalStrengthPurchaseCellController* RogueLikePhysicalStrengthPurchaseCellController::SetData(
+    RogueLikePhysicalStrengthPurchaseCellView* view, std::shared_ptr<Config::RogueLike::EnergyBundle> bundle) {
+  _view = view;
+  EnergyBundleConfig = std::move(bundle);
+  if (!_view || !EnergyBundleConfig) return this;
+  const int shopItem = EnergyBundleConfig->ShopItemId();
+  const int id = EnergyBundleConfig->Id();
+  ui::OnClick(_view->BuyButtonRight.Get(), [shopItem, id] {
+    RogueLikeSceneBI::RoguelikeBuyEnergy("bundle" + std::to_string(id));
+    Purchase(shopItem, RogueLikeSceneBI::ClickEnergyBundleBuyMonetization());
+  });
+  return this;
+}
+
+void RogueLikePhysicalStrengthPurchaseCellController::Redraw() {
+  if (!_view || !EnergyBundleConfig) return;
+  ui::SetText(_view->BuyText.Get(), StoreUIModel::Instance()->GetPrice(EnergyBundleConfig->ShopItemId()));
+  const auto& counts = EnergyBundleConfig->RewardItemCountList();
+  ui::SetText(_view->NumText.Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
 }
 
 void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
@@ -344,13 +370,8 @@ void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
   for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
     const auto& bundle = (*bundles)[slot - 1];
     if (!bundle) continue;
-    const int shopItem = bundle->ShopItemId();
-    const int id = bundle->Id();
-    shopItems_.push_back(shopItem);
-    ui::OnClick(_view.BundleBuyButton[slot - 1].Get(), [shopItem, id] {
-      RogueLikeSceneBI::RoguelikeBuyEnergy("bundle" + std::to_string(id));
-      Purchase(shopItem, RogueLikeSceneBI::ClickEnergyBundleBuyMonetization());
-    });
+    shopItems_.push_back(bundle->ShopItemId());
+    EnergyBundleViwe[static_cast<int>(slot)].SetData(&_view.BundleCellView[slot - 1], bundle);
   }
 }
 
@@ -375,15 +396,7 @@ void RogueLikePhysicalStrengthPurchaseController::Start() {
 }
 
 void RogueLikePhysicalStrengthPurchaseController::Redraw() {
-  const auto& bundles = Cfg().EnergyBundleList;
-  const std::size_t n = bundles ? bundles->size() : 0;
-  for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
-    const auto& bundle = (*bundles)[slot - 1];
-    if (!bundle) continue;
-    ui::SetText(_view.BundlePriceText[slot - 1].Get(), StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
-    const auto& counts = bundle->RewardItemCountList();
-    ui::SetText(_view.BundleNumText[slot - 1].Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
-  }
+  for (auto& [slot, cell] : EnergyBundleViwe) cell.Redraw();
   ui::Show(_view.BuyButtonLeft ? _view.BuyButtonLeft->gameObject() : nullptr,
            !M().IsBoughtGold() && M().IsActivityOpened());
   auto cfg = Cfg().ActivityConfig();

@@ -5,6 +5,8 @@
 // energy bundles and the golden coupon) and the revive window, which keeps an
 // interrupted run for diamonds and shows the next stage's rewards at stake.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -110,6 +112,30 @@ class RogueLikeNoticeController : public UIWindow {
   float clock_ = 0;
 };
 
+// One energy bundle slot ("**Cell1", "**Cell2"), bound in place inside the
+// purchase window.
+class RogueLikePhysicalStrengthPurchaseCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> Root;
+  engine::Ref<engine::Button> BuyButtonRight;
+  engine::Ref<engine::Text> BuyText, NumText;
+  RogueLikePhysicalStrengthPurchaseCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// One bundle offer: its slot's view and its bundle row.
+class RogueLikePhysicalStrengthPurchaseCellController {
+ public:
+  // Binds the offer to the view and the bundle and routes the view's buy
+  // button to the bundle purchase.
+  RogueLikePhysicalStrengthPurchaseCellController* SetData(RogueLikePhysicalStrengthPurchaseCellView* view,
+                                                           std::shared_ptr<Config::RogueLike::EnergyBundle> bundle);
+  // Shows the bundle's price and energy amount.
+  void Redraw();
+  RogueLikePhysicalStrengthPurchaseCellView* _view = nullptr;
+  std::shared_ptr<Config::RogueLike::EnergyBundle> EnergyBundleConfig;
+};
+
 class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikePhysicalStrengthPurchase";
@@ -119,9 +145,9 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
     engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Button> CloseButton, BuyButtonLeft;
     engine::Ref<engine::Text> DescribeText, CouponPriceText;
-    // The two energy bundles, **Cell1 and **Cell2.
-    engine::Ref<engine::Button> BundleBuyButton[2];
-    engine::Ref<engine::Text> BundlePriceText[2], BundleNumText[2];
+    // The two energy bundle slots, **Cell1 and **Cell2.
+    engine::Ref<engine::GameObject> BundleCell[2];
+    RogueLikePhysicalStrengthPurchaseCellView BundleCellView[2];
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -138,6 +164,8 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
   void OnBuyCouponClick();
   // The bundle shop items of the slots that got a bundle, slot 1 first.
   std::vector<int> OfferedShopItems() const { return shopItems_; }
+  // The bundle offers by slot (1, 2).
+  std::map<int, RogueLikePhysicalStrengthPurchaseCellController> EnergyBundleViwe;
 
  private:
   View _view;
