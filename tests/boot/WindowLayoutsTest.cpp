@@ -1362,7 +1362,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "ROOT/BgGroup/PriceGroup/__PresentPriceText", "ROOT/BgGroup/PriceGroup/__OriginalPriceText",
               "ROOT/BgGroup/PriceGroup/SaleImage/__NumberText", "ROOT/BgGroup/BottomGroup/NoButton ",
               "ROOT/BgGroup/BottomGroup/YseButton"})},
-      {"RogueLike/RogueLikeScheduleReservationCell", Paths({"__IconImage", "__NumText"})},
+      {"RogueLike/RogueLikeScheduleReservationCell", Make<Corvane::RogueLikeScheduleReservationCellView>()},
       {"RogueLike/RogueLikeStageReward", Make<Corvane::RogueLikeStageRewardView>()},
       {"RogueLike/RogueLikeStageRewardCell", Make<Corvane::RogueLikeStageRewardCellView>()},
       {"RogueLike/RogueLikeMainUIFixedRewardMiddleCell", Make<Corvane::RogueLikeMainUIFixedRewardMiddleCellView>()},

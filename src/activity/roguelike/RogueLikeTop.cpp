@@ -39,6 +39,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeTopUIController, RogueLikeTopUICo
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeNoticeController, RogueLikeNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePhysicalStrengthPurchaseController,
                              RogueLikePhysicalStrengthPurchaseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationCellController,
+                             RogueLikeScheduleReservationCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationController, RogueLikeScheduleReservationController);
 
 namespace Corvane {
@@ -96,14 +98,6 @@ void Purchase(int shopItem, BIIAPExtra extra) {
   AudioManager::PlaySound("sfx_button_s");
   if (ui::BlockedOffline()) return;
   StoreUIModel::Instance()->Purchase(shopItem, &extra);
-}
-
-// One reward cell: the configured icon and the amount text.
-void FillRewardCell(engine::GameObject* cell, int id, int amount) {
-  auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
-  ui::SetText(cell, "__NumText",
-              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
-  if (reward) ui::SetSprite(cell, "__IconImage", reward->AtlasPath(), reward->Image());
 }
 
 void DestroyChildren(engine::GameObject* go) {
@@ -418,6 +412,25 @@ void RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick() {
 
 // ---- the revive window ------------------------------------------------------------------
 
+RogueLikeScheduleReservationCellView::RogueLikeScheduleReservationCellView() {
+  Bind("__IconImage", IconImage);
+  Bind("__NumText", NumText);
+}
+
+RogueLikeScheduleReservationCellController* RogueLikeScheduleReservationCellController::Create(engine::GameObject* parent) {
+  engine::GameObject* go = ui::Instantiate(kLayout, parent);
+  return go ? go->GetOrAddComponent<RogueLikeScheduleReservationCellController>() : nullptr;
+}
+
+void RogueLikeScheduleReservationCellController::Awake() { _view.FindChildren(transform(), true); }
+
+void RogueLikeScheduleReservationCellController::SetData(int rewardId, int amount) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  ui::SetText(_view.NumText.Get(),
+              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
+  if (reward) ui::SetSprite(_view.IconImage.Get(), reward->AtlasPath(), reward->Image());
+}
+
 RogueLikeScheduleReservationController* RogueLikeScheduleReservationController::Open() {
   return OpenPopup<RogueLikeScheduleReservationController>(kLayout);
 }
@@ -512,8 +525,7 @@ void RogueLikeScheduleReservationController::Start() {
     for (std::size_t k = 0; k < ids.size(); ++k) {
       auto it = lines[static_cast<std::size_t>(i)].find(ids[k]);
       if (it == lines[static_cast<std::size_t>(i)].end()) continue;
-      if (engine::GameObject* cell = ui::Instantiate("RogueLikeScheduleReservationCell", group))
-        FillRewardCell(cell, it->first, it->second);
+      if (auto* cell = RogueLikeScheduleReservationCellController::Create(group)) cell->SetData(it->first, it->second);
     }
   }
 }

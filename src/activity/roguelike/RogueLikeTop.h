@@ -173,6 +173,33 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
   std::optional<EventListenerToken> token_;
 };
 
+// "RogueLikeScheduleReservationCell": one reward at stake.
+class RogueLikeScheduleReservationCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeScheduleReservationCell";
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> NumText;
+  RogueLikeScheduleReservationCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+class RogueLikeScheduleReservationCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "RogueLikeScheduleReservationCell";
+  // The cell layout under `parent`; null when it does not load.
+  static RogueLikeScheduleReservationCellController* Create(engine::GameObject* parent);
+  RogueLikeScheduleReservationCellController() = default;
+  RogueLikeScheduleReservationCellController(const RogueLikeScheduleReservationCellController& o)
+      : engine::Behaviour(o) {}
+  void Awake() override;
+  // The reward's icon and its amount as the reward row formats it.
+  void SetData(int rewardId, int amount);
+  const RogueLikeScheduleReservationCellView& view() const { return _view; }
+
+ private:
+  RogueLikeScheduleReservationCellView _view;
+};
+
 class RogueLikeScheduleReservationController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeScheduleReservation";
