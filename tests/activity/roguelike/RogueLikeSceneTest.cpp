@@ -181,10 +181,6 @@ TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsL
   }
   for (int level : {1, 2})
     sprites.push_back({{"name", "UI_RogueLikeBuffChoose_BG_Level" + std::to_string(level)}, {"size", {240, 380}}});
-  engine::SpriteAtlas::ClearCache();
-  engine::SpriteAtlas::SetMissingAtlasHandler([sprites](std::string_view path) {
-    return path == "RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
-  });
   List(SampleConfig(), "rogue-1", buffs);
   Record().LastFinishedLevel = 1;
   M().RandomBuffs(2);
@@ -193,6 +189,12 @@ TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsL
   Step();
   const auto cells = choose->Cells();
   ASSERT_EQ(cells.size(), 4u);
+  // The event atlas, served in place of resources; the cards are filled again with it.
+  engine::SpriteAtlas::ClearCache();
+  engine::SpriteAtlas::SetMissingAtlasHandler([sprites](std::string_view path) {
+    return path == "RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
+  });
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->Init(cells[i]->BuffId(), static_cast<int>(i));
   auto name = [](engine::Image* image) {
     return image && image->sprite() ? image->sprite()->name : std::string("(none)");
   };
