@@ -196,11 +196,13 @@ void RogueLikeBuffBookListController::Start() {
       BuffList.push_back(row);
   }
   auto* grid = gameObject()->GetOrAddComponent<::ui::TableGridView>();
-  if (BuffList.empty()) return;
+  // An empty active list leaves the grid unset; the gallery is always set up.
+  const bool gallery = tab == RogueLikeBuffBookController::ToggleType::Gallery;
+  if (BuffList.empty() && !gallery) return;
   grid->SetDataSource(this);
   grid->SetDelegate(this);
   grid->ReloadData();
-  grid->ScrollToCell(0);
+  if (!BuffList.empty()) grid->ScrollToCell(0);
 }
 
 void RogueLikeBuffBookListController::OnDestroy() {
