@@ -143,7 +143,8 @@ void PrintHelp() {
       "                    first a \"screen\" line and a \"window\" line (rectangle,\n"
       "                    name) per open window; a text a panel of its own\n"
       "                    window hides is a \"hidden\" line\n"
-      "  --show NAME       open a shared window with sample contents on the login screen (notice, reward)\n"
+      "  --show NAME       open a shared window with sample contents on the login screen (notice,\n"
+      "                    reward); with --snapshot, quit 2 s after it shows\n"
       "  --play            tap Play on the login screen (as a player would)\n"
       "  --world           go from the login screen to the world map\n"
       "  --restaurant MAP  go to the world map and open the restaurant window of\n"
@@ -152,7 +153,7 @@ void PrintHelp() {
       "                    list with the start panel) or upgrade\n"
       "                    (with --snapshot, --world and --restaurant quit 2 s after\n"
       "                    the view shows and print the texts it shows)\n"
-      "  --stay N          with --snapshot and --world or --restaurant, quit N s\n"
+      "  --stay N          with --snapshot and --show, --world or --restaurant, quit N s\n"
       "                    after the view shows instead of 2 (to see what comes\n"
       "                    after a while without a touch)\n"
       "  --window          show the frames in a window; the mouse is the finger,\n"
@@ -226,7 +227,7 @@ const char* StatusText(LoginStatus status) {
   return "?";
 }
 
-void ShowSampleWindow(const std::string& name);
+bool ShowSampleWindow(const std::string& name);
 
 // Prints a line whenever the login state or the save's versions move, so a
 // player at the terminal sees the login and the profile sync happen.
@@ -332,7 +333,8 @@ class BootMonitor : public engine::Behaviour {
   }
 
   void OnLoginScreen() {
-    if (!show.empty()) ShowSampleWindow(show);
+    // With --snapshot the shown window is pictured --stay seconds later, as a view of --world is.
+    if (!show.empty() && ShowSampleWindow(show) && !world) shownAt_ = engine::Time::UnscaledTime();
     show.clear();
     if (world) {
       ClientMgr* mgr = ClientMgr::Instance();
@@ -418,8 +420,8 @@ class BootMonitor : public engine::Behaviour {
   bool syncDueSeen_ = false;
 };
 
-// Test tool: one shared window with sample contents.
-void ShowSampleWindow(const std::string& name) {
+// Test tool: one shared window with sample contents; true once it is open.
+bool ShowSampleWindow(const std::string& name) {
   bool opened = false;
   if (name == "notice") {
     NoticeUIData data;
@@ -431,6 +433,7 @@ void ShowSampleWindow(const std::string& name) {
   }
   if (opened) BootMonitor::Print("showing the %s window", name.c_str());
   else std::fprintf(stderr, "game: cannot open the %s window\n", name.c_str());
+  return opened;
 }
 
 Corvane::SceneFsmGame* GameState() {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -176,6 +178,8 @@ TEST_F(ColorDessertRushTest, TheQueueOpensTheColorWindowWhichCatchesUpClaimsAndU
   ASSERT_TRUE(CloseCardReward(RushKind::Color));
   ASSERT_TRUE(StepUntil([] { return RushScratchCardPayMainController::Get(RushKind::Color) != nullptr; }));
   auto* pay = RushScratchCardPayMainController::Get(RushKind::Color);
+  EXPECT_TRUE(pay->ClicksLocked()) << "the color rush's entrance holds taps back";
+  ASSERT_TRUE(StepUntil([pay] { return !pay->ClicksLocked(); })) << "the entrance never ended";
 
   // The dessert rush offers its own paid card meanwhile.
   auto& d = Dessert()->GetStorageActivityData();
@@ -247,6 +251,9 @@ TEST_F(ColorDessertRushTest, ExitWarningsGoDessertBeforeColorAndTheColorHelpClos
   ASSERT_NE(help, nullptr);
   Step(2);
   EXPECT_FALSE(help->Closable());
+  ASSERT_TRUE(TapAt(help, ""));
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(ColorRushHelpUIController::kPath)) << "a tap in the first 3 s is ignored";
   engine::Time::SetTimeScale(0);
   EXPECT_TRUE(StepUntil([help] { return help->Closable(); }));
   ASSERT_TRUE(TapAt(help, ""));
@@ -285,6 +292,177 @@ TEST_F(ColorDessertRushTest, TheFailNoticesCloseWithoutResumingTheLobbyQueue) {
   }
   UIManager::SetWorldCheckHooks(nullptr, nullptr);
   EXPECT_EQ(resumed, 0);
+}
+
+// Each exit of both exit warnings closes it and runs its own action: close
+// and no go back (reopen), yes goes on with the quit or the fail.
+TEST_F(ColorDessertRushTest, TheExitWarningsExitsCloseAndRunTheirActions) {
+  struct Rush {
+    const char* name;
+    std::function<UIWindow*(std::function<void()>, std::function<void()>)> open;
+    const char* path;
+    const char* close;
+    const char* no;
+    const char* yes;
+  };
+  const Rush rushes[] = {
+      {"color",
+       [](auto reopen, auto go) {
+         auto* w = ColorRushFailUIController::Open(std::move(reopen), std::move(go), nullptr, "fail");
+         if (w) EXPECT_EQ(w->FailOrQuit, "fail");
+         return w;
+       },
+       ColorRushFailUIController::kPath, "Root/DrawingBoardGroup/QuitButton", "Root/PlayButton", "Root/ExitButton"},
+      {"dessert",
+       [](auto reopen, auto go) {
+         auto* w = DessertRushFailUIController::Open(std::move(reopen), std::move(go), nullptr, "fail");
+         if (w) EXPECT_EQ(w->FailOrQuit, "fail");
+         return w;
+       },
+       DessertRushFailUIController::kPath, "Root/UI_TOP/CloseButton", "Root/ButtonGroup/PlayButton",
+       "Root/ButtonGroup/ExitButton"},
+  };
+  Color()->IsActivedLevel = true;
+  Dessert()->IsActivedLevel = true;
+  for (const Rush& rush : rushes) {
+    for (auto [button, reopens, goesOn] : {std::tuple{rush.close, 1, 0}, {rush.no, 1, 0}, {rush.yes, 0, 1}}) {
+      SCOPED_TRACE(std::string(rush.name) + " " + button);
+      int reopened = 0, wentOn = 0;
+      UIWindow* w = rush.open([&] { ++reopened; }, [&] { ++wentOn; });
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(TapAt(w, button));
+      EXPECT_EQ(reopened, reopens);
+      EXPECT_EQ(wentOn, goesOn);
+      const char* path = rush.path;
+      EXPECT_TRUE(StepUntil([path] { return !UIManager::Instance()->IsWindowOpen(path); }));
+    }
+  }
+  EXPECT_EQ(DessertRushFailUIController::Get(), nullptr);
+  // Not a banked target level: nothing opens.
+  Color()->IsActivedLevel = false;
+  Dessert()->IsActivedLevel = false;
+  EXPECT_EQ(ColorRushFailUIController::Open(nullptr, nullptr, nullptr, "quit"), nullptr);
+  EXPECT_EQ(DessertRushFailUIController::Open(nullptr, nullptr, nullptr, "quit"), nullptr);
+}
+
+// The round's stages on the exit warnings: a claimed stage the streak has
+// reached shows neither gift nor icon, an unclaimed one both; a two-stage
+// round hides the third cell and fills the bar at its second count.
+TEST_F(ColorDessertRushTest, TheExitWarningsShowTheRoundsStagesAndTheStreak) {
+  auto& c = Color()->GetStorageActivityData();
+  c.ClaimedState.Set(1);
+  c.PassLevelNum.Set(2);
+  Color()->IsActivedLevel = true;
+  auto* color = ColorRushFailUIController::Open(nullptr, nullptr, nullptr, "quit");
+  ASSERT_NE(color, nullptr);
+  const auto& cv = color->view();
+  const ColorRushFailPanelGiftCellView* cells[] = {&cv.xxGiftCell1View, &cv.xxGiftCell2View, &cv.xxGiftCell3View};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(cells[i]->gameObject->ActiveSelf());
+    EXPECT_EQ(cells[i]->__NumTextTextMesh->text(), std::to_string(i + 1));
+    EXPECT_EQ(cells[i]->GiftPackButtonTransform->gameObject()->ActiveSelf(), i >= 1);
+    EXPECT_EQ(cells[i]->__IconTransform->gameObject()->ActiveSelf(), i >= 1);
+  }
+  EXPECT_FLOAT_EQ(cv.ProgressBarSlider->Value(), 2.f / 3.f);
+
+  // A claimed stage the streak no longer reaches keeps its icon.
+  c.PassLevelNum.Set(0);
+  color->UpdateRound();
+  EXPECT_TRUE(cells[0]->__IconTransform->gameObject()->ActiveSelf());
+  EXPECT_FALSE(cells[0]->GiftPackButtonTransform->gameObject()->ActiveSelf());
+
+  auto& d = Dessert()->GetStorageActivityData();
+  d.ClaimedState.Set(1);
+  d.PassLevelNum.Set(3);
+  Dessert()->IsActivedLevel = true;
+  auto* dessert = DessertRushFailUIController::Open(nullptr, nullptr, nullptr, "quit");
+  ASSERT_NE(dessert, nullptr);
+  const auto& dv = dessert->view();
+  const DessertRushFailUILevelCellView* dcells[] = {&dv.xxLevelCell0View, &dv.xxLevelCell1View, &dv.xxLevelCell2View};
+  float lastX = -1e9f;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(dcells[i]->__NumTextTextMesh->text(), std::to_string(i + 1));
+    EXPECT_EQ(dcells[i]->GiftCellTransform->gameObject()->ActiveSelf(), i >= 1);
+    const float x = dcells[i]->RectTransform->anchoredPosition.x;
+    EXPECT_GT(x, lastX) << "the cells sit along the bar by their counts";
+    lastX = x;
+  }
+  EXPECT_FLOAT_EQ(dv.ProgressBarSlider->Value(), 1.f);
+  EXPECT_EQ(dv.__TimerTextTextMesh->text(), Dessert()->GetActivityLeftTimeString()) << "the timer is set at once";
+  EXPECT_EQ(DessertRushFailUIController::Get(), dessert);
+  Color()->IsActivedLevel = false;
+  Dessert()->IsActivedLevel = false;
+}
+
+// The lobby buttons show the time left at once, open their main windows on a
+// tap and ask to be removed once the event has nothing left to show.
+TEST_F(ColorDessertRushTest, TheLobbyButtonsShowTheTimeAtOnceOpenTheMainWindowAndGoWhenTheCardsEnd) {
+  Color()->GetStorageActivityData().PopedHelp.Set(true);
+  Dessert()->GetStorageActivityData().PopedHelp.Set(true);
+  auto* parent = engine::GameObject::Create("buttons");
+  auto* color = ColorRushButtonController::Create(parent->transform());
+  auto* dessert = DessertRushButtonController::Create(parent->transform());
+  ASSERT_NE(color, nullptr);
+  ASSERT_NE(dessert, nullptr);
+  EXPECT_EQ(color->Key(), std::string("ColorRush") + kColorId);
+  EXPECT_EQ(dessert->Key(), std::string("DessertRush") + kDessertId);
+  EXPECT_EQ(color->view().__TimerTextTextMesh->text(), Color()->GetActivityLeftTimeString());
+  EXPECT_EQ(dessert->view().__TimerTextTextMesh->text(), Dessert()->GetActivityLeftTimeString());
+
+  color->view().ButtonButton->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return ColorRushMainUIController::Get() != nullptr; }));
+  dessert->view().__HolidaySaleButtonButton->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return DessertRushMainUIController::Get() != nullptr; }));
+
+  auto endCards = [](auto& r) {
+    r.ClaimedCard.Set(true);
+    r.GiveUpCards.Set(true);
+  };
+  endCards(Color()->GetStorageActivityData());
+  endCards(Dessert()->GetStorageActivityData());
+  auto removedBoth = [this] {
+    return std::find(removedTypes.begin(), removedTypes.end(), 213) != removedTypes.end() &&
+           std::find(removedTypes.begin(), removedTypes.end(), 211) != removedTypes.end();
+  };
+  EXPECT_TRUE(StepUntil(removedBoth));
+  engine::Destroy(parent);
+}
+
+// The badges in the level-completed window: the streak over the round's goal
+// (no higher than the goal, the bar full at once above it), the bar moving by
+// the win just added; the dessert badge's tap opens its main window. None
+// once the event stops running.
+TEST_F(ColorDessertRushTest, TheBadgesShowTheStreakOverTheGoalAndOnlyTheDessertOneOpensItsWindow) {
+  auto* parent = engine::GameObject::Create("badges", nullptr, true);
+  for (auto [streak, text, bar] : {std::tuple{5, "3/3", 1.f}, {2, "2/3", 2.f / 3.f}}) {
+    SCOPED_TRACE(text);
+    Color()->GetStorageActivityData().PassLevelNum.Set(streak);
+    Dessert()->GetStorageActivityData().PassLevelNum.Set(streak);
+    auto* color = ColorRushFloatingObjectController::Create(parent->transform(), 7);
+    auto* dessert = DessertRushFloatingObjectController::Create(parent->transform(), 8);
+    ASSERT_NE(color, nullptr);
+    ASSERT_NE(dessert, nullptr);
+    EXPECT_EQ(color->view().Canvas->sortingOrder, 7);
+    EXPECT_EQ(dessert->view().Canvas->sortingOrder, 8);
+    Step(1);
+    for (const ColorRushFloatingObjectView* v : {&color->view(), static_cast<const ColorRushFloatingObjectView*>(&dessert->view())}) {
+      EXPECT_EQ(v->__ProgressTextTextMesh->text(), text);
+      const float wanted = bar;
+      EXPECT_TRUE(StepUntil([v, wanted] { return std::abs(v->ProgressBarSlider->Value() - wanted) < 1e-4f; }));
+    }
+  }
+  Dessert()->GetStorageActivityData().PopedHelp.Set(true);
+  auto* dessert = DessertRushFloatingObjectController::Create(parent->transform(), 1);
+  ASSERT_NE(dessert, nullptr);
+  dessert->view().TipButtonButton->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return DessertRushMainUIController::Get() != nullptr; }));
+
+  Color()->GetStorageActivityData().ClaimedCard.Set(true);
+  Color()->GetStorageActivityData().GiveUpCards.Set(true);
+  EXPECT_EQ(ColorRushFloatingObjectController::Create(parent->transform(), 1), nullptr);
+  engine::Destroy(parent);
 }
 
 }  // namespace

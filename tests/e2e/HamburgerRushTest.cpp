@@ -408,7 +408,7 @@ TEST_F(HamburgerRushTest, TheCardRewardWindowPopsAtMostFourBonusesBeforeItCanClo
     engine::Transform* bonuses = w->transform()->Find("RootPay/ScratchCardGroup/BonusGiftGroup");
     // The symbol's rewards show at once, reward 101 first; the bonuses pop one by one.
     ASSERT_EQ(rewards->ChildCount(), 3);
-    EXPECT_EQ(rewards->GetChild(0)->gameObject()->GetComponent<RushScratchCardRewardCellController>()->RewardId(), 101);
+    EXPECT_EQ(rewards->GetChild(0)->gameObject()->GetComponent<RushScratchCardBonusRewardCellController>()->RewardId(), 101);
     EXPECT_EQ(bonuses->ChildCount(), 0);
     int seen = 0;
     bool oneAtATime = true;

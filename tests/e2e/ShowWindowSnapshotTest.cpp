@@ -1,5 +1,6 @@
-// The game's test tool opens a shared window after boot and the snapshot at
-// exit shows it: a decodable PNG that is more than one flat colour.
+// The game's test tool opens a shared window after boot and the snapshot,
+// taken 2 s of frame time after it showed, shows it: a decodable PNG that is
+// more than one flat colour. The real-time cap only stops a hung game.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -20,8 +21,8 @@ class ShowWindowSnapshotTest : public e2e::ScratchDirTest, public ::testing::Wit
 
 TEST_P(ShowWindowSnapshotTest, TheSnapshotShowsTheWindow) {
   const fs::path png = dir / "shot.png";
-  e2e::ChildProcess game(build_paths::GameExecutable(), {"--offline", "--seconds", "7", "--data", (dir / "data").string(), "--show",
-                                           GetParam(), "--snapshot", png.string()});
+  e2e::ChildProcess game(build_paths::GameExecutable(), {"--offline", "--seconds", "300", "--data", (dir / "data").string(),
+                                                                "--show", GetParam(), "--snapshot", png.string()});
   ASSERT_TRUE(game.Started());
   std::string output;
   while (auto line = game.ReadLine(std::chrono::seconds(60))) output += *line + "\n";

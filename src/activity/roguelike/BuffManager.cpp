@@ -353,11 +353,14 @@ void BuffManager::TriggerAction(LevelCollection& level, Customer& customer) {
     for (auto& [id, buff] : inner) buff->TriggerAction(level, customer);
 }
 
-bool BuffManager::TryConsume(BuffType type) {
+bool BuffManager::TryConsume(BuffType type, const std::function<void()>& consumedAction) {
   const auto* inner = TryGetBuffDicByType(type);
   if (!inner) return false;
-  for (const auto& [id, buff] : *inner)
-    if (buff->Consume()) return true;
+  for (const auto& [id, buff] : *inner) {
+    if (!buff->Consume()) continue;
+    if (consumedAction) consumedAction();
+    return true;
+  }
   return false;
 }
 

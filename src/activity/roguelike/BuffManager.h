@@ -6,6 +6,7 @@
 // and asks a shield to absorb a triggered failure. Walks follow the order in
 // which types, and ids within a type, were first added; a query by type sees
 // the first buff of that type. Main thread only.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,7 +59,9 @@ class BuffManager final : public ILevelBuffs {
   // ILevelBuffs
   void Update(float delta) override;
   void OnOrderFinished(LevelCollection& level, Customer& customer) override { TriggerAction(level, customer); }
-  bool TryConsume(BuffType type) override;
+  bool TryConsume(BuffType type) override { return TryConsume(type, nullptr); }
+  // As above; consumedAction (if set) runs once a buff has spent its use.
+  bool TryConsume(BuffType type, const std::function<void()>& consumedAction);
   bool HasBuff(BuffType type) const override { return TryGetBuffByType(type) != nullptr; }
   bool IsDoubleCoinRunning() const override;
   int RemovedLevelPassType() const override;

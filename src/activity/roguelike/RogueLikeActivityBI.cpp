@@ -171,10 +171,12 @@ std::string RogueLikeActivityBI::UnlockAdState() {
   return ad ? "ad_shown" : "none";
 }
 
-RMBI::ItemChangeReasonArgs RogueLikeActivityBI::FreeStageRewardChangeReasonArgs() {
+RMBI::ItemChangeReasonArgs RogueLikeActivityBI::FreeStageRewardChangeReasonArgs(
+    const Config::RogueLike::Rewards& /*row*/) {
   return Reason(BiEventRM9::ITEM_CHANGE_REASON_ROUGUELIKE_STAGE_REWARD);
 }
-RMBI::ItemChangeReasonArgs RogueLikeActivityBI::GoldStageRewardChangeReasonArgs() {
+RMBI::ItemChangeReasonArgs RogueLikeActivityBI::GoldStageRewardChangeReasonArgs(
+    const Config::RogueLike::Rewards& /*row*/) {
   return Reason(BiEventRM9::ITEM_CHANGE_REASON_ROUGUELIKE_STAGE_REWARD);
 }
 

@@ -6,6 +6,10 @@
 
 #include "analytics/RMBI.h"
 
+namespace Corvane::Config::RogueLike {
+class Rewards;
+}
+
 namespace Corvane {
 
 struct BIIAPExtra;
@@ -33,6 +37,7 @@ class RogueLikeActivityBI {
   static RMBI::ItemChangeReasonArgs RoguelikeReviveCostDiamond();
   static RMBI::ItemChangeReasonArgs ChooseBuffUnlockCostDiamond();
   static RMBI::ItemChangeReasonArgs ChooseBuffRefreshCostDiamond();
+  // Loop boxes, swept stage rewards and album cards.
   static RMBI::ItemChangeReasonArgs StageRewardChangeReasonArgs();
   static RMBI::ItemChangeReasonArgs BuyGoldenCouponAddEnergy();
   static RMBI::ItemChangeReasonArgs AddEnergyBundleRewardChangeReasonArgs(const std::string& productId,
@@ -66,8 +71,9 @@ class RogueLikeActivityBI {
   static std::string RefreshAdState();
   static std::string UnlockAdState();
 
-  static RMBI::ItemChangeReasonArgs FreeStageRewardChangeReasonArgs();
-  static RMBI::ItemChangeReasonArgs GoldStageRewardChangeReasonArgs();
+  // The rewards of a free or golden stage (the row does not change the reason).
+  static RMBI::ItemChangeReasonArgs FreeStageRewardChangeReasonArgs(const Config::RogueLike::Rewards& row);
+  static RMBI::ItemChangeReasonArgs GoldStageRewardChangeReasonArgs(const Config::RogueLike::Rewards& row);
 
   static BIIAPExtra ClickEnergyBundleBuyMonetization();
   static BIIAPExtra ClickBuyGoldenCouponMonetization();

@@ -8,15 +8,19 @@
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/SafeNames.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Log.h"
 #include "engine/Seam.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageRogueLikeRecords.h"
+#include "world/UiLoadingController.h"
 
 namespace Corvane {
 
@@ -169,6 +173,12 @@ void RogueLikeActivityModel::EnterLevel(int activityLevelId) {
 void RogueLikeActivityModel::EnterActivityScene() {
   auto& w = RogueLikeWindows::Instance();
   if (Call(w.enterActivityScene, "enterActivityScene")) w.enterActivityScene();
+}
+
+void RogueLikeActivityModel::SetLoading() {
+  const std::string art = GetLoadingResPath();
+  if (!GetUiPath().empty() && CorvaneKit::Asset::IsSafeRelativePath(art))
+    UiLoadingController::SetLoadingPrefab(art, false);
 }
 
 std::string RogueLikeActivityModel::GetLoadingResPath() const { return "UI/" + GetUiPath() + "/RogueLikeLoading"; }

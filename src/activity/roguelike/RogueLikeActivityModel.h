@@ -30,6 +30,9 @@
 namespace CorvaneKit::Storage {
 class StorageCookRogueLikeActivity;
 }
+namespace engine {
+class Image;
+}
 namespace Corvane::Config {
 class CopyConfig;
 class TimelineConfig;
@@ -51,6 +54,7 @@ struct RogueLikeWindows {
   // The common reward window; `onClose` runs when it closes (may be empty).
   std::function<void(const RogueLikeRewardList&, std::function<void()> onClose)> openCommonReward;
   std::function<void()> openCouponReward;  // the golden coupon's reward window
+  std::function<void()> openGalleryBuy;    // the album's puzzle purchase window
   std::function<void(const std::string& text)> openConfirm;
   std::function<void()> refreshTopBuffs;  // the top bar's buff display, when it exists
   // Scene changes: the level (with its parameters) and the event's map.
@@ -78,6 +82,7 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   static constexpr int RandomBuffNumber = 4;
   static constexpr int kEnergyRewardId = 3001;
   static constexpr int kGoldenCouponShopItem = 106;
+  static constexpr int kGoldenCouponRewardId = 101;  // the reward row its purchase is reported against
   enum class StageRewardState : int { GoldLock = 0, LevelLock = 1, CanClaim = 2, Claimed = 3 };
 
   RogueLikeActivityModel() { activityName = "RogueLike"; }
@@ -111,6 +116,9 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   int GetLevelIdByActivityLevelId(int activityLevelId) const;
   void EnterLevel(int activityLevelId);
   void EnterActivityScene();
+  // Makes the event's loading layout the next loading screen (a folder name
+  // that is not a plain token leaves the default screen).
+  void SetLoading();
   std::string GetLoadingResPath() const;
   std::string GetUiPath() const;
   std::string GetAtlasName() const;  // "" when the atlas name is not set (or refused)
@@ -159,8 +167,11 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   bool IsTimeToAutoAddEnergy();
   void AutoAddEnergy();
   void StorageAutoAddEnergyTime(int64_t timeStamp);
+  // The event has no unlimited-energy time: always 0, and the setters do nothing.
   bool IsEnergyUnlimited() const { return EnergyUnlimitedLeftTime() > 0; }
   int EnergyUnlimitedLeftTime() const { return 0; }
+  void SetEnergyUnlimitedTime(int /*timeMillSecond*/, const RMBI::ItemChangeReasonArgs& /*args*/) {}
+  void SetEnergyUnlimitedTimeDirectly(int /*timeMillSecond*/) {}
   // Delivers a bought energy bundle (its rewards; its energy through reward 3001).
   void PopEnergyBundleRewardUIWindow(const Config::ShopConfig& shopConfig, const std::string& transactionID);
   bool IsEnergyUnlimitedState = false;
@@ -183,6 +194,10 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   int GetBuffLeftTimes(int id);
   bool ConsumeBuffLeftTimes(int id, int cosumeTimes);
   std::string GetBuffDes(const Buff& buffConfig) const;
+  // The buff's icon / icon background from the event atlas; nothing without
+  // a row or an image. A missing background sprite is logged.
+  void SetBuffSprite(const Buff* buffConfig, engine::Image* image, bool setNativeSize);
+  void SetBuffBgSprite(const Buff* buffConfig, engine::Image* image, bool setNativeSize);
   std::string GetDebugInfo() const { return buffDebugInfo; }
 #ifndef NDEBUG
   // Debug grants: compiled into debug builds only.
@@ -205,8 +220,9 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   int GetStageRewardAnimLevel();
   bool IsShouldShowAddLevel();
   bool TryOpenGetStageRewardWindow();
-  StageRewardState GetFreeStageRewardState(const Rewards& row);
-  StageRewardState GetGoldStgteRewarState(const Rewards& row);
+  // `ignoreAnim` changes nothing (the stage window passes it).
+  StageRewardState GetFreeStageRewardState(const Rewards& row, bool ignoreAnim = false);
+  StageRewardState GetGoldStgteRewarState(const Rewards& row, bool ignoreAnim = false);
   bool GetFreeStageReward(const Rewards& row, std::function<void()> callback = {});
   bool GetGoldStageReward(const Rewards& row, std::function<void()> callback = {});
   void ResetStageButtonRedPoint();
@@ -220,6 +236,10 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
   bool IsGalleryActivityUnlock(const std::string& galleryActivityType);
   std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
   std::string GetGalleryInfo() const;
+  // The puzzle purchase window, when the event has an album.
+  void OpenGalleryBuyWindow();
+  // The album's own window (entry: from a list), when its row and model exist.
+  void OpenGalleryWindow();
   void SendGalleryCardBi(int cardId);
 #ifndef NDEBUG
   void DebugAddExp(int exp);
@@ -236,8 +256,10 @@ class RogueLikeActivityModel : public ActivityEntityBaseModel<RogueLikeActivityM
 
  private:
   int DrawByRandomType(int slot, const Config::RogueLike::LevelBuff& row);
-  int DrawByGroup(int slot, const Config::RogueLike::LevelBuff& row,
-                  std::map<int, std::map<int, std::vector<int>>>& groups);
+  // The group rule's candidates: BuffGroup -> BuffLevel -> ids, the groups
+  // kept in the order first seen in the table.
+  using GroupCandidates = std::vector<std::pair<int, std::map<int, std::vector<int>>>>;
+  int DrawByGroup(int slot, const Config::RogueLike::LevelBuff& row, GroupCandidates& groups);
   bool IsCapped(const Buff& buff);
   // Draws one loop box outcome; false for a table without a positive weight.
   bool DrawLoopReward(int& rewardId, int& amount);

@@ -10,7 +10,10 @@
 #include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Seam.h"
 #include "level/core/LevelBuffs.h"
 #include "storage/StorageRogueLikeRecords.h"
@@ -68,12 +71,11 @@ void RogueLikeActivityModel::RandomBuffs(int activityLevelId) {
   }
   auto row = LevelBuffRow(activityLevelId);
   if (!row) return;
-  // Group rule: BuffGroup -> BuffLevel -> ids, groups in the order first seen.
-  std::vector<int> groupOrder;
-  std::map<int, std::map<int, std::vector<int>>> groups;
+  GroupCandidates groups;
   for (const auto& buff : candidates) {
-    if (!groups.count(buff->BuffGroup())) groupOrder.push_back(buff->BuffGroup());
-    groups[buff->BuffGroup()][buff->BuffLevel()].push_back(buff->Id());
+    auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == buff->BuffGroup(); });
+    if (at == groups.end()) at = groups.emplace(groups.end(), buff->BuffGroup(), std::map<int, std::vector<int>>{});
+    at->second[buff->BuffLevel()].push_back(buff->Id());
   }
   std::vector<int> offer;
   const bool newRule = [] {
@@ -121,19 +123,15 @@ int RogueLikeActivityModel::DrawByRandomType(int slot, const LevelBuff& row) {
   return chosen->Id();
 }
 
-int RogueLikeActivityModel::DrawByGroup(int slot, const LevelBuff& row,
-                                        std::map<int, std::map<int, std::vector<int>>>& groups) {
+int RogueLikeActivityModel::DrawByGroup(int slot, const LevelBuff& row, GroupCandidates& groups) {
   if (groups.empty()) return 0;
   const auto& probability = row.GroupProbability();
-  auto group = groups.find(slot);
+  auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == slot; });
   if (group == groups.end()) {
+    // No group of this slot: borrow the first group (table order) holding the drawn level.
     const int j = Weighted(probability);
     if (j >= 0)
-      for (auto it = groups.begin(); it != groups.end(); ++it)
-        if (it->second.count(j + 1)) {
-          group = it;
-          break;
-        }
+      group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.second.count(j + 1) > 0; });
   }
   int level = 0;
   if (group != groups.end()) {
@@ -145,15 +143,16 @@ int RogueLikeActivityModel::DrawByGroup(int slot, const LevelBuff& row,
     const int j = Weighted(corrected);
     if (j >= 0) level = j + 1;
   } else {
-    group = UniformKey(groups);
+    group = groups.begin() + Uniform(static_cast<int>(groups.size()));
   }
+  auto& levels = group->second;
   if (level == 0) {
-    if (group->second.empty()) return 0;
-    level = UniformKey(group->second)->first;
+    if (levels.empty()) return 0;
+    level = UniformKey(levels)->first;
   }
   if (level < 1) return 0;
-  auto list = group->second.find(level);
-  if (list == group->second.end()) return 0;
+  auto list = levels.find(level);
+  if (list == levels.end()) return 0;
   std::vector<int> weights;
   for (int id : list->second) {
     auto buff = RogueLikeBuffConfigManager::Instance().BuffOf(id);
@@ -163,8 +162,8 @@ int RogueLikeActivityModel::DrawByGroup(int slot, const LevelBuff& row,
   if (k < 0) return 0;
   const int id = list->second[static_cast<size_t>(k)];
   list->second.erase(list->second.begin() + k);
-  if (list->second.empty()) group->second.erase(list);
-  if (group->second.empty()) groups.erase(group);
+  if (list->second.empty()) levels.erase(list);
+  if (levels.empty()) groups.erase(group);
   return id;
 }
 
@@ -303,6 +302,30 @@ std::string RogueLikeActivityModel::GetBuffDes(const Buff& buffConfig) const {
   if (!formatted) return loc.GetLocalizedString(buffConfig.BuffDes());
   const CorvaneKit::FormatArg args[] = {CorvaneKit::FormatArg::From(arg)};
   return loc.GetLocalizedStringWithFormats(buffConfig.BuffDes(), args);
+}
+
+namespace {
+
+bool SetBuffAtlasSprite(engine::Image* image, const std::string& atlas, const std::string& name, bool nativeSize) {
+  auto loaded = atlas.empty() ? nullptr : engine::SpriteAtlas::Load(atlas);
+  auto sprite = loaded ? loaded->TryGet(name) : nullptr;
+  if (!sprite) return false;
+  image->SetSprite(std::move(sprite));
+  if (nativeSize) image->SetNativeSize();
+  return true;
+}
+
+}  // namespace
+
+void RogueLikeActivityModel::SetBuffSprite(const Buff* buffConfig, engine::Image* image, bool setNativeSize) {
+  if (!buffConfig || !image) return;
+  SetBuffAtlasSprite(image, GetAtlasName(), buffConfig->BuffImage(), setNativeSize);
+}
+
+void RogueLikeActivityModel::SetBuffBgSprite(const Buff* buffConfig, engine::Image* image, bool setNativeSize) {
+  if (!buffConfig || !image) return;
+  if (!SetBuffAtlasSprite(image, GetAtlasName(), buffConfig->BuffImageBG(), setNativeSize))
+    engine::Debug::LogError("BUFF背景图标未找到 " + buffConfig->BuffImageBG());
 }
 
 #ifndef NDEBUG

@@ -142,6 +142,16 @@ class DensityCorrection : public ConfigRecord<DensityCorrection> {
   Column<float> Correction{this, "Correction"};
 };
 
+// A special bonus row; the format is defined, no table is read into it yet.
+class SpecialBouns : public ConfigRecord<SpecialBouns> {
+ public:
+  Column<int> Id{this, "Id"};
+  Column<std::vector<int>> SpecialBounsType{this, "SpecialBounsType"};
+  Column<std::vector<int>> SpecialBounsCount{this, "SpecialBounsCount"};
+  Column<int> KeyShopItem{this, "KeyShopItem"};
+  Column<std::string> SpecialBounsImage{this, "SpecialBounsImage"};
+};
+
 // An [A-Za-z0-9_]+ token (a name that may enter a resource path).
 bool IsPathToken(const std::string& name);
 

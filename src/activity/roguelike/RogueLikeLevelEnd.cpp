@@ -85,21 +85,6 @@ RogueLikeCompletedController* RogueLikeCompletedController::Open() {
   return OpenIn<RogueLikeCompletedController>(kLayout);
 }
 
-RogueLikeCompletedController::View::View() {
-  const std::string target = "Completed/MiddleBG/Target/";
-  Bind("Completed", Completed);
-  Bind("Completed/Title/CloseButton", CloseButton);
-  Bind(target + "TargetNormal/Image", NormalImage);
-  Bind(target + "TargetNormal/__Text", NormalText);
-  Bind(target + "TargetCombo/__Text", ComboText);
-  Bind(target + "TargetCoin/__Text", CoinText);
-  Bind(target + "TargetEaster/__Text", ExpText);
-  Bind("Completed/Button/PlayButton", PlayButton);
-}
-bool RogueLikeCompletedController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void RogueLikeCompletedController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeCompletedController::OnCloseClick);
@@ -148,16 +133,6 @@ void RogueLikeCompletedController::OnClickBuffBook() { RogueLikeLevelSeams::Open
 
 RogueLikeFailedController* RogueLikeFailedController::Open() { return OpenIn<RogueLikeFailedController>(kLayout); }
 
-RogueLikeFailedController::View::View() {
-  Bind("Failed/MidUI/BG/Title/__Title", Title);
-  Bind("Failed/CloseButton", CloseButton);
-  Bind("Failed/MiddleBG/Targets", Targets);
-  Bind("Failed/Button/ExitButton", ExitButton);
-}
-bool RogueLikeFailedController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void RogueLikeFailedController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   roguelike_ui::Wire(this, _view.CloseButton.Get(), &RogueLikeFailedController::OnCloseClick);
@@ -198,16 +173,6 @@ RogueLikeSignOutController* RogueLikeSignOutController::Open(std::function<void(
   return window;
 }
 
-RogueLikeSignOutController::View::View() {
-  Bind("ROOT/BGGroup/__MiddleGroup/__DisplayGroup/ScrollViewBuff", ScrollViewBuff);
-  Bind("ROOT/BGGroup/BottomGroup/ExitButton", ExitButton);
-  Bind("ROOT/BGGroup/BottomGroup/PlayButton", PlayButton);
-  Bind("ROOT/CloseButton", CloseButton);
-}
-bool RogueLikeSignOutController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void RogueLikeSignOutController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   roguelike_ui::Wire(this, _view.ExitButton.Get(), &RogueLikeSignOutController::OnExitClick);
@@ -235,15 +200,6 @@ void RogueLikeSignOutController::OnContinueClick() {
 // ---- exit question ------------------------------------------------------------------------------
 
 RoguLikeExitController* RoguLikeExitController::Open() { return OpenIn<RoguLikeExitController>(kLayout); }
-
-RoguLikeExitController::View::View() {
-  Bind("ExitGroup/TitleGroup/CloseButton", CloseButton);
-  Bind("ExitGroup/YseButton", YseButton);
-  Bind("ExitGroup/ExitButton", ExitButton);
-}
-bool RoguLikeExitController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
 
 void RoguLikeExitController::PrivateAwake() {
   _view.FindChildren(transform(), true);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "activity/roguelike/RogueLikeLevelTargets.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -30,15 +31,10 @@ class LevelCollection;
 class RogueLikeCompletedController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeCompleted";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> Completed;
-    engine::Ref<engine::Button> CloseButton, PlayButton;
-    engine::Ref<engine::Image> NormalImage;
-    engine::Ref<engine::Text> NormalText, ComboText, CoinText, ExpText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RogueLikeCompletedView;
+  RogueLikeCompletedController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RogueLikeCompletedController(const RogueLikeCompletedController& other) : UIWindow(other) {}
   const View& view() const { return _view; }
   static RogueLikeCompletedController* Open();
   void PrivateAwake() override;
@@ -60,14 +56,10 @@ class RogueLikeCompletedController : public UIWindow {
 class RogueLikeFailedController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeFailed";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> CloseButton, ExitButton;
-    engine::Ref<engine::Transform> Targets;
-    engine::Ref<engine::Text> Title;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RogueLikeFailedView;
+  RogueLikeFailedController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RogueLikeFailedController(const RogueLikeFailedController& other) : UIWindow(other) {}
   const View& view() const { return _view; }
   static RogueLikeFailedController* Open();
   void PrivateAwake() override;
@@ -85,13 +77,10 @@ class RogueLikeFailedController : public UIWindow {
 class RogueLikeSignOutController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeSignOut";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> ExitButton, PlayButton, CloseButton;
-    engine::Ref<engine::Transform> ScrollViewBuff;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RogueLikeSignOutView;
+  RogueLikeSignOutController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RogueLikeSignOutController(const RogueLikeSignOutController& other) : UIWindow(other) {}
   const View& view() const { return _view; }
   // Opens nothing (null) outside a rogue-like level.
   static RogueLikeSignOutController* Open(std::function<void()> actionOpenLastWindow,
@@ -112,12 +101,10 @@ class RogueLikeSignOutController : public UIWindow {
 class RoguLikeExitController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RoguLikeExit";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> CloseButton, YseButton, ExitButton;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RoguLikeExitView;
+  RoguLikeExitController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RoguLikeExitController(const RoguLikeExitController& other) : UIWindow(other) {}
   const View& view() const { return _view; }
   static RoguLikeExitController* Open();
   void PrivateAwake() override;

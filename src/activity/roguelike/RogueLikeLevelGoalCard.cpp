@@ -232,12 +232,15 @@ void StartGameTargetUI_RLController::SendGoalAnalytics() const {
 
 // ---- the buff appearance ---------------------------------------------------------------------
 
+RogueLikeBuff_AppearController* RogueLikeBuff_AppearController::Open() {
+  const std::string folder = M().GetUiPath();
+  if (folder.empty()) return nullptr;
+  return UIManager::Instance()->OpenWindow<RogueLikeBuff_AppearController>(folder + kLayout, UIWindowType::PopupTip);
+}
+
 RogueLikeBuff_AppearController* RogueLikeBuff_AppearController::OpenFor(std::shared_ptr<Buff> row,
                                                                         engine::GameObject* target, EndAction endAction) {
-  const std::string folder = M().GetUiPath();
-  auto* window = folder.empty() ? nullptr
-                                : UIManager::Instance()->OpenWindow<RogueLikeBuff_AppearController>(
-                                      folder + kLayout, UIWindowType::PopupTip);
+  auto* window = Open();
   if (!window) {
     engine::Debug::LogWarning("RogueLike: the buff appearance does not open; the level goes on at once");
     if (endAction) endAction(std::move(row));
@@ -247,18 +250,10 @@ RogueLikeBuff_AppearController* RogueLikeBuff_AppearController::OpenFor(std::sha
   return window;
 }
 
-RogueLikeBuff_AppearController::View::View() {
-  Bind("Root", Root);
-  Bind("Root/Icon", Icon);
-}
-bool RogueLikeBuff_AppearController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void RogueLikeBuff_AppearController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   _root = _view.Root;
-  _icon = _view.Icon;
+  _icon = _view.IconImage;
 }
 
 void RogueLikeBuff_AppearController::Init(std::shared_ptr<Buff> row, engine::GameObject* target, EndAction endAction) {
@@ -283,8 +278,10 @@ void RogueLikeBuff_AppearController::Update() {
     return;
   }
   sinceMove_ += dt;
-  if (sinceMove_ >= kCloseAfterMove) OnCloseClick();
+  if (sinceMove_ >= kCloseAfterMove) Continue();
 }
+
+void RogueLikeBuff_AppearController::Continue() { OnCloseClick(); }
 
 void RogueLikeBuff_AppearController::move() {
   if (sinceMove_ >= 0 || closed_) return;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "activity/roguelike/RogueLikeConfig.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
@@ -106,6 +107,11 @@ class RogueLikeBuff_AppearController : public UIWindow {
   // Without move() from the clip the buff leaves after this long.
   static constexpr float kMoveTimeOut = 2.0f;
 
+  RogueLikeBuff_AppearController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RogueLikeBuff_AppearController(const RogueLikeBuff_AppearController& other) : UIWindow(other) {}
+  // Opens the window (not yet initialised); null when it does not open.
+  static RogueLikeBuff_AppearController* Open();
   // Opens the window and initialises it; without the window the end action runs at once.
   static RogueLikeBuff_AppearController* OpenFor(std::shared_ptr<Buff> buffConfig, engine::GameObject* target,
                                                  EndAction endAction);
@@ -114,17 +120,11 @@ class RogueLikeBuff_AppearController : public UIWindow {
   void Update() override;
   void Init(std::shared_ptr<Buff> buffConfig, engine::GameObject* target, EndAction endAction);
   void move();
+  // The end of the wait after move(): the window leaves.
+  void Continue();
   void OnCloseClick();
 
-  class View : public CodeGenView {
-   public:
-    static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeBuff_Appear";
-    static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeBuff_Appear";
-    engine::Ref<engine::GameObject> Root;
-    engine::Ref<engine::Image> Icon;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RogueLikeBuff_AppearView;
   const View& view() const { return _view; }
 
   engine::Ref<engine::GameObject> _root;

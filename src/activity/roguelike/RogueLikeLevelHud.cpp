@@ -506,11 +506,20 @@ std::string RogueLikeGameUITipsCellController::AmountText(const std::vector<cons
   return out.str();
 }
 
+void RogueLikeGameUITipsCellController::Awake() { Bind(); }
+
+void RogueLikeGameUITipsCellController::Bind() {
+  if (bound_) return;
+  bound_ = true;
+  _view.FindChildren(transform(), false);
+}
+
 void RogueLikeGameUITipsCellController::Init(const std::vector<const BaseBuff*>& buffs, int buffType) {
   if (buffs.empty() || !buffs.front()) return;
-  if (auto* text = ComponentAt<engine::Text>(gameObject(), "__DescribeText"))
+  Bind();
+  if (auto* text = _view.__DescribeTextText.Get())
     text->SetText(LocalizationManager::Instance().GetLocalizedString(buffs.front()->BuffConfig().BuffDesinGame()));
-  if (auto* text = ComponentAt<engine::Text>(gameObject(), "__NumText")) text->SetText(AmountText(buffs, buffType));
+  if (auto* text = _view.__NumTextText.Get()) text->SetText(AmountText(buffs, buffType));
 }
 
 // ---- the shield effect ------------------------------------------------------------------------
@@ -520,6 +529,8 @@ Protective_cover_TXController* Protective_cover_TXController::Open() {
   if (folder.empty()) return nullptr;
   return UIManager::Instance()->OpenWindow<Protective_cover_TXController>(folder + kLayout, UIWindowType::PopupTip);
 }
+
+void Protective_cover_TXController::PrivateAwake() { _view.FindChildren(transform(), false); }
 
 void Protective_cover_TXController::Update() {
   if (ended_) return;

@@ -14,7 +14,9 @@
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "engine/Object.h"
 #include "level/ui/GameUIController.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "ui/UIWindow.h"
+#include "ui/views/Protective_cover_TXView.h"
 #include "ui/widgets/HideWithTouchOutside.h"
 
 namespace engine {
@@ -115,10 +117,20 @@ class RogueLikeGameBuffTipsController : public HideWithTouchOutside {
 // One tips cell: the description of its buffs and their summed amount.
 class RogueLikeGameUITipsCellController : public engine::Behaviour {
  public:
+  RogueLikeGameUITipsCellController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RogueLikeGameUITipsCellController(const RogueLikeGameUITipsCellController& other) : engine::Behaviour(other) {}
   static RogueLikeGameUITipsCellController* Create(engine::Transform* parent);
+  void Awake() override;
+  const RogueLikeGameUITipsCellView& View() const { return _view; }
   void Init(const std::vector<const BaseBuff*>& buffs, int buffType);
   // "+10%", "-2.5s": the sign, the amount and the suffix.
   static std::string AmountText(const std::vector<const BaseBuff*>& buffs, int buffType);
+
+ private:
+  void Bind();
+  RogueLikeGameUITipsCellView _view;
+  bool bound_ = false;
 };
 
 // The shield effect over the level; its end goes on with the level.
@@ -127,12 +139,17 @@ class Protective_cover_TXController : public UIWindow {
   static constexpr const char* kLayout = "/Protective_cover_TX";
   // Without an end from the animation the level goes on after this long.
   static constexpr float kEndTimeOut = 3.0f;
+  Protective_cover_TXController() = default;
+  // A copy has no binding; it binds when it wakes.
+  Protective_cover_TXController(const Protective_cover_TXController& other) : UIWindow(other) {}
   static Protective_cover_TXController* Open();
-  void PrivateAwake() override {}
+  void PrivateAwake() override;
+  const Protective_cover_TXView& View() const { return _view; }
   void Update() override;
   void end();
 
  private:
+  Protective_cover_TXView _view;
   float waited_ = 0;
   bool ended_ = false;
 };

@@ -53,17 +53,6 @@ RogueLikePauseController* RogueLikePauseController::Open() {
   return UIManager::Instance()->OpenWindow<RogueLikePauseController>(folder + kLayout, UIWindowType::PopupTip);
 }
 
-RogueLikePauseController::View::View() {
-  Bind("Pause/MidUI/BG/__Title", Title);
-  Bind("Pause/MidUI/CloseButton", CloseButton);
-  Bind("Pause/MiddleBG/Scroll View", ScrollView);
-  Bind("Pause/Button/Cliam", Cliam);
-  Bind("Pause/Button/ExitButton", ExitButton);
-}
-bool RogueLikePauseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void RogueLikePauseController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   engine::Ref<RogueLikePauseController> self = this;
@@ -72,15 +61,16 @@ void RogueLikePauseController::PrivateAwake() {
       if (auto* w = self.Get()) (w->*fn)();
     };
   };
-  WireClick(_view.CloseButton.Get(), later(&RogueLikePauseController::OnCloseClick));
-  WireClick(_view.Cliam.Get(), later(&RogueLikePauseController::OnCloseClick));
-  WireClick(_view.ExitButton.Get(), later(&RogueLikePauseController::OnClickExit));
-  RogueLikeBuffListTableViewController::AddTo(_view.ScrollView.Get());
+  WireClick(_view.CloseButtonButton.Get(), later(&RogueLikePauseController::OnCloseClick));
+  WireClick(_view.CliamButton.Get(), later(&RogueLikePauseController::OnCloseClick));
+  WireClick(_view.ExitButtonButton.Get(), later(&RogueLikePauseController::OnClickExit));
+  auto* scroll = _view.ScrollViewScrollRect.Get();
+  RogueLikeBuffListTableViewController::AddTo(scroll ? scroll->transform() : nullptr);
 }
 
 void RogueLikePauseController::Init(Corvane::LevelCollection* lc) {
   LevelCollection = lc;
-  if (engine::Text* text = _view.Title.Get())
+  if (engine::Text* text = _view.__TitleTextMesh.Get())
       text->SetText(LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") +
                     std::to_string(lc ? lc->ActivityLevelId : 0));
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
@@ -202,6 +192,10 @@ void RogueLikeBuffListTableViewController::CellWillAppear(ui::TableGridView&, ui
 RogueLikePauseBuffLevel1CellController::RogueLikePauseBuffLevel1CellController()
     : _view(std::make_unique<RogueLikePauseBuffLevel1CellView>()) {}
 
+RogueLikePauseBuffLevel1CellController::RogueLikePauseBuffLevel1CellController(
+    const RogueLikePauseBuffLevel1CellController& other)
+    : ui::TableGridCell(other), BuffConfig(other.BuffConfig), _view(std::make_unique<RogueLikePauseBuffLevel1CellView>()) {}
+
 RogueLikePauseBuffLevel1CellController::~RogueLikePauseBuffLevel1CellController() = default;
 
 void RogueLikePauseBuffLevel1CellController::OnCellCreated() { _view->FindChildren(transform(), false); }
@@ -215,8 +209,7 @@ void RogueLikePauseBuffLevel1CellController::ResetUI() {
   if (!BuffConfig) return;
   if (!_view->gameObject) _view->FindChildren(transform(), false);
   SetEventSprite(_view->__IconImageImage.Get(), BuffConfig->BuffImage());
-  engine::Transform* bg = transform()->Find("Image");
-  SetEventSprite(bg ? bg->gameObject()->GetComponent<engine::Image>() : nullptr, BuffConfig->BuffImageBG());
+  SetEventSprite(_view->ImageImage.Get(), BuffConfig->BuffImageBG());
 }
 
 }  // namespace Corvane

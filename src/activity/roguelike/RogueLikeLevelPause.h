@@ -11,6 +11,7 @@
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/effects/TableGridView.h"
@@ -29,14 +30,11 @@ class LevelCollection;
 class RogueLikePauseController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikePause";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Button> CloseButton, Cliam, ExitButton;
-    engine::Ref<engine::Transform> ScrollView;
-    engine::Ref<engine::Text> Title;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RogueLikePauseView;
+  RogueLikePauseController() = default;
+  // A copy has no binding; it binds when it wakes.
+  RogueLikePauseController(const RogueLikePauseController& other)
+      : UIWindow(other), LevelCollection(other.LevelCollection) {}
   const View& view() const { return _view; }
   static RogueLikePauseController* Open();
   void PrivateAwake() override;
@@ -81,11 +79,11 @@ class RogueLikeBuffListTableViewController : public engine::Behaviour,
   engine::Ref<ui::TableGridView> table_;
 };
 
-class RogueLikePauseBuffLevel1CellView;
-
 class RogueLikePauseBuffLevel1CellController : public ui::TableGridCell {
  public:
   RogueLikePauseBuffLevel1CellController();
+  // A copy has no binding; it binds when it is created or first shown.
+  RogueLikePauseBuffLevel1CellController(const RogueLikePauseBuffLevel1CellController& other);
   ~RogueLikePauseBuffLevel1CellController() override;
   void OnCellCreated() override;
   void SetData(std::shared_ptr<Config::RogueLike::Buff> buffConfig);

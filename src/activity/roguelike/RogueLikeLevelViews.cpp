@@ -1,9 +1,12 @@
 #include "activity/roguelike/RogueLikeLevelViews.h"
 
+#include <string>
+
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace Corvane {
@@ -63,9 +66,172 @@ RogueLikePauseBuffLevel1CellView::RogueLikePauseBuffLevel1CellView() {
   Bind("", RectTransform);
   Bind("Image/__IconImage", __IconImageRectTransform);
   Bind("Image/__IconImage", __IconImageImage);
+  Bind("Image", ImageImage);
 }
 
 bool RogueLikePauseBuffLevel1CellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikePauseView::RogueLikePauseView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Pause/MidUI/BG/__Title", __TitleTextMesh);
+  Bind("Pause/MidUI/BG/DialogImage/__Text", __TextTextMesh);
+  Bind("Pause/MidUI/CloseButton", CloseButtonButton);
+  Bind("Pause/Button/Cliam", CliamButton);
+  Bind("Pause/Button/ExitButton", ExitButtonButton);
+  Bind("Pause/MiddleBG/Scroll View", ScrollViewScrollRect);
+  Bind("Pause/MiddleBG/Scroll View/Viewport", ViewportRectTransform);
+  Bind("Pause/MiddleBG/Scroll View/Viewport/Content", ContentRectTransform);
+}
+
+bool RogueLikePauseView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeStartView::RogueLikeStartView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Start", StartTransform);
+  Bind("Start/MiddleBG/Targets", TargetsTransform);
+  Bind("Start/Title/__TitleText", __TitleTextRectTransform);
+  Bind("Start/Title/__TitleText", __TitleTextTextMesh);
+  Bind("Start/MiddleBG/Targets/Target1", Target1Button);
+  Bind("Start/MiddleBG/Targets/Target2", Target2Button);
+  Bind("Start/MiddleBG/Targets/Target3", Target3Button);
+  Bind("Start/MiddleBG/Targets/Target4", Target4Button);
+  Bind("Start/Button/PlayButton", PlayButtonButton);
+  Bind("Start/CloseButton", CloseButtonButton);
+  Bind("Start/BuffImage/BuffButton", BuffButtonButton);
+}
+
+bool RogueLikeStartView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeLoadingView::RogueLikeLoadingView() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+}
+
+bool RogueLikeLoadingView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeCompletedView::RogueLikeCompletedView() {
+  const std::string target = "Completed/MiddleBG/Target/";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Completed", Completed);
+  Bind("Completed/Title/CloseButton", CloseButton);
+  Bind(target + "TargetNormal/__Text", NormalTextRectTransform);
+  Bind(target + "TargetNormal/__Text", NormalText);
+  Bind(target + "TargetNormal/Image", NormalImage);
+  Bind(target + "TargetCombo/__Text", ComboText);
+  Bind(target + "TargetCombo/__ComboImage", ComboImage);
+  Bind(target + "TargetCoin/__Text", CoinText);
+  Bind(target + "TargetCoin/__CoinsImage", CoinsImage);
+  Bind(target + "TargetEaster/__Text", ExpText);
+  Bind(target + "TargetEaster/__CoinsImage", ExpImage);
+  Bind("Completed/Button/PlayButton", PlayButton);
+}
+
+bool RogueLikeCompletedView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeFailedView::RogueLikeFailedView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Failed/MidUI/BG/Title/__Title", TitleRectTransform);
+  Bind("Failed/MidUI/BG/Title/__Title", Title);
+  Bind("Failed/MiddleBG/Targets", Targets);
+  Bind("Failed/MiddleBG/Targets/Target1", Target1Button);
+  Bind("Failed/MiddleBG/Targets/Target2", Target2Button);
+  Bind("Failed/MiddleBG/Targets/Target3", Target3Button);
+  Bind("Failed/MiddleBG/Targets/Target4", Target4Button);
+  Bind("Failed/CloseButton", CloseButton);
+  Bind("Failed/Button/ExitButton", ExitButton);
+}
+
+bool RogueLikeFailedView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeSignOutView::RogueLikeSignOutView() {
+  const std::string middle = "ROOT/BGGroup/__MiddleGroup";
+  const std::string scroll = middle + "/__DisplayGroup/ScrollViewBuff";
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTRectTransform);
+  Bind(middle, __MiddleGroupRectTransform);
+  Bind(middle + "/__DescribeText", __DescribeTextRectTransform);
+  Bind(middle + "/__DescribeText", __DescribeTextTextMesh);
+  Bind(middle + "/__DisplayGroup", __DisplayGroupRectTransform);
+  Bind(scroll, ScrollViewBuffScrollRect);
+  Bind(scroll, ScrollViewBuff);
+  Bind(scroll + "/Viewport", ViewportRectTransform);
+  Bind(scroll + "/Viewport/Content", ContentRectTransform);
+  Bind("ROOT/BGGroup/BottomGroup/ExitButton", ExitButton);
+  Bind("ROOT/BGGroup/BottomGroup/PlayButton", PlayButton);
+  Bind("ROOT/CloseButton", CloseButton);
+}
+
+bool RogueLikeSignOutView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RoguLikeExitView::RoguLikeExitView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ExitGroup/TitleGroup/CloseButton", CloseButton);
+  Bind("ExitGroup/YseButton", YseButton);
+  Bind("ExitGroup/__DescribeText", __DescribeTextRectTransform);
+  Bind("ExitGroup/__DescribeText", __DescribeTextTextMesh);
+  Bind("ExitGroup/ExitButton", ExitButton);
+}
+
+bool RoguLikeExitView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+BG_ParticleView::BG_ParticleView() { Bind("", RectTransform); }
+
+bool BG_ParticleView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+RogueLikeBuff_AppearView::RogueLikeBuff_AppearView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("Root", Root);
+  Bind("Root/Icon", IconImage);
+  Bind("Root/BG_Particle", BG_ParticleTransform);
+}
+
+bool RogueLikeBuff_AppearView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  if (auto* particle = BG_ParticleTransform.Get()) ok = BG_Particle.FindChildren(particle, false) && ok;
+  return ok;
+}
+
+RogueLikeGameUITipsCellView::RogueLikeGameUITipsCellView() {
+  Bind("", RectTransform);
+  Bind("__DescribeText", __DescribeTextText);
+  Bind("__NumText", __NumTextText);
+}
+
+bool RogueLikeGameUITipsCellView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }
 

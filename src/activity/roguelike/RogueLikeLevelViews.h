@@ -1,6 +1,8 @@
 #pragma once
 // Bindings of the rogue-like level's own layouts: the HUD (FOLDER/RogueLikeGameUI
-// and its _IPAD variant share one) and the cells of the pause window's buff list.
+// and its _IPAD variant share one) and its tips cell, the pause window and the
+// cells of its buff list, the buff appearance, the start window, the loading
+// art and the completed, failed, sign-out and exit windows.
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
@@ -11,6 +13,7 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Slider;
 class Text;
 class Transform;
@@ -87,6 +90,185 @@ class RogueLikePauseBuffLevel1CellView : public CodeGenView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
+  // "Image": the buff's background.
+  engine::Ref<engine::Image> ImageImage;
+};
+
+// The level-2 and level-3 cells have the level-1 cell's shape.
+class RogueLikePauseBuffLevel2CellView : public RogueLikePauseBuffLevel1CellView {};
+class RogueLikePauseBuffLevel3CellView : public RogueLikePauseBuffLevel1CellView {};
+
+// "FOLDER/RogueLikePause": the level number, the owned buffs, continue and leave.
+class RogueLikePauseView : public CodeGenView {
+ public:
+  RogueLikePauseView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Text> __TitleTextMesh;
+  engine::Ref<engine::Text> __TextTextMesh;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Button> CliamButton;
+  engine::Ref<engine::Button> ExitButtonButton;
+  engine::Ref<engine::ScrollRect> ScrollViewScrollRect;
+  engine::Ref<engine::RectTransform> ViewportRectTransform;
+  engine::Ref<engine::RectTransform> ContentRectTransform;
+};
+
+// "FOLDER/RogueLikeStart": the current level's number and targets, play, close and the buff book.
+class RogueLikeStartView : public CodeGenView {
+ public:
+  RogueLikeStartView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  // "Start": the panel the open tween plays on; "Start/MiddleBG/Targets": the target rows' parent.
+  engine::Ref<engine::Transform> StartTransform;
+  engine::Ref<engine::Transform> TargetsTransform;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
+  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<engine::Button> Target1Button;
+  engine::Ref<engine::Button> Target2Button;
+  engine::Ref<engine::Button> Target3Button;
+  engine::Ref<engine::Button> Target4Button;
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Button> BuffButtonButton;
+};
+
+// "FOLDER/RogueLikeLoading": the event's loading art.
+class RogueLikeLoadingView : public CodeGenView {
+ public:
+  RogueLikeLoadingView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+};
+
+// "FOLDER/RogueLikeCompleted": a won level's score, coins and experience.
+class RogueLikeCompletedView : public CodeGenView {
+ public:
+  RogueLikeCompletedView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> Completed;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Button> PlayButton;
+  engine::Ref<engine::RectTransform> NormalTextRectTransform;
+  engine::Ref<engine::Text> NormalText;
+  engine::Ref<engine::Image> NormalImage;
+  engine::Ref<engine::Text> ComboText;
+  engine::Ref<engine::Image> ComboImage;
+  engine::Ref<engine::Text> CoinText;
+  engine::Ref<engine::Image> CoinsImage;
+  engine::Ref<engine::Text> ExpText;
+  engine::Ref<engine::Image> ExpImage;
+};
+
+// "FOLDER/RogueLikeFailed": a lost level's number and its goals with their outcome.
+class RogueLikeFailedView : public CodeGenView {
+ public:
+  RogueLikeFailedView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::RectTransform> TitleRectTransform;
+  engine::Ref<engine::Text> Title;
+  engine::Ref<engine::Transform> Targets;
+  engine::Ref<engine::Button> Target1Button;
+  engine::Ref<engine::Button> Target2Button;
+  engine::Ref<engine::Button> Target3Button;
+  engine::Ref<engine::Button> Target4Button;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Button> ExitButton;
+};
+
+// "FOLDER/RogueLikeSignOut": the warning before leaving, with the run's buffs.
+class RogueLikeSignOutView : public CodeGenView {
+ public:
+  RogueLikeSignOutView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::RectTransform> __MiddleGroupRectTransform;
+  engine::Ref<engine::RectTransform> __DescribeTextRectTransform;
+  engine::Ref<engine::Text> __DescribeTextTextMesh;
+  engine::Ref<engine::RectTransform> __DisplayGroupRectTransform;
+  engine::Ref<engine::ScrollRect> ScrollViewBuffScrollRect;
+  engine::Ref<engine::Transform> ScrollViewBuff;
+  engine::Ref<engine::RectTransform> ViewportRectTransform;
+  engine::Ref<engine::RectTransform> ContentRectTransform;
+  engine::Ref<engine::Button> ExitButton;
+  engine::Ref<engine::Button> PlayButton;
+  engine::Ref<engine::Button> CloseButton;
+};
+
+// "FOLDER/RoguLikeExit": the last question before leaving a running level.
+class RoguLikeExitView : public CodeGenView {
+ public:
+  RoguLikeExitView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Button> YseButton;
+  engine::Ref<engine::RectTransform> __DescribeTextRectTransform;
+  engine::Ref<engine::Text> __DescribeTextTextMesh;
+  engine::Ref<engine::Button> ExitButton;
+};
+
+// "BG_Particle" inside the buff appearance: its root only.
+class BG_ParticleView : public CodeGenView {
+ public:
+  BG_ParticleView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+};
+
+// "FOLDER/RogueLikeBuff_Appear": the chosen buff that flies to the HUD.
+class RogueLikeBuff_AppearView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeBuff_Appear";
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeBuff_Appear";
+  RogueLikeBuff_AppearView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::GameObject> Root;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Transform> BG_ParticleTransform;
+  BG_ParticleView BG_Particle;
+};
+
+// "FOLDER/RogueLikeGameUITipsCell": one line of the HUD's buff tips.
+class RogueLikeGameUITipsCellView : public CodeGenView {
+ public:
+  RogueLikeGameUITipsCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Text> __DescribeTextText;
+  engine::Ref<engine::Text> __NumTextText;
 };
 
 }  // namespace Corvane

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics of the event scene's windows (map, choice, redraw and unlock
-// offers, coupon, help, stage rewards, top bar, notice, energy purchase),
-// sent through RogueLikeActivityBI::SendEvent with the action of each moment.
+// offers, coupon, help, stage rewards, top bar, notice, energy purchase):
+// thin forwarders to RogueLikeActivityBI, which builds every report.
 #include <string>
 
 #include "economy/store/PurchaseExtra.h"

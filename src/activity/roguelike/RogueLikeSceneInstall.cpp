@@ -16,6 +16,7 @@
 #include "activity/roguelike/RogueLikeLevelSeams.h"
 #include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeMap.h"
+#include "activity/roguelike/RogueLikePuzzleBuy.h"
 #include "activity/roguelike/RogueLikeTop.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
@@ -99,6 +100,7 @@ void InstallRogueLikeScene() {
   w.openRevive = [] { RogueLikeScheduleReservationController::Open(); };
   w.openBuffChoose = [] { RogueLikeBuffChooseController::Open(); };
   w.openCouponReward = [] { RogueLikeFixedGetRewardController::Open(); };
+  w.openGalleryBuy = [] { RogueLikePuzzleBuyController::Open(); };
   w.refreshTopBuffs = [] {
     if (auto* bar = RogueLikeTopUIController::InsRogueLikeTopUIController) bar->ResetBuffUI();
   };

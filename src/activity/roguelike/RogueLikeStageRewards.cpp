@@ -2,6 +2,7 @@
 // the last stage, the golden coupon and the album link.
 #include <algorithm>
 
+#include "account/mail/MailModel.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/roguelike/RogueLikeActivityBI.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
@@ -12,6 +13,7 @@
 #include "config/GameTables.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
+#include "economy/store/StoreUIModel.h"
 #include "engine/Seam.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageRogueLikeRecords.h"
@@ -51,11 +53,10 @@ void AddTo(RogueLikeRewardList& list, int id, int amount) {
   list.emplace_back(id, amount);
 }
 
-void Grant(const RogueLikeRewardList& rewards, bool announce) {
+void Grant(const RogueLikeRewardList& rewards, bool announce,
+           const RMBI::ItemChangeReasonArgs& args = RogueLikeActivityBI::StageRewardChangeReasonArgs()) {
   for (const auto& [id, amount] : rewards)
-    if (amount > 0)
-      CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), RogueLikeActivityBI::StageRewardChangeReasonArgs(),
-                                 nullptr, announce, GetWay::Free);
+    if (amount > 0) CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), args, nullptr, announce, GetWay::Free);
 }
 
 void ShowRewards(const RogueLikeRewardList& rewards, std::function<void()> onClose) {
@@ -148,13 +149,15 @@ bool RogueLikeActivityModel::TryOpenGetStageRewardWindow() {
   return true;
 }
 
-RogueLikeActivityModel::StageRewardState RogueLikeActivityModel::GetFreeStageRewardState(const Rewards& row) {
+RogueLikeActivityModel::StageRewardState RogueLikeActivityModel::GetFreeStageRewardState(const Rewards& row,
+                                                                                        bool /*ignoreAnim*/) {
   auto r = GetStorage();
   if (!r || r->StageRewardLevel() < row.Id()) return StageRewardState::LevelLock;
   return r->StageRewardNormalGet.Contains(row.Id()) ? StageRewardState::Claimed : StageRewardState::CanClaim;
 }
 
-RogueLikeActivityModel::StageRewardState RogueLikeActivityModel::GetGoldStgteRewarState(const Rewards& row) {
+RogueLikeActivityModel::StageRewardState RogueLikeActivityModel::GetGoldStgteRewarState(const Rewards& row,
+                                                                                       bool /*ignoreAnim*/) {
   if (!IsBoughtGold()) return StageRewardState::GoldLock;
   auto r = GetStorage();
   if (!r || r->StageRewardLevel() < row.Id()) return StageRewardState::LevelLock;
@@ -170,7 +173,9 @@ bool RogueLikeActivityModel::ClaimStage(const Rewards& row, bool gold, std::func
   // Marked first: the reward window's close may reach the model again.
   (gold ? r->StageRewardGoldGet : r->StageRewardNormalGet).Add(row.Id());
   ShowRewards(rewards, std::move(callback));
-  Grant(rewards, true);
+  Grant(rewards, true,
+        gold ? RogueLikeActivityBI::GoldStageRewardChangeReasonArgs(row)
+             : RogueLikeActivityBI::FreeStageRewardChangeReasonArgs(row));
   ResetStageButtonRedPoint();
   return true;
 }
@@ -275,7 +280,7 @@ bool RogueLikeActivityModel::IsBoughtGold() {
   return r && r->GoldenCouponState();
 }
 
-void RogueLikeActivityModel::TryPopBuyGoldenCouponRewardUi(const Config::ShopConfig& /*shopConfig*/,
+void RogueLikeActivityModel::TryPopBuyGoldenCouponRewardUi(const Config::ShopConfig& shopConfig,
                                                           const std::string& transactionID) {
   // A paid coupon is never dropped: delivered after the event's end it is
   // still applied to the instance's record (and said so in the log).
@@ -284,6 +289,9 @@ void RogueLikeActivityModel::TryPopBuyGoldenCouponRewardUi(const Config::ShopCon
   SetGoldenCouponState(true);
   auto& w = RogueLikeWindows::Instance();
   if (IsActivityOpened() && w.openCouponReward) w.openCouponReward();
+  // The delivered purchase, reported against reward row 101 with no amount.
+  StoreUIModel::Instance()->SendMonetizationIAPBI(shopConfig, MailModel::ParseRewardId(kGoldenCouponRewardId), 0,
+                                                  transactionID, nullptr);
 }
 
 void RogueLikeActivityModel::SetGoldenCouponState(bool value) {
@@ -318,6 +326,19 @@ std::string RogueLikeActivityModel::GetGalleryInfo() const {
   for (const auto& card : album->Cards())
     if (card && GalleryActivityModelManager::Instance()->IsMyCard(card->CardId())) ++owned;
   return std::to_string(owned) + "/" + std::to_string(album->Cards().size());
+}
+
+void RogueLikeActivityModel::OpenGalleryBuyWindow() {
+  auto type = Cfg().ActivityType();
+  if (!type || type->ActivityGalleryType().empty()) return;
+  auto& w = RogueLikeWindows::Instance();
+  if (w.openGalleryBuy) w.openGalleryBuy();
+  else engine::WarnSeamUnfilled("RogueLikeWindows.openGalleryBuy", "the puzzle purchase window does not open");
+}
+
+void RogueLikeActivityModel::OpenGalleryWindow() {
+  auto album = GetGalleryActivityModel();
+  if (album) OpenAlbumWindow(*album, /*fromEvent=*/false);
 }
 
 void RogueLikeActivityModel::SendGalleryCardBi(int cardId) {

@@ -61,11 +61,7 @@ void OnShieldConsumed(BaseEvent& /*event*/) {
 
 RogueLikeActivityModel& M() { return *RogueLikeActivityModel::Instance(); }
 
-void SetLoading() {
-  const std::string art = M().GetLoadingResPath();
-  if (!M().GetUiPath().empty() && CorvaneKit::Asset::IsSafeRelativePath(art))
-    UiLoadingController::SetLoadingPrefab(art, false);
-}
+void SetLoading() { M().SetLoading(); }
 
 void ChangeScene(SceneType target, std::any parm) {
   if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {target, std::move(parm)});
@@ -126,18 +122,6 @@ RogueLikeStartController* RogueLikeStartController::Open() {
   return UIManager::Instance()->OpenWindow<RogueLikeStartController>(folder + kLayout, UIWindowType::PopupTip);
 }
 
-RogueLikeStartController::View::View() {
-  Bind("Start", Start);
-  Bind("Start/Title/__TitleText", TitleText);
-  Bind("Start/CloseButton", CloseButton);
-  Bind("Start/MiddleBG/Targets", Targets);
-  Bind("Start/BuffImage/BuffButton", BuffButton);
-  Bind("Start/Button/PlayButton", PlayButton);
-}
-bool RogueLikeStartController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 RogueLikeStartController::RogueLikeStartController() = default;
 RogueLikeStartController::~RogueLikeStartController() = default;
 
@@ -146,23 +130,25 @@ void RogueLikeStartController::PrivateAwake() {
   auto onClick = [](engine::Button* button, std::function<void()> fn) {
     if (button) button->onClick.Add(std::move(fn));
   };
-  onClick(_view.CloseButton.Get(), [this] { CloseWindowWithinUIMgr(true, false); });
-  onClick(_view.PlayButton.Get(), [this] { OnPlayClick(); });
+  onClick(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
+  onClick(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
   const int level = M().GetCurrentActivityLevelId();
   // The targets of the level row (plain target values, no running level).
   rogueLikeLevelTargets =
-      std::make_unique<RogueLikeLevelTargets>(_view.Targets.Get(), M().GetCurrentLevelConfig(), nullptr, false);
-  if (engine::Text* title = _view.TitleText.Get())
+      std::make_unique<RogueLikeLevelTargets>(_view.TargetsTransform.Get(), M().GetCurrentLevelConfig(), nullptr, false);
+  if (engine::Text* title = _view.__TitleTextTextMesh.Get())
     title->SetText(LocalizationManager::Instance().GetLocalizedString("UI_levelstart_level_empty") +
                    std::to_string(level));
-  onClick(_view.BuffButton.Get(), [this] { OnClickBuffBook(); });
+  onClick(_view.BuffButtonButton.Get(), [this] { OnClickBuffBook(); });
   RogueLikeActivityBI::PopRoguelikeLevelStart();
 }
+
+void RogueLikeStartController::OnCloseClick() { CloseWindowWithinUIMgr(true, false); }
 
 void RogueLikeStartController::OnClickBuffBook() { RogueLikeLevelSeams::OpenBuffBook(kBuffBookActiveTab); }
 
 void RogueLikeStartController::OnOpenWindow(const Args& objs) {
-  if (engine::Transform* panel = _view.Start.Get()) CommonUtils::TweenOpen(panel);
+  if (engine::Transform* panel = _view.StartTransform.Get()) CommonUtils::TweenOpen(panel);
   UIWindow::OnOpenWindow(objs);
   StopRoutine(guideCheck_);
   guideCheck_ = StartRoutine(CheckGuide());
@@ -170,7 +156,7 @@ void RogueLikeStartController::OnOpenWindow(const Args& objs) {
 
 engine::Routine RogueLikeStartController::CheckGuide() {
   co_await engine::WaitForSeconds{kGuideDelay};
-  engine::GameObject* play = _view.PlayButton ? _view.PlayButton->gameObject() : nullptr;
+  engine::GameObject* play = _view.PlayButtonButton ? _view.PlayButtonButton->gameObject() : nullptr;
   if (RogueLikeLevelSeams::StartGuidePlayLevel(play)) co_return;
   engine::Transform* second = rogueLikeLevelTargets ? rogueLikeLevelTargets->Target(4) : nullptr;
   if (second && second->gameObject()->ActiveInHierarchy())

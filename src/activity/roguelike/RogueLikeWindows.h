@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activity/level/ActivityLevelEvent.h"
+#include "activity/roguelike/RogueLikeLevelViews.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
@@ -35,14 +36,7 @@ struct RogueLikeLevelWindows {
 class RogueLikeStartController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikeStart";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> Start, Targets;
-    engine::Ref<engine::Button> CloseButton, PlayButton, BuffButton;
-    engine::Ref<engine::Text> TitleText;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  using View = RogueLikeStartView;
   const View& view() const { return _view; }
   static RogueLikeStartController* Open();
   RogueLikeStartController();
@@ -54,6 +48,7 @@ class RogueLikeStartController : public UIWindow {
   void OnOpenWindow(const Args& objs) override;
   void OnPlayClick();
   void OnClickBuffBook();
+  void OnCloseClick();
 
   std::unique_ptr<RogueLikeLevelTargets> rogueLikeLevelTargets;
 

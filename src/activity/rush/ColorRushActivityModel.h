@@ -9,15 +9,30 @@
 
 namespace Corvane {
 
+// The color rush windows' resource paths. The card windows find theirs from
+// the rush's folder; these name the same files.
+struct ColorRushDefine {
+  static constexpr const char* SCRATCH_CARD_HELP = "Activities/ColorRush/LevelRushScratchCardHelp";
+  static constexpr const char* SCRATCH_CARD_NORMAL_MAIN = "Activities/ColorRush/LevelRushScratchCardNormalMain";
+  static constexpr const char* SCRATCH_CARD_PAY_MAIN = "Activities/ColorRush/LevelRushScratchCardPayMain";
+  static constexpr const char* SCRATCH_CARD_REWARD = "Activities/ColorRush/LevelRushScratchCardReward";
+  static constexpr const char* SCRATCH_CARD_BONUS_REWARD_CELL =
+      "UI/Activities/ColorRush/LevelRushScratchCardBonusRewardCell";
+  static constexpr const char* SCRATCH_CARD_REWARD_CELL = "UI/Activities/ColorRush/LevelRushScratchCardRewardCell";
+  static constexpr const char* MAIN_PANEL_TRAIL = "UI/Activities/ColorRush/ColorRushMainPanel_Trail";
+  static constexpr const char* COLORRUSH_ATLAST = "ColorRushAtlas/ColorRushAtlas";
+};
+
 class ColorRushActivityModel : public SeasonalRushModel<ColorRushActivityModel, CorvaneKit::Storage::StorageCookColorRushActivity> {
  public:
   static constexpr EActivityType kType = static_cast<EActivityType>(40);
   static constexpr const char* kFolder = "ColorRush";
-  static constexpr const char* kAtlas = "ColorRushAtlas/ColorRushAtlas";
+  static constexpr const char* kAtlas = ColorRushDefine::COLORRUSH_ATLAST;
   static constexpr RushKind kKind = RushKind::Color;
   static constexpr int kStageReason = BI::ITEM_CHANGE_REASON_COLOR_RUSH;
   static constexpr int kFlowEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH;
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_COLOR_RUSH_SCRATCH_CARD;
+  using BIManager = ColorRushBIManager;
   static constexpr bool kSliderOnUnlock = true;
   static RushConfig::ColorRushConfigManager& TablesImpl() { return RushConfig::ColorRushConfigManager::Instance(); }
 

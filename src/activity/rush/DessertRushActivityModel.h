@@ -17,6 +17,7 @@ class DessertRushActivityModel : public SeasonalRushModel<DessertRushActivityMod
   static constexpr int kStageReason = BI::ITEM_CHANGE_REASON_DESSERT_RUSH;
   static constexpr int kFlowEventType = BI::OPS_EVENT_TYPE_DESSERT_RUSH;
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_DESSERT_RUSH_SCRATCH_CARD;
+  using BIManager = DessertRushBIManager;
   static constexpr bool kSliderOnUnlock = false;
   static RushConfig::DessertRushConfigManager& TablesImpl() { return RushConfig::DessertRushConfigManager::Instance(); }
 

@@ -87,16 +87,20 @@ int HamburgerRushActivityModel::GetWinLevelContinuousAmount() const {
   return CurrentWinCount > 0 ? CurrentWinCount : ReadRecord().PassLevelNum.Get();
 }
 
+void HamburgerRushActivityModel::SetWinLevelContinuousAmount(int count) {
+  GetStorageActivityData().PassLevelNum.Set(count);
+}
+
 void HamburgerRushActivityModel::SaveCurrentWinCount(int levelId) {
   if (!IsActivityOpened() || !IsTargetLevel(levelId)) return;
   IsActivedLevel = true;
   CurrentWinCount = GetWinLevelContinuousAmount();
-  GetStorageActivityData().PassLevelNum.Set(0);
+  SetWinLevelContinuousAmount(0);
 }
 
 void HamburgerRushActivityModel::RecoveryWinCount() {
   if (!IsActivedLevel) return;
-  GetStorageActivityData().PassLevelNum.Set(CurrentWinCount + 1);
+  SetWinLevelContinuousAmount(CurrentWinCount + 1);
   ResetSaveWinCount();
   HamburgerRushBIManager::Instance().AddProgressOnLevelWin();
 }

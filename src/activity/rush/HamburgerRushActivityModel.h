@@ -26,6 +26,16 @@ namespace Corvane {
 
 struct BIIAPExtra;
 
+// The card windows and cells the hamburger rush opens.
+struct HamburgerRushDefine {
+  static constexpr const char* ScratchCardHelp = "HamburgerRush/LevelRushScratchCardHelp";
+  static constexpr const char* ScratchCardNormalMain = "HamburgerRush/LevelRushScratchCardNormalMain";
+  static constexpr const char* ScratchCardPayMain = "HamburgerRush/LevelRushScratchCardPayMain";
+  static constexpr const char* ScratchCardReward = "HamburgerRush/LevelRushScratchCardReward";
+  static constexpr const char* ScratchCardBonusRewardCell = "UI/HamburgerRush/LevelRushScratchCardBonusRewardCell";
+  static constexpr const char* ScratchCardRewardCell = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
+};
+
 class HamburgerRushActivityModel : public ActivityEntityBaseModel<HamburgerRushActivityModel> {
  public:
   using Record = CorvaneKit::Storage::StorageCookRushCardsRecord;
@@ -52,6 +62,8 @@ class HamburgerRushActivityModel : public ActivityEntityBaseModel<HamburgerRushA
   bool IsHasStarInLevels() const;
   bool IsTargetLevel(int levelId) const;
   int GetWinLevelContinuousAmount() const;
+  // The saved streak (0 while a target level holds it in memory).
+  void SetWinLevelContinuousAmount(int count);
   void SaveCurrentWinCount(int levelId);
   void RecoveryWinCount();
   void ResetSaveWinCount();

@@ -49,13 +49,15 @@ bool InLobby() {
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
 
-// Places a stage cell along the bar by its threshold (its height stays).
+// Places a stage cell along the bar by its threshold, measured from the
+// parent's left edge whatever the cell's anchor (its height stays).
 void PlaceCell(engine::GameObject* cell, float fraction) {
   if (!cell) return;
   auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
   auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->Parent()) : nullptr;
   if (!rect || !parent) return;
-  rect->anchoredPosition.x = parent->Size().x * fraction;
+  const float width = parent->Size().x;
+  rect->anchoredPosition.x = width * fraction - width * rect->anchorMin.x;
 }
 
 // A stage's rewards: reward id -> amount.
@@ -406,30 +408,26 @@ HamburgerRushFloatingObjectController* HamburgerRushFloatingObjectController::Cr
 }
 
 void HamburgerRushFloatingObjectController::Awake() {
-  engine::Transform* root = transform();
-  if (engine::Transform* t = root->Find("Root/BgImage/TipButton"))
-    if (auto* b = t->gameObject()->GetComponent<engine::Button>())
-      b->onClick.Add([] {
-        HamburgerRushMainUIController::Open(false, true);
-        HamburgerRushBIManager::Instance().ClickFloating();
-      });
+  // Placed by the window that holds it: the root keeps its position.
+  view_.FindChildren(transform(), false);
+  if (view_.TipButtonButton)
+    view_.TipButtonButton->onClick.Add([] {
+      HamburgerRushMainUIController::Open(false, true);
+      HamburgerRushBIManager::Instance().ClickFloating();
+    });
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round || round->Stage.empty()) return;
   const int claimed = Model()->GetClaimedState();
   const int picture = Model()->CakeImageIndex();
   const int pictures = static_cast<int>(round->Image.size());
-  if (claimed >= 0 && claimed < pictures && picture >= 0 && picture < pictures)
-    if (engine::Transform* t = root->Find("Root/BgImage/__IconImage"))
-      if (auto* img = t->gameObject()->GetComponent<engine::Image>())
-        img->SetSprite(HamburgerRushActivityModel::kAtlas, round->Image[picture]);
+  if (claimed >= 0 && claimed < pictures && picture >= 0 && picture < pictures && view_.__IconImageImage)
+    view_.__IconImageImage->SetSprite(HamburgerRushActivityModel::kAtlas, round->Image[picture]);
   const int s = Model()->GetWinLevelContinuousAmount();
   const int g = std::max(1, round->Stage.back());
   const int shown = std::min(s, g);
-  if (engine::Transform* t = root->Find("Root/ProgressBar/__ProgressText"))
-    if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-      text->SetText(std::to_string(shown) + "/" + std::to_string(g));
-  engine::Transform* barT = root->Find("Root/ProgressBar");
-  auto* bar = barT ? barT->gameObject()->GetComponent<engine::Slider>() : nullptr;
+  if (view_.__ProgressTextTextMesh)
+    view_.__ProgressTextTextMesh->SetText(std::to_string(shown) + "/" + std::to_string(g));
+  engine::Slider* bar = view_.ProgressBarSlider.Get();
   if (!bar) return;
   if (s > g) {
     bar->SetValue(1.f);
@@ -450,8 +448,8 @@ HamburgerRushFailNoticeController* HamburgerRushFailNoticeController::Open() {
 
 void HamburgerRushFailNoticeController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  OnClick(view_.CloseButton, [this] { Close(true); });
-  OnClick(view_.PlayButton, [this] { Close(true); });
+  OnClick(view_.CloseButton, [this] { Close(); });
+  OnClick(view_.PlayButton, [this] { Close(); });
 }
 
 HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
@@ -482,9 +480,11 @@ HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Tra
 std::string HamburgerRushButtonController::Key() { return "HamburgerRush" + Model()->ActivityId; }
 
 void HamburgerRushButtonController::Awake() {
-  engine::Transform* t = transform()->Find("__HolidaySaleButton");
-  if (auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr)
-    b->onClick.Add([] { HamburgerRushMainUIController::Open(false, false); });
+  // Placed by the lobby list: the root keeps its position.
+  view_.FindChildren(transform(), false);
+  if (view_.__HolidaySaleButtonButton)
+    view_.__HolidaySaleButtonButton->onClick.Add([] { HamburgerRushMainUIController::Open(false, false); });
+  UpdateTime();
 }
 
 void HamburgerRushButtonController::Update() {
@@ -496,8 +496,7 @@ void HamburgerRushButtonController::Update() {
 
 void HamburgerRushButtonController::UpdateTime() {
   auto* m = Model();
-  engine::Transform* t = transform()->Find("__HolidaySaleButton/__TimerText");
-  auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  engine::Text* text = view_.__TimerTextTextMesh.Get();
   bool keep = true;
   if (m->IsActivityOpened()) {
     if (text) text->SetText(m->GetActivityLeftTimeString());

@@ -21,6 +21,9 @@ namespace Corvane {
 
 class HamburgerRushMainUIController : public RushWindow {
  public:
+  HamburgerRushMainUIController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushMainUIController(const HamburgerRushMainUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushMainUI";
   static HamburgerRushMainUIController* Open(bool isAuto, bool inLevel);
   static HamburgerRushMainUIController* Get();
@@ -59,6 +62,9 @@ class HamburgerRushMainUIController : public RushWindow {
 
 class HamburgerRushFailNoticeController : public RushWindow {
  public:
+  HamburgerRushFailNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushFailNoticeController(const HamburgerRushFailNoticeController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailNotice";
   static HamburgerRushFailNoticeController* Open();
   void PrivateAwake() override;
@@ -70,6 +76,9 @@ class HamburgerRushFailNoticeController : public RushWindow {
 
 class HamburgerRushHelpUIController : public RushWindow {
  public:
+  HamburgerRushHelpUIController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushHelpUIController(const HamburgerRushHelpUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushHelpUI";
   static HamburgerRushHelpUIController* Open();
   void PrivateAwake() override;
@@ -83,6 +92,9 @@ class HamburgerRushHelpUIController : public RushWindow {
 // progress, keep playing or leave.
 class HamburgerRushFailUIController : public RushWindow {
  public:
+  HamburgerRushFailUIController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushFailUIController(const HamburgerRushFailUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailUI";
   // Null unless the rush runs and the level banked the streak. `stay` runs on
   // close and keep playing, `leave` on leave.
@@ -104,6 +116,9 @@ class HamburgerRushFailUIController : public RushWindow {
 // press outside its text's background closes it.
 class HamburgerRushTipRewardController : public CloseWithTouchOutside {
  public:
+  HamburgerRushTipRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushTipRewardController(const HamburgerRushTipRewardController& other) : CloseWithTouchOutside(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushTipReward";
   static HamburgerRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
@@ -117,27 +132,73 @@ class HamburgerRushTipRewardController : public CloseWithTouchOutside {
   RushTipRewardView view_{false};
 };
 
+// The badge's layout.
+class HamburgerRushFloatingObjectView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushFloatingObject";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushFloatingObject";
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Text> __ProgressTextTextMesh;
+  HamburgerRushFloatingObjectView() {
+    Bind("Root/BgImage/TipButton", TipButtonButton);
+    Bind("Root/BgImage/__IconImage", __IconImageImage);
+    Bind("Root/ProgressBar", ProgressBarSlider);
+    Bind("Root/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  }
+};
+
 // The badge in the level-completed window: the round picture and the streak
 // against the round's goal; a tap opens the main window.
 class HamburgerRushFloatingObjectController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/HamburgerRush/HamburgerRushFloatingObject";
+  static constexpr const char* kLayout = HamburgerRushFloatingObjectView::AssetPath;
+  HamburgerRushFloatingObjectController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushFloatingObjectController(const HamburgerRushFloatingObjectController& other)
+      : engine::Behaviour(other) {}
   // Null unless the rush runs.
   static HamburgerRushFloatingObjectController* Create(engine::Transform* parent, int sortingOrder);
+  const HamburgerRushFloatingObjectView& view() const { return view_; }
 
  protected:
   void Awake() override;
+
+ private:
+  HamburgerRushFloatingObjectView view_;
 };
 
 // True for the gift of the last stage of the last round (its prize: the cards).
 bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i);
 
+// The lobby button's layout.
+class HamburgerRushButtonView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushButton";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushButton";
+  engine::Ref<engine::Button> __HolidaySaleButtonButton;
+  engine::Ref<engine::Image> __SaleImageImage;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::GameObject> __HolidaySaleReminder;  // not used
+  HamburgerRushButtonView() {
+    Bind("__HolidaySaleButton", __HolidaySaleButtonButton);
+    Bind("__HolidaySaleButton/__SaleImage", __SaleImageImage);
+    Bind("__HolidaySaleButton/__TimerText", __TimerTextTextMesh);
+    Bind("__HolidaySaleReminder", __HolidaySaleReminder);
+  }
+};
+
 // "UI/HamburgerRush/HamburgerRushButton" in the lobby's event list.
 class HamburgerRushButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/HamburgerRush/HamburgerRushButton";
+  static constexpr const char* kLayout = HamburgerRushButtonView::AssetPath;
+  HamburgerRushButtonController() = default;
+  // A copy binds its own layout when it wakes.
+  HamburgerRushButtonController(const HamburgerRushButtonController& other) : MainUIScrollListButton(other) {}
   static HamburgerRushButtonController* Create(engine::Transform* parent);
   std::string Key() override;
+  const HamburgerRushButtonView& view() const { return view_; }
 
  protected:
   void Awake() override;
@@ -145,7 +206,8 @@ class HamburgerRushButtonController : public MainUIScrollListButton {
 
  private:
   void UpdateTime();
-  float tick_ = 1.0f;
+  float tick_ = 0.0f;
+  HamburgerRushButtonView view_;
 };
 
 }  // namespace Corvane

@@ -6,10 +6,12 @@
 #include <ctime>
 #include <utility>
 
+#include "account/mail/MailModel.h"
 #include "activity/rush/LevelRushWindows.h"
 #include "activity/rush/RushCardWindows.h"
 #include "app/CommonUtilsCollections.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "analytics/RMBI.h"
 #include "assets/AssetConfigController.h"
@@ -49,9 +51,18 @@ std::function<uint64_t()>& Clock() {
 
 constexpr int kGuideStep = 610001;
 
+bool& SwitchOpenForTests() {
+  static bool open = false;
+  return open;
+}
+
 }  // namespace
 
 void LevelRushModel::SetClockForTests(std::function<uint64_t()> clock) { Clock() = std::move(clock); }
+void LevelRushModel::SetSwitchOpenForTests(bool open) { SwitchOpenForTests() = open; }
+
+// Closed in this build: the stored minimum-version answer is not read.
+bool LevelRushModel::IsClosedFromServer() const { return !SwitchOpenForTests(); }
 
 uint64_t LevelRushModel::Now() {
   if (Clock()) return Clock()();
@@ -117,9 +128,16 @@ bool LevelRushModel::CheckClaimReward(std::function<void()> closedRewardAction) 
   const Record& read = ReadRecord();
   const auto* cfg = GetActiveLevelRushConfig();
   if (!cfg || read.Stars.Get() < cfg->StarTarget || read.Claimed.Get()) return false;
-  // The round's reward set is empty in this build: the window shows no items.
+  std::vector<int> indexes, nums;
+  RMBI::ItemChangeReasonArgs reason(BI::ITEM_CHANGE_REASON_LEVEL_RUSH);
+  for (const auto& [id, amount] : GetRewards(*cfg)) {
+    if (amount <= 0) continue;
+    CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), reason, nullptr, true, GetWay::Free);
+    indexes.push_back(MailModel::ParseRewardId(id));
+    nums.push_back(amount);
+  }
   GetStorageActivityData().Claimed.Set(true);
-  LevelRushRewardController::Open(std::move(closedRewardAction), {}, {});
+  LevelRushRewardController::Open(std::move(closedRewardAction), std::move(indexes), std::move(nums));
   return true;
 }
 
@@ -203,7 +221,7 @@ bool LevelRushModel::ShouldNotice(bool checkCoolDown) {
     if (now - last < kDayMs) return false;
   }
   if (ReadRecord().LevelRushConfigId.Get() > 0 || LevelPassed || IsClosedFromServer()) return false;
-  return false;  // a new round needs the open switch
+  return IsUnlockByLevel();
 }
 
 bool LevelRushModel::TryPopNotice() {
@@ -271,8 +289,45 @@ void LevelRushModel::UpdateActivityState() {
     }
   }
   if (ReadRecord().LevelRushConfigId.Get() > 0 || !LevelPassed || IsClosedFromServer()) return;
-  // With the switch open a round would start here for the player's group.
+  // No group or no round for it: tried again at the next check, a second later.
+  const auto* cfg = GroupMainConfig();
+  if (!cfg) return;
+  if (GetUserCanGetStars() < cfg->StarTarget) {
+    m_Tick = kRetryTick;
+    return;
+  }
+  Record& w = GetStorageActivityData();
+  w.Rewards.Clear();
+  w.LevelRushConfigId.Set(cfg->Id);
+  w.LevelRushActiveTime.Set(Now());
+  w.Stars.Set(0);
+  w.Claimed.Set(false);
+  w.PopedFailed.Set(false);
+  w.Round.Set(w.Round.Get() + 1);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
 }
+
+const RushConfig::UserGroup* LevelRushModel::GetLevelRushUserGroupConfig(int64_t userValue,
+                                                                         int userCurrentLevel) const {
+  return PickUserGroup(Tables().UserGroupList, userValue, userCurrentLevel);
+}
+
+const RushConfig::MainConfig* LevelRushModel::GroupMainConfig() const {
+  const int maxLevel = ClientMgr::Instance()->MaxLevel();
+  const int next = CommonUtils::GetNextOneStarLevel(maxLevel);
+  const auto* group = GetLevelRushUserGroupConfig(GetUserValue(), next == -1 ? maxLevel : next);
+  if (!group) return nullptr;
+  for (const auto& row : Tables().MainConfigList)
+    if (row.UserGroupId == group->Id) return &row;
+  return nullptr;
+}
+
+bool LevelRushModel::IsUnlockByLevel() const {
+  const auto* cfg = GroupMainConfig();
+  return cfg && GetUserCanGetStars() > cfg->StarTarget;
+}
+
+std::map<int, int> LevelRushModel::GetRewards(const RushConfig::MainConfig&) const { return {}; }
 
 const RushConfig::UserGroup* LevelRushModel::PickUserGroup(const std::vector<RushConfig::UserGroup>& groups,
                                                            int64_t value, int level) {

@@ -4,9 +4,11 @@
 // TimeLimit seconds; reaching the target grants the round (an empty reward set)
 // and unlocks the scratch cards (RushCards over the save's levelRushData).
 // Finished and expired rounds are cleared at the first 04:00 local time after
-// the round began. In this build the switch is closed (IsClosedFromServer):
-// no round starts, so only a round held in a save runs out; its cards play
-// until they end, and an expired round shows its failed window once.
+// the round began; a new round starts after a completed level for the
+// player's group (bank and progress) when enough unpassed levels remain. In
+// this build the switch is closed (IsClosedFromServer): no round starts, so
+// only a round held in a save runs out; its cards play until they end, and
+// an expired round shows its failed window once.
 // Tables: LevelRushConfigManager. Main thread only.
 #include <cstdint>
 #include <functional>
@@ -36,13 +38,22 @@ class LevelRushModel : public Manager<LevelRushModel> {
   static constexpr const char* kCardFolder = "DessertRush";
   static constexpr const char* kAtlas = "UILevelRushAtlas/UILevelRushAtlas";
   static constexpr const char* kNoticePref = "LevelRushNoticePop";
+  // The card's shape (RushCards holds the rules).
+  static constexpr int MAX_CARD_COUNT = 16;
+  static constexpr int PAID_PATTERN_KIND = 4;
+  static constexpr int NORMAL_PATTERN_KIND = 5;
+  static constexpr int PATTERN_REWARDS_COUNT = 3;
+  static constexpr int MAX_REWARDS_COUNT_BY_PATTERN = 4;
+  static constexpr int MAX_BONUS_COUNT_FOR_PAID = 3;
+  // After an attempt that found too few unpassed levels the next waits an hour.
+  static constexpr float kRetryTick = -3600.f;
 
   static RushConfig::LevelRushConfigManager& Tables();
   Record& GetStorageActivityData();
   const Record& ReadRecord() const;
 
   // ---- round ----
-  bool IsClosedFromServer() const { return true; }
+  bool IsClosedFromServer() const;
   // Asks the server for the lowest client version the rush opens on and
   // stores whether this client is older (closeFromServer); the switch above
   // does not read it.
@@ -82,6 +93,12 @@ class LevelRushModel : public Manager<LevelRushModel> {
                                                     int level);
   int64_t GetUserValue() const;
   int GetUserCanGetStars() const;
+  // The player's group among the configured ones (PickUserGroup); null when none matches.
+  const RushConfig::UserGroup* GetLevelRushUserGroupConfig(int64_t userValue, int userCurrentLevel) const;
+  // Whether enough unpassed levels remain for the player's group: strictly more than its target.
+  bool IsUnlockByLevel() const;
+  // The round's reward set: empty in this build.
+  std::map<int, int> GetRewards(const RushConfig::MainConfig& config) const;
 
   // ---- cards ----
   bool IsCardsEnd() const;
@@ -104,11 +121,16 @@ class LevelRushModel : public Manager<LevelRushModel> {
   // Server time in ms (tests may set a clock; a world reset drops the model).
   static void SetClockForTests(std::function<uint64_t()> clock);
   static uint64_t Now();
+  // Opens the switch for tests of the round start (a world reset closes it).
+  static void SetSwitchOpenForTests(bool open);
+  float Tick() const { return m_Tick; }
 
  protected:
   void Update() override;
 
  private:
+  // The group's MainConfig for the player as now (step of a round start).
+  const RushConfig::MainConfig* GroupMainConfig() const;
   float m_Tick = 0;
   RushCardOwner owner_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "economy/tips/TipRewardController.h"
 #include "level/core/LevelCollection.h"
 #include "level/ui/LevelCompletedUIController.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
@@ -160,6 +162,7 @@ void LevelRushNoticeController::PrivateAwake() {
     CloseTweened(false, [] { Model()->GotoPlay(); });
   });
   OnClick(view_.AimGiftButton, [this] { Group(); });
+  OnClick(view_.GiftBaseGroupButton, [this] { ShowRewardTip(); });
   Show(view_.TimerGroup, false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
 }
@@ -182,6 +185,19 @@ void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
 
 void LevelRushNoticeController::OnCloseWindow(bool) {
   if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(false);
+}
+
+void LevelRushNoticeController::ShowRewardTip() {
+  std::map<int, int> rewards;
+  const auto& rows = LevelRushModel::Tables().PassLevelRewardList;
+  if (!rows.empty()) {
+    const auto& row = rows.front();
+    for (size_t i = 0; i < row.RewardId.size(); ++i)
+      rewards[row.RewardId[i]] = i < row.RewardCount.size() ? row.RewardCount[i] : 0;
+  }
+  engine::Transform* node = view_.TipsNode ? view_.TipsNode.Get() : nullptr;
+  if (!node && view_.GiftBaseGroupButton) node = view_.GiftBaseGroupButton->transform();
+  if (auto* tip = TipRewardController::Open()) tip->ShowTip(rewards, node);
 }
 
 void LevelRushNoticeController::Group() {
@@ -223,33 +239,31 @@ bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, 
 }
 
 void LevelRushFloatingObjectController::Awake() {
+  // Placed by the window that holds it: the root keeps its position.
+  view_.FindChildren(transform(), false);
   UIRoot::LocalizePlainTexts(gameObject());
-  if (engine::Transform* t = transform()->Find("Root/BgImage/TipButton"))
-    if (auto* b = t->gameObject()->GetComponent<engine::Button>())
-      b->onClick.Add([] {
-        LevelRushMainController::Open();
-        Model()->SendBI(BI::OPS_EVENT_ACTION_TAP, "", "", false);
-      });
+  if (view_.TipButtonButton)
+    view_.TipButtonButton->onClick.Add([] {
+      LevelRushMainController::Open();
+      Model()->SendBI(BI::OPS_EVENT_ACTION_TAP, "", "", false);
+    });
 }
 
 void LevelRushFloatingObjectController::Start() {
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
     const int shown = Model()->GetStars() + 1;  // this level's star
     const int target = cfg->StarTarget;
-    if (engine::Transform* t = transform()->Find("Root/BgImage/ProgressBar/__ProgressText"))
-      if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-        text->SetText(std::to_string(shown) + "/" + std::to_string(target));
-    if (engine::Transform* t = transform()->Find("Root/BgImage/ProgressBar"))
-      if (auto* bar = t->gameObject()->GetComponent<engine::Slider>())
-        bar->SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.f);
+    if (view_.__ProgressTextTextMesh)
+      view_.__ProgressTextTextMesh->SetText(std::to_string(shown) + "/" + std::to_string(target));
+    if (view_.ProgressBarSlider)
+      view_.ProgressBarSlider->SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.f);
   }
   StartRoutine(UpdateTime());
 }
 
 engine::Routine LevelRushFloatingObjectController::UpdateTime() {
   while (true) {
-    if (engine::Transform* t = transform()->Find("Root/BgImage/TimerGroup/__TimerText"))
-      SetTimer(t->gameObject()->GetComponent<engine::Text>());
+    SetTimer(view_.__TimerTextTextMesh.Get());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -259,6 +273,8 @@ LevelRushIconController* LevelRushIconController::Create(engine::GameObject* par
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
   return go ? go->GetOrAddComponent<LevelRushIconController>() : nullptr;
 }
+
+void LevelRushIconController::Awake() { view_.FindChildren(transform(), false); }
 
 LevelRushHelpController* LevelRushHelpController::Open() {
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_HELP, "", "", false);
@@ -380,27 +396,34 @@ LevelRushButtonController* LevelRushButtonController::Create(engine::Transform* 
 }
 
 void LevelRushButtonController::Awake() {
+  // Placed by the lobby list: the root keeps its position.
+  view_.FindChildren(transform(), false);
   auto click = [] {
     if (!Model()->IsActivityOpened() || Model()->IsCanClaimPassLevelReward()) LevelRushNoticeController::Open();
     else LevelRushMainController::Open();
   };
-  if (auto* b = gameObject()->GetComponent<engine::Button>()) b->onClick.Add(click);
-  if (engine::Transform* root = transform()->Find("Root"))
-    if (auto* b = root->gameObject()->GetComponent<engine::Button>()) b->onClick.Add(click);
+  if (view_.Button) view_.Button->onClick.Add(click);
+  if (view_.RootButton) view_.RootButton->onClick.Add(click);
   const bool cards = Model()->IsCardsActived();
-  auto show = [this](const char* path, bool on) {
-    if (engine::Transform* t = transform()->Find(path)) t->gameObject()->SetActive(on);
+  auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
   };
-  show("Root/__CardGroup", cards);
-  show("Root/Background/__ScratchCardIconImage", cards);
-  show("Root/__TimerGroup", !cards && !Model()->ShouldNotice(false));
+  show(view_.__CardGroup, cards);
+  if (view_.__ScratchCardIconImageImage) view_.__ScratchCardIconImageImage->gameObject()->SetActive(cards);
+  const bool timer = !cards && !Model()->ShouldNotice(false);
+  show(view_.__TimerGroup, timer);
+  if (timer) UpdateTime();
 }
 
 void LevelRushButtonController::Update() {
   tick_ += engine::Time::DeltaTime();
   if (tick_ < 1.0f) return;
   tick_ = 0;
-  if (!Available()) {
+  UpdateTime();
+}
+
+void LevelRushButtonController::UpdateTime() {
+  if (!Model()->IsActivityOpened() && !Model()->ShouldNotice(false)) {
     gameObject()->SetActive(false);
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
         static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush)));
@@ -408,14 +431,10 @@ void LevelRushButtonController::Update() {
   }
   if (Model()->IsCardsActived()) return;
   const bool end = Model()->GetLevelRushLeftTime() < 1'800'000;
-  auto text = [this](const char* path) -> engine::Text* {
-    engine::Transform* t = transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-  };
-  if (engine::Transform* t = transform()->Find("Root/__TimerGroup/__TimerText")) t->gameObject()->SetActive(!end);
-  if (engine::Transform* t = transform()->Find("Root/__TimerGroup/__TimerTextEnd")) t->gameObject()->SetActive(end);
-  if (auto* t = text(end ? "Root/__TimerGroup/__TimerTextEnd" : "Root/__TimerGroup/__TimerText"))
-    t->SetText(Model()->GetLevelRushLeftTimeString());
+  engine::Text* shown = end ? view_.__TimerTextEndTextMesh.Get() : view_.__TimerTextTextMesh.Get();
+  if (view_.__TimerTextTextMesh) view_.__TimerTextTextMesh->gameObject()->SetActive(!end);
+  if (view_.__TimerTextEndTextMesh) view_.__TimerTextEndTextMesh->gameObject()->SetActive(end);
+  if (shown) shown->SetText(Model()->GetLevelRushLeftTimeString());
 }
 
 }  // namespace Corvane

@@ -35,6 +35,9 @@ class LevelRushWindow : public RushWindow {
 
 class LevelRushMainController : public LevelRushWindow {
  public:
+  LevelRushMainController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushMainController(const LevelRushMainController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushMain";
   static LevelRushMainController* Open();
   static LevelRushMainController* Get();
@@ -53,6 +56,9 @@ class LevelRushMainController : public LevelRushWindow {
 
 class LevelRushNoticeController : public LevelRushWindow {
  public:
+  LevelRushNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushNoticeController(const LevelRushNoticeController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushNotice";
   static LevelRushNoticeController* Open();
   void PrivateAwake() override;
@@ -62,6 +68,8 @@ class LevelRushNoticeController : public LevelRushWindow {
   // The gift's tap: claims the pass-level reward; when its window closes the
   // list drops the button and the main window replaces this notice.
   void Group();
+  // The reward box: the pass-level reward as a tip at the box's "TipsNode".
+  void ShowRewardTip();
   const LevelRushNoticeView& view() const { return view_; }
 
  private:
@@ -71,11 +79,31 @@ class LevelRushNoticeController : public LevelRushWindow {
   bool claiming_ = false;
 };
 
+// The panel's layout.
+class LevelRushFloatingObjectView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushFloatingObject";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushFloatingObject";
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Text> __TimerTextTextMesh, __ProgressTextTextMesh;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  LevelRushFloatingObjectView() {
+    Bind("Root/BgImage/TipButton", TipButtonButton);
+    Bind("Root/BgImage/TimerGroup/__TimerText", __TimerTextTextMesh);
+    Bind("Root/BgImage/ProgressBar", ProgressBarSlider);
+    Bind("Root/BgImage/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  }
+};
+
 // The level rush's panel in a level window: stars + 1 against the target and
 // the time left; a tap opens the main window.
 class LevelRushFloatingObjectController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/LevelRush/LevelRushFloatingObject";
+  static constexpr const char* kLayout = LevelRushFloatingObjectView::AssetPath;
+  LevelRushFloatingObjectController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushFloatingObjectController(const LevelRushFloatingObjectController& other) : engine::Behaviour(other) {}
+  const LevelRushFloatingObjectView& view() const { return view_; }
   // False (nothing made) unless the level counts for the round (LevelRushActived).
   static bool Open(engine::GameObject* activityGroup, const LevelCollection* lvC, int sortingOrder);
   static bool Open(engine::GameObject* activityGroup, bool levelRushActived, int sortingOrder);
@@ -86,17 +114,44 @@ class LevelRushFloatingObjectController : public engine::Behaviour {
 
  private:
   engine::Routine UpdateTime();
+  LevelRushFloatingObjectView view_;
+};
+
+// The icon's layout: its root's picture.
+class LevelRushIconView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushIcon";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushIcon";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  LevelRushIconView() {
+    Bind("", RectTransform);
+    Bind("", Image);
+  }
 };
 
 // The level rush's icon; it only shows its picture.
 class LevelRushIconController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/LevelRush/LevelRushIcon";
+  static constexpr const char* kLayout = LevelRushIconView::AssetPath;
+  LevelRushIconController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushIconController(const LevelRushIconController& other) : engine::Behaviour(other) {}
   static LevelRushIconController* Create(engine::GameObject* parent);
+  const LevelRushIconView& view() const { return view_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  LevelRushIconView view_;
 };
 
 class LevelRushHelpController : public LevelRushWindow {
  public:
+  LevelRushHelpController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushHelpController(const LevelRushHelpController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushHelp";
   static LevelRushHelpController* Open();
   void PrivateAwake() override;
@@ -114,6 +169,9 @@ class LevelRushHelpController : public LevelRushWindow {
 
 class LevelRushFailedController : public LevelRushWindow {
  public:
+  LevelRushFailedController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushFailedController(const LevelRushFailedController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushFailed";
   static LevelRushFailedController* Open();
   void PrivateAwake() override;
@@ -129,6 +187,9 @@ class LevelRushFailedController : public LevelRushWindow {
 // amounts, position for position, one item each under "Content".
 class LevelRushRewardController : public LevelRushWindow {
  public:
+  LevelRushRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushRewardController(const LevelRushRewardController& other) : LevelRushWindow(other) {}
   static constexpr const char* kPath = "LevelRush/LevelRushReward";
   static constexpr const char* kItemLayout = "UI/LevelRush/LevelRushRewardItem";
   static LevelRushRewardController* Open(std::function<void()> onClose, std::vector<int> indexes,
@@ -150,6 +211,10 @@ class LevelRushRewardController : public LevelRushWindow {
 // One reward of the round reward window: its icon and amount text.
 class LevelRushRewardItemController : public engine::Behaviour {
  public:
+  LevelRushRewardItemController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushRewardItemController(const LevelRushRewardItemController& other)
+      : engine::Behaviour(other), RewardIndex(other.RewardIndex), RewardNum(other.RewardNum) {}
   void Init(int rewardIndex, int num);
   int RewardIndex = 0;
   int RewardNum = 0;
@@ -166,9 +231,35 @@ class LevelRushRewardItemController : public engine::Behaviour {
 // The timer's colour: red at 1,799,999 ms left or less.
 bool LevelRushTimerIsRed(int64_t leftMs);
 
+// The lobby button's layout: the root and "Root" are both click areas.
+class LevelRushButtonView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushButton";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushButton";
+  engine::Ref<engine::Button> Button, RootButton;
+  engine::Ref<engine::Image> __IconImageImage, __ScratchCardIconImageImage;
+  engine::Ref<engine::GameObject> __TimerGroup, __CardGroup;
+  engine::Ref<engine::Text> __TimerTextTextMesh, __TimerTextEndTextMesh, __DescribeTextTextMesh;
+  LevelRushButtonView() {
+    Bind("", Button);
+    Bind("Root", RootButton);
+    Bind("Root/Background/__IconImage", __IconImageImage);
+    Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageImage);
+    Bind("Root/__TimerGroup", __TimerGroup);
+    Bind("Root/__TimerGroup/__TimerText", __TimerTextTextMesh);
+    Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTextMesh);
+    Bind("Root/__CardGroup", __CardGroup);
+    Bind("Root/__CardGroup/__DescribeText", __DescribeTextTextMesh);
+  }
+};
+
 class LevelRushButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/LevelRush/LevelRushButton";
+  static constexpr const char* kLayout = LevelRushButtonView::AssetPath;
+  LevelRushButtonController() = default;
+  // A copy binds its own layout when it wakes.
+  LevelRushButtonController(const LevelRushButtonController& other) : MainUIScrollListButton(other) {}
+  const LevelRushButtonView& view() const { return view_; }
   static bool Available();
   static LevelRushButtonController* Create(engine::Transform* parent);
   std::string Key() override { return "LevelRush"; }
@@ -178,7 +269,9 @@ class LevelRushButtonController : public MainUIScrollListButton {
   void Update() override;
 
  private:
-  float tick_ = 1.0f;
+  void UpdateTime();
+  float tick_ = 0.0f;
+  LevelRushButtonView view_;
 };
 
 }  // namespace Corvane

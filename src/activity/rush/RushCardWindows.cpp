@@ -26,6 +26,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
@@ -40,6 +41,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, RushScra
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardController, RushScratchCardRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardHelpController, RushScratchCardHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardRewardCellController, RushScratchCardRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardBonusRewardCellController, RushScratchCardBonusRewardCellController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RushExplainScratchCellAnimationEvent, RushExplainScratchCellAnimationEvent);
 // The layouts' own names, for windows opened by path alone.
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardNormalMainController, LevelRushScratchCardNormalMainController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RushScratchCardPayMainController, LevelRushScratchCardPayMainController);
@@ -146,6 +149,7 @@ void RegisterRushCardAnimationEvents() {
     using Pay = RushScratchCardPayMainController;
     using Reward = RushScratchCardRewardController;
     AnimationEvents::Register<Pay>("end", &Pay::end);
+    AnimationEvents::Register<RushExplainScratchCellAnimationEvent>("end", &RushExplainScratchCellAnimationEvent::end);
     AnimationEvents::Register<Reward>("end", &Reward::end);
     AnimationEvents::Register<Reward>("plus_1", &Reward::plus_1);
     AnimationEvents::Register<Reward>("plus_2", &Reward::plus_2);
@@ -154,6 +158,111 @@ void RegisterRushCardAnimationEvents() {
     return true;
   }();
   (void)registered;
+}
+
+// ---- cells and rows ----
+
+void RushCardCell::Init(RushKind kind, int index, const RushCardMainView::Cell& cell) {
+  kind_ = kind;
+  Index = index;
+  NormalImage = cell.Normal;
+  SelectImage = cell.Select;
+  Icon = cell.Icon;
+  Number = cell.Number;
+  NumberText = cell.NumberText;
+  if (cell.Button) cell.Button->onClick.Add([this] { OnOpenCardClick(); });
+  Animator = SelectImage ? SelectImage->GetComponent<engine::Animator>() : nullptr;
+  Refresh();
+}
+
+void RushCardCell::OnCardOpened() {
+  Refresh();
+  if (Animator && Animator->HasState("Scratch")) Animator->Play("Scratch", 0.f);
+}
+
+void RushCardCell::OnOpenCardClick() {
+  IRushCardAccess& access = RushCardAccess(kind_);
+  if (!access.CanOpen()) return;
+  access.OpenCell(Index);
+  AudioManager::PlaySound("sfx_scratchcard_scratch");
+}
+
+void RushCardCell::ShowFace(const std::function<int()>& bonusAmount) {
+  IRushCardAccess& access = RushCardAccess(kind_);
+  const int face = access.CellInfo(Index);
+  if (face < 1) {
+    RushWindow::Show(SelectImage, false);
+    return;
+  }
+  RushWindow::Show(SelectImage, true);
+  const RushCardOwner owner = access.Owner();
+  const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, face) : nullptr;
+  if (!info) return;
+  if (Icon && !info->IconGrey.empty()) Icon->SetSprite(access.Atlas(), info->IconGrey);
+  const int amount = info->Type == RushConfig::CardInfo::kFiller ? bonusAmount() : -1;
+  RushWindow::Show(Number, amount >= 0);
+  if (amount >= 0 && NumberText) NumberText->SetText(std::to_string(amount));
+}
+
+void RushCardNormalCell::Refresh() {
+  ShowFace([this] {
+    const RushCardOwner owner = RushCardAccess(kind_).Owner();
+    return owner.normal ? owner.normal->BonusCount : -1;
+  });
+}
+
+void RushCardPayCell::Refresh() {
+  // A filler that won no bonus (its index is -1) shows no amount.
+  ShowFace([this] {
+    const RushCardOwner owner = RushCardAccess(kind_).Owner();
+    const int b = RushCardAccess(kind_).BonusIndexOnCell(Index);
+    return owner.extra && b >= 0 && b < static_cast<int>(owner.extra->BonusCount.size()) ? owner.extra->BonusCount[b]
+                                                                                          : -1;
+  });
+}
+
+void RushExplainScratchCardCell::Init(RushKind kind, const RushCardMainView::Legend& view,
+                                      const RushConfig::CardInfo& config) {
+  kind_ = kind;
+  _view = &view;
+  CardInfoConfig = config;
+  const RushCardOwner owner = RushCardAccess(kind).Owner();
+  const std::vector<int>* types = nullptr;
+  const std::vector<int>* counts = nullptr;
+  const int id = config.Id;
+  if (!paid_ && owner.normal && id >= 1 && id <= 5) {
+    types = &owner.normal->RewardType[id - 1];
+    counts = &owner.normal->RewardCount[id - 1];
+  } else if (paid_ && owner.extra && id >= 1 && id <= 4) {
+    types = &owner.extra->RewardType[id - 1];
+    counts = &owner.extra->RewardCount[id - 1];
+  }
+  for (size_t k = 0; k < view.Props.size(); ++k) {
+    const bool has = types && k < types->size();
+    RushWindow::Show(view.Props[k], has);
+    if (!has) continue;
+    const int rewardId = (*types)[k];
+    const int amount = counts && k < counts->size() ? (*counts)[k] : 0;
+    const auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+    if (reward && view.PropIcons[k]) view.PropIcons[k]->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), reward->Image.Get());
+    if (view.PropNumbers[k])
+      view.PropNumbers[k]->SetText(reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount)
+                                          : std::to_string(amount));
+  }
+  Refresh(false);
+}
+
+void RushExplainScratchCardCell::Refresh(bool playStarSound) {
+  if (!_view) return;
+  IRushCardAccess& access = RushCardAccess(kind_);
+  if (_view->TargetIcon && !CardInfoConfig.Icon.empty()) _view->TargetIcon->SetSprite(access.Atlas(), CardInfoConfig.Icon);
+  const int n = access.PatternCount(CardInfoConfig.Id);
+  const auto& stars = _view->Stars;
+  if (playStarSound && ((n > 0 && !RushWindow::Shown(stars[0])) || (n > 1 && !RushWindow::Shown(stars[1])) ||
+                        (n > 2 && !RushWindow::Shown(stars[2]))))
+    AudioManager::PlaySound("sfx_scratchcard_get");
+  for (size_t s = 0; s < stars.size(); ++s) RushWindow::Show(stars[s], n > static_cast<int>(s));
+  if (n > 2) RushWindow::PlayState(_view->Root.Get(), "Appearanim");
 }
 
 // ---- the card windows ----
@@ -165,110 +274,66 @@ void RushScratchCardMainBase::SetUpCard() {
     if (auto* pay = dynamic_cast<RushScratchCardPayMainController*>(this); pay && pay->ClicksLocked()) return;
     RushScratchCardHelpController::Open(kind_);
   });
-  for (int i = 0; i < RushCards<CorvaneKit::Storage::StorageCookLevelRush>::kCells; ++i) {
-    OnClick(view_.Cells[static_cast<size_t>(i)].Button, [this, i] {
-      if (!Access().CanOpen()) return;
-      AudioManager::PlaySound("sfx_scratchcard_scratch");
-      Access().OpenCell(i);
-    });
-    RefreshCell(i);
+  for (int i = 0; i < RushCardMainView::kCells; ++i) {
+    std::unique_ptr<RushCardCell> cell;
+    if (paid_) cell = std::make_unique<RushCardPayCell>();
+    else cell = std::make_unique<RushCardNormalCell>();
+    cell->Init(kind_, i, view_.Cells[static_cast<size_t>(i)]);
+    cells_.push_back(std::move(cell));
   }
-  RefreshLegend();
+  const auto infos = Access().ShowInfos();
+  for (size_t i = 0; i < infos.size() && i < view_.Legends.size(); ++i) {
+    std::unique_ptr<RushExplainScratchCardCell> row;
+    if (paid_) row = std::make_unique<RushExplainScratchCardPayCell>();
+    else row = std::make_unique<RushExplainScratchCardNormalCell>();
+    row->Init(kind_, view_.Legends[i], infos[i]);
+    if (auto* go = view_.Legends[i].Root.Get()) go->GetOrAddComponent<RushExplainScratchCellAnimationEvent>();
+    rows_.push_back(std::move(row));
+  }
   EventDispatcher::Instance()->AddEventListener(RushCardEvents::kOpenCardCell, this, &RushScratchCardMainBase::OnOpenCell);
   SendRushCardBI(Access().Owner(), paid_, BI::OPS_EVENT_ACTION_POP_MAIN, "", "", false);
 }
 
-void RushScratchCardMainBase::RefreshCell(int index) {
-  if (index < 0 || index >= RushCardMainView::kCells) return;
-  const RushCardMainView::Cell& cell = view_.Cells[static_cast<size_t>(index)];
-  const int face = Access().CellInfo(index);
-  if (face < 1) {
-    Show(cell.Select, false);
-    return;
-  }
-  Show(cell.Select, true);
-  Show(cell.Normal, false);
-  const RushCardOwner owner = Access().Owner();
-  const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, face) : nullptr;
-  if (!info) return;
-  SetSprite(cell.Icon, Access().Atlas(), info->IconGrey);
-  if (info->Type != RushConfig::CardInfo::kFiller) {
-    Show(cell.Number, false);
-    return;
-  }
-  int amount = -1;
-  if (!paid_ && owner.normal) {
-    amount = owner.normal->BonusCount;
-  } else if (paid_ && owner.extra) {
-    // A filler that won no bonus shows no amount (its index is -1).
-    const int b = Access().BonusIndexOnCell(index);
-    if (b >= 0 && b < static_cast<int>(owner.extra->BonusCount.size())) amount = owner.extra->BonusCount[b];
-  }
-  Show(cell.Number, amount >= 0);
-  if (amount >= 0) SetText(cell.NumberText, std::to_string(amount));
-}
-
-void RushScratchCardMainBase::RefreshLegend() {
-  const auto infos = Access().ShowInfos();
-  const int cells = static_cast<int>(view_.Legends.size());
-  const RushCardOwner owner = Access().Owner();
-  for (int i = 0; i < cells; ++i) {
-    const RushCardMainView::Legend& cell = view_.Legends[static_cast<size_t>(i)];
-    if (i >= static_cast<int>(infos.size())) continue;
-    const auto& info = infos[i];
-    SetSprite(cell.TargetIcon, Access().Atlas(), info.Icon);
-    const std::vector<int>* types = nullptr;
-    const std::vector<int>* counts = nullptr;
-    if (!paid_ && owner.normal && info.Id >= 1 && info.Id <= 5) {
-      types = &owner.normal->RewardType[info.Id - 1];
-      counts = &owner.normal->RewardCount[info.Id - 1];
-    } else if (paid_ && owner.extra && info.Id >= 1 && info.Id <= 4) {
-      types = &owner.extra->RewardType[info.Id - 1];
-      counts = &owner.extra->RewardCount[info.Id - 1];
-    }
-    for (int k = 1; k <= 4; ++k) {
-      const bool has = types && counts && static_cast<int>(types->size()) >= k && static_cast<int>(counts->size()) >= k;
-      Show(cell.Props[static_cast<size_t>(k - 1)], has);
-      if (has) SetText(cell.PropNumbers[static_cast<size_t>(k - 1)], std::to_string((*counts)[k - 1]));
-    }
-    const int n = Access().PatternCount(info.Id);
-    for (int s = 1; s <= 3; ++s) Show(cell.Stars[static_cast<size_t>(s - 1)], n >= s);
-  }
+void RushScratchCardMainBase::FillBonus(const RushCardMainView::Bonus& bonus, int rewardId, int amount) {
+  const auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  // An unknown reward leaves the slot as the layout has it.
+  if (!reward) return;
+  const std::string atlas = CommonUtils::GetRewardSpriteAtlasname();
+  if (bonus.SelectIcon) bonus.SelectIcon->SetSprite(atlas, reward->Image.Get());
+  if (bonus.DisableIcon) bonus.DisableIcon->SetSprite(atlas, reward->Image.Get());
+  const std::string text = Config::RewardsConfig::ParseRewardNumText(reward.get(), amount);
+  SetText(bonus.SelectNumber, text);
+  SetText(bonus.DisableNumber, text);
 }
 
 void RushScratchCardMainBase::OnOpenCell(BaseEvent& e) {
   const auto* evt = As<RushOpenCardCellEvent>(e, kind_);
   if (!evt) return;
-  RefreshCell(evt->CardIndex);
-  if (evt->CardIndex >= 0 && evt->CardIndex < RushCardMainView::kCells)
-    PlayState(view_.Cells[static_cast<size_t>(evt->CardIndex)].Select.Get(), "Scratch");
-  // The symbol's legend cell: a star about to light plays its sound, the third plays the cell's animation.
-  const auto infos = Access().ShowInfos();
-  const int legends = std::min(static_cast<int>(infos.size()), static_cast<int>(view_.Legends.size()));
-  for (int i = 0; i < legends; ++i) {
-    if (infos[i].Id != evt->CardInfoId) continue;
-    const RushCardMainView::Legend& cell = view_.Legends[static_cast<size_t>(i)];
-    const int n = Access().PatternCount(infos[i].Id);
-    if ((n > 0 && !Shown(cell.Stars[0])) || (n > 1 && !Shown(cell.Stars[1])) || (n > 2 && !Shown(cell.Stars[2])))
-      AudioManager::PlaySound("sfx_scratchcard_get");
-    RefreshLegend();
-    if (n > 2 && cell.Root) PlayState(cell.Root.Get(), "Appearanim");
-    break;
-  }
-  RefreshLegend();
-  UpdateBonusState();
+  for (auto& cell : cells_)
+    if (cell->Index == evt->CardIndex) {
+      cell->OnCardOpened();
+      break;
+    }
+  for (auto& row : rows_)
+    if (row->CardInfoConfig.Id == evt->CardInfoId) {
+      row->Refresh(true);
+      break;
+    }
+  UpdateBonusState(true);
   Show(view_.HandGuide, false);
   closeGuide_ = true;
 }
 
 void RushScratchCardMainBase::Update() {
   if (closeGuide_ || Shown(view_.HandGuide)) return;
-  if (paid_ && Access().CanPurchase()) return;
   tick_ += engine::Time::DeltaTime();
   if (tick_ <= 3.0f) return;
   tick_ = 0;
-  for (int i = 0; i < 16; ++i)
+  // No hint on a paid card that is still only offered.
+  if (paid_ && Access().CanPurchase()) return;
+  for (int i = 0; i < RushCardMainView::kCells; ++i)
     if (Access().CellInfo(i) >= 1) {
+      Show(view_.HandGuide, false);
       closeGuide_ = true;
       return;
     }
@@ -281,6 +346,7 @@ std::string RushScratchCardNormalMainController::Path(RushKind kind) {
 
 RushScratchCardNormalMainController* RushScratchCardNormalMainController::Open(RushKind kind) {
   AudioManager::PlaySound("sfx_scratchcard_pop");
+  RegisterRushCardAnimationEvents();
   pendingKind_ = kind;
   return UIManager::Instance()->OpenWindow<RushScratchCardNormalMainController>(Path(kind), UIWindowType::PopupTip);
 }
@@ -301,20 +367,16 @@ void RushScratchCardNormalMainController::PrivateAwake() {
   Show(view_.CloseButtonObject, false);
   SetUpCard();
   const RushCardOwner owner = Access().Owner();
-  if (owner.normal) {
-    const RushCardMainView::Bonus& bonus = view_.Bonuses.front();
-    SetText(bonus.SelectNumber, std::to_string(owner.normal->BonusCount));
-    SetText(bonus.DisableNumber, std::to_string(owner.normal->BonusCount));
-  }
-  UpdateBonusState();
+  if (owner.normal) FillBonus(view_.Bonuses.front(), owner.normal->BonusType, owner.normal->BonusCount);
+  UpdateBonusState(false);
   EventDispatcher::Instance()->AddEventListener(RushCardEvents::kClaimedReward, this,
                                                 &RushScratchCardNormalMainController::OnClaimed);
 }
 
-void RushScratchCardNormalMainController::UpdateBonusState() {
+void RushScratchCardNormalMainController::UpdateBonusState(bool playSound) {
   const bool reached = Access().BonusGot(0);
   const RushCardMainView::Bonus& bonus = view_.Bonuses.front();
-  if (reached && !Shown(bonus.Select) && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_free_bonus");
+  if (playSound && reached && !Shown(bonus.Select)) AudioManager::PlaySound("sfx_scratchcard_free_bonus");
   Show(bonus.Select, reached);
   Show(bonus.Disable, !reached);
   if (reached && view_.BonusGroup) PlayState(view_.BonusGroup.Get(), "Loop");
@@ -335,8 +397,8 @@ RushScratchCardPayMainController* RushScratchCardPayMainController::Open(RushKin
   RegisterRushCardAnimationEvents();
   auto* w = UIManager::Instance()->OpenWindow<RushScratchCardPayMainController>(Path(kind), UIWindowType::PopupTip);
   if (w && isAppear) {
-    // Only the hamburger rush's entrance holds taps back.
-    w->disableClick_ = kind == RushKind::Hamburger;
+    // The level rush's entrance lets taps through; the others hold them back.
+    w->disableClick_ = kind != RushKind::Level;
     if (!w->PlayRootState("appear")) w->end();
   }
   return w;
@@ -363,14 +425,14 @@ void RushScratchCardPayMainController::PrivateAwake() {
   if (owner.extra) {
     const auto price = StoreUIModel::Instance()->GetLocalizedPrice(owner.extra->ShopId);
     SetText(view_.BuyLabel, price ? *price : owner.extra->CurPrice);
-    for (int i = 0; i < 4 && i < static_cast<int>(owner.extra->BonusCount.size()); ++i) {
-      const RushCardMainView::Bonus& bonus = view_.Bonuses[static_cast<size_t>(i)];
-      SetText(bonus.SelectNumber, std::to_string(owner.extra->BonusCount[i]));
-      SetText(bonus.DisableNumber, std::to_string(owner.extra->BonusCount[i]));
-    }
+    // Slots beyond the bonus list keep the layout's look.
+    const auto& types = owner.extra->BonusType;
+    const auto& counts = owner.extra->BonusCount;
+    for (size_t i = 0; i < view_.Bonuses.size() && i < types.size(); ++i)
+      FillBonus(view_.Bonuses[i], types[i], i < counts.size() ? counts[i] : 0);
   }
   UpdateButtons();
-  UpdateBonusState();
+  UpdateBonusState(false);
   auto* bus = EventDispatcher::Instance();
   bus->AddEventListener(RushCardEvents::kBoughtCards, this, &RushScratchCardPayMainController::OnBought);
   bus->AddEventListener(RushCardEvents::kClaimedReward, this, &RushScratchCardPayMainController::OnClaimed);
@@ -382,11 +444,11 @@ void RushScratchCardPayMainController::UpdateButtons() {
   Show(view_.CloseButtonObject, canBuy);
 }
 
-void RushScratchCardPayMainController::UpdateBonusState() {
-  for (int i = 0; i < 4; ++i) {
+void RushScratchCardPayMainController::UpdateBonusState(bool playSound) {
+  for (int i = 0; i < static_cast<int>(view_.Bonuses.size()); ++i) {
     const RushCardMainView::Bonus& bonus = view_.Bonuses[static_cast<size_t>(i)];
     const bool reached = Access().BonusGot(i);
-    if (reached && !Shown(bonus.Select) && closeGuide_) AudioManager::PlaySound("sfx_scratchcard_recharge_bonus");
+    if (playSound && reached && !Shown(bonus.Select)) AudioManager::PlaySound("sfx_scratchcard_recharge_bonus");
     Show(bonus.Select, reached);
     Show(bonus.Disable, !reached);
     if (reached) {
@@ -467,38 +529,49 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   shown_.clear();
   bonusIds_.clear();
   bonusNums_.clear();
-  // Reward id 101 first, the others in their order; each bonus pops on its own.
-  std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
-  std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
-  const std::string folder = RushCardAccess(kind).Folder();
-  engine::GameObject* rewardParent = view_.BonusContent.Get();
-  for (const auto& [id, num] : rewards) {
-    if (auto* cell = RushScratchCardRewardCellController::Create("UI/" + folder + "/LevelRushScratchCardBonusRewardCell",
-                                                                 rewardParent))
-      cell->Init(id, num);
-    shown_.emplace_back(id, num);
-  }
   for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i) {
     bonusIds_.push_back(payout.bonusIds[i]);
     bonusNums_.push_back(payout.bonusNums[i]);
   }
+  // A bonus of one of the symbol's rewards adds to that reward's cell too (it
+  // still shows as a bonus); `same` is what was added so.
+  std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
+  int same = 0;
+  for (size_t i = 0; i < bonusIds_.size(); ++i)
+    for (auto& [id, num] : rewards)
+      if (id == bonusIds_[i]) {
+        num += bonusNums_[i];
+        same += bonusNums_[i];
+        break;
+      }
+  // Reward id 101 first, the others in their order.
+  std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
+  const std::string folder = RushCardAccess(kind).Folder();
+  engine::GameObject* rewardParent = view_.BonusContent.Get();
+  for (const auto& [id, num] : rewards) {
+    if (auto* cell = RushScratchCardBonusRewardCellController::Create(
+            "UI/" + folder + "/LevelRushScratchCardBonusRewardCell", rewardParent))
+      cell->Init(id, num);
+    shown_.emplace_back(id, num);
+  }
   bonusLayout_ = "UI/" + folder + "/LevelRushScratchCardRewardCell";
+  const bool animated = PlayRootState(bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2");
   const RushCardOwner owner = RushCardAccess(kind).Owner();
   if (const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, payout.cardInfoId) : nullptr)
     SetSprite(view_.SymbolIcon, RushCardAccess(kind).Atlas(), info->Icon);
-  int same = 0;
-  for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i)
-    if (std::any_of(payout.rewards.begin(), payout.rewards.end(),
-                    [&](const auto& r) { return r.first == payout.bonusIds[i]; }))
-      same += payout.bonusNums[i];
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
-  SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(payout.bonusIds.size()), false);
+  SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(bonusIds_.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
-  if (PlayRootState(bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2")) return;
+  if (animated) return;
   // No reward animation in the layout: the bonuses show (four at most, as the
   // animation pops them) and closing is allowed at once.
   for (int i = 0; i < 4; ++i) PopBonus();
   end();
+}
+
+void RushScratchCardRewardController::end() {
+  canClose_ = true;
+  if (auto* rect = gameObject()->rectTransform()) engine::LayoutRebuilder::Rebuild(rect);
 }
 
 void RushScratchCardRewardController::PopBonus() {
@@ -514,18 +587,23 @@ void RushScratchCardRewardController::PopBonus() {
 
 // ---- reward cells ----
 
-RushScratchCardRewardCellController* RushScratchCardRewardCellController::Create(const std::string& layout,
-                                                                                 engine::GameObject* parent) {
+template <class View>
+RushScratchCardCellController<View>* RushScratchCardCellController<View>::Create(const std::string& layout,
+                                                                                  engine::GameObject* parent) {
   if (!parent) return nullptr;
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent);
   if (!go) return nullptr;
-  auto* cell = go->GetOrAddComponent<RushScratchCardRewardCellController>();
+  RushScratchCardCellController* cell = nullptr;
+  if constexpr (std::is_same_v<View, RushRewardCellView>) cell = go->GetOrAddComponent<RushScratchCardBonusRewardCellController>();
+  else cell = go->GetOrAddComponent<RushScratchCardRewardCellController>();
   // The cell keeps its place in its parent's layout.
   cell->view_.FindChildren(go->transform(), false);
   return cell;
 }
 
-void RushScratchCardRewardCellController::Init(int rewardId, int num) {
+template <class View>
+void RushScratchCardCellController<View>::Init(int rewardId, int num) {
+  if (!view_.gameObject) view_.FindChildren(transform(), false);
   rewardId_ = rewardId;
   num_ = num;
   const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
@@ -535,7 +613,8 @@ void RushScratchCardRewardCellController::Init(int rewardId, int num) {
   if (view_.Icon) view_.Icon->SetSprite(config->AtlasPath.Get(), config->Image.Get());
 }
 
-void RushScratchCardRewardCellController::OnDestroy() {
+template <class View>
+void RushScratchCardCellController<View>::OnDestroy() {
   if (!hasReward_) return;
   hasReward_ = false;
   const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId_);
@@ -563,6 +642,9 @@ void RushScratchCardRewardCellController::OnDestroy() {
   const engine::Vector3 at = transform()->Position();
   ::ui::EffectManager::Instance()->FlyReward(rewardId_, num, {at.x, at.y}, kFlyTime, std::move(landed));
 }
+
+template class RushScratchCardCellController<RushRewardCellView>;
+template class RushScratchCardCellController<RushBonusCellView>;
 
 void RushScratchCardRewardController::OnCloseClick() {
   if (!canClose_) return;

@@ -6,6 +6,7 @@
 // opens the layouts under "HamburgerRush/", the color rush under
 // "Activities/ColorRush/", the dessert and the level rush under "DessertRush/".
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ IRushCardAccess& RushCardAccess(RushKind kind);
 // Helpers of the rush windows on their bound children; each does nothing
 // on a child the bind missed.
 class RushWindow : public UIWindow {
- protected:
+ public:
   static void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> fn);
   static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
   static void Show(const engine::Ref<engine::GameObject>& go, bool shown);
@@ -60,10 +61,16 @@ class RushWindow : public UIWindow {
   static engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<C>& component) {
     return engine::Ref<engine::GameObject>(component ? component->gameObject() : nullptr);
   }
+
+ protected:
   void Close(bool worldCheckContinue = false) { CloseWindowWithinUIMgr(true, worldCheckContinue); }
+
+ public:
   // Plays a state of the animator on `go` from its start; false when `go` is
   // null, has no animator or the animator has no such state.
   static bool PlayState(engine::GameObject* go, std::string_view state);
+
+ protected:
   // The same on the window's root.
   bool PlayRootState(std::string_view state) { return PlayState(gameObject(), state); }
 };
@@ -72,6 +79,85 @@ class RushWindow : public UIWindow {
 // "plus_4"); registered once, by the first window opened.
 void RegisterRushCardAnimationEvents();
 
+// One cell of a card window, over its bound children. It keeps no state but
+// its index: covered until the model records it scratched, then its face
+// (the grey picture; a filler with its bonus amount as a plain number).
+class RushCardCell {
+ public:
+  RushCardCell() = default;
+  RushCardCell(const RushCardCell&) = delete;
+  RushCardCell& operator=(const RushCardCell&) = delete;
+  virtual ~RushCardCell() = default;
+  // Binds the cell to its children, hooks its button and shows it.
+  void Init(RushKind kind, int index, const RushCardMainView::Cell& cell);
+  virtual void Refresh() {}
+  // The model recorded this cell: its face, then "Scratch".
+  void OnCardOpened();
+  // A tap: scratches when the card may be scratched, then the scratch sound
+  // (also on a cell already scratched, which the model ignores).
+  void OnOpenCardClick();
+
+  int Index = -1;
+  engine::Ref<engine::GameObject> NormalImage, SelectImage, Number;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::Text> NumberText;
+  engine::Animator* Animator = nullptr;
+
+ protected:
+  // The face at the cell; `bonusAmount` (a filler's) below 0 shows no number.
+  void ShowFace(const std::function<int()>& bonusAmount);
+  RushKind kind_ = RushKind::Hamburger;
+};
+
+// A free card's cell: a filler shows the free card's bonus.
+class RushCardNormalCell final : public RushCardCell {
+ public:
+  void Refresh() override;
+};
+
+// A paid card's cell: a filler shows the bonus drawn for it.
+class RushCardPayCell final : public RushCardCell {
+ public:
+  void Refresh() override;
+};
+
+// A row of a card window's symbol list: the symbol, its rewards on the
+// current card and a star per revealed copy.
+class RushExplainScratchCardCell {
+ public:
+  virtual ~RushExplainScratchCardCell() = default;
+  void Init(RushKind kind, const RushCardMainView::Legend& view, const RushConfig::CardInfo& config);
+  // Stars from the model; a star about to light plays its sound when asked,
+  // and a complete symbol plays "Appearanim" on every refresh.
+  void Refresh(bool playStarSound);
+
+  const RushCardMainView::Legend* _view = nullptr;
+  RushConfig::CardInfo CardInfoConfig;
+
+ protected:
+  explicit RushExplainScratchCardCell(bool paid) : paid_(paid) {}
+
+ private:
+  bool paid_;
+  RushKind kind_ = RushKind::Hamburger;
+};
+
+class RushExplainScratchCardNormalCell final : public RushExplainScratchCardCell {
+ public:
+  RushExplainScratchCardNormalCell() : RushExplainScratchCardCell(false) {}
+};
+
+class RushExplainScratchCardPayCell final : public RushExplainScratchCardCell {
+ public:
+  RushExplainScratchCardPayCell() : RushExplainScratchCardCell(true) {}
+};
+
+// The receiver of the rows' animation event "end", which has nothing to do.
+class RushExplainScratchCellAnimationEvent : public engine::Behaviour {
+ public:
+  void end() {}
+};
+
 class RushScratchCardMainBase : public RushWindow {
  public:
   RushKind kind() const { return kind_; }
@@ -79,10 +165,13 @@ class RushScratchCardMainBase : public RushWindow {
 
  protected:
   explicit RushScratchCardMainBase(bool paid) : paid_(paid), view_(paid) {}
+  // Clones copy the rush, not the binding, cells or rows (built at wake).
+  RushScratchCardMainBase(const RushScratchCardMainBase& other)
+      : RushWindow(other), kind_(other.kind_), paid_(other.paid_), view_(other.paid_) {}
   void SetUpCard();
-  void RefreshCell(int index);
-  void RefreshLegend();
-  virtual void UpdateBonusState() = 0;
+  // Sets a bonus slot's icons (reward atlas) and amounts.
+  static void FillBonus(const RushCardMainView::Bonus& bonus, int rewardId, int amount);
+  virtual void UpdateBonusState(bool playSound) = 0;
   void OnOpenCell(BaseEvent& e);
   void Update() override;
   IRushCardAccess& Access() const { return RushCardAccess(kind_); }
@@ -90,6 +179,8 @@ class RushScratchCardMainBase : public RushWindow {
   RushKind kind_ = RushKind::Hamburger;
   const bool paid_;
   RushCardMainView view_;
+  std::vector<std::unique_ptr<RushCardCell>> cells_;
+  std::vector<std::unique_ptr<RushExplainScratchCardCell>> rows_;
   float tick_ = 0;
   bool closeGuide_ = false;
   static inline RushKind pendingKind_ = RushKind::Hamburger;
@@ -106,7 +197,7 @@ class RushScratchCardNormalMainController : public RushScratchCardMainBase {
   void PrivateAwake() override;
 
  private:
-  void UpdateBonusState() override;
+  void UpdateBonusState(bool playSound) override;
   void OnClaimed(BaseEvent& e);
 };
 
@@ -124,7 +215,7 @@ class RushScratchCardPayMainController : public RushScratchCardMainBase {
   bool ClicksLocked() const { return disableClick_; }
 
  private:
-  void UpdateBonusState() override;
+  void UpdateBonusState(bool playSound) override;
   void UpdateButtons();
   void OnBought(BaseEvent& e);
   void OnClaimed(BaseEvent& e);
@@ -140,6 +231,9 @@ class RushScratchCardPayMainController : public RushScratchCardMainBase {
 // rewards to the counters when the window goes.
 class RushScratchCardRewardController : public RushWindow {
  public:
+  RushScratchCardRewardController() = default;
+  // Clones copy no binding and no close action.
+  RushScratchCardRewardController(const RushScratchCardRewardController& other) : RushWindow(other) {}
   static RushScratchCardRewardController* Open(RushKind kind, const RushCardPayout& payout,
                                                std::function<void()> onClose);
   static std::string Path(RushKind kind);
@@ -150,8 +244,9 @@ class RushScratchCardRewardController : public RushWindow {
   void plus_2() { PopBonus(); }
   void plus_3() { PopBonus(); }
   void plus_4() { PopBonus(); }
-  // The end of the reward animation: closing is allowed.
-  void end() { canClose_ = true; }
+  // The end of the reward animation: closing is allowed, and the cells added
+  // last take their places at once.
+  void end();
   bool CanClose() const { return canClose_; }
   // The reward cells shown so far: reward id -> amount, symbol rewards then bonuses.
   const std::vector<std::pair<int, int>>& Shown() const { return shown_; }
@@ -168,33 +263,46 @@ class RushScratchCardRewardController : public RushWindow {
   bool canClose_ = false;
 };
 
-// A reward cell of the reward window: icon and amount of one reward; when
-// destroyed with its window it flies the reward to its counter (0.5 s) and
-// then tells that counter (coins, gems or boosts) to show it.
-class RushScratchCardRewardCellController : public engine::Behaviour {
+// A cell of the reward window: icon and amount of one reward; when destroyed
+// with its window it flies the reward to its counter (0.5 s) and then tells
+// that counter (coins, gems or boosts) to show it. `View` is the cell
+// layout's binding: a symbol's reward item or a bonus.
+template <class View>
+class RushScratchCardCellController : public engine::Behaviour {
  public:
   static constexpr float kFlyTime = 0.5f;
+  RushScratchCardCellController() = default;
+  // Clones copy what the cell shows, not the binding.
+  RushScratchCardCellController(const RushScratchCardCellController& other)
+      : engine::Behaviour(other), rewardId_(other.rewardId_), num_(other.num_), hasReward_(other.hasReward_) {}
   // Null when the layout cannot be made.
-  static RushScratchCardRewardCellController* Create(const std::string& layout, engine::GameObject* parent);
+  static RushScratchCardCellController* Create(const std::string& layout, engine::GameObject* parent);
   // Nothing shows or flies for a reward id without a record.
   void Init(int rewardId, int num);
   int RewardId() const { return rewardId_; }
   int Num() const { return num_; }
-  const RushRewardCellView& view() const { return view_; }
+  const View& view() const { return view_; }
 
  protected:
   void OnDestroy() override;
 
  private:
-  RushRewardCellView view_;
+  View view_;
   int rewardId_ = 0;
   int num_ = 0;
   bool hasReward_ = false;
 };
 
+// A reward item of the won symbol ("<folder>/LevelRushScratchCardBonusRewardCell").
+class RushScratchCardBonusRewardCellController final : public RushScratchCardCellController<RushRewardCellView> {};
+// A bonus won on the card ("<folder>/LevelRushScratchCardRewardCell").
+class RushScratchCardRewardCellController final : public RushScratchCardCellController<RushBonusCellView> {};
+
 // "<folder>/LevelRushScratchCardHelp": the rules; a tap closes it.
 class RushScratchCardHelpController : public RushWindow {
  public:
+  RushScratchCardHelpController() = default;
+  RushScratchCardHelpController(const RushScratchCardHelpController& other) : RushWindow(other) {}
   static RushScratchCardHelpController* Open(RushKind kind);
   void PrivateAwake() override;
   const RushRootButtonView& view() const { return view_; }

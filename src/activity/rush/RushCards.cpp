@@ -216,21 +216,25 @@ int RushCards<Record>::CheckCardsOpenReward() {
     for (size_t i = 0; i < types->size() && i < amounts->size(); ++i) PutRushReward(payout.rewards, (*types)[i], (*amounts)[i]);
   RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_SCRATCH_CARD);
   reason.data1 = paidWin ? "recharge" : "free";
+  // No change events here: the reward window's cells raise them as their
+  // rewards land on the counters.
   for (const auto& [id, amount] : payout.rewards)
-    if (amount > 0) CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), reason);
+    if (amount > 0) CommonUtils::AddRewardById(id, static_cast<uint32_t>(amount), reason, nullptr, false, GetWay::Free);
   for (size_t i = 0; i < payout.bonusIds.size(); ++i)
     if (payout.bonusNums[i] > 0)
-      CommonUtils::AddRewardById(payout.bonusIds[i], static_cast<uint32_t>(payout.bonusNums[i]), reason);
+      CommonUtils::AddRewardById(payout.bonusIds[i], static_cast<uint32_t>(payout.bonusNums[i]), reason, nullptr, false,
+                                 GetWay::Free);
   const RushKind kind = o_.kind;
   auto onClose = [kind] { EventDispatcher::Instance()->DispatchEvent(std::make_shared<RushClaimedCardsRewardEvent>(kind)); };
+  // The reward window opens on the won card, before the paid card is dealt.
+  if (o_.openReward) o_.openReward(payout, onClose);
+  else onClose();
   r_.ClaimedCardsReward.Set(true);
   if (paidWin) {
     if (o_.onPaidWin) o_.onPaidWin();
   } else {
     GenerateCards(true);
   }
-  if (o_.openReward) o_.openReward(payout, onClose);
-  else onClose();
   return won;
 }
 

@@ -84,9 +84,9 @@ class RushLevelUi final : public ILevelUiEvents {
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     const int levelId = level ? level->LevelId : 0;
-    return DessertRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId, failOrQuit) ||
+    return DessertRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit) ||
            HamburgerRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId) ||
-           ColorRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId, failOrQuit);
+           ColorRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit);
   }
   // The badges of the level-completed window; each takes its own place in
   // the window's order.

@@ -40,14 +40,4 @@ struct LevelButton : Paths {
                "Root/__CardGroup/__DescribeText"}) {}
 };
 
-struct ColorButton : Paths {
-  ColorButton() : Paths({"Root/Button", "Root/Button/TimerGroup/__TimerText", "Root/Button/__ColoringReminder"}) {}
-};
-
-struct Badge : Paths {
-  Badge()
-      : Paths({"Root/BgImage/TipButton", "Root/BgImage/__IconImage", "Root/ProgressBar",
-               "Root/ProgressBar/__ProgressText"}) {}
-};
-
 }  // namespace Corvane::RushLayouts

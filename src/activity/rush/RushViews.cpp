@@ -68,6 +68,129 @@ ColorRushBoardView::ColorRushBoardView(bool main) {
     Bind(std::string("Root/ColoringMainGroup/ColoringGroup/") + kNames[k], Parts[static_cast<size_t>(k)]);
 }
 
+ColorRushButtonView::ColorRushButtonView() {
+  Bind("", RectTransform);
+  Bind("Root/Button", ButtonTransform);
+  Bind("Root/Button", ButtonButton);
+  const std::string timer = "Root/Button/TimerGroup/__TimerText";
+  Bind(timer, __TimerTextTransform);
+  Bind(timer, __TimerTextRectTransform);
+  Bind(timer, __TimerTextTextMesh);
+  Bind("Root/Button/__ColoringReminder", __ColoringReminderTransform);
+  Bind("Root/Button/__ColoringReminder", __ColoringReminderRectTransform);
+}
+
+DessertRushButtonView::DessertRushButtonView() {
+  Bind("", RectTransform);
+  Bind("__HolidaySaleButton", __HolidaySaleButtonTransform);
+  Bind("__HolidaySaleButton", __HolidaySaleButtonButton);
+  const std::string timer = "__HolidaySaleButton/__TimerText";
+  Bind(timer, __TimerTextTransform);
+  Bind(timer, __TimerTextRectTransform);
+  Bind(timer, __TimerTextTextMesh);
+}
+
+DrawingBoardGroupView::DrawingBoardGroupView() {
+  Bind("", RectTransform);
+  Bind("HelpButton", HelpButtonTransform);
+  Bind("HelpButton", HelpButtonButton);
+  Bind("QuitButton", QuitButtonTransform);
+  Bind("QuitButton", QuitButtonButton);
+  Bind("__DescriptionText", __DescriptionTextTransform);
+  Bind("__DescriptionText", __DescriptionTextTextMesh);
+}
+
+ColorRushFailPanelGiftCellView::ColorRushFailPanelGiftCellView() {
+  Bind("", RectTransform);
+  Bind("__Icon", __IconTransform);
+  Bind("__Icon", __IconRectTransform);
+  Bind("__Icon", __IconImage);
+  Bind("__NumText", __NumTextTransform);
+  Bind("__NumText", __NumTextRectTransform);
+  Bind("__NumText", __NumTextTextMesh);
+  Bind("GiftPackButton", GiftPackButtonTransform);
+  Bind("GiftPackButton", GiftPackButtonButton);
+}
+
+ColorRushFailPanelView::ColorRushFailPanelView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("Root/DrawingBoardGroup", DrawingBoardGroupTransform);
+  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarTransform);
+  Bind("Root/ProgressBarGroup/ProgressBar", ProgressBarSlider);
+  Bind("Root/ProgressBarGroup/**GiftCell3", xxGiftCell3Transform);
+  Bind("Root/ProgressBarGroup/**GiftCell2", xxGiftCell2Transform);
+  Bind("Root/ProgressBarGroup/**GiftCell1", xxGiftCell1Transform);
+  Bind("Root/ExitButton", ExitButtonTransform);
+  Bind("Root/ExitButton", ExitButtonButton);
+  Bind("Root/PlayButton", PlayButtonTransform);
+  Bind("Root/PlayButton", PlayButtonButton);
+  Bind("Root/PlayButton/__PalyText", __PalyTextTransform);
+  Bind("Root/PlayButton/__PalyText", __PalyTextTextMesh);
+}
+
+namespace {
+// Binds a nested view from its bound root; false (the parent already logged
+// the missing root) when there is none.
+bool BindNested(CodeGenView& view, const engine::Ref<engine::Transform>& at) {
+  return at && view.FindChildren(at.Get(), false);
+}
+}  // namespace
+
+bool ColorRushFailPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  ok = BindNested(DrawingBoardGroupView, DrawingBoardGroupTransform) && ok;
+  ok = BindNested(xxGiftCell3View, xxGiftCell3Transform) && ok;
+  ok = BindNested(xxGiftCell2View, xxGiftCell2Transform) && ok;
+  ok = BindNested(xxGiftCell1View, xxGiftCell1Transform) && ok;
+  return ok;
+}
+
+DessertRushFailUILevelCellView::DessertRushFailUILevelCellView() {
+  Bind("", RectTransform);
+  Bind("__NumText", __NumTextTransform);
+  Bind("__NumText", __NumTextTextMesh);
+  Bind("GiftCell", GiftCellTransform);
+  Bind("GiftCell", GiftCellButton);
+}
+
+DessertRushFailUIView::DessertRushFailUIView() {
+  Bind("", RectTransform);
+  Bind("Root/UI_TOP/CloseButton", CloseButtonButton);
+  Bind("Root/ShowGroup/HelpButton", HelpButtonButton);
+  Bind("Root/ButtonGroup/PlayButton", PlayButtonButton);
+  Bind("Root/ButtonGroup/ExitButton", ExitButtonButton);
+  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
+  Bind(group + "ProgressBar", ProgressBarSlider);
+  Bind("Root/ShowGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind(group + "LevelGroup/**LevelCell0", xxLevelCell0Transform);
+  Bind(group + "LevelGroup/**LevelCell1", xxLevelCell1Transform);
+  Bind(group + "LevelGroup/**LevelCell2", xxLevelCell2Transform);
+}
+
+bool DessertRushFailUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  ok = BindNested(xxLevelCell0View, xxLevelCell0Transform) && ok;
+  ok = BindNested(xxLevelCell1View, xxLevelCell1Transform) && ok;
+  ok = BindNested(xxLevelCell2View, xxLevelCell2Transform) && ok;
+  return ok;
+}
+
+ColorRushFloatingObjectView::ColorRushFloatingObjectView() {
+  Bind("", RectTransform);
+  Bind("", Canvas);
+  Bind("Root/BgImage/TipButton", TipButtonTransform);
+  Bind("Root/BgImage/TipButton", TipButtonButton);
+  Bind("Root/BgImage/__IconImage", __IconImageTransform);
+  Bind("Root/BgImage/__IconImage", __IconImageRectTransform);
+  Bind("Root/BgImage/__IconImage", __IconImageImage);
+  Bind("Root/ProgressBar", ProgressBarTransform);
+  Bind("Root/ProgressBar", ProgressBarSlider);
+  Bind("Root/ProgressBar/__ProgressText", __ProgressTextTransform);
+  Bind("Root/ProgressBar/__ProgressText", __ProgressTextRectTransform);
+  Bind("Root/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+}
+
 LevelRushMainView::LevelRushMainView() {
   Bind("Root", Root);
   Bind("Root/Background/TopGroup/CloseButton", CloseButton);
@@ -91,6 +214,8 @@ LevelRushNoticeView::LevelRushNoticeView() {
   Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
   Bind("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", GiftNumText);
   Bind("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", GiftBar);
+  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup", GiftBaseGroupButton);
+  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup/TipsNode", TipsNode);
 }
 
 LevelRushFailedView::LevelRushFailedView() {
@@ -129,6 +254,7 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
     for (size_t k = 0; k < l.Props.size(); ++k) {
       const std::string prop = cell + "/RewardGroup/RewardBG/__PropGroup" + std::to_string(k + 1);
       Bind(prop, l.Props[k]);
+      Bind(prop + "/__IconImage", l.PropIcons[k]);
       Bind(prop + "/__NumberText", l.PropNumbers[k]);
     }
     for (size_t s = 0; s < l.Stars.size(); ++s)
@@ -141,8 +267,10 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
     Bonus& b = Bonuses[i];
     if (paid) Bind(cell, b.Root);  // the paid cells' own loop
     Bind(cell + "/__SelectPropGroup", b.Select);
+    Bind(cell + "/__SelectPropGroup/__IconImage", b.SelectIcon);
     Bind(cell + "/__SelectPropGroup/__NumberText", b.SelectNumber);
     Bind(cell + "/__DisablePropGroup", b.Disable);
+    Bind(cell + "/__DisablePropGroup/__IconImage", b.DisableIcon);
     Bind(cell + "/__DisablePropGroup/__NumberText", b.DisableNumber);
   }
   Bind("Root/UI/BounsGroup", BonusGroup);

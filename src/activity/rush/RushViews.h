@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
@@ -95,6 +96,189 @@ class ColorRushBoardView : public RushView {
   explicit ColorRushBoardView(bool main);
 };
 
+// The color and the dessert rush's lobby buttons.
+class ColorRushButtonView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushButton";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushButton";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> ButtonTransform;
+  engine::Ref<engine::Button> ButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> __ColoringReminderTransform;
+  engine::Ref<engine::RectTransform> __ColoringReminderRectTransform;
+  ColorRushButtonView();
+};
+
+class DessertRushButtonView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushButton";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushButton";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __HolidaySaleButtonTransform;
+  engine::Ref<engine::Button> __HolidaySaleButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  DessertRushButtonView();
+};
+
+// The color and the dessert rush's fail notices: the shared notice plus the
+// continue button, which does nothing.
+class ColorRushFailNoticePanelView : public RushFailNoticeView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushFailNoticePanel";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushFailNoticePanel";
+  engine::Ref<engine::Button> ContinueButton;
+  ColorRushFailNoticePanelView() { Bind("Root/Background/BottomGroup/ContinueButton", ContinueButton); }
+};
+
+class DessertRushFailNoticeView : public ColorRushFailNoticePanelView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushFailNotice";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushFailNotice";
+};
+
+// The rules: the whole panel is the button; the color rush's has a gift
+// pack picture bound only.
+class ColorRushHelpPanelView : public RushRootButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushHelpPanel";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushHelpPanel";
+  engine::Ref<engine::Transform> GiftPackTransform;
+  engine::Ref<engine::Button> GiftPackButton;
+  ColorRushHelpPanelView() {
+    Bind("Root/CenterGroup/GiftPack", GiftPackTransform);
+    Bind("Root/CenterGroup/GiftPack", GiftPackButton);
+  }
+};
+
+class DessertRushHelpUIView : public RushRootButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushHelpUI";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushHelpUI";
+};
+
+// The color rush's drawing board head: quit, help and the description line.
+class DrawingBoardGroupView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/DrawingBoardGroup";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/DrawingBoardGroup";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> HelpButtonTransform, QuitButtonTransform;
+  engine::Ref<engine::Button> HelpButtonButton, QuitButtonButton;
+  engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::Text> __DescriptionTextTextMesh;
+  DrawingBoardGroupView();
+};
+
+// A stage cell of the color rush's exit warning (nested only).
+class ColorRushFailPanelGiftCellView : public RushView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __IconTransform;
+  engine::Ref<engine::RectTransform> __IconRectTransform;
+  engine::Ref<engine::Image> __IconImage;
+  engine::Ref<engine::Transform> __NumTextTransform;
+  engine::Ref<engine::RectTransform> __NumTextRectTransform;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  engine::Ref<engine::Transform> GiftPackButtonTransform;
+  engine::Ref<engine::Button> GiftPackButtonButton;
+  ColorRushFailPanelGiftCellView();
+};
+
+// The color rush's exit warning in a level; the nested views are bound by
+// this one from their roots.
+class ColorRushFailPanelView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushFailPanel";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushFailPanel";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Transform> DrawingBoardGroupTransform;
+  Corvane::DrawingBoardGroupView DrawingBoardGroupView;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> xxGiftCell3Transform, xxGiftCell2Transform, xxGiftCell1Transform;
+  ColorRushFailPanelGiftCellView xxGiftCell3View, xxGiftCell2View, xxGiftCell1View;
+  engine::Ref<engine::Transform> ExitButtonTransform, PlayButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton, PlayButtonButton;
+  engine::Ref<engine::Transform> __PalyTextTransform;
+  engine::Ref<engine::Text> __PalyTextTextMesh;
+  ColorRushFailPanelView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// A stage cell of the dessert rush's exit warning (nested only).
+class DessertRushFailUILevelCellView : public RushView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __NumTextTransform;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  engine::Ref<engine::Transform> GiftCellTransform;
+  engine::Ref<engine::Button> GiftCellButton;
+  DessertRushFailUILevelCellView();
+};
+
+class DessertRushFailUIView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushFailUI";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushFailUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> CloseButtonButton, HelpButtonButton, PlayButtonButton, ExitButtonButton;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> xxLevelCell0Transform, xxLevelCell1Transform, xxLevelCell2Transform;
+  DessertRushFailUILevelCellView xxLevelCell0View, xxLevelCell1View, xxLevelCell2View;
+  DessertRushFailUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// The color and the dessert rush's last-stage tips: the prompt placed at the
+// gift and its text back, inside which presses keep the tip open.
+class ColorRushTipRewardView : public RushTipRewardView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushTipReward";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushTipReward";
+  ColorRushTipRewardView() : RushTipRewardView(false) {}
+};
+
+class DessertRushTipRewardView : public RushTipRewardView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushTipReward";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushTipReward";
+  DessertRushTipRewardView() : RushTipRewardView(false) {}
+};
+
+// The badge in the level-completed window: the stage picture and the streak
+// over the round's goal. Both rushes' badges have the same children.
+class ColorRushFloatingObjectView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushFloatingObject";
+  static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushFloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> TipButtonTransform;
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> __ProgressTextTransform;
+  engine::Ref<engine::RectTransform> __ProgressTextRectTransform;
+  engine::Ref<engine::Text> __ProgressTextTextMesh;
+  ColorRushFloatingObjectView();
+};
+
+class DessertRushFloatingObjectView : public ColorRushFloatingObjectView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushFloatingObject";
+  static constexpr const char* AssetPath = "UI/DessertRush/DessertRushFloatingObject";
+};
+
 // The level rush's windows all pop in on "Root".
 class LevelRushMainView : public RushView {
  public:
@@ -112,7 +296,8 @@ class LevelRushNoticeView : public RushView {
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushNotice";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushNotice";
   engine::Ref<engine::GameObject> Root, TimerGroup, AimGiftGroup;
-  engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton;
+  engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton, GiftBaseGroupButton;
+  engine::Ref<engine::Transform> TipsNode;
   engine::Ref<engine::Text> GiftNumText;
   engine::Ref<engine::Slider> GiftBar;
   LevelRushNoticeView();
@@ -162,11 +347,13 @@ class RushCardMainView : public RushView {
     engine::Ref<engine::GameObject> Root;
     engine::Ref<engine::Image> TargetIcon;
     std::array<engine::Ref<engine::GameObject>, 4> Props;
+    std::array<engine::Ref<engine::Image>, 4> PropIcons;
     std::array<engine::Ref<engine::Text>, 4> PropNumbers;
     std::array<engine::Ref<engine::GameObject>, 3> Stars;
   };
   struct Bonus {
     engine::Ref<engine::GameObject> Root, Select, Disable;
+    engine::Ref<engine::Image> SelectIcon, DisableIcon;
     engine::Ref<engine::Text> SelectNumber, DisableNumber;
   };
   std::array<Cell, kCells> Cells;
@@ -188,15 +375,27 @@ class RushCardRewardView : public RushView {
   RushCardRewardView();
 };
 
-// A reward cell of the card reward window (both of its cell layouts).
+// A reward item cell of the card reward window.
 class RushRewardCellView : public RushView {
  public:
-  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardBonusRewardCell";
   engine::Ref<engine::Text> Text;
   engine::Ref<engine::Image> Icon;
   RushRewardCellView() {
     Bind("__IconImage", Icon);
     Bind("__Text", Text);
+  }
+};
+
+// A bonus cell of the card reward window.
+class RushBonusCellView : public RushView {
+ public:
+  static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
+  engine::Ref<engine::Text> Text;
+  engine::Ref<engine::Image> Icon;
+  RushBonusCellView() {
+    Bind("BGGroup/__IconImage", Icon);
+    Bind("BGGroup/__NumText", Text);
   }
 };
 

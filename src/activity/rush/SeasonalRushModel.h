@@ -27,6 +27,7 @@
 #include "activity/ActivityRecords.h"
 #include "activity/rush/RushCards.h"
 #include "activity/rush/RushConfig.h"
+#include "activity/rush/SeasonalRushBIManager.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsLevels.h"
 #include "economy/CommonUtilsRewards.h"
@@ -90,6 +91,15 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   // The stored record or a blank one (readers; creates nothing).
   const Record& ReadRecord() const { return StoredActivityRecord<Record>(this->ActivityId); }
 
+  // The cards' shape: cells, symbol kinds of the free and the paid card,
+  // copies that pay, and the most reward entries and paid bonuses (not enforced).
+  static constexpr int MAX_CARD_COUNT = RushCards<Record>::kCells;
+  static constexpr int NORMAL_PATTERN_KIND = 5;
+  static constexpr int PAID_PATTERN_KIND = 4;
+  static constexpr int PATTERN_REWARDS_COUNT = 3;
+  static constexpr int MAX_REWARDS_COUNT_BY_PATTERN = 4;
+  static constexpr int MAX_BONUS_COUNT_FOR_PAID = 3;
+
   // ---- streak ----
   int CurrentWinCount = 0;
   bool IsActivedLevel = false;
@@ -121,8 +131,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     if (!IsActivedLevel) return;
     GetStorageActivityData().PassLevelNum.Set(CurrentWinCount + 1);
     ResetSaveWinCount();
-    SendFlow(BI::OPS_EVENT_ACTION_DESSERT_RUSH_PROGRESS, CurrentRound(), std::to_string(CurrentStage()),
-             std::to_string(GetWinLevelContinuousAmount()), LeftTime());
+    Derived::BIManager::Instance().AddProgressOnLevelWin();
   }
   void ResetSaveWinCount() {
     CurrentWinCount = 0;
@@ -205,11 +214,11 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
       w.playSlider(round, k, [shown, onClosed = std::move(onClosed), k, roundId] {
         CommonGetRewardController::Open(shown, [onClosed, k, roundId] {
           if (onClosed) onClosed();
-          Derived::Instance()->ClaimRewardBI(k + 1, roundId);
+          Derived::BIManager::Instance().ClaimReward(k + 1, roundId);
         });
       });
     }
-    SendFlow(BI::OPS_EVENT_ACTION_POP_REWARD, static_cast<uint32_t>(roundId), stageText);
+    Derived::BIManager::Instance().ShowReward(k + 1, roundId);
     return true;
   }
 
@@ -356,44 +365,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   }
 #endif
 
-  // ---- analytics: the event flow (type kFlowEventType) ----
-  void SendFlow(int action, uint32_t round, const std::string& data1, const std::string& data2 = {},
-                const std::string& data3 = {}, bool isAuto = false) const {
-    BI::OpsEvent event;
-    event.set_event_id(this->ActivityId);
-    event.set_event_type(static_cast<BI::OpsEventType>(Derived::kFlowEventType));
-    event.set_event_action(static_cast<BI::OpsEventAction>(action));
-    event.set_is_auto(isAuto);
-    event.set_round(round);
-    event.set_data1(data1);
-    event.set_data2(data2);
-    event.set_data3(data3);
-    RMBI::SendEvent(event);
-  }
-  void SendSimple(int action, bool isAuto = false) const {
-    SendFlow(action, CurrentRound(), std::to_string(CurrentStage()), {}, {}, isAuto);
-  }
-  void SendWithStreak(int action, const std::string& data3) const {
-    SendFlow(action, CurrentRound(), std::to_string(CurrentStage()), std::to_string(GetWinLevelContinuousAmount()),
-             data3);
-  }
-  void ShowIconBI() const { SendSimple(BI::OPS_EVENT_ACTION_SHOW_ICON); }
-  void ShowMainBI(bool isAuto) const { SendSimple(BI::OPS_EVENT_ACTION_POP_MAIN, isAuto); }
-  void ClickPlayOnMainUiBI() const { SendSimple(BI::OPS_EVENT_ACTION_PLAY); }
-  void ViewRewardBI(int stage) const {
-    SendFlow(BI::OPS_EVENT_ACTION_VIEW_REWARD, CurrentRound(), std::to_string(CurrentStage()), std::to_string(stage),
-             LeftTime());
-  }
-  void ClaimRewardBI(int stage, int round) const {
-    SendFlow(BI::OPS_EVENT_ACTION_CLAIM_REWARD, static_cast<uint32_t>(round), std::to_string(stage),
-             std::to_string(GetWinLevelContinuousAmount()), LeftTime());
-  }
-  void ShowHelpBI(bool isAuto) const { SendSimple(BI::OPS_EVENT_ACTION_POP_HELP, isAuto); }
-  void ShowExitLevelWarningBI() const { SendWithStreak(BI::OPS_EVENT_ACTION_QUIT_POPUP, LeftTime()); }
-  void ExitNoBI(int levelId) const { SendWithStreak(BI::OPS_EVENT_ACTION_QUIT_NO, std::to_string(levelId)); }
-  void ExitYesBI(int levelId) const { SendWithStreak(BI::OPS_EVENT_ACTION_QUIT_YES, std::to_string(levelId)); }
-  void ClickFloatingBI() const { SendSimple(BI::OPS_EVENT_ACTION_TAP); }
-  void ShowFailBI() const { SendWithStreak(BI::OPS_EVENT_ACTION_DESSERT_RUSH_FAILURE, {}); }
+  // ---- analytics: the flow's events are Derived::BIManager's ----
   // A card window's action (event id: the rush's name, data1 "recharge"/"free").
   void SendCardBI(int action, const std::string& data2, const std::string& data3, bool isAuto) {
     SendRushCardBI(CardOwner(), IsPaidCard(), action, data2, data3, isAuto);

@@ -10,6 +10,7 @@
 
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
 #include "economy/tips/TipRewardController.h"
@@ -19,9 +20,11 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/CommonGetRewardController.h"
@@ -152,25 +155,18 @@ TipT* OpenTip(const char* path, engine::Transform* gift) {
 
 // The badge's picture and bar: the win just added moves the bar.
 template <class M>
-void FillBadge(engine::Behaviour* badge, const char* atlas) {
+void FillBadge(engine::Behaviour* badge, const ColorRushFloatingObjectView& view, const char* atlas) {
   M* m = M::Instance();
   const auto* round = m->GetCurrentRoundConfig();
   if (!round || round->Stage.empty()) return;
-  engine::Transform* root = badge->transform();
   const int claimed = m->GetClaimedState();
-  if (claimed >= 0 && claimed < static_cast<int>(round->Image.size()))
-    if (engine::Transform* t = root->Find("Root/BgImage/__IconImage"))
-      if (auto* img = t->gameObject()->GetComponent<engine::Image>())
-        img->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m, *round))]);
+  if (claimed >= 0 && claimed < static_cast<int>(round->Image.size()) && view.__IconImageImage)
+    view.__IconImageImage->SetSprite(atlas, round->Image[static_cast<size_t>(Covered(m, *round))]);
   const int w = m->GetWinLevelContinuousAmount();
   const int goal = std::max(1, round->Stage.back());
-  engine::Transform* text = root->Find("Root/ProgressBar/__ProgressText");
-  engine::Transform* barT = root->Find("Root/ProgressBar");
-  auto* bar = barT ? barT->gameObject()->GetComponent<engine::Slider>() : nullptr;
-  const int shown = std::min(w, goal);
-  if (text)
-    if (auto* t = text->gameObject()->GetComponent<engine::Text>())
-      t->SetText(std::to_string(shown) + "/" + std::to_string(goal));
+  if (engine::Text* text = view.__ProgressTextTextMesh.Get())
+    text->SetText(std::to_string(std::min(w, goal)) + "/" + std::to_string(goal));
+  engine::Slider* bar = view.ProgressBarSlider.Get();
   if (!bar) return;
   if (w > goal) {
     bar->SetValue(1.f);
@@ -181,6 +177,16 @@ void FillBadge(engine::Behaviour* badge, const char* atlas) {
   badge->StartRoutine(CommonUtils::DoProgressJump(bar, from, static_cast<float>(w) / goal, 0.5f));
 }
 
+template <class Badge, class M>
+Badge* CreateBadge(engine::Transform* parent, int sortingOrder) {
+  if (!parent || !M::Instance()->IsActivityOpened()) return nullptr;
+  engine::GameObject* go = engine::Resources::InstantiateLayout(Badge::kLayout, parent->gameObject());
+  if (!go) return nullptr;
+  auto* badge = go->GetOrAddComponent<Badge>();
+  if (engine::Canvas* canvas = badge->view().Canvas.Get()) canvas->sortingOrder = sortingOrder;
+  return badge;
+}
+
 template <class Button, class M>
 Button* CreateButton(engine::Transform* parent, const char* layout) {
   M* m = M::Instance();
@@ -188,7 +194,7 @@ Button* CreateButton(engine::Transform* parent, const char* layout) {
   const bool inReward = m->IsActivityInReward();
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
-  m->ShowIconBI();
+  M::BIManager::Instance().ShowIcon();
   engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -197,10 +203,8 @@ Button* CreateButton(engine::Transform* parent, const char* layout) {
 
 // The button's timer; false once it has nothing left to show.
 template <class M>
-bool ButtonTime(engine::Transform* root, const char* timerPath) {
+bool ButtonTime(engine::Text* text) {
   M* m = M::Instance();
-  engine::Transform* t = root->Find(timerPath);
-  auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
   if (m->IsActivityOpened() && !m->IsActivityInReward()) {
     if (text) text->SetText(m->GetActivityLeftTimeString());
     return true;
@@ -216,11 +220,6 @@ void RemoveButton(ButtonType type) {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(type)));
 }
 
-void AddClick(engine::Transform* root, const char* path, std::function<void()> fn) {
-  engine::Transform* t = root->Find(path);
-  if (auto* b = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr) b->onClick.Add(std::move(fn));
-}
-
 }  // namespace
 
 // ---- shared ----
@@ -234,7 +233,7 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
 // ---- color rush main window ----
 
 ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
-  Color()->ShowMainBI(isAuto);
+  ColorRushBIManager::Instance().ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                          {std::any(inLevel)});
   return w;
@@ -271,7 +270,7 @@ void ColorRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Color()->GotoPlay();
-    Color()->ClickPlayOnMainUiBI();
+    ColorRushBIManager::Instance().ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i)
     OnClick(view_.Cells[static_cast<size_t>(i)].GiftPackButton, [this, i] { OnGiftClick(i); });
@@ -318,8 +317,13 @@ void ColorRushMainUIController::SetCells(int shown) {
   }
 }
 
+// Shown fully coloured at once: its "appear" set to the end, not played.
 void ColorRushMainUIController::ShowPart(int k) {
-  if (k >= 0 && k < kParts) Show(view_.Parts[static_cast<size_t>(k)], true);
+  if (k < 0 || k >= kParts) return;
+  engine::GameObject* part = view_.Parts[static_cast<size_t>(k)].Get();
+  Show(view_.Parts[static_cast<size_t>(k)], true);
+  auto* animator = part ? part->GetComponent<engine::Animator>() : nullptr;
+  if (animator && animator->HasState("appear")) animator->Play("appear", 1.f);
 }
 
 void ColorRushMainUIController::FlyTrail(int cell, int part) {
@@ -557,7 +561,7 @@ void ColorRushMainUIController::OnGiftClick(int i) {
   engine::GameObject* point = cell.TipPoint.Get();
   OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(point ? point->transform() : nullptr, *round, i,
                                                                    true);
-  Color()->ViewRewardBI(i + 1);
+  ColorRushBIManager::Instance().ViewReward(i + 1);
 }
 
 // ---- dessert rush main window ----
@@ -576,7 +580,7 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
 }  // namespace
 
 DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
-  Dessert()->ShowMainBI(isAuto);
+  DessertRushBIManager::Instance().ShowMain(isAuto);
   return UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                         {std::any(inLevel)});
 }
@@ -609,11 +613,15 @@ void DessertRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Dessert()->GotoPlay();
-    Dessert()->ClickPlayOnMainUiBI();
+    DessertRushBIManager::Instance().ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
   StartRoutine(Timer());
+}
+
+void DessertRushMainUIController::OnDestroy() {
+  CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlas(kDessertAtlas);
 }
 
 void DessertRushMainUIController::OnOpenWindow(const Args& objs) {
@@ -641,6 +649,7 @@ void DessertRushMainUIController::UpdateRound() {
     const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
     Show(cell.Root, i < n);
     if (i >= n) continue;
+    PlayState(cell.Gift.Get(), "GiftCell1_normal");
     SetText(cell.NumText, std::to_string(round->Stage[i]));
     Show(cell.Gift, i >= c);
     PlaceCell(cell.Root.Get(), round->Stage[i] / max);
@@ -688,6 +697,7 @@ void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& r
                                                       std::function<void()> onEnd) {
   const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
   StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
+  if (stage >= 0 && stage < 3) PlayState(view_.Cells[static_cast<size_t>(stage)].Gift.Get(), "GiftCell1_Complete");
   StartRoutine(AfterSlider(std::move(onEnd)));
 }
 
@@ -743,52 +753,54 @@ void DessertRushMainUIController::OnGiftClick(int i) {
     return;
   }
   if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards<DessertRushActivityModel>(*round, i), node);
-  Dessert()->ViewRewardBI(i + 1);
+  DessertRushBIManager::Instance().ViewReward(i + 1);
 }
 
 // ---- fail notices ----
 
 ColorRushFailNoticeController* ColorRushFailNoticeController::Open() {
-  Color()->ShowFailBI();
+  ColorRushBIManager::Instance().ShowFail();
   return UIManager::Instance()->OpenWindow<ColorRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
 void ColorRushFailNoticeController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  // Destroyed; the lobby pop-up queue is not resumed.
-  OnClick(view_.CloseButton, [this] { Close(); });
-  OnClick(view_.PlayButton, [this] { Close(); });
+  OnClick(view_.CloseButton, [this] { OnCloseClick(); });
+  OnClick(view_.PlayButton, [this] { OnCloseClick(); });
 }
 
+// Destroyed; the lobby pop-up queue is not resumed.
+void ColorRushFailNoticeController::OnCloseClick() { Close(); }
+
 DessertRushFailNoticeController* DessertRushFailNoticeController::Open() {
-  Dessert()->ShowFailBI();
+  DessertRushBIManager::Instance().ShowFail();
   return UIManager::Instance()->OpenWindow<DessertRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
 void DessertRushFailNoticeController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  // Destroyed; the lobby pop-up queue is not resumed.
-  OnClick(view_.CloseButton, [this] { Close(); });
-  OnClick(view_.PlayButton, [this] { Close(); });
+  OnClick(view_.CloseButton, [this] { OnCloseClick(); });
+  OnClick(view_.PlayButton, [this] { OnCloseClick(); });
 }
+
+void DessertRushFailNoticeController::OnCloseClick() { Close(); }
 
 // ---- help ----
 
 ColorRushHelpUIController* ColorRushHelpUIController::Open() {
-  Color()->ShowHelpBI(false);
+  ColorRushBIManager::Instance().ShowHelp(false);
   return UIManager::Instance()->OpenWindow<ColorRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
 void ColorRushHelpUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.RootButton, [this] {
-    if (closable_) Close();
-  });
   StartRoutine(Unlock());
 }
+
+void ColorRushHelpUIController::OnCloseClick() { Close(); }
 
 engine::Routine ColorRushHelpUIController::Unlock() {
   // 3 s of game time; a paused game (time scale 0) would never get there.
@@ -798,75 +810,103 @@ engine::Routine ColorRushHelpUIController::Unlock() {
     waited += engine::Time::DeltaTime();
   }
   closable_ = true;
+  OnClick(view_.RootButton, [this] { OnCloseClick(); });
 }
 
 DessertRushHelpUIController* DessertRushHelpUIController::Open() {
-  Dessert()->ShowHelpBI(false);
+  DessertRushBIManager::Instance().ShowHelp(false);
   return UIManager::Instance()->OpenWindow<DessertRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
 void DessertRushHelpUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.RootButton, [this] { Close(); });
+  OnClick(view_.RootButton, [this] { OnCloseClick(); });
 }
+
+void DessertRushHelpUIController::OnCloseClick() { Close(); }
 
 // ---- exit warnings ----
 
 namespace {
 
 template <class W, class M>
-W* OpenWarning(const char* path) {
+W* OpenWarning(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+               const LevelCollection* lc, const std::string& failOrQuit) {
   M* m = M::Instance();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
-  m->ShowExitLevelWarningBI();
-  auto* w = UIManager::Instance()->OpenWindow<W>(path, UIWindowType::PopupTip);
+  M::BIManager::Instance().ShowExitLevelWarning();
+  auto* w = UIManager::Instance()->OpenWindow<W>(W::kPath, UIWindowType::PopupTip);
+  if (w) w->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
   return w;
+}
+
+template <class W>
+W* OpenedWindow() {
+  auto* w = UIManager::Instance()->GetUIWindow<W>(W::kPath);
+  return w && w->mIsOpen ? w : nullptr;
 }
 
 }  // namespace
 
-ColorRushFailUIController* ColorRushFailUIController::Open(std::function<void()> stay, std::function<void()> leave,
-                                                           int levelId, const std::string& failOrQuit) {
-  auto* w = OpenWarning<ColorRushFailUIController, ColorRushActivityModel>(kPath);
-  if (!w) return nullptr;
-  w->stay_ = std::move(stay);
-  w->leave_ = std::move(leave);
-  w->levelId_ = levelId;
-  w->failOrQuit_ = failOrQuit;
-  return w;
+template <class Cell>
+void SeasonalRushFailBase<Cell>::Init(std::function<void()> actionOpenLastWindow,
+                                      std::function<void()> closeWarningCallback, const LevelCollection* lc,
+                                      const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  LevelId = lc ? lc->LevelId : 0;
+  FailOrQuit = failOrQuit;
 }
 
-ColorRushFailUIController* ColorRushFailUIController::Get() {
-  auto* w = UIManager::Instance()->GetUIWindow<ColorRushFailUIController>(kPath);
-  return w && w->mIsOpen ? w : nullptr;
+// Each exit closes first: the actions may open the next window.
+template <class Cell>
+void SeasonalRushFailBase<Cell>::OnCloseClick() {
+  auto next = std::move(ActionOpenLastWindow);
+  Close();
+  if (next) next();
 }
+
+template <class Cell>
+void SeasonalRushFailBase<Cell>::OnNoClick() {
+  auto next = std::move(ActionOpenLastWindow);
+  const int level = LevelId;
+  Close();
+  if (next) next();
+  ExitBI(false, level);
+}
+
+template <class Cell>
+void SeasonalRushFailBase<Cell>::OnYesClick() {
+  auto next = std::move(ActionCloseWarningCallback);
+  const int level = LevelId;
+  Close();
+  if (next) next();
+  ExitBI(true, level);
+}
+
+template class SeasonalRushFailBase<ColorRushFailPanelGiftCellView>;
+template class SeasonalRushFailBase<DessertRushFailUILevelCellView>;
+
+ColorRushFailUIController* ColorRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
+                                                           std::function<void()> closeWarningCallback,
+                                                           const LevelCollection* lc, const std::string& failOrQuit) {
+  return OpenWarning<ColorRushFailUIController, ColorRushActivityModel>(std::move(actionOpenLastWindow),
+                                                                        std::move(closeWarningCallback), lc, failOrQuit);
+}
+
+ColorRushFailUIController* ColorRushFailUIController::Get() { return OpenedWindow<ColorRushFailUIController>(); }
 
 void ColorRushFailUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.QuitButton, [this] {
-    auto next = std::move(stay_);
-    Close();
-    if (next) next();
-  });
-  OnClick(view_.HelpButton, [] { ColorRushHelpUIController::Open(); });
-  OnClick(view_.PlayButton, [this] {
-    auto next = std::move(stay_);
-    const int level = levelId_;
-    Close();
-    if (next) next();
-    Color()->ExitNoBI(level);
-  });
-  OnClick(view_.ExitButton, [this] {
-    auto next = std::move(leave_);
-    const int level = levelId_;
-    Close();
-    if (next) next();
-    Color()->ExitYesBI(level);
-  });
-  for (int i = 0; i < 3; ++i)
-    OnClick(view_.Cells[static_cast<size_t>(i)].GiftPackButton, [this, i] { OnGiftClick(i); });
+  OnClick(view_.DrawingBoardGroupView.QuitButtonButton, [this] { OnCloseClick(); });
+  OnClick(view_.DrawingBoardGroupView.HelpButtonButton, [this] { OnHelpClick(); });
+  OnClick(view_.PlayButtonButton, [this] { OnNoClick(); });
+  OnClick(view_.ExitButtonButton, [this] { OnYesClick(); });
+  _cells = {&view_.xxGiftCell1View, &view_.xxGiftCell2View, &view_.xxGiftCell3View};
+  for (int i = 0; i < static_cast<int>(_cells.size()); ++i)
+    OnClick(_cells[static_cast<size_t>(i)]->GiftPackButtonButton, [this, i] { OnStateRewardBoxClick(i); });
   UpdateRound();
 }
 
@@ -875,66 +915,58 @@ void ColorRushFailUIController::UpdateRound() {
   if (!round) return;
   const int streak = Color()->GetWinLevelContinuousAmount();
   const int claimed = Color()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) {
-    const ColorRushBoardView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    Show(cell.Root, i < static_cast<int>(round->Stage.size()));
-    if (i >= static_cast<int>(round->Stage.size())) continue;
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.GiftPack, i >= claimed);
-    Show(cell.Icon, i >= claimed || streak < round->Stage[i]);
+  const int stages = static_cast<int>(round->Stage.size());
+  for (int i = 0; i < static_cast<int>(_cells.size()); ++i) {
+    const ColorRushFailPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
+    Show(cell.gameObject, i < stages);
+    if (i >= stages) continue;
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftPackButtonTransform), i >= claimed);
+    Show(ObjectOf(cell.__IconTransform), i >= claimed || streak < round->Stage[i]);
   }
-  SetBar(view_.Bar, streak / Goal(*round));
+  SetBar(view_.ProgressBarSlider, streak / Goal(*round));
 }
 
-void ColorRushFailUIController::OnGiftClick(int i) {
+void ColorRushFailUIController::OnStateRewardBoxClick(int index) {
   const auto* round = Color()->GetCurrentRoundConfig();
-  if (!round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* button = i < 3 ? view_.Cells[static_cast<size_t>(i)].GiftPack.Get() : nullptr;
-  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(button ? button->transform() : nullptr, *round, i,
-                                                                   false);
+  if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
+  const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
+  engine::Transform* at = cell ? cell->GiftPackButtonTransform.Get() : nullptr;
+  OpenGiftTip<ColorRushActivityModel, ColorRushTipRewardController>(at, *round, index, false);
 }
+
+void ColorRushFailUIController::OnHelpClick() { ColorRushHelpUIController::Open(); }
 
 void ColorRushFailUIController::CheckCard() {
   if (!Color()->IsCardsActived() || !InLobby()) return;
   OpenCards<ColorRushActivityModel>(RushKind::Color);
 }
 
-DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> stay,
-                                                               std::function<void()> leave, int levelId,
-                                                               const std::string& failOrQuit) {
-  auto* w = OpenWarning<DessertRushFailUIController, DessertRushActivityModel>(kPath);
-  if (!w) return nullptr;
-  w->stay_ = std::move(stay);
-  w->leave_ = std::move(leave);
-  w->levelId_ = levelId;
-  w->failOrQuit_ = failOrQuit;
-  return w;
+void ColorRushFailUIController::ExitBI(bool yes, int levelId) {
+  if (yes) ColorRushBIManager::Instance().ExitYes(levelId);
+  else ColorRushBIManager::Instance().ExitNo(levelId);
 }
+
+DessertRushFailUIController* DessertRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
+                                                               std::function<void()> closeWarningCallback,
+                                                               const LevelCollection* lc,
+                                                               const std::string& failOrQuit) {
+  return OpenWarning<DessertRushFailUIController, DessertRushActivityModel>(
+      std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc, failOrQuit);
+}
+
+DessertRushFailUIController* DessertRushFailUIController::Get() { return OpenedWindow<DessertRushFailUIController>(); }
 
 void DessertRushFailUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.CloseButton, [this] {
-    auto next = std::move(stay_);
-    Close();
-    if (next) next();
-  });
-  OnClick(view_.HelpButton, [] { DessertRushHelpUIController::Open(); });
-  OnClick(view_.PlayButton, [this] {
-    auto next = std::move(stay_);
-    const int level = levelId_;
-    Close();
-    if (next) next();
-    Dessert()->ExitNoBI(level);
-  });
-  OnClick(view_.ExitButton, [this] {
-    auto next = std::move(leave_);
-    const int level = levelId_;
-    Close();
-    if (next) next();
-    Dessert()->ExitYesBI(level);
-  });
-  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
+  OnClick(view_.CloseButtonButton, [this] { OnCloseClick(); });
+  OnClick(view_.HelpButtonButton, [this] { OnHelpClick(); });
+  OnClick(view_.PlayButtonButton, [this] { OnNoClick(); });
+  OnClick(view_.ExitButtonButton, [this] { OnYesClick(); });
+  _cells = {&view_.xxLevelCell0View, &view_.xxLevelCell1View, &view_.xxLevelCell2View};
+  for (int i = 0; i < static_cast<int>(_cells.size()); ++i)
+    OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnStateRewardBoxClick(i); });
   UpdateRound();
   StartRoutine(Timer());
 }
@@ -944,33 +976,60 @@ void DessertRushFailUIController::UpdateRound() {
   if (!round) return;
   const int claimed = Dessert()->GetClaimedState();
   const float max = Goal(*round);
-  for (int i = 0; i < 3; ++i) {
-    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    Show(cell.Root, i < static_cast<int>(round->Stage.size()));
-    if (i >= static_cast<int>(round->Stage.size())) continue;
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.Gift, i >= claimed);
-    PlaceCell(cell.Root.Get(), round->Stage[i] / max);
+  const int stages = static_cast<int>(round->Stage.size());
+  for (int i = 0; i < static_cast<int>(_cells.size()); ++i) {
+    const DessertRushFailUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
+    Show(cell.gameObject, i < stages);
+    if (i >= stages) continue;
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
+    PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
   }
-  SetBar(view_.Bar, Dessert()->GetWinLevelContinuousAmount() / max);
+  SetBar(view_.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
 }
 
-void DessertRushFailUIController::OnGiftClick(int i) {
+void DessertRushFailUIController::OnStateRewardBoxClick(int index) {
   const auto* round = Dessert()->GetCurrentRoundConfig();
-  if (!round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* gift = i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
-  OpenGiftTip<DessertRushActivityModel, DessertRushTipRewardController>(gift ? gift->transform() : nullptr, *round, i,
-                                                                       false);
+  if (!round || index < 0 || index >= static_cast<int>(round->RewardId.size())) return;
+  const auto* cell = index < static_cast<int>(_cells.size()) ? _cells[static_cast<size_t>(index)] : nullptr;
+  engine::Transform* at = cell ? cell->GiftCellTransform.Get() : nullptr;
+  OpenGiftTip<DessertRushActivityModel, DessertRushTipRewardController>(at, *round, index, false);
+}
+
+void DessertRushFailUIController::OnHelpClick() { DessertRushHelpUIController::Open(); }
+
+void DessertRushFailUIController::CheckCard() {
+  if (!Dessert()->IsCardsActived() || !InLobby()) return;
+  OpenCards<DessertRushActivityModel>(RushKind::Dessert);
+}
+
+void DessertRushFailUIController::ExitBI(bool yes, int levelId) {
+  if (yes) DessertRushBIManager::Instance().ExitYes(levelId);
+  else DessertRushBIManager::Instance().ExitNo(levelId);
+}
+
+void DessertRushFailUIController::UpdateTime() {
+  SetText(view_.__TimerTextTextMesh, Dessert()->GetActivityLeftTimeString());
 }
 
 engine::Routine DessertRushFailUIController::Timer() {
   while (true) {
-    SetText(view_.TimerText, Dessert()->GetActivityLeftTimeString());
+    UpdateTime();
     co_await engine::WaitForSeconds{1.0};
   }
 }
 
 // ---- last-stage tips ----
+
+namespace {
+
+// Without the text back (the bind logged it) no press closes the tip but the
+// stage windows stay usable under it.
+engine::RectTransform* RectOf(const engine::Ref<engine::Transform>& t) {
+  return t ? t->gameObject()->rectTransform() : nullptr;
+}
+
+}  // namespace
 
 ColorRushTipRewardController* ColorRushTipRewardController::Open(engine::Transform* gift) {
   return OpenTip<ColorRushTipRewardController>(kPath, gift);
@@ -979,8 +1038,10 @@ ColorRushTipRewardController* ColorRushTipRewardController::Open(engine::Transfo
 void ColorRushTipRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.RootButton, [this] { Close(); });
+  TextBack = view_.TextBack;
 }
+
+engine::RectTransform* ColorRushTipRewardController::GetTouchCheckRect() { return RectOf(TextBack); }
 
 DessertRushTipRewardController* DessertRushTipRewardController::Open(engine::Transform* gift) {
   return OpenTip<DessertRushTipRewardController>(kPath, gift);
@@ -989,47 +1050,57 @@ DessertRushTipRewardController* DessertRushTipRewardController::Open(engine::Tra
 void DessertRushTipRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   UIRoot::LocalizePlainTexts(gameObject());
-  OnClick(view_.RootButton, [this] { Close(); });
+  TextBack = view_.TextBack;
 }
+
+engine::RectTransform* DessertRushTipRewardController::GetTouchCheckRect() { return RectOf(TextBack); }
 
 // ---- badges in the level-completed window ----
 
 ColorRushFloatingObjectController* ColorRushFloatingObjectController::Create(engine::Transform* parent,
                                                                              int sortingOrder) {
-  if (!parent || !Color()->IsActivityOpened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
-  if (!go) return nullptr;
-  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  return go->GetOrAddComponent<ColorRushFloatingObjectController>();
+  return CreateBadge<ColorRushFloatingObjectController, ColorRushActivityModel>(parent, sortingOrder);
 }
 
+void ColorRushFloatingObjectController::Awake() { _view.FindChildren(transform(), true); }
+
 void ColorRushFloatingObjectController::Start() {
-  FillBadge<ColorRushActivityModel>(this, ColorRushActivityModel::kAtlas);
+  FillBadge<ColorRushActivityModel>(this, _view, ColorRushActivityModel::kAtlas);
 }
 
 DessertRushFloatingObjectController* DessertRushFloatingObjectController::Create(engine::Transform* parent,
                                                                                  int sortingOrder) {
-  if (!parent || !Dessert()->IsActivityOpened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
-  if (!go) return nullptr;
-  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  return go->GetOrAddComponent<DessertRushFloatingObjectController>();
+  return CreateBadge<DessertRushFloatingObjectController, DessertRushActivityModel>(parent, sortingOrder);
 }
 
 void DessertRushFloatingObjectController::Awake() {
-  AddClick(transform(), "Root/BgImage/TipButton", [this] { OnClick(); });
+  _view.FindChildren(transform(), true);
+  if (_view.TipButtonButton) _view.TipButtonButton->onClick.Add([this] { OnClick(); });
 }
 
 void DessertRushFloatingObjectController::OnClick() {
   DessertRushMainUIController::Open(false, true);
-  Dessert()->ClickFloatingBI();
+  DessertRushBIManager::Instance().ClickFloating();
 }
 
 void DessertRushFloatingObjectController::Start() {
-  FillBadge<DessertRushActivityModel>(this, DessertRushActivityModel::kAtlas);
+  FillBadge<DessertRushActivityModel>(this, _view, DessertRushActivityModel::kAtlas);
 }
 
 // ---- lobby buttons ----
+
+namespace {
+
+// UpdateTime at once, then every second while the button lives.
+template <class Button>
+engine::Routine TickButton(Button* button) {
+  while (true) {
+    button->UpdateTime();
+    co_await engine::WaitForSeconds{1.0};
+  }
+}
+
+}  // namespace
 
 ColorRushButtonController* ColorRushButtonController::Create(engine::Transform* parent) {
   return CreateButton<ColorRushButtonController, ColorRushActivityModel>(parent, kLayout);
@@ -1038,19 +1109,15 @@ ColorRushButtonController* ColorRushButtonController::Create(engine::Transform* 
 std::string ColorRushButtonController::Key() { return "ColorRush" + Color()->ActivityId; }
 
 void ColorRushButtonController::Awake() {
-  AddClick(transform(), "Root/Button", [] { ColorRushMainUIController::Open(false, false); });
+  _view.FindChildren(transform(), true);
+  if (_view.ButtonButton) _view.ButtonButton->onClick.Add([this] { OnButtonClick(); });
+  StartRoutine(TickButton(this));
 }
 
-void ColorRushButtonController::Update() {
-  tick_ += engine::Time::DeltaTime();
-  if (tick_ < 1.0f) return;
-  tick_ = 0;
-  UpdateTime();
-}
+void ColorRushButtonController::OnButtonClick() { ColorRushMainUIController::Open(false, false); }
 
 void ColorRushButtonController::UpdateTime() {
-  if (!ButtonTime<ColorRushActivityModel>(transform(), "Root/Button/TimerGroup/__TimerText"))
-    RemoveButton(ButtonType::ColorRush);
+  if (!ButtonTime<ColorRushActivityModel>(_view.__TimerTextTextMesh.Get())) RemoveButton(ButtonType::ColorRush);
 }
 
 DessertRushButtonController* DessertRushButtonController::Create(engine::Transform* parent) {
@@ -1060,19 +1127,15 @@ DessertRushButtonController* DessertRushButtonController::Create(engine::Transfo
 std::string DessertRushButtonController::Key() { return "DessertRush" + Dessert()->ActivityId; }
 
 void DessertRushButtonController::Awake() {
-  AddClick(transform(), "__HolidaySaleButton", [] { DessertRushMainUIController::Open(false, false); });
+  _view.FindChildren(transform(), true);
+  if (_view.__HolidaySaleButtonButton) _view.__HolidaySaleButtonButton->onClick.Add([this] { OnButtonClick(); });
+  StartRoutine(TickButton(this));
 }
 
-void DessertRushButtonController::Update() {
-  tick_ += engine::Time::DeltaTime();
-  if (tick_ < 1.0f) return;
-  tick_ = 0;
-  UpdateTime();
-}
+void DessertRushButtonController::OnButtonClick() { DessertRushMainUIController::Open(false, false); }
 
 void DessertRushButtonController::UpdateTime() {
-  if (!ButtonTime<DessertRushActivityModel>(transform(), "__HolidaySaleButton/__TimerText"))
-    RemoveButton(ButtonType::DessertRush);
+  if (!ButtonTime<DessertRushActivityModel>(_view.__TimerTextTextMesh.Get())) RemoveButton(ButtonType::DessertRush);
 }
 
 // ---- the models' window hooks ----

@@ -8,15 +8,21 @@
 // InstallSeasonalRushWindows() points the models' window hooks here.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "activity/rush/ColorRushActivityModel.h"
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/rush/RushCardWindows.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
+#include "ui/widgets/CloseWithTouchOutside.h"
 
 namespace engine {
 class Transform;
+}
+
+namespace Corvane {
+class LevelCollection;
 }
 
 namespace Corvane {
@@ -43,7 +49,7 @@ class SeasonalRushMainBase : public RushWindow {
 class ColorRushMainUIController : public SeasonalRushMainBase {
  public:
   static constexpr const char* kPath = "Activities/ColorRush/ColorRushMainPanel";
-  static constexpr const char* kTrail = "UI/Activities/ColorRush/ColorRushMainPanel_Trail";
+  static constexpr const char* kTrail = ColorRushDefine::MAIN_PANEL_TRAIL;
   static constexpr int kParts = 9;
   static ColorRushMainUIController* Open(bool isAuto, bool inLevel);
   static ColorRushMainUIController* Get();
@@ -93,6 +99,7 @@ class DessertRushMainUIController : public SeasonalRushMainBase {
   static void Close();
 
   void PrivateAwake() override;
+  void OnDestroy() override;
   void OnOpenWindow(const Args& objs) override;
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard();
@@ -117,117 +124,177 @@ class DessertRushMainUIController : public SeasonalRushMainBase {
 
 class ColorRushFailNoticeController : public RushWindow {
  public:
-  static constexpr const char* kPath = "Activities/ColorRush/ColorRushFailNoticePanel";
+  static constexpr const char* kPath = ColorRushFailNoticePanelView::AssetPath4UIWindow;
+  ColorRushFailNoticeController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  ColorRushFailNoticeController(const ColorRushFailNoticeController& other) : RushWindow(other) {}
   static ColorRushFailNoticeController* Open();
   void PrivateAwake() override;
-  const RushFailNoticeView& view() const { return view_; }
+  void OnCloseClick();
+  const ColorRushFailNoticePanelView& view() const { return view_; }
 
  private:
-  RushFailNoticeView view_;
+  ColorRushFailNoticePanelView view_;
 };
 
 class DessertRushFailNoticeController : public RushWindow {
  public:
-  static constexpr const char* kPath = "DessertRush/DessertRushFailNotice";
+  static constexpr const char* kPath = DessertRushFailNoticeView::AssetPath4UIWindow;
+  DessertRushFailNoticeController() = default;
+  DessertRushFailNoticeController(const DessertRushFailNoticeController& other) : RushWindow(other) {}
   static DessertRushFailNoticeController* Open();
   void PrivateAwake() override;
-  const RushFailNoticeView& view() const { return view_; }
+  void OnCloseClick();
+  const DessertRushFailNoticeView& view() const { return view_; }
 
  private:
-  RushFailNoticeView view_;
+  DessertRushFailNoticeView view_;
 };
 
 // The rules. The color rush's closes on a tap only after 3 s of game time
 // (closing at once when the game is paused: a frozen clock would keep it).
 class ColorRushHelpUIController : public RushWindow {
  public:
-  static constexpr const char* kPath = "Activities/ColorRush/ColorRushHelpPanel";
+  static constexpr const char* kPath = ColorRushHelpPanelView::AssetPath4UIWindow;
+  ColorRushHelpUIController() = default;
+  ColorRushHelpUIController(const ColorRushHelpUIController& other) : RushWindow(other) {}
   static ColorRushHelpUIController* Open();
   void PrivateAwake() override;
+  void OnCloseClick();
   bool Closable() const { return closable_; }
 
-  const RushRootButtonView& view() const { return view_; }
+  const ColorRushHelpPanelView& view() const { return view_; }
 
  private:
-  RushRootButtonView view_;
+  ColorRushHelpPanelView view_;
   engine::Routine Unlock();
   bool closable_ = false;
 };
 
 class DessertRushHelpUIController : public RushWindow {
  public:
-  static constexpr const char* kPath = "DessertRush/DessertRushHelpUI";
+  static constexpr const char* kPath = DessertRushHelpUIView::AssetPath4UIWindow;
+  DessertRushHelpUIController() = default;
+  DessertRushHelpUIController(const DessertRushHelpUIController& other) : RushWindow(other) {}
   static DessertRushHelpUIController* Open();
   void PrivateAwake() override;
-  const RushRootButtonView& view() const { return view_; }
+  void OnCloseClick();
+  const DessertRushHelpUIView& view() const { return view_; }
 
  private:
-  RushRootButtonView view_;
+  DessertRushHelpUIView view_;
 };
 
 // The exit warning in a target level that banked the streak: the round's
-// progress, stay or leave. Null unless the rush runs and the level banked.
-class ColorRushFailUIController : public RushWindow {
+// progress, stay (back to the level, reopening what led here) or leave (go on
+// with the quit or the fail). Null unless the rush runs and the level banked.
+// The level is kept by its id: the level may be gone before the window.
+template <class Cell>
+class SeasonalRushFailBase : public RushWindow {
  public:
-  static constexpr const char* kPath = "Activities/ColorRush/ColorRushFailPanel";
-  static ColorRushFailUIController* Open(std::function<void()> stay, std::function<void()> leave, int levelId,
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  int LevelId = 0;
+  std::string FailOrQuit;
+
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            const LevelCollection* lc, const std::string& failOrQuit);
+  void OnCloseClick();
+  void OnNoClick();
+  void OnYesClick();
+  virtual void OnStateRewardBoxClick(int index) = 0;
+  virtual void OnHelpClick() = 0;
+  virtual void CheckCard() = 0;
+
+ protected:
+  SeasonalRushFailBase() = default;
+  SeasonalRushFailBase(const SeasonalRushFailBase& other)
+      : RushWindow(other),
+        ActionOpenLastWindow(other.ActionOpenLastWindow),
+        ActionCloseWarningCallback(other.ActionCloseWarningCallback),
+        LevelId(other.LevelId),
+        FailOrQuit(other.FailOrQuit) {}
+  virtual void ExitBI(bool yes, int levelId) = 0;
+  std::vector<Cell*> _cells;
+};
+
+class ColorRushFailUIController : public SeasonalRushFailBase<ColorRushFailPanelGiftCellView> {
+ public:
+  static constexpr const char* kPath = ColorRushFailPanelView::AssetPath4UIWindow;
+  ColorRushFailUIController() = default;
+  ColorRushFailUIController(const ColorRushFailUIController& other) : SeasonalRushFailBase(other) {}
+  static ColorRushFailUIController* Open(std::function<void()> actionOpenLastWindow,
+                                         std::function<void()> closeWarningCallback, const LevelCollection* lc,
                                          const std::string& failOrQuit);
   static ColorRushFailUIController* Get();
   void PrivateAwake() override;
+  void UpdateRound();
+  void OnStateRewardBoxClick(int index) override;
+  void OnHelpClick() override;
   // In the lobby with the cards unlocked: the paid or the free card window.
-  void CheckCard();
-  const ColorRushBoardView& view() const { return view_; }
+  void CheckCard() override;
+  const ColorRushFailPanelView& view() const { return view_; }
 
  private:
-  ColorRushBoardView view_{false};
-  void UpdateRound();
-  void OnGiftClick(int i);
-  std::function<void()> stay_;
-  std::function<void()> leave_;
-  int levelId_ = 0;
-  std::string failOrQuit_;
+  void ExitBI(bool yes, int levelId) override;
+  ColorRushFailPanelView view_;
 };
 
-class DessertRushFailUIController : public RushWindow {
+class DessertRushFailUIController : public SeasonalRushFailBase<DessertRushFailUILevelCellView> {
  public:
-  static constexpr const char* kPath = "DessertRush/DessertRushFailUI";
-  static DessertRushFailUIController* Open(std::function<void()> stay, std::function<void()> leave, int levelId,
+  static constexpr const char* kPath = DessertRushFailUIView::AssetPath4UIWindow;
+  DessertRushFailUIController() = default;
+  DessertRushFailUIController(const DessertRushFailUIController& other) : SeasonalRushFailBase(other) {}
+  static DessertRushFailUIController* Open(std::function<void()> actionOpenLastWindow,
+                                           std::function<void()> closeWarningCallback, const LevelCollection* lc,
                                            const std::string& failOrQuit);
+  static DessertRushFailUIController* Get();
   void PrivateAwake() override;
-  const RushStagesView& view() const { return view_; }
+  void UpdateRound();
+  void UpdateTime();
+  void OnStateRewardBoxClick(int index) override;
+  void OnHelpClick() override;
+  void CheckCard() override;
+  const DessertRushFailUIView& view() const { return view_; }
 
  private:
-  RushStagesView view_{RushStagesView::kExit};
-  void UpdateRound();
-  void OnGiftClick(int i);
+  void ExitBI(bool yes, int levelId) override;
   engine::Routine Timer();
-  std::function<void()> stay_;
-  std::function<void()> leave_;
-  int levelId_ = 0;
-  std::string failOrQuit_;
+  DessertRushFailUIView view_;
 };
 
-// The tip of the last stage of the last round, whose prize is the cards.
-class ColorRushTipRewardController : public RushWindow {
+// The tip of the last stage of the last round, whose prize is the cards; a
+// press outside its text back closes it.
+class ColorRushTipRewardController : public CloseWithTouchOutside {
  public:
-  static constexpr const char* kPath = "Activities/ColorRush/ColorRushTipReward";
+  static constexpr const char* kPath = ColorRushTipRewardView::AssetPath4UIWindow;
+  ColorRushTipRewardController() = default;
+  ColorRushTipRewardController(const ColorRushTipRewardController& other) : CloseWithTouchOutside(other) {}
   static ColorRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
-  const RushTipRewardView& view() const { return view_; }
+  engine::RectTransform* GetTouchCheckRect() override;
+  const ColorRushTipRewardView& view() const { return view_; }
+
+  engine::Ref<engine::Transform> TextBack;
 
  private:
-  RushTipRewardView view_{true};
+  ColorRushTipRewardView view_;
 };
 
-class DessertRushTipRewardController : public RushWindow {
+class DessertRushTipRewardController : public CloseWithTouchOutside {
  public:
-  static constexpr const char* kPath = "DessertRush/DessertRushTipReward";
+  static constexpr const char* kPath = DessertRushTipRewardView::AssetPath4UIWindow;
+  DessertRushTipRewardController() = default;
+  DessertRushTipRewardController(const DessertRushTipRewardController& other) : CloseWithTouchOutside(other) {}
   static DessertRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
-  const RushTipRewardView& view() const { return view_; }
+  engine::RectTransform* GetTouchCheckRect() override;
+  const DessertRushTipRewardView& view() const { return view_; }
+
+  engine::Ref<engine::Transform> TextBack;
 
  private:
-  RushTipRewardView view_{true};
+  DessertRushTipRewardView view_;
 };
 
 // The badge in the level-completed window: the stage picture and the streak
@@ -235,52 +302,74 @@ class DessertRushTipRewardController : public RushWindow {
 // badge's tap opens its main window. Null unless the rush runs.
 class ColorRushFloatingObjectController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/Activities/ColorRush/ColorRushFloatingObject";
+  static constexpr const char* kLayout = ColorRushFloatingObjectView::AssetPath;
+  ColorRushFloatingObjectController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  ColorRushFloatingObjectController(const ColorRushFloatingObjectController& other) : engine::Behaviour(other) {}
   static ColorRushFloatingObjectController* Create(engine::Transform* parent, int sortingOrder);
+  const ColorRushFloatingObjectView& view() const { return _view; }
 
  protected:
+  void Awake() override;
   void Start() override;
+
+ private:
+  ColorRushFloatingObjectView _view;
 };
 
 class DessertRushFloatingObjectController : public engine::Behaviour {
  public:
-  static constexpr const char* kLayout = "UI/DessertRush/DessertRushFloatingObject";
+  static constexpr const char* kLayout = DessertRushFloatingObjectView::AssetPath;
+  DessertRushFloatingObjectController() = default;
+  DessertRushFloatingObjectController(const DessertRushFloatingObjectController& other) : engine::Behaviour(other) {}
   static DessertRushFloatingObjectController* Create(engine::Transform* parent, int sortingOrder);
   void OnClick();
+  const DessertRushFloatingObjectView& view() const { return _view; }
 
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  DessertRushFloatingObjectView _view;
 };
 
 class ColorRushButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/Activities/ColorRush/ColorRushButton";
+  static constexpr const char* kLayout = ColorRushButtonView::AssetPath;
+  ColorRushButtonController() = default;
+  // A clone binds its own copy of the layout when it wakes.
+  ColorRushButtonController(const ColorRushButtonController& other) : MainUIScrollListButton(other) {}
   static ColorRushButtonController* Create(engine::Transform* parent);
   std::string Key() override;
+  void OnButtonClick();
+  // The timer text, or the button's removal once the event has nothing left to show.
+  void UpdateTime();
+  const ColorRushButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
-  void Update() override;
 
  private:
-  void UpdateTime();
-  float tick_ = 1.0f;
+  ColorRushButtonView _view;
 };
 
 class DessertRushButtonController : public MainUIScrollListButton {
  public:
-  static constexpr const char* kLayout = "UI/DessertRush/DessertRushButton";
+  static constexpr const char* kLayout = DessertRushButtonView::AssetPath;
+  DessertRushButtonController() = default;
+  DessertRushButtonController(const DessertRushButtonController& other) : MainUIScrollListButton(other) {}
   static DessertRushButtonController* Create(engine::Transform* parent);
   std::string Key() override;
+  void OnButtonClick();
+  void UpdateTime();
+  const DessertRushButtonView& view() const { return _view; }
 
  protected:
   void Awake() override;
-  void Update() override;
 
  private:
-  void UpdateTime();
-  float tick_ = 1.0f;
+  DessertRushButtonView _view;
 };
 
 }  // namespace Corvane

@@ -47,17 +47,18 @@ AlbumTypes TypesOf(const std::shared_ptr<const Config::GalleryActivityConfig>& c
           cfg->GalleryPuzzleType()};
 }
 
-// A funnel event naming `typeName`, with "own" when every card of the
-// phase's album is owned, "miss" when not, empty without the album.
-void AlbumGameEvent(BiEventRM9::GameEventType type, const char* typeName,
-                    const std::shared_ptr<const Config::GalleryActivityConfig>& cfg) {
+// A funnel event naming the event's type, with "own" when every card of the
+// phase's album is owned, "miss" when not, empty without the album. Each
+// phase reports its own album, so the bell album's event does not describe
+// the snow album.
+void AlbumGameEvent(int type, const std::shared_ptr<const Config::GalleryActivityConfig>& cfg) {
   std::string state;
   if (cfg) {
     auto* albums = GalleryActivityModelManager::Instance();
     if (auto album = albums->FindModel(cfg->ActivityType(), cfg->GalleryPuzzleType()))
       state = albums->MyCardsCount(album.get()) >= static_cast<int>(album->Cards().size()) ? "own" : "miss";
   }
-  RMBI::SendGameEvent(type, typeName, state);
+  RMBI::SendGameEvent(static_cast<BiEventRM9::GameEventType>(type), kXmasActivityTypeName, state);
 }
 
 template <class ConfigManager>
@@ -140,7 +141,7 @@ void XmasSnowActivityBI::ShowBuy(int cardId, bool enough) {
 }
 void XmasSnowActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
 void XmasSnowActivityBI::Share() {
-  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, std::to_string(Snow().MyCardsCount()));
+  SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, SnowOwned());
 }
 void XmasSnowActivityBI::ShowShortage(int cardId) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
@@ -193,6 +194,8 @@ void XmasBellActivityBI::ShowShortage(int cardId) {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_REDEEM_SHORTAGE, false, std::to_string(cardId));
 }
 void XmasBellActivityBI::PopFinalReward() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_FINAL_REWARD, true); }
+void XmasBellActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false); }
+void XmasBellActivityBI::Share() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE, false, BellOwned()); }
 void XmasBellActivityBI::SaveCard(int cardId, bool isReward) {
   SendCard(Bell().Config(), TypesOf(Bell().GalleryActivityConfig), cardId, isReward);
 }
@@ -214,22 +217,20 @@ bool RouteXmasCard(const std::string& cardActivityType, int puzzleType, int card
 }
 
 void XmasSnowActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, XmasSnowActivityModel::kTypeName);
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, kXmasActivityTypeName);
 }
-void XmasSnowActivityBI::ViewCards() {
-  AlbumGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, XmasSnowActivityModel::kTypeName, Snow().GalleryActivityConfig);
-}
-void XmasSnowActivityBI::ShareGallery() {
-  AlbumGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD, XmasSnowActivityModel::kTypeName, Snow().GalleryActivityConfig);
+void XmasSnowActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
+void XmasSnowActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
+void XmasSnowActivityBI::GalleryCards(int gameEventType) {
+  AlbumGameEvent(gameEventType, Snow().GalleryActivityConfig);
 }
 void XmasBellActivityBI::OpenGallery() {
-  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, XmasBellActivityModel::kTypeName);
+  RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY, kXmasActivityTypeName);
 }
-void XmasBellActivityBI::ViewCards() {
-  AlbumGameEvent(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD, XmasBellActivityModel::kTypeName, Bell().GalleryActivityConfig);
-}
-void XmasBellActivityBI::ShareGallery() {
-  AlbumGameEvent(BiEventRM9::GAME_EVENT_SHARE_CARD, XmasBellActivityModel::kTypeName, Bell().GalleryActivityConfig);
+void XmasBellActivityBI::ViewCards() { GalleryCards(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD); }
+void XmasBellActivityBI::ShareGallery() { GalleryCards(BiEventRM9::GAME_EVENT_SHARE_CARD); }
+void XmasBellActivityBI::GalleryCards(int gameEventType) {
+  AlbumGameEvent(gameEventType, Bell().GalleryActivityConfig);
 }
 
 }  // namespace Corvane

@@ -9,6 +9,10 @@
 
 namespace Corvane {
 
+// The event's own type (22), which the album funnel events name.
+inline constexpr int kXmasActivityType = 22;
+inline constexpr const char* kXmasActivityTypeName = "OPS_EVENT_TYPE_XMAS";
+
 class XmasSnowActivityBI {
  public:
   static constexpr int kEventType = 16;
@@ -29,11 +33,12 @@ class XmasSnowActivityBI {
   static void ShowShortage(int cardId);
   static void Share();
   static void ShowHelp();
-  // The album funnel events of the snow album: its type's name, and
-  // "own"/"miss" of the phase's album.
+  // The album funnel events: the event's type name, and "own"/"miss" of the
+  // phase's own album (empty without it).
   static void OpenGallery();
   static void ViewCards();
   static void ShareGallery();
+  static void GalleryCards(int gameEventType);
 
   static void SaveCard(int cardId, bool isReward);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);
@@ -59,10 +64,13 @@ class XmasBellActivityBI {
   static void ShowBuy(int cardId, bool enough);
   static void ShowShortage(int cardId);
   static void PopFinalReward();
+  static void ShowHelp();
+  static void Share();
   // The album funnel events of the bell album, as the snow album's.
   static void OpenGallery();
   static void ViewCards();
   static void ShareGallery();
+  static void GalleryCards(int gameEventType);
 
   static void SaveCard(int cardId, bool isReward);
   static RMBI::ItemChangeReasonArgs RedeemCardItemChangeReason(int cardId);

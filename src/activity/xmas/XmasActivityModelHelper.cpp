@@ -10,6 +10,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/xmas/XmasActivityBI.h"
 #include "activity/xmas/XmasBellActivityModel.h"
+#include "activity/xmas/XmasLobby.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
@@ -203,6 +204,11 @@ bool XmasActivityModelHelper::NothingHappenedInRewardTime() {
   if (state != S::RewardSnow && state != S::RewardBell) return false;
   auto r = Snow().GetStorage();
   return !r || !r->OpenedWindow();
+}
+
+XmasButtonController* XmasActivityModelHelper::CreateButton(engine::Transform* parent) {
+  if (CurrentState() == S::None || NothingHappenedInRewardTime()) return nullptr;
+  return XmasButtonController::CreateButton(parent);
 }
 
 void XmasActivityModelHelper::OnSnowCompleted() {

@@ -16,9 +16,14 @@ namespace Corvane::Config {
 class GalleryActivityConfig;
 }
 
+namespace engine {
+class Transform;
+}
+
 namespace Corvane {
 
 class ActivityConfig;
+class XmasButtonController;
 class LevelCollection;
 class ActivityStage;
 
@@ -61,6 +66,9 @@ class XmasActivityModelHelper {
   static constexpr const char* kNoticeCheck = "CheckXmasNotice";
   static constexpr const char* kGuideCheck = "CheckXmasButtonGuide";
   static bool NothingHappenedInRewardTime();
+  // The entry button under `parent`; none in state None or when nothing
+  // happened before the reward time.
+  static XmasButtonController* CreateButton(engine::Transform* parent);
 
   static void OnSnowCompleted();
   static void EnterBellActivity();

@@ -13,6 +13,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/scenes/SceneParms.h"
+#include "config/LocalizationManager.h"
 #include "economy/WorldGuideData.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/currency/EnergyModel.h"
@@ -32,8 +33,11 @@
 #include "sdk/Utils.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/NoticeController.h"
+#include "ui/widgets/HideWithTouchOutside.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/ClientMgr.h"
+#include "world/UiLoadingController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasSceneController, XmasSceneController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasMainUI2Controller, XmasMainUI2Controller);
@@ -44,6 +48,10 @@ namespace Corvane {
 namespace {
 
 XmasBellActivityModel& Bell() { return *XmasBellActivityModel::Instance(); }
+
+void PlayState(engine::Animator* animator, const char* state) {
+  if (animator && animator->HasState(state)) animator->Play(state, 0.0f);
+}
 
 }  // namespace
 
@@ -82,12 +90,30 @@ void XmasSceneController::PrivateAwake() {
     });
     decorations_[id] = std::move(decoration);
   }
+  Hook(view_.BackgroundButton.Get(), [self = engine::Ref<XmasSceneController>(this)] {
+    if (self) self->OnBackgrouandClick();
+  });
+}
+
+void XmasSceneController::OnBackgrouandClick() {
+  if (auto* main = XmasMainUI2Controller::GetWindow()) main->CloseAllTips();
+}
+
+void XmasSceneController::OnPointerDown(engine::PointerEventData& e) {
+  if (auto* main = XmasMainUI2Controller::GetWindow()) main->OnPointerDown(e);
 }
 
 void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
   engine::Ref<XmasSceneController> self = this;
   Listen("XMAS_DECORATION_UNLOCK_STATE_CHANGED", [self](BaseEvent& e) {
-    if (self) self->UpdateDecorationWithId(static_cast<XmasDecorationUnlockStateChangedEvent&>(e).DecorationId);
+    auto* changed = dynamic_cast<XmasDecorationUnlockStateChangedEvent*>(&e);
+    if (!self || !changed) return;
+    self->UpdateDecorationWithId(changed->DecorationId);
+    // The first build's animation, whether bought with bells or with diamonds.
+    if (!changed->Unlocked) return;
+    if (const XmasDecorationView* d = self->Decoration(changed->DecorationId))
+      if (engine::Animator* animator = d->BuildingAnimator.Get(); animator && animator->HasState(kFirstBuildClip))
+        animator->Play(kFirstBuildClip, 0.0f);
   });
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
     if (self) self->RefreshDecorationsState();
@@ -253,6 +279,8 @@ void XmasMainUI2Controller::PrivateAwake() {
   });
   Hook(view_.BackButton.Get(), [] {
     AudioManager::PlaySound("sfx_button_s");
+    // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
+    UiLoadingController::SetLoadingPrefab("", true);
     ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
   });
   Hook(view_.ConfirmBuildButton.Get(), [self] {
@@ -262,7 +290,15 @@ void XmasMainUI2Controller::PrivateAwake() {
     if (self) self->SwitchToLevelMode();
   });
   ShowNode(view_.EnergyInfinite.Get(), false);
-  Hook(view_.EnergyButton.Get(), [] { UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::PopupTip); });
+  Hook(view_.EnergyButton.Get(), [] {
+    if (EnergyModel::Instance()->IsEnergyFull()) {
+      NoticeUIData data;
+      data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_energy_full_and_no_need_buy_text");
+      CommonUtils::OpenCommonConfirmWindow(std::move(data));
+      return;
+    }
+    UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::Normal);
+  });
   for (int i = 0; i < kStageCells; ++i)
     Hook(view_.GiftCells[static_cast<size_t>(i)].Button.Get(), [self, i] {
       if (self) self->OnClickStage(i);
@@ -292,12 +328,16 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   Listen("DIAMOND_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
     if (!self || !changed) return;
-    if (changed->ChangedNumber > 0) AudioManager::PlaySound("sfx_gain_diamond");
+    if (changed->ChangedNumber > 0) {
+      PlayState(self->view_.DiamondsAnimator.Get(), kBarGainClip);
+      AudioManager::PlaySound("sfx_gain_diamond");
+    }
     SetTextOf(self->view_.DiamondsText.Get(), std::to_string(changed->CurrentNumber));
   });
   Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
     if (!self || !changed || changed->IsEnergyUnlimited) return;
+    if (changed->ChangedNumber > 0) PlayState(self->view_.EnergyAnimator.Get(), kBarGainClip);
     if (changed->CurrentNumber >= 1)
       SetTextOf(self->view_.EnergyText.Get(), std::to_string(changed->CurrentNumber) + "/" +
                                                   std::to_string(EnergyModel::Instance()->MaxEnergy()));
@@ -310,6 +350,15 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   SwitchToLevelMode();
   RefreshEnergy();
   CheckActivityState();
+}
+
+void XmasMainUI2Controller::OnPointerDown(engine::PointerEventData& e) {
+  for (int i = 0; i < kStageCells; ++i) {
+    engine::GameObject* tip = view_.GiftCells[static_cast<size_t>(i)].Tip.Get();
+    if (!tip || !tip->ActiveSelf()) continue;
+    auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform());
+    if (!rect || IsTouchOutsideRect(rect, e.position)) ShowNode(tip, false);
+  }
 }
 
 void XmasMainUI2Controller::Update() {
@@ -352,6 +401,11 @@ void XmasMainUI2Controller::Refresh() {
   for (const auto& stage : Bell().Config().Stages())
     if (stage) need = stage->NeedCard();
   SetTextOf(view_.ProgressText.Get(), std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
+  if (engine::Slider* slider = view_.ProgressSlider.Get()) {
+    const int cards = Bell().MyCardsCount();
+    const size_t decorations = Bell().Config().XmasDecorationConfigs().size();
+    slider->SetValue(cards < 1 || decorations == 0 ? 0.0f : static_cast<float>(cards) / static_cast<float>(decorations));
+  }
   ShowNode(view_.StageGroup.Get(), !Bell().AllStagesClaimed());
   stages_.Refresh();
 }
@@ -361,6 +415,8 @@ void XmasMainUI2Controller::CloseAllTips() { stages_.CloseAllTips(); }
 void XmasMainUI2Controller::OnClickStage(int index) { stages_.OnClick(index); }
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
+  if (mode_ != UIMode::Build) PlayState(view_.Animator.Get(), kBuildClip);
+  mode_ = UIMode::Build;
   CloseAllTips();
   building_ = decorationId;
   const int price = Bell().DecorationPrice(decorationId);
@@ -372,14 +428,37 @@ void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
   ShowNode(view_.BuildPanel.Get(), true);
   ShowNode(view_.BottomGroup.Get(), false);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);
+  if (Bell().IsGuideBuilding(decorationId)) StartBuildGuide();
+}
+
+void XmasMainUI2Controller::StartBuildGuide() {
+  StartRoutine([](engine::Ref<XmasMainUI2Controller> me) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (!me || me->mode_ != UIMode::Build) co_return;
+    engine::Button* confirm = me->view_.ConfirmBuildButton.Get();
+    if (!confirm) co_return;
+    WorldGuideData data;
+    data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding);
+    data.target = confirm->gameObject();
+    data.hasCircle = true;
+    data.subStep = 2;
+    data.tutorialId = kBuildGuideTutorial;
+    data.isSave = true;
+    data.callbackInside = [me] {
+      if (me) me->OnConfirmBuild();
+    };
+    WorldGuideManager::Instance()->TryShowGuide(data, false);
+  }(this));
 }
 
 void XmasMainUI2Controller::SwitchToLevelMode() {
+  if (mode_ != UIMode::Level && mode_ != UIMode::None) PlayState(view_.Animator.Get(), kLevelClip);
+  mode_ = UIMode::Level;
   CloseAllTips();
   building_ = 0;
   ShowNode(view_.BuildPanel.Get(), false);
   ShowNode(view_.BottomGroup.Get(), true);
-  if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->RefreshDecorationsState();
+  if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToNormalMode();
   Refresh();
   CheckClaimStages();
 }
@@ -398,6 +477,7 @@ void XmasMainUI2Controller::OnConfirmBuild() {
     return;
   }
   SwitchToLevelMode();
+  AudioManager::PlaySound("sfx_bell_use");
 }
 
 void XmasMainUI2Controller::OnPlayClick() {

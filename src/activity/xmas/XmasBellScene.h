@@ -12,14 +12,16 @@
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
 #include "engine/Object.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
 
 namespace Corvane {
 
-class XmasSceneController : public XmasWindowBase {
+class XmasSceneController : public XmasWindowBase, public engine::PointerDownHandler {
  public:
   static constexpr const char* kName = "XmasScene";
   static constexpr const char* kFlashShader = "UI/UIAutoFlash";
+  static constexpr const char* kFirstBuildClip = "first_confirm";
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -28,8 +30,14 @@ class XmasSceneController : public XmasWindowBase {
   // Previews one decoration for building: its picture flashes until the
   // next redraw of that decoration.
   void SwitchToBuildMode(int decorationId);
+  // Every decoration drawn as the model has it again (ends the preview).
+  void SwitchToNormalMode() { RefreshDecorationsState(); }
   void Update() override;
   void OnBuildClick(int decorationId);
+  // The scene's background tapped: the main window's reward tips close.
+  void OnBackgrouandClick();
+  // Presses on the scene reach the main window's tip hiding too.
+  void OnPointerDown(engine::PointerEventData& e) override;
   // The picture flashing in build mode, or null.
   engine::Image* FlashingImage() const { return flashing_.Get(); }
   // The built tree's magnifier: the finished scene's picture.
@@ -68,8 +76,13 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
   XmasSceneCompleteShow2View view_;
 };
 
-class XmasMainUI2Controller : public XmasWindowBase {
+class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownHandler {
  public:
+  enum class UIMode { None = 0, Level = 1, Build = 2 };
+  static constexpr const char* kBuildClip = "XmasMainUI2_Build";
+  static constexpr const char* kLevelClip = "XmasMainUI2_Build_Level";
+  static constexpr const char* kBarGainClip = "XmasTopEnergyUI_energy";
+  static constexpr int kBuildGuideTutorial = 40005;
   static constexpr const char* kName = "XmasMainUI2";
   static XmasMainUI2Controller* Open();
   static XmasMainUI2Controller* GetWindow();
@@ -95,7 +108,10 @@ class XmasMainUI2Controller : public XmasWindowBase {
   // stages have no box.
   void OnClickStage(int index);
   void CloseAllTips();
+  // A press outside a shown tip closes that tip.
+  void OnPointerDown(engine::PointerEventData& e) override;
   bool TipShown(int index) const;
+  UIMode UIModeState() const { return mode_; }
   static constexpr int kStageCells = XmasGiftCellsView::kGiftCells;
   int BuildingId() const { return building_; }
   const XmasStageCells& StageCells() const { return stages_; }
@@ -104,7 +120,10 @@ class XmasMainUI2Controller : public XmasWindowBase {
  private:
   XmasMainUI2View view_;
   XmasStageCells stages_;
+  // 0.3 s later, the guide's second step on the confirm button (saved).
+  void StartBuildGuide();
   int building_ = 0;
+  UIMode mode_ = UIMode::None;
   bool unlimitedEnergy_ = false;
   float stateTimer_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "activity/xmas/XmasConfig.h"
 
+#include <cstddef>
+#include <optional>
+
 #include "activity/level/ActivityLevelConfig.h"
 #include "config/ConfigRecord.h"
 #include "config/MapConfig.h"
@@ -104,9 +107,12 @@ void XmasBellLevelConfigManager::InitConfigs() {
     engine::Debug::LogError(std::string("XmasBellLevelConfigManager ") + kLevelsPath + " error!");
     return;
   }
-  if (!levels_.InitConfigs(*levels)) return;
+  const Config::Json levelsRoot = Config::Json::parse(*levels, nullptr, false);
+  if (!levels_.InitConfigsFromJson(levelsRoot)) return;
+  if (const Config::Json* timeline = Config::Member(levelsRoot, "timeline"))
+    engine::Debug::Log("XmasBellLevelConfigManager timeline " + timeline->dump());
   // The level file may carry texts of its own ("i18n"), as the other event maps' files do.
-  if (auto i18n = Config::ReadTable<Config::AddedI18nConfig>(Config::Json::parse(*levels, nullptr, false), "i18n"))
+  if (auto i18n = Config::ReadTable<Config::AddedI18nConfig>(levelsRoot, "i18n"))
     ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*i18n);
   auto set = std::make_shared<MapConfigSet>();
   set->InitConfigs(MapId, "");
@@ -132,6 +138,43 @@ void XmasBellLevelConfigManager::InitConfigs() {
       worldMap_ = row;
       break;
     }
+}
+
+namespace {
+
+// Position id - 1 when its row has the id, else the first row with the id,
+// else position id - 1 when it exists; null (-1) when none.
+template <class Rows, class IdOf>
+std::ptrdiff_t InLevelOrder(const Rows& rows, int id, IdOf idOf) {
+  const bool hasSlot = id >= 1 && static_cast<size_t>(id) <= rows.size();
+  if (hasSlot && idOf(rows[id - 1]) == std::optional<int>(id)) return id - 1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (idOf(rows[i]) == std::optional<int>(id)) return static_cast<std::ptrdiff_t>(i);
+  return hasSlot ? id - 1 : -1;
+}
+
+}  // namespace
+
+std::shared_ptr<Config::TimelineConfig> XmasBellLevelConfigManager::GetTimeLineConfigByActivityLevelId(
+    int activityLevelId) const {
+  const auto& rows = levels_.TimelineConfigs();
+  const std::ptrdiff_t at = InLevelOrder(rows, activityLevelId, [](const auto& row) -> std::optional<int> {
+    if (!row) return std::nullopt;
+    return row->LevelId();
+  });
+  return at < 0 ? nullptr : rows[static_cast<size_t>(at)];
+}
+
+std::optional<std::map<std::string, int>> XmasBellLevelConfigManager::GetUpgradeConfigByActivityLevelId(
+    int activityLevelId) const {
+  const auto& rows = levels_.UpgradeConfigs();
+  const std::ptrdiff_t at = InLevelOrder(rows, activityLevelId, [](const auto& row) -> std::optional<int> {
+    auto it = row.find("activityLevelId");
+    if (it == row.end()) return std::nullopt;
+    return it->second;
+  });
+  if (at < 0) return std::nullopt;
+  return rows[static_cast<size_t>(at)];
 }
 
 std::shared_ptr<ActivityMilestoneConfig> XmasBellLevelConfigManager::GetMilestoneConfigByMilestoneId(

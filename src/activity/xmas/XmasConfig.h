@@ -113,12 +113,10 @@ class XmasBellLevelConfigManager {
   void InitConfigs();
 
   const Config::Rows<ActivityLevelConfig>& ActivityLevelConfigs() const { return levels_.ActivityLevelConfigs(); }
-  std::shared_ptr<Config::TimelineConfig> GetTimeLineConfigByActivityLevelId(int activityLevelId) const {
-    return levels_.GetTimeLineConfigByActivityLevelId(activityLevelId);
-  }
-  std::optional<std::map<std::string, int>> GetUpgradeConfigByActivityLevelId(int activityLevelId) const {
-    return levels_.GetUpgradeConfigByActivityLevelId(activityLevelId);
-  }
+  // The rows are kept in level order: the row at position id - 1 when it has
+  // the id, else the first with it, else (no row has it) the row at id - 1.
+  std::shared_ptr<Config::TimelineConfig> GetTimeLineConfigByActivityLevelId(int activityLevelId) const;
+  std::optional<std::map<std::string, int>> GetUpgradeConfigByActivityLevelId(int activityLevelId) const;
   bool IsLevelInConfig(int activityLevelId) const { return levels_.IsLevelInConfig(activityLevelId); }
   // The milestone row of an id: the row at position id - 1 when it has the
   // id, else the first with it; none (logged) when no row has it.

@@ -237,6 +237,8 @@ XmasLevelBoosts::XmasLevelBoosts(engine::Transform* node, const std::array<XmasL
     engine::Debug::LogError("XmasLevelBoosts: the layout has no boosts node");
     return;
   }
+  if (engine::Transform* title = node->Find("TitleText")) TitleText = title->gameObject()->GetComponent<engine::Text>();
+  if (!TitleText) engine::Debug::LogError("XmasLevelBoosts: the boosts node has no TitleText text");
   for (int i = 0; i < 4; ++i) {
     const XmasLevelBoostRefs& slot = slots[static_cast<size_t>(i)];
     Boosts.emplace_back(slot);

@@ -97,6 +97,8 @@ class XmasLevelBoosts {
   bool IsSelected(int id) const;
 
   engine::Ref<engine::Transform> transform;
+  // The panel's "TitleText", kept for the windows that name the panel.
+  engine::Ref<engine::Text> TitleText;
   std::vector<XmasLevelBoost> Boosts;
   std::vector<int> SelectedBoosts;
   std::vector<engine::Ref<engine::Button>> GuideButtons;

@@ -17,6 +17,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -60,10 +61,6 @@ bool Collects(const LevelCollection* lc, const Phase& phase) {
   return it != lc->IsCollectionActivity.end() && it->second;
 }
 
-engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
-  engine::GameObject* go = root ? root->Find(path) : nullptr;
-  return go ? go->GetComponent<engine::Text>() : nullptr;
-}
 
 }  // namespace
 
@@ -81,19 +78,24 @@ XmasGameUIController* XmasGameUIController::Create(LevelCollection* lc, engine::
   }
   UIRoot::LocalizePlainTexts(go);
   auto* counter = go->GetOrAddComponent<XmasGameUIController>();
-  counter->bell_ = bell;
-  counter->target_ = go->Find(bell ? "__Bell" : "__Snowflake");
+  counter->Bind(bell);
   return counter;
 }
 
 int XmasGameUIController::IconCount(int count) { return std::clamp(count, 2, 6); }
 
-void XmasGameUIController::Awake() {
-  quantity_ = TextAt(gameObject(), "__QuantityText");
-  if (quantity_) quantity_->SetText("0");
+void XmasGameUIController::Bind(bool bell) {
+  bell_ = bell;
+  // A missing child is logged with its path.
+  view_ = bell_ ? std::make_unique<XmasGameUI2View>() : std::make_unique<XmasGameUIView>();
+  view_->FindChildren(transform(), false);
+  if (engine::Text* quantity = view_->__QuantityTextTextMesh.Get()) quantity->SetText("0");
 }
 
-std::string XmasGameUIController::ShownCount() const { return quantity_ ? quantity_->text() : ""; }
+std::string XmasGameUIController::ShownCount() const {
+  engine::Text* quantity = view_ ? view_->__QuantityTextTextMesh.Get() : nullptr;
+  return quantity ? quantity->text() : "";
+}
 
 void XmasGameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
   if (!lc || !customer || !customer->Avatar || !customer->OrderController) return;
@@ -107,7 +109,8 @@ void XmasGameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
 }
 
 void XmasGameUIController::SetData(int count, engine::Vector2 srcPos) {
-  const engine::Vector3 dst3 = target_ ? target_->transform()->Position() : transform()->Position();
+  engine::Image* target = view_ ? view_->TargetImage.Get() : nullptr;
+  const engine::Vector3 dst3 = target ? target->transform()->Position() : transform()->Position();
   const engine::Vector2 dst{dst3.x, dst3.y};
   AudioManager::PlaySound(bell_ ? "sfx_bell_get" : "sfx_snow_get");
   const std::string path = "UI/" + PhaseOf(bell_).folder + (bell_ ? "/XmasFlyBell" : "/XmasFlySnowflake");
@@ -126,7 +129,8 @@ void XmasGameUIController::SetData(int count, engine::Vector2 srcPos) {
           if (!flying || !flying->ActiveSelf()) return;
           flying->SetActive(false);
           engine::Destroy(flying.Get());
-          if (self && self->quantity_) self->quantity_->SetText(std::to_string(count));
+          engine::Text* quantity = self && self->view_ ? self->view_->__QuantityTextTextMesh.Get() : nullptr;
+          if (quantity) quantity->SetText(std::to_string(count));
         });
   }
 }
@@ -135,6 +139,13 @@ void XmasGameUIController::SetData(int count, engine::Vector2 srcPos) {
 
 XmasFloatingObjectController* XmasFloatingObjectController::Create(engine::GameObject* parent, LevelCollection* lc,
                                                                    int sortingOrder, bool bell) {
+  // The panel's appear clip raises the count-up.
+  static const bool events = [] {
+    engine::AnimationEvents::Register<XmasFloatingObjectAnimator>("OnAnimationShowNumber",
+                                                                  &XmasFloatingObjectAnimator::OnAnimationShowNumber);
+    return true;
+  }();
+  (void)events;
   const Phase phase = PhaseOf(bell);
   if (!parent || !Collects(lc, phase)) return nullptr;
   engine::GameObject* go = engine::Resources::InstantiateLayout(
@@ -142,20 +153,22 @@ XmasFloatingObjectController* XmasFloatingObjectController::Create(engine::GameO
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* panel = go->GetOrAddComponent<XmasFloatingObjectController>();
-  if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  engine::Text* quantity = TextAt(go, "XmasFloatingObject/QuantityGroup/__QuantityText");
+  panel->view_ = bell ? std::make_unique<XmasFloatingObject2View>() : std::make_unique<XmasFloatingObjectView>();
+  XmasFloatingObjectView& view = *panel->view_;
+  view.FindChildren(go->transform(), true);  // a missing child is logged with its path
+  if (engine::Canvas* canvas = view.Canvas.Get()) canvas->sortingOrder = sortingOrder;
+  engine::Text* quantity = view.__QuantityTextTextMesh.Get();
   if (quantity) quantity->SetText("0");
-  if (engine::GameObject* body = go->Find("XmasFloatingObject"))
+  if (engine::GameObject* body = view.Body.Get())
     body->GetOrAddComponent<XmasFloatingObjectAnimator>()->Init(quantity, lc->GetCurrentActivityCount(phase.type));
   // The multiplier badge: snowflakes only, while the multiplier applies.
   auto& snow = *XmasSnowActivityModel::Instance();
   const bool doubled = !bell && snow.IsMultiSnowStarted() && snow.GetMultiSnow() > 1;
-  if (engine::GameObject* group = go->Find("XmasFloatingObject/__DoubleGroup")) {
+  if (engine::GameObject* group = view.__DoubleGroup.Get()) {
     group->SetActive(doubled);
-    if (auto* text = TextAt(group, "Image/__DoubleText")) text->SetText("x" + std::to_string(snow.GetMultiSnow()));
+    if (engine::Text* text = view.__DoubleTextTextMesh.Get()) text->SetText("x" + std::to_string(snow.GetMultiSnow()));
   }
-  engine::GameObject* tip = go->Find("XmasFloatingObject/TipButton");
-  if (auto* button = tip ? tip->GetComponent<engine::Button>() : nullptr) {
+  if (engine::Button* button = view.TipButtonButton.Get()) {
     engine::Ref<XmasFloatingObjectController> self = panel;
     button->onClick.Add([self] {
       if (self) self->OnClick();

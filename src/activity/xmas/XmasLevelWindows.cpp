@@ -1,5 +1,6 @@
 #include "activity/xmas/XmasLevelWindows.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/gallery/GalleryConfigManager.h"
+#include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -26,9 +29,11 @@
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "gallery/GalleryCardSprites.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/WorldGuideData.h"
 #include "guide/world/GuideStepEnum.h"
@@ -81,10 +86,20 @@ void XmasWindowBase::Listen(const std::string& name, std::function<void(BaseEven
   listeners_.emplace_back(name, EventDispatcher::Instance()->AddEventListener(name, std::move(fn)));
 }
 
-void XmasWindowBase::OnDestroy() {
+void XmasWindowBase::StopListening() {
   if (EventDispatcher::HasInstance())
     for (auto& [name, token] : listeners_) EventDispatcher::Instance()->RemoveEventListener(name, token);
   listeners_.clear();
+}
+
+void XmasWindowBase::OnCloseWindow(bool destroy) {
+  // Every window listens from its opening: a reopened window listens once.
+  StopListening();
+  UIWindow::OnCloseWindow(destroy);
+}
+
+void XmasWindowBase::OnDestroy() {
+  StopListening();
   UIWindow::OnDestroy();
 }
 
@@ -439,6 +454,8 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
       if (slots[j]) UpdateRewardCell(*slots[j], types[j], counts[j]);
     if (stage.RewardCard() >= 0 && j < slots.size() && slots[j]) {
       slots[j]->gameObject->SetActive(true);
+      const auto& album = bell ? Bell().GalleryActivityConfig : Snow().GalleryActivityConfig;
+      ShowStageCard(slots[j]->__ImageImage.Get(), album.get(), stage.RewardCard());
       if (slots[j]->__TextTextMesh) slots[j]->__TextTextMesh->SetText("1");
     }
   }
@@ -452,6 +469,23 @@ XmasRewardRewardView::XmasRewardRewardView() {
 
 bool XmasRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
+}
+
+void XmasRewardController::ShowStageCard(engine::Image* image, const Config::GalleryActivityConfig* album, int cardId) {
+  if (!image) return;
+  const auto& cards = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+  const auto it = cards.find(cardId);
+  if (!album || it == cards.end() || !it->second) {
+    engine::Debug::LogError("Xmas stage reward: no album picture for card " + std::to_string(cardId));
+    return;
+  }
+  image->SetSprite(GalleryActivityRes::CardSprite(*album, it->second->ImageName()));
+  const auto& sprite = image->sprite();
+  if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
+  // Native size, then fitted uniformly into the slot's 81 x 61 box.
+  image->SetNativeSize();
+  const float scale = std::min(81.0f / sprite->size.x, 61.0f / sprite->size.y);
+  image->transform()->SetLocalScale({scale, scale, 1});
 }
 
 void XmasRewardController::UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt) {

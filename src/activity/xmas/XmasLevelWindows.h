@@ -32,9 +32,16 @@ class GameObject;
 
 namespace Corvane {
 
+namespace Config {
+class GalleryActivityConfig;
+}
+
 class LevelCollection;
 
 class XmasWindowBase : public UIWindow {
+ public:
+  void OnCloseWindow(bool destroy = false) override;
+
  protected:
   void OnDestroy() override;
   void Listen(const std::string& name, std::function<void(BaseEvent&)> fn);
@@ -55,6 +62,7 @@ class XmasWindowBase : public UIWindow {
   engine::Ref<engine::Transform> panel_;
 
  private:
+  void StopListening();
   std::vector<std::pair<std::string, uint64_t>> listeners_;
 };
 
@@ -139,6 +147,8 @@ class XmasRewardRewardView : public CodeGenView {
 class XmasRewardController : public XmasWindowBase {
  public:
   static constexpr int kSlotCount = XmasRewardView::kSlots;
+  // The stage's card from the phase's album at native size, fitted into 81 x 61.
+  static void ShowStageCard(engine::Image* image, const Config::GalleryActivityConfig* album, int cardId);
   // A reward in one slot: its picture from the common atlas and its amount;
   // an id of no reward row leaves the slot hidden.
   static void UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt);

@@ -13,7 +13,6 @@
 #include "gallery/GalleryEvents.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/GameEvents.h"
-#include "app/RedPointCenter.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -39,6 +38,7 @@
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/RedPointController.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/map/RestaurantUtils.h"
 
@@ -61,6 +61,10 @@ void Show(engine::GameObject* go, bool on) {
   if (go && go->ActiveSelf() != on) go->SetActive(on);
 }
 
+void ShowPart(engine::Component* part, bool on) {
+  if (part) Show(part->gameObject(), on);
+}
+
 void WireButton(engine::GameObject* go, std::function<void()> fn) {
   if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) button->onClick.Add(std::move(fn));
 }
@@ -69,10 +73,27 @@ void WireButton(engine::GameObject* go, std::function<void()> fn) {
 
 // ---- entry button ------------------------------------------------------------------------------
 
+XmasButtonView::XmasButtonView() {
+  Bind("", RectTransform);
+  Bind("XmasButton", XmasButtonTransform);
+  Bind("XmasButton", XmasButtonButton);
+  Bind("XmasButton/__Image1", __Image1Transform);
+  Bind("XmasButton/__Image1", __Image1RectTransform);
+  Bind("XmasButton/__Image1", __Image1Image);
+  Bind("XmasButton/__Image2", __Image2Transform);
+  Bind("XmasButton/__Image2", __Image2RectTransform);
+  Bind("XmasButton/__Image2", __Image2Image);
+  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextTransform);
+  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextRectTransform);
+  Bind("XmasButton/TimerGroup/__TimerText ", __TimerTextTextMesh);
+  Bind("XmasButton/__Reminder", __ReminderTransform);
+  Bind("XmasButton/__Reminder", __ReminderRectTransform);
+}
+
+bool XmasButtonView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+
 XmasButtonController* XmasButtonController::CreateButton(engine::Transform* parent) {
-  if (!parent || XmasActivityModelHelper::CurrentState() == S::None ||
-      XmasActivityModelHelper::NothingHappenedInRewardTime())
-    return nullptr;
+  if (!parent) return nullptr;
   engine::GameObject* go =
       engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/" + kName, parent->gameObject());
   if (!go) {
@@ -100,15 +121,21 @@ bool XmasButtonController::CheckButtonGuides() {
 
 void XmasButtonController::Awake() {
   LiveButton() = this;
-  Show(gameObject()->Find("XmasButton/__Image1"), false);
-  Show(gameObject()->Find("XmasButton/__Image2"), false);
+  view_.FindChildren(transform(), true);
+  ShowPart(view_.__Image1Image.Get(), false);
+  ShowPart(view_.__Image2Image.Get(), false);
   engine::Ref<XmasButtonController> self = this;
   auto click = [self] {
     if (self) self->OnClick();
   };
+  // The layout's root is a button too: a tap on either opens the phase.
   WireButton(gameObject(), click);
-  WireButton(gameObject()->Find("XmasButton"), click);
+  if (view_.XmasButtonButton) view_.XmasButtonButton->onClick.Add(click);
   Refresh();
+  if (engine::Transform* reminder = view_.__ReminderTransform.Get()) {
+    reminder->gameObject()->SetActive(true);
+    reminder->gameObject()->GetOrAddComponent<RedPointController>()->SetData(kReminderKey);
+  }
 }
 
 void XmasButtonController::Start() {
@@ -129,13 +156,11 @@ void XmasButtonController::Update() {
     timer_ = 1;
     Refresh();
   }
-  Show(gameObject()->Find("XmasButton/__Reminder"), RedPointCenter::Instance()->Get("xmasbutton") > 0);
 }
 
 void XmasButtonController::Refresh() {
   const S state = XmasActivityModelHelper::CurrentState();
-  if (engine::GameObject* t = gameObject()->Find("XmasButton/TimerGroup/__TimerText"))
-    if (auto* text = t->GetComponent<engine::Text>()) text->SetText(XmasActivityModelHelper::GetLeftTimeStr());
+  if (engine::Text* text = view_.__TimerTextTextMesh.Get()) text->SetText(XmasActivityModelHelper::GetLeftTimeStr());
   const bool bell = state == S::Bell || state == S::RewardBell;
   if (!shown_ || bell != bellLook_) {
     if (bell) XmasBellActivityBI::ShowButton();
@@ -143,8 +168,8 @@ void XmasButtonController::Refresh() {
   }
   shown_ = true;
   bellLook_ = bell;
-  Show(gameObject()->Find("XmasButton/__Image2"), bell);
-  Show(gameObject()->Find("XmasButton/__Image1"), !bell);
+  ShowPart(view_.__Image2Image.Get(), bell);
+  ShowPart(view_.__Image1Image.Get(), !bell);
 }
 
 bool XmasButtonController::TryShowSnowGuide() {
@@ -357,6 +382,8 @@ void XmasMainUITipRewardController::Init(const ActivityStage& stage) {
     UpdateRewardTips(static_cast<int>(i), types[i], counts[i]);
   if (stage.RewardCard() >= 0 && i < view_.Slots.size() && view_.Slots[i]) {
     Show(view_.Slots[i].Get(), true);
+    // The card's picture comes from the snow album for either phase's stage.
+    XmasRewardController::ShowStageCard(view_.SlotImages[i].Get(), Snow().GalleryActivityConfig.get(), stage.RewardCard());
     if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText("1");
   }
 }
@@ -370,7 +397,7 @@ void XmasMainUITipRewardController::UpdateRewardTips(int index, int rewardId, in
   if (!row) return;
   Show(slot, true);
   if (engine::Image* img = view_.SlotImages[i].Get(); img && !row->Image().empty())
-    img->SetSprite("UICommon/UICommon", row->Image());
+    if (img->SetSprite("UICommon/UICommon", row->Image())) img->SetNativeSize();
   if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
 }
 
@@ -568,7 +595,7 @@ void XmasHelpController::OnCloseClick() {
 
 void InstallXmasLobby() {
   ActivityButtonListController::RegisterButton(kSlot, [](engine::Transform* list) -> engine::Component* {
-    return XmasButtonController::CreateButton(list);
+    return XmasActivityModelHelper::CreateButton(list);
   });
   // The lobby pop-up queue: the button's guide, then the daily and the
   // multiplier notice.

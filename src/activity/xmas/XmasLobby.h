@@ -64,10 +64,41 @@ class XmasMainUICellController : public engine::Behaviour {
   int listener_ = 0;
 };
 
+// "Xmas/UI/XmasButton": the button, its snow and bell pictures, the time
+// left and the red dot.
+class XmasButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasButton";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasButton";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> XmasButtonTransform;
+  engine::Ref<engine::Button> XmasButtonButton;
+  engine::Ref<engine::Transform> __Image1Transform;
+  engine::Ref<engine::RectTransform> __Image1RectTransform;
+  engine::Ref<engine::Image> __Image1Image;
+  engine::Ref<engine::Transform> __Image2Transform;
+  engine::Ref<engine::RectTransform> __Image2RectTransform;
+  engine::Ref<engine::Image> __Image2Image;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> __ReminderTransform;
+  engine::Ref<engine::RectTransform> __ReminderRectTransform;
+  XmasButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
 class XmasButtonController : public engine::Behaviour {
  public:
   static constexpr const char* kName = "XmasButton";
-  // Null in state None or when nothing happened before the reward time.
+  // The red-dot key of the button; the phase models set its children.
+  static constexpr const char* kReminderKey = "xmasbutton";
+  XmasButtonController() = default;
+  // A copy binds its own layout when it wakes.
+  XmasButtonController(const XmasButtonController& other) : engine::Behaviour(other) {}
+  // The button layout under `parent` with this controller (null parent or
+  // layout: none). XmasActivityModelHelper::CreateButton decides whether the
+  // lobby shows one.
   static XmasButtonController* CreateButton(engine::Transform* parent);
   void Awake() override;
   void Start() override;
@@ -85,9 +116,11 @@ class XmasButtonController : public engine::Behaviour {
   // The lobby's guide check: the snow guide, else the bell guide, at the
   // live button. False without a button.
   static bool CheckButtonGuides();
+  const XmasButtonView& view() const { return view_; }
 
  private:
   bool ScheduleGuide(int step, int tutorialId);
+  XmasButtonView view_;
   float timer_ = 0;
   bool bellLook_ = false;
   bool shown_ = false;

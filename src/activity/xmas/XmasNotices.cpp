@@ -36,6 +36,66 @@ std::string Localized(const char* key) { return LocalizationManager::Instance().
 
 }  // namespace
 
+// ---- views ----------------------------------------------------------------------------------
+
+XmasNoticeStageView::XmasNoticeStageView() {
+  Bind("", RectTransform);
+  Bind("__NormalState", __NormalStateTransform);
+  Bind("__NormalState", __NormalStateRectTransform);
+  Bind("__EnabledState", __EnabledStateTransform);
+  Bind("__EnabledState", __EnabledStateRectTransform);
+  Bind("__EnabledState", __EnabledStateAnimator);
+  Bind("__DisabledState", __DisabledStateTransform);
+  Bind("__DisabledState", __DisabledStateRectTransform);
+}
+
+bool XmasNoticeStageView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+XmasNoticeView::XmasNoticeView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", Panel);
+  Bind("ROOT", PanelImage);
+  Bind("ROOT/UI_TOP/CloseButton", CloseButton);
+  Bind("ROOT/TimerGroup/__TimerText", TimerText);
+  Bind("ROOT/BG/Image/**Stage1", StageTransform[0]);
+  Bind("ROOT/BG/Image/**Stage2", StageTransform[1]);
+  Bind("ROOT/BG/Image/__ToLine", ToLine);
+  Bind("ROOT/BG/Image/__ToLine", ToLineAnimator);
+  Bind("ROOT/BG/Image/__TimerTip", TimerTip);
+  Bind("ROOT/BG/Image/__TimerTip/ContentGroup/__DescriptionText", TimerTipDescription);
+  Bind("ROOT/BG/Image/__TimerTip/ContentGroup/__Text", TimerTipText);
+  Bind("ROOT/UI_TEXT/__Text1", Text1);
+  Bind("ROOT/UI_TEXT/__Text2", Text2);
+  Bind("ROOT/UI_BOTTOM/PlayButton", PlayButton);
+  Bind("ROOT/UI_BOTTOM/__DisabledButton", DisabledButton);
+}
+
+bool XmasNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  for (size_t i = 0; i < Stage.size(); ++i)
+    ok = (StageTransform[i] && Stage[i].FindChildren(StageTransform[i].Get(), false)) && ok;
+  return ok;
+}
+
+XmasDoubleRewardNoticeView::XmasDoubleRewardNoticeView() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", Panel);
+  Bind("ROOT", PanelImage);
+  Bind("ROOT/UI_BOTTOM/PlayButton", PlayButton);
+}
+
+bool XmasDoubleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
+// ---- notices --------------------------------------------------------------------------------
+
 XmasNoticeController* XmasNoticeController::Open(bool isAuto) {
   return UIManager::Instance()->OpenWindow<XmasNoticeController>(Snow().GetResFolder() + "/" + kName,
                                                                  UIWindowType::PopupTip, {std::any(isAuto)});
@@ -69,11 +129,11 @@ bool XmasNoticeController::Refresh() {
   const bool snowLook = activityType_ == static_cast<int>(ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);
   const bool waiting = activityState_ == State::SnowCompletedButBellNotStart;
   const bool snowTimer = activityState_ == State::Snow || activityState_ == State::SnowNotCompletedAndBellStart;
-  for (size_t stage = 0; stage < 2; ++stage) {
+  for (size_t stage = 0; stage < view_.Stage.size(); ++stage) {
     const bool lit = (stage == 0) == snowLook;
-    ShowNode(view_.StageEnabled[stage].Get(), lit);
-    ShowNode(view_.StageNormal[stage].Get(), lit);
-    ShowNode(view_.StageDisabled[stage].Get(), !lit);
+    ShowNode(view_.Stage[stage].__EnabledStateTransform.Get(), lit);
+    ShowNode(view_.Stage[stage].__NormalStateTransform.Get(), lit);
+    ShowNode(view_.Stage[stage].__DisabledStateTransform.Get(), !lit);
   }
   const bool bellTexts = activityState_ == State::Bell;
   SetTextOf(view_.Text1.Get(),

@@ -3,14 +3,85 @@
 // phases as two stages, the current one lit, play, or the countdown to the
 // bell phase) and the one-time notice that the snowflake multiplier began.
 // Both are PopupTip windows under the phase's resource folder.
+#include <array>
+
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasLevelWindows.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/CodeGenView.h"
 
 namespace Corvane {
+
+// One phase of the event notice ("**Stage1" snow, "**Stage2" bell): its
+// normal, lit and unlit looks. Bound by the notice, in place.
+class XmasNoticeStageView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __NormalStateTransform;
+  engine::Ref<engine::RectTransform> __NormalStateRectTransform;
+  engine::Ref<engine::Transform> __EnabledStateTransform;
+  engine::Ref<engine::RectTransform> __EnabledStateRectTransform;
+  engine::Ref<engine::Animator> __EnabledStateAnimator;
+  engine::Ref<engine::Transform> __DisabledStateTransform;
+  engine::Ref<engine::RectTransform> __DisabledStateRectTransform;
+  XmasNoticeStageView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// "Xmas/UI/XmasNotice": the two phases as two stages, the texts, the timer
+// tip, close and play.
+class XmasNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasNotice";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasNotice";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Image> PanelImage;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Text> TimerText;
+  // The snow stage at 0, the bell stage at 1.
+  std::array<engine::Ref<engine::Transform>, 2> StageTransform;
+  std::array<XmasNoticeStageView, 2> Stage;
+  engine::Ref<engine::GameObject> ToLine;
+  engine::Ref<engine::Animator> ToLineAnimator;
+  engine::Ref<engine::GameObject> TimerTip;
+  engine::Ref<engine::Text> TimerTipDescription;
+  engine::Ref<engine::Text> TimerTipText;
+  engine::Ref<engine::Text> Text1;
+  engine::Ref<engine::Text> Text2;
+  engine::Ref<engine::Button> PlayButton;
+  engine::Ref<engine::GameObject> DisabledButton;
+  XmasNoticeView();
+  // Binds the notice and then its two stages in place.
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
+
+// "Xmas/UI/XmasDoubleRewardNotice": the panel and play.
+class XmasDoubleRewardNoticeView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDoubleRewardNotice";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDoubleRewardNotice";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Image> PanelImage;
+  engine::Ref<engine::Button> PlayButton;
+  XmasDoubleRewardNoticeView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+};
 
 class XmasNoticeController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasNotice";
+  XmasNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  XmasNoticeController(const XmasNoticeController& other) : XmasWindowBase(other) {}
   static XmasNoticeController* Open(bool isAuto);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -32,6 +103,8 @@ class XmasNoticeController : public XmasWindowBase {
 class XmasDoubleRewardNoticeController : public XmasWindowBase {
  public:
   static constexpr const char* kName = "XmasDoubleRewardNotice";
+  XmasDoubleRewardNoticeController() = default;
+  XmasDoubleRewardNoticeController(const XmasDoubleRewardNoticeController& other) : XmasWindowBase(other) {}
   static XmasDoubleRewardNoticeController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;

@@ -4,37 +4,6 @@
 
 namespace Corvane {
 
-XmasNoticeView::XmasNoticeView() {
-  Bind("ROOT", Panel);
-  Bind("ROOT/UI_TOP/CloseButton", CloseButton);
-  Bind("ROOT/TimerGroup/__TimerText", TimerText);
-  for (int i = 0; i < 2; ++i) {
-    const std::string stage = "ROOT/BG/Image/**Stage" + std::to_string(i + 1) + "/";
-    Bind(stage + "__NormalState", StageNormal[i]);
-    Bind(stage + "__EnabledState", StageEnabled[i]);
-    Bind(stage + "__DisabledState", StageDisabled[i]);
-  }
-  Bind("ROOT/BG/Image/__ToLine", ToLine);
-  Bind("ROOT/BG/Image/__TimerTip", TimerTip);
-  Bind("ROOT/BG/Image/__TimerTip/ContentGroup/__DescriptionText", TimerTipDescription);
-  Bind("ROOT/BG/Image/__TimerTip/ContentGroup/__Text", TimerTipText);
-  Bind("ROOT/UI_TEXT/__Text1", Text1);
-  Bind("ROOT/UI_TEXT/__Text2", Text2);
-  Bind("ROOT/UI_BOTTOM/PlayButton", PlayButton);
-  Bind("ROOT/UI_BOTTOM/__DisabledButton", DisabledButton);
-}
-
-bool XmasNoticeView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
-
-XmasDoubleRewardNoticeView::XmasDoubleRewardNoticeView() {
-  Bind("ROOT", Panel);
-  Bind("ROOT/UI_BOTTOM/PlayButton", PlayButton);
-}
-
-bool XmasDoubleRewardNoticeView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 XmasPuzzleBuyView::XmasPuzzleBuyView() {
   Bind("ROOT", Panel);
   Bind("ROOT/__PuzzleContentGroup1", PuzzleContentGroup1);
@@ -256,11 +225,16 @@ XmasMainUI2View::XmasMainUI2View() {
   Bind("ROOT/ActivityUI/InsertVerticalGroup", SaleButtons);
   Bind("ROOT/HourlyBonus", HourlyBonus);
   Bind("ROOT/HourlyBonus/CakeBg/CandyButton/Cake", CakeIcon);
+  Bind("", Animator);
+  Bind("ROOT/TopGroup/Energy", EnergyAnimator);
+  Bind("ROOT/TopGroup/Diamonds", DiamondsAnimator);
+  Bind("ROOT/StageGroup/ProgressSlider", ProgressSlider);
 }
 
 XmasDecorationView::XmasDecorationView(bool tree) {
   Bind("BuildPointButton", BuildPointButton);
   Bind("BuildGroup", BuildGroup);
+  Bind("BuildGroup", BuildingAnimator);
   Bind("BuildGroup/BuildImage", BuildImage);
   if (!tree) return;
   Bind("ReadglassButton", ReadglassButton);

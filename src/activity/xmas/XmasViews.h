@@ -19,40 +19,6 @@
 
 namespace Corvane {
 
-// "Xmas/UI/XmasNotice": the two phases as two stages, the texts, the timer
-// tip, close and play.
-class XmasNoticeView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasNotice";
-  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasNotice";
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Button> CloseButton;
-  engine::Ref<engine::Text> TimerText;
-  // The snow stage at 0, the bell stage at 1.
-  std::array<engine::Ref<engine::GameObject>, 2> StageNormal, StageEnabled, StageDisabled;
-  engine::Ref<engine::GameObject> ToLine;
-  engine::Ref<engine::GameObject> TimerTip;
-  engine::Ref<engine::Text> TimerTipDescription;
-  engine::Ref<engine::Text> TimerTipText;
-  engine::Ref<engine::Text> Text1;
-  engine::Ref<engine::Text> Text2;
-  engine::Ref<engine::Button> PlayButton;
-  engine::Ref<engine::GameObject> DisabledButton;
-  XmasNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
-
-// "Xmas/UI/XmasDoubleRewardNotice": the panel and play.
-class XmasDoubleRewardNoticeView : public CodeGenView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDoubleRewardNotice";
-  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDoubleRewardNotice";
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Button> PlayButton;
-  XmasDoubleRewardNoticeView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-};
-
 // "Xmas/UI/XmasPuzzleBuy": the sixteen pieces (the owned card under, the
 // card for sale over), the mask, the price, share and album, the balance.
 class XmasPuzzleBuyView : public CodeGenView {
@@ -320,6 +286,8 @@ class XmasMainUI2View : public XmasGiftCellsView {
   engine::Ref<engine::Button> ConfirmBuildButton, CancelBuildButton;
   engine::Ref<engine::GameObject> SaleButtons, HourlyBonus;
   engine::Ref<engine::Image> CakeIcon;
+  engine::Ref<engine::Animator> Animator, EnergyAnimator, DiamondsAnimator;
+  engine::Ref<engine::Slider> ProgressSlider;
   XmasMainUI2View();
 };
 
@@ -330,7 +298,11 @@ class XmasSceneView : public CodeGenView {
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasScene";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasScene";
   engine::Ref<engine::Transform> Scene;
-  XmasSceneView() { Bind("ScrollView/Viewport/Content/Scene", Scene); }
+  engine::Ref<engine::Button> BackgroundButton;
+  XmasSceneView() {
+    Bind("ScrollView/Viewport/Content/Scene", Scene);
+    Bind("ScrollView/Viewport/Content/Scene/Background", BackgroundButton);
+  }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
@@ -340,6 +312,7 @@ class XmasDecorationView : public CodeGenView {
  public:
   engine::Ref<engine::Button> BuildPointButton;
   engine::Ref<engine::GameObject> BuildGroup;
+  engine::Ref<engine::Animator> BuildingAnimator;
   engine::Ref<engine::Image> BuildImage;
   engine::Ref<engine::Button> ReadglassButton;
   engine::Ref<engine::GameObject> Christmastree, Fireworks;
@@ -357,6 +330,66 @@ class XmasMainUITipRewardView : public CodeGenView {
   std::array<engine::Ref<engine::Text>, kSlots> SlotTexts;
   XmasMainUITipRewardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "Xmas/UI/XmasGameUI": the in-level snowflake counter: the icon the flying
+// items land on and the count. "XmasGameUI2" is the bell counter, the same
+// but for its "__Bell" icon.
+class XmasGameUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasGameUI";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasGameUI";
+  engine::Ref<engine::Image> TargetImage;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  XmasGameUIView() : XmasGameUIView("__Snowflake") {}
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+
+ protected:
+  explicit XmasGameUIView(const char* target) {
+    Bind(target, TargetImage);
+    Bind("__QuantityText", __QuantityTextTextMesh);
+  }
+};
+
+class XmasGameUI2View : public XmasGameUIView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasGameUI2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasGameUI2";
+  XmasGameUI2View() : XmasGameUIView("__Bell") {}
+};
+
+// "Xmas/UI/XmasFloatingObject": a level result's snowflake panel: its tip
+// button, the count and the multiplier badge. "XmasFloatingObject2" is the
+// bell panel, whose badge text sits directly under the badge.
+class XmasFloatingObjectView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasFloatingObject";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasFloatingObject";
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::GameObject> Body;
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<engine::GameObject> __DoubleGroup;
+  engine::Ref<engine::Text> __DoubleTextTextMesh;
+  XmasFloatingObjectView() : XmasFloatingObjectView("Image/__DoubleText") {}
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+
+ protected:
+  explicit XmasFloatingObjectView(const char* doubleText) {
+    Bind("", Canvas);
+    Bind("XmasFloatingObject", Body);
+    Bind("XmasFloatingObject/TipButton", TipButtonButton);
+    Bind("XmasFloatingObject/QuantityGroup/__QuantityText", __QuantityTextTextMesh);
+    Bind("XmasFloatingObject/__DoubleGroup", __DoubleGroup);
+    Bind(std::string("XmasFloatingObject/__DoubleGroup/") + doubleText, __DoubleTextTextMesh);
+  }
+};
+
+class XmasFloatingObject2View : public XmasFloatingObjectView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasFloatingObject2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasFloatingObject2";
+  XmasFloatingObject2View() : XmasFloatingObjectView("__DoubleText") {}
 };
 
 }  // namespace Corvane

@@ -98,8 +98,8 @@ std::pair<std::string, std::string> LastGameEvent(int type) {
   return last;
 }
 
-// The albums' funnel events come from their phase's sender: the phase's type
-// name, and own/miss of the phase's album.
+// The albums' funnel events come from their phase's sender: the event's type
+// name, and own/miss of the phase's own album.
 TEST_F(GalleryXmasAlbumTest, EachAlbumReportsItsFunnelEventsThroughItsPhase) {
   XmasSnowActivityModel::Instance()->GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(1025);
   XmasBellActivityModel::Instance()->GalleryActivityConfig = XmasActivityModelHelper::AlbumConfig(1026);
@@ -109,9 +109,9 @@ TEST_F(GalleryXmasAlbumTest, EachAlbumReportsItsFunnelEventsThroughItsPhase) {
     std::shared_ptr<GalleryActivityModel> album;
     const char* type;
     const char* state;
-  } cases[] = {{snow, "OPS_EVENT_TYPE_XMAS_SNOW", "miss"}, {bell, "OPS_EVENT_TYPE_XMAS_BELL", "own"}};
+  } cases[] = {{snow, "OPS_EVENT_TYPE_XMAS", "miss"}, {bell, "OPS_EVENT_TYPE_XMAS", "own"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(c.album == bell ? "bell" : "snow");
     auto* window = Open(*c.album);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(LastGameEvent(208).first, c.type) << "sent when the window is created";

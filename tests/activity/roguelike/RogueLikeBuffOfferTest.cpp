@@ -62,6 +62,26 @@ TEST_F(RogueLikeBuffOfferTest, TheRandomTypeRuleBorrowsAnotherGroupAndTracesIt) 
   EXPECT_NE(M().GetDebugInfo().find("randomtype : -1"), std::string::npos) << M().GetDebugInfo();
 }
 
+TEST_F(RogueLikeBuffOfferTest, TheGroupRuleBorrowsTheFirstGroupInTableOrder) {
+  // No buff of groups 1 or 3: slots 1 and 3 borrow the first group holding
+  // level 1, in the order the groups first appear (5 before 2).
+  Json buffs = SampleBuffs();
+  buffs["buff"] = Json::parse(R"([
+      {"Id": 10, "BuffLevel": 1, "BuffGroup": 5, "BuffType": 4, "BuffRandomType": 1, "BuffGroupWeight": 1, "BuffMaxNumber": -1},
+      {"Id": 11, "BuffLevel": 1, "BuffGroup": 2, "BuffType": 4, "BuffRandomType": 2, "BuffGroupWeight": 1, "BuffMaxNumber": -1},
+      {"Id": 12, "BuffLevel": 1, "BuffGroup": 2, "BuffType": 4, "BuffRandomType": 2, "BuffGroupWeight": 1, "BuffMaxNumber": -1}])");
+  buffs["levelbuff"][0]["GroupProbability"] = Json::array({1});
+  RogueLikeBuffConfigManager::Instance().InitConfigFromText(buffs.dump(), "test");
+  for (int seed = 1; seed <= 10; ++seed) {
+    engine::Random::InitState(seed);
+    M().RandomBuffs(2);
+    const auto offer = Offer();
+    ASSERT_EQ(offer.size(), 3u) << seed;
+    EXPECT_EQ(offer[0], 10) << seed;
+    EXPECT_EQ(Sorted(offer), (std::vector<int>{10, 11, 12})) << seed;
+  }
+}
+
 TEST_F(RogueLikeBuffOfferTest, ABuffIsTakenOnlyFromTheOfferAndTheLockedSlotWaitsForTheUnlock) {
   Record().RandomBuffs.Clear();
   for (int id : {1, 2, 3, 4}) Record().RandomBuffs.Add(id);

@@ -87,9 +87,13 @@ TEST_F(RogueLikeBuffRuntimeTest, AShieldAbsorbsAsManyFailuresAsItHasUses) {
   auto token = bus->AddEventListener(RogueLikeConsumeBuffEvent::kName, std::function<void(BaseEvent&)>(
                                                                            [&](BaseEvent&) { ++consumed; }));
   EXPECT_EQ(buffs.GetBuffLeftTotalTimesByType(BuffType::Shield), 2);
+  int actions = 0;
+  const std::function<void()> onConsumed = [&actions] { ++actions; };
+  EXPECT_TRUE(buffs.TryConsume(BuffType::Shield, onConsumed));
   EXPECT_TRUE(buffs.TryConsume(BuffType::Shield));
-  EXPECT_TRUE(buffs.TryConsume(BuffType::Shield));
-  EXPECT_FALSE(buffs.TryConsume(BuffType::Shield));
+  EXPECT_FALSE(buffs.TryConsume(BuffType::Shield, onConsumed));
+  // The action runs only for a use actually spent.
+  EXPECT_EQ(actions, 1);
   EXPECT_EQ(buffs.TryGetBuffByType<ShieldBuff>(BuffType::Shield)->ConsumedCount, 2);
   EXPECT_EQ(M().GetHaveBuffCount(1), 0);
   Step();

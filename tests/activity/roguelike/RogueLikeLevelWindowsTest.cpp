@@ -185,6 +185,22 @@ TEST_F(RogueLikeLevelWindowsTest, TheTipsPanelGivesPriceAndCookerBuffsOneCellPer
   tips->Init(&plain);
   EXPECT_FALSE(tips->IsCanShow());
   EXPECT_TRUE(tips->CellTexts().empty()) << "a new level starts from an empty panel";
+
+  // A copied cell keeps its controller and binds its own texts, not the original's.
+  auto* cell = RogueLikeGameUITipsCellController::Create(group->transform());
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->View().__NumTextText);
+  engine::GameObject* copy = engine::Instantiate(cell->gameObject(), group);
+  auto* copied = copy->GetComponent<RogueLikeGameUITipsCellController>();
+  ASSERT_NE(copied, nullptr) << "the cell controller is cloned";
+  auto* buffs = dynamic_cast<BuffManager*>(plain.BuffMgr.get());
+  ASSERT_TRUE(buffs && !buffs->ActivedBuffs().empty() && !buffs->ActivedBuffs().front().second.empty());
+  const BaseBuff* first = buffs->ActivedBuffs().front().second.front().second.get();
+  copied->Init({first}, static_cast<int>(first->Type()));
+  ASSERT_TRUE(copied->View().__NumTextText);
+  EXPECT_EQ(copied->View().__NumTextText->gameObject()->transform()->Parent(), copy->transform());
+  EXPECT_FALSE(copied->View().__NumTextText->text().empty());
+  EXPECT_TRUE(cell->View().__NumTextText->text().empty()) << "the original is untouched";
   engine::Destroy(group);
 }
 

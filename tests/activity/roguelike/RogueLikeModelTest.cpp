@@ -4,7 +4,9 @@
 
 #include "RogueLikeFixture.h"
 #include "app/SceneFsm.h"
+#include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "support/game/QueuedAnalytics.h"
 
 namespace rogueliketest {
 namespace rogue_like_model_test {
@@ -237,6 +239,44 @@ TEST_F(RogueLikeStageTest, ACouponDeliveredAfterTheEventEndsIsStillApplied) {
   shop.Id = 106;
   M().TryPopBuyGoldenCouponRewardUi(shop, "t-1");
   EXPECT_TRUE(Record().GoldenCouponState());
+}
+
+TEST_F(RogueLikeStageTest, ThePuzzlePurchaseOpensOnlyForAnEventWithAnAlbum) {
+  RogueLikeWindows::Instance().openGalleryBuy = [this] { windows.push_back("puzzle buy"); };
+  M().OpenGalleryBuyWindow();
+  EXPECT_TRUE(windows.empty()) << "the sample event has no album";
+  Json cfg = SampleConfig();
+  cfg["activitytype"][0]["ActivityGalleryType"] = "OPS_EVENT_TYPE_EASTER2022";
+  RogueLikeConfigManager::Instance().InitConfig(cfg.dump());
+  M().OpenGalleryBuyWindow();
+  EXPECT_EQ(windows, std::vector<std::string>{"puzzle buy"});
+}
+
+TEST_F(RogueLikeStageTest, ACouponPurchaseReportsOneSuccessAgainstRewardRow101) {
+  // The purchase report names reward row 101 (a diamond row) by its position.
+  auto& rewards = GameConfigManager::Instance()->RewardsConfigs;
+  if (!rewards) rewards.emplace();
+  auto diamonds = std::make_shared<Config::RewardsConfig>();
+  diamonds->Id = 101;
+  diamonds->Type = 1;
+  rewards->push_back(diamonds);
+  Config::ShopConfig shop;
+  shop.Id = 106;
+  const size_t before = testsupport::QueuedRm9Events().size();
+  M().TryPopBuyGoldenCouponRewardUi(shop, "coupon-9");
+  EXPECT_TRUE(Record().GoldenCouponState());
+  EXPECT_EQ(windows, std::vector<std::string>{"coupon"});
+  std::vector<BiEventRM9::MonetizationIAPEvent> successes;
+  const auto queued = testsupport::QueuedRm9Events();
+  for (size_t i = before; i < queued.size(); ++i)
+    if (queued[i].has_monetization_i_a_p_event() &&
+        queued[i].monetization_i_a_p_event().monetization_event_type() ==
+            BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS)
+      successes.push_back(queued[i].monetization_i_a_p_event());
+  ASSERT_EQ(successes.size(), 1u);
+  EXPECT_EQ(successes[0].transction_id(), "coupon-9");
+  EXPECT_EQ(successes[0].reward_amount(), 0);
+  EXPECT_EQ(successes[0].data3(), "101");
 }
 
 TEST_F(RogueLikeStageTest, LoopBoxesOpenOneAfterTheOtherWhileTheExperienceLasts) {

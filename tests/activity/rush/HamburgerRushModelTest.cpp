@@ -17,12 +17,18 @@
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "level/LevelStreakListener.h"
 #include "level/ui/LevelFailedUIController.h"
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageRushRecords.h"
+#include "config/WorldConfig.h"
+#include "storage/StorageCook.h"
+#include "ui/UIManager.h"
 #include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/WorldModel.h"
 #include "support/game/LevelWindowPendantRun.h"
 
 namespace Corvane {
@@ -147,6 +153,77 @@ TEST_F(HamburgerRushModelTest, StagesClaimOneAtATimeAndTheLastStageOfTheLastRoun
   EXPECT_EQ(Stored()->CardsInfo.Count(), 16);
 }
 
+// While some level lacks three stars every level counts but re-unlocked
+// ones; once none does, exactly the levels of the highest won level's map.
+TEST_F(HamburgerRushModelTest, TargetLevelsFollowTheStarsOfTheLoadedWorlds) {
+  auto row = std::make_shared<Config::WorldConfig>();
+  row->WorldId = 1;
+  auto& worlds = *WorldConfigManager::Instance();
+  const auto kept = worlds.WorldConfigs;
+  worlds.WorldConfigs = Config::Rows<Config::WorldConfig>{row};
+  ClientMgr::Instance()->EnterWorld(1);
+  worlds.WorldConfigs = kept;
+  auto world = ClientMgr::Instance()->GetWorldModel(1);
+  ASSERT_TRUE(world);
+  auto level = std::make_shared<LevelModel>(2);
+  world->Levels.push_back(level);
+  Cook().ReunlockLevelIds.Add("1011");
+  struct Case {
+    LevelState state;
+    int levelId;
+    bool target;
+  } cases[] = {
+      {LevelState::Star2, 2011, true},    // another map counts while stars are missing
+      {LevelState::Star2, 1012, true},
+      {LevelState::Star2, 1011, false},   // re-unlocked
+      {LevelState::Reunlock, 2011, false},  // every level done: only map 1 (max level 1012)
+      {LevelState::Star3, 1011, true},
+      {LevelState::Star3, 1099, true},
+      {LevelState::Star3, 2011, false},
+  };
+  for (const Case& c : cases) {
+    level->LevelState = c.state;
+    EXPECT_EQ(M()->IsHasStarInLevels(), c.state == LevelState::Star2);
+    EXPECT_EQ(M()->IsTargetLevel(c.levelId), c.target) << c.levelId << " in state " << static_cast<int>(c.state);
+  }
+}
+
+// The fail notice: once, in the reward period, after the help, while no stage
+// waits, the cards are not active and some round is unfinished.
+TEST_F(HamburgerRushModelTest, TheFailNoticePopsOnceInTheRewardPeriodOnlyWhenNothingElseWaits) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  struct Case {
+    const char* what;
+    uint64_t now;
+    bool help, claimable, cards, allRounds, pops;
+  } cases[] = {
+      {"pops", 2500, true, false, false, false, true},
+      {"still running", 1500, true, false, false, false, false},
+      {"after the reward period", 3500, true, false, false, false, false},
+      {"help never shown", 2500, false, false, false, false, false},
+      {"a stage waits", 2500, true, true, false, false, false},
+      {"the cards are active", 2500, true, false, true, false, false},
+      {"every round done", 2500, true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    now = c.now;
+    auto& r = M()->GetStorageActivityData();
+    r.FinishedRound.Set(c.allRounds ? 2 : c.cards ? 1 : 0);
+    r.ClaimedState.Set(0);
+    r.PopedFail.Set(false);
+    r.PopedHelp.Set(c.help);
+    r.PassLevelNum.Set(c.claimable ? 3 : 0);
+    r.ClaimedCard.Set(c.cards);
+    EXPECT_EQ(M()->TryPopFailed(), c.pops) << c.what;
+    EXPECT_EQ(r.PopedFail.Get(), c.pops) << c.what;
+    if (c.pops) {
+      EXPECT_FALSE(M()->TryPopFailed()) << "at most once";
+      UIManager::Instance()->CloseWindow(HamburgerRushFailNoticeController::kPath, true, false);
+    }
+    now = 1500;
+  }
+}
+
 TEST_F(HamburgerRushModelTest, QueriesWriteNoRecord) {
   EXPECT_TRUE(M()->IsActivityOpened());
   EXPECT_FALSE(M()->IsHaveRewardCanClaim());
@@ -155,6 +232,15 @@ TEST_F(HamburgerRushModelTest, QueriesWriteNoRecord) {
   EXPECT_EQ(M()->GetWinLevelContinuousAmount(), 0);
   EXPECT_EQ(M()->CurrentStage(), 1);
   EXPECT_EQ(Stored(), nullptr);
+}
+
+TEST_F(HamburgerRushModelTest, TheSavedStreakIsSetThroughItsSetter) {
+  M()->SetWinLevelContinuousAmount(4);
+  EXPECT_EQ(Stored()->PassLevelNum.Get(), 4);
+  EXPECT_EQ(M()->GetWinLevelContinuousAmount(), 4);
+  M()->CurrentWinCount = 6;  // a bank in memory wins over the saved count
+  EXPECT_EQ(M()->GetWinLevelContinuousAmount(), 6);
+  M()->ResetSaveWinCount();
 }
 
 TEST_F(HamburgerRushModelTest, ABadConfigurationFailsItsEntryAndKeepsTheTables) {
@@ -201,6 +287,60 @@ TEST_F(HamburgerRushModelTest, TheThreeRushBadgesStackOneSortingOrderApart) {
   EXPECT_EQ(orderOf(group->GetComponentInChildren<HamburgerRushFloatingObjectController>()), 19);
   EXPECT_EQ(orderOf(group->GetComponentInChildren<ColorRushFloatingObjectController>()), 18);
   engine::Destroy(group);
+  Step();
+}
+
+// The lobby button binds its whole layout, shows the time left at once and
+// opens the main window; the fail notice closes without moving the lobby's
+// pop-up queue on.
+TEST_F(HamburgerRushModelTest, TheLobbyButtonOpensTheMainWindowAndTheFailNoticeJustCloses) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  int continues = 0;
+  UIManager::SetWorldCheckHooks([&] { ++continues; }, [] {});
+  engine::GameObject* list = engine::GameObject::Create("List");
+  auto* button = HamburgerRushButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->view().MissingPaths().empty());
+  // A copy of the button keeps its component (and binds its own children).
+  engine::GameObject* copy = engine::Instantiate(button->gameObject(), list);
+  auto* copied = copy->GetComponent<HamburgerRushButtonController>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied->view().__HolidaySaleButtonButton.Get(), button->view().__HolidaySaleButtonButton.Get());
+  ASSERT_TRUE(button->view().__TimerTextTextMesh);
+  EXPECT_EQ(button->view().__TimerTextTextMesh->text(), M()->GetActivityLeftTimeString());
+  button->view().__HolidaySaleButtonButton->onClick.Invoke();
+  EXPECT_NE(HamburgerRushMainUIController::Get(), nullptr);
+  HamburgerRushMainUIController::Close();
+
+  for (auto which : {&RushFailNoticeView::CloseButton, &RushFailNoticeView::PlayButton}) {
+    auto* n = HamburgerRushFailNoticeController::Open();
+    ASSERT_NE(n, nullptr);
+    (n->view().*which)->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(HamburgerRushFailNoticeController::kPath));
+  }
+  EXPECT_EQ(continues, 0);
+  UIManager::SetWorldCheckHooks(nullptr, nullptr);
+  engine::Destroy(list);
+  Step();
+}
+
+// Stage cells stand along the bar by threshold, from the bar's left edge:
+// [3, 6, 10] on a 600-wide group puts them at 180, 360 and 600.
+TEST_F(HamburgerRushModelTest, TheStageCellsStandAlongTheBarByTheirThresholds) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  auto* window = HamburgerRushMainUIController::Open(false, true);
+  ASSERT_NE(window, nullptr);
+  const float expected[] = {180.f, 360.f, 600.f};
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = window->view().Cells[static_cast<size_t>(i)].Root.Get();
+    ASSERT_NE(cell, nullptr);
+    auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+    auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
+    ASSERT_EQ(parent->Size().x, 600.f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.x + 600.f * rect->anchorMin.x, expected[i]) << "cell " << i;
+  }
+  HamburgerRushMainUIController::Close();
   Step();
 }
 

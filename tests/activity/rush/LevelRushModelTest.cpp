@@ -9,7 +9,13 @@
 
 #include "activity/rush/LevelRushModel.h"
 #include "activity/rush/LevelRushWindows.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "assets/AssetConfigController.h"
+#include "economy/tips/TipRewardController.h"
+#include "engine/BuildPaths.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
@@ -43,6 +49,7 @@ class LevelRushModelTest : public testsupport::WorldTest {
   }
   void TearDown() override {
     LevelRushModel::SetClockForTests(nullptr);
+    LevelRushModel::SetSwitchOpenForTests(false);
     WorldTest::TearDown();
   }
   static LevelRushModel* M() { return LevelRushModel::Instance(); }
@@ -109,6 +116,107 @@ TEST_F(LevelRushModelTest, NoRoundStartsWhileTheSwitchIsClosed) {
   EXPECT_EQ(R().LevelRushConfigId.Get(), 0);
   EXPECT_FALSE(M()->IsActivityOpened());
   EXPECT_FALSE(M()->ShouldNotice(false));
+}
+
+// With the switch open: a completed level starts a round for the player's
+// group when the unpassed levels reach its target; too few wait an hour.
+TEST_F(LevelRushModelTest, WithTheSwitchOpenACompletedLevelStartsARoundForThePlayersGroup) {
+  LevelRushModel::SetSwitchOpenForTests(true);
+  auto tables = [](int starTarget, int minBank) {
+    ASSERT_TRUE(LevelRushModel::Tables().InitFromText(
+        R"({"mainconfig": [{"Id": 7, "UserGroupId": 1, "StarTarget": )" + std::to_string(starTarget) +
+        R"(, "TimeLimit": 3600}], "usergroup": [{"Id": 1, "MinBank": )" + std::to_string(minBank) +
+        R"(, "MaxBank": -1, "MinLevel": -1, "MaxLevel": -1}]})"));
+  };
+  int updates = 0;
+  auto* bus = EventDispatcher::Instance();
+  const auto token = bus->AddEventListener(ActivityUpdateEvent::kName, [&](BaseEvent&) { ++updates; });
+  // No unpassed levels are loaded here: the player can still get 0 stars.
+  ASSERT_EQ(M()->GetUserCanGetStars(), 0);
+
+  tables(0, -1);
+  M()->UpdateActivityState();
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 0) << "no level completed yet";
+
+  M()->LevelPassed = true;
+  tables(0, 1'000'000);  // no group holds this player
+  M()->UpdateActivityState();
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 0);
+  EXPECT_EQ(M()->Tick(), 0.f) << "tried again a second later";
+  EXPECT_EQ(M()->GetLevelRushUserGroupConfig(0, 1011), nullptr);
+
+  tables(1, -1);  // one star more than the levels left
+  EXPECT_FALSE(M()->IsUnlockByLevel());
+  M()->UpdateActivityState();
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 0);
+  EXPECT_EQ(M()->Tick(), LevelRushModel::kRetryTick);
+
+  tables(0, -1);  // exactly the levels left: a round starts, the notice is not offered
+  EXPECT_FALSE(M()->IsUnlockByLevel());
+  R().Round.Set(3);
+  R().Stars.Set(4);
+  R().PopedFailed.Set(true);
+  R().Rewards.Set(1, 2);
+  M()->UpdateActivityState();
+  EXPECT_EQ(R().LevelRushConfigId.Get(), 7);
+  EXPECT_EQ(R().LevelRushActiveTime.Get(), now);
+  EXPECT_EQ(R().Stars.Get(), 0);
+  EXPECT_FALSE(R().Claimed.Get());
+  EXPECT_FALSE(R().PopedFailed.Get());
+  EXPECT_EQ(R().Round.Get(), 4);
+  EXPECT_EQ(R().Rewards.Count(), 0);
+  EXPECT_TRUE(M()->IsActivityOpened());
+  Step();
+  EXPECT_EQ(updates, 1);
+  M()->UpdateActivityState();  // a running round starts nothing more
+  EXPECT_EQ(R().Round.Get(), 4);
+  bus->RemoveEventListener(ActivityUpdateEvent::kName, token);
+}
+
+TEST_F(LevelRushModelTest, AReachedTargetClaimsTheRoundWithAnEmptyRewardSet) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  SavedRound(now - 1000, 4, false);
+  int closed = 0;
+  EXPECT_FALSE(M()->CheckClaimReward([&] { ++closed; })) << "one star short";
+  R().Stars.Set(5);
+  ASSERT_TRUE(M()->CheckClaimReward([&] { ++closed; }));
+  EXPECT_TRUE(R().Claimed.Get());
+  EXPECT_TRUE(M()->IsCardsActived());
+  EXPECT_TRUE(M()->GetRewards(*M()->GetActiveLevelRushConfig()).empty());
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<LevelRushRewardController>(LevelRushRewardController::kPath), nullptr);
+  EXPECT_FALSE(M()->CheckClaimReward([&] { ++closed; })) << "claimed once";
+}
+
+// The lobby button binds its layout and shows the card group instead of the
+// timer while the cards play; the notice's gift box shows the pass-level
+// reward as a tip.
+TEST_F(LevelRushModelTest, TheButtonShowsTheCardsAndTheNoticesGiftBoxShowsItsReward) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  SavedRound(now - 1000, 5, true);
+  engine::GameObject* list = engine::GameObject::Create("List");
+  auto* button = LevelRushButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  const auto& v = button->view();
+  EXPECT_TRUE(v.MissingPaths().empty());
+  ASSERT_TRUE(v.__CardGroup && v.__TimerGroup && v.__ScratchCardIconImageImage);
+  EXPECT_TRUE(v.__CardGroup->ActiveSelf());
+  EXPECT_TRUE(v.__ScratchCardIconImageImage->gameObject()->ActiveSelf());
+  EXPECT_FALSE(v.__TimerGroup->ActiveSelf());
+  auto* icon = LevelRushIconController::Create(list);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->view().MissingPaths().empty());
+
+  auto* notice = LevelRushNoticeController::Open();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->view().GiftBaseGroupButton);
+  ASSERT_TRUE(notice->view().TipsNode);
+  notice->view().GiftBaseGroupButton->onClick.Invoke();
+  auto* tip = UIManager::Instance()->GetUIWindow<TipRewardController>(TipRewardController::kPath);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->mIsOpen);
+  UIManager::Instance()->ClearAllWindows();
+  engine::Destroy(list);
+  Step();
 }
 
 TEST_F(LevelRushModelTest, ASavedRoundShortOfItsTargetIsNotOpenAndFailsOnceWhenItsTimeRunsOut) {

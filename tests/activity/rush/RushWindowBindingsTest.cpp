@@ -77,13 +77,14 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
        "RootPay/BonusContent", {"RootPay/BonusContent"}},
       {"ColorRushMainPanel", WindowOn<ColorRushMainUIController>("UI/Activities/ColorRush/ColorRushMainPanel"), tail,
        {tail}},
+      // The leave button is bound as a node and as its button.
       {"ColorRushFailPanel", WindowOn<ColorRushFailUIController>("UI/Activities/ColorRush/ColorRushFailPanel"),
-       "Root/ExitButton", {"Root/ExitButton"}},
+       "Root/ExitButton", {"Root/ExitButton", "Root/ExitButton"}},
       {"ColorRushFailNoticePanel",
        WindowOn<ColorRushFailNoticeController>("UI/Activities/ColorRush/ColorRushFailNoticePanel"),
        "Root/Background/TopGroup/CloseButton", {"Root/Background/TopGroup/CloseButton"}},
       {"ColorRushTipReward", WindowOn<ColorRushTipRewardController>("UI/Activities/ColorRush/ColorRushTipReward"),
-       "TipPrompt", {"TipPrompt"}},
+       "TipPrompt", {"TipPrompt", "TipPrompt/Input/Image"}},
       {"DessertRushMainUI", WindowOn<DessertRushMainUIController>("UI/DessertRush/DessertRushMainUI"),
        "Root/TextGroup/__DescriptionText", {"Root/TextGroup/__DescriptionText"}},
       {"DessertRushFailUI", WindowOn<DessertRushFailUIController>("UI/DessertRush/DessertRushFailUI"),
@@ -91,7 +92,7 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"DessertRushFailNotice", WindowOn<DessertRushFailNoticeController>("UI/DessertRush/DessertRushFailNotice"),
        "Root/Background/BottomGroup/PlayButton", {"Root/Background/BottomGroup/PlayButton"}},
       {"DessertRushTipReward", WindowOn<DessertRushTipRewardController>("UI/DessertRush/DessertRushTipReward"),
-       "TipPrompt", {"TipPrompt"}},
+       "TipPrompt", {"TipPrompt", "TipPrompt/Input/Image"}},
   };
   for (const auto& c : cases) testsupport::ExpectBindsWholeAndFailsWithout(c);
 }

@@ -14,6 +14,7 @@
 #include "../list/ActivityListFixture.h"
 #include "activity/rush/ColorRushActivityModel.h"
 #include "activity/rush/DessertRushActivityModel.h"
+#include "app/EventDispatcher.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "storage/StorageCookActivity.h"
@@ -262,7 +263,7 @@ TYPED_TEST(SeasonalRushModelTest, QueriesCreateNoRecordAndCurrentStageCountsOnly
     EXPECT_EQ(m->CurrentStage(), c.stage) << c.streak << " " << c.claimed;
   }
   // With no current round the flow events carry stage 0 and round = rounds + 1.
-  m->ShowIconBI();
+  TypeParam::BIManager::Instance().ShowIcon();
   const auto ops = this->Ops(TestFixture::T::flowType);
   ASSERT_EQ(ops.size(), 1u);
   EXPECT_EQ(ops[0].event_action(), 0);
@@ -281,7 +282,7 @@ TYPED_TEST(SeasonalRushModelTest, TheFailNoticeOpensOnceInTheRewardPeriodAndCoun
   int opened = 0;
   TypeParam::Windows().openFailNotice = [&] {
     ++opened;
-    TypeParam::Instance()->ShowFailBI();
+    TypeParam::BIManager::Instance().ShowFail();
   };
   EXPECT_TRUE(m->TryPopFailed());
   EXPECT_FALSE(m->TryPopFailed());
@@ -358,9 +359,16 @@ TYPED_TEST(SeasonalRushModelTest, APaidCardIsBoughtOncePaysWithItsBonusesAndEnds
   ASSERT_TRUE(m->OnPurchase());
   EXPECT_FALSE(m->OnPurchase());
   EXPECT_EQ(r.PaidCount.Get(), 1);
+  // The payout's grants leave the counters to the reward window's flight.
+  int counterEvents = 0;
+  this->Step(1);
+  const auto listener = EventDispatcher::Instance()->AddEventListener("DIAMOND_CHANGED", [&](BaseEvent&) { ++counterEvents; });
   r.CardsInfo.Clear();
   r.CardsInfo.AddRange(std::vector<int>{6, 6, 2, 2, 6, 2, 6, 1, 1, 1, 3, 3, 3, 4, 4, 4});
   for (int cell = 0; cell < 16 && m->ReadCards().IsCanOpenCard(); ++cell) m->Cards().OpenCardCell(cell);
+  this->Step(1);
+  EventDispatcher::Instance()->RemoveEventListener("DIAMOND_CHANGED", listener);
+  EXPECT_EQ(counterEvents, 0);
   // Three bonus entries: the fourth filler wins nothing and shows no index.
   EXPECT_EQ(r.ClaimedCardsBonus.Count(), 3);
   EXPECT_EQ(m->ReadCards().GetBonusIndexOnCardCell(6), -1);

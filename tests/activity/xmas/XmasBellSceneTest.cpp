@@ -6,12 +6,18 @@
 #include <string>
 
 #include "engine/BuildPaths.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
+#include "economy/currency/DiamondModel.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellScene.h"
 #include "activity/xmas/XmasWarnings.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "lobby/bonus/BonusFlyTargets.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/RMScrollView.h"
@@ -188,6 +194,102 @@ TEST_F(XmasBellSceneTest, WhileTheLobbyIsClosedTheItemNoticesSmallFoodFliesToThe
   Step(30);
   EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), nullptr) << "a closed window offers no icon";
   EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), nullptr);
+}
+
+// The window's two modes: entering build mode plays its clip once, however
+// often another decoration is tapped; leaving plays the other one.
+TEST_F(XmasBellSceneTest, ModeSwitchesPlayTheirClipsOnlyWhenTheModeChanges) {
+  ASSERT_NE(main, nullptr);
+  engine::Animator* animator = main->view().Animator.Get();
+  ASSERT_NE(animator, nullptr);
+  Step();
+  EXPECT_EQ(main->UIModeState(), XmasMainUI2Controller::UIMode::Level);
+  EXPECT_EQ(animator->CurrentState(), "idle") << "opening enters level mode without a clip";
+  scene->OnBuildClick(1);
+  EXPECT_EQ(main->UIModeState(), XmasMainUI2Controller::UIMode::Build);
+  EXPECT_EQ(animator->CurrentState(), XmasMainUI2Controller::kBuildClip);
+  animator->Play("idle");
+  scene->OnBuildClick(3);
+  EXPECT_EQ(animator->CurrentState(), "idle") << "already building: no clip again";
+  EXPECT_EQ(main->BuildingId(), 3);
+  main->SwitchToLevelMode();
+  EXPECT_EQ(main->UIModeState(), XmasMainUI2Controller::UIMode::Level);
+  EXPECT_EQ(animator->CurrentState(), XmasMainUI2Controller::kLevelClip);
+  EXPECT_EQ(main->BuildingId(), 0);
+}
+
+// A bought decoration plays its first build, and the progress bar follows the
+// share of decorations built.
+TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
+  ASSERT_NE(main, nullptr);
+  engine::Slider* slider = main->view().ProgressSlider.Get();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+  const XmasDecorationView* bridge = scene->Decoration(1);
+  ASSERT_NE(bridge, nullptr);
+  ASSERT_NE(bridge->BuildingAnimator.Get(), nullptr);
+  EXPECT_NE(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
+  scene->OnBuildClick(1);
+  Record().Bell = 30;
+  main->OnConfirmBuild();
+  Step();
+  EXPECT_EQ(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
+  const auto rows = static_cast<float>(Bell().Config().XmasDecorationConfigs().size());
+  EXPECT_FLOAT_EQ(slider->Value(), 1.0f / rows);
+  const XmasDecorationView* other = scene->Decoration(3);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip) << "only the one bought";
+}
+
+// Tips close from a tap on the scene's background and from a press outside
+// them, on the window or forwarded by the scene; a press inside keeps it.
+TEST_F(XmasBellSceneTest, TipsCloseOnTheBackgroundAndOnPressesOutsideThem) {
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(scene->view().BackgroundButton.Get(), nullptr);
+  main->OnClickStage(0);
+  ASSERT_TRUE(main->TipShown(0));
+  scene->view().BackgroundButton->onClick.Invoke();
+  EXPECT_FALSE(main->TipShown(0));
+
+  engine::GameObject* tip = main->view().GiftCells[0].Tip.Get();
+  ASSERT_NE(tip, nullptr);
+  auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform());
+  ASSERT_NE(rect, nullptr);
+  main->OnClickStage(0);
+  const engine::Rect r = rect->GetRect();
+  engine::PointerEventData inside;
+  inside.position = engine::LocalToScreenPoint(rect, r.center());
+  main->OnPointerDown(inside);
+  EXPECT_TRUE(main->TipShown(0)) << "a press inside the tip";
+  scene->OnPointerDown(inside);
+  EXPECT_TRUE(main->TipShown(0));
+  engine::PointerEventData outside;
+  outside.position = engine::LocalToScreenPoint(rect, {r.xMax() + 40, r.yMax() + 40});
+  scene->OnPointerDown(outside);
+  EXPECT_FALSE(main->TipShown(0)) << "forwarded by the scene";
+}
+
+// A closed window hears nothing; reopened, it listens once and its bars are
+// filled again from the events it sends itself.
+TEST_F(XmasBellSceneTest, AClosedBellWindowStopsListeningAndAReopenedOneListensAgain) {
+  ASSERT_NE(main, nullptr);
+  engine::Text* diamonds = main->view().DiamondsText.Get();
+  ASSERT_NE(diamonds, nullptr);
+  const std::string path = Bell().GetResFolder() + "/" + XmasMainUI2Controller::kName;
+  ASSERT_TRUE(UIManager::Instance()->CloseWindow(path));
+  Step();
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(777, 1));
+  Step();
+  EXPECT_NE(diamonds->text(), "777") << "closed";
+  XmasMainUI2Controller* again = XmasMainUI2Controller::Open();
+  ASSERT_NE(again, nullptr);
+  diamonds = again->view().DiamondsText.Get();
+  ASSERT_NE(diamonds, nullptr);
+  Step();
+  EXPECT_EQ(diamonds->text(), std::to_string(DiamondModel::Instance()->DiamondNumber()));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(778, 1));
+  Step();
+  EXPECT_EQ(diamonds->text(), "778");
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST_F(XmasLevelTest, TheResultPanelCountsUpOnItsSignalAndTellsTheMultiplier) {
     if (c.badge) {
       EXPECT_EQ(TextOf(root, "XmasFloatingObject/__DoubleGroup/Image/__DoubleText"), "x3");
     }
-    root->Find("XmasFloatingObject")->GetComponent<XmasFloatingObjectAnimator>()->OnAnimationShowNumber();
-    Step(30);
+    // The appear clip raises the count-up; nothing else does.
+    Step(60);
     EXPECT_EQ(TextOf(root, "XmasFloatingObject/QuantityGroup/__QuantityText"), "9");
     windows.clear();
     panel->OnClick();
@@ -132,8 +132,12 @@ TEST_F(XmasLevelTest, ABellLevelCollectsBellsAndItsWaysOutLeadBackToTheBellScene
   engine::GameObject* counter =
       HudEventWidgets::Get().CreateGameUI(&lc, hud, ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL);
   ASSERT_NE(counter, nullptr);
-  EXPECT_TRUE(counter->GetComponent<XmasGameUIController>()->Bell());
+  auto* widget = counter->GetComponent<XmasGameUIController>();
+  EXPECT_TRUE(widget->Bell());
   ASSERT_NE(counter->Find("__Bell"), nullptr);
+  ASSERT_NE(widget->view(), nullptr);
+  EXPECT_EQ(widget->view()->TargetImage->gameObject(), counter->Find("__Bell")) << "items fly to the bell icon";
+  EXPECT_EQ(widget->ShownCount(), "0");
 
   windows.clear();
   EXPECT_TRUE(ActivityUtils::OnClickExit(&lc));

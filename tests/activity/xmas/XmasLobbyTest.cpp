@@ -25,6 +25,7 @@
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/widgets/RedPointController.h"
 
 namespace xmastest {
 namespace {
@@ -61,9 +62,14 @@ TEST_F(XmasLobbyTest, TheButtonShowsThePhaseAndOpensItsWindow) {
   ASSERT_NE(button, nullptr);
   Step();
   EXPECT_FALSE(button->BellLook());
-  EXPECT_TRUE(button->gameObject()->Find("XmasButton/__Image1")->ActiveSelf());
-  EXPECT_EQ(TextOf(button->gameObject(), "XmasButton/TimerGroup/__TimerText"), Snow().GetActivityLeftTimeString());
+  EXPECT_TRUE(button->view().__Image1Image->gameObject()->ActiveSelf());
+  EXPECT_FALSE(button->view().__Image2Image->gameObject()->ActiveSelf());
+  EXPECT_EQ(button->view().__TimerTextTextMesh->text(), Snow().GetActivityLeftTimeString());
   EXPECT_TRUE(Record().OpenedWindow()) << "shown once on screen";
+  // The red dot follows the button's badge key.
+  auto* dot = button->view().__ReminderTransform->gameObject()->GetComponent<RedPointController>();
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->RedPointKey, XmasButtonController::kReminderKey);
   button->OnClick();
   ASSERT_NE(XmasMainUIController::GetWindow(), nullptr);
   UIManager::Instance()->CloseAllWindows(true);
@@ -75,7 +81,8 @@ TEST_F(XmasLobbyTest, TheButtonShowsThePhaseAndOpensItsWindow) {
   At(14 * kDay);
   Step(61);
   EXPECT_TRUE(button->BellLook());
-  EXPECT_TRUE(button->gameObject()->Find("XmasButton/__Image2")->ActiveSelf());
+  EXPECT_TRUE(button->view().__Image2Image->gameObject()->ActiveSelf());
+  EXPECT_FALSE(button->view().__Image1Image->gameObject()->ActiveSelf());
   windows.clear();
   button->OnClick();
   EXPECT_EQ(windows, (std::vector<std::string>{"bell scene"}));
@@ -86,11 +93,11 @@ TEST_F(XmasLobbyTest, TheButtonShowsThePhaseAndOpensItsWindow) {
 
 TEST_F(XmasLobbyTest, NoButtonWithoutAPhaseOrInAnUntouchedRewardTime) {
   At(9 * kDay);
-  EXPECT_EQ(XmasButtonController::CreateButton(list->transform()), nullptr);
+  EXPECT_EQ(XmasActivityModelHelper::CreateButton(list->transform()), nullptr);
   At(21 * kDay);
-  EXPECT_EQ(XmasButtonController::CreateButton(list->transform()), nullptr);
+  EXPECT_EQ(XmasActivityModelHelper::CreateButton(list->transform()), nullptr);
   Record().OpenedWindow = true;
-  EXPECT_NE(XmasButtonController::CreateButton(list->transform()), nullptr);
+  EXPECT_NE(XmasActivityModelHelper::CreateButton(list->transform()), nullptr);
 }
 
 TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {

@@ -26,6 +26,7 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/customers/AvatarConfig.h"
+#include "support/engine/WorldTest.h"
 
 namespace xmastest {
 namespace {
@@ -322,22 +323,41 @@ TEST_F(XmasModelTest, TheMapDownloadEndsProtectModeOnlyWhileTheEventShows) {
 namespace xmastest {
 namespace {
 
-// The bell levels' milestone rows: the row at position id - 1 first, then a
-// scan; an id no row has is none; a level id never names a milestone. The
-// file's "i18n" texts reach the localization store.
-TEST_F(XmasModelTest, TheBellLevelFileGivesMilestonesByPositionThenScanAndItsTexts) {
+// The bell levels' milestone, timeline and upgrade rows: the row at position
+// id - 1 first, then a scan; an id no milestone has is none, while a timeline
+// or upgrade id no row has falls back to position id - 1; a level id never
+// names a milestone. The file's "i18n" texts reach the localization store and
+// its timelines the log.
+TEST_F(XmasModelTest, TheBellLevelFileGivesRowsByPositionThenScanAndItsTexts) {
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   const auto downloaded = engine::Application::PersistentDataPath() / "downloaded";
   const auto file = downloaded / (std::string(XmasBellLevelConfigManager::kLevelsPath) + ".json");
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << R"({"activityconfig": [], "level": [], "timeline": [], "activityupgrade": [],
+  std::ofstream(file) << R"({"activityconfig": [], "level": [],
+    "timeline": [{"LevelId": 2, "Infos": []}, {"LevelId": 1, "Infos": []}, {"LevelId": 5, "Infos": []}],
+    "activityupgrade": [{"activityLevelId": 2, "7": 20}, {"activityLevelId": 1, "7": 10},
+                        {"activityLevelId": 5, "7": 50}],
     "milestones": [{"Id": 2, "MilestoneReward": "b", "RewardBox": 20},
                    {"Id": 1, "MilestoneReward": "a", "RewardBox": 10},
                    {"Id": 3, "MilestoneReward": "c", "RewardBox": 30}],
     "i18n": [{"Key": "&key.UI_xmas_bell_test_only", "En": "Bells"}]})";
   engine::Resources::SetDownloadedRoot(downloaded);
   auto& levels = XmasBellLevelConfigManager::instance();
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
   levels.InitConfigs();
+  engine::Debug::SetHandler(previous);
+  EXPECT_TRUE(log->Contains("timeline [{")) << "the timelines are logged";
+  // id -> the level id of the row found (0: none): 1 and 2 by the scan, 3 by
+  // its position, 5 by the scan past the table's end, 4 nowhere.
+  for (auto [id, found] : {std::pair{1, 1}, {2, 2}, {3, 5}, {5, 5}, {4, 0}, {0, 0}}) {
+    SCOPED_TRACE(id);
+    auto timeline = levels.GetTimeLineConfigByActivityLevelId(id);
+    EXPECT_EQ(timeline ? timeline->LevelId() : 0, found);
+    auto upgrades = levels.GetUpgradeConfigByActivityLevelId(id);
+    EXPECT_EQ(upgrades ? upgrades->at("7") : 0, found * 10);
+  }
   for (auto [id, box] : {std::pair{1, 10}, {2, 20}, {3, 30}}) {
     auto row = levels.GetMilestoneConfigByMilestoneId(id);
     ASSERT_NE(row, nullptr) << id;
@@ -353,6 +373,42 @@ TEST_F(XmasModelTest, TheBellLevelFileGivesMilestonesByPositionThenScanAndItsTex
   std::filesystem::remove(file);
   engine::Resources::SetDownloadedRoot({});
   levels.InitConfigs();
+}
+
+// The album funnel events name the event's type; "own"/"miss" describe the
+// reporting phase's own album, and no album leaves them empty. The bell
+// phase's help and share go out as the snow phase's do, under its own type.
+TEST_F(XmasModelTest, TheAnalyticsNameTheEventAndEachPhaseReportsItsOwnAlbum) {
+  auto last = [](BiEventRM9::GameEventType type) {
+    std::pair<std::string, std::string> out{"<none>", "<none>"};
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_game_event() && m.game_event().game_event_type() == type)
+        out = {m.game_event().data1(), m.game_event().data2()};
+    return out;
+  };
+  using Texts = std::pair<std::string, std::string>;
+  XmasBellActivityBI::OpenGallery();
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_TAP_ENTRY), (Texts{"OPS_EVENT_TYPE_XMAS", ""}));
+  for (int card : {20001, 20002, 20003}) Albums().SaveCard(card, false);
+  XmasSnowActivityBI::ViewCards();
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD), (Texts{"OPS_EVENT_TYPE_XMAS", "own"}));
+  XmasBellActivityBI::ViewCards();
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_ALBUM_VIEW_CARD), (Texts{"OPS_EVENT_TYPE_XMAS", "miss"}));
+  auto album = Snow().GalleryActivityConfig;
+  Snow().GalleryActivityConfig = nullptr;
+  XmasSnowActivityBI::ShareGallery();
+  EXPECT_EQ(last(BiEventRM9::GAME_EVENT_SHARE_CARD), (Texts{"OPS_EVENT_TYPE_XMAS", ""}));
+  Snow().GalleryActivityConfig = album;
+
+  XmasBellActivityBI::ShowHelp();
+  XmasBellActivityBI::Share();
+  const auto help = Ops(XmasBellActivityBI::kEventType, BiEventRM9::OPS_EVENT_ACTION_POP_HELP);
+  const auto share = Ops(XmasBellActivityBI::kEventType, BiEventRM9::OPS_EVENT_ACTION_REWARD_SHARE);
+  ASSERT_EQ(help.size(), 1u);
+  ASSERT_EQ(share.size(), 1u);
+  EXPECT_FALSE(help[0].is_auto());
+  EXPECT_EQ(share[0].data1(), "0") << "no decoration unlocked";
+  EXPECT_EQ(share[0].event_id(), Bell().ActivityId);
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ namespace {
 
 using testsupport::WindowOn;
 
+// The entry button is a plain component on its layout: it binds as it wakes.
+testsupport::WindowBind BindButton(const std::string& removed) {
+  return testsupport::BindLayout("UI/Xmas/UI/XmasButton", removed, true,
+                                 [](engine::GameObject* go, testsupport::WindowBind& out) {
+                                   testsupport::Record(go->AddComponent<XmasButtonController>()->view(), out);
+                                 });
+}
+
 class XmasWindowBindingsTest : public XmasFixture {};
 
 TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
@@ -32,6 +40,11 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
   const std::string target2 = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target2";
   const std::string snowCell2 = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell2";
   const std::vector<testsupport::WindowCase> cases = {
+      // The red dot goes with its rectangle; the time text keeps its trailing blank.
+      {"XmasButton", BindButton, "XmasButton/__Reminder", {"XmasButton/__Reminder", "XmasButton/__Reminder"}},
+      {"XmasButton", BindButton, "XmasButton/TimerGroup/__TimerText ",
+       {"XmasButton/TimerGroup/__TimerText ", "XmasButton/TimerGroup/__TimerText ",
+        "XmasButton/TimerGroup/__TimerText "}},
       {"XmasNotice", WindowOn<XmasNoticeController>(ui + "XmasNotice"), "ROOT/UI_BOTTOM/PlayButton",
        {"ROOT/UI_BOTTOM/PlayButton"}},
       {"XmasDoubleRewardNotice", WindowOn<XmasDoubleRewardNoticeController>(ui + "XmasDoubleRewardNotice"),
@@ -78,7 +91,7 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "ROOT/HourlyBonus/CakeBg/CandyButton/Cake",
        {"ROOT/HourlyBonus/CakeBg/CandyButton/Cake"}},
       {"XmasScene", WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene",
-       {"ScrollView/Viewport/Content/Scene"}},
+       {"ScrollView/Viewport/Content/Scene", "ScrollView/Viewport/Content/Scene/Background"}},
       // The common pause layout under the bell level's controller; a boost
       // slot goes with its button and its state marks.
       {"PauseWindow", WindowOn<XmasPauseController>(XmasPauseView::AssetPath), "Pause/Button/ExitButton",
@@ -92,7 +105,8 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
 }
 
 // The parts bound by their own small views log what they lack and leave the
-// window's binding whole: a decoration of the scene and a gift box's tip.
+// window's binding whole: a decoration of the scene, a gift box's tip and a
+// phase stage of the event notice.
 TEST_F(XmasWindowBindingsTest, ASceneDecorationAndAGiftTipBindTheirOwnChildren) {
   const std::string ui = "UI/Xmas/UI/";
   struct Case {
@@ -107,6 +121,7 @@ TEST_F(XmasWindowBindingsTest, ASceneDecorationAndAGiftTipBindTheirOwnChildren) 
        "BuildGroupChristmastree/FX_Firwork_Yellow"},
       {WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"),
        "ROOT/StageGroup/__GiftGroup/GiftCell1/XmasMainUITipReward/Root/rewards/**Tip8", "Root/rewards/**Tip8"},
+      {WindowOn<XmasNoticeController>(ui + "XmasNotice"), "ROOT/BG/Image/**Stage2/__EnabledState", "__EnabledState"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.removed);
