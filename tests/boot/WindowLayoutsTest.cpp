@@ -1763,6 +1763,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikePauseBuffLevel1Cell", Make<Corvane::RogueLikePauseBuffLevel1CellView>()},
       {"RogueLike/RogueLikePauseBuffLevel2Cell", Make<Corvane::RogueLikePauseBuffLevel2CellView>()},
       {"RogueLike/RogueLikePauseBuffLevel3Cell", Make<Corvane::RogueLikePauseBuffLevel3CellView>()},
+      {"RogueLike/RogueLikePauseBuffCell2", Make<Corvane::RogueLikePauseBuffCell2View>()},
       {"RogueLike/RogueLikeCompleted", Make<Corvane::RogueLikeCompletedView>()},
       {"RogueLike/RogueLikeFailed",
        MakeWith<Corvane::RogueLikeFailedView>({"Failed/MiddleBG/Targets/Target1/Text", "Failed/MiddleBG/Targets/Target1/Yse",

@@ -171,9 +171,8 @@ void RogueLikeBuffBookCellController::SetData(std::shared_ptr<Config::RogueLike:
   tab_ = tab;
   if (!row_) return;
   ui::Show(view_.MaskGroup.Get(), tab_ == RogueLikeBuffBookController::ToggleType::Gallery && !InHistory(row_->Id()));
-  SetEventSprite(view_.ImageBuff.Get(), row_->BuffImage());
-  if (view_.Buff && !SetEventSprite(view_.Buff.Get(), row_->BuffImageBG()))
-    engine::Debug::LogError("BUFF背景图标未找到 " + row_->BuffImageBG());
+  M().SetBuffSprite(row_.get(), view_.ImageBuff.Get(), false);
+  M().SetBuffBgSprite(row_.get(), view_.Buff.Get(), false);
   ui::SetText(view_.BuffDescribeText.Get(), ui::Loc("RogueLikeBuffBookLevelQuality" + std::to_string(row_->BuffLevel())));
   ui::SetText(view_.BuffTitleText.Get(), ui::Loc(row_->BuffName()));
   SetEventSprite(bgImage_.Get(), kLevelBg + std::to_string(row_->BuffLevel()));

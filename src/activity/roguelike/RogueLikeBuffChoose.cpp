@@ -155,10 +155,8 @@ void RogueLikeBuffChooseCellController::Init(int buffId, int position) {
     engine::Debug::LogWarning("RogueLike: offered buff " + std::to_string(buffId) + " has no row");
     return;
   }
-  for (engine::Image* icon : {view_.BuffIcon.Get(), view_.LockBuffIcon.Get()}) SetEventSprite(icon, row->BuffImage(), true);
-  for (engine::Image* bg : {view_.BuffBg.Get(), view_.LockBuffBg.Get()})
-    if (bg && !SetEventSprite(bg, row->BuffImageBG(), true))
-      engine::Debug::LogError("BUFF背景图标未找到 " + row->BuffImageBG());
+  for (engine::Image* icon : {view_.BuffIcon.Get(), view_.LockBuffIcon.Get()}) M().SetBuffSprite(row.get(), icon, true);
+  for (engine::Image* bg : {view_.BuffBg.Get(), view_.LockBuffBg.Get()}) M().SetBuffBgSprite(row.get(), bg, true);
   SetEventSprite(bgImage_.Get(), kLevelBg + std::to_string(row->BuffLevel()));
 }
 
