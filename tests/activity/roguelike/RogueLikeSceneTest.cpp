@@ -25,6 +25,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "ui/TipBoxController.h"
+#include "ui/widgets/ScrollViewScrollToTarget.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -51,6 +52,15 @@ class RogueLikeSceneTest : public RogueLikeFixture {
     UIManager::Instance()->ClearAllWindows();
     Step();
     RogueLikeFixture::TearDown();
+  }
+  // The choice window over a drawn offer for level 2 (level 1 finished).
+  RogueLikeBuffChooseController* OpenChoice() {
+    Record().LastFinishedLevel = 1;
+    M().RandomBuffs(2);
+    auto* choose = RogueLikeBuffChooseController::Open();
+    EXPECT_NE(choose, nullptr);
+    Step();
+    return choose;
   }
   static std::vector<Dot> States(const RogueLikeWorldScrollMapController& map) {
     std::vector<Dot> out;
@@ -126,6 +136,39 @@ TEST_F(RogueLikeSceneTest, ARefreshRecomputesDotsAndAKeyMarksOnlyALevelNeverFini
   EXPECT_FALSE(rui::Shown(map->DotOf(3)->gameObject(), "Key"));
 }
 
+TEST_F(RogueLikeSceneTest, TheAutoScrollStopsAtLevelThirtyAndStaysPutPastTheLastLoopDot) {
+  struct Scroll {
+    float before, after;
+  };
+  // The level layer's position as the map opens and once the auto-scroll is
+  // done, with `tiers` finite levels; the smooth scroller is waited for with a
+  // generous frame limit.
+  auto scrolled = [this](int tiers, int current) {
+    List(SampleConfig(), "rogue-1", BuffsWithTiers(tiers));
+    Record().LastFinishedLevel = current - 1;
+    Scroll out{0, 0};
+    auto* map = RogueLikeWorldScrollMapController::Open();
+    EXPECT_NE(map, nullptr);
+    if (!map) return out;
+    Step();
+    out.before = map->LevelContent()->anchoredPosition.x;
+    Step(12);  // past the 0.1 s delay
+    auto* mover = map->LevelScroll()->gameObject()->GetComponent<ScrollViewScrollToTargetPosition>();
+    EXPECT_NE(mover, nullptr);
+    for (int i = 0; i < 600 && mover && mover->Scrolling(); ++i) Step();
+    out.after = map->LevelContent()->anchoredPosition.x;
+    map->CloseWindowWithinUIMgr(true, false);
+    Step();
+    return out;
+  };
+  const Scroll at30 = scrolled(40, 30);
+  EXPECT_LT(at30.after, at30.before - 1) << "the map moves left to bring dot 30 to the middle";
+  EXPECT_FLOAT_EQ(scrolled(40, 35).after, at30.after) << "a later level scrolls to dot 30";
+  // One loop part (dots 1 to 10): level 12 has no dot, the map does not move.
+  const Scroll past = scrolled(10, 12);
+  EXPECT_FLOAT_EQ(past.after, past.before);
+}
+
 TEST_F(RogueLikeSceneTest, TheCurrentDotAsksForTheNextPopUpAndOtherDotsDoNothing) {
   auto* map = RogueLikeWorldScrollMapController::Open();
   ASSERT_NE(map, nullptr);
@@ -182,11 +225,8 @@ TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsL
   for (int level : {1, 2})
     sprites.push_back({{"name", "UI_RogueLikeBuffChoose_BG_Level" + std::to_string(level)}, {"size", {240, 380}}});
   List(SampleConfig(), "rogue-1", buffs);
-  Record().LastFinishedLevel = 1;
-  M().RandomBuffs(2);
-  auto* choose = RogueLikeBuffChooseController::Open();
+  auto* choose = OpenChoice();
   ASSERT_NE(choose, nullptr);
-  Step();
   const auto cells = choose->Cells();
   ASSERT_EQ(cells.size(), 4u);
   // The event atlas, served in place of resources; the cards are filled again with it.
@@ -284,6 +324,52 @@ TEST_F(RogueLikeSceneTest, ARedrawReplacesEveryCardOnceAndAClosedWindowTakesNoth
   Record().RefreshByDiamond = false;
   EXPECT_FALSE(RedrawOfferFromOffer());
   EXPECT_EQ(M().GetRandomBuffs(), redrawn);
+}
+
+TEST_F(RogueLikeSceneTest, ConfirmingWithoutACardTakesNothingAndKeepsTheOfferForTheNextOpening) {
+  auto* choose = OpenChoice();
+  ASSERT_NE(choose, nullptr);
+  const std::vector<int> offer = M().GetRandomBuffs();
+  choose->OnCloseClick();
+  Step(60);  // the close tween
+  EXPECT_EQ(RogueLikeBuffChooseController::Get(), nullptr);
+  EXPECT_EQ(M().GetSelectedBuffId(), 0);
+  EXPECT_EQ(M().GetHaveBuffCount(offer[0]), 0);
+  EXPECT_TRUE(windows.empty()) << "no start window without a choice";
+  choose = RogueLikeBuffChooseController::Open();
+  ASSERT_NE(choose, nullptr);
+  Step();
+  EXPECT_EQ(choose->Buffs(), offer);
+  EXPECT_EQ(choose->SelectedChooseCell(), nullptr);
+}
+
+// With the golden coupon: no card is locked, the redraw is free and at once,
+// and a selected position stays selected through the redraw.
+TEST_F(RogueLikeSceneTest, TheCouponHolderRedrawsAtOnceAndTheSelectedPositionIsTakenFromTheNewOffer) {
+  Record().GoldenCouponState = true;
+  auto* choose = OpenChoice();
+  ASSERT_NE(choose, nullptr);
+  const auto cells = choose->Cells();
+  ASSERT_EQ(cells.size(), 4u);
+  for (auto* cell : cells) EXPECT_FALSE(cell->Locked());
+  EXPECT_FALSE(rui::Shown(cells[3]->gameObject(), "__LockMask"));
+  cells[1]->OnSelectClick();
+  ASSERT_EQ(choose->SelectedChooseCell(), cells[1]);
+
+  choose->OnRefreshClick();
+  Step();
+  EXPECT_EQ(RogueLikeRefreshUIController::Get(), nullptr) << "no redraw offer for the coupon holder";
+  EXPECT_TRUE(Record().RefreshByDiamond());
+  EXPECT_FALSE(rui::Shown(choose->gameObject(), "ROOT/BGGroup/BottomGroup/ResetButton"));
+  EXPECT_EQ(choose->SelectedChooseCell(), cells[1]);
+  const int atSecond = M().GetRandomBuffs()[1];
+  EXPECT_EQ(cells[1]->BuffId(), atSecond);
+
+  choose->OnCloseClick();
+  EXPECT_EQ(M().GetSelectedBuffId(), atSecond);
+  EXPECT_EQ(M().GetHaveBuffCount(atSecond), 1);
+  EXPECT_FALSE(Record().RefreshByDiamond()) << "the next offer may be redrawn again";
+  EXPECT_EQ(windows.back(), "start");
 }
 
 TEST_F(RogueLikeSceneTest, TheAdvertCheckUsesUpBothLevelFlagsEvenWhenItFails) {
