@@ -83,6 +83,12 @@ void RogueLikeBuffBookController::PrivateAwake() {
     active->GetOrAddComponent<RogueLikeBuffBookActiveTableViewController>();
   if (engine::GameObject* gallery = _view.GalleryList.Get())
     gallery->GetOrAddComponent<RogueLikeBuffBookGalleryTableViewController>();
+  // The two tabs are one group (the layout's "ToggleGroup", their parent):
+  // turning one on turns the other off, and both report the change.
+  for (engine::Toggle* t : {_view.ToggleActive.Get(), _view.ToggleGallery.Get()}) {
+    engine::Transform* parent = t ? t->transform()->Parent() : nullptr;
+    if (auto* group = parent ? parent->gameObject()->GetComponent<engine::ToggleGroup>() : nullptr) t->SetGroup(group);
+  }
   if (engine::Toggle* t = _view.ToggleActive.Get())
     t->onValueChanged.Add([self](bool v) {
       if (auto* w = self.Get()) w->OnClickActiveToggle(v);

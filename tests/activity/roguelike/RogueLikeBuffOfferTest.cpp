@@ -136,7 +136,7 @@ TEST_F(RogueLikeBuffOfferTest, BuffSpritesComeFromTheEventAtlasAndAMissingBackgr
   engine::SpriteAtlas::ClearCache();
   engine::SpriteAtlas::SetMissingAtlasHandler([](std::string_view path) {
     const nlohmann::json sprites = {{{"name", "icon_1"}, {"size", {40, 30}}}, {{"name", "bg_1"}, {"size", {70, 60}}}};
-    return path == "RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
+    return path == "RogueLikeAtlas/RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
   });
   struct Captured final : engine::LogHandler {
     void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }

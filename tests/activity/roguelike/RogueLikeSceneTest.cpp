@@ -4,6 +4,7 @@
 // coupon offer's golden track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -139,6 +141,7 @@ TEST_F(RogueLikeSceneTest, ARefreshRecomputesDotsAndAKeyMarksOnlyALevelNeverFini
 TEST_F(RogueLikeSceneTest, TheAutoScrollStopsAtLevelThirtyAndStaysPutPastTheLastLoopDot) {
   struct Scroll {
     float before, after;
+    float dotLeft;  // the on-screen left edge of the scrolled-to dot, when it has one
   };
   // The level layer's position as the map opens and once the auto-scroll is
   // done, with `tiers` finite levels; the smooth scroller is waited for with a
@@ -146,7 +149,7 @@ TEST_F(RogueLikeSceneTest, TheAutoScrollStopsAtLevelThirtyAndStaysPutPastTheLast
   auto scrolled = [this](int tiers, int current) {
     List(SampleConfig(), "rogue-1", BuffsWithTiers(tiers));
     Record().LastFinishedLevel = current - 1;
-    Scroll out{0, 0};
+    Scroll out{0, 0, -1};
     auto* map = RogueLikeWorldScrollMapController::Open();
     EXPECT_NE(map, nullptr);
     if (!map) return out;
@@ -157,12 +160,14 @@ TEST_F(RogueLikeSceneTest, TheAutoScrollStopsAtLevelThirtyAndStaysPutPastTheLast
     EXPECT_NE(mover, nullptr);
     for (int i = 0; i < 600 && mover && mover->Scrolling(); ++i) Step();
     out.after = map->LevelContent()->anchoredPosition.x;
+    if (auto* dot = map->DotOf(std::min(current, 30))) out.dotLeft = rui::ScreenRect(dot->gameObject()->rectTransform()).first.x;
     map->CloseWindowWithinUIMgr(true, false);
     Step();
     return out;
   };
   const Scroll at30 = scrolled(40, 30);
   EXPECT_LT(at30.after, at30.before - 1) << "the map moves left to bring dot 30 to the middle";
+  EXPECT_NEAR(at30.dotLeft, engine::Screen::Width() * 0.5f, 2.0f);
   EXPECT_FLOAT_EQ(scrolled(40, 35).after, at30.after) << "a later level scrolls to dot 30";
   // One loop part (dots 1 to 10): level 12 has no dot, the map does not move.
   const Scroll past = scrolled(10, 12);
@@ -232,7 +237,7 @@ TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsL
   // The event atlas, served in place of resources; the cards are filled again with it.
   engine::SpriteAtlas::ClearCache();
   engine::SpriteAtlas::SetMissingAtlasHandler([sprites](std::string_view path) {
-    return path == "RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
+    return path == "RogueLikeAtlas/RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
   });
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->Init(cells[i]->BuffId(), static_cast<int>(i));
   auto name = [](engine::Image* image) {
