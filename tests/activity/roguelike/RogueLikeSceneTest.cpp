@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/TipBoxController.h"
 #include "ui/widgets/ScrollViewScrollToTarget.h"
 #include "ui/UIManager.h"
@@ -297,11 +298,21 @@ TEST_F(RogueLikeSceneTest, TheBookListsOwnedBuffsAndMasksNeverTakenOnesInTheGall
   cells[3]->OnClick();
   EXPECT_EQ(tipText(), rui::Loc("UI_upgrade_locked_text"));
 
-  // Switching tabs swaps the lists.
+  // Switching tabs swaps the lists, and each tab's selected look follows its toggle.
+  auto selectedLook = [&](engine::Toggle* toggle) {
+    engine::GameObject* mark = toggle->gameObject()->Find("Background/Checkmark");
+    auto* image = mark ? mark->GetComponent<engine::Image>() : nullptr;
+    return image && image->Enabled();
+  };
+  EXPECT_TRUE(selectedLook(book->view().ToggleGallery.Get()));
+  EXPECT_FALSE(selectedLook(book->view().ToggleActive.Get()));
   book->view().ToggleActive->SetIsOn(true);
   Step(2);
   EXPECT_TRUE(book->view().ActiveList->ActiveSelf());
   EXPECT_FALSE(book->view().GalleryList->ActiveSelf());
+  EXPECT_FALSE(book->view().ToggleGallery->IsOn()) << "the tabs are one group";
+  EXPECT_TRUE(selectedLook(book->view().ToggleActive.Get()));
+  EXPECT_FALSE(selectedLook(book->view().ToggleGallery.Get()));
   ASSERT_EQ(active->BuffList.size(), 1u);
   EXPECT_EQ(active->BuffList[0]->Id(), 1);
 }
