@@ -603,6 +603,8 @@ void TapButtonRun::FindAndTap() {
   engine::GameObject* node = nullptr;
   if (next_ == 0) {
     node = FindInLobby(name);
+  } else if (inLevelTaps_ && !Shown(UIManager::Instance()->Cached(currentName_))) {
+    node = FindInLevel(name);
   } else {
     UIWindow* window = UIManager::Instance()->Cached(currentName_);
     if (!Shown(window)) {
@@ -654,6 +656,12 @@ void TapButtonRun::FindAndTap() {
   printer_("tap-button: tapping " + name + " in " + currentName_);
   engine::Input::InjectTap(Centre(node));
   SetPhase(Phase::AfterTap);
+}
+
+engine::GameObject* TapButtonRun::FindInLevel(const std::string& name) {
+  for (engine::GameObject* root : engine::GameObject::Roots())
+    if (engine::GameObject* node = FindTappable(root, name)) return node;
+  return nullptr;
 }
 
 std::pair<engine::GameObject*, UIWindow*> TapButtonRun::FindInOtherWindows(const UIWindow* current,
@@ -777,15 +785,19 @@ void TapButtonRun::WaitAfterTap() {
     if (!game || !game->IsInit() || !game->CurrentLevelCollection()) return;
     printer_("tap-button: " + name + " entered a level");
     printer_("tap-button: " + LevelLine(*game->CurrentLevelCollection()));
-    next_ = autoplay_ ? next_ + 1 : names_.size();
+    next_ = autoplay_ || next_ + 1 < names_.size() ? next_ + 1 : names_.size();
     afterLevel_ = false;
     eventCoinsAtStart_ = Halloween2020ActivityModel::Instance()->totalCoins();
     if (autoplay_) {
       robot_ = std::make_unique<RobotAutoplay>();
       robot_->SetAfterEndSeconds(afterEnd_);
       SetPhase(Phase::Level);
+    } else if (next_ < names_.size()) {
+      inPlayedLevel_ = true;
+      inLevelTaps_ = true;
+      currentName_.clear();
+      SetPhase(Phase::Find);
     } else {
-      next_ = names_.size();
       SetPhase(Phase::Done);
     }
     return;

@@ -99,10 +99,11 @@ bool SyncProfileAtEnd(const Printer& printer, std::chrono::milliseconds limit = 
 // last. The node is tapped at its screen centre through the engine's input.
 // After each tap the window it opened is awaited and its texts are printed,
 // one line each. A name that does not show within a bounded number of frames
-// ends the run with a message. A tap that enters a level ends the taps; with
-// `autoplay` the robot plays that level and its result is printed, and any
-// further names are tapped in the window the level left open (a tap that
-// goes back to the lobby waits there for the pop-up the return opens).
+// ends the run with a message. After a tap that enters a level, further names
+// are tapped in the running level (its HUD, then the windows those taps open);
+// with `autoplay` the robot plays that level instead and its result is
+// printed, and any further names are tapped in the window the level left open
+// (a tap that goes back to the lobby waits there for the pop-up the return opens).
 class LevelDebugTap;
 
 class TapButtonRun {
@@ -148,6 +149,8 @@ class TapButtonRun {
   // The lobby's button for the first name: a list's button type, an event
   // slot or a node of the main window.
   engine::GameObject* FindInLobby(const std::string& name) const;
+  // A node of the running level's scene (its HUD) under any root.
+  static engine::GameObject* FindInLevel(const std::string& name);
   std::set<const UIWindow*> OpenWindows() const;
   // The node named `name` in another shown window than `current`, and that window.
   std::pair<engine::GameObject*, UIWindow*> FindInOtherWindows(const UIWindow* current, const std::string& name) const;
@@ -172,6 +175,9 @@ class TapButtonRun {
   std::int64_t arrivedAt_ = -1;
   std::int64_t popupSeenAt_ = -1;
   bool inPlayedLevel_ = false;  // the Game scene still holds the level the robot played
+  // Without autoplay, names after the one that entered the level are tapped
+  // in the level itself (its HUD) and in the windows those taps open.
+  bool inLevelTaps_ = false;
   int eventCoinsAtStart_ = 0;   // the Halloween 2020 coins as the level began
   std::set<const UIWindow*> beforeTap_;
   const UIWindow* opened_ = nullptr;

@@ -41,8 +41,12 @@
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "activity/ranking/RankingListController.h"
 #include "activity/roguelike/RogueLikeLevelViews.h"
+#include "activity/roguelike/RogueLikeBook.h"
+#include "activity/roguelike/RogueLikeBuffChoose.h"
+#include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeMap.h"
 #include "activity/roguelike/RogueLikeStageViews.h"
+#include "activity/roguelike/RogueLikeTop.h"
 #include "activity/rush/RushLayoutPaths.h"
 #include "activity/rush/RushViews.h"
 #include "activity/treasure/EndlessTreasureViews.h"
@@ -1274,22 +1278,20 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"Common/World2Loading", Make<LoadingArtView>()},
       {"Common/World2Loading_2", Make<LoadingArtView>()},
       {"FixtureEvent/FixtureEventButton", Make<Corvane::FixtureEventButtonController::Bindings>()},
-      {"RogueLike/RogueLikeButton", Paths({"__RogueLikeButton", "__RogueLikeButton/__TimerText", "__RogueLikeReminder"})},
-      {"RogueLike/RogueLikeGalleryButton",
-       Paths({"__RogueLikeButton", "__RogueLikeButton/__TimerText", "__DownloadState", "__DownloadState/__ImageProgress",
-              "__DownloadState/__TextProgress", "__DownloadState/__Button"})},
+      {"RogueLike/RogueLikeButton", Make<Corvane::RogueLikeButtonView>()},
+      {"RogueLike/RogueLikeGalleryButton", Make<Corvane::RogueLikeGalleryButtonView>()},
       {"RogueLike/RogueLikeMainUIRearCell", Make<Corvane::RogueLikeMainUIRearCellView>()},
       {"RogueLike/RogueLikeStageRewardDiamondKeyBoard", Make<Corvane::RogueLikeStageRewardDiamondKeyBoardView>()},
       {"RogueLike/WorldScrollMap", Paths({"MapBg/Viewport/Content", "MapMg/Viewport/Content", "MapLevel/Viewport/Content"})},
-      {"RogueLike/RogueLikeWorld1Part_BG", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground1", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground2", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground3", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground4", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground5", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground6", Paths({})},
-      {"RogueLike/RogueLikeWorld1Midground7", Paths({})},
-      {"RogueLike/RogueLikeWorld1Part_first", Paths({"restaurant5"})},
+      {"RogueLike/RogueLikeWorld1Part_BG", Make<Corvane::RogueLikeWorld1PartBGView>()},
+      {"RogueLike/RogueLikeWorld1Part1Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part2Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part3Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part4Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part5Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part6Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part7Mg", Make<Corvane::RogueLikeWorld1PartMgView>()},
+      {"RogueLike/RogueLikeWorld1Part_first", Make<Corvane::RogueLikeWorld1PartFirstView>()},
       {"RogueLike/RogueLikeWorld1Part_Loop", Make<Corvane::RogueLikeWorld1PartLoopView>()},
       {"RogueLike/RogueLikeWorld1Part_last", Make<Corvane::RogueLikeWorld1PartLastView>()},
       {"RogueLike/RogueLikeDot", Make<Corvane::RogueLikeDotView>()},
@@ -1297,9 +1299,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikeBuffChoose",
        Paths({"ROOT/BGGroup/MiddleGroup/BuffGroup", "ROOT/BGGroup/BottomGroup/OkButton", "ROOT/BGGroup/CloseButton",
               "ROOT/BGGroup/BottomGroup/ResetButton", "ROOT/BGGroup/BottomGroup/HelpButton "})},
-      {"RogueLike/RogueLikeBuffChooseCell",
-       Paths({"BGNormal", "BGNormal/__DescribeText_Buff", "BGNormal/__DescribeText_Buff_down", "__LockMask",
-              "__LockMask/__DescribeText_Buff", "__LockMask/__DescribeText_Buff_down ", "__LockMask/__Lock"})},
+      {"RogueLike/RogueLikeBuffChooseCell", Make<Corvane::RogueLikeBuffChooseCellView>()},
       {"RogueLike/RogueLikeRefreshUI",
        Paths({"ROOT/BG/CloseButton", "ROOT/BG/ButtonGroup/TopGroup/BuyGoldButton",
               "ROOT/BG/ButtonGroup/TopGroup/BuyRefreshButton/__NumberText", "ROOT/BG/ButtonGroup/__DownGroup/VideoButton"})},
@@ -1312,8 +1312,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "ROOT/BGGroup/BG/ToggleGroup/ToggleGallery/Background/Checkmark/__GalleryTitleText2",
               "ROOT/BGGroup/MiddleGroup/ActiveBuffWindow/Viewport/Content",
               "ROOT/BGGroup/MiddleGroup/GalleryBuffWindow/Viewport/Content", "ROOT/BGGroup/BottomGroup/ExitButton"})},
-      {"RogueLike/RogueLikeBuffBookCell",
-       Paths({"BGNormal", "BGNormal/__MaskGroup", "BGNormal/__BuffDescribeText", "BGNormal/__BuffTitleText"})},
+      {"RogueLike/RogueLikeBuffBookCell", Make<Corvane::RogueLikeBuffBookCellView>()},
       {"RogueLike/RogueLikeMainUI",
        Paths({"InformationButton", "StageRewardButtonGroup/StageRewardButton", "StageRewardButtonGroup/__RedPoint",
               "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText", "ReturnButtonGroup/ReturnButton",
@@ -1348,6 +1347,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "TopUILayout/TopCoinUI/__CoinText", "TopUILayout/TopCoinUI/TopCoinBT", "TopUILayout/TopCoinUI/CoinIcon",
               "TopUILayout/TopDiamondsUI/TopDiamondsBT", "TopUILayout/TopDiamondsUI/__DiamondsText",
               "TopUILayout/TopDiamondsUI/DiamondsIcon"})},
+      {"RogueLike/RogueLikeTopMainUI", Make<Corvane::RogueLikeTopMainUIView>()},
       {"RogueLike/RogueLikeNotice",
        Paths({"ROOT/MiddleGroup/TimeGroup/__TimeText", "ROOT/BottomGroup/PlayNewButton", "ROOT/CloseButton"})},
       {"RogueLike/RogueLikePhysicalStrengthPurchase",
@@ -1361,7 +1361,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
               "ROOT/BgGroup/PriceGroup/__PresentPriceText", "ROOT/BgGroup/PriceGroup/__OriginalPriceText",
               "ROOT/BgGroup/PriceGroup/SaleImage/__NumberText", "ROOT/BgGroup/BottomGroup/NoButton ",
               "ROOT/BgGroup/BottomGroup/YseButton"})},
-      {"RogueLike/RogueLikeScheduleReservationCell", Paths({"__IconImage", "__NumText"})},
+      {"RogueLike/RogueLikeScheduleReservationCell", Make<Corvane::RogueLikeScheduleReservationCellView>()},
       {"RogueLike/RogueLikeStageReward", Make<Corvane::RogueLikeStageRewardView>()},
       {"RogueLike/RogueLikeStageRewardCell", Make<Corvane::RogueLikeStageRewardCellView>()},
       {"RogueLike/RogueLikeMainUIFixedRewardMiddleCell", Make<Corvane::RogueLikeMainUIFixedRewardMiddleCellView>()},
@@ -1763,6 +1763,7 @@ const std::map<std::string, MakeView>& ComponentBindings() {
       {"RogueLike/RogueLikePauseBuffLevel1Cell", Make<Corvane::RogueLikePauseBuffLevel1CellView>()},
       {"RogueLike/RogueLikePauseBuffLevel2Cell", Make<Corvane::RogueLikePauseBuffLevel2CellView>()},
       {"RogueLike/RogueLikePauseBuffLevel3Cell", Make<Corvane::RogueLikePauseBuffLevel3CellView>()},
+      {"RogueLike/RogueLikePauseBuffCell2", Make<Corvane::RogueLikePauseBuffCell2View>()},
       {"RogueLike/RogueLikeCompleted", Make<Corvane::RogueLikeCompletedView>()},
       {"RogueLike/RogueLikeFailed",
        MakeWith<Corvane::RogueLikeFailedView>({"Failed/MiddleBG/Targets/Target1/Text", "Failed/MiddleBG/Targets/Target1/Yse",

@@ -47,5 +47,17 @@ TEST_F(RogueLikeTapTest, TheCurrentDotOfTheMapLeadsToTheGeneratedLevelWhichTheRo
   EXPECT_NE(run.output.find("autoplay: level 60011 "), std::string::npos) << run.output;
 }
 
+// Without the robot, names after the one that entered the level are tapped in
+// the running level: its pause button opens the event's own pause window.
+TEST_F(RogueLikeTapTest, ThePauseButtonOfTheEventLevelOpensTheEventsPauseWindow) {
+  const Run run = RunGame({"--data", DataDir(), "--tap-button", "RogueLike", "--tap-button", "RogueLikeDot",
+                           "--tap-button", "PlayButton", "--tap-button", "BuffButton", "--tap-button", "PauseButton"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: PlayButton entered a level"), std::string::npos) << run.output;
+  const std::string texts = LinesAfter(run.output, "tap-button: PauseButton opened RogueLike/RogueLikePause");
+  EXPECT_NE(texts.find("Level 1|"), std::string::npos) << run.output;
+  EXPECT_EQ(texts.find("&key."), std::string::npos) << texts;
+}
+
 }  // namespace
 }  // namespace rogue_like_tap_test

@@ -1,10 +1,13 @@
 #include "activity/roguelike/RogueLikeBook.h"
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
+#include "activity/roguelike/RogueLikeLevelTargets.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "storage/StorageRogueLikeRecords.h"
 #include "ui/TipBoxController.h"
@@ -14,6 +17,9 @@
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeBuffBookController, RogueLikeBuffBookController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeBuffBookCellController, RogueLikeBuffBookCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeBuffBookListController, RogueLikeBuffBookListController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeBuffBookActiveTableViewController, RogueLikeBuffBookActiveTableViewController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeBuffBookGalleryTableViewController,
+                             RogueLikeBuffBookGalleryTableViewController);
 
 namespace Corvane {
 
@@ -74,9 +80,15 @@ void RogueLikeBuffBookController::PrivateAwake() {
   ui::Show(_view.ActiveList.Get(), false);
   ui::Show(_view.GalleryList.Get(), false);
   if (engine::GameObject* active = _view.ActiveList.Get())
-    active->GetOrAddComponent<RogueLikeBuffBookListController>()->tab = ToggleType::Active;
+    active->GetOrAddComponent<RogueLikeBuffBookActiveTableViewController>();
   if (engine::GameObject* gallery = _view.GalleryList.Get())
-    gallery->GetOrAddComponent<RogueLikeBuffBookListController>()->tab = ToggleType::Gallery;
+    gallery->GetOrAddComponent<RogueLikeBuffBookGalleryTableViewController>();
+  // The two tabs are one group (the layout's "ToggleGroup", their parent):
+  // turning one on turns the other off, and both report the change.
+  for (engine::Toggle* t : {_view.ToggleActive.Get(), _view.ToggleGallery.Get()}) {
+    engine::Transform* parent = t ? t->transform()->Parent() : nullptr;
+    if (auto* group = parent ? parent->gameObject()->GetComponent<engine::ToggleGroup>() : nullptr) t->SetGroup(group);
+  }
   if (engine::Toggle* t = _view.ToggleActive.Get())
     t->onValueChanged.Add([self](bool v) {
       if (auto* w = self.Get()) w->OnClickActiveToggle(v);
@@ -135,9 +147,26 @@ void RogueLikeBuffBookController::OnCloseClick() {
 
 // ---- cell -------------------------------------------------------------------------------
 
+RogueLikeBuffBookCellView::RogueLikeBuffBookCellView() {
+  Bind("BGNormal", BGNormal);
+  Bind("BGNormal/__Buff", Buff);
+  Bind("BGNormal/__Buff/__ImageBuff", ImageBuff);
+  Bind("BGNormal/__BuffTitleText", BuffTitleText);
+  Bind("BGNormal/__BuffDescribeText", BuffDescribeText);
+  Bind("BGNormal/__MaskGroup", MaskGroup);
+}
+
+engine::GameObject* RogueLikeBuffBookCellController::GetTableViewCell() {
+  engine::GameObject* tmpl = ui::Instantiate(kLayout, nullptr);
+  if (tmpl) tmpl->SetActive(false);
+  return tmpl;
+}
+
 void RogueLikeBuffBookCellController::OnCellCreated() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
+  if (engine::Button* bg = view_.BGNormal.Get()) bgImage_ = bg->gameObject()->GetComponent<engine::Image>();
   engine::Ref<RogueLikeBuffBookCellController> self(this);
-  ui::OnClick(gameObject(), "BGNormal", [self] {
+  ui::OnClick(view_.BGNormal.Get(), [self] {
     if (auto* c = self.Get()) c->OnClick();
   });
 }
@@ -147,11 +176,12 @@ void RogueLikeBuffBookCellController::SetData(std::shared_ptr<Config::RogueLike:
   row_ = std::move(row);
   tab_ = tab;
   if (!row_) return;
-  ui::Show(gameObject(), "BGNormal/__MaskGroup",
-           tab_ == RogueLikeBuffBookController::ToggleType::Gallery && !InHistory(row_->Id()));
-  ui::SetText(gameObject(), "BGNormal/__BuffDescribeText",
-              ui::Loc("RogueLikeBuffBookLevelQuality" + std::to_string(row_->BuffLevel())));
-  ui::SetText(gameObject(), "BGNormal/__BuffTitleText", ui::Loc(row_->BuffName()));
+  ui::Show(view_.MaskGroup.Get(), tab_ == RogueLikeBuffBookController::ToggleType::Gallery && !InHistory(row_->Id()));
+  M().SetBuffSprite(row_.get(), view_.ImageBuff.Get(), false);
+  M().SetBuffBgSprite(row_.get(), view_.Buff.Get(), false);
+  ui::SetText(view_.BuffDescribeText.Get(), ui::Loc("RogueLikeBuffBookLevelQuality" + std::to_string(row_->BuffLevel())));
+  ui::SetText(view_.BuffTitleText.Get(), ui::Loc(row_->BuffName()));
+  SetEventSprite(bgImage_.Get(), kLevelBg + std::to_string(row_->BuffLevel()));
 }
 
 void RogueLikeBuffBookCellController::OnClick() {
@@ -171,11 +201,13 @@ void RogueLikeBuffBookListController::Start() {
       BuffList.push_back(row);
   }
   auto* grid = gameObject()->GetOrAddComponent<::ui::TableGridView>();
-  if (BuffList.empty()) return;
+  // An empty active list leaves the grid unset; the gallery is always set up.
+  const bool gallery = tab == RogueLikeBuffBookController::ToggleType::Gallery;
+  if (BuffList.empty() && !gallery) return;
   grid->SetDataSource(this);
   grid->SetDelegate(this);
   grid->ReloadData();
-  grid->ScrollToCell(0);
+  if (!BuffList.empty()) grid->ScrollToCell(0);
 }
 
 void RogueLikeBuffBookListController::OnDestroy() {
@@ -192,10 +224,7 @@ int RogueLikeBuffBookListController::CellsPerRow(::ui::TableGridView&) { return 
 
 ::ui::TableGridCell* RogueLikeBuffBookListController::CellForIndex(::ui::TableGridView& view, int /*index*/) {
   if (::ui::TableGridCell* reused = view.DequeueReusableCell(RogueLikeBuffBookCellController::kLayout)) return reused;
-  if (!tmpl_) {
-    tmpl_ = ui::Instantiate(RogueLikeBuffBookCellController::kLayout, nullptr);
-    if (tmpl_) tmpl_->SetActive(false);
-  }
+  if (!tmpl_) tmpl_ = RogueLikeBuffBookCellController::GetTableViewCell();
   return view.CreateCell<RogueLikeBuffBookCellController>(tmpl_, RogueLikeBuffBookCellController::kLayout);
 }
 

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "activity/roguelike/RogueLikeConfig.h"
+#include "engine/ui/Graphic.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/effects/TableGridView.h"
 
 namespace engine {
 class Button;
+class Image;
+class Text;
 class GameObject;
 class Toggle;
 class Transform;
@@ -55,15 +58,40 @@ class RogueLikeBuffBookController : public UIWindow {
   ToggleType toggleType_ = ToggleType::Active;
 };
 
+// "RogueLikeBuffBookCell": one buff of a book list.
+class RogueLikeBuffBookCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeBuffBookCell";
+  engine::Ref<engine::Button> BGNormal;
+  engine::Ref<engine::Image> Buff, ImageBuff;
+  engine::Ref<engine::Text> BuffTitleText, BuffDescribeText;
+  engine::Ref<engine::GameObject> MaskGroup;
+  RogueLikeBuffBookCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
 class RogueLikeBuffBookCellController : public ui::TableGridCell {
  public:
   static constexpr const char* kLayout = "RogueLikeBuffBookCell";
+  static constexpr const char* kLevelBg = "UI_RogueLikeBuffBook_BG_Level";
+  RogueLikeBuffBookCellController() = default;
+  // A copy binds its own cell when the grid creates it.
+  RogueLikeBuffBookCellController(const RogueLikeBuffBookCellController& o)
+      : ui::TableGridCell(o), row_(o.row_), tab_(o.tab_) {}
+  // The cell layout, instantiated inactive as the grid's cell template
+  // (null without the event's UI folder).
+  static engine::GameObject* GetTableViewCell();
   void OnCellCreated() override;
+  const RogueLikeBuffBookCellView& view() const { return view_; }
+  // The image of "BGNormal", whose sprite shows the buff's level.
+  engine::Image* bgImage() const { return bgImage_.Get(); }
   void SetData(std::shared_ptr<Config::RogueLike::Buff> row, RogueLikeBuffBookController::ToggleType tab);
   void OnClick();
   const Config::RogueLike::Buff* BuffConfig() const { return row_.get(); }
 
  private:
+  RogueLikeBuffBookCellView view_;
+  engine::Ref<engine::Image> bgImage_;
   std::shared_ptr<Config::RogueLike::Buff> row_;
   RogueLikeBuffBookController::ToggleType tab_ = RogueLikeBuffBookController::ToggleType::Active;
 };
@@ -89,6 +117,18 @@ class RogueLikeBuffBookListController : public engine::Behaviour,
 
  private:
   engine::GameObject* tmpl_ = nullptr;  // the cell layout, loaded once, inactive
+};
+
+// The active tab's list: the owned buffs.
+class RogueLikeBuffBookActiveTableViewController : public RogueLikeBuffBookListController {
+ public:
+  RogueLikeBuffBookActiveTableViewController() { tab = RogueLikeBuffBookController::ToggleType::Active; }
+};
+
+// The gallery tab's list: every buff of the event.
+class RogueLikeBuffBookGalleryTableViewController : public RogueLikeBuffBookListController {
+ public:
+  RogueLikeBuffBookGalleryTableViewController() { tab = RogueLikeBuffBookController::ToggleType::Gallery; }
 };
 
 }  // namespace Corvane

@@ -9,10 +9,12 @@
 #include "activity/roguelike/RogueLikeConfig.h"
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/roguelike/RogueLikeGuide.h"
+#include "activity/roguelike/RogueLikeLevelTargets.h"
 #include "activity/roguelike/RogueLikeLobby.h"
 #include "activity/roguelike/RogueLikeSceneBI.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
 #include "economy/LevelUiSeams.h"
+#include "plugins/adlogic/AdPlacementMonitor.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -96,12 +98,31 @@ RogueLikeBuffChooseCellController* RogueLikeBuffChooseCellController::Create(eng
   return go ? go->GetOrAddComponent<RogueLikeBuffChooseCellController>() : nullptr;
 }
 
+RogueLikeBuffChooseCellView::RogueLikeBuffChooseCellView() {
+  Bind("", Animator);
+  Bind("BGNormal", BGNormal);
+  Bind("BGNormal/__DescribeText_Buff", NameText);
+  Bind("BGNormal/__DescribeText_Buff_down", DesText);
+  Bind("BGNormal/__BuffLv1", BuffBg);
+  Bind("BGNormal/__BuffLv1/__ImageBuff", BuffIcon);
+  Bind("__LockMask", LockMask);
+  Bind("__LockMask/__DescribeText_Buff", LockNameText);
+  // These two layout names end in a blank.
+  Bind("__LockMask/__DescribeText_Buff_down ", LockDesText);
+  Bind("__LockMask/__BuffLock", LockBuffBg);
+  Bind("__LockMask/__BuffLock/__ImageBuff", LockBuffIcon);
+  Bind("__LockMask/MaskBound/__BoundYellow", BoundYellow);
+  Bind("__LockMask/__Lock", LockAnimator);
+}
+
 void RogueLikeBuffChooseCellController::Awake() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
+  if (engine::Button* bg = view_.BGNormal.Get()) bgImage_ = bg->gameObject()->GetComponent<engine::Image>();
   engine::Ref<RogueLikeBuffChooseCellController> self(this);
-  ui::OnClick(gameObject(), "BGNormal", [self] {
+  ui::OnClick(view_.BGNormal.Get(), [self] {
     if (auto* c = self.Get()) c->OnSelectClick();
   });
-  ui::OnClick(gameObject(), "__LockMask", [self] {
+  ui::OnClick(view_.LockMask.Get(), [self] {
     if (auto* c = self.Get()) c->OnLockClick();
   });
   token_ = EventDispatcher::Instance()->AddEventListener(RogueLikeUnlockLastBuffEvent::kName,
@@ -118,19 +139,29 @@ void RogueLikeBuffChooseCellController::OnDestroy() {
 void RogueLikeBuffChooseCellController::Init(int buffId, int position) {
   lock_ = false;
   buffId_ = buffId;
-  ui::Show(gameObject(), "__LockMask", false);
+  ui::Show(LockMaskObject(), false);
   auto row = Config::RogueLike::RogueLikeBuffConfigManager::Instance().BuffOf(buffId);
   const std::string name = row ? ui::Loc(row->BuffName()) : std::string();
   const std::string des = row ? M().GetBuffDes(*row) : std::string();
-  ui::SetText(gameObject(), "BGNormal/__DescribeText_Buff", name);
-  ui::SetText(gameObject(), "__LockMask/__DescribeText_Buff", name);
-  ui::SetText(gameObject(), "BGNormal/__DescribeText_Buff_down", des);
-  ui::SetText(gameObject(), "__LockMask/__DescribeText_Buff_down ", des);
-  if (!row) engine::Debug::LogWarning("RogueLike: offered buff " + std::to_string(buffId) + " has no row");
+  ui::SetText(view_.NameText.Get(), name);
+  ui::SetText(view_.LockNameText.Get(), name);
+  ui::SetText(view_.DesText.Get(), des);
+  ui::SetText(view_.LockDesText.Get(), des);
   if (position == kPaidPosition) {
     lock_ = !M().IsLastBuffUnclock();
-    ui::Show(gameObject(), "__LockMask", lock_);
+    ui::Show(LockMaskObject(), lock_);
   }
+  if (!row) {
+    engine::Debug::LogWarning("RogueLike: offered buff " + std::to_string(buffId) + " has no row");
+    return;
+  }
+  for (engine::Image* icon : {view_.BuffIcon.Get(), view_.LockBuffIcon.Get()}) M().SetBuffSprite(row.get(), icon, true);
+  for (engine::Image* bg : {view_.BuffBg.Get(), view_.LockBuffBg.Get()}) M().SetBuffBgSprite(row.get(), bg, true);
+  SetEventSprite(bgImage_.Get(), kLevelBg + std::to_string(row->BuffLevel()));
+}
+
+engine::GameObject* RogueLikeBuffChooseCellController::LockMaskObject() const {
+  return view_.LockMask ? view_.LockMask->gameObject() : nullptr;
 }
 
 void RogueLikeBuffChooseCellController::OnSelectClick() {
@@ -141,27 +172,27 @@ void RogueLikeBuffChooseCellController::OnSelectClick() {
     return;
   }
   if (auto* previous = window->SelectedChooseCell())
-    ui::Play(previous->gameObject(), "", "RogueLikeBuffChooseCell_normal");
-  ui::Play(gameObject(), "", "RogueLikeBuffChooseCell_loop");
+    ui::Play(previous->view().Animator.Get(), "RogueLikeBuffChooseCell_normal");
+  ui::Play(view_.Animator.Get(), "RogueLikeBuffChooseCell_loop");
   window->SelectedChooseCell(this);
 }
 
 void RogueLikeBuffChooseCellController::OnLockClick() {
   if (!lock_) return;
   RogueLikeUnLockUIController::Open();
-  ui::Play(gameObject(), "__LockMask/__Lock", "MaskBound_Lock");
+  ui::Play(view_.LockAnimator.Get(), "MaskBound_Lock");
 }
 
 void RogueLikeBuffChooseCellController::OnUnlock() {
   lock_ = false;
-  ui::Play(gameObject(), "__LockMask/__Lock", "MaskBound_Open");
+  ui::Play(view_.LockAnimator.Get(), "MaskBound_Open");
   StartRoutine(HideMaskLater());
 }
 
 engine::Routine RogueLikeBuffChooseCellController::HideMaskLater() {
   co_await engine::WaitForSeconds{1.0};
   // A redraw meanwhile may have locked the card again (a new offer).
-  if (!lock_) ui::Show(gameObject(), "__LockMask", false);
+  if (!lock_) ui::Show(LockMaskObject(), false);
 }
 
 // ---- the choice window ------------------------------------------------------------------
@@ -313,6 +344,9 @@ void RogueLikeRefreshUIController::PrivateAwake() {
   ui::Wire(this, _view.BuyRefreshButton.Get(), &RogueLikeRefreshUIController::OnBuyRefreshClick);
   ui::Wire(this, _view.CloseButton.Get(), &RogueLikeRefreshUIController::OnCloseClick);
   ui::Wire(this, _view.VideoButton.Get(), &RogueLikeRefreshUIController::OnClickWatchAds);
+  // The monitor shows the video button only while that advert may play.
+  if (engine::Button* video = _view.VideoButton.Get())
+    AdRewardedVideoPlacementMonitor::Bind(video->gameObject(), "E_RogueLikeChooseBuffRefresh");
 }
 
 void RogueLikeRefreshUIController::OnOpenWindow(const Args& /*args*/) {
@@ -395,6 +429,8 @@ void RogueLikeUnLockUIController::PrivateAwake() {
   const bool advert = AdvertMayPlay(RewardedVideoPositionEnum::E_RogueLikeChooseBuffUnlock);
   ui::Show(_view.DownGroup.Get(), advert);
   RogueLikeSceneBI::PopRoguelikeUnlockBuffConfirm(advert ? "ad_shown" : "none");
+  if (engine::Button* video = _view.VideoButton.Get())
+    AdRewardedVideoPlacementMonitor::Bind(video->gameObject(), "E_RogueLikeChooseBuffUnlock");
 }
 
 void RogueLikeUnLockUIController::OnDiamondBuy() {

@@ -14,11 +14,15 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
+class Animator;
 class Button;
+class Image;
 class GameObject;
 class Text;
 class Transform;
@@ -26,10 +30,34 @@ class Transform;
 
 namespace Corvane {
 
+// "RogueLikeBuffChooseCell": the card's open face and its locked face.
+class RogueLikeBuffChooseCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeBuffChooseCell";
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Button> BGNormal;
+  engine::Ref<engine::Text> NameText, DesText;
+  engine::Ref<engine::Image> BuffBg, BuffIcon;
+  engine::Ref<engine::Button> LockMask;
+  engine::Ref<engine::Text> LockNameText, LockDesText;
+  engine::Ref<engine::Image> LockBuffBg, LockBuffIcon, BoundYellow;
+  engine::Ref<engine::Animator> LockAnimator;
+  RogueLikeBuffChooseCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
 class RogueLikeBuffChooseCellController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "RogueLikeBuffChooseCell";
+  static constexpr const char* kLevelBg = "UI_RogueLikeBuffChoose_BG_Level";
   static RogueLikeBuffChooseCellController* Create(engine::Transform* parent);
+  RogueLikeBuffChooseCellController() = default;
+  // A copy binds its own card when it wakes.
+  RogueLikeBuffChooseCellController(const RogueLikeBuffChooseCellController& o)
+      : engine::Behaviour(o), buffId_(o.buffId_), lock_(o.lock_) {}
+  const RogueLikeBuffChooseCellView& view() const { return view_; }
+  // The image of "BGNormal", whose sprite shows the buff's level.
+  engine::Image* bgImage() const { return bgImage_.Get(); }
   void Init(int buffId, int position);
   int BuffId() const { return buffId_; }
   bool Locked() const { return lock_; }
@@ -41,6 +69,9 @@ class RogueLikeBuffChooseCellController : public engine::Behaviour {
  private:
   void OnUnlock();
   engine::Routine HideMaskLater();
+  engine::GameObject* LockMaskObject() const;
+  RogueLikeBuffChooseCellView view_;
+  engine::Ref<engine::Image> bgImage_;
   int buffId_ = 0;
   bool lock_ = false;
   std::optional<EventListenerToken> token_;

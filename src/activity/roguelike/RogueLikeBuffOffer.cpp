@@ -6,13 +6,13 @@
 #include "activity/roguelike/RogueLikeActivityBI.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeEvents.h"
+#include "activity/roguelike/RogueLikeLevelTargets.h"
 #include "app/EventDispatcher.h"
 #include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/Seam.h"
 #include "level/core/LevelBuffs.h"
@@ -304,27 +304,14 @@ std::string RogueLikeActivityModel::GetBuffDes(const Buff& buffConfig) const {
   return loc.GetLocalizedStringWithFormats(buffConfig.BuffDes(), args);
 }
 
-namespace {
-
-bool SetBuffAtlasSprite(engine::Image* image, const std::string& atlas, const std::string& name, bool nativeSize) {
-  auto loaded = atlas.empty() ? nullptr : engine::SpriteAtlas::Load(atlas);
-  auto sprite = loaded ? loaded->TryGet(name) : nullptr;
-  if (!sprite) return false;
-  image->SetSprite(std::move(sprite));
-  if (nativeSize) image->SetNativeSize();
-  return true;
-}
-
-}  // namespace
-
 void RogueLikeActivityModel::SetBuffSprite(const Buff* buffConfig, engine::Image* image, bool setNativeSize) {
   if (!buffConfig || !image) return;
-  SetBuffAtlasSprite(image, GetAtlasName(), buffConfig->BuffImage(), setNativeSize);
+  SetAtlasSpriteIfFound(image, GetAtlasName(), buffConfig->BuffImage(), setNativeSize);
 }
 
 void RogueLikeActivityModel::SetBuffBgSprite(const Buff* buffConfig, engine::Image* image, bool setNativeSize) {
   if (!buffConfig || !image) return;
-  if (!SetBuffAtlasSprite(image, GetAtlasName(), buffConfig->BuffImageBG(), setNativeSize))
+  if (!SetAtlasSpriteIfFound(image, GetAtlasName(), buffConfig->BuffImageBG(), setNativeSize))
     engine::Debug::LogError("BUFF背景图标未找到 " + buffConfig->BuffImageBG());
 }
 

@@ -262,7 +262,7 @@ void RogueLikeBuff_AppearController::Init(std::shared_ptr<Buff> row, engine::Gam
   _endAction = std::move(endAction);
   if (_icon) {
     _icon->gameObject()->SetActive(_buffConfig != nullptr);
-    if (_buffConfig) SetEventSprite(_icon.Get(), _buffConfig->BuffImage(), true);
+    RogueLikeActivityModel::Instance()->SetBuffSprite(_buffConfig.get(), _icon.Get(), true);
   }
 }
 

@@ -208,8 +208,9 @@ void RogueLikePauseBuffLevel1CellController::SetData(std::shared_ptr<Config::Rog
 void RogueLikePauseBuffLevel1CellController::ResetUI() {
   if (!BuffConfig) return;
   if (!_view->gameObject) _view->FindChildren(transform(), false);
-  SetEventSprite(_view->__IconImageImage.Get(), BuffConfig->BuffImage());
-  SetEventSprite(_view->ImageImage.Get(), BuffConfig->BuffImageBG());
+  auto* model = RogueLikeActivityModel::Instance();
+  model->SetBuffSprite(BuffConfig.get(), _view->__IconImageImage.Get(), false);
+  model->SetBuffBgSprite(BuffConfig.get(), _view->ImageImage.Get(), false);
 }
 
 }  // namespace Corvane

@@ -73,6 +73,12 @@ bool RogueLikePauseBuffLevel1CellView::FindChildren(engine::Transform* root, boo
   return BindAll(root, resetPosition);
 }
 
+RogueLikePauseBuffCell2View::RogueLikePauseBuffCell2View() { Bind("", RectTransform); }
+
+bool RogueLikePauseBuffCell2View::FindChildren(engine::Transform* root, bool resetPosition) {
+  return BindAll(root, resetPosition);
+}
+
 RogueLikePauseView::RogueLikePauseView() {
   Bind("", RectTransform);
   Bind("", Image);

@@ -98,6 +98,16 @@ class RogueLikePauseBuffLevel1CellView : public CodeGenView {
 class RogueLikePauseBuffLevel2CellView : public RogueLikePauseBuffLevel1CellView {};
 class RogueLikePauseBuffLevel3CellView : public RogueLikePauseBuffLevel1CellView {};
 
+// "FOLDER/RogueLikePauseBuffCell2": a plain buff cell of the pause list's art set
+// (root only); the list builds its cells from the level layouts above.
+class RogueLikePauseBuffCell2View : public CodeGenView {
+ public:
+  RogueLikePauseBuffCell2View();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+
+  engine::Ref<engine::RectTransform> RectTransform;
+};
+
 // "FOLDER/RogueLikePause": the level number, the owned buffs, continue and leave.
 class RogueLikePauseView : public CodeGenView {
  public:

@@ -43,7 +43,7 @@
 #include "ui/widgets/RedPointController.h"
 #include "world/ClientMgr.h"
 
-ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeLobbyButtonController, RogueLikeLobbyButtonController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeButtonController, RogueLikeButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeGalleryButtonController, RogueLikeGalleryButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeMainUIController, RogueLikeMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeDiamondKeyController, RogueLikeDiamondKeyController);
@@ -119,36 +119,51 @@ void BuyGoldenCoupon() {
 
 // ---- the lobby's event button ------------------------------------------------------------
 
-RogueLikeLobbyButtonController* RogueLikeLobbyButtonController::Create(engine::Transform* parent) {
+RogueLikeButtonController* RogueLikeButtonController::Create(engine::Transform* parent) {
   if (!parent || !(M().IsActivityOpened() || M().IsActivityInReward())) return nullptr;
   engine::GameObject* go = ui::Instantiate(kLayout, parent->gameObject());
-  return go ? go->GetOrAddComponent<RogueLikeLobbyButtonController>() : nullptr;
+  return go ? go->GetOrAddComponent<RogueLikeButtonController>() : nullptr;
 }
 
-std::string RogueLikeLobbyButtonController::Key() { return "RogueLike " + M().ActivityId; }
-
-void RogueLikeLobbyButtonController::Awake() {
-  Bind(this, "__RogueLikeButton", &RogueLikeLobbyButtonController::OnButtonClick);
+RogueLikeButtonView::RogueLikeButtonView() {
+  Bind("__RogueLikeButton", Button);
+  Bind("__RogueLikeButton/__IconImage", IconImage);
+  Bind("__RogueLikeButton/__TimerText", TimerText);
+  Bind("__RogueLikeReminder", Reminder);
 }
 
-void RogueLikeLobbyButtonController::Start() {
+RogueLikeGalleryButtonView::RogueLikeGalleryButtonView() {
+  Bind("__DownloadState", DownloadState);
+  Bind("__DownloadState/__ImageProgress", ImageProgress);
+  Bind("__DownloadState/__TextProgress", TextProgress);
+  Bind("__DownloadState/__Button", DownloadButton);
+}
+
+std::string RogueLikeButtonController::Key() { return "RogueLike " + M().ActivityId; }
+
+void RogueLikeButtonController::Awake() {
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
+  ui::Wire(this, view_.Button.Get(), &RogueLikeButtonController::OnButtonClick);
+}
+
+void RogueLikeButtonController::Start() {
   UpdateTimeStr();
   RogueLikeSceneBI::ShowIcon();
 }
 
-void RogueLikeLobbyButtonController::Update() {
+void RogueLikeButtonController::Update() {
   clock_ += engine::Time::DeltaTime();
   if (clock_ < 1.f) return;
   clock_ -= 1.f;
   UpdateTimeStr();
 }
 
-void RogueLikeLobbyButtonController::UpdateTimeStr() {
+void RogueLikeButtonController::UpdateTimeStr() {
   if (removed_) return;
   if (M().IsActivityInReward()) {
-    ui::SetText(gameObject(), "__RogueLikeButton/__TimerText", M().GetActivityRewardLeftTimeString());
+    ui::SetText(view_.TimerText.Get(), M().GetActivityRewardLeftTimeString());
   } else if (M().IsActivityOpened()) {
-    ui::SetText(gameObject(), "__RogueLikeButton/__TimerText", LeftTimeText());
+    ui::SetText(view_.TimerText.Get(), LeftTimeText());
   } else {
     removed_ = true;
     EventDispatcher::Instance()->DispatchEvent(
@@ -156,13 +171,13 @@ void RogueLikeLobbyButtonController::UpdateTimeStr() {
   }
 }
 
-void RogueLikeLobbyButtonController::OnButtonClick() {
+void RogueLikeButtonController::OnButtonClick() {
   if (InScene(SceneType::World)) M().EnterActivityScene();
 }
 
-bool RogueLikeLobbyButtonController::TryShowGuide() {
-  engine::GameObject* button = ui::Find(gameObject(), "__RogueLikeButton");
-  engine::Ref<RogueLikeLobbyButtonController> self(this);
+bool RogueLikeButtonController::TryShowGuide() {
+  engine::GameObject* button = view_.Button ? view_.Button->gameObject() : nullptr;
+  engine::Ref<RogueLikeButtonController> self(this);
   return RogueLikeActivityGuideModel::StartGuideMainIconInWorld(button, [self] {
     if (auto* b = self.Get()) b->OnButtonClick();
   });
@@ -181,7 +196,8 @@ RogueLikeGalleryButtonController* RogueLikeGalleryButtonController::Create(engin
 std::string RogueLikeGalleryButtonController::Key() { return "RogueLikeGalleryButton " + M().ActivityId; }
 
 void RogueLikeGalleryButtonController::Awake() {
-  Bind(this, "__RogueLikeButton", &RogueLikeGalleryButtonController::OnClick);
+  view_.FindChildren(transform(), false);  // a missing child is logged with its path
+  ui::Wire(this, view_.Button.Get(), &RogueLikeGalleryButtonController::OnClick);
   engine::Ref<RogueLikeGalleryButtonController> self(this);
   token_ = EventDispatcher::Instance()->AddEventListener("DOWNLOAD_FINISH", std::function<void(BaseEvent&)>([self](BaseEvent&) {
                                                            auto* b = self.Get();
@@ -203,21 +219,19 @@ void RogueLikeGalleryButtonController::OnDestroy() {
 }
 
 void RogueLikeGalleryButtonController::UpdateInfo() {
-  ui::SetText(gameObject(), "__RogueLikeButton/__TimerText", M().GetGalleryInfo());
+  ui::SetText(view_.TimerText.Get(), M().GetGalleryInfo());
 }
 
 void RogueLikeGalleryButtonController::ShowDownloadState() {
   if (!model_) return;
   const int state = model_->State;
   if (state == GalleryActivityModel::NotDownloaded || state == GalleryActivityModel::Downloading) {
-    ui::Show(gameObject(), "__DownloadState", true);
-    ui::Show(gameObject(), "__DownloadState/__Button", state == GalleryActivityModel::NotDownloaded);
-    ui::SetText(gameObject(), "__DownloadState/__TextProgress",
-                std::to_string(static_cast<int>(model_->FillAmount * 100)) + "%");
-    engine::GameObject* bar = ui::Find(gameObject(), "__DownloadState/__ImageProgress");
-    if (auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr) image->SetFillAmount(model_->FillAmount);
+    ui::Show(view_.DownloadState.Get(), true);
+    ui::Show(view_.DownloadButton.Get(), state == GalleryActivityModel::NotDownloaded);
+    ui::SetText(view_.TextProgress.Get(), std::to_string(static_cast<int>(model_->FillAmount * 100)) + "%");
+    if (engine::Image* image = view_.ImageProgress.Get()) image->SetFillAmount(model_->FillAmount);
   } else if (state == GalleryActivityModel::Downloaded || state == -1) {
-    ui::Show(gameObject(), "__DownloadState", false);
+    ui::Show(view_.DownloadState.Get(), false);
   }
 }
 

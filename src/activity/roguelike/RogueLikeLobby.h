@@ -14,6 +14,7 @@
 #include "app/EventDispatcher.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/ui/Graphic.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -21,16 +22,43 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }
 
 namespace Corvane {
 
-class RogueLikeLobbyButtonController : public MainUIScrollListButton {
+// "RogueLikeButton": the event's lobby list button.
+class RogueLikeButtonView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeButton";
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> TimerText;
+  engine::Ref<engine::GameObject> Reminder;
+  RogueLikeButtonView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "RogueLikeGalleryButton": the same button with the album's download state.
+class RogueLikeGalleryButtonView : public RogueLikeButtonView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeGalleryButton";
+  engine::Ref<engine::GameObject> DownloadState, DownloadButton;
+  engine::Ref<engine::Image> ImageProgress;
+  engine::Ref<engine::Text> TextProgress;
+  RogueLikeGalleryButtonView();
+};
+
+class RogueLikeButtonController : public MainUIScrollListButton {
  public:
   static constexpr const char* kLayout = "RogueLikeButton";
-  static RogueLikeLobbyButtonController* Create(engine::Transform* parent);
+  RogueLikeButtonController() = default;
+  // A copy binds its own button when it wakes.
+  RogueLikeButtonController(const RogueLikeButtonController& o) : MainUIScrollListButton(o) {}
+  const RogueLikeButtonView& view() const { return view_; }
+  static RogueLikeButtonController* Create(engine::Transform* parent);
   std::string Key() override;
   bool TryShowGuide();
   void OnButtonClick();
@@ -40,6 +68,7 @@ class RogueLikeLobbyButtonController : public MainUIScrollListButton {
   void Update() override;
 
  private:
+  RogueLikeButtonView view_;
   float clock_ = 0;
   bool removed_ = false;
 };
@@ -49,6 +78,9 @@ class RogueLikeGalleryButtonController : public MainUIScrollListButton {
   static constexpr const char* kLayout = "RogueLikeGalleryButton";
   static constexpr const char* kDownloadType = "OPS_EVENT_TYPE_EASTER2022";
   static RogueLikeGalleryButtonController* Create(engine::Transform* parent);
+  RogueLikeGalleryButtonController() = default;
+  RogueLikeGalleryButtonController(const RogueLikeGalleryButtonController& o) : MainUIScrollListButton(o) {}
+  const RogueLikeGalleryButtonView& view() const { return view_; }
   std::string Key() override;
   void OnClick();
   void UpdateInfo();
@@ -58,6 +90,7 @@ class RogueLikeGalleryButtonController : public MainUIScrollListButton {
   void OnDestroy() override;
 
  private:
+  RogueLikeGalleryButtonView view_;
   std::shared_ptr<GalleryActivityModel> model_;
   bool downloadStateFlag_ = false;
   float clock_ = 0;

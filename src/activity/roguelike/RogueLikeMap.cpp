@@ -28,6 +28,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeDotController, RogueLikeDotContro
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeDotInfiniteController, RogueLikeDotInfiniteController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeWorld1PartLoopController, RogueLikeWorld1PartLoopController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeWorld1PartLastController, RogueLikeWorld1PartLastController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeWorld1PartFirstController, RogueLikeWorld1PartFirstController);
 
 namespace Corvane {
 
@@ -152,6 +153,24 @@ void RogueLikeWorld1PartLoopController::Init(int partIndex) {
     if (auto* dot = dots_[j].Get()) dot->Init(partIndex * LevelNumPerLoop + static_cast<int>(j) + 1);
 }
 
+RogueLikeWorld1PartFirstView::RogueLikeWorld1PartFirstView() {
+  Bind("", Root);
+  Bind("restaurant5", Restaurant);
+}
+
+RogueLikeWorld1PartFirstController* RogueLikeWorld1PartFirstController::Create(engine::Transform* parent) {
+  engine::GameObject* go = ui::Instantiate(kLayout, parent ? parent->gameObject() : nullptr);
+  return go ? go->GetOrAddComponent<RogueLikeWorld1PartFirstController>() : nullptr;
+}
+
+void RogueLikeWorld1PartFirstController::Awake() { view_.FindChildren(transform(), false); }
+
+bool RogueLikeWorld1PartLastView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  if (engine::GameObject* dot = EndlessDot.Get()) ok = EndlessDotView.FindChildren(dot->transform(), false) && ok;
+  return ok;
+}
+
 RogueLikeWorld1PartLastController* RogueLikeWorld1PartLastController::Create(engine::Transform* parent) {
   engine::GameObject* go = ui::Instantiate(kLayout, parent ? parent->gameObject() : nullptr);
   return go ? go->GetOrAddComponent<RogueLikeWorld1PartLastController>() : nullptr;
@@ -207,9 +226,9 @@ void RogueLikeWorldScrollMapController::PrivateAwake() {
     for (int i = 0; i < kBackgroundCopies; ++i) ui::Instantiate("RogueLikeWorld1Part_BG", bg->gameObject());
   if (auto* mg = mg_.Get())
     for (int i = 1; i <= kMiddleParts; ++i)
-      ui::Instantiate("RogueLikeWorld1Midground" + std::to_string(i), mg->gameObject());
+      ui::Instantiate("RogueLikeWorld1Part" + std::to_string(i) + "Mg", mg->gameObject());
   if (auto* level = level_.Get()) {
-    ui::Instantiate("RogueLikeWorld1Part_first", level->gameObject());
+    first_ = RogueLikeWorld1PartFirstController::Create(level);
     const int count = std::max(M().GetActivityLevelCount(), 0);
     const int loops = (count + RogueLikeWorld1PartLoopController::LevelNumPerLoop - 1) /
                       RogueLikeWorld1PartLoopController::LevelNumPerLoop;

@@ -58,12 +58,34 @@ class RogueLikeWorld1PartLoopView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
-// "RogueLikeWorld1Part_last": the endless dot.
+// The map's plain pieces (background copy, the seven middle-ground parts):
+// only their root is used.
+class RogueLikeWorld1PartPieceView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> Root;
+  RogueLikeWorld1PartPieceView() { Bind("", Root); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+using RogueLikeWorld1PartBGView = RogueLikeWorld1PartPieceView;
+using RogueLikeWorld1PartMgView = RogueLikeWorld1PartPieceView;
+
+// "RogueLikeWorld1Part_first": the start of the level layer; its button is unused.
+class RogueLikeWorld1PartFirstView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> Root;
+  engine::Ref<engine::Button> Restaurant;
+  RogueLikeWorld1PartFirstView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "RogueLikeWorld1Part_last": the endless dot, whose own binding is bound
+// in place (its position is kept).
 class RogueLikeWorld1PartLastView : public CodeGenView {
  public:
   engine::Ref<engine::GameObject> EndlessDot;
+  RogueLikeDotInfiniteView EndlessDotView;
   RogueLikeWorld1PartLastView() { Bind("RenderNode/Dot1/RogueLikeDotInfinite", EndlessDot); }
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
 
 class RogueLikeDotController : public engine::Behaviour {
@@ -71,6 +93,10 @@ class RogueLikeDotController : public engine::Behaviour {
   enum class DotState { Non = 0, Pass = 1, CurPlay = 2, Lock = 3 };
   static constexpr const char* kLayout = "RogueLikeDot";
   static RogueLikeDotController* Create(engine::Transform* parent);
+  RogueLikeDotController() = default;
+  // A copy is bound again when it wakes.
+  RogueLikeDotController(const RogueLikeDotController& o)
+      : engine::Behaviour(o), dotState_(o.dotState_), activityLevelId_(o.activityLevelId_) {}
   void Init(int activityLevelId);
   int ActivityLevelId() const { return activityLevelId_; }
   void ActivityLevelId(int id) { activityLevelId_ = id; }
@@ -88,6 +114,9 @@ class RogueLikeDotController : public engine::Behaviour {
 class RogueLikeDotInfiniteController : public engine::Behaviour {
  public:
   enum class DotState { Non = 0, CurPlay = 1, Lock = 2 };
+  RogueLikeDotInfiniteController() = default;
+  RogueLikeDotInfiniteController(const RogueLikeDotInfiniteController& o)
+      : engine::Behaviour(o), dotState_(o.dotState_) {}
   void Init();
   DotState State() const { return dotState_; }
   void OnClick();
@@ -104,6 +133,10 @@ class RogueLikeWorld1PartLoopController : public engine::Behaviour {
   static constexpr int LevelNumPerLoop = RogueLikeWorld1PartLoopView::kDots;
   static constexpr const char* kLayout = "RogueLikeWorld1Part_Loop";
   static RogueLikeWorld1PartLoopController* Create(engine::Transform* parent);
+  RogueLikeWorld1PartLoopController() = default;
+  // A copy makes its own dots when it wakes.
+  RogueLikeWorld1PartLoopController(const RogueLikeWorld1PartLoopController& o)
+      : engine::Behaviour(o), partIndex_(o.partIndex_) {}
   void Init(int partIndex);
   int PartIndex() const { return partIndex_; }
   const std::vector<engine::Ref<RogueLikeDotController>>& LevelDots() const { return dots_; }
@@ -116,10 +149,25 @@ class RogueLikeWorld1PartLoopController : public engine::Behaviour {
   std::vector<engine::Ref<RogueLikeDotController>> dots_;
 };
 
+class RogueLikeWorld1PartFirstController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "RogueLikeWorld1Part_first";
+  static RogueLikeWorld1PartFirstController* Create(engine::Transform* parent);
+  RogueLikeWorld1PartFirstController() = default;
+  RogueLikeWorld1PartFirstController(const RogueLikeWorld1PartFirstController& o) : engine::Behaviour(o) {}
+  void Awake() override;
+  const RogueLikeWorld1PartFirstView& view() const { return view_; }
+
+ private:
+  RogueLikeWorld1PartFirstView view_;
+};
+
 class RogueLikeWorld1PartLastController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "RogueLikeWorld1Part_last";
   static RogueLikeWorld1PartLastController* Create(engine::Transform* parent);
+  RogueLikeWorld1PartLastController() = default;
+  RogueLikeWorld1PartLastController(const RogueLikeWorld1PartLastController& o) : engine::Behaviour(o) {}
   RogueLikeDotInfiniteController* LevelDot() const { return levelDot_.Get(); }
   void Awake() override;
   const RogueLikeWorld1PartLastView& view() const { return view_; }
@@ -159,7 +207,10 @@ class RogueLikeWorldScrollMapController : public UIWindow {
   void OnCloseClick();
   void OnLevelScroll(float normalized);
 
+  RogueLikeWorldScrollMapController() = default;
+  RogueLikeWorldScrollMapController(const RogueLikeWorldScrollMapController& o) : UIWindow(o) {}
   const std::vector<engine::Ref<RogueLikeWorld1PartLoopController>>& LevelParts() const { return levelParts_; }
+  RogueLikeWorld1PartFirstController* FirstPart() const { return first_.Get(); }
   RogueLikeWorld1PartLastController* LastPart() const { return last_.Get(); }
   // The dot of that level among the loop parts, or null.
   RogueLikeDotController* DotOf(int activityLevelId) const;
@@ -173,6 +224,7 @@ class RogueLikeWorldScrollMapController : public UIWindow {
   View _view;
   engine::Ref<engine::RectTransform> bg_, mg_, level_;
   std::vector<engine::Ref<RogueLikeWorld1PartLoopController>> levelParts_;
+  engine::Ref<RogueLikeWorld1PartFirstController> first_;
   engine::Ref<RogueLikeWorld1PartLastController> last_;
   bool initForBg_ = false;
   float bgStartPos_ = 0, bgEndPos_ = 0, mgStartPos_ = 0, mgEndPos_ = 0;

@@ -60,7 +60,7 @@ void PushGuides() {
   // The event button's own guide; the other buttons' guides stay with the layer below.
   ListButtonGuideLayer::Push(static_cast<int>(MainUICommonButtonListController::ButtonType::RogueLike),
                              [](IMainUIScrollListButton* button) {
-                               auto* b = dynamic_cast<RogueLikeLobbyButtonController*>(button);
+                               auto* b = dynamic_cast<RogueLikeButtonController*>(button);
                                return b && b->TryShowGuide();
                              });
 }
@@ -72,7 +72,7 @@ void InstallRogueLikeScene() {
   // The event button enters the scene; the stand-in that opened the start
   // window from the lobby gives way to it.
   MainUICommonButtonListController::RegisterCreator(Type::RogueLike, [](engine::Transform* content) {
-    return static_cast<IMainUIScrollListButton*>(RogueLikeLobbyButtonController::Create(content));
+    return static_cast<IMainUIScrollListButton*>(RogueLikeButtonController::Create(content));
   });
   MainUICommonButtonListController::RegisterCreator(Type::RogueLikeGalleryButton, [](engine::Transform* content) {
     return static_cast<IMainUIScrollListButton*>(RogueLikeGalleryButtonController::Create(content));

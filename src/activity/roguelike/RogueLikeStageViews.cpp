@@ -134,6 +134,8 @@ RogueLikeStageRewardCellView::RogueLikeStageRewardCellView() {
   Bind("GoldPassGroup/__AvailableBGGroup", GoldAvailable);
   Bind("GoldPassGroup/__Text", GoldText);
   Bind("GoldPassGroup/StateGroup/__ClaimedState", GoldClaimed);
+  Bind("FreePassGroup/__AvailableBGGroup/BGeffect", FreeEffect);
+  Bind("GoldPassGroup/__AvailableBGGroup/BGeffect", GoldEffect);
   Bind("GoldPassGroup/__GoldLockGruop", GoldLock);
   Bind("GoldPassGroup/__GoldLockGruop/__LockImage", GoldLockAnimator);
   Bind("MiddleGroup/__SliderGroup/SliderBack", Bar);
@@ -143,7 +145,11 @@ RogueLikeStageRewardCellView::RogueLikeStageRewardCellView() {
   Bind("MiddleGroup/__ReceivedGetImage/__AvailableText", AvailableText);
 }
 bool RogueLikeStageRewardCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool ok = BindAll(root, resetPosition);
+  // The glows bind in place.
+  if (engine::GameObject* glow = FreeEffect.Get()) ok = FreeEffectView.FindChildren(glow->transform(), false) && ok;
+  if (engine::GameObject* glow = GoldEffect.Get()) ok = GoldEffectView.FindChildren(glow->transform(), false) && ok;
+  return ok;
 }
 
 RogueLikeMainUIFixedRewardMiddleCellView::RogueLikeMainUIFixedRewardMiddleCellView() {
@@ -163,7 +169,9 @@ RogueLikeMainUIFixedRewardMiddleCellView::RogueLikeMainUIFixedRewardMiddleCellVi
   Bind("Root/GoldPassGroup/StateGroup/__ClaimedState", GoldClaimed);
 }
 bool RogueLikeMainUIFixedRewardMiddleCellView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool ok = BindAll(root, resetPosition);
+  if (engine::GameObject* glow = FreeEffect.Get()) ok = FreeEffectView.FindChildren(glow->transform(), false) && ok;
+  return ok;
 }
 
 // ---- one reward item ------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "app/EventDispatcher.h"
 #include "ui/CodeGenView.h"
+#include "ui/views/BGeffectView.h"
 
 #include <optional>
 
@@ -99,6 +100,9 @@ class RogueLikeStageRewardCellView : public CodeGenView {
   engine::Ref<engine::Slider> Bar;
   engine::Ref<engine::GameObject> NoClaimImage, ReceivedImage;
   engine::Ref<engine::Text> NoClaimText, AvailableText;
+  // The claimable glows of both parts.
+  engine::Ref<engine::GameObject> FreeEffect, GoldEffect;
+  BGeffectView FreeEffectView, GoldEffectView;
   RogueLikeStageRewardCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
@@ -116,6 +120,7 @@ class RogueLikeMainUIFixedRewardMiddleCellView : public CodeGenView {
   engine::Ref<engine::GameObject> GoldAvailable, GoldLocked, GoldClaimed;
   engine::Ref<engine::Slider> Bar;
   engine::Ref<engine::Text> NoClaimText, AvailableText;
+  BGeffectView FreeEffectView;
   RogueLikeMainUIFixedRewardMiddleCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };

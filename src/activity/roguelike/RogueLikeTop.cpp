@@ -39,6 +39,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeTopUIController, RogueLikeTopUICo
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeNoticeController, RogueLikeNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePhysicalStrengthPurchaseController,
                              RogueLikePhysicalStrengthPurchaseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationCellController,
+                             RogueLikeScheduleReservationCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationController, RogueLikeScheduleReservationController);
 
 namespace Corvane {
@@ -98,14 +100,6 @@ void Purchase(int shopItem, BIIAPExtra extra) {
   StoreUIModel::Instance()->Purchase(shopItem, &extra);
 }
 
-// One reward cell: the configured icon and the amount text.
-void FillRewardCell(engine::GameObject* cell, int id, int amount) {
-  auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
-  ui::SetText(cell, "__NumText",
-              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
-  if (reward) ui::SetSprite(cell, "__IconImage", reward->AtlasPath(), reward->Image());
-}
-
 void DestroyChildren(engine::GameObject* go) {
   if (!go) return;
   std::vector<engine::GameObject*> children;
@@ -132,26 +126,44 @@ std::string RogueLikeTopUIController::RefillText(int64_t milliseconds) {
   return CorvaneKit::Utils::GetTimeString("%mm:%ss", seconds);
 }
 
+RogueLikeTopUIView::RogueLikeTopUIView() {
+  Bind("", Root);
+  Bind("TopUILayout/TopEnergyUI/TopEnergyBT", TopEnergyBT);
+  Bind("TopUILayout/TopEnergyUI/__EnergyText", EnergyText);
+  Bind("TopUILayout/TopCoinUI", TopCoinUI);
+  Bind("TopUILayout/TopCoinUI/Slider", CoinSlider);
+  Bind("TopUILayout/TopCoinUI/__CoinText", CoinText);
+  Bind("TopUILayout/TopCoinUI/TopCoinBT", TopCoinBT);
+  Bind("TopUILayout/TopDiamondsUI/TopDiamondsBT", TopDiamondsBT);
+  Bind("TopUILayout/TopDiamondsUI/__DiamondsText", DiamondsText);
+}
+
+RogueLikeTopMainUIView::RogueLikeTopMainUIView() {
+  Bind("__Image", Image);
+  Bind("__Image/__IconImage", IconImage);
+}
+
 void RogueLikeTopUIController::Awake() {
   InsRogueLikeTopUIController = this;
   engine::GameObject* go = gameObject();
+  _view.FindChildren(transform(), true);  // a missing child is logged with its path
   CoinImage = ComponentAt<engine::Image>(go, "TopUILayout/TopCoinUI/CoinIcon");
-  CoinText = ComponentAt<engine::Text>(go, "TopUILayout/TopCoinUI/__CoinText");
-  _coinButton = ComponentAt<engine::Button>(go, "TopUILayout/TopCoinUI");
-  ui::OnClick(go, "TopUILayout/TopCoinUI", [] { GalleryHelpController::Open(); });
-  DiamondText = ComponentAt<engine::Text>(go, "TopUILayout/TopDiamondsUI/__DiamondsText");
+  CoinText = _view.CoinText;
+  _coinButton = _view.TopCoinUI;
+  ui::OnClick(_view.TopCoinUI.Get(), [] { GalleryHelpController::Open(); });
+  DiamondText = _view.DiamondsText;
   DiamondIcon = ComponentAt<engine::Image>(go, "TopUILayout/TopDiamondsUI/DiamondsIcon");
-  DiamondButton = ComponentAt<engine::Button>(go, "TopUILayout/TopDiamondsUI/TopDiamondsBT");
-  Bind(this, "TopUILayout/TopDiamondsUI/TopDiamondsBT", &RogueLikeTopUIController::OnClickDiamond);
+  DiamondButton = _view.TopDiamondsBT;
+  ui::Wire(this, _view.TopDiamondsBT.Get(), &RogueLikeTopUIController::OnClickDiamond);
   AnimatorDiamond = ComponentAt<engine::Animator>(go, "TopUILayout/TopDiamondsUI");
   TopEnergyUIObj = ui::Find(go, "TopUILayout/TopEnergyUI");
-  EnergyNumText = ComponentAt<engine::Text>(go, "TopUILayout/TopEnergyUI/__EnergyText");
+  EnergyNumText = _view.EnergyText;
   AnimatorEnergy = ComponentAt<engine::Animator>(go, "TopUILayout/TopEnergyUI");
-  ui::OnClick(go, "TopUILayout/TopEnergyUI/TopEnergyBT", [] {
+  ui::OnClick(_view.TopEnergyBT.Get(), [] {
     if (M().IsActivityOpened()) RogueLikePhysicalStrengthPurchaseController::Open();
   });
-  ui::Show(go, "TopUILayout/TopEnergyUI/TopEnergyBT", M().IsActivityOpened());
-  ui::OnClick(go, "TopUILayout/TopCoinUI/TopCoinBT", [] {
+  ui::Show(_view.TopEnergyBT ? _view.TopEnergyBT->gameObject() : nullptr, M().IsActivityOpened());
+  ui::OnClick(_view.TopCoinBT.Get(), [] {
     RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Gallery);
   });
   engine::Ref<RogueLikeTopUIController> self(this);
@@ -225,12 +237,14 @@ void RogueLikeTopUIController::ResetBuffUI() {
   const int owned = record ? static_cast<int>(record->HistoryBuffs.Count()) : 0;
   const auto& list = Config::RogueLike::RogueLikeBuffConfigManager::Instance().BuffList;
   const int total = list ? static_cast<int>(list->size()) : 0;
-  if (auto* slider = ComponentAt<engine::Slider>(gameObject(), "TopUILayout/TopCoinUI/Slider"))
+  if (engine::Slider* slider = _view.CoinSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.f);
-  ui::SetText(gameObject(), "TopUILayout/TopCoinUI/__CoinText", std::to_string(owned) + "/" + std::to_string(total));
+  ui::SetText(_view.CoinText.Get(), std::to_string(owned) + "/" + std::to_string(total));
 }
 
-void RogueLikeTopUIController::SetCoinUIActive(bool value) { ui::Show(gameObject(), "TopUILayout/TopCoinUI", value); }
+void RogueLikeTopUIController::SetCoinUIActive(bool value) {
+  ui::Show(_view.TopCoinUI ? _view.TopCoinUI->gameObject() : nullptr, value);
+}
 
 void RogueLikeTopUIController::OnClickDiamond() {
   AudioManager::PlaySound("sfx_button_s");
@@ -302,15 +316,41 @@ RogueLikePhysicalStrengthPurchaseController::View::View() {
   Bind(left + "__DesceibeText", DescribeText);
   Bind(left + "BuyButtonLeft", BuyButtonLeft);
   Bind(left + "BuyButtonLeft/__BuyText", CouponPriceText);
-  for (int i = 0; i < 2; ++i) {
-    const std::string cell = std::string(kBundleGroup) + "/**Cell" + std::to_string(i + 1);
-    Bind(cell + "/__NumText", BundleNumText[i]);
-    Bind(cell + "/BuyButtonRight", BundleBuyButton[i]);
-    Bind(cell + "/BuyButtonRight/__BuyText", BundlePriceText[i]);
-  }
+  for (int i = 0; i < 2; ++i) Bind(std::string(kBundleGroup) + "/**Cell" + std::to_string(i + 1), BundleCell[i]);
 }
 bool RogueLikePhysicalStrengthPurchaseController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
+  bool ok = BindAll(root, resetPosition);
+  for (int i = 0; i < 2; ++i)
+    if (engine::GameObject* cell = BundleCell[i].Get()) ok = BundleCellView[i].FindChildren(cell->transform(), false) && ok;
+  return ok;
+}
+
+RogueLikePhysicalStrengthPurchaseCellView::RogueLikePhysicalStrengthPurchaseCellView() {
+  Bind("", Root);
+  Bind("BuyButtonRight", BuyButtonRight);
+  Bind("BuyButtonRight/__BuyText", BuyText);
+  Bind("__NumText", NumText);
+}
+
+RogueLikePhysicalStrengthPurchaseCellController* RogueLikePhysicalStrengthPurchaseCellController::SetData(
+    RogueLikePhysicalStrengthPurchaseCellView* view, std::shared_ptr<Config::RogueLike::EnergyBundle> bundle) {
+  _view = view;
+  EnergyBundleConfig = std::move(bundle);
+  if (!_view || !EnergyBundleConfig) return this;
+  const int shopItem = EnergyBundleConfig->ShopItemId();
+  const int id = EnergyBundleConfig->Id();
+  ui::OnClick(_view->BuyButtonRight.Get(), [shopItem, id] {
+    RogueLikeSceneBI::RoguelikeBuyEnergy("bundle" + std::to_string(id));
+    Purchase(shopItem, RogueLikeSceneBI::ClickEnergyBundleBuyMonetization());
+  });
+  return this;
+}
+
+void RogueLikePhysicalStrengthPurchaseCellController::Redraw() {
+  if (!_view || !EnergyBundleConfig) return;
+  ui::SetText(_view->BuyText.Get(), StoreUIModel::Instance()->GetPrice(EnergyBundleConfig->ShopItemId()));
+  const auto& counts = EnergyBundleConfig->RewardItemCountList();
+  ui::SetText(_view->NumText.Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
 }
 
 void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
@@ -324,13 +364,8 @@ void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
   for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
     const auto& bundle = (*bundles)[slot - 1];
     if (!bundle) continue;
-    const int shopItem = bundle->ShopItemId();
-    const int id = bundle->Id();
-    shopItems_.push_back(shopItem);
-    ui::OnClick(_view.BundleBuyButton[slot - 1].Get(), [shopItem, id] {
-      RogueLikeSceneBI::RoguelikeBuyEnergy("bundle" + std::to_string(id));
-      Purchase(shopItem, RogueLikeSceneBI::ClickEnergyBundleBuyMonetization());
-    });
+    shopItems_.push_back(bundle->ShopItemId());
+    EnergyBundleViwe[static_cast<int>(slot)].SetData(&_view.BundleCellView[slot - 1], bundle);
   }
 }
 
@@ -355,15 +390,7 @@ void RogueLikePhysicalStrengthPurchaseController::Start() {
 }
 
 void RogueLikePhysicalStrengthPurchaseController::Redraw() {
-  const auto& bundles = Cfg().EnergyBundleList;
-  const std::size_t n = bundles ? bundles->size() : 0;
-  for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
-    const auto& bundle = (*bundles)[slot - 1];
-    if (!bundle) continue;
-    ui::SetText(_view.BundlePriceText[slot - 1].Get(), StoreUIModel::Instance()->GetPrice(bundle->ShopItemId()));
-    const auto& counts = bundle->RewardItemCountList();
-    ui::SetText(_view.BundleNumText[slot - 1].Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
-  }
+  for (auto& [slot, cell] : EnergyBundleViwe) cell.Redraw();
   ui::Show(_view.BuyButtonLeft ? _view.BuyButtonLeft->gameObject() : nullptr,
            !M().IsBoughtGold() && M().IsActivityOpened());
   auto cfg = Cfg().ActivityConfig();
@@ -384,6 +411,25 @@ void RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick() {
 }
 
 // ---- the revive window ------------------------------------------------------------------
+
+RogueLikeScheduleReservationCellView::RogueLikeScheduleReservationCellView() {
+  Bind("__IconImage", IconImage);
+  Bind("__NumText", NumText);
+}
+
+RogueLikeScheduleReservationCellController* RogueLikeScheduleReservationCellController::Create(engine::GameObject* parent) {
+  engine::GameObject* go = ui::Instantiate(kLayout, parent);
+  return go ? go->GetOrAddComponent<RogueLikeScheduleReservationCellController>() : nullptr;
+}
+
+void RogueLikeScheduleReservationCellController::Awake() { _view.FindChildren(transform(), true); }
+
+void RogueLikeScheduleReservationCellController::SetData(int rewardId, int amount) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  ui::SetText(_view.NumText.Get(),
+              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
+  if (reward) ui::SetSprite(_view.IconImage.Get(), reward->AtlasPath(), reward->Image());
+}
 
 RogueLikeScheduleReservationController* RogueLikeScheduleReservationController::Open() {
   return OpenPopup<RogueLikeScheduleReservationController>(kLayout);
@@ -479,8 +525,7 @@ void RogueLikeScheduleReservationController::Start() {
     for (std::size_t k = 0; k < ids.size(); ++k) {
       auto it = lines[static_cast<std::size_t>(i)].find(ids[k]);
       if (it == lines[static_cast<std::size_t>(i)].end()) continue;
-      if (engine::GameObject* cell = ui::Instantiate("RogueLikeScheduleReservationCell", group))
-        FillRewardCell(cell, it->first, it->second);
+      if (auto* cell = RogueLikeScheduleReservationCellController::Create(group)) cell->SetData(it->first, it->second);
     }
   }
 }

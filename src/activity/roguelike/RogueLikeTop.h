@@ -5,6 +5,8 @@
 // energy bundles and the golden coupon) and the revive window, which keeps an
 // interrupted run for diamonds and shows the next stage's rewards at stake.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +16,8 @@
 #include "app/EventDispatcher.h"
 #include "economy/CommonUtilsRewards.h"
 #include "lobby/main/TopUIController.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -26,9 +30,38 @@ class Transform;
 
 namespace Corvane {
 
+// "RogueLikeTopUI": the event's top bar: energy, buff collection, diamonds.
+class RogueLikeTopUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeTopUI";
+  engine::Ref<engine::RectTransform> Root;
+  engine::Ref<engine::Button> TopEnergyBT;
+  engine::Ref<engine::Text> EnergyText;
+  engine::Ref<engine::Button> TopCoinUI;
+  engine::Ref<engine::Slider> CoinSlider;
+  engine::Ref<engine::Text> CoinText;
+  engine::Ref<engine::Button> TopCoinBT, TopDiamondsBT;
+  engine::Ref<engine::Text> DiamondsText;
+  RogueLikeTopUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// "RogueLikeTopMainUI": an image with its icon; no window uses it.
+class RogueLikeTopMainUIView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeTopMainUI";
+  engine::Ref<engine::Image> Image, IconImage;
+  RogueLikeTopMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
 class RogueLikeTopUIController : public TopUIController {
  public:
   static constexpr const char* kLayout = "RogueLikeTopUI";
+  RogueLikeTopUIController() = default;
+  // A copy binds its own bar when it wakes.
+  RogueLikeTopUIController(const RogueLikeTopUIController& o) : TopUIController(o) {}
+  const RogueLikeTopUIView& view() const { return _view; }
   static inline RogueLikeTopUIController* InsRogueLikeTopUIController = nullptr;
   static RogueLikeTopUIController* Create(engine::Transform* parent);
   void ResetBuffUI();
@@ -45,6 +78,7 @@ class RogueLikeTopUIController : public TopUIController {
   void OnEnergy(BaseEvent& e);
   void OnDiamond(BaseEvent& e);
   void ShowEnergy();
+  RogueLikeTopUIView _view;
   float clock_ = 0;
   std::optional<EventListenerToken> diamondToken_, energyToken_, couponToken_;
 };
@@ -78,6 +112,30 @@ class RogueLikeNoticeController : public UIWindow {
   float clock_ = 0;
 };
 
+// One energy bundle slot ("**Cell1", "**Cell2"), bound in place inside the
+// purchase window.
+class RogueLikePhysicalStrengthPurchaseCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> Root;
+  engine::Ref<engine::Button> BuyButtonRight;
+  engine::Ref<engine::Text> BuyText, NumText;
+  RogueLikePhysicalStrengthPurchaseCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// One bundle offer: its slot's view and its bundle row.
+class RogueLikePhysicalStrengthPurchaseCellController {
+ public:
+  // Binds the offer to the view and the bundle and routes the view's buy
+  // button to the bundle purchase.
+  RogueLikePhysicalStrengthPurchaseCellController* SetData(RogueLikePhysicalStrengthPurchaseCellView* view,
+                                                           std::shared_ptr<Config::RogueLike::EnergyBundle> bundle);
+  // Shows the bundle's price and energy amount.
+  void Redraw();
+  RogueLikePhysicalStrengthPurchaseCellView* _view = nullptr;
+  std::shared_ptr<Config::RogueLike::EnergyBundle> EnergyBundleConfig;
+};
+
 class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
  public:
   static constexpr const char* kLayout = "/RogueLikePhysicalStrengthPurchase";
@@ -87,9 +145,9 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
     engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Button> CloseButton, BuyButtonLeft;
     engine::Ref<engine::Text> DescribeText, CouponPriceText;
-    // The two energy bundles, **Cell1 and **Cell2.
-    engine::Ref<engine::Button> BundleBuyButton[2];
-    engine::Ref<engine::Text> BundlePriceText[2], BundleNumText[2];
+    // The two energy bundle slots, **Cell1 and **Cell2.
+    engine::Ref<engine::GameObject> BundleCell[2];
+    RogueLikePhysicalStrengthPurchaseCellView BundleCellView[2];
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -106,11 +164,40 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
   void OnBuyCouponClick();
   // The bundle shop items of the slots that got a bundle, slot 1 first.
   std::vector<int> OfferedShopItems() const { return shopItems_; }
+  // The bundle offers by slot (1, 2).
+  std::map<int, RogueLikePhysicalStrengthPurchaseCellController> EnergyBundleViwe;
 
  private:
   View _view;
   std::vector<int> shopItems_;
   std::optional<EventListenerToken> token_;
+};
+
+// "RogueLikeScheduleReservationCell": one reward at stake.
+class RogueLikeScheduleReservationCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeScheduleReservationCell";
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> NumText;
+  RogueLikeScheduleReservationCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+class RogueLikeScheduleReservationCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "RogueLikeScheduleReservationCell";
+  // The cell layout under `parent`; null when it does not load.
+  static RogueLikeScheduleReservationCellController* Create(engine::GameObject* parent);
+  RogueLikeScheduleReservationCellController() = default;
+  RogueLikeScheduleReservationCellController(const RogueLikeScheduleReservationCellController& o)
+      : engine::Behaviour(o) {}
+  void Awake() override;
+  // The reward's icon and its amount as the reward row formats it.
+  void SetData(int rewardId, int amount);
+  const RogueLikeScheduleReservationCellView& view() const { return _view; }
+
+ private:
+  RogueLikeScheduleReservationCellView _view;
 };
 
 class RogueLikeScheduleReservationController : public UIWindow {

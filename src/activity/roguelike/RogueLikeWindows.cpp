@@ -39,7 +39,6 @@
 #include "world/UiLoadingController.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeStartController, RogueLikeStartController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeButtonController, RogueLikeButtonController);
 
 namespace Corvane {
 
@@ -174,44 +173,6 @@ void RogueLikeStartController::OnPlayClick() {
   M().EnterLevel(M().GetCurrentActivityLevelId());
 }
 
-// ---- the stand-in lobby button -----------------------------------------------------------
-
-RogueLikeButtonController* RogueLikeButtonController::Create(engine::Transform* parent) {
-  const std::string folder = M().GetUiPath();
-  if (!parent || folder.empty() || !M().IsActivityOpened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + folder + kLayout, parent->gameObject());
-  if (!go) return nullptr;
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<RogueLikeButtonController>();
-}
-
-std::string RogueLikeButtonController::Key() { return "RogueLike" + M().ActivityId; }
-
-void RogueLikeButtonController::OnTap() {
-  if (!M().IsActivityOpened()) return;
-  if (M().IsCanRevive()) {
-    engine::Debug::LogWarning("RogueLike: the revive offer is not built; the run is given up");
-    M().GiveUpRevive();
-  }
-  auto r = M().GetStorage();
-  if (r && r->SelectedBuffId() == 0) {
-    if (r->RandomBuffs.Count() == 0) M().RandomBuffs(M().GetCurrentActivityLevelId());
-    if (r->RandomBuffs.Count() > 0) M().SelectBuff(r->RandomBuffs[0]);
-  }
-  RogueLikeStartController::Open();
-}
-
-void RogueLikeButtonController::Awake() {
-  if (auto* b = gameObject()->GetComponent<engine::Button>()) b->onClick.Add([] { OnTap(); });
-}
-
-void RogueLikeButtonController::Update() {
-  if (removed_ || M().IsActivityOpened()) return;
-  removed_ = true;
-  EventDispatcher::Instance()->DispatchEvent(
-      std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(ButtonType::RogueLike)));
-}
-
 // ---- install -------------------------------------------------------------------------------
 
 void InstallRogueLikeWindows() {
@@ -219,9 +180,6 @@ void InstallRogueLikeWindows() {
   if (!ShieldToken())
     ShieldToken() = EventDispatcher::Instance()->AddEventListener(RogueLikeConsumeBuffEvent::kName,
                                                                   std::function<void(BaseEvent&)>(&OnShieldConsumed));
-  MainUICommonButtonListController::RegisterCreator(ButtonType::RogueLike, [](engine::Transform* content) {
-    return static_cast<IMainUIScrollListButton*>(RogueLikeButtonController::Create(content));
-  });
   auto& w = RogueLikeWindows::Instance();
   w.openStart = [] { RogueLikeStartController::Open(); };
   w.enterLevel = [](int levelId, int resMapId, int activityLevelId) {
@@ -245,7 +203,6 @@ void UninstallRogueLikeWindows() {
   UninstallRogueLikeLevelEnd();
   if (ShieldToken()) EventDispatcher::Instance()->RemoveEventListener(RogueLikeConsumeBuffEvent::kName, *ShieldToken());
   ShieldToken().reset();
-  MainUICommonButtonListController::RegisterCreator(ButtonType::RogueLike, {});
 }
 
 }  // namespace Corvane

@@ -58,24 +58,6 @@ class RogueLikeStartController : public UIWindow {
   engine::RoutineHandle guideCheck_;
 };
 
-// The lobby's event button (type 210) until the event's map and choice
-// windows come: a tap takes the first buff of a pending offer, gives up a
-// pending revive (the revive offer is not built) and opens the start window.
-class RogueLikeButtonController : public MainUIScrollListButton {
- public:
-  static constexpr const char* kLayout = "/RogueLikeButton";
-  static RogueLikeButtonController* Create(engine::Transform* parent);
-  std::string Key() override;
-  static void OnTap();
-
- protected:
-  void Awake() override;
-  void Update() override;
-
- private:
-  bool removed_ = false;
-};
-
 void InstallRogueLikeWindows();
 void UninstallRogueLikeWindows();
 

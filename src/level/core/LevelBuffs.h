@@ -2,7 +2,9 @@
 // The buffs a level carries (the rogue-like event's, built by the event
 // layer), as the level core sees them: ticked on unpaused frames, told of
 // every finished order, asked to absorb a triggered failure and queried by
-// kind. A level without buffs has none (LevelCollection::BuffMgr is null).
+// kind. Every level has one: an ordinary level (and a sub-level) keeps the
+// empty NoLevelBuffs its collection starts with; a rogue-like level swaps in
+// the event's filled manager.
 //
 // The rogue-like level's start (in play, one point of event energy, one
 // entry) is the event's too: RogueLikeLevelStart reaches it; unset, it logs
@@ -53,6 +55,16 @@ class ILevelBuffs {
   virtual bool IsDoubleCoinRunning() const = 0;
   // The pass type a live target-removing buff took off the level, or -1.
   virtual int RemovedLevelPassType() const { return -1; }
+};
+
+// The buffs of a level that has none: every query answers "no buff".
+class NoLevelBuffs final : public ILevelBuffs {
+ public:
+  void Update(float) override {}
+  void OnOrderFinished(LevelCollection&, Customer&) override {}
+  bool TryConsume(BuffType) override { return false; }
+  bool HasBuff(BuffType) const override { return false; }
+  bool IsDoubleCoinRunning() const override { return false; }
 };
 
 struct RogueLikeLevelStart {

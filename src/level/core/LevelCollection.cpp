@@ -68,6 +68,7 @@ int LevelCollection::WorldIdOfRound(int roundId) {
 LevelCollection::LevelCollection(int levelId, std::vector<BoostTypeEnum> boosts, std::vector<BoostTypeEnum> freeBoosts,
                                  int activityLvId, EActivityType type, bool subLevel) {
   // Identity of the play.
+  BuffMgr = std::make_unique<NoLevelBuffs>();
   m_AutomaticGetSmallFoodPatientThreshold = 50;
   WinStreakBoosts.clear();
   LevelId = levelId;

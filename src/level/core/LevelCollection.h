@@ -108,8 +108,9 @@ class LevelCollection {
   int SubLevelTimeLeft = 0;
   int SubLevelContinueLifeCost = 0;
   int SubLevelContinueLifeTimes = 0;
-  // Rogue-like buffs of the level, filled by the event layer; absent in
-  // other levels and in a sub-level. Dropped with the collection.
+  // Buffs of the level: empty (NoLevelBuffs) from construction, replaced by
+  // the event layer's filled manager in a rogue-like level. Never null;
+  // dropped with the collection.
   std::unique_ptr<ILevelBuffs> BuffMgr;
   std::map<std::string, bool> IsCollectionActivity;
   std::map<std::string, std::map<int, int>> ShapeShiftingCustomers;

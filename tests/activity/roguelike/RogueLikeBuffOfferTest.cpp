@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "RogueLikeFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace rogueliketest {
 namespace rogue_like_buff_offer_test {
@@ -115,6 +122,63 @@ TEST_F(RogueLikeBuffOfferTest, AShieldCarriesItsUsesAndGoesWithTheLast) {
   // Another kind of buff carries no uses.
   M().RecordBuffLeftTimes(2, 1);
   EXPECT_EQ(M().GetBuffLeftTimes(2), 0);
+}
+
+// The buff's icon and background come from the event atlas; the native size is
+// the caller's choice, and a missing background names itself in the log.
+TEST_F(RogueLikeBuffOfferTest, BuffSpritesComeFromTheEventAtlasAndAMissingBackgroundIsLogged) {
+  Json buffs = SampleBuffs();
+  buffs["buff"][0]["BuffImage"] = "icon_1";
+  buffs["buff"][0]["BuffImageBG"] = "bg_1";
+  buffs["buff"][1]["BuffImage"] = "icon_absent";
+  buffs["buff"][1]["BuffImageBG"] = "bg_absent";
+  List(SampleConfig(), "rogue-1", buffs);
+  engine::SpriteAtlas::ClearCache();
+  engine::SpriteAtlas::SetMissingAtlasHandler([](std::string_view path) {
+    const nlohmann::json sprites = {{{"name", "icon_1"}, {"size", {40, 30}}}, {{"name", "bg_1"}, {"size", {70, 60}}}};
+    return path == "RogueLikeAtlas/RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
+  });
+  struct Captured final : engine::LogHandler {
+    void LogFormat(engine::LogType, std::string_view message) override { lines.emplace_back(message); }
+    void LogException(const std::exception&, std::string_view) override {}
+    std::vector<std::string> lines;
+  };
+  auto log = std::make_shared<Captured>();
+  engine::Debug::SetHandler(log);
+
+  auto* go = engine::GameObject::Create("image", nullptr, true);
+  go->rectTransform()->sizeDelta = {10, 10};
+  auto* image = go->AddComponent<engine::Image>();
+  auto width = [&] { return go->rectTransform()->GetRect().width; };
+  auto name = [&] { return image->sprite() ? image->sprite()->name : std::string("(none)"); };
+  const auto shield = RogueLikeBuffConfigManager::Instance().BuffOf(1);
+  const auto tip = RogueLikeBuffConfigManager::Instance().BuffOf(2);
+  ASSERT_TRUE(shield && tip);
+
+  // No row or no image: nothing happens.
+  M().SetBuffSprite(nullptr, image, true);
+  M().SetBuffBgSprite(shield.get(), nullptr, true);
+  EXPECT_EQ(name(), "(none)");
+  M().SetBuffSprite(shield.get(), image, false);
+  EXPECT_EQ(name(), "icon_1");
+  EXPECT_FLOAT_EQ(width(), 10) << "kept size";
+  M().SetBuffBgSprite(shield.get(), image, true);
+  EXPECT_EQ(name(), "bg_1");
+  EXPECT_FLOAT_EQ(width(), 70) << "native size";
+  EXPECT_TRUE(log->lines.empty());
+
+  // Sprites the atlas lacks leave the image as it was; only the background is an error.
+  M().SetBuffSprite(tip.get(), image, true);
+  EXPECT_TRUE(log->lines.empty());
+  M().SetBuffBgSprite(tip.get(), image, true);
+  EXPECT_EQ(name(), "bg_1");
+  ASSERT_EQ(log->lines.size(), 1u);
+  EXPECT_EQ(log->lines[0], "BUFF背景图标未找到 bg_absent");
+
+  engine::Debug::SetHandler(nullptr);
+  engine::Destroy(go);
+  engine::SpriteAtlas::SetMissingAtlasHandler({});
+  engine::SpriteAtlas::ClearCache();
 }
 
 }  // namespace rogue_like_buff_offer_test

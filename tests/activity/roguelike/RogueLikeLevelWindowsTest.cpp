@@ -597,7 +597,7 @@ TEST_F(RogueLikeLevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFails
       {"RogueLike/RogueLikeFixedGetReward", "Root/QuitButton", Attach<RogueLikeFixedGetRewardController>},
       {"RogueLike/RogueLikeGiveUp", "notice/ButtonObject/RetryButton", Attach<RogueLikeGiveUpController>},
       {"RogueLike/RogueLikeNotice", "ROOT/MiddleGroup/TimeGroup/__TimeText", Attach<RogueLikeNoticeController>},
-      {"RogueLike/RogueLikePhysicalStrengthPurchase", "ROOT/BGGroup/MiddleGroup/__RightWindowGroup/**Cell2/BuyButtonRight",
+      {"RogueLike/RogueLikePhysicalStrengthPurchase", "ROOT/BGGroup/MiddleGroup/__RightWindowGroup/**Cell2",
        Attach<RogueLikePhysicalStrengthPurchaseController>},
       {"RogueLike/RogueLikeScheduleReservation", "ROOT/BgGroup/BottomGroup/NoButton ",
        Attach<RogueLikeScheduleReservationController>},

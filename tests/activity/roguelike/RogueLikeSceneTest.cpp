@@ -4,10 +4,13 @@
 // coupon offer's golden track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "RogueLikeFixture.h"
+#include "activity/roguelike/RogueLikeBook.h"
 #include "activity/roguelike/RogueLikeBuffChoose.h"
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/roguelike/RogueLikeInstall.h"
@@ -19,7 +22,13 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/TipBoxController.h"
+#include "ui/widgets/ScrollViewScrollToTarget.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -47,6 +56,15 @@ class RogueLikeSceneTest : public RogueLikeFixture {
     Step();
     RogueLikeFixture::TearDown();
   }
+  // The choice window over a drawn offer for level 2 (level 1 finished).
+  RogueLikeBuffChooseController* OpenChoice() {
+    Record().LastFinishedLevel = 1;
+    M().RandomBuffs(2);
+    auto* choose = RogueLikeBuffChooseController::Open();
+    EXPECT_NE(choose, nullptr);
+    Step();
+    return choose;
+  }
   static std::vector<Dot> States(const RogueLikeWorldScrollMapController& map) {
     std::vector<Dot> out;
     for (const auto& part : map.LevelParts())
@@ -68,6 +86,16 @@ TEST_F(RogueLikeSceneTest, TheMapHasALoopPartPerTenFiniteLevelsWithDotStatesAndK
     ASSERT_NE(map, nullptr);
     Step();
     ASSERT_EQ(map->LevelParts().size(), c.loops);
+    // Seven background copies, the seven middle-ground parts in order, and
+    // the level layer's first part, loops and last part left to right.
+    ASSERT_EQ(map->BgContent()->ChildCount(), 7);
+    ASSERT_EQ(map->MgContent()->ChildCount(), 7);
+    for (int i = 0; i < 7; ++i)
+      EXPECT_EQ(map->MgContent()->GetChild(i)->gameObject()->Name(), "RogueLikeWorld1Part" + std::to_string(i + 1) + "Mg(Clone)");
+    ASSERT_NE(map->FirstPart(), nullptr);
+    EXPECT_NE(map->FirstPart()->view().Restaurant.Get(), nullptr);
+    EXPECT_EQ(map->LevelContent()->GetChild(0), map->FirstPart()->transform());
+    EXPECT_EQ(map->LevelContent()->ChildCount(), static_cast<int>(c.loops) + 2);
     // Every loop part carries ten dots, also past the finite levels.
     const std::vector<Dot> states = States(*map);
     ASSERT_EQ(states.size(), c.loops * 10);
@@ -76,6 +104,7 @@ TEST_F(RogueLikeSceneTest, TheMapHasALoopPartPerTenFiniteLevelsWithDotStatesAndK
     EXPECT_EQ(map->DotOf(10 * static_cast<int>(c.loops))->ActivityLevelId(), 10 * static_cast<int>(c.loops));
     ASSERT_NE(map->LastPart(), nullptr);
     EXPECT_EQ(map->LastPart()->LevelDot()->State(), RogueLikeDotInfiniteController::DotState::Lock);
+    EXPECT_EQ(map->LastPart()->view().EndlessDotView.Number.Get(), map->LastPart()->LevelDot()->view().Number.Get());
     map->CloseWindowWithinUIMgr(true, false);
     Step();
   }
@@ -108,6 +137,42 @@ TEST_F(RogueLikeSceneTest, ARefreshRecomputesDotsAndAKeyMarksOnlyALevelNeverFini
   map->RefreshLevelParts();
   EXPECT_EQ(map->DotOf(3)->State(), Dot::Lock);
   EXPECT_FALSE(rui::Shown(map->DotOf(3)->gameObject(), "Key"));
+}
+
+TEST_F(RogueLikeSceneTest, TheAutoScrollStopsAtLevelThirtyAndStaysPutPastTheLastLoopDot) {
+  struct Scroll {
+    float before, after;
+    float dotLeft;  // the on-screen left edge of the scrolled-to dot, when it has one
+  };
+  // The level layer's position as the map opens and once the auto-scroll is
+  // done, with `tiers` finite levels; the smooth scroller is waited for with a
+  // generous frame limit.
+  auto scrolled = [this](int tiers, int current) {
+    List(SampleConfig(), "rogue-1", BuffsWithTiers(tiers));
+    Record().LastFinishedLevel = current - 1;
+    Scroll out{0, 0, -1};
+    auto* map = RogueLikeWorldScrollMapController::Open();
+    EXPECT_NE(map, nullptr);
+    if (!map) return out;
+    Step();
+    out.before = map->LevelContent()->anchoredPosition.x;
+    Step(12);  // past the 0.1 s delay
+    auto* mover = map->LevelScroll()->gameObject()->GetComponent<ScrollViewScrollToTargetPosition>();
+    EXPECT_NE(mover, nullptr);
+    for (int i = 0; i < 600 && mover && mover->Scrolling(); ++i) Step();
+    out.after = map->LevelContent()->anchoredPosition.x;
+    if (auto* dot = map->DotOf(std::min(current, 30))) out.dotLeft = rui::ScreenRect(dot->gameObject()->rectTransform()).first.x;
+    map->CloseWindowWithinUIMgr(true, false);
+    Step();
+    return out;
+  };
+  const Scroll at30 = scrolled(40, 30);
+  EXPECT_LT(at30.after, at30.before - 1) << "the map moves left to bring dot 30 to the middle";
+  EXPECT_NEAR(at30.dotLeft, engine::Screen::Width() * 0.5f, 2.0f);
+  EXPECT_FLOAT_EQ(scrolled(40, 35).after, at30.after) << "a later level scrolls to dot 30";
+  // One loop part (dots 1 to 10): level 12 has no dot, the map does not move.
+  const Scroll past = scrolled(10, 12);
+  EXPECT_FLOAT_EQ(past.after, past.before);
 }
 
 TEST_F(RogueLikeSceneTest, TheCurrentDotAsksForTheNextPopUpAndOtherDotsDoNothing) {
@@ -153,6 +218,105 @@ TEST_F(RogueLikeSceneTest, TheFourthCardStaysLockedUntilTheUnlockAndItsMaskGoesA
   EXPECT_EQ(windows.back(), "start");
 }
 
+TEST_F(RogueLikeSceneTest, ACardShowsItsBuffsIconAndBackgroundOnBothFacesAndItsLevelsCardBackground) {
+  Json buffs = SampleBuffs();
+  nlohmann::json sprites = nlohmann::json::array();
+  for (auto& row : buffs["buff"]) {
+    const std::string id = std::to_string(row["Id"].get<int>());
+    row["BuffImage"] = "icon_" + id;
+    row["BuffImageBG"] = "bg_" + id;
+    sprites.push_back({{"name", "icon_" + id}, {"size", {40, 30}}});
+    sprites.push_back({{"name", "bg_" + id}, {"size", {70, 60}}});
+  }
+  for (int level : {1, 2})
+    sprites.push_back({{"name", "UI_RogueLikeBuffChoose_BG_Level" + std::to_string(level)}, {"size", {240, 380}}});
+  List(SampleConfig(), "rogue-1", buffs);
+  auto* choose = OpenChoice();
+  ASSERT_NE(choose, nullptr);
+  const auto cells = choose->Cells();
+  ASSERT_EQ(cells.size(), 4u);
+  // The event atlas, served in place of resources; the cards are filled again with it.
+  engine::SpriteAtlas::ClearCache();
+  engine::SpriteAtlas::SetMissingAtlasHandler([sprites](std::string_view path) {
+    return path == "RogueLikeAtlas/RogueLikeAtlas" ? engine::SpriteAtlas::FromJson({{"sprites", sprites}}, std::string(path)) : nullptr;
+  });
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->Init(cells[i]->BuffId(), static_cast<int>(i));
+  auto name = [](engine::Image* image) {
+    return image && image->sprite() ? image->sprite()->name : std::string("(none)");
+  };
+  for (auto* cell : cells) {
+    SCOPED_TRACE(cell->BuffId());
+    auto row = RogueLikeBuffConfigManager::Instance().BuffOf(cell->BuffId());
+    ASSERT_TRUE(row);
+    const std::string id = std::to_string(cell->BuffId());
+    const auto& v = cell->view();
+    EXPECT_EQ(name(v.BuffIcon.Get()), "icon_" + id);
+    EXPECT_EQ(name(v.LockBuffIcon.Get()), "icon_" + id);
+    EXPECT_EQ(name(v.BuffBg.Get()), "bg_" + id);
+    EXPECT_EQ(name(v.LockBuffBg.Get()), "bg_" + id);
+    // Native size: the sprite's own size.
+    EXPECT_FLOAT_EQ(v.BuffBg->gameObject()->rectTransform()->GetRect().width, 70);
+    EXPECT_EQ(name(cell->bgImage()), "UI_RogueLikeBuffChoose_BG_Level" + std::to_string(row->BuffLevel()));
+  }
+  engine::SpriteAtlas::SetMissingAtlasHandler({});
+  engine::SpriteAtlas::ClearCache();
+}
+
+TEST_F(RogueLikeSceneTest, TheBookListsOwnedBuffsAndMasksNeverTakenOnesInTheGalleryWithTheirTips) {
+  // Buff 1 is owned, 2 was taken and used up, 3 to 5 were never taken.
+  Record().Buffs.Set(1, 1);
+  Record().HistoryBuffs.Add(1);
+  Record().HistoryBuffs.Add(2);
+  auto* book = RogueLikeBuffBookController::Open(RogueLikeBuffBookController::ToggleType::Gallery);
+  ASSERT_NE(book, nullptr);
+  Step(2);
+  EXPECT_TRUE(book->view().GalleryList->ActiveSelf());
+  EXPECT_FALSE(book->view().ActiveList->ActiveSelf());
+  auto* active = book->view().ActiveList->GetComponent<RogueLikeBuffBookActiveTableViewController>();
+  auto* gallery = book->view().GalleryList->GetComponent<RogueLikeBuffBookGalleryTableViewController>();
+  ASSERT_NE(active, nullptr);
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(gallery->BuffList.size(), 5u);
+
+  std::map<int, RogueLikeBuffBookCellController*> cells;
+  for (auto* cell : book->view().GalleryList->GetComponentsInChildren<RogueLikeBuffBookCellController>())
+    if (cell->gameObject()->ActiveInHierarchy() && cell->BuffConfig()) cells[cell->BuffConfig()->Id()] = cell;
+  ASSERT_EQ(cells.size(), 5u);
+  for (const auto& [id, cell] : cells) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(cell->view().MaskGroup->ActiveSelf(), id > 2);
+    EXPECT_EQ(cell->view().BuffDescribeText->text(),
+              rui::Loc("RogueLikeBuffBookLevelQuality" + std::to_string(cell->BuffConfig()->BuffLevel())));
+  }
+  // A used-up buff shows its description, a never-taken one the locked text.
+  auto tipText = [] {
+    auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+    return tip && tip->MsgText ? tip->MsgText->text() : std::string("(no tip)");
+  };
+  cells[2]->OnClick();
+  EXPECT_EQ(tipText(), M().GetBuffDes(*cells[2]->BuffConfig()));
+  cells[3]->OnClick();
+  EXPECT_EQ(tipText(), rui::Loc("UI_upgrade_locked_text"));
+
+  // Switching tabs swaps the lists, and each tab's selected look follows its toggle.
+  auto selectedLook = [&](engine::Toggle* toggle) {
+    engine::GameObject* mark = toggle->gameObject()->Find("Background/Checkmark");
+    auto* image = mark ? mark->GetComponent<engine::Image>() : nullptr;
+    return image && image->Enabled();
+  };
+  EXPECT_TRUE(selectedLook(book->view().ToggleGallery.Get()));
+  EXPECT_FALSE(selectedLook(book->view().ToggleActive.Get()));
+  book->view().ToggleActive->SetIsOn(true);
+  Step(2);
+  EXPECT_TRUE(book->view().ActiveList->ActiveSelf());
+  EXPECT_FALSE(book->view().GalleryList->ActiveSelf());
+  EXPECT_FALSE(book->view().ToggleGallery->IsOn()) << "the tabs are one group";
+  EXPECT_TRUE(selectedLook(book->view().ToggleActive.Get()));
+  EXPECT_FALSE(selectedLook(book->view().ToggleGallery.Get()));
+  ASSERT_EQ(active->BuffList.size(), 1u);
+  EXPECT_EQ(active->BuffList[0]->Id(), 1);
+}
+
 TEST_F(RogueLikeSceneTest, ARedrawReplacesEveryCardOnceAndAClosedWindowTakesNothingAfterAChoice) {
   Record().LastFinishedLevel = 1;
   M().RandomBuffs(2);
@@ -176,6 +340,52 @@ TEST_F(RogueLikeSceneTest, ARedrawReplacesEveryCardOnceAndAClosedWindowTakesNoth
   Record().RefreshByDiamond = false;
   EXPECT_FALSE(RedrawOfferFromOffer());
   EXPECT_EQ(M().GetRandomBuffs(), redrawn);
+}
+
+TEST_F(RogueLikeSceneTest, ConfirmingWithoutACardTakesNothingAndKeepsTheOfferForTheNextOpening) {
+  auto* choose = OpenChoice();
+  ASSERT_NE(choose, nullptr);
+  const std::vector<int> offer = M().GetRandomBuffs();
+  choose->OnCloseClick();
+  Step(60);  // the close tween
+  EXPECT_EQ(RogueLikeBuffChooseController::Get(), nullptr);
+  EXPECT_EQ(M().GetSelectedBuffId(), 0);
+  EXPECT_EQ(M().GetHaveBuffCount(offer[0]), 0);
+  EXPECT_TRUE(windows.empty()) << "no start window without a choice";
+  choose = RogueLikeBuffChooseController::Open();
+  ASSERT_NE(choose, nullptr);
+  Step();
+  EXPECT_EQ(choose->Buffs(), offer);
+  EXPECT_EQ(choose->SelectedChooseCell(), nullptr);
+}
+
+// With the golden coupon: no card is locked, the redraw is free and at once,
+// and a selected position stays selected through the redraw.
+TEST_F(RogueLikeSceneTest, TheCouponHolderRedrawsAtOnceAndTheSelectedPositionIsTakenFromTheNewOffer) {
+  Record().GoldenCouponState = true;
+  auto* choose = OpenChoice();
+  ASSERT_NE(choose, nullptr);
+  const auto cells = choose->Cells();
+  ASSERT_EQ(cells.size(), 4u);
+  for (auto* cell : cells) EXPECT_FALSE(cell->Locked());
+  EXPECT_FALSE(rui::Shown(cells[3]->gameObject(), "__LockMask"));
+  cells[1]->OnSelectClick();
+  ASSERT_EQ(choose->SelectedChooseCell(), cells[1]);
+
+  choose->OnRefreshClick();
+  Step();
+  EXPECT_EQ(RogueLikeRefreshUIController::Get(), nullptr) << "no redraw offer for the coupon holder";
+  EXPECT_TRUE(Record().RefreshByDiamond());
+  EXPECT_FALSE(rui::Shown(choose->gameObject(), "ROOT/BGGroup/BottomGroup/ResetButton"));
+  EXPECT_EQ(choose->SelectedChooseCell(), cells[1]);
+  const int atSecond = M().GetRandomBuffs()[1];
+  EXPECT_EQ(cells[1]->BuffId(), atSecond);
+
+  choose->OnCloseClick();
+  EXPECT_EQ(M().GetSelectedBuffId(), atSecond);
+  EXPECT_EQ(M().GetHaveBuffCount(atSecond), 1);
+  EXPECT_FALSE(Record().RefreshByDiamond()) << "the next offer may be redrawn again";
+  EXPECT_EQ(windows.back(), "start");
 }
 
 TEST_F(RogueLikeSceneTest, TheAdvertCheckUsesUpBothLevelFlagsEvenWhenItFails) {

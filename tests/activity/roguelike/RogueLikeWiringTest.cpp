@@ -103,11 +103,21 @@ TEST_F(RogueLikeWiringTest, AShieldAbsorbsATriggeredFailureAndALossKeepsTheRunIn
   EXPECT_TRUE(M().IsCanRevive());
 }
 
-TEST_F(RogueLikeWiringTest, ANormalLevelCarriesNoBuffs) {
+// An ordinary level has a buff manager too, always empty, whatever the run owns.
+TEST_F(RogueLikeWiringTest, ANormalLevelCarriesAnEmptyBuffManager) {
   Record().Buffs.Set(3, 1);
+  Record().Buffs.Set(1, 1);
+  Record().BuffLeftTimes.Set(1, 2);
   LevelCollection normal(1011, {}, {}, 0, ActivityTypes::NONE, false);
   ActivityUtils::InitBuff(&normal);
-  EXPECT_FALSE(normal.BuffMgr);
+  ASSERT_TRUE(normal.BuffMgr);
+  EXPECT_EQ(dynamic_cast<BuffManager*>(normal.BuffMgr.get()), nullptr) << "the event's manager is not built";
+  for (int type = 0; type <= 19; ++type) EXPECT_FALSE(normal.BuffMgr->HasBuff(static_cast<BuffType>(type))) << type;
+  EXPECT_FALSE(normal.BuffMgr->TryConsume(BuffType::Shield));
+  EXPECT_EQ(M().GetBuffLeftTimes(1), 2) << "no shield use is spent by an ordinary level";
+  EXPECT_FALSE(normal.BuffMgr->IsDoubleCoinRunning());
+  EXPECT_EQ(normal.BuffMgr->RemovedLevelPassType(), -1);
+  normal.BuffMgr->Update(1.0f);
 }
 
 }  // namespace rogue_like_wiring_test
