@@ -14,6 +14,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -31,10 +32,12 @@ class RogueLikePuzzleBuyController : public UIWindow {
     static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikePuzzleBuy";
     static constexpr const char* AssetPath = "UI/RogueLike/RogueLikePuzzleBuy";
     engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ReturnButton, ShareButton, CheckButton;
+    engine::Ref<engine::GameObject> ContentGroup;
+    engine::Ref<engine::Button> BGButton, ReturnButton, ShareButton, CheckButton, MapleleavesAddButton;
     engine::Ref<engine::GameObject> CostButton, Mapleleaves;
-    // Piece[i] is kPieceName + (i + 1).
-    std::array<engine::Ref<engine::GameObject>, kPieces> Piece;
+    engine::Ref<engine::Text> CostButtonText, CostNumberText, ShareButtonText, CheckButtonText, MapleleavesQuantityText;
+    // Piece[i] is kPieceName + (i + 1), with its three states.
+    std::array<engine::Ref<engine::GameObject>, kPieces> Piece, PieceDisabled, PieceNormal, PieceSelected;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };

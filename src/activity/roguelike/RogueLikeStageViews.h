@@ -68,10 +68,13 @@ class RogueLikeStageRewardView : public CodeGenView {
   static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeStageReward";
   static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeStageReward";
   engine::Ref<engine::Button> CloseButton, BuyButton;
+  engine::Ref<engine::RectTransform> ROOT;
+  // The row headers of the free and the golden track; they take no taps.
+  engine::Ref<engine::Button> FreeHeader, GoldHeader;
   engine::Ref<engine::GameObject> ButtonGroup;
   engine::Ref<engine::Text> PriceText;
   engine::Ref<engine::Animator> TrackAnimator;
-  engine::Ref<engine::GameObject> Track;
+  engine::Ref<engine::GameObject> Track, TrackViewport, TrackContent;
   engine::Ref<engine::Text> ContentText;
   // The current stage: a tap on its badge shows the next stage's rewards.
   engine::Ref<engine::GameObject> LevelProgressGroup;
@@ -79,7 +82,9 @@ class RogueLikeStageRewardView : public CodeGenView {
   engine::Ref<engine::Text> LevelText, LevelProgressText;
   engine::Ref<engine::Slider> LevelProgressBar;
   // The final loop box.
-  engine::Ref<engine::GameObject> BoxBG, BoxRewardGroup, BoxConfirmGroup, BoxProgressGroup, BoxGoldLock;
+  engine::Ref<engine::Transform> BoxTransform;
+  engine::Ref<engine::GameObject> BoxBG, BoxRewardGroup, BoxConfirmGroup, BoxProgressGroup, BoxGoldLock, BoxEffect;
+  engine::Ref<engine::Image> BoxLockImage;
   engine::Ref<engine::Button> BoxRewardButton, BoxConfirmButton;
   engine::Ref<engine::Animator> BoxAnimator, BoxLockAnimator;
   engine::Ref<engine::Slider> BoxProgressBar;

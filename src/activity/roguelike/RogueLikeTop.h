@@ -205,9 +205,10 @@ class RogueLikeScheduleReservationController : public UIWindow {
   static constexpr const char* kLayout = "/RogueLikeScheduleReservation";
   class View : public CodeGenView {
    public:
+    engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Button> CloseButton, NoButton, YseButton;
     engine::Ref<engine::Text> DescribeText, PresentPriceText, OriginalPriceText, DiscountText;
-    engine::Ref<engine::GameObject> MiddleGroup, CellGroup[2];
+    engine::Ref<engine::GameObject> MiddleGroup, CellGroup[2], ProrpGroup;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
