@@ -126,7 +126,6 @@ RogueLikeStageRewardView::RogueLikeStageRewardView() {
   Bind(box + "/__LevelProgressGroup/ProgressBar", BoxProgressBar);
   Bind(box + "/__LevelProgressGroup/ProgressBar/__ExpText", BoxExpText);
   Bind(box + "/__GoldLockGruop", BoxGoldLock);
-  Bind(box + "/__GoldLockGruop/__LockImage", BoxLockImage);
   Bind(box + "/__GoldLockGruop/__LockImage", BoxLockAnimator);
 }
 bool RogueLikeStageRewardView::FindChildren(engine::Transform* root, bool resetPosition) {

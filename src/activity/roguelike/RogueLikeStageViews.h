@@ -84,7 +84,6 @@ class RogueLikeStageRewardView : public CodeGenView {
   // The final loop box.
   engine::Ref<engine::Transform> BoxTransform;
   engine::Ref<engine::GameObject> BoxBG, BoxRewardGroup, BoxConfirmGroup, BoxProgressGroup, BoxGoldLock, BoxEffect;
-  engine::Ref<engine::Image> BoxLockImage;
   engine::Ref<engine::Button> BoxRewardButton, BoxConfirmButton;
   engine::Ref<engine::Animator> BoxAnimator, BoxLockAnimator;
   engine::Ref<engine::Slider> BoxProgressBar;

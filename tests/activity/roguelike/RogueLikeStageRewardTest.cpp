@@ -155,11 +155,14 @@ TEST_F(RogueLikeStageRewardTest, TheTrackOpensAtTheLastAnimatedStageClampedToThe
     Step();
     return offset - expected;  // 0 unless the end of the track holds it back
   };
-  EXPECT_FLOAT_EQ(offsetAt(0), 0.f) << "level 0: the first cell";
-  EXPECT_FLOAT_EQ(offsetAt(1), 0.f) << "level 1: the first cell";
-  EXPECT_FLOAT_EQ(offsetAt(4), 0.f) << "level 4: the fourth cell first";
+  // Offsets in layout units: a hundredth is well below a cell's 200.
+  EXPECT_NEAR(offsetAt(0), 0.f, 0.01f) << "level 0: the first cell";
+  EXPECT_NEAR(offsetAt(1), 0.f, 0.01f) << "level 1: the first cell";
+  EXPECT_NEAR(offsetAt(4), 0.f, 0.01f) << "level 4: the fourth cell first";
   // Past the last row: as far as the last cell, and no further.
-  EXPECT_FLOAT_EQ(offsetAt(kRows + 5), offsetAt(kRows));
+  const float last = offsetAt(kRows);
+  EXPECT_LT(last, -1.f) << "the end of the track holds the last cell back";
+  EXPECT_NEAR(offsetAt(kRows + 5), last, 0.01f);
 }
 
 // The caption of the final box follows the event type's box switch; it never
