@@ -119,7 +119,7 @@ void RogueLikePuzzleBuyController::BuildPieces() {
     cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
     _cells.emplace_back(cell);
   }
-  GalleryActivityModelManager* cardsOwned = GalleryActivityModelManager::Instance();
+  GalleryActivityModelManager* cardsOwned = _modelManager();
   for (std::size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
     GalleryThanksgivingCell* cell = _cells[k].Get();
     if (!cell || !cards[k]) continue;
@@ -148,6 +148,10 @@ void RogueLikePuzzleBuyController::BuildPieces() {
       SetShown(cell->disabledState, !owned);
     }
   }
+}
+
+GalleryActivityModelManager* RogueLikePuzzleBuyController::_modelManager() {
+  return GalleryActivityModelManager::Instance();
 }
 
 void RogueLikePuzzleBuyController::OnOpenWindow(const Args& args) {

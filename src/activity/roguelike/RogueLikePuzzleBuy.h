@@ -20,6 +20,7 @@ class Transform;
 
 namespace Corvane {
 
+class GalleryActivityModelManager;
 class GalleryThanksgivingCell;
 
 class RogueLikePuzzleBuyController : public UIWindow {
@@ -53,6 +54,8 @@ class RogueLikePuzzleBuyController : public UIWindow {
   void OnReturnClick();
 
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
+  // The album manager that knows the owned and the new cards.
+  static GalleryActivityModelManager* _modelManager();
 
  private:
   void BuildPieces();

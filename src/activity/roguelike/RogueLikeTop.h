@@ -105,6 +105,8 @@ class RogueLikeNoticeController : public UIWindow {
   void Update() override;
   void OnCloseClick();
   void OnPlayClick();
+  // A buff id the notice may be handed; the notice itself shows none.
+  int SelectedBuffId = 0;
 
  private:
   View _view;
