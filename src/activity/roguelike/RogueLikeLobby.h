@@ -100,6 +100,9 @@ class RogueLikeGalleryButtonController : public MainUIScrollListButton {
 
 class RogueLikeMainUIController : public UIWindow {
  public:
+  RogueLikeMainUIController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeMainUIController(const RogueLikeMainUIController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeMainUI";
   class View : public CodeGenView {
    public:
@@ -166,6 +169,9 @@ class RogueLikeDiamondKeyCellController : public engine::Behaviour {
 
 class RogueLikeDiamondKeyController : public UIWindow {
  public:
+  RogueLikeDiamondKeyController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeDiamondKeyController(const RogueLikeDiamondKeyController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeDiamondKey";
   class View : public CodeGenView {
    public:
@@ -198,6 +204,9 @@ class RogueLikeDiamondKeyController : public UIWindow {
 
 class RogueLikeFixedGetRewardController : public UIWindow {
  public:
+  RogueLikeFixedGetRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeFixedGetRewardController(const RogueLikeFixedGetRewardController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeFixedGetReward";
   class View : public CodeGenView {
    public:
@@ -216,6 +225,9 @@ class RogueLikeFixedGetRewardController : public UIWindow {
 
 class RogueLikeHelpController : public UIWindow {
  public:
+  RogueLikeHelpController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeHelpController(const RogueLikeHelpController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeHelp";
   class View : public CodeGenView {
    public:
@@ -239,6 +251,9 @@ class RogueLikeHelpController : public UIWindow {
 
 class RogueLikeGiveUpController : public UIWindow {
  public:
+  RogueLikeGiveUpController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeGiveUpController(const RogueLikeGiveUpController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeGiveUp";
   class View : public CodeGenView {
    public:

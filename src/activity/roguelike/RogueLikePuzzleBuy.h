@@ -25,6 +25,9 @@ class GalleryThanksgivingCell;
 
 class RogueLikePuzzleBuyController : public UIWindow {
  public:
+  RogueLikePuzzleBuyController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikePuzzleBuyController(const RogueLikePuzzleBuyController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikePuzzleBuy";
   static constexpr int kPieces = 20;
   static constexpr const char* kPieceName = "__ROOT/__ContentGroup/ThanksgivingGalleryCell";

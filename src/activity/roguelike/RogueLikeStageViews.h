@@ -132,6 +132,9 @@ class RogueLikeMainUIFixedRewardMiddleCellView : public CodeGenView {
 // One reward of a stage column; the columns keep them in pools.
 class RogueLikeStageRewardItemController : public engine::Behaviour {
  public:
+  RogueLikeStageRewardItemController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeStageRewardItemController(const RogueLikeStageRewardItemController& o) : engine::Behaviour(o) {}
   // The item layout under `parent`; null when it does not load or bind.
   static RogueLikeStageRewardItemController* Create(engine::GameObject* parent);
   // The reward's large icon and amount; an id without a reward row leaves
@@ -149,6 +152,9 @@ class RogueLikeStageRewardItemController : public engine::Behaviour {
 // experience pays for one, and it redraws after each box.
 class RogueLikeMainUIRearCellController : public engine::Behaviour {
  public:
+  RogueLikeMainUIRearCellController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeMainUIRearCellController(const RogueLikeMainUIRearCellController& o) : engine::Behaviour(o) {}
   static RogueLikeMainUIRearCellController* Create();
   void UpdateUI();
   const RogueLikeMainUIRearCellView& View() const { return view_; }
@@ -163,6 +169,9 @@ class RogueLikeMainUIRearCellController : public engine::Behaviour {
 // missing and opens once it is delivered.
 class RogueLikeStageRewardDiamondKeyBoardController : public engine::Behaviour {
  public:
+  RogueLikeStageRewardDiamondKeyBoardController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeStageRewardDiamondKeyBoardController(const RogueLikeStageRewardDiamondKeyBoardController& o) : engine::Behaviour(o) {}
   static RogueLikeStageRewardDiamondKeyBoardController* Create(engine::GameObject* parent);
   void Start() override;
   void OnDestroy() override;

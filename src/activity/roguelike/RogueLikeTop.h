@@ -85,6 +85,9 @@ class RogueLikeTopUIController : public TopUIController {
 
 class RogueLikeNoticeController : public UIWindow {
  public:
+  RogueLikeNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeNoticeController(const RogueLikeNoticeController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeNotice";
   class View : public CodeGenView {
    public:
@@ -140,6 +143,9 @@ class RogueLikePhysicalStrengthPurchaseCellController {
 
 class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
  public:
+  RogueLikePhysicalStrengthPurchaseController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikePhysicalStrengthPurchaseController(const RogueLikePhysicalStrengthPurchaseController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikePhysicalStrengthPurchase";
   static constexpr const char* kBundleGroup = "ROOT/BGGroup/MiddleGroup/__RightWindowGroup";
   class View : public CodeGenView {
@@ -204,6 +210,9 @@ class RogueLikeScheduleReservationCellController : public engine::Behaviour {
 
 class RogueLikeScheduleReservationController : public UIWindow {
  public:
+  RogueLikeScheduleReservationController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeScheduleReservationController(const RogueLikeScheduleReservationController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeScheduleReservation";
   class View : public CodeGenView {
    public:

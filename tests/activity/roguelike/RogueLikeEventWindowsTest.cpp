@@ -246,5 +246,27 @@ TEST_F(RogueLikeEventWindowsTest, TheNoticeShowsTheTimeLeftAndEnteringKeepsItOpe
   EXPECT_EQ(RogueLikeNoticeController::Get(), nullptr);
 }
 
+// Components are cloned by copy: a copied cell keeps its controller and
+// binds the copy's own children, not the original's.
+TEST_F(RogueLikeEventWindowsTest, CopiedCellsBindTheirOwnChildren) {
+  auto* key = RogueLikeDiamondKeyCellController::Create(Parent());
+  auto* stake = RogueLikeScheduleReservationCellController::Create(parent);
+  ASSERT_NE(key, nullptr);
+  ASSERT_NE(stake, nullptr);
+  key->SetData(-1, 3);
+  stake->SetData(-1, 4);
+  auto* keyCopy = engine::Instantiate(key->gameObject(), parent)->GetComponent<RogueLikeDiamondKeyCellController>();
+  auto* stakeCopy =
+      engine::Instantiate(stake->gameObject(), parent)->GetComponent<RogueLikeScheduleReservationCellController>();
+  ASSERT_NE(keyCopy, nullptr) << "the coupon cell's controller is cloned";
+  ASSERT_NE(stakeCopy, nullptr) << "the revive cell's controller is cloned";
+  keyCopy->SetData(-1, 30);
+  stakeCopy->SetData(-1, 40);
+  EXPECT_EQ(rui::TextOf(keyCopy->gameObject(), "__NumText"), "30");
+  EXPECT_EQ(rui::TextOf(key->gameObject(), "__NumText"), "3");
+  EXPECT_EQ(rui::TextOf(stakeCopy->gameObject(), "__NumText"), "40");
+  EXPECT_EQ(rui::TextOf(stake->gameObject(), "__NumText"), "4");
+}
+
 }  // namespace rogue_like_event_windows_test
 }  // namespace rogueliketest
