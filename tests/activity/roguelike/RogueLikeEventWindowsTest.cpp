@@ -17,6 +17,7 @@
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -244,6 +245,54 @@ TEST_F(RogueLikeEventWindowsTest, TheNoticeShowsTheTimeLeftAndEnteringKeepsItOpe
   ASSERT_TRUE(rui::Press(notice->gameObject(), "ROOT/CloseButton"));
   Frames();
   EXPECT_EQ(RogueLikeNoticeController::Get(), nullptr);
+}
+
+TEST_F(RogueLikeEventWindowsTest, TheReviveWindowStaysWithoutDiamondsAndGoesOnlyWithAConfirmedGiveUp) {
+  Record().InLevel = true;
+  Record().LastFinishedLevel = 1;  // price 10 x 2
+  SetDiamonds(5);
+  auto* revive = RogueLikeScheduleReservationController::Open();
+  ASSERT_NE(revive, nullptr);
+  Step();
+  const char* yes = "ROOT/BgGroup/BottomGroup/YseButton";
+  ASSERT_TRUE(rui::Press(revive->gameObject(), yes));
+  Frames();
+  EXPECT_EQ(windows, std::vector<std::string>{"store"});
+  EXPECT_NE(RogueLikeScheduleReservationController::Get(), nullptr) << "stays open without the diamonds";
+  EXPECT_TRUE(Record().InLevel());
+  SetDiamonds(50);
+  ASSERT_TRUE(rui::Press(revive->gameObject(), yes));
+  Frames();
+  EXPECT_EQ(RogueLikeScheduleReservationController::Get(), nullptr);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 30);
+  EXPECT_FALSE(Record().InLevel());
+
+  // Giving up asks first; leaving the question another way keeps the window.
+  Record().InLevel = true;
+  revive = RogueLikeScheduleReservationController::Open();
+  ASSERT_NE(revive, nullptr);
+  Step();
+  auto confirm = [] {
+    return UIManager::Instance()->GetUIWindow<RogueLikeGiveUpController>("RogueLike/RogueLikeGiveUp");
+  };
+  ASSERT_TRUE(rui::Press(revive->gameObject(), "ROOT/BgGroup/BottomGroup/NoButton "));
+  Step();
+  ASSERT_NE(confirm(), nullptr);
+  ASSERT_TRUE(rui::Press(confirm()->gameObject(), "notice/ButtonObject/MapButton"));
+  Frames();
+  EXPECT_NE(RogueLikeScheduleReservationController::Get(), nullptr);
+  EXPECT_TRUE(Record().InLevel()) << "the run is kept";
+  EXPECT_EQ(Record().LastFinishedLevel(), 1);
+  ASSERT_TRUE(rui::Press(revive->gameObject(), "ROOT/BgGroup/TitleBGGroup/CloseButton"));
+  Step();
+  ASSERT_NE(confirm(), nullptr);
+  // No event map is loaded: the confirmation gives up and closes the window all the same.
+  ASSERT_TRUE(rui::Press(confirm()->gameObject(), "notice/ButtonObject/RetryButton"));
+  Frames();
+  EXPECT_FALSE(Record().InLevel()) << "the run is given up";
+  EXPECT_EQ(Record().LastFinishedLevel(), 0);
+  EXPECT_EQ(RogueLikeScheduleReservationController::Get(), nullptr);
+  EXPECT_EQ(confirm(), nullptr);
 }
 
 // Components are cloned by copy: a copied cell keeps its controller and
