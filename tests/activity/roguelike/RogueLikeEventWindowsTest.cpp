@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "RogueLikeFixture.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/roguelike/RogueLikeEvents.h"
 #include "activity/roguelike/RogueLikeLobby.h"
+#include "activity/roguelike/RogueLikePuzzleBuy.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
 #include "activity/roguelike/RogueLikeTop.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/gallery/GalleryConfigManager.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -293,6 +296,53 @@ TEST_F(RogueLikeEventWindowsTest, TheReviveWindowStaysWithoutDiamondsAndGoesOnly
   EXPECT_EQ(Record().LastFinishedLevel(), 0);
   EXPECT_EQ(RogueLikeScheduleReservationController::Get(), nullptr);
   EXPECT_EQ(confirm(), nullptr);
+}
+
+TEST_F(RogueLikeEventWindowsTest, TheAlbumButtonShowsTheDownloadAndOpensThePuzzleOnceDownloaded) {
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(R"({
+    "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicType": 1036, "CardType": 1036,
+                        "CardChipType": 1036, "PicActType": 1036, "DownloadRes": []}],
+    "cardconfig": [{"CardId": 601, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1036},
+                   {"CardId": 602, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1036}]})");
+  GalleryActivityModelManager::Instance()->Init();
+  Json config = SampleConfig();
+  config["activitytype"][0]["ActivityGalleryType"] = "OPS_EVENT_TYPE_EASTER2022";
+  List(config, "rogue-album-button");
+  auto album = M().GetGalleryActivityModel();
+  ASSERT_NE(album, nullptr);
+  album->State = GalleryActivityModel::NotDownloaded;
+  album->FillAmount = 0;
+  auto* button = RogueLikeGalleryButtonController::Create(Parent());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->Key(), "RogueLikeGalleryButton rogue-album-button");
+  Step();
+  engine::GameObject* go = button->gameObject();
+  EXPECT_EQ(rui::TextOf(go, "__RogueLikeButton/__TimerText"), "0/2");
+  struct Look {
+    int state;
+    float fill;
+    bool group, mark;
+    std::string percent;
+  };
+  // Not downloaded: 0 % with the mark; downloading: the share without it; done: no group.
+  for (const Look& l : {Look{GalleryActivityModel::NotDownloaded, 0.f, true, true, "0%"},
+                        Look{GalleryActivityModel::Downloading, 0.5f, true, false, "50%"},
+                        Look{GalleryActivityModel::Downloaded, 1.f, false, false, ""}}) {
+    SCOPED_TRACE(l.state);
+    album->State = l.state;
+    album->FillAmount = l.fill;
+    if (l.state == GalleryActivityModel::NotDownloaded) button->ShowDownloadState();
+    Step();
+    EXPECT_EQ(rui::Shown(go, "__DownloadState"), l.group);
+    if (!l.group) continue;
+    EXPECT_EQ(rui::Shown(go, "__DownloadState/__Button"), l.mark);
+    EXPECT_EQ(rui::TextOf(go, "__DownloadState/__TextProgress"), l.percent);
+    ASSERT_NE(button->view().ImageProgress.Get(), nullptr);
+    EXPECT_FLOAT_EQ(button->view().ImageProgress->FillAmount(), l.fill);
+  }
+  EXPECT_EQ(RogueLikePuzzleBuyController::Get(), nullptr);
+  button->OnClick();
+  EXPECT_NE(RogueLikePuzzleBuyController::Get(), nullptr) << "a downloaded album opens the puzzle";
 }
 
 // Components are cloned by copy: a copied cell keeps its controller and
