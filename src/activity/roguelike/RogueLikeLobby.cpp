@@ -47,6 +47,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeButtonController, RogueLikeButton
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeGalleryButtonController, RogueLikeGalleryButtonController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeMainUIController, RogueLikeMainUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeDiamondKeyController, RogueLikeDiamondKeyController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeDiamondKeyCellController, RogueLikeDiamondKeyCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeFixedGetRewardController, RogueLikeFixedGetRewardController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeHelpController, RogueLikeHelpController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeGiveUpController, RogueLikeGiveUpController);
@@ -281,11 +282,11 @@ RogueLikeMainUIController* RogueLikeMainUIController::Get() { return Lookup<Rogu
 
 RogueLikeMainUIController::View::View() {
   Bind("PlayButtonGroup/PlayButton", PlayButton);
-  Bind("PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText", PriceText);
   Bind("ReturnButtonGroup/ReturnButton", ReturnButton);
   Bind("StageRewardButtonGroup/StageRewardButton", StageRewardButton);
   Bind("StageRewardButtonGroup/__RedPoint", RedPoint);
   Bind("InformationButton", InformationButton);
+  Bind("__SliderGroup", SliderGroup);
   Bind("__SliderGroup/__TimeSliderText", TimeSliderText);
 }
 bool RogueLikeMainUIController::View::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -311,7 +312,11 @@ void RogueLikeMainUIController::PrivateAwake() {
                                                          std::function<void(BaseEvent&)>([self](BaseEvent&) {
                                                            if (auto* w = self.Get()) w->RefreshCouponButton();
                                                          }));
-  ui::SetText(_view.PriceText.Get(), CouponPrice());
+  if (_view.PlayButton) {
+    if (engine::GameObject* tag = ui::Find(_view.PlayButton->gameObject(), "ImagePriceTag/__PriceText"))
+      priceText_ = tag->GetComponent<engine::Text>();
+  }
+  ui::SetText(priceText_.Get(), CouponPrice());
   RogueLikeActivityGuideModel::StartGuideReservation();
 }
 
@@ -449,15 +454,32 @@ void RogueLikeDiamondKeyController::OnOpenWindow(const Args& /*args*/) {
                                                          }));
 }
 
+RogueLikeDiamondKeyCellView::RogueLikeDiamondKeyCellView() {
+  Bind("__IconImage", IconImage);
+  Bind("__NumText", NumText);
+}
+
+RogueLikeDiamondKeyCellController* RogueLikeDiamondKeyCellController::Create(engine::Transform* parent) {
+  engine::GameObject* go = parent ? ui::Instantiate(kLayout, parent->gameObject()) : nullptr;
+  return go ? go->GetOrAddComponent<RogueLikeDiamondKeyCellController>() : nullptr;
+}
+
+void RogueLikeDiamondKeyCellController::Awake() { _view.FindChildren(transform(), true); }
+
+void RogueLikeDiamondKeyCellController::SetData(int rewardId, int amount) {
+  auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  ui::SetText(_view.NumText.Get(),
+              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
+  if (reward) ui::SetSprite(_view.IconImage.Get(), reward->MaxAtlasPath(), reward->MaxImage());
+}
+
 void RogueLikeDiamondKeyController::Start() {
   engine::GameObject* group = _view.PropGroup.Get();
   for (const auto& [id, total] : GoldenTrackTotals()) {
-    engine::GameObject* cell = group ? ui::Instantiate("RogueLikeDiamondKeyCell", group) : nullptr;
+    RogueLikeDiamondKeyCellController* cell =
+        group ? RogueLikeDiamondKeyCellController::Create(group->transform()) : nullptr;
     if (!cell) break;
-    auto reward = GameConfigManager::Instance()->GetRewardConfig(id);
-    ui::SetText(cell, "__NumText",
-                reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), total) : std::to_string(total));
-    if (reward) ui::SetSprite(cell, "__IconImage", reward->MaxAtlasPath(), reward->MaxImage());
+    cell->SetData(id, total);
   }
   const std::string cap = std::to_string(M().EnergyLimit_NotCur());
   ui::SetText(_view.CapText.Get(), cap);
@@ -512,7 +534,16 @@ RogueLikeHelpController* RogueLikeHelpController::Open() {
 
 RogueLikeHelpController* RogueLikeHelpController::Get() { return Lookup<RogueLikeHelpController>(kLayout); }
 
-RogueLikeHelpController::View::View() { Bind("", Button); }
+RogueLikeHelpController::View::View() {
+  Bind("", Button);
+  Bind("ROOT", ROOT);
+  Bind("ROOT/MiddleGroup/ImageBuff/__DescribeText", BuffDescribeText);
+  Bind("ROOT/MiddleGroup/ImageMiddle/__DescribeText", MiddleDescribeText);
+  Bind("ROOT/MiddleGroup/RGroup/__DescriptionText", RightDescriptionText);
+  Bind("ROOT/__BottomGroup", BottomGroup);
+  Bind("ROOT/__BottomGroup/__DescribeText", BottomDescribeText);
+  Bind("ROOT/__BottomGroup/__BottomText", BottomText);
+}
 bool RogueLikeHelpController::View::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
 }

@@ -100,14 +100,17 @@ class RogueLikeGalleryButtonController : public MainUIScrollListButton {
 
 class RogueLikeMainUIController : public UIWindow {
  public:
+  RogueLikeMainUIController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeMainUIController(const RogueLikeMainUIController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeMainUI";
   class View : public CodeGenView {
    public:
     static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeMainUI";
     static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeMainUI";
     engine::Ref<engine::Button> PlayButton, ReturnButton, StageRewardButton, InformationButton;
-    engine::Ref<engine::GameObject> RedPoint;
-    engine::Ref<engine::Text> PriceText, TimeSliderText;
+    engine::Ref<engine::GameObject> RedPoint, SliderGroup;
+    engine::Ref<engine::Text> TimeSliderText;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -131,12 +134,44 @@ class RogueLikeMainUIController : public UIWindow {
  private:
   engine::Routine CheckAtEndOfFrame();
   View _view;
+  // The coupon's price tag; a layout may leave it out.
+  engine::Ref<engine::Text> priceText_;
   float clock_ = 0;
   std::optional<EventListenerToken> token_;
 };
 
+// "RogueLikeDiamondKeyCell": one reward of the golden track with its total.
+class RogueLikeDiamondKeyCellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeDiamondKeyCell";
+  engine::Ref<engine::Image> IconImage;
+  engine::Ref<engine::Text> NumText;
+  RogueLikeDiamondKeyCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+class RogueLikeDiamondKeyCellController : public engine::Behaviour {
+ public:
+  static constexpr const char* kLayout = "RogueLikeDiamondKeyCell";
+  // The cell layout under `parent`; null when it does not load.
+  static RogueLikeDiamondKeyCellController* Create(engine::Transform* parent);
+  RogueLikeDiamondKeyCellController() = default;
+  // A copy binds its own cell when it wakes.
+  RogueLikeDiamondKeyCellController(const RogueLikeDiamondKeyCellController& o) : engine::Behaviour(o) {}
+  void Awake() override;
+  // The reward's large icon and its amount as the reward row formats it.
+  void SetData(int rewardId, int amount);
+  const RogueLikeDiamondKeyCellView& view() const { return _view; }
+
+ private:
+  RogueLikeDiamondKeyCellView _view;
+};
+
 class RogueLikeDiamondKeyController : public UIWindow {
  public:
+  RogueLikeDiamondKeyController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeDiamondKeyController(const RogueLikeDiamondKeyController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeDiamondKey";
   class View : public CodeGenView {
    public:
@@ -169,6 +204,9 @@ class RogueLikeDiamondKeyController : public UIWindow {
 
 class RogueLikeFixedGetRewardController : public UIWindow {
  public:
+  RogueLikeFixedGetRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeFixedGetRewardController(const RogueLikeFixedGetRewardController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeFixedGetReward";
   class View : public CodeGenView {
    public:
@@ -187,10 +225,18 @@ class RogueLikeFixedGetRewardController : public UIWindow {
 
 class RogueLikeHelpController : public UIWindow {
  public:
+  RogueLikeHelpController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeHelpController(const RogueLikeHelpController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeHelp";
   class View : public CodeGenView {
    public:
     engine::Ref<engine::Button> Button;  // the whole window
+    engine::Ref<engine::Transform> ROOT;
+    engine::Ref<engine::GameObject> BottomGroup;
+    // The rules, fixed in the layout.
+    engine::Ref<engine::Text> BuffDescribeText, MiddleDescribeText, RightDescriptionText, BottomDescribeText,
+        BottomText;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -205,6 +251,9 @@ class RogueLikeHelpController : public UIWindow {
 
 class RogueLikeGiveUpController : public UIWindow {
  public:
+  RogueLikeGiveUpController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeGiveUpController(const RogueLikeGiveUpController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeGiveUp";
   class View : public CodeGenView {
    public:

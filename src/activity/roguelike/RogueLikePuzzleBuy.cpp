@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -56,12 +57,26 @@ RogueLikePuzzleBuyController* RogueLikePuzzleBuyController::Get() {
 
 RogueLikePuzzleBuyController::View::View() {
   Bind("__ROOT", ROOT);
+  Bind("__ROOT/__ContentGroup", ContentGroup);
+  Bind("__ROOT/__ContentGroup/BGButton", BGButton);
   Bind("__ROOT/__ReturnButton", ReturnButton);
   Bind("__ROOT/BottomGroup/__CostButton", CostButton);
+  Bind("__ROOT/BottomGroup/__CostButton/__ButtonText", CostButtonText);
+  Bind("__ROOT/BottomGroup/__CostButton/__NumberText", CostNumberText);
   Bind("__ROOT/BottomGroup/__ShareButton", ShareButton);
+  Bind("__ROOT/BottomGroup/__ShareButton/__ButtonText", ShareButtonText);
   Bind("__ROOT/BottomGroup/__CheckButton", CheckButton);
+  Bind("__ROOT/BottomGroup/__CheckButton/__ButtonText", CheckButtonText);
   Bind("__Mapleleaves", Mapleleaves);
-  for (int i = 0; i < kPieces; ++i) Bind(kPieceName + std::to_string(i + 1), Piece[i]);
+  Bind("__Mapleleaves/__QuantityText", MapleleavesQuantityText);
+  Bind("__Mapleleaves/AddButton", MapleleavesAddButton);
+  for (int i = 0; i < kPieces; ++i) {
+    const std::string piece = kPieceName + std::to_string(i + 1);
+    Bind(piece, Piece[i]);
+    Bind(piece + "/__DisabledState", PieceDisabled[i]);
+    Bind(piece + "/__NormalState", PieceNormal[i]);
+    Bind(piece + "/__SelectedState", PieceSelected[i]);
+  }
 }
 bool RogueLikePuzzleBuyController::View::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);
@@ -104,7 +119,7 @@ void RogueLikePuzzleBuyController::BuildPieces() {
     cell->SetSlingIndex(piece->transform()->GetSiblingIndex());
     _cells.emplace_back(cell);
   }
-  GalleryActivityModelManager* cardsOwned = GalleryActivityModelManager::Instance();
+  GalleryActivityModelManager* cardsOwned = _modelManager();
   for (std::size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
     GalleryThanksgivingCell* cell = _cells[k].Get();
     if (!cell || !cards[k]) continue;
@@ -133,6 +148,10 @@ void RogueLikePuzzleBuyController::BuildPieces() {
       SetShown(cell->disabledState, !owned);
     }
   }
+}
+
+GalleryActivityModelManager* RogueLikePuzzleBuyController::_modelManager() {
+  return GalleryActivityModelManager::Instance();
 }
 
 void RogueLikePuzzleBuyController::OnOpenWindow(const Args& args) {

@@ -14,15 +14,20 @@
 namespace engine {
 class Button;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace Corvane {
 
+class GalleryActivityModelManager;
 class GalleryThanksgivingCell;
 
 class RogueLikePuzzleBuyController : public UIWindow {
  public:
+  RogueLikePuzzleBuyController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikePuzzleBuyController(const RogueLikePuzzleBuyController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikePuzzleBuy";
   static constexpr int kPieces = 20;
   static constexpr const char* kPieceName = "__ROOT/__ContentGroup/ThanksgivingGalleryCell";
@@ -31,10 +36,12 @@ class RogueLikePuzzleBuyController : public UIWindow {
     static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikePuzzleBuy";
     static constexpr const char* AssetPath = "UI/RogueLike/RogueLikePuzzleBuy";
     engine::Ref<engine::Transform> ROOT;
-    engine::Ref<engine::Button> ReturnButton, ShareButton, CheckButton;
+    engine::Ref<engine::GameObject> ContentGroup;
+    engine::Ref<engine::Button> BGButton, ReturnButton, ShareButton, CheckButton, MapleleavesAddButton;
     engine::Ref<engine::GameObject> CostButton, Mapleleaves;
-    // Piece[i] is kPieceName + (i + 1).
-    std::array<engine::Ref<engine::GameObject>, kPieces> Piece;
+    engine::Ref<engine::Text> CostButtonText, CostNumberText, ShareButtonText, CheckButtonText, MapleleavesQuantityText;
+    // Piece[i] is kPieceName + (i + 1), with its three states.
+    std::array<engine::Ref<engine::GameObject>, kPieces> Piece, PieceDisabled, PieceNormal, PieceSelected;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -50,6 +57,8 @@ class RogueLikePuzzleBuyController : public UIWindow {
   void OnReturnClick();
 
   const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return _cells; }
+  // The album manager that knows the owned and the new cards.
+  static GalleryActivityModelManager* _modelManager();
 
  private:
   void BuildPieces();

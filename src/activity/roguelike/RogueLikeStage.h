@@ -29,6 +29,9 @@ class RogueLikeStageRewardCellBaseController : public ui::TableGridCell {
 // The first column: the first free reward and the raised energy cap.
 class RogueLikeMainUIFixedRewardMiddleCellController : public RogueLikeStageRewardCellBaseController {
  public:
+  RogueLikeMainUIFixedRewardMiddleCellController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeMainUIFixedRewardMiddleCellController(const RogueLikeMainUIFixedRewardMiddleCellController& o) : RogueLikeStageRewardCellBaseController(o) {}
   static constexpr const char* kLayout = "RogueLikeMainUIFixedRewardMiddleCell";
   void OnCellCreated() override;
   void RefreshCell(int index) override;
@@ -47,6 +50,9 @@ class RogueLikeStageRewardItemController;
 
 class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseController {
  public:
+  RogueLikeStageRewardCellController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeStageRewardCellController(const RogueLikeStageRewardCellController& o) : RogueLikeStageRewardCellBaseController(o) {}
   static constexpr const char* kLayout = "RogueLikeStageRewardCell";
   // Keeps the owning window and the row (the refresh hook sets the row too).
   void SetData(RogueLikeStageRewardController* window, std::shared_ptr<RogueLikeActivityModel::Rewards> row);
@@ -82,6 +88,9 @@ class RogueLikeStageRewardController : public UIWindow,
                                        public ui::ITableGridDataSource,
                                        public ui::ITableGridDelegate {
  public:
+  RogueLikeStageRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeStageRewardController(const RogueLikeStageRewardController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeStageReward";
   static RogueLikeStageRewardController* Open();
   static RogueLikeStageRewardController* GetWindow();

@@ -95,22 +95,31 @@ bool RogueLikeStageRewardDiamondKeyBoardView::FindChildren(engine::Transform* ro
 
 RogueLikeStageRewardView::RogueLikeStageRewardView() {
   const std::string box = "ROOT/GameObject/RogueLikeMainUIRearCell";
+  const std::string front = "ROOT/GameObject/BG/DownLightImage/RogueLikeMainUIFrontCell";
+  const std::string track = "ROOT/GameObject/BG/MiddleGroup/Scroll View";
   Bind("CloseButton", CloseButton);
+  Bind("ROOT", ROOT);
+  Bind(front + "/FreePassGroup", FreeHeader);
+  Bind(front + "/GoldPassGroup", GoldHeader);
   Bind("ROOT/__ButtonGroup", ButtonGroup);
   Bind("ROOT/__ButtonGroup/BuyButton", BuyButton);
   Bind("ROOT/__ButtonGroup/ImagePriceTag/__PriceText", PriceText);
   Bind("ROOT/GameObject", TrackAnimator);
-  Bind("ROOT/GameObject/BG/MiddleGroup/Scroll View", Track);
+  Bind(track, Track);
+  Bind(track + "/Viewport", TrackViewport);
+  Bind(track + "/Viewport/Content", TrackContent);
   Bind("ROOT/__ContentText", ContentText);
   Bind("ROOT/__LevelProgressGroup", LevelProgressGroup);
   Bind("ROOT/__LevelProgressGroup/LevelGroup/LevelBG", LevelBadge);
   Bind("ROOT/__LevelProgressGroup/LevelGroup/LevelBG/__LevelText", LevelText);
   Bind("ROOT/__LevelProgressGroup/ProgressBar", LevelProgressBar);
   Bind("ROOT/__LevelProgressGroup/ProgressBar/ProgressText", LevelProgressText);
+  Bind(box, BoxTransform);
   Bind(box + "/BG", BoxBG);
   Bind(box + "/BoxRewardGroup", BoxRewardGroup);
   Bind(box + "/BoxRewardGroup/RewardButton", BoxRewardButton);
   Bind(box + "/BoxRewardGroup/RewardButton/RewardBox", BoxAnimator);
+  Bind(box + "/BoxRewardGroup/RewardButton/RewardBox/vfx_BoxReward_001", BoxEffect);
   Bind(box + "/__ConfirmGroup", BoxConfirmGroup);
   Bind(box + "/__ConfirmGroup/ConfirmButton", BoxConfirmButton);
   Bind(box + "/__LevelProgressGroup", BoxProgressGroup);

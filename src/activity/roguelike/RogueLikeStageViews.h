@@ -68,10 +68,13 @@ class RogueLikeStageRewardView : public CodeGenView {
   static constexpr const char* AssetPath4UIWindow = "RogueLike/RogueLikeStageReward";
   static constexpr const char* AssetPath = "UI/RogueLike/RogueLikeStageReward";
   engine::Ref<engine::Button> CloseButton, BuyButton;
+  engine::Ref<engine::RectTransform> ROOT;
+  // The row headers of the free and the golden track; they take no taps.
+  engine::Ref<engine::Button> FreeHeader, GoldHeader;
   engine::Ref<engine::GameObject> ButtonGroup;
   engine::Ref<engine::Text> PriceText;
   engine::Ref<engine::Animator> TrackAnimator;
-  engine::Ref<engine::GameObject> Track;
+  engine::Ref<engine::GameObject> Track, TrackViewport, TrackContent;
   engine::Ref<engine::Text> ContentText;
   // The current stage: a tap on its badge shows the next stage's rewards.
   engine::Ref<engine::GameObject> LevelProgressGroup;
@@ -79,7 +82,8 @@ class RogueLikeStageRewardView : public CodeGenView {
   engine::Ref<engine::Text> LevelText, LevelProgressText;
   engine::Ref<engine::Slider> LevelProgressBar;
   // The final loop box.
-  engine::Ref<engine::GameObject> BoxBG, BoxRewardGroup, BoxConfirmGroup, BoxProgressGroup, BoxGoldLock;
+  engine::Ref<engine::Transform> BoxTransform;
+  engine::Ref<engine::GameObject> BoxBG, BoxRewardGroup, BoxConfirmGroup, BoxProgressGroup, BoxGoldLock, BoxEffect;
   engine::Ref<engine::Button> BoxRewardButton, BoxConfirmButton;
   engine::Ref<engine::Animator> BoxAnimator, BoxLockAnimator;
   engine::Ref<engine::Slider> BoxProgressBar;
@@ -128,6 +132,9 @@ class RogueLikeMainUIFixedRewardMiddleCellView : public CodeGenView {
 // One reward of a stage column; the columns keep them in pools.
 class RogueLikeStageRewardItemController : public engine::Behaviour {
  public:
+  RogueLikeStageRewardItemController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeStageRewardItemController(const RogueLikeStageRewardItemController& o) : engine::Behaviour(o) {}
   // The item layout under `parent`; null when it does not load or bind.
   static RogueLikeStageRewardItemController* Create(engine::GameObject* parent);
   // The reward's large icon and amount; an id without a reward row leaves
@@ -145,6 +152,9 @@ class RogueLikeStageRewardItemController : public engine::Behaviour {
 // experience pays for one, and it redraws after each box.
 class RogueLikeMainUIRearCellController : public engine::Behaviour {
  public:
+  RogueLikeMainUIRearCellController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeMainUIRearCellController(const RogueLikeMainUIRearCellController& o) : engine::Behaviour(o) {}
   static RogueLikeMainUIRearCellController* Create();
   void UpdateUI();
   const RogueLikeMainUIRearCellView& View() const { return view_; }
@@ -159,6 +169,9 @@ class RogueLikeMainUIRearCellController : public engine::Behaviour {
 // missing and opens once it is delivered.
 class RogueLikeStageRewardDiamondKeyBoardController : public engine::Behaviour {
  public:
+  RogueLikeStageRewardDiamondKeyBoardController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeStageRewardDiamondKeyBoardController(const RogueLikeStageRewardDiamondKeyBoardController& o) : engine::Behaviour(o) {}
   static RogueLikeStageRewardDiamondKeyBoardController* Create(engine::GameObject* parent);
   void Start() override;
   void OnDestroy() override;

@@ -468,6 +468,7 @@ std::vector<std::pair<int, int>> RogueLikeScheduleReservationController::Rewards
 }
 
 RogueLikeScheduleReservationController::View::View() {
+  Bind("ROOT", ROOT);
   Bind("ROOT/BgGroup/TitleBGGroup/CloseButton", CloseButton);
   Bind("ROOT/BgGroup/__DescribeText", DescribeText);
   Bind("ROOT/BgGroup/__MiddleGroup", MiddleGroup);
@@ -479,6 +480,7 @@ RogueLikeScheduleReservationController::View::View() {
   // The layout's node name ends in a space.
   Bind("ROOT/BgGroup/BottomGroup/NoButton ", NoButton);
   Bind("ROOT/BgGroup/BottomGroup/YseButton", YseButton);
+  Bind("__ProrpGroup", ProrpGroup);
 }
 bool RogueLikeScheduleReservationController::View::FindChildren(engine::Transform* root, bool resetPosition) {
   return BindAll(root, resetPosition);

@@ -85,6 +85,9 @@ class RogueLikeTopUIController : public TopUIController {
 
 class RogueLikeNoticeController : public UIWindow {
  public:
+  RogueLikeNoticeController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeNoticeController(const RogueLikeNoticeController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeNotice";
   class View : public CodeGenView {
    public:
@@ -105,6 +108,8 @@ class RogueLikeNoticeController : public UIWindow {
   void Update() override;
   void OnCloseClick();
   void OnPlayClick();
+  // A buff id the notice may be handed; the notice itself shows none.
+  int SelectedBuffId = 0;
 
  private:
   View _view;
@@ -138,6 +143,9 @@ class RogueLikePhysicalStrengthPurchaseCellController {
 
 class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
  public:
+  RogueLikePhysicalStrengthPurchaseController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikePhysicalStrengthPurchaseController(const RogueLikePhysicalStrengthPurchaseController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikePhysicalStrengthPurchase";
   static constexpr const char* kBundleGroup = "ROOT/BGGroup/MiddleGroup/__RightWindowGroup";
   class View : public CodeGenView {
@@ -202,12 +210,16 @@ class RogueLikeScheduleReservationCellController : public engine::Behaviour {
 
 class RogueLikeScheduleReservationController : public UIWindow {
  public:
+  RogueLikeScheduleReservationController() = default;
+  // A copy binds its own layout when it wakes.
+  RogueLikeScheduleReservationController(const RogueLikeScheduleReservationController& o) : UIWindow(o) {}
   static constexpr const char* kLayout = "/RogueLikeScheduleReservation";
   class View : public CodeGenView {
    public:
+    engine::Ref<engine::Transform> ROOT;
     engine::Ref<engine::Button> CloseButton, NoButton, YseButton;
     engine::Ref<engine::Text> DescribeText, PresentPriceText, OriginalPriceText, DiscountText;
-    engine::Ref<engine::GameObject> MiddleGroup, CellGroup[2];
+    engine::Ref<engine::GameObject> MiddleGroup, CellGroup[2], ProrpGroup;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };

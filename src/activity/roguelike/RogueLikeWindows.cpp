@@ -123,6 +123,7 @@ RogueLikeStartController* RogueLikeStartController::Open() {
 }
 
 RogueLikeStartController::RogueLikeStartController() = default;
+RogueLikeStartController::RogueLikeStartController(const RogueLikeStartController& o) : UIWindow(o) {}
 RogueLikeStartController::~RogueLikeStartController() = default;
 
 void RogueLikeStartController::PrivateAwake() {

@@ -40,6 +40,8 @@ class RogueLikeStartController : public UIWindow {
   const View& view() const { return _view; }
   static RogueLikeStartController* Open();
   RogueLikeStartController();
+  // A copy binds its own layout when it wakes.
+  RogueLikeStartController(const RogueLikeStartController& o);
   ~RogueLikeStartController() override;
   // The guide is asked this long after the window opens.
   static constexpr float kGuideDelay = 0.3f;

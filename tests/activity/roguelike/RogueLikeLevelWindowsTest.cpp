@@ -630,17 +630,17 @@ TEST_F(RogueLikeWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMi
   using Tip = RogueLikeMainUITipBoxController;
   const std::string goals = "Root/TargetGroup/TargetLayout/Target";
   const std::vector<testsupport::WindowCase> cases = {
-      // The coupon button goes with its price tag.
+      // The coupon button's price tag is optional: only the button is missed.
       {"RogueLikeMainUI", WindowOn<RogueLikeMainUIController>("UI/RogueLike/RogueLikeMainUI"),
-       "PlayButtonGroup/PlayButton",
-       {"PlayButtonGroup/PlayButton", "PlayButtonGroup/PlayButton/ImagePriceTag/__PriceText"}},
+       "PlayButtonGroup/PlayButton", {"PlayButtonGroup/PlayButton"}},
       // The level layer's scroll goes with its content.
       {"WorldScrollMap", WindowOn<RogueLikeWorldScrollMapController>("UI/RogueLike/WorldScrollMap"), "MapLevel",
        {"MapLevel", "MapLevel/Viewport/Content"}},
       {"RogueLikeMainUITipBox", WindowOn<Tip>("UI/RogueLike/RogueLikeMainUITipBox"), Tip::kCouponButton,
        {Tip::kCouponButton}},
       {"RogueLikePuzzleBuy", WindowOn<RogueLikePuzzleBuyController>("UI/RogueLike/RogueLikePuzzleBuy"),
-       "__ROOT/BottomGroup/__ShareButton", {"__ROOT/BottomGroup/__ShareButton"}},
+       "__ROOT/BottomGroup/__ShareButton",
+       {"__ROOT/BottomGroup/__ShareButton", "__ROOT/BottomGroup/__ShareButton/__ButtonText"}},
       // The fail row goes with its three icons.
       {"StartGameTargetUI_RL", WindowOn<StartGameTargetUI_RLController>("UI/RogueLike/StartGameTargetUI_RL"),
        goals + "3", {goals + "3", goals + "3/Angry", goals + "3/Scorch", goals + "3/Throw"}},

@@ -4,6 +4,7 @@
 // (reward items, the stand-alone box, the coupon board) over their layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,6 +125,44 @@ TEST_F(RogueLikeStageRewardTest, TheDeliveredCouponOpensTheGoldenPartsAndTheBox)
   EXPECT_FALSE(rui::Shown(second->gameObject(), "GoldPassGroup/__GoldLockGruop"));
   EXPECT_TRUE(rui::Shown(go, std::string(kBox) + "/__ConfirmGroup")) << "experience = LoopEx: a full bar";
   EXPECT_EQ(rui::TextOf(go, std::string(kBox) + "/__LevelProgressGroup/ProgressBar/__ExpText"), "100/100");
+}
+
+// The scroll sequence puts the column of the last animated stage first
+// (index level - 1, clamped to the track) and, with nothing new since, plays
+// no animation and raises no waiting cover.
+TEST_F(RogueLikeStageRewardTest, TheTrackOpensAtTheLastAnimatedStageClampedToTheRows) {
+  constexpr int kRows = 12;
+  Json config = SampleConfig();
+  config["stages"] = Json::array();
+  for (int id = 1; id <= kRows; ++id)
+    config["stages"].push_back({{"Id", id}, {"FreeReward", {1}}, {"FreeRewardCount", {id}}, {"KeyReward", {1}},
+                                {"KeyRewardCount", {id}}, {"Experience", 100}});
+  List(config, "rogue-long-track");
+  // The track's scroll offset once the window has settled at `level`.
+  auto offsetAt = [this](int level) {
+    Record().StageRewardLevel = level;
+    Record().StageRewardAnimLevel = level;
+    auto* w = RogueLikeStageRewardController::Open();
+    EXPECT_NE(w, nullptr);
+    if (!w) return -1.f;
+    bool animated = false;
+    Settle(*w, animated);
+    EXPECT_FALSE(animated) << "level " << level << ": nothing new, no animation";
+    EXPECT_FALSE(w->Animating());
+    const float offset = -w->Track()->Content()->anchoredPosition.x;
+    const float expected = w->Track()->RowOffsetOfCell(std::clamp(level - 1, 0, kRows - 1));
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+    return offset - expected;  // 0 unless the end of the track holds it back
+  };
+  // Offsets in layout units: a hundredth is well below a cell's 200.
+  EXPECT_NEAR(offsetAt(0), 0.f, 0.01f) << "level 0: the first cell";
+  EXPECT_NEAR(offsetAt(1), 0.f, 0.01f) << "level 1: the first cell";
+  EXPECT_NEAR(offsetAt(4), 0.f, 0.01f) << "level 4: the fourth cell first";
+  // Past the last row: as far as the last cell, and no further.
+  const float last = offsetAt(kRows);
+  EXPECT_LT(last, -1.f) << "the end of the track holds the last cell back";
+  EXPECT_NEAR(offsetAt(kRows + 5), last, 0.01f);
 }
 
 // The caption of the final box follows the event type's box switch; it never
