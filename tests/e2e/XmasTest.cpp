@@ -262,7 +262,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   Frames(30);
   auto next = Bell().GetLevel();
   ASSERT_NE(next, nullptr);
-  ASSERT_TRUE(Tap(bellMain->view().PlayButton.Get()));
+  ASSERT_TRUE(Tap(bellMain->view().PlayButtonButton.Get()));
   auto* start = UIManager::Instance()->GetUIWindow<XmasLevelStart2Controller>();
   ASSERT_NE(start, nullptr);
   Frames(30);

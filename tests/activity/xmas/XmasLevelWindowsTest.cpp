@@ -204,13 +204,13 @@ TEST_F(XmasLevelWindowsTest, TheRewardWindowFillsItsSlotsFromTheStage) {
     ASSERT_NE(w, nullptr) << c.stage;
     for (int j = 0; j < XmasRewardController::kSlotCount; ++j) {
       const std::string slot = "**Reward" + std::to_string(j + 1);
-      engine::Transform* at = w->view().Rewards[static_cast<size_t>(j)].Get();
-      engine::GameObject* go = at ? at->gameObject() : nullptr;
+      const XmasRewardRewardView& view = *w->view().Rewards()[static_cast<size_t>(j)];
+      engine::GameObject* go = view.gameObject.Get();
       ASSERT_NE(go, nullptr) << slot;
+      ASSERT_TRUE(view.__TextTextMesh) << slot;
       EXPECT_EQ(go->ActiveSelf(), c.shown[static_cast<size_t>(j)]) << c.stage << " " << slot;
       if (static_cast<size_t>(j) < c.texts.size() && !c.texts[static_cast<size_t>(j)].empty())
-        EXPECT_EQ(go->Find("__Text")->GetComponent<engine::Text>()->text(), c.texts[static_cast<size_t>(j)])
-            << c.stage << " " << slot;
+        EXPECT_EQ(view.__TextTextMesh->text(), c.texts[static_cast<size_t>(j)]) << c.stage << " " << slot;
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step(2);
