@@ -305,7 +305,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   bool won = false;
   EXPECT_TRUE(Bell().GetStorage()->LevelResult.TryGetValue(std::to_string(next->ActivityLevelId()), won) && won);
   EXPECT_EQ(Bell().GetBellNum(), bells + collected);
-  for (int i = 0; i < 120 && !Tap(done->view().NextButton.Get()); ++i) Frames(1);
+  for (int i = 0; i < 120 && !Tap(done->view().NextButtonButton.Get()); ++i) Frames(1);
   EXPECT_EQ(Bell().GetBellNum(), bells + collected) << "saved once";
   EXPECT_EQ(sceneChanges, 2) << "back to the bell scene";
   EXPECT_TRUE(XmasActivityModelHelper::PendingLevelStart());

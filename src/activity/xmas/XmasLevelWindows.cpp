@@ -304,12 +304,12 @@ XmasLevelCompletedUI2Controller* XmasLevelCompletedUI2Controller::Open(LevelColl
 
 void XmasLevelCompletedUI2Controller::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  panel_ = view_.Panel;
+  panel_ = view_.ROOTTransform;
   engine::Ref<XmasLevelCompletedUI2Controller> self = this;
-  Hook(view_.CloseButton.Get(), [self] {
+  Hook(view_.closeButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  Hook(view_.NextButton.Get(), [self] {
+  Hook(view_.NextButtonButton.Get(), [self] {
     if (self) self->OnNextClick();
   });
 }
@@ -325,8 +325,8 @@ void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
   AudioManager::PlayMusic("christmas/christmaswin", false);
   // Saved at once, so that the win is kept whatever ends the window.
   SaveResult();
-  SetInteractableOf(view_.CloseButton.Get(), false);
-  SetInteractableOf(view_.NextButton.Get(), false);
+  SetInteractableOf(view_.closeButton.Get(), false);
+  SetInteractableOf(view_.NextButtonButton.Get(), false);
   engine::Ref<XmasLevelCompletedUI2Controller> self = this;
   StartRoutine([](engine::Ref<XmasLevelCompletedUI2Controller> me) -> engine::Routine {
     float waited = 0;
@@ -344,8 +344,8 @@ void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
     co_await engine::EndOfFrame{};
     if (panel) co_await engine::EndOfFrame{};
     if (!me) co_return;
-    SetInteractableOf(me->view_.CloseButton.Get(), true);
-    SetInteractableOf(me->view_.NextButton.Get(), true);
+    SetInteractableOf(me->view_.closeButton.Get(), true);
+    SetInteractableOf(me->view_.NextButtonButton.Get(), true);
   }(self));
 }
 

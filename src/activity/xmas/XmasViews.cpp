@@ -130,11 +130,17 @@ bool XmasLevelStart2View::FindChildren(engine::Transform* root, bool resetPositi
 }
 
 XmasLevelCompletedUI2View::XmasLevelCompletedUI2View() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
   Bind("", Canvas);
-  Bind("ROOT", Panel);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT/UI/close", closeTransform);
+  Bind("ROOT/UI/close", closeButton);
+  Bind("ROOT/Button/NextButton", NextButtonTransform);
+  Bind("ROOT/Button/NextButton", NextButtonButton);
   Bind("ROOT/UI/Title", Title);
-  Bind("ROOT/UI/close", CloseButton);
-  Bind("ROOT/Button/NextButton", NextButton);
   Bind("ActivityGroup", ActivityGroup);
 }
 

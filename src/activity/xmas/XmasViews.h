@@ -178,11 +178,18 @@ class XmasLevelCompletedUI2View : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelCompletedUI2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelCompletedUI2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> NextButtonTransform;
+  engine::Ref<engine::Button> NextButtonButton;
+  // The children the window reaches by name: the title and the bell panel's holder.
   engine::Ref<engine::Text> Title;
-  engine::Ref<engine::Button> CloseButton;
-  engine::Ref<engine::Button> NextButton;
   engine::Ref<engine::GameObject> ActivityGroup;
   XmasLevelCompletedUI2View();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;

@@ -79,9 +79,17 @@ TEST_F(XmasLevelWindowsTest, AWonBellLevelIsSavedOnceAsTheCompletionOpensAndNext
   EXPECT_TRUE(done->Saved());
   EXPECT_EQ(Bell().GetBellNum(), 11);
   EXPECT_EQ(Bell().GetLevel()->ActivityLevelId(), 2);
-  EXPECT_FALSE(Interactable(done->view().NextButton.Get())) << "the first second";
+  EXPECT_FALSE(Interactable(done->view().NextButtonButton.Get())) << "the first second";
   Step(90);
-  EXPECT_TRUE(Interactable(done->view().NextButton.Get()));
+  EXPECT_TRUE(Interactable(done->view().NextButtonButton.Get()));
+  // The bell panel came after the first second and counted up on its appear clip's signal.
+  Step(60);
+  engine::GameObject* group = done->view().ActivityGroup.Get();
+  ASSERT_NE(group, nullptr);
+  engine::GameObject* quantity = group->Find("XmasFloatingObject2Root(Clone)/XmasFloatingObject/QuantityGroup/__QuantityText");
+  ASSERT_NE(quantity, nullptr) << "the bell panel under the activity group";
+  EXPECT_TRUE(quantity->ActiveInHierarchy());
+  EXPECT_EQ(quantity->GetComponent<engine::Text>()->text(), "8");
 
   windows.clear();
   done->OnNextClick();

@@ -208,6 +208,30 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
   EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
 }
 
+// A completed stage of the bell phase leaves the snow track as it was; the
+// snow phase's own completed stage hides its box.
+TEST_F(XmasLobbyTest, OnlyASnowStageCompletedRedrawsTheSnowTrack) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  auto boxShown = [main] {
+    engine::GameObject* box = main->view().GiftCell(1).gameObject.Get();
+    return box && box->ActiveSelf();
+  };
+  ASSERT_TRUE(boxShown());
+  Albums().SaveCard(20001, false);
+  Step();
+  ASSERT_TRUE(Snow().ClaimStage(1));
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(24), 1));
+  Step();
+  EXPECT_TRUE(boxShown()) << "a bell stage";
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(23), 1));
+  Step();
+  EXPECT_FALSE(boxShown());
+}
+
 // The gift boxes' clips: with nothing to claim the next stage's box hints with
 // the click, which ends in the normal state; a claimable stage's box pulses
 // its completion before the stage's reward window opens and claims it.
