@@ -31,7 +31,7 @@ class XmasBellRun : public e2e::GameServerProcessTest {
     Run run = RunGame({"--install-save", kBellSave, "--data", DataDir()});
     EXPECT_EQ(run.status, 0) << run.output;
     run = RunGame({"--autoplay", "--online", "--seed", "7", "--tap-button", "XmasButton", "--tap-button",
-                   "__PlayButton", "--tap-button", "__PlayButton", "--after-end", "4", "--data", DataDir()},
+                   "PlayButton", "--tap-button", "__PlayButton", "--after-end", "4", "--data", DataDir()},
                   std::chrono::seconds(300));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("XmasButton opened Xmas/UI/XmasMainUI2"), std::string::npos)

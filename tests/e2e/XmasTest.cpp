@@ -268,7 +268,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   Frames(30);
   auto next = Bell().GetLevel();
   ASSERT_NE(next, nullptr);
-  ASSERT_TRUE(Tap(bellMain->view().PlayButton.Get()));
+  ASSERT_TRUE(Tap(bellMain->view().PlayButtonButton.Get()));
   auto* start = UIManager::Instance()->GetUIWindow<XmasLevelStart2Controller>();
   ASSERT_NE(start, nullptr);
   Frames(30);
@@ -311,7 +311,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   bool won = false;
   EXPECT_TRUE(Bell().GetStorage()->LevelResult.TryGetValue(std::to_string(next->ActivityLevelId()), won) && won);
   EXPECT_EQ(Bell().GetBellNum(), bells + collected);
-  for (int i = 0; i < 120 && !Tap(done->view().NextButton.Get()); ++i) Frames(1);
+  for (int i = 0; i < 120 && !Tap(done->view().NextButtonButton.Get()); ++i) Frames(1);
   EXPECT_EQ(Bell().GetBellNum(), bells + collected) << "saved once";
   EXPECT_EQ(sceneChanges, 2) << "back to the bell scene";
   EXPECT_TRUE(XmasActivityModelHelper::PendingLevelStart());

@@ -26,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
+#include "level/core/ActivityType.h"
 #include "guide/world/WorldGuideManager.h"
 #include "lobby/bonus/BonusFlyTargets.h"
 #include "lobby/hourly/HourlyBonusButtonController.h"
@@ -209,7 +210,7 @@ void XmasSceneCompleteShow2Controller::PrivateAwake() {
   view_.FindChildren(transform(), true);
   panel_ = view_.Panel;
   engine::Ref<XmasSceneCompleteShow2Controller> self = this;
-  Hook(view_.CloseButton.Get(), [self] {
+  Hook(view_.CloseButtonButton.Get(), [self] {
     if (self && !self->closing_) self->CloseDestroyed();
   });
 }
@@ -266,7 +267,7 @@ XmasMainUI2Controller* XmasMainUI2Controller::GetWindow() {
 engine::Image* XmasMainUI2Controller::GetCakeIcon() {
   if (!UIManager::HasInstance()) return nullptr;
   XmasMainUI2Controller* window = GetWindow();
-  return window && window->mIsOpen ? window->view_.CakeIcon.Get() : nullptr;
+  return window && window->mIsOpen ? window->view_.Cake.Get() : nullptr;
 }
 
 void XmasMainUI2Controller::PrivateAwake() {
@@ -274,23 +275,26 @@ void XmasMainUI2Controller::PrivateAwake() {
   // food won here flies nowhere).
   view_.FindChildren(transform(), true);
   engine::Ref<XmasMainUI2Controller> self = this;
-  Hook(view_.PlayButton.Get(), [self] {
+  Hook(view_.PlayButtonButton.Get(), [self] {
     if (self) self->OnPlayClick();
   });
-  Hook(view_.BackButton.Get(), [] {
+  Hook(view_.BackButtonButton.Get(), [] {
     AudioManager::PlaySound("sfx_button_s");
     // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
     UiLoadingController::SetLoadingPrefab("", true);
     ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
   });
-  Hook(view_.ConfirmBuildButton.Get(), [self] {
+  Hook(view_.ConfirmButtonButton.Get(), [self] {
     if (self) self->OnConfirmBuild();
   });
-  Hook(view_.CancelBuildButton.Get(), [self] {
+  Hook(view_.CancelButtonButton.Get(), [self] {
     if (self) self->SwitchToLevelMode();
   });
-  ShowNode(view_.EnergyInfinite.Get(), false);
-  Hook(view_.EnergyButton.Get(), [] {
+  // The shop has nothing to open here; the diamonds bar only answers with a sound.
+  Hook(view_.ShopButtonButton.Get(), [] {});
+  Hook(view_.TopDiamondsBTButton.Get(), [] { AudioManager::PlaySound("sfx_button_s"); });
+  ShowNode(view_.Infinite.Get(), false);
+  Hook(view_.TopEnergyBTButton.Get(), [] {
     if (EnergyModel::Instance()->IsEnergyFull()) {
       NoticeUIData data;
       data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_energy_full_and_no_need_buy_text");
@@ -300,17 +304,17 @@ void XmasMainUI2Controller::PrivateAwake() {
     UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::Normal);
   });
   for (int i = 0; i < kStageCells; ++i)
-    Hook(view_.GiftCells[static_cast<size_t>(i)].Button.Get(), [self, i] {
+    Hook(view_.GiftCell(i + 1).Button.Get(), [self, i] {
       if (self) self->OnClickStage(i);
     });
-  stages_.Bind(view_.GiftCells, Bell().Config().Stages(),
+  stages_.Bind(view_.GiftCellViews(), Bell().Config().Stages(),
                {.claimed = [](int id) { return Bell().IsStageClaimed(id); },
                 .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
                 .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
                 .bell = true,
                 .afterHint = {}});
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
-  if (engine::GameObject* sales = view_.SaleButtons.Get()) sales->GetOrAddComponent<SaleButtonListController>();
+  if (engine::GameObject* sales = view_.InsertVerticalGroup.Get()) sales->GetOrAddComponent<SaleButtonListController>();
   if (engine::GameObject* hourly = view_.HourlyBonus.Get()) {
     hourly->GetOrAddComponent<HourlyBonusButtonController>();
     hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
@@ -319,17 +323,19 @@ void XmasMainUI2Controller::PrivateAwake() {
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   engine::Ref<XmasMainUI2Controller> self = this;
-  Listen("XMAS_BELL_NUM_CHANGED", [self](BaseEvent&) {
-    if (self) self->Refresh();
+  Listen("XMAS_BELL_NUM_CHANGED", [self](BaseEvent& e) {
+    auto* changed = dynamic_cast<XmasBellNumChangedEvent*>(&e);
+    if (self && changed) SetTextOf(self->view_.BellText.Get(), std::to_string(changed->CurrentNum));
   });
-  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
-    if (self) self->Refresh();
+  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
+    auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
+    if (self && completed && completed->ActivityType == ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL) self->Refresh();
   });
   Listen("DIAMOND_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
     if (!self || !changed) return;
     if (changed->ChangedNumber > 0) {
-      PlayState(self->view_.DiamondsAnimator.Get(), kBarGainClip);
+      PlayState(self->view_.__TopDiamondsUIAnimator.Get(), kBarGainClip);
       AudioManager::PlaySound("sfx_gain_diamond");
     }
     SetTextOf(self->view_.DiamondsText.Get(), std::to_string(changed->CurrentNumber));
@@ -337,13 +343,14 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
     if (!self || !changed || changed->IsEnergyUnlimited) return;
-    if (changed->ChangedNumber > 0) PlayState(self->view_.EnergyAnimator.Get(), kBarGainClip);
+    if (changed->ChangedNumber > 0) PlayState(self->view_.__TopEnergyUIAnimator.Get(), kBarGainClip);
     if (changed->CurrentNumber >= 1)
       SetTextOf(self->view_.EnergyText.Get(), std::to_string(changed->CurrentNumber) + "/" +
                                                   std::to_string(EnergyModel::Instance()->MaxEnergy()));
   });
   // The bars are filled by the same events the top bar hears.
   EventDispatcher* bus = EventDispatcher::Instance();
+  bus->DispatchEvent(std::make_shared<XmasBellNumChangedEvent>(Bell().GetBellNum(), 0));
   bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
   EnergyModel* energy = EnergyModel::Instance();
   bus->DispatchEvent(std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
@@ -354,9 +361,10 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
 
 void XmasMainUI2Controller::OnPointerDown(engine::PointerEventData& e) {
   for (int i = 0; i < kStageCells; ++i) {
-    engine::GameObject* tip = view_.GiftCells[static_cast<size_t>(i)].Tip.Get();
+    engine::Transform* tipNode = view_.GiftCell(i + 1).XmasMainUITipRewardTransform.Get();
+    engine::GameObject* tip = tipNode ? tipNode->gameObject() : nullptr;
     if (!tip || !tip->ActiveSelf()) continue;
-    auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform());
+    auto* rect = dynamic_cast<engine::RectTransform*>(tipNode);
     if (!rect || IsTouchOutsideRect(rect, e.position)) ShowNode(tip, false);
   }
 }
@@ -373,14 +381,14 @@ void XmasMainUI2Controller::RefreshEnergy() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimitedMs = energy->EnergyUnlimitedLeftTime();
   if (unlimitedMs > 0) {
-    ShowNode(view_.EnergyInfinite.Get(), true);
+    ShowNode(view_.Infinite.Get(), true);
     unlimitedEnergy_ = true;
     SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
     return;
   }
   if (unlimitedEnergy_) {
     unlimitedEnergy_ = false;
-    ShowNode(view_.EnergyInfinite.Get(), false);
+    ShowNode(view_.Infinite.Get(), false);
     EventDispatcher::Instance()->DispatchEvent(
         std::make_shared<EnergyChangedEvent>(false, energy->EnergyNumber(), 0));
   }
@@ -392,22 +400,17 @@ void XmasMainUI2Controller::RefreshEnergy() {
 void XmasMainUI2Controller::CheckActivityState() {
   const bool play = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell &&
                     !Bell().AllLevelsCompleted();
-  ShowNode(view_.PlayButton.Get(), play);
+  ShowNode(view_.PlayButtonTransform.Get(), play);
 }
 
 void XmasMainUI2Controller::Refresh() {
-  SetTextOf(view_.BellText.Get(), std::to_string(Bell().GetBellNum()));
-  int need = 0;
-  for (const auto& stage : Bell().Config().Stages())
-    if (stage) need = stage->NeedCard();
-  SetTextOf(view_.ProgressText.Get(), std::to_string(Bell().MyCardsCount()) + "/" + std::to_string(need));
-  if (engine::Slider* slider = view_.ProgressSlider.Get()) {
+  if (engine::Slider* slider = view_.ProgressSliderSlider.Get()) {
     const int cards = Bell().MyCardsCount();
     const size_t decorations = Bell().Config().XmasDecorationConfigs().size();
     slider->SetValue(cards < 1 || decorations == 0 ? 0.0f : static_cast<float>(cards) / static_cast<float>(decorations));
   }
-  ShowNode(view_.StageGroup.Get(), !Bell().AllStagesClaimed());
   stages_.Refresh();
+  ShowNode(view_.ScheduleGroup.Get(), !Bell().AllStagesClaimed());
 }
 
 bool XmasMainUI2Controller::TipShown(int index) const { return stages_.TipShown(index); }
@@ -419,14 +422,16 @@ void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
   mode_ = UIMode::Build;
   CloseAllTips();
   building_ = decorationId;
-  const int price = Bell().DecorationPrice(decorationId);
-  XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
-  auto row = Bell().Config().GetDecorationConfig(decorationId);
-  SetTextOf(view_.BuildNameText.Get(),
-            row && !row->DecorName().empty() ? UIRoot::LocalizePlainText("&key." + row->DecorName()) : "");
-  SetTextOf(view_.BuildPriceText.Get(), std::to_string(price));
-  ShowNode(view_.BuildPanel.Get(), true);
-  ShowNode(view_.BottomGroup.Get(), false);
+  if (auto row = Bell().Config().GetDecorationConfig(decorationId))
+    SetTextOf(view_.__NameTextTextMesh.Get(),
+              row->DecorName().empty() ? "" : UIRoot::LocalizePlainText("&key." + row->DecorName()));
+  // A decoration without a card row has no price and is not offered.
+  if (const int price = Bell().DecorationPrice(decorationId); price >= 0) {
+    SetTextOf(view_.__BellTextTextMesh.Get(), std::to_string(price));
+    XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
+  }
+  ShowNode(view_.__BuildGroupTransform.Get(), true);
+  ShowNode(view_.__LevelGroupTransform.Get(), false);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);
   if (Bell().IsGuideBuilding(decorationId)) StartBuildGuide();
 }
@@ -435,7 +440,7 @@ void XmasMainUI2Controller::StartBuildGuide() {
   StartRoutine([](engine::Ref<XmasMainUI2Controller> me) -> engine::Routine {
     co_await engine::WaitForSeconds{0.3};
     if (!me || me->mode_ != UIMode::Build) co_return;
-    engine::Button* confirm = me->view_.ConfirmBuildButton.Get();
+    engine::Button* confirm = me->view_.ConfirmButtonButton.Get();
     if (!confirm) co_return;
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding);
@@ -456,8 +461,8 @@ void XmasMainUI2Controller::SwitchToLevelMode() {
   mode_ = UIMode::Level;
   CloseAllTips();
   building_ = 0;
-  ShowNode(view_.BuildPanel.Get(), false);
-  ShowNode(view_.BottomGroup.Get(), true);
+  ShowNode(view_.__BuildGroupTransform.Get(), false);
+  ShowNode(view_.__LevelGroupTransform.Get(), true);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToNormalMode();
   Refresh();
   CheckClaimStages();

@@ -19,9 +19,14 @@ namespace Corvane {
 
 class XmasSceneController : public XmasWindowBase, public engine::PointerDownHandler {
  public:
+  XmasSceneController() = default;
+  // A copy binds its own layout when it wakes.
+  XmasSceneController(const XmasSceneController& other) : XmasWindowBase(other), engine::PointerDownHandler(other) {}
   static constexpr const char* kName = "XmasScene";
   static constexpr const char* kFlashShader = "UI/UIAutoFlash";
   static constexpr const char* kFirstBuildClip = "first_confirm";
+  // One decoration's parts, bound below its node.
+  using XmasDecorationElement = XmasDecorationView;
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -49,7 +54,7 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   engine::GameObject* DecorationNode(int id) const;
   const XmasSceneView& view() const { return view_; }
   // The decoration's binding, or null.
-  const XmasDecorationView* Decoration(int id) const;
+  const XmasDecorationElement* Decoration(int id) const;
 
  private:
   void UpdateTree(const XmasDecorationView& d, int id, bool unlocked);
@@ -67,6 +72,9 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
 // The picture of the finished scene, opened by the built tree's magnifier.
 class XmasSceneCompleteShow2Controller : public XmasWindowBase {
  public:
+  XmasSceneCompleteShow2Controller() = default;
+  // A copy binds its own layout when it wakes.
+  XmasSceneCompleteShow2Controller(const XmasSceneCompleteShow2Controller& other) : XmasWindowBase(other) {}
   static constexpr const char* kName = "XmasSceneCompleteShow2";
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -78,6 +86,9 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
 
 class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownHandler {
  public:
+  XmasMainUI2Controller() = default;
+  // A copy binds its own layout when it wakes.
+  XmasMainUI2Controller(const XmasMainUI2Controller& other) : XmasWindowBase(other), engine::PointerDownHandler(other) {}
   enum class UIMode { None = 0, Level = 1, Build = 2 };
   static constexpr const char* kBuildClip = "XmasMainUI2_Build";
   static constexpr const char* kLevelClip = "XmasMainUI2_Build_Level";
@@ -112,7 +123,7 @@ class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownH
   void OnPointerDown(engine::PointerEventData& e) override;
   bool TipShown(int index) const;
   UIMode UIModeState() const { return mode_; }
-  static constexpr int kStageCells = XmasGiftCellsView::kGiftCells;
+  static constexpr int kStageCells = XmasMainUI2View::kGiftCells;
   int BuildingId() const { return building_; }
   const XmasStageCells& StageCells() const { return stages_; }
   const XmasMainUI2View& view() const { return view_; }

@@ -27,6 +27,8 @@ class XmasGameUIController : public engine::Behaviour, public IHudActivityWidget
   // A copy binds its own layout.
   XmasGameUIController(const XmasGameUIController& other)
       : engine::Behaviour(other), IHudActivityWidget(other), bell_(other.bell_) {}
+  // The counter's entry clip, played by its root's animator as it is made.
+  static constexpr const char* kAppear = "XmasGameUI_appear";
   static constexpr float kFirstFlight = 0.7f;  // seconds; each further icon 0.2 s later
   static constexpr float kFlightStep = 0.2f;
   // The counter of the phase (`bell`: the bell counter) under `parent`, or

@@ -52,6 +52,7 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasLevelStart2Controller, XmasLevelStart2
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasLevelRetry2Controller, XmasLevelRetry2Controller);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasLevelCompletedUI2Controller, XmasLevelCompletedUI2Controller);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasRewardController, XmasRewardController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::XmasBellRewardController, XmasBellRewardController);
 
 namespace Corvane {
 
@@ -303,12 +304,12 @@ XmasLevelCompletedUI2Controller* XmasLevelCompletedUI2Controller::Open(LevelColl
 
 void XmasLevelCompletedUI2Controller::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  panel_ = view_.Panel;
+  panel_ = view_.ROOTTransform;
   engine::Ref<XmasLevelCompletedUI2Controller> self = this;
-  Hook(view_.CloseButton.Get(), [self] {
+  Hook(view_.closeButton.Get(), [self] {
     if (self) self->OnCloseClick();
   });
-  Hook(view_.NextButton.Get(), [self] {
+  Hook(view_.NextButtonButton.Get(), [self] {
     if (self) self->OnNextClick();
   });
 }
@@ -324,8 +325,8 @@ void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
   AudioManager::PlayMusic("christmas/christmaswin", false);
   // Saved at once, so that the win is kept whatever ends the window.
   SaveResult();
-  SetInteractableOf(view_.CloseButton.Get(), false);
-  SetInteractableOf(view_.NextButton.Get(), false);
+  SetInteractableOf(view_.closeButton.Get(), false);
+  SetInteractableOf(view_.NextButtonButton.Get(), false);
   engine::Ref<XmasLevelCompletedUI2Controller> self = this;
   StartRoutine([](engine::Ref<XmasLevelCompletedUI2Controller> me) -> engine::Routine {
     float waited = 0;
@@ -337,16 +338,14 @@ void XmasLevelCompletedUI2Controller::Init(LevelCollection* lc) {
     engine::GameObject* group = me->view_.ActivityGroup.Get();
     int order = 1;
     if (engine::Canvas* canvas = me->view_.Canvas.Get()) order = canvas->sortingOrder + 1;
+    // The panel counts up when its appear clip raises the signal.
     XmasFloatingObjectController* panel =
         group ? XmasFloatingObjectController::Create(group, me->level_, order, true) : nullptr;
-    if (panel)
-      if (engine::GameObject* body = panel->gameObject()->Find("XmasFloatingObject"))
-        if (auto* count = body->GetComponent<XmasFloatingObjectAnimator>()) count->OnAnimationShowNumber();
     co_await engine::EndOfFrame{};
     if (panel) co_await engine::EndOfFrame{};
     if (!me) co_return;
-    SetInteractableOf(me->view_.CloseButton.Get(), true);
-    SetInteractableOf(me->view_.NextButton.Get(), true);
+    SetInteractableOf(me->view_.closeButton.Get(), true);
+    SetInteractableOf(me->view_.NextButtonButton.Get(), true);
   }(self));
 }
 
@@ -371,7 +370,8 @@ void XmasLevelCompletedUI2Controller::OnNextClick() { Leave(true); }
 
 // ---- stage reward ---------------------------------------------------------------------------
 
-XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
+template <class W>
+W* XmasRewardController::OpenAs(int stageId, bool bell) {
   bool claimed = false;
   if (bell) {
     XmasBellActivityBI::ShowStageRewards(stageId);
@@ -381,7 +381,7 @@ XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
     claimed = Snow().ClaimStage(stageId);
   }
   const std::string folder = bell ? Bell().GetResFolder() : Snow().GetResFolder();
-  auto* w = UIManager::Instance()->OpenWindow<XmasRewardController>(folder + "/" + kName, UIWindowType::PopupTip);
+  auto* w = UIManager::Instance()->OpenWindow<W>(folder + "/" + kName, UIWindowType::PopupTip);
   if (w) w->Init(stageId, bell, claimed);
   else if (claimed) {
     // No window to close: the claim is announced at once.
@@ -389,6 +389,15 @@ XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
     else Snow().AfterClaimStage(stageId);
   }
   return w;
+}
+
+XmasRewardController* XmasRewardController::Open(int stageId, bool bell) {
+  if (bell) return XmasBellRewardController::Open(stageId);
+  return OpenAs<XmasRewardController>(stageId, false);
+}
+
+XmasBellRewardController* XmasBellRewardController::Open(int stageId) {
+  return OpenAs<XmasBellRewardController>(stageId, true);
 }
 
 void XmasRewardController::PrivateAwake() {
@@ -399,18 +408,14 @@ void XmasRewardController::PrivateAwake() {
   }();
   (void)registered;
   view_.FindChildren(transform(), true);
-  panel_ = view_.Panel;
+  panel_ = view_.ROOTTransform;
   engine::Ref<XmasRewardController> self = this;
-  Hook(view_.ConfirmButton.Get(), [self] {
-    if (self) self->OnClick();
-  });
-  if (engine::Button* anywhere = view_.Anywhere.Get()) {
-    anywhere->onClick.Add([self] {
+  for (engine::Button* button : {view_.ConfirmButtonButton.Get(), view_.Button.Get()}) {
+    Hook(button, [self] {
       if (self) self->OnClick();
     });
-    anywhere->interactable = false;
+    SetInteractableOf(button, false);
   }
-  SetInteractableOf(view_.ConfirmButton.Get(), false);
 }
 
 void XmasRewardController::OnOpenWindow(const Args& args) {
@@ -423,8 +428,8 @@ void XmasRewardController::OnOpenWindow(const Args& args) {
 
 void XmasRewardController::OnAnimationFinished() {
   ready_ = true;
-  SetInteractableOf(view_.ConfirmButton.Get(), true);
-  SetInteractableOf(view_.Anywhere.Get(), true);
+  SetInteractableOf(view_.ConfirmButtonButton.Get(), true);
+  SetInteractableOf(view_.Button.Get(), true);
 }
 
 void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
@@ -432,43 +437,26 @@ void XmasRewardController::Init(int stageId, bool bell, bool claimed) {
   bell_ = bell;
   if (claimed) pending_.push_back(stageId);
   const auto& stages = bell ? Bell().Config().Stages() : Snow().Config().Stages();
-  // The six slots, bound and hidden; a slot the layout lacks stays unbound.
-  std::vector<std::unique_ptr<XmasRewardRewardView>> slots;
-  for (int j = 1; j <= kSlotCount; ++j) {
-    auto view = std::make_unique<XmasRewardRewardView>();
-    engine::Transform* slot = view_.Rewards[static_cast<size_t>(j - 1)].Get();
-    if (!slot || !view->FindChildren(slot, false)) view.reset();
-    if (slot) slot->gameObject()->SetActive(false);
-    slots.push_back(std::move(view));
-  }
-  for (int i = 0; i < 4; ++i) {
-    const bool mine = i < static_cast<int>(stages.size()) && stages[static_cast<size_t>(i)] &&
-                      stages[static_cast<size_t>(i)]->Id() == stageId;
-    if (engine::GameObject* box = view_.GiftRewardCells[static_cast<size_t>(i)].Get()) box->SetActive(mine);
+  // The six slots, hidden; a slot the layout lacks was logged by the bind.
+  const auto slots = view_.Rewards();
+  for (const XmasRewardRewardView* slot : slots) ShowNode(slot->gameObject.Get(), false);
+  const auto boxes = view_.GiftBoxes();
+  for (int i = 0; i < XmasRewardView::kGifts && i < static_cast<int>(stages.size()); ++i) {
+    const auto& row = stages[static_cast<size_t>(i)];
+    const bool mine = row && row->Id() == stageId;
+    ShowNode(boxes[static_cast<size_t>(i)]->Transform.Get(), mine);
     if (!mine) continue;
-    const auto& stage = *stages[static_cast<size_t>(i)];
+    const auto& types = row->RewardType();
+    const auto& counts = row->RewardCount();
     size_t j = 0;
-    const auto& types = stage.RewardType();
-    const auto& counts = stage.RewardCount();
-    for (; j < slots.size() && j < types.size() && j < counts.size(); ++j)
-      if (slots[j]) UpdateRewardCell(*slots[j], types[j], counts[j]);
-    if (stage.RewardCard() >= 0 && j < slots.size() && slots[j]) {
+    for (; j < slots.size() && j < types.size() && j < counts.size(); ++j) UpdateRewardCell(*slots[j], types[j], counts[j]);
+    if (row->RewardCard() >= 0 && j < slots.size() && slots[j]->gameObject) {
       slots[j]->gameObject->SetActive(true);
       const auto& album = bell ? Bell().GalleryActivityConfig : Snow().GalleryActivityConfig;
-      ShowStageCard(slots[j]->__ImageImage.Get(), album.get(), stage.RewardCard());
-      if (slots[j]->__TextTextMesh) slots[j]->__TextTextMesh->SetText("1");
+      ShowStageCard(slots[j]->__ImageImage.Get(), album.get(), row->RewardCard());
+      SetTextOf(slots[j]->__TextTextMesh.Get(), "1");
     }
   }
-}
-
-XmasRewardRewardView::XmasRewardRewardView() {
-  Bind("", RectTransform);
-  Bind("__Image", __ImageImage);
-  Bind("__Text", __TextTextMesh);
-}
-
-bool XmasRewardRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
 }
 
 void XmasRewardController::ShowStageCard(engine::Image* image, const Config::GalleryActivityConfig* album, int cardId) {
@@ -488,7 +476,7 @@ void XmasRewardController::ShowStageCard(engine::Image* image, const Config::Gal
   image->transform()->SetLocalScale({scale, scale, 1});
 }
 
-void XmasRewardController::UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt) {
+void XmasRewardController::UpdateRewardCell(const XmasImageTextSlotView& cell, int rewardId, int cnt) {
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   if (!reward || !cell.gameObject) return;
   cell.gameObject->SetActive(true);

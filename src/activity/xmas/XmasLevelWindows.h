@@ -40,6 +40,9 @@ class LevelCollection;
 
 class XmasWindowBase : public UIWindow {
  public:
+  XmasWindowBase() = default;
+  // A copy listens to nothing and tweens nothing until it opens.
+  XmasWindowBase(const XmasWindowBase& other) : UIWindow(other) {}
   void OnCloseWindow(bool destroy = false) override;
 
  protected:
@@ -68,6 +71,9 @@ class XmasWindowBase : public UIWindow {
 
 class XmasLevelStart2Controller : public XmasWindowBase {
  public:
+  XmasLevelStart2Controller() = default;
+  // A copy binds its own layout and builds its own panels when it wakes.
+  XmasLevelStart2Controller(const XmasLevelStart2Controller& other) : XmasWindowBase(other) {}
   static constexpr const char* kName = "XmasLevelStart2";
   // Opens only in the bell state with a level left to win.
   static XmasLevelStart2Controller* Open(bool isAuto);
@@ -113,6 +119,9 @@ class XmasLevelRetry2Controller : public XmasLevelStart2Controller {
 
 class XmasLevelCompletedUI2Controller : public XmasWindowBase {
  public:
+  XmasLevelCompletedUI2Controller() = default;
+  // A copy binds its own layout when it wakes.
+  XmasLevelCompletedUI2Controller(const XmasLevelCompletedUI2Controller& other) : XmasWindowBase(other) {}
   static constexpr const char* kName = "XmasLevelCompletedUI2";
   static constexpr float kButtonsWait = 1.0f;  // seconds before the buttons answer
   static XmasLevelCompletedUI2Controller* Open(LevelCollection* lc);
@@ -133,29 +142,25 @@ class XmasLevelCompletedUI2Controller : public XmasWindowBase {
   bool left_ = false;
 };
 
-// One reward slot of the stage reward window ("**Reward1" to "**Reward6").
-class XmasRewardRewardView : public CodeGenView {
- public:
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> __ImageImage;
-  engine::Ref<engine::Text> __TextTextMesh;
-  XmasRewardRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
-};
-
-// The stage reward window of either phase (`bell`).
+// The stage reward window of either phase (`bell`); the snow phase opens it
+// as this type, the bell phase as `XmasBellRewardController`.
 class XmasRewardController : public XmasWindowBase {
  public:
+  XmasRewardController() = default;
+  // A copy binds its own layout when it wakes.
+  XmasRewardController(const XmasRewardController& other) : XmasWindowBase(other) {}
   static constexpr int kSlotCount = XmasRewardView::kSlots;
   // The stage's card from the phase's album at native size, fitted into 81 x 61.
   static void ShowStageCard(engine::Image* image, const Config::GalleryActivityConfig* album, int cardId);
   // A reward in one slot: its picture from the common atlas and its amount;
   // an id of no reward row leaves the slot hidden.
-  static void UpdateRewardCell(const XmasRewardRewardView& cell, int rewardId, int cnt);
+  static void UpdateRewardCell(const XmasImageTextSlotView& cell, int rewardId, int cnt);
   static constexpr const char* kName = "XmasReward";
   // Claims the stage, then shows it.
   static constexpr const char* kBoxOpen = "XmasReward_box_open";
   static XmasRewardController* Open(int stageId, bool bell);
+  // The snow phase's window.
+  static XmasRewardController* Open(int stageId) { return Open(stageId, false); }
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(int stageId, bool bell, bool claimed);
@@ -164,9 +169,15 @@ class XmasRewardController : public XmasWindowBase {
   // The end of the box-opening clip: the taps answer from now on.
   void OnAnimationFinished();
   bool Ready() const { return ready_; }
+  bool IsBell() const { return bell_; }
   // The stages claimed by the openings of this window, announced when it closes.
   const std::vector<int>& PendingStages() const { return pending_; }
   const XmasRewardView& view() const { return view_; }
+
+ protected:
+  // The window of `phase` on its folder's layout.
+  template <class W>
+  static W* OpenAs(int stageId, bool bell);
 
  private:
   XmasRewardView view_;
@@ -174,6 +185,13 @@ class XmasRewardController : public XmasWindowBase {
   bool bell_ = false;
   bool ready_ = false;
   std::vector<int> pending_;
+};
+
+// The bell phase's stage reward window: the same window on the bell
+// phase's layout, with the bell model's claim, stages and analytics.
+class XmasBellRewardController : public XmasRewardController {
+ public:
+  static XmasBellRewardController* Open(int stageId);
 };
 
 // Fills the event's window hooks with these windows.

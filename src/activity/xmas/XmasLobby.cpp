@@ -35,6 +35,7 @@
 #include "engine/ui/Selectable.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
+#include "level/core/ActivityType.h"
 #include "storage/StorageLevelEventRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -232,28 +233,28 @@ XmasMainUIController* XmasMainUIController::GetWindow() {
 
 void XmasMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
-  panel_ = view_.Panel;
+  panel_ = view_.ROOTTransform;
   engine::Ref<XmasMainUIController> self = this;
-  Hook(view_.CloseButton.Get(), [self] {
+  Hook(view_.CloseButtonButton.Get(), [self] {
     if (self) self->CloseDestroyed();
   });
   for (int i = 0; i < kStageCells; ++i)
-    Hook(view_.GiftCells[static_cast<size_t>(i)].Button.Get(), [self, i] {
+    Hook(view_.GiftCell(i + 1).Button.Get(), [self, i] {
       if (self) self->OnClickStage(i);
     });
-  Hook(view_.TipRewardCloseButton.Get(), [self] {
+  Hook(view_.TipRewardCloseButtonButton.Get(), [self] {
     if (self) self->CloseAllTips();
   });
-  Hook(view_.HelpButton.Get(), [self] {
+  Hook(view_.InformationButtonButton.Get(), [self] {
     if (self) XmasHelpController::Open();
   });
-  Hook(view_.WholeButton.Get(), [self] {
+  Hook(view_.ReadingGlassButtonButton.Get(), [self] {
     if (self) XmasPuzzleCompleteShowController::Open();
   });
-  Hook(view_.PlayButton.Get(), [self] {
+  Hook(view_.__PlayButtonButton.Get(), [self] {
     if (self) self->OnClickPlay();
   });
-  SetTextOf(view_.TimerText.Get(), XmasActivityModelHelper::GetLeftTimeStr());
+  SetTextOf(view_.__TimerTextTextMesh.Get(), XmasActivityModelHelper::GetLeftTimeStr());
 }
 
 void XmasMainUIController::OnClickPlay() {
@@ -270,8 +271,9 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   BuildCells();
   Refresh();
   engine::Ref<XmasMainUIController> self = this;
-  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent&) {
-    if (self) self->Refresh();
+  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
+    auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
+    if (self && completed && completed->ActivityType == ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW) self->Refresh();
   });
   // A card got in the buy window: the stages are checked once it closed
   // (a diamond purchase over it is announced as special).
@@ -286,7 +288,7 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   CheckClaimStages(false);
   CheckShowGuideStep1();
   // The card list does not slide on from the opening tween's first frames.
-  if (engine::ScrollRect* scroll = view_.CardsList.Get()) {
+  if (engine::ScrollRect* scroll = view_.CardsGroupScrollRect.Get()) {
     scroll->inertia = false;
     StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
       co_await engine::WaitForSeconds{0.3};
@@ -302,7 +304,7 @@ void XmasMainUIController::CheckShowGuideStep1() {
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
     data.isSave = false;
-    data.target = me->view_.Snowflake.Get();
+    data.target = me->view_.SnowflakeTransform ? me->view_.SnowflakeTransform->gameObject() : nullptr;
     data.tutorialId = 40002;
     data.hasCircle = true;
     data.radiusScale = 0.25f;
@@ -333,7 +335,7 @@ void XmasMainUIController::CheckShowGuideStep2() {
 }
 
 void XmasMainUIController::BuildCells() {
-  engine::GameObject* content = view_.Content ? view_.Content->gameObject() : nullptr;
+  engine::GameObject* content = view_.CardsGroupScrollRectContent ? view_.CardsGroupScrollRectContent->gameObject() : nullptr;
   if (!content) return;
   for (int i = content->transform()->ChildCount() - 1; i >= 0; --i)
     engine::Destroy(content->transform()->GetChild(i)->gameObject());
@@ -354,7 +356,7 @@ void XmasMainUIController::BuildCells() {
     cards_.push_back(row->CardID());
   }
   content->transform()->SetLocalPosition(engine::Vector3{});
-  stages_.Bind(view_.GiftCells, Snow().Config().Stages(),
+  stages_.Bind(view_.GiftCellViews(), Snow().Config().Stages(),
                {.claimed = [](int id) { return Snow().IsStageClaimed(id); },
                 .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
                 .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
@@ -371,60 +373,51 @@ void XmasMainUIController::OnClickStage(int index) { stages_.OnClick(index); }
 
 // ---- stage reward tip -------------------------------------------------------------------------
 
-void XmasMainUITipRewardController::Init(const ActivityStage& stage) {
-  if (!bound_) view_.FindChildren(transform(), false);  // a missing slot is logged with its path
-  bound_ = true;
-  for (const auto& slot : view_.Slots) Show(slot.Get(), false);
+void XmasMainUITipRewardController::Init(const XmasMainUITipRewardView& view, const ActivityStage& stage) {
+  view_ = &view;
+  const auto tips = view.Tips();
+  for (const XmasMainUITipRewardTipView* tip : tips) Show(tip->gameObject.Get(), false);
   const auto& types = stage.RewardType();
   const auto& counts = stage.RewardCount();
   size_t i = 0;
-  for (; i < types.size() && i < counts.size() && i < view_.Slots.size(); ++i)
-    UpdateRewardTips(static_cast<int>(i), types[i], counts[i]);
-  if (stage.RewardCard() >= 0 && i < view_.Slots.size() && view_.Slots[i]) {
-    Show(view_.Slots[i].Get(), true);
+  for (; i < types.size() && i < counts.size() && i < tips.size(); ++i) UpdateRewardTips(*tips[i], types[i], counts[i]);
+  if (stage.RewardCard() >= 0 && i < tips.size() && tips[i]->gameObject) {
+    Show(tips[i]->gameObject.Get(), true);
     // The card's picture comes from the snow album for either phase's stage.
-    XmasRewardController::ShowStageCard(view_.SlotImages[i].Get(), Snow().GalleryActivityConfig.get(), stage.RewardCard());
-    if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText("1");
+    XmasRewardController::ShowStageCard(tips[i]->__ImageImage.Get(), Snow().GalleryActivityConfig.get(),
+                                        stage.RewardCard());
+    if (engine::Text* t = tips[i]->__TextTextMesh.Get()) t->SetText("1");
   }
 }
 
-void XmasMainUITipRewardController::UpdateRewardTips(int index, int rewardId, int cnt) {
-  if (index < 0 || index >= kSlots) return;
-  const auto i = static_cast<size_t>(index);
-  engine::GameObject* slot = view_.Slots[i].Get();
-  if (!slot) return;
-  auto row = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  if (!row) return;
-  Show(slot, true);
-  if (engine::Image* img = view_.SlotImages[i].Get(); img && !row->Image().empty())
-    if (img->SetSprite("UICommon/UICommon", row->Image())) img->SetNativeSize();
-  if (engine::Text* t = view_.SlotTexts[i].Get()) t->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), cnt));
+void XmasMainUITipRewardController::UpdateRewardTips(const XmasMainUITipRewardTipView& cell, int rewardId, int cnt) {
+  XmasRewardController::UpdateRewardCell(cell, rewardId, cnt);
 }
 
 void XmasMainUIController::Refresh() {
-  SetTextOf(view_.SnowText.Get(), std::to_string(Snow().SnowNumber()));
+  SetTextOf(view_.SnowflakeView.QuantityText.Get(), std::to_string(Snow().SnowNumber()));
   const bool running = Snow().IsActivityOpened();
   const bool inReward = Snow().IsActivityInReward();
-  ShowNode(view_.Snowflake.Get(), running || inReward);
-  ShowNode(view_.PlayButton.Get(), running && !inReward);
+  ShowNode(view_.SnowflakeTransform.Get(), running || inReward);
+  ShowNode(view_.__PlayButtonTransform.Get(), running && !inReward);
   for (const auto& cell : cells_)
     if (cell) cell->Refresh(cell->CardId());
   // The bar counts owned cards of the whole snow album.
   const int owned = Snow().MyCardsCount();
   const int total = AlbumCardCount();
   stages_.Refresh();
-  if (engine::Slider* slider = view_.ProgressSlider.Get())
+  if (engine::Slider* slider = view_.ProgressSliderSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
-  SetTextOf(view_.ProgressText.Get(), std::to_string(owned) + "/" + std::to_string(total));
+  SetTextOf(view_.__ProgressTextTextMesh.Get(), std::to_string(owned) + "/" + std::to_string(total));
   // The multiplier badge of the multi-snow period.
   const bool doubled = Snow().IsMultiSnowStarted() && Snow().GetMultiSnow() >= 2;
-  ShowNode(view_.DoubleGroup.Get(), doubled);
-  if (doubled) SetTextOf(view_.DoubleText.Get(), "x" + std::to_string(Snow().GetMultiSnow()));
+  ShowNode(view_.SnowflakeView.DoubleGroup.Get(), doubled);
+  if (doubled) SetTextOf(view_.SnowflakeView.DoubleText.Get(), "x" + std::to_string(Snow().GetMultiSnow()));
   RewardTimeHideButton();
 }
 
 void XmasMainUIController::RewardTimeHideButton() {
-  engine::GameObject* play = view_.PlayButton ? view_.PlayButton->gameObject() : nullptr;
+  engine::GameObject* play = view_.__PlayButtonTransform ? view_.__PlayButtonTransform->gameObject() : nullptr;
   if (!play || !play->ActiveSelf()) return;
   const auto state = XmasActivityModelHelper::CurrentState();
   if (state == S::RewardSnow || state == S::RewardBell) Show(play, false);
@@ -434,7 +427,7 @@ void XmasMainUIController::Update() {
   timer_ -= engine::Time::DeltaTime();
   if (timer_ > 0) return;
   timer_ = 1;
-  SetTextOf(view_.TimerText.Get(), XmasActivityModelHelper::GetLeftTimeStr());
+  SetTextOf(view_.__TimerTextTextMesh.Get(), XmasActivityModelHelper::GetLeftTimeStr());
   RewardTimeHideButton();
 }
 
@@ -525,7 +518,7 @@ void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {
   // The bar moves by the card got over 1/6 s; the stage check waits for it.
   const float total = static_cast<float>(AlbumCardCount());
   const int owned = Snow().MyCardsCount();
-  if (engine::Slider* slider = view_.ProgressSlider.Get(); slider && total >= 1) {
+  if (engine::Slider* slider = view_.ProgressSliderSlider.Get(); slider && total >= 1) {
     slider->SetValue(static_cast<float>(std::max(owned - 1, 0)) / total);
     engine::Ref<engine::Slider> bar = slider;
     engine::TweenFromTo<float>(slider, slider->Value(), static_cast<float>(owned) / total, kBarSeconds,

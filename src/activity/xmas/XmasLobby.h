@@ -47,6 +47,9 @@ class XmasMainUICellView : public CodeGenView {
 // is got ("GALLERY_GET_NEW_ACTIVITY_CARD").
 class XmasMainUICellController : public engine::Behaviour {
  public:
+  XmasMainUICellController() = default;
+  // A copy holds no binding and hears nothing: cells are made by Create.
+  XmasMainUICellController(const XmasMainUICellController& other) : engine::Behaviour(other) {}
   // The cell layout under `parent`, named "Card<id>"; null when the layout
   // does not load or bind.
   static XmasMainUICellController* Create(engine::GameObject* parent, int cardId);
@@ -128,8 +131,11 @@ class XmasButtonController : public engine::Behaviour {
 
 class XmasMainUIController : public XmasWindowBase {
  public:
+  XmasMainUIController() = default;
+  // A copy binds its own layout when it wakes.
+  XmasMainUIController(const XmasMainUIController& other) : XmasWindowBase(other) {}
   static constexpr const char* kName = "XmasMainUI";
-  static constexpr int kStageCells = XmasGiftCellsView::kGiftCells;
+  static constexpr int kStageCells = XmasMainUIView::kGiftCells;
   static constexpr float kBarSeconds = 1.0f / 6;
   static XmasMainUIController* Open(const std::string& source);
   static XmasMainUIController* GetWindow();
@@ -171,25 +177,32 @@ class XmasMainUIController : public XmasWindowBase {
   XmasStageCells stages_;
 };
 
-// The reward tip of a stage gift box ("XmasMainUITipReward"): the stage's
-// rewards in the slots "Root/rewards/**Tip1" to "**Tip8", then its card.
+// The reward tip of a stage gift box ("XmasMainUITipReward"), on the tip's
+// binding held by its window: the stage's rewards in the slots "**Tip1" to
+// "**Tip8", then its card.
 class XmasMainUITipRewardController : public engine::Behaviour {
  public:
   static constexpr int kSlots = XmasMainUITipRewardView::kSlots;
-  void Init(const ActivityStage& stage);
-  // Slot `index`: hidden for a reward of no row.
-  void UpdateRewardTips(int index, int rewardId, int cnt);
-  const XmasMainUITipRewardView& view() const { return view_; }
+  XmasMainUITipRewardController() = default;
+  // A copy holds no binding until it is initialised.
+  XmasMainUITipRewardController(const XmasMainUITipRewardController& other) : engine::Behaviour(other) {}
+  void Init(const XmasMainUITipRewardView& view, const ActivityStage& stage);
+  // One slot: hidden for a reward of no row.
+  static void UpdateRewardTips(const XmasMainUITipRewardTipView& cell, int rewardId, int cnt);
+  // The binding it was initialised with, or null.
+  const XmasMainUITipRewardView* view() const { return view_; }
 
  private:
-  XmasMainUITipRewardView view_;
-  bool bound_ = false;
+  const XmasMainUITipRewardView* view_ = nullptr;
 };
 
 // The snow phase's help: its background closes it, but only once its
 // appear animation has ended ("OnAnimationFinished").
 class XmasHelpController : public XmasWindowBase {
  public:
+  XmasHelpController() = default;
+  // A copy binds its own layout when it wakes.
+  XmasHelpController(const XmasHelpController& other) : XmasWindowBase(other) {}
   static constexpr const char* kName = "XmasHelp";
   static constexpr const char* kAppear = "XmasHelp_appear";
   static XmasHelpController* Open();

@@ -20,8 +20,8 @@ void Show(engine::GameObject* go, bool on) {
 
 }  // namespace
 
-void XmasStageCells::Bind(const std::array<XmasGiftCell, kCells>& cells,
-                          const std::vector<std::shared_ptr<ActivityStage>>& stages, Phase phase) {
+void XmasStageCells::Bind(const CellViews& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages,
+                          Phase phase) {
   cells_ = cells;
   phase_ = std::move(phase);
   stageIds_.clear();
@@ -30,22 +30,31 @@ void XmasStageCells::Bind(const std::array<XmasGiftCell, kCells>& cells,
     stageIds_.push_back(stage ? stage->Id() : -1);
     engine::GameObject* tip = Tip(i);
     if (!stage || !tip) continue;
-    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*stage);
+    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(cells_[static_cast<size_t>(i)]->XmasMainUITipRewardView,
+                                                                  *stage);
   }
   CloseAllTips();
   for (int i = 0; i < kCells; ++i) Show(Cell(i), StageId(i) >= 0);
 }
 
+const XmasMainUIGiftCellView* XmasStageCells::ViewOf(int index) const {
+  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)] : nullptr;
+}
+
 engine::GameObject* XmasStageCells::Cell(int index) const {
-  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)].Cell.Get() : nullptr;
+  const XmasMainUIGiftCellView* v = ViewOf(index);
+  return v ? v->gameObject.Get() : nullptr;
 }
 
 engine::GameObject* XmasStageCells::Tip(int index) const {
-  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)].Tip.Get() : nullptr;
+  const XmasMainUIGiftCellView* v = ViewOf(index);
+  engine::Transform* tip = v ? v->XmasMainUITipRewardTransform.Get() : nullptr;
+  return tip ? tip->gameObject() : nullptr;
 }
 
 engine::Animator* XmasStageCells::AnimatorOf(int index) const {
-  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)].Animator.Get() : nullptr;
+  const XmasMainUIGiftCellView* v = ViewOf(index);
+  return v ? v->Animator.Get() : nullptr;
 }
 
 int XmasStageCells::StageId(int index) const {
@@ -76,7 +85,7 @@ void XmasStageCells::Refresh() {
     }
     if (phase_.claimed && phase_.claimed(id)) {
       Show(cell, false);
-      if (engine::Button* button = cells_[static_cast<size_t>(i)].Button.Get()) button->interactable = false;
+      if (const XmasMainUIGiftCellView* v = ViewOf(i); v && v->Button) v->Button->interactable = false;
       Show(Tip(i), false);
     } else if (!phase_.claimable || !phase_.claimable(id)) {
       Play(i, kNormal, false);

@@ -53,8 +53,8 @@ class XmasStageCells {
   };
 
   // The boxes as the window bound them; each tip is filled once.
-  void Bind(const std::array<XmasGiftCell, kCells>& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages,
-            Phase phase);
+  using CellViews = std::array<const XmasMainUIGiftCellView*, kCells>;
+  void Bind(const CellViews& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages, Phase phase);
   engine::GameObject* Cell(int index) const;
   // The stage id of a box, -1 for a box without a stage.
   int StageId(int index) const;
@@ -85,9 +85,11 @@ class XmasStageCells {
   // Ends with its host, the window that owns these cells.
   static engine::Routine Check(XmasStageCells* cells, Timing timing);
   void Play(int index, const char* state, bool restart) const;
+  const XmasMainUIGiftCellView* ViewOf(int index) const;
   engine::GameObject* Tip(int index) const;
   engine::Animator* AnimatorOf(int index) const;
-  std::array<XmasGiftCell, kCells> cells_;
+  // The window's bindings of its boxes, box n at index n - 1.
+  CellViews cells_{};
   std::vector<int> stageIds_;
   Phase phase_;
 };

@@ -39,8 +39,11 @@ bool XmasPuzzleCompleteShowView::FindChildren(engine::Transform* root, bool rese
 }
 
 XmasSceneCompleteShow2View::XmasSceneCompleteShow2View() {
+  Bind("", RectTransform);
+  Bind("", Canvas);
+  Bind("CloseButton", CloseButtonTransform);
+  Bind("CloseButton", CloseButtonButton);
   Bind("ROOT", Panel);
-  Bind("ROOT/CloseButton", CloseButton);
 }
 
 bool XmasSceneCompleteShow2View::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -127,11 +130,17 @@ bool XmasLevelStart2View::FindChildren(engine::Transform* root, bool resetPositi
 }
 
 XmasLevelCompletedUI2View::XmasLevelCompletedUI2View() {
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
   Bind("", Canvas);
-  Bind("ROOT", Panel);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT/UI/close", closeTransform);
+  Bind("ROOT/UI/close", closeButton);
+  Bind("ROOT/Button/NextButton", NextButtonTransform);
+  Bind("ROOT/Button/NextButton", NextButtonButton);
   Bind("ROOT/UI/Title", Title);
-  Bind("ROOT/UI/close", CloseButton);
-  Bind("ROOT/Button/NextButton", NextButton);
   Bind("ActivityGroup", ActivityGroup);
 }
 
@@ -139,17 +148,65 @@ bool XmasLevelCompletedUI2View::FindChildren(engine::Transform* root, bool reset
   return BindAll(root, resetPosition);
 }
 
-XmasRewardView::XmasRewardView() {
-  Bind("", Anywhere);
-  Bind("", Animator);
-  Bind("ROOT", Panel);
-  for (int n = 1; n <= kGifts; ++n)
-    Bind("ROOT/MiddleGroup/__GiftGroup/__GiftRewardCell" + std::to_string(n), GiftRewardCells[n - 1]);
-  for (int n = 1; n <= kSlots; ++n) Bind("ROOT/MiddleGroup/RewardGroup/**Reward" + std::to_string(n), Rewards[n - 1]);
-  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButton);
+XmasImageTextSlotView::XmasImageTextSlotView() {
+  Bind("", RectTransform);
+  Bind("__Image", __ImageTransform);
+  Bind("__Image", __ImageRectTransform);
+  Bind("__Image", __ImageImage);
+  Bind("__Text", __TextTransform);
+  Bind("__Text", __TextRectTransform);
+  Bind("__Text", __TextTextMesh);
 }
 
-bool XmasRewardView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
+namespace {
+// Binds a nested view from its bound root; false (the parent already logged
+// the missing root) when there is none.
+bool XmasBindNested(CodeGenView& view, const engine::Ref<engine::Transform>& at) {
+  return at && view.FindChildren(at.Get(), false);
+}
+}  // namespace
+
+XmasRewardView::XmasRewardView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  const std::string rewards = "ROOT/MiddleGroup/RewardGroup/**Reward";
+  Bind(rewards + "1", xxReward1Transform);
+  Bind(rewards + "2", xxReward2Transform);
+  Bind(rewards + "3", xxReward3Transform);
+  Bind(rewards + "4", xxReward4Transform);
+  Bind(rewards + "5", xxReward5Transform);
+  Bind(rewards + "6", xxReward6Transform);
+  const std::string gifts = "ROOT/MiddleGroup/__GiftGroup";
+  Bind(gifts, __GiftGroupTransform);
+  Bind(gifts, __GiftGroupRectTransform);
+  GiftBox* boxes[] = {&__GiftRewardCell1, &__GiftRewardCell2, &__GiftRewardCell3, &__GiftRewardCell4};
+  for (int n = 1; n <= kGifts; ++n) {
+    const std::string box = gifts + "/__GiftRewardCell" + std::to_string(n);
+    GiftBox& b = *boxes[n - 1];
+    Bind(box, b.Transform);
+    Bind(box, b.RectTransform);
+    Bind(box, b.Button);
+    Bind(box, b.Image);
+  }
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonTransform);
+  Bind("ROOT/BottomGroup/ConfirmButton", ConfirmButtonButton);
+}
+
+bool XmasRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  ok = XmasBindNested(xxReward1View, xxReward1Transform) && ok;
+  ok = XmasBindNested(xxReward2View, xxReward2Transform) && ok;
+  ok = XmasBindNested(xxReward3View, xxReward3Transform) && ok;
+  ok = XmasBindNested(xxReward4View, xxReward4Transform) && ok;
+  ok = XmasBindNested(xxReward5View, xxReward5Transform) && ok;
+  ok = XmasBindNested(xxReward6View, xxReward6Transform) && ok;
+  return ok;
+}
 
 XmasPauseView::XmasPauseView() {
   Bind("Pause", Pause);
@@ -175,60 +232,196 @@ XmasPauseView::XmasPauseView() {
 
 bool XmasPauseView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
-void XmasGiftCellsView::BindGiftCells(const std::string& cellPath) {
-  for (int i = 0; i < kGiftCells; ++i) {
-    const std::string cell = cellPath + std::to_string(i + 1);
-    XmasGiftCell& gift = GiftCells[static_cast<size_t>(i)];
-    Bind(cell, gift.Cell);
-    Bind(cell, gift.Button);
-    Bind(cell, gift.Animator);
-    Bind(cell + "/XmasMainUITipReward", gift.Tip);
-  }
+XmasMainUITipRewardView::XmasMainUITipRewardView() {
+  Bind("", RectTransform);
+  const std::string tips = "Root/rewards/**Tip";
+  Bind(tips + "1", xxTip1Transform);
+  Bind(tips + "2", xxTip2Transform);
+  Bind(tips + "3", xxTip3Transform);
+  Bind(tips + "4", xxTip4Transform);
+  Bind(tips + "5", xxTip5Transform);
+  Bind(tips + "6", xxTip6Transform);
+  Bind(tips + "7", xxTip7Transform);
+  Bind(tips + "8", xxTip8Transform);
 }
 
+bool XmasMainUITipRewardView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  ok = XmasBindNested(xxTip1View, xxTip1Transform) && ok;
+  ok = XmasBindNested(xxTip2View, xxTip2Transform) && ok;
+  ok = XmasBindNested(xxTip3View, xxTip3Transform) && ok;
+  ok = XmasBindNested(xxTip4View, xxTip4Transform) && ok;
+  ok = XmasBindNested(xxTip5View, xxTip5Transform) && ok;
+  ok = XmasBindNested(xxTip6View, xxTip6Transform) && ok;
+  ok = XmasBindNested(xxTip7View, xxTip7Transform) && ok;
+  ok = XmasBindNested(xxTip8View, xxTip8Transform) && ok;
+  return ok;
+}
+
+XmasMainUIGiftCellView::XmasMainUIGiftCellView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("XmasMainUITipReward", XmasMainUITipRewardTransform);
+}
+
+bool XmasMainUIGiftCellView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool ok = BindAll(root, resetPosition);
+  return XmasBindNested(XmasMainUITipRewardView, XmasMainUITipRewardTransform) && ok;
+}
+
+template <class Cell>
+bool XmasGiftCellsView<Cell>::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  ok = XmasBindNested(xxGiftCell4View, xxGiftCell4Transform) && ok;
+  ok = XmasBindNested(xxGiftCell3View, xxGiftCell3Transform) && ok;
+  ok = XmasBindNested(xxGiftCell2View, xxGiftCell2Transform) && ok;
+  ok = XmasBindNested(xxGiftCell1View, xxGiftCell1Transform) && ok;
+  return ok;
+}
+
+template class XmasGiftCellsView<XmasMainUIGiftCellView>;
+template class XmasGiftCellsView<XmasMainUI2GiftCellView>;
+
 XmasMainUIView::XmasMainUIView() {
-  Bind("ROOT", Panel);
-  Bind("ROOT/BackgroundImage/TopGroup/CloseButton", CloseButton);
-  BindGiftCells("ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell");
-  Bind("TipRewardCloseButton", TipRewardCloseButton);
-  Bind("ROOT/BackgroundImage/TextureGroup/InformationButton", HelpButton);
-  Bind("ROOT/BackgroundImage/TextureGroup/ReadingGlassButton", WholeButton);
-  Bind("ROOT/BackgroundImage/BottomGroup/__PlayButton", PlayButton);
-  Bind("ROOT/BackgroundImage/TimerGroup/UIBG/__TimerText", TimerText);
-  Bind("ROOT/BackgroundImage/CardsGroup", CardsList);
-  Bind("ROOT/BackgroundImage/CardsGroup/Viewport/Content", Content);
-  Bind("ROOT/BackgroundImage/ScheduleGroup/ProgressSlider", ProgressSlider);
-  Bind("ROOT/BackgroundImage/ScheduleGroup/__ProgressText", ProgressText);
-  Bind("Snowflake", Snowflake);
-  Bind("Snowflake/__QuantityText", SnowText);
-  Bind("Snowflake/__DoubleGroup", DoubleGroup);
-  Bind("Snowflake/__DoubleGroup/__DoubleText", DoubleText);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("TipRewardCloseButton", TipRewardCloseButtonTransform);
+  Bind("TipRewardCloseButton", TipRewardCloseButtonButton);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  const std::string bg = "ROOT/BackgroundImage/";
+  Bind(bg + "TopGroup/CloseButton", CloseButtonTransform);
+  Bind(bg + "TopGroup/CloseButton", CloseButtonButton);
+  Bind(bg + "TextureGroup/InformationButton", InformationButtonTransform);
+  Bind(bg + "TextureGroup/InformationButton", InformationButtonButton);
+  Bind(bg + "TextureGroup/ReadingGlassButton", ReadingGlassButtonTransform);
+  Bind(bg + "TextureGroup/ReadingGlassButton", ReadingGlassButtonButton);
+  Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderTransform);
+  Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderSlider);
+  Bind(bg + "ScheduleGroup/__ProgressText", __ProgressTextTextMesh);
+  Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupTransform);
+  Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupRectTransform);
+  BindGiftCells(bg + "ScheduleGroup/__GiftGroup");
+  Bind(bg + "CardsGroup", CardsGroupTransform);
+  Bind(bg + "CardsGroup", CardsGroupScrollRect);
+  Bind(bg + "CardsGroup/Viewport", CardsGroupScrollRectViewport);
+  Bind(bg + "CardsGroup/Viewport/Content", CardsGroupScrollRectContent);
+  const std::string play = bg + "BottomGroup/__PlayButton";
+  Bind(play, __PlayButtonTransform);
+  Bind(play, __PlayButtonRectTransform);
+  Bind(play, __PlayButtonButton);
+  Bind(play + "/__PlayText", __PlayTextTransform);
+  Bind(play + "/__PlayText", __PlayTextRectTransform);
+  Bind(play + "/__PlayText", __PlayTextTextMesh);
+  const std::string timer = bg + "TimerGroup/UIBG/__TimerText";
+  Bind(timer, __TimerTextTransform);
+  Bind(timer, __TimerTextRectTransform);
+  Bind(timer, __TimerTextTextMesh);
+  Bind("Snowflake", SnowflakeTransform);
+}
+
+bool XmasMainUIView::FindChildren(engine::Transform* root, bool resetPosition) {
+  const bool ok = XmasGiftCellsView::FindChildren(root, resetPosition);
+  return XmasBindNested(SnowflakeView, SnowflakeTransform) && ok;
 }
 
 XmasMainUI2View::XmasMainUI2View() {
-  Bind("ROOT/BottomGroup/__PlayButton", PlayButton);
-  Bind("ROOT/TopGroup/BackButton", BackButton);
-  Bind("ROOT/BuildPanel/ConfirmButton", ConfirmBuildButton);
-  Bind("ROOT/BuildPanel/CancelButton", CancelBuildButton);
-  Bind("ROOT/TopGroup/Energy", EnergyButton);
-  Bind("ROOT/TopGroup/Energy/EnergyText", EnergyText);
-  Bind("ROOT/TopGroup/Energy/Infinite", EnergyInfinite);
-  Bind("ROOT/TopGroup/Bell/__QuantityText", BellText);
-  Bind("ROOT/TopGroup/Diamonds/DiamondsText", DiamondsText);
-  Bind("ROOT/StageGroup", StageGroup);
-  Bind("ROOT/StageGroup/__ProgressText", ProgressText);
-  BindGiftCells("ROOT/StageGroup/__GiftGroup/GiftCell");
-  Bind("ROOT/BottomGroup", BottomGroup);
-  Bind("ROOT/BuildPanel", BuildPanel);
-  Bind("ROOT/BuildPanel/__NameText", BuildNameText);
-  Bind("ROOT/BuildPanel/Price/__PriceText", BuildPriceText);
-  Bind("ROOT/ActivityUI/InsertVerticalGroup", SaleButtons);
-  Bind("ROOT/HourlyBonus", HourlyBonus);
-  Bind("ROOT/HourlyBonus/CakeBg/CandyButton/Cake", CakeIcon);
+  Bind("", RectTransform);
   Bind("", Animator);
-  Bind("ROOT/TopGroup/Energy", EnergyAnimator);
-  Bind("ROOT/TopGroup/Diamonds", DiamondsAnimator);
-  Bind("ROOT/StageGroup/ProgressSlider", ProgressSlider);
+  Bind("", Canvas);
+  const std::string top = "TopUI/TopUILayout/";
+  Bind(top + "__TopBellUI", __TopBellUITransform);
+  Bind(top + "__TopBellUI", __TopBellUIRectTransform);
+  Bind(top + "__TopBellUI", __TopBellUIButton);
+  Bind(top + "__TopBellUI", __TopBellUIAnimator);
+  Bind(top + "__TopEnergyUI", __TopEnergyUITransform);
+  Bind(top + "__TopEnergyUI", __TopEnergyUIRectTransform);
+  Bind(top + "__TopEnergyUI", __TopEnergyUIAnimator);
+  Bind(top + "__TopEnergyUI/TopEnergyBT", TopEnergyBTTransform);
+  Bind(top + "__TopEnergyUI/TopEnergyBT", TopEnergyBTButton);
+  Bind(top + "__TopCoinUI", __TopCoinUITransform);
+  Bind(top + "__TopCoinUI", __TopCoinUIRectTransform);
+  Bind(top + "__TopCoinUI", __TopCoinUIButton);
+  Bind(top + "__TopCoinUI", __TopCoinUIAnimator);
+  Bind(top + "__TopDiamondsUI", __TopDiamondsUITransform);
+  Bind(top + "__TopDiamondsUI", __TopDiamondsUIRectTransform);
+  Bind(top + "__TopDiamondsUI", __TopDiamondsUIAnimator);
+  Bind(top + "__TopDiamondsUI/TopDiamondsBT", TopDiamondsBTTransform);
+  Bind(top + "__TopDiamondsUI/TopDiamondsBT", TopDiamondsBTButton);
+  Bind("ShopButton", ShopButtonTransform);
+  Bind("ShopButton", ShopButtonButton);
+  Bind("HourlyBonus/CakeBg", CakeBgTransform);
+  Bind("HourlyBonus/CakeBg", CakeBgButton);
+  Bind("__BuildGroup", __BuildGroupTransform);
+  Bind("__BuildGroup", __BuildGroupRectTransform);
+  Bind("__BuildGroup/CancelButton", CancelButtonTransform);
+  Bind("__BuildGroup/CancelButton", CancelButtonButton);
+  Bind("__BuildGroup/ConfirmButton", ConfirmButtonTransform);
+  Bind("__BuildGroup/ConfirmButton", ConfirmButtonButton);
+  const std::string info = "__BuildGroup/InformationGroup/BgImage/";
+  Bind(info + "__NameText", __NameTextTransform);
+  Bind(info + "__NameText", __NameTextRectTransform);
+  Bind(info + "__NameText", __NameTextTextMesh);
+  Bind(info + "BellUI/__BellText", __BellTextTransform);
+  Bind(info + "BellUI/__BellText", __BellTextRectTransform);
+  Bind(info + "BellUI/__BellText", __BellTextTextMesh);
+  Bind("__LevelGroup", __LevelGroupTransform);
+  Bind("__LevelGroup", __LevelGroupRectTransform);
+  Bind("__LevelGroup/BackButton", BackButtonTransform);
+  Bind("__LevelGroup/BackButton", BackButtonButton);
+  Bind("__LevelGroup/PlayButton", PlayButtonTransform);
+  Bind("__LevelGroup/PlayButton", PlayButtonButton);
+  Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderTransform);
+  Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderSlider);
+  BindGiftCells("__LevelGroup/ScheduleGroup/BgImage/GiftGroup");
+  Bind(top + "__TopBellUI/BellText", BellText);
+  Bind(top + "__TopEnergyUI/EnergyText", EnergyText);
+  Bind(top + "__TopEnergyUI/Infinite", Infinite);
+  Bind(top + "__TopDiamondsUI/DiamondsText", DiamondsText);
+  Bind("ActivityUI/InsertVerticalGroup", InsertVerticalGroup);
+  Bind("HourlyBonus", HourlyBonus);
+  Bind("HourlyBonus/CakeBg/CandyButton/Cake", Cake);
+  Bind("__LevelGroup/ScheduleGroup", ScheduleGroup);
+}
+
+XmasSceneView::XmasSceneView() {
+  const std::string scene = std::string(kScene) + "/";
+  Bind("", RectTransform);
+  Bind("ScrollView", ScrollViewTransform);
+  Bind("ScrollView", ScrollViewRMScrollView);
+  Bind("ScrollView/Viewport", ScrollViewRMScrollViewViewport);
+  Bind("ScrollView/Viewport/Content", ScrollViewRMScrollViewContent);
+  Bind(kScene, Scene);
+  Bind(scene + "Background", BackgroundTransform);
+  Bind(scene + "Background", BackgroundButton);
+  const auto point = [&](const char* decoration, engine::Ref<engine::Transform>& node, engine::Ref<engine::Button>& button) {
+    Bind(scene + decoration + "/BuildPointButton", node);
+    Bind(scene + decoration + "/BuildPointButton", button);
+  };
+  point("Bridge", BuildPointButtonTransform, BuildPointButtonButton);
+  point("GuideTree", BuildPointButtonTransform_1747093c, BuildPointButtonButton_1747093c);
+  Bind(scene + "GuideTree/ReadglassButton", ReadglassButtonTransform);
+  Bind(scene + "GuideTree/ReadglassButton", ReadglassButtonButton);
+  point("Streetsign", BuildPointButtonTransform_4289b2bc, BuildPointButtonButton_4289b2bc);
+  point("Gingerbreadhouse", BuildPointButtonTransform_85daa3c7, BuildPointButtonButton_85daa3c7);
+  point("Gingerbread", BuildPointButtonTransform_2e0e9b17, BuildPointButtonButton_2e0e9b17);
+  point("Teddybear", BuildPointButtonTransform_74001755, BuildPointButtonButton_74001755);
+  point("Car", BuildPointButtonTransform_4fdc3a65, BuildPointButtonButton_4fdc3a65);
+  point("Nutcracker", BuildPointButtonTransform_4d9ab519, BuildPointButtonButton_4d9ab519);
+  point("Bench", BuildPointButtonTransform_b07c0b0f, BuildPointButtonButton_b07c0b0f);
+  point("Giftbag", BuildPointButtonTransform_7c692da1, BuildPointButtonButton_7c692da1);
+  point("Sled", BuildPointButtonTransform_8715ada7, BuildPointButtonButton_8715ada7);
+  point("Deer", BuildPointButtonTransform_253c08c1, BuildPointButtonButton_253c08c1);
+  point("Doghouse", BuildPointButtonTransform_ab07c541, BuildPointButtonButton_ab07c541);
+  point("Dog", BuildPointButtonTransform_bc465cff, BuildPointButtonButton_bc465cff);
+  point("Snowman", BuildPointButtonTransform_e74bc3e6, BuildPointButtonButton_e74bc3e6);
+  point("Crystalball", BuildPointButtonTransform_bc724544, BuildPointButtonButton_bc724544);
+  point("Icesculpture", BuildPointButtonTransform_a6279b62, BuildPointButtonButton_a6279b62);
+  point("Santaclaus", BuildPointButtonTransform_fd6c901f, BuildPointButtonButton_fd6c901f);
+  point("Light", BuildPointButtonTransform_d2ad2431, BuildPointButtonButton_d2ad2431);
 }
 
 XmasDecorationView::XmasDecorationView(bool tree) {
@@ -240,15 +433,6 @@ XmasDecorationView::XmasDecorationView(bool tree) {
   Bind("ReadglassButton", ReadglassButton);
   Bind("BuildGroupChristmastree", Christmastree);
   Bind("BuildGroupChristmastree/FX_Firwork_Yellow", Fireworks);
-}
-
-XmasMainUITipRewardView::XmasMainUITipRewardView() {
-  for (int n = 1; n <= kSlots; ++n) {
-    const std::string slot = "Root/rewards/**Tip" + std::to_string(n);
-    Bind(slot, Slots[static_cast<size_t>(n - 1)]);
-    Bind(slot + "/__Image", SlotImages[static_cast<size_t>(n - 1)]);
-    Bind(slot + "/__Text", SlotTexts[static_cast<size_t>(n - 1)]);
-  }
 }
 
 }  // namespace Corvane

@@ -15,7 +15,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "activity/album/GalleryAlbumViews.h"
 #include "ui/CodeGenView.h"
+#include "ui/widgets/RMScrollView.h"
 
 namespace Corvane {
 
@@ -60,8 +62,12 @@ class XmasSceneCompleteShow2View : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasSceneCompleteShow2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasSceneCompleteShow2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  // The picture the open and close tweens move.
   engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Button> CloseButton;
   XmasSceneCompleteShow2View();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -172,33 +178,80 @@ class XmasLevelCompletedUI2View : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLevelCompletedUI2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLevelCompletedUI2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> Panel;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> closeTransform;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> NextButtonTransform;
+  engine::Ref<engine::Button> NextButtonButton;
+  // The children the window reaches by name: the title and the bell panel's holder.
   engine::Ref<engine::Text> Title;
-  engine::Ref<engine::Button> CloseButton;
-  engine::Ref<engine::Button> NextButton;
   engine::Ref<engine::GameObject> ActivityGroup;
   XmasLevelCompletedUI2View();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
+// A picture and its count: one reward slot of the stage reward window, or of
+// a gift box's reward tip.
+class XmasImageTextSlotView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> __ImageTransform;
+  engine::Ref<engine::RectTransform> __ImageRectTransform;
+  engine::Ref<engine::Image> __ImageImage;
+  engine::Ref<engine::Transform> __TextTransform;
+  engine::Ref<engine::RectTransform> __TextRectTransform;
+  engine::Ref<engine::Text> __TextTextMesh;
+  XmasImageTextSlotView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// One reward slot of the stage reward window ("**Reward1" to "**Reward6").
+class XmasRewardRewardView : public XmasImageTextSlotView {};
+
 // "Xmas/UI/XmasReward": the whole window as a button, its box-opening clip,
-// the four gift boxes, the six reward slots and confirm.
+// the four gift boxes, the six reward slots (each its own binding) and confirm.
 class XmasRewardView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasReward";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasReward";
   static constexpr int kGifts = 4;
   static constexpr int kSlots = 6;
-  engine::Ref<engine::Button> Anywhere;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Transform> Panel;
-  // Gift box n and reward slot n at index n - 1.
-  std::array<engine::Ref<engine::GameObject>, kGifts> GiftRewardCells;
-  std::array<engine::Ref<engine::Transform>, kSlots> Rewards;
-  engine::Ref<engine::Button> ConfirmButton;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> xxReward1Transform, xxReward2Transform, xxReward3Transform, xxReward4Transform,
+      xxReward5Transform, xxReward6Transform;
+  XmasRewardRewardView xxReward1View, xxReward2View, xxReward3View, xxReward4View, xxReward5View, xxReward6View;
+  engine::Ref<engine::Transform> __GiftGroupTransform;
+  engine::Ref<engine::RectTransform> __GiftGroupRectTransform;
+  // One gift box: "__GiftRewardCell"n.
+  struct GiftBox {
+    engine::Ref<engine::Transform> Transform;
+    engine::Ref<engine::RectTransform> RectTransform;
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Image> Image;
+  };
+  GiftBox __GiftRewardCell1, __GiftRewardCell2, __GiftRewardCell3, __GiftRewardCell4;
+  engine::Ref<engine::Transform> ConfirmButtonTransform;
+  engine::Ref<engine::Button> ConfirmButtonButton;
   XmasRewardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  // Reward slot n and gift box n at index n - 1.
+  std::array<const XmasRewardRewardView*, kSlots> Rewards() const {
+    return {&xxReward1View, &xxReward2View, &xxReward3View, &xxReward4View, &xxReward5View, &xxReward6View};
+  }
+  std::array<const GiftBox*, kGifts> GiftBoxes() const {
+    return {&__GiftRewardCell1, &__GiftRewardCell2, &__GiftRewardCell3, &__GiftRewardCell4};
+  }
 };
 
 // "Common/Pause" under the bell level's own controller: the panel, the
@@ -226,83 +279,209 @@ class XmasPauseView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-// One stage gift box of the snow and the bell main windows ("GiftCell1" to
-// "GiftCell4"): its node, button and animator, and its reward tip.
-struct XmasGiftCell {
-  engine::Ref<engine::GameObject> Cell;
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::GameObject> Tip;
+// One slot of a gift box's reward tip ("**Tip1" to "**Tip8").
+class XmasMainUITipRewardTipView : public XmasImageTextSlotView {};
+
+// A gift box's reward tip ("XmasMainUITipReward"): the slots
+// "Root/rewards/**Tip1" to "**Tip8", each its own binding.
+class XmasMainUITipRewardView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUITipReward";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUITipReward";
+  static constexpr int kSlots = 8;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> xxTip1Transform, xxTip2Transform, xxTip3Transform, xxTip4Transform, xxTip5Transform,
+      xxTip6Transform, xxTip7Transform, xxTip8Transform;
+  XmasMainUITipRewardTipView xxTip1View, xxTip2View, xxTip3View, xxTip4View, xxTip5View, xxTip6View, xxTip7View,
+      xxTip8View;
+  XmasMainUITipRewardView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+  // Slot n at index n - 1.
+  std::array<const XmasMainUITipRewardTipView*, kSlots> Tips() const {
+    return {&xxTip1View, &xxTip2View, &xxTip3View, &xxTip4View, &xxTip5View, &xxTip6View, &xxTip7View, &xxTip8View};
+  }
 };
 
-// The windows that hold the four gift boxes.
+// One stage gift box of the snow main window: its button and clips, and its
+// reward tip.
+class XmasMainUIGiftCellView : public CodeGenView {
+ public:
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Transform> XmasMainUITipRewardTransform;
+  Corvane::XmasMainUITipRewardView XmasMainUITipRewardView;
+  XmasMainUIGiftCellView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
+};
+
+// The bell main window's gift box: the same children.
+class XmasMainUI2GiftCellView : public XmasMainUIGiftCellView {};
+
+// The windows that hold the four gift boxes "**GiftCell1" to "**GiftCell4"
+// (bound 4, 3, 2, 1); `Cell` is the box's binding.
+template <class Cell>
 class XmasGiftCellsView : public CodeGenView {
  public:
   static constexpr int kGiftCells = 4;
-  std::array<XmasGiftCell, kGiftCells> GiftCells;
-  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+  engine::Ref<engine::Transform> xxGiftCell4Transform, xxGiftCell3Transform, xxGiftCell2Transform, xxGiftCell1Transform;
+  Cell xxGiftCell4View, xxGiftCell3View, xxGiftCell2View, xxGiftCell1View;
+  // Box n at index n - 1.
+  std::array<const XmasMainUIGiftCellView*, kGiftCells> GiftCellViews() const {
+    return {&xxGiftCell1View, &xxGiftCell2View, &xxGiftCell3View, &xxGiftCell4View};
+  }
+  const XmasMainUIGiftCellView& GiftCell(int n) const { return *GiftCellViews()[static_cast<size_t>(n - 1)]; }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  protected:
-  // The boxes `cellPath` + 1 to 4, each with its "XmasMainUITipReward".
-  void BindGiftCells(const std::string& cellPath);
+  // The boxes under `group` ("" + "/**GiftCell"n).
+  void BindGiftCells(const std::string& group) {
+    Bind(group + "/**GiftCell4", xxGiftCell4Transform);
+    Bind(group + "/**GiftCell3", xxGiftCell3Transform);
+    Bind(group + "/**GiftCell2", xxGiftCell2Transform);
+    Bind(group + "/**GiftCell1", xxGiftCell1Transform);
+  }
 };
 
 // "Xmas/UI/XmasMainUI": the snow main window: the snowflake counter with its
 // multiplier badge, the card list, the stage bar and boxes, the timer, help,
 // the whole picture and play.
-class XmasMainUIView : public XmasGiftCellsView {
+class XmasMainUIView : public XmasGiftCellsView<XmasMainUIGiftCellView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUI";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUI";
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Button> CloseButton, TipRewardCloseButton, HelpButton, WholeButton, PlayButton;
-  engine::Ref<engine::Text> TimerText;
-  engine::Ref<engine::ScrollRect> CardsList;
-  engine::Ref<engine::Transform> Content;
-  engine::Ref<engine::Slider> ProgressSlider;
-  engine::Ref<engine::Text> ProgressText;
-  engine::Ref<engine::GameObject> Snowflake;
-  engine::Ref<engine::Text> SnowText;
-  engine::Ref<engine::GameObject> DoubleGroup;
-  engine::Ref<engine::Text> DoubleText;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> TipRewardCloseButtonTransform;
+  engine::Ref<engine::Button> TipRewardCloseButtonButton;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> InformationButtonTransform;
+  engine::Ref<engine::Button> InformationButtonButton;
+  engine::Ref<engine::Transform> ReadingGlassButtonTransform;
+  engine::Ref<engine::Button> ReadingGlassButtonButton;
+  engine::Ref<engine::Transform> ProgressSliderTransform;
+  engine::Ref<engine::Slider> ProgressSliderSlider;
+  // The owned share as a count ("3/16") beside the bar.
+  engine::Ref<engine::Text> __ProgressTextTextMesh;
+  engine::Ref<engine::Transform> __GiftGroupTransform;
+  engine::Ref<engine::RectTransform> __GiftGroupRectTransform;
+  engine::Ref<engine::Transform> CardsGroupTransform;
+  engine::Ref<engine::ScrollRect> CardsGroupScrollRect;
+  engine::Ref<engine::Transform> CardsGroupScrollRectViewport;
+  engine::Ref<engine::Transform> CardsGroupScrollRectContent;
+  engine::Ref<engine::Transform> __PlayButtonTransform;
+  engine::Ref<engine::RectTransform> __PlayButtonRectTransform;
+  engine::Ref<engine::Button> __PlayButtonButton;
+  engine::Ref<engine::Transform> __PlayTextTransform;
+  engine::Ref<engine::RectTransform> __PlayTextRectTransform;
+  engine::Ref<engine::Text> __PlayTextTextMesh;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> SnowflakeTransform;
+  Corvane::SnowflakeView SnowflakeView;
   XmasMainUIView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-// "Xmas/UI/XmasMainUI2": the bell main window: bells, energy and diamonds,
-// the stage track, play, the build panel, the lobby's sale buttons and
-// hourly bonus.
-class XmasMainUI2View : public XmasGiftCellsView {
+// "Xmas/UI/XmasMainUI2": the bell main window: the top bar (bells, energy,
+// coins, diamonds), the shop and hourly-bonus buttons, the build panel and
+// the level group (back, play, the stage track).
+class XmasMainUI2View : public XmasGiftCellsView<XmasMainUI2GiftCellView> {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUI2";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUI2";
-  engine::Ref<engine::Button> BackButton, EnergyButton, PlayButton;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> __TopBellUITransform;
+  engine::Ref<engine::RectTransform> __TopBellUIRectTransform;
+  engine::Ref<engine::Button> __TopBellUIButton;
+  engine::Ref<engine::Animator> __TopBellUIAnimator;
+  engine::Ref<engine::Transform> __TopEnergyUITransform;
+  engine::Ref<engine::RectTransform> __TopEnergyUIRectTransform;
+  engine::Ref<engine::Animator> __TopEnergyUIAnimator;
+  engine::Ref<engine::Transform> TopEnergyBTTransform;
+  engine::Ref<engine::Button> TopEnergyBTButton;
+  engine::Ref<engine::Transform> __TopCoinUITransform;
+  engine::Ref<engine::RectTransform> __TopCoinUIRectTransform;
+  engine::Ref<engine::Button> __TopCoinUIButton;
+  engine::Ref<engine::Animator> __TopCoinUIAnimator;
+  engine::Ref<engine::Transform> __TopDiamondsUITransform;
+  engine::Ref<engine::RectTransform> __TopDiamondsUIRectTransform;
+  engine::Ref<engine::Animator> __TopDiamondsUIAnimator;
+  engine::Ref<engine::Transform> TopDiamondsBTTransform;
+  engine::Ref<engine::Button> TopDiamondsBTButton;
+  engine::Ref<engine::Transform> ShopButtonTransform;
+  engine::Ref<engine::Button> ShopButtonButton;
+  engine::Ref<engine::Transform> CakeBgTransform;
+  engine::Ref<engine::Button> CakeBgButton;
+  engine::Ref<engine::Transform> __BuildGroupTransform;
+  engine::Ref<engine::RectTransform> __BuildGroupRectTransform;
+  engine::Ref<engine::Transform> CancelButtonTransform;
+  engine::Ref<engine::Button> CancelButtonButton;
+  engine::Ref<engine::Transform> ConfirmButtonTransform;
+  engine::Ref<engine::Button> ConfirmButtonButton;
+  engine::Ref<engine::Transform> __NameTextTransform;
+  engine::Ref<engine::RectTransform> __NameTextRectTransform;
+  engine::Ref<engine::Text> __NameTextTextMesh;
+  engine::Ref<engine::Transform> __BellTextTransform;
+  engine::Ref<engine::RectTransform> __BellTextRectTransform;
+  engine::Ref<engine::Text> __BellTextTextMesh;
+  engine::Ref<engine::Transform> __LevelGroupTransform;
+  engine::Ref<engine::RectTransform> __LevelGroupRectTransform;
+  engine::Ref<engine::Transform> BackButtonTransform;
+  engine::Ref<engine::Button> BackButtonButton;
+  engine::Ref<engine::Transform> PlayButtonTransform;
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Transform> ProgressSliderTransform;
+  engine::Ref<engine::Slider> ProgressSliderSlider;
+  // The children the window reaches by name below the bound ones.
   engine::Ref<engine::Text> BellText, EnergyText, DiamondsText;
-  engine::Ref<engine::GameObject> EnergyInfinite;
-  engine::Ref<engine::GameObject> StageGroup;
-  engine::Ref<engine::Text> ProgressText;
-  engine::Ref<engine::GameObject> BottomGroup;
-  engine::Ref<engine::GameObject> BuildPanel;
-  engine::Ref<engine::Text> BuildNameText, BuildPriceText;
-  engine::Ref<engine::Button> ConfirmBuildButton, CancelBuildButton;
-  engine::Ref<engine::GameObject> SaleButtons, HourlyBonus;
-  engine::Ref<engine::Image> CakeIcon;
-  engine::Ref<engine::Animator> Animator, EnergyAnimator, DiamondsAnimator;
-  engine::Ref<engine::Slider> ProgressSlider;
+  engine::Ref<engine::GameObject> Infinite, InsertVerticalGroup, HourlyBonus, ScheduleGroup;
+  engine::Ref<engine::Image> Cake;
   XmasMainUI2View();
 };
 
-// "Xmas/UI/XmasScene": the scene holding one node per decoration, named by
-// the decoration table's image names.
+// "Xmas/UI/XmasScene": the scrolling scene holding one node per decoration,
+// named by the decoration table's image names, and its background.
 class XmasSceneView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasScene";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasScene";
+  static constexpr const char* kScene = "ScrollView/Viewport/Content/Scene";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Transform> ScrollViewTransform;
+  engine::Ref<RMScrollView> ScrollViewRMScrollView;
+  engine::Ref<engine::Transform> ScrollViewRMScrollViewViewport;
+  engine::Ref<engine::Transform> ScrollViewRMScrollViewContent;
   engine::Ref<engine::Transform> Scene;
+  engine::Ref<engine::Transform> BackgroundTransform;
   engine::Ref<engine::Button> BackgroundButton;
-  XmasSceneView() {
-    Bind("ScrollView/Viewport/Content/Scene", Scene);
-    Bind("ScrollView/Viewport/Content/Scene/Background", BackgroundButton);
-  }
+  // The build points of the decorations by their node's name; the guide
+  // tree's magnifier.
+  engine::Ref<engine::Transform> BuildPointButtonTransform, BuildPointButtonTransform_1747093c,
+      BuildPointButtonTransform_4289b2bc, BuildPointButtonTransform_85daa3c7, BuildPointButtonTransform_2e0e9b17,
+      BuildPointButtonTransform_74001755, BuildPointButtonTransform_4fdc3a65, BuildPointButtonTransform_4d9ab519,
+      BuildPointButtonTransform_b07c0b0f, BuildPointButtonTransform_7c692da1, BuildPointButtonTransform_8715ada7,
+      BuildPointButtonTransform_253c08c1, BuildPointButtonTransform_ab07c541, BuildPointButtonTransform_bc465cff,
+      BuildPointButtonTransform_e74bc3e6, BuildPointButtonTransform_bc724544, BuildPointButtonTransform_a6279b62,
+      BuildPointButtonTransform_fd6c901f, BuildPointButtonTransform_d2ad2431;
+  engine::Ref<engine::Button> BuildPointButtonButton, BuildPointButtonButton_1747093c, BuildPointButtonButton_4289b2bc,
+      BuildPointButtonButton_85daa3c7, BuildPointButtonButton_2e0e9b17, BuildPointButtonButton_74001755,
+      BuildPointButtonButton_4fdc3a65, BuildPointButtonButton_4d9ab519, BuildPointButtonButton_b07c0b0f,
+      BuildPointButtonButton_7c692da1, BuildPointButtonButton_8715ada7, BuildPointButtonButton_253c08c1,
+      BuildPointButtonButton_ab07c541, BuildPointButtonButton_bc465cff, BuildPointButtonButton_e74bc3e6,
+      BuildPointButtonButton_bc724544, BuildPointButtonButton_a6279b62, BuildPointButtonButton_fd6c901f,
+      BuildPointButtonButton_d2ad2431;
+  engine::Ref<engine::Transform> ReadglassButtonTransform;
+  engine::Ref<engine::Button> ReadglassButtonButton;
+  XmasSceneView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
@@ -320,18 +499,6 @@ class XmasDecorationView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
-// A gift box's reward tip ("XmasMainUITipReward"): the slots
-// "Root/rewards/**Tip1" to "**Tip8", each an icon and a count.
-class XmasMainUITipRewardView : public CodeGenView {
- public:
-  static constexpr int kSlots = 8;
-  std::array<engine::Ref<engine::GameObject>, kSlots> Slots;
-  std::array<engine::Ref<engine::Image>, kSlots> SlotImages;
-  std::array<engine::Ref<engine::Text>, kSlots> SlotTexts;
-  XmasMainUITipRewardView();
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
-};
-
 // "Xmas/UI/XmasGameUI": the in-level snowflake counter: the icon the flying
 // items land on and the count. "XmasGameUI2" is the bell counter, the same
 // but for its "__Bell" icon.
@@ -339,6 +506,9 @@ class XmasGameUIView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasGameUI";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasGameUI";
+  engine::Ref<engine::RectTransform> RectTransform;
+  // Plays the counter's appear clip as it is made.
+  engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Image> TargetImage;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
   XmasGameUIView() : XmasGameUIView("__Snowflake") {}
@@ -346,6 +516,8 @@ class XmasGameUIView : public CodeGenView {
 
  protected:
   explicit XmasGameUIView(const char* target) {
+    Bind("", RectTransform);
+    Bind("", Animator);
     Bind(target, TargetImage);
     Bind("__QuantityText", __QuantityTextTextMesh);
   }
@@ -370,8 +542,12 @@ class XmasFloatingObjectView : public CodeGenView {
   engine::Ref<engine::Button> TipButtonButton;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
   engine::Ref<engine::GameObject> __DoubleGroup;
+  // The snowflake badge's own clip; the bell panel's badge has none.
+  engine::Ref<engine::Animator> __DoubleGroupAnimator;
   engine::Ref<engine::Text> __DoubleTextTextMesh;
-  XmasFloatingObjectView() : XmasFloatingObjectView("Image/__DoubleText") {}
+  XmasFloatingObjectView() : XmasFloatingObjectView("Image/__DoubleText") {
+    Bind("XmasFloatingObject/__DoubleGroup", __DoubleGroupAnimator);
+  }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:

@@ -10,6 +10,7 @@
 #include "app/GameEvents.h"
 #include "economy/currency/DiamondModel.h"
 #include "XmasFixture.h"
+#include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasBellScene.h"
 #include "activity/xmas/XmasWarnings.h"
 #include "engine/GameObject.h"
@@ -79,9 +80,9 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_NE(scene->FlashingImage(), first);
   EXPECT_FLOAT_EQ(first->Alpha(), 1.0f) << "another preview redraws the first normally";
   scene->OnBuildClick(1);
-  EXPECT_TRUE(main->view().BuildPanel->ActiveSelf());
+  EXPECT_TRUE(main->view().__BuildGroupTransform->gameObject()->ActiveSelf());
   EXPECT_TRUE(Built(1)) << "previewed";
-  engine::Text* price = main->view().BuildPriceText.Get();
+  engine::Text* price = main->view().__BellTextTextMesh.Get();
   ASSERT_NE(price, nullptr);
   EXPECT_EQ(price->text(), "5");
   main->OnConfirmBuild();
@@ -100,8 +101,9 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr) << "the box completes first";
   Step(4);
   EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kComplete);
-  auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
+  auto* reward = UIManager::Instance()->GetUIWindow<XmasBellRewardController>();
   ASSERT_NE(reward, nullptr) << "one decoration reaches the first bell stage";
+  EXPECT_TRUE(reward->IsBell());
   EXPECT_EQ(reward->PendingStages(), (std::vector<int>{11}));
 
   Bell().UnlockDecoration(3);
@@ -156,7 +158,7 @@ TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFir
 TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclaimedStagesShow) {
   ASSERT_NE(main, nullptr);
   auto cellShown = [this](int n) {
-    engine::GameObject* go = main->view().GiftCells[static_cast<size_t>(n - 1)].Cell.Get();
+    engine::GameObject* go = main->view().GiftCell(n).gameObject.Get();
     return go && go->ActiveSelf();
   };
   EXPECT_TRUE(cellShown(1));
@@ -184,9 +186,9 @@ TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclai
 
 TEST_F(XmasBellSceneTest, WhileTheLobbyIsClosedTheItemNoticesSmallFoodFliesToTheBellWindowsCakeCounter) {
   ASSERT_NE(main, nullptr);
-  const auto& cake = main->view().CakeIcon;
+  const auto& cake = main->view().Cake;
   ASSERT_TRUE(cake) << "the layout's cake image is bound";
-  EXPECT_EQ(cake->gameObject(), main->gameObject()->Find("ROOT/HourlyBonus/CakeBg/CandyButton/Cake"));
+  EXPECT_EQ(cake->gameObject(), main->gameObject()->Find("HourlyBonus/CakeBg/CandyButton/Cake"));
   EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), cake.Get());
   EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), cake->transform());
 
@@ -222,7 +224,7 @@ TEST_F(XmasBellSceneTest, ModeSwitchesPlayTheirClipsOnlyWhenTheModeChanges) {
 // share of decorations built.
 TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
   ASSERT_NE(main, nullptr);
-  engine::Slider* slider = main->view().ProgressSlider.Get();
+  engine::Slider* slider = main->view().ProgressSliderSlider.Get();
   ASSERT_NE(slider, nullptr);
   EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
   const XmasDecorationView* bridge = scene->Decoration(1);
@@ -251,7 +253,7 @@ TEST_F(XmasBellSceneTest, TipsCloseOnTheBackgroundAndOnPressesOutsideThem) {
   scene->view().BackgroundButton->onClick.Invoke();
   EXPECT_FALSE(main->TipShown(0));
 
-  engine::GameObject* tip = main->view().GiftCells[0].Tip.Get();
+  engine::GameObject* tip = main->view().GiftCell(1).XmasMainUITipRewardTransform->gameObject();
   ASSERT_NE(tip, nullptr);
   auto* rect = dynamic_cast<engine::RectTransform*>(tip->transform());
   ASSERT_NE(rect, nullptr);
@@ -267,6 +269,35 @@ TEST_F(XmasBellSceneTest, TipsCloseOnTheBackgroundAndOnPressesOutsideThem) {
   outside.position = engine::LocalToScreenPoint(rect, {r.xMax() + 40, r.yMax() + 40});
   scene->OnPointerDown(outside);
   EXPECT_FALSE(main->TipShown(0)) << "forwarded by the scene";
+}
+
+// The bell bar shows the count the bell event carries, from the event the
+// window sends as it opens; a completed stage of another event leaves the
+// stage track as it was.
+TEST_F(XmasBellSceneTest, TheBellBarFollowsItsEventAndOnlyBellStagesRedrawTheTrack) {
+  ASSERT_NE(main, nullptr);
+  Step();
+  engine::Text* bells = main->view().BellText.Get();
+  ASSERT_NE(bells, nullptr);
+  EXPECT_EQ(bells->text(), std::to_string(Bell().GetBellNum()));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<XmasBellNumChangedEvent>(42, 0));
+  Step();
+  EXPECT_EQ(bells->text(), "42");
+
+  auto cellShown = [this](int n) {
+    engine::GameObject* go = main->view().GiftCell(n).gameObject.Get();
+    return go && go->ActiveSelf();
+  };
+  Bell().UnlockDecoration(1);
+  ASSERT_TRUE(Bell().ClaimStage(11));
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(23), 11));
+  Step();
+  EXPECT_TRUE(cellShown(1)) << "a snow stage";
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(24), 11));
+  Step();
+  EXPECT_FALSE(cellShown(1)) << "the claimed bell stage's box is gone";
 }
 
 // A closed window hears nothing; reopened, it listens once and its bars are

@@ -79,9 +79,17 @@ TEST_F(XmasLevelWindowsTest, AWonBellLevelIsSavedOnceAsTheCompletionOpensAndNext
   EXPECT_TRUE(done->Saved());
   EXPECT_EQ(Bell().GetBellNum(), 11);
   EXPECT_EQ(Bell().GetLevel()->ActivityLevelId(), 2);
-  EXPECT_FALSE(Interactable(done->view().NextButton.Get())) << "the first second";
+  EXPECT_FALSE(Interactable(done->view().NextButtonButton.Get())) << "the first second";
   Step(90);
-  EXPECT_TRUE(Interactable(done->view().NextButton.Get()));
+  EXPECT_TRUE(Interactable(done->view().NextButtonButton.Get()));
+  // The bell panel came after the first second and counted up on its appear clip's signal.
+  Step(60);
+  engine::GameObject* group = done->view().ActivityGroup.Get();
+  ASSERT_NE(group, nullptr);
+  engine::GameObject* quantity = group->Find("XmasFloatingObject2Root(Clone)/XmasFloatingObject/QuantityGroup/__QuantityText");
+  ASSERT_NE(quantity, nullptr) << "the bell panel under the activity group";
+  EXPECT_TRUE(quantity->ActiveInHierarchy());
+  EXPECT_EQ(quantity->GetComponent<engine::Text>()->text(), "8");
 
   windows.clear();
   done->OnNextClick();
@@ -204,13 +212,13 @@ TEST_F(XmasLevelWindowsTest, TheRewardWindowFillsItsSlotsFromTheStage) {
     ASSERT_NE(w, nullptr) << c.stage;
     for (int j = 0; j < XmasRewardController::kSlotCount; ++j) {
       const std::string slot = "**Reward" + std::to_string(j + 1);
-      engine::Transform* at = w->view().Rewards[static_cast<size_t>(j)].Get();
-      engine::GameObject* go = at ? at->gameObject() : nullptr;
+      const XmasRewardRewardView& view = *w->view().Rewards()[static_cast<size_t>(j)];
+      engine::GameObject* go = view.gameObject.Get();
       ASSERT_NE(go, nullptr) << slot;
+      ASSERT_TRUE(view.__TextTextMesh) << slot;
       EXPECT_EQ(go->ActiveSelf(), c.shown[static_cast<size_t>(j)]) << c.stage << " " << slot;
       if (static_cast<size_t>(j) < c.texts.size() && !c.texts[static_cast<size_t>(j)].empty())
-        EXPECT_EQ(go->Find("__Text")->GetComponent<engine::Text>()->text(), c.texts[static_cast<size_t>(j)])
-            << c.stage << " " << slot;
+        EXPECT_EQ(view.__TextTextMesh->text(), c.texts[static_cast<size_t>(j)]) << c.stage << " " << slot;
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step(2);

@@ -104,8 +104,8 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->ShownCards(), (std::vector<int>{20001, 20002, 20003}));
-  EXPECT_EQ(main->view().SnowText->text(), "5");
-  EXPECT_EQ(TextOf(main->view().Content->gameObject(), "Card20001/StateGroup/__NormalState/__QuantityText"), "10");
+  EXPECT_EQ(main->view().SnowflakeView.QuantityText->text(), "5");
+  EXPECT_EQ(TextOf(main->view().CardsGroupScrollRectContent->gameObject(), "Card20001/StateGroup/__NormalState/__QuantityText"), "10");
 
   main->OnCardClick(20003);
   EXPECT_EQ(XmasPuzzleBuyController::GetWindow(), nullptr) << "a card of no price is not for sale";
@@ -120,8 +120,8 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   buy->OnCloseClick();
   Step(30);
   // The main window hears of the card as the buy window closes.
-  EXPECT_EQ(main->view().SnowText->text(), "2");
-  engine::GameObject* content = main->view().Content->gameObject();
+  EXPECT_EQ(main->view().SnowflakeView.QuantityText->text(), "2");
+  engine::GameObject* content = main->view().CardsGroupScrollRectContent->gameObject();
   EXPECT_TRUE(content->Find("Card20001/StateGroup/__FinishState")->ActiveSelf());
   EXPECT_FALSE(content->Find("Card20001/StateGroup/__NormalState")->ActiveSelf());
   // One card reaches the first stage: its reward window opens and the stage is paid.
@@ -184,7 +184,7 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   auto slot = [main](int cell, int n) {
-    engine::GameObject* tip = main->view().GiftCells[static_cast<size_t>(cell - 1)].Tip.Get();
+    engine::GameObject* tip = main->view().GiftCell(cell).XmasMainUITipRewardTransform->gameObject();
     return tip ? tip->Find("Root/rewards/**Tip" + std::to_string(n)) : nullptr;
   };
   auto shown = [&](int cell, int n) { return slot(cell, n) && slot(cell, n)->ActiveSelf(); };
@@ -206,6 +206,30 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
   EXPECT_FALSE(main->TipShown(1)) << "a second tap closes it";
   main->OnClickStage(3);
   EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
+}
+
+// A completed stage of the bell phase leaves the snow track as it was; the
+// snow phase's own completed stage hides its box.
+TEST_F(XmasLobbyTest, OnlyASnowStageCompletedRedrawsTheSnowTrack) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  auto boxShown = [main] {
+    engine::GameObject* box = main->view().GiftCell(1).gameObject.Get();
+    return box && box->ActiveSelf();
+  };
+  ASSERT_TRUE(boxShown());
+  Albums().SaveCard(20001, false);
+  Step();
+  ASSERT_TRUE(Snow().ClaimStage(1));
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(24), 1));
+  Step();
+  EXPECT_TRUE(boxShown()) << "a bell stage";
+  EventDispatcher::Instance()->DispatchEvent(
+      std::make_shared<ActivityStageCompletedEvent>(static_cast<CorvaneKit::Storage::EActivityType>(23), 1));
+  Step();
+  EXPECT_FALSE(boxShown());
 }
 
 // The gift boxes' clips: with nothing to claim the next stage's box hints with
@@ -232,7 +256,7 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
   main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   const Cells& again = main->StageCells();
-  engine::GameObject* box = main->view().GiftCells[0].Cell.Get();
+  engine::GameObject* box = main->view().GiftCell(1).gameObject.Get();
   ASSERT_NE(box, nullptr);
   bool completed = false;
   float largest = 0;
@@ -256,14 +280,14 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
 TEST_F(XmasLobbyTest, ACardGotMovesItsCellLastAndTheBarByOneCardBeforeTheStageCheck) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
-  engine::GameObject* content = main->view().Content->gameObject();
+  engine::GameObject* content = main->view().CardsGroupScrollRectContent->gameObject();
   ASSERT_NE(content, nullptr);
   content->transform()->SetLocalPosition({0, -300, 0});
   Step(3);
   EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kClick);
   EXPECT_EQ(content->transform()->LocalPosition().y, 0) << "with no stage to claim the card list goes back to its start";
 
-  engine::Slider* slider = main->view().ProgressSlider.Get();
+  engine::Slider* slider = main->view().ProgressSliderSlider.Get();
   ASSERT_NE(slider, nullptr);
   const float total = static_cast<float>(XmasMainUIController::AlbumCardCount());
   ASSERT_GE(total, 2);
@@ -325,8 +349,8 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     EXPECT_EQ(TextOf(main->gameObject(), cell + "__NormalState/__QuantityText"), c.price) << c.card;
   }
   EXPECT_TRUE(shown("Snowflake"));
-  EXPECT_TRUE(bound(v.PlayButton));
-  EXPECT_FALSE(v.DoubleGroup->ActiveInHierarchy()) << "before the multi-snow period";
+  EXPECT_TRUE(bound(v.__PlayButtonButton));
+  EXPECT_FALSE(v.SnowflakeView.DoubleGroup->ActiveInHierarchy()) << "before the multi-snow period";
 
   struct TimeCase {
     uint64_t at;
@@ -336,9 +360,9 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     At(c.at);
     main->Refresh();
     EXPECT_EQ(shown("Snowflake"), c.counter) << c.at;
-    EXPECT_EQ(bound(v.PlayButton), c.play) << c.at;
-    EXPECT_EQ(v.DoubleGroup->ActiveInHierarchy(), c.badge) << c.at;
-    if (c.badge) EXPECT_EQ(v.DoubleText->text(), "x2");
+    EXPECT_EQ(bound(v.__PlayButtonButton), c.play) << c.at;
+    EXPECT_EQ(v.SnowflakeView.DoubleGroup->ActiveInHierarchy(), c.badge) << c.at;
+    if (c.badge) EXPECT_EQ(v.SnowflakeView.DoubleText->text(), "x2");
   }
   UIManager::Instance()->CloseAllWindows(true);
 }

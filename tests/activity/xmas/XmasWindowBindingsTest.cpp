@@ -38,7 +38,8 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
   const std::string ui = "UI/Xmas/UI/";
   const std::string prop2 = "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop2";
   const std::string target2 = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target2";
-  const std::string snowCell2 = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/GiftCell2";
+  const std::string snowCell2 = "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/**GiftCell2";
+  const std::string scene = "ScrollView/Viewport/Content/Scene/";
   const std::vector<testsupport::WindowCase> cases = {
       // The red dot goes with its rectangle; the time text keeps its trailing blank.
       {"XmasButton", BindButton, "XmasButton/__Reminder", {"XmasButton/__Reminder", "XmasButton/__Reminder"}},
@@ -73,25 +74,30 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
        {"ROOT/MiddleGroup/RewardGroup/**Reward6"}},
       {"XmasHelp", WindowOn<XmasHelpController>(ui + "XmasHelp"), "ROOT", {"ROOT"}},
       {"XmasSceneCompleteShow2", WindowOn<XmasSceneCompleteShow2Controller>(ui + "XmasSceneCompleteShow2"),
-       "ROOT/CloseButton", {"ROOT/CloseButton"}},
+       "CloseButton", {"CloseButton", "CloseButton"}},
       // A start window's boost slot goes with its button and its states.
       {"XmasLevelStart2", WindowOn<XmasLevelStart2Controller>(ui + "XmasLevelStart2"), prop2,
        {prop2, prop2, prop2 + "/Boost", prop2 + "/BoostLock", prop2 + "/Number/Image", prop2 + "/Number/Text",
         prop2 + "/checked", prop2 + "/recommend", prop2 + "/UnlimitedState"}},
       {"XmasLevelStart2", WindowOn<XmasLevelStart2Controller>(ui + "XmasLevelStart2"), target2 + "/Scorch",
        {target2 + "/Scorch"}},
-      // The main windows: a gift box goes with its button, its clips and its tip.
-      {"XmasMainUI", WindowOn<XmasMainUIController>(ui + "XmasMainUI"), snowCell2,
-       {snowCell2, snowCell2, snowCell2, snowCell2 + "/XmasMainUITipReward"}},
-      {"XmasMainUI", WindowOn<XmasMainUIController>(ui + "XmasMainUI"), "Snowflake",
-       {"Snowflake", "Snowflake/__QuantityText", "Snowflake/__DoubleGroup", "Snowflake/__DoubleGroup/__DoubleText"}},
-      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "ROOT/BuildPanel",
-       {"ROOT/BuildPanel/ConfirmButton", "ROOT/BuildPanel/CancelButton", "ROOT/BuildPanel", "ROOT/BuildPanel/__NameText",
-        "ROOT/BuildPanel/Price/__PriceText"}},
-      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "ROOT/HourlyBonus/CakeBg/CandyButton/Cake",
-       {"ROOT/HourlyBonus/CakeBg/CandyButton/Cake"}},
-      {"XmasScene", WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene",
-       {"ScrollView/Viewport/Content/Scene", "ScrollView/Viewport/Content/Scene/Background"}},
+      // The main windows: a gift box is its own binding below the window's.
+      {"XmasMainUI", WindowOn<XmasMainUIController>(ui + "XmasMainUI"), snowCell2, {snowCell2}},
+      {"XmasMainUI", WindowOn<XmasMainUIController>(ui + "XmasMainUI"), "Snowflake", {"Snowflake"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "__BuildGroup/InformationGroup/BgImage/__NameText",
+       {"__BuildGroup/InformationGroup/BgImage/__NameText", "__BuildGroup/InformationGroup/BgImage/__NameText",
+        "__BuildGroup/InformationGroup/BgImage/__NameText"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "TopUI/TopUILayout/__TopEnergyUI/TopEnergyBT",
+       {"TopUI/TopUILayout/__TopEnergyUI/TopEnergyBT", "TopUI/TopUILayout/__TopEnergyUI/TopEnergyBT"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "HourlyBonus/CakeBg/CandyButton/Cake",
+       {"HourlyBonus/CakeBg/CandyButton/Cake"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"),
+       "__LevelGroup/ScheduleGroup/BgImage/GiftGroup/**GiftCell3", {"__LevelGroup/ScheduleGroup/BgImage/GiftGroup/**GiftCell3"}},
+      // The scene binds each decoration's build point by its node's name.
+      {"XmasScene", WindowOn<XmasSceneController>(ui + "XmasScene"), scene + "Background",
+       {scene + "Background", scene + "Background"}},
+      {"XmasScene", WindowOn<XmasSceneController>(ui + "XmasScene"), scene + "Icesculpture/BuildPointButton",
+       {scene + "Icesculpture/BuildPointButton", scene + "Icesculpture/BuildPointButton"}},
       // The common pause layout under the bell level's controller; a boost
       // slot goes with its button and its state marks.
       {"PauseWindow", WindowOn<XmasPauseController>(XmasPauseView::AssetPath), "Pause/Button/ExitButton",
@@ -114,13 +120,18 @@ TEST_F(XmasWindowBindingsTest, ASceneDecorationAndAGiftTipBindTheirOwnChildren) 
     std::string removed, lacked;
   };
   const Case cases[] = {
-      {WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene/Bridge/BuildPointButton",
-       "BuildPointButton"},
+      {WindowOn<XmasSceneController>(ui + "XmasScene"), "ScrollView/Viewport/Content/Scene/Bridge/BuildGroup/BuildImage",
+       "BuildGroup/BuildImage"},
       {WindowOn<XmasSceneController>(ui + "XmasScene"),
        "ScrollView/Viewport/Content/Scene/GuideTree/BuildGroupChristmastree/FX_Firwork_Yellow",
        "BuildGroupChristmastree/FX_Firwork_Yellow"},
       {WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"),
-       "ROOT/StageGroup/__GiftGroup/GiftCell1/XmasMainUITipReward/Root/rewards/**Tip8", "Root/rewards/**Tip8"},
+       "__LevelGroup/ScheduleGroup/BgImage/GiftGroup/**GiftCell1/XmasMainUITipReward/Root/rewards/**Tip8",
+       "Root/rewards/**Tip8"},
+      {WindowOn<XmasMainUIController>(ui + "XmasMainUI"),
+       "ROOT/BackgroundImage/ScheduleGroup/__GiftGroup/**GiftCell2/XmasMainUITipReward/Root/rewards/**Tip3/__Text",
+       "__Text"},
+      {WindowOn<XmasRewardController>(ui + "XmasReward"), "ROOT/MiddleGroup/RewardGroup/**Reward4/__Image", "__Image"},
       {WindowOn<XmasNoticeController>(ui + "XmasNotice"), "ROOT/BG/Image/**Stage2/__EnabledState", "__EnabledState"},
   };
   for (const Case& c : cases) {
