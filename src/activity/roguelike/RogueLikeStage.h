@@ -80,6 +80,8 @@ class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseCo
   std::shared_ptr<RogueLikeActivityModel::Rewards> row_;
   engine::Ref<RogueLikeStageRewardController> window_;
   std::vector<engine::Ref<RogueLikeStageRewardItemController>> freeItems_, purchaseItems_;
+  // A column offers no energy bundle; the slot stays empty.
+  std::shared_ptr<Config::RogueLike::EnergyBundle> energyBundleConfig_;
   RogueLikeActivityModel::StageRewardState free_ = RogueLikeActivityModel::StageRewardState::LevelLock;
   RogueLikeActivityModel::StageRewardState gold_ = RogueLikeActivityModel::StageRewardState::GoldLock;
 };
@@ -130,6 +132,8 @@ class RogueLikeStageRewardController : public UIWindow,
   engine::Ref<ui::TableGridView> track_;
   engine::Ref<engine::GameObject> firstTmpl_, cellTmpl_;
   float cellWidth1_ = 0, cellWidth3_ = 0;
+  // The track has no column of a second width; kept unmeasured.
+  [[maybe_unused]] float cellWidth2_ = 0;
   bool animating_ = false;
   std::optional<EventListenerToken> token_;
 };

@@ -4,6 +4,7 @@
 // its layout and a controller over the binding. A layout that lacks a bound
 // child fails its bind with a logged error naming the layout and the path;
 // the part then is not made.
+#include "activity/roguelike/RogueLikeConfig.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Object.h"
@@ -15,6 +16,7 @@
 #include "ui/CodeGenView.h"
 #include "ui/views/BGeffectView.h"
 
+#include <memory>
 #include <optional>
 
 namespace Corvane {
@@ -146,6 +148,10 @@ class RogueLikeStageRewardItemController : public engine::Behaviour {
 
  private:
   RogueLikeStageRewardItemView view_;
+  // Neither the part nor the row changes what an item draws: SetData gets
+  // the reward itself. Kept empty.
+  [[maybe_unused]] bool isFree_ = false;
+  std::shared_ptr<Config::RogueLike::Rewards> rewardsConfig_;
 };
 
 // A final box part on its own: both its buttons open a box when the
