@@ -136,14 +136,23 @@ std::shared_ptr<StorageCookXmasActivity> XmasActivityModelHelper::GetStorage(con
   auto* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCook>();
   if (!cook) return nullptr;
   auto& holder = cook->ActivityDataNew.Get();
-  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookXmasActivity>(holder, activityId)) return r;
+  // Every configured decoration has its entry: a record made in the snow
+  // phase, before the bell tables arrived, gets them once they are there
+  // (without an entry a decoration could never be built).
+  auto addDecorations = [](StorageCookXmasActivity& r) {
+    for (const auto& row : Bell().Config().XmasDecorationConfigs())
+      if (row && !r.Decorations.ContainsKey(row->DecorID()))
+        r.Decorations.Set(row->DecorID(), std::make_shared<CorvaneKit::Storage::StorageCookXmasActivityDecorations>());
+  };
+  if (auto r = CorvaneKit::Storage::FindActivityRecord<StorageCookXmasActivity>(holder, activityId)) {
+    addDecorations(*r);
+    return r;
+  }
   auto r = std::make_shared<StorageCookXmasActivity>();
   if (auto cfg = Snow().Config().GetActivityConfig()) r->Snow = cfg->DefaultCurrency(ActivityCurrencyType::XmasSnow);
   if (auto cfg = Bell().Config().GetActivityConfig()) r->Bell = cfg->FreeBell();
   r->Decorations.Clear();
-  for (const auto& row : Bell().Config().XmasDecorationConfigs())
-    if (row && !r->Decorations.ContainsKey(row->DecorID()))
-      r->Decorations.Set(row->DecorID(), std::make_shared<CorvaneKit::Storage::StorageCookXmasActivityDecorations>());
+  addDecorations(*r);
   holder.ActivityXmas.Set(activityId, r);
   return r;
 }

@@ -112,6 +112,18 @@ TEST_F(XmasPhaseStateTest, ANewRecordStartsWithTheFreeCurrenciesAndOneLockedEntr
   List();
   EXPECT_EQ(Record().Snow(), 42);
   EXPECT_EQ(Cook().ActivityDataNew.Get().ActivityXmas.Count(), 1);
+
+  // A record saved without some entries (made before the bell tables came)
+  // gets the missing ones locked and keeps those it has.
+  auto& saved = Record();
+  std::shared_ptr<CorvaneKit::Storage::StorageCookXmasActivityDecorations> first;
+  ASSERT_TRUE(saved.Decorations.TryGetValue(1, first));
+  first->UnLocked = true;
+  for (int id : {2, 3, 5, 7, 8}) saved.Decorations.Remove(id);
+  ASSERT_EQ(saved.Decorations.Count(), 1);
+  EXPECT_EQ(Record().Decorations.Count(), 6);
+  EXPECT_TRUE(Bell().IsDecorationUnlocked(1));
+  for (int id : {2, 3, 5, 7, 8}) EXPECT_FALSE(Bell().IsDecorationUnlocked(id)) << id;
 }
 
 TEST_F(XmasPhaseStateTest, TheCountdownsNameTheRightEnd) {
