@@ -1,5 +1,6 @@
 // Every window layout under resources/UI opens headless with its controller,
-// and holds every path its bindings look up.
+// and holds every path its bindings look up; every shipped layout's enum
+// fields hold numbers their components know.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +8,11 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <cmath>
 #include <memory>
+#include <ranges>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -89,9 +93,13 @@
 #include "economy/store/window/StoreUIController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/GalleryGamesInstall.h"
 #include "gallery/games/excavate/ExcavateViews.h"
@@ -2016,6 +2024,106 @@ TEST_F(WindowLayoutsTest, EveryWindowsRootCanvasSortsOnItsOwn) {
       if (component.value("type", "") != "Canvas") continue;
       EXPECT_TRUE(component.value("overrideSorting", false)) << *file << " draws under the windows below it";
     }
+  }
+}
+
+// Each component reads its own enum fields and logs one it does not know, so
+// every layout is built (under an inactive parent: no controller wakes) and
+// its log read. A number out of range would leave the field at its default
+// (a fitter that sizes nothing, a scroll list that cannot scroll).
+TEST_F(WindowLayoutsTest, EveryShippedLayoutsEnumFieldsAreInRange) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  engine::GameObject* shelf = engine::GameObject::Create("Shelf", nullptr, true);
+  shelf->SetActive(false);
+  int built = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(build_paths::ResourcesDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);
+    if (!layout.is_object() || !layout.contains("components")) continue;
+    log->entries.clear();
+    engine::GameObject* object = engine::Layout::Build(layout, shelf);
+    EXPECT_NE(object, nullptr) << entry.path() << " does not build";
+    ++built;
+    for (const auto& [type, message] : log->entries)
+      if (message.starts_with("layout field "))
+        ADD_FAILURE() << entry.path().generic_string() << ": " << message;
+    if (object) engine::DestroyImmediate(object);
+  }
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_GT(built, 500);
+}
+
+// The windows whose lists are filled at run time: each list's content is
+// sized to what it holds by its fitter, so a list longer than its view
+// scrolls from one end to the other. The scroll view is built on its own
+// (no controller), filled with thirty cells and laid out.
+TEST_F(WindowLayoutsTest, EveryFilledListsContentSizesToItsCellsAndScrollsEndToEnd) {
+  struct List {
+    const char* layout;
+    const char* scroll;  // path of the scroll view under the layout's root
+    bool vertical;
+  };
+  const List lists[] = {
+      {"Gallery/GalleryRestaurantsUI", "__ScrollView", true},
+      {"Activities/Leaderboard/UILeaderboardTaskPanel", "Root/ScrollView", true},
+      {"Activities/Leaderboard/UILeaderboardTaskPanel", "Root/TaskGroup/ScrollView", true},
+      {"Activities/BattlePass/Halloween2021/Halloween2021BattlePassMainUI", "Root/MiddleGroup/CardsGroup", false},
+      {"Common/StoreUI", "Store/Image/__ScrollView1", true},
+      {"Common/StoreUI", "Store/Image/__ScrollView2", true},
+      {"Common/StoreUINew", "Store/__Menu1CompleteGroup/__BankCompleteScrollView", true},
+      {"Common/StoreUINew", "Store/__Menu2ScrollView", true},
+      {"GallerySpin/GallerySpinReward", "GallerySpinReward/RewardGroup", false},
+      {"Christmas2020/Christmas2020TokenStore", "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View", true},
+  };
+  engine::Screen::SetResolution(1080, 1920);
+  for (const List& list : lists) {
+    SCOPED_TRACE(std::string(list.layout) + " " + list.scroll);
+    const auto file = engine::Resources::Locate(std::string("UI/") + list.layout);
+    ASSERT_TRUE(file.has_value());
+    std::ifstream in(*file);
+    const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json* node = &layout;
+    for (const auto part : std::views::split(std::string_view(list.scroll), '/')) {
+      const std::string name(part.begin(), part.end());
+      const nlohmann::json* next = nullptr;
+      if (const auto children = node->find("children"); children != node->end() && children->is_array())
+        for (const auto& child : *children)
+          if (child.value("name", "") == name) next = &child;
+      ASSERT_NE(next, nullptr) << "no child " << name;
+      node = next;
+    }
+    engine::GameObject* screen = engine::GameObject::Create("Screen", nullptr, true);
+    screen->AddComponent<engine::Canvas>()->FitToScreen();
+    engine::GameObject* built = engine::Layout::Build(*node, screen);
+    ASSERT_NE(built, nullptr);
+    built->SetActive(true);  // a tab's list ships hidden
+    auto* scroll = built->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(scroll->content);
+    engine::RectTransform* content = scroll->content.Get();
+    ASSERT_NE(content->gameObject()->GetComponent<engine::ContentSizeFitter>(), nullptr);
+    for (int i = 0; i < 30; ++i) {
+      engine::GameObject* cell = engine::GameObject::Create("Cell", content->gameObject(), true);
+      cell->rectTransform()->sizeDelta = {300, 300};
+    }
+    engine::LayoutRebuilder::Rebuild(screen->rectTransform());
+    Step();
+    const auto on = [&list](engine::Vector2 v) { return list.vertical ? v.y : v.x; };
+    const float wanted = on(engine::LayoutRebuilder::PreferredSizeOf(content));
+    const engine::RectTransform* view = scroll->viewport ? scroll->viewport.Get() : built->rectTransform();
+    const float shown = on(view->Size());
+    EXPECT_NEAR(on(content->Size()), wanted, 0.5f) << "the content keeps its own size";
+    ASSERT_GT(wanted, shown + 100) << "thirty cells outgrow the view";
+    if (list.vertical) scroll->SetVerticalNormalizedPosition(1);
+    else scroll->SetHorizontalNormalizedPosition(0);
+    const float start = on(content->anchoredPosition);
+    if (list.vertical) scroll->SetVerticalNormalizedPosition(0);
+    else scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(std::abs(on(content->anchoredPosition) - start), wanted - shown, 1.0f)
+        << "the list scrolls from its first cell to its last";
+    engine::DestroyImmediate(screen);
   }
 }
 

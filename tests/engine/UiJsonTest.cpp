@@ -1,7 +1,8 @@
 // Component fields read from layout entries: the fields picked in one pass
 // over an entry are those a search for each finds, the graphics read their
 // values (kept where missing or of the wrong kind) from them, and colours read
-// from every form as the plain digit rules give them.
+// from every form as the plain digit rules give them; an enum field holding a
+// number outside its range keeps its value and logs an error naming both.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiJson.h"
 #include "support/engine/WorldTest.h"
 
@@ -343,6 +346,64 @@ TEST_F(UiJsonTest, ASpritesAtlasPathEndsAtTheLastColon) {
   }
   SpriteAtlas::SetMissingAtlasHandler({});
   SpriteAtlas::ClearCache();
+}
+
+// An enum number outside the field's range keeps the default and logs one
+// error naming the field and the number; in range or not a number, nothing is
+// logged (a string under "type" is the component's kind, not a bad value).
+TEST_F(UiJsonTest, AnEnumNumberOutOfRangeKeepsTheDefaultAndLogsTheFieldAndTheNumber) {
+  // The fitter's Fit() hides its enum's name.
+  using Fit = enum ContentSizeFitter::Fit;
+  struct Case {
+    const char* component;
+    const char* error;  // null: no error
+    Fit horizontal, vertical;
+  };
+  const Case cases[] = {
+      {R"({"type":"ContentSizeFitter","horizontalFit":1,"verticalFit":0})", nullptr, Fit::PreferredSize,
+       Fit::Unconstrained},
+      {R"({"type":"ContentSizeFitter","verticalFit":2})", R"(layout field "verticalFit" holds 2, outside 0..1)",
+       Fit::Unconstrained, Fit::Unconstrained},
+      {R"({"type":"ContentSizeFitter","horizontalFit":-1,"verticalFit":1})",
+       R"(layout field "horizontalFit" holds -1, outside 0..1)", Fit::Unconstrained, Fit::PreferredSize},
+      {R"({"type":"ContentSizeFitter","horizontalFit":4294967296})",
+       R"(layout field "horizontalFit" holds 4294967296, outside 0..1)", Fit::Unconstrained, Fit::Unconstrained},
+      {R"({"type":"ContentSizeFitter","horizontalFit":"PreferredSize","verticalFit":1.0})", nullptr,
+       Fit::Unconstrained, Fit::Unconstrained},
+  };
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(log);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    log->entries.clear();
+    GameObject* go = BuildOne(c.component);
+    ASSERT_NE(go, nullptr);
+    const auto* fitter = go->GetComponent<ContentSizeFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_EQ(fitter->horizontalFit, c.horizontal);
+    EXPECT_EQ(fitter->verticalFit, c.vertical);
+    if (!c.error) {
+      EXPECT_TRUE(log->entries.empty());
+      continue;
+    }
+    ASSERT_EQ(log->entries.size(), 1u);
+    EXPECT_EQ(log->entries[0].first, LogType::Error);
+    EXPECT_NE(log->entries[0].second.find(c.error), std::string::npos) << log->entries[0].second;
+  }
+  {
+    SCOPED_TRACE("a field picked in one pass is named too");
+    log->entries.clear();
+    GameObject* go = BuildOne(R"({"type":"Text","text":"t","alignment":9,"kind":1})");
+    ASSERT_NE(go, nullptr);
+    const auto* text = go->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->alignment, TextAnchor::UpperLeft);
+    EXPECT_EQ(static_cast<int>(text->kind), 1);
+    ASSERT_EQ(log->entries.size(), 1u);
+    EXPECT_NE(log->entries[0].second.find(R"(layout field "alignment" holds 9, outside 0..8)"), std::string::npos)
+        << log->entries[0].second;
+  }
+  Debug::SetHandler(nullptr);
 }
 
 }  // namespace

@@ -364,7 +364,7 @@ void Image::Deserialize(const nlohmann::json& f) {
               preserveAspectV, fillAmountV, spriteV, pointerV, imageTypeV] = uijson::Pick(f, kFields);
   uijson::Read(pointerV, pointer);
   ReadGraphicFields(*this, colorV, raycastTargetV, materialV, shaderV);
-  uijson::ReadEnum(typeV, type, 4);
+  uijson::ReadEnum(typeV, type, 4, "type");
   // A layout's component entry uses "type" for the component's kind, so the
   // drawing type is "imageType": a number or "Simple", "Sliced", "Tiled", "Filled".
   if (imageTypeV && imageTypeV->is_string()) {
@@ -372,9 +372,9 @@ void Image::Deserialize(const nlohmann::json& f) {
     for (std::size_t i = 0; i < kTypes.size(); ++i)
       if (imageTypeV->get_ref<const std::string&>() == kTypes[i]) type = static_cast<ImageType>(i);
   } else {
-    uijson::ReadEnum(imageTypeV, type, 4);
+    uijson::ReadEnum(imageTypeV, type, 4, "imageType");
   }
-  uijson::ReadEnum(fillMethodV, fillMethod, 5);
+  uijson::ReadEnum(fillMethodV, fillMethod, 5, "fillMethod");
   uijson::Read(fillOriginV, fillOrigin);
   uijson::Read(fillClockwiseV, fillClockwise);
   uijson::Read(preserveAspectV, preserveAspect);
@@ -460,9 +460,9 @@ void Text::Deserialize(const nlohmann::json& f) {
   uijson::Read(outlineColorV, outlineColor);
   uijson::Read(outlineWidthV, outlineWidth);
   uijson::Read(textV, text_);
-  uijson::ReadEnum(kindV, kind, 2);
+  uijson::ReadEnum(kindV, kind, 2, "kind");
   uijson::Read(fontSizeV, fontSize);
-  uijson::ReadEnum(alignmentV, alignment, 9);
+  uijson::ReadEnum(alignmentV, alignment, 9, "alignment");
   uijson::Read(richTextV, richText);
   uijson::Read(boldV, bold);
   uijson::Read(wrapV, wrap);

@@ -96,6 +96,7 @@ class GridLayoutGroup : public LayoutGroup {
 // text, an image's sprite) on each axis that is switched on.
 class ContentSizeFitter : public Behaviour {
  public:
+  // A layout gives the number: 0 or 1 (any other is logged and leaves the axis as it is).
   enum class Fit { Unconstrained = 0, PreferredSize = 1 };
   Fit horizontalFit = Fit::Unconstrained;
   Fit verticalFit = Fit::Unconstrained;

@@ -1,12 +1,15 @@
 #pragma once
 // Reading component fields from layout JSON: a field that is missing or of
-// the wrong kind keeps its value (layouts are outside data).
+// the wrong kind keeps its value (layouts are outside data). An enum field
+// holding a number outside its range also keeps its value, and logs an error
+// naming the field and the number.
 #include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/ui/Color.h"
 
@@ -69,11 +72,17 @@ inline void Read(const nlohmann::json* v, Color& out) {
     out = {rgba[0], rgba[1], rgba[2], rgba[3]};
   }
 }
+// `field` names the value in the error an out-of-range number logs.
 template <class E>
-inline void ReadEnum(const nlohmann::json* v, E& out, int count) {
-  int n = static_cast<int>(out);
-  Read(v, n);
-  if (n >= 0 && n < count) out = static_cast<E>(n);
+inline void ReadEnum(const nlohmann::json* v, E& out, int count, std::string_view field) {
+  if (!v || !v->is_number_integer()) return;
+  const auto n = v->get<long long>();
+  if (n >= 0 && n < count) {
+    out = static_cast<E>(n);
+    return;
+  }
+  Debug::LogError("layout field \"" + std::string(field) + "\" holds " + std::to_string(n) + ", outside 0.." +
+                  std::to_string(count - 1) + "; it keeps " + std::to_string(static_cast<int>(out)));
 }
 
 // ---- one field of an entry ----
@@ -85,7 +94,7 @@ inline void Read(const nlohmann::json& f, std::string_view key, T& out) {
 }
 template <class E>
 inline void ReadEnum(const nlohmann::json& f, std::string_view key, E& out, int count) {
-  ReadEnum(Find(f, key), out, count);
+  ReadEnum(Find(f, key), out, count, key);
 }
 
 }  // namespace engine::uijson
