@@ -19,7 +19,9 @@ class DessertRushActivityModel : public SeasonalRushModel<DessertRushActivityMod
   static constexpr int kCardEventType = BI::OPS_EVENT_TYPE_DESSERT_RUSH_SCRATCH_CARD;
   using BIManager = DessertRushBIManager;
   static constexpr bool kSliderOnUnlock = false;
-  static RushConfig::DessertRushConfigManager& TablesImpl() { return RushConfig::DessertRushConfigManager::Instance(); }
+  static RushConfig::DessertRushConfigManager& TablesImpl() {
+    return *RushConfig::DessertRushConfigManager::Instance();
+  }
 
   DessertRushActivityModel() { activityName = kFolder; }
 

@@ -51,7 +51,9 @@ class HamburgerRushActivityModel : public ActivityEntityBaseModel<HamburgerRushA
   bool IsActivityOpened() override;
   bool IsActivityInReward() override;
 
-  static RushConfig::HamburgerRushConfigManager& Tables() { return RushConfig::HamburgerRushConfigManager::Instance(); }
+  static RushConfig::HamburgerRushConfigManager& Tables() {
+    return *RushConfig::HamburgerRushConfigManager::Instance();
+  }
 
   // The instance's record, created on first use (writers only).
   Record& GetStorageActivityData();

@@ -70,9 +70,9 @@ uint64_t LevelRushModel::Now() {
 }
 
 RushConfig::LevelRushConfigManager& LevelRushModel::Tables() {
-  auto& tables = RushConfig::LevelRushConfigManager::Instance();
-  tables.InitConfig();  // once per process
-  return tables;
+  auto* tables = RushConfig::LevelRushConfigManager::Instance();
+  tables->InitConfig();  // once per process
+  return *tables;
 }
 
 LevelRushModel::Record& LevelRushModel::GetStorageActivityData() {
@@ -87,7 +87,7 @@ const LevelRushModel::Record& LevelRushModel::ReadRecord() const {
 
 // ---- round ----
 
-const RushConfig::MainConfig* LevelRushModel::GetActiveLevelRushConfig() const {
+const Config::LevelRush::MainConfig* LevelRushModel::GetActiveLevelRushConfig() const {
   const int id = ReadRecord().LevelRushConfigId.Get();
   return id < 1 ? nullptr : RushConfig::FindById(Tables().MainConfigList, id);
 }
@@ -318,12 +318,12 @@ void LevelRushModel::UpdateActivityState() {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityUpdateEvent>());
 }
 
-const RushConfig::UserGroup* LevelRushModel::GetLevelRushUserGroupConfig(int64_t userValue,
-                                                                         int userCurrentLevel) const {
+const Config::LevelRush::UserGroup* LevelRushModel::GetLevelRushUserGroupConfig(int64_t userValue,
+                                                                                int userCurrentLevel) const {
   return PickUserGroup(Tables().UserGroupList, userValue, userCurrentLevel);
 }
 
-const RushConfig::MainConfig* LevelRushModel::GroupMainConfig() const {
+const Config::LevelRush::MainConfig* LevelRushModel::GroupMainConfig() const {
   const int maxLevel = ClientMgr::Instance()->MaxLevel();
   const int next = CommonUtils::GetNextOneStarLevel(maxLevel);
   const auto* group = GetLevelRushUserGroupConfig(GetUserValue(), next == -1 ? maxLevel : next);
@@ -338,11 +338,11 @@ bool LevelRushModel::IsUnlockByLevel() const {
   return cfg && GetUserCanGetStars() > cfg->StarTarget;
 }
 
-std::map<int, int> LevelRushModel::GetRewards(const RushConfig::MainConfig&) const { return {}; }
+std::map<int, int> LevelRushModel::GetRewards(const Config::LevelRush::MainConfig&) const { return {}; }
 
-const RushConfig::UserGroup* LevelRushModel::PickUserGroup(const std::vector<RushConfig::UserGroup>& groups,
-                                                           int64_t value, int level) {
-  auto matches = [&](const RushConfig::UserGroup& g) {
+const Config::LevelRush::UserGroup* LevelRushModel::PickUserGroup(
+    const std::vector<Config::LevelRush::UserGroup>& groups, int64_t value, int level) {
+  auto matches = [&](const Config::LevelRush::UserGroup& g) {
     return (g.MinBank < 0 || value >= g.MinBank) && (g.MaxBank < 0 || value < g.MaxBank) &&
            (g.MinLevel < 0 || level >= g.MinLevel) && (g.MaxLevel < 0 || level < g.MaxLevel);
   };

@@ -64,7 +64,7 @@ class LevelRushModel : public Manager<LevelRushModel> {
   // Whether a level being prepared counts for the round.
   bool IsLevelCounted(int levelId);
   bool IsActivityOpened();
-  const RushConfig::MainConfig* GetActiveLevelRushConfig() const;
+  const Config::LevelRush::MainConfig* GetActiveLevelRushConfig() const;
   int GetStars() const;
   int64_t GetLevelRushLeftTime() const;
   std::string GetLevelRushLeftTimeString() const;
@@ -89,16 +89,16 @@ class LevelRushModel : public Manager<LevelRushModel> {
   // Today's 04:00 of the device's local time, as UTC ms.
   static int64_t TodayFourAm();
   // The group of a player: rows 2..n first, row 1 only when none of them matches.
-  static const RushConfig::UserGroup* PickUserGroup(const std::vector<RushConfig::UserGroup>& groups, int64_t value,
-                                                    int level);
+  static const Config::LevelRush::UserGroup* PickUserGroup(const std::vector<Config::LevelRush::UserGroup>& groups,
+                                                           int64_t value, int level);
   int64_t GetUserValue() const;
   int GetUserCanGetStars() const;
   // The player's group among the configured ones (PickUserGroup); null when none matches.
-  const RushConfig::UserGroup* GetLevelRushUserGroupConfig(int64_t userValue, int userCurrentLevel) const;
+  const Config::LevelRush::UserGroup* GetLevelRushUserGroupConfig(int64_t userValue, int userCurrentLevel) const;
   // Whether enough unpassed levels remain for the player's group: strictly more than its target.
   bool IsUnlockByLevel() const;
   // The round's reward set: empty in this build.
-  std::map<int, int> GetRewards(const RushConfig::MainConfig& config) const;
+  std::map<int, int> GetRewards(const Config::LevelRush::MainConfig& config) const;
 
   // ---- cards ----
   bool IsCardsEnd() const;
@@ -130,7 +130,7 @@ class LevelRushModel : public Manager<LevelRushModel> {
 
  private:
   // The group's MainConfig for the player as now (step of a round start).
-  const RushConfig::MainConfig* GroupMainConfig() const;
+  const Config::LevelRush::MainConfig* GroupMainConfig() const;
   float m_Tick = 0;
   RushCardOwner owner_;
 };

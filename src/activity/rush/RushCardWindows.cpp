@@ -204,7 +204,7 @@ void RushCardCell::ShowFace(const std::function<int()>& bonusAmount) {
   }
   RushWindow::Show(SelectImage, true);
   const RushCardOwner owner = access.Owner();
-  const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, face) : nullptr;
+  const auto* info = RushConfig::FindById(owner.cardInfo, face);
   if (!info) return;
   if (Icon && !info->IconGrey.empty()) Icon->SetSprite(access.Atlas(), info->IconGrey);
   const int amount = info->Type == RushConfig::CardInfo::kFiller ? bonusAmount() : -1;
@@ -568,7 +568,7 @@ void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& 
   }
   const bool animated = PlayRootState(bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2");
   const RushCardOwner owner = RushCardAccess(kind).Owner();
-  if (const auto* info = owner.cardInfo ? RushConfig::FindById(*owner.cardInfo, payout.cardInfoId) : nullptr)
+  if (const auto* info = RushConfig::FindById(owner.cardInfo, payout.cardInfoId))
     SetSprite(view_.SymbolIcon, RushCardAccess(kind).Atlas(), info->Icon);
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(bonusIds_.size()), false);

@@ -106,11 +106,9 @@ template <class Record>
 bool RushCards<Record>::GenerateCards(bool paid) {
   std::vector<int> symbols;
   int filler = -1;
-  if (o_.cardInfo) {
-    for (const auto& info : *o_.cardInfo) {
-      if (info.Type == RushConfig::CardInfo::kSymbol) symbols.push_back(info.Id);
-      else if (info.Type == RushConfig::CardInfo::kFiller && filler < 0) filler = info.Id;
-    }
+  for (const auto& info : o_.cardInfo) {
+    if (info.Type == RushConfig::CardInfo::kSymbol) symbols.push_back(info.Id);
+    else if (info.Type == RushConfig::CardInfo::kFiller && filler < 0) filler = info.Id;
   }
   const int kinds = paid ? kPaidSymbols : kFreeSymbols;
   if (static_cast<int>(symbols.size()) < kinds || filler < 0) {

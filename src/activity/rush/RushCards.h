@@ -103,7 +103,8 @@ void PutRushReward(std::vector<std::pair<int, int>>& rewards, int id, int amount
 
 struct RushCardOwner {
   RushKind kind = RushKind::Hamburger;
-  const std::vector<RushConfig::CardInfo>* cardInfo = nullptr;
+  // The set's card pictures, read as their shared fields.
+  RushConfig::RecordsView<RushConfig::CardInfo> cardInfo;
   const RushConfig::NormalCard* normal = nullptr;
   const RushConfig::ExtraCard* extra = nullptr;
   // Analytics: the open-card event type, the card events' id and type.
@@ -171,9 +172,7 @@ class RushCards {
     const int k = r_.CardIndexOfClaimedBonus.IndexOf(index);
     return k >= 0 && k < r_.ClaimedCardsBonus.Count() ? r_.ClaimedCardsBonus[k] : -1;
   }
-  const RushConfig::CardInfo* FindInfo(int id) const {
-    return o_.cardInfo ? RushConfig::FindById(*o_.cardInfo, id) : nullptr;
-  }
+  const RushConfig::CardInfo* FindInfo(int id) const { return RushConfig::FindById(o_.cardInfo, id); }
   // The distinct symbols of the card, ascending by id.
   std::vector<RushConfig::CardInfo> GetShowCardInfos() const {
     std::vector<RushConfig::CardInfo> out;

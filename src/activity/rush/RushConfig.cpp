@@ -10,7 +10,6 @@
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "engine/Log.h"
-#include "engine/Singleton.h"
 
 namespace Corvane::RushConfig {
 namespace {
@@ -101,14 +100,14 @@ void ReadRecord(const json& r, CardInfo& c) {
   Field(r, "Icon", c.Icon);
   Field(r, "IconGrey", c.IconGrey);
 }
-void ReadRecord(const json& r, UserGroup& c) {
+void ReadRecord(const json& r, Config::LevelRush::UserGroup& c) {
   Field(r, "Id", c.Id);
   Field(r, "MinBank", c.MinBank);
   Field(r, "MaxBank", c.MaxBank);
   Field(r, "MinLevel", c.MinLevel);
   Field(r, "MaxLevel", c.MaxLevel);
 }
-void ReadRecord(const json& r, MainConfig& c) {
+void ReadRecord(const json& r, Config::LevelRush::MainConfig& c) {
   Field(r, "Id", c.Id);
   Field(r, "UserGroupId", c.UserGroupId);
   Field(r, "StarTarget", c.StarTarget);
@@ -116,17 +115,18 @@ void ReadRecord(const json& r, MainConfig& c) {
   Field(r, "NormalCardId", c.NormalCardId);
   Field(r, "ExtraCardId", c.ExtraCardId);
 }
-void ReadRecord(const json& r, BoostValue& c) {
+void ReadRecord(const json& r, Config::LevelRush::BoostValue& c) {
   Field(r, "BoostId", c.BoostId);
   Field(r, "Value", c.Value);
 }
-void ReadRecord(const json& r, PassLevelReward& c) {
+void ReadRecord(const json& r, Config::LevelRush::PassLevelReward& c) {
   Field(r, "Id", c.Id);
   Field(r, "RewardId", c.RewardId);
   Field(r, "RewardCount", c.RewardCount);
 }
 
 // A missing section is an empty list; anything but an array of objects fails.
+// A set's record is read by the reader of its fields.
 template <class R>
 std::vector<R> Section(const json& doc, const char* key) {
   std::vector<R> list;
@@ -150,9 +150,10 @@ json ParseObject(std::string_view text) {
 
 }  // namespace
 
-bool SeasonalRushTables::InitConfig(std::string_view configJson) {
+template <class Self, class Set>
+bool SeasonalRushConfigManager<Self, Set>::InitConfig(std::string_view configJson) {
   if (configJson.empty()) {
-    engine::Debug::LogError(name_ + " load config error!");
+    engine::Debug::LogError(std::string(Self::kName) + " load config error!");
     return false;
   }
   try {
@@ -169,22 +170,18 @@ bool SeasonalRushTables::InitConfig(std::string_view configJson) {
     CardInfoList = std::move(infos);
     return true;
   } catch (const BadTable& e) {
-    engine::Debug::LogError(name_ + ": the configuration does not read (" + e.what() + "); the tables stay as they were");
+    engine::Debug::LogError(std::string(Self::kName) + ": the configuration does not read (" + e.what() +
+                            "); the tables stay as they were");
     return false;
   }
 }
 
-HamburgerRushConfigManager& HamburgerRushConfigManager::Instance() {
-  return Singleton<HamburgerRushConfigManager>::Instance();
-}
-
-ColorRushConfigManager& ColorRushConfigManager::Instance() { return Singleton<ColorRushConfigManager>::Instance(); }
-
-DessertRushConfigManager& DessertRushConfigManager::Instance() {
-  return Singleton<DessertRushConfigManager>::Instance();
-}
-
-LevelRushConfigManager& LevelRushConfigManager::Instance() { return Singleton<LevelRushConfigManager>::Instance(); }
+template bool SeasonalRushConfigManager<ColorRushConfigManager, Config::ColorRush::SetTag>::InitConfig(
+    std::string_view);
+template bool SeasonalRushConfigManager<DessertRushConfigManager, Config::DessertRush::SetTag>::InitConfig(
+    std::string_view);
+template bool SeasonalRushConfigManager<HamburgerRushConfigManager, Config::HamburgerRush::SetTag>::InitConfig(
+    std::string_view);
 
 bool LevelRushConfigManager::InitConfig() {
   if (read_) return true;
@@ -205,13 +202,14 @@ bool LevelRushConfigManager::InitFromText(std::string_view text) {
   }
   try {
     const json doc = ParseObject(text);
-    auto groups = Section<UserGroup>(doc, "usergroup");
-    auto mains = Section<MainConfig>(doc, "mainconfig");
-    auto boosts = Section<BoostValue>(doc, "boostvalue");
-    auto normal = Section<NormalCard>(doc, "normalcard");
-    auto extra = Section<ExtraCard>(doc, "extracard");
-    auto infos = Section<CardInfo>(doc, "cardinfo");
-    auto pass = Section<PassLevelReward>(doc, "passlevelreward");
+    namespace L = Config::LevelRush;
+    auto groups = Section<L::UserGroup>(doc, "usergroup");
+    auto mains = Section<L::MainConfig>(doc, "mainconfig");
+    auto boosts = Section<L::BoostValue>(doc, "boostvalue");
+    auto normal = Section<L::NormalCard>(doc, "normalcard");
+    auto extra = Section<L::ExtraCard>(doc, "extracard");
+    auto infos = Section<L::CardInfo>(doc, "cardinfo");
+    auto pass = Section<L::PassLevelReward>(doc, "passlevelreward");
     UserGroupList = std::move(groups);
     MainConfigList = std::move(mains);
     BoostValueList = std::move(boosts);
@@ -226,7 +224,5 @@ bool LevelRushConfigManager::InitFromText(std::string_view text) {
     return false;
   }
 }
-
-void LevelRushConfigManager::ResetForTests() { *this = LevelRushConfigManager{}; }
 
 }  // namespace Corvane::RushConfig

@@ -10,12 +10,20 @@
 // caller. An empty text logs the set's error line and keeps the old lists.
 // Readers pick records by the rules of their users; the managers hold no
 // lookups beyond the plain "first with this id". Main thread only.
+//
+// Each set has record classes of its own (Config::ColorRush::CardInfo is not
+// Config::LevelRush::CardInfo). The sets' common records share their fields:
+// a set's record is the field set below under the set's tag, so one reader
+// fills every set and code that serves every set reads the field set.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 #include <vector>
+
+#include "engine/Singleton.h"
 
 namespace Corvane::RushConfig {
 
@@ -67,6 +75,110 @@ struct CardInfo {
   std::string IconGrey;
 };
 
+// A set's own record class: the fields of `Fields` under a type of the set
+// (`Set` is the set's tag), so records of two sets never mix.
+template <class Fields, class Set>
+struct SetRecord : Fields {};
+
+// The first record whose Id is `id`, or null.
+template <class R>
+const R* FindById(const std::vector<R>& list, int id) {
+  for (const R& r : list)
+    if (r.Id == id) return &r;
+  return nullptr;
+}
+
+// A read-only view of one set's list of records read as their shared fields,
+// for code that serves every set. It follows the list (a later parse that
+// replaces the list is seen); a default view is empty.
+template <class Fields>
+class RecordsView {
+ public:
+  RecordsView() = default;
+  template <class R>
+    requires std::is_base_of_v<Fields, R>
+  RecordsView(const std::vector<R>* list)  // NOLINT(google-explicit-constructor): stands in for the list's address
+      : list_(list), size_(list ? &SizeOf<R> : nullptr), at_(list ? &AtOf<R> : nullptr) {}
+
+  size_t size() const { return list_ ? size_(list_) : 0; }
+  bool empty() const { return size() == 0; }
+  const Fields& operator[](size_t i) const { return at_(list_, i); }
+
+  class Iterator {
+   public:
+    Iterator(const RecordsView* view, size_t i) : view_(view), i_(i) {}
+    const Fields& operator*() const { return (*view_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return i_ == other.i_; }
+
+   private:
+    const RecordsView* view_;
+    size_t i_;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+ private:
+  template <class R>
+  static size_t SizeOf(const void* list) {
+    return static_cast<const std::vector<R>*>(list)->size();
+  }
+  template <class R>
+  static const Fields& AtOf(const void* list, size_t i) {
+    return (*static_cast<const std::vector<R>*>(list))[i];
+  }
+  const void* list_ = nullptr;
+  size_t (*size_)(const void*) = nullptr;
+  const Fields& (*at_)(const void*, size_t) = nullptr;
+};
+
+template <class Fields>
+const Fields* FindById(const RecordsView<Fields>& list, int id) {
+  for (const Fields& r : list)
+    if (r.Id == id) return &r;
+  return nullptr;
+}
+
+}  // namespace Corvane::RushConfig
+
+namespace Corvane::Config::ColorRush {
+struct SetTag;
+using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;
+using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;
+using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
+using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
+using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
+}  // namespace Corvane::Config::ColorRush
+
+namespace Corvane::Config::DessertRush {
+struct SetTag;
+using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;
+using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;
+using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
+using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
+using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
+}  // namespace Corvane::Config::DessertRush
+
+namespace Corvane::Config::HamburgerRush {
+struct SetTag;
+using ActivityConfig = RushConfig::SetRecord<RushConfig::ActivityConfig, SetTag>;
+using Round = RushConfig::SetRecord<RushConfig::Round, SetTag>;
+using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
+using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
+using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
+}  // namespace Corvane::Config::HamburgerRush
+
+// The level rush's own records: the three card records shared with the
+// seasonal sets, and four that only it has.
+namespace Corvane::Config::LevelRush {
+struct SetTag;
+using NormalCard = RushConfig::SetRecord<RushConfig::NormalCard, SetTag>;
+using ExtraCard = RushConfig::SetRecord<RushConfig::ExtraCard, SetTag>;
+using CardInfo = RushConfig::SetRecord<RushConfig::CardInfo, SetTag>;
+
 struct UserGroup {
   int Id = 0;
   int MinBank = 0;
@@ -96,22 +208,23 @@ struct PassLevelReward {
   std::vector<int> RewardId;
   std::vector<int> RewardCount;
 };
+}  // namespace Corvane::Config::LevelRush
 
-// The first record whose Id is `id`, or null.
-template <class R>
-const R* FindById(const std::vector<R>& list, int id) {
-  for (const R& r : list)
-    if (r.Id == id) return &r;
-  return nullptr;
-}
+namespace Corvane::RushConfig {
 
-// A seasonal rush's five lists.
-class SeasonalRushTables {
+// A seasonal rush's five lists, of the set's own records. `Self` names the
+// manager and gives its error line's name (Self::kName).
+template <class Self, class Set>
+class SeasonalRushConfigManager : public Manager<Self> {
  public:
-  // `name` opens the error line: "<name> load config error!".
-  explicit SeasonalRushTables(std::string name) : name_(std::move(name)) {}
-  // False (and no list changed) when the text is empty or does not read; the
-  // reason is logged.
+  using ActivityConfig = SetRecord<RushConfig::ActivityConfig, Set>;
+  using Round = SetRecord<RushConfig::Round, Set>;
+  using NormalCard = SetRecord<RushConfig::NormalCard, Set>;
+  using ExtraCard = SetRecord<RushConfig::ExtraCard, Set>;
+  using CardInfo = SetRecord<RushConfig::CardInfo, Set>;
+
+  // False (and no list changed) when the text is empty ("<kName> load config
+  // error!") or does not read (the reason is logged).
   bool InitConfig(std::string_view configJson);
 
   const ActivityConfig* FirstActivityConfig() const {
@@ -123,89 +236,47 @@ class SeasonalRushTables {
   std::vector<NormalCard> NormalCardList;
   std::vector<ExtraCard> ExtraCardList;
   std::vector<CardInfo> CardInfoList;
-
- private:
-  std::string name_;
 };
 
-class HamburgerRushConfigManager : public SeasonalRushTables {
+class ColorRushConfigManager : public SeasonalRushConfigManager<ColorRushConfigManager, Config::ColorRush::SetTag> {
  public:
-  HamburgerRushConfigManager() : SeasonalRushTables("HamburgerRushConfigManager") {}
-  static HamburgerRushConfigManager& Instance();
+  static constexpr const char* kName = "ColorRushConfigManager";
 };
 
-class ColorRushConfigManager : public SeasonalRushTables {
+class DessertRushConfigManager
+    : public SeasonalRushConfigManager<DessertRushConfigManager, Config::DessertRush::SetTag> {
  public:
-  ColorRushConfigManager() : SeasonalRushTables("ColorRushConfigManager") {}
-  static ColorRushConfigManager& Instance();
+  static constexpr const char* kName = "DessertRushConfigManager";
 };
 
-class DessertRushConfigManager : public SeasonalRushTables {
+class HamburgerRushConfigManager
+    : public SeasonalRushConfigManager<HamburgerRushConfigManager, Config::HamburgerRush::SetTag> {
  public:
-  DessertRushConfigManager() : SeasonalRushTables("DessertRushConfigManager") {}
-  static DessertRushConfigManager& Instance();
+  static constexpr const char* kName = "HamburgerRushConfigManager";
 };
 
 // The level rush's seven lists.
-class LevelRushConfigManager {
+class LevelRushConfigManager : public Manager<LevelRushConfigManager> {
  public:
   static constexpr const char* kResource = "Configs/LevelRushConfig/levelrush";
-  static LevelRushConfigManager& Instance();
 
-  // Reads the resource once per process (later calls do nothing); false when
-  // it is missing, empty or does not read, which keeps the lists empty.
+  // Reads the resource once per instance, which lives as long as the process
+  // (later calls do nothing); false when it is missing, empty or does not
+  // read, which keeps the lists empty.
   bool InitConfig();
   // The parse itself, for a given text.
   bool InitFromText(std::string_view text);
-  // Forgets that the resource was read (tests).
-  void ResetForTests();
 
-  std::vector<UserGroup> UserGroupList;
-  std::vector<MainConfig> MainConfigList;
-  std::vector<BoostValue> BoostValueList;
-  std::vector<NormalCard> NormalCardList;
-  std::vector<ExtraCard> ExtraCardList;
-  std::vector<CardInfo> CardInfoList;
-  std::vector<PassLevelReward> PassLevelRewardList;
+  std::vector<Config::LevelRush::UserGroup> UserGroupList;
+  std::vector<Config::LevelRush::MainConfig> MainConfigList;
+  std::vector<Config::LevelRush::BoostValue> BoostValueList;
+  std::vector<Config::LevelRush::NormalCard> NormalCardList;
+  std::vector<Config::LevelRush::ExtraCard> ExtraCardList;
+  std::vector<Config::LevelRush::CardInfo> CardInfoList;
+  std::vector<Config::LevelRush::PassLevelReward> PassLevelRewardList;
 
  private:
   bool read_ = false;
 };
 
 }  // namespace Corvane::RushConfig
-
-// Each set's record classes under its own namespace. The sets share one
-// format and one reader, so a set's names are the shared records.
-namespace Corvane::Config::ColorRush {
-using RushConfig::ActivityConfig;
-using RushConfig::CardInfo;
-using RushConfig::ExtraCard;
-using RushConfig::NormalCard;
-using RushConfig::Round;
-}  // namespace Corvane::Config::ColorRush
-
-namespace Corvane::Config::DessertRush {
-using RushConfig::ActivityConfig;
-using RushConfig::CardInfo;
-using RushConfig::ExtraCard;
-using RushConfig::NormalCard;
-using RushConfig::Round;
-}  // namespace Corvane::Config::DessertRush
-
-namespace Corvane::Config::HamburgerRush {
-using RushConfig::ActivityConfig;
-using RushConfig::CardInfo;
-using RushConfig::ExtraCard;
-using RushConfig::NormalCard;
-using RushConfig::Round;
-}  // namespace Corvane::Config::HamburgerRush
-
-namespace Corvane::Config::LevelRush {
-using RushConfig::BoostValue;
-using RushConfig::CardInfo;
-using RushConfig::ExtraCard;
-using RushConfig::MainConfig;
-using RushConfig::NormalCard;
-using RushConfig::PassLevelReward;
-using RushConfig::UserGroup;
-}  // namespace Corvane::Config::LevelRush

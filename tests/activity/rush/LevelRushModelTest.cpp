@@ -84,7 +84,7 @@ TEST_F(LevelRushModelTest, TheResetComesAtTheFirstFourOClockAfterTheRoundBegan) 
 }
 
 TEST_F(LevelRushModelTest, GroupsTryTheLaterRowsBeforeTheFirst) {
-  using G = RushConfig::UserGroup;
+  using G = Config::LevelRush::UserGroup;
   const std::vector<G> groups = {{1, -1, -1, -1, -1}, {2, 0, 100, -1, -1}, {3, 100, -1, 1031, -1}};
   struct Case {
     int64_t value;

@@ -1,17 +1,49 @@
 // The rush tables: exact lower-case section keys, a missing section read as
-// an empty list, a text that does not read leaving every list as it was.
+// an empty list, a text that does not read leaving every list as it was; the
+// four managers as world singletons, and each set's records a type of its own.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "activity/rush/RushConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "support/engine/WorldTest.h"
 
 namespace Corvane {
 namespace {
 
+using RushConfig::ColorRushConfigManager;
+using RushConfig::DessertRushConfigManager;
 using RushConfig::HamburgerRushConfigManager;
 using RushConfig::LevelRushConfigManager;
+
+// Records of two sets never mix: the same fields, different types.
+namespace C = Config::ColorRush;
+namespace D = Config::DessertRush;
+namespace H = Config::HamburgerRush;
+namespace L = Config::LevelRush;
+static_assert(!std::is_same_v<C::CardInfo, L::CardInfo>);
+static_assert(!std::is_same_v<C::CardInfo, D::CardInfo> && !std::is_same_v<D::CardInfo, H::CardInfo>);
+static_assert(!std::is_same_v<C::NormalCard, L::NormalCard> && !std::is_same_v<C::ExtraCard, L::ExtraCard>);
+static_assert(!std::is_same_v<C::Round, D::Round> && !std::is_same_v<D::Round, H::Round>);
+static_assert(!std::is_same_v<C::ActivityConfig, H::ActivityConfig>);
+static_assert(!std::is_convertible_v<const C::CardInfo&, const L::CardInfo&>);
+static_assert(std::is_same_v<decltype(ColorRushConfigManager::CardInfoList)::value_type, C::CardInfo>);
+static_assert(std::is_same_v<decltype(DessertRushConfigManager::RoundList)::value_type, D::Round>);
+static_assert(std::is_same_v<decltype(HamburgerRushConfigManager::ExtraCardList)::value_type, H::ExtraCard>);
+static_assert(std::is_same_v<decltype(LevelRushConfigManager::CardInfoList)::value_type, L::CardInfo>);
+// ...and code that serves every set reads them as the shared fields.
+static_assert(std::is_base_of_v<RushConfig::CardInfo, C::CardInfo> &&
+              std::is_base_of_v<RushConfig::CardInfo, L::CardInfo>);
+static_assert(std::is_base_of_v<Manager<ColorRushConfigManager>, ColorRushConfigManager>);
+static_assert(std::is_base_of_v<Manager<DessertRushConfigManager>, DessertRushConfigManager>);
+static_assert(std::is_base_of_v<Manager<HamburgerRushConfigManager>, HamburgerRushConfigManager>);
+static_assert(std::is_base_of_v<Manager<LevelRushConfigManager>, LevelRushConfigManager>);
 
 constexpr const char* kFull = R"({
   "activityconfig": [{"Id": 1, "OpenType": [1], "OpenTypeParam": [1011], "Round": 2, "NormalCardId": 3, "ExtraCardId": 4}],
@@ -26,7 +58,7 @@ constexpr const char* kFull = R"({
 class RushConfigTest : public testsupport::WorldTest {};
 
 TEST_F(RushConfigTest, ASeasonalTextFillsEveryListByFieldName) {
-  HamburgerRushConfigManager tables;
+  auto& tables = *HamburgerRushConfigManager::Instance();
   ASSERT_TRUE(tables.InitConfig(kFull));
   ASSERT_NE(tables.FirstActivityConfig(), nullptr);
   EXPECT_EQ(tables.FirstActivityConfig()->Round, 2);
@@ -45,7 +77,7 @@ TEST_F(RushConfigTest, ASeasonalTextFillsEveryListByFieldName) {
 }
 
 TEST_F(RushConfigTest, ASecondParseReplacesEveryListAndAMissingOrMiscasedSectionReadsEmpty) {
-  HamburgerRushConfigManager tables;
+  auto& tables = *HamburgerRushConfigManager::Instance();
   ASSERT_TRUE(tables.InitConfig(kFull));
   ASSERT_TRUE(tables.InitConfig(R"({"activityconfig": [{"Id": 9, "Round": 1}], "Round": [{"Id": 1}]})"));
   EXPECT_EQ(tables.FirstActivityConfig()->Id, 9);
@@ -69,8 +101,8 @@ TEST_F(RushConfigTest, ATextThatDoesNotReadChangesNoList) {
       {"an int outside 32 bits", R"({"activityconfig": [{"Id": 4294967296}]})"},
       {"a float where an int goes", R"({"activityconfig": [{"Id": 1.5}]})"},
   };
+  auto& tables = *HamburgerRushConfigManager::Instance();
   for (const Case& c : cases) {
-    HamburgerRushConfigManager tables;
     ASSERT_TRUE(tables.InitConfig(kFull));
     EXPECT_FALSE(tables.InitConfig(c.text)) << c.name;
     // Sections before the failing one are not replaced either.
@@ -82,7 +114,7 @@ TEST_F(RushConfigTest, ATextThatDoesNotReadChangesNoList) {
 }
 
 TEST_F(RushConfigTest, TheLevelRushTextFillsItsSevenListsAndATimeLimitFormsMillisecondsIn64Bits) {
-  LevelRushConfigManager tables;
+  auto& tables = *LevelRushConfigManager::Instance();
   ASSERT_TRUE(tables.InitFromText(R"({
     "usergroup": [{"Id": 1, "MinBank": -1, "MaxBank": 500, "MinLevel": -1, "MaxLevel": -1}],
     "mainconfig": [{"Id": 1, "UserGroupId": 1, "StarTarget": 5, "TimeLimit": 2147484}],
@@ -100,7 +132,7 @@ TEST_F(RushConfigTest, TheLevelRushTextFillsItsSevenListsAndATimeLimitFormsMilli
 }
 
 TEST_F(RushConfigTest, TheShippedLevelRushResourceReads) {
-  auto& tables = LevelRushConfigManager::Instance();
+  auto& tables = *LevelRushConfigManager::Instance();
   ASSERT_TRUE(tables.InitConfig());
   EXPECT_FALSE(tables.MainConfigList.empty());
   EXPECT_FALSE(tables.ExtraCardList.empty());
@@ -108,6 +140,75 @@ TEST_F(RushConfigTest, TheShippedLevelRushResourceReads) {
   for (const auto& info : tables.CardInfoList) (info.Type == 1 ? symbols : fillers) += info.Type == 1 || info.Type == 2;
   EXPECT_GE(symbols, 5);
   EXPECT_GE(fillers, 1);
+}
+
+// Parses `text` through a fresh Instance() lookup of M.
+template <class M>
+bool Parse(const char* text) {
+  if constexpr (std::is_same_v<M, LevelRushConfigManager>)
+    return M::Instance()->InitFromText(text);
+  else
+    return M::Instance()->InitConfig(text);
+}
+
+// M is one instance on a world object, found again on every access, that
+// keeps its lists after a parse; an empty text logs `errorLine` and leaves the
+// lists as they were.
+template <class M>
+void ExpectAWorldInstanceHoldingItsLists(const char* errorLine, testsupport::CapturingLogHandler& log) {
+  SCOPED_TRACE(errorLine);
+  ASSERT_TRUE(Parse<M>(kFull));
+  M* held = M::Instance();
+  ASSERT_NE(held->gameObject(), nullptr);
+  EXPECT_EQ(M::Instance(), held);
+  EXPECT_EQ(held->CardInfoList.size(), 1u);
+  log.entries.clear();
+  EXPECT_FALSE(Parse<M>(""));
+  EXPECT_TRUE(log.Contains(errorLine));
+  EXPECT_EQ(M::Instance()->CardInfoList.size(), 1u);
+}
+
+TEST_F(RushConfigTest, EachManagerIsOneWorldInstanceThatKeepsItsListsAndLogsAnEmptyText) {
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  ExpectAWorldInstanceHoldingItsLists<ColorRushConfigManager>("ColorRushConfigManager load config error!", *log);
+  ExpectAWorldInstanceHoldingItsLists<DessertRushConfigManager>("DessertRushConfigManager load config error!", *log);
+  ExpectAWorldInstanceHoldingItsLists<HamburgerRushConfigManager>("HamburgerRushConfigManager load config error!",
+                                                                  *log);
+  ExpectAWorldInstanceHoldingItsLists<LevelRushConfigManager>("Load Configs/LevelRushConfig/levelrush error!", *log);
+  engine::Debug::SetHandler(nullptr);
+
+  // Each set holds lists of its own: replacing one set's leaves the others.
+  EXPECT_EQ(ColorRushConfigManager::Instance()->RoundList.at(0).Stage, (std::vector<int>{3, 6, 10}));
+  ASSERT_TRUE(DessertRushConfigManager::Instance()->InitConfig(R"({"cardinfo": []})"));
+  EXPECT_TRUE(DessertRushConfigManager::Instance()->CardInfoList.empty());
+  EXPECT_EQ(ColorRushConfigManager::Instance()->CardInfoList.size(), 1u);
+  EXPECT_EQ(HamburgerRushConfigManager::Instance()->CardInfoList.size(), 1u);
+
+  // A new world starts without the tables (each test parses its own).
+  engine::World::Reset();
+  EXPECT_TRUE(ColorRushConfigManager::Instance()->CardInfoList.empty());
+  EXPECT_TRUE(LevelRushConfigManager::Instance()->MainConfigList.empty());
+}
+
+// The shared card code reads any set's list through one view, and sees the
+// list a later parse puts in its place.
+TEST_F(RushConfigTest, ACardInfoViewReadsAnySetsListAndFollowsALaterParse) {
+  RushConfig::RecordsView<RushConfig::CardInfo> none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(RushConfig::FindById(none, 1), nullptr);
+
+  auto* color = ColorRushConfigManager::Instance();
+  ASSERT_TRUE(color->InitConfig(kFull));
+  RushConfig::RecordsView<RushConfig::CardInfo> view = &color->CardInfoList;
+  ASSERT_EQ(view.size(), 1u);
+  EXPECT_EQ(RushConfig::FindById(view, 1)->IconGrey, "g1");
+  ASSERT_TRUE(color->InitConfig(R"({"cardinfo": [{"Id": 7, "Type": 2}, {"Id": 8, "Type": 1, "Icon": "s8"}]})"));
+  int n = 0;
+  for (const RushConfig::CardInfo& info : view) n += info.Id;
+  EXPECT_EQ(n, 15);
+  EXPECT_EQ(RushConfig::FindById(view, 8)->Icon, "s8");
+  EXPECT_EQ(RushConfig::FindById(view, 1), nullptr);
 }
 
 }  // namespace
