@@ -304,8 +304,9 @@ Picture PaintShape(const std::string& kind, const std::string& detail, int w, in
       seed = seed * 1103515245u + 12345u;
       return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.f;
     };
-    const float r = std::max(1.f, m * 0.012f);
-    for (int i = 0; i < 40; ++i) {
+    // No flakes on a picture too small to show them as more than specks.
+    const float r = m * 0.012f;
+    for (int i = 0; r >= 1 && i < 40; ++i) {
       const float fx = next() * W, fy = next() * H * 0.62f, k = r * (0.6f + next() * 0.8f);
       flake.Ellipse({fx - k, fy - k, fx + k, fy + k}, 1.0f, 1.0f, 0.85f);
     }
