@@ -255,6 +255,31 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
   EXPECT_EQ(sprites["btn_close"]["ownColours"], true);
 }
 
+// The winter scene behind a building map covers its whole node (a hole would
+// show the node's flat colour again): opaque everywhere, a coloured sky at the
+// top, snow at the bottom, never plain grey.
+TEST(PictureShapes, TheSnowFieldCoversItsNodeWithSkyAboveSnow) {
+  std::string error;
+  auto recipes = ParseRecipes(R"({"rules": [{"match": "x_scene_bg", "shape": "snowfield", "colour": "#3F74B8"}]})", error);
+  ASSERT_TRUE(recipes) << error;
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {144, 256}, {9, 16}}) {
+    const Picture pic = PaintShape("snowfield", "", w, h, recipes->rules[0].colour);
+    int transparent = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) transparent += pic.At(x, y)[3] != 255;
+    EXPECT_EQ(transparent, 0) << w << "x" << h;
+    // The top row on average (a flake may sit on any one pixel of it).
+    double red = 0, blue = 0;
+    for (int x = 0; x < w; ++x) {
+      red += pic.At(x, 0)[0];
+      blue += pic.At(x, 0)[2];
+    }
+    EXPECT_GT(blue / w, red / w + 60) << "the sky is blue at " << w << "x" << h;
+    const std::uint8_t* bottom = pic.At(w / 2, h - 1);
+    for (int c = 0; c < 3; ++c) EXPECT_GT(bottom[c], 200) << "the snow is white at " << w << "x" << h;
+  }
+}
+
 TEST_F(PictureToolTest, AnEmojiTheFontCannotDrawFailsThePainting) {
   NameSet set;
   AddDocument(set, "UI/Common/W.json", R"({"components": [{"type": "Image", "sprite": "icon_odd"}]})");

@@ -19,6 +19,7 @@ constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;
 constexpr int kShapeCap = 256;  // longest side of a shape's picture
 constexpr int kEmojiCap = 128;  // the emoji font's bitmaps are 109 px
+constexpr int kSceneCap = 960;  // a scene behind a whole window, large enough not to show its pixels
 constexpr int kUnknownSize = 128;
 
 struct Planned {
@@ -135,7 +136,7 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
       p.nativeW = recipe->native->first;
       p.nativeH = recipe->native->second;
     }
-    const int cap = recipe->shape.empty() ? kEmojiCap : kShapeCap;
+    const int cap = recipe->shape.empty() ? kEmojiCap : recipe->shape == "snowfield" ? kSceneCap : kShapeCap;
     const float scale = std::min(1.f, static_cast<float>(cap) / std::max(p.layoutW, p.layoutH));
     p.w = std::max(4, static_cast<int>(std::lround(p.layoutW * scale)));
     p.h = std::max(4, static_cast<int>(std::lround(p.layoutH * scale)));

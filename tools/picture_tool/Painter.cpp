@@ -272,6 +272,44 @@ Picture PaintShape(const std::string& kind, const std::string& detail, int w, in
         p[2] = c.b;
         p[3] = static_cast<std::uint8_t>(std::lround(a * a * (colour ? c.a : 255)));
       }
+  } else if (kind == "snowfield") {
+    // A winter scene behind a building map, in its own colours: a sky from
+    // `colour` at the top paling to the horizon, far blue hills with a few
+    // pines, a snow field below, and snowflakes.
+    Brush sky(pic, colour.value_or(Rgba{63, 116, 184, 255}));
+    sky.RoundRect(all, 0, 1.0f, 1.75f);
+    Brush far(pic, Rgba{176, 204, 232, 255});
+    far.Ellipse({-W * 0.3f, H * 0.52f, W * 0.6f, H * 0.72f}, 1.1f, 1.0f);
+    far.Ellipse({W * 0.35f, H * 0.5f, W * 1.3f, H * 0.74f}, 1.1f, 1.0f);
+    Brush pine(pic, Rgba{46, 110, 74, 255});
+    for (float cx : {0.14f, 0.3f, 0.72f, 0.88f}) {
+      const float base = H * (cx < 0.5f ? 0.6f : 0.58f), tall = H * 0.07f, half = W * 0.045f;
+      const Box b{W * cx - half, base - tall, W * cx + half, base};
+      auto triangle = [&, cx](float x, float y) {
+        const float t = (y - b.y0) / tall;  // 0 at the tip, 1 at the base
+        if (t < 0 || t > 1) return 1.f;
+        return std::fabs(x - W * cx) - half * t;
+      };
+      pine.Fill(b, triangle, 1.0f, 0.8f);
+    }
+    Brush snow(pic, Rgba{236, 244, 252, 255});
+    snow.Ellipse({-W * 0.4f, H * 0.58f, W * 0.75f, H * 0.9f}, 1.06f, 0.98f);
+    snow.Ellipse({W * 0.2f, H * 0.6f, W * 1.5f, H * 0.95f}, 1.03f, 0.96f);
+    snow.RoundRect({0, H * 0.72f, W, H}, 0, 1.0f, 0.92f);
+    // Flakes at fixed spots (a small linear congruential walk): the same
+    // picture on every run.
+    Brush flake(pic, Rgba{255, 255, 255, 255});
+    unsigned seed = 12345u;
+    auto next = [&seed] {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.f;
+    };
+    // No flakes on a picture too small to show them as more than specks.
+    const float r = m * 0.012f;
+    for (int i = 0; r >= 1 && i < 40; ++i) {
+      const float fx = next() * W, fy = next() * H * 0.62f, k = r * (0.6f + next() * 0.8f);
+      flake.Ellipse({fx - k, fy - k, fx + k, fy + k}, 1.0f, 1.0f, 0.85f);
+    }
   } else if (kind == "tag") {
     Bordered(brush, all, m * 0.3f, bw, 1.0f, 0.84f);
     const float k = m * 0.12f;

@@ -26,7 +26,8 @@ struct Picture {
 };
 
 // A shape of the kind (see ShapeKinds) at w x h pixels. Without a colour it
-// is drawn in greys to be tinted; `detail` adds a kind's extra drawing.
+// is drawn in greys to be tinted; `detail` adds a kind's extra drawing. A
+// scene ("snowfield") is drawn in its own colours, `colour` giving its sky.
 Picture PaintShape(const std::string& kind, const std::string& detail, int w, int h, std::optional<Rgba> colour);
 
 // The corner radius plus border the shape keeps at any size, in pixels of a

@@ -26,7 +26,8 @@ std::optional<Rgba> ParseColour(const std::string& text) {
 const std::vector<std::string>& ShapeKinds() {
   static const std::vector<std::string> kinds = {"panel", "button", "bar",   "frame",  "seat",  "counter",
                                                  "floor", "wall",   "device", "plate", "circle", "ring",
-                                                 "solid", "spot",   "bubble", "glow",  "tag",   "card"};
+                                                 "solid", "spot",   "bubble", "glow",  "tag",   "card",
+                                                 "snowfield"};
   return kinds;
 }
 
