@@ -3,6 +3,7 @@
 // and its place as the lobby HUD.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "economy/store/energy/BuyEnergyController.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "engine/ScreenSafeArea.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -91,6 +93,56 @@ TEST_F(MainUIControllerTest, InTheRogueLikeSceneTheMapIsClearOfTheFixedColumnAnd
   UIManager::Instance()->ClearAllWindows();
   Step();
   SceneFsm::SetStateFactory(SceneType::Activity, nullptr);
+}
+
+// Screen box of a node (x0, y0, x1, y1) from its rectangle's world corners.
+std::array<float, 4> Box(engine::GameObject* root, const char* path) {
+  engine::GameObject* node = path[0] ? root->Find(path) : root;
+  EXPECT_NE(node, nullptr) << path;
+  auto* rect = node ? dynamic_cast<engine::RectTransform*>(node->transform()) : nullptr;
+  if (!rect) return {0, 0, 0, 0};
+  const auto c = rect->GetWorldCorners();
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+TEST_F(MainUIControllerTest, SideListArrowsTheMonthCardLabelAndTheTaskIconLeaveEachOtherRoom) {
+  EnterScene(SceneType::World);
+  auto* window = UIManager::Instance()->OpenWindow<MainUIController>(MainUIController::kPath, UIWindowType::Fixed);
+  ASSERT_NE(window, nullptr);
+  Step();
+  engine::GameObject* root = window->gameObject();
+  // The arrows sit outside the scrolled area, so they never cover a button of the list.
+  struct Pair { const char* a; const char* b; };
+  const Pair clear[] = {
+      {"__ContentFitterGroup/__ResidentGroup/__ScrollView", "__ContentFitterGroup/__ResidentGroup/ExtraGroup/ResidentGroupToTopButton"},
+      {"__ContentFitterGroup/__ResidentGroup/__ScrollView", "__ContentFitterGroup/__ResidentGroup/ExtraGroup/ResidentGroupToBottomButton"},
+      {"__ContentFitterGroup/__ActivitiesGroup/__ActivitiesScrollView", "__ContentFitterGroup/__ActivitiesGroup/ExtraGroup/ActivitiesGroupToTopButton"},
+      {"__ContentFitterGroup/__ActivitiesGroup/__ActivitiesScrollView", "__ContentFitterGroup/__ActivitiesGroup/ExtraGroup/ActivitiesGroupToBottomButton"},
+  };
+  for (const Pair& p : clear) EXPECT_FALSE(Overlap(Box(root, p.a), Box(root, p.b))) << p.a << " / " << p.b;
+
+  // The achievement badge goes on the task entry's top-left corner; the task icon keeps clear of it.
+  engine::GameObject* task = root->Find("__ContentFitterGroup/FixedGroup/ScrollView/Viewport/Content/TaskButton");
+  ASSERT_NE(task, nullptr);
+  engine::GameObject* badge = engine::Resources::InstantiateLayout("UI/Common/AchievementButton", task);
+  ASSERT_NE(badge, nullptr);
+  Step();
+  EXPECT_FALSE(Overlap(Box(task, "Icon"), Box(badge, ""))) << "the badge covers the task icon";
+  EXPECT_FALSE(Overlap(Box(task, "Label"), Box(badge, ""))) << "the badge covers the task label";
+
+  // The month card's label stands above its calendar art, the art is not drawn under it.
+  engine::GameObject* card = engine::Resources::InstantiateLayout("UI/MonthCard/MonthCardBuyButton", root);
+  ASSERT_NE(card, nullptr);
+  Step();
+  const auto art = Box(card, "Root");
+  const auto label = Box(card, "Root/Label");
+  EXPECT_GE(label[1], art[3]) << "the label is drawn over the calendar";
+  UIManager::Instance()->ClearAllWindows();
+  Step();
 }
 
 TEST_F(MainUIControllerTest, TheMenuButtonTogglesThePanelAndItsFace) {
