@@ -136,10 +136,15 @@ save("Easter2020LevelFailedUI", window("Easter2020LevelFailedUI", [
             button("RetryButton", "&key.UI_Easter_2020_retry", [200, 0])])])]))
 
 
+# Each slot's picture is the boost row's own sprite, in the panel's slot order
+# (super cook, double profit, instant cook, longer combo), as the pause window has it.
+BOOST_ICONS = ["icon_boost_supercook", "icon_boost_doubleprofit", "icon_boost_instantcook", "icon_boost_longercombo"]
+
+
 def prop(k):
     return node("Prop%d" % k, pos=[-270 + 180 * (k - 1), 0], size=[160, 160], color="#FFFFFFFF",
                 sprite="Easter2020_levelStart_icon_boost_plate_1", raycast=True, comps=[{"type": "Button"}], children=[
-        node("Boost", size=[110, 110], color="#90CAF9FF", sprite="icon_boost_%d" % k),
+        node("Boost", size=[110, 110], color="#90CAF9FF", sprite=BOOST_ICONS[k - 1]),
         node("BoostLock", size=[110, 110], color="#9E9E9EFF", sprite="icon_lock", active=False),
         node("Number", pos=[50, -55], size=[60, 50], children=[
             node("Image", stretch=True, color=RED, sprite="badge"), text("Text", "+", stretch=True, font=30, color=WHITE)]),

@@ -242,5 +242,35 @@ TEST_F(MailWindowTest, TheMailboxListsMailsInServerOrderAndTracksClaims) {
   EXPECT_FALSE(Active(box->view.TransformScrollView.Get()));
 }
 
+// The rows sit inside the list's frame (its painted border, 30 units, stays
+// clear) and each row's pictures and texts, its New mark too, inside the row.
+TEST_F(MailWindowTest, TheMailboxRowsStayInsideTheListsFrame) {
+  ServeList({MakeMail("a", P::Mail::NORMAL, {{kGem, 5}}), MakeMail("b", P::Mail::NORMAL)});
+  FetchList();
+  auto* box = UIManager::Instance()->OpenWindow<FBMailBoxController>(FBMailBoxController::kPath, UIWindowType::Normal,
+                                                                      UIWindow::Args{MailModel::MailType::System});
+  ASSERT_NE(box, nullptr);
+  Step(2);
+  Settle();
+  ASSERT_EQ(box->SystemMailList.size(), 2u);
+  auto* list = box->view.TransformScrollView.Get();
+  ASSERT_NE(list, nullptr);
+  const auto frame = list->gameObject()->rectTransform()->GetWorldCorners();
+  constexpr float kFrame = 30;
+  for (const auto& row : box->SystemMailList) {
+    const auto r = row->gameObject()->rectTransform()->GetWorldCorners();
+    EXPECT_GE(r[0].x, frame[0].x + kFrame) << row->MailId;
+    EXPECT_LE(r[2].x, frame[2].x - kFrame) << row->MailId;
+    for (auto* g : row->gameObject()->GetComponentsInChildren<engine::Graphic>()) {
+      const auto c = g->gameObject()->rectTransform()->GetWorldCorners();
+      const std::string what = row->MailId + "/" + g->gameObject()->Name();
+      EXPECT_GE(c[0].x, r[0].x - 0.5f) << what;
+      EXPECT_LE(c[2].x, r[2].x + 0.5f) << what;
+      EXPECT_GE(c[0].y, r[0].y - 0.5f) << what;
+      EXPECT_LE(c[1].y, r[1].y + 0.5f) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mailtest

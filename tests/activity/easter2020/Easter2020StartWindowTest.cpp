@@ -3,8 +3,12 @@
 // by state (the recommended mark, the unlimited marks, selection), taps on
 // each state, a store refresh while open, and the bell counter's binding.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "activity/level/ActivityLevelModel.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "engine/BuildPaths.h"
 #include "config/ConfigSources.h"
 #include "config/LocalizationManager.h"
 #include "economy/store/StoreUIModel.h"
@@ -174,6 +179,31 @@ TEST_F(Easter2020StartWindowTest, TheSlotsFollowTheBoostStatesAndOnlyTheRecommen
   start->OnClickBoost(2);
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Notice"));
   EXPECT_TRUE(start->LevelBoosts()->SelectedBoosts.empty());
+}
+
+TEST_F(Easter2020StartWindowTest, EachSlotShowsItsOwnBoostsPictureFromTheShippedBoostTable) {
+  // The shipped boost rows name each boost's picture; a slot drawn with a
+  // shared placeholder would show the same picture four times.
+  std::ifstream in(std::string(build_paths::ResourcesDir()) + "/Configs/CommonConfig/game.json");
+  ASSERT_TRUE(in.good());
+  const nlohmann::json game = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(game.contains("boosts") && game["boosts"].is_array());
+  std::map<int, std::string> pictureOf;
+  for (const auto& row : game["boosts"]) pictureOf[row.value("Id", 0)] = row.value("Image", "");
+  auto* start = Easter2020StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  std::set<std::string> seen;
+  for (int slot = 0; slot < 4; ++slot) {
+    const std::string path = kProps + std::to_string(slot + 1) + "/Boost";
+    engine::GameObject* boost = start->gameObject()->Find(path);
+    auto* image = boost ? boost->GetComponent<engine::Image>() : nullptr;
+    ASSERT_NE(image, nullptr) << path;
+    const int id = static_cast<int>(Halloween2020LevelBoosts::kSlots[slot]);
+    ASSERT_FALSE(pictureOf[id].empty()) << "boost " << id;
+    EXPECT_EQ(image->SpriteName(), pictureOf[id]) << path;
+    seen.insert(image->SpriteName());
+  }
+  EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(Easter2020StartWindowTest, TapsSelectOnlyOwnedUnlockedBoostsAndSendTheRestToTheStoreOrTheUnlockNotice) {

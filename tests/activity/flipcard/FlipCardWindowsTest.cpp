@@ -223,6 +223,23 @@ TEST_F(FlipCardWindowsTest, CardCellsShowPriceOrOwnedAndOnlyAMissingCardForSaleO
   }
   engine::Transform* price = cell(11)->transform()->Find("__StateGroup/__NormalState/__QuantityText");
   EXPECT_EQ(price->gameObject()->GetComponent<engine::Text>()->text(), "40");
+  // The price, the owned mark and the name stay clear of the card's painted
+  // frame (12 units); the name may use the card's full width.
+  {
+    constexpr float kFrame = 12;
+    const auto card = cell(11)->gameObject()->rectTransform()->GetWorldCorners();
+    for (const char* path :
+         {"__StateGroup/__NormalState/__QuantityText", "__StateGroup/__FinishState/Text", "__CardNameText"}) {
+      engine::Transform* t = cell(11)->transform()->Find(path);
+      ASSERT_NE(t, nullptr) << path;
+      const auto c = t->gameObject()->rectTransform()->GetWorldCorners();
+      EXPECT_GE(c[0].y, card[0].y + kFrame) << path;
+      EXPECT_LE(c[1].y, card[1].y - kFrame) << path;
+      if (std::string(path) == "__CardNameText") continue;
+      EXPECT_GE(c[0].x, card[0].x + kFrame) << path;
+      EXPECT_LE(c[2].x, card[2].x - kFrame) << path;
+    }
+  }
   // A card gained while the window shows turns its cell to owned.
   Albums().SaveCard(11, false);
   Step(2);
