@@ -106,6 +106,16 @@ namespace {
 bool BindNested(CodeGenView& view, const engine::Ref<engine::Transform>& at) {
   return at && view.FindChildren(at.Get(), false);
 }
+
+// The color rush's main and fail panels nest the same board and three gifts.
+template <class Panel>
+bool BindBoardAndGifts(Panel& p) {
+  bool ok = BindNested(p.DrawingBoardGroupView, p.DrawingBoardGroupTransform);
+  ok = BindNested(p.xxGiftCell3View, p.xxGiftCell3Transform) && ok;
+  ok = BindNested(p.xxGiftCell2View, p.xxGiftCell2Transform) && ok;
+  ok = BindNested(p.xxGiftCell1View, p.xxGiftCell1Transform) && ok;
+  return ok;
+}
 }  // namespace
 
 ColorRushMainPanelView::ColorRushMainPanelView() {
@@ -166,12 +176,8 @@ ColorRushMainPanelView::ColorRushMainPanelView() {
 }
 
 bool ColorRushMainPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  ok = BindNested(DrawingBoardGroupView, DrawingBoardGroupTransform) && ok;
-  ok = BindNested(xxGiftCell3View, xxGiftCell3Transform) && ok;
-  ok = BindNested(xxGiftCell2View, xxGiftCell2Transform) && ok;
-  ok = BindNested(xxGiftCell1View, xxGiftCell1Transform) && ok;
-  return ok;
+  const bool ok = BindAll(root, resetPosition);
+  return BindBoardAndGifts(*this) && ok;
 }
 
 DessertRushMainUIView::DessertRushMainUIView() {
@@ -215,12 +221,8 @@ bool DessertRushMainUIView::FindChildren(engine::Transform* root, bool resetPosi
 }
 
 bool ColorRushFailPanelView::FindChildren(engine::Transform* root, bool resetPosition) {
-  bool ok = BindAll(root, resetPosition);
-  ok = BindNested(DrawingBoardGroupView, DrawingBoardGroupTransform) && ok;
-  ok = BindNested(xxGiftCell3View, xxGiftCell3Transform) && ok;
-  ok = BindNested(xxGiftCell2View, xxGiftCell2Transform) && ok;
-  ok = BindNested(xxGiftCell1View, xxGiftCell1Transform) && ok;
-  return ok;
+  const bool ok = BindAll(root, resetPosition);
+  return BindBoardAndGifts(*this) && ok;
 }
 
 DessertRushMainUILevelCellView::DessertRushMainUILevelCellView() {
