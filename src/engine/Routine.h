@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -31,7 +33,23 @@ struct WaitForSeconds { double seconds; };
 // Resumes once this many seconds of real (unscaled) time have passed.
 struct WaitForSecondsRealtime { double seconds; };
 // Resumes in the first frame (from the next one on) where the condition holds.
-struct WaitUntil { std::function<bool()> condition; };
+// A class with a constructor, not an aggregate: GCC 12 runs the destructors of
+// a braced aggregate's members twice when the aggregate is a temporary inside
+// a co_await operand (`co_await WaitUntil{[p] {...}}` freed the lambda's
+// captures twice), while a constructed temporary is destroyed once.
+struct WaitUntil {
+  template <class Condition>
+    requires std::is_constructible_v<std::function<bool()>, Condition&&>
+  WaitUntil(Condition&& c) : condition(std::forward<Condition>(c)) {}
+  std::function<bool()> condition;
+};
+// Every wait type is safe as a braced temporary in a co_await: it owns nothing
+// or is not an aggregate (see WaitUntil).
+template <class Wait>
+inline constexpr bool kSafeCoAwaitTemporary = std::is_trivially_destructible_v<Wait> || !std::is_aggregate_v<Wait>;
+static_assert(kSafeCoAwaitTemporary<NextFrame> && kSafeCoAwaitTemporary<EndOfFrame> &&
+              kSafeCoAwaitTemporary<WaitForSeconds> && kSafeCoAwaitTemporary<WaitForSecondsRealtime> &&
+              kSafeCoAwaitTemporary<WaitUntil>);
 
 class RoutineHandle {
  public:

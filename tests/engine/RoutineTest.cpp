@@ -114,6 +114,51 @@ TEST_F(RoutineTest, WaitTable) {
   }
 }
 
+// What a condition captures is destroyed exactly once, whether the routine's
+// wait ends, the host goes or the routine is stopped mid-wait. (GCC 12 ran the
+// destructors of a braced aggregate temporary in a co_await twice: the
+// release game freed a level window's state twice and crashed.)
+TEST_F(RoutineTest, AConditionsCapturesAreDestroyedOnce) {
+  struct Counted {
+    int* live;
+    explicit Counted(int* l) : live(l) { ++*live; }
+    Counted(const Counted& o) : live(o.live) { ++*live; }
+    ~Counted() { --*live; }
+  };
+  enum class End { WaitHolds, HostDestroyed, Stopped };
+  for (End end : {End::WaitHolds, End::HostDestroyed, End::Stopped}) {
+    World::Reset();
+    Host* h = MakeHost();
+    int live = 0;
+    auto flag = std::make_shared<bool>(false);
+    auto waits = [](int* live, std::shared_ptr<bool> flag) -> Routine {
+      for (int i = 0; i < 3; ++i) {
+        Counted token(live);
+        co_await WaitUntil{[token, flag] { return *flag; }};
+        *flag = false;
+      }
+    };
+    RoutineHandle handle = h->StartRoutine(waits(&live, flag));
+    Step(2, 0.1);
+    EXPECT_EQ(live, 2) << static_cast<int>(end);  // the loop's token and the condition's copy
+    if (end == End::WaitHolds) {
+      for (int i = 0; i < 3; ++i) {
+        *flag = true;
+        Step(1, 0.1);
+      }
+      EXPECT_FALSE(handle.IsRunning());
+    } else if (end == End::HostDestroyed) {
+      Destroy(h->gameObject());
+      Step(1, 0.1);
+    } else {
+      h->StopRoutine(handle);
+      Step(1, 0.1);
+    }
+    EXPECT_EQ(live, 0) << static_cast<int>(end);
+    EXPECT_EQ(flag.use_count(), 1) << static_cast<int>(end);
+  }
+}
+
 TEST_F(RoutineTest, WaitingForAnotherRoutineAndForAnAsyncOperation) {
   Host* h = MakeHost();
   auto op = std::make_shared<AsyncOperation>();
