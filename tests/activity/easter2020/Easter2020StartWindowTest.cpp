@@ -240,10 +240,10 @@ TEST_F(Easter2020StartWindowTest, TapsSelectOnlyOwnedUnlockedBoostsAndSendTheRes
   EXPECT_TRUE(Shown(root, kProps + "3/checked"));
   start->OnClickBoost(1);
   EXPECT_EQ(boosts.SelectedBoosts, (std::vector<int>{3, 2}));
-  ui.events.winStreakBuffs = {BoostTypeEnum::E_AddComboTime};
+  ui.events.winStreakBuffs = {BoostTypeEnum::E_AddComboTime, BoostTypeEnum::E_InstantCook};
   EXPECT_EQ(start->PlayBoosts(), (std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_DoubleProfit,
-                                                             BoostTypeEnum::E_AddComboTime}))
-      << "the selected ones in their order, then the streak's";
+                                                             BoostTypeEnum::E_AddComboTime, BoostTypeEnum::E_InstantCook}))
+      << "the selected ones in their order, then every buff of the streak, also one already chosen";
   start->OnClickBoost(2);  // selected again: released
   EXPECT_EQ(boosts.SelectedBoosts, std::vector<int>{2});
 
