@@ -204,9 +204,9 @@ recolor(pause)
 # panel keeps the title, the four boosts and the two buttons.
 panel = next(c for c in pause['children'] if c['name'] == 'Pause')
 panel['children'] = [c for c in panel['children'] if c['name'] not in ('HelpButton', 'CookingSetGroup')]
-panel['rect']['sizeDelta'] = [940, 1000]
+panel['rect']['sizeDelta'] = [940, 820]
 for c in panel['children']:
-    at = {'UsePropGroup': [0, 200], 'BoostTitle': [0, 310], 'Boost': [0, 120], 'Button': [0, -350]}.get(c['name'])
+    at = {'UsePropGroup': [0, 120], 'BoostTitle': [0, 215], 'Boost': [0, 40], 'Button': [0, -265]}.get(c['name'])
     if at: c['rect']['anchoredPosition'] = at
 save("Easter2020Pause", pause)
 

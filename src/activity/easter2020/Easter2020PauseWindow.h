@@ -50,7 +50,7 @@ class Easter2020PauseController : public UIWindow {
 
   static Easter2020ActivityModel* BellActivityModel();
   // Opens the window over the running level and calls Init(lc, false).
-  static Easter2020PauseController* Open(LevelCollection* lc);
+  static Easter2020PauseController* Open(Corvane::LevelCollection* lc);
 
   Easter2020PauseController();
   ~Easter2020PauseController() override;
@@ -62,7 +62,7 @@ class Easter2020PauseController : public UIWindow {
   void OnDestroy() override;
 
   // `isRefresh` has no effect.
-  void Init(LevelCollection* lc, bool isRefresh);
+  void Init(Corvane::LevelCollection* lc, bool isRefresh);
   // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE" (and Init): redraws the
   // four boost buttons; the choices fall back to what the level uses.
   void OnRefreshBoostStoreEvent(BaseEvent& e);
@@ -77,7 +77,7 @@ class Easter2020PauseController : public UIWindow {
   static void ResetPause();
 
   engine::Ref<engine::Text> TitleText;
-  LevelCollection* LevelCollection = nullptr;  // not owned
+  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
   engine::Ref<engine::GameObject> mAniNode;
   engine::Ref<engine::Transform> SuperCookTS, DoubleCoinTS, InstantCookTS, ComboTimeTS;
   bool chooseSuperCook = false;

@@ -322,7 +322,7 @@ TEST_F(Easter2020LevelTest, ExitOnThePauseOpensTheQuitWindowOrTheWarningWhoseCon
 
 // ---- the failed, retry and pause windows on the event's boosts ----------------------------------
 
-class RecordingStore final : public ILevelUiStore {
+class LevelRecordingStore final : public ILevelUiStore {
  public:
   void OpenStore(Tab tab, bool, const BIIAPExtra& extra, Position, int, BoostTypeEnum) override {
     opened.push_back({tab, extra.data1});
@@ -379,7 +379,7 @@ class Easter2020LevelBoostsTest : public Easter2020LevelTest {
     engine::GameObject* node = root->Find(path);
     return node && node->ActiveSelf();
   }
-  RecordingStore store;
+  LevelRecordingStore store;
   Buffs buffs;
 };
 

@@ -214,7 +214,9 @@ TEST_F(Easter2020RewardWindowsTest, TheCouponNoticeShowsThePriceOrTheActiveBadge
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(Shown(notice->view().CostButton), !active);
     EXPECT_EQ(Shown(notice->view().AlreadyActivatedButton), active);
-    if (!active) EXPECT_EQ(notice->view().CostText->text(), M().GetGoldenCouponPrice());
+    if (!active) {
+      EXPECT_EQ(notice->view().CostText->text(), M().GetGoldenCouponPrice());
+    }
     notice->CloseWindowWithinUIMgr(true, false);
     Step();
   }
