@@ -125,9 +125,10 @@ TEST_F(Easter2020StartWindowTest, TheTargetsShowTheEventLevelsGoalFailRuleAndTim
     for (const char* p : {"Coin", "Dish", "Like", "Combocoins"})
       EXPECT_EQ(Shown(root, kTargets + "Target1/" + p), c.picture && std::string(c.picture) == p) << p;
     EXPECT_EQ(Shown(root, kTargets + "Target2"), c.failShown);
-    if (c.failShown)  // a hidden fail node keeps its pictures as they were
+    if (c.failShown) {  // a hidden fail node keeps its pictures as they were
       for (const char* p : {"Throw", "Scorch", "Angry"})
         EXPECT_EQ(Shown(root, kTargets + "Target2/" + p), c.failPicture && std::string(c.failPicture) == p) << p;
+    }
     EXPECT_EQ(Shown(root, kTargets + "Target3"), c.timeShown);
     if (c.timeShown) {
       EXPECT_TRUE(Shown(root, kTargets + "Target3/Time"));
