@@ -36,7 +36,7 @@
 #include "level/ui/PauseController.h"
 #include "ui/UIManager.h"
 
-namespace easter2020test {
+namespace easter2020test::leveltest {
 namespace {
 
 // An opened event of the kind that takes part in every level.
@@ -419,9 +419,9 @@ TEST_F(Easter2020LevelBoostsTest, OnlyTheFirstThreeBoostsOnTheWinStreakTakeThePa
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::leveltest
 
-namespace easter2020test {
+namespace easter2020test::leveltest {
 namespace {
 
 TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEaster) {
@@ -433,4 +433,4 @@ TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEast
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::leveltest
