@@ -472,7 +472,7 @@ engine::Routine LoadingController::LoadConfig() {
   ClientMgr::Instance()->Init();
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->ClientInited) {
-    Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId);
+    Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, {}, Corvane::ConfigLoader::Client::Initialised);
     toProgress += 1;
   } else {
     // The support FAQ before the game tables.
