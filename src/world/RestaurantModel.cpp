@@ -139,7 +139,7 @@ void RestaurantModel::SaveOpenAnimationPlayed(bool hasPlayed) {
 }
 
 std::vector<std::string> RestaurantModel::AllRes(int mapId) {
-  // An event's map names its own bundles (its music differs from bgm_map{id}).
+  // An event's map names its own bundles.
   if (auto own = WorldServices::EventMaps().AllResInMap(mapId)) return std::move(*own);
   // A map's music is no bundle: the game plays it from the clips the build
   // makes (the packed set and the server have no music bundle to fetch).

@@ -316,7 +316,9 @@ TEST_F(SampleDataTest, EveryIdAMapsTablesNameExistsInThatMap) {
       food(row->OutPut(), where);
       for (int id : row->Ingredients()) food(id, where);
       for (const auto* list : {&row->Priority(), &row->PriceWeights()})
-        if (!list->empty()) EXPECT_EQ(list->size(), row->Ingredients().size()) << where << ": one entry an ingredient";
+        if (!list->empty()) {
+          EXPECT_EQ(list->size(), row->Ingredients().size()) << where << ": one entry an ingredient";
+        }
     }
     for (const auto& row : *set->CookRegionConfigs) {
       const std::string where = "device " + std::to_string(row->AreaId());
@@ -328,7 +330,9 @@ TEST_F(SampleDataTest, EveryIdAMapsTablesNameExistsInThatMap) {
       if (row->TriggerCooker() != 0) area(row->TriggerCooker(), where);
       for (int id : row->FoodUnlock()) food(id, where);
       for (const auto* times : {&row->PhaseTime1(), &row->PhaseTime2(), &row->PhaseTime3()})
-        if (!times->empty()) EXPECT_EQ(times->size(), 3u) << where << ": one time an upgrade level";
+        if (!times->empty()) {
+          EXPECT_EQ(times->size(), 3u) << where << ": one time an upgrade level";
+        }
     }
     for (const auto& row : *set->PlateRegionConfigs) {
       for (int id : row->SupplyMaterials()) food(id, "plate " + std::to_string(row->AreaId()));
@@ -342,7 +346,9 @@ TEST_F(SampleDataTest, EveryIdAMapsTablesNameExistsInThatMap) {
       for (int id : row->AreaIds()) area(id, where);
     }
     for (const auto& row : *set->FoodConfigs)
-      if (!row->Price().empty()) EXPECT_EQ(row->Price().size(), 3u) << "food " << row->Id() << ": one price a level";
+      if (!row->Price().empty()) {
+        EXPECT_EQ(row->Price().size(), 3u) << "food " << row->Id() << ": one price a level";
+      }
     ASSERT_TRUE(set->DecorationConfigs());
     for (const auto& row : *set->DecorationConfigs()) {
       const std::string where = "decoration " + std::to_string(row->DecorationId());

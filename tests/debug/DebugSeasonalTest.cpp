@@ -138,8 +138,11 @@ TEST_F(DebugChristmasTest, LevelJumpStartsEventLevelNOnMap96WhileTheEventRunsOrS
     EXPECT_EQ(parm->ActivityLevelId, std::stoi(c.input));
     EXPECT_TRUE(parm->BoostIds.empty());
     // A designed level keeps its map level id; a replay level plays a designed row's.
-    if (std::stoi(c.input) <= 3) EXPECT_EQ(parm->LevelID, c.levelId);
-    else EXPECT_EQ(parm->LevelID % 10, 1);
+    if (std::stoi(c.input) <= 3) {
+      EXPECT_EQ(parm->LevelID, c.levelId);
+    } else {
+      EXPECT_EQ(parm->LevelID % 10, 1);
+    }
   }
 }
 

@@ -314,14 +314,18 @@ TEST_F(ColorDessertRushTest, TheExitWarningsExitsCloseAndRunTheirActions) {
       {"color",
        [](auto reopen, auto go) {
          auto* w = ColorRushFailUIController::Open(std::move(reopen), std::move(go), nullptr, "fail");
-         if (w) EXPECT_EQ(w->FailOrQuit, "fail");
+         if (w) {
+           EXPECT_EQ(w->FailOrQuit, "fail");
+         }
          return w;
        },
        ColorRushFailUIController::kPath, "Root/DrawingBoardGroup/QuitButton", "Root/PlayButton", "Root/ExitButton"},
       {"dessert",
        [](auto reopen, auto go) {
          auto* w = DessertRushFailUIController::Open(std::move(reopen), std::move(go), nullptr, "fail");
-         if (w) EXPECT_EQ(w->FailOrQuit, "fail");
+         if (w) {
+           EXPECT_EQ(w->FailOrQuit, "fail");
+         }
          return w;
        },
        DessertRushFailUIController::kPath, "Root/UI_TOP/CloseButton", "Root/ButtonGroup/PlayButton",

@@ -331,8 +331,11 @@ void ExpectReadsAsTheDocument(const std::string& text) {
   std::string valueError;
   const std::optional<nlohmann::json> value = ParseJsonText(text, &valueError);
   ASSERT_EQ(value.has_value(), !document.is_discarded()) << valueError;
-  if (value) EXPECT_TRUE(SameTyped(*value, document));
-  else EXPECT_FALSE(valueError.empty());
+  if (value) {
+    EXPECT_TRUE(SameTyped(*value, document));
+  } else {
+    EXPECT_FALSE(valueError.empty());
+  }
   if (!fromText) {
     EXPECT_FALSE(error.empty());
     return;
@@ -771,8 +774,11 @@ TEST_F(SceneResourcesTest, AKeptIdStaysAndAnUnreadableOneIsReplaced) {
     const std::string id = SystemInfo::DeviceUniqueIdentifier();
     std::string kept = c.kept;
     if (!kept.empty() && kept.back() == '\n') kept.pop_back();
-    if (c.stays) EXPECT_EQ(id, kept) << c.kept;
-    else EXPECT_NE(id, kept) << c.kept;
+    if (c.stays) {
+      EXPECT_EQ(id, kept) << c.kept;
+    } else {
+      EXPECT_NE(id, kept) << c.kept;
+    }
     EXPECT_EQ(id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_."), std::string::npos);
     EXPECT_EQ(ReadId(folder), id) << c.kept;
     Application::SetPersistentDataPath(folder.parent_path());

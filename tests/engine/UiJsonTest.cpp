@@ -213,8 +213,11 @@ TEST_F(UiJsonTest, EveryCharacterIsAHexDigitExactlyWhenThePlainRulesSaySo) {
       bool ok = true;
       const Color read = Color::FromHex(place.text, &ok);
       EXPECT_EQ(ok, digit >= 0) << place.text;
-      if (digit >= 0) EXPECT_EQ(read.*place.channel, place.expected) << place.text;
-      else EXPECT_EQ(read, Color::White()) << place.text;
+      if (digit >= 0) {
+        EXPECT_EQ(read.*place.channel, place.expected) << place.text;
+      } else {
+        EXPECT_EQ(read, Color::White()) << place.text;
+      }
     }
   }
 }
@@ -341,8 +344,11 @@ TEST_F(UiJsonTest, ASpritesAtlasPathEndsAtTheLastColon) {
     const Image* image = go->GetComponent<Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->SpriteName(), c.sprite);
-    if (c.atlas) EXPECT_EQ(asked, std::vector<std::string>{c.atlas});
-    else EXPECT_TRUE(asked.empty());
+    if (c.atlas) {
+      EXPECT_EQ(asked, std::vector<std::string>{c.atlas});
+    } else {
+      EXPECT_TRUE(asked.empty());
+    }
   }
   SpriteAtlas::SetMissingAtlasHandler({});
   SpriteAtlas::ClearCache();

@@ -134,8 +134,9 @@ TEST(ShippedLayoutPictures, EachLegendRowsStarsStayClearOfItsSymbolAndTheNextRow
         const auto stars = SpanIn(*group, row + "/TargetGroup/StarGroup/__Star1/__StarIconImage");
         ASSERT_TRUE(symbol && stars) << row << ": a part is missing or not centre-anchored";
         EXPECT_LT(stars->top, symbol->bottom) << row << ": the stars cover its own symbol";
-        if (previousStars)
+        if (previousStars) {
           EXPECT_LE(symbol->top + 8, previousStars->bottom) << row << ": the symbol touches the row above's stars";
+        }
         previousStars = stars;
       }
     }

@@ -91,7 +91,9 @@ TEST_F(SharedViewBindingsTest, ACellMissingAChildIsNamedUnderItsCellAndTheOthers
   EXPECT_TRUE(log->Contains(R"(layout "PropTip" lacks "Image/RewardIconGroup/**IconImageGroup4")"));
   EXPECT_TRUE(log->Contains(R"(layout "PropTip/Image/RewardIconGroup/**IconImageGroup2" lacks "__QuantityText")"));
   for (const auto& [type, message] : log->entries)
-    if (message.find("lacks") != std::string::npos) EXPECT_EQ(type, engine::LogType::Error) << message;
+    if (message.find("lacks") != std::string::npos) {
+      EXPECT_EQ(type, engine::LogType::Error) << message;
+    }
   // One entry per declaration on the missing child (transform, rectangle, text).
   EXPECT_EQ(view.MissingCellPaths(),
             std::vector<std::string>(3, "Image/RewardIconGroup/**IconImageGroup2/__QuantityText"));

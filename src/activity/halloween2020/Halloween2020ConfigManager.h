@@ -133,9 +133,10 @@ class Halloween2020LevelConfigManager {
 
   void InitConfigs();
   bool IsLoaded() const { return _init; }
-  // "ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab".
+  // "ui/map97.ab", "spriteatlas/map97gameatlas.ab" (the music is no bundle:
+  // the game plays it from the clips the build makes).
   std::vector<std::string> AllResInMap() const;
-  // The level scene's bundles: the music is the family's shared "bgm_easter".
+  // The level scene's bundles: the same two.
   std::vector<std::string> AllResInGameScene() const;
 
   std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) const;

@@ -407,8 +407,11 @@ TEST_F(ExpressCompeteModelTest, ASchedulePutsOneMomentInEachDaySlotInsideItsMarg
     for (size_t i = 0; i < moments.size(); ++i) {
       const uint64_t slotStart = c.begin + i * slot;
       EXPECT_GE(moments[i], slotStart + c.margin);
-      if (2 * c.margin >= slot) EXPECT_EQ(moments[i], slotStart + c.margin);
-      else EXPECT_LT(moments[i], slotStart + slot - c.margin);
+      if (2 * c.margin >= slot) {
+        EXPECT_EQ(moments[i], slotStart + c.margin);
+      } else {
+        EXPECT_LT(moments[i], slotStart + slot - c.margin);
+      }
       EXPECT_LE(moments[i], c.end);
     }
   }

@@ -334,7 +334,9 @@ TEST_F(PiggyBank2022ModelTest, EachEditionsFillWindowReportsItsDropAndATapSkipsT
                       UIManager::Instance()->GetUIWindow<Corvane::PiggyBankRewardAniController>())
                 : UIManager::Instance()->GetUIWindow<Corvane::PiggyBank2022RewardAniController>();
     ASSERT_NE(window, nullptr);
-    if (c.dropped >= 0) EXPECT_EQ(window->DiamondNum(), c.dropped);
+    if (c.dropped >= 0) {
+      EXPECT_EQ(window->DiamondNum(), c.dropped);
+    }
     EXPECT_EQ(window->View().NumText->text(), "+" + std::to_string(window->DiamondNum()));
     Step();  // the first frame reports the drop
     const BiEventRM9::ItemChange* sent = nullptr;

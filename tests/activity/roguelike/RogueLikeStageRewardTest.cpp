@@ -178,7 +178,9 @@ TEST_F(RogueLikeStageRewardTest, TheFinalBoxCaptionShowsExactlyWithTheBox) {
     engine::GameObject* go = w->gameObject();
     EXPECT_EQ(rui::Shown(go, "ROOT/__ContentText"), openBox) << openBox;
     EXPECT_EQ(rui::Shown(go, std::string(kBox) + "/BoxRewardGroup"), openBox) << openBox;
-    if (openBox) EXPECT_EQ(rui::TextOf(go, "ROOT/__ContentText").find("&key"), std::string::npos);
+    if (openBox) {
+      EXPECT_EQ(rui::TextOf(go, "ROOT/__ContentText").find("&key"), std::string::npos);
+    }
     UIManager::Instance()->ClearAllWindows();
     Step();
   }

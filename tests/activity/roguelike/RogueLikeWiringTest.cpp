@@ -63,8 +63,11 @@ TEST_F(RogueLikeWiringTest, BuffsEditTheLevelsCopiesAndAWinRefundsTheEnergy) {
   ASSERT_TRUE(lc.CopyConfig);
   ASSERT_TRUE(lc.BuffMgr);
   EXPECT_NE(lc.CopyConfig.get(), cached.get());
-  if (cached->TimeOut() > 0) EXPECT_EQ(lc.CopyConfig->TimeOut(), cached->TimeOut() + 20);
-  else EXPECT_EQ(lc.CopyConfig->TimeOut(), cached->TimeOut());
+  if (cached->TimeOut() > 0) {
+    EXPECT_EQ(lc.CopyConfig->TimeOut(), cached->TimeOut() + 20);
+  } else {
+    EXPECT_EQ(lc.CopyConfig->TimeOut(), cached->TimeOut());
+  }
   EXPECT_EQ(M().GetCurrentLevelConfig()->TimeOut(), cached->TimeOut()) << "the cache is never edited";
 
   ASSERT_TRUE(ActivityUtils::OnGameEnd(&lc));

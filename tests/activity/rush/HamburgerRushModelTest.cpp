@@ -390,8 +390,11 @@ TEST_F(HamburgerRushModelTest, TheReportsCarryTheirRowsFields) {
     EXPECT_EQ(e.round(), c.round) << c.action;
     EXPECT_EQ(e.data1(), c.data1) << c.action;
     EXPECT_EQ(e.data2(), c.data2) << c.action;
-    if (c.hasData3) EXPECT_FALSE(e.data3().empty()) << c.action << ": the time left";
-    else EXPECT_EQ(e.data3(), c.data3) << c.action;
+    if (c.hasData3) {
+      EXPECT_FALSE(e.data3().empty()) << c.action << ": the time left";
+    } else {
+      EXPECT_EQ(e.data3(), c.data3) << c.action;
+    }
     EXPECT_EQ(e.is_auto(), c.isAuto) << c.action;
   }
 }

@@ -220,10 +220,11 @@ TYPED_TEST(SeasonalRushModelTest, TheLastStageOfTheLastRoundUnlocksTheCardsAndGr
   EXPECT_TRUE(r.ClaimedCard.Get());
   EXPECT_EQ(r.ClaimedState.Get(), 3);
   EXPECT_EQ(r.FinishedRound.Get(), 1);
-  if constexpr (TypeParam::kSliderOnUnlock)
+  if constexpr (TypeParam::kSliderOnUnlock) {
     EXPECT_EQ(calls, (std::vector<std::string>{"slider 2/2", "action", "card after 20"}));
-  else
+  } else {
     EXPECT_EQ(calls, (std::vector<std::string>{"card after 0"}));
+  }
   EXPECT_TRUE(this->Grants(TestFixture::T::stageReason).empty());
   EXPECT_TRUE(this->Ops(TestFixture::T::flowType).empty());
   EXPECT_FALSE(m->CheckRewardAndClaim());

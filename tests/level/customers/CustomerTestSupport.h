@@ -41,8 +41,10 @@ class BusLog {
   void OnOrderHalfDone(Customer*) { events.push_back("OrderHalfDone"); }
   void OnGameEnd() { events.push_back("GameEnd"); }
   void OnUseBoost(BoostTypeEnum type) { events.push_back("UseBoost " + std::to_string(static_cast<int>(type))); }
-  void OnCustomerOrder(Customer*) { events.push_back("Robot_CustomerOrder"); }
-  void OnCustomerLeave(Customer*) { events.push_back("Robot_CustomerLeave"); }
+  // Built in place: GCC 12 at -O2 takes the move of a 19-character string for
+  // a read past its 16-byte local buffer (a false -Wstringop-overread).
+  void OnCustomerOrder(Customer*) { events.emplace_back("Robot_CustomerOrder"); }
+  void OnCustomerLeave(Customer*) { events.emplace_back("Robot_CustomerLeave"); }
 
   std::vector<std::string> Take() { return std::exchange(events, {}); }
   std::vector<std::string> events;

@@ -111,10 +111,11 @@ TEST_F(LevelFailedUITest, TheFailedAndRetryWindowsMakeTheirLevelsMapTheCurrentUp
   EnterWorldLevel(1013);  // map 1
   for (const bool retry : {false, true}) {
     ClientMgr::Instance()->EneterUpgradeShop(2);  // the restaurant window of another map came first
-    if (retry)
+    if (retry) {
       ASSERT_NE(OpenRetry(), nullptr);
-    else
+    } else {
       ASSERT_NE(OpenFailed(), nullptr);
+    }
     ASSERT_NE(ClientMgr::Instance()->UpgradeShopModel(), nullptr);
     EXPECT_EQ(ClientMgr::Instance()->UpgradeShopModel()->MapId, 1) << (retry ? "retry" : "failed");
   }

@@ -101,7 +101,9 @@ TEST_F(LevelWindowPendantsTest, TheCompletedWindowOpensItsPendantsInItsOrderOneA
       << "the mystery box leaves no place for the express widget";
   for (std::size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i].sortingOrder, 17 - static_cast<int>(i)) << i;
-    if (i > 0) EXPECT_GT(log[i].frame, log[i - 1].frame) << "a frame between pendants " << i;
+    if (i > 0) {
+      EXPECT_GT(log[i].frame, log[i - 1].frame) << "a frame between pendants " << i;
+    }
   }
 }
 

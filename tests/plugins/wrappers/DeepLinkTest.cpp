@@ -62,8 +62,11 @@ TEST(DeepLinkQueryTest, QueriesAreUnescapedOrRefusedWhole) {
     std::string error;
     auto parsed = DeepLinkQuery::Parse(c.query, &error);
     ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.query.substr(0, 60);
-    if (parsed) EXPECT_EQ(PairsOf(*parsed), *c.expected) << c.query;
-    else EXPECT_FALSE(error.empty());
+    if (parsed) {
+      EXPECT_EQ(PairsOf(*parsed), *c.expected) << c.query;
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
   }
 }
 

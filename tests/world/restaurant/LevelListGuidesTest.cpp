@@ -140,7 +140,9 @@ TEST_F(LevelListGuidesTest, TheOpeningShowsEachCellsGuideOnThatCell) {
       EXPECT_EQ(g->target, cell->gameObject());
       EXPECT_EQ(g->tutorialId, c.tutorialId);
       EXPECT_EQ(g->isSave, c.saved);
-      if (static_cast<int>(c.event) != 0) EXPECT_TRUE(Sent(c.event));
+      if (static_cast<int>(c.event) != 0) {
+        EXPECT_TRUE(Sent(c.event));
+      }
       // The guide's inside tap is the cell's own tap: a level's selects it, a
       // box of this restaurant opens its round.
       ASSERT_TRUE(g->callbackInside);
@@ -148,8 +150,11 @@ TEST_F(LevelListGuidesTest, TheOpeningShowsEachCellsGuideOnThatCell) {
       const bool box = cell->LevelModel->LevelState == LevelState::KeyBox && cell->IsBelonged2CurrentRestaurant();
       const int rounds = Mgr().MaxRoundId();
       g->callbackInside();
-      if (box) EXPECT_EQ(Mgr().MaxRoundId(), rounds + 1);
-      else if (cell->IsBelonged2CurrentRestaurant()) EXPECT_TRUE(cell->IsSelected());
+      if (box) {
+        EXPECT_EQ(Mgr().MaxRoundId(), rounds + 1);
+      } else if (cell->IsBelonged2CurrentRestaurant()) {
+        EXPECT_TRUE(cell->IsSelected());
+      }
     }
   }
 }
