@@ -115,6 +115,9 @@ constexpr const char* kProgressTextKey = "UI_loading_progress_text";
 // What the player is told when the device's storage is full or cannot be written.
 constexpr const char* kStorageFullTextKey = "&key.UI_storage_full_desc";
 constexpr const char* kStorageNotWritableTextKey = "&key.UI_storage_not_writable_desc";
+// ... and when not even a window can be made from what is on the device.
+constexpr const char* kStorageFullStopTextKey = "&key.UI_storage_full_stop_desc";
+constexpr const char* kStorageNotWritableStopTextKey = "&key.UI_storage_not_writable_stop_desc";
 // The level's result and extra-guest windows, read before the level starts.
 constexpr const char* kGameWindowsLoadedAhead[] = {"Common/Moreguest", "Common/LevelRetry", "Common/LevelCompletedUI",
                                                    "Common/LevelFailedUI"};
@@ -247,7 +250,9 @@ bool LoadingController::TellWhatTheStorageAllows() {
   // stays on the loading screen, and nothing goes on.
   engine::Debug::LogError("[loading] no window can be made: the game stops on the loading screen");
   stoppedForStorage = true;
-  if (loadingTips) loadingTips->SetText(text);
+  if (loadingTips)
+    loadingTips->SetText(Corvane::LocalizationManager::Instance().GetLocalizedString(
+        full ? kStorageFullStopTextKey : kStorageNotWritableStopTextKey));
   if (loadingText) loadingText->SetText(std::string());
   return false;
 }

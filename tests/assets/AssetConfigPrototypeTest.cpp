@@ -90,9 +90,15 @@ TEST_F(AssetConfigPrototypeTest, PatternsBecomeTheFoldersTheyMatch) {
   // Sorted; the library state of the old group kept, the prototype's skipped.
   EXPECT_EQ(Paths(g), (std::vector<std::string>{"Lib/Kept", "Map/Map1/Desk", "Map/Map2/Desk", "UI/Common", "UI/Shop"}));
   for (const auto& s : g.Paths) {
-    if (s.Path == "UI/Common") EXPECT_TRUE(s.InInitialPacket) << "the pattern in the package wins";
-    if (s.Path == "UI/Shop") EXPECT_FALSE(s.InInitialPacket);
-    if (s.Path == "Map/Map2/Desk") EXPECT_EQ(s.PathOutside, "desks/map2/desk");
+    if (s.Path == "UI/Common") {
+      EXPECT_TRUE(s.InInitialPacket) << "the pattern in the package wins";
+    }
+    if (s.Path == "UI/Shop") {
+      EXPECT_FALSE(s.InInitialPacket);
+    }
+    if (s.Path == "Map/Map2/Desk") {
+      EXPECT_EQ(s.PathOutside, "desks/map2/desk");
+    }
   }
 
   // With the library's states: the pattern's own is taken, the old group's is not kept.

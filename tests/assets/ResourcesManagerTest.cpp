@@ -246,7 +246,9 @@ TEST_F(ResourcesManagerTest, TheSettingsSecretIsTheKeyOfEncipheredBundlesFromThe
     rm = ResourcesManager::Instance();  // a new manager takes the key from the settings
     auto text = rm->LoadResource<TextAsset>("Sec/T");
     EXPECT_EQ(text != nullptr, std::string(secret) == "settings-secret");
-    if (text) EXPECT_EQ(text->text, "sealed");
+    if (text) {
+      EXPECT_EQ(text->text, "sealed");
+    }
   }
   AssetConfigController::Instance()->EnhancedEncryptionSecret.clear();
   AssetBundle::SetDecryptionKey("");

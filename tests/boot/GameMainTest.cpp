@@ -98,7 +98,9 @@ TEST_F(GameMainTest, TheEngineLoggerStaysOnForTheLogFileUnlessTheSettingSwitches
     engine::Debug::SetEnabled(true);
     if (c.setting) ::setenv(GameMain::kEngineLogSetting, c.setting, 1);
     else ::unsetenv(GameMain::kEngineLogSetting);
-    if (c.logFile) ASSERT_TRUE(engine::LogFile::Open(log));
+    if (c.logFile) {
+      ASSERT_TRUE(engine::LogFile::Open(log));
+    }
     Boot();
     ASSERT_FALSE(GameMain::StartupSteps().empty());
     EXPECT_EQ(GameMain::StartupSteps().front(), c.step);

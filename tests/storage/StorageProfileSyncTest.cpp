@@ -262,7 +262,9 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
     EXPECT_EQ(M()->RemoteVersionACK(), c.wantAck);
     EXPECT_EQ(M()->RemoteVersionSYN(), c.wantSyn);
     EXPECT_EQ(M()->InConflict(), !c.result.has_value());
-    if (c.uploadNext) EXPECT_TRUE(M()->SyncForceRemote()) << "the save goes to the server at the next frame";
+    if (c.uploadNext) {
+      EXPECT_TRUE(M()->SyncForceRemote()) << "the save goes to the server at the next frame";
+    }
     auto gets = Sent<P::CGetProfile>();
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].old_version(), c.ack);
