@@ -325,12 +325,6 @@ engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std
     if (onDone) onDone();
     co_return;
   }
-  if (!forceExport && (lastExportResult == ExportResult::DiskFull || lastExportResult == ExportResult::NotWritable ||
-                       lastExportResult == ExportResult::Failed)) {
-    // Cut short once in this process: the next start copies again, not each loading.
-    if (onDone) onDone();
-    co_return;
-  }
   DebugUtil::Log("CheckInInitialPacketExport start");
   if (!InitialPacketPathsSource()) {
     // Which bundles are packed is unknown: nothing is exported, and the build
