@@ -67,7 +67,8 @@ engine::Routine AssetBundleAsyncLoader::LoadFromCachedFile() {
   co_await engine::NextFrame{};
   if (state == LoadState::State_Error) co_return;
   const std::string name = Name();
-  _bundle = AssetBundle::LoadFromFile(FilePathTools::GetBundleLoadPath(name), name);
+  const std::string file = FilePathTools::ResolveBundleFile(name);
+  if (!file.empty()) _bundle = AssetBundle::LoadFromFile(file, name);
   fileLoadStarted = false;
   Complete();
 }

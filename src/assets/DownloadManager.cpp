@@ -273,7 +273,14 @@ std::map<std::string, std::string> DownloadManager::FiterUpdateFiles(
     }
     const std::string path = folder + "/" + file;
     std::error_code ec;
-    if (fs::is_regular_file(path, ec) && TrimText(AssetUtils::BuildFileMd5(path)) == TrimText(md5)) continue;
+    if (fs::is_regular_file(path, ec)) {
+      if (TrimText(AssetUtils::BuildFileMd5(path)) == TrimText(md5)) continue;
+    } else if (const std::string packed = FilePathTools::ResolveBundleFile(file);
+               !packed.empty() && TrimText(AssetUtils::BuildFileMd5(packed)) == TrimText(md5)) {
+      // Not in the download folder (it could not take the packed set), but
+      // the packed set holds this very file and the bundle is read from there.
+      continue;
+    }
     out.emplace(file, md5);
   }
   return out;
@@ -519,14 +526,21 @@ engine::Routine DownloadManager::CopyRoutine(std::string from, std::string to, s
                                              std::function<void(const std::exception&)> onError) {
   // The caller gets the error itself, so that a full disk can be told apart.
   std::exception_ptr failure;
+  const std::string part = to + ".copying";
   try {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) throw std::runtime_error(from + " copy error: no such file");
     FilePathTools::CreateFolderByFilePath(to);
     if (fs::exists(to, ec)) fs::remove(to);
-    fs::copy_file(from, to);
+    if (fs::exists(part, ec)) fs::remove(part);
+    fs::copy_file(from, part);
+    if (fs::file_size(part) != fs::file_size(from) || AssetUtils::BuildFileMd5(part) != AssetUtils::BuildFileMd5(from))
+      throw std::runtime_error(to + " copy error: the copy does not match its source");
+    fs::rename(part, to);
   } catch (...) {
     failure = std::current_exception();
+    std::error_code ec;
+    fs::remove(part, ec);
   }
   if (failure) {
     try {

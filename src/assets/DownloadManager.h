@@ -78,7 +78,9 @@ class DownloadManager : public Manager<DownloadManager> {
                             DownloadInfo::CompleteCallback onComplete, DownloadInfo::ProgressCallback onProgressChange);
 
   void SetMaxDownloadsCount(int count);
-  // The entries whose file is not yet in the download folder with that md5.
+  // The entries whose file is not yet on the device with that md5: in the
+  // download folder, or (where that folder lacks it) in the packed set the
+  // bundle is then read from.
   std::map<std::string, std::string> FiterUpdateFiles(const std::map<std::string, std::string>& srcDict) const;
   void AbortDownloadTask(const std::string& fileName);
   void AbortDownloadTask(DownloadingTask& task);
@@ -88,7 +90,10 @@ class DownloadManager : public Manager<DownloadManager> {
   void FinishDownloadTask(const InfoPtr& info);
   // Copies "<source>/<name>.ab" to "<destination>/<name>.ab" for each name,
   // one per frame; onComplete once all are copied (at once for no names),
-  // onError for each copy that fails.
+  // onError for each copy that fails. A copy is written as
+  // "<name>.ab.copying" and takes the bundle's name only once its size and
+  // md5 equal the source's: a copy cut short (a full disk, a kill) is never
+  // read as a bundle, and a failed one leaves no file of the bundle's name.
   void CopyBundleToDownloadFolder(const std::string& sourceFolderName, const std::string& desFolderName,
                                   const std::vector<std::string>& fileNames, std::function<void()> onComplete,
                                   std::function<void(const std::exception&)> onError, bool clearDir);

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "assets/SafeNames.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -72,6 +73,15 @@ std::string FilePathTools::GetBundleLoadPath(std::string_view relativePath) {
 bool FilePathTools::IsFileExists(std::string_view path) {
   std::error_code ec;
   return fs::is_regular_file(GetBundleLoadPath(path), ec);
+}
+std::string FilePathTools::ResolveBundleFile(std::string_view relativePath) {
+  std::error_code ec;
+  std::string downloaded = GetBundleLoadPath(relativePath);
+  if (fs::is_regular_file(downloaded, ec)) return downloaded;
+  if (!IsSafeRelativePath(std::string(relativePath))) return {};
+  std::string packed = packedAssetsPath_Platform() + "/" + std::string(relativePath);
+  if (!fs::is_regular_file(packed, ec)) return {};
+  return packed;
 }
 std::string FilePathTools::NormalizePath(std::string_view path) {
   std::string out(path);

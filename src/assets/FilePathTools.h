@@ -44,6 +44,11 @@ class FilePathTools {
 
   static std::string GetBundleLoadPath(std::string_view relativePath);
   static bool IsFileExists(std::string_view path);
+  // The file a bundle is read from: the download folder's (GetBundleLoadPath)
+  // when it is there, else the packed set's copy, so that a device whose
+  // download folder could not take the packed set (a full or read-only disk)
+  // still plays from it; empty when neither holds the bundle.
+  static std::string ResolveBundleFile(std::string_view relativePath);
   static std::string NormalizePath(std::string_view path);
   static std::string NormalizeDirectory(std::string_view path);
   static std::string GetDirectoryName(std::string_view path);

@@ -226,8 +226,9 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
   auto bundle = AssetBundleCache.GetAssetBundle(path);
   const AssetBundleInfo info = VersionManager::Instance()->GetAssetBundleInfo(path);
   if (!bundle) {
-    if (!FilePathTools::IsFileExists(path)) return nullptr;
-    bundle = AssetBundle::LoadFromFile(FilePathTools::GetBundleLoadPath(path), path);
+    const std::string file = FilePathTools::ResolveBundleFile(path);
+    if (file.empty()) return nullptr;
+    bundle = AssetBundle::LoadFromFile(file, path);
     if (!bundle) return nullptr;
     bundles.push_back(path);
     AssetBundleInfo named = info;
@@ -456,8 +457,9 @@ void ResourcesManager::CheckQueue() {
 
 std::shared_ptr<AssetBundle> ResourcesManager::LoadSingleAudioBundle(const std::string& path) {
   if (auto it = _audioBundleDic.find(path); it != _audioBundleDic.end()) return it->second;
-  if (!FilePathTools::IsFileExists(path)) return nullptr;
-  auto bundle = AssetBundle::LoadFromFile(FilePathTools::GetBundleLoadPath(path), path);
+  const std::string file = FilePathTools::ResolveBundleFile(path);
+  if (file.empty()) return nullptr;
+  auto bundle = AssetBundle::LoadFromFile(file, path);
   if (bundle) _audioBundleDic[path] = bundle;
   return bundle;
 }
@@ -606,7 +608,7 @@ std::string ResourcesManager::GetExistingSpriteAtlasPath(std::string_view atlasN
   if (!useSdAtlas) {
     // The HD path less its last part: the folder that names its bundle.
     const std::string bundle = LowerAscii(GetDirectoryName(node->HdPath)) + ".ab";
-    if (FilePathTools::IsFileExists(bundle)) return node->HdPath;
+    if (!FilePathTools::ResolveBundleFile(bundle).empty()) return node->HdPath;
   }
   return node->SdPath;
 }

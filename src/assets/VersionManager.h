@@ -107,6 +107,12 @@ class VersionManager : public Manager<VersionManager> {
   // always when forced). A copy error ends the export without recording it
   // (it runs again at the next start); `onDone` runs at the end either way.
   engine::Routine CheckInInitialPacketExport(bool forceExport, std::function<void()> onDone = {});
+  // How the last export of this process ended. Where the download folder
+  // could not take the packed set (a full disk, a folder that cannot be
+  // written), bundles are read from the packed set itself and the game says
+  // why (the loading screen).
+  enum class ExportResult { NotRun, Running, Done, DiskFull, NotWritable, Failed };
+  ExportResult LastExportResult() const { return lastExportResult; }
   // "2020.3.34f1" gives 2020, 3, 34; outputs keep their values where nothing is parsed.
   static void GetEngineVersion(const std::string& version, int& big, int& mid, int& min);
   // The bundle names the export copies, in the asset settings' order (their
@@ -139,6 +145,7 @@ class VersionManager : public Manager<VersionManager> {
   static std::shared_ptr<VersionInfo> ParseText(const std::string& text, const std::string& what);
   engine::Routine ShouldQuiteOffline();
   bool offlineMode = false;
+  ExportResult lastExportResult = ExportResult::NotRun;
   void SendAppVersionRequest(std::shared_ptr<std::function<void(AppUpdateResult)>> callback,
                              float nextWaitTimeWhenForce, bool storeWaitTime);
   engine::Routine CallAfterUnscaled(float seconds, std::function<void()> action);

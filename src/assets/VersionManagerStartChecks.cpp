@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "analytics/BIManager.h"
 #include "assets/AssetUtils.h"
@@ -13,6 +14,7 @@
 #include "assets/FilePathTools.h"
 #include "assets/SafeNames.h"
 #include "assets/VersionManager.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Routine.h"
 #include "engine/Seam.h"
@@ -319,6 +321,7 @@ engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std
   const std::string stored = engine::Preferences::GetString(InInitialPacketExportedKey, "");
   // An absent id never counts as exported.
   if (!forceExport && b->UniqueID && stored == uniqueId) {
+    lastExportResult = ExportResult::Done;
     if (onDone) onDone();
     co_return;
   }
@@ -327,20 +330,29 @@ engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std
     // Which bundles are packed is unknown: nothing is exported, and the build
     // is not recorded as exported, so the next start tries again.
     engine::WarnSeamUnfilled("VersionManager::SetInitialPacketPathsSource", "no packed bundles are exported");
+    lastExportResult = ExportResult::NotRun;
     if (onDone) onDone();
     co_return;
   }
+  lastExportResult = ExportResult::Running;
   std::vector<std::string> names = InitialPacketPathsSource()();
   struct CopyState {
     bool complete = false;
     int errors = 0;
     bool diskFull = false;
+    bool notWritable = false;
   };
   auto state = std::make_shared<CopyState>();
   DownloadManager::Instance()->CopyBundleToDownloadFolder(
       FilePathTools::packedAssetsPath_Platform(), DownloadFolder(), names, [state] { state->complete = true; },
       [state](const std::exception& e) {
         ++state->errors;
+        if (auto* system = dynamic_cast<const std::system_error*>(&e)) {
+          const std::error_code code = system->code();
+          if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+              code == std::errc::operation_not_permitted)
+            state->notWritable = true;
+        }
         if (!state->diskFull && Utils::IsDiskFull(&e)) {
           state->diskFull = true;
           ConfirmWindowEvent::UIData data;
@@ -355,10 +367,16 @@ engine::Routine VersionManager::CheckInInitialPacketExport(bool forceExport, std
   if (!state->complete) co_await engine::NextFrame{};
   DebugUtil::Log("Copy InitialPacket to download end");
   if (state->errors > 0) {
-    DebugUtil::LogError("CheckInInitialPacketExport failed: " + std::to_string(state->errors) +
-                        " bundles not copied; it runs again at the next start");
+    engine::Debug::LogError("[assets] " + std::to_string(state->errors) +
+                            " packed bundles could not be copied into the download folder" +
+                            (state->diskFull ? " (the disk is full)" : state->notWritable ? " (it cannot be written)" : "") +
+                            "; they are read from the packed set, and the copy runs again at the next start");
+    lastExportResult = state->diskFull      ? ExportResult::DiskFull
+                       : state->notWritable ? ExportResult::NotWritable
+                                            : ExportResult::Failed;
   } else {
     engine::Preferences::SetString(InInitialPacketExportedKey, uniqueId);
+    lastExportResult = ExportResult::Done;
     DebugUtil::Log("CheckInInitialPacketExport finish");
   }
   if (onDone) onDone();

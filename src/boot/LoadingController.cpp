@@ -39,6 +39,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/EveryReset.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Seam.h"
@@ -62,6 +63,7 @@
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
 #include "sdk/DeviceHelper.h"
+#include "storage/StorageManager.h"
 #include "tasks/AchievementModel.h"
 #include "tasks/DailyTaskModel.h"
 #include "ui/NoticeController.h"
@@ -110,6 +112,12 @@ int FirstMapId(const std::shared_ptr<Corvane::Config::WorldConfig>& world) {
 }
 
 constexpr const char* kProgressTextKey = "UI_loading_progress_text";
+// What the player is told when the device's storage is full or cannot be written.
+constexpr const char* kStorageFullTextKey = "&key.UI_storage_full_desc";
+constexpr const char* kStorageNotWritableTextKey = "&key.UI_storage_not_writable_desc";
+// ... and when not even a window can be made from what is on the device.
+constexpr const char* kStorageFullStopTextKey = "&key.UI_storage_full_stop_desc";
+constexpr const char* kStorageNotWritableStopTextKey = "&key.UI_storage_not_writable_stop_desc";
 // The level's result and extra-guest windows, read before the level starts.
 constexpr const char* kGameWindowsLoadedAhead[] = {"Common/Moreguest", "Common/LevelRetry", "Common/LevelCompletedUI",
                                                    "Common/LevelFailedUI"};
@@ -186,8 +194,15 @@ void LoadingController::Start() {
   // Until the player has agreed to the privacy policy the sequence waits for
   // the consent window's answer.
   Corvane::PrivacyModel& privacy = Corvane::PrivacyModel::Instance();
-  if (privacy.ShouldShowPrivacy()) privacy.TryToShowPrivacy();
-  else StartRoutine(FirstRunAppCheck());
+  const bool askConsent = privacy.ShouldShowPrivacy();
+  if (askConsent) privacy.TryToShowPrivacy();
+  // Over the consent window (a window opened after it would close the
+  // notice), and before the sequence goes on.
+  if (!TellWhatTheStorageAllows()) {
+    Step("stopped: storage");
+    return;
+  }
+  if (!askConsent) StartRoutine(FirstRunAppCheck());
   // Full-screen iOS devices lift the tip clear of the home indicator.
   if (loadingTips && CorvaneKit::DeviceHelper::IsFullScreenIOS()) {
     engine::Transform* tips = loadingTips->transform();
@@ -195,6 +210,51 @@ void LoadingController::Start() {
     at.y = 45;
     tips->SetLocalPosition(at);
   }
+}
+
+namespace {
+// Whether this process told the player about the storage (once per process).
+bool& StorageTold() {
+  static bool told = false;
+  static const bool resets [[maybe_unused]] = (engine::AddEveryResetHook([] { StorageTold() = false; }), true);
+  return told;
+}
+}  // namespace
+
+bool LoadingController::TellWhatTheStorageAllows() {
+  bool& told = StorageTold();
+  if (told) return true;
+  using Export = VersionManager::ExportResult;
+  const Export exported = VersionManager::Instance()->LastExportResult();
+  CorvaneKit::Storage::StorageManager* storage =
+      CorvaneKit::Storage::StorageManager::HasInstance() ? CorvaneKit::Storage::StorageManager::Instance() : nullptr;
+  const bool saving = !storage || storage->ProgressCanBeSaved();
+  const bool copyFailed = exported == Export::DiskFull || exported == Export::NotWritable || exported == Export::Failed;
+  if (saving && !copyFailed) return true;
+  told = true;
+  // A full disk says so; anything else that keeps the game from writing its
+  // folder is told as a folder that cannot be written.
+  const bool full = exported == Export::DiskFull ||
+                    (!saving && storage->ProgressNotSavedReason().find("full") != std::string::npos);
+  const char* key = full ? kStorageFullTextKey : kStorageNotWritableTextKey;
+  const std::string text = Corvane::LocalizationManager::Instance().GetLocalizedString(key);
+  engine::Debug::LogError(std::string("[loading] ") + (full ? "the disk is full" : "the data folder cannot be written") +
+                          (saving ? "" : "; progress is not saved") + ": the player is told");
+  NoticeUIData data;
+  data.DescString = text;
+  data.HasCloseButton = false;
+  data.IsHighSortingOrder = true;
+  storageNotice = NoticeController::OpenCommonConfirmWindow(std::move(data));
+  if (storageNotice) return true;
+  // Not even the notice can be made from what is on the device: the message
+  // stays on the loading screen, and nothing goes on.
+  engine::Debug::LogError("[loading] no window can be made: the game stops on the loading screen");
+  stoppedForStorage = true;
+  if (loadingTips)
+    loadingTips->SetText(Corvane::LocalizationManager::Instance().GetLocalizedString(
+        full ? kStorageFullStopTextKey : kStorageNotWritableStopTextKey));
+  if (loadingText) loadingText->SetText(std::string());
+  return false;
 }
 
 void LoadingController::OnPrivacyAccepted(BaseEvent&) {
@@ -208,6 +268,7 @@ void LoadingController::OnDownloadError(BaseEvent&) { TipNetworkError(); }
 
 void LoadingController::Update() {
   const double now = engine::Time::UnscaledTime();
+  if (stoppedForStorage) return;
   if (lastUpdate == 0) SetLoadingPrecentage(0);
   if (lastUpdate == 0 || now - lastUpdate > 5) {
     if (loadingTips) loadingTips->SetText(Corvane::GameTextUtils::GetRandomTip());
@@ -245,6 +306,9 @@ void LoadingController::RaiseSpeedUp(float timeScale) {
 // ---- step 2: start of run ----
 
 engine::Routine LoadingController::FirstRunAppCheck() {
+  // The storage's notice is read before the game goes on (the next window
+  // would close it).
+  while (storageNotice && storageNotice->mIsOpen) co_await engine::NextFrame{};
   Step("start-of-run check");
   LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
   bool needRepair = false;

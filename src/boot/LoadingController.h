@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/NoticeController.h"
 
 class BaseEvent;
 namespace Corvane {
@@ -96,6 +97,11 @@ class LoadingController : public engine::Behaviour {
   void OnPrivacyAccepted(BaseEvent& e);
   void OnPrivacyRefused(BaseEvent& e);
   void OnDownloadError(BaseEvent& e);
+  // Where the device's storage did not take the packed set or cannot keep
+  // progress, tells the player why in a notice, once per process; false when
+  // not even the notice can be made (the game cannot go on: the message then
+  // stays on the loading screen and the sequence stops).
+  bool TellWhatTheStorageAllows();
   void RaiseSpeedUp(float timeScale);
   // The restaurant map of a Game target; -1 for other targets.
   int GameMapId(bool offline) const;
@@ -109,6 +115,10 @@ class LoadingController : public engine::Behaviour {
   engine::Ref<Corvane::LocalizeText> loadingText;
   engine::Ref<Corvane::LocalizeText> loadingTips;
   double lastUpdate = 0;
+  // Set when the sequence stopped because the storage leaves nothing to play from.
+  bool stoppedForStorage = false;
+  // The notice that tells the player about the storage, while it is open.
+  engine::Ref<NoticeController> storageNotice;
 
   // The resource check's working state.
   struct ResourceCheck {

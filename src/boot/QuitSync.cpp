@@ -29,6 +29,9 @@ std::string SaveSyncOutcome::Describe() const {
              std::to_string(server) + ")";
     case Kind::UploadFailed:
       return "the save upload did not go through (the server holds version " + std::to_string(server) + ")";
+    case Kind::Conflict:
+      return "the server holds other progress (version " + std::to_string(server) +
+             "); the choice between them waits for the next start";
   }
   return {};
 }
@@ -45,11 +48,18 @@ SaveSyncOutcome WriteSaveAndSync(std::chrono::milliseconds limit) {
     outcome.kind = SaveSyncOutcome::Kind::NotLoggedIn;
     return outcome;
   }
-  const std::uint64_t target = storage->LocalVersion();
   const auto end = Clock::now() + limit;
   int uploads = 0;
-  while (storage->RemoteVersionACK() < target) {
+  // The local version is read each time: a conflict reply from this device's
+  // own earlier upload can count the save newer than it.
+  while (storage->RemoteVersionACK() < storage->LocalVersion()) {
     outcome.server = storage->RemoteVersionACK();
+    if (storage->InConflict()) {
+      // Uploading now would only be refused again: the player chooses first.
+      if (storage->InConflictProfile()) outcome.server = storage->InConflictProfile()->version();
+      outcome.kind = SaveSyncOutcome::Kind::Conflict;
+      return outcome;
+    }
     if (Clock::now() > end) {
       outcome.kind = SaveSyncOutcome::Kind::NotConfirmed;
       return outcome;

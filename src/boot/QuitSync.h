@@ -19,6 +19,7 @@ struct SaveSyncOutcome {
     Held,           // the server holds the local version
     NotConfirmed,   // no confirmation within the limit
     UploadFailed,   // the uploads were refused or failed, tried a few times
+    Conflict,       // the server holds another device's progress: the player's choice waits
   };
   Kind kind = Kind::NoSave;
   std::uint64_t local = 0;

@@ -145,7 +145,8 @@ void PrintHelp() {
       "                    window hides is a \"hidden\" line\n"
       "  --show NAME       open a shared window with sample contents on the login screen (notice,\n"
       "                    reward); with --snapshot, quit 2 s after it shows\n"
-      "  --play            tap Play on the login screen (as a player would)\n"
+      "  --play            tap Play on the login screen (as a player would: a notice\n"
+      "                    over it is closed with its OK button first)\n"
       "  --world           go from the login screen to the world map\n"
       "  --restaurant MAP  go to the world map and open the restaurant window of\n"
       "                    the map MAP\n"
@@ -247,9 +248,14 @@ class BootMonitor : public engine::Behaviour {
   double quitAfterShown = -1;
   // A test tool plays as a player who agrees to the privacy policy on a first run.
   bool agreePrivacy = false;
+  // ... and who reads a notice of the loading screen (a full disk's) and closes it.
+  bool readLoadingNotices = false;
 
   void Update() override {
     if (agreePrivacy) AgreeToPrivacy();
+    // Only a notice of one button: a question (retry a download or not) is not answered for the player.
+    if (readLoadingNotices && SceneFsm::mInstance && SceneFsm::mInstance->GetCurrSceneType() == SceneType::Loading)
+      CloseNotice(true);
     ReportScene();
     ShowWorldView();
     AccountManager* account = AccountManager::Instance();
@@ -326,11 +332,31 @@ class BootMonitor : public engine::Behaviour {
       if (privacyTaps_ > 0) agreePrivacy = false;  // answered: the window is gone
       return;
     }
+    // A notice over the consent window is read and closed first.
+    if (CloseNotice()) return;
     if (!consent->view.AgreeButton || (privacyTaps_ > 0 && ++privacyWait_ < 30)) return;
     privacyWait_ = 0;
     if (privacyTaps_++ == 0) Print("agreeing to the privacy policy");
     const engine::Rect r = engine::ScreenBounds(consent->view.AgreeButton->gameObject()->rectTransform());
     engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+  }
+
+  // A notice that is open (a player reads it, then taps its OK button):
+  // printed once and tapped at its button's screen place, again every half
+  // second while it stays. False when none is open.
+  static bool CloseNotice(bool onlyWithoutChoice = false) {
+    auto* notice = Corvane::UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath);
+    if (!notice || !notice->gameObject()->ActiveInHierarchy() || !notice->view.OKButton ||
+        (onlyWithoutChoice && notice->Data.HasCancelButton)) {
+      noticeTaps_ = 0;
+      return false;
+    }
+    if (noticeTaps_ > 0 && ++noticeWait_ < 30) return true;
+    noticeWait_ = 0;
+    if (noticeTaps_++ == 0) Print("closing the notice: %s", notice->Data.DescString.c_str());
+    const engine::Rect r = engine::ScreenBounds(notice->view.OKButton->gameObject()->rectTransform());
+    engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
+    return true;
   }
 
   void OnLoginScreen() {
@@ -385,12 +411,14 @@ class BootMonitor : public engine::Behaviour {
       std::fprintf(stderr, "game: cannot open the restaurant window of map %d\n", restaurant);
   }
 
-  // Waits for the cover to go, then taps the Play button at its screen place.
+  // Waits for the cover to go and for a notice over the login screen to be
+  // read and closed (the save's notice holds the Play button), then taps the
+  // Play button at its screen place.
   engine::Routine TapPlay() {
     for (int i = 0; i < 600; ++i) {
       auto* login = Corvane::UIManager::Instance()->GetUIWindow<LoginController>("Common/Login");
       auto* cover = Corvane::UIRoot::Instance()->mUILoading.Get();
-      if (login && login->PlayButton() && !(cover && cover->ActiveSelf())) {
+      if (login && login->PlayButton() && !(cover && cover->ActiveSelf()) && !CloseNotice()) {
         const engine::Rect r = engine::ScreenBounds(login->PlayButton()->gameObject()->rectTransform());
         Print("tapping Play");
         engine::Input::InjectTap({r.x + r.width / 2, r.y + r.height / 2});
@@ -409,6 +437,8 @@ class BootMonitor : public engine::Behaviour {
 
   int privacyTaps_ = 0;
   int privacyWait_ = 0;
+  static inline int noticeTaps_ = 0;
+  static inline int noticeWait_ = 0;
   bool toWorld_ = false;
   double shownAt_ = -1;
   bool energyStarted_ = false;
@@ -1165,6 +1195,7 @@ int main(int argc, char** argv) {
   monitor->restaurant = restaurant;
   monitor->tab = tab;
   monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay || !tapButtons.empty();
+  monitor->readLoadingNotices = monitor->agreePrivacy;
   if (!snapshot.empty()) monitor->quitAfterShown = stay;
   OptionCheck* check = monitorObject->AddComponent<OptionCheck>();
   check->level = level;

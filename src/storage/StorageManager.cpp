@@ -599,9 +599,6 @@ void StorageManager::Update() {
     SaveToLocal();
   }
 
-  // A fetch asked for while a request was in flight goes before any upload.
-  StartPendingFetch();
-
   remoteTickTime += dt;
   if ((remoteTickTime > remoteInterval || syncForceRemote) && !syncLock && !inConflict &&
       _remoteVersionACK < _localVersion && !storedSaveUnreadable && !awaitingServerCopy && !profileSyncDue &&

@@ -28,6 +28,7 @@
 // (AwaitingServerCopy).
 //
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -72,6 +73,12 @@ class StorageManager : public Manager<StorageManager> {
   // copy at that version is taken as this device's upload only when it holds
   // that save.
   static constexpr const char* remoteVersionLocalDigestKey = "RemoteVersionLocalDigest";
+  // The versions and digests of this device's last uploads (a JSON array of
+  // [version, digest], oldest first, at most kRememberedUploads), committed
+  // before each upload is sent: a server copy that is one of them is this
+  // device's own, whatever the counters say after a kill.
+  static constexpr const char* uploadDigestsKey = "ProfileUploadDigests";
+  static constexpr std::size_t kRememberedUploads = 8;
 
   // Run after every FromJson when set.
   static inline std::function<void()> onRebuild;
@@ -146,14 +153,22 @@ class StorageManager : public Manager<StorageManager> {
   //
   // Uploads the save (started by the frame step) as LocalVersion with
   // old_version = RemoteVersionACK; RemoteVersionSYN takes LocalVersion when
-  // every earlier upload is confirmed. A conflict reply (50) is reconciled,
-  // a missing profile (49) is created. Nothing is sent while a login's sync
-  // is due (ProfileSyncDue).
+  // every earlier upload is confirmed. A conflict reply (50) is reconciled
+  // (its server copy compared with this device's uploads; fetched when the
+  // reply has none), a missing profile (49) is created. Nothing is sent while
+  // a login's sync is due (ProfileSyncDue).
+  //
+  // A server copy that is this device's own upload (the confirmed version, or
+  // one of the remembered uploads by version and digest) is built on: this
+  // save goes over it in the next frame, counted newer than it when a kill
+  // left the save behind the upload. Any other copy is a true conflict for
+  // the listener of ProfileConflictEvent (the progress choice).
   void UploadProfile();
   // After a login: fetches the profile state; a missing profile is created, a
   // conflict reconciled. `cb` learns whether the profile is usable: at once
   // for a fetch, a creation or a reconciled version, after the resolution for
-  // a true conflict. A call while a request is in flight runs after it.
+  // a true conflict. Sent at once, even while another profile request is in
+  // flight (whichever ends first clears syncLock).
   void GetOrCreateProfile(std::function<void(bool)> cb);
   // A login's profile sync belongs to the login. A login that stored its
   // token marks the sync due (in the caller's next commit of the preferences,
@@ -281,8 +296,11 @@ class StorageManager : public Manager<StorageManager> {
   // and the save written in one commit (the mark stays when the save could
   // not be written, so the next start syncs again).
   void CommitFinishedSync();
-  // Whether a server copy at RemoteVersionSYN is the save this device uploaded as it.
+  // Whether a server copy is a save this device uploaded under its version:
+  // the upload of RemoteVersionSYN or a remembered one, by digest.
   bool IsOwnUpload(const Profile& serverProfile) const;
+  // Remembers an upload's version and digest with the entries of the next commit.
+  void RememberUpload(uint64_t version, const std::string& digest);
   // Profile requests (StorageProfileSync.cpp); each runs with syncLock set and
   // clears it when it ends.
   void CreateProfile(std::function<void(bool)> cb);
@@ -291,8 +309,6 @@ class StorageManager : public Manager<StorageManager> {
   void OnServerProfileConfict(const Profile& serverProfile, std::function<void(bool)> callback);
   // Adds a caller to tell when the next resolution completes.
   void AddConflictResolvedCallback(std::function<void(bool)> callback);
-  // Starts a fetch asked for while another request was in flight.
-  void StartPendingFetch();
   static std::string GetTimeStampMillSec();
 
   std::vector<std::pair<std::string, std::shared_ptr<StorageBase>>> storageMap;
@@ -304,12 +320,11 @@ class StorageManager : public Manager<StorageManager> {
   bool inConflict = false;
   std::optional<Profile> inConflictProfile;
   std::function<void(bool)> conflictResolvedCallback;
-  // Callers of GetOrCreateProfile waiting for the request in flight.
-  std::vector<std::function<void(bool)>> pendingFetches;
-  bool fetchPending = false;
   uint64_t lastSavedLocalVersion = 0;
   bool syncForce = false;
   bool syncForceRemote = false;
+  // A reconciled conflict asked for the next upload at once; set until an upload goes through.
+  bool uploadForcedByConflict = false;
   float localInterval = 1;
   float refreshIntervalMax = 64;
   float refreshInterval = 1;

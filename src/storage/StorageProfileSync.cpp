@@ -39,11 +39,21 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 // The digest of a save map's content: members in name order, so that a
 // server that stores the same save in another layout still matches. Empty
-// for a text that is no JSON.
-std::string SaveMapDigest(const std::string& text) {
+// for a text that is no JSON. `withoutStamp` leaves out the time of the last
+// local save, which every local save rewrites.
+std::string SaveMapDigest(const std::string& text, bool withoutStamp = false) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) return {};
+  if (withoutStamp)
+    if (auto common = doc.find("StorageCommon"); common != doc.end() && common->is_object()) common->erase("updatedAt");
   return Sha1::HashEx(doc.dump());
+}
+
+// The remembered uploads: [version, digest] pairs, oldest first.
+nlohmann::json RememberedUploads() {
+  nlohmann::json list = nlohmann::json::parse(
+      engine::Preferences::GetString(StorageManager::uploadDigestsKey, "[]"), nullptr, false);
+  return list.is_array() ? list : nlohmann::json::array();
 }
 
 // One callback that runs each of `callbacks` in order.
@@ -69,17 +79,31 @@ void StorageManager::CommitFinishedSync() {
     if (wasDue) DebugUtil::Log("[storage] the login's profile sync is done");
     return;
   }
-  // Not committed with the save: the next start syncs again.
-  if (wasDue) {
-    profileSyncDue = true;
-    engine::Preferences::SetString(profileSyncDueKey, "True");
-  }
+  // Not committed with the save (a full disk): the stored mark stays, so the
+  // next start syncs again; this run's sync is done, and uploads go on (the
+  // server may be the only place this progress reaches).
+  if (wasDue) engine::Preferences::SetString(profileSyncDueKey, "True");
   engine::Preferences::Save();
 }
 
 bool StorageManager::IsOwnUpload(const Profile& serverProfile) const {
-  const std::string uploaded = engine::Preferences::GetString(remoteVersionLocalDigestKey);
-  return !uploaded.empty() && SaveMapDigest(serverProfile.json()) == uploaded;
+  const std::string digest = SaveMapDigest(serverProfile.json());
+  if (digest.empty()) return false;
+  if (serverProfile.version() == _remoteVersionSYN &&
+      engine::Preferences::GetString(remoteVersionLocalDigestKey) == digest)
+    return true;
+  for (const nlohmann::json& upload : RememberedUploads())
+    if (upload.is_array() && upload.size() == 2 && upload[0].is_number_unsigned() && upload[1].is_string() &&
+        upload[0].get<uint64_t>() == serverProfile.version() && upload[1].get<std::string>() == digest)
+      return true;
+  return false;
+}
+
+void StorageManager::RememberUpload(uint64_t version, const std::string& digest) {
+  nlohmann::json list = RememberedUploads();
+  list.push_back({version, digest});
+  while (list.size() > kRememberedUploads) list.erase(list.begin());
+  engine::Preferences::SetString(uploadDigestsKey, list.dump());
 }
 
 std::string StorageManager::GetTimeStampMillSec() {
@@ -99,12 +123,8 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
     if (cb) cb(false);
     return;
   }
-  if (syncLock) {
-    // One profile request at a time: this fetch follows the one in flight.
-    fetchPending = true;
-    if (cb) pendingFetches.push_back(std::move(cb));
-    return;
-  }
+  // Sent even while another request is in flight: the lock is a flag, not a
+  // count, and whichever request ends first clears it.
   syncLock = true;
   P::CGetProfile request;
   request.set_old_version(_remoteVersionACK);
@@ -142,12 +162,6 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
         }
         if (cb) cb(false);
       });
-}
-
-void StorageManager::StartPendingFetch() {
-  if (syncLock || !fetchPending) return;
-  fetchPending = false;
-  GetOrCreateProfile(Combine(std::exchange(pendingFetches, {})));
 }
 
 void StorageManager::CreateProfile(std::function<void(bool)> cb) {
@@ -206,12 +220,16 @@ void StorageManager::UploadProfile() {
   }
   P::CUpdateProfile request;
   request.mutable_profile()->set_json(ToJson());
+  // The version and what it holds are remembered together (and committed
+  // before the request leaves), so that a later conflict reply holding this
+  // upload is taken as this device's own, and only then.
+  const std::string digest = SaveMapDigest(request.profile().json());
   if (_remoteVersionACK >= _remoteVersionSYN) {
-    // The version and what it holds are remembered together, so that a later
-    // conflict reply at this version is taken as this upload only when it is.
-    engine::Preferences::SetString(remoteVersionLocalDigestKey, SaveMapDigest(request.profile().json()));
-    SetRemoteVersionSYN(_localVersion);
+    engine::Preferences::SetString(remoteVersionLocalDigestKey, digest);
+    AssignRemoteVersion(true, _localVersion, false);
   }
+  RememberUpload(_localVersion, digest);
+  engine::Preferences::Save();
   request.mutable_profile()->set_version(_localVersion);
   request.set_old_version(_remoteVersionACK);
   DebugUtil::Log("上传存档 - 开始 : " + GetTimeStampMillSec());
@@ -226,6 +244,7 @@ void StorageManager::UploadProfile() {
           return;
         }
         const uint64_t version = reply.profile().version();
+        uploadForcedByConflict = false;
         DebugUtil::Log("upload profile successs, version  = " + std::to_string(version));
         DebugUtil::Log("上传存档 - 成功 : " + GetTimeStampMillSec());
         if (version > _remoteVersionACK) {
@@ -237,9 +256,16 @@ void StorageManager::UploadProfile() {
       [this](ErrorCode code, const std::string& message, const P::SUpdateProfile* reply) {
         DebugUtil::Log("上传存档 - 失败 : " + GetTimeStampMillSec() + " - err =" + CodeName(code) + " - msg = " + message);
         if (code == P::PROFILE_VERSION_CONFLICTION_ERROR) {
-          if (reply && reply->has_profile()) OnServerProfileConfict(reply->profile(), {});
-          else engine::Debug::LogError("[storage] upload: conflict reported without the server's profile");
-          syncLock = false;
+          if (reply && reply->has_profile()) {
+            OnServerProfileConfict(reply->profile(), {});
+            syncLock = false;
+          } else {
+            // The server's copy is needed to tell whose it is: fetched now,
+            // and its conflict reply reconciled as this one would have been.
+            engine::Debug::LogWarning("[storage] upload: conflict reported without the server's profile; fetching it");
+            syncLock = false;
+            GetOrCreateProfile({});
+          }
         } else if (code == P::PROFILE_NOT_EXISTS_ERROR) {
           CreateProfile([](bool result) {
             DebugUtil::Log(std::string("create profile when upload not exists result: ") + BoolText(result));
@@ -273,13 +299,7 @@ void StorageManager::forceRestoreFromServer(std::function<void(bool)> callback) 
         }
         restore(reply.profile());
       },
-      [callback, restore](ErrorCode code, const std::string& message, const P::SGetProfile* reply) {
-        // A conflict reply carries the server's current copy: the very copy a
-        // restore is after.
-        if (code == P::PROFILE_VERSION_CONFLICTION_ERROR && reply && reply->has_profile()) {
-          restore(reply->profile());
-          return;
-        }
+      [callback](ErrorCode code, const std::string& message, const P::SGetProfile*) {
         if (callback) callback(false);
         engine::Debug::LogWarning("forceRestoreFromServer failed with error=" + CodeName(code) + " errmsg = " + message);
       });
@@ -310,17 +330,42 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
     ResolveProfileConfict(serverProfile, true);
     return;
   }
-  // A server copy at RemoteVersionSYN is this device's last upload (its
-  // confirmation lost) only when it holds that upload's save: another device
-  // may have uploaded other progress under the same number.
-  const bool ownUpload = server == _remoteVersionSYN && server != _remoteVersionACK && IsOwnUpload(serverProfile);
-  if (server == _remoteVersionSYN && server != _remoteVersionACK && !ownUpload)
+  // A server copy at another version than the confirmed one is this device's
+  // upload (its confirmation lost) only when it holds one of the saves this
+  // device uploaded under that version: another device may have uploaded
+  // other progress under the same number.
+  const bool atAck = server == _remoteVersionACK;
+  const bool ownUpload = !atAck && IsOwnUpload(serverProfile);
+  if (server == _remoteVersionSYN && !atAck && !ownUpload)
     engine::Debug::LogWarning("[storage] the server holds version " + std::to_string(server) +
                               " with other progress than this device uploaded: a conflict");
-  if (server == _remoteVersionACK || ownUpload) {
-    // The server holds the confirmed version (the unconfirmed upload is made
-    // again), or this device's last upload whose confirmation was lost.
-    AssignRemoteVersion(server == _remoteVersionACK, server, false);
+  if (atAck || ownUpload) {
+    if (atAck) {
+      // The server holds the confirmed version: the unconfirmed upload is made again.
+      AssignRemoteVersion(true, server, false);
+    } else {
+      // This device's upload: confirmed now. A later unconfirmed one did not
+      // reach the server, so the next upload starts a new count from here.
+      if (server != _remoteVersionSYN)
+        engine::Debug::LogWarning("[storage] the server holds this device's earlier upload " + std::to_string(server));
+      AssignRemoteVersion(false, server, false);
+      AssignRemoteVersion(true, server, false);
+      // A kill can leave the save behind the upload it had sent (its own
+      // commit lost): what the player now has goes over the server's copy,
+      // counted newer than it.
+      if (_localVersion <= server && SaveMapDigest(ToJson(), true) != SaveMapDigest(serverProfile.json(), true)) {
+        engine::Debug::LogWarning("[storage] the save (version " + std::to_string(_localVersion) +
+                                  ") differs from this device's upload on the server: it goes over it");
+        _localVersion = server + 1;
+      }
+    }
+    // What the server lacks goes in this start, at the next frame, not an
+    // upload interval later; once until an upload goes through, so that a
+    // server refusing every upload is not asked each frame.
+    if (_remoteVersionACK < _localVersion && !uploadForcedByConflict) {
+      uploadForcedByConflict = true;
+      syncForceRemote = true;
+    }
     CommitFinishedSync();
     // Nothing waits for a resolution here: the profile is usable now.
     if (callback) callback(true);

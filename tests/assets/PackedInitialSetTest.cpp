@@ -161,5 +161,37 @@ TEST_F(PackedInitialSetTest, TheFirstStartExportsThePackedSetAndWindowsLoadFromI
   EXPECT_EQ(rm->LoadResource<LayoutAsset>("UI/Common/NoSuchWindow"), nullptr);
 }
 
+// A download folder that cannot take the packed set (here a file stands
+// where its folder belongs): no copy is left under a bundle's name, the
+// export is not recorded (the next start copies again), its result says it
+// failed, and windows load from the packed set itself.
+TEST_F(PackedInitialSetTest, AnExportTheDownloadFolderCannotTakeLeavesWindowsLoadingFromThePackedSet) {
+  AssetConfigController::InstallSources();
+  const fs::path folder = FilePathTools::persistentRootPath_Platform();
+  fs::create_directories(folder.parent_path());
+  std::ofstream(folder) << "not a folder";
+  VersionManager* versions = VersionManager::Instance();
+  bool done = false;
+  versions->StartRoutine(versions->CheckInInitialPacketExport(false, [&done] { done = true; }));
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+  EXPECT_EQ(versions->LastExportResult(), VersionManager::ExportResult::Failed);
+  EXPECT_EQ(engine::Preferences::GetString(VersionManager::InInitialPacketExportedKey, ""), "")
+      << "an export cut short is not recorded";
+  EXPECT_FALSE(FilePathTools::IsFileExists("ui/common.ab"));
+  EXPECT_EQ(FilePathTools::ResolveBundleFile("ui/common.ab"),
+            (fs::path(build_paths::PackedBundlesDir()) / "ui/common.ab").generic_string());
+  EXPECT_EQ(FilePathTools::ResolveBundleFile("ui/no_such_bundle.ab"), "");
+  EXPECT_EQ(FilePathTools::ResolveBundleFile("../android/ui/common.ab"), "") << "the packed folder is not left";
+
+  ScopedEnvironment env(ResourcesManager::kPlainResourcesVariable, nullptr);
+  ResourcesManager* rm = ResourcesManager::Instance();
+  ASSERT_TRUE(ResourcesManager::BundleModeOn());
+  engine::Resources::SetBuiltInRoot(fs::temp_directory_path() / "no_built_in_resources");
+  auto layout = rm->LoadResource<LayoutAsset>("UI/Common/AchievementButton");
+  ASSERT_NE(layout, nullptr) << "the window's bundle is read from the packed set";
+  EXPECT_TRUE(rm->AssetBundleCache.CheckAssetBundleExists("ui/common.ab"));
+  fs::remove(folder);
+}
+
 }  // namespace
 }  // namespace packedinitialsettest

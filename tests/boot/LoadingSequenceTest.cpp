@@ -22,6 +22,7 @@
 #include "storage/StorageLeaderboardRecords.h"
 #include "lobby/support/PrivacyPolicyController.h"
 #include "support/engine/WorldTest.h"
+#include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -156,6 +157,31 @@ TEST_F(LoadingSequenceTest, TheConfigurationStepLetsAPlayerInTheLeagueBandJoinTh
   EXPECT_EQ(record->InvolvedInActivityID(), "leaderBoard");
   EXPECT_EQ(record->Version(), 3);
   EXPECT_GT(record->OtherPlayersName.Count(), 0) << "the first phase's opponents are drawn at joining";
+}
+
+// A store that cannot be written: the player reads why before the loading
+// goes on, in the loading screen's own words, and the game plays on.
+TEST_F(LoadingSequenceTest, AStoreThatCannotBeWrittenIsToldBeforeTheLoadingGoesOn) {
+  engine::Preferences::FailWritableOpensForTests(engine::Preferences::OpenFault::ReadOnly);
+  engine::Preferences::ResetForTests(engine::Application::PersistentDataPath() / "prefs.sqlite");
+  engine::Preferences::SetInt(Corvane::PrivacyModel::kPreferenceKey, 1);
+  ASSERT_FALSE(engine::Preferences::CanSave());
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  auto* ui = Corvane::UIManager::Instance();
+  for (int i = 0; i < 600 && !ui->GetUIWindow<NoticeController>(NoticeController::kPath); ++i) Step(1);
+  auto* notice = ui->GetUIWindow<NoticeController>(NoticeController::kPath);
+  engine::Preferences::FailWritableOpensForTests(engine::Preferences::OpenFault::None);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Data.DescString,
+            "The game cannot write to its storage, so it plays from the files it came with and your progress will not "
+            "be saved. Check your phone's storage, then restart the game.");
+  Step(120);
+  EXPECT_EQ(LoadingController::RunSteps(), std::vector<std::string>{"start"}) << "the game waits for the player";
+
+  ASSERT_NE(notice->view.OKButton.Get(), nullptr);
+  notice->view.OKButton->onClick.Invoke();
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  EXPECT_EQ(ui->GetUIWindow<NoticeController>(NoticeController::kPath), nullptr) << "told once";
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ class ButtonListTest : public ButtonListFixture {
   // Registers one feature per type on the offer list, keyed "k<type>".
   void OfferFeatures(const Ints& types) {
     for (int type : types) {
-      features_[type] = std::make_unique<Feature>(Feature{"k" + std::to_string(type)});
+      std::string key = "k";
+      key += std::to_string(type);
+      features_[type] = std::make_unique<Feature>(Feature{key});
       OfferList::RegisterCreator(static_cast<OfferList::ButtonType>(type), CreatorOf(features_[type].get()));
     }
   }

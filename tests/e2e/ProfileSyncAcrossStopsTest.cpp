@@ -1,5 +1,5 @@
 // End to end: a login's profile sync across a process that ends in the middle
-// of it. The client in this process plays against a loopback game server of
+// of it, and an upload whose process is killed before its answer. The client in this process plays against a loopback game server of
 // the test's own. A start logs in again (its stored token expired) and is
 // stopped between the commit that stores the new token and the end of the
 // profile sync: the data folder's files at that moment are what a killed
@@ -25,6 +25,7 @@
 
 #include "account/AccountEvents.h"
 #include "account/AccountManager.h"
+#include "boot/QuitSync.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -108,7 +109,9 @@ class ProfileSyncAcrossStopsTest : public ::testing::TestWithParam<Case> {
     engine::Application::SetInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                         : engine::NetworkReachability::NotReachable);
     engine::Preferences::Open(data / "preferences.sqlite");
-    Save()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    std::vector<std::shared_ptr<StorageBase>> records{std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()};
+    if (extraRecord) records.push_back(extraRecord);
+    Save()->Init(std::move(records));
     Network::API::APIManager::Instance();
     AccountManager::Instance();
   }
@@ -169,6 +172,8 @@ class ProfileSyncAcrossStopsTest : public ::testing::TestWithParam<Case> {
   std::unique_ptr<RawClient> other;
   std::atomic<int> profileFetches{0};
   int stops = 0;
+  // A record of the test's own registered after the game's (none: only those).
+  std::shared_ptr<StorageBase> extraRecord;
 };
 
 TEST_P(ProfileSyncAcrossStopsTest, TheNextStartSyncsBeforePlayAndLosesNothingWithoutAChoice) {
@@ -260,6 +265,102 @@ TEST_P(ProfileSyncAcrossStopsTest, TheNextStartSyncsBeforePlayAndLosesNothingWit
   ASSERT_TRUE(testsupport::SettleRequests());
   const P::Profile latest = ServerProfile();
   EXPECT_EQ(LevelOf(latest), played);
+  EXPECT_GT(latest.version(), moved.version());
+}
+
+// A record that writes one number and tells the test each time the save map
+// is written: in the device's form (no nulls) for a local save, in the
+// server's form for an upload.
+class SaveMapWatch : public StorageBase {
+ public:
+  struct Member : StorageMember {
+    using StorageMember::StorageMember;
+    void WriteText(Storage::detail::TextWriter& out, bool writeNulls) const override {
+      if (onWrite) onWrite(writeNulls);
+      out.Number(0);
+    }
+    void ReadJson(const Json&) override {}
+    void Reset() override {}
+    std::function<void(bool serverForm)> onWrite;
+  };
+  Member watch{this, "watch"};
+};
+
+// The game is killed between an upload and its answer, inside the local save
+// that follows the upload's send: the upload's own commit (its version and
+// what it holds) is on the disk, the save's is not, and the upload still
+// reaches the server and moves it on. The next start plays on from the save
+// the kill left, finds its own upload on the server when its next upload is
+// refused, and must end with the server holding what the player has.
+class UploadKilledBeforeItsAnswerTest : public ProfileSyncAcrossStopsTest {};
+
+TEST_F(UploadKilledBeforeItsAnswerTest, TheServerEndsHoldingTheSaveThePlayerHas) {
+  auto watch = std::make_shared<SaveMapWatch>();
+  extraRecord = watch;
+  const fs::path first = dir / "data";
+  Start(first);
+  std::optional<bool> loggedIn;
+  AccountManager::Instance()->Login([&](bool ok) { loggedIn = ok; });
+  ASSERT_TRUE(StepUntil([&] { return loggedIn.has_value(); })) << "the first login never ended";
+  ASSERT_EQ(loggedIn, true);
+  Cook().MaxLevel = 3;
+  Cook().Energy = 30;
+  Cook().CookingDiamond->SetValue(22000);
+  ASSERT_TRUE(StepUntil([] { return Save()->RemoteVersionACK() == Save()->LocalVersion(); }, 0.5, 120))
+      << "the progress never reached the server";
+  ASSERT_TRUE(testsupport::SettleRequests());
+  ASSERT_TRUE(Save()->SaveToLocal());
+
+  // Within a second of that save the player buys two packs, plays a level
+  // and spends energy, and the upload starts before the next local save.
+  Cook().CookingDiamond->SetValue(22550);
+  Cook().CookingDiamond->SetValue(23100);
+  Cook().MaxLevel = 4;
+  Cook().Energy = 28;
+  Cook().Energy = 25;
+  const uint64_t uploaded = Save()->LocalVersion();
+  std::optional<fs::path> killed;
+  watch->watch.onWrite = [&](bool serverForm) {
+    if (!serverForm && Save()->SyncLock() && !killed) killed = FilesLeftBy(first);
+  };
+  Save()->UploadProfile();
+  watch->watch.onWrite = nullptr;
+  ASSERT_TRUE(killed.has_value()) << "no local save followed the upload";
+  // The killed game's upload reaches the server all the same.
+  ASSERT_TRUE(StepUntil([&] { return Save()->RemoteVersionACK() == uploaded; }, 0.5, 120))
+      << "the upload never reached the server";
+  ASSERT_TRUE(testsupport::SettleRequests());
+  const P::Profile moved = ServerProfile();
+  ASSERT_EQ(moved.version(), uploaded);
+
+  // The next start: the save as the kill left it; the player buys the two
+  // packs again and plays on, and a while later the game quits.
+  extraRecord = nullptr;
+  Start(*killed);
+  ASSERT_EQ(AccountManager::Instance()->GetLoginStatus(), LoginStatus::LOGIN);
+  ASSERT_EQ(Cook().CookingDiamond->GetValue(), 22000) << "the kill took the save's last commit";
+  ASSERT_LT(Save()->LocalVersion(), uploaded);
+  std::optional<bool> result;
+  AccountManager::Instance()->Login([&](bool ok) { result = ok; });
+  ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+  ASSERT_EQ(result, true);
+  Cook().CookingDiamond->SetValue(22550);
+  Cook().CookingDiamond->SetValue(23100);
+  std::vector<P::Profile> conflicts;
+  auto onConflict = EventManager::Instance().Subscribe<ProfileConflictEvent>(
+      [&](ProfileConflictEvent& e) { conflicts.push_back(e.ServerProfile); });
+  StepGameTime(40);
+  ASSERT_TRUE(testsupport::SettleRequests());
+  const Corvane::SaveSyncOutcome atQuit = Corvane::WriteSaveAndSync(std::chrono::seconds(60));
+  EXPECT_EQ(atQuit.kind, Corvane::SaveSyncOutcome::Kind::Held) << atQuit.Describe();
+  EXPECT_TRUE(conflicts.empty()) << "the player was asked about this device's own upload";
+
+  const P::Profile latest = ServerProfile();
+  const nlohmann::json server = nlohmann::json::parse(latest.json())["StorageCook"];
+  EXPECT_EQ(server["cookingDiamond"].value("value", 0), 23100);
+  EXPECT_EQ(server.value("energy", 0), Cook().Energy()) << "the server holds other progress than the player has";
+  EXPECT_EQ(server.value("maxLevel", 0), Cook().MaxLevel());
+  EXPECT_EQ(latest.version(), Save()->LocalVersion());
   EXPECT_GT(latest.version(), moved.version());
 }
 

@@ -1,9 +1,11 @@
 // The save manager's server profile against a loopback API server: the
 // fetch-or-create after a login, the version arithmetic of uploads and
-// conflict replies, conflicts and their resolution, one request at a time,
-// and the hold on an unreadable stored save.
+// conflict replies, this device's own uploads told from another device's
+// progress, conflicts and their resolution, a fetch beside an upload, and the
+// hold on an unreadable stored save.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -114,6 +116,8 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
   void SetUp() override { Start(); }
   void TearDown() override {
     StorageManager::SetHasLoginCheck(nullptr);
+    StorageManager::SetNetworkAvailableCheck(nullptr);
+    Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
     WorldTest::TearDown();
     server.reset();
   }
@@ -193,9 +197,10 @@ class StorageProfileSyncTest : public testsupport::WorldTest {
     return result;
   }
 
-  // A conflict reply whose server copy is this device's upload of `version`.
+  // A conflict reply (of class T) whose server copy is this device's upload of `version`.
+  template <class T = P::SUpdateProfile>
   ApiReply OwnUploadAt(uint64_t version) const {
-    P::SUpdateProfile reply;
+    T reply;
     for (const auto& sent : Sent<P::CUpdateProfile>())
       if (sent.profile().version() == version) *reply.mutable_profile() = sent.profile();
     EXPECT_EQ(reply.profile().version(), version) << "no upload of that version";
@@ -219,6 +224,7 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
     std::vector<std::string> events;
     uint64_t wantLocal, wantAck, wantSyn;
     bool created = false;
+    bool uploadNext = false;  // the save goes to the server at the next frame
   };
   const std::vector<Case> cases = {
       {"fetched", [] { return Answer(P::SGetProfile()); }, std::nullopt, 12, 8, 10, true, {"fetched"}, 12, 8, 10},
@@ -227,7 +233,7 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
       {"no profile yet, creation fails", [] { return ApiReply::Error(P::PROFILE_NOT_EXISTS_ERROR); },
        ApiReply::Error(P::UNKNOWN_ERROR), 12, 0, 0, false, {}, 12, 0, 0, true},
       {"server at the confirmed version", [] { return WithProfile<P::SGetProfile>(8, 50); }, std::nullopt, 12, 8,
-       10, true, {}, 12, 8, 8},
+       10, true, {}, 12, 8, 8, false, true},
       // Nothing says this device uploaded what the server holds under its number.
       {"server at the unconfirmed upload's number with other progress",
        [] { return WithProfile<P::SGetProfile>(10, 50); }, std::nullopt, 12, 8, 10, std::nullopt, {"conflict 10"}, 12,
@@ -244,6 +250,8 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start();
+    // The frame step uploads nothing here, so the fetch's own outcome shows.
+    StorageManager::SetNetworkAvailableCheck([] { return false; });
     server->On("CGetProfile", [&c](const ApiCall&) { return c.get(); });
     if (c.create) server->On("CCreateProfile", [&c](const ApiCall&) { return *c.create; });
     Versions(c.local, c.ack, c.syn);
@@ -254,6 +262,9 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
     EXPECT_EQ(M()->RemoteVersionACK(), c.wantAck);
     EXPECT_EQ(M()->RemoteVersionSYN(), c.wantSyn);
     EXPECT_EQ(M()->InConflict(), !c.result.has_value());
+    if (c.uploadNext) {
+      EXPECT_TRUE(M()->SyncForceRemote()) << "the save goes to the server at the next frame";
+    }
     auto gets = Sent<P::CGetProfile>();
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].old_version(), c.ack);
@@ -283,19 +294,23 @@ TEST_F(StorageProfileSyncTest, UploadVersionArithmetic) {
     std::function<ApiReply()> reply;
     uint64_t sentOld;
     uint64_t wantAck, wantSyn;
+    bool againAtOnce = false;  // the next upload is asked for at the next frame
   };
   const std::vector<Upload> steps = {
       {"confirmed", 10, [] { return WithProfile<P::SUpdateProfile>(10); }, 8, 10, 10},
       {"confirmation lost", 11, [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
       {"second confirmation lost: the first unconfirmed version is kept", 12,
        [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
-      {"conflict at the unconfirmed upload only confirms it", 12, [this] { return OwnUploadAt(11); }, 10, 11, 11},
+      {"conflict at the unconfirmed upload only confirms it", 12, [this] { return OwnUploadAt(11); }, 10, 11, 11,
+       true},
       {"reply version not above the confirmed one", 13, [] { return WithProfile<P::SUpdateProfile>(9); }, 11, 11, 13},
       {"reply without a profile confirms nothing", 14, [] { return Answer(P::SUpdateProfile()); }, 11, 11, 13},
       {"conflict at the confirmed version: the upload is made again", 14,
-       [] { return WithProfile<P::SUpdateProfile>(11, 50); }, 11, 11, 11},
+       [] { return WithProfile<P::SUpdateProfile>(11, 50); }, 11, 11, 11, true},
       {"made again", 14, [] { return WithProfile<P::SUpdateProfile>(14); }, 11, 14, 14},
   };
+  // Each upload is started here; the frame step starts none.
+  StorageManager::SetNetworkAvailableCheck([] { return false; });
   Versions(10, 8, 8);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Upload& u = steps[i];
@@ -312,6 +327,8 @@ TEST_F(StorageProfileSyncTest, UploadVersionArithmetic) {
     EXPECT_EQ(WithoutStamp(sent.back().profile().json()), WithoutStamp(M()->ToJson()));
     EXPECT_EQ(M()->RemoteVersionACK(), u.wantAck);
     EXPECT_EQ(M()->RemoteVersionSYN(), u.wantSyn);
+    EXPECT_EQ(M()->SyncForceRemote(), u.againAtOnce);
+    M()->SetSyncForceRemote(false);
     EXPECT_TRUE(events.empty()) << "no conflict event for this device's own versions";
   }
 
@@ -383,53 +400,63 @@ TEST_F(StorageProfileSyncTest, AListenerMayResolveInsideTheConflictEvent) {
   EXPECT_EQ(Cook().MaxLevel(), 30);
 }
 
-TEST_F(StorageProfileSyncTest, OneProfileRequestAtATime) {
-  server->On("CUpdateProfile", [](const ApiCall&) {
-    ApiReply reply = WithProfile<P::SUpdateProfile>(15);
-    reply.delay = std::chrono::milliseconds(200);
-    return reply;
+// The lock is a flag, not a count: a fetch goes out at once beside an upload.
+TEST_F(StorageProfileSyncTest, AFetchIsSentWhileAnUploadIsInFlight) {
+  std::atomic<bool> fetched{false};
+  server->On("CGetProfile", [&fetched](const ApiCall&) {
+    fetched = true;
+    return Answer(P::SGetProfile());
+  });
+  // The upload's answer waits for the fetch (a generous cap for a busy machine).
+  std::atomic<bool> fetchedWhileTheUploadWaited{false};
+  server->On("CUpdateProfile", [&](const ApiCall&) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fetched && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fetchedWhileTheUploadWaited = fetched.load();
+    return WithProfile<P::SUpdateProfile>(15);
   });
   Versions(15, 8, 8);
   M()->UploadProfile();
   std::optional<bool> result;
   M()->GetOrCreateProfile([&](bool r) { result = r; });
-  bool overlapped = false;
-  ASSERT_TRUE(StepUntil([&] {
-    if (M()->RemoteVersionACK() != 15 && !Sent<P::CGetProfile>().empty()) overlapped = true;
-    return result.has_value();
-  }));
-  EXPECT_FALSE(overlapped) << "the fetch was sent while the upload was in flight";
+  ASSERT_TRUE(StepUntil([&] { return result.has_value() && M()->RemoteVersionACK() == 15; }));
+  EXPECT_TRUE(fetchedWhileTheUploadWaited) << "the fetch waited for the upload";
   EXPECT_EQ(result, true);
-  EXPECT_EQ(Sent<P::CGetProfile>().size(), 1u);
-  EXPECT_EQ(Sent<P::CGetProfile>()[0].old_version(), 15u) << "the fetch knows the upload's confirmation";
+  ASSERT_EQ(Sent<P::CGetProfile>().size(), 1u);
+  EXPECT_EQ(Sent<P::CGetProfile>()[0].old_version(), 8u) << "sent before the upload's confirmation";
+  Settle();
+  EXPECT_EQ(M()->RemoteVersionACK(), 15u);
 }
 
 TEST_F(StorageProfileSyncTest, FailedValidationRestoresFromTheServer) {
-  // The server answers the restore's fetch with its copy, as success or as a conflict reply.
-  for (int error : {0, 50}) {
-    SCOPED_TRACE(error);
+  // The server's copy in a successful fetch replaces the save; an error
+  // answer (a conflict reply too) restores nothing.
+  const struct {
+    const char* name;
+    ApiReply (*reply)();
+    bool restored;
+  } cases[] = {
+      {"fetched", [] { return WithProfile<P::SGetProfile>(20); }, true},
+      {"conflict reply", [] { return WithProfile<P::SGetProfile>(20, 50); }, false},
+      {"transport error", [] { return ApiReply::Error(P::HTTP_ERROR); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Start();
+    StorageManager::SetNetworkAvailableCheck([] { return false; });
     Cook().MaxLevel = 4;
     Versions(15, 8, 8);
     M()->SetProfileValidator([](StorageManager&) { return false; });
-    server->On("CGetProfile", [error](const ApiCall&) { return WithProfile<P::SGetProfile>(20, error); });
+    server->On("CGetProfile", [&c](const ApiCall&) { return c.reply(); });
     M()->UploadProfile();
     Settle();
     EXPECT_TRUE(Sent<P::CUpdateProfile>().empty());
-    EXPECT_EQ(Cook().MaxLevel(), 30);
-    EXPECT_EQ(M()->LocalVersion(), 20u);
-    EXPECT_EQ(events, (std::vector<std::string>{"replaced clear", "resolved server"}));
+    EXPECT_FALSE(M()->SyncLock());
+    EXPECT_EQ(Cook().MaxLevel(), c.restored ? 30 : 4);
+    EXPECT_EQ(M()->LocalVersion(), c.restored ? 20u : 15u);
+    EXPECT_EQ(events, c.restored ? (std::vector<std::string>{"replaced clear", "resolved server"})
+                                 : std::vector<std::string>{});
   }
-  // A failed restore changes nothing.
-  Start();
-  Cook().MaxLevel = 4;
-  M()->SetProfileValidator([](StorageManager&) { return false; });
-  server->On("CGetProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
-  M()->SetLocalVersion(15);
-  M()->UploadProfile();
-  Settle();
-  EXPECT_EQ(Cook().MaxLevel(), 4);
-  EXPECT_TRUE(events.empty());
 }
 
 // A conflict reply at the number of this device's unconfirmed upload is that
@@ -478,6 +505,121 @@ TEST_F(StorageProfileSyncTest, AServerCopyAtTheUnconfirmedUploadsNumberIsChecked
       EXPECT_EQ(Cook().MaxLevel(), 6) << "nothing replaced before the choice";
     }
   }
+}
+
+// A conflict reply whose copy is one of this device's earlier uploads (by
+// version and save) is built on in the same start: the save goes over it at
+// once, counted newer than it when a kill left the save behind it. Any other
+// copy is the player's choice.
+TEST_F(StorageProfileSyncTest, AConflictWithThisDevicesEarlierUploadIsBuiltOnAtOnce) {
+  const struct {
+    const char* name;
+    // What the next start plays before the server's copy is found.
+    void (*play)();
+    uint64_t serverAt;   // 10 and 12 are this device's uploads
+    bool ownCopy;        // the server holds that upload, not other progress
+    uint64_t wantLocal;  // after the reconciliation
+    bool uploadAgain;
+  } cases[] = {
+      {"the later upload landed; more was played", [] { Cook().MaxLevel = 9; }, 12, true, 13, true},
+      {"the earlier upload landed; more was played", [] { Cook().MaxLevel = 9; }, 10, true, 13, true},
+      {"a kill left the save behind the upload it had sent",
+       [] {
+         M()->SetLocalVersion(9);
+         Cook().MaxLevel = 2;
+       },
+       12, true, 13, true},
+      {"nothing played since the upload", [] {}, 12, true, 12, false},
+      {"another device's progress under that number", [] { Cook().MaxLevel = 9; }, 12, false, 13, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    StorageManager::SetNetworkAvailableCheck([] { return false; });
+    // Two uploads whose confirmations are lost: 10, then 12.
+    Cook().MaxLevel = 6;
+    Versions(10, 8, 8);
+    server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::HTTP_ERROR); });
+    M()->UploadProfile();
+    Settle();
+    Cook().MaxLevel = 7;
+    M()->SetLocalVersion(12);
+    M()->UploadProfile();
+    Settle();
+    ASSERT_EQ(M()->RemoteVersionSYN(), 10u) << "the first unconfirmed upload is kept";
+    const ApiReply landed =
+        c.ownCopy ? OwnUploadAt<P::SGetProfile>(c.serverAt) : WithProfile<P::SGetProfile>(c.serverAt, 50);
+
+    // A later start plays, then finds the server's copy at its login.
+    Restart();
+    M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+    c.play();
+    server->On("CGetProfile", [&landed](const ApiCall&) { return landed; });
+    server->On("CUpdateProfile", [](const ApiCall& call) {
+      const auto& sent = static_cast<const P::CUpdateProfile&>(*call.message);
+      return WithProfile<P::SUpdateProfile>(sent.profile().version());
+    });
+    const std::string played = M()->ToJson();
+    const auto result = Fetch();
+    if (!c.ownCopy) {
+      EXPECT_FALSE(result.has_value()) << "the login waits for the choice";
+      EXPECT_EQ(events, std::vector<std::string>{"conflict " + std::to_string(c.serverAt)});
+      EXPECT_EQ(M()->RemoteVersionACK(), 8u);
+      EXPECT_EQ(Cook().MaxLevel(), 9) << "nothing replaced before the choice";
+      continue;
+    }
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(events.empty()) << "no choice about this device's own upload";
+    EXPECT_EQ(M()->RemoteVersionACK(), c.serverAt);
+    EXPECT_EQ(M()->RemoteVersionSYN(), c.serverAt);
+    EXPECT_EQ(M()->LocalVersion(), c.wantLocal);
+    EXPECT_EQ(M()->SyncForceRemote(), c.uploadAgain);
+
+    // The next frame uploads what the player has, over the server's copy.
+    StorageManager::SetNetworkAvailableCheck([] { return true; });
+    Step(2);
+    Settle();
+    const auto uploads = Sent<P::CUpdateProfile>();
+    if (!c.uploadAgain) {
+      EXPECT_EQ(uploads.size(), 2u) << "the server holds the save: nothing to upload";
+      continue;
+    }
+    ASSERT_EQ(uploads.size(), 3u) << "the save went over the server's copy at once";
+    EXPECT_EQ(uploads.back().old_version(), c.serverAt);
+    EXPECT_EQ(uploads.back().profile().version(), c.wantLocal);
+    EXPECT_EQ(WithoutStamp(uploads.back().profile().json()), WithoutStamp(played));
+    EXPECT_EQ(M()->RemoteVersionACK(), c.wantLocal);
+  }
+}
+
+// A conflict reply without the server's copy: the copy is fetched, and its
+// own conflict reply reconciled. An upload that a reconciled conflict asked
+// for at once and that is refused again waits for the upload interval.
+TEST_F(StorageProfileSyncTest, AConflictReplyWithoutItsCopyFetchesItAndRetriesOnce) {
+  StorageManager::SetNetworkAvailableCheck([] { return false; });
+  Cook().MaxLevel = 6;
+  Versions(10, 8, 8);
+  server->On("CUpdateProfile", [](const ApiCall&) { return ApiReply::Error(P::PROFILE_VERSION_CONFLICTION_ERROR); });
+  server->On("CGetProfile", [](const ApiCall&) { return WithProfile<P::SGetProfile>(8, 50); });
+  M()->UploadProfile();
+  Settle();
+  EXPECT_EQ(Sent<P::CGetProfile>().size(), 1u) << "the server's copy was fetched";
+  EXPECT_EQ(M()->RemoteVersionSYN(), 8u) << "the server holds the confirmed version";
+  EXPECT_TRUE(M()->SyncForceRemote());
+  EXPECT_TRUE(events.empty());
+
+  // The upload asked for at once is refused the same way: the next one waits.
+  StorageManager::SetNetworkAvailableCheck([] { return true; });
+  Step(2);
+  Settle();
+  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u);
+  EXPECT_EQ(Sent<P::CGetProfile>().size(), 2u);
+  EXPECT_FALSE(M()->SyncForceRemote());
+  Step(40, 0.5);
+  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u) << "no upload before the interval";
+  Step(24, 0.5);
+  Settle();
+  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 3u);
 }
 
 // The mark of a login's unfinished profile sync holds uploads, survives a
@@ -533,6 +675,37 @@ TEST_F(StorageProfileSyncTest, ALoginsSyncMarkHoldsUploadsAndLeavesWithTheSyncsC
     EXPECT_EQ(committed.at(StorageManager::remoteVersionAckKey), std::to_string(ack));
     EXPECT_EQ(committed.at(StorageManager::localVersionKey), std::to_string(local));
   }
+}
+
+// A login's sync on a store that cannot be written: the run's uploads go on
+// (the server is where the progress can still go), and the stored mark
+// stays, so the next start syncs again.
+TEST_F(StorageProfileSyncTest, ASyncThatCannotBeCommittedLetsUploadsGoOnAndSyncsAgainAtTheNextStart) {
+  Versions(12, 8, 8);
+  Cook().MaxLevel = 6;
+  ASSERT_TRUE(M()->SaveToLocal());
+  M()->MarkProfileSyncDue();
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::FailWritableOpensForTests(Preferences::OpenFault::DiskFull);
+  Restart();
+  M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+  ASSERT_FALSE(Preferences::CanSave());
+  ASSERT_TRUE(M()->ProfileSyncDue());
+
+  server->On("CUpdateProfile", [](const ApiCall& call) {
+    return WithProfile<P::SUpdateProfile>(static_cast<const P::CUpdateProfile&>(*call.message).profile().version());
+  });
+  EXPECT_EQ(Fetch(), true);
+  EXPECT_FALSE(M()->ProfileSyncDue()) << "this run's sync is done";
+  Step(62, 0.5);
+  Settle();
+  EXPECT_FALSE(Sent<P::CUpdateProfile>().empty()) << "the progress reaches the server";
+  EXPECT_EQ(M()->RemoteVersionACK(), M()->LocalVersion());
+
+  Preferences::FailWritableOpensForTests(Preferences::OpenFault::None);
+  Restart();
+  M()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+  EXPECT_TRUE(M()->ProfileSyncDue()) << "the next start syncs again";
 }
 
 TEST_F(StorageProfileSyncTest, UnreadableStoredSaveNeverReachesTheServer) {
