@@ -477,6 +477,7 @@ engine::Routine LoadingController::LoadConfig() {
   } else {
     // The support FAQ before the game tables.
     Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
+    // A full load: the first of the process, or the first after the client was reset.
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, [this](Corvane::ConfigLoader::StepName step) {
       using S = Corvane::ConfigLoader::StepName;
       switch (step) {
@@ -503,7 +504,7 @@ engine::Routine LoadingController::LoadConfig() {
         default:
           break;
       }
-    });
+    }, true);
     RedPointCenter::Instance()->Init();
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();

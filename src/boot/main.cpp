@@ -43,14 +43,12 @@
 #include "boot/TestTools.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/ConfigHubHooks.h"
-#include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
 #include "config/ConfigText.h"
 #include "config/GameConfig.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "config/MapConfig.h"
-#include "config/PlayerPropertiesManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/AnalyticsBalances.h"
 #include "economy/currency/EnergyModel.h"
@@ -1141,14 +1139,11 @@ int main(int argc, char** argv) {
     CorvaneKit::Asset::VersionManager* versions = CorvaneKit::Asset::VersionManager::Instance();
     versions->StartRoutine(versions->CheckInInitialPacketExport(false));
   }
-  // After every login: the config hub asks for the player's groups, and the
-  // persona is synced and uploaded.
-  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
-    Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
-    CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
-    // The token is stored; the monitor says when the login's profile sync is done.
-    BootMonitor::loginSeen = true;
-  });
+  // The account manager itself tells the config hub of each login, and the
+  // login windows start the persona sync; the monitor only notes that a token
+  // is stored, to say when the login's profile sync is done.
+  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>(
+      [](CorvaneKit::LoginEvent&) { BootMonitor::loginSeen = true; });
   // "game" boots as usual and goes from the login screen into the first level.
   if (scene == "game") {
     scene = kFirstScene;

@@ -65,12 +65,12 @@ engine::Routine ConfigLoader::E_ReadMapJson(int worldId, bool clearAll) {
   co_await MapConfigManager::Instance()->E_InitConfigs(worldId, clearAll);
 }
 
-void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
+void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, std::optional<bool> fullRun) {
   LoaderState& s = S();
   auto done = [&onStep](StepName step) {
     if (onStep) onStep(step);
   };
-  if (!s.loadedOnce) {
+  if (fullRun.value_or(!s.loadedOnce)) {
     RunHook(s.hooks.hotPatchList, s.warnedPatch, "hot-patch list");
     done(StepName::HotPatches);
     // The game-file loaders: the game file first, then the tables that

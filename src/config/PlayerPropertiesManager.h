@@ -1,10 +1,11 @@
 #pragma once
 // The player's persona (the server's profile of the player): refreshed from
 // the server every 120 s of frame time, the client's part uploaded every
-// 300 s, and cached in the enciphered preferences ("PlayerPropertiesPb"), as
-// it carries e-mail addresses and account names. It also works out the
-// player's purchase-likelihood group: paid, a stored marketing override, or
-// the remote configuration's prediction. Main thread only.
+// 300 s, and cached in the preferences ("PlayerPropertiesPb", Base64 of its
+// wire form). The login windows start it (Init) after each login of theirs.
+// It also works out the player's purchase-likelihood group: paid, a stored
+// marketing override, or the remote configuration's prediction. Main thread
+// only.
 #include <cstdint>
 #include <functional>
 #include <memory>

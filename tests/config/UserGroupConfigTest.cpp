@@ -182,29 +182,32 @@ TEST_F(UserGroupConfigTest, AnErrorIsReportedAndStoresNothing) {
 }
 
 }  // namespace
-TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitOnlyWhenLoggedInAndOtherwiseAtTheLogin) {
+TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitWhateverTheLoginAndAgainAtEachLogin) {
   int requests = 0;
   server->On("CGetSegmentationConfig", [&requests](const testsupport::ApiCall&) {
     ++requests;
     return testsupport::ApiReply::With(P::SGetSegmentationConfig{});
   });
-  auto log = std::make_shared<testsupport::CapturingLogHandler>();
-  engine::Debug::SetHandler(log);
   Corvane::ConfigHub::ConfigHubManager* hub = Corvane::ConfigHub::ConfigHubManager::Instance();
   hub->AutoSync = true;
 
+  // Logged out the request is asked for and fails on the client: the failure
+  // is reported, nothing reaches the server.
   account.Logout();
   hub->Init();
   for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
-  EXPECT_EQ(requests, 0) << "no request before the login";
-  EXPECT_FALSE(log->Contains("not login"));
+  EXPECT_EQ(requests, 0);
+  const std::vector<Event> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_FAILURE);
 
   account.Login("token");
   hub->OnLoginSuccess();
   ASSERT_TRUE(StepUntil([&] { return requests == 1; }));
   hub->Init();
   ASSERT_TRUE(StepUntil([&] { return requests == 2; })) << "logged in, Init asks at once";
-  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_EQ(requests, 2) << "one request each";
 }
 
 }  // namespace configtest
