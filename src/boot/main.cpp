@@ -80,6 +80,7 @@
 #include "lobby/support/PrivacyPolicyController.h"
 #include "net/APIManager.h"
 #include "platform/Offline.h"
+#include "platform/deeplink/DeepLinkReceiver.h"
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/ads/AdsManager.h"
 #include "plugins/adaptra/social/SocialPlugins.h"
@@ -199,6 +200,9 @@ void PrintHelp() {
       "                    debug button and the in-level debug window's command\n"
       "                    CAPTION (debug builds; exit 1 when it never shows);\n"
       "                    with --tap-button, in the level a tap entered\n"
+      "  --open-link URI   once the login screen shows, the app is opened with the\n"
+      "                    link URI, as a device hands it over (a coupon link:\n"
+      "                    \"corvane://open?route=coupon&couponId=ID\")\n"
       "  --install-save FILE  store the save map FILE as the local save of the data\n"
       "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
@@ -245,6 +249,8 @@ class BootMonitor : public engine::Behaviour {
   double quitAfterShown = -1;
   // A test tool plays as a player who agrees to the privacy policy on a first run.
   bool agreePrivacy = false;
+  // A link the app is opened with once the login screen shows (empty: none).
+  std::string openLink;
 
   void Update() override {
     if (agreePrivacy) AgreeToPrivacy();
@@ -332,6 +338,12 @@ class BootMonitor : public engine::Behaviour {
   }
 
   void OnLoginScreen() {
+    if (!openLink.empty()) {
+      // As a device hands the app the link it was opened with.
+      Print("opening the app with a link");
+      CorvaneKit::DeepLink::DeepLinkReceiver::Activate(CorvaneKit::DeepLink::DeepLinkReceiver::FromUri(openLink));
+      openLink.clear();
+    }
     // With --snapshot the shown window is pictured --stay seconds later, as a view of --world is.
     if (!show.empty() && ShowSampleWindow(show) && !world) shownAt_ = engine::Time::UnscaledTime();
     show.clear();
@@ -882,6 +894,8 @@ int main(int argc, char** argv) {
   std::optional<uint32_t> autoplaySeed;
   // Test tool: a command of the in-level debug window during an autoplay.
   std::string levelDebug;
+  // Test tool: the link the app is opened with.
+  std::string openLink;
   // The atlases the build painted (GAME_PICTURES_DIR overrides where they are);
   // without them every picture draws as its plain shape.
   {
@@ -1019,6 +1033,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --level-debug needs a command's caption\n");
         return 2;
       }
+    } else if (arg == "--open-link") {
+      openLink = value();
+      if (openLink.empty()) {
+        std::fprintf(stderr, "game: --open-link needs a link\n");
+        return 2;
+      }
     } else if (arg == "--seed") {
       autoplaySeed = ParseSeed(value());
       if (!autoplaySeed) {
@@ -1033,7 +1053,8 @@ int main(int argc, char** argv) {
 
   // The test tools' own combinations.
   if (!installSave.empty() && (autoplay || play || level > 0 || world || restaurant > 0 || !show.empty() ||
-                               !tapButtons.empty() || online || levelsFrom > 0 || !snapshot.empty() || seconds >= 0)) {
+                               !tapButtons.empty() || online || levelsFrom > 0 || !snapshot.empty() || seconds >= 0 ||
+                               !openLink.empty())) {
     std::fprintf(stderr, "game: --install-save goes alone (with --data and --resources); start the game after it\n");
     return 2;
   }
@@ -1160,6 +1181,7 @@ int main(int argc, char** argv) {
   monitor->restaurant = restaurant;
   monitor->tab = tab;
   monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay || !tapButtons.empty();
+  monitor->openLink = openLink;
   if (!snapshot.empty()) monitor->quitAfterShown = stay;
   OptionCheck* check = monitorObject->AddComponent<OptionCheck>();
   check->level = level;
