@@ -205,17 +205,14 @@ void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::in
       [campaign, answer](const P::SGetConfig& reply) {
         const std::string& text = reply.config().json();
         if (text.empty()) return answer(0);
+        // A table that cannot be read ends the handling without an answer; the
+        // request layer reports the error.
         nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
-        if (!table.is_object()) {
-          engine::Debug::LogError("[persona] the campaign table is not a JSON object; no override");
-          return answer(0);
-        }
+        if (!table.is_object()) throw std::runtime_error("the campaign table is not a JSON object");
         for (auto it = table.begin(); it != table.end(); ++it) {
           if (!fuzzyContains(campaign, it.key())) continue;
-          if (!it->is_number_integer()) {
-            engine::Debug::LogError("[persona] the campaign table's \"" + it.key() + "\" is no whole number; no override");
-            return answer(0);
-          }
+          if (!it->is_number_integer())
+            throw std::runtime_error("the campaign table's \"" + it.key() + "\" is no whole number");
           const auto value = it->get<std::int64_t>();
           if (value >= 1 && value <= INT32_MAX) return answer(static_cast<std::int32_t>(value));
         }

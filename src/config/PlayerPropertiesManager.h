@@ -45,7 +45,8 @@ class PlayerPropertiesManager : public Manager<PlayerPropertiesManager> {
   void Save();
   void FetchPlayerPurchaseType();
   // The group the campaign table gives the player's attribution campaign;
-  // UNKNOWN when none matches.
+  // UNKNOWN when none matches or the request fails. A table that is no JSON
+  // object, or a matching member that is no whole number, answers nothing.
   void FetchMarketingOverrides(std::function<void(std::int32_t)> callback);
 
   PlayerPurchaseType GetPlayerPurchaseType() const { return m_PlayerType; }

@@ -21,10 +21,12 @@
 #include "storage/StorageManager.h"
 #include "support/game/AccountStandIn.h"
 #include "config/ConfigHubManager.h"
+#include "config/PlayerPropertiesManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
+#include "support/game/SettleRequests.h"
 
 namespace configtest {
 namespace {
@@ -208,6 +210,37 @@ TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitWhateverTheLoginAndAgainAtE
   ASSERT_TRUE(StepUntil([&] { return requests == 2; })) << "logged in, Init asks at once";
   for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
   EXPECT_EQ(requests, 2) << "one request each";
+}
+
+TEST_F(UserGroupConfigTest, TheCampaignTableGivesTheFirstMatchingGroupAndAnUnreadableOneAnswersNothing) {
+  using CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager;
+  Common().Marketing->Campaign = "Winter Push 2026";
+  std::string table;
+  server->On("CGetConfig", [&table](const testsupport::ApiCall&) {
+    P::SGetConfig reply;
+    reply.mutable_config()->set_json(table);
+    return testsupport::ApiReply::With(reply);
+  });
+  struct Case {
+    const char* table;
+    std::vector<std::int32_t> answers;
+  } cases[] = {
+      {R"({"summer": 2, "winter push": 0, "Winter": 3})", {3}},
+      {R"({"summer": 2})", {0}},
+      {"", {0}},
+      {R"({"winter": "three"})", {}},
+      {R"(["winter", 3])", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    table = c.table;
+    const std::size_t before = server->CallCount();
+    std::vector<std::int32_t> answers;
+    PlayerPropertiesManager::Instance()->FetchMarketingOverrides([&](std::int32_t group) { answers.push_back(group); });
+    ASSERT_TRUE(StepUntil([&] { return server->CallCount() > before; }));
+    ASSERT_TRUE(testsupport::SettleRequests());
+    EXPECT_EQ(answers, c.answers);
+  }
 }
 
 }  // namespace configtest
