@@ -183,7 +183,6 @@ TEST_F(UserGroupConfigTest, AnErrorIsReportedAndStoresNothing) {
   EXPECT_NE(events[0].params[0].find("server busy"), std::string::npos) << events[0].params[0];
 }
 
-}  // namespace
 TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitWhateverTheLoginAndAgainAtEachLogin) {
   int requests = 0;
   server->On("CGetSegmentationConfig", [&requests](const testsupport::ApiCall&) {
@@ -243,4 +242,5 @@ TEST_F(UserGroupConfigTest, TheCampaignTableGivesTheFirstMatchingGroupAndAnUnrea
   }
 }
 
+}  // namespace
 }  // namespace configtest
