@@ -6,7 +6,6 @@
 #include "account/AccountManager.h"
 #include "account/SignInServices.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "net/APIManager.h"
 #include "protocol/EnumText.h"
 #include "sdk/DeviceHelper.h"
@@ -127,25 +126,10 @@ void AccountManager::BindAppleWithServer(const std::string& appleToken, const st
 }
 
 void AccountManager::LoginAsOwnerOfBinding(CLogin request, Callback callback) {
-  // Kept so that a failed switch leaves this device's own session in place.
-  const std::string oldToken = token, oldRefresh = refreshToken;
-  const std::uint64_t oldExpire = tokenExpire;
+  // This device's session goes first; when the owner's login fails the player
+  // stays logged out, and the automatic login (or the next Play) starts over.
   Clear();
-  Login(std::move(request), [this, callback, oldToken, oldRefresh, oldExpire](bool result) {
-    if (token.empty()) {
-      // The login itself was refused: nothing of the other player was adopted.
-      token = oldToken;
-      refreshToken = oldRefresh;
-      tokenExpire = oldExpire;
-      StoreToken(tokenKey, token);
-      StoreToken(refreshTokenKey, refreshToken);
-      if (tokenExpire != noExpiry) engine::Preferences::SetString(tokenExpireKey, std::to_string(tokenExpire));
-      engine::Preferences::Save();
-      if (TokenAlive()) loginStatus = LoginStatus::LOGIN;
-      else loginStatus = refreshToken.empty() ? LoginStatus::LOGOUT : LoginStatus::TOKEN_EXPIRED;
-      Call(callback, false);
-      return;
-    }
+  Login(std::move(request), [this, callback](bool result) {
     if (loginResult) UpdateStorageAfterLogin(*loginResult);
     Call(callback, result);
   });

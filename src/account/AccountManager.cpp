@@ -284,7 +284,6 @@ void AccountManager::OnLoginSuccess(const SLogin& reply) {
   // The server's group (empty: none) replaces the one sent.
   Asset::ChangeableConfig::Instance().SetGroupId(reply.group_id());
   Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
-  Network::ABTest::ABTestManager::Instance()->Init();
 }
 
 void AccountManager::UpdateStorageAfterLogin(const SLogin& reply) {

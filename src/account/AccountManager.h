@@ -122,7 +122,8 @@ class AccountManager : public Manager<AccountManager> {
 
   // ---- binding ----
   // Every callback may be empty. A failed or cancelled binding leaves the
-  // tokens and the save record as they were.
+  // tokens and the save record as they were, except the switch to the
+  // account's owner, which forgets this device's tokens first.
 
   // Binds the signed-in Facebook account (signing in first when needed):
   // true at once when one is bound; logged out, the Facebook account logs in
@@ -133,7 +134,7 @@ class AccountManager : public Manager<AccountManager> {
   // Asks the server to bind the account; on success the reply fills empty
   // save-record fields and the server profile is fetched again (its result is
   // the callback's). When the account belongs to another player the device
-  // logs in as that player.
+  // logs in as that player (logged out when that login fails).
   void BindFacebookWithServer(const std::string& facebookToken, int facebookMode, Callback callback);
   void BindAppleWithServer(const std::string& appleToken, const std::string& code, Callback callback);
   // Copy a bind reply's values into save-record fields that are still empty.
@@ -184,8 +185,9 @@ class AccountManager : public Manager<AccountManager> {
   // The last login's profile sync has not finished (the save manager keeps the mark).
   static bool ProfileSyncDue();
   void ReauthFacebookThenLogin(Callback wrapper);
-  // The conflict path of a bind: the device logs in with the outside account
-  // (its owner's player); when that login fails the earlier tokens return.
+  // The conflict path of a bind: both tokens are forgotten and the device logs
+  // in with the outside account (its owner's player); when that login fails
+  // the player stays logged out.
   void LoginAsOwnerOfBinding(CLogin request, Callback callback);
 
   std::string secret;

@@ -9,7 +9,6 @@
 #include "account/ChooseProgressController.h"
 #include "account/DeletionConfirmController.h"
 #include "account/DeletionFakeConfirmController.h"
-#include "account/EmailBindController.h"
 #include "account/social/AppleLoginManager.h"
 #include "app/SDKEventsHooks.h"
 #include "lobby/LobbyAccountSeams.h"
@@ -28,15 +27,12 @@ class AccountLobbyPlatform final : public ForwardingLobbyPlatform {
 };
 
 // The settings window's deletion entry opens the deletion request; its
-// e-mail entry the e-mail binding window; its save-progress entry the
-// "save your progress" window in its binding mode, while that window has an
-// account left to link.
+// save-progress entry the "save your progress" window in its binding mode,
+// while that window has an account left to link.
 class AccountSettings final : public ForwardingSettingsServices {
  public:
   using ForwardingSettingsServices::ForwardingSettingsServices;
   bool OpenAccountDeletion(bool isAuto) override { return DeletionFakeConfirmController::Open(isAuto) != nullptr; }
-  bool HasBindEmail() override { return CorvaneKit::Account::AccountManager::Instance()->HasBindEmail(); }
-  bool OpenEmailBinding() override { return EmailBindController::Open() != nullptr; }
   bool CanSaveProgress() override {
     return !CorvaneKit::Account::AccountManager::Instance()->HasBindFacebook() ||
            CorvaneKit::Account::AppleLoginManager::Instance()->CanShowAppleLogin();

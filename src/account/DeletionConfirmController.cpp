@@ -119,6 +119,8 @@ void DeletionConfirmController::OnClickYes() {
   account.LogoutWithFacebook([facebookEnded, facebookBound](bool ok) { facebookEnded(!ok && facebookBound); });
   auto appleEnded = Confirmation::Track(confirmation);
   account.LogoutWithApple([appleEnded, appleBound](bool ok) { appleEnded(!ok && appleBound); });
+  // From now on a refused token (the unbinding's, say) is no login elsewhere.
+  if (ClientMgr* client = ClientMgr::Instance()) client->IsDeletionConfirm = true;
   sending(false);
 }
 

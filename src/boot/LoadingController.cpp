@@ -536,11 +536,12 @@ engine::Routine LoadingController::LoadConfig() {
   ClientMgr::Instance()->Init();
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->ClientInited) {
-    Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, {}, Corvane::ConfigLoader::Client::Initialised);
+    Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId);
     toProgress += 1;
   } else {
     // The support FAQ before the game tables.
     Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
+    // A full load: the first of the process, or the first after the client was reset.
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, [this](Corvane::ConfigLoader::StepName step) {
       using S = Corvane::ConfigLoader::StepName;
       switch (step) {
@@ -567,7 +568,7 @@ engine::Routine LoadingController::LoadConfig() {
         default:
           break;
       }
-    });
+    }, true);
     RedPointCenter::Instance()->Init();
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();

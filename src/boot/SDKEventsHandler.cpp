@@ -1,5 +1,4 @@
 #include "boot/SDKEventsHandler.h"
-#include "boot/SceneStates.h"
 
 #include <functional>
 #include <memory>
@@ -215,7 +214,7 @@ void SDKEventsHandler::OnNotify(AssetCheckClearEvent&) {
 
 void SDKEventsHandler::OnNotify(ConfigHub::ConfigHubUpdatedEvent&) { CommonEvent<>::DispatchEvent("OnConfigHubUpdated"); }
 
-void SDKEventsHandler::OnNotify(LoginEvent&) { RunPendingDeletionCheck(); }
+void SDKEventsHandler::OnNotify(LoginEvent&) {}
 void SDKEventsHandler::OnNotify(ProfileFetchedEvent&) {}
 void SDKEventsHandler::OnNotify(ProfileCreatedEvent&) {}
 void SDKEventsHandler::OnNotify(ProfileResolvedEvent&) {}

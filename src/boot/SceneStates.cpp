@@ -22,7 +22,6 @@
 #include "guide/idle/IdleGuideWorldManager.h"
 #include "level/BattleStateModel.h"
 #include "level/SceneFsmGame.h"
-#include "net/AccountLink.h"
 #include "sdk/DebugUtil.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -98,31 +97,6 @@ void SceneFsmLogin::Enter(const ObjectArray&) { OpenFixed("Common/Login"); }
 
 void SceneFsmLogin::Exit() { CoverAndClear(); }
 
-// ---- the deletion check ----
-
-namespace {
-bool deletionCheckPending = false;
-}
-
-void CheckDeleteAccountWhenLoggedIn() {
-  namespace Link = CorvaneKit::Network::API::AccountLink;
-  if (Link::LoginStatus() != Link::LOGIN) {
-    // Sent logged out it could only fail ("not login").
-    deletionCheckPending = true;
-    return;
-  }
-  deletionCheckPending = false;
-  ClientMgr::Instance()->CheckDeleteAccount();
-}
-
-void RunPendingDeletionCheck() {
-  if (!deletionCheckPending) return;
-  deletionCheckPending = false;
-  ClientMgr::Instance()->CheckDeleteAccount();
-}
-
-bool DeletionCheckPending() { return deletionCheckPending; }
-
 // ---- World ----
 
 void SceneFsmWorld::Enter(const ObjectArray& objs) {
@@ -142,7 +116,8 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
   engine::Resources::UnloadUnusedAssets();
   // What the new scene's first frames leave unused goes two seconds later.
   CommonUtils::DelayClearUnused();
-  CheckDeleteAccountWhenLoggedIn();
+  // Asked on every lobby entry; logged out the request fails and is logged.
+  mgr->CheckDeleteAccount();
 }
 
 void SceneFsmWorld::Update(float dt) { Corvane::IdleGuideWorldManager::Instance()->Tick(dt); }

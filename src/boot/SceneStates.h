@@ -59,9 +59,3 @@ class SceneFsmActivity : public FsmState<SceneFsm>, public IActivitySceneState {
 // Registers the six states with SceneFsm (before the entry object wakes).
 void RegisterSceneStates();
 
-// The world map's account-deletion check asks about the logged-in account: at
-// once when logged in, otherwise at the next login (one pending check).
-void CheckDeleteAccountWhenLoggedIn();
-// Runs the pending check; told on every login.
-void RunPendingDeletionCheck();
-bool DeletionCheckPending();

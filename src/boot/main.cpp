@@ -43,14 +43,12 @@
 #include "boot/TestTools.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/ConfigHubHooks.h"
-#include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
 #include "config/ConfigText.h"
 #include "config/GameConfig.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "config/MapConfig.h"
-#include "config/PlayerPropertiesManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/AnalyticsBalances.h"
 #include "economy/currency/EnergyModel.h"
@@ -82,6 +80,7 @@
 #include "lobby/support/PrivacyPolicyController.h"
 #include "net/APIManager.h"
 #include "platform/Offline.h"
+#include "platform/deeplink/DeepLinkReceiver.h"
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/ads/AdsManager.h"
 #include "plugins/adaptra/social/SocialPlugins.h"
@@ -202,6 +201,9 @@ void PrintHelp() {
       "                    debug button and the in-level debug window's command\n"
       "                    CAPTION (debug builds; exit 1 when it never shows);\n"
       "                    with --tap-button, in the level a tap entered\n"
+      "  --open-link URI   once the login screen shows, the app is opened with the\n"
+      "                    link URI, as a device hands it over (a coupon link:\n"
+      "                    \"corvane://open?route=coupon&couponId=ID\")\n"
       "  --install-save FILE  store the save map FILE as the local save of the data\n"
       "                    folder (which must hold no save yet) and exit\n"
       "  --help            show this text\n"
@@ -250,6 +252,8 @@ class BootMonitor : public engine::Behaviour {
   bool agreePrivacy = false;
   // ... and who reads a notice of the loading screen (a full disk's) and closes it.
   bool readLoadingNotices = false;
+  // A link the app is opened with once the login screen shows (empty: none).
+  std::string openLink;
 
   void Update() override {
     if (agreePrivacy) AgreeToPrivacy();
@@ -360,6 +364,12 @@ class BootMonitor : public engine::Behaviour {
   }
 
   void OnLoginScreen() {
+    if (!openLink.empty()) {
+      // As a device hands the app the link it was opened with.
+      Print("opening the app with a link");
+      CorvaneKit::DeepLink::DeepLinkReceiver::Activate(CorvaneKit::DeepLink::DeepLinkReceiver::FromUri(openLink));
+      openLink.clear();
+    }
     // With --snapshot the shown window is pictured --stay seconds later, as a view of --world is.
     if (!show.empty() && ShowSampleWindow(show) && !world) shownAt_ = engine::Time::UnscaledTime();
     show.clear();
@@ -914,6 +924,8 @@ int main(int argc, char** argv) {
   std::optional<uint32_t> autoplaySeed;
   // Test tool: a command of the in-level debug window during an autoplay.
   std::string levelDebug;
+  // Test tool: the link the app is opened with.
+  std::string openLink;
   // The atlases the build painted (GAME_PICTURES_DIR overrides where they are);
   // without them every picture draws as its plain shape.
   {
@@ -1051,6 +1063,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --level-debug needs a command's caption\n");
         return 2;
       }
+    } else if (arg == "--open-link") {
+      openLink = value();
+      if (openLink.empty()) {
+        std::fprintf(stderr, "game: --open-link needs a link\n");
+        return 2;
+      }
     } else if (arg == "--seed") {
       autoplaySeed = ParseSeed(value());
       if (!autoplaySeed) {
@@ -1065,7 +1083,8 @@ int main(int argc, char** argv) {
 
   // The test tools' own combinations.
   if (!installSave.empty() && (autoplay || play || level > 0 || world || restaurant > 0 || !show.empty() ||
-                               !tapButtons.empty() || online || levelsFrom > 0 || !snapshot.empty() || seconds >= 0)) {
+                               !tapButtons.empty() || online || levelsFrom > 0 || !snapshot.empty() || seconds >= 0 ||
+                               !openLink.empty())) {
     std::fprintf(stderr, "game: --install-save goes alone (with --data and --resources); start the game after it\n");
     return 2;
   }
@@ -1171,14 +1190,11 @@ int main(int argc, char** argv) {
     CorvaneKit::Asset::VersionManager* versions = CorvaneKit::Asset::VersionManager::Instance();
     versions->StartRoutine(versions->CheckInInitialPacketExport(false));
   }
-  // After every login: the config hub asks for the player's groups, and the
-  // persona is synced and uploaded.
-  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>([](CorvaneKit::LoginEvent&) {
-    Corvane::ConfigHub::ConfigHubManager::Instance()->OnLoginSuccess();
-    CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager::Instance()->Init();
-    // The token is stored; the monitor says when the login's profile sync is done.
-    BootMonitor::loginSeen = true;
-  });
+  // The account manager itself tells the config hub of each login, and the
+  // login windows start the persona sync; the monitor only notes that a token
+  // is stored, to say when the login's profile sync is done.
+  auto loginListener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::LoginEvent>(
+      [](CorvaneKit::LoginEvent&) { BootMonitor::loginSeen = true; });
   // "game" boots as usual and goes from the login screen into the first level.
   if (scene == "game") {
     scene = kFirstScene;
@@ -1196,6 +1212,7 @@ int main(int argc, char** argv) {
   monitor->tab = tab;
   monitor->agreePrivacy = play || level > 0 || monitor->world || !show.empty() || autoplay || !tapButtons.empty();
   monitor->readLoadingNotices = monitor->agreePrivacy;
+  monitor->openLink = openLink;
   if (!snapshot.empty()) monitor->quitAfterShown = stay;
   OptionCheck* check = monitorObject->AddComponent<OptionCheck>();
   check->level = level;

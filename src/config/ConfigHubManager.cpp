@@ -10,7 +10,6 @@
 #include "engine/EveryReset.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "net/AccountLink.h"
 #include "remote_config.pb.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/DeviceHelper.h"
@@ -135,10 +134,8 @@ ConfigManagerBase* ConfigHubManager::Find(std::string_view guid) const {
 
 void ConfigHubManager::Init() {
   for (const std::string& id : modulesDebug) loadConfig(Find(id), true);
-  // Logged out (the first loading runs before the login), the request could
-  // only fail; with AutoSync the login's OnLoginSuccess sends it instead.
-  if (AutoSync && CorvaneKit::Network::API::AccountLink::LoginStatus() == CorvaneKit::Network::API::AccountLink::LOGOUT)
-    return;
+  // Sent whatever the login status: logged out it fails, which the user-group
+  // manager reports, and the login asks again.
   RequestAll();
 }
 

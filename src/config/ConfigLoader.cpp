@@ -50,14 +50,6 @@ void CheckLazyTables(int worldId) {
     if (map) Config::CheckBuiltInText(MapConfigSet::OtherPath(map->MapId()));
 }
 
-// The gallery's files: the achievement table read from the gallery file, the
-// gallery file and the event-album file.
-void LoadGalleryFiles() {
-  AchievementConfigTable::Instance()->InitConfigs();
-  GalleryConfigManager::Instance()->InitConfigs();
-  GalleryConfigManager::Instance()->InitActivityConfigs();
-}
-
 template <class T>
 std::size_t Present(const Config::Table<T>& table) {
   return table ? 1 : 0;
@@ -73,12 +65,12 @@ engine::Routine ConfigLoader::E_ReadMapJson(int worldId, bool clearAll) {
   co_await MapConfigManager::Instance()->E_InitConfigs(worldId, clearAll);
 }
 
-void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, Client client) {
+void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, std::optional<bool> fullRun) {
   LoaderState& s = S();
   auto done = [&onStep](StepName step) {
     if (onStep) onStep(step);
   };
-  if (!s.loadedOnce) {
+  if (fullRun.value_or(!s.loadedOnce)) {
     RunHook(s.hooks.hotPatchList, s.warnedPatch, "hot-patch list");
     done(StepName::HotPatches);
     // The game-file loaders: the game file first, then the tables that
@@ -99,17 +91,13 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, Client c
     ConflictDialogManager::Instance()->InitConfigs();
     RunHook(s.hooks.localeTables, s.warnedLocale, "locale tables");
     done(StepName::Conflict);
-    LoadGalleryFiles();
+    AchievementConfigTable::Instance()->InitConfigs();
+    GalleryConfigManager::Instance()->InitConfigs();
+    GalleryConfigManager::Instance()->InitActivityConfigs();
     done(StepName::Gallery);
     s.loadedOnce = true;
   } else {
     MapConfigManager::Instance()->InitConfigs(currentWorldId, false);
-    // A reset of the client (a profile the server replaced, an account change)
-    // reads the gallery again: a hot update may have brought new files.
-    if (client == Client::NotInitialised) {
-      LoadGalleryFiles();
-      done(StepName::Gallery);
-    }
   }
   CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(false);
 }

@@ -17,7 +17,6 @@
 #include "platform/RemoteConfig.h"
 #include "sdk/Ciphers.h"
 #include "sdk/DeviceHelper.h"
-#include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
@@ -68,31 +67,22 @@ void PlayerPropertiesManager::Init(std::function<void(bool)> callback) {
 
 void PlayerPropertiesManager::Load() {
   if (!engine::Preferences::HasKey(PLAYER_PROPERTIES_KEY)) return;
-  auto text = Utils::ReadFromLocal(PLAYER_PROPERTIES_KEY, {});
-  std::string encoded;
-  bool migrate = false;
-  if (text) {
-    encoded = *text;
-  } else {
-    // A value from a build that kept it in the clear: read it once, store it enciphered.
-    encoded = engine::Preferences::GetString(PLAYER_PROPERTIES_KEY);
-    migrate = true;
-  }
-  auto bytes = Base64::Decode(encoded);
+  auto bytes = Base64::Decode(engine::Preferences::GetString(PLAYER_PROPERTIES_KEY));
   P::Personas stored;
   if (!bytes || !stored.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
+    // The next sync stores the server's again.
     engine::Debug::LogWarning("[persona] the stored persona is unreadable; dropped");
     engine::Preferences::DeleteKey(PLAYER_PROPERTIES_KEY);
     engine::Preferences::Save();
     return;
   }
   *personas = std::move(stored);
-  if (migrate) Save();
 }
 
 void PlayerPropertiesManager::Save() {
   const std::string wire = personas->SerializeAsString();
-  if (Utils::SaveToLocal(PLAYER_PROPERTIES_KEY, Base64::Encode(AsBytes(wire)))) engine::Preferences::Save();
+  engine::Preferences::SetString(PLAYER_PROPERTIES_KEY, Base64::Encode(AsBytes(wire)));
+  engine::Preferences::Save();
 }
 
 void PlayerPropertiesManager::Sync(std::function<void(bool)> callback) {
@@ -215,17 +205,14 @@ void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::in
       [campaign, answer](const P::SGetConfig& reply) {
         const std::string& text = reply.config().json();
         if (text.empty()) return answer(0);
+        // A table that cannot be read ends the handling without an answer; the
+        // request layer reports the error.
         nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
-        if (!table.is_object()) {
-          engine::Debug::LogError("[persona] the campaign table is not a JSON object; no override");
-          return answer(0);
-        }
+        if (!table.is_object()) throw std::runtime_error("the campaign table is not a JSON object");
         for (auto it = table.begin(); it != table.end(); ++it) {
           if (!fuzzyContains(campaign, it.key())) continue;
-          if (!it->is_number_integer()) {
-            engine::Debug::LogError("[persona] the campaign table's \"" + it.key() + "\" is no whole number; no override");
-            return answer(0);
-          }
+          if (!it->is_number_integer())
+            throw std::runtime_error("the campaign table's \"" + it.key() + "\" is no whole number");
           const auto value = it->get<std::int64_t>();
           if (value >= 1 && value <= INT32_MAX) return answer(static_cast<std::int32_t>(value));
         }
@@ -254,8 +241,9 @@ void PlayerPropertiesManager::Update() {
     syncTimer = 0;
     Sync();
     FetchPlayerPurchaseType();
-    if (m_PlayerType != PlayerPurchaseType::PAID)
-      FetchMarketingOverrides([this](std::int32_t group) { OverrideStep(group); });
+    // A paying player needs no override, and the upload waits for the next frame.
+    if (m_PlayerType == PlayerPurchaseType::PAID) return;
+    FetchMarketingOverrides([this](std::int32_t group) { OverrideStep(group); });
   }
   if (uploadTimer >= UPLOAD_INTERVAL) {
     uploadTimer = 0;

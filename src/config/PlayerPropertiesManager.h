@@ -1,10 +1,11 @@
 #pragma once
 // The player's persona (the server's profile of the player): refreshed from
 // the server every 120 s of frame time, the client's part uploaded every
-// 300 s, and cached in the enciphered preferences ("PlayerPropertiesPb"), as
-// it carries e-mail addresses and account names. It also works out the
-// player's purchase-likelihood group: paid, a stored marketing override, or
-// the remote configuration's prediction. Main thread only.
+// 300 s, and cached in the preferences ("PlayerPropertiesPb", Base64 of its
+// wire form). The login windows start it (Init) after each login of theirs.
+// It also works out the player's purchase-likelihood group: paid, a stored
+// marketing override, or the remote configuration's prediction. Main thread
+// only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,7 +45,8 @@ class PlayerPropertiesManager : public Manager<PlayerPropertiesManager> {
   void Save();
   void FetchPlayerPurchaseType();
   // The group the campaign table gives the player's attribution campaign;
-  // UNKNOWN when none matches.
+  // UNKNOWN when none matches or the request fails. A table that is no JSON
+  // object, or a matching member that is no whole number, answers nothing.
   void FetchMarketingOverrides(std::function<void(std::int32_t)> callback);
 
   PlayerPurchaseType GetPlayerPurchaseType() const { return m_PlayerType; }

@@ -161,16 +161,13 @@ void ClientMgr::SendInviteFinished() {
   auto* common = StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
   P::CInviteFinished request;
   request.set_invite_code(common ? common->InviteCode.Get() : std::string());
-  // An error sends nothing more now; the next won level tries again.
+  // An error does nothing: the next won level sends the report again.
   CorvaneKit::Network::API::APIManager::Instance()->Send<P::CInviteFinished, P::SInviteFinished>(
       request,
       [](const P::SInviteFinished&) {
         if (StorageCook* saved = Cook()) saved->IsSentBeInvited = true;
       },
-      [](CorvaneKit::Network::API::ErrorCode code, const std::string& message, const P::SInviteFinished*) {
-        engine::Debug::LogWarning("ClientMgr: the invite report failed (" + P::EnumValueText(code) + " " + message +
-                                  "); it is sent again after the next won level");
-      });
+      [](CorvaneKit::Network::API::ErrorCode, const std::string&, const P::SInviteFinished*) {});
 }
 
 int ClientMgr::UnlockRoundByLevelId(int levelid, int keycount, bool checkNewRestaurant) {

@@ -1,7 +1,8 @@
 // Binding and unbinding outside accounts against a loopback API server: which
 // requests go out for which state, what the save record keeps, the switch to
 // the owner's player when the account belongs to someone else, and that a
-// failed or cancelled binding leaves everything as it was.
+// failed or cancelled binding leaves everything as it was (a failed switch
+// leaves the player logged out).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "account/SignInServices.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "protocol/Protocol.h"
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCommon.h"
@@ -27,6 +29,7 @@
 using namespace CorvaneKit;
 using namespace CorvaneKit::Account;
 namespace P = CorvaneKit::Network::API::Protocol;
+using engine::Preferences;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageManager;
 using testsupport::ApiCall;
@@ -203,12 +206,12 @@ TEST_F(AccountBindingTest, BindingFlows) {
       {"server refuses", false, refuseBind(P::UNKNOWN_ERROR), Ends::False, {"CBindFacebook"}, "tok-77", 77, ""},
       {"bound to another player: logged in as that player", false, refuseBind(P::FACEBOOK_ALREADY_BINDED_ERROR),
        Ends::True, {"CBindFacebook", "CLogin"}, "tok-88", 88, "fb-1"},
-      {"bound to another player, whose login fails: this session stays", false,
+      {"bound to another player, whose login fails: logged out", false,
        [&](auto& t) {
          refuseBind(P::FACEBOOK_ALREADY_BINDED_ERROR)(t);
          t.server->On("CLogin", [](const ApiCall&) { return ApiReply::Error(P::UNKNOWN_ERROR, "down"); });
        },
-       Ends::False, {"CBindFacebook", "CLogin"}, "tok-77", 77, ""},
+       Ends::False, {"CBindFacebook", "CLogin"}, "", 77, ""},
       {"Apple bound", true, [](auto&) {}, Ends::True, {"CBindApple"}, "tok-77", 77, "apple-1"},
       {"Apple logged out: an Apple login instead", true, [](auto&) { M().Clear(); }, Ends::True, {"CLogin"},
        "tok-88", 88, "apple-1"},
@@ -245,6 +248,12 @@ TEST_F(AccountBindingTest, BindingFlows) {
     EXPECT_EQ(c.apple ? Common().AppleAccountId() : Common().FacebookId(), c.boundId);
     if (c.token == "tok-77" && wasLoggedIn) {
       EXPECT_TRUE(M().HasLogin()) << "this device's session stays";
+    }
+    if (c.token.empty()) {
+      EXPECT_EQ(M().GetLoginStatus(), LoginStatus::LOGOUT);
+      EXPECT_TRUE(M().RefreshToken().empty());
+      for (const char* key : {"token", "refreshToken", "tokenExpire"})
+        EXPECT_FALSE(Preferences::HasKey(key)) << key << " is forgotten";
     }
     for (const auto& entry : log->entries) {
       EXPECT_EQ(entry.second.find("SECRET"), std::string::npos) << entry.second;

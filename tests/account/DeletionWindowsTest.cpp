@@ -195,6 +195,7 @@ TEST_F(DeletionWindowsTest, ConfirmingWipesEveryPreferenceAndQuitsOnlyAfterTheRe
   for (int i = 0; i < 20; ++i) Step(1, 0);
   EXPECT_FALSE(Wiped());
   EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_TRUE(ClientMgr::Instance()->IsDeletionConfirm) << "set as the confirmation goes out";
   Release();
   Settle();
   auto sent = Sent("CDeleteAccount");

@@ -28,9 +28,7 @@
 #include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
-#include "boot/SceneStates.h"
 #include "account/AccountEvents.h"
-#include "net/AccountLink.h"
 #include "world/ClientMgr.h"
 
 namespace sdk_events_handler_test {
@@ -136,14 +134,6 @@ TEST_F(SDKEventsHandlerTest, ABurstOfFinishedDownloadsRefreshesOnceASecondAfterT
   raise("DiskFullException");
   Step(2);
   EXPECT_TRUE(NoticeOpen());
-}
-
-TEST_F(SDKEventsHandlerTest, AWorldEntryWhileLoggedOutChecksTheDeletionAtTheNextLogin) {
-  ASSERT_FALSE(Network::API::AccountLink::HasLogin());
-  CheckDeleteAccountWhenLoggedIn();
-  EXPECT_TRUE(DeletionCheckPending()) << "nothing is sent while logged out";
-  EventManager::Instance().Trigger<LoginEvent>()->Data().Trigger();
-  EXPECT_FALSE(DeletionCheckPending()) << "the login sends it";
 }
 
 TEST_F(SDKEventsHandlerTest, ADestroyedHandlerHearsNothing) {

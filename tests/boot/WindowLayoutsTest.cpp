@@ -18,7 +18,6 @@
 
 #include "engine/BuildPaths.h"
 #include "account/AppleLoginController.h"
-#include "account/EmailBindController.h"
 #include "account/ChooseProgressController.h"
 #include "account/DeletionConfirmController.h"
 #include "account/DeletionFakeConfirmController.h"
@@ -1189,7 +1188,6 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Common/DeletionFakeConfirm", {Make<Corvane::DeletionFakeConfirmView>()}},
       {"Common/DeletionConfirm", {Make<Corvane::DeletionConfirmView>()}},
       {"Common/AppleLogin", {Make<Corvane::AppleLoginView>()}},
-      {"Common/EmailBind", {Make<Corvane::EmailBindView>()}},
       // The Facebook binding prompts.
       {"Common/FBLoginFirst", {Make<Corvane::FBLoginPromptBase::Bindings>()}},
       {"Common/FBLoginSecond",

@@ -123,6 +123,28 @@ TEST_F(LoaderRulesTest, MalformedOrMissingFilesKeepTheTablesAndTheLoadGoesOn) {
   EXPECT_EQ(WorldConfigManager::Instance()->GetWorldMapConfig(1), nullptr);
 }
 
+TEST_F(LoaderRulesTest, AFullRunAfterAResetReadsTheFilesAndSetsTheHubUpAgain) {
+  const ConfigLoader::Hooks saved = ConfigLoader::GetHooks();
+  int hubRuns = 0;
+  ConfigLoader::GetHooks().configHub = [&hubRuns] { ++hubRuns; };
+  Write("Configs/WorldConfig/world", R"({"worlds": [{"WorldId": 1}], "world1": [{"MapId": 10}]})");
+  ConfigLoader::Load(1);
+  EXPECT_EQ(hubRuns, 1);
+  ASSERT_TRUE(WorldConfigManager::Instance()->GetWorldConfig(1));
+  EXPECT_FALSE(WorldConfigManager::Instance()->GetWorldConfig(2));
+
+  Write("Configs/WorldConfig/world", R"({"worlds": [{"WorldId": 1}, {"WorldId": 2}], "world1": [{"MapId": 10}],
+    "world2": [{"MapId": 20}]})");
+  ConfigLoader::Load(1);
+  EXPECT_EQ(hubRuns, 1) << "a later run loads the map sets only";
+  EXPECT_FALSE(WorldConfigManager::Instance()->GetWorldConfig(2));
+
+  ConfigLoader::Load(1, {}, true);  // the loading after the client was reset
+  EXPECT_EQ(hubRuns, 2);
+  EXPECT_TRUE(WorldConfigManager::Instance()->GetWorldConfig(2));
+  ConfigLoader::GetHooks() = saved;
+}
+
 TEST_F(LoaderRulesTest, WorldMapsMatchByPositionAndMissingMapFilesNumberNothing) {
   Write("Configs/WorldConfig/world", R"({
     "worlds": [{"WorldId": 2}, {"WorldId": 1}],

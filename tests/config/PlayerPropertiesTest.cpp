@@ -53,33 +53,30 @@ TEST_F(PlayerPropertiesTest, CampaignNamesMatchIgnoringCaseAndSpaces) {
     EXPECT_EQ(PlayerPropertiesManager::fuzzyContains(c.campaign, c.member), c.matches) << c.campaign << " / " << c.member;
 }
 
-TEST_F(PlayerPropertiesTest, ThePersonaIsStoredEnciphered) {
+TEST_F(PlayerPropertiesTest, ThePersonaIsStoredAsBase64OfItsWireForm) {
   P::Personas persona;
   persona.set_email("chef@example.invalid");
-  persona.set_facebook_name("Chef Person");
+  persona.set_last_login_date(1700000000000);
+  const std::string stored = CorvaneKit::Base64::Encode(CorvaneKit::AsBytes(persona.SerializeAsString()));
+  engine::Preferences::SetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY, stored);
+  M().Load();
+  EXPECT_EQ(M().PlayerProperties().email(), "chef@example.invalid");
+  EXPECT_EQ(M().PlayerProperties().last_login_date(), 1700000000000u);
+  EXPECT_FALSE(M().IsInitialized()) << "a stored persona is no sync";
+
+  engine::Preferences::DeleteKey(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY);
+  M().Save();
+  EXPECT_EQ(engine::Preferences::GetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY), stored);
+}
+
+TEST_F(PlayerPropertiesTest, AnEncipheredCopyOfAnEarlierBuildIsDropped) {
+  P::Personas persona;
+  persona.set_email("old@example.invalid");
   ASSERT_TRUE(CorvaneKit::Utils::SaveToLocal(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY,
                                              CorvaneKit::Base64::Encode(CorvaneKit::AsBytes(persona.SerializeAsString()))));
   M().Load();
-  EXPECT_EQ(M().PlayerProperties().email(), "chef@example.invalid");
-  EXPECT_FALSE(M().IsInitialized()) << "a stored persona is no sync";
-
-  M().Save();
-  const std::string stored = engine::Preferences::GetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY);
-  auto plainBase64 = CorvaneKit::Base64::Decode(stored);
-  ASSERT_TRUE(plainBase64);
-  EXPECT_EQ(CorvaneKit::ToString(*plainBase64).find("chef@example.invalid"), std::string::npos);
-  EXPECT_EQ(CorvaneKit::ToString(*plainBase64).find("Chef Person"), std::string::npos);
-}
-
-TEST_F(PlayerPropertiesTest, AClearCopyFromAnOlderBuildIsReadOnceAndEnciphered) {
-  P::Personas persona;
-  persona.set_email("old@example.invalid");
-  const std::string clear = CorvaneKit::Base64::Encode(CorvaneKit::AsBytes(persona.SerializeAsString()));
-  engine::Preferences::SetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY, clear);
-  M().Load();
-  EXPECT_EQ(M().PlayerProperties().email(), "old@example.invalid");
-  EXPECT_NE(engine::Preferences::GetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY), clear);
-  EXPECT_TRUE(CorvaneKit::Utils::ReadFromLocal(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY, {}));
+  EXPECT_EQ(M().PlayerProperties().email(), "") << "not read as a persona";
+  EXPECT_FALSE(engine::Preferences::HasKey(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY));
 }
 
 TEST_F(PlayerPropertiesTest, AnUnreadableStoredPersonaIsDropped) {

@@ -21,10 +21,12 @@
 #include "storage/StorageManager.h"
 #include "support/game/AccountStandIn.h"
 #include "config/ConfigHubManager.h"
+#include "config/PlayerPropertiesManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LoopbackApiServer.h"
+#include "support/game/SettleRequests.h"
 
 namespace configtest {
 namespace {
@@ -181,30 +183,64 @@ TEST_F(UserGroupConfigTest, AnErrorIsReportedAndStoresNothing) {
   EXPECT_NE(events[0].params[0].find("server busy"), std::string::npos) << events[0].params[0];
 }
 
-}  // namespace
-TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitOnlyWhenLoggedInAndOtherwiseAtTheLogin) {
+TEST_F(UserGroupConfigTest, TheHubAsksForGroupsAtInitWhateverTheLoginAndAgainAtEachLogin) {
   int requests = 0;
   server->On("CGetSegmentationConfig", [&requests](const testsupport::ApiCall&) {
     ++requests;
     return testsupport::ApiReply::With(P::SGetSegmentationConfig{});
   });
-  auto log = std::make_shared<testsupport::CapturingLogHandler>();
-  engine::Debug::SetHandler(log);
   Corvane::ConfigHub::ConfigHubManager* hub = Corvane::ConfigHub::ConfigHubManager::Instance();
   hub->AutoSync = true;
 
+  // Logged out the request is asked for and fails on the client: the failure
+  // is reported, nothing reaches the server.
   account.Logout();
   hub->Init();
   for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
-  EXPECT_EQ(requests, 0) << "no request before the login";
-  EXPECT_FALSE(log->Contains("not login"));
+  EXPECT_EQ(requests, 0);
+  const std::vector<Event> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_FAILURE);
 
   account.Login("token");
   hub->OnLoginSuccess();
   ASSERT_TRUE(StepUntil([&] { return requests == 1; }));
   hub->Init();
   ASSERT_TRUE(StepUntil([&] { return requests == 2; })) << "logged in, Init asks at once";
-  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  for (int i = 0; i < 30; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_EQ(requests, 2) << "one request each";
 }
 
+TEST_F(UserGroupConfigTest, TheCampaignTableGivesTheFirstMatchingGroupAndAnUnreadableOneAnswersNothing) {
+  using CorvaneKit::Network::PlayerProperties::PlayerPropertiesManager;
+  Common().Marketing->Campaign = "Winter Push 2026";
+  std::string table;
+  server->On("CGetConfig", [&table](const testsupport::ApiCall&) {
+    P::SGetConfig reply;
+    reply.mutable_config()->set_json(table);
+    return testsupport::ApiReply::With(reply);
+  });
+  struct Case {
+    const char* table;
+    std::vector<std::int32_t> answers;
+  } cases[] = {
+      {R"({"summer": 2, "winter push": 0, "Winter": 3})", {3}},
+      {R"({"summer": 2})", {0}},
+      {"", {0}},
+      {R"({"winter": "three"})", {}},
+      {R"(["winter", 3])", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    table = c.table;
+    const std::size_t before = server->CallCount();
+    std::vector<std::int32_t> answers;
+    PlayerPropertiesManager::Instance()->FetchMarketingOverrides([&](std::int32_t group) { answers.push_back(group); });
+    ASSERT_TRUE(StepUntil([&] { return server->CallCount() > before; }));
+    ASSERT_TRUE(testsupport::SettleRequests());
+    EXPECT_EQ(answers, c.answers);
+  }
+}
+
+}  // namespace
 }  // namespace configtest

@@ -58,6 +58,8 @@ TEST_F(BadFlagsTest, EachBadValueEndsTheRunWithItsCodeAndMessage) {
       {{"--offline", "--snapshot", "x.png", "--snapshot-width", "8"}, 2, {"--snapshot-width needs a number"}},
       {{"--autoplay", "--level-seconds", "0"}, 2, {"--level-seconds needs a number of seconds"}},
       {{"--autoplay", "--level-seconds", "30", "--after-end", "3"}, 2, {"--level-seconds goes with --autoplay"}},
+      {{"--offline", "--open-link", ""}, 2, {"--open-link needs a link"}},
+      {{"--install-save", "x.json", "--open-link", "corvane://open"}, 2, {"--install-save goes alone"}},
   };
   int n = 0;
   for (const auto& c : cases) {

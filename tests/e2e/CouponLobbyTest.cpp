@@ -1,7 +1,7 @@
 // Coupons from links end to end in this process, against the loopback game
 // server: a link delivered on the SDK bus claims the coupon, the lobby's
-// check draws the reward window, its button grants every amount once (two
-// rewards of one kind add up); the same coupon claimed again gives nothing
+// check draws the reward window, its button grants the rewards once (of two
+// rewards of one kind the later amount counts); the same coupon claimed again gives nothing
 // and shows the server's refusal.
 #include <unistd.h>
 
@@ -85,13 +85,13 @@ TEST_F(CouponLobbyTest, ALinkCouponIsDrawnGrantedOnceAndASecondClaimGivesNothing
   Step(10);
   auto* window = Top<CouponController>();
   ASSERT_NE(window, nullptr);
-  ExpectDrawn("coupon", window->gameObject(), {"Take your reward!", "25"}, 4);
+  ExpectDrawn("coupon", window->gameObject(), {"Take your reward!", "5"}, 4);
 
   const int before = Diamonds();
   window->view.Button->Press();
   window->view.Button->Press();
   Settle();
-  EXPECT_EQ(Diamonds(), before + 25) << "both amounts of the one kind, once";
+  EXPECT_EQ(Diamonds(), before + 5) << "the later amount of the one kind, once";
   EXPECT_FALSE(LobbyFeatureChecks::Run("CheckCouponList")) << "nothing more waits";
 
   // The same link again: the server refuses, the refusal is shown, nothing is granted.
@@ -103,7 +103,7 @@ TEST_F(CouponLobbyTest, ALinkCouponIsDrawnGrantedOnceAndASecondClaimGivesNothing
   auto* notice = Top<NoticeController>();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->Data.DescString, "You have already claimed this coupon.");
-  EXPECT_EQ(Diamonds(), before + 25);
+  EXPECT_EQ(Diamonds(), before + 5);
 }
 
 }  // namespace

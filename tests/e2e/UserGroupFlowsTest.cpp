@@ -26,6 +26,7 @@
 #include "game_server/GameServer.h"
 #include "net/APIManager.h"
 #include "personas_common.pb.h"
+#include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"
 #include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
@@ -182,13 +183,17 @@ TEST_F(UserGroupFlowsTest, PersonaSyncUploadAndMarketingOverride) {
   EXPECT_FALSE(kept.device_memory().empty());
   EXPECT_EQ(kept.player_type(), 0u) << "no Facebook account";
 
-  // The server's persona comes back on the next sync and is kept enciphered.
+  // The server's persona comes back on the next sync and is kept as Base64
+  // of its wire form.
   synced.reset();
   personas->Sync([&](bool ok) { synced = ok; });
   ASSERT_TRUE(StepUntil([&] { return synced.has_value(); }));
   EXPECT_EQ(personas->PlayerProperties().email(), "chef@example.invalid");
-  EXPECT_EQ(engine::Preferences::GetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY).find("chef"),
-            std::string::npos);
+  auto stored = CorvaneKit::Base64::Decode(engine::Preferences::GetString(PlayerPropertiesManager::PLAYER_PROPERTIES_KEY));
+  ASSERT_TRUE(stored);
+  P::Personas cached;
+  ASSERT_TRUE(cached.ParseFromArray(stored->data(), static_cast<int>(stored->size())));
+  EXPECT_EQ(cached.email(), "chef@example.invalid");
 
   // The periodic step asks the campaign table; the first matching member of 1
   // or more becomes the stored marketing override.

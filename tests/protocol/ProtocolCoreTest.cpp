@@ -327,24 +327,35 @@ TEST(ProtocolCommonMessages, RoundTripWithUnknownFieldPerFile) {
   schematest::ExpectRoundTripsKeepingUnknownFields(messages);
 }
 
-TEST(ProtocolNegativeZero, WireKeepsTheSignOfZero) {
+TEST(ProtocolNegativeZero, AZeroOfEitherSignIsTheDefaultAndANaNIsWritten) {
   Personas personas;
   personas.set_revenue_ads_total(0.0f);
   EXPECT_EQ(personas.SerializeAsString(), "");  // the default is not written
-
   personas.set_revenue_ads_total(-0.0f);
-  // Field 44, wire type 5: tag 357 (0xE5 0x02), then the bits of -0.0 little-endian.
-  EXPECT_EQ(Hex(personas.SerializeAsString()), "e5 02 00 00 00 80");
-  Personas parsed = ParseAs<Personas>(personas.SerializeAsString());
-  EXPECT_TRUE(std::signbit(parsed.revenue_ads_total()));
-  EXPECT_EQ(parsed.revenue_ads_total(), 0.0f);
+  EXPECT_EQ(personas.SerializeAsString(), "") << "negative zero is the default too";
+  EXPECT_EQ(personas.ByteSizeLong(), 0u);
+  personas.set_marketing_cpi(-0.0f);
+  EXPECT_EQ(personas.SerializeAsString(), "");
 
   personas.set_revenue_ads_total(std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(personas.SerializeAsString().size(), 6u);
+  // Field 44, wire type 5: tag 357 (0xE5 0x02), then the four bytes.
+  const std::string nan = personas.SerializeAsString();
+  ASSERT_EQ(nan.size(), 6u);
+  EXPECT_EQ(Hex(nan.substr(0, 2)), "e5 02");
+  EXPECT_TRUE(std::isnan(ParseAs<Personas>(nan).revenue_ads_total()));
+  personas.set_revenue_ads_total(1.5f);
+  EXPECT_EQ(Hex(personas.SerializeAsString()), "e5 02 00 00 c0 3f");
+
+  // A merged negative zero leaves the field as it was, like any default.
+  Personas kept, zero;
+  kept.set_revenue_ads_total(2.0f);
+  zero.set_revenue_ads_total(-0.0f);
+  kept.MergeFrom(zero);
+  EXPECT_EQ(kept.revenue_ads_total(), 2.0f);
 
   BiEventRM9::LevelInfo level;
-  level.set_customer_patience(-0.0f);  // field 22: tag 0xB5 0x01
-  EXPECT_EQ(Hex(level.SerializeAsString()), "b5 01 00 00 00 80");
+  level.set_customer_patience(-0.0f);  // field 22
+  EXPECT_EQ(level.SerializeAsString(), "");
 }
 
 }  // namespace

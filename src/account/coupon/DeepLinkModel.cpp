@@ -109,7 +109,7 @@ void DeepLinkModel::TryClaimCoupon() {
 
 void DeepLinkModel::OnClaimReply(const P::SClaimCoupon& reply) {
   inFlight_.clear();
-  // Several rewards of one kind add up: each amount the coupon names is kept.
+  // One amount per kind: a later reward of a kind replaces an earlier one.
   std::map<int, int> items;
   for (const auto& reward : reply.coupon().rewards()) {
     const int position = MailModel::ParseRewardId(reward.reward_type());
@@ -117,7 +117,7 @@ void DeepLinkModel::OnClaimReply(const P::SClaimCoupon& reply) {
       engine::Debug::LogWarning("coupon reward of unknown kind skipped: " + reward.reward_type());
       continue;
     }
-    items[position] += static_cast<int>(reward.reward_value());
+    items[position] = static_cast<int>(reward.reward_value());
   }
   if (items.empty()) {
     engine::Debug::LogWarning("coupon " + couponId + " names no known reward; it stays waiting");

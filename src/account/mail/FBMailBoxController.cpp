@@ -15,7 +15,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -295,7 +294,8 @@ void FBMailBoxController::Refresh() {
   ClearFriendMails();
   engine::GameObject* content = view.VerticalLayoutGroupContent ? view.VerticalLayoutGroupContent->gameObject() : nullptr;
   auto makeRow = [content](const char* layout) -> engine::GameObject* {
-    engine::GameObject* row = engine::Resources::InstantiateLayout(layout, content);
+    // Through the resources manager, so a row changed by a bundle update is the one used.
+    engine::GameObject* row = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, content);
     if (!row) {
       engine::Debug::LogError(std::string("[mailbox] cannot load the row layout ") + layout);
       return nullptr;

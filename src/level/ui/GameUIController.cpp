@@ -42,6 +42,7 @@
 #include "ui/TipBoxArrowUpperController.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
+#include "world/map/LobbySeams.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::GameUIController, GameUIController);
 
@@ -50,7 +51,6 @@ namespace Corvane {
 namespace {
 constexpr const char* kRemainCountPath = "TopGameUI/Image/NumberText";
 constexpr const char* kNoticePath = "TopGameUI/TimeUp";
-constexpr const char* kSaveConflictWindow = "Common/ChooseProgress";
 
 template <class T>
 T* ComponentAt(engine::GameObject* root, const char* path) {
@@ -160,7 +160,8 @@ void GameUIController::OnApplicationPause(bool pause) {
 }
 
 void GameUIController::BackButtonCallBack() {
-  if (UIManager::Instance()->GetUIWindow<UIWindow>(kSaveConflictWindow) || NoticeController::IsLockSystemBack) return;
+  // While the progress choice, or the duplicate-login notice, holds the screen.
+  if (LobbyServices::Platform().IsChooseProgressOpen() || NoticeController::IsLockSystemBack) return;
   OnApplicationPause(true);
 }
 

@@ -82,9 +82,6 @@ SetController::Lookups::Lookups() {
   Bind("Set/AppleButton", AppleButton);
   Bind("Set/AppleButton/Image/BurronText_LogedIn", AppleLoginedNode);
   Bind("Set/AppleButton/Image/BurronText_Black", AppleUnLogin);
-  Bind("Set/EmailButton", EmailButton);
-  Bind("Set/EmailButton/Image/BurronText_LogedIn", EmailBoundNode);
-  Bind("Set/EmailButton/Image/BurronText_Email", EmailUnboundNode);
   Bind("Set/SaveProgressButton", SaveProgressButton);
   Bind("Set/RestoreButton", RestoreButton);
   Bind("Set/DeleteProgressButton", DeleteProgressButton);
@@ -118,7 +115,6 @@ void SetController::PrivateAwake() {
   Bind(ui.CookingDiscardButton.Get(), this, &SetController::OnDiscardSet);
   Bind(ui.AppleButton.Get(), this, &SetController::OnAppleLoginClick);
   Bind(ui.DeleteProgressButton.Get(), this, &SetController::DeleteAcount);
-  Bind(ui.EmailButton.Get(), this, &SetController::OnClickEmailButton);
   Bind(ui.SaveProgressButton.Get(), this, &SetController::OnClickSaveProgressButton);
 }
 
@@ -141,9 +137,6 @@ void SetController::ReloadUi() {
   SetShown(ui.FBLoginNode.Get(), facebook);
   SetShown(ui.FBUNLogin.Get(), !facebook);
   ISettingsServices& services = SettingsServices::Get();
-  const bool email = services.HasBindEmail();
-  SetShown(ui.EmailBoundNode.Get(), email);
-  SetShown(ui.EmailUnboundNode.Get(), !email);
   if (ui.SaveProgressButton) SetShown(ui.SaveProgressButton->gameObject(), services.CanSaveProgress());
 }
 
@@ -231,11 +224,6 @@ void SetController::OnAppleLoginClick() {
     WaitingManager::Instance()->CloseWindow();
     RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_LOGIN_APPLE_FAILURE, "setting");
   }
-}
-
-void SetController::OnClickEmailButton() {
-  AudioManager::PlaySound(kClick);
-  SettingsServices::Get().OpenEmailBinding();
 }
 
 void SetController::OnClickSaveProgressButton() {

@@ -54,8 +54,6 @@ class SetController : public UIWindow {
     engine::Ref<engine::Text> VersionText;
     engine::Ref<engine::Button> AppleButton;
     engine::Ref<engine::GameObject> AppleLoginedNode, AppleUnLogin;
-    engine::Ref<engine::Button> EmailButton;
-    engine::Ref<engine::GameObject> EmailBoundNode, EmailUnboundNode;
     engine::Ref<engine::Button> SaveProgressButton;
     engine::Ref<engine::Button> RestoreButton;
     engine::Ref<engine::Button> DeleteProgressButton;
@@ -84,8 +82,6 @@ class SetController : public UIWindow {
   void OnDiscardSet();
   void OnClickCloseButton();
   void OnAppleLoginClick();
-  // Opens the e-mail binding window (it binds, shows or unbinds the address).
-  void OnClickEmailButton();
   // Opens the "save your progress" window in its binding mode.
   void OnClickSaveProgressButton();
   void DeleteAcount();

@@ -19,14 +19,6 @@ class Unconnected : public ISettingsServices {
     engine::WarnSeamUnfilled("SettingsServices.OpenAccountDeletion", "the account deletion window does not open");
     return false;
   }
-  bool HasBindEmail() override {
-    engine::WarnSeamUnfilled("SettingsServices.HasBindEmail", "no e-mail address counts as bound");
-    return false;
-  }
-  bool OpenEmailBinding() override {
-    engine::WarnSeamUnfilled("SettingsServices.OpenEmailBinding", "the e-mail binding window does not open");
-    return false;
-  }
   bool CanSaveProgress() override {
     engine::WarnSeamUnfilled("SettingsServices.CanSaveProgress", "the save-progress entry stays hidden");
     return false;

@@ -1,9 +1,9 @@
 #pragma once
 // What the settings window asks of services above it: the Facebook login
-// prompts, the Apple account link, the e-mail binding window, the "save your
-// progress" window, the account deletion confirmation and the ad rules'
-// one-shot interstitial skip. Until a service is installed each call logs one
-// warning and answers "no such service" (nothing bound, nothing opened).
+// prompts, the Apple account link, the "save your progress" window, the
+// account deletion confirmation and the ad rules' one-shot interstitial skip.
+// Until a service is installed each call logs one warning and answers "no
+// such service" (nothing bound, nothing opened).
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -22,10 +22,6 @@ class ISettingsServices {
   virtual bool BindApple(std::function<void(bool)> done, std::function<void()> cancelled) = 0;
   // The account deletion confirmation; false when it did not open.
   virtual bool OpenAccountDeletion(bool isAuto) = 0;
-  // Whether an e-mail address is bound to the account.
-  virtual bool HasBindEmail() = 0;
-  // The e-mail binding window; false when it did not open.
-  virtual bool OpenEmailBinding() = 0;
   // Whether the "save your progress" window has an account left to link.
   virtual bool CanSaveProgress() = 0;
   // That window, in its binding mode; false when it did not open.
@@ -48,8 +44,6 @@ class ForwardingSettingsServices : public ISettingsServices {
     return next_.BindApple(std::move(done), std::move(cancelled));
   }
   bool OpenAccountDeletion(bool isAuto) override { return next_.OpenAccountDeletion(isAuto); }
-  bool HasBindEmail() override { return next_.HasBindEmail(); }
-  bool OpenEmailBinding() override { return next_.OpenEmailBinding(); }
   bool CanSaveProgress() override { return next_.CanSaveProgress(); }
   bool OpenSaveProgress() override { return next_.OpenSaveProgress(); }
   void SetAdSpecialOrder() override { next_.SetAdSpecialOrder(); }

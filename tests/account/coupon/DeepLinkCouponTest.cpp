@@ -172,13 +172,13 @@ TEST_F(DeepLinkCouponTest, ARefusalShowsItsTextWithoutCloseButtonAndDoesNotHoldT
   EXPECT_TRUE(D().CouponList.empty());
 }
 
-TEST_F(DeepLinkCouponTest, RepeatedKindsKeepEveryAmountAndTheButtonGrantsOnce) {
+TEST_F(DeepLinkCouponTest, ARepeatedKindKeepsItsLastAmountAndTheButtonGrantsOnce) {
   Answer(ApiReply::With(Reply({{kGem, 5}, {"REWARD_no_such_name", 9}, {kGem, 7}})));
   Link("route=coupon&couponId=TWICE");
   Settle();
   ASSERT_EQ(D().CouponList.size(), 1u);
   const int gem = Corvane::MailModel::ParseRewardId(kGem);
-  EXPECT_EQ(D().CouponList.front().Items, (std::map<int, int>{{gem, 12}}));
+  EXPECT_EQ(D().CouponList.front().Items, (std::map<int, int>{{gem, 7}})) << "the later amount replaces the earlier";
 
   const int before = Diamonds();
   ASSERT_TRUE(D().GiveCoupon());
@@ -193,7 +193,7 @@ TEST_F(DeepLinkCouponTest, RepeatedKindsKeepEveryAmountAndTheButtonGrantsOnce) {
   window->view.Button->Press();
   window->OnButtonClick();  // a second press on the closing window
   Step(3);
-  EXPECT_EQ(Diamonds(), before + 12);
+  EXPECT_EQ(Diamonds(), before + 7);
   EXPECT_FALSE(D().GiveCoupon()) << "the outcome was shown once";
 }
 

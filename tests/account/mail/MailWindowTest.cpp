@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/mail/FBMailBoxController.h"
+#include "assets/ResourcesManager.h"
 #include "account/mail/MailController.h"
 #include "account/mail/MailFixture.h"
 #include "config/LocalizationManager.h"
@@ -212,6 +213,8 @@ TEST_F(MailWindowTest, TheMailboxListsMailsInServerOrderAndTracksClaims) {
   Step(2);
   Settle();
   ASSERT_EQ(box->SystemMailList.size(), 3u);
+  EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached(Corvane::FBMailBoxSystemItemController::kLayout))
+      << "the row comes through the resources manager";
   std::vector<std::string> order;
   for (const auto& row : box->SystemMailList) order.push_back(row->MailId);
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));

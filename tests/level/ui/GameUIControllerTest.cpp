@@ -16,6 +16,7 @@
 #include "level/desk/DeskController.h"
 #include "level/pool/GameItemPool.h"
 #include "level/ui/GameUIController.h"
+#include "world/map/LobbySeams.h"
 
 namespace leveldrivertest {
 namespace {
@@ -161,6 +162,26 @@ TEST_F(GameUIControllerTest, APausedHudCountsNothingAndASecondChanceClearsTheEnd
   realHud->Resume();
   realHud->Tick(0.1f);
   EXPECT_EQ(counter.ends, 2);
+}
+
+// The progress choice's flag (also raised by the duplicate-login notice,
+// which has no window of that name) holds the back key off the level.
+TEST_F(GameUIControllerTest, TheBackKeyPausesTheLevelUnlessTheProgressChoiceFlagIsUp) {
+  struct Platform final : ForwardingLobbyPlatform {
+    using ForwardingLobbyPlatform::ForwardingLobbyPlatform;
+    bool IsChooseProgressOpen() override { return open; }
+    bool open = true;
+  } platform(LobbyServices::Platform());
+  LobbyServices::SetPlatform(&platform);
+  Start(60);
+  realHud->BackButtonCallBack();
+  Frames(2, 0.25f);
+  EXPECT_FALSE(state->IsPause);
+  platform.open = false;
+  realHud->BackButtonCallBack();
+  Frames(2, 0.25f);
+  EXPECT_TRUE(state->IsPause);
+  LobbyServices::SetPlatform(nullptr);
 }
 
 TEST_F(GameUIControllerTest, FoodFlightsWithoutAButtonLandAtOnceAndTheBigFoodWaitsForItsAnimation) {

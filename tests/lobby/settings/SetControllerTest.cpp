@@ -64,19 +64,14 @@ class RecordingServices : public ISettingsServices {
     return appleStarts;
   }
   bool OpenAccountDeletion(bool) override { return false; }
-  bool HasBindEmail() override { return emailBound; }
-  bool OpenEmailBinding() override {
-    ++emailWindows;
-    return true;
-  }
   bool CanSaveProgress() override { return canSave; }
   bool OpenSaveProgress() override {
     ++saveWindows;
     return saveOpens;
   }
   void SetAdSpecialOrder() override { ++specialOrders; }
-  bool emailBound = false, canSave = true, saveOpens = true;
-  int emailWindows = 0, saveWindows = 0;
+  bool canSave = true, saveOpens = true;
+  int saveWindows = 0;
   std::vector<std::string> prompts;
   bool appleStarts = true;
   std::function<void(bool)> appleDone;
@@ -290,35 +285,27 @@ TEST_F(SetControllerTest, TheAppleLinkReportsEveryOutcomeAndAlwaysClosesTheSpinn
   SettingsServices::Set(nullptr);
 }
 
-TEST_F(SetControllerTest, TheEmailAndSaveProgressEntriesShowTheAccountAndOpenTheirWindows) {
+TEST_F(SetControllerTest, TheSaveProgressEntryShowsWhileAnAccountIsLeftAndOpensItsWindow) {
   RecordingServices services;
   SettingsServices::Set(&services);
   struct Case {
     const char* what;
-    bool emailBound, canSave, saveOpens;
+    bool canSave, saveOpens;
     bool saveShown, settingsStayOpen;
   } cases[] = {
-      {"nothing linked", false, true, true, true, false},
-      {"e-mail linked", true, true, true, true, false},
-      {"no account left to link", false, false, true, false, true},
-      {"the window did not open", false, true, false, true, true},
+      {"an account left to link", true, true, true, false},
+      {"no account left to link", false, true, false, true},
+      {"the window did not open", true, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    services.emailBound = c.emailBound;
     services.canSave = c.canSave;
     services.saveOpens = c.saveOpens;
-    services.emailWindows = services.saveWindows = 0;
+    services.saveWindows = 0;
     SetController* set = OpenSet();
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(Shown(Find(set, "Set/EmailButton/Image/BurronText_LogedIn")), c.emailBound);
-    EXPECT_EQ(Shown(Find(set, "Set/EmailButton/Image/BurronText_Email")), !c.emailBound);
+    EXPECT_EQ(Find(set, "Set/EmailButton"), nullptr) << "no e-mail entry";
     EXPECT_EQ(Shown(Find(set, "Set/SaveProgressButton")), c.saveShown);
-
-    // The e-mail window opens over the settings, bound or not.
-    Tap(set, "Set/EmailButton");
-    EXPECT_EQ(services.emailWindows, 1);
-    EXPECT_TRUE(IsOpen(SetController::kPath));
     if (c.saveShown) {
       Tap(set, "Set/SaveProgressButton");
       Step(30);  // the close animation
@@ -328,6 +315,17 @@ TEST_F(SetControllerTest, TheEmailAndSaveProgressEntriesShowTheAccountAndOpenThe
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
+
+  // A binding made over the open settings shows at once.
+  services.canSave = true;
+  SetController* set = OpenSet();
+  ASSERT_NE(set, nullptr);
+  services.canSave = false;
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LOGIN_STATE_CHANGED"));
+  Step(2);
+  EXPECT_FALSE(Shown(Find(set, "Set/SaveProgressButton")));
+  UIManager::Instance()->CloseAllWindows(true);
+  Step();
   SettingsServices::Set(nullptr);
 }
 
