@@ -6,7 +6,9 @@
 // comes (the deep-link hook is optional and stays quiet). The refresh and the
 // bundle check are lists that every feature adds its function to, under its
 // own key; all of them run, in the order they were added.
+#include <array>
 #include <functional>
+#include <string_view>
 
 #include "engine/ProviderList.h"
 
@@ -25,8 +27,11 @@ struct SDKEventsHooks {
   std::function<void(const CorvaneKit::Network::API::Protocol::Profile&)> chooseProgressSetData;
   std::function<void(bool)> setChooseProgressOpen;
   // After the save was replaced: achievement and daily-task listeners, the
-  // gallery models and the user groups of the piggy banks and the sale.
+  // gallery models and the user groups of the piggy banks and the sale. The
+  // handler runs them in the order of kRefreshOrder (by key), then any other.
   engine::FunctionList<> refreshAfterProfileReplaced;
+  static constexpr std::array<std::string_view, 7> kRefreshOrder = {
+      "achievements", "daily tasks", "gallery", "event albums", "piggy bank", "piggy bank 2022", "store offers"};
   // The event and sale models' check of their bundles.
   engine::FunctionList<> checkEventResources;
   // The deep-link model.

@@ -132,7 +132,7 @@ void SDKEventsHandler::OnNotify(AccountLoginOtherDeviceEvent&) {
 }
 
 void SDKEventsHandler::OnNotify(ProfileReplacedEvent& e) {
-  if (!SDKEventsHooks::Instance().refreshAfterProfileReplaced.Call())
+  if (!SDKEventsHooks::Instance().refreshAfterProfileReplaced.CallOrdered(SDKEventsHooks::kRefreshOrder))
     engine::WarnSeamUnfilled("SDKEventsHooks.refreshAfterProfileReplaced", "feature models keep the old save's state");
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->GetCurrSceneType() == SceneType::Login) {

@@ -77,6 +77,10 @@ class ILevelAds {
   // interstitial rule reads and clears it.
   virtual void SetReturnChooseSceneState(bool value) = 0;
   virtual bool ReturnChooseSceneState() const = 0;
+  // Puts the ad rules' exposure monitor of the position on a video button
+  // (the store's windows sit below the monitors); a game without ad rules
+  // puts none.
+  virtual void BindRewardedVideoPlacement(engine::GameObject* /*button*/, RewardedVideoPositionEnum /*pos*/) {}
 };
 
 // The tutorials and guides as the HUD and the level windows use them.

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -245,6 +246,25 @@ class FunctionList {
     for (const auto& entry : round) {
       if (std::find(entries_.begin(), entries_.end(), entry) == entries_.end()) continue;
       const Function function = entry->function;  // it may replace itself while it runs
+      function(args...);
+    }
+    return true;
+  }
+  // The same with the functions of the keys in `first` called first, in that
+  // order (a key not in the list is skipped), then the others in list order.
+  bool CallOrdered(std::span<const std::string_view> first, Args... args) const {
+    if (entries_.empty()) return false;
+    auto round = entries_;
+    std::stable_sort(round.begin(), round.end(), [&first](const auto& a, const auto& b) {
+      auto rank = [&first](const std::string& key) {
+        const auto at = std::find(first.begin(), first.end(), std::string_view(key));
+        return static_cast<std::size_t>(at - first.begin());
+      };
+      return rank(a->key) < rank(b->key);
+    });
+    for (const auto& entry : round) {
+      if (std::find(entries_.begin(), entries_.end(), entry) == entries_.end()) continue;
+      const Function function = entry->function;
       function(args...);
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 // SDK bus events that no other unit declares: the update check, deep links,
 // push tokens, Facebook re-authorisation, disk and asset-check notices, the
-// confirm window asked by the SDK, and the ad, purchase and resource-server
-// events that this game declares but does not raise. Every event carries its
+// confirm window asked by the SDK, the ads manager's load failure
+// (AdsLoadFailEvent: a load error other than success and "delayed"), and the
+// ad, purchase and resource-server events that this game declares but does
+// not raise. Every event carries its
 // payload in public fields that keep their defaults until `Data` sets them;
 // a raise reads EventManager::Instance().Trigger<E>()->Data(...).Trigger().
 // The account, profile, download, config-hub and push-channel events live

@@ -102,10 +102,10 @@ void InstallTasks() {
     if (DailyTaskModel::Instance()->TryPopDailyTask()) return true;
     return Notice1Controller::OpenIfDue([] { UIManager::ContinueWorldCheck(); });
   });
-  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add("tasks", [] {
-    DailyTaskModel::Instance()->RefreshAllEventListene();
-    AchievementModel::Instance()->RefreshAllEventListene();
-  });
+  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add(
+      "achievements", [] { AchievementModel::Instance()->RefreshAllEventListene(); });
+  SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add(
+      "daily tasks", [] { DailyTaskModel::Instance()->RefreshAllEventListene(); });
 }
 
 }  // namespace Corvane

@@ -13,18 +13,21 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The six sub-module keys, written in lower case as they stand; a text that
+// lacks one is not the module's.
 bool HasAllKeys(const Json& doc) {
   if (!doc.is_object()) return false;
   for (const char* key :
        {"common", "country", "configrewardad", "configinterstitialad", "bonus", "countryintervention"})
-    if (!MemberIgnoringCase(doc, key)) return false;
+    if (!doc.contains(key)) return false;
   return true;
 }
 
 // A sub-module list: none for a null value; throws for a value that is no list.
 template <class R>
 std::optional<std::vector<R>> ReadList(const Json& doc, std::string_view key) {
-  const Json* list = MemberIgnoringCase(doc, key);
+  const auto it = doc.find(key);
+  const Json* list = it == doc.end() ? nullptr : &*it;
   if (!list || list->is_null()) return std::nullopt;
   auto rows = Config::ReadRecords<R>(list, key, true);
   if (!rows) throw std::invalid_argument(std::string(key) + " is not a list");

@@ -4,7 +4,8 @@
 // rewarded videos pay from. The hub hands it the server's data for the
 // player's user group; without usable data it reads the local file
 // "Configs/UserGroup/ad", which lists every group, and keeps only the records
-// of the player's group. Record keys match without regard to case.
+// of the player's group. The six sub-module keys are lower case exactly;
+// the keys inside a record match without regard to case.
 // Main thread only.
 #include <cstdint>
 #include <optional>

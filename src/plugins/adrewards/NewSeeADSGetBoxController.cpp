@@ -19,6 +19,7 @@
 #include "plugins/adlogic/AdPlacementMonitor.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "world/checks/WorldCheckModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::NewSeeADSGetBoxController, NewSeeADSGetBoxController);
@@ -53,7 +54,7 @@ bool NewSeeADSGetBoxController::Lookups::FindChildren(engine::Transform* root, b
   return BindAll(root, resetPosition);
 }
 
-NewSeeADSGetBoxController* NewSeeADSGetBoxController::Open(std::function<void()> next) {
+NewSeeADSGetBoxController* NewSeeADSGetBoxController::Open(NextRoutine next) {
   if (!AdLogicManager::Instance()->ShouldShowRV(kPosition, true)) return nullptr;
   auto* box = UIManager::Instance()->OpenWindow<NewSeeADSGetBoxController>(kPath, UIWindowType::PopupTip);
   if (box) box->m_next = std::move(next);
@@ -124,11 +125,12 @@ void NewSeeADSGetBoxController::OnPlayFinished(bool success, const std::optional
 }
 
 void NewSeeADSGetBoxController::OnCloseClick() {
-  std::function<void()> next = std::move(m_next);
+  NextRoutine next = std::move(m_next);
   m_next = nullptr;
   CloseWindowWithinUIMgr(true, true);
   SaveInfo(false, 0);
-  if (next) next();
+  if (next)
+    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(next());
 }
 
 void NewSeeADSGetBoxController::SaveInfo(bool ad, int reward) {

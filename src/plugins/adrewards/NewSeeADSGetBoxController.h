@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "plugins/adrewards/TVRewardPropCellViewController.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -34,9 +35,12 @@ class NewSeeADSGetBoxController : public UIWindow {
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
 
+  // A routine to start once the box is closed by its close button.
+  using NextRoutine = std::function<engine::Routine()>;
+
   // None unless a video may be offered at E_RewardBoxFromLevel; `next` starts
-  // on the UI root when the close button closes the box.
-  static NewSeeADSGetBoxController* Open(std::function<void()> next = {});
+  // on the UI root's routine runner when the close button closes the box.
+  static NewSeeADSGetBoxController* Open(NextRoutine next = {});
 
   void PrivateAwake() override;
   void OnPlayClick();
@@ -51,7 +55,7 @@ class NewSeeADSGetBoxController : public UIWindow {
 
  private:
   std::optional<TVRewardBonus> m_bonus;
-  std::function<void()> m_next;
+  NextRoutine m_next;
   Lookups lookups_;
 };
 

@@ -21,6 +21,7 @@
 #include "storage/StoragePromptRecords.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "world/checks/WorldCheckModel.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::TVRewardUIController, TVRewardUIController);
@@ -64,7 +65,7 @@ void MoveContentX(engine::Transform* content, std::optional<float> from, float t
 
 bool& TVRewardUIController::IsThisLoginAutoOpened() { return WorldCheckModel::TVRewardAutoOpened(); }
 
-TVRewardUIController* TVRewardUIController::Open(std::function<void()> next, bool fromLobbyQueue) {
+TVRewardUIController* TVRewardUIController::Open(NextRoutine next, bool fromLobbyQueue) {
   auto* window = UIManager::Instance()->OpenWindow<TVRewardUIController>(TVRewardUIView::AssetPath4UIWindow,
                                                                          UIWindowType::PopupTip);
   if (!window) return nullptr;
@@ -176,6 +177,7 @@ void TVRewardUIController::OnPlayClick() {
       return;
     }
     if (auto claimed = MainSceneAdRewardModel::Instance()->ClaimNext(cells)) {
+      CommonGetRewardController::OpenAutoClaim({{claimed->rewardId, claimed->amount}});
       RMBI::SendGameEvent(Bi::GAME_EVENT_WATCHADS_BONUS_CLAIM, std::to_string(claimed->rewardId),
                           std::to_string(claimed->amount), std::to_string(claimed->claimedCount));
     }
@@ -226,10 +228,11 @@ void TVRewardUIController::ResetToFirstBonus() {
 }
 
 void TVRewardUIController::OnCloseClick() {
-  std::function<void()> next = std::move(m_next);
+  NextRoutine next = std::move(m_next);
   m_next = nullptr;
   CloseWindowWithinUIMgr(true, fromQueue_);
-  if (next) next();
+  if (next)
+    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(next());
 }
 
 }  // namespace Corvane

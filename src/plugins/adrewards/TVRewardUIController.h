@@ -6,13 +6,15 @@
 // or uses up the day's turns.
 //
 // The claim is the model's: a video that ends after the window has gone
-// still claims (only the animation is skipped). Closes with destroy.
+// still claims and shows the reward (only the window's animation is
+// skipped). Closes with destroy.
 #include <functional>
 #include <optional>
 #include <memory>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -29,10 +31,13 @@ class TVRewardUIController : public UIWindow {
   static constexpr float kScrollSeconds = 1.0f;
   static constexpr float kProgressSeconds = 1.0f;
 
-  // Opens the window as a pop-up; `next` starts on the UI root when the close
-  // button closes it. With `fromLobbyQueue` the close lets the lobby pop-up
-  // queue go on. Nothing when the layout cannot be built.
-  static TVRewardUIController* Open(std::function<void()> next = {}, bool fromLobbyQueue = false);
+  // A routine to start once the window is closed.
+  using NextRoutine = std::function<engine::Routine()>;
+
+  // Opens the window as a pop-up; `next` starts on the UI root's routine
+  // runner when the close button closes it. With `fromLobbyQueue` the close
+  // lets the lobby pop-up queue go on. Nothing when the layout cannot be built.
+  static TVRewardUIController* Open(NextRoutine next = {}, bool fromLobbyQueue = false);
   // The lobby pop-up queue opened the window by itself this run (the queue's own flag).
   static bool& IsThisLoginAutoOpened();
 
@@ -68,7 +73,7 @@ class TVRewardUIController : public UIWindow {
   std::unique_ptr<TVRewardUIView> _view;
   engine::Ref<engine::GameObject> _adButtonTextObj;
   engine::Ref<engine::GameObject> _adButtonDisabledTextObj;
-  std::function<void()> m_next;
+  NextRoutine m_next;
   bool fromQueue_ = false;
   float timeAccumulator_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "plugins/firebase/CrashlyticsInit.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -13,10 +12,10 @@
 #include "net/APIManager.h"
 #include "platform/firebase/FirebaseService.h"
 #include "plugins/adaptra/firebase/FirebaseState.h"
-#include "plugins/wrappers/DeepLinkQuery.h"
 #include "protocol/Protocol.h"
 #include "sdk/EventManager.h"
 #include "sdk/SDKEvents.h"
+#include "sdk/Utils.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
@@ -40,11 +39,12 @@ void OnMain(engine::Ref<CrashlyticsInit> self, F work) {
   });
 }
 
-// The query part of a link: after the first "?", without a fragment.
+// The query part of a link as an address gives it: from the first "?" (kept)
+// to the fragment; empty without a query.
 std::string QueryOf(const std::string& url) {
   const auto mark = url.find('?');
   if (mark == std::string::npos) return {};
-  std::string query = url.substr(mark + 1);
+  std::string query = url.substr(mark);
   if (auto hash = query.find('#'); hash != std::string::npos) query.resize(hash);
   return query;
 }
@@ -147,30 +147,12 @@ void CrashlyticsInit::OnTokenReceived(const std::string& token) {
   tokenUpdated_ = true;
 }
 
-bool CrashlyticsInit::IsOpenableMarketingUrl(std::string_view url) {
-  constexpr std::string_view scheme = "https://";
-  if (url.size() <= scheme.size() || url.size() > 2048) return false;
-  for (std::size_t i = 0; i < scheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f || c == '\\') return false;
-  // A host must follow, without credentials in front of it.
-  std::string_view rest = url.substr(scheme.size());
-  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
-  const std::string_view host = authority.substr(0, authority.rfind(':'));
-  return !host.empty() && host.front() != '.' && host.front() != '-';
-}
-
 void CrashlyticsInit::OnMessageReceived(const FB::MessagingMessage& e) {
   try {
     if (!e.data) return;
     auto it = e.data->find("MarketingURL");
     if (it == e.data->end() || it->second.empty()) return;
-    if (!IsOpenableMarketingUrl(it->second)) {
-      engine::Debug::LogWarning("[firebase] a push message's marketing address is not an https link; not opened");
-      return;
-    }
+    // The platform opens it (the browser, or the store for a store address).
     CommonUtils::OpenURL(it->second);
   } catch (const std::exception& ex) {
     engine::Debug::LogWarning(std::string("[firebase] a push message was dropped: ") + ex.what());
@@ -178,13 +160,10 @@ void CrashlyticsInit::OnMessageReceived(const FB::MessagingMessage& e) {
 }
 
 void CrashlyticsInit::OnDynamicLink(const FB::DynamicLink& args) {
-  std::string error;
-  auto query = DeepLinkQuery::Parse(QueryOf(args.url), &error);
-  if (!query) {
-    engine::Debug::LogWarning("[firebase] a dynamic link was refused: " + error);
-    return;
-  }
-  CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::DeepLinkEvent>()->Data(&*query).Trigger();
+  // The pairs of the link's query as they stand; the first "?" starts the
+  // query, so a later one stays in a value. The host plays no part.
+  CorvaneKit::NameValueCollection query = CorvaneKit::Utils::ParseQueryString(QueryOf(args.url));
+  CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::DeepLinkEvent>()->Data(&query).Trigger();
 }
 
 }  // namespace Corvane

@@ -7,15 +7,15 @@
 //
 // The service calls back on its own thread; the readiness flag is set there
 // (one atomic write) and everything else is handed to the main thread. A
-// push message opens its marketing address only when it is an https link;
-// a dynamic link's query is unescaped and checked before it becomes a
-// deep-link event. A token that arrives before the save is loaded is kept
-// and written into the save once it is. The token is never written to the log.
+// push message opens the marketing address it carries; a dynamic link's
+// query pairs, as they stand, become a deep-link event. A token that arrives
+// before the save is loaded is kept and written into the save once it is (a
+// report before that would send an empty id). The token is never written to
+// the log.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -44,10 +44,6 @@ class CrashlyticsInit : public engine::Behaviour {
   void OnTokenReceived(const std::string& token);
   void OnMessageReceived(const CorvaneKit::Firebase::MessagingMessage& e);
   void OnDynamicLink(const CorvaneKit::Firebase::DynamicLink& args);
-
-  // Only an absolute https address with a host, without spaces or control
-  // characters, is opened from a push message.
-  static bool IsOpenableMarketingUrl(std::string_view url);
 
   bool userIdSet() const { return userIdSet_; }
   bool tokenUpdated() const { return tokenUpdated_; }

@@ -6,9 +6,9 @@
 #include "engine/Threads.h"
 #include "engine/World.h"
 #include "platform/deeplink/DeepLinkReceiver.h"
-#include "plugins/wrappers/DeepLinkQuery.h"
 #include "sdk/EventManager.h"
 #include "sdk/SDKEvents.h"
+#include "sdk/Utils.h"
 
 namespace Corvane {
 
@@ -52,13 +52,11 @@ void DeepLinkPlugin::Instance_LinkActivated(const LinkActivation& s) {
   for (const auto& [name, value] : s.QueryString) receiverMap += name + "=" + value + ";";
   engine::Debug::Log("[deeplink] link activated: " + s.Uri + " query: " + s.RawQueryString + " map: " + receiverMap);
   if (s.RawQueryString.empty()) return;
-  std::string error;
-  auto query = DeepLinkQuery::Parse(s.RawQueryString, &error);
-  if (!query) {
-    engine::Debug::LogWarning("[deeplink] link refused: " + error);
-    return;
-  }
-  CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::DeepLinkEvent>()->Data(&*query).Trigger();
+  // The pairs as they stand (nothing is unescaped). The raw query comes
+  // without its "?": one is put back in front, so that a "?" inside a value
+  // does not cut off the pairs before it.
+  CorvaneKit::NameValueCollection query = CorvaneKit::Utils::ParseQueryString("?" + s.RawQueryString);
+  CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::DeepLinkEvent>()->Data(&query).Trigger();
   engine::Preferences::SetString(kRawQueryKey, s.RawQueryString);
   CorvaneKit::BIManager::Instance().SendCommonGameEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_DEEP_LINK,
                                                         {s.Uri, s.RawQueryString});

@@ -1,10 +1,10 @@
 #pragma once
 // Links that open the app: each link's query becomes the SDK's deep-link
 // event, is kept for the coupon feature under "DeepLinkRawQueryString" and
-// is reported to analytics ("DeepLink"). The receiver calls back on its own
-// thread; the link is handed to the main thread and checked there
-// (DeepLinkQuery) before any of that happens; a refused link is logged and
-// dropped.
+// is reported to analytics ("DeepLink"). The query's pairs are taken as they
+// stand (Utils::ParseQueryString: nothing is unescaped). The receiver calls
+// back on its own thread; the link is handled on the main thread. A link
+// without a query is only logged.
 #include <atomic>
 #include <mutex>
 

@@ -37,9 +37,9 @@ constexpr const char* kLocal = R"({
 })";
 
 constexpr const char* kRemote = R"({
-  "Common": [{"id": 9, "usergroup": [5], "adrewardlevel": 3003, "adsmininterval": 45}],
-  "Country": [], "ConfigRewardAd": [{"Id": 1, "UserGroup": [4], "PlaceId": 5, "LimitPerDay": 7}],
-  "ConfigInterstitialAd": [], "Bonus": [], "CountryIntervention": []
+  "common": [{"id": 9, "usergroup": [5], "adrewardlevel": 3003, "adsmininterval": 45}],
+  "country": [], "configrewardad": [{"Id": 1, "UserGroup": [4], "PlaceId": 5, "LimitPerDay": 7}],
+  "configinterstitialad": [], "bonus": [], "countryintervention": []
 })";
 
 class AdConfigManagerTest : public testsupport::WorldTest {
@@ -87,7 +87,7 @@ TEST_F(AdConfigManagerTest, ServerDataIsUsedWithoutAGroupFilter) {
   EXPECT_TRUE(Module().IsRemote);
   EXPECT_EQ(Module().Meta->GroupId, 5);
   ASSERT_EQ(Module().CommonList()->size(), 1u);
-  EXPECT_EQ(Module().CommonList()->front().AdRewardLevel(), 3003) << "keys match without regard to case";
+  EXPECT_EQ(Module().CommonList()->front().AdRewardLevel(), 3003) << "record keys match without regard to case";
   EXPECT_EQ(Module().CommonList()->front().AdsMinInterval(), 45);
   ASSERT_EQ(Module().ConfigRewardAdList()->size(), 1u);
   EXPECT_EQ(Module().ConfigRewardAdList()->front().LimitPerDay(), 7);
@@ -97,7 +97,10 @@ TEST_F(AdConfigManagerTest, BrokenServerDataFallsBackToTheLocalFile) {
   WriteLocal(kLocal);
   const std::string withoutKey = R"({"common": [], "country": [], "configrewardad": [], "configinterstitialad": [],
                                      "bonus": []})";
-  for (const std::string& text : {withoutKey, std::string("{not json"), std::string(), std::string("[1, 2]"),
+  // The sub-module keys are the module's exact lower-case names.
+  const std::string capitalised = R"({"Common": [], "Country": [], "ConfigRewardAd": [], "ConfigInterstitialAd": [],
+                                      "Bonus": [], "CountryIntervention": []})";
+  for (const std::string& text : {withoutKey, capitalised, std::string("{not json"), std::string(), std::string("[1, 2]"),
                                   std::string(R"({"common": 5, "country": [], "configrewardad": [],
                                      "configinterstitialad": [], "bonus": [], "countryintervention": []})")}) {
     SCOPED_TRACE(text);
@@ -108,6 +111,7 @@ TEST_F(AdConfigManagerTest, BrokenServerDataFallsBackToTheLocalFile) {
     EXPECT_EQ(Module().CommonList()->size(), 1u);
   }
   EXPECT_FALSE(AdConfigManager::CheckTable(withoutKey));
+  EXPECT_FALSE(AdConfigManager::CheckTable(capitalised));
   EXPECT_TRUE(AdConfigManager::CheckTable(kLocal));
 }
 

@@ -9,6 +9,7 @@
 #include "config/ConfigHubManager.h"
 #include "config/ConfigLoader.h"
 #include "economy/LevelUiSeams.h"
+#include "economy/store/energy/BuyEnergyController.h"
 #include "economy/store/StoreUIModelSeams.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -101,6 +102,18 @@ TEST_F(AdLogicServicesTest, TheStartPanelAndTheLevelWindowsBindAMonitor) {
   auto* levelMonitor = levelButton->GetComponent<AdRewardedVideoPlacementMonitor>();
   ASSERT_NE(levelMonitor, nullptr);
   EXPECT_EQ(levelMonitor->PlacementId(), "E_MoreChance");
+}
+
+// The energy window's video button reports its exposures as "E_AskForEnergy".
+TEST_F(AdLogicServicesTest, TheEnergyWindowsVideoButtonCarriesItsMonitor) {
+  BuyEnergyController* window = BuyEnergyController::Open(UIWindowType::PopupTip);
+  ASSERT_NE(window, nullptr);
+  Step();
+  engine::Transform* video = window->transform()->Find("BuyEnergy/UI/MidImage2/VideoButton");
+  ASSERT_NE(video, nullptr);
+  auto* monitor = video->gameObject()->GetComponent<AdRewardedVideoPlacementMonitor>();
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(monitor->PlacementId(), "E_AskForEnergy");
 }
 
 TEST_F(AdLogicServicesTest, TheConfigHubStepRegistersTheAdModule) {

@@ -56,7 +56,6 @@ TEST_F(AdRulesWithAdsManagerTest, EachEndingReachesTheFeatureOnce) {
   const Case cases[] = {
       {"watched", Show::Complete, true},
       {"closed early", Show::CloseEarly, false},
-      {"failed to display", Show::DisplayFail, false},
   };
   int plays = 0;
   for (const Case& c : cases) {
@@ -78,20 +77,30 @@ TEST_F(AdRulesWithAdsManagerTest, EachEndingReachesTheFeatureOnce) {
   }
 }
 
-TEST_F(AdRulesWithAdsManagerTest, AHungShowEndsAsAFailureAfterTheTimeOut) {
+// A video that fails to display reaches nobody: the feature hears nothing,
+// no watch is counted and the play stays pending until the next one.
+TEST_F(AdRulesWithAdsManagerTest, AFailedDisplayReachesNobodyAndCountsNoWatch) {
   ASSERT_TRUE(WaitRewardReady());
-  Mediation().QueueShowAnswer(Format::Rewarded, Show::Silent);
+  Mediation().QueueShowAnswer(Format::Rewarded, Show::DisplayFail);
   std::vector<bool> calls;
   ASSERT_TRUE(AdLogicManager::Instance()->TryShowRewardedVideo(
       RV::E_MainScene, [&](bool rewarded, std::string) { calls.push_back(rewarded); }));
-  const int frames = static_cast<int>(MaxPlugin::kDisplayTimeoutSeconds / 0.5f) + 2;
-  for (int i = 0; i < frames && calls.empty(); ++i) Frame(0.5);
-  EXPECT_EQ(calls, std::vector<bool>{false});
+  Step(20, 0.1);
+  Quiesce();
+  Step(2, 0.1);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(AdLogicManager::Instance()->GetRewardedVideoWatchCount(RV::E_MainScene), 0);
+
+  // The next video that plays to its end pays its own caller.
+  ASSERT_TRUE(WaitRewardReady());
+  std::vector<bool> next;
+  ASSERT_TRUE(AdLogicManager::Instance()->TryShowRewardedVideo(
+      RV::E_MainScene, [&](bool rewarded, std::string) { next.push_back(rewarded); }));
+  ASSERT_TRUE(StepUntil([&] { return !next.empty(); }));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(next, std::vector<bool>{true});
   EXPECT_FALSE(MusicPaused());
-  ASSERT_TRUE(Mediation().FinishHeldShow(Format::Rewarded, true));
-  Frame();
-  Frame();
-  EXPECT_EQ(calls.size(), 1u) << "a late close grants nothing";
+  EXPECT_EQ(AdLogicManager::Instance()->GetRewardedVideoWatchCount(RV::E_MainScene), 1);
 }
 
 }  // namespace

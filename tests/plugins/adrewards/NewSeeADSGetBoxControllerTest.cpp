@@ -20,9 +20,15 @@ namespace {
 using Bi = RMBI::BiEventRM9;
 using Pos = RewardedVideoPositionEnum;
 
+// A follow-up routine: waits a frame on the UI root, then counts its run.
+engine::Routine CountOnUIRoot(int* runs) {
+  co_await engine::NextFrame{};
+  ++*runs;
+}
+
 class NewSeeADSGetBoxControllerTest : public AdRewardsFixture {
  protected:
-  NewSeeADSGetBoxController* Open(std::function<void()> next = {}) {
+  NewSeeADSGetBoxController* Open(NewSeeADSGetBoxController::NextRoutine next = {}) {
     NewSeeADSGetBoxController* box = NewSeeADSGetBoxController::Open(std::move(next));
     Step(2);
     return box;
@@ -114,10 +120,10 @@ TEST_F(NewSeeADSGetBoxControllerTest, AnUnfinishedVideoOrAMissingBonusPaysNothin
 
 TEST_F(NewSeeADSGetBoxControllerTest, TheCloseButtonResumesTheQueueReportsAndRunsTheRoutine) {
   int nextRuns = 0;
-  NewSeeADSGetBoxController* box = Open([&] { ++nextRuns; });
+  NewSeeADSGetBoxController* box = Open([&nextRuns] { return CountOnUIRoot(&nextRuns); });
   ASSERT_NE(box, nullptr);
   Tap(Find(box, "ROOT/CloseButton"));
-  Step(2);
+  Step(3);
   EXPECT_FALSE(BoxOpen());
   EXPECT_EQ(continues, 1);
   EXPECT_EQ(nextRuns, 1);

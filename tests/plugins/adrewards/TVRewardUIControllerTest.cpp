@@ -24,9 +24,15 @@ namespace {
 
 using Bi = RMBI::BiEventRM9;
 
+// A follow-up routine: waits a frame on the UI root, then counts its run.
+engine::Routine CountOnUIRoot(int* runs) {
+  co_await engine::NextFrame{};
+  ++*runs;
+}
+
 class TVRewardUIControllerTest : public AdRewardsFixture {
  protected:
-  TVRewardUIController* Open(std::function<void()> next = {}, bool fromQueue = false) {
+  TVRewardUIController* Open(TVRewardUIController::NextRoutine next = {}, bool fromQueue = false) {
     TVRewardUIController* w = TVRewardUIController::Open(std::move(next), fromQueue);
     Step(2);
     return w;
@@ -121,7 +127,7 @@ TEST_F(TVRewardUIControllerTest, TheLastClaimOfAChainClosesTheWindowAndTheNextTu
   EXPECT_EQ(continues, 0) << "opened by the button: the pop-up queue is not resumed";
 }
 
-TEST_F(TVRewardUIControllerTest, AVideoThatEndsAfterTheWindowHasGoneStillClaims) {
+TEST_F(TVRewardUIControllerTest, AVideoThatEndsAfterTheWindowHasGoneStillClaimsAndShowsTheReward) {
   TVRewardUIController* w = Open();
   ASSERT_NE(w, nullptr);
   const int coins = Coins();
@@ -134,6 +140,8 @@ TEST_F(TVRewardUIControllerTest, AVideoThatEndsAfterTheWindowHasGoneStillClaims)
   Step(2);
   EXPECT_EQ(Coins(), coins + 100);
   EXPECT_EQ(Chain().ClaimedCount(), 1);
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath), nullptr)
+      << "the player sees what was granted";
 }
 
 TEST_F(TVRewardUIControllerTest, TheContentScrollsToTheClaimedBonus) {
@@ -166,9 +174,10 @@ TEST_F(TVRewardUIControllerTest, TheContentScrollsToTheClaimedBonus) {
 
 TEST_F(TVRewardUIControllerTest, TheCloseRunsTheRoutineGivenAndResumesTheQueueOnlyWhenTheQueueOpenedIt) {
   int nextRuns = 0;
-  TVRewardUIController* w = Open([&] { ++nextRuns; });
+  TVRewardUIController* w = Open([&nextRuns] { return CountOnUIRoot(&nextRuns); });
   ASSERT_NE(w, nullptr);
   w->View().CloseButtonButton->Press();
+  EXPECT_EQ(nextRuns, 0) << "the routine's first wait";
   Step(2);
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(nextRuns, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +10,8 @@
 #include "plugins/adaptra/Constants.h"
 #include "sdk/Audio.h"
 #include "sdk/AudioManager.h"
+#include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
 #include "plugins/ads/AdsFixture.h"
 
 namespace ads_manager_test {
@@ -48,12 +51,15 @@ struct Completion {
   }
 };
 
-using ManagerTest = AdsTest;
+class ManagerTest : public AdsTest {
+ protected:
+  std::mutex playLock;
+};
 
-// Each way a rewarded video can end calls back once, at the manager's next
-// frame step (never inside the service's event), with the reward only when it
-// was earned; the music paused for the ad plays again; a new ad loads.
-TEST_F(ManagerTest, EveryRewardedEndingCallsBackOnceOnTheMainThreadAndResumesTheMusic) {
+// A rewarded video that closes calls back once, at the manager's next frame
+// step (never inside the service's event), with the reward only when it was
+// earned; the music paused for the ad plays again at that step.
+TEST_F(ManagerTest, ARewardedCloseCallsBackOnceOnTheMainThreadAndResumesTheMusic) {
   struct Case {
     const char* name;
     CorvaneKit::Ads::MediationService::ShowAnswer answer;
@@ -62,7 +68,6 @@ TEST_F(ManagerTest, EveryRewardedEndingCallsBackOnceOnTheMainThreadAndResumesThe
   const Case cases[] = {
       {"completed", Show::Complete, true},
       {"closed early", Show::CloseEarly, false},
-      {"display failed", Show::DisplayFail, false},
   };
   Start(DefaultConfig());
   const int music = AudioManager::PlayMusic(engine::AudioClip::Create("theme", 60), 1, true);
@@ -82,6 +87,7 @@ TEST_F(ManagerTest, EveryRewardedEndingCallsBackOnceOnTheMainThreadAndResumesThe
         "E_GameWin");
     Quiesce();
     EXPECT_EQ(done.calls, 0) << "the completion waits for the frame step";
+    EXPECT_TRUE(AudioManager::GetMusicAudio(music)->paused());
     Step(1, 0.1);
     EXPECT_EQ(done.calls, 1);
     EXPECT_EQ(done.rewarded, c.rewarded);
@@ -94,58 +100,56 @@ TEST_F(ManagerTest, EveryRewardedEndingCallsBackOnceOnTheMainThreadAndResumesThe
   int placed = 0;
   for (const auto& call : shows)
     if (call.op == "show" && call.text == "E_GameWin") ++placed;
-  EXPECT_EQ(placed, 3) << "the caller's placement goes to the service";
+  EXPECT_EQ(placed, 2) << "the caller's placement goes to the service";
 }
 
-// A service that never answers a show: the play ends as a failure after the
-// display time-out of frame time, and a close arriving later calls nothing twice.
-TEST_F(ManagerTest, AShowThatNeverDisplaysFailsAfterTheTimeOutAndALateCloseIsIgnored) {
+// An ad that fails to display reports nothing: the callback is not called,
+// and the next play's callback replaces it and is the one that runs.
+TEST_F(ManagerTest, AFailedDisplayCallsNothingBackAndTheNextPlayReplacesTheCallback) {
   Start(DefaultConfig());
   ASSERT_TRUE(WaitRewardReady());
-  Mediation().QueueShowAnswer(Format::Rewarded, Show::Silent);
-  Completion done;
-  Manager().PlayReward(done.Reward(), "E_Lobby");
-  const int frames = static_cast<int>(MaxPlugin::kDisplayTimeoutSeconds / 0.5f) - 1;
-  for (int i = 0; i < frames; ++i) Frame(0.5);
-  EXPECT_EQ(done.calls, 0) << "still within the time-out";
-  Frame(0.5);
-  Frame(0.5);
-  EXPECT_EQ(done.calls, 1);
-  EXPECT_FALSE(done.rewarded);
+  Mediation().QueueShowAnswer(Format::Rewarded, Show::DisplayFail);
+  Completion failed, next;
+  Manager().PlayReward(failed.Reward(), "E_GameWin");
+  Step(20, 0.1);
+  Quiesce();
+  Step(2, 0.1);
+  EXPECT_EQ(failed.calls, 0);
+  EXPECT_EQ(Manager().PendingCallbackCount(), 0);
 
-  ASSERT_TRUE(Mediation().FinishHeldShow(Format::Rewarded, true));
+  ASSERT_TRUE(WaitRewardReady()) << "the failed display loaded a new video";
+  Manager().PlayReward(next.Reward(), "E_GameWin");
   Frame();
   Frame();
-  EXPECT_EQ(done.calls, 1);
+  EXPECT_EQ(failed.calls, 0);
+  EXPECT_EQ(next.calls, 1);
+  EXPECT_TRUE(next.rewarded);
+
+  ASSERT_TRUE(WaitInterstitialReady());
+  Mediation().QueueShowAnswer(Format::Interstitial, Show::DisplayFail);
+  Completion inter;
+  Manager().PlayInterstitial(inter.Close(), "E_GameLevelEnd");
+  Step(20, 0.1);
+  Quiesce();
+  Step(2, 0.1);
+  EXPECT_EQ(inter.calls, 0);
 }
 
-// Each way an interstitial can end calls its callback once, at a frame step,
-// and the next interstitial loads.
-TEST_F(ManagerTest, EveryInterstitialEndingCallsBackOnce) {
-  struct Case {
-    const char* name;
-    CorvaneKit::Ads::MediationService::ShowAnswer answer;
-    int framesOfHalfASecond;
-  };
-  const Case cases[] = {{"closed", Show::Complete, 1},
-                        {"display failed", Show::DisplayFail, 1},
-                        {"never displayed", Show::Silent, static_cast<int>(MaxPlugin::kDisplayTimeoutSeconds * 2) + 1}};
+// An interstitial that closes calls its callback once, at a frame step, and
+// the next interstitial loads.
+TEST_F(ManagerTest, AnInterstitialCloseCallsBackOnceAndLoadsTheNext) {
   Start(DefaultConfig());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(WaitInterstitialReady());
-    const int loads = Mediation().CountCalls("load", Format::Interstitial);
-    Mediation().QueueShowAnswer(Format::Interstitial, c.answer);
-    Completion done;
-    Manager().PlayInterstitial(done.Close(), "E_GameLevelEnd");
-    for (int i = 0; i < c.framesOfHalfASecond; ++i) Frame(0.5);
-    Frame();
-    EXPECT_EQ(done.calls, 1);
-    EXPECT_TRUE(StepUntil([&] { return Mediation().CountCalls("load", Format::Interstitial) > loads; }));
-    if (c.answer == Show::Silent) Mediation().FinishHeldShow(Format::Interstitial, false);
-    Frame();
-    EXPECT_EQ(done.calls, 1);
-  }
+  ASSERT_TRUE(WaitInterstitialReady());
+  const int loads = Mediation().CountCalls("load", Format::Interstitial);
+  Completion done;
+  Manager().PlayInterstitial(done.Close(), "E_GameLevelEnd");
+  Quiesce();
+  EXPECT_EQ(done.calls, 0) << "not inside the close event";
+  Frame();
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_TRUE(StepUntil([&] { return Mediation().CountCalls("load", Format::Interstitial) > loads; }));
+  Frame();
+  EXPECT_EQ(done.calls, 1);
 }
 
 // The callback is taken out when its ad ends: a later play without one calls no stale one.
@@ -169,7 +173,10 @@ TEST_F(ManagerTest, ALaterPlayWithoutACallbackCallsNoStaleOne) {
   EXPECT_EQ(first.calls, 1);
 }
 
-TEST_F(ManagerTest, AnInterstitialCallsBackAtTheNextStepAfterItClosesAndOnlyTheNewestCallbackRuns) {
+// A second interstitial asked for while the first is on screen (the service
+// refuses to show it) replaces the pending callback: only the second runs,
+// after the first ad closes.
+TEST_F(ManagerTest, ASecondInterstitialWhileOneIsPendingLeavesOnlyTheNewestCallback) {
   Start(DefaultConfig());
   ASSERT_TRUE(WaitInterstitialReady());
   // A second loaded entry, so the second play finds a unit while the first is held.
@@ -178,17 +185,15 @@ TEST_F(ManagerTest, AnInterstitialCallsBackAtTheNextStepAfterItClosesAndOnlyTheN
   Completion first, second;
   Manager().PlayInterstitial(first.Close(), "E_GameLevelEnd");
   Frame();
-  // The ad is on screen; the service would refuse another, so the second
-  // play fails at once and the first keeps its callback.
   Manager().PlayInterstitial(second.Close(), "E_GameLevelEnd");
   Frame();
-  EXPECT_EQ(second.calls, 1);
-  EXPECT_EQ(first.calls, 0);
+  EXPECT_EQ(first.calls + second.calls, 0);
   ASSERT_TRUE(Mediation().FinishHeldShow(Format::Interstitial, false));
   Quiesce();
-  EXPECT_EQ(first.calls, 0);
+  EXPECT_EQ(second.calls, 0) << "not inside the close event";
   Step(1, 0.1);
-  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(second.calls, 1);
+  EXPECT_EQ(first.calls, 0);
 }
 
 TEST_F(ManagerTest, LoadResultsFillTheReadyListsByTypeAndError) {
@@ -238,21 +243,33 @@ TEST_F(ManagerTest, WithoutNetworkNothingIsReadyEvenWithLoadedUnits) {
   EXPECT_GT(Manager().RewardBufferCount(), 0);
 }
 
-// A play that cannot start still ends for its caller: false at the next step.
-TEST_F(ManagerTest, APlayThatCannotStartCallsBackAFailureAtTheNextStep) {
+// A play that cannot start shows nothing and never calls back.
+TEST_F(ManagerTest, APlayThatCannotStartShowsNothingAndNeverCallsBack) {
   Start(DefaultConfig());
-  const int music = AudioManager::PlayMusic(engine::AudioClip::Create("theme", 60), 1, true);
-  AudioManager::PauseAllMusic();
   Completion reward, inter;
-  Manager().PlayReward(reward.Reward(), "E_GameWin");      // nothing loaded yet
+  Manager().PlayReward(reward.Reward(), "E_GameWin");           // nothing loaded yet
   Manager().PlayInterstitial(inter.Close(), "E_GameLevelEnd");
+  Step(5, 0.1);
   EXPECT_EQ(reward.calls + inter.calls, 0);
-  Step(1, 0.1);
-  EXPECT_EQ(reward.calls, 1);
-  EXPECT_FALSE(reward.rewarded);
-  EXPECT_EQ(inter.calls, 1);
-  EXPECT_FALSE(AudioManager::GetMusicAudio(music)->paused());
+  EXPECT_EQ(Manager().PendingCallbackCount(), 0);
   EXPECT_EQ(Mediation().CountCalls("show", Format::Rewarded), 0);
+  EXPECT_EQ(Mediation().CountCalls("show", Format::Interstitial), 0);
+}
+
+// A load failure other than "delayed" adds nothing and is announced on the
+// SDK bus; success and "delayed" are not.
+TEST_F(ManagerTest, ALoadFailureIsAnnouncedOnTheSdkBus) {
+  int heard = 0;
+  auto listener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::AdsLoadFailEvent>(
+      [&](CorvaneKit::AdsLoadFailEvent&) { ++heard; });
+  Adaptra::AdsManager manager;
+  manager.OnAdsLoadFinish(Unit(AD_Type::RewardVideo), SDKError(Constants::kErrorUnknown, 0, "x"));
+  manager.OnAdsLoadFinish(Unit(AD_Type::RewardVideo), std::nullopt);
+  manager.OnAdsLoadFinish(Unit(AD_Type::Interstitial), SDKError(Constants::kErrorDelayed, 0, ""));
+  manager.OnAdsLoadFinish(Unit(AD_Type::Interstitial), SDKError(Constants::kErrorSuccess, 0, ""));
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(manager.RewardBufferCount(), 1);
+  CorvaneKit::EventManager::Instance().Unsubscribe<CorvaneKit::AdsLoadFailEvent>(listener.get());
 }
 
 TEST_F(ManagerTest, TheOfferWallOfTheMediationProviderIsNeverReady) {
@@ -263,21 +280,30 @@ TEST_F(ManagerTest, TheOfferWallOfTheMediationProviderIsNeverReady) {
   EXPECT_FALSE(Manager().IsOfferwallReady("Tapjoy"));
 }
 
-// Completions queued from many threads at once all run, in a later step.
+// Completions reported from many threads at once are all queued and run in
+// a later step: none is dropped.
 TEST_F(ManagerTest, CompletionsFromManyThreadsAreAllQueuedAndRun) {
   Start(DefaultConfig());
   std::atomic<int> ran{0};
   constexpr int kThreads = 4, kEach = 50;
   std::vector<std::thread> threads;
+  auto* dispatcher = Adaptra::SDK::GetInstance().m_AdsDispather();
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&] {
       for (int i = 0; i < kEach; ++i) {
-        Manager().PlayReward([&](bool) { ++ran; }, "x");  // not ready: each queues its failure
+        {
+          // Each close takes the callback of the play before it.
+          std::lock_guard guard(playLock);
+          Manager().OnAdsLoadFinish(Unit(AD_Type::Interstitial), std::nullopt);
+          Manager().PlayInterstitial([&] { ++ran; }, "x");
+          dispatcher->ProcessAdsPlayFinished(Unit(AD_Type::Interstitial), std::nullopt);
+        }
       }
     });
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(Manager().PendingCallbackCount(), kThreads * kEach);
+  EXPECT_EQ(ran.load(), 0);
   Step(1, 0.1);
   EXPECT_EQ(ran.load(), kThreads * kEach);
 }
@@ -286,8 +312,14 @@ TEST_F(ManagerTest, CompletionsFromManyThreadsAreAllQueuedAndRun) {
 TEST_F(ManagerTest, ACompletionThatThrowsLeavesTheRestForALaterStep) {
   Start(DefaultConfig());
   int later = 0;
-  Manager().PlayReward([](bool) { throw std::runtime_error("caller failed"); }, "x");
-  Manager().PlayReward([&](bool) { ++later; }, "x");
+  auto* dispatcher = Adaptra::SDK::GetInstance().m_AdsDispather();
+  auto closeWith = [&](std::function<void()> callback) {
+    Manager().OnAdsLoadFinish(Unit(AD_Type::Interstitial), std::nullopt);
+    Manager().PlayInterstitial(std::move(callback), "x");
+    dispatcher->ProcessAdsPlayFinished(Unit(AD_Type::Interstitial), std::nullopt);
+  };
+  closeWith([] { throw std::runtime_error("caller failed"); });
+  closeWith([&] { ++later; });
   Step(1, 0.1);
   Step(1, 0.1);
   EXPECT_EQ(later, 1);

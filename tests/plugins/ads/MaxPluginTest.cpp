@@ -154,17 +154,17 @@ TEST_F(MaxPluginTest, TwoLoadRequestsWithinTheDebounceStartOneLoad) {
 }
 
 // The close reports play finished, then watched with whether the reward came
-// first; a failed display reports the same with an error and no reward.
+// first; a failed display reports nothing. Each ending loads a new video.
 TEST_F(MaxPluginTest, TheCloseReportsFinishedThenWatchedWithTheRewardFlag) {
   struct Case {
     const char* name;
     CorvaneKit::Ads::MediationService::ShowAnswer answer;
+    bool reported;
     bool needReward;
-    bool error;
   };
-  const Case cases[] = {{"reward then close", Show::Complete, true, false},
-                        {"closed early", Show::CloseEarly, false, false},
-                        {"display failed", Show::DisplayFail, false, true}};
+  const Case cases[] = {{"reward then close", Show::Complete, true, true},
+                        {"closed early", Show::CloseEarly, true, false},
+                        {"display failed", Show::DisplayFail, false, false}};
   Start({adstest::MaxRecord(), nullptr});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,13 +175,36 @@ TEST_F(MaxPluginTest, TheCloseReportsFinishedThenWatchedWithTheRewardFlag) {
     Manager().PlayReward(nullptr, "E_GameWin");
     Quiesce();
     const auto entries = log.Snapshot();
-    ASSERT_EQ(entries.size(), before + 2);
-    EXPECT_EQ(entries[before].event, "finished");
-    EXPECT_EQ(entries[before].error.has_value(), c.error);
-    EXPECT_EQ(entries[before + 1].event, "watched");
-    EXPECT_EQ(entries[before + 1].needReward, c.needReward);
+    if (!c.reported) {
+      EXPECT_EQ(entries.size(), before);
+    } else {
+      ASSERT_EQ(entries.size(), before + 2);
+      EXPECT_EQ(entries[before].event, "finished");
+      EXPECT_FALSE(entries[before].error.has_value());
+      EXPECT_EQ(entries[before + 1].event, "watched");
+      EXPECT_EQ(entries[before + 1].needReward, c.needReward);
+    }
     ASSERT_TRUE(StepUntil([&] { return Mediation().CountCalls("load", Format::Rewarded) == loadsBefore + 1; }));
   }
+}
+
+// However long a video plays, only its close ends it, and a reward earned
+// before the close goes with it.
+TEST_F(MaxPluginTest, ALongShowEndsOnlyWithItsCloseAndKeepsItsReward) {
+  Start({adstest::MaxRecord(), nullptr});
+  ASSERT_TRUE(WaitRewardReady());
+  Mediation().QueueShowAnswer(Format::Rewarded, Show::Hold);
+  const size_t before = log.Snapshot().size();
+  Manager().PlayReward(nullptr, "E_GameWin");
+  Step(30, 0.5);  // a long show: nothing ends it but its close
+  Quiesce();
+  EXPECT_EQ(log.Snapshot().size(), before);
+  ASSERT_TRUE(Mediation().FinishHeldShow(Format::Rewarded, true));
+  Quiesce();
+  const auto entries = log.Snapshot();
+  ASSERT_EQ(entries.size(), before + 2);
+  EXPECT_EQ(entries[before + 1].event, "watched");
+  EXPECT_TRUE(entries[before + 1].needReward);
 }
 
 TEST_F(MaxPluginTest, AnInterstitialCloseLoadsAgainAndReportsPlayFinished) {

@@ -117,22 +117,15 @@ TEST_F(CrashlyticsInitTest, ATokenIsStoredReportedToAnalyticsAndNeverLogged) {
   EXPECT_FALSE(log->Contains("secret-token-1"));
 }
 
-TEST_F(CrashlyticsInitTest, OnlyHttpsMarketingAddressesAreOpened) {
+TEST_F(CrashlyticsInitTest, APushMessageOpensTheMarketingAddressItCarries) {
   ASSERT_NE(StartService(), nullptr);
   struct Case {
     std::optional<std::string> url;  // none: no "MarketingURL" key
     bool opened;
   } cases[] = {
       {"https://shop.example.com/offer?id=3", true},
-      {"HTTPS://shop.example.com/", true},
-      {"http://shop.example.com/offer", false},
-      {"javascript:alert(1)", false},
-      {"intent://scan/#Intent;scheme=zxing;end", false},
-      {"file:///data/data/app/prefs.xml", false},
-      {"https://", false},
-      {"https://user:pw@evil.example/", false},
-      {"https://shop.example.com/a b", false},
-      {"https://shop.example.com/\n", false},
+      {"http://shop.example.com/offer", true},
+      {"market://details?id=com.example.game", true},  // the store opens it
       {"", false},
       {std::nullopt, false},
   };
@@ -148,11 +141,16 @@ TEST_F(CrashlyticsInitTest, OnlyHttpsMarketingAddressesAreOpened) {
       EXPECT_EQ(engine::Application::OpenedUrls().back(), *c.url);
     }
   }
+  const std::size_t before = engine::Application::OpenedUrls().size();
   FB::FirebaseService::DeliverMessage({"no-data", std::nullopt});
   Deliver();
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), before);
 }
 
-TEST_F(CrashlyticsInitTest, DynamicLinksBecomeDeepLinkEventsOnlyWhenTheirQueryReadsCleanly) {
+// A dynamic link's query becomes the deep-link event with its pairs as they
+// stand: nothing is unescaped, a "?" inside the query stays in its value, and
+// a link without a query still raises the event.
+TEST_F(CrashlyticsInitTest, DynamicLinksBecomeDeepLinkEventsWithTheirQueryAsItStands) {
   ASSERT_NE(StartService(), nullptr);
   std::vector<CorvaneKit::DeepLinkEvent> heard;
   auto sub = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::DeepLinkEvent>(
@@ -162,22 +160,28 @@ TEST_F(CrashlyticsInitTest, DynamicLinksBecomeDeepLinkEventsOnlyWhenTheirQueryRe
   Deliver();
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].route, "coupon");
-  EXPECT_EQ(heard[0].title, "Hi there");
-  EXPECT_EQ(heard[0].rawData.Get("couponId"), "AB+1");
+  EXPECT_EQ(heard[0].title, "Hi%20there");
+  EXPECT_EQ(heard[0].rawData.Get("couponId"), "AB%2B1");
+
+  FB::FirebaseService::DeliverDynamicLink({"https://game.page.link/x?route=shop&content=https://x.test/y?z#top"});
+  Deliver();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[1].route, "shop");
+  EXPECT_EQ(heard[1].content, "https://x.test/y?z");
+
+  FB::FirebaseService::DeliverDynamicLink({"https://game.page.link/x?route=a=b&Route=r&title=t"});
+  Deliver();
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[2].route, "") << "a piece with two '=' has an empty value";
+  EXPECT_EQ(heard[2].title, "t");
+  EXPECT_EQ(heard[2].rawData.Get("Route"), "r") << "only the exact name fills the route";
 
   FB::FirebaseService::DeliverDynamicLink({"https://game.page.link/plain"});
   Deliver();
-  ASSERT_EQ(heard.size(), 2u) << "a link without a query still raises the event";
-  EXPECT_EQ(heard[1].route, "");
-  EXPECT_TRUE(heard[1].rawData.Entries().empty());
-
-  for (const char* bad : {"https://l.ink/?route=%zz", "https://l.ink/?route=a%00b", "https://l.ink/?ro%20ute=x",
-                          "https://l.ink/?route=%E2%28"}) {
-    FB::FirebaseService::DeliverDynamicLink({bad});
-    Deliver();
-  }
-  EXPECT_EQ(heard.size(), 2u) << "broken or unsafe queries are refused";
-  EXPECT_TRUE(log->Contains("a dynamic link was refused"));
+  ASSERT_EQ(heard.size(), 4u) << "a link without a query still raises the event";
+  EXPECT_EQ(heard[3].route, "");
+  EXPECT_EQ(heard[3].title, "");
+  EXPECT_EQ(heard[3].content, "");
 }
 
 // The plug-in layer starts before the save is loaded, so the first token can

@@ -170,33 +170,44 @@ TEST_F(TrackingConsentTest, WhereThePlatformDoesNotAskNothingIsAskedOrGiven) {
   EXPECT_EQ(iOSATTManager::Instance()->GetNeedTrackingAuthorizationType(), NeedTrackingType::NONE);
 }
 
-TEST_F(TrackingConsentTest, TheAutomaticRequestHonoursItsSwitchAndRemembersEitherAnswer) {
+// The automatic request asks the platform (with no answer object) unless
+// its switch holds 1; a switch of 0 or none at all still asks.
+TEST_F(TrackingConsentTest, TheAutomaticRequestHonoursItsSwitch) {
   struct Case {
     const char* name;
     std::optional<int> forbid;  // none: the preference is absent
-    bool accepts;
     bool asked;
   };
   const Case cases[] = {
-      {"no switch, allowed", std::nullopt, true, true},
-      {"switch 0, refused", 0, false, true},
-      {"switched off", 1, true, false},
+      {"no switch", std::nullopt, true},
+      {"switch 0", 0, true},
+      {"switched off", 1, false},
   };
   for (const Case& c : cases) {
     engine::World::Reset();
     Adaptra::InstallSocialPlugins();
     Platform().SetAsksForTracking(true);
-    Platform().SetPlayerAccepts(c.accepts);
     iOSATTManager& manager = *iOSATTManager::Instance();
     if (c.forbid) manager.SetForbidAutoModeState(*c.forbid == 1);
     EXPECT_EQ(manager.GetNeedTrackingAuthorizationType(), NeedTrackingType::NEED) << c.name;
     manager.AutoTracking();
     Step();
     EXPECT_EQ(Platform().QuestionsShown(), c.asked ? 1 : 0) << c.name;
-    EXPECT_EQ(engine::Preferences::GetString(iOSATTManager::KEY_ATT_REQUEST_ALREADY), c.asked ? "1" : "") << c.name;
+    EXPECT_EQ(Platform().Requests(), c.asked ? std::vector<std::string>{""} : std::vector<std::string>{}) << c.name;
     if (c.asked) {
       EXPECT_EQ(manager.GetNeedTrackingAuthorizationType(), NeedTrackingType::ALREADY) << c.name;
     }
+  }
+}
+
+TEST_F(TrackingConsentTest, EitherAnswerIsRemembered) {
+  for (bool accepted : {true, false}) {
+    engine::World::Reset();
+    iOSATTManager& manager = *iOSATTManager::Instance();
+    EXPECT_EQ(engine::Preferences::GetString(iOSATTManager::KEY_ATT_REQUEST_ALREADY), "");
+    if (accepted) manager.OnATTAccepted("authorized");
+    else manager.OnATTRefused("denied");
+    EXPECT_EQ(engine::Preferences::GetString(iOSATTManager::KEY_ATT_REQUEST_ALREADY), "1") << accepted;
   }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/Preferences.h"
 #include "platform/deeplink/DeepLinkReceiver.h"
 #include "plugins/wrappers/DeepLinkPlugin.h"
-#include "plugins/wrappers/DeepLinkQuery.h"
 #include "protocol/Protocol.h"
 #include "sdk/Ciphers.h"
 #include "sdk/EventManager.h"
@@ -22,7 +21,6 @@ namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
 using Corvane::DeepLinkPlugin;
-using Corvane::DeepLinkQuery;
 using CorvaneKit::DeepLink::DeepLinkReceiver;
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -32,42 +30,6 @@ Pairs PairsOf(const CorvaneKit::NameValueCollection& c) {
   for (const auto& [name, values] : c.Entries())
     for (const auto& v : values) out.emplace_back(name, v);
   return out;
-}
-
-TEST(DeepLinkQueryTest, QueriesAreUnescapedOrRefusedWhole) {
-  struct Case {
-    std::string query;
-    std::optional<Pairs> expected;  // none: refused
-  } cases[] = {
-      {"a=1&b=2", Pairs{{"a", "1"}, {"b", "2"}}},
-      {"https://x.test/p?route=coupon&couponId=C%2D1", Pairs{{"route", "coupon"}, {"couponId", "C-1"}}},
-      {"title=Hello+World%21", Pairs{{"title", "Hello World!"}}},
-      {"content=caf%C3%A9", Pairs{{"content", "caf\xC3\xA9"}}},
-      {"flag&&x=", Pairs{{"flag", ""}, {"x", ""}}},
-      {"", Pairs{}},
-      {"a=%", std::nullopt},                // cut escape
-      {"a=%4", std::nullopt},
-      {"a=%G1", std::nullopt},              // not hex
-      {"a=%00", std::nullopt},              // NUL
-      {"a=x%0Ay", std::nullopt},            // new line
-      {"a=%C3", std::nullopt},              // cut UTF-8
-      {"a=%C0%AF", std::nullopt},           // over-long form
-      {"a=%ED%A0%80", std::nullopt},        // surrogate
-      {"na%20me=1", std::nullopt},          // a name with a space
-      {"=value", std::nullopt},             // no name
-      {"route=%3Cscript%3E", Pairs{{"route", "<script>"}}},  // values are data; the consumer decides
-      {std::string(DeepLinkQuery::kMaxQueryLength + 1, 'a'), std::nullopt},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    auto parsed = DeepLinkQuery::Parse(c.query, &error);
-    ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.query.substr(0, 60);
-    if (parsed) {
-      EXPECT_EQ(PairsOf(*parsed), *c.expected) << c.query;
-    } else {
-      EXPECT_FALSE(error.empty());
-    }
-  }
 }
 
 class DeepLinkPluginTest : public testsupport::WorldTest {
@@ -109,9 +71,8 @@ TEST_F(DeepLinkPluginTest, ALinkRaisesTheEventKeepsItsRawQueryAndIsReported) {
   Activate(uri);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].route, "coupon");
-  EXPECT_EQ(heard[0].rawData.Get("couponId"), "SPRING 21");
-  EXPECT_EQ(heard[0].rawData.Get("a"), "1");
-  EXPECT_EQ(heard[0].rawData.Get("b"), "2");
+  EXPECT_EQ(heard[0].rawData.Get("couponId"), "SPRING%2021") << "nothing is unescaped";
+  EXPECT_EQ(PairsOf(heard[0].rawData), (Pairs{{"route", "coupon"}, {"couponId", "SPRING%2021"}, {"a", "1"}, {"b", "2"}}));
   EXPECT_EQ(engine::Preferences::GetString(DeepLinkPlugin::kRawQueryKey), "route=coupon&couponId=SPRING%2021&a=1&b=2");
   auto reports = DeepLinkReports();
   ASSERT_EQ(reports.size(), 1u);
@@ -120,12 +81,22 @@ TEST_F(DeepLinkPluginTest, ALinkRaisesTheEventKeepsItsRawQueryAndIsReported) {
   EXPECT_EQ(reports[0].params(1), "route=coupon&couponId=SPRING%2021&a=1&b=2");
 }
 
-TEST_F(DeepLinkPluginTest, LinksWithoutAQueryOrWithABrokenOneChangeNothing) {
+// The query's pieces are read as they stand: a piece without "=" or with two
+// of them has an empty value, a name given twice keeps both values, and a "?"
+// inside a value cuts nothing off.
+TEST_F(DeepLinkPluginTest, TheQueryIsReadPieceByPieceAsItStands) {
+  Activate("corvane://open?flag&x=a=b&x=2&title=T&content=https://x.test/y?z");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(PairsOf(heard[0].rawData),
+            (Pairs{{"flag", ""}, {"x", ""}, {"x", "2"}, {"title", "T"}, {"content", "https://x.test/y?z"}}));
+  EXPECT_EQ(heard[0].title, "T");
+  EXPECT_EQ(heard[0].content, "https://x.test/y?z");
+  EXPECT_EQ(heard[0].route, "");
+}
+
+TEST_F(DeepLinkPluginTest, LinksWithoutAQueryChangeNothing) {
   engine::Preferences::SetString(DeepLinkPlugin::kRawQueryKey, "couponId=KEPT");
-  for (const char* uri : {"corvane://open", "corvane://open?", "corvane://open?couponId=%E2%28",
-                          "corvane://open?couponId=a%0D%0Ab"}) {
-    Activate(uri);
-  }
+  for (const char* uri : {"corvane://open", "corvane://open?", "corvane://open?#frag"}) Activate(uri);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(engine::Preferences::GetString(DeepLinkPlugin::kRawQueryKey), "couponId=KEPT");
   EXPECT_TRUE(DeepLinkReports().empty());

@@ -176,6 +176,8 @@ void BuyEnergyController::PrivateAwake() {
   wire(view_->VideoButton.Get(), &BuyEnergyController::OnVideoClick);
   wire(view_->btn3Button.Get(), &BuyEnergyController::OnBuyWithDiamondClick);
   wire(view_->closeButton.Get(), &BuyEnergyController::OnCloseClick);
+  if (engine::Button* video = view_->VideoButton.Get())
+    LevelUiServices::Ads().BindRewardedVideoPlacement(video->gameObject(), RewardedVideoPositionEnum::E_AskForEnergy);
 
   engine::RectTransform* group = view_->__SpecialOfferGroup.Get();
   if (!group) return;

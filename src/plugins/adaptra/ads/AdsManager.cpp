@@ -15,6 +15,8 @@
 #include "plugins/adaptra/SDK.h"
 #include "plugins/adaptra/ads/MaxPlugin.h"
 #include "sdk/AudioManager.h"
+#include "sdk/EventManager.h"
+#include "sdk/SDKEvents.h"
 #include "sdk/TimerManager.h"
 
 namespace Adaptra {
@@ -175,73 +177,38 @@ bool AdsManager::IsRewardReady() {
 }
 
 void AdsManager::PlayInterstitial(std::function<void()> callback, const std::string& placement) {
+  // No readiness test here: the caller asks IsInterstitialReady first.
   AdsUnitPtr unit;
   std::shared_ptr<IAdsProvider> provider;
-  std::function<void()> previous;
   {
     std::lock_guard lock(stateLock);
     unit = AdDispatcher::PickAdsUnitDefine(m_InterstitialReady, true);
-    if (unit) {
-      auto it = m_PluginsMap.find(unit->m_PluginName);
-      if (it != m_PluginsMap.end()) provider = it->second;
-    }
-    // Nothing to show: the caller still hears the end, at the next frame step.
-    if (!unit || !provider) {
-      if (callback) HandOff(std::move(callback));
-      return;
-    }
-    previous = std::exchange(m_PlayInterstitialCallback, callback);
+    // Nothing loaded: the callback is neither kept nor called.
+    if (!unit) return;
+    // Replaces a pending callback, which is then never called.
+    m_PlayInterstitialCallback = std::move(callback);
+    auto it = m_PluginsMap.find(unit->m_PluginName);
+    if (it != m_PluginsMap.end()) provider = it->second;
   }
-  if (provider->PlayAds(unit, placement)) {
-    LogAdEvent(unit->m_Type, AD_Event_Type::Impression);
-    return;
-  }
-  // The provider could not start it: no close will come for this play, and a
-  // show still under way keeps its own callback.
-  {
-    std::lock_guard lock(stateLock);
-    m_PlayInterstitialCallback = std::move(previous);
-  }
-  if (callback) HandOff(std::move(callback));
-}
-
-void AdsManager::FailRewardPlay(std::function<void(bool)> callback) {
-  HandOff([callback = std::move(callback)] {
-    CorvaneKit::Audio::AudioManager::ResumeAllMusic();
-    if (callback) callback(false);
-  });
+  if (!provider) return;
+  // An impression is logged for an ad that started, not for one the provider refused.
+  if (provider->PlayAds(unit, placement)) LogAdEvent(unit->m_Type, AD_Event_Type::Impression);
 }
 
 void AdsManager::PlayReward(std::function<void(bool)> callback, const std::string& placement) {
-  if (!IsRewardReady()) {
-    FailRewardPlay(std::move(callback));
-    return;
-  }
+  if (!IsRewardReady()) return;
   AdsUnitPtr unit;
   std::shared_ptr<IAdsProvider> provider;
-  std::function<void(bool)> previous;
   {
     std::lock_guard lock(stateLock);
     unit = AdDispatcher::PickAdsUnitDefine(m_RewardReady, true);
-    if (unit) {
-      auto it = m_PluginsMap.find(unit->m_PluginName);
-      if (it != m_PluginsMap.end()) provider = it->second;
-    }
-    if (!unit || !provider) {
-      FailRewardPlay(std::move(callback));
-      return;
-    }
-    previous = std::exchange(m_PlayRewardCallback, callback);
+    if (!unit) return;
+    m_PlayRewardCallback = std::move(callback);
+    auto it = m_PluginsMap.find(unit->m_PluginName);
+    if (it != m_PluginsMap.end()) provider = it->second;
   }
-  if (provider->PlayAds(unit, placement)) {
-    LogAdEvent(unit->m_Type, AD_Event_Type::Impression);
-    return;
-  }
-  {
-    std::lock_guard lock(stateLock);
-    m_PlayRewardCallback = std::move(previous);
-  }
-  FailRewardPlay(std::move(callback));
+  if (!provider) return;
+  if (provider->PlayAds(unit, placement)) LogAdEvent(unit->m_Type, AD_Event_Type::Impression);
 }
 
 bool AdsManager::IsOfferwallReady(const std::string& name) {
@@ -268,7 +235,11 @@ bool AdsManager::ShowOfferwall(const std::string& name, int wait_request_millise
 }
 
 void AdsManager::OnAdsLoadFinish(const AdsUnitPtr& unit, const std::optional<SDKError>& error) {
-  if (error && error->err != Constants::kErrorSuccess && error->err != Constants::kErrorDelayed) return;
+  if (error && error->err != Constants::kErrorSuccess && error->err != Constants::kErrorDelayed) {
+    // Reloading is the provider's business; the SDK bus hears of the failure.
+    CorvaneKit::EventManager::Instance().Trigger<CorvaneKit::AdsLoadFailEvent>()->Data().Trigger();
+    return;
+  }
   if (!unit) return;
   std::lock_guard lock(stateLock);
   if (unit->m_Type == AD_Type::RewardVideo) {
@@ -343,15 +314,10 @@ int AdsManager::PendingCallbackCount() const {
 }
 
 void AdsManager::Update(float /*delta*/) {
-  // Runs what was queued before this step; actions queued meanwhile wait for
-  // the next one. Each action is taken out before it runs, so one that throws
-  // leaves the rest queued for a later frame.
-  std::size_t count;
-  {
-    std::lock_guard lock(callbackLock);
-    count = callbackActionQueue.size();
-  }
-  for (std::size_t i = 0; i < count; ++i) {
+  // Runs the queue until it is empty. Each action is taken out before it
+  // runs, so one that throws ends this step and leaves the rest queued for a
+  // later one.
+  while (true) {
     std::function<void()> action;
     {
       std::lock_guard lock(callbackLock);

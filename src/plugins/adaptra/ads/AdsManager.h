@@ -8,14 +8,15 @@
 // Rules a caller can rely on:
 // - Every completion callback runs on the main thread, from the manager's
 //   frame step (TimerManager), never inside a provider event.
-// - A started play calls back exactly once: a rewarded video with true only
-//   when the reward was earned; false when it closed early, failed to display
-//   (the provider reports that, or its display time-out), or could not start.
-//   After a rewarded play, failed or not, the music resumes.
-// - A completion is never dropped: it is queued even when the queue is busy.
-// - A callback is taken out of its slot when its ad ends, so a later play
-//   without a callback never runs a stale one; a newer play replaces a
-//   pending callback, which is then never called.
+// - A rewarded video calls back once it closes (the provider's watched
+//   report), with true only when the reward came before the close; an
+//   interstitial calls back once it closes. After a rewarded close the music
+//   resumes at the same step.
+// - A play that cannot start (nothing loaded, not ready) and an ad that fails
+//   to display call nothing back: a pending callback is replaced at the next
+//   play, which is then the one that runs when an ad closes.
+// - A completion is never dropped: it is queued even when the queue is busy
+//   (a dropped one would cost the player a reward already earned).
 #include <deque>
 #include <functional>
 #include <map>
@@ -104,8 +105,6 @@ class AdsManager {
   void Update(float delta);
   void LogAdEvent(AD_Type type, AD_Event_Type event) const;
   std::shared_ptr<IAdsProvider> MaxProvider() const;
-  // Queues the failure of a play that could not start.
-  void FailRewardPlay(std::function<void(bool)> callback);
   static void RemoveUnit(std::vector<AdsUnitPtr>& list, const AdsUnitPtr& unit);
 
   // Completions for the main thread, in arrival order.

@@ -1,6 +1,5 @@
 #include "plugins/adaptra/ads/MaxPlugin.h"
 
-#include <array>
 #include <atomic>
 #include <cstdio>
 #include <shared_mutex>
@@ -41,8 +40,6 @@ CorvaneKit::Ads::MediationService& Mediation() { return MediationService::Instan
 
 AdFormat FormatOf(AD_Type type) { return type == AD_Type::RewardVideo ? AdFormat::Rewarded : AdFormat::Interstitial; }
 
-int Slot(AD_Type type) { return type == AD_Type::RewardVideo ? 0 : 1; }
-
 Adaptra::AdsEventDispatcher* Dispatcher() { return Adaptra::SDK::GetInstance().m_AdsDispather(); }
 
 std::string NewRevenueKey() {
@@ -66,14 +63,8 @@ struct MaxPlugin::Shared {
   std::shared_mutex life;
   MaxPlugin* self = nullptr;
 
-  // Guards the show state and m_Need_Reward.
+  // Guards m_Need_Reward, written on the service's thread and by PlayAds.
   std::mutex lock;
-  struct Show {
-    bool active = false;
-    bool displayed = false;
-    float waited = 0;  // frame time without a sign of display
-  };
-  std::array<Show, 2> shows;
 };
 
 
@@ -311,19 +302,12 @@ void MaxPlugin::OnAdLoadFailed(AD_Type type) {
 }
 
 void MaxPlugin::OnAdDisplayFailed(AD_Type type) {
-  // The caller hears of it as a play that ended with an error (no reward).
-  FinishShow(type, true, "max ad display fail");
+  // Nothing is reported: a new load starts.
   if (type == AD_Type::RewardVideo) LoadRewardedAd();
   else LoadInterstitial();
 }
 
-void MaxPlugin::OnAdDisplayed(AD_Type type) {
-  {
-    std::lock_guard guard(shared->lock);
-    shared->shows[Slot(type)].displayed = true;
-  }
-  LogAdEvent(type, AD_Event_Type::Impression);
-}
+void MaxPlugin::OnAdDisplayed(AD_Type type) { LogAdEvent(type, AD_Event_Type::Impression); }
 
 void MaxPlugin::OnAdClicked(AD_Type type) { LogAdEvent(type, AD_Event_Type::Click); }
 
@@ -333,41 +317,28 @@ void MaxPlugin::OnRewardReceived() {
 }
 
 void MaxPlugin::OnAdHidden(AD_Type type) {
+  auto* dispatcher = Dispatcher();
   if (type == AD_Type::Interstitial) {
     LoadInterstitial();
-    FinishShow(type, false, {});
-    return;
-  }
-  FinishShow(type, false, {});
-  LoadRewardedAd();
-}
-
-void MaxPlugin::FinishShow(AD_Type type, bool failed, const std::string& message) {
-  bool rewarded = false;
-  {
-    std::lock_guard guard(shared->lock);
-    auto& show = shared->shows[Slot(type)];
-    // One end per show: a close after a time-out, or a second report, is dropped.
-    if (!show.active) return;
-    show = Shared::Show{};
-    if (type == AD_Type::RewardVideo) rewarded = !failed && m_Need_Reward;
-    m_Need_Reward = false;
-  }
-  auto* dispatcher = Dispatcher();
-  if (!dispatcher) return;
-  std::optional<Adaptra::SDKError> error;
-  if (failed) error = Adaptra::SDKError(Adaptra::Constants::kErrorUnknown, 0, message);
-  if (type == AD_Type::Interstitial) {
-    dispatcher->ProcessAdsPlayFinished(NewUnit(AD_Type::Interstitial), error);
+    if (dispatcher) dispatcher->ProcessAdsPlayFinished(NewUnit(AD_Type::Interstitial), std::nullopt);
     return;
   }
   auto unit = NewUnit(AD_Type::RewardVideo);
   unit->m_PluginParam = m_PluginDefine.m_PluginParam;
-  unit->m_PluginName = m_PluginDefine.m_PluginName.empty() ? std::string(Adaptra::Constants::MAX)
-                                                           : m_PluginDefine.m_PluginName;
-  unit->m_Need_Reward = rewarded;
-  dispatcher->ProcessAdsPlayFinished(unit, error);
-  dispatcher->ProcessAdsWatched(unit);
+  unit->m_PluginName = m_PluginDefine.m_PluginName;
+  {
+    std::lock_guard guard(shared->lock);
+    unit->m_Need_Reward = m_Need_Reward;
+  }
+  if (dispatcher) {
+    dispatcher->ProcessAdsPlayFinished(unit, std::nullopt);
+    dispatcher->ProcessAdsWatched(unit);
+  }
+  {
+    std::lock_guard guard(shared->lock);
+    m_Need_Reward = false;
+  }
+  LoadRewardedAd();
 }
 
 bool MaxPlugin::PlayAds(const AdsUnitPtr& unit, const std::string& placement) {
@@ -380,10 +351,6 @@ bool MaxPlugin::PlayAds(const AdsUnitPtr& unit, const std::string& placement) {
   const AdFormat format = FormatOf(unit->m_Type);
   const std::string& adUnitId = unit->m_Type == AD_Type::RewardVideo ? rewardedAdUnitId : interstitialAdUnitId;
   if (!Mediation().IsAdReady(format, adUnitId)) return false;
-  {
-    std::lock_guard guard(shared->lock);
-    shared->shows[Slot(unit->m_Type)] = Shared::Show{true, false, 0};
-  }
   Mediation().ShowAd(format, adUnitId, placement);
   return true;
 }
@@ -427,21 +394,8 @@ void MaxPlugin::OnRevenuePaid(const AdEventArgs& args) {
   });
 }
 
-void MaxPlugin::Update(float delta) {
-  // A show that gives no sign of display in time ends as a failure.
-  std::array<bool, 2> timedOut{false, false};
-  {
-    std::lock_guard guard(shared->lock);
-    for (int i = 0; i < 2; ++i) {
-      auto& show = shared->shows[i];
-      if (!show.active || show.displayed) continue;
-      show.waited += delta;
-      if (show.waited >= kDisplayTimeoutSeconds) timedOut[i] = true;
-    }
-  }
-  if (timedOut[0]) OnAdDisplayFailed(AD_Type::RewardVideo);
-  if (timedOut[1]) OnAdDisplayFailed(AD_Type::Interstitial);
-
+void MaxPlugin::Update(float /*delta*/) {
+  // The player id goes to the service once, as soon as the save has one.
   if (userIdSet) return;
   auto* common = CorvaneKit::Storage::StorageManager::LoadedStorage<CorvaneKit::Storage::StorageCommon>();
   if (!common) return;

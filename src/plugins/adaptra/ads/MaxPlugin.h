@@ -9,11 +9,8 @@
 // service; paid revenue goes, on the main thread, to the attribution and the
 // analytics plug-ins. Every load runs on the main thread through the keyed
 // debounce (2 s per ad unit); failed loads and failed displays load again.
-//
-// A rewarded video or interstitial that fails to display, or that shows no
-// sign of displaying within kDisplayTimeoutSeconds of frame time, is reported
-// as a play that finished with an error (and, rewarded, as watched without a
-// reward), so the caller's completion always comes.
+// A failed display is reported to nobody; a close reports play finished and,
+// for a rewarded video, watched with whether the reward came before it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +30,6 @@ struct AdEventArgs;
 class MaxPlugin : public Adaptra::IAdsProvider {
  public:
   static constexpr int kLoadDebounceMs = 2000;
-  static constexpr float kDisplayTimeoutSeconds = 15.0f;
   // Tests shorten the load debounce (at least 1 ms: loads always go through
   // the main thread).
   static void SetLoadDebounceMsForTests(int milliseconds);
@@ -112,9 +108,6 @@ class MaxPlugin : public Adaptra::IAdsProvider {
   void OnAdHidden(Adaptra::AD_Type type);
   void OnRewardReceived();
   void OnRevenuePaid(const CorvaneKit::Ads::AdEventArgs& args);
-  // Ends the current show of `type` once: play finished (with `error` when it
-  // failed), then for a rewarded video watched with the reward flag.
-  void FinishShow(Adaptra::AD_Type type, bool failed, const std::string& message);
   Adaptra::AdsUnitPtr NewUnit(Adaptra::AD_Type type) const;
   static void LogAdEvent(Adaptra::AD_Type type, Adaptra::AD_Event_Type event);
   // A listener or deferred action that calls `call(plugin, args...)` while the plug-in lives.

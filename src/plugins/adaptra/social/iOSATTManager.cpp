@@ -1,6 +1,5 @@
 #include "plugins/adaptra/social/iOSATTManager.h"
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "lobby/idfa/IdfaSeams.h"
@@ -39,8 +38,8 @@ NeedTrackingType iOSATTManager::GetNeedTrackingAuthorizationType() {
 void iOSATTManager::AutoTracking() {
   if (engine::Preferences::HasKey(KEY_ATT_FORBID) && engine::Preferences::GetInt(KEY_ATT_FORBID) == 1) return;
   if (GetNeedTrackingAuthorizationType() != NeedTrackingType::NEED) return;
-  // The answer comes back to this manager's holder, so it is remembered.
-  IdfaServices::Platform().RequestTrackingAuthorization(gameObject()->Name());
+  // The automatic request names no answer object (an empty text).
+  IdfaServices::Platform().RequestTrackingAuthorization("");
 }
 
 void iOSATTManager::SetForbidAutoModeState(bool state) { engine::Preferences::SetInt(KEY_ATT_FORBID, state ? 1 : 0); }
@@ -56,20 +55,30 @@ void iOSATTManager::OnATTRefused(const std::string& /*message*/) {
 void iOSATTManager::RequestATTState() { RequestATTStateFrom(ConfigurationController::Instance().ResServerURL()); }
 
 void iOSATTManager::RequestATTStateFrom(const std::string& resServerUrl) {
-  if (m_Transfer) return;
   HttpRequest request;
   request.url = SwitchFileUrl(resServerUrl);
-  m_Transfer = HttpClient::Shared().Send(std::move(request));
+  // No time-out of its own: the fetch waits until the transfer ends.
+  m_Transfers.push_back(HttpClient::Shared().Send(std::move(request)));
 }
 
 void iOSATTManager::Update() {
-  if (!m_Transfer || m_Transfer->IsPending()) return;
-  auto transfer = std::move(m_Transfer);
-  m_Transfer.reset();
-  const auto* response = transfer->Response();
-  if (transfer->State() != HttpState::Finished || !response) {
-    engine::Debug::LogWarning("[iOSATTManager] " + std::string(CorvaneKit::Network::ToString(transfer->State())) +
-                              " " + transfer->Error());
+  // Each fetch ends on its own, in the frame step after its transfer did.
+  for (std::size_t i = 0; i < m_Transfers.size();) {
+    if (!m_Transfers[i] || !m_Transfers[i]->IsPending()) {
+      auto transfer = std::move(m_Transfers[i]);
+      m_Transfers.erase(m_Transfers.begin() + static_cast<std::ptrdiff_t>(i));
+      if (transfer) Finish(*transfer);
+      continue;
+    }
+    ++i;
+  }
+}
+
+void iOSATTManager::Finish(CorvaneKit::Network::HttpTransfer& transfer) {
+  const auto* response = transfer.Response();
+  if (transfer.State() != HttpState::Finished || !response) {
+    engine::Debug::LogWarning("[iOSATTManager] " + std::string(CorvaneKit::Network::ToString(transfer.State())) +
+                              " " + transfer.Error());
     return;
   }
   if (response->status < 200 || response->status >= 300) {

@@ -7,6 +7,7 @@
 // Main thread only.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Singleton.h"
 #include "platform/tracking/ATTResponsor.h"
@@ -17,6 +18,7 @@ class HttpTransfer;
 
 namespace Adaptra {
 
+// NONE stands for the platform's NULL (a macro in C++): unknown or not applicable.
 enum class NeedTrackingType { NONE = 0, NEED = 1, ALREADY = 2 };
 
 class iOSATTManager : public Manager<iOSATTManager>, public IATTResponsor {
@@ -30,12 +32,11 @@ class iOSATTManager : public Manager<iOSATTManager>, public IATTResponsor {
   void SetForbidAutoModeState(bool state);
   void OnATTAccepted(const std::string& message) override;
   void OnATTRefused(const std::string& message) override;
-  // Starts the fetch of the switch file; it finishes in a later frame step.
-  // A fetch already running is not started again.
+  // Starts a fetch of the switch file; it finishes in a later frame step.
   void RequestATTState();
   // The same from a given resource address.
   void RequestATTStateFrom(const std::string& resServerUrl);
-  bool IsRequestingATTState() const { return static_cast<bool>(m_Transfer); }
+  bool IsRequestingATTState() const { return !m_Transfers.empty(); }
 
   // The switch file's address: the resource address with its last path
   // segment (and a trailing slash) replaced by "/att.version".
@@ -45,7 +46,8 @@ class iOSATTManager : public Manager<iOSATTManager>, public IATTResponsor {
   void Update() override;
 
  private:
-  std::shared_ptr<CorvaneKit::Network::HttpTransfer> m_Transfer;
+  void Finish(CorvaneKit::Network::HttpTransfer& transfer);
+  std::vector<std::shared_ptr<CorvaneKit::Network::HttpTransfer>> m_Transfers;
 };
 
 }  // namespace Adaptra
