@@ -113,7 +113,7 @@ void BuyEnergyBundleController::Start() {
     cell->gameObject()->SetActive(reward != nullptr);
     if (!reward) continue;
     if (engine::Transform* q = cell->Find("QuantityText"))
-      if (auto* text = q->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(counts[at]));
+      if (auto* text = q->gameObject()->GetComponent<LocalizeText>()) text->SetText(std::to_string(counts[at]));
     if (engine::Transform* icon = cell->Find("Icon"))
       StoreCellArt::SetSprite(icon->gameObject()->GetComponent<engine::Image>(), CommonUtils::GetRewardSpriteAtlasname(),
                               reward->Image(), true);
@@ -176,6 +176,8 @@ void BuyEnergyController::PrivateAwake() {
   wire(view_->VideoButton.Get(), &BuyEnergyController::OnVideoClick);
   wire(view_->btn3Button.Get(), &BuyEnergyController::OnBuyWithDiamondClick);
   wire(view_->closeButton.Get(), &BuyEnergyController::OnCloseClick);
+  if (engine::Button* video = view_->VideoButton.Get())
+    LevelUiServices::Ads().BindRewardedVideoPlacement(video->gameObject(), RewardedVideoPositionEnum::E_AskForEnergy);
 
   engine::RectTransform* group = view_->__SpecialOfferGroup.Get();
   if (!group) return;
