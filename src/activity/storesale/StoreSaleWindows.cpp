@@ -25,6 +25,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/PlayerProgress.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -75,6 +76,9 @@ using BI = RMBI::BiEventRM9;
 
 void SetText(engine::Text* text, std::string value) {
   if (text) text->SetText(std::move(value));
+}
+void SetText(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 void Show(engine::Transform* t, bool on) {
   if (t) t->gameObject()->SetActive(on);

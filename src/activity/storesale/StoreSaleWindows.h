@@ -37,6 +37,8 @@ class Transform;
 
 namespace Corvane {
 
+class LocalizeText;
+
 // Sets the models' window openers and registers the lobby buttons.
 void InstallStoreOfferWindows();
 void UninstallStoreOfferWindows();
@@ -149,7 +151,7 @@ class StoreSaleButtonView : public CodeGenView {
  public:
   engine::Ref<engine::Button> root;
   engine::Ref<engine::Transform> __RedPoint;
-  engine::Ref<engine::Text> __TimerText;
+  engine::Ref<LocalizeText> __TimerText;
   StoreSaleButtonView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -157,7 +159,7 @@ class StoreSaleButtonView : public CodeGenView {
 };
 class StoreSaleHandselMultiplesButtonView : public StoreSaleButtonView {
  public:
-  engine::Ref<engine::Text> __handselMultiplesNum;
+  engine::Ref<LocalizeText> __handselMultiplesNum;
   StoreSaleHandselMultiplesButtonView();
 };
 class StoreSaleSecondDiscountButtonView : public StoreSaleButtonView {};

@@ -21,6 +21,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/cells/StorePurchaseItemNewController.h"
 #include "ui/views/StorePurchaseItemNewView.h"
@@ -576,9 +577,11 @@ TEST_F(WidgetsTest, StoreSaleButtonIsTheControllerOfItsKind) {
     ASSERT_NE(button, nullptr) << c.type;
     EXPECT_TRUE(c.isOwn(button)) << c.type;
     if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonController*>(button))
-      EXPECT_EQ(multiples->view.__handselMultiplesNum->text(), "X2");
+      EXPECT_EQ(multiples->view.__handselMultiplesNum->GetText(), "X2");
     Step();
     EXPECT_EQ(TextAt(button->transform(), "__TimerText"), CommonUtils::FormatLongToTimeStr(kDayMs)) << c.type;
+    EXPECT_NE(button->transform()->Find("__TimerText")->gameObject()->GetComponent<Corvane::LocalizeText>(), nullptr)
+        << c.type << ": the time left is a localized text";
     removals = 0;  // the model's own refresh events
     Step();
     EXPECT_EQ(removals, 0) << c.type;
