@@ -437,10 +437,11 @@ void SaleRewardController::Fill(const Config::SaleConfig& sale) {
     if (!line) continue;
     SaleRewardItemView item;
     item.FindChildren(line->transform(), false);
-    // The line's picture keeps the layout's box: the shipped reward art is
-    // drawn at several sizes.
     auto* image = item.Image.Get();
-    if (image) image->SetSprite("UICommon/UICommon", reward->Image());
+    if (image) {
+      image->SetSprite("UICommon/UICommon", reward->Image());
+      image->SetNativeSize();
+    }
     SetText(item.Text.Get(),
             Config::RewardsConfig::ParseRewardNumText(reward.get(), sale.RewardItemCountList[i]));
     if (reward->Type() == static_cast<int>(Config::RewardType::Gem)) {
