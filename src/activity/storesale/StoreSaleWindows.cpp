@@ -284,9 +284,13 @@ void StarterPackButtonController::Update() {
 }
 
 void StarterPackButtonController::UpdateTime() {
-  const int64_t left = StarterPackModel::Instance().LeftSeconds();
+  auto& pack = StarterPackModel::Instance();
+  // From the begin as GetPackBeginTime stamps it (a chosen pack not yet begun begins now).
+  const CorvaneKit::DateTime begin = pack.GetPackBeginTime();
+  const int64_t elapsed = begin.ticks > 0 ? (Offers::DeviceNowMs() * 1000 - begin.ticks) / 1'000'000 : 0;
+  const int64_t left = elapsed > 0 ? pack.GetConfig()->Duration() - elapsed : elapsed;
   if (left >= 0) SetText(_timeText.Get(), HoursText(left));
-  const bool open = StarterPackModel::Instance().CheckIfCanOpen(false);
+  const bool open = pack.CheckIfCanOpen(false);
   gameObject()->SetActive(open);
   if (!open)
     EventDispatcher::Instance()->DispatchEvent(
