@@ -173,6 +173,7 @@ bool MagicalSaleView::FindChildren(engine::Transform* root, bool resetPosition) 
 
 MagicalSaleButtonView::MagicalSaleButtonView() : OfferTimerButtonView("Root/TimerGroup/__TimerText") {
   Bind("", Animator);
+  Bind("Root/TimerGroup/__TimerText", __TimerText);
 }
 
 BottomRewardCellView::BottomRewardCellView() {
