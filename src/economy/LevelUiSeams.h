@@ -133,6 +133,8 @@ struct LevelWindowPendantCall {
   bool isLevelComplete = false;
   // Where the won level's event points start their flight; null: the group.
   engine::GameObject* pointsCell = nullptr;
+  // The finished level (null where the window has none).
+  LevelCollection* levelCollection = nullptr;
 };
 
 // One pendant an event may show. `open` puts it under the call's group with
