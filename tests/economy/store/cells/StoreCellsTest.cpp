@@ -201,20 +201,23 @@ TEST_F(StoreCellsTest, APriceTapWithoutNetworkShowsTheOfflineNoticeAndBuysNothin
 TEST_F(StoreCellsTest, TheInfoTapShowsTheOpenPromotionsDescriptionInTheTextTipAtTheButtonsIcon) {
   offers.sales[3] = StoreSaleEntry{3, 1, 0, 0, 0, 0};
   offers.handsel = {3};
+  offers.saleOpen = {3};
   auto* cell = Pack(3);
   ASSERT_NE(cell, nullptr);
-  cell->View().InfoButton->Press();
-  Step();
-  EXPECT_EQ(UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath), nullptr)
-      << "no open promotion, no tip";
-
-  offers.saleOpen = {3};
+  ASSERT_TRUE(Shown(cell->View().InfoButton)) << "shown while the pack's promotion is open";
   cell->View().InfoButton->Press();
   Step();
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath), nullptr)
       << "an empty description shows nothing";
 
   offers.descriptions[3] = "Double diamonds on your first purchase";
+  offers.saleOpen.clear();
+  cell->View().InfoButton->Press();
+  Step();
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath), nullptr)
+      << "a promotion that closed meanwhile shows nothing";
+
+  offers.saleOpen = {3};
   cell->View().InfoButton->Press();
   Step();
   auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
