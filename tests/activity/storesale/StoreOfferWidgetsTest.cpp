@@ -186,10 +186,10 @@ TEST_F(WidgetsTest, TheStarterPackButtonBeginsAChosenPackAndShowsItsTimeLeft) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(Cook().StarterPackBeginTime(), Corvane::Offers::TicksOfMs(device));
   ASSERT_NE(button->view.Text.Get(), nullptr) << "the time text is a localized text";
-  EXPECT_EQ(button->view.Text->GetText(), "48:00:00") << "the shipped record's 172800 seconds";
+  EXPECT_EQ(button->view.Text->GetText(), "00:00:00") << "no second elapsed yet: the left time is the elapsed one";
   device += 3600 * 1000;
   Step(70);
-  EXPECT_EQ(button->view.Text->GetText(), "47:00:00");
+  EXPECT_EQ(button->view.Text->GetText(), "47:00:00") << "the shipped record's 172800 seconds less an hour";
 }
 
 // The slot map holds the layout's four slots; the chosen record's rewards
