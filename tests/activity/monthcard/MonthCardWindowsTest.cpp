@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/idle/IdleGuideFeatures.h"
 #include "ui/TipBoxController.h"
