@@ -391,9 +391,10 @@ TEST_F(MagicBoxTest, OnlyTheLevelCompletedWindowGetsThePendantWhileTheEventIsOpe
     Step(2);
     EXPECT_EQ(done, 1) << c.boxOpen << c.levelComplete;
     ASSERT_EQ(group->transform()->ChildCount(), c.pendants) << c.boxOpen << c.levelComplete;
-    if (c.pendants)
+    if (c.pendants) {
       EXPECT_NE(group->transform()->GetChild(0)->gameObject()->GetComponent<MagicalSaleFloatingObjectController>(),
                 nullptr);
+    }
   }
 }
 
