@@ -1951,7 +1951,9 @@ std::vector<std::string> WindowLayouts() {
         "Effect/FlyPraise",    "Effect/PayEffect",     "Effect/FlyCoinEffect",
         "Effect/AnimatorPrewarmPoolCommon", "RogueLike/CharacterCoin_effect_RL", "RogueLike/RogueLikeFlyCoin_1",
         "RogueLike/Combo1_effect_RL", "RogueLike/Combo2_effect_RL", "RogueLike/Combo3_effect_RL",
-        "RogueLike/Combo4_effect_RL", "RogueLike/Combo5_effect_RL", "RogueLike/Link_TX"};
+        "RogueLike/Combo4_effect_RL", "RogueLike/Combo5_effect_RL", "RogueLike/Link_TX",
+        "Halloween2020/Combo1_effect", "Halloween2020/Combo2_effect", "Halloween2020/Combo3_effect",
+        "Halloween2020/Combo4_effect", "Halloween2020/Combo5_effect"};
     if (kLevelTemplates.contains(rel) || rel.starts_with("Map")) continue;
     // The world maps are built by the lobby under the map window (the map's own tests check their paths).
     if (rel.starts_with("World") && rel.ends_with("/restaurants_CS")) continue;

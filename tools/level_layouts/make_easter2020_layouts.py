@@ -200,6 +200,14 @@ def recolor(n):
     for ch in n.get('children', []):
         recolor(ch)
 recolor(pause)
+# The event's pause has no boost help, music, sound or discard settings: the
+# panel keeps the title, the four boosts and the two buttons.
+panel = next(c for c in pause['children'] if c['name'] == 'Pause')
+panel['children'] = [c for c in panel['children'] if c['name'] not in ('HelpButton', 'CookingSetGroup')]
+panel['rect']['sizeDelta'] = [940, 820]
+for c in panel['children']:
+    at = {'UsePropGroup': [0, 120], 'BoostTitle': [0, 215], 'Boost': [0, 40], 'Button': [0, -265]}.get(c['name'])
+    if at: c['rect']['anchoredPosition'] = at
 save("Easter2020Pause", pause)
 
 save("EasterLoading", {"name": "EasterLoading", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},

@@ -6,7 +6,8 @@ Easter event's designs, run make_easter2020_layouts.py first, with Halloween
 texts and pictures; the completed window has a second panel for the ghost's
 coins and its appear animations end with the "end" event); into
 resources/UI/Map97/ the ghost sub-level's HUD (the common level HUD with the
-three free-boost icons and their slots), its curtain (animations "appear",
+three free-boost icons and their slots), the sub-level's five combo effects
+(into resources/UI/Halloween2020/), its curtain (animations "appear",
 "disappear_happy" and "disappear_angry" with the "change" and "end" events),
 the ghost countdown with its tips and the ghost's two-part order bubble (the
 ghost's figure "ghost" beside them is kept by hand). Pictures are flat
@@ -146,6 +147,14 @@ save(OUT, "Halloween2020Moreguest", window("Halloween2020Moreguest", [
                                                "states": [{"name": "Moreguest_appear"}]}}]))
 
 # ---- map 97: the ghost sub-level ----
+# The sub-level's own combo effects: the common ones' shapes in the ghost's purples.
+for i, (tint, size) in enumerate(zip(("#B39DDBFF", "#9575CDFF", "#7E57C2FF", "#673AB7FF", "#5E35B1FF"),
+                                     ([220, 90], [220, 90], [240, 100], [260, 110], [280, 120])), start=1):
+    with open(os.path.join(OUT, "Combo%d_effect.json" % i), 'w') as f:
+        json.dump({"name": "Combo%d_effect" % i, "rect": {"sizeDelta": size},
+                   "components": [{"type": "Image", "color": tint, "raycastTarget": False, "sprite": "combo%d_effect" % i},
+                                  {"type": "Canvas"}]}, f)
+        f.write('\n')
 curtain = [{"name": state, "length": 1.2, "events": [{"time": 0.6, "function": "change"}, {"time": 1.15, "function": "end"}]}
            for state in ("appear", "disappear_happy", "disappear_angry")]
 save(MAP, "Halloween2020_ghost_Loading", {

@@ -245,32 +245,6 @@ int Easter2020ActivityModel::MyCardsCount() const {
   return album ? GalleryActivityModelManager::Instance()->MyCardsCount(album.get()) : 0;
 }
 
-bool Easter2020ActivityModel::RedeemCard(int cardId) {
-  auto card = Config().GetCardConfig(cardId);
-  if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId) ||
-      Bell() < card->RedeemPrice())
-    return false;
-  ChangeBell(-card->RedeemPrice(), Easter2020ActivityBI::RedeemCardItemChangeReason(cardId));
-  GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
-  return true;
-}
-
-Easter2020ActivityModel::Redeem Easter2020ActivityModel::RedeemCardWithDiamonds(int cardId) {
-  auto card = Config().GetCardConfig(cardId);
-  if (!card || card->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId))
-    return Redeem::NotForSale;
-  const int bells = std::max(0, Bell());
-  const int diamonds = GetDiamond(card->RedeemPrice() - bells);
-  auto reason = Easter2020ActivityBI::RedeemCardItemChangeReason(cardId);
-  if (DiamondModel::Instance()->DiamondNumber() < diamonds) return Redeem::NoDiamonds;
-  if (diamonds > 0 && !DiamondModel::Instance()->CostDiamond(diamonds, reason, true)) return Redeem::NoDiamonds;
-  if (bells > 0) ChangeBell(-bells, reason);
-  GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
-  return Redeem::Done;
-}
-
 // ---- levels ------------------------------------------------------------------------------------
 
 std::shared_ptr<ActivityLevelConfig> Easter2020ActivityModel::GetLevel() {
@@ -345,7 +319,8 @@ bool Easter2020ActivityModel::ClaimStage(int stageId) {
   const auto& counts = stage->RewardCount();
   for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
     auto def = RewardRow(types[i]);
-    if (!def || counts[i] <= 0) continue;
+    // A negative amount is a broken row: it would take, not pay.
+    if (!def || counts[i] < 0) continue;
     auto reason = ClaimReason(std::to_string(stageId));
     if (def->Type() == static_cast<int>(Config::RewardType::Gem))
       DiamondModel::Instance()->AddDiamond(counts[i], reason, GetWay::Free, false);
@@ -439,7 +414,7 @@ void Easter2020ActivityModel::ClaimLevelPassBonus() {
   const auto& types = row->RewardType();
   const auto& counts = row->RewardCount();
   for (size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    if (!RewardRow(types[i]) || counts[i] <= 0) continue;
+    if (!RewardRow(types[i]) || counts[i] < 0) continue;
     CommonUtils::AddRewardById(types[i], static_cast<uint32_t>(counts[i]),
                                ClaimReason(std::to_string(row->Id()), "easteregg"));
   }
@@ -467,11 +442,27 @@ void Easter2020ActivityModel::TryPopBuyGoldenCouponRewardUi(const Config::ShopCo
     LogWarning("Easter2020: golden coupon {0} kept until the event entry arrives", shopConfig.Id());
     return;
   }
+  const bool shown = Easter2020ActivityModelHelper::CurrentState() != State::None;
+  // Inside the event's time, before its bundle is in, the coupon is kept for
+  // when the event shows; outside it (or with everything claimed) it is not
+  // usable and the player is told to contact support.
+  if (!shown && !InEventTime()) {
+    LogWarning("Easter2020: golden coupon {0} delivered while the event is not running; not recorded",
+               shopConfig.Id());
+    Window(Easter2020Windows::Instance().openConfirm, "openConfirm",
+           std::string("&key.UI_notice_order_resend_contactus"));
+    return;
+  }
   r->GoldenCouponState = true;
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BuyGoldenCouponRefreshUIEvent>());
-  if (Easter2020ActivityModelHelper::CurrentState() != State::None)
-    Window(Easter2020Windows::Instance().openGoldenPropsNotice, "openGoldenPropsNotice");
+  if (shown) Window(Easter2020Windows::Instance().openGoldenPropsNotice, "openGoldenPropsNotice");
   StoreUIModel::Instance()->SendMonetizationIAPBIByRewardId(shopConfig, 101, 0, transactionID, nullptr);
+}
+
+bool Easter2020ActivityModel::InEventTime() {
+  if (ManualEnd || !IsActivityAvailable() || IsFinished()) return false;
+  const uint64_t now = Now();
+  return (StartTime < now && now < EndTime) || (EndTime < now && now < RewardEndTime);
 }
 
 void Easter2020ActivityModel::ApplyPendingCoupon() {
@@ -505,7 +496,7 @@ bool Easter2020ActivityModel::ClaimGoldenReward(int cardId) {
   if (!card) return true;
   const auto& types = card->GoldenTicketRewardType();
   const auto& counts = card->GoldenTicketRewardCount();
-  if (!types.empty() && !counts.empty() && RewardRow(types.front()) && counts.front() > 0) {
+  if (!types.empty() && !counts.empty() && RewardRow(types.front()) && counts.front() >= 0) {
     CommonUtils::AddRewardById(types.front(), static_cast<uint32_t>(counts.front()),
                                ClaimReason(std::to_string(types.front()), "goldenticket"));
     Easter2020ActivityBI::GetGoldenReward(cardId);

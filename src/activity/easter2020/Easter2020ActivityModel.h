@@ -34,8 +34,13 @@ class GalleryActivityCardConfig;
 class ShopConfig;
 }  // namespace Corvane::Config
 
+namespace engine {
+class Transform;
+}
+
 namespace Corvane {
 
+class Easter2020ButtonController;
 class GalleryActivityModel;
 
 // The windows the model opens; each unset member logs one warning when used.
@@ -96,12 +101,6 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
   // ---- album ----
   std::shared_ptr<GalleryActivityModel> GetGalleryActivityModel() const;
   int MyCardsCount() const;
-  // Redeems an unowned card for its price in bells; false when short, owned or unknown.
-  bool RedeemCard(int cardId);
-  // Redeems with every bell held plus the diamonds of the shortfall; nothing
-  // is spent when the diamonds are short.
-  enum class Redeem { Done, NoDiamonds, NotForSale };
-  Redeem RedeemCardWithDiamonds(int cardId);
 
   // ---- levels ----
   std::shared_ptr<ActivityLevelConfig> GetLevel();
@@ -129,9 +128,11 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
 
   // ---- golden coupon ----
   std::string GetGoldenCouponPrice();
-  // A delivered coupon of this event's PassShopId: recorded on the record of
-  // the current event id whatever the state; one delivered before the event
-  // entry arrived waits (on the device) for that entry.
+  // A delivered coupon of this event's PassShopId: recorded while the event
+  // shows (the golden props notice opens) or is within its time with its
+  // bundle still on the way; otherwise nothing is recorded and the confirm
+  // window asks the player to contact support. One delivered before the
+  // event entry arrived waits (on the device) for that entry.
   void TryPopBuyGoldenCouponRewardUi(const Config::ShopConfig& shopConfig, const std::string& transactionID);
   // 0 not owned, 1 owned without coupon, 2 owned with coupon and unclaimed, 3 claimed.
   int GetGoldenCoupoRewardState(int cardId);
@@ -174,6 +175,9 @@ class Easter2020ActivityModel : public ActivityEntityBaseModel<Easter2020Activit
 
  private:
   void ApplyPendingCoupon();
+  // Running or in the reward period by server time, available and not
+  // finished (the bundle may still be missing).
+  bool InEventTime();
 };
 
 // The event's state for its windows and its lobby pieces.
@@ -191,6 +195,9 @@ class Easter2020ActivityModelHelper {
   // The multiplier notice, once per event instance.
   static bool CheckDoubleRewardNoticePop();
   static bool NothingHappenedInRewardTime();
+  // The entry button under `parent`; null while the state is None or nothing
+  // happened in the reward period.
+  static Easter2020ButtonController* CreateButton(engine::Transform* parent);
   static void OnSnowCompleted();
   // Back to the lobby through the event's loading screen (entry guide saved).
   static void EnterActivityScene(bool openLevelStartWindow);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
@@ -143,9 +144,14 @@ bool EasterLoadingView::FindChildren(engine::Transform* root, bool resetPosition
 
 // ---- entry button ------------------------------------------------------------------------------
 
+Easter2020ButtonController* Easter2020ActivityModelHelper::CreateButton(engine::Transform* parent) {
+  if (CurrentState() == State::None || NothingHappenedInRewardTime()) return nullptr;
+  return Easter2020ButtonController::CreateButton(parent);
+}
+
 Easter2020ButtonController* Easter2020ButtonController::CreateButton(engine::Transform* parent) {
   if (!parent || Now() == State::None || Easter2020ActivityModelHelper::NothingHappenedInRewardTime()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020Button",
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020Button",
                                                                 parent->gameObject());
   if (!go) {
     engine::Debug::LogError("Easter2020Button: the layout does not load");

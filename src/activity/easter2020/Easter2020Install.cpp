@@ -43,11 +43,12 @@ bool RouteCard(const Config::GalleryActivityCardConfig& row, int cardId, bool is
 }
 
 // Golden items share one product type: only this event's coupon is taken.
-void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& /*extra*/) {
+void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
   auto cfg = M().EventConfig();
   // Without the event row yet, the model keeps the id until the entry tells whether it is its coupon.
   if (cfg && cfg->PassShopId() != shopConfig.Id()) return;
-  M().TryPopBuyGoldenCouponRewardUi(shopConfig, {});
+  // The store put the purchase's transaction id in the analytics record.
+  M().TryPopBuyGoldenCouponRewardUi(shopConfig, extra.transactionId);
 }
 
 // The quit warning of a level that collected bells.
@@ -85,7 +86,7 @@ void InstallEaster2020() {
   });
   ActivityButtonListController::RegisterButton(Easter2020ButtonController::kSlot,
                                                [](engine::Transform* list) -> engine::Component* {
-                                                 return Easter2020ButtonController::CreateButton(list);
+                                                 return Easter2020ActivityModelHelper::CreateButton(list);
                                                });
   InstallEaster2020Windows();
   InstallEaster2020RewardWindows();

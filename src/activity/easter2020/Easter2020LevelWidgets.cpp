@@ -8,6 +8,8 @@
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/AudioManager.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -60,7 +62,7 @@ bool Easter2020CollectsIn(const LevelCollection* lc) {
 Easter2020GameUIController* Easter2020GameUIController::Create(const std::string& path, LevelCollection* lc,
                                                                engine::GameObject* parent) {
   if (!parent || !Easter2020CollectsIn(lc)) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
   if (!go) {
     engine::Debug::LogError("Easter2020GameUI: the counter layout " + path + " does not load");
     return nullptr;
@@ -108,8 +110,18 @@ engine::Transform* Easter2020GameUIController::FlightTarget() {
   return (target ? target : gameObject())->transform();
 }
 
+void Easter2020GameUIController::SetFlight(EventCollectFlight flight) {
+  flight_ = std::move(flight);
+  flyTemplate_ = flight_.flyLayout.empty()
+                     ? nullptr
+                     : CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+                           flight_.flyLayout);
+  if (!flight_.flyLayout.empty() && !flyTemplate_)
+    engine::Debug::LogError("Easter2020GameUI: the flying layout " + flight_.flyLayout + " does not load");
+}
+
 engine::GameObject* Easter2020GameUIController::MakeFlyer() {
-  return engine::Resources::InstantiateLayout(flight_.flyLayout, gameObject());
+  return flyTemplate_ ? flyTemplate_->Instantiate(gameObject()) : nullptr;
 }
 
 void Easter2020GameUIController::FlyCandy(LevelCollection* lc, Customer* customer) {
@@ -154,13 +166,31 @@ Easter2020FloatingObjectController* Easter2020FloatingObjectController::Create(e
   if (!parent || !lc || !ActivityUtils::IsActivityAvailableInGameState(M().ActivityType)) return nullptr;
   auto it = lc->IsCollectionActivity.find(Easter2020ActivityModel::kTypeName);
   if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
-  engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/Easter2020FloatingObject", parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+      "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* counter = go->GetOrAddComponent<Easter2020FloatingObjectController>();
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   counter->Show(inLevel);
+  return counter;
+}
+
+Easter2020FloatingObjectController* Easter2020FloatingObjectController::AddTo(engine::Transform* node,
+                                                                              const engine::Canvas* windowCanvas) {
+  if (!node) return nullptr;
+  engine::GameObject* go = node->ChildCount() > 0 ? node->GetChild(0)->gameObject() : nullptr;
+  if (!go) {
+    go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+        "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node->gameObject());
+    if (!go) return nullptr;
+    UIRoot::LocalizePlainTexts(go);
+  }
+  auto* counter = go->GetOrAddComponent<Easter2020FloatingObjectController>();
+  // Its own canvas draws over the window's panel, not beneath it.
+  if (auto* canvas = go->GetComponent<engine::Canvas>(); canvas && windowCanvas)
+    canvas->sortingOrder = windowCanvas->sortingOrder + 1;
+  counter->Show(false);
   return counter;
 }
 

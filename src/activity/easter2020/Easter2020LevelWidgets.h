@@ -5,6 +5,7 @@
 // warning before a level that collected bells is failed or quit.
 // Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,16 @@
 namespace engine {
 class Animator;
 class Button;
+class Canvas;
 class RectTransform;
 class GameObject;
 class Text;
 class Transform;
 }  // namespace engine
+
+namespace CorvaneKit::Asset {
+class LayoutAsset;
+}
 
 namespace Corvane {
 
@@ -73,7 +79,8 @@ class Easter2020GameUIController : public engine::Behaviour, public IHudActivity
   void FlyCandy(LevelCollection* lc, Customer* customer) override;
   void SetData(int bellNum, engine::Vector2 srcPos);
   std::string ShownCount() const;
-  void SetFlight(EventCollectFlight flight) { flight_ = std::move(flight); }
+  // Keeps the flight and loads its flying layout once; each icon is a copy of it.
+  void SetFlight(EventCollectFlight flight);
   const Easter2020GameUIView& View() const { return _view; }
 
  protected:
@@ -87,6 +94,7 @@ class Easter2020GameUIController : public engine::Behaviour, public IHudActivity
  private:
   Easter2020GameUIView _view;
   EventCollectFlight flight_;
+  std::shared_ptr<const CorvaneKit::Asset::LayoutAsset> flyTemplate_;
 };
 
 // The egg counter of the level windows: won levels of the next egg's levels.
@@ -97,6 +105,10 @@ class Easter2020FloatingObjectController : public engine::Behaviour {
   // Null unless the level was played for the event and collects bells.
   static Easter2020FloatingObjectController* Create(engine::GameObject* parent, LevelCollection* lc,
                                                     int sortingOrder, bool inLevel);
+  // The counter of a start or retry window on its node
+  // "ActivityGroup/Easter2020FloatingObject": the counter's layout under the
+  // node (once), drawn above the window's canvas and shown as outside a level.
+  static Easter2020FloatingObjectController* AddTo(engine::Transform* node, const engine::Canvas* windowCanvas);
   void Awake() override;
   // Fills the counter; in a level, the egg just reached shows (with its tip).
   void Show(bool inLevel);

@@ -9,6 +9,7 @@
 #include "activity/easter2020/Easter2020CellBinds.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
+#include "activity/easter2020/Easter2020PauseWindow.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/level/ActivityLevelConfig.h"
@@ -46,7 +47,6 @@
 #include "level/core/LevelSeams.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/LevelCompletedSeams.h"
-#include "level/ui/PauseController.h"
 #include "ui/Notice3Controller.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -60,7 +60,6 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::EventLevelRetryController, EventLevelRetry
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LevelCompletedUIController, Easter2020LevelCompletedUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LevelFailedUIController, Easter2020LevelFailedUIController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020LevelRetryController, Easter2020LevelRetryController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::Easter2020PauseController, Easter2020PauseController);
 
 namespace Corvane {
 
@@ -81,11 +80,15 @@ void ReportResult(LevelCollection* lc) {
 
 }  // namespace
 
-void EventLevelWindowsSetup::LeaveToLobby(bool success, bool eventLoading) const {
-  const EventLevelWindowsSetup& setup = *this;
+void EventLevelWindowsSetup::AskReturnInterstitial() {
   ILevelAds& ads = LevelUiServices::Ads();
   if (ads.ShouldShowInterstitial(InterstitialEnumeration::E_ReturnChooseScene, true))
     ads.SetReturnChooseSceneState(true);
+}
+
+void EventLevelWindowsSetup::LeaveToLobby(bool success, bool eventLoading, bool interstitialAsked) const {
+  const EventLevelWindowsSetup& setup = *this;
+  if (!interstitialAsked) AskReturnInterstitial();
   if (!success) ClientMgr::Instance()->SetIsLastLevelSuccess(false);
   ClientMgr::Instance()->SetIsFinishLevelJustNow(true);
   if (setup.needOpenMain) setup.needOpenMain();
@@ -422,8 +425,10 @@ void EventLevelFailedController::OnClickClose() {
   ReportResult(level_);
   LevelUiServices::Guides().ResetInLevelGuide();
   const EventLevelWindowsSetup* setup = setup_;
+  // The interstitial is asked for before the window closes.
+  EventLevelWindowsSetup::AskReturnInterstitial();
   CloseWindowWithinUIMgr(!setup || setup->failedExitDestroys, false);
-  if (setup) setup->LeaveToLobby(false, false);
+  if (setup) setup->LeaveToLobby(false, false, true);
 }
 
 void EventLevelFailedController::OnClickUpgrade() {
@@ -452,24 +457,12 @@ EventLevelRetryController::EventLevelRetryController() = default;
 EventLevelRetryController::~EventLevelRetryController() = default;
 
 EventLevelRetryController::View::View() {
+  Bind("", Canvas);
   Bind("ROOT", ROOT);
   Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
   Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
   Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionText);
-  const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup";
-  Bind(targets, GameModeGroup);
-  Bind(targets + "/Targets/Target1/Text", Target1Text);
-  Bind(targets + "/Targets/Target1/Coin", Target1Coin);
-  Bind(targets + "/Targets/Target1/Dish", Target1Dish);
-  Bind(targets + "/Targets/Target1/Like", Target1Like);
-  Bind(targets + "/Targets/Target1/Combocoins", Target1Combocoins);
-  Bind(targets + "/Targets/Target2", Target2);
-  Bind(targets + "/Targets/Target2/Throw", Target2Throw);
-  Bind(targets + "/Targets/Target2/Scorch", Target2Scorch);
-  Bind(targets + "/Targets/Target2/Angry", Target2Angry);
-  Bind(targets + "/Targets/Target3", Target3);
-  Bind(targets + "/Targets/Target3/Time", Target3Time);
-  Bind(targets + "/Targets/Target3/Pepole", Target3Pepole);
+  Bind("ROOT/BgImage/MainGroup/GameModeGroup", GameModeGroup);
   Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
   Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
   Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
@@ -482,14 +475,18 @@ void EventLevelRetryController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
   WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
-  _xmasLevelBoosts = std::make_unique<Halloween2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
-                                                                kPlateDefault, kPlateSelect);
+  // The start window's panels: the goals with their tips, the boosts.
+  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroup.Get());
+  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
+                                                             kPlateDefault, kPlateSelect);
 }
 
 void EventLevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   if (engine::Transform* node = _view.ROOT.Get()) CommonUtils::TweenOpen(node);
   Listen(true);
+  // The egg counter, as outside a level.
+  Easter2020FloatingObjectController::AddTo(_view.FloatingObject.Get(), _view.Canvas.Get());
 }
 
 void EventLevelRetryController::OnCloseWindow(bool destroy) {
@@ -514,35 +511,16 @@ void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelC
   level_ = lc;
   SetText(_view.TitleText.Get(), LevelTitle(lc));
   SetText(_view.DescriptionText.Get(), Format(setup.startTextKey, setup.nextRewardLevels()));
-  if (engine::GameObject* node = _view.FloatingObject.Get())
-    if (setup.createFloating) setup.createFloating(node, lc, 0, false);
   // The event's next level not yet won: the one that was lost.
   _levelConfig = M().GetLevel();
-  _levelStartModel = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(_levelConfig));
-  RefreshTargets();
+  _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
+  _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
   if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
-void EventLevelRetryController::RefreshTargets() {
-  const ActivityLevelConfig* level = _levelConfig.get();
-  if (!level) return;
-  const View& v = _view;
-  SetText(v.Target1Text.Get(), std::to_string(level->LevelPassValue()));
-  const int pass = level->LevelPassType(), fail = level->LevelFailType();
-  SetActive(v.Target1Coin.Get(), pass == 0);
-  SetActive(v.Target1Dish.Get(), pass == 1);
-  SetActive(v.Target1Like.Get(), pass == 2);
-  SetActive(v.Target1Combocoins.Get(), pass == 3);
-  SetActive(v.Target2.Get(), fail != 0);
-  SetActive(v.Target2Throw.Get(), fail == 1);
-  SetActive(v.Target2Scorch.Get(), fail == 2);
-  SetActive(v.Target2Angry.Get(), fail == 3);
-  SetActive(v.Target3.Get(), true);
-  SetActive(v.Target3Time.Get(), level->Timeout() > 0);
-  SetActive(v.Target3Pepole.Get(), level->Timeout() <= 0);
-}
-
 void EventLevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
+  // The panel's refresh derives each boost's state again, then redraws.
   if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
@@ -586,7 +564,6 @@ Easter2020ActivityModel* Easter2020LevelFailedUIController::BellActivityModel() 
 Easter2020ActivityModel* Easter2020LevelRetryController::BellActivityModel() {
   return Easter2020ActivityModel::Instance();
 }
-Easter2020ActivityModel* Easter2020PauseController::BellActivityModel() { return Easter2020ActivityModel::Instance(); }
 
 Easter2020LevelCompletedUIController* Easter2020LevelCompletedUIController::Open(LevelCollection* lc) {
   auto* window =
@@ -608,21 +585,6 @@ Easter2020LevelRetryController* Easter2020LevelRetryController::Open(LevelCollec
   auto* window = UIManager::Instance()->OpenWindow<Easter2020LevelRetryController>(kLayout, UIWindowType::PopupTip);
   if (window) window->Init(Easter2020LevelWindows::Setup(), lc);
   return window;
-}
-
-Easter2020PauseController* Easter2020PauseController::Open(Corvane::LevelCollection* lc) {
-  auto* pause = UIManager::Instance()->OpenWindow<Easter2020PauseController>(kLayout, UIWindowType::PopupTip);
-  if (!pause) return nullptr;
-  // The event's own pause: its recommended boost, and Exit through the quit warnings.
-  auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(M().GetLevel()));
-  PauseController::EventRules rules;
-  rules.recommend = [start](BoostTypeEnum type) {
-    return Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
-  };
-  pause->SetEventRules(std::move(rules));
-  pause->Init(lc);
-  SetText(pause->TitleText.Get(), LevelTitle(lc));
-  return pause;
 }
 
 }  // namespace Corvane

@@ -3,8 +3,8 @@
 // window (saves the result first, then the bells, the egg counter and the
 // piggy-bank step with its buttons locked), the failed window, the retry
 // window (targets and boosts on the start window's layout; retries in
-// place with "GameReset") and the pause window (the common one on the
-// event's layout). What differs between events is their EventLevelWindowsSetup.
+// place with "GameReset"). The event's pause window is Easter2020PauseWindow.h.
+// What differs between events is their EventLevelWindowsSetup.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,13 +12,13 @@
 
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
-#include "level/ui/PauseController.h"
 #include "engine/Routine.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class Text;
 class Transform;
@@ -29,9 +29,11 @@ class BaseEvent;
 namespace Corvane {
 
 class ActivityLevelConfig;
+class ActivityLevelModel;
 class ActivityLevelStartModel;
 class Easter2020ActivityModel;
-class Halloween2020LevelBoosts;
+class Easter2020LevelBoosts;
+class Easter2020LevelTargets;
 class LevelCollection;
 
 // An event's level windows: its folder, layouts, texts and model answers.
@@ -62,9 +64,12 @@ struct EventLevelWindowsSetup {
   bool failedAppear = false;
   // The failed window's exit destroys it (false: hidden until the scene goes).
   bool failedExitDestroys = true;
-  // Back to the world (the interstitial step, the level's flags, the main
-  // window asked for, the event's loading art when `eventLoading`).
-  void LeaveToLobby(bool success, bool eventLoading) const;
+  // Back to the world (the interstitial step unless `interstitialAsked`, the
+  // level's flags, the main window asked for, the event's loading art when
+  // `eventLoading`).
+  void LeaveToLobby(bool success, bool eventLoading, bool interstitialAsked = false) const;
+  // The interstitial step of the way back: the ad rules may want one on the return to the map.
+  static void AskReturnInterstitial();
 };
 
 struct Easter2020LevelWindows {
@@ -180,15 +185,10 @@ class EventLevelRetryController : public UIWindow {
   static constexpr const char* kPlateSelect = "Easter2020_levelStart_icon_boost_plate_2";
   class View : public CodeGenView {
    public:
-    engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup;
+    engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup, FloatingObject;
     engine::Ref<engine::Button> CloseButton, PlayButton;
     engine::Ref<engine::Text> TitleText, DescriptionText;
-    engine::Ref<engine::GameObject> FloatingObject;
-    // The targets: the goal with its amount, the fail rule, the limit.
-    engine::Ref<engine::Text> Target1Text;
-    engine::Ref<engine::GameObject> Target1Coin, Target1Dish, Target1Like, Target1Combocoins;
-    engine::Ref<engine::GameObject> Target2, Target2Throw, Target2Scorch, Target2Angry;
-    engine::Ref<engine::GameObject> Target3, Target3Time, Target3Pepole;
+    engine::Ref<engine::Canvas> Canvas;
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -205,7 +205,8 @@ class EventLevelRetryController : public UIWindow {
   void OnPlayClick();
   // "REFRESH_BOOST_STORE" / "REFRESH_PURCHASE_STORE": the boosts' states again.
   void OnRefreshBoostStoreEvent(BaseEvent& e);
-  Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
+  Easter2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
+  Easter2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
   // The boosts of the retry: the selected ones, then every active buff of the
   // win streak (a boost in both is listed twice; the level only asks whether
   // a boost is on).
@@ -213,13 +214,14 @@ class EventLevelRetryController : public UIWindow {
 
  private:
   void Listen(bool on);
-  void RefreshTargets();
   View _view;
   const EventLevelWindowsSetup* setup_ = nullptr;
   LevelCollection* level_ = nullptr;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
+  std::shared_ptr<ActivityLevelModel> _levelModel;
   std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
-  std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
+  std::unique_ptr<Easter2020LevelTargets> _xmasLevelTargets;
+  std::unique_ptr<Easter2020LevelBoosts> _xmasLevelBoosts;
   bool listening_ = false;
 };
 
@@ -246,14 +248,6 @@ class Easter2020LevelRetryController : public EventLevelRetryController {
   static constexpr const char* kLayout = "Easter2020/Easter2020StartUI";
   static Easter2020ActivityModel* BellActivityModel();
   static Easter2020LevelRetryController* Open(LevelCollection* lc);
-};
-
-// The pause window of the event's levels: the recommended boost, the marks and the plates.
-class Easter2020PauseController : public PauseController {
- public:
-  static constexpr const char* kLayout = "Easter2020/Easter2020Pause";
-  static Easter2020ActivityModel* BellActivityModel();
-  static Easter2020PauseController* Open(Corvane::LevelCollection* lc);
 };
 
 }  // namespace Corvane

@@ -289,7 +289,7 @@ void Easter2020EggLevelRewardController::Init(int eggLevel) {
     SetActive(bell.gameObject.Get(), true);
     SetActive(bell.MultipleState.Get(), M().IsMultiLevelPassBonus(EggLevel));
     if (bell.Image) AtlasUtils::SetAtlas(bell.Image.Get(), M().GetAtlasPath(), "Easter2020_icon_currency_1");
-    SetText(bell.MultipleText.Get(), "X" + std::to_string(M().GetMultiSnow()));
+    SetText(bell.MultipleText.Get(), std::string("X").append(std::to_string(M().GetMultiSnow())));
     // The plain amount: the claim applies the multiplier.
     SetText(bell.Text.Get(), std::to_string(LevelPassBonusConfig->RewardTokenCount()));
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020ActivityModel.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
@@ -106,18 +107,7 @@ void Easter2020StartUIController::OnOpenWindow(const Args& args) {
   SetText(_view.TitleTextTextMesh.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(activityLevelId));
   SetText(_view.DescriptionTextTextMesh.Get(), Format("&key.UI_Easter_2020_start_text", M().GetCurLevelPass()));
   Listen(true);
-  if (engine::Transform* node = _view.Easter2020FloatingObjectTransform.Get()) {
-    if (node->ChildCount() == 0) {
-      engine::GameObject* counter = engine::Resources::InstantiateLayout(
-          "UI/" + M().GetResFolder() + "/Easter2020FloatingObject", node->gameObject());
-      if (counter) {
-        counter->GetOrAddComponent<Easter2020FloatingObjectController>()->Show(false);
-        // Its own canvas draws over the window's panel, not beneath it.
-        if (auto* canvas = counter->GetComponent<engine::Canvas>(); canvas && _view.Canvas)
-          canvas->sortingOrder = _view.Canvas->sortingOrder + 1;
-      }
-    }
-  }
+  Easter2020FloatingObjectController::AddTo(_view.Easter2020FloatingObjectTransform.Get(), _view.Canvas.Get());
 }
 
 void Easter2020StartUIController::OnCloseWindow(bool destroy) {
@@ -151,9 +141,9 @@ std::vector<BoostTypeEnum> Easter2020StartUIController::PlayBoosts() const {
   std::vector<BoostTypeEnum> boosts;
   if (_xmasLevelBoosts)
     for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.push_back(static_cast<BoostTypeEnum>(id));
-  // A boost the streak grants as well is used once.
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs())
-    if (std::find(boosts.begin(), boosts.end(), buff) == boosts.end()) boosts.push_back(buff);
+  // Every active buff follows, also one that is among the chosen boosts (the
+  // level only asks whether a boost is on).
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.push_back(buff);
   return boosts;
 }
 

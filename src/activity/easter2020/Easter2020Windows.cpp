@@ -52,6 +52,7 @@
 #include "guide/world/WorldGuideManager.h"
 #include "protocol/Protocol.h"
 #include "storage/StorageLevelEventRecords.h"
+#include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -472,7 +473,8 @@ void Easter2020MainUIController::ShowGuide(int step) {
       }));
       break;
     case Easter2020Guides::kProgress:
-      StartRoutine(ShowGuideLater(step, _view.LevelProgressGroup.Get(), {}, 0.7f));
+      // A tap only ends it; the guide manager shows no step without an action.
+      StartRoutine(ShowGuideLater(step, _view.LevelProgressGroup.Get(), [] {}, 0.7f));
       break;
     default: break;
   }
@@ -850,8 +852,9 @@ void Easter2020LackOfResourcesController::OnClickBuy() {
     if (GalleryActivityModelManager::Instance()->IsMyCard(cardId)) return;
     const RMBI::ItemChangeReasonArgs reason = Easter2020ActivityBI::RedeemCardItemChangeReason(cardId);
     if (cost >= 1 && !DiamondModel::Instance()->CostDiamond(cost, reason, true)) return;
-    // A balance that grew past the price while the window was open pays the price only.
-    if (owned > 0) m.ChangeBell(-std::min(owned, price), reason);
+    // Every bell held goes with the diamonds; a balance that grew past the
+    // price while the window was open pays the price only.
+    m.ChangeBell(-std::min(owned, price), reason);
     GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
     AudioManager::PlaySound("sfx_snow_use");
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
@@ -941,6 +944,11 @@ void InstallEaster2020Windows() {
   w.openStart = [](bool fromLevel) { Easter2020StartUIController::Open(fromLevel); };
   w.openDoubleRewardNotice = [] { Easter2020DoubleRewardNoticeController::Open(); };
   w.openGoldenPropsNotice = [] { Easter2020GoldenPropsGetNoticeController::Open(); };
+  w.openConfirm = [](const std::string& textKey) {
+    NoticeUIData data;
+    data.DescString = Localized(textKey);
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+  };
 }
 
 }  // namespace Corvane

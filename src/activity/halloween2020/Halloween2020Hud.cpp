@@ -4,6 +4,7 @@
 #include <any>
 #include <utility>
 
+#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
@@ -407,7 +408,10 @@ bool Halloween2020LevelBoosts::IsRecommend(int bt, const ActivityLevelStartModel
 // ---- the sub-level's HUD -----------------------------------------------------------------------
 
 void BuffAnimatorEvent::move() {
-  if (moveAction) moveAction();
+  // Runs once: the action is taken out before it runs.
+  std::function<void()> action = std::move(moveAction);
+  moveAction = nullptr;
+  if (action) action();
 }
 
 Halloween2020GameUIController* Halloween2020GameUIController::Create(const std::string& path,
@@ -417,7 +421,7 @@ Halloween2020GameUIController* Halloween2020GameUIController::Create(const std::
     return true;
   }();
   (void)registered;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
   if (!go) {
     engine::Debug::LogError("Halloween2020GameUI: the layout \"" + path + "\" does not load; the sub-level has no HUD");
     return nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "assets/ResourcesManager.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/halloween2020/Halloween2020ActivityBI.h"
 #include "activity/halloween2020/Halloween2020ActivityModel.h"
@@ -480,7 +481,7 @@ void Halloween2020LevelRetryController::OnPlayClick() {
 Halloween2020FloatingObjectController* Halloween2020FloatingObjectController::Create(engine::GameObject* parent,
                                                                                    ClickOpenUI clickOpenUI) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   if (!go) {
     engine::Debug::LogError("Halloween2020FloatingObject: the layout does not load");
     return nullptr;
@@ -712,7 +713,7 @@ std::string GhostTipText(const LevelCollection* lc) {
 Halloween2020WarningTimeController* Halloween2020WarningTimeController::Create(LevelCollection* lc,
                                                                              engine::GameObject* parent) {
   if (!lc || !parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   if (!go) {
     engine::Debug::LogError("Halloween2020WarningTime: the layout does not load");
     return nullptr;
@@ -826,7 +827,7 @@ engine::Routine Halloween2020WarningTimeController::CheckGuide() {
 
 engine::GameObject* Halloween2020WarningTimeTipsController::InstantiateTip(const char* layout,
                                                                          engine::GameObject* parent) {
-  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(layout, parent) : nullptr;
+  engine::GameObject* go = parent ? CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent) : nullptr;
   if (!go) {
     engine::Debug::LogWarning(std::string(layout) + ": the layout does not load; no tip shows");
     return nullptr;

@@ -89,7 +89,7 @@ void Halloween2020MainUIMiddleCellController::SetRewardIconAndCount(int rewardId
     return;
   }
   SetChestIcon(icon, -rewardId, M().atlasPath());
-  if (countText) countText->SetText("x" + std::to_string(count));
+  if (countText) countText->SetText(std::string("x").append(std::to_string(count)));
 }
 
 void Halloween2020MainUIMiddleCellController::ShowRewardTip(bool isGold) {

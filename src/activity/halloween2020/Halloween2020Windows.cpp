@@ -23,6 +23,7 @@
 #include "app/SceneFsm.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "config/LocalizationManager.h"
 #include "config/GameTables.h"
 #include "config/MapTables.h"
 #include "economy/CommonUtilsUpgrade.h"
@@ -44,6 +45,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/main/MainUIController.h"
 #include "ui/ExtendMethods.h"
+#include "ui/NoticeController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -547,6 +549,13 @@ void Halloween2020WindowsInstall::Install() {
     Halloween2020PuzzleBuyController::Open(cardId, true, level, gold);
   };
   w.openGoldenPropsNotice = [] { Halloween2020GoldenPropsGetNoticeController::Open(UIWindowType::PopupTip); };
+  // The offline notice of a purchase: the common confirm window, no close button.
+  w.openConfirm = [](const std::string& textKey) {
+    NoticeUIData data;
+    data.DescString = LocalizationManager::Instance().GetLocalizedString(textKey);
+    data.HasCloseButton = false;
+    CommonUtils::OpenCommonConfirmWindow(std::move(data));
+  };
   // The event's album goes back to the event's main window, as a pop-up over
   // what the album closed; how the main window was first opened (`m_isAuto`) stays.
   auto& album = AlbumEventHooks::Instance();
@@ -568,6 +577,7 @@ void Halloween2020WindowsInstall::Uninstall() {
   Halloween2020Windows::Instance().openGetReward = nullptr;
   Halloween2020Windows::Instance().openPuzzleBuy = nullptr;
   Halloween2020Windows::Instance().openGoldenPropsNotice = nullptr;
+  Halloween2020Windows::Instance().openConfirm = nullptr;
   AlbumEventHooks::Instance().halloween2020Opened = nullptr;
   AlbumEventHooks::Instance().openHalloween2020Main = nullptr;
   MainUICommonButtonListController::RegisterCreator(MainUICommonButtonListController::ButtonType::Halloween2020, {});

@@ -367,9 +367,12 @@ template <class Model, class Traits>
 int LevelEventTrackModel<Model, Traits>::GetDiamond(int tokens) const {
   auto cfg = self().EventConfig();
   if (!cfg || tokens <= 0) return 0;
-  const double value = std::ceil(static_cast<double>(tokens) * static_cast<double>(cfg->ExchangeRate()));
+  // The rate is a single-precision number: the product is taken in single
+  // precision too, so 10 tokens at 0.1 cost 1 diamond, not 2.
+  const float value = std::ceil(static_cast<float>(tokens) * cfg->ExchangeRate());
   if (!std::isfinite(value) || value <= 0) return 0;
-  return value >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(value);
+  return value >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                       : static_cast<int>(value);
 }
 
 template <class Model, class Traits>

@@ -90,6 +90,7 @@ class Easter2020Fixture : public activitytest::ActivityListFixture {
     w.openNotice = [this](bool isAuto) { windows.push_back(isAuto ? "notice auto" : "notice"); };
     w.openDoubleRewardNotice = [this] { windows.push_back("double notice"); };
     w.openGoldenPropsNotice = [this] { windows.push_back("golden props"); };
+    w.openConfirm = [this](const std::string& key) { windows.push_back("confirm " + key); };
     now = kStart + 1;
     List();
   }

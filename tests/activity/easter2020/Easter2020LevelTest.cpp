@@ -16,6 +16,7 @@
 #include "app/EventDispatcher.h"
 #include "config/ConfigSources.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/CoinModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -26,14 +27,19 @@
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/customers/Avatar.h"
+#include "level/customers/Customer.h"
+#include "level/customers/OrderFrameController.h"
 #include "level/helpers/GameHelper.h"
-#include "level/ui/PauseController.h"
+#include "activity/easter2020/Easter2020PauseWindow.h"
+#include "level/robot/BoostBuffModel.h"
 #include "ui/UIManager.h"
 
 namespace easter2020test {
@@ -96,6 +102,42 @@ TEST_F(Easter2020LevelTest, TheEventLevelIsPlayedOnMap98AndCollectsBells) {
   EXPECT_EQ(counter->ShownCount(), "9");
   for (auto [count, icons] : {std::pair{0, 2}, {1, 2}, {4, 4}, {9, 6}})
     EXPECT_EQ(Easter2020GameUIController::IconCount(count), icons);
+  engine::Destroy(hud);
+}
+
+// An order frame whose foods are all served, or not.
+class ServedOrder : public OrderFrameController {
+ public:
+  bool IsProvideAll(bool) const override { return done; }
+  bool done = true;
+};
+
+TEST_F(Easter2020LevelTest, BellsFlyOnlyFromAnEventCustomerWhoseOrderIsFullyServed) {
+  LevelCollection& lc = Level();
+  engine::GameObject* hud = engine::GameObject::Create("Xmas");
+  auto* counter = ActivityUtils::CreateGameUI(&lc, hud, M().ActivityType)->GetComponent<Easter2020GameUIController>();
+  ASSERT_NE(counter, nullptr);
+  lc.AddCurrentActivityCount(M().ActivityType, 3);
+  auto guest = [&](const std::string& avatar, bool served) {
+    auto customer = std::make_unique<Customer>(0, &lc, Config::TimelineCustomerInfo{});
+    customer->Avatar =
+        std::make_unique<Avatar>(nullptr, nullptr, nullptr, avatar, 1.0f, Customer::CustomerType::Normal, "");
+    auto* order = engine::GameObject::Create("Order", hud, true)->AddComponent<ServedOrder>();
+    order->done = served;
+    customer->OrderController = order;
+    return customer;
+  };
+  auto flying = [&] { return counter->transform()->ChildCount(); };
+  const int before = flying();
+  counter->FlyCandy(&lc, guest("japanwomen", true).get());  // not an event customer
+  counter->FlyCandy(&lc, guest("bunnygirl", false).get());  // an event customer, order not done
+  EXPECT_EQ(flying(), before);
+  Seconds(2);
+  EXPECT_EQ(counter->ShownCount(), "0");
+  counter->FlyCandy(&lc, guest("bunnygirl", true).get());
+  EXPECT_EQ(flying(), before + 3) << "three bells fly for a count of 3";
+  Seconds(2);
+  EXPECT_EQ(counter->ShownCount(), "3");
   engine::Destroy(hud);
 }
 
@@ -210,31 +252,77 @@ TEST_F(Easter2020LevelTest, ARetryWithoutEnergyOffersEnergyAndStaysOpen) {
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/BuyEnergy"));
 }
 
-TEST_F(Easter2020LevelTest, PauseUsesTheCommonPauseOnTheEventsLayoutAndExitAsksForTheMainWindow) {
+// Records the level bus's pause and resume.
+struct PauseRecorder {
+  PauseRecorder() {
+    GameEventDispatcher::Instance()->AddListener(GameEventConst::C_GamePause, this, &PauseRecorder::Paused);
+    GameEventDispatcher::Instance()->AddListener(GameEventConst::C_GameResume, this, &PauseRecorder::Resumed);
+  }
+  ~PauseRecorder() {
+    GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_GamePause, this, &PauseRecorder::Paused);
+    GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_GameResume, this, &PauseRecorder::Resumed);
+  }
+  void Paused() { ++pauses; }
+  void Resumed() { ++resumes; }
+  int pauses = 0, resumes = 0;
+};
+
+TEST_F(Easter2020LevelTest, ThePauseIsTheEventsOwnWindowWithBoostsContinueAndExitOnly) {
   LevelCollection& lc = Level();
+  PauseRecorder bus;
   ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
   auto* pause = Open<Easter2020PauseController>();
   ASSERT_NE(pause, nullptr);
+  EXPECT_TRUE(pause->view().MissingPaths().empty());
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Easter2020/Easter2020Pause"));
+  EXPECT_EQ(bus.pauses, 1);
+  // No boost help, music, sound or discard settings in the event's pause.
+  for (const char* path : {"Pause/HelpButton", "Pause/CookingSetGroup"})
+    EXPECT_EQ(pause->gameObject()->Find(path), nullptr) << path;
+  EXPECT_FALSE(pause->CakeButton && pause->CakeButton->ActiveSelf());
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_EQ(bus.resumes, 1);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Easter2020/Easter2020Pause"));
   EXPECT_TRUE(Easter2020LevelWindows::Open(ActivityLevelWindow::Exit, &lc));
   EXPECT_TRUE(M().mNeedOpenEaster);
 }
 
 // Exit on the event's pause asks the quit warnings, then the quit window: with
-// no bells collected nothing warns, so the quit window opens at once.
-TEST_F(Easter2020LevelTest, ExitOnThePauseOpensTheQuitWindow) {
+// no bells collected nothing warns, so the quit window opens at once; with
+// bells the event's warning comes, and its continue resumes the level.
+TEST_F(Easter2020LevelTest, ExitOnThePauseOpensTheQuitWindowOrTheWarningWhoseContinueResumes) {
   LevelCollection& lc = Level();
   ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
-  auto* pause = Open<PauseController>();
+  auto* pause = Open<Easter2020PauseController>();
   ASSERT_NE(pause, nullptr);
   pause->OnClickExit();
   Step(2);
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
+  UIManager::Instance()->CloseAllWindows(true);
+  Step(2);
+
+  lc.LevelResult->CurrentActivityCount["OPS_EVENT_TYPE_EASTER"] = 2;
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  pause = Open<Easter2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  PauseRecorder bus;
+  pause->OnClickExit();
+  Step(2);
+  auto* warning = Open<Easter2020DiscontinueWarningController>();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
+  const auto popups = Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].data2(), "quit");
+  warning->OnContinueClick();
+  Seconds(1);
+  EXPECT_EQ(bus.resumes, 1);
 }
 
 // ---- the failed, retry and pause windows on the event's boosts ----------------------------------
 
-class RecordingStore final : public ILevelUiStore {
+class LevelRecordingStore final : public ILevelUiStore {
  public:
   void OpenStore(Tab tab, bool, const BIIAPExtra& extra, Position, int, BoostTypeEnum) override {
     opened.push_back({tab, extra.data1});
@@ -269,6 +357,7 @@ class Easter2020LevelBoostsTest : public Easter2020LevelTest {
       row->Id = id;
       row->UnlockLevel = unlock;
       rows.push_back(row);
+      GameConfigManager::Instance()->BoostConfigDic[id] = row;
     }
     GameConfigManager::Instance()->BoostConfigs = rows;
     Config::SetLevelUnlockedCheck([](int level) { return level <= 1011; });
@@ -278,6 +367,7 @@ class Easter2020LevelBoostsTest : public Easter2020LevelTest {
   void TearDown() override {
     LevelUiServices::RemoveEvents(&buffs);
     LevelUiServices::SetStore(nullptr);
+    GameConfigManager::Instance()->BoostConfigDic.clear();
     Config::SetLevelUnlockedCheck({});
     Easter2020LevelTest::TearDown();
   }
@@ -289,7 +379,7 @@ class Easter2020LevelBoostsTest : public Easter2020LevelTest {
     engine::GameObject* node = root->Find(path);
     return node && node->ActiveSelf();
   }
-  RecordingStore store;
+  LevelRecordingStore store;
   Buffs buffs;
 };
 
@@ -331,6 +421,39 @@ TEST_F(Easter2020LevelBoostsTest, TheFailedWindowPlaysItsAppearShakesRetryAndEnd
   EXPECT_FALSE(failed->DoesRetryBtnShake);
 }
 
+TEST_F(Easter2020LevelBoostsTest, TheRetryWindowShowsTheLevelsTargetsWithTheirTipsAndTheEggCounterOverItsPanel) {
+  LevelCollection& lc = Level();
+  lc.IsCollectionActivity.clear();  // the counter shows whether the level collected or not
+  auto* retry = Easter2020LevelRetryController::Open(&lc);
+  ASSERT_NE(retry, nullptr);
+  EXPECT_TRUE(retry->view().MissingPaths().empty());
+  ASSERT_NE(retry->LevelTargets(), nullptr);
+  engine::GameObject* root = retry->gameObject();
+  const std::string targets = "ROOT/BgImage/MainGroup/GameModeGroup/Targets/";
+  // Level 1: 262 coins in 90 seconds, no fail rule.
+  EXPECT_EQ(root->Find(targets + "Target1/Text")->GetComponent<engine::Text>()->text(), "262");
+  EXPECT_TRUE(Shown(root, targets + "Target1/Coin"));
+  EXPECT_FALSE(Shown(root, targets + "Target2"));
+  EXPECT_TRUE(Shown(root, targets + "Target3/Time"));
+  EXPECT_FALSE(Shown(root, targets + "Target3/Pepole"));
+  EXPECT_EQ(retry->LevelTargets()->TipMessage(1),
+            LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_target_goal_coins", 262));
+  root->Find(targets + "Target1")->GetComponent<engine::Button>()->Press();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/TipBox"));
+  auto* counter = retry->view().FloatingObject->gameObject()->GetComponentInChildren<Easter2020FloatingObjectController>();
+  ASSERT_NE(counter, nullptr);
+  auto* canvas = counter->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_TRUE(canvas && retry->view().Canvas);
+  EXPECT_GT(canvas->sortingOrder, retry->view().Canvas->sortingOrder) << "drawn over the window's panel";
+  retry->CloseWindowWithinUIMgr(true, false);
+
+  // A level without a time limit hides the limit instead of naming its customers.
+  M().GetLevel()->Timeout = 0;
+  retry = Easter2020LevelRetryController::Open(&lc);
+  ASSERT_NE(retry, nullptr);
+  EXPECT_FALSE(Shown(retry->gameObject(), targets + "Target3"));
+}
+
 TEST_F(Easter2020LevelBoostsTest, TheRetryWindowMarksTheRecommendedBoostAndLeadsToTheStoreForOneNotOwned) {
   LevelCollection& lc = Level();
   auto* retry = Easter2020LevelRetryController::Open(&lc);
@@ -365,6 +488,7 @@ TEST_F(Easter2020LevelBoostsTest, ThePauseDrawsPlatesAndMarksAndReadsUnlimitedFr
   GiveBoost(2, 1);
   LevelCollection& lc = Level();
   lc.LevelResult->UseInstantBoost = true;
+  lc.LevelResult->UseSuperCookBoost = true;  // locked, though the level uses it
   buffs.box = {BoostTypeEnum::E_DoubleProfit};
   ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
   auto* pause = Open<Easter2020PauseController>();
@@ -377,44 +501,93 @@ TEST_F(Easter2020LevelBoostsTest, ThePauseDrawsPlatesAndMarksAndReadsUnlimitedFr
   EXPECT_TRUE(Shown(root, boost + "3/markChecked"));
   EXPECT_FALSE(Shown(root, boost + "3/number"));
   EXPECT_FALSE(Shown(root, boost + "3/plate"));
-  // Locked: the lock and the plate, neither mark.
+  // Locked: the lock and the plate, neither mark nor check.
   EXPECT_TRUE(Shown(root, boost + "1/boostLock"));
   EXPECT_TRUE(Shown(root, boost + "1/plate"));
+  EXPECT_FALSE(Shown(root, boost + "1/checked"));
   EXPECT_FALSE(Shown(root, boost + "1/mark"));
   EXPECT_FALSE(Shown(root, boost + "1/markChecked"));
+  pause->OnClickSuperCook();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Notice3"));
   // The mystery box's buff does not count as unlimited in the event's pause.
   EXPECT_FALSE(Shown(root, boost + "2/UnlimitedState"));
   // Chosen: the checked plate and mark.
   pause->OnClickDoubleCoin();
-  EXPECT_TRUE(pause->IsChosen(BoostTypeEnum::E_DoubleProfit));
+  EXPECT_TRUE(pause->chooseDoubleCoin);
   EXPECT_TRUE(Shown(root, boost + "2/plateChecked"));
   EXPECT_FALSE(Shown(root, boost + "2/plate"));
   EXPECT_TRUE(Shown(root, boost + "2/markChecked"));
   EXPECT_EQ(pause->TitleText->text().substr(pause->TitleText->text().size() - 1), "1");
+  // Not owned: the boost store, named after the level.
+  pause->OnClickComboTime();
+  ASSERT_EQ(store.opened.size(), 1u);
+  EXPECT_EQ(store.opened[0].second, std::to_string(lc.LevelId));
+  EXPECT_FALSE(pause->chooseAddComboTime);
 }
 
-TEST_F(Easter2020LevelBoostsTest, OnlyTheFirstThreeBoostsOnTheWinStreakTakeThePausesRecommendationAway) {
+TEST_F(Easter2020LevelBoostsTest, ContinueTakesEachChosenBoostOnceAndLeavesTheTimedBuffsRunning) {
+  GiveBoost(2, 1);
+  LevelCollection& lc = Level();
+  BoostBuffModel::Instance()->CreateBoostBuff(2, 30);
+  ASSERT_TRUE(BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_DoubleProfit));
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Open<Easter2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnClickDoubleCoin();
+  pause->OnClickDoubleCoin();  // chosen and unchosen: nothing is taken
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_FALSE(lc.LevelResult->UseDoubleCoinBoost);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 1);
+
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  pause = Open<Easter2020PauseController>();
+  pause->OnClickDoubleCoin();
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_TRUE(lc.LevelResult->UseDoubleCoinBoost);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 0);
+  const auto items = Items(BiEventRM9::ITEM_BOOST);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().reason(), BiEventRM9::ITEM_CHANGE_REASON_PAUSE_LEVEL);
+  EXPECT_EQ(items.back().data1(), "1") << "the event level's number";
+  EXPECT_TRUE(BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_DoubleProfit))
+      << "the event's pause leaves the timed buffs alone";
+
+  // Used already: the next pause shows it checked and does not take another.
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  pause = Open<Easter2020PauseController>();
+  EXPECT_TRUE(Shown(pause->gameObject(), "Pause/Boost/Boost2/checked"));
+  pause->OnClickDoubleCoin();
+  EXPECT_TRUE(pause->chooseDoubleCoin);
+  pause->OnClickContinue();
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 0);
+  BoostBuffModel::Instance()->ClearBuffs();
+}
+
+TEST_F(Easter2020LevelBoostsTest, AnyOfTheFirstThreeBoostsOnTheWinStreakTakesThePausesRecommendationAway) {
+  // Level 1 is a coin goal with a time limit: combo time is recommended.
   struct Case {
     std::vector<BoostTypeEnum> streak, box;
     bool marked;
   };
   const Case cases[] = {{{}, {}, true},
-                        {{BoostTypeEnum::E_AddComboTime}, {}, true},
                         {{}, {BoostTypeEnum::E_InstantCook}, true},
-                        {{BoostTypeEnum::E_InstantCook}, {}, false}};
+                        {{BoostTypeEnum::E_InstantCook}, {}, false},
+                        {{BoostTypeEnum::E_AddComboTime}, {}, false}};  // its own buff
   LevelCollection& lc = Level();
-  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
-  auto* pause = Open<Easter2020PauseController>();
-  ASSERT_NE(pause, nullptr);
   for (const Case& c : cases) {
     buffs.streak = c.streak;
     buffs.box = c.box;
-    PauseController::EventRules rules;
-    rules.recommend = [](BoostTypeEnum type) { return type == BoostTypeEnum::E_DoubleProfit; };
-    pause->SetEventRules(std::move(rules));
-    pause->Init(&lc);
-    EXPECT_EQ(Shown(pause->gameObject(), "Pause/Boost/Boost2/recommend"), c.marked)
+    ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+    auto* pause = Open<Easter2020PauseController>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Shown(pause->gameObject(), "Pause/Boost/Boost4/recommend"), c.marked)
         << c.streak.size() << " streak buffs, " << c.box.size() << " box buffs";
+    for (int slot = 1; slot <= 3; ++slot)
+      EXPECT_FALSE(Shown(pause->gameObject(), "Pause/Boost/Boost" + std::to_string(slot) + "/recommend"));
+    pause->OnClickContinue();
+    Seconds(1);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "economy/currency/CoinModel.h"
 #include "economy/currency/DiamondModel.h"
 #include "engine/Preferences.h"
+#include "economy/store/StoreUIModel.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 
@@ -131,26 +132,6 @@ TEST_F(Easter2020ModelTest, TheLevelsAreMap98sAndGoInPlayOrder) {
   EXPECT_EQ(source.AllResInMap()->front(), "ui/map98.ab");
 }
 
-TEST_F(Easter2020ModelTest, RedeemingWithTooFewBellsPaysTheShortfallInDiamondsAndSpendsAllBells) {
-  M().ChangeBell(25, Easter2020ActivityBI::PassLevelItemChangeReason(1));  // 30 bells
-  DiamondModel::Instance()->AddDiamond(20, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP),
-                                       GetWay::Free, false);
-  EXPECT_FALSE(M().RedeemCard(20001));  // price 50
-  EXPECT_EQ(M().GetDiamond(50 - 30), 5);
-  EXPECT_EQ(M().RedeemCardWithDiamonds(20001), Easter2020ActivityModel::Redeem::Done);
-  EXPECT_EQ(Gems(), 15);
-  EXPECT_EQ(M().Bell(), 0);
-  EXPECT_TRUE(Albums().IsMyCard(20001));
-  EXPECT_EQ(M().RedeemCardWithDiamonds(20001), Easter2020ActivityModel::Redeem::NotForSale);
-
-  // Short of diamonds: nothing is spent.
-  M().ChangeBell(1, Easter2020ActivityBI::PassLevelItemChangeReason(1));
-  DiamondModel::Instance()->CostDiamond(15, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), false);
-  EXPECT_EQ(M().RedeemCardWithDiamonds(20002), Easter2020ActivityModel::Redeem::NoDiamonds);
-  EXPECT_EQ(M().Bell(), 1);
-  EXPECT_FALSE(Albums().IsMyCard(20002));
-}
-
 TEST_F(Easter2020ModelTest, TheDiamondPriceRoundsUpInSinglePrecision) {
   Json cfg = SampleConfig();
   cfg["activityconfig"][0]["ExchangeRate"] = 0.3;
@@ -158,6 +139,8 @@ TEST_F(Easter2020ModelTest, TheDiamondPriceRoundsUpInSinglePrecision) {
   EXPECT_EQ(M().GetDiamond(1), 1);
   EXPECT_EQ(M().GetDiamond(10), 3);
   EXPECT_EQ(M().GetDiamond(0), 0);
+  List(SampleConfig(), "easter-quarter");
+  EXPECT_EQ(M().GetDiamond(50 - 30), 5) << "20 missing bells at 0.25";
 }
 
 TEST_F(Easter2020ModelTest, StagesPayOutOfOrderAndTheLastOneIsTheFinalReward) {
@@ -234,14 +217,86 @@ TEST_F(Easter2020ModelTest, AGoldenRewardNeedsAnOwnedCardAndTheCouponAndPaysOnly
   EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coins + 100);
 }
 
-TEST_F(Easter2020ModelTest, ACouponDeliveredWhileTheEventIsOverIsStillRecorded) {
-  now = kStart + 300'000'000;
+// The coupon's purchase-success reports (reward 101 names the golden items).
+std::vector<BiEventRM9::MonetizationIAPEvent> CouponSuccesses() {
+  std::vector<BiEventRM9::MonetizationIAPEvent> out;
+  for (const auto& m : testsupport::QueuedRm9Events())
+    if (m.has_monetization_i_a_p_event() &&
+        m.monetization_i_a_p_event().monetization_event_type() == BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS)
+      out.push_back(m.monetization_i_a_p_event());
+  return out;
+}
+
+void AddGoldenItemsReward() {
+  auto row = std::make_shared<Config::RewardsConfig>();
+  row->Id = 101;
+  row->Type = 10;
+  auto rows = *GameConfigManager::Instance()->RewardsConfigs;
+  rows.push_back(row);
+  GameConfigManager::Instance()->RewardsConfigs = rows;
+}
+
+TEST_F(Easter2020ModelTest, ACouponDeliveredWhileTheEventShowsIsRecordedAndReportedWithItsTransaction) {
+  AddGoldenItemsReward();
+  Config::ShopConfig coupon;
+  coupon.Id = 610;
+  BIIAPExtra extra;
+  extra.transactionId = "t-store-1";
+  // Delivered by the store: the transaction id travels in the purchase's analytics record.
+  StoreUIModel::Instance()->InvokeIPARewardCallback(true, static_cast<int>(StoreUIModel::ProductType::Gold), coupon,
+                                                    extra);
+  EXPECT_TRUE(Record().GoldenCouponState());
+  EXPECT_EQ(windows, std::vector<std::string>{"golden props"});
+  const auto reports = CouponSuccesses();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].transction_id(), "t-store-1");
+  EXPECT_EQ(reports[0].data3(), "101");
+}
+
+TEST_F(Easter2020ModelTest, ACouponDeliveredWhileTheEventIsOverIsNotRecordedAndThePlayerIsToldToContactSupport) {
+  AddGoldenItemsReward();
+  Config::ShopConfig coupon;
+  coupon.Id = 610;
+  struct Case {
+    const char* what;
+    uint64_t at;
+    bool recorded;
+    std::vector<std::string> windows;
+  } cases[] = {
+      {"after the reward period", kStart + 300'000'000, false, {"confirm &key.UI_notice_order_resend_contactus"}},
+      {"before the start", kStart - 1, false, {"confirm &key.UI_notice_order_resend_contactus"}},
+      {"in the reward period", kStart + 150'000'000, true, {"golden props"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    List(SampleConfig(), std::string("easter-") + c.what);
+    now = c.at;
+    windows.clear();
+    const size_t reports = CouponSuccesses().size();
+    M().TryPopBuyGoldenCouponRewardUi(coupon, "t-2");
+    EXPECT_EQ(Record().GoldenCouponState(), c.recorded);
+    EXPECT_EQ(windows, c.windows);
+    EXPECT_EQ(CouponSuccesses().size(), reports + (c.recorded ? 1 : 0)) << "no success is reported for a coupon not kept";
+  }
+}
+
+TEST_F(Easter2020ModelTest, ACouponDeliveredBeforeTheEventsBundleIsInIsKeptForWhenTheEventShows) {
+  // An entry whose bundle marker is missing: running by its times, not yet shown.
+  Model().ParseActivityServerData(activitytest::Reply({{.id = "easter-bundle",
+                                                        .type = "OPS_EVENT_TYPE_EASTER",
+                                                        .start = kStart,
+                                                        .end = kStart + 100'000'000,
+                                                        .rewardEnd = kStart + 200'000'000,
+                                                        .resources = {"easter_1_m.ab"},
+                                                        .config = SampleConfig().dump()}}));
+  Step();
+  ASSERT_FALSE(Model().IsActivityResourcesDownloaded("easter-bundle"));
   ASSERT_EQ(Easter2020ActivityModelHelper::CurrentState(), Easter2020ActivityModelHelper::ActivityState::None);
   Config::ShopConfig coupon;
   coupon.Id = 610;
-  M().TryPopBuyGoldenCouponRewardUi(coupon, "t-2");
+  M().TryPopBuyGoldenCouponRewardUi(coupon, "t-4");
   EXPECT_TRUE(Record().GoldenCouponState());
-  EXPECT_TRUE(windows.empty());
+  EXPECT_TRUE(windows.empty()) << "nothing shows before the event does";
 }
 
 TEST_F(Easter2020ModelTest, ACouponDeliveredBeforeItsEventIsKnownIsAppliedOnceWhenTheEntryArrives) {

@@ -164,8 +164,9 @@ TEST_F(Easter2020RewardWindowsTest, TheEggWindowPutsTheBellsFirstAndTheItemsAfte
     const auto& v = egg->view();
     for (int n = 0; n < Easter2020EggLevelRewardView::kEggs; ++n) EXPECT_EQ(Shown(v.Eggs[n]), n == 0) << n;
     for (int j = 0; j < Easter2020EggLevelRewardView::kRewards; ++j) EXPECT_EQ(Shown(v.Rewards[j]), c.cells[j]) << j;
-    if (c.bells == 0)
+    if (c.bells == 0) {
       EXPECT_EQ(TextOf(v.Rewards[0]->gameObject(), "__Text"), Config::RewardsConfig::ParseRewardNumTextByRewardId(2, 40));
+    }
     egg->CloseWindowWithinUIMgr(true, false);
     Step();
   }
@@ -214,7 +215,9 @@ TEST_F(Easter2020RewardWindowsTest, TheCouponNoticeShowsThePriceOrTheActiveBadge
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(Shown(notice->view().CostButton), !active);
     EXPECT_EQ(Shown(notice->view().AlreadyActivatedButton), active);
-    if (!active) EXPECT_EQ(notice->view().CostText->text(), M().GetGoldenCouponPrice());
+    if (!active) {
+      EXPECT_EQ(notice->view().CostText->text(), M().GetGoldenCouponPrice());
+    }
     notice->CloseWindowWithinUIMgr(true, false);
     Step();
   }

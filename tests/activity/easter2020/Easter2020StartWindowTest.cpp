@@ -125,9 +125,10 @@ TEST_F(Easter2020StartWindowTest, TheTargetsShowTheEventLevelsGoalFailRuleAndTim
     for (const char* p : {"Coin", "Dish", "Like", "Combocoins"})
       EXPECT_EQ(Shown(root, kTargets + "Target1/" + p), c.picture && std::string(c.picture) == p) << p;
     EXPECT_EQ(Shown(root, kTargets + "Target2"), c.failShown);
-    if (c.failShown)  // a hidden fail node keeps its pictures as they were
+    if (c.failShown) {  // a hidden fail node keeps its pictures as they were
       for (const char* p : {"Throw", "Scorch", "Angry"})
         EXPECT_EQ(Shown(root, kTargets + "Target2/" + p), c.failPicture && std::string(c.failPicture) == p) << p;
+    }
     EXPECT_EQ(Shown(root, kTargets + "Target3"), c.timeShown);
     if (c.timeShown) {
       EXPECT_TRUE(Shown(root, kTargets + "Target3/Time"));
@@ -240,10 +241,10 @@ TEST_F(Easter2020StartWindowTest, TapsSelectOnlyOwnedUnlockedBoostsAndSendTheRes
   EXPECT_TRUE(Shown(root, kProps + "3/checked"));
   start->OnClickBoost(1);
   EXPECT_EQ(boosts.SelectedBoosts, (std::vector<int>{3, 2}));
-  ui.events.winStreakBuffs = {BoostTypeEnum::E_AddComboTime};
+  ui.events.winStreakBuffs = {BoostTypeEnum::E_AddComboTime, BoostTypeEnum::E_InstantCook};
   EXPECT_EQ(start->PlayBoosts(), (std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_DoubleProfit,
-                                                             BoostTypeEnum::E_AddComboTime}))
-      << "the selected ones in their order, then the streak's";
+                                                             BoostTypeEnum::E_AddComboTime, BoostTypeEnum::E_InstantCook}))
+      << "the selected ones in their order, then every buff of the streak, also one already chosen";
   start->OnClickBoost(2);  // selected again: released
   EXPECT_EQ(boosts.SelectedBoosts, std::vector<int>{2});
 

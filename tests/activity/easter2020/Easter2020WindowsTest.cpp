@@ -18,6 +18,7 @@
 #include "activity/easter2020/Easter2020ActivityBI.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/easter2020/Easter2020PauseWindow.h"
 #include "activity/easter2020/Easter2020MainUICell.h"
 #include "activity/easter2020/Easter2020Views.h"
 #include "activity/easter2020/Easter2020Windows.h"
@@ -408,6 +409,20 @@ TEST_F(Easter2020GuideTest, TheBellStepLeadsToTheFirstCardWhoseTouchOpensItsPurc
   EXPECT_TRUE(Albums().IsMyCard(window->CardOrder().front())) << "the buy step's touch buys the card";
 }
 
+TEST_F(Easter2020GuideTest, TheLevelProgressStepShowsOnceALevelIsWonAndATapEndsIt) {
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  for (int step : {Easter2020Guides::kBells, Easter2020Guides::kPlay}) guide.SaveStep(step);
+  Win(1);
+  auto* window = Easter2020MainUIController::Open("lobby");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(UntilGuide(Easter2020Guides::kProgress)) << "the guide manager takes the step";
+  TouchInside();
+  Step(2);
+  EXPECT_FALSE(guide.IsRunning);
+  EXPECT_TRUE(guide.IsFinished(Easter2020Guides::kProgress));
+  EXPECT_EQ(window->GuideStepNow(), 0);
+}
+
 TEST_F(Easter2020GuideTest, TheEntryButtonsStepRunsWhileTheEventIsOpenAndOpensTheMainWindow) {
   engine::GameObject* list = engine::GameObject::Create("List");
   list->AddComponent<engine::RectTransform>();
@@ -564,8 +579,8 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
        Attach<Easter2020LevelFailedUIController>},
       {"Easter2020/Easter2020StartUI", "ActivityGroup/Easter2020FloatingObject", Attach<Easter2020LevelRetryController>},
       // The retry window binds the targets; its boost panel finds the props row.
-      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/GameModeGroup/Targets/Target3/Pepole",
-       Attach<Easter2020LevelRetryController>},
+      {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/GameModeGroup", Attach<Easter2020LevelRetryController>},
+      {"Easter2020/Easter2020Pause", "Pause/Button/ExitButton", Attach<Easter2020PauseController>},
       {"Easter2020/Easter2020StartUI", "ROOT/BgImage/MainGroup/UsePropsGroup/PropsGroup/Prop1",
        Attach<Easter2020StartUIController>},
       {"Easter2020/Easter2020MainUI", "TipRewardCloseButton", Attach<Easter2020MainUIController>},

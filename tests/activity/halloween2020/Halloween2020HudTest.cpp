@@ -394,5 +394,17 @@ TEST_F(Halloween2020HudTest, TheCompleteShowsBackClosesOnlyItAndItsAlbumButtonCl
   }
 }
 
+// The boost icons' animation calls "move" once per flight: a second call does nothing.
+TEST_F(Halloween2020HudTest, TheBoostIconsMoveRelayRunsItsActionOnceAndForgetsIt) {
+  auto* relay = engine::GameObject::Create("BuffGroup")->AddComponent<BuffAnimatorEvent>();
+  int runs = 0;
+  relay->moveAction = [&runs] { ++runs; };
+  relay->move();
+  relay->move();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(relay->moveAction);
+  engine::Destroy(relay->gameObject());
+}
+
 }  // namespace
 }  // namespace halloween2020hudtest

@@ -363,7 +363,9 @@ TEST_F(Halloween2020LevelTest, TheGhostCurtainSwapsTheScenesHalfwayAndEndsAsItsC
   ASSERT_NE(curtain->GetComponent<Halloween2020LevelLoadingController>(), nullptr) << "the ghost curtain's own";
   // A Halloween 2021 level's curtain is the same ghost curtain.
   engine::GameObject* curtain2021 = make(static_cast<EActivityType>(47), parent);
-  if (curtain2021) EXPECT_NE(curtain2021->GetComponent<Halloween2020LevelLoadingController>(), nullptr);
+  if (curtain2021) {
+    EXPECT_NE(curtain2021->GetComponent<Halloween2020LevelLoadingController>(), nullptr);
+  }
   curtain->SetActive(false);
   for (LevelCurtain::Kind kind : {LevelCurtain::Kind::Appear, LevelCurtain::Kind::Win, LevelCurtain::Kind::Fail}) {
     SCOPED_TRACE(static_cast<int>(kind));

@@ -35,6 +35,10 @@
 #include "level/core/LevelResult.h"
 #include "storage/StorageCook.h"
 #include "world/ClientMgr.h"
+#include "config/LocalizationManager.h"
+#include "engine/Application.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
 
 namespace halloween2020test {
 namespace {
@@ -632,6 +636,45 @@ TEST_F(Halloween2020ModelTest, TheAlbumsFunnelEventsCarryTheEventsKeyAndWhetherE
   EXPECT_EQ(game(209)[0].data1(), "OPS_EVENT_TYPE_HALLOWEEN2020");
   EXPECT_EQ(game(209)[0].data2(), "own");
   EXPECT_EQ(Halloween2020ActivityBI::_galleryPuzzleType(), 1030);
+}
+
+}  // namespace
+}  // namespace halloween2020test
+
+namespace halloween2020test {
+namespace {
+
+TEST_F(Halloween2020ModelTest, OfflineTheTicketAndABundleShowTheOfflineNoticeAndStartNoPurchase) {
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt == 0 ? "golden ticket" : "level bundle");
+    if (attempt == 0) M().BuyGoldenTicket();
+    else M().BuyLevelBundle(M().config().tokenBundle.front().get());
+    Step();
+    auto* notice = UIManager::Instance()->GetUIWindow<NoticeController>();
+    ASSERT_NE(notice, nullptr) << "the player sees why nothing happens";
+    EXPECT_EQ(notice->Data.DescString,
+              LocalizationManager::Instance().GetLocalizedString("&key.UI_store_common_offlineerr_text"));
+    EXPECT_FALSE(notice->Data.HasCloseButton);
+    notice->CloseWindowWithinUIMgr(true, false);
+    Step();
+  }
+  EXPECT_FALSE(M().goldenTicketState());
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(Halloween2020ModelTest, TheDiamondPriceOfMissingTokensRoundsUpInSinglePrecision) {
+  struct Case {
+    float rate;
+    int tokens, diamonds;
+  } cases[] = {{2.5f, 3, 8}, {0.1f, 10, 1}, {1.2f, 5, 6}, {1.1f, 10, 11}, {0.3f, 1, 1}, {2.5f, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rate) + " x " + std::to_string(c.tokens));
+    Json config = SampleConfig();
+    config["activityconfig"][0]["ExchangeRate"] = c.rate;
+    List(config, "hw-rate-" + std::to_string(c.rate));
+    EXPECT_EQ(M().GetDiamond(c.tokens), c.diamonds);
+  }
 }
 
 }  // namespace

@@ -576,8 +576,8 @@ TEST_F(SubLevelPoolTest, TheFirstHalloweenLevelBuildsTheSubLevelPoolsOnceForTheR
     ASSERT_EQ(static_cast<int>(list.size()), row.count);
     EXPECT_EQ(list[0]->Parent(), SubEffectRoot());
   }
-  // The event's own combo effects are missing here: the level's are used, logged.
-  EXPECT_TRUE(log->Contains("UI/Halloween2020/Combo1_effect"));
+  // The event ships its own five combo effects: none falls back to the level's.
+  EXPECT_FALSE(log->Contains("UI/Halloween2020/Combo")) << "no sub-level effect is missing";
   EXPECT_EQ(pool->SubSceneCloneMap[GamePrefabEnum::Combo1][0]->Name(), "Combo1_effect(Clone)");
 
   // A later level (after a full release) reuses them and loads nothing again.
