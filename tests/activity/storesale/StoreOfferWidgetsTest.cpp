@@ -473,7 +473,9 @@ TEST_F(WidgetsTest, EachSaleKindOpensItsOwnNoticeAndCouponController) {
     EXPECT_TRUE(StoreSaleNoticeController::Open(c.type, entry)) << c.notice;
     EXPECT_TRUE(c.noticeIsOwn()) << c.notice;
     EXPECT_EQ(StoreSaleGetCouponController::Open(c.type, entry), c.coupon != nullptr) << c.notice;
-    if (c.coupon) EXPECT_TRUE(c.couponIsOwn()) << c.coupon;
+    if (c.coupon) {
+      EXPECT_TRUE(c.couponIsOwn()) << c.coupon;
+    }
   }
   EXPECT_FALSE(StoreSaleNoticeController::Open(Type::Normal, entry));
   EXPECT_FALSE(StoreSaleGetCouponController::Open(Type::Normal, entry));
@@ -558,7 +560,9 @@ TEST_F(WidgetsTest, NewChefNoticesCloseAfterTheirTweenAndTheCheckOpensTheStore) 
     ASSERT_NE(notice, nullptr);
     Press(notice->transform(), viaCheck ? "Root/BottomGroup/CheckButton" : "Root/TopGroup/__CloseButton");
     // The store, a normal window, takes the pop-up away at once.
-    if (!viaCheck) EXPECT_TRUE(ui.IsWindowOpen(path)) << "its tween first";
+    if (!viaCheck) {
+      EXPECT_TRUE(ui.IsWindowOpen(path)) << "its tween first";
+    }
     EXPECT_EQ(ui.IsWindowOpen(Corvane::StoreUIModel::kStoreWindowPath), viaCheck);
     Step(60);
     EXPECT_FALSE(ui.IsWindowOpen(path));
@@ -591,8 +595,9 @@ TEST_F(WidgetsTest, StoreSaleButtonIsTheControllerOfItsKind) {
     auto* button = StoreSaleButtonController::Create(list);
     ASSERT_NE(button, nullptr) << c.type;
     EXPECT_TRUE(c.isOwn(button)) << c.type;
-    if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonController*>(button))
+    if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonController*>(button)) {
       EXPECT_EQ(multiples->view.__handselMultiplesNum->GetText(), "X2");
+    }
     Step();
     EXPECT_EQ(TextAt(button->transform(), "__TimerText"), CommonUtils::FormatLongToTimeStr(kDayMs)) << c.type;
     EXPECT_NE(button->transform()->Find("__TimerText")->gameObject()->GetComponent<Corvane::LocalizeText>(), nullptr)
