@@ -2,6 +2,11 @@
 # Configures and builds one flavour of the tree.
 #   scripts/build.sh release   optimised build for playing and benchmarks (build/release)
 #   scripts/build.sh test      sanitizer build with warnings as errors (build/test)
+# After the flavour, -DNAME=VALUE arguments go to CMake's configure step
+# (`scripts/build.sh release -DGAME_UNITY_TESTS=OFF -DGAME_PCH=OFF`), the rest
+# to the build (`-j 4`, `--target game`). The unity and precompiled-header
+# options take the flavour's defaults unless given, so a later build without
+# them goes back to those.
 # The release flavour builds with the system's default compiler (GCC); the test
 # flavour with clang-16 and the game libraries in unity units, which compiles
 # the tree in about half of GCC's CPU time. The sources mean the same under
@@ -11,8 +16,14 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FLAVOUR="${1:-release}"
 shift || true
+CONFIGURE=()
+BUILD_ARGS=()
+for a in "$@"; do
+  if [[ "$a" == -D* ]]; then CONFIGURE+=("$a"); else BUILD_ARGS+=("$a"); fi
+done
+set -- ${BUILD_ARGS[@]+"${BUILD_ARGS[@]}"}
 case "$FLAVOUR" in
-  release) ARGS=(-DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_WERROR=OFF) ;;
+  release) ARGS=(-DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_WERROR=OFF -DGAME_UNITY_LIBS=OFF) ;;
   # Line tables only (-g1): sanitizer reports keep files and lines, and the
   # tree builds about a third faster than with full debug information.
   # lld links the sanitizer tree in a fifth of GNU ld's CPU time.
@@ -32,7 +43,8 @@ for a in "${ARGS[@]}"; do
     if [ -n "$have" ] && [ "$have" != "$want" ]; then FRESH=(--fresh); fi
   fi
 done
-cmake "${FRESH[@]}" -S "$ROOT" -B "$BUILD" -G Ninja "${ARGS[@]}" >/dev/null
+ARGS=(-DGAME_PCH=ON -DGAME_UNITY_TESTS=ON "${ARGS[@]}" ${CONFIGURE[@]+"${CONFIGURE[@]}"})
+cmake ${FRESH[@]+"${FRESH[@]}"} -S "$ROOT" -B "$BUILD" -G Ninja "${ARGS[@]}" >/dev/null
 # Unless the caller chose a job count, keep within the memory there is.
 if [[ " $* " != *" -j"* ]]; then set -- -j "$(bash "$ROOT/scripts/jobs.sh")" "$@"; fi
 cmake --build "$BUILD" "$@"

@@ -7,10 +7,15 @@
 # space, may be empty) go to the server after the script's own, so a given
 # --activities FILE replaces the sample events. The server is this script's:
 # it is stopped however the script ends.
+# PLAY_BUILT=1 takes the release tree as it is (no set-up, no build: the
+# tests that run the documented commands), PLAY_DIR the folder of the
+# server's files and of the default data folder (default build/play).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$ROOT/scripts/setup.sh"
-bash "$ROOT/scripts/build.sh" release --target game game_server game_bundles
+if [ "${PLAY_BUILT:-0}" != 1 ]; then
+  bash "$ROOT/scripts/setup.sh"
+  bash "$ROOT/scripts/build.sh" release --target game game_server game_bundles
+fi
 if [ $# -eq 0 ]; then set -- --seconds 12 --play; fi
 for arg in "$@"; do
   if [ "$arg" = "--help" ] || [ "$arg" = "-h" ]; then exec "$ROOT/build/release/src/game" --help; fi
@@ -18,7 +23,7 @@ done
 SERVER_ARGS=()
 read -r -a SERVER_ARGS <<<"${PLAY_SERVER_ARGS:-}" || true
 
-PLAY="$ROOT/build/play"
+PLAY="${PLAY_DIR:-$ROOT/build/play}"
 mkdir -p "$PLAY"
 SERVER_LOG="$PLAY/game_server.log"
 SERVER_PID=""

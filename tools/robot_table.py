@@ -137,12 +137,21 @@ def main():
     print(text, end="")
     if opts.markdown:
         with open(opts.markdown, "w") as out:
+            game = os.path.relpath(os.path.abspath(opts.game), ROOT)
             out.write("# The robot's wins and margins\n\n"
                       "The auto-play robot plays the sample levels of the three maps (one think and one tap every\n"
                       "0.2 s, through the player's taps). For each seed, `game --offline --autoplay --levels\n"
                       f"{opts.levels} --seed N` plays them in world order from the map; a level's margin is its\n"
                       "score over its goal. The goals are set so that the least margin over the seeds grows from\n"
-                      "level to level. Made with `python3 tools/robot_table.py --markdown docs/robot.md`.\n\n")
+                      "level to level. Map 1 plays the rows of its `level_easy` group\n"
+                      "(`Configs/MapConfigHub/levelgroupconfig.json`), maps 2 and 3 their `level` rows.\n\n"
+                      f"Made with `python3 tools/robot_table.py --game {game} --markdown docs/robot.md`\n"
+                      + ("on the release build, the game players run (GCC, optimised)" if game == "build/release/src/game"
+                         else f"on the game `{game}`") +
+                      ": each seed starts on a fresh data folder, which the game's first start fills\n"
+                      "with the build's packed bundle set as a player's first start does, so maps 2 and 3 are read\n"
+                      "from their bundles. `--each-level` plays every level alone (`--level ID --seed N`), so that a\n"
+                      "lost level does not hide the ones after it.\n\n")
             out.write(text)
     return 1 if failed_runs else 0
 

@@ -443,8 +443,8 @@ bool LoadingController::CanOfflineEnterNextScene() const {
         for (const std::string& bundle : Corvane::RestaurantModel::AllRes(map))
           if (!has(bundle)) return false;
       }
-      return has(Format("ui/world{0}.ab", n)) && (!world || has(world->GetBGMKey(n))) &&
-             has(Format("spriteatlas/world{0}fgatlas.ab", n));
+      // The world's music plays from the build's clips: no bundle to wait for.
+      return has(Format("ui/world{0}.ab", n)) && has(Format("spriteatlas/world{0}fgatlas.ab", n));
     }
     case SceneType::UpgradeShop: {
       const auto* parm = Record<EnterUpgradeShopParm>(parms);
@@ -473,7 +473,7 @@ engine::Routine LoadingController::LoadConfig() {
   ClientMgr::Instance()->Init();
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->ClientInited) {
-    Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId);
+    Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, {}, Corvane::ConfigLoader::Client::Initialised);
     toProgress += 1;
   } else {
     // The support FAQ before the game tables.

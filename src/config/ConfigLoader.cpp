@@ -50,6 +50,14 @@ void CheckLazyTables(int worldId) {
     if (map) Config::CheckBuiltInText(MapConfigSet::OtherPath(map->MapId()));
 }
 
+// The gallery's files: the achievement table read from the gallery file, the
+// gallery file and the event-album file.
+void LoadGalleryFiles() {
+  AchievementConfigTable::Instance()->InitConfigs();
+  GalleryConfigManager::Instance()->InitConfigs();
+  GalleryConfigManager::Instance()->InitActivityConfigs();
+}
+
 template <class T>
 std::size_t Present(const Config::Table<T>& table) {
   return table ? 1 : 0;
@@ -65,7 +73,7 @@ engine::Routine ConfigLoader::E_ReadMapJson(int worldId, bool clearAll) {
   co_await MapConfigManager::Instance()->E_InitConfigs(worldId, clearAll);
 }
 
-void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
+void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, Client client) {
   LoaderState& s = S();
   auto done = [&onStep](StepName step) {
     if (onStep) onStep(step);
@@ -91,13 +99,17 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep) {
     ConflictDialogManager::Instance()->InitConfigs();
     RunHook(s.hooks.localeTables, s.warnedLocale, "locale tables");
     done(StepName::Conflict);
-    AchievementConfigTable::Instance()->InitConfigs();
-    GalleryConfigManager::Instance()->InitConfigs();
-    GalleryConfigManager::Instance()->InitActivityConfigs();
+    LoadGalleryFiles();
     done(StepName::Gallery);
     s.loadedOnce = true;
   } else {
     MapConfigManager::Instance()->InitConfigs(currentWorldId, false);
+    // A reset of the client (a profile the server replaced, an account change)
+    // reads the gallery again: a hot update may have brought new files.
+    if (client == Client::NotInitialised) {
+      LoadGalleryFiles();
+      done(StepName::Gallery);
+    }
   }
   CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(false);
 }

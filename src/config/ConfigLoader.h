@@ -5,8 +5,11 @@
 // game-wide files, the config hub's modules, the world file, the NPC file,
 // the map sets of every world (clearing, with the current world's other half
 // marked), the window conflict rules with the main locale tables, and the
-// gallery's achievement table. Every later run loads the map sets again
-// without clearing. Each run ends by asking for a remote fetch.
+// gallery's files (its achievement table, the gallery file and the event-album
+// file). Every later run loads the map sets again without clearing; a later
+// run that finds the client not initialised (after a reset of the client,
+// such as a profile the server replaced) also reads the gallery's files again.
+// Each run ends by asking for a remote fetch.
 //
 // Steps that belong to other parts of the game (hot patches, the config hub,
 // the locale tables) are hooks; an unset hook logs one warning when its turn
@@ -39,9 +42,14 @@ class ConfigLoader {
   enum class StepName { HotPatches, GameFiles, ConfigHub, World, NPC, Maps, Conflict, Gallery };
   using StepListener = std::function<void(StepName)>;
 
+  // Whether the loading run found the client initialised (the scene state
+  // machine's flag): a run that did not reads the gallery's files.
+  enum class Client { NotInitialised, Initialised };
+
   // One configuration step; the first call of a process is the first run.
-  // `onStep` hears each group of a first run finish (the loading bar counts them).
-  static void Load(int currentWorldId, const StepListener& onStep = {});
+  // `onStep` hears each group of a first run finish (the loading bar counts
+  // them), and the gallery group of a later run that reads the gallery again.
+  static void Load(int currentWorldId, const StepListener& onStep = {}, Client client = Client::NotInitialised);
   static bool HasLoadedOnce();
   // The map sets alone, spread over frames (MapConfigManager::E_InitConfigs),
   // for a host's routine; it ends when the last world is loaded.

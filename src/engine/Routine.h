@@ -32,19 +32,31 @@ struct EndOfFrame {};
 struct WaitForSeconds { double seconds; };
 // Resumes once this many seconds of real (unscaled) time have passed.
 struct WaitForSecondsRealtime { double seconds; };
+// GCC 12 destroys an aggregate-initialised temporary inside a co_await operand
+// twice: a braced aggregate that owns something (`Wait{std::function...}`) and a
+// lambda whose captures own something (`[state] {...}` with a shared_ptr or a
+// weak handle by value) alike, even as the argument of a call or of a
+// constructor (`co_await WaitUntil{[state] {...}}` freed the captured state
+// twice and crashed the release game after a few levels). A constructed
+// temporary is destroyed once. So a co_await operand builds no owning
+// aggregate or closure in place: an owning condition is a named local (or it
+// captures plain pointers to owners the routine keeps in its locals).
+//
+// A condition goes in as an lvalue, or as a temporary that owns nothing.
+template <class Condition>
+concept SafeCoAwaitCondition =
+    std::is_constructible_v<std::function<bool()>, Condition&&> &&
+    (std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>);
 // Resumes in the first frame (from the next one on) where the condition holds.
-// A class with a constructor, not an aggregate: GCC 12 runs the destructors of
-// a braced aggregate's members twice when the aggregate is a temporary inside
-// a co_await operand (`co_await WaitUntil{[p] {...}}` freed the lambda's
-// captures twice), while a constructed temporary is destroyed once.
+// A class with a constructor, not an aggregate (see above).
 struct WaitUntil {
   template <class Condition>
-    requires std::is_constructible_v<std::function<bool()>, Condition&&>
+    requires SafeCoAwaitCondition<Condition>
   WaitUntil(Condition&& c) : condition(std::forward<Condition>(c)) {}
   std::function<bool()> condition;
 };
 // Every wait type is safe as a braced temporary in a co_await: it owns nothing
-// or is not an aggregate (see WaitUntil).
+// or is not an aggregate.
 template <class Wait>
 inline constexpr bool kSafeCoAwaitTemporary = std::is_trivially_destructible_v<Wait> || !std::is_aggregate_v<Wait>;
 static_assert(kSafeCoAwaitTemporary<NextFrame> && kSafeCoAwaitTemporary<EndOfFrame> &&

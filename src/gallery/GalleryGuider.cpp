@@ -20,6 +20,7 @@
 #include "guide/world/WorldGuideManager.h"
 #include "lobby/support/RateUsModel.h"
 #include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 
 namespace Corvane {
@@ -603,7 +604,13 @@ bool GalleryGuider::TryShowGalleryWorld2MainButtonGuide(engine::GameObject* butt
     if (onTouch) onTouch();
     Bi(BiEventRM9::GAME_EVENT_FTE_CARD_CARDBAG_TAP_BUTTON);
   };
-  OnGuider(DelayedRequest(0.2, std::move(s), GORef(button), std::to_string(ClientMgr::Instance()->CurrLevelId)));
+  // The delayed request runs on the UI root, which outlives every window.
+  engine::Routine request =
+      DelayedRequest(0.2, std::move(s), GORef(button), std::to_string(ClientMgr::Instance()->CurrLevelId));
+  if (UIRoot::HasInstance())
+    UIRoot::Instance()->StartRoutine(std::move(request));
+  else
+    OnGuider(std::move(request));
   return true;
 }
 
@@ -620,7 +627,8 @@ bool GalleryGuider::TryShowGalleryWorld2SelectWorldGuide(engine::GameObject* tar
 
 bool GalleryGuider::TryShowGalleryWorld2CardPackageGuide(engine::GameObject* target, Action onTouch) {
   if (!IsShouldShowGalleryWorld2Guider()) return false;
-  Request({.step = kWorld2, .sub = 3, .target = PackageImage(GORef(target)), .save = true, .circle = true,
+  // The caller hands the card-pack button's "cardPackageImage" itself.
+  Request({.step = kWorld2, .sub = 3, .target = target, .save = true, .circle = true,
            .radius = 0.75f, .inside = [onTouch] {
              if (onTouch) onTouch();
              Bi(BiEventRM9::GAME_EVENT_FTE_CARD_CARDBAG_TAP_SHOP_BUTTON);

@@ -254,6 +254,9 @@ std::vector<std::vector<GalleryLotteryModel>> GalleryUtils::BuyCardLottery(
     args.data1 = std::to_string(cfg->CardBagId());
     if (!CoinModel::Instance()->CostCoin(static_cast<int>(cost), args)) return {};
   }
+#ifndef NDEBUG
+  if (debugLottery) _lotteryDebugInfo.clear();
+#endif
   std::vector<std::vector<GalleryLotteryModel>> packs;
   for (int i = 0; i < times; ++i) packs.push_back(Lottery(cfg, worldId));
   return packs;

@@ -153,7 +153,9 @@ TEST_F(EmailBindWindowTest, TheCodeGoesToTheTypedAddressAndEachRefusalSaysWhy) {
     Tap(w->_view.SendButton.Get());
     const auto sent = Sent<P::CSendEmailVerify>("CSendEmailVerify");
     ASSERT_EQ(sent.size(), c.requests);
-    if (!sent.empty()) EXPECT_EQ(sent.back().email(), c.sentAs);
+    if (!sent.empty()) {
+      EXPECT_EQ(sent.back().email(), c.sentAs);
+    }
     EXPECT_EQ(w->Status(), c.status);
     EXPECT_FALSE(Corvane::WaitingManager::Instance()->IsOpening());
     EXPECT_TRUE(Shown(w->_view.BindGroup.Get())) << "still unbound";

@@ -23,6 +23,7 @@
 #include "engine/BuildPaths.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/Selectable.h"
 #include "lobby/support/ContactUsModel.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"

@@ -1,6 +1,7 @@
 // The loading sequence's configuration step rebuilds the event albums from
 // the rows it has just loaded, so albums built earlier (from older rows) do
-// not outlive a loading pass.
+// not outlive a loading pass; a pass after a reset of the client reads the
+// gallery's files again.
 #include <gtest/gtest.h>
 
 #include "activity/album/GalleryActivityModel.h"
@@ -51,6 +52,38 @@ TEST_F(LoadingAlbumsTest, TheConfigurationStepRebuildsTheEventAlbumsFromTheLoade
   const auto& models = GalleryActivityModelManager::Instance()->Models();
   ASSERT_EQ(models.size(), rows.size());
   EXPECT_EQ(models.front()->ConfigPtr(), rows.back()) << "last row first";
+}
+
+TEST_F(LoadingAlbumsTest, ALoadingAfterAResetOfTheClientReadsTheGalleryFilesAgain) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  auto* configs = GalleryConfigManager::Instance();
+  ASSERT_FALSE(configs->CardConfigs.empty());
+  ASSERT_FALSE(configs->ActivityConfigs.empty());
+  ASSERT_FALSE(configs->ActivityCardConfigs.empty());
+  // What the files gave is dropped here, so a table read again is seen.
+  auto drop = [configs] {
+    configs->CardConfigs.clear();
+    configs->ActivityConfigs.clear();
+    configs->ActivityCardConfigs.clear();
+  };
+  auto loadAgain = [this] {
+    SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Login});
+    Step(3);
+    return StepUntilScene(SceneType::Login, 3000);
+  };
+  // The client initialised: a loading reads the map sets only.
+  drop();
+  ASSERT_TRUE(loadAgain());
+  EXPECT_TRUE(configs->CardConfigs.empty());
+  EXPECT_TRUE(configs->ActivityConfigs.empty());
+  // After a reset (a profile the server replaced): the gallery and event-album files again.
+  SceneFsm::mInstance->ClientInited = false;
+  ASSERT_TRUE(loadAgain());
+  EXPECT_TRUE(SceneFsm::mInstance->ClientInited);
+  EXPECT_FALSE(configs->CardConfigs.empty()) << "the gallery file";
+  EXPECT_FALSE(configs->ActivityConfigs.empty()) << "the event-album file";
+  EXPECT_FALSE(configs->ActivityCardConfigs.empty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/support/PrivacyModel.h"
 #include "sdk/DeviceHelper.h"
+#include "storage/StorageLeaderboardRecords.h"
 #include "lobby/support/PrivacyPolicyController.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIManager.h"

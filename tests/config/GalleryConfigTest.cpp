@@ -354,22 +354,28 @@ TEST_F(GalleryConfigTest, ShippedFilesLoadWithTheirSheets) {
     EXPECT_TRUE(Store()->GetCardBagConfig(id)) << "guide pack " << id;
   for (const auto& a : Store()->AchievementConfigs)
     for (int id : {a->CardId1(), a->CardId2(), a->CardId3()})
-      if (id > 0) EXPECT_TRUE(Store()->GetCardConfig(id)) << "achievement " << a->Id() << " card " << id;
+      if (id > 0) {
+        EXPECT_TRUE(Store()->GetCardConfig(id)) << "achievement " << a->Id() << " card " << id;
+      }
   for (const auto& card : Store()->CardConfigs)
-    if (card->AchievementId() > 0)
+    if (card->AchievementId() > 0) {
       EXPECT_EQ(Store()->AchievementConfigsDic.count(std::to_string(card->AchievementId())), 1u) << card->CardId();
+    }
   for (const auto& shop : Store()->BagShopConfigs) {
-    if (shop->GalleryShopType() == Corvane::Config::Gallery::GalleryShopType::CardBag)
+    if (shop->GalleryShopType() == Corvane::Config::Gallery::GalleryShopType::CardBag) {
       EXPECT_TRUE(Store()->GetCardBagConfig(shop->IdNum())) << "shop " << shop->Id();
-    if (shop->GalleryShopType() == Corvane::Config::Gallery::GalleryShopType::RotaryTable)
+    }
+    if (shop->GalleryShopType() == Corvane::Config::Gallery::GalleryShopType::RotaryTable) {
       EXPECT_TRUE(Store()->GetRotaryTableConfig(shop->IdNum())) << "shop " << shop->Id();
+    }
   }
   for (const auto& wheel : Store()->RotaryTableConfigs) {
     const auto& kinds = wheel->RotaryTableType();
     for (std::size_t i = 0; i < kinds.size(); ++i)
-      if (kinds[i] == static_cast<int>(Corvane::Config::Gallery::GalleryRotaryTableType::CardBag))
+      if (kinds[i] == static_cast<int>(Corvane::Config::Gallery::GalleryRotaryTableType::CardBag)) {
         EXPECT_TRUE(Store()->GetCardBagConfig(wheel->RotaryTableRewardId().at(i)))
             << "wheel " << wheel->RotaryTableId();
+      }
   }
   log->entries.clear();
   for (const auto& row : Store()->RewardConfigs) {

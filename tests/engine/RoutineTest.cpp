@@ -1,6 +1,12 @@
 // Routine waits and lifetimes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "support/engine/WorldTest.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
@@ -116,8 +122,10 @@ TEST_F(RoutineTest, WaitTable) {
 
 // What a condition captures is destroyed exactly once, whether the routine's
 // wait ends, the host goes or the routine is stopped mid-wait. (GCC 12 ran the
-// destructors of a braced aggregate temporary in a co_await twice: the
-// release game freed a level window's state twice and crashed.)
+// destructors of an aggregate-initialised temporary in a co_await twice, a
+// braced wait or a lambda's captures alike: the release game freed a level
+// window's state twice and crashed.) A condition that owns something goes in
+// named; as a temporary it does not compile.
 TEST_F(RoutineTest, AConditionsCapturesAreDestroyedOnce) {
   struct Counted {
     int* live;
@@ -125,6 +133,11 @@ TEST_F(RoutineTest, AConditionsCapturesAreDestroyedOnce) {
     Counted(const Counted& o) : live(o.live) { ++*live; }
     ~Counted() { --*live; }
   };
+  using Owning = decltype([p = std::make_shared<bool>()] { return *p; });
+  using Plain = decltype([p = static_cast<bool*>(nullptr)] { return *p; });
+  static_assert(!std::is_constructible_v<WaitUntil, Owning>);
+  static_assert(std::is_constructible_v<WaitUntil, Owning&> && std::is_constructible_v<WaitUntil, const Owning&>);
+  static_assert(std::is_constructible_v<WaitUntil, Plain> && std::is_constructible_v<WaitUntil, bool (*)()>);
   enum class End { WaitHolds, HostDestroyed, Stopped };
   for (End end : {End::WaitHolds, End::HostDestroyed, End::Stopped}) {
     World::Reset();
@@ -134,13 +147,14 @@ TEST_F(RoutineTest, AConditionsCapturesAreDestroyedOnce) {
     auto waits = [](int* live, std::shared_ptr<bool> flag) -> Routine {
       for (int i = 0; i < 3; ++i) {
         Counted token(live);
-        co_await WaitUntil{[token, flag] { return *flag; }};
+        auto condition = [token, flag] { return *flag; };
+        co_await WaitUntil{condition};
         *flag = false;
       }
     };
     RoutineHandle handle = h->StartRoutine(waits(&live, flag));
     Step(2, 0.1);
-    EXPECT_GE(live, 2) << static_cast<int>(end);  // the loop's token and the condition's copy, at least
+    EXPECT_EQ(live, 3) << static_cast<int>(end);  // the loop's token, the condition's and the wait's copies
     if (end == End::WaitHolds) {
       for (int i = 0; i < 3; ++i) {
         *flag = true;

@@ -247,7 +247,7 @@ TEST_F(GalleryAlbumTest, AnAlbumWhoseRestaurantLacksItsFilesAsksToDownloadAndBot
   auto* window = UIManager::Instance()->OpenWindow<GalleryUIController>(GalleryUIController::kPath);
   ASSERT_TRUE(window);
   Step();
-  window->View().__ToggleAchievement.Toggle->SetIsOn(true);
+  window->View().__ToggleAchievementToggle->SetIsOn(true);
   Step(10, 0.05);
   GalleryRestaurantCellController* menus = nullptr;
   GalleryRestaurantCellController* achievements = nullptr;

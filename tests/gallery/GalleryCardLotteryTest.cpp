@@ -429,7 +429,9 @@ TEST_F(GalleryCardLotteryWindowTest, TheRowAnimatorsTextEventTheCloseOperationsA
     w->Show()->PlayAnimator(CardPackageShowGroupWorldController::AnimatorState::Loop);
     (w->*c.op)();
     EXPECT_EQ(w->Show()->GetAnimator()->CurrentState(), "CardPackageShowGroupWorld1_ClosePackage");
-    if (c.type != Window::CloseType::None) EXPECT_EQ(w->LastCloseType(), c.type);
+    if (c.type != Window::CloseType::None) {
+      EXPECT_EQ(w->LastCloseType(), c.type);
+    }
   }
   w->OnCloseClick();
   Step();
@@ -541,7 +543,9 @@ TEST_F(GalleryCardLotteryWindowTest, AnAchievementShelfStartsItsFirstCardGuideOn
     tab->SetIsOn(false);
     tab->SetIsOn(true);  // cells are made once: the guide starts once
     EXPECT_EQ(guides.starts, c.starts);
-    if (c.starts) EXPECT_EQ(guides.cells, shelf->Cells().size());
+    if (c.starts) {
+      EXPECT_EQ(guides.cells, shelf->Cells().size());
+    }
     engine::Destroy(view);
     engine::Destroy(tab->gameObject());
     Step();

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -138,8 +139,8 @@ TEST_F(GalleryMainWindowTest, TheWindowPlacesAndBindsItsBarAndTakesTheToggleLayo
   auto* window = Open();
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->View().MissingPaths().empty());
-  ASSERT_TRUE(window->View().InformationButtonTransform1);
-  EXPECT_EQ(window->View().InformationButtonTransform1->Parent(), window->View().__PuzzleDebrisTransform.Get());
+  ASSERT_TRUE(window->View().InformationButtonTransform_c9e5f1a2);
+  EXPECT_EQ(window->View().InformationButtonTransform_c9e5f1a2->Parent(), window->View().__PuzzleDebrisTransform.Get());
   ASSERT_TRUE(window->TopBar());
   const auto at = window->TopBar()->gameObject()->rectTransform()->anchoredPosition;
   EXPECT_FLOAT_EQ(at.x, GalleryUIController::kTopBarX);
@@ -373,7 +374,7 @@ TEST_F(GalleryMainWindowTest, EachMainBindingBindsItsLayoutWholeAndAMissingChild
 // The card-pack shop shows coins and blue fragments on its own bar; the
 // gallery's bar, raised above the shop on its first frame, would draw its
 // counts over the same strip, so it stays hidden until the shop closes.
-TEST_F(GalleryMainWindowTest, TheCardPackShopHidesTheGallerysBarWhileItIsOpen) {
+TEST_F(GalleryMainWindowTest, TheCardPackShopLeavesTheGallerysBarShownAndRaisesItAbove) {
   auto* gallery = Open();
   ASSERT_TRUE(gallery && gallery->TopBar());
   auto* shop = UIManager::Instance()->OpenWindow<GalleryCardLotteryResultController>(
@@ -381,8 +382,10 @@ TEST_F(GalleryMainWindowTest, TheCardPackShopHidesTheGallerysBarWhileItIsOpen) {
   ASSERT_TRUE(shop && shop->TopBar());
   shop->Init(Configs()->GetCardBagConfig(1), 1, false, 1);
   Step(2);
-  EXPECT_FALSE(gallery->TopBar()->gameObject()->ActiveSelf());
+  EXPECT_TRUE(gallery->TopBar()->gameObject()->ActiveSelf());
   EXPECT_TRUE(shop->TopBar()->gameObject()->ActiveSelf());
+  EXPECT_GT(gallery->TopBar()->gameObject()->GetComponent<engine::Canvas>()->sortingOrder,
+            shop->gameObject()->GetComponent<engine::Canvas>()->sortingOrder);
   UIManager::Instance()->CloseWindow(GalleryCardLotteryResultController::kPath, true);
   Step();
   EXPECT_TRUE(gallery->TopBar()->gameObject()->ActiveSelf());

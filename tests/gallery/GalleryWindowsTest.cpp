@@ -123,18 +123,21 @@ TEST_F(GalleryWindowsTest, AFullyClaimedRecordAndAnOutOfRangeStagePayNothing) {
 
 TEST_F(GalleryWindowsTest, TheGalleryBadgeFollowsAReachedFoodStageUntilClaimed) {
   auto* icon = Button<GalleryMainUIIconController>("GalleryButton");
+  engine::GameObject* badge = GalleryUi::Child(icon->transform(), "Reminder");
+  ASSERT_TRUE(badge);
+  auto shown = [badge] { return badge->ActiveSelf(); };
   Step();
-  EXPECT_FALSE(icon->IsRemind());
+  EXPECT_FALSE(shown());
   OwnFoodOfRoom101();
   for (int id : Cards(GT::RESTAURANT, 101, CT::FOOD)) Model()->SaveHasShownNewFlag(id);
   icon->RefreshGalleryRedPoint();
-  EXPECT_TRUE(icon->IsRemind());
+  EXPECT_TRUE(shown());
   // Both stages claimed ("GALLERY_GET_REWARDS" recomputes it).
   ASSERT_TRUE(Model()->CheckCanAcceptReward());
   Award()->OnClose();
   Award()->OnClose();
   Deliver();
-  EXPECT_FALSE(icon->IsRemind());
+  EXPECT_FALSE(shown());
 }
 
 TEST_F(GalleryWindowsTest, TheDrawCardBadgeShowsAPendingFreePackAndHidesOverAnEmptyTable) {

@@ -240,7 +240,7 @@ void GalleryActivityCellController::RefreshDownloadState() {
   }
   const float fill = _model->FillAmount;
   SetText(_view.__TextProgressTextMesh, std::to_string(static_cast<int>(std::floor(fill * 100))) + "%");
-  SetFill(_view.__ImageImage_1.Get(), fill);
+  SetFill(_view.__ImageImage_b718c4e5.Get(), fill);
 }
 
 void GalleryActivityCellController::Update() {

@@ -240,8 +240,10 @@ void GalleryPuzzleUIController::PrivateAwake() {
         if (auto* w = self.Get()) w->OnClickRewardBoxClick(k);
       });
   }
-  GalleryTopUIController::CheckSortingOrder(transform());
 }
+
+// Once the window is active its canvas has its order: the gallery's bars go above it.
+void GalleryPuzzleUIController::Start() { GalleryTopUIController::CheckSortingOrder(transform()); }
 
 void GalleryPuzzleUIController::OnOpenWindow(const Args& objs) {
   _config = nullptr;
@@ -433,8 +435,11 @@ void GalleryPuzzleCardInformationController::PrivateAwake() {
   Wire(_view.NextButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickNextCard);
   Wire(_view.CostButton2.Get(), this, &GalleryPuzzleCardInformationController::OnClickCostButton);
   Wire(_view.ShareButton.Get(), this, &GalleryPuzzleCardInformationController::OnClickShare);
-  GalleryTopUIController::CheckSortingOrder(transform());
 }
+
+// Once the window is active its canvas has its order: the gallery's bars, which
+// show the debris a redeem spends, go above it.
+void GalleryPuzzleCardInformationController::Start() { GalleryTopUIController::CheckSortingOrder(transform()); }
 
 void GalleryPuzzleCardInformationController::OnOpenWindow(const Args& objs) {
   if (!objs.empty())

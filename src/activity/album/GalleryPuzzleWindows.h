@@ -108,6 +108,7 @@ class GalleryPuzzleUIController : public UIWindow, PuzzleListening {
   static void Close();
 
   void PrivateAwake() override;
+  void Start() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
   void OnDestroy() override;
@@ -154,6 +155,7 @@ class GalleryPuzzleCardInformationController : public UIWindow {
   static GalleryPuzzleCardInformationController* Open(std::vector<std::shared_ptr<Config::CardConfig>> cfgs,
                                                       int index);
   void PrivateAwake() override;
+  void Start() override;
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
   void Refresh();

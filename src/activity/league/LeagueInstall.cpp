@@ -9,11 +9,12 @@
 #include "activity/league/LeagueWindows.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/ProviderLayers.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "level/ui/LevelCompletedSeams.h"
@@ -97,9 +98,12 @@ class LeagueMainUIFeatures final : public ForwardingMainUIFeatures {
   bool CanJoinLeaderboard() override { return League().CanJoinGame(); }
   void AttachLeaderboardButton(engine::Transform* point) override {
     if (!point) return;
-    point->gameObject()->SetActive(true);
-    engine::GameObject* button = engine::Resources::InstantiateLayout(LeagueWindowPaths::kButton, point->gameObject());
+    // A layout that does not load leaves the point as the lobby has it (hidden).
+    auto layout = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+        LeagueWindowPaths::kButton);
+    engine::GameObject* button = layout ? layout->Instantiate(point->gameObject()) : nullptr;
     if (!button) return;
+    point->gameObject()->SetActive(true);
     button->SetName("Leaderboard");  // the name the lobby's tools tap
     button->GetOrAddComponent<LeaderboardMainUIIconController>();
   }

@@ -184,12 +184,8 @@ void MonthCardActivityModel::OpenPurchaseStore() {
 
 bool MonthCardActivityModel::ResignIn(int day) {
   if (GetStateByDay(day) != State::OverTime) return false;
+  // Without a reissue row for the ordinal the cost is -1: the re-sign takes no diamonds.
   const int cost = GetCostByResignIn();
-  if (cost < 0) {
-    // No price for this ordinal: a broken table must not make re-signs free.
-    LogError("no reissue row for re-sign {0}; the re-sign is refused", GetStorage()->ResignInTimes() + 1);
-    return false;
-  }
   DiamondModel* diamonds = DiamondModel::Instance();
   if (diamonds->DiamondNumber() < cost) {
     OpenPurchaseStore();

@@ -12,10 +12,10 @@
 // minute later. Every period needs the event live (running or in its reward
 // phase, its open conditions holding). Now is the server time in ms.
 //
-// Sound forms of two cases: a purchase delivered outside the purchase period
-// is not granted here and is not dropped either; the store keeps the payment
-// for a later delivery (see CanTakePurchase). A re-sign without a reissue row
-// for its ordinal is refused, never free. Main thread only.
+// A purchase delivered outside the purchase period is not granted here and is
+// not dropped either; the store keeps the payment for a later delivery (see
+// CanTakePurchase). A single re-sign without a reissue row for its ordinal
+// costs -1 and takes no diamonds. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -58,11 +58,13 @@ void WeeklyDiamondsConfigManager::InitConfigs(const std::string& configJson) {
   if (WeeklyDiamondsConfigs.empty()) return;
   std::string key = WeeklyDiamondsConfigs.front()->ConfigKeyName();
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (key.empty()) {
-    engine::Debug::LogError("WeeklyDiamonds: the settings name no rewards table");
-    return;
+  if (!key.empty()) WeeklyDiamondsRewardsConfigs = Section<WeeklyDiamondsRewardsConfig>(file, key, "WeeklyDiamonds");
+  // A card of no days would sell for nothing: such a table reads as no card.
+  if (WeeklyDiamondsRewardsConfigs.empty()) {
+    engine::Debug::LogError("WeeklyDiamonds: the settings name no rewards table with rows (\"" + key +
+                            "\"); the card does not open");
+    WeeklyDiamondsConfigs.clear();
   }
-  WeeklyDiamondsRewardsConfigs = Section<WeeklyDiamondsRewardsConfig>(file, key, "WeeklyDiamonds");
 }
 
 std::shared_ptr<const WeeklyDiamondsConfig> WeeklyDiamondsConfigManager::GetWeeklyDiamondsConfig() const {

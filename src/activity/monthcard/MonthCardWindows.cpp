@@ -691,6 +691,14 @@ void MonthCardSignInHelpController::OnCloseClick() {
 
 // ---- lobby buttons ----
 
+namespace {
+// Where a lobby button's one-second tick runs: the UI root outlives the
+// button and stays active while the button is deactivated.
+engine::Behaviour* SecondTickHost(engine::Behaviour* button) {
+  return UIRoot::HasInstance() ? static_cast<engine::Behaviour*>(UIRoot::Instance()) : button;
+}
+}  // namespace
+
 MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Transform* parent) {
   if (!Model().IsInPurchaseDate()) return nullptr;
   return Instantiate<MonthCardBuyButtonController>(kPath, parent);
@@ -713,7 +721,7 @@ void MonthCardBuyButtonController::Awake() {
   Show(_view.Reminder.Get(), false);
 }
 
-void MonthCardBuyButtonController::Start() { StartRoutine(Tick()); }
+void MonthCardBuyButtonController::Start() { SecondTickHost(this)->StartRoutine(Tick(engine::Ref(this))); }
 
 void MonthCardBuyButtonController::OnEnable() {
   engine::Ref<MonthCardBuyButtonController> self(this);
@@ -733,9 +741,9 @@ void MonthCardBuyButtonController::OnActivityUpdate() {
   if (!Model().IsInPurchaseDate()) gameObject()->SetActive(false);
 }
 
-engine::Routine MonthCardBuyButtonController::Tick() {
-  while (true) {
-    UpdateTime();
+engine::Routine MonthCardBuyButtonController::Tick(engine::Ref<MonthCardBuyButtonController> self) {
+  while (auto* button = self.Get()) {
+    button->UpdateTime();
     co_await engine::WaitForSeconds{1};
   }
 }
@@ -775,7 +783,7 @@ void MonthCardSignInButtonController::Awake() {
   if (_view.RootButton) _view.RootButton->onClick.Add([] { MonthCardSignInController::Open(); });
 }
 
-void MonthCardSignInButtonController::Start() { StartRoutine(Tick()); }
+void MonthCardSignInButtonController::Start() { SecondTickHost(this)->StartRoutine(Tick(engine::Ref(this))); }
 
 void MonthCardSignInButtonController::OnEnable() {
   engine::Ref<MonthCardSignInButtonController> self(this);
@@ -797,9 +805,9 @@ void MonthCardSignInButtonController::OnActivityUpdate() {
   if (!Model().IsInSignInDate() && !Model().IsInCacheDate()) gameObject()->SetActive(false);
 }
 
-engine::Routine MonthCardSignInButtonController::Tick() {
-  while (true) {
-    UpdateTime();
+engine::Routine MonthCardSignInButtonController::Tick(engine::Ref<MonthCardSignInButtonController> self) {
+  while (auto* button = self.Get()) {
+    button->UpdateTime();
     co_await engine::WaitForSeconds{1};
   }
 }

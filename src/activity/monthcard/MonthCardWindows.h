@@ -311,7 +311,10 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
   void OnDestroy() override;
 
  private:
-  engine::Routine Tick();
+  // Once a second for the object's life, also while it is deactivated (hosted
+  // on the UI root when there is one): a deactivated button still asks the
+  // list to drop it.
+  static engine::Routine Tick(engine::Ref<MonthCardBuyButtonController> self);
   void UpdateTime();
   void OnActivityUpdate();
   View _view;
@@ -342,7 +345,7 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
   bool ReminderShown() const;
 
  private:
-  engine::Routine Tick();
+  static engine::Routine Tick(engine::Ref<MonthCardSignInButtonController> self);
   void UpdateTime();
   void OnActivityUpdate();
   View _view;

@@ -8,6 +8,7 @@
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsTime.h"
+#include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "storage/StorageCook.h"
@@ -116,15 +117,10 @@ void WeeklyDiamondsActivityModel::Purchase(int shopItemId) {
 }
 
 void WeeklyDiamondsActivityModel::OnPurchaseSuccess() {
-  auto s = GetStorageActivityData();
-  if (s->BoughtTime() > 0) {
-    // The same card delivered again: its days keep counting from the first purchase.
-    LogError("the card was bought before; the purchase time stays {0}", s->BoughtTime());
-  } else {
-    s->BoughtTime = NowMs();
-  }
+  // A purchase delivered again starts the days anew; the claimed days stay.
+  GetStorageActivityData()->BoughtTime = NowMs();
   NoticeUIData notice;
-  notice.DescString = "&key.UI_Weekly_Bundle_Purchased_Tips";
+  notice.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_Weekly_Bundle_Purchased_Tips");
   notice.HasCloseButton = false;
   notice.OKCallback = [] {
     if (WeeklyDiamondsUIController* window = WeeklyDiamondsUIController::Get()) window->Refresh();
@@ -134,17 +130,18 @@ void WeeklyDiamondsActivityModel::OnPurchaseSuccess() {
 
 bool WeeklyDiamondsActivityModel::Receive(int day) {
   if (ReceiveState(day)) return false;
+  // Only a bought card's days up to today can be claimed.
   if (!BoughtState() || day < 1 || day > GetCurrentDay() || day > GetTotalDays()) {
     LogError("day {0} cannot be claimed (bought {1}, today {2})", day, BoughtState(), GetCurrentDay());
     return false;
   }
-  const std::optional<WeeklyDiamondsRewardsConfig> row = Tables().GetWeeklyDiamondsRewardsConfig(day);
-  if (!row) {
-    LogError("day {0} has no rewards row; nothing is claimed", day);
-    return false;
-  }
   SendOps(ActivityId, false, BI::OPS_EVENT_ACTION_LEVEL_WEEKLY_DIAMONDS, std::to_string(day));
   SycReceiveState(day);
+  const std::optional<WeeklyDiamondsRewardsConfig> row = Tables().GetWeeklyDiamondsRewardsConfig(day);
+  if (!row) {
+    LogError("day {0} has no rewards row; it is marked claimed and grants nothing", day);
+    return false;
+  }
   std::map<int32_t, int32_t> shown;
   const std::vector<int>& ids = row->rewardItemList();
   const std::vector<int>& counts = row->rewardItemCountList();

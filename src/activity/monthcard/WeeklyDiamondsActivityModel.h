@@ -5,10 +5,10 @@
 // as its rewards table has rows. Missed days are lost. Now is the server
 // time in ms.
 //
-// Sound forms: a purchase delivered again for the same event keeps the first
-// purchase moment (a second delivery must not move the card's days), and a
-// claim checks that the card is bought, the day has come (1 to today, within
-// the card's days) and its rewards row exists before it marks the day claimed. Main thread only.
+// A purchase delivered again for the same event starts the days anew from its
+// moment and keeps the claimed days. A claim is taken only for a bought card's
+// day from 1 to today within the card's days; a day without a rewards row is
+// marked claimed and grants nothing. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -248,8 +248,8 @@ void PiggyBank2022ActivityModel::OnValueChange(BaseEvent& event) {
   if (!result || !result->IsSuccess) return;
   if (!IsActivityOpened() || !GetIsFull()) return;
   auto record = Stored();
-  // A step runs up to and including its last millisecond.
-  if (!record || GetTimeStamp() <= record->DiscountEndTime()) return;
+  // A win counts from the step's end on.
+  if (!record || GetTimeStamp() < record->DiscountEndTime()) return;
   record->PassLevelCount = record->PassLevelCount() + 1;
 }
 
@@ -359,8 +359,8 @@ void PiggyBank2022BI::Full() {
 void PiggyBank2022BI::EndActivity() {
   if (sendEnd) return;
   sendEnd = true;
-  auto* model = PiggyBank2022ActivityModel::Instance();
-  auto record = model->GetStorageActivityData();
+  // The record as it stands: the end of the event makes none.
+  auto record = PiggyBank2022ActivityModel::Instance()->Stored();
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_EVENT_END, true, record ? record->NowDataId() : std::string(),
             std::to_string(record ? record->DisCountOpenCount() : 0));
 }
@@ -368,7 +368,7 @@ void PiggyBank2022BI::EndActivity() {
 void PiggyBank2022BI::PurchasedSuccessfully() {
   auto* model = PiggyBank2022ActivityModel::Instance();
   if (!model->IsActivityOpened() && !model->IsActivityInReward()) return;
-  auto record = model->GetStorageActivityData();
+  auto record = model->Stored();
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_PURCHASE_SUCCESS, true, record ? record->NowDataId() : std::string(),
             std::to_string((record ? record->DiscountIndex() : -1) + 1));
 }

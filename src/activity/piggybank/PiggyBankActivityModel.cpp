@@ -30,7 +30,8 @@ using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;
 using BiEventRM9 = RMBI::BiEventRM9;
 
-StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
+// Read by the debug commands only.
+[[maybe_unused]] StorageCook* Cook() { return StorageManager::LoadedStorage<StorageCook>(); }
 
 void TellResend(const std::string& text) { piggyparts::OpenNotice(text); }
 

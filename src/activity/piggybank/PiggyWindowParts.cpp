@@ -32,7 +32,8 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 void OpenNotice(const std::string& text, std::function<void()> ok, std::optional<std::string> okText,
                 bool closeButton) {
   NoticeUIData data;
-  data.DescString = text;
+  // The notice shows its text as given: a key is localized here.
+  data.DescString = text.starts_with("&key.") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
   data.OKCallback = std::move(ok);
   if (okText) data.OKButtonText = LocalizationManager::Instance().GetLocalizedString(*okText);
   data.HasCloseButton = closeButton;

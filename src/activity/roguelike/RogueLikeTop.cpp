@@ -18,6 +18,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
@@ -148,16 +149,16 @@ void RogueLikeTopUIController::Awake() {
   engine::GameObject* go = gameObject();
   _view.FindChildren(transform(), true);  // a missing child is logged with its path
   CoinImage = ComponentAt<engine::Image>(go, "TopUILayout/TopCoinUI/CoinIcon");
-  CoinText = _view.CoinText;
+  CoinText = LocalizedCounter(_view.CoinText.Get());
   _coinButton = _view.TopCoinUI;
   ui::OnClick(_view.TopCoinUI.Get(), [] { GalleryHelpController::Open(); });
-  DiamondText = _view.DiamondsText;
+  DiamondText = LocalizedCounter(_view.DiamondsText.Get());
   DiamondIcon = ComponentAt<engine::Image>(go, "TopUILayout/TopDiamondsUI/DiamondsIcon");
   DiamondButton = _view.TopDiamondsBT;
   ui::Wire(this, _view.TopDiamondsBT.Get(), &RogueLikeTopUIController::OnClickDiamond);
   AnimatorDiamond = ComponentAt<engine::Animator>(go, "TopUILayout/TopDiamondsUI");
   TopEnergyUIObj = ui::Find(go, "TopUILayout/TopEnergyUI");
-  EnergyNumText = _view.EnergyText;
+  EnergyNumText = LocalizedCounter(_view.EnergyText.Get());
   AnimatorEnergy = ComponentAt<engine::Animator>(go, "TopUILayout/TopEnergyUI");
   ui::OnClick(_view.TopEnergyBT.Get(), [] {
     if (M().IsActivityOpened()) RogueLikePhysicalStrengthPurchaseController::Open();

@@ -266,7 +266,8 @@ class LevelEventHubSequences : public LevelTrackHeader<typename TTypes::Model> {
     // Each step goes on once its animation reports its end.
     auto flag = std::make_shared<bool>(false);
     auto set = [flag] { *flag = true; };
-    auto wait = [flag] { return engine::WaitUntil{[flag] { return *flag; }}; };
+    auto done = [flag] { return *flag; };
+    auto wait = [done] { return engine::WaitUntil{done}; };
     if (!bundle) {
       *flag = false;
       this->PlayProgressAnimation(oldLevel, oldProgress, 1.f, set);

@@ -122,8 +122,6 @@ void GalleryMainUIIconController::AchievementClosed() {
   });
 }
 
-bool GalleryMainUIIconController::IsRemind() const { return ReminderShown(_reminder.Get()); }
-
 void GalleryMainUIIconController::OnClickGalleryBtn() {
   RMBI::SendGameEvent(RMBI::BiEventRM9::GAME_EVENT_ALBUM_OPEN, "lobby");
   UIManager::Instance()->OpenWindow("Gallery/GalleryUI", UIWindowType::Normal);

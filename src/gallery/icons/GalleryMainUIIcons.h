@@ -26,7 +26,6 @@ class GalleryMainUIIconController : public engine::Behaviour {
   void OnClickGalleryBtn();
   // The achievement window closed: the guide on this button may start.
   void AchievementClosed();
-  bool IsRemind() const;
   engine::Routine StartGuideMainUILeftBottom();
 
  private:

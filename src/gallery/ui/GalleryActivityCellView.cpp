@@ -56,9 +56,9 @@ GalleryActivityCellView::GalleryActivityCellView() {
   Bind(download, __DownloadStateTransform);
   Bind(download, __DownloadStateRectTransform);
   Bind(download, __DownloadStateButton);
-  Bind(download + "/__Image", __ImageTransform_1);
-  Bind(download + "/__Image", __ImageRectTransform_1);
-  Bind(download + "/__Image", __ImageImage_1);
+  Bind(download + "/__Image", __ImageTransform_b718c4e5);
+  Bind(download + "/__Image", __ImageRectTransform_b718c4e5);
+  Bind(download + "/__Image", __ImageImage_b718c4e5);
   Bind(download + "/__TextProgress", __TextProgressTransform);
   Bind(download + "/__TextProgress", __TextProgressRectTransform);
   Bind(download + "/__TextProgress", __TextProgressTextMesh);

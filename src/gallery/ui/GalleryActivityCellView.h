@@ -61,10 +61,10 @@ class GalleryActivityCellView : public CodeGenView {
   engine::Ref<engine::Transform> __DownloadStateTransform;
   engine::Ref<engine::RectTransform> __DownloadStateRectTransform;
   engine::Ref<engine::Button> __DownloadStateButton;
-  // The download state's progress fill (a second "__Image", hence the suffix).
-  engine::Ref<engine::Transform> __ImageTransform_1;
-  engine::Ref<engine::RectTransform> __ImageRectTransform_1;
-  engine::Ref<engine::Image> __ImageImage_1;
+  // The download state's progress fill: a second "__Image", hence the generated suffix.
+  engine::Ref<engine::Transform> __ImageTransform_b718c4e5;
+  engine::Ref<engine::RectTransform> __ImageRectTransform_b718c4e5;
+  engine::Ref<engine::Image> __ImageImage_b718c4e5;
   engine::Ref<engine::Transform> __TextProgressTransform;
   engine::Ref<engine::RectTransform> __TextProgressRectTransform;
   engine::Ref<LocalizeText> __TextProgressTextMesh;

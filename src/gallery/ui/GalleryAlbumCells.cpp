@@ -237,7 +237,10 @@ void GalleryRestaurantCellController::RefreshDownloadStates(float fillAmount) {
   auto* fill = DownlaodImage.Get();
   switch (Restaurant->RestauResState) {
     case DS::Downloaded: {
-      DetachMapNode();
+      // The download is over: the node's whole chain goes (the paired cell's link too).
+      if (auto* node = _ctrl.Get()) node->RefreshDownloadStatesDelegate.Clear();
+      nodeCallback_ = -1;
+      _ctrl = nullptr;
       const bool unlocked = Unlocked();
       if (unlocked)
         if (auto* image = v.__ImageImage.Get()) image->material.clear();

@@ -47,15 +47,6 @@ void SetShown(const engine::Ref<engine::Transform>& t, bool shown) {
 
 using State = CardPackageShowGroupWorldController::AnimatorState;
 
-// The world's own pack. A guide pack of that world is passed over: once the
-// guide packs are opened it must not be sold again (at its guide price).
-std::shared_ptr<Config::CardBagConfig> WorldPack(int worldId) {
-  for (const auto& pack : GalleryConfigManager::Instance()->CardBagConfigs)
-    if (pack && pack->WorldId() == worldId && pack->PackageType() != Config::Gallery::GalleryPackageType::Guide)
-      return pack;
-  return GalleryConfigManager::Instance()->GetCardBagConfigByWorldId(worldId);
-}
-
 int UnlockedWorlds() {
   int n = 0;
   for (const auto& [id, world] : ClientMgr::Instance()->WorldModels()) n += world && world->IsUnlocked();
@@ -214,12 +205,6 @@ void GalleryCardLotteryResultController::BuildWorldSelector() {
   auto* group = parent->GetComponent<engine::ToggleGroup>();
   for (const auto& pack : GalleryConfigManager::Instance()->CardBagConfigs) {
     if (!pack || pack->WorldId() < 1) continue;
-    // A world is listed once, by its first pack.
-    bool listed = false;
-    for (const auto& t : m_WorldSelectToggles)
-      if (auto* toggle = t.Get(); toggle && toggle->GetWorldId() == (pack->WorldId() < 2 ? 1 : pack->WorldId()))
-        listed = true;
-    if (listed) continue;
     const std::string path = kToggleFormat + std::to_string(pack->WorldId()) + "SelectToggle";
     engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
     if (!go) {
@@ -244,12 +229,6 @@ void GalleryCardLotteryResultController::Update() {
   if (firstFrame_) {
     firstFrame_ = false;
     GalleryTopUIController::CheckSortingOrder(transform());
-    // The shop's own bar shows its counts: the bars of the windows below,
-    // just raised above it, would draw theirs over the same strip.
-    if (topBar_) {
-      ownBar_ = topBar_->transform();
-      GalleryTopUIController::SetVisibleExcept(ownBar_, false);
-    }
     engine::Ref<GalleryCardLotteryResultController> self(this);
     // The open button shown: the free one for a guide pack, else the get button.
     engine::GameObject* free = ObjectOf(view.__FreeButtonTransform);
@@ -293,7 +272,8 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
   int world = worldId;
   std::shared_ptr<Config::CardBagConfig> pack;
   if (m_GuideCardBagConfigList.empty()) {
-    if (auto own = WorldPack(worldId)) _config = own;
+    // A world that sells no pack keeps the pack the window had: no pack would leave nothing to sell.
+    if (auto own = GalleryConfigManager::Instance()->GetCardBagConfigByWorldId(worldId)) _config = own;
     pack = _config;
     SetShown(view.__WorldSelectGroupTransform, UnlockedWorlds() > 1);
   } else {
@@ -365,9 +345,6 @@ void GalleryCardLotteryResultController::UpdateContent(int leftTimes, bool clear
 void GalleryCardLotteryResultController::OnBtnOpen() {
   if (m_IsLock) return;
   std::vector<GCLResultParm::Pack> packs;
-#ifndef NDEBUG
-  GalleryUtils::_lotteryDebugInfo.clear();
-#endif
   const std::size_t n = m_GuideCardBagConfigList.size();
   if (n == 0) {
     if (!_config) return;
@@ -614,7 +591,6 @@ void GalleryCardLotteryResultController::OnCloseClick() {
 
 void GalleryCardLotteryResultController::OnCloseWindow(bool destroy) {
   UIWindow::OnCloseWindow(destroy);
-  if (ownBar_) GalleryTopUIController::SetVisibleExcept(std::exchange(ownBar_, nullptr), true);
   if (auto* panel = GalleryFunctionsListPanelController::GetUIWindow()) panel->SelectedIndex(0);
 }
 

@@ -219,8 +219,6 @@ class GalleryCardLotteryResultController : public UIWindow,
   bool firstFrame_ = true;
   bool m_bSelectWorldOpened = false;
   GalleryTopUIController* topBar_ = nullptr;
-  // Set while the other gallery bars are hidden under this window's own.
-  engine::Transform* ownBar_ = nullptr;
   std::vector<engine::Ref<WorldSelectToggleController>> m_WorldSelectToggles;
   engine::Ref<ScrollViewScrollToTarget> worldScroll_;
 };

@@ -49,8 +49,9 @@ class GalleryTopUIView : public CodeGenView {
   engine::Ref<engine::Transform> __PuzzleDebrisTextTransform;
   engine::Ref<engine::RectTransform> __PuzzleDebrisTextRectTransform;
   engine::Ref<engine::Text> __PuzzleDebrisTextTextMesh;
-  engine::Ref<engine::Transform> InformationButtonTransform1;
-  engine::Ref<engine::Button> InformationButtonButton1;
+  // The second and third "InformationButton" carry a generated suffix.
+  engine::Ref<engine::Transform> InformationButtonTransform_a3f1c7e2;
+  engine::Ref<engine::Button> InformationButtonButton_a3f1c7e2;
   engine::Ref<engine::Transform> __DiamondsTransform;
   engine::Ref<engine::RectTransform> __DiamondsRectTransform;
   engine::Ref<engine::Animator> __DiamondsAnimator;
@@ -60,8 +61,8 @@ class GalleryTopUIView : public CodeGenView {
   engine::Ref<engine::Transform> __DiamondTextTransform;
   engine::Ref<engine::RectTransform> __DiamondTextRectTransform;
   engine::Ref<engine::Text> __DiamondTextTextMesh;
-  engine::Ref<engine::Transform> InformationButtonTransform2;
-  engine::Ref<engine::Button> InformationButtonButton2;
+  engine::Ref<engine::Transform> InformationButtonTransform_b8d40e19;
+  engine::Ref<engine::Button> InformationButtonButton_b8d40e19;
   GalleryTopUIView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -70,28 +71,43 @@ class GalleryUIWorldSelectToggleView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryUIWorldSelectToggle";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryUIWorldSelectToggle";
-  // One icon group and its title.
-  struct Group {
-    engine::Ref<engine::Transform> Transform;
-    engine::Ref<engine::RectTransform> RectTransform;
-    engine::Ref<engine::Image> Image;
-    engine::Ref<engine::Animator> Animator;
-    engine::Ref<engine::Transform> __TitleTextTransform;
-    engine::Ref<engine::RectTransform> __TitleTextRectTransform;
-    engine::Ref<engine::Text> __TitleTextTextMesh;
-  };
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Transform> RootTransform;
   engine::Ref<engine::Button> RootButton;
-  Group __NormalIconGroup, __SelectIconGroup, __DisableIconGroup, __DisableSeletIconGroup;
+  engine::Ref<engine::Transform> __NormalIconGroupTransform;
+  engine::Ref<engine::RectTransform> __NormalIconGroupRectTransform;
+  engine::Ref<engine::Image> __NormalIconGroupImage;
+  engine::Ref<engine::Animator> __NormalIconGroupAnimator;
+  engine::Ref<engine::Transform> __TitleTextTransform;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
+  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<engine::Transform> __SelectIconGroupTransform;
+  engine::Ref<engine::RectTransform> __SelectIconGroupRectTransform;
+  engine::Ref<engine::Image> __SelectIconGroupImage;
+  engine::Ref<engine::Animator> __SelectIconGroupAnimator;
+  // The later "__TitleText" children carry a generated suffix.
+  engine::Ref<engine::Transform> __TitleTextTransform_84e591b2;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform_84e591b2;
+  engine::Ref<engine::Text> __TitleTextTextMesh_84e591b2;
+  engine::Ref<engine::Transform> __DisableIconGroupTransform;
+  engine::Ref<engine::RectTransform> __DisableIconGroupRectTransform;
+  engine::Ref<engine::Image> __DisableIconGroupImage;
+  engine::Ref<engine::Animator> __DisableIconGroupAnimator;
+  engine::Ref<engine::Transform> __TitleTextTransform_95f6a2c3;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform_95f6a2c3;
+  engine::Ref<engine::Text> __TitleTextTextMesh_95f6a2c3;
+  engine::Ref<engine::Transform> __DisableSeletIconGroupTransform;
+  engine::Ref<engine::RectTransform> __DisableSeletIconGroupRectTransform;
+  engine::Ref<engine::Image> __DisableSeletIconGroupImage;
+  engine::Ref<engine::Animator> __DisableSeletIconGroupAnimator;
+  engine::Ref<engine::Transform> __TitleTextTransform_a607b3d4;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform_a607b3d4;
+  engine::Ref<engine::Text> __TitleTextTextMesh_a607b3d4;
   engine::Ref<engine::Transform> __RedPointTransform;
   engine::Ref<engine::RectTransform> __RedPointRectTransform;
   GalleryUIWorldSelectToggleView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-
- private:
-  void BindGroup(const std::string& path, Group& group);
 };
 
 // One binding serves every world's toggle layout ("World{n}SelectToggle").
@@ -139,41 +155,92 @@ class GalleryUIView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Gallery/GalleryUI";
   static constexpr const char* AssetPath4Component = "UI/Gallery/GalleryUI";
-  // One album list: "ROOT/__ScrollView<Kind>" with its viewport and content.
-  struct List {
-    engine::Ref<engine::Transform> Transform;
-    engine::Ref<engine::RectTransform> RectTransform;
-    engine::Ref<engine::ScrollRect> ScrollRect;
-    engine::Ref<engine::Transform> ScrollRectViewport;
-    engine::Ref<engine::Transform> ScrollRectContent;
-  };
-  // One album tab: "ROOT/ToggleGroup/__Toggle<Kind>", its icons and red point.
-  struct Tab {
-    engine::Ref<engine::Transform> Transform;
-    engine::Ref<engine::RectTransform> RectTransform;
-    engine::Ref<engine::Toggle> Toggle;
-    engine::Ref<engine::Transform> CheckmarkIconTransform;
-    engine::Ref<engine::RectTransform> CheckmarkIconRectTransform;
-    engine::Ref<engine::Image> CheckmarkIconImage;
-    // Not bound on the NPC tab, which has no background icon.
-    engine::Ref<engine::Transform> BackgroundIconTransform;
-    engine::Ref<engine::RectTransform> BackgroundIconRectTransform;
-    engine::Ref<engine::Image> BackgroundIconImage;
-    engine::Ref<engine::Transform> RedPointTransform;
-    engine::Ref<engine::RectTransform> RedPointRectTransform;
-  };
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> ROOTTransform;
   engine::Ref<engine::RectTransform> ROOTRectTransform;
-  List __ScrollViewRestaurants, __ScrollViewNPC, __ScrollViewPuzzle, __ScrollViewAchievement, __ScrollViewHoliday;
+  engine::Ref<engine::Transform> __ScrollViewRestaurantsTransform;
+  engine::Ref<engine::RectTransform> __ScrollViewRestaurantsRectTransform;
+  engine::Ref<engine::ScrollRect> __ScrollViewRestaurantsScrollRect;
+  engine::Ref<engine::Transform> __ScrollViewRestaurantsScrollRectViewport;
+  engine::Ref<engine::Transform> __ScrollViewRestaurantsScrollRectContent;
+  engine::Ref<engine::Transform> __ScrollViewNPCTransform;
+  engine::Ref<engine::RectTransform> __ScrollViewNPCRectTransform;
+  engine::Ref<engine::ScrollRect> __ScrollViewNPCScrollRect;
+  engine::Ref<engine::Transform> __ScrollViewNPCScrollRectViewport;
+  engine::Ref<engine::Transform> __ScrollViewNPCScrollRectContent;
+  engine::Ref<engine::Transform> __ScrollViewPuzzleTransform;
+  engine::Ref<engine::RectTransform> __ScrollViewPuzzleRectTransform;
+  engine::Ref<engine::ScrollRect> __ScrollViewPuzzleScrollRect;
+  engine::Ref<engine::Transform> __ScrollViewPuzzleScrollRectViewport;
+  engine::Ref<engine::Transform> __ScrollViewPuzzleScrollRectContent;
+  engine::Ref<engine::Transform> __ScrollViewAchievementTransform;
+  engine::Ref<engine::RectTransform> __ScrollViewAchievementRectTransform;
+  engine::Ref<engine::ScrollRect> __ScrollViewAchievementScrollRect;
+  engine::Ref<engine::Transform> __ScrollViewAchievementScrollRectViewport;
+  engine::Ref<engine::Transform> __ScrollViewAchievementScrollRectContent;
+  engine::Ref<engine::Transform> __ScrollViewHolidayTransform;
+  engine::Ref<engine::RectTransform> __ScrollViewHolidayRectTransform;
+  engine::Ref<engine::ScrollRect> __ScrollViewHolidayScrollRect;
+  engine::Ref<engine::Transform> __ScrollViewHolidayScrollRectViewport;
+  engine::Ref<engine::Transform> __ScrollViewHolidayScrollRectContent;
   engine::Ref<engine::Transform> __cardPackageBtnTransform;
   engine::Ref<engine::RectTransform> __cardPackageBtnRectTransform;
   engine::Ref<engine::Button> __cardPackageBtnButton;
   engine::Ref<engine::Image> __cardPackageBtnImage;
   engine::Ref<engine::Animator> __cardPackageBtnAnimator;
-  Tab __ToggleRestaurants, __ToggleNPC, __TogglePuzzle, __ToggleAchievement, __ToggleHoliday;
+  // The tabs; their icons are bound only. The later "__IconImage" children
+  // carry a generated suffix.
+  engine::Ref<engine::Transform> __ToggleRestaurantsTransform;
+  engine::Ref<engine::RectTransform> __ToggleRestaurantsRectTransform;
+  engine::Ref<engine::Toggle> __ToggleRestaurantsToggle;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __IconImageTransform_0c6b9f3a;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_0c6b9f3a;
+  engine::Ref<engine::Image> __IconImageImage_0c6b9f3a;
+  engine::Ref<engine::Transform> __RedPointRestaurantsTransform;
+  engine::Ref<engine::RectTransform> __RedPointRestaurantsRectTransform;
+  engine::Ref<engine::Transform> __ToggleNPCTransform;
+  engine::Ref<engine::RectTransform> __ToggleNPCRectTransform;
+  engine::Ref<engine::Toggle> __ToggleNPCToggle;
+  engine::Ref<engine::Transform> __IconImageTransform_1d7e2a4b;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_1d7e2a4b;
+  engine::Ref<engine::Image> __IconImageImage_1d7e2a4b;
+  engine::Ref<engine::Transform> __RedPointNPCTransform;
+  engine::Ref<engine::RectTransform> __RedPointNPCRectTransform;
+  engine::Ref<engine::Transform> __TogglePuzzleTransform;
+  engine::Ref<engine::RectTransform> __TogglePuzzleRectTransform;
+  engine::Ref<engine::Toggle> __TogglePuzzleToggle;
+  engine::Ref<engine::Transform> __IconImageTransform_2e8f3b5c;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_2e8f3b5c;
+  engine::Ref<engine::Image> __IconImageImage_2e8f3b5c;
+  engine::Ref<engine::Transform> __IconImageTransform_3f904c6d;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_3f904c6d;
+  engine::Ref<engine::Image> __IconImageImage_3f904c6d;
+  engine::Ref<engine::Transform> __RedPointPuzzleTransform;
+  engine::Ref<engine::Transform> __ToggleAchievementTransform;
+  engine::Ref<engine::RectTransform> __ToggleAchievementRectTransform;
+  engine::Ref<engine::Toggle> __ToggleAchievementToggle;
+  engine::Ref<engine::Transform> __IconImageTransform_40a15d7e;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_40a15d7e;
+  engine::Ref<engine::Image> __IconImageImage_40a15d7e;
+  engine::Ref<engine::Transform> __IconImageTransform_51b26e8f;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_51b26e8f;
+  engine::Ref<engine::Image> __IconImageImage_51b26e8f;
+  engine::Ref<engine::Transform> __RedPointAchievementTransform;
+  engine::Ref<engine::Transform> __ToggleHolidayTransform;
+  engine::Ref<engine::RectTransform> __ToggleHolidayRectTransform;
+  engine::Ref<engine::Toggle> __ToggleHolidayToggle;
+  engine::Ref<engine::Transform> __IconImageTransform_62c37f90;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_62c37f90;
+  engine::Ref<engine::Image> __IconImageImage_62c37f90;
+  engine::Ref<engine::Transform> __IconImageTransform_73d480a1;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform_73d480a1;
+  engine::Ref<engine::Image> __IconImageImage_73d480a1;
+  engine::Ref<engine::Transform> __RedPointHolidayTransform;
   engine::Ref<engine::Transform> __WorldSelectToggleGroupTransform;
   engine::Ref<engine::RectTransform> __WorldSelectToggleGroupRectTransform;
   engine::Ref<engine::Transform> ScrollViewTransform;
@@ -189,18 +256,46 @@ class GalleryUIView : public CodeGenView {
   engine::Ref<engine::Transform> __GalleryTopUITransform;
   engine::Ref<engine::RectTransform> __GalleryTopUIRectTransform;
   engine::Ref<engine::Canvas> __GalleryTopUICanvas;
-  // The window's copy of the top bar (its controller binds the bar's own view over it).
-  engine::Ref<engine::Transform> __CoinTransform, __CoinIconTransform, __CoinTextTransform;
-  engine::Ref<engine::Transform> __DebrisTransform, __DebrisTextTransform, InformationButtonTransform;
-  engine::Ref<engine::Transform> __PuzzleDebrisTransform, __PuzzleDebrisTextTransform, InformationButtonTransform1;
-  engine::Ref<engine::Transform> __DiamondsTransform, __DiamondsIconTransform, __DiamondTextTransform,
-      InformationButtonTransform2;
+  // The window's copy of the top bar, with the kinds of the bar's own binding
+  // (its controller binds the bar's view over it).
+  engine::Ref<engine::Transform> __CoinTransform;
+  engine::Ref<engine::RectTransform> __CoinRectTransform;
+  engine::Ref<engine::Animator> __CoinAnimator;
+  engine::Ref<engine::Transform> __CoinIconTransform;
+  engine::Ref<engine::RectTransform> __CoinIconRectTransform;
+  engine::Ref<engine::Image> __CoinIconImage;
+  engine::Ref<engine::Transform> __CoinTextTransform;
+  engine::Ref<engine::RectTransform> __CoinTextRectTransform;
+  engine::Ref<engine::Text> __CoinTextTextMesh;
+  engine::Ref<engine::Transform> __DebrisTransform;
+  engine::Ref<engine::RectTransform> __DebrisRectTransform;
+  engine::Ref<engine::Animator> __DebrisAnimator;
+  engine::Ref<engine::Transform> __DebrisTextTransform;
+  engine::Ref<engine::RectTransform> __DebrisTextRectTransform;
+  engine::Ref<engine::Text> __DebrisTextTextMesh;
+  engine::Ref<engine::Transform> InformationButtonTransform;
+  engine::Ref<engine::Button> InformationButtonButton;
+  engine::Ref<engine::Transform> __PuzzleDebrisTransform;
+  engine::Ref<engine::RectTransform> __PuzzleDebrisRectTransform;
+  engine::Ref<engine::Animator> __PuzzleDebrisAnimator;
+  engine::Ref<engine::Transform> __PuzzleDebrisTextTransform;
+  engine::Ref<engine::RectTransform> __PuzzleDebrisTextRectTransform;
+  engine::Ref<engine::Text> __PuzzleDebrisTextTextMesh;
+  engine::Ref<engine::Transform> InformationButtonTransform_c9e5f1a2;
+  engine::Ref<engine::Button> InformationButtonButton_c9e5f1a2;
+  engine::Ref<engine::Transform> __DiamondsTransform;
+  engine::Ref<engine::RectTransform> __DiamondsRectTransform;
+  engine::Ref<engine::Animator> __DiamondsAnimator;
+  engine::Ref<engine::Transform> __DiamondsIconTransform;
+  engine::Ref<engine::RectTransform> __DiamondsIconRectTransform;
+  engine::Ref<engine::Image> __DiamondsIconImage;
+  engine::Ref<engine::Transform> __DiamondTextTransform;
+  engine::Ref<engine::RectTransform> __DiamondTextRectTransform;
+  engine::Ref<engine::Text> __DiamondTextTextMesh;
+  engine::Ref<engine::Transform> InformationButtonTransform_daf602b3;
+  engine::Ref<engine::Button> InformationButtonButton_daf602b3;
   GalleryUIView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-
- private:
-  void BindList(const std::string& path, List& list);
-  void BindTab(const std::string& path, const std::string& redPoint, bool backgroundIcon, Tab& tab);
 };
 
 }  // namespace Corvane

@@ -90,12 +90,12 @@ void GalleryTopUIController::Setup() {
   OnTap(_view.InformationButtonButton, [self] {
     if (auto* bar = self.Get()) bar->OnDebrisClick();
   });
-  OnTap(_view.InformationButtonButton1, [] {
+  OnTap(_view.InformationButtonButton_a3f1c7e2, [] {
     if (const auto& open = GalleryListCells::Instance().openPuzzleHelp) open();
     else engine::Debug::LogError("gallery top bar: the puzzle help page is not installed");
   });
-  OnTap(_view.InformationButtonButton2, [] { GalleryGoldCoinGameHelpUIController::Open(); });
-  Show(_view.InformationButtonTransform2, false);
+  OnTap(_view.InformationButtonButton_b8d40e19, [] { GalleryGoldCoinGameHelpUIController::Open(); });
+  Show(_view.InformationButtonTransform_b8d40e19, false);
   auto* bus = EventDispatcher::Instance();
   coinToken_ = bus->AddEventListener("COIN_CHANGED", [this](BaseEvent& e) { OnCoinChanged(e); });
   diamondToken_ = bus->AddEventListener("DIAMOND_CHANGED", [this](BaseEvent& e) { OnDiamondChanged(e); });

@@ -52,17 +52,25 @@ namespace {
 GalleryModelManager* Model() { return GalleryModelManager::Instance(); }
 
 using View = GalleryUIView;
+// An album tab: its toggle, its red point and its list, as fields of the view.
 struct Tab {
   G type;
-  View::Tab View::*tab;
-  View::List View::*list;
+  engine::Ref<engine::Transform> View::*tab;
+  engine::Ref<engine::Toggle> View::*toggle;
+  engine::Ref<engine::Transform> View::*redPoint;
+  engine::Ref<engine::Transform> View::*list;
 };
 constexpr Tab kTabs[] = {
-    {G::RESTAURANT, &View::__ToggleRestaurants, &View::__ScrollViewRestaurants},
-    {G::NPC, &View::__ToggleNPC, &View::__ScrollViewNPC},
-    {G::ACHIEVEMENT, &View::__ToggleAchievement, &View::__ScrollViewAchievement},
-    {G::PUZZLE, &View::__TogglePuzzle, &View::__ScrollViewPuzzle},
-    {G::ACTIVITY, &View::__ToggleHoliday, &View::__ScrollViewHoliday},
+    {G::RESTAURANT, &View::__ToggleRestaurantsTransform, &View::__ToggleRestaurantsToggle,
+     &View::__RedPointRestaurantsTransform, &View::__ScrollViewRestaurantsTransform},
+    {G::NPC, &View::__ToggleNPCTransform, &View::__ToggleNPCToggle, &View::__RedPointNPCTransform,
+     &View::__ScrollViewNPCTransform},
+    {G::ACHIEVEMENT, &View::__ToggleAchievementTransform, &View::__ToggleAchievementToggle,
+     &View::__RedPointAchievementTransform, &View::__ScrollViewAchievementTransform},
+    {G::PUZZLE, &View::__TogglePuzzleTransform, &View::__TogglePuzzleToggle, &View::__RedPointPuzzleTransform,
+     &View::__ScrollViewPuzzleTransform},
+    {G::ACTIVITY, &View::__ToggleHolidayTransform, &View::__ToggleHolidayToggle, &View::__RedPointHolidayTransform,
+     &View::__ScrollViewHolidayTransform},
 };
 const Tab* TabOf(G t) {
   for (const Tab& tab : kTabs)
@@ -148,9 +156,9 @@ void GalleryUIWorldSelectToggleController::Init(int worldId) {
   worldId_ = worldId;
   if (auto row = GalleryConfigManager::Instance()->GetPictureWorldTypeConfig(worldId)) {
     const std::string title = GalleryUi::Text(row->PictureWorldName());
-    for (auto* group : {&_view.__NormalIconGroup, &_view.__SelectIconGroup, &_view.__DisableIconGroup,
-                        &_view.__DisableSeletIconGroup})
-      GalleryUi::SetPlainText(group->__TitleTextTextMesh.Get(), title);
+    for (const auto* text : {&_view.__TitleTextTextMesh, &_view.__TitleTextTextMesh_84e591b2,
+                             &_view.__TitleTextTextMesh_95f6a2c3, &_view.__TitleTextTextMesh_a607b3d4})
+      GalleryUi::SetPlainText(text->Get(), title);
   }
   if (worldId == 2) StartRoutine(CheckGuider());
 }
@@ -173,13 +181,13 @@ engine::Routine GalleryUIWorldSelectToggleController::CheckGuider() {
 void GalleryUIWorldSelectToggleController::Select(bool value) {
   select_ = value;
   const std::string shown = ShownGroup();
-  const std::pair<const char*, const GalleryUIWorldSelectToggleView::Group*> groups[] = {
-      {"__NormalIconGroup", &_view.__NormalIconGroup},
-      {"__SelectIconGroup", &_view.__SelectIconGroup},
-      {"__DisableIconGroup", &_view.__DisableIconGroup},
-      {"__DisableSeletIconGroup", &_view.__DisableSeletIconGroup}};
+  const std::pair<const char*, const engine::Ref<engine::Transform>*> groups[] = {
+      {"__NormalIconGroup", &_view.__NormalIconGroupTransform},
+      {"__SelectIconGroup", &_view.__SelectIconGroupTransform},
+      {"__DisableIconGroup", &_view.__DisableIconGroupTransform},
+      {"__DisableSeletIconGroup", &_view.__DisableSeletIconGroupTransform}};
   for (const auto& [name, group] : groups)
-    if (auto* t = group->Transform.Get()) t->gameObject()->SetActive(shown == name);
+    if (auto* t = group->Get()) t->gameObject()->SetActive(shown == name);
 }
 
 std::string GalleryUIWorldSelectToggleController::ShownGroup() const {
@@ -225,7 +233,7 @@ GalleryUIController* GalleryUIController::GetUIWindow() {
 
 engine::Toggle* GalleryUIController::TabToggle(G t) const {
   const Tab* tab = TabOf(t);
-  return tab ? (_view.*(tab->tab)).Toggle.Get() : nullptr;
+  return tab ? (_view.*(tab->toggle)).Get() : nullptr;
 }
 
 void GalleryUIController::PrivateAwake() {
@@ -250,10 +258,10 @@ void GalleryUIController::PrivateAwake() {
   engine::GameObject* groupObject = GalleryUi::Child(_view.ROOTTransform.Get(), "ToggleGroup");
   auto* group = groupObject ? groupObject->GetComponent<engine::ToggleGroup>() : nullptr;
   for (const Tab& tab : kTabs) {
-    engine::Toggle* toggle = (_view.*(tab.tab)).Toggle.Get();
+    engine::Toggle* toggle = (_view.*(tab.toggle)).Get();
     if (!toggle) continue;
     if (group) toggle->SetGroup(group);
-    engine::Ref<engine::Transform> list = (_view.*(tab.list)).Transform;
+    engine::Ref<engine::Transform> list = _view.*(tab.list);
     toggle->onValueChanged.Add([list](bool on) { Show(list, on); });
   }
   // World 0 (all worlds) first, then every world in ascending id.
@@ -342,7 +350,7 @@ void GalleryUIController::BuildAlbumCells(engine::Transform* content,
 }
 
 void GalleryUIController::InitPuzzleCells() {
-  engine::Transform* content = Or(_view.__ScrollViewPuzzle.ScrollRectContent.Get(), transform());
+  engine::Transform* content = Or(_view.__ScrollViewPuzzleScrollRectContent.Get(), transform());
   for (const auto& row : _configManager()->GetRewardConfigs()) {
     if (!row || row->GalleryType() != G::PUZZLE) continue;
     engine::GameObject* go = ObjectPoolManager::Spawn(PuzzlePath, content->gameObject());
@@ -389,7 +397,7 @@ void GalleryUIController::InitShelf(const std::vector<std::shared_ptr<Config::Ca
 void GalleryUIController::BuildLazyTab(G type) {
   engine::Toggle* toggle = TabToggle(type);
   if (!toggle || !toggle->IsOn()) return;
-  auto contentOf = [this](const View::List& list) { return Or(list.ScrollRectContent.Get(), transform()); };
+  auto contentOf = [this](const engine::Ref<engine::Transform>& content) { return Or(content.Get(), transform()); };
   if (type == G::ACTIVITY && !activityTabBuilt_) {
     activityTabBuilt_ = true;
     auto& fill = GalleryListCells::Instance().fillActivityTab;
@@ -397,7 +405,7 @@ void GalleryUIController::BuildLazyTab(G type) {
       engine::WarnSeamUnfilled("GalleryListCells::fillActivityTab", "the event-album tab stays empty");
       return;
     }
-    for (GalleryEventAlbumCell& made : fill(contentOf(_view.__ScrollViewHoliday))) {
+    for (GalleryEventAlbumCell& made : fill(contentOf(_view.__ScrollViewHolidayScrollRectContent))) {
       if (!made.cell) continue;
       _activityCells.emplace_back(made.cell);
       GalleryGuides::Get().StartGuiderOnGalleryActivityCell(*this, made.cell, made.albumType, std::move(made.onClick));
@@ -405,7 +413,7 @@ void GalleryUIController::BuildLazyTab(G type) {
   } else if (type == G::PUZZLE && _puzzleCells.empty())
     InitPuzzleCells();
   else if (type == G::ACHIEVEMENT && _achievementCells.empty()) {
-    InitGalleryAchievement(contentOf(_view.__ScrollViewAchievement), _achievementCells, G::ACHIEVEMENT,
+    InitGalleryAchievement(contentOf(_view.__ScrollViewAchievementScrollRectContent), _achievementCells, G::ACHIEVEMENT,
                            AchievementPath);
     // Fewer than two albums: the guide does not start (it would mark its step unseen).
     GalleryAlbumCellController* second = _achievementCells.size() > 1 ? _achievementCells[1].Get() : nullptr;
@@ -454,12 +462,12 @@ engine::Routine GalleryUIController::World2CardPackageGuide() {
 void GalleryUIController::OnOpenWindow(const Args&) {
   open_ = true;
   engine::Transform* root = transform();
-  InitGallery(Or(_view.__ScrollViewRestaurants.ScrollRectContent.Get(), root), _cells, G::RESTAURANT, RestaurantPath);
+  InitGallery(Or(_view.__ScrollViewRestaurantsScrollRectContent.Get(), root), _cells, G::RESTAURANT, RestaurantPath);
   for (G t : {G::NPC, G::PUZZLE, G::ACTIVITY})
-    if (const Tab* tab = TabOf(t)) Show((_view.*(tab->tab)).RedPointTransform, false);
+    if (const Tab* tab = TabOf(t)) Show(_view.*(tab->redPoint), false);
   // The NPC shelf follows its tab by itself.
   InitShelf(_configManager()->GetCardConfigs(G::NPC, -1).value_or(std::vector<std::shared_ptr<Config::CardConfig>>{}),
-            _view.__ScrollViewNPC.Transform.Get(), TabToggle(G::NPC));
+            _view.__ScrollViewNPCTransform.Get(), TabToggle(G::NPC));
   // A tab's build listener is added before its change listener, so it runs first.
   for (G t : {G::PUZZLE, G::ACHIEVEMENT, G::ACTIVITY})
     if (engine::Toggle* toggle = TabToggle(t)) {
@@ -532,7 +540,7 @@ void GalleryUIController::RefreshTopUI() {
 }
 
 void GalleryUIController::UpdateToggleBackground(G t) {
-  for (const Tab& tab : kTabs) GalleryUi::SetActive((_view.*(tab.tab)).Transform.Get(), "Background", tab.type != t);
+  for (const Tab& tab : kTabs) GalleryUi::SetActive((_view.*(tab.tab)).Get(), "Background", tab.type != t);
 }
 
 void GalleryUIController::SelectWorld(int worldId) {
@@ -630,8 +638,8 @@ void GalleryUIController::DelaySelectTap(G galleryType, int cardId, int worldId)
   for (auto& ref : _achievementCells) {
     auto* cell = ref.Get();
     if (!cell || !holds(cell)) continue;
-    auto* view = _view.__ScrollViewAchievement.ScrollRect.Get();
-    engine::Transform* content = _view.__ScrollViewAchievement.ScrollRectContent.Get();
+    auto* view = _view.__ScrollViewAchievementScrollRect.Get();
+    engine::Transform* content = _view.__ScrollViewAchievementScrollRectContent.Get();
     if (!view || !content) return;
     // Along the list's own axis (the layout's lists run vertically).
     CommonUtils::ScrollToTarget(content->gameObject()->rectTransform(), view, cell->gameObject()->rectTransform(), 10,
@@ -659,16 +667,16 @@ void GalleryUIController::UpdateRedPoint() {
   if (!achievement) achievement = m->HasAnyNewCard(G::ACHIEVEMENT);
   const bool puzzle = m->HasAnyAvailablePuzzleReward() || m->HasAnyNewCard(G::PUZZLE);
   const bool activity = m->HasAnyNewActivityCard();
-  Show((_view.*(kTabs[0].tab)).RedPointTransform, restaurant);
-  Show((_view.*(kTabs[2].tab)).RedPointTransform, achievement);
-  Show((_view.*(kTabs[3].tab)).RedPointTransform, puzzle);
-  Show((_view.*(kTabs[4].tab)).RedPointTransform, activity);
+  Show(_view.*(kTabs[0].redPoint), restaurant);
+  Show(_view.*(kTabs[2].redPoint), achievement);
+  Show(_view.*(kTabs[3].redPoint), puzzle);
+  Show(_view.*(kTabs[4].redPoint), activity);
   UpdateWorldSelectRedPoint();
 }
 
 bool GalleryUIController::RedPointOf(G tab) const {
   const Tab* t = TabOf(tab);
-  engine::Transform* point = t ? (_view.*(t->tab)).RedPointTransform.Get() : nullptr;
+  engine::Transform* point = t ? (_view.*(t->redPoint)).Get() : nullptr;
   return point && point->gameObject()->ActiveSelf();
 }
 

@@ -547,26 +547,13 @@ void GameGuideManager::StayBelowLaterWindows() {
 
 void GameGuideManager::Update() {
   StayBelowLaterWindows();
-  // Under a later window the step waits: time there counts for none of its
-  // durations (hole delay, delayed end, time-out).
-  if (isRunning_ && GuideStepExecutor && windowOrder_.LaterWindowShown()) {
-    GuideStepExecutor->StartTimestamp += engine::Time::DeltaTime();
-    return;
-  }
-  // A step may end the group or start the next one; each pass moves one
-  // step on, so a run of immediate steps all pass in this frame.
-  for (int guard = 0; isRunning_ && GuideStepExecutor && guard <= static_cast<int>(CurrentGuideSteps.size());
-       ++guard) {
-    GGStepExecutor* step = GuideStepExecutor.get();
-    if (!step->IsFinished()) {
-      if (engine::Time::GameTime() - step->StartTimestamp < kStepTimeoutSeconds) return;
-      engine::Debug::LogWarning("GameGuideManager: step " + std::to_string(step->StepInfo->StepId()) + " of group " +
-                                std::to_string(CurrentGuideId) + " did not finish in time; the guide goes on");
-    }
-    step->OnStepEnded();
-    ++CurrentStepId;
-    ActionStep();
-  }
+  // One check a frame: a finished step ends and the next one begins now; the
+  // next one's own finish is checked in the frame after.
+  GGStepExecutor* step = GuideStepExecutor.get();
+  if (!isRunning_ || !step || !step->IsFinished()) return;
+  step->OnStepEnded();
+  ++CurrentStepId;
+  ActionStep();
 }
 
 // ---- ending ----

@@ -9,12 +9,11 @@
 // every failed level.
 //
 // A window opened while a group runs (a notice, the store) draws and takes
-// taps above the tutorial; the step waits under it, its time held, and shows
-// again once the window closes.
+// taps above the tutorial; the step shows again once the window closes. Its
+// durations count on the engine's clock all the while.
 //
-// Input is always given back: ending, resetting or leaving the level hides the
-// mask and allows desk taps again, and a step whose finish never comes ends
-// after kStepTimeoutSeconds (logged), so the level never stays blocked.
+// Input is given back whenever a group stops: ending, resetting or leaving
+// the level hides the mask and allows desk taps again.
 //
 // The level driver and the desk reach the manager through Driver() and
 // DeskGuide(), process-lifetime adapters that forward to Instance();
@@ -55,9 +54,6 @@ class GameGuideManager : public Manager<GameGuideManager> {
  public:
   static constexpr int ComboGuideGroupId = 7;
   static constexpr int ThrowFoodGuideGroupId = 9;
-  // A step that neither finishes nor times out by its own row ends after this
-  // many seconds of the engine's clock.
-  static constexpr float kStepTimeoutSeconds = 60.f;
 
   GameGuideManager();
   ~GameGuideManager() override;
@@ -156,7 +152,7 @@ class GameGuideManager : public Manager<GameGuideManager> {
   engine::Ref<GuideNpcSay> npc_;
   bool listening_ = false;
   // A window opened while a group runs lies above the tutorial and takes its
-  // taps; the running step waits, its clock held, until the window closes.
+  // taps until it closes.
   GuideWindowOrder windowOrder_;
   // The container's canvas, found once per container (read every frame).
   engine::Ref<engine::Canvas> containerCanvas_;

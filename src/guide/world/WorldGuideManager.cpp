@@ -68,19 +68,6 @@ void WorldGuideManager::InitImmediately() {
   GuideNpcSayComponent->transform()->SetLocalScale({npcScale, npcScale, 1});
   MaxWaitTime = 30;
   TickTime = MaxWaitTime;
-
-  // A scene change never leaves a step blocking the screen.
-  sceneListener_ = engine::SceneManager::AddSceneLoadedListener([self = engine::Ref<WorldGuideManager>(this)](const std::string&) {
-    if (WorldGuideManager* m = self.Get(); m && m->IsRunning) {
-      engine::Debug::LogWarning("step guide " + std::to_string(m->CurrentStep) + " hidden by a scene change");
-      m->HideGuide();
-    }
-  });
-}
-
-void WorldGuideManager::OnDestroy() {
-  if (sceneListener_ >= 0) engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
-  sceneListener_ = -1;
 }
 
 bool WorldGuideManager::IsFinished(int step) const {
@@ -102,7 +89,9 @@ engine::RectTransform* WorldGuideManager::CurrentTarget() const { return target_
 bool WorldGuideManager::TryShowGuide(const WorldGuideData& request, bool ignoreFinished) {
   if ((!ignoreFinished && IsFinished(request.step)) || IsRunning) return false;
   WorldGuideData data = request;
-  engine::RectTransform* target = data.target ? data.target->rectTransform() : nullptr;
+  // A target whose destruction is under way (its window closed this frame) is missing.
+  engine::RectTransform* target =
+      data.target && !data.target->IsDestroyPending() ? data.target->rectTransform() : nullptr;
   if (data.canTouchAnywhere2FinishCurrentSubStep) {
     if (!target && GuideTouchAnywhere) target = GuideTouchAnywhere->Target.Get();
     if (!data.callbackInside) data.callbackInside = [] {};
@@ -232,17 +221,7 @@ void WorldGuideManager::Update() {
     idleCoverSeconds_ = 0;
   }
   if (TickTime >= MaxWaitTime) return;
-  // A target destroyed or pooled away ends its step at once (not saved, so it
-  // can come again), rather than blocking the screen until the time-out.
-  // The touch-anywhere layer's own target stays hidden with its layer outside
-  // touch-anywhere steps: it only gives a place, so it never counts as gone.
-  engine::RectTransform* target = target_.Get();
-  const bool layerTarget = target && GuideTouchAnywhere && target == GuideTouchAnywhere->Target.Get();
-  if (IsRunning && (!target || (!layerTarget && !target->gameObject()->ActiveInHierarchy()))) {
-    engine::Debug::LogWarning("step guide " + std::to_string(CurrentStep) + ": its target is gone, step ended");
-    HideGuide();
-    return;
-  }
+  // A target destroyed meanwhile is not noticed: the time-out ends its step.
   TickTime += engine::Time::DeltaTime();
   if (TickTime < MaxWaitTime) return;
   if (IsSave) SaveStep(CurrentStep);

@@ -5,11 +5,14 @@
 // Finished step ids are saved in the save record's finished-step list, so
 // each guide shows once. A request while a step shows is refused, not queued.
 //
-// A shown step always gives the screen back: a touch, the time-out (also when
-// its target was destroyed meanwhile), HideGuide(), or a scene load ends it.
-// Touches reach the guide through the engine's pointer input; the element
-// itself does not hear them, the step's actions do its work. A window opened
-// while a step shows lies above the guide and answers taps. Main thread only.
+// A shown step ends by a touch, the time-out (also when its target was
+// destroyed meanwhile) or HideGuide(); the loading sequence hides it on every
+// scene change. A touch on a mask that a guider left up between two steps,
+// with none shown, does nothing (it would run the last step's actions again),
+// and such a mask is hidden after kIdleCoverSeconds. Touches reach the guide
+// through the engine's pointer input; the element itself does not hear them,
+// the step's actions do its work. A window opened while a step shows lies
+// above the guide and answers taps. Main thread only.
 #include <functional>
 #include <vector>
 
@@ -68,7 +71,6 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   void OnTouchMaskEvent(GGTouchMaskEnum result, engine::Vector2 canvasPoint, engine::Vector2 screenPoint);
 
   void Update() override;
-  void OnDestroy() override;
 
  protected:
   void InitImmediately() override;
@@ -77,7 +79,6 @@ class WorldGuideManager : public Manager<WorldGuideManager> {
   void SendShowBiEvent();
   engine::Ref<engine::RectTransform> target_;
   engine::Ref<engine::GameObject> canvasRoot_;
-  int sceneListener_ = -1;
   // Seconds the mask has been up with no step shown.
   static constexpr float kIdleCoverSeconds = 3;
   float idleCoverSeconds_ = 0;

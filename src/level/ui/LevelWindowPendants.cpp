@@ -65,7 +65,9 @@ engine::Routine OpenLevelWindowPendants(LevelWindowPendantCall call, const Level
       auto state = std::make_shared<PendantState>();
       if (!step.open(sortingOrder, DoneOf(state))) continue;
       --sortingOrder;
-      if (!state->over) co_await engine::WaitUntil{[state] { return state->over; }};
+      // A named local, not a temporary in the co_await (see engine/Routine.h).
+      auto over = [state] { return state->over; };
+      if (!state->over) co_await engine::WaitUntil{over};
       if (state->dropped)
         engine::Debug::LogWarning("level window: pendant " + std::to_string(static_cast<int>(slot)) +
                                   " went without ending its sequence; the next one opens");

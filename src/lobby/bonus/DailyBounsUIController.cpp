@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -133,7 +134,9 @@ void DailyBounsUIController::OnCloseWindow(bool destroy) {
 void DailyBounsUIController::OnDestroy() {
   OnCloseWindow(true);
   if (CorvaneKit::Asset::ResourcesManager::HasInstance())
-    CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseRes(kAtlas, true);
+    CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(kAtlas);
+  // The window's images took the atlas through the engine's own cache too.
+  engine::SpriteAtlas::Unload(kAtlas);
   engine::Resources::UnloadUnusedAssets();
 }
 

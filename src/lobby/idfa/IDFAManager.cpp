@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "analytics/RMBI.h"
@@ -184,8 +185,9 @@ bool IDFAManager::ApplyServerConfig(std::string_view json, const SuccessCallback
           engine::Debug::LogError("IDFAManager: the reward \"" + entry.key() + "\" does not parse; skipped");
           continue;
         }
-        if (rewards.empty()) firstRewardId_ = *id;
-        rewards[*id] = *amount;
+        auto same = std::find_if(rewards.begin(), rewards.end(), [&](const auto& r) { return r.first == *id; });
+        if (same != rewards.end()) same->second = *amount;
+        else rewards.emplace_back(*id, *amount);
       }
     }
   }
@@ -229,15 +231,8 @@ bool IDFAManager::TryPopIDFA() {
 
 void IDFAManager::OpenPrompt(std::function<void()> confirm) {
   auto* window = Corvane::UIManager::Instance()->OpenWindow<IDFAPopController>(
-      kWindowPath, Corvane::UIWindowType::PopupTip, {FirstReward()});
+      kWindowPath, Corvane::UIWindowType::PopupTip, {rewards});
   if (window) window->InitCallBack(std::move(confirm), nullptr);
-}
-
-IDFAManager::RewardMap IDFAManager::FirstReward() const {
-  if (rewards.empty()) return {};
-  auto it = rewards.find(firstRewardId_);
-  if (it == rewards.end()) it = rewards.begin();
-  return {{it->first, it->second}};
 }
 
 #ifndef NDEBUG
@@ -289,17 +284,16 @@ void IDFAManager::OnATTRefused(const std::string&) {
 }
 
 void IDFAManager::ProvideRewards() {
-  const RewardMap first = FirstReward();
-  if (first.empty()) return;
+  if (rewards.empty()) return;
   auto* info = Info();
   if (!info) {
     engine::Debug::LogError("IDFAManager: no save to give the reward into");
     return;
   }
-  const auto [id, count] = *first.begin();
+  const auto [id, count] = rewards.front();
   RMBI::ItemChangeReasonArgs reason(BiEventRM9::ITEM_CHANGE_REASON_AUTHIDFA_REWARD);
   CommonUtils::AddRewardById(id, static_cast<uint32_t>(count), reason, nullptr, false, Corvane::GetWay::Free);
-  CommonGetRewardController::Open(first);
+  CommonGetRewardController::Open(std::map<int, int>{{id, count}});
   info->IsGetReward = true;
   UpdateLastPopTime();
 }

@@ -13,9 +13,10 @@
 // Main thread only.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Singleton.h"
 #include "platform/tracking/ATTResponsor.h"
@@ -31,15 +32,15 @@ class IDFAManager : public Manager<IDFAManager>, public IATTResponsor {
   static constexpr const char* kWindowPath = "IDFA/GetIDFA";
   static constexpr const char* kConfigRoute = "config_idfa";
 
-  using RewardMap = std::map<int, int>;  // reward config id -> count
+  // Reward config id -> count, in the configuration's order (one entry per id).
+  using RewardMap = std::vector<std::pair<int, int>>;
   using SuccessCallback = std::function<void(const RewardMap&)>;
   using FailCallback = std::function<void()>;
 
   bool idfaSwitch = false;
   int showIntervalHour = 8;
   int showLevelId = 1;
-  // Reward config id -> count; only the first entry of the configuration
-  // (in its text's order) is given and shown.
+  // Reward config id -> count; only the first entry is given and shown.
   RewardMap rewards;
 
   const RewardMap& Rewards() const { return rewards; }
@@ -83,9 +84,6 @@ class IDFAManager : public Manager<IDFAManager>, public IATTResponsor {
  private:
   CorvaneKit::Storage::StorageIDFAInfo* Info();
   void OpenPrompt(std::function<void()> confirm);
-  // The one reward that is given: the configuration's first entry.
-  RewardMap FirstReward() const;
-  int firstRewardId_ = 0;
   bool _manual = false;
   SuccessCallback onSuccess_;
   FailCallback onFail_;

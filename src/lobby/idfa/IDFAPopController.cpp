@@ -59,12 +59,12 @@ void IDFAPopController::OnOpenWindow(const Args& objs) {
   closing_ = false;
   rewards.clear();
   if (!objs.empty()) {
-    if (const auto* map = std::any_cast<std::map<int, int>>(&objs[0])) rewards = *map;
+    if (const auto* map = std::any_cast<IDFAManager::RewardMap>(&objs[0])) rewards = *map;
     else engine::Debug::LogError("IDFAPopController: the argument is not a reward map");
   }
   if (rewards.size() > 1) engine::Debug::LogWarning("IDFAPopController: only one reward is shown");
-  const int id = rewards.empty() ? 0 : rewards.begin()->first;
-  const int count = rewards.empty() ? 0 : rewards.begin()->second;
+  const int id = rewards.empty() ? 0 : rewards.front().first;
+  const int count = rewards.empty() ? 0 : rewards.front().second;
   if (auto row = Corvane::GameConfigManager::Instance()->GetRewardConfig(id)) {
     // The atlas is named by the table: only a path inside the resource roots.
     if (IconImage && CorvaneKit::Asset::IsSafeRelativePath(row->AtlasPath())) {
@@ -90,8 +90,8 @@ void IDFAPopController::OnClickCancel() {
   if (closing_) return;
   closing_ = true;
   auto cancel = cancelCallBack;
-  // Every close lets the lobby pop-up queue go on.
-  CloseWindowWithinUIMgr(true, true);
+  // The prompt ends the lobby pop-up queue's walk: it closes without continuing it.
+  CloseWindowWithinUIMgr(true, false);
   RMBI::SendGameEvent(Manual() ? BiEventRM9::GAME_EVENT_AUTHIDFA_MANUAL_OPEN : BiEventRM9::GAME_EVENT_AUTHIDFA_OPEN);
   if (cancel) cancel();
 }
@@ -106,7 +106,7 @@ void IDFAPopController::OnClickConfirm() {
   auto confirm = confirmCallBack;
   // The wait runs on the UI root so it outlives this window.
   Corvane::UIRoot::Instance()->StartRoutine(CommonUtils::DelayWork(kConfirmDelay, [self, confirm] {
-    if (self) self->CloseWindowWithinUIMgr(true, true);
+    if (self) self->CloseWindowWithinUIMgr(true, false);
     if (confirm) confirm();
   }));
 }

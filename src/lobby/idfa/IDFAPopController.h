@@ -1,12 +1,12 @@
 #pragma once
 // The tracking-permission explanation window "IDFA/GetIDFA": the reward for
 // allowing tracking, a confirm button (the platform question, or the system
-// settings after a refusal) and a cancel button. Every way it closes lets the
-// lobby pop-up queue go on.
+// settings after a refusal) and a cancel button. It closes without letting
+// the lobby pop-up queue go on.
 #include <functional>
-#include <map>
 
 #include "engine/Object.h"
+#include "lobby/idfa/IDFAManager.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -40,12 +40,13 @@ class IDFAPopController : public Corvane::UIWindow {
   engine::Ref<Corvane::LocalizeText> quantityText;
   std::function<void()> confirmCallBack;
   std::function<void()> cancelCallBack;
-  std::map<int, int> rewards;
+  IDFAManager::RewardMap rewards;
 
   void InitCallBack(std::function<void()> confirm, std::function<void()> cancel);
 
   void PrivateAwake() override;
-  // Argument: the reward map (reward config id -> count).
+  // Argument: the reward map (reward config id -> count); only its first
+  // entry is shown.
   void OnOpenWindow(const Args& objs) override;
 
   void OnClickConfirm();

@@ -86,17 +86,23 @@ engine::Transform* TransformOf(engine::Component* c) { return c ? c->transform()
 
 // The x of a rectangle's lower-left / upper-right offset from its anchors,
 // set while its other edge stays where it is.
-void SetOffsetMinX(engine::RectTransform& rect, float x) {
-  const float offsetMinX = rect.anchoredPosition.x - rect.sizeDelta.x * rect.pivot.x;
-  const float shift = x - offsetMinX;
-  rect.sizeDelta.x = rect.sizeDelta.x - shift;
-  rect.anchoredPosition.x = rect.anchoredPosition.x + shift * (1 - rect.pivot.x);
+// A rect's offsets from its anchors, set as the engine's offsetMin and
+// offsetMax would be: the other edge stays where it is.
+void SetOffsetMin(engine::RectTransform& rect, engine::Vector2 offset) {
+  const engine::Vector2 now{rect.anchoredPosition.x - rect.sizeDelta.x * rect.pivot.x,
+                            rect.anchoredPosition.y - rect.sizeDelta.y * rect.pivot.y};
+  const engine::Vector2 shift{offset.x - now.x, offset.y - now.y};
+  rect.sizeDelta = {rect.sizeDelta.x - shift.x, rect.sizeDelta.y - shift.y};
+  rect.anchoredPosition = {rect.anchoredPosition.x + shift.x * (1 - rect.pivot.x),
+                           rect.anchoredPosition.y + shift.y * (1 - rect.pivot.y)};
 }
-void SetOffsetMaxX(engine::RectTransform& rect, float x) {
-  const float offsetMaxX = rect.anchoredPosition.x + rect.sizeDelta.x * (1 - rect.pivot.x);
-  const float shift = x - offsetMaxX;
-  rect.sizeDelta.x = rect.sizeDelta.x + shift;
-  rect.anchoredPosition.x = rect.anchoredPosition.x + shift * rect.pivot.x;
+void SetOffsetMax(engine::RectTransform& rect, engine::Vector2 offset) {
+  const engine::Vector2 now{rect.anchoredPosition.x + rect.sizeDelta.x * (1 - rect.pivot.x),
+                            rect.anchoredPosition.y + rect.sizeDelta.y * (1 - rect.pivot.y)};
+  const engine::Vector2 shift{offset.x - now.x, offset.y - now.y};
+  rect.sizeDelta = {rect.sizeDelta.x + shift.x, rect.sizeDelta.y + shift.y};
+  rect.anchoredPosition = {rect.anchoredPosition.x + shift.x * rect.pivot.x,
+                           rect.anchoredPosition.y + shift.y * rect.pivot.y};
 }
 
 // What the reward fly effects aim at while the window lives.
@@ -227,8 +233,6 @@ void MainUIController::CreateTopBar() {
   } else if (scene == SceneType::Activity && CurrentActivityType() == kRogueLikeActivityType) {
     if (top) TopUIController = MainUIServices::Features().CreateRogueLikeTopBar(top->transform());
     SetShown(_fixedGroup.Get(), false);
-    // The event's map fills the scene: the lobby's offer column would stand over its dots.
-    SetShown(_view.__ActivitiesGroupTransform.Get(), false);
     MainUIServices::Features().OpenRogueLikeMainUI();
   }
 }
@@ -250,10 +254,8 @@ void MainUIController::SetupFeatureEntries() {
   features.AttachGalleryIcons(_view.GalleryButtonTransform.Get(), _view.GalleryDrawCardButtonTransform.Get());
   // Leaderboard: only when the player can join and the column has its point.
   if (_view.ScrollViewTransform && features.CanJoinLeaderboard()) {
-    if (engine::GameObject* point = _view.LeaderboardPoint.Get()) {
-      point->SetActive(true);
-      features.AttachLeaderboardButton(point->transform());
-    }
+    // The point shows once its button's layout has loaded under it.
+    if (engine::GameObject* point = _view.LeaderboardPoint.Get()) features.AttachLeaderboardButton(point->transform());
   }
   // Debug menu: never in release builds.
   if (ConfigurationController::Instance().version != VersionStatus::RELEASE)
@@ -502,16 +504,15 @@ void MainUIController::OnScreenOrientationChanged(BaseEvent&) {
   const int orientation = CorvaneKit::CorvaneNativeBridge::GetScreenOrientation();
   const engine::Rect safeArea = engine::ScreenSafeArea();
   const int halfInset = static_cast<int>(safeArea.x * 0.5f);
-  // The side groups keep clear of the notch by half its width. Only the
-  // horizontal offsets move: the layout places the group vertically (its top
-  // and bottom offsets), and zeroing those would undo that placement.
+  // The side groups keep clear of the notch by half its width.
   if (engine::RectTransform* fitter = _view.__ContentFitterGroupRectTransform.Get()) {
+    const auto inset = static_cast<float>(halfInset);
     if (orientation == 4) {
-      SetOffsetMinX(*fitter, 0);
-      SetOffsetMaxX(*fitter, -static_cast<float>(halfInset));
+      SetOffsetMin(*fitter, {0, 0});
+      SetOffsetMax(*fitter, {-inset, 0});
     } else {
-      SetOffsetMinX(*fitter, static_cast<float>(halfInset));
-      SetOffsetMaxX(*fitter, 0);
+      SetOffsetMin(*fitter, {inset, 0});
+      SetOffsetMax(*fitter, {0, 0});
     }
   }
   if (!SetListObj) return;

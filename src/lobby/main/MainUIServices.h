@@ -43,7 +43,8 @@ class IMainUIFeatures {
   virtual void AttachGalleryIcons(engine::Transform* galleryButton, engine::Transform* drawCardButton) = 0;
   virtual void OpenGalleryHelp() = 0;
 
-  // Leaderboard: whether the player can join, and its entry under `point`.
+  // Leaderboard: whether the player can join, and its entry under `point`,
+  // which shows the (hidden) point once the entry's layout has loaded.
   virtual bool CanJoinLeaderboard() = 0;
   virtual void AttachLeaderboardButton(engine::Transform* point) = 0;
 

@@ -12,6 +12,7 @@
 #include "assets/ResourcesManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/WorldConfig.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/CoinModel.h"
@@ -70,14 +71,14 @@ class WorldTopUIController::Bindings : public CodeGenView {
   engine::Ref<engine::Button> CoinButton;
   engine::Ref<engine::Animator> AnimatorCoin;
   engine::Ref<engine::Image> CoinImage;
-  engine::Ref<engine::Text> CoinText;
+  engine::Ref<LocalizeText> CoinText;
   engine::Ref<engine::Animator> AnimatorDiamond;
-  engine::Ref<engine::Text> DiamondText;
+  engine::Ref<LocalizeText> DiamondText;
   engine::Ref<engine::Image> DiamondIcon;
   engine::Ref<engine::Button> DiamondButton;
   engine::Ref<engine::GameObject> TopEnergyUIObj;
   engine::Ref<engine::Animator> AnimatorEnergy;
-  engine::Ref<engine::Text> EnergyNumText;
+  engine::Ref<LocalizeText> EnergyNumText;
   engine::Ref<engine::Image> ImageEnergyUnlimitedMark;
   engine::Ref<engine::Button> EnergyButton;
 
@@ -101,6 +102,10 @@ class WorldTopUIController::Bindings : public CodeGenView {
     return BindAll(root, resetPosition);
   }
 };
+
+LocalizeText* TopUIController::LocalizedCounter(engine::Text* text) {
+  return text ? text->gameObject()->GetOrAddComponent<LocalizeText>() : nullptr;
+}
 
 WorldTopUIController::WorldTopUIController() : _view(new TopUIView), _bindings(new Bindings) {}
 

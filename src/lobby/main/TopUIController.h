@@ -3,7 +3,9 @@
 // bar's widgets (the reward fly effects aim at CoinImage and DiamondIcon);
 // WorldTopUIController is the lobby's bar: it follows "COIN_CHANGED",
 // "DIAMOND_CHANGED" and "ENERGY_CHANGED", shows the refill and unlimited
-// countdowns and answers the three taps. Main thread only.
+// countdowns and answers the three taps. The three counters are localized
+// text components, so the language's font material applies to their digits.
+// Main thread only.
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -20,19 +22,24 @@ class Transform;
 
 namespace Corvane {
 
+class LocalizeText;
 class TopUIView;
 
 class TopUIController : public engine::Behaviour {
  public:
+  // The localized text component of a counter's text object, added when the
+  // layout has none (null for no text).
+  static LocalizeText* LocalizedCounter(engine::Text* text);
+
   engine::Ref<engine::GameObject> TopEnergyUIObj;
   bool IsUnlimitedEnergy = false;
   engine::Ref<engine::Image> ImageEnergyUnlimitedMark;
-  engine::Ref<engine::Text> EnergyNumText;
+  engine::Ref<LocalizeText> EnergyNumText;
   engine::Ref<engine::Animator> AnimatorEnergy;
   engine::Ref<engine::Image> CoinImage;
-  engine::Ref<engine::Text> CoinText;
+  engine::Ref<LocalizeText> CoinText;
   engine::Ref<engine::Button> _coinButton;
-  engine::Ref<engine::Text> DiamondText;
+  engine::Ref<LocalizeText> DiamondText;
   engine::Ref<engine::Button> DiamondButton;
   engine::Ref<engine::Animator> AnimatorCoin;
   engine::Ref<engine::Animator> AnimatorDiamond;

@@ -1,7 +1,5 @@
 #include "lobby/news/NewEventController.h"
 
-#include <string_view>
-
 #include "analytics/RMBI.h"
 #include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
@@ -36,8 +34,6 @@ void SendOps(BI::OpsEventAction action, bool isAuto) {
   event.set_is_auto(isAuto);
   RMBI::SendEvent(event);
 }
-
-bool IsHttps(std::string_view url) { return url.starts_with("https://") && url.size() > 8; }
 
 }  // namespace
 
@@ -98,13 +94,11 @@ void NewEventController::OnOpenWindow(const Args& objs) {
 void NewEventController::OnClickButton() {
   if (closing_) return;
   closing_ = true;
-  const std::string& url = ConfigurationController::Instance().UPDATE_URL;
-  if (IsHttps(url)) CommonUtils::OpenURL(url);
-  else DebugUtil::LogWarning("NewEventController: the store page address is not HTTPS; not opened");
+  // The store page, whatever the announcement's type; the player leaves for
+  // it, so the lobby pop-up queue's walk ends here.
+  CommonUtils::OpenURL(ConfigurationController::Instance().UPDATE_URL);
+  CloseWindowWithinUIMgr(true, false);
   SendOps(BI::OPS_EVENT_ACTION_PLAY, false);
-  // The queue goes on here too: a lobby left waiting on a window that is gone
-  // would show nothing more until the next visit.
-  CloseWindowWithinUIMgr(true, true);
 }
 
 void NewEventController::OnClickClose() {

@@ -1,10 +1,10 @@
 #pragma once
 // The announcement window "Common/NewEvent": the current announcement's
 // picture and text, a main button that opens the app's store page and a
-// close button. Both buttons close the window for good and let the lobby's
-// pop-up queue go on; when it goes, the model notes the time (its cool-down)
-// and drops the picture, and a next lobby check handed over as the first
-// argument starts on the UI root.
+// close button. Both buttons close the window for good; only the close
+// button lets the lobby's pop-up queue go on. When it goes, the model notes
+// the time (its cool-down) and drops the picture, and a next lobby check
+// handed over as the first argument starts on the UI root.
 #include <any>
 #include <functional>
 #include <memory>
@@ -37,7 +37,7 @@ class NewEventController : public UIWindow {
   void OnOpenWindow(const Args& objs) override;
   void OnDestroy() override;
 
-  // The main button: the store page (HTTPS only), then close.
+  // The main button: the store page, then close.
   void OnClickButton();
   void OnClickClose();
 

@@ -1,6 +1,7 @@
 #include "lobby/quality/ShowFPS.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -25,7 +26,19 @@ void SetShown(engine::Text* text, bool shown) {
 
 bool ShowFPS::OverlaysAllowed() { return ConfigurationController::Instance().version != VersionStatus::RELEASE; }
 
+void ShowFPS::Deserialize(const nlohmann::json& fields) {
+  engine::Behaviour::Deserialize(fields);
+  auto text = [this, &fields](const char* key, engine::Ref<engine::Text>& field) {
+    links_.Read(fields, key, [&field](engine::GameObject* go) { field = go->GetComponent<engine::Text>(); });
+  };
+  text("mFpsText", mFpsText);
+  text("mAndroidIDText", mAndroidIDText);
+  text("mDeviceIDText", mDeviceIDText);
+  text("mInfoText", mInfoText);
+}
+
 void ShowFPS::Awake() {
+  links_.Resolve(gameObject());
   if (OverlaysAllowed()) {
     if (mAndroidIDText) mAndroidIDText->SetText("ANDROID_ID:" + CorvaneKit::CorvaneNativeBridge::getAndroidID());
     if (mDeviceIDText) mDeviceIDText->SetText("DEVICEID:" + CorvaneKit::CorvaneNativeBridge::getDeivceId());

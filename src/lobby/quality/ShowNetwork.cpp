@@ -1,5 +1,7 @@
 #include "lobby/quality/ShowNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/SceneFsm.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -75,7 +77,14 @@ std::string ShowNetwork::BuildText() {
   return text;
 }
 
+void ShowNetwork::Deserialize(const nlohmann::json& fields) {
+  engine::Behaviour::Deserialize(fields);
+  links_.Read(fields, "mNetworkText",
+              [this](engine::GameObject* go) { mNetworkText = go->GetComponent<engine::Text>(); });
+}
+
 void ShowNetwork::Awake() {
+  links_.Resolve(gameObject());
   if (!ShowFPS::OverlaysAllowed()) SetShown(mNetworkText.Get(), false);
 }
 

@@ -3,7 +3,6 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
-#include "app/EventDispatcher.h"
 #include "assets/VersionManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
@@ -121,16 +120,7 @@ void SetController::PrivateAwake() {
   Bind(ui.DeleteProgressButton.Get(), this, &SetController::DeleteAcount);
   Bind(ui.EmailButton.Get(), this, &SetController::OnClickEmailButton);
   Bind(ui.SaveProgressButton.Get(), this, &SetController::OnClickSaveProgressButton);
-  // A binding made in a window over the settings shows at once.
-  EventDispatcher::Instance()->AddEventListener("LOGIN_STATE_CHANGED", this, &SetController::OnLoginStateChanged);
 }
-
-void SetController::OnDestroy() {
-  EventDispatcher::Instance()->RemoveEventListener("LOGIN_STATE_CHANGED", this, &SetController::OnLoginStateChanged);
-  UIWindow::OnDestroy();
-}
-
-void SetController::OnLoginStateChanged(BaseEvent&) { ReloadUi(); }
 
 void SetController::OnOpenWindow(const Args&) {
   closing_ = false;

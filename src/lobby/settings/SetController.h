@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "app/BaseEvent.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 #include "ui/views/SetView.h"
@@ -72,7 +71,6 @@ class SetController : public UIWindow {
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
-  void OnDestroy() override;
 
   void ReloadUi();
   void SetMusicUi();
@@ -93,7 +91,6 @@ class SetController : public UIWindow {
   void DeleteAcount();
 
  private:
-  void OnLoginStateChanged(BaseEvent& event);
   bool closing_ = false;
 };
 

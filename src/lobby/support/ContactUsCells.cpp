@@ -1,9 +1,11 @@
 #include "lobby/support/ContactUsCells.h"
 
 #include <cctype>
+#include <memory>
 #include <string_view>
 
 #include "app/EventDispatcher.h"
+#include "assets/LoadedAsset.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -167,8 +169,10 @@ void ContactUsOtherCellController::AddQuestions(int faqId) {
   engine::GameObject* group = QuestionGroup();
   if (!group) return;
   group->SetActive(true);
+  std::shared_ptr<CorvaneKit::Asset::LayoutAsset> layout;
   for (const auto& row : Config::ContactUsConfigManager::Instance().GetQuestions(faqId)) {
-    engine::GameObject* cell = ContactUsController::InstantiateCell(ContactUsController::kFaqCellLayout, group);
+    if (!layout) layout = ContactUsController::LoadCellLayout(ContactUsController::kFaqCellLayout);
+    engine::GameObject* cell = ContactUsController::InstantiateCell(layout, group);
     if (!cell) continue;
     auto* button = cell->GetComponent<ContactUsFaqCellController>();
     if (!button) button = cell->AddComponent<ContactUsFaqCellController>();

@@ -6,11 +6,12 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/RedPointCenter.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -38,14 +39,6 @@ ENGINE_REGISTER_COMPONENT(ContactUsController);
 namespace P = CorvaneKit::Network::API::Protocol;
 
 namespace {
-
-std::string Trim(const std::string& text) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && isSpace(text[begin])) ++begin;
-  while (end > begin && isSpace(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
 
 // The text without characters outside the basic plane (4-byte UTF-8: emoji
 // and the like), which the message field refuses.
@@ -96,17 +89,20 @@ bool ContactUsController::Bindings::FindChildren(engine::Transform* root, bool r
   return BindAll(root, resetPosition);
 }
 
-ContactUsController* ContactUsController::Open(bool continueQueueOnClose) {
-  return UIManager::Instance()->OpenWindow<ContactUsController>(kPath, UIWindowType::Normal,
-                                                                Args{continueQueueOnClose});
+ContactUsController* ContactUsController::Open() {
+  return UIManager::Instance()->OpenWindow<ContactUsController>(kPath, UIWindowType::Normal);
 }
 
-engine::GameObject* ContactUsController::InstantiateCell(const char* layout, engine::GameObject* parent) {
-  engine::GameObject* cell = engine::Resources::InstantiateLayout(layout, parent);
-  if (!cell) {
-    engine::Debug::LogError(std::string("[contact us] cannot load the cell layout ") + layout);
-    return nullptr;
-  }
+std::shared_ptr<CorvaneKit::Asset::LayoutAsset> ContactUsController::LoadCellLayout(const char* layout) {
+  auto loaded = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(layout);
+  if (!loaded) engine::Debug::LogError(std::string("[contact us] cannot load the cell layout ") + layout);
+  return loaded;
+}
+
+engine::GameObject* ContactUsController::InstantiateCell(const std::shared_ptr<CorvaneKit::Asset::LayoutAsset>& layout,
+                                                        engine::GameObject* parent) {
+  engine::GameObject* cell = layout ? layout->Instantiate(parent) : nullptr;
+  if (!cell) return nullptr;
   if (parent) CommonUtils::AddChild(parent->transform(), cell->transform());
   UIRoot::LocalizePlainTexts(cell);
   return cell;
@@ -137,12 +133,7 @@ void ContactUsController::OnDestroy() {
   bus->RemoveEventListener(ContactUsEvents::kQuestionServerBack, this, &ContactUsController::ServerBackQuestion);
 }
 
-void ContactUsController::OnOpenWindow(const Args& objs) {
-  continueQueue_ = false;
-  if (!objs.empty())
-    if (const bool* flag = std::any_cast<bool>(&objs[0])) continueQueue_ = *flag;
-  ReloadUi();
-}
+void ContactUsController::OnOpenWindow(const Args&) { ReloadUi(); }
 
 void ContactUsController::ReloadUi() {
   // An opening over an open chat starts it again instead of repeating its bubbles.
@@ -185,8 +176,8 @@ void ContactUsController::OnClickSendButton() {
     Notice("&key.UI_contactus_panel_input_popup_text");
     return;
   }
-  // The address is checked, sent and saved without the blanks around it.
-  const std::string email = Trim(view.EmailInput ? view.EmailInput->text() : std::string());
+  // The check ignores blanks around the address; it is sent and saved as typed.
+  const std::string email = view.EmailInput ? view.EmailInput->text() : std::string();
   if (!email.empty() && !CommonUtils::IsEmail(email)) {
     Notice("&key.UI_contactus_panel_email_err_text");
     return;
@@ -217,10 +208,11 @@ void ContactUsController::OnClickSendButton() {
   *sent = model->TempSendMessage;
 }
 
-void ContactUsController::OnClickClose() { CloseWindowWithinUIMgr(true, continueQueue_); }
+void ContactUsController::OnClickClose() { CloseWindowWithinUIMgr(true); }
 
 engine::GameObject* ContactUsController::AddMyCell(const P::UserComplainMessage& message) {
-  engine::GameObject* cell = InstantiateCell(kMyCellLayout, view.Content ? view.Content->gameObject() : nullptr);
+  if (!MyCellUi) MyCellUi = LoadCellLayout(kMyCellLayout);
+  engine::GameObject* cell = InstantiateCell(MyCellUi, view.Content ? view.Content->gameObject() : nullptr);
   if (!cell) return nullptr;
   auto* controller = cell->GetComponent<ContactUsMyCellController>();
   if (!controller) controller = cell->AddComponent<ContactUsMyCellController>();
@@ -230,8 +222,8 @@ engine::GameObject* ContactUsController::AddMyCell(const P::UserComplainMessage&
 
 void ContactUsController::AddCell(const P::UserComplainMessage& message) {
   if (message.message_type() == P::UserComplainMessage::REPLY) {
-    engine::GameObject* cell =
-        InstantiateCell(kOtherCellLayout, view.Content ? view.Content->gameObject() : nullptr);
+    if (!OtherCellUi) OtherCellUi = LoadCellLayout(kOtherCellLayout);
+    engine::GameObject* cell = InstantiateCell(OtherCellUi, view.Content ? view.Content->gameObject() : nullptr);
     if (!cell) return;
     auto* controller = cell->GetComponent<ContactUsOtherCellController>();
     if (!controller) controller = cell->AddComponent<ContactUsOtherCellController>();

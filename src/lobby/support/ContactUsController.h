@@ -6,6 +6,7 @@
 // conversation; every opening starts empty and fetches it. Closes destroying
 // itself.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class Text;
 namespace CorvaneKit::Network::API::Protocol {
 class UserComplainMessage;
 }
+namespace CorvaneKit::Asset {
+class LayoutAsset;
+}
 
 namespace Corvane {
 
@@ -39,13 +43,16 @@ class ContactUsController : public UIWindow {
   static constexpr const char* kOtherCellLayout = "UI/Common/ContactUsItem";
   static constexpr const char* kFaqCellLayout = "UI/Common/ContactUsCell";
 
+  // A cell layout loaded through the resource manager (bundles); nothing
+  // (logged) when it is missing.
+  static std::shared_ptr<CorvaneKit::Asset::LayoutAsset> LoadCellLayout(const char* layout);
   // A copy of a cell layout under `parent` with neutral position, rotation
-  // and scale, its texts localized; nothing (logged) when the layout is missing.
-  static engine::GameObject* InstantiateCell(const char* layout, engine::GameObject* parent);
+  // and scale, its texts localized; nothing when there is no layout.
+  static engine::GameObject* InstantiateCell(const std::shared_ptr<CorvaneKit::Asset::LayoutAsset>& layout,
+                                             engine::GameObject* parent);
 
-  // Opens the window (Normal). With `continueQueueOnClose` its close lets the
-  // lobby pop-up queue go on (the rate-us prompt hands the queue over to it).
-  static ContactUsController* Open(bool continueQueueOnClose = false);
+  // Opens the window (Normal); its close destroys it.
+  static ContactUsController* Open();
 
   class Bindings : public CodeGenView {
    public:
@@ -66,6 +73,8 @@ class ContactUsController : public UIWindow {
   bool isFirstSend = false;
   int sendMessageNumber = 1;
   int UpdateWaitAction = 0;
+  // The bubble layouts, loaded on first use and kept by the window.
+  std::shared_ptr<CorvaneKit::Asset::LayoutAsset> MyCellUi, OtherCellUi;
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
@@ -92,7 +101,6 @@ class ContactUsController : public UIWindow {
   void ServerBackQuestion(BaseEvent& e);
   void AddFaqBubble(int faqId);
   engine::GameObject* AddMyCell(const CorvaneKit::Network::API::Protocol::UserComplainMessage& message);
-  bool continueQueue_ = false;
   bool subscribed_ = false;
 };
 

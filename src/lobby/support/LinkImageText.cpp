@@ -115,7 +115,7 @@ void LinkImageText::SetText(const std::string& markup) {
 
 void LinkImageText::ClickHref(const std::string& href) {
   onHrefClick.Invoke(href);
-  Support::OpenBrowserUrl(href, "support text link");
+  Support::OpenWebLink(href, "text link");
 }
 
 void LinkImageText::OnPointerClick(engine::PointerEventData& e) {

@@ -3,7 +3,8 @@
 // markup `<a href=ADDRESS>label</a>` shows as its label in the link colour;
 // everything else shows as plain text (rich-text tags in it are not styled).
 // A tap on a label raises onHrefClick with the address and opens it in the
-// browser, https addresses only; any other address is refused and logged.
+// browser, web (http and https) addresses only; any other address
+// (javascript:, file:, ...) is refused and logged.
 //
 // Label areas are estimated from the reading position of the tap inside the
 // text's rectangle (the engine lays text out without glyph positions).

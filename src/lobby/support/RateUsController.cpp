@@ -60,15 +60,15 @@ void RateUsController::OnOpenWindow(const Args& objs) {
 
 void RateUsController::OnCloseWindow(bool) { RateUsModel::Instance().IsFirstPop = false; }
 
-// Every answer lets the lobby pop-up queue go on: a prompt that closed
-// without continuing would leave the rest of the queue unshown.
+// Rate and "later" hand the player over to the store's review or the support
+// chat and end the lobby pop-up queue's walk; only the close button lets it go on.
 void RateUsController::OnButtonFirstButtonClick() {
   if (closing_) return;
   closing_ = true;
   Finish();
   RateUsServices::Ads().SetSpecialOrder();
   RateUsServices::Review().OpenReview();
-  CloseWindowWithinUIMgr(false, true);
+  CloseWindowWithinUIMgr(false, false);
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_RATE_US_5);
 }
 
@@ -77,10 +77,8 @@ void RateUsController::OnButtonLaterButtonClick() {
   closing_ = true;
   Finish();
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_CONTACT_US, "rate_us");
-  // The queue goes on when the chat closes: continuing now would let it open
-  // its next window, which the chat would then close again.
+  ContactUsController::Open();
   CloseWindowWithinUIMgr(false, false);
-  if (!ContactUsController::Open(true)) UIManager::ContinueWorldCheck();
   RMBI::SendGameEvent(BiEventRM9::GAME_EVENT_RATE_US_4);
 }
 

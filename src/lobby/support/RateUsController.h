@@ -1,8 +1,8 @@
 #pragma once
 // The rate-us prompt "Common/RateUs": rate hands over to the in-app review,
 // "later" opens the support chat, close keeps the prompt due for a later UTC
-// day. Rate and "later" finish the prompt for good. Whichever way it closes,
-// the lobby pop-up queue goes on (after "later", once the chat closes).
+// day. Rate and "later" finish the prompt for good and end the lobby pop-up
+// queue's walk; only the close button lets the queue go on.
 #include <functional>
 
 #include "engine/Object.h"

@@ -44,6 +44,8 @@ class RestaurantController : public engine::Behaviour, public RestaurantDownload
    public:
     int Add(RefreshDownloadStates fn);
     void Remove(int id);
+    // Drops every link (a gallery cell that saw the download end clears the chain).
+    void Clear() { list_.clear(); }
     bool Empty() const { return list_.empty(); }
     void operator()(float progress) const;
 

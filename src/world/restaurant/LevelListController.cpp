@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "analytics/RMBI.h"
@@ -418,10 +419,11 @@ engine::Routine LevelListController::StartGuiderTouchCell(LevelCellController* c
   if (!model->StaticData) {
     if (hasGotKey && model->NextWorldId > 0 && RestaurantWindowServices::Guides().CanNewWorldBeUnlocked()) {
       engine::Ref<LevelListController> self = this;
-      co_await RestaurantWindowServices::Guides().StartGuiderGotLastKey2UnlockNewWorld(
-          cell->gameObject(), [self, model] {
-            if (auto* list = self.Get()) list->Scroll2Cell(model, 0);
-          });
+      // A named local, not a temporary in the co_await (see engine/Routine.h).
+      std::function<void()> scroll = [self, model] {
+        if (auto* list = self.Get()) list->Scroll2Cell(model, 0);
+      };
+      co_await RestaurantWindowServices::Guides().StartGuiderGotLastKey2UnlockNewWorld(cell->gameObject(), scroll);
     }
     co_return;
   }

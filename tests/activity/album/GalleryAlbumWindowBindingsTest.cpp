@@ -280,7 +280,9 @@ TEST_F(GalleryAlbumWindowBindingsTest, EverySeasonShipsItsAlbumPreviewAndSharePi
       const int bound = s.slots > 0 ? s.slots : s.cardSlots;
       for (int n = 1; n <= bound; ++n) {
         EXPECT_TRUE(w->view().Slots[static_cast<size_t>(n - 1)]) << "slot " << n;
-        if (s.copies) EXPECT_TRUE(w->view().Copies[static_cast<size_t>(n - 1)]) << "copy " << n;
+        if (s.copies) {
+          EXPECT_TRUE(w->view().Copies[static_cast<size_t>(n - 1)]) << "copy " << n;
+        }
       }
     });
     EXPECT_EQ(album.missing, std::vector<std::string>{});

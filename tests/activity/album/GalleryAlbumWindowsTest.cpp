@@ -425,9 +425,9 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
                                              kGroup + "/__DownloadState/__DownLoadButton"}));
   EXPECT_TRUE(view.MissingPaths().empty());
   // The two children named "__Image" stay apart: the cover and the download fill.
-  ASSERT_TRUE(view.__ImageImage && view.__ImageImage_1);
+  ASSERT_TRUE(view.__ImageImage && view.__ImageImage_b718c4e5);
   EXPECT_EQ(view.__ImageTransform->Parent(), go->transform());
-  EXPECT_EQ(view.__ImageTransform_1->Parent(), view.__DownloadStateTransform.Get());
+  EXPECT_EQ(view.__ImageTransform_b718c4e5->Parent(), view.__DownloadStateTransform.Get());
   EXPECT_EQ(view.__PlusNumberTextTextMesh->GetText(), "+1");
   auto shown = [&](const char* path) { return Active(go->Find(path)); };
   const char* kDisplay = "__LoadingStateGroup/__DownloadState";
@@ -460,7 +460,7 @@ TEST_F(GalleryAlbumWindowsTest, AListCellGoesFromLockedToDownloadToDownloadingTo
   EXPECT_TRUE(shown(kDisplay));
   EXPECT_FALSE(shown("__LoadingStateGroup/__DownloadState/__DownLoadButton"));
   EXPECT_EQ(go->Find("__LoadingStateGroup/__DownloadState/__TextProgress")->GetComponent<engine::Text>()->text(), "45%");
-  EXPECT_NEAR(view.__ImageImage_1->FillAmount(), 0.457f, 1e-4f);
+  EXPECT_NEAR(view.__ImageImage_b718c4e5->FillAmount(), 0.457f, 1e-4f);
   EXPECT_FLOAT_EQ(view.__ImageImage->FillAmount(), 1.f) << "the cover keeps its fill";
   view.__DownloadStateButton->onClick.Invoke();  // a tap while downloading does nothing
   EXPECT_EQ(album->State, GalleryActivityModel::Downloading);

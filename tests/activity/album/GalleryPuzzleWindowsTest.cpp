@@ -26,12 +26,14 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "gallery/GalleryDownloads.h"
 #include "gallery/GalleryEvents.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryInstall.h"
 #include "gallery/games/spin/GallerySpinRewardController.h"
+#include "gallery/ui/GalleryTopUIController.h"
 #include "gallery/ui/PublicGetAwardController.h"
 #include "ui/UIManager.h"
 
@@ -200,6 +202,24 @@ TEST_F(GalleryPuzzleWindowsTest, CardInformationPagesWrapAndARedeemSavesAfterThe
   Seconds(3.05);
   EXPECT_TRUE(info->ShareShown()) << "owned, and the puzzle still has missing pieces";
   EXPECT_FALSE(info->RedeemShown());
+}
+
+TEST_F(GalleryPuzzleWindowsTest, TheGallerysBarsDrawAboveTheAlbumAndItsCardWindow) {
+  // A gallery bar already on screen (as the gallery window's is).
+  GalleryTopUIController* bar = GalleryTopUIController::Create(UIRoot::Instance()->mRoot->transform());
+  ASSERT_TRUE(bar);
+  auto* barCanvas = bar->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_TRUE(barCanvas);
+  Step();
+  auto order = [](UIWindow* w) { return w->gameObject()->GetComponent<engine::Canvas>()->sortingOrder; };
+  Puzzle* album = Puzzle::Open(Row(9));
+  ASSERT_NE(album, nullptr);
+  Step();
+  EXPECT_GT(barCanvas->sortingOrder, order(album));
+  Info* info = Info::Open(GalleryConfigManager::Instance()->GetPuzzleConfigList(kPuzzle), 0);
+  ASSERT_NE(info, nullptr);
+  Step();
+  EXPECT_GT(barCanvas->sortingOrder, order(info)) << "the bar shows the debris a redeem spends";
 }
 
 TEST_F(GalleryPuzzleWindowsTest, CardInformationShowsItsCardInTheRewardCellsCardMode) {

@@ -42,7 +42,7 @@
 #include "level/robot/BoostBuffModel.h"
 #include "ui/UIManager.h"
 
-namespace easter2020test {
+namespace easter2020test::leveltest {
 namespace {
 
 // An opened event of the kind that takes part in every level.
@@ -592,9 +592,9 @@ TEST_F(Easter2020LevelBoostsTest, AnyOfTheFirstThreeBoostsOnTheWinStreakTakesThe
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::leveltest
 
-namespace easter2020test {
+namespace easter2020test::leveltest {
 namespace {
 
 TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEaster) {
@@ -606,4 +606,4 @@ TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEast
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::leveltest

@@ -49,7 +49,7 @@
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 
-namespace easter2020test {
+namespace easter2020test::windowstest {
 namespace {
 
 class Easter2020WindowsTest : public Easter2020Fixture {
@@ -526,9 +526,9 @@ TEST_F(Easter2020WindowsTest, TheCompleteShowGoesBackOrOnToTheAlbumClosingTheWin
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::windowstest
 
-namespace easter2020test {
+namespace easter2020test::windowstest {
 namespace {
 
 TEST_F(Easter2020Fixture, TheShareAndFinalRewardEventsAndTheCouponPurchaseAnalyticsCarryTheOwnedCards) {
@@ -591,12 +591,12 @@ TEST_F(Easter2020WindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheB
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::windowstest
 
 // The main window's stage gift boxes and their reward tips, its card cells
 // (price, golden prop badges, new-card overlay, pooling), its stage check
 // after a new card, and the puzzle buy window.
-namespace easter2020test {
+namespace easter2020test::windowstest {
 namespace {
 
 class Easter2020MainWindowTest : public Easter2020Fixture {
@@ -935,4 +935,4 @@ TEST_F(Easter2020MainWindowTest, ShareSendsItsEventAndTheAlbumButtonClosesEveryt
 }
 
 }  // namespace
-}  // namespace easter2020test
+}  // namespace easter2020test::windowstest

@@ -115,10 +115,11 @@ TEST_F(MonthCardTest, ASingleReSignCostsTheNextOrdinalsRowAndShortDiamondsChange
   SetGems(1000);
   ASSERT_TRUE(Month().ResignIn(1));
   EXPECT_EQ(Month().GetCostByResignIn(), -1);
-  EXPECT_FALSE(Month().ResignIn(4)) << "no reissue row for the third re-sign: refused, not free";
-  EXPECT_EQ(Gems(), 1000 - 60 + 10);
-  EXPECT_EQ(Month().GetStateByDay(4), State::OverTime);
-  EXPECT_EQ(Month().GetStorage()->ResignInTimes(), 2);
+  SetGems(0);
+  ASSERT_TRUE(Month().ResignIn(4)) << "no reissue row for the third re-sign: it takes no diamonds";
+  EXPECT_EQ(Gems(), 40) << "only the day's 40 diamonds";
+  EXPECT_EQ(Month().GetStateByDay(4), State::Claimed);
+  EXPECT_EQ(Month().GetStorage()->ResignInTimes(), 3);
 }
 
 TEST_F(MonthCardTest, ReSigningAllDaysSumsTheRowsThatExistThenTheFinalRewardIsClaimedOnce) {

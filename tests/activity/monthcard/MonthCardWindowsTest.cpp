@@ -4,6 +4,7 @@
 // cells and countdown, and the buttons' periods and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/idle/IdleGuideFeatures.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 
@@ -278,9 +281,19 @@ TEST_F(MonthCardWindowsTest, TheLobbyButtonsFollowTheCardsPeriods) {
   EXPECT_EQ(point->SignInButton(), nullptr);
   EXPECT_EQ(point->BuyButton()->Key(), "m-7MonthCardBuyButton");
 
+  std::vector<int> removed;
+  const auto listener = EventDispatcher::Instance()->AddEventListener(
+      Corvane::RemoveButtonFromCommonListEvent::kName, [&removed](BaseEvent& e) {
+        removed.push_back(static_cast<Corvane::RemoveButtonFromCommonListEvent&>(e).ButtonType);
+      });
   BuyMonthAt(Midnight() + kHour);  // raises the update event
   Step(3);
   EXPECT_FALSE(point->BuyButton()->gameObject()->ActiveSelf()) << "the buy button goes";
+  // Deactivated, it still ticks: the lobby list is asked to drop it.
+  Step(70);
+  const int buyType = static_cast<int>(Corvane::MainUICommonButtonListController::ButtonType::MonthCardBuy);
+  EXPECT_NE(std::find(removed.begin(), removed.end(), buyType), removed.end());
+  EventDispatcher::Instance()->RemoveEventListener(Corvane::RemoveButtonFromCommonListEvent::kName, listener);
   ASSERT_NE(point->SignInButton(), nullptr) << "the sign-in button comes";
   EXPECT_EQ(point->SignInButton()->Key(), "m-7MonthCardSignInButton");
   EXPECT_TRUE(point->SignInButton()->IsTop()) << "today can be signed";

@@ -5,6 +5,9 @@
 
 #include "MonthCardFixture.h"
 #include "storage/StorageCookActivity.h"
+#include "activity/monthcard/WeeklyDiamondsWindows.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
 
 namespace monthcardtest {
 namespace {
@@ -59,7 +62,7 @@ TEST_F(MonthCardTest, WeeklyOpenTestFollowsTheSaleUnboughtAndTheClaimsBought) {
   EXPECT_FALSE(Weekly().IsActivityOpened()) << "the last day claimed closes it before the claim end";
 }
 
-TEST_F(MonthCardTest, WeeklyClaimsGrantOncePerComingDayAndAMissingRowMarksNothing) {
+TEST_F(MonthCardTest, WeeklyClaimsGrantOncePerComingDayAndAMissingRowIsMarkedClaimedForNothing) {
   StartWeekly(WeeklyConfig({1, 2, 4}), kNow + 5 * kDay, kNow + 10 * kDay);
   SetGems(0);
   EXPECT_FALSE(Weekly().Receive(1)) << "not bought";
@@ -74,21 +77,42 @@ TEST_F(MonthCardTest, WeeklyClaimsGrantOncePerComingDayAndAMissingRowMarksNothin
 
   now = kNow + 2 * kDay;  // day 3 has no row
   EXPECT_FALSE(Weekly().Receive(3));
-  EXPECT_FALSE(Weekly().ReceiveState(3)) << "a claim on a missing row marks nothing";
+  EXPECT_TRUE(Weekly().ReceiveState(3)) << "a claim on a missing row marks the day and grants nothing";
   EXPECT_FALSE(Weekly().Receive(0));
   EXPECT_FALSE(Weekly().Receive(9));
   EXPECT_EQ(Gems(), 20);
 }
 
-TEST_F(MonthCardTest, WeeklyPurchaseDeliveredAgainKeepsThePurchaseMomentAndTheClaims) {
+TEST_F(MonthCardTest, WeeklyPurchaseDeliveredAgainStartsTheDaysAnewAndKeepsTheClaims) {
   StartWeekly(WeeklyConfig({1, 2, 3}), kNow + 5 * kDay, kNow + 10 * kDay);
   Weekly().OnPurchaseSuccess();
+  // The player is told in words, not by the text's key.
+  auto* notice = Corvane::UIManager::Instance()->GetUIWindow<::NoticeController>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Data.DescString,
+            Corvane::LocalizationManager::Instance().GetLocalizedString("&key.UI_Weekly_Bundle_Purchased_Tips"));
+  EXPECT_EQ(notice->Data.DescString.find("&key"), std::string::npos);
+  EXPECT_FALSE(notice->Data.HasCloseButton);
   ASSERT_TRUE(Weekly().Receive(1));
   now = kNow + kDay + kHour;
   Weekly().OnPurchaseSuccess();
-  EXPECT_EQ(Weekly().BoughtTime(), static_cast<int64_t>(kNow));
-  EXPECT_EQ(Weekly().GetCurrentDay(), 2);
+  EXPECT_EQ(Weekly().BoughtTime(), static_cast<int64_t>(now));
+  EXPECT_EQ(Weekly().GetCurrentDay(), 1);
   EXPECT_TRUE(Weekly().ReceiveState(1));
+}
+
+TEST_F(MonthCardTest, WeeklyWindowPopsByItselfOncePerProcessAndNotOnAClaimedDay) {
+  StartWeekly(WeeklyConfig({1, 2, 3}), kNow + 5 * kDay, kNow + 10 * kDay);
+  auto* ui = Corvane::UIManager::Instance();
+  Weekly().Poped = false;
+  Weekly().OnPurchaseSuccess();
+  ASSERT_TRUE(Weekly().Receive(1));
+  EXPECT_FALSE(Weekly().CheckActivityNoticePop()) << "today is claimed";
+  EXPECT_EQ(ui->GetUIWindow<Corvane::WeeklyDiamondsUIController>(), nullptr);
+  now = kNow + kDay + kHour;  // day 2 waits
+  ASSERT_TRUE(Weekly().CheckActivityNoticePop());
+  EXPECT_NE(ui->GetUIWindow<Corvane::WeeklyDiamondsUIController>(), nullptr);
+  EXPECT_FALSE(Weekly().CheckActivityNoticePop()) << "once per process";
 }
 
 TEST_F(MonthCardTest, WeeklyRewardsKeyIsTheSettingsNameInLowerCaseAndBrokenTablesCloseTheCard) {
@@ -100,6 +124,7 @@ TEST_F(MonthCardTest, WeeklyRewardsKeyIsTheSettingsNameInLowerCaseAndBrokenTable
   noRows.erase("other");
   StartWeekly(noRows, kNow + kDay, kNow + 2 * kDay, "weekly-b");
   EXPECT_EQ(Weekly().GetTotalDays(), 0);
+  EXPECT_FALSE(Weekly().IsActivityOpened()) << "a card of no days is not sold";
   StartWeekly(Json{{"normalconfig", Json::array()}}, kNow + kDay, kNow + 2 * kDay, "weekly-c");
   EXPECT_FALSE(Weekly().IsActivityOpened()) << "no settings: never open";
 }

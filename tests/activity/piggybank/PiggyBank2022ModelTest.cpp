@@ -129,14 +129,18 @@ TEST_F(PiggyBank2022ModelTest, FullPiggyWinsOpenStepsThatRunTheirTimeAndCountNot
   EXPECT_EQ(record->PassLevelCount(), 3);
   EXPECT_FALSE(Model22()->CanShowDiscountNotice()) << "shown while it runs";
   WinLevels(3);
-  At(record->DiscountEndTime());  // the step's last millisecond still belongs to it
+  At(record->DiscountEndTime() - 1);
   WinLevels(1);
   EXPECT_EQ(Model22()->CheckUseDiscount(Row()), 0);
   EXPECT_EQ(record->PassLevelCount(), 3) << "no win counts while the step runs";
+  At(record->DiscountEndTime());
+  EXPECT_EQ(Model22()->CheckUseDiscount(Row()), 0) << "the step shows through its last millisecond";
+  WinLevels(1);
+  EXPECT_EQ(record->PassLevelCount(), 4) << "a win counts from the step's end time on";
 
   At(record->DiscountEndTime() + 1);
   EXPECT_EQ(Model22()->CheckUseDiscount(Row()), -1);
-  WinLevels(2);
+  WinLevels(1);
   EXPECT_FALSE(Model22()->CanShowDiscountNotice());
   WinLevels(1);
   EXPECT_EQ(Model22()->CheckUseDiscount(Row()), 1);

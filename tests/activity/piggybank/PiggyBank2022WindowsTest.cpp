@@ -4,6 +4,7 @@
 // restart and the lobby button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "activity/piggybank/PiggyBank2022Windows.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -47,6 +49,7 @@ class PiggyBank2022WindowsTest : public PiggyBank2022Test {
     return UIManager::Instance()->GetUIWindow<W>();
   }
   static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->text() : "(none)"; }
+  static std::string L(const char* key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); }
   template <class T>
   static bool Shown(const engine::Ref<T>& ref) {
     if constexpr (std::is_same_v<T, engine::GameObject>)
@@ -206,6 +209,47 @@ TEST_F(PiggyBank2022WindowsTest, GivingUpATimedOutPiggyRestartsItAndClosesBothWi
   EXPECT_GT(Model22()->GetOneDataEndTime(), 0) << "a new lifetime";
   auto* notice = Open<::NoticeController>();
   ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Data.DescString, L("&key.UI_piggybank_dump1")) << "emptied below the minimum, read as text";
+}
+
+// Every notice of both editions reaches the player as text, never as its key.
+TEST_F(PiggyBank2022WindowsTest, EveryPiggyNoticeShowsItsLocalizedText) {
+  StartPiggy();
+  Start2022();
+  AddShopRow(6199, "test.piggy.6199");
+  Model22()->GetOneData()->OldManOpenState = true;
+  SetFill22(150);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* key;
+  } cases[] = {
+      {"first edition, bought offline", [] { Model()->Purchase(); }, "&key.UI_store_common_offlineerr_text"},
+      {"2022 main window, bought offline",
+       [] {
+         if (auto* main = PiggyBank2022MainUIController::Open(false)) {
+           Step();
+           main->OnBtnBuy();
+         }
+       },
+       "&key.UI_store_common_offlineerr_text"},
+      {"a paid purchase that matches no piggy", [] { Model22()->PopRewardUIWindow(*Shop(6199), 0, "t-x", nullptr); },
+       "&key.UI_notice_order_resend_contactus"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    c.act();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Step();
+    auto* notice = Open<::NoticeController>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Data.DescString, L(c.key));
+    EXPECT_EQ(notice->Data.DescString.find("&key"), std::string::npos) << notice->Data.DescString;
+    notice->CloseWindowWithinUIMgr(true, false);
+    if (auto* main = Open<PiggyBank2022MainUIController>()) main->CloseWindowWithinUIMgr(true, false);
+    Step(2);
+  }
 }
 
 TEST_F(PiggyBank2022WindowsTest, TheLobbyButtonShowsTheLastFillAndHidesOnceTheEventIsOver) {

@@ -321,7 +321,9 @@ TEST_F(PiggyBankWindowsTest, ClosingATimedOutPiggyBelowItsThresholdRestartsItAft
   EXPECT_EQ(Open<PiggyBankWarningController>(), nullptr) << "below the threshold there is no last chance";
   auto* notice = Open<::NoticeController>();
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->Data.DescString, "&key.UI_piggybank_dump1");
+  // The player reads the text, not its key.
+  EXPECT_EQ(notice->Data.DescString, L("&key.UI_piggybank_dump1"));
+  EXPECT_EQ(notice->Data.DescString.find("&key"), std::string::npos);
   EXPECT_FALSE(notice->Data.HasCloseButton);
   EXPECT_EQ(Open<PiggyBankMainUIController>(), main) << "nothing happens before the OK";
   EXPECT_EQ(Model()->GetFill(), 150);

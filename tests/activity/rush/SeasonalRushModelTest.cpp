@@ -86,7 +86,7 @@ class SeasonalRushModelTest : public activitytest::ActivityListFixture {
   void TearDown() override {
     M::Windows() = {};
     M::Instance()->ResetSaveWinCount();
-    GameConfigManager::Instance()->RewardsConfigs = {};
+    GameConfigManager::Instance()->RewardsConfigs.reset();
     ActivityListFixture::TearDown();
   }
   void List(const std::string& config) {

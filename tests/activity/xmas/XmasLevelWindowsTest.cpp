@@ -217,8 +217,9 @@ TEST_F(XmasLevelWindowsTest, TheRewardWindowFillsItsSlotsFromTheStage) {
       ASSERT_NE(go, nullptr) << slot;
       ASSERT_TRUE(view.__TextTextMesh) << slot;
       EXPECT_EQ(go->ActiveSelf(), c.shown[static_cast<size_t>(j)]) << c.stage << " " << slot;
-      if (static_cast<size_t>(j) < c.texts.size() && !c.texts[static_cast<size_t>(j)].empty())
+      if (static_cast<size_t>(j) < c.texts.size() && !c.texts[static_cast<size_t>(j)].empty()) {
         EXPECT_EQ(view.__TextTextMesh->text(), c.texts[static_cast<size_t>(j)]) << c.stage << " " << slot;
+      }
     }
     UIManager::Instance()->CloseAllWindows(true);
     Step(2);

@@ -362,7 +362,9 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     EXPECT_EQ(shown("Snowflake"), c.counter) << c.at;
     EXPECT_EQ(bound(v.__PlayButtonButton), c.play) << c.at;
     EXPECT_EQ(v.SnowflakeView.DoubleGroup->ActiveInHierarchy(), c.badge) << c.at;
-    if (c.badge) EXPECT_EQ(v.SnowflakeView.DoubleText->text(), "x2");
+    if (c.badge) {
+      EXPECT_EQ(v.SnowflakeView.DoubleText->text(), "x2");
+    }
   }
   UIManager::Instance()->CloseAllWindows(true);
 }

@@ -215,11 +215,6 @@ TEST_F(ExcavateWindowsTest, TheBonusLocksTheWindowUntilTheBoxHasPaidEveryPicture
   main->OnResetClick();
   EXPECT_TRUE(Open(ExcavateMainUIController::kPath));
   EXPECT_FALSE(Open(ExcavateBuyCardUIController::kPath));
-  // Locked: another cell does not open.
-  ExcavateCellController* other = main->Cell(EmptyCell());
-  ASSERT_TRUE(other);
-  other->OnOpenClick();
-  EXPECT_FALSE(Game()->IsOpened(other->Index));
 
   // The layout's animation flies the picture cells to the box over 0.8 s.
   auto* box = UIManager::Instance()->GetUIWindow<ExcavateSpecialBoxController>(ExcavateSpecialBoxController::kPath);

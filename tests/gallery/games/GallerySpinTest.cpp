@@ -443,19 +443,48 @@ TEST_F(GallerySpinWindowsTest, TheWheelFillsItsSlotsSpinsLockedAndThenShowsTheRe
   EXPECT_EQ(panel->SelectedIndex(), 0);
 }
 
-TEST_F(GallerySpinWindowsTest, ASwitchKeepsTheWheelLockedToItsEnd) {
+TEST_F(GallerySpinWindowsTest, ASwitchLocksUntilTheNewWheelShowsAndItsEndLeavesASpinsLockAlone) {
   SetCoins(1000);
   auto* wheel = OpenWheel();
   ASSERT_TRUE(wheel);
   wheel->OnIncreaseSelectedIndex();
   EXPECT_TRUE(wheel->IsLockState());
-  Step(70);  // past the panel's new selection, which shows the wheel anew
-  EXPECT_TRUE(wheel->IsLockState());
+  Step(30);
   wheel->OnSpinClick();
-  EXPECT_FALSE(wheel->Result()) << "no spin during a switch";
+  EXPECT_FALSE(wheel->Result()) << "no spin in the first second of a switch";
   EXPECT_EQ(Coins(), 1000);
-  Step(80);  // 2.3 s in all, and a little more
+  Step(40);  // past the panel's new selection: the new wheel's Init frees it
   EXPECT_FALSE(wheel->IsLockState());
+  wheel->OnSpinClick();
+  ASSERT_TRUE(wheel->Result());
+  EXPECT_TRUE(wheel->IsLockState());
+  Step(80);  // the switch ends (2.3 s after its press) while the wheel turns
+  EXPECT_TRUE(wheel->IsLockState()) << "the spin keeps its lock";
+  wheel->OnIncreaseSelectedIndex();
+  wheel->OnCloseClick();
+  EXPECT_TRUE(Open(GallerySpinController::kPath));
+  ASSERT_TRUE(wheel->Result()) << "no switch while the wheel turns";
+  Step(6 * 60);
+  EXPECT_FALSE(wheel->IsLockState());
+  EXPECT_TRUE(Open(GallerySpinRewardController::kPath)) << "the spin's result shows";
+}
+
+TEST_F(GallerySpinWindowsTest, TheWheelGoesIdleWhenItsOpeningClipEndsButNotWhileItTurns) {
+  SetCoins(1000);
+  auto* wheel = OpenWheel();
+  ASSERT_TRUE(wheel);
+  engine::Animator* animator = wheel->View().SpinGroups[0].Animator.Get();
+  ASSERT_TRUE(animator);
+  // The opening clip "GallerySpin" lasts 0.5 s; its end calls End.
+  Step(40);
+  EXPECT_EQ(animator->CurrentState(), "GallerySpin_loop");
+  wheel->OnSpinClick();
+  ASSERT_TRUE(wheel->IsLockState());
+  EXPECT_EQ(animator->CurrentState(), "GallerySpin");
+  Step(40);
+  EXPECT_EQ(animator->CurrentState(), "GallerySpin") << "locked: End leaves the turning wheel's clip";
+  Step(6 * 60);
+  EXPECT_EQ(animator->CurrentState(), "GallerySpin_loop") << "the rewards step";
 }
 
 TEST_F(GallerySpinWindowsTest, AShortBalanceOpensTheOfferWhoseCloseDropsTheSpin) {

@@ -331,21 +331,28 @@ TEST_F(GameGuideManagerTest, AFailureIsNeverSwallowed) {
   EXPECT_FALSE(GameHelper::GetGameGuideState(1));
 }
 
-TEST_F(GameGuideManagerTest, AStepWhoseFinishNeverComesTimesOutAndTheGroupEnds) {
+// A step ends by its own finish only: a touch step waits however long it
+// takes, and steps that end at once end one a frame.
+TEST_F(GameGuideManagerTest, AStepWaitsForItsFinishAndImmediateStepsEndOneAFrame) {
   Table(R"({"Id": 1, "TriggerType": 1, "TriggerValue1": "1011", "TriggerValue2": "0"})",
-        R"({"StepId": 1, "GroupId": 1, "FinishType": 47, "HasMask": true, "HoleRadius": 80})");
+        R"({"StepId": 1, "GroupId": 1, "FinishType": 47, "HasMask": true, "HoleRadius": 80},
+           {"StepId": 2, "GroupId": 1, "FinishType": 41},
+           {"StepId": 3, "GroupId": 1, "FinishType": 41},
+           {"StepId": 4, "GroupId": 1, "FinishType": 42})");
   GameGuideManager* guide = Bind(1011);
-  auto log = std::make_shared<testsupport::CapturingLogHandler>();
-  engine::Debug::SetHandler(log);
   guide->OnGameEvent(Event(GGEventTypeEnum::LevelStart, 1011));
   ASSERT_TRUE(guide->HasMask());
-  Step(static_cast<int>(GameGuideManager::kStepTimeoutSeconds) - 1, 1.0);
-  EXPECT_TRUE(guide->IsRunning());
-  Step(2, 1.0);
-  EXPECT_FALSE(guide->IsRunning());
-  EXPECT_FALSE(guide->HasMask());
-  EXPECT_TRUE(log->Contains("did not finish in time"));
-  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  Step(300, 1.0);
+  EXPECT_TRUE(guide->IsRunning()) << "five minutes without the touch: the step still waits";
+  EXPECT_EQ(StepId(), 1);
+  EXPECT_FALSE(GameHelper::GetGameGuideState(1));
+  guide->OnTouchMaskEvent(true, {0, 0}, {0, 0});
+  Step(1, 0.1);
+  EXPECT_EQ(StepId(), 2);
+  Step(1, 0.1);
+  EXPECT_EQ(StepId(), 3) << "the next immediate step ends at the next frame's check, not in the same one";
+  Step(1, 0.1);
+  EXPECT_EQ(StepId(), 4);
 }
 
 TEST_F(GameGuideManagerTest, AGroupLeftHalfwayStartsAgainFromItsFirstStep) {

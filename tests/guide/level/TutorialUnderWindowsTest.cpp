@@ -115,8 +115,8 @@ TEST_F(TutorialUnderWindowsTest, AWindowOpenedDuringTheTutorialAnswersTapsAndThe
   // A tap where the hole is lands on the window, not on the tutorial.
   Tap(hole);
   EXPECT_EQ(StepId(), 10);
-  // Time under the window counts for nothing: the step outlasts its time-out.
-  Step(static_cast<int>(GameGuideManager::kStepTimeoutSeconds * 60) + 120);
+  // The touch step waits under the window for as long as it stays.
+  Step(120 * 60);
   EXPECT_EQ(StepId(), 10);
 
   Tap(Middle(notice->view.OKButton.Get()));

@@ -1,7 +1,8 @@
 // The gallery guider's longer chains driven sub-step by sub-step with plain
 // targets: the after-lottery guide (album cell, new card, last reward box,
 // card-pack image) with its events, its touch-outside save at the end, and
-// the achievement guides from the reward window to the second card's level.
+// the achievement guides from the reward window to the second card's level,
+// and the second world's guides from the lobby button to the card shop.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "guide/world/WorldGuideManager.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
+#include "world/ClientMgr.h"
 
 namespace gallerytest {
 namespace gallery_guider_chains_test {
@@ -192,6 +194,39 @@ TEST_F(GalleryGuiderChainsTest, TheAchievementGuidesNeedTheRewardWindowsCardAndE
   EXPECT_EQ(ran, "close;level;");
   EXPECT_TRUE(Finished(E::E_GalleryNextAchievementCard));
   EXPECT_EQ(Events(86, 97), (std::vector<int>{86, 90, 91, 92, 93, 94, 95, 96, 97}));
+}
+
+// The second world: the lobby button, the world toggle and the card-pack
+// button's image finish 500001; the card shop's guide 500002 follows.
+TEST_F(GalleryGuiderChainsTest, TheSecondWorldGuideFinishesOnTheCardPackImageAndTheShopGuideFollows) {
+  for (const auto& pack : Model()->GetGuideCardBagConfigList()) Model()->SaveGuideLotteryPackage(pack->CardBagId());
+  ClientMgr::Instance()->SetMaxLevel(9011);
+  ASSERT_TRUE(Guider().IsShouldShowGalleryWorld2Guider());
+
+  ASSERT_TRUE(Guider().TryShowGalleryWorld2MainButtonGuide(Target("GalleryButton"), [this] { ran += "gallery;"; }));
+  EXPECT_EQ(TargetName(), "<none>") << "requested 0.2 s later";
+  Step(20);
+  EXPECT_EQ(TargetName(), "GalleryButton");
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_FALSE(Finished(E::E_GalleryWorld2Guide));
+
+  ASSERT_TRUE(Guider().TryShowGalleryWorld2SelectWorldGuide(Target("World2Toggle"), [this] { ran += "world;"; }));
+  EXPECT_EQ(TargetName(), "World2Toggle");
+  Touch(GGTouchMaskEnum::Within);
+
+  engine::GameObject* packButton = Target("CardPackageButton");
+  engine::GameObject* image = Target("cardPackageImage", packButton);
+  ASSERT_TRUE(Guider().TryShowGalleryWorld2CardPackageGuide(image, [this] { ran += "shop;"; }));
+  EXPECT_EQ(TargetName(), "cardPackageImage");
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(ran, "gallery;world;shop;");
+  EXPECT_TRUE(Finished(E::E_GalleryWorld2Guide));
+  EXPECT_FALSE(Guider().IsShouldShowGalleryWorld2Guider()) << "the lobby does not offer it again";
+  EXPECT_EQ(Events(232, 236), (std::vector<int>{232, 233, 234, 235, 236}));
+
+  Guider().TryShowGalleryWorld2CardShopSelectWorldBefore(Target("CardBagTab"), [this] { ran += "tab;"; });
+  EXPECT_EQ(TargetName(), "CardBagTab");
+  EXPECT_EQ(Wgm().CurrentStep, static_cast<int>(E::E_GalleryWorld2CardPackageGuide));
 }
 
 }  // namespace gallery_guider_chains_test

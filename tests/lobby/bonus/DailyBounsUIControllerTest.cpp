@@ -3,11 +3,13 @@
 // lets the queue go on exactly once.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BonusFixture.h"
+#include "engine/render/Sprite.h"
 #include "config/LocalizationManager.h"
 #include "level/ui/LevelAdPlacements.h"
 #include "lobby/bonus/DailyBonusModel.h"
@@ -110,6 +112,18 @@ TEST_F(DailyBounsUIControllerTest, AClaimGrantsTurnsTheWindowToTomorrowAndOkClos
   const auto events = SentGameEvents();
   EXPECT_EQ(Count(events, RMBI::BiEventRM9::GAME_EVENT_CLAIM_DAIY_BONUS, "1"), 2) << "at the tap and after the flight";
   EXPECT_EQ(Count(events, RMBI::BiEventRM9::GAME_EVENT_FTE_TAP_LOGIN_REWARD_END, ""), 1);
+}
+
+TEST_F(DailyBounsUIControllerTest, ClosingTheWindowUnloadsItsAtlas) {
+  auto* w = OpenByQueue();
+  ASSERT_NE(w, nullptr);
+  const std::weak_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Load(DailyBounsUIController::kAtlas);
+  ASSERT_FALSE(atlas.expired());
+  ASSERT_GT(atlas.lock()->Count(), 0u) << "the window's icons come from this atlas";
+  UIManager::Instance()->CloseWindow(DailyBonusModel::kWindowPath, true);
+  Step(2);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(atlas.expired()) << "no cache keeps the atlas once the window is gone";
 }
 
 TEST_F(DailyBounsUIControllerTest, TheDoubledClaimPaysOnlyAfterAFinishedVideo) {

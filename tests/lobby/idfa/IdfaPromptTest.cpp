@@ -226,7 +226,7 @@ TEST_F(IdfaPromptTest, ConfirmAsksThePlatformAfterTheDelayAndTheAnswerRewardsOnc
   ASSERT_TRUE(Manager().TryPopIDFA());
   auto* prompt = Prompt();
   ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(prompt->rewards, (std::map<int, int>{{1, 30}}));
+  EXPECT_EQ(prompt->rewards, (IDFAManager::RewardMap{{1, 30}}));
   EXPECT_EQ(prompt->quantityText->UiText()->text(), "30");
   EXPECT_NE(prompt->IconImage.Get(), nullptr);
   Tap(prompt, "Root/BottomGroup/ConfirmButton");
@@ -235,8 +235,8 @@ TEST_F(IdfaPromptTest, ConfirmAsksThePlatformAfterTheDelayAndTheAnswerRewardsOnc
   EXPECT_TRUE(platform.requests.empty()) << "not before the delay";
   Step(30);  // half a second
   EXPECT_FALSE(PromptOpen());
-  EXPECT_EQ(continues, 1);
-  EXPECT_EQ(breaks, 0);
+  EXPECT_EQ(continues, 0) << "the prompt ends the queue's walk";
+  EXPECT_EQ(breaks, 1);
   EXPECT_EQ(platform.requests, (std::vector<std::string>{"IDFAManager (Singleton)"}));
   EXPECT_EQ(adRules.specialOrders, 1);
   EXPECT_TRUE(Info().IsPopTracking());
@@ -290,7 +290,7 @@ TEST_F(IdfaPromptTest, AfterARefusalThePromptLeadsToTheSettings) {
   EXPECT_EQ(CountOf(BiEventRM9::GAME_EVENT_AUTHIDFA_MANUAL_FAIL), 1);
 }
 
-TEST_F(IdfaPromptTest, EveryWayThePromptClosesLetsTheQueueGoOn) {
+TEST_F(IdfaPromptTest, NoWayThePromptClosesLetsTheQueueGoOn) {
   struct Case {
     const char* name;
     int32_t status;
@@ -318,15 +318,15 @@ TEST_F(IdfaPromptTest, EveryWayThePromptClosesLetsTheQueueGoOn) {
     Tap(prompt, c.button);  // a second tap while closing changes nothing
     Step(30);
     EXPECT_FALSE(PromptOpen());
-    EXPECT_EQ(continues, 1);
-    EXPECT_EQ(breaks, 0);
+    EXPECT_EQ(continues, 0);
+    EXPECT_EQ(breaks, 1);
     EXPECT_EQ(CountOf(c.event), 1);
     EXPECT_EQ(cancelled, std::string(c.button).ends_with("CancelButton"));
   }
 }
 
 TEST_F(IdfaPromptTest, TheServerConfigurationIsReadAndBadValuesAreKept) {
-  std::map<int, int> got;
+  IDFAManager::RewardMap got;
   bool failed = false;
   EXPECT_TRUE(Manager().ApplyServerConfig(
       R"({"show": "FALSE", "showIntervalHour": 12, "showLevelId": "1021", "rewards": {"2": {"count": 5}, "1": {"count": 30}}})",
@@ -335,13 +335,23 @@ TEST_F(IdfaPromptTest, TheServerConfigurationIsReadAndBadValuesAreKept) {
   EXPECT_FALSE(Manager().idfaSwitch);
   EXPECT_EQ(Manager().showIntervalHour, 12);
   EXPECT_EQ(Manager().showLevelId, 1021);
-  EXPECT_EQ(got, (std::map<int, int>{{1, 30}, {2, 5}}));
+  EXPECT_EQ(got, (IDFAManager::RewardMap{{2, 5}, {1, 30}})) << "in the text's order";
 
-  // Two rewards: only the first of the text is shown and given.
+  // Two rewards: the prompt gets both and shows only the first of the text.
   Manager().idfaSwitch = true;
   Manager().showLevelId = 1;
+  ASSERT_TRUE(Manager().TryPopIDFA());
+  auto* prompt = Prompt();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->rewards, (IDFAManager::RewardMap{{2, 5}, {1, 30}}));
+  EXPECT_EQ(prompt->quantityText->UiText()->text(), "5");
+  Tap(prompt, "Root/BottomGroup/CancelButton");
+  Step(30);
+
+  // Tracking allowed already: only the first is given.
   platform.status = 3;
   platform.need = false;
+  now += 48 * kHour;
   const int diamonds = Diamonds();
   ASSERT_TRUE(Manager().TryPopIDFA());
   EXPECT_EQ(Diamonds(), diamonds) << "reward 2 (coins) was first, not the diamonds";
@@ -353,7 +363,7 @@ TEST_F(IdfaPromptTest, TheServerConfigurationIsReadAndBadValuesAreKept) {
   EXPECT_TRUE(Manager().idfaSwitch);
   EXPECT_EQ(Manager().showIntervalHour, 12);
   EXPECT_EQ(Manager().showLevelId, 1);
-  EXPECT_EQ(Manager().rewards, (std::map<int, int>{{4, 60}}));
+  EXPECT_EQ(Manager().rewards, (IDFAManager::RewardMap{{4, 60}}));
 
   for (const char* broken : {"", "not json", "[1, 2]"}) {
     failed = false;

@@ -80,13 +80,13 @@ class RogueLikeSceneState : public FsmState<SceneFsm>, public IActivitySceneStat
   int ShownActivityType() const override { return 36; }
 };
 
-TEST_F(MainUIControllerTest, InTheRogueLikeSceneTheMapIsClearOfTheFixedColumnAndTheOfferColumn) {
+TEST_F(MainUIControllerTest, InTheRogueLikeSceneOnlyTheFixedColumnIsHidden) {
   SceneFsm::SetStateFactory(SceneType::Activity, [] { return std::make_unique<RogueLikeSceneState>(); });
   EnterScene(SceneType::Activity);
   auto* window = UIManager::Instance()->OpenWindow<MainUIController>(MainUIController::kPath, UIWindowType::Fixed);
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(Shown(window->_fixedGroup));
-  EXPECT_FALSE(Shown(window->View().__ActivitiesGroupTransform));
+  EXPECT_TRUE(Shown(window->View().__ActivitiesGroupTransform)) << "the offers stay in reach";
   EXPECT_TRUE(Shown(window->View().__ResidentGroupTransform)) << "the event's own buttons stay";
   window->OnPlayClick();
   EXPECT_EQ(features.rogueLikePlays, 1);
@@ -458,19 +458,24 @@ TEST_F(MainUIOrientationTest, TheSideGroupsAndTheMenuMoveByTheSafeAreaInsetForEa
   engine::RectTransform* fitter = window->View().__ContentFitterGroupRectTransform.Get();
   ASSERT_NE(fitter, nullptr);
   ASSERT_TRUE(window->SetListObj);
-  const float minY = OffsetMinY(*fitter), maxY = OffsetMaxY(*fitter);
+  // The layout's frame fills the window, so the layout it gets changes nothing vertically.
+  EXPECT_FLOAT_EQ(OffsetMinY(*fitter), 0);
+  EXPECT_FLOAT_EQ(OffsetMaxY(*fitter), 0);
   const engine::Vector3 menuBefore = window->SetListObj->LocalPosition();
   auto* menuParent = dynamic_cast<engine::RectTransform*>(window->View().IntegrationButtonTransform.Get());
   ASSERT_NE(menuParent, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.orientation));
+    // Vertical offsets left from elsewhere are set back to 0 with the horizontal ones.
+    fitter->anchoredPosition.y = -15;
+    fitter->sizeDelta.y = -570;
     engine::Screen::SetOrientation(c.orientation);
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<ScreenOrientationChangedEvent>());
     Step();  // the bus delivers in the next frame
     EXPECT_FLOAT_EQ(OffsetMinX(*fitter), c.offsetMinX);
     EXPECT_FLOAT_EQ(OffsetMaxX(*fitter), c.offsetMaxX);
-    EXPECT_FLOAT_EQ(OffsetMinY(*fitter), minY) << "the layout's vertical placement stays";
-    EXPECT_FLOAT_EQ(OffsetMaxY(*fitter), maxY);
+    EXPECT_FLOAT_EQ(OffsetMinY(*fitter), 0);
+    EXPECT_FLOAT_EQ(OffsetMaxY(*fitter), 0);
     const engine::Vector3 menu = window->SetListObj->LocalPosition();
     const float menuX =
         c.menuAtInset ? CommonUtils::ScreenToCanvasPos(menuParent, engine::Vector3{width - 89.0f - 50.0f, 0, 0}).x : 0;

@@ -78,26 +78,26 @@ TEST_F(TopUIControllerTest, CountersFollowTheThreeEventsAndAnimateOnlyOnGains) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->View().MissingPaths().empty());
   // The opening values: the totals, no animation.
-  EXPECT_EQ(bar->CoinText->text(), std::to_string(Cook().GetCoinBalance()));
-  EXPECT_EQ(bar->EnergyNumText->text(), "3/5");
+  EXPECT_EQ(bar->CoinText->GetText(), std::to_string(Cook().GetCoinBalance()));
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "3/5");
   EXPECT_EQ(StateOf(bar->AnimatorCoin.Get()), "Idle");
   EXPECT_EQ(StateOf(bar->AnimatorDiamond.Get()), "Idle");
 
   Raise(std::make_shared<CoinChangedEvent>(120, 20, true, true));
-  EXPECT_EQ(bar->CoinText->text(), "120");
+  EXPECT_EQ(bar->CoinText->GetText(), "120");
   EXPECT_EQ(StateOf(bar->AnimatorCoin.Get()), "MainUI_Top_coin");
   Raise(std::make_shared<CoinChangedEvent>(999, 879, false, true));
-  EXPECT_EQ(bar->CoinText->text(), "120") << "a coin event without the display flag leaves the counter";
+  EXPECT_EQ(bar->CoinText->GetText(), "120") << "a coin event without the display flag leaves the counter";
 
   Raise(std::make_shared<DiamondChangeEvent>(45, 5));
-  EXPECT_EQ(bar->DiamondText->text(), "45");
+  EXPECT_EQ(bar->DiamondText->GetText(), "45");
   EXPECT_EQ(StateOf(bar->AnimatorDiamond.Get()), "MainUI_Top_diamond");
 
   Raise(std::make_shared<EnergyChangedEvent>(false, 4, 1));
-  EXPECT_EQ(bar->EnergyNumText->text(), "4/5");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "4/5");
   EXPECT_EQ(StateOf(bar->AnimatorEnergy.Get()), "MainUI_Top_energy");
   Raise(std::make_shared<EnergyChangedEvent>(true, 2, 0));
-  EXPECT_EQ(bar->EnergyNumText->text(), "4/5") << "an unlimited-energy event is left to the countdown";
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "4/5") << "an unlimited-energy event is left to the countdown";
 }
 
 TEST_F(TopUIControllerTest, EmptyEnergyShowsTheRefillCountdownAndItCountsDown) {
@@ -105,19 +105,19 @@ TEST_F(TopUIControllerTest, EmptyEnergyShowsTheRefillCountdownAndItCountsDown) {
   SetEnergy(0, now_ - (14 * 60 + 57) * kSecond);
   WorldTopUIController* bar = OpenBar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->EnergyNumText->text(), "75:03");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "75:03");
 
   now_ += kSecond;
   Step(60);
-  EXPECT_EQ(bar->EnergyNumText->text(), "75:02");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "75:02");
   now_ += 10 * kSecond;
   Step(60);
-  EXPECT_EQ(bar->EnergyNumText->text(), "74:52");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "74:52");
 
   // A gain that leaves the energy at 0 animates but keeps the countdown.
   Raise(std::make_shared<EnergyChangedEvent>(false, 0, 1));
   EXPECT_EQ(StateOf(bar->AnimatorEnergy.Get()), "MainUI_Top_energy");
-  EXPECT_EQ(bar->EnergyNumText->text(), "74:52");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "74:52");
 }
 
 TEST_F(TopUIControllerTest, UnlimitedEnergyShowsItsMarkAndCountdownThenTheCount) {
@@ -130,13 +130,13 @@ TEST_F(TopUIControllerTest, UnlimitedEnergyShowsItsMarkAndCountdownThenTheCount)
   Step();
   EXPECT_TRUE(MarkShown(bar));
   EXPECT_TRUE(bar->IsUnlimitedEnergy);
-  EXPECT_EQ(bar->EnergyNumText->text(), "02:05");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "02:05");
 
   now_ += 2 * 60 * kSecond + 5 * kSecond;
   Step(3);
   EXPECT_FALSE(MarkShown(bar));
   EXPECT_FALSE(bar->IsUnlimitedEnergy);
-  EXPECT_EQ(bar->EnergyNumText->text(), "2/5") << "the bar asks for the count once unlimited energy ends";
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "2/5") << "the bar asks for the count once unlimited energy ends";
 }
 
 TEST_F(TopUIControllerTest, TapsOpenTheStoreTheBuyEnergyWindowOrTheFullNoticeAndTheGalleryHelp) {
@@ -172,28 +172,28 @@ TEST_F(TopUIControllerTest, TheRefillCountdownTakesANewSecondOnTheFirstFrameAfte
   SetEnergy(0, now_ - (14 * 60 + 57) * kSecond + 50);
   WorldTopUIController* bar = OpenBar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->EnergyNumText->text(), "75:03");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "75:03");
   now_ += 100;  // the clock passes the whole second between two frames
   Step();
-  EXPECT_EQ(bar->EnergyNumText->text(), "75:02");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "75:02");
   for (int i = 0; i < 3; ++i) {
     now_ += 300;
     Step();
   }
-  EXPECT_EQ(bar->EnergyNumText->text(), "75:02");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "75:02");
   now_ += 100;
   Step();
-  EXPECT_EQ(bar->EnergyNumText->text(), "75:01");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "75:01");
 
   // The same for the unlimited-energy countdown.
   // Its end is kept in whole seconds: 10.9 s from now.
   EnergyModel::Instance()->SetEnergyUnlimitedTimeDirectly(10 * kSecond + 900);
   Step();
   ASSERT_EQ(EnergyModel::Instance()->EnergyUnlimitedLeftTime(), 10 * kSecond + 900);
-  EXPECT_EQ(bar->EnergyNumText->text(), "00:10");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "00:10");
   now_ += 950;
   Step();
-  EXPECT_EQ(bar->EnergyNumText->text(), "00:09");
+  EXPECT_EQ(bar->EnergyNumText->GetText(), "00:09");
 }
 
 TEST_F(TopUIControllerTest, TheEnergyTapOpensTheBuyEnergyWindowAsANormalWindow) {

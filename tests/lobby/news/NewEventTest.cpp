@@ -8,9 +8,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <functional>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +33,6 @@
 #include "sdk/Ciphers.h"
 #include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
-#include "sdk/settings/ConfigurationController.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -257,7 +254,7 @@ TEST_F(NewEventTest, TheFreeTextFollowsTheLanguageThenEnglishThenTheMessage) {
   EXPECT_EQ(Model()->GetCustomizeMsg(), "plain");
 }
 
-TEST_F(NewEventTest, TheWindowShowsTheTextOfItsTypeAndBothButtonsLetTheQueueGoOn) {
+TEST_F(NewEventTest, TheWindowShowsTheTextOfItsTypeAndOnlyTheCloseButtonLetsTheQueueGoOn) {
   const auto& locale = Corvane::LocalizationManager::Instance();
   struct Case {
     Announcement::MsgType type;
@@ -294,13 +291,13 @@ TEST_F(NewEventTest, TheWindowShowsTheTextOfItsTypeAndBothButtonsLetTheQueueGoOn
       EXPECT_EQ(window->view.Text1->text(), c.text1);
     }
 
-    const int before = continues;
+    const int continuesBefore = continues, breaksBefore = breaks;
     if (c.useMainButton) window->OnClickButton();
     else window->OnClickClose();
     Step(120);
     EXPECT_FALSE(Corvane::UIManager::Instance()->GetUIWindow<NewEventController>(NewEventController::kPath));
-    EXPECT_EQ(continues, before + 1);
-    EXPECT_EQ(breaks, 0);
+    EXPECT_EQ(continues, continuesBefore + (c.useMainButton ? 0 : 1));
+    EXPECT_EQ(breaks, breaksBefore + (c.useMainButton ? 1 : 0)) << "the store page ends the queue's walk";
     EXPECT_EQ(nextChecks, 1);
     EXPECT_EQ(static_cast<int>(engine::Application::OpenedUrls().size()), opened + (c.useMainButton ? 1 : 0));
     if (c.useMainButton) {
@@ -308,34 +305,6 @@ TEST_F(NewEventTest, TheWindowShowsTheTextOfItsTypeAndBothButtonsLetTheQueueGoOn
     }
     Model()->LastPopWindowTime = 0;
   }
-}
-
-// The settings read from a downloaded root, with a plain-HTTP store page.
-class PlainStorePageTest : public NewEventTest {
- protected:
-  void BeforeBoot() override {
-    engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
-    auto settings = engine::Resources::LoadJson("Settings/ConfigurationController");
-    ASSERT_TRUE(settings);
-    (*settings)["UPDATE_URL"] = "http://www.example.invalid/update";
-    const auto root = engine::Application::PersistentDataPath() / "news-settings";
-    std::filesystem::create_directories(root / "Settings");
-    std::ofstream(root / "Settings" / "ConfigurationController.json") << settings->dump();
-    engine::Resources::SetDownloadedRoot(root);
-    engine::Resources::UnloadUnusedAssets();
-  }
-};
-
-TEST_F(PlainStorePageTest, AStorePageAddressThatIsNotHttpsIsNotOpened) {
-  ASSERT_EQ(ConfigurationController::Instance().UPDATE_URL, "http://www.example.invalid/update");
-  Fetch({Ann("a")});
-  auto* window = NewEventController::TryOpen();
-  ASSERT_NE(window, nullptr);
-  const auto opened = engine::Application::OpenedUrls().size();
-  window->OnClickButton();
-  Step(30);
-  EXPECT_EQ(engine::Application::OpenedUrls().size(), opened);
-  EXPECT_EQ(continues, 1) << "the queue goes on all the same";
 }
 
 // The fetch itself, against a loopback game server.

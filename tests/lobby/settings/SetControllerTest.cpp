@@ -328,17 +328,6 @@ TEST_F(SetControllerTest, TheEmailAndSaveProgressEntriesShowTheAccountAndOpenThe
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
-
-  // A binding made over the open settings shows at once.
-  services.emailBound = false;
-  SetController* set = OpenSet();
-  ASSERT_NE(set, nullptr);
-  services.emailBound = true;
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LOGIN_STATE_CHANGED"));
-  Step(2);
-  EXPECT_TRUE(Shown(Find(set, "Set/EmailButton/Image/BurronText_LogedIn")));
-  UIManager::Instance()->CloseAllWindows(true);
-  Step();
   SettingsServices::Set(nullptr);
 }
 

@@ -145,17 +145,17 @@ TEST_F(ContactUsTest, AFailedConversationLeavesTheChatEmptyAndTheBadgeLit) {
   EXPECT_EQ(::RedPointCenter::Instance()->Get(ContactUsController::kRedPointKey), 1);
 }
 
-TEST_F(ContactUsTest, APaddedEMailIsSentAndSavedTrimmedAndTheFirstSendOpensTheFaq) {
+TEST_F(ContactUsTest, APaddedEMailPassesAndIsSentAndSavedAsTypedAndTheFirstSendOpensTheFaq) {
   ContactUsController* window = Open();
-  Send(window, "  Player@Example.com \t", "My cake is gone");
+  Send(window, "  Player@Example.com  ", "My cake is gone");
   auto sends = Sent("CSendUserComplainMessage");
   ASSERT_EQ(sends.size(), 1u);
   const auto& first = static_cast<const P::CSendUserComplainMessage*>(sends[0])->message();
-  EXPECT_EQ(first.email(), "Player@Example.com");
+  EXPECT_EQ(first.email(), "  Player@Example.com  ");
   EXPECT_EQ(first.message(), "My cake is gone");
   EXPECT_EQ(first.message_type(), P::UserComplainMessage::COMPLAIN);
   EXPECT_GT(first.created_at(), 0u);
-  EXPECT_EQ(Common().Email(), "Player@Example.com");
+  EXPECT_EQ(Common().Email(), "  Player@Example.com  ");
   EXPECT_EQ(Bubbles(window), (std::vector<std::string>{"me: My cake is gone", "support: How can we help?"}));
   EXPECT_EQ(Questions(window->Cells()[1]), (std::vector<std::string>{"Lost progress", "Missing purchase"}));
   EXPECT_EQ(window->view.MessageInput->text(), "");
@@ -167,7 +167,7 @@ TEST_F(ContactUsTest, APaddedEMailIsSentAndSavedTrimmedAndTheFirstSendOpensTheFa
   sends = Sent("CSendUserComplainMessage");
   ASSERT_EQ(sends.size(), 2u);
   EXPECT_EQ(static_cast<const P::CSendUserComplainMessage*>(sends[1])->message().email(), "other@example.com");
-  EXPECT_EQ(Common().Email(), "Player@Example.com");
+  EXPECT_EQ(Common().Email(), "  Player@Example.com  ");
   EXPECT_EQ(Bubbles(window).size(), 3u);
   EXPECT_EQ(Bubbles(window).back(), "me: Still gone");
 }
@@ -183,7 +183,8 @@ TEST_F(ContactUsTest, AnEmptyMessageOrABadAddressSendsAndSavesNothing) {
       {"player@example", "hi", "[&key.UI_contactus_panel_email_err_text]"},
       {"player.@example.com", "hi", "[&key.UI_contactus_panel_email_err_text]"},
       {"player@a.example.c", "hi", "[&key.UI_contactus_panel_email_err_text]"},
-      {"   ", "hi", ""},  // blanks only: no address, sent as ""
+      {"   ", "hi", "[&key.UI_contactus_panel_email_err_text]"},  // blanks are no address
+      {"", "hi", ""},  // no address: sent as ""
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.email);
@@ -239,7 +240,7 @@ TEST_F(ContactUsTest, AQuestionAddsItsAnswerReportsTheChoiceAndFollowsTheServer)
   EXPECT_EQ(Sent("CAutoSendUserComplainMessage").size(), 3u);
 }
 
-TEST_F(ContactUsTest, OnlyHttpsLinksOpenWhetherTappedOrMarkedUp) {
+TEST_F(ContactUsTest, OnlyWebLinksOpenWhetherTappedOrMarkedUp) {
   *conversation.add_messages() = Msg("https://help.example.com/start", 1);
   *conversation.add_messages() = Msg("see http://plain.example.com and <a href=javascript:alert(1)>this</a>", 1);
   ContactUsController* window = Open();
@@ -251,7 +252,7 @@ TEST_F(ContactUsTest, OnlyHttpsLinksOpenWhetherTappedOrMarkedUp) {
   Step(2);
   ASSERT_EQ(engine::Application::OpenedUrls(), (std::vector<std::string>{"https://help.example.com/start"}));
 
-  // The plain http address is a link that does not open; the server's own
+  // The plain http address is a link that opens too; the server's own
   // markup is no link at all.
   auto* second = window->Cells()[1]->GetComponent<ContactUsOtherCellController>()->Text();
   ASSERT_EQ(second->Links().size(), 1u);
@@ -260,6 +261,7 @@ TEST_F(ContactUsTest, OnlyHttpsLinksOpenWhetherTappedOrMarkedUp) {
   second->onHrefClick.Add([&heard](const std::string& href) { heard.push_back(href); });
   second->ClickHref(second->Links()[0].href);
   EXPECT_EQ(heard.size(), 1u);
+  EXPECT_EQ(engine::Application::OpenedUrls().back(), "http://plain.example.com");
 
   // The component itself (as other windows mark links up) refuses other schemes.
   auto* mail = engine::GameObject::Create("Mail");
@@ -269,7 +271,8 @@ TEST_F(ContactUsTest, OnlyHttpsLinksOpenWhetherTappedOrMarkedUp) {
   ASSERT_EQ(links->Links().size(), 3u);
   for (const auto& link : links->Links()) links->ClickHref(link.href);
   EXPECT_EQ(engine::Application::OpenedUrls(),
-            (std::vector<std::string>{"https://help.example.com/start", "https://ok.example.com"}));
+            (std::vector<std::string>{"https://help.example.com/start", "http://plain.example.com",
+                                      "https://ok.example.com"}));
   EXPECT_EQ(links->PlainText(), "tap file ok");
 }
 

@@ -1,6 +1,9 @@
 // The rate-us prompt: when it is due, what each answer records, and that the
-// lobby pop-up queue goes on however the prompt closes.
+// lobby pop-up queue goes on only when the prompt is closed without an answer.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "config/CommonUtilsLevels.h"
 #include "lobby/support/ContactUsController.h"
@@ -102,12 +105,15 @@ TEST_F(RateUsTest, NeverDueBeforeTheUnlockLevel) {
   }
 }
 
-TEST_F(RateUsTest, EveryAnswerLetsTheQueueGoOnAndRateOrLaterEndThePrompt) {
+TEST_F(RateUsTest, OnlyTheCloseButtonLetsTheQueueGoOnAndRateOrLaterEndThePrompt) {
   struct Case {
     const char* button;
     bool finished;
     int reviews;
-  } cases[] = {{"RateUs/close", false, 0}, {"RateUs/FirstButton", true, 1}, {"RateUs/LaterButton", true, 0}};
+    const char* queueAfter;  // what the prompt's close did to the pop-up queue
+  } cases[] = {{"RateUs/close", false, 0, "continue"},
+               {"RateUs/FirstButton", true, 1, "break"},
+               {"RateUs/LaterButton", true, 0, "break"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     Cook().RateUsData->Finished = false;
@@ -126,16 +132,17 @@ TEST_F(RateUsTest, EveryAnswerLetsTheQueueGoOnAndRateOrLaterEndThePrompt) {
     EXPECT_EQ(review.opened, c.reviews);
     EXPECT_EQ(review.specialOrders, c.reviews);
     EXPECT_FALSE(RateUsModel::Instance().IsFirstPop);
+    ASSERT_FALSE(queue.empty());
+    EXPECT_EQ(queue.front(), c.queueAfter);
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), "continue"), std::string(c.queueAfter) == "continue" ? 1 : 0);
     if (std::string(c.button) == "RateUs/LaterButton") {
-      // The chat took over: the queue waits for it, then goes on.
+      // The chat took over; closing it does not resume the queue either.
       ASSERT_TRUE(Windows().IsWindowOpen(ContactUsController::kPath));
-      EXPECT_TRUE(queue.empty() || queue.back() != "continue");
       Tap(Windows().GetUIWindow<ContactUsController>(ContactUsController::kPath), "ContactUs/Title/close");
       Step();
       EXPECT_FALSE(Windows().IsWindowOpen(ContactUsController::kPath));
+      EXPECT_EQ(std::count(queue.begin(), queue.end(), "continue"), 0);
     }
-    ASSERT_FALSE(queue.empty());
-    EXPECT_EQ(queue.back(), "continue");
     // Finished prompts never come again; a closed one waits for the next day.
     now += kDay;
     Won(true);

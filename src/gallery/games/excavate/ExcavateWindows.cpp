@@ -132,11 +132,13 @@ void ExcavateCellController::RefreshState() {
 
 void ExcavateCellController::UpdateIcon() {
   const int value = Game()->GetGridValue(Index);
-  const auto* picture = value >= 1 ? ExcavateGameModel::FindPicture(ExcavateGameModel::Low(value)) : nullptr;
-  if (!picture) {
-    Show(_view.__IconImageRectTransform, value >= 1);
+  if (value < 1) {
+    Show(_view.__IconImageRectTransform, false);
     return;
   }
+  // A value naming no picture leaves the piece as it is.
+  const auto* picture = ExcavateGameModel::FindPicture(ExcavateGameModel::Low(value));
+  if (!picture) return;
   if (auto* icon = _view.__IconImageImage.Get())
     icon->SetSprite(ExcavateMainUIController::kAtlas,
                     picture->PictureName() + "_" + std::to_string(ExcavateGameModel::High(value) + 1));
@@ -154,7 +156,6 @@ void ExcavateCellController::DelayRefreshUI(float t) {
 void ExcavateCellController::OnOpenClick() {
   auto* game = Game();
   if (game->IsOpened(Index) || game->LeftSteps() < 1 || game->IsAllRewardsClaimed()) return;
-  if (auto* main = ExcavateMainUIController::Get(); main && main->IsLock) return;
   game->OpenGrid(Index);
   RefreshState();
   game->CheckClaimReward();

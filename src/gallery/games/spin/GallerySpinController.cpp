@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
@@ -162,6 +163,9 @@ void SpinGroup::OnDecreaseClick() {
 void SpinGroup::OnIncreaseClick() {
   if (auto* c = _controller.Get()) c->OnIncreaseSelectedIndex();
 }
+void SpinGroup::End() {
+  if (auto* c = _controller.Get()) c->End();
+}
 
 // ---- the window ----
 
@@ -175,6 +179,11 @@ GallerySpinController* GallerySpinController::Get() {
 }
 
 void GallerySpinController::PrivateAwake() {
+  static const bool registered = [] {
+    engine::AnimationEvents::Register<SpinGroup>("End", &SpinGroup::End);
+    return true;
+  }();
+  (void)registered;
   _view.FindChildren(transform(), true);
   if (auto* top = _view.TopContentTransform.Get()) {
     GalleryTopUIController_ = GalleryTopUIController::Create(top);
@@ -296,8 +305,6 @@ engine::Routine GallerySpinController::SwitchRoutine(bool next) {
     else
       panel->DecreaseSelectedIndex(world);
   }
-  // The panel's Init released the lock; the switch keeps it to its end.
-  m_IsSpinning = true;
   co_await engine::EndOfFrame{};
   PlayCurtain("open");
   co_await engine::WaitForSeconds{0.8};
@@ -307,7 +314,8 @@ engine::Routine GallerySpinController::SwitchRoutine(bool next) {
   }
   co_await engine::WaitForSeconds{0.5};
   if (auto* e = _switchEffect.Get()) e->SetActive(false);
-  m_IsSpinning = false;
+  // A spin started after the new wheel's Init keeps its lock to its rewards step.
+  if (!spinRunning_) m_IsSpinning = false;
 }
 
 void GallerySpinController::OnSpinClick() {
@@ -322,6 +330,7 @@ void GallerySpinController::ShowSpinResult(std::shared_ptr<GallerySpinModel> mod
   if (!model) return;
   _model = std::move(model);
   m_IsSpinning = true;
+  spinRunning_ = true;
   if (auto* group = GetCurrentSpinGroup()) {
     group->PlayGo(_model->Index + 1);
     group->Play("GallerySpin");
@@ -335,6 +344,7 @@ void GallerySpinController::OnAnimationFinished() { StartRoutine(RewardsRoutine(
 engine::Routine GallerySpinController::RewardsRoutine() {
   co_await engine::WaitForSeconds{0.15};
   m_IsSpinning = false;
+  spinRunning_ = false;
   UpdateContent();
   if (_model) {
     if (auto* result = GallerySpinRewardController::Open()) result->Init(*_model);

@@ -3,7 +3,9 @@
 // three wheel groups (one per wheel of the world), ten slot places each. It
 // switches wheels behind a curtain, turns the wheel to the drawn slot and then
 // opens the result window. While a switch or a spin runs it is locked: the
-// close, the panel's close, the switch and spin buttons do nothing.
+// close, the panel's close, the switch and spin buttons do nothing. A switch
+// takes the lock on its press; the new wheel's Init releases it and the
+// switch's end releases it again, unless a spin started in between holds it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ class SpinGroup : public engine::Behaviour {
   void OnHelpClick();
   void OnDecreaseClick();
   void OnIncreaseClick();
+  // The group's "GallerySpin" clip calls it at its end: the window's End.
+  void End();
 
   const SpinWheelTurn& Turn() const { return turn_; }
   SpinWheelTurn& Turn() { return turn_; }
@@ -131,6 +135,9 @@ class GallerySpinController : public UIWindow, public GalleryShopContentInterfac
   engine::Ref<engine::GameObject> _maskAnim;
   int mShowSpinIndex = 0;
   bool m_IsSpinning = false;
+  // A spin runs (from its result to the rewards step): a switch that ends
+  // meanwhile leaves the lock to it.
+  bool spinRunning_ = false;
 };
 
 }  // namespace Corvane

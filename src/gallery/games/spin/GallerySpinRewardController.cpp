@@ -190,7 +190,6 @@ void GallerySpinRewardCellController::ShowExchangeEffect() {
   } else if (engine::Transform* parent = _view.tf_Effect.Get()) {
     m_ExchangeEffect = engine::Resources::InstantiateLayout(kEffect, parent->gameObject());
   }
-  StopExchange();
   m_ExchangeSoundId = AudioManager::PlaySound("sfx_button_exchange");
 }
 

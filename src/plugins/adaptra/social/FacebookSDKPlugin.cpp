@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -108,12 +109,13 @@ std::string FacebookSDKPlugin::NewLoginNonce() {
   // Bytes at or above the largest multiple of 36 are drawn again, so every
   // character is equally likely.
   constexpr unsigned kLimit = 256 - 256 % kAlphabetSize;
-  std::string nonce;
-  while (nonce.size() < 32) {
+  std::string nonce(32, ' ');
+  std::size_t filled = 0;
+  while (filled < nonce.size()) {
     std::array<unsigned char, 32> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return {};
     for (unsigned char b : bytes)
-      if (b < kLimit && nonce.size() < 32) nonce.push_back(kAlphabet[b % kAlphabetSize]);
+      if (b < kLimit && filled < nonce.size()) nonce[filled++] = kAlphabet[b % kAlphabetSize];
   }
   return nonce;
 }
