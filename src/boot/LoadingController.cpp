@@ -13,6 +13,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/league/LeadBoardGameController.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
+#include "activity/offers/PushBundleModel.h"
 #include "activity/storesale/SaleModel.h"
 #include "activity/storesale/StoreSaleModel.h"
 #include "activity/xmas/XmasActivityModelHelper.h"
@@ -569,6 +570,8 @@ engine::Routine LoadingController::LoadConfig() {
           break;
       }
     }, true);
+    // The pushed bundle's table loads with the other tables (and again after a reset).
+    Corvane::PushBundleConfigManager::Instance().InitConfigs();
     RedPointCenter::Instance()->Init();
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();

@@ -22,6 +22,9 @@ class NoAds final : public ILevelAds {
     return false;
   }
   std::optional<std::string> GetAdRewardPlaceId(RewardedVideoPositionEnum) override { return std::nullopt; }
+  void BindRewardedVideoPlacement(engine::GameObject*, RewardedVideoPositionEnum) override {
+    engine::WarnSeamUnfilled("LevelUiServices.Ads", "no placement monitor is bound");
+  }
   bool ShouldShowInterstitial(InterstitialEnumeration, bool) override {
     engine::WarnSeamUnfilled("LevelUiServices.Ads", "no interstitial is shown");
     return false;

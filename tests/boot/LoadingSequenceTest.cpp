@@ -7,6 +7,7 @@
 
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/league/LeadBoardGameController.h"
+#include "activity/offers/PushBundleModel.h"
 #include "boot/TestTools.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
@@ -142,6 +143,16 @@ TEST_F(LoadingSequenceTest, EveryLoadingRebuildsTheEventAlbums) {
   const auto second = Corvane::GalleryActivityModelManager::Instance()->Models();
   ASSERT_EQ(second.size(), first.size());
   EXPECT_NE(second.front(), first.front()) << "the albums were built again from the tables";
+}
+
+TEST_F(LoadingSequenceTest, TheConfigurationStepLoadsThePushedBundleTable) {
+  auto& push = Corvane::PushBundleConfigManager::Instance();
+  push.PushBundleConfig = nullptr;
+  push.PushBundleItemConfigs.clear();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  ASSERT_NE(push.PushBundleConfig, nullptr) << "\"Configs/PushBundleConfig/pushbundle\" is read with the other tables";
+  EXPECT_FALSE(push.PushBundleItemConfigs.empty());
 }
 
 TEST_F(LoadingSequenceTest, TheConfigurationStepLetsAPlayerInTheLeagueBandJoinTheLeague) {

@@ -114,7 +114,14 @@ TEST_F(StoreSaleOfferServerTest, TheLobbyFetchesTheSamplesAndTheSalesOpenAfterTh
   EXPECT_EQ(sales.SaleConfigs[1]->RawType, StoreSaleGemType::BuyGetSpin);
   auto* sale = SaleModel::Instance();
   ASSERT_EQ(sale->ActivityBundleIdList, (std::vector<std::string>{"sample-sale_0"}));
-  EXPECT_TRUE(sale->IsActivityOpened("sample-sale_0"));  // it names no files: nothing to download
+  // The sale's one resource file, registered under its server id, opens it once downloaded.
+  const auto files = sale->m_ActivityResDict.find("sample-sale");
+  ASSERT_NE(files, sale->m_ActivityResDict.end());
+  ASSERT_EQ(files->second.size(), 1u);
+  EXPECT_FALSE(sale->IsActivityOpened("sample-sale_0")) << "its file is not downloaded yet";
+  sale->DownLoadPost(files->second.front());
+  sale->CheckActivityResState();
+  EXPECT_TRUE(sale->IsActivityOpened("sample-sale_0"));
 
   // The starter pack timed out and the new-player offer ended: the sales open.
   auto* cook = Offers::Cook();

@@ -8,6 +8,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -39,10 +40,10 @@ namespace {
 
 using State = MagicBoxActivityModel::ActivityState;
 constexpr const char* kRewardAtlas = "UICommon/UICommon";
-// The top cell shows the diamonds, beside the layout's fixed diamond icon.
-// The rewards table names diamonds by their type (its diamond row is id 1),
-// so the first diamond entry is the top reward.
-bool IsTopReward(int rewardId) { return Config::RewardsConfig::IsType(rewardId, Config::RewardType::Gem); }
+// The top cell shows the amount of reward 101, the diamonds, beside the
+// layout's fixed diamond icon.
+constexpr int kTopRewardId = 101;
+bool IsTopReward(int rewardId) { return rewardId == kTopRewardId; }
 
 MagicBoxActivityModel* Model() { return MagicBoxActivityModel::Instance(); }
 
@@ -54,6 +55,9 @@ T* Child(const engine::Component* root, std::string_view path) {
 
 void SetText(engine::Text* text, std::string value) {
   if (text) text->SetText(std::move(value));
+}
+void SetText(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 std::string L(std::string_view key) { return LocalizationManager::Instance().GetLocalizedString(key); }
@@ -207,7 +211,7 @@ void MagicalSaleMainUIController::BuildBottomCells(const MagicBoxPackageListConf
       return;
     }
     auto reward = Reward(ids[i]);
-    SetText(Child<engine::Text>(cell->transform(), "Text"),
+    SetText(Child<LocalizeText>(cell->transform(), "Text"),
             "x" + Config::RewardsConfig::ParseRewardNumText(reward.get(), counts[i]));
     if (auto* icon = Child<engine::Image>(cell->transform(), "Icon"); icon && reward)
       icon->SetSprite(kRewardAtlas, reward->MaxImage());
@@ -287,7 +291,7 @@ void MagicBoxButtonController::Refresh() {
     // The lobby's event column lays itself out again around the shown button.
     UIRoot::Instance()->StartRoutine(CommonUtils::SetActivityLayoutVertical());
   }
-  SetText(_view.__TimerTextTextMesh.Get(), Model()->GetLeftTimeStr());
+  SetText(_view.__TimerText.Get(), Model()->GetLeftTimeStr());
 }
 
 void MagicBoxButtonController::OnClick() {
@@ -329,7 +333,7 @@ MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(L
 engine::Slider* MagicalSaleFloatingObjectController::ProgressSlider() const { return _view.Slider.Get(); }
 
 std::string MagicalSaleFloatingObjectController::ProgressText() const {
-  return _view.ProgressText ? _view.ProgressText->text() : std::string();
+  return _view.ProgressText ? _view.ProgressText->GetText() : std::string();
 }
 
 void MagicalSaleFloatingObjectController::Awake() {

@@ -34,6 +34,7 @@ class Transform;
 namespace Corvane {
 
 class LevelCollection;
+class LocalizeText;
 class MagicBoxPackageListConfig;
 
 // Turns the animation clips' calls into one callback.
@@ -98,7 +99,7 @@ class MagicBoxScheduleUIView : public CodeGenView {
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Button> RootButton, BGButton;
   engine::Ref<engine::Image> BoxIcon;
-  engine::Ref<engine::Text> TimerText, ProgressText;
+  engine::Ref<LocalizeText> TimerText, ProgressText;
   engine::Ref<engine::Slider> Slider;
 
   MagicBoxScheduleUIView();

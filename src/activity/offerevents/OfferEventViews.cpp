@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -173,6 +174,7 @@ bool MagicalSaleView::FindChildren(engine::Transform* root, bool resetPosition) 
 
 MagicalSaleButtonView::MagicalSaleButtonView() : OfferTimerButtonView("Root/TimerGroup/__TimerText") {
   Bind("", Animator);
+  Bind("Root/TimerGroup/__TimerText", __TimerText);
 }
 
 BottomRewardCellView::BottomRewardCellView() {

@@ -21,6 +21,7 @@ class Transform;
 
 namespace Corvane {
 
+class LocalizeText;
 class PagingScrollRect;
 
 // A lobby list button: the root's rect, button and image and its time-left text.
@@ -156,22 +157,22 @@ class MagicalSaleView : public CodeGenView {
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<LocalizeText> __TitleTextTextMesh;
   engine::Ref<engine::Button> CloseButtonButton;
   engine::Ref<engine::Slider> SliderSlider;
-  engine::Ref<engine::Text> __BarTextTextMesh;
+  engine::Ref<LocalizeText> __BarTextTextMesh;
   engine::Ref<engine::Animator> __BoxGroupAnimator;
   engine::Ref<engine::RectTransform> __magicboxRectTransform;
   engine::Ref<engine::Animator> __RewardGroupAnimator;
   engine::Ref<engine::RectTransform> __RewardRectTransform;
   engine::Ref<engine::Image> __DiamondIconImage;
-  engine::Ref<engine::Text> __PercentageTextTextMesh, __NumberTextTextMesh;
+  engine::Ref<LocalizeText> __PercentageTextTextMesh, __NumberTextTextMesh;
   engine::Ref<engine::RectTransform> __BottomGroupRectTransform;
   engine::Ref<engine::Button> BuyButtonButton;
-  engine::Ref<engine::Text> __LabelText;
+  engine::Ref<engine::Text> __LabelText;  // the price
   engine::Ref<engine::Button> BuyOverButtonButton;
-  engine::Ref<engine::Text> __LabelTextMesh;
-  engine::Ref<engine::Text> __TimerTextTextMesh, __ExplainTextTextMesh;
+  engine::Ref<LocalizeText> __LabelTextMesh;
+  engine::Ref<LocalizeText> __TimerTextTextMesh, __ExplainTextTextMesh;
   MagicalSaleView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -181,6 +182,8 @@ class MagicalSaleButtonView : public OfferTimerButtonView {
   static constexpr const char* AssetPath4UIWindow = "Activities/MagicBox/MagicalSaleButton";
   static constexpr const char* AssetPath4Component = "UI/Activities/MagicBox/MagicalSaleButton";
   engine::Ref<engine::Animator> Animator;
+  // The time left, written through its localized text.
+  engine::Ref<LocalizeText> __TimerText;
   MagicalSaleButtonView();
 };
 

@@ -57,7 +57,6 @@ void StarterPackModel::SetWindowCloser(std::function<void()> closer) { Closer() 
 void StarterPackModel::ResetForTests() {
   checkedIAPUserGroup = nullptr;
   groupChosen = false;
-  warnedRewards = false;
   OpenForever = false;
   Product_Id.clear();
 }
@@ -123,18 +122,6 @@ void StarterPackModel::IAPUserGroupSpecialOfferConfig(SpecialOfferConfig& orginC
   }
 }
 
-bool StarterPackModel::RewardsValid(const SpecialOfferConfig& cfg) {
-  const auto& rewards = cfg.RewardItemList();
-  if (!rewards.empty() && Offers::RewardIdIsType(rewards.front(), kGem) &&
-      cfg.RewardItemCountList().size() >= rewards.size())
-    return true;
-  if (!warnedRewards) {
-    warnedRewards = true;
-    engine::Debug::LogError("[starter pack] the chosen record's rewards do not start with diamonds; not offered");
-  }
-  return false;
-}
-
 void StarterPackModel::Init() {
   auto cfg = GetConfig();
   if (auto row = GameConfigManager::Instance()->GetShopConfig(cfg->ShopItemId())) Product_Id = row->Product_Id();
@@ -178,9 +165,8 @@ bool StarterPackModel::CheckIfCanOpen(bool isAuto) {
   if (isAuto && cook->StarterPackLastPopTime() > 0 &&
       CommonUtils::IsSameDay(cook->StarterPackLastPopTime() / 1000, Offers::DeviceNowMs() / 1000))
     return false;
-  auto cfg = GetConfig();
-  if (!RewardsValid(*cfg)) return false;
   if (cook->StarterPackBeginTime() < 1) return true;
+  auto cfg = GetConfig();
   const int64_t elapsed = ElapsedSeconds();
   return elapsed >= 0 && elapsed <= cfg->Duration();
 }
@@ -194,9 +180,6 @@ bool StarterPackModel::IsDead() {
   if (!ActivityModel::Instance()->CheckOpenType(first->OpenType(), first->OpenTypeParam(), "BoostSpecialOffer", true))
     return true;
   auto cfg = GetConfig();
-  // A pack that is never offered (its rewards do not start with diamonds) is
-  // over, so the later offers of the chain do not wait out its duration.
-  if (!RewardsValid(*cfg)) return true;
   const int64_t elapsed = ElapsedSeconds();
   return !(elapsed >= 0 && elapsed <= cfg->Duration());
 }
@@ -249,12 +232,14 @@ void StarterPackModel::PurchasedSuccessfully(const std::string& transactionId) {
     CommonUtils::AddReward(index, amountAt(i), args, nullptr, GetWay::Paid);
     if (row) StoreUIModel::Instance()->SendMonetizationIAPBI(*row, index, amountAt(i), transactionId, nullptr);
   }
-  // The pack's diamonds: its first entry (checked when the pack is offered).
+  // The pack's diamonds are its first entry. A first entry of another kind is
+  // granted by its reward, so every entry is granted once: the diamonds of a
+  // later entry were granted above and are not added a second time.
   if (n > 0) {
     const int index = RewardIndexOfId(ids[0]);
     if (index >= 0 && Offers::RewardAt(index)->Type() == kGem)
       DiamondModel::Instance()->AddDiamond(static_cast<int>(amountAt(0)), args, GetWay::Paid, false);
-    else if (index >= 0)  // a paid pack keeps its first entry whatever it is
+    else if (index >= 0)
       CommonUtils::AddReward(index, amountAt(0), args, nullptr, GetWay::Paid);
   }
   if (Closer()) Closer()();

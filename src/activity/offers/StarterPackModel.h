@@ -5,10 +5,9 @@
 // over. The begin time is kept in UTC ticks (100 ns since 0001-01-01); the
 // pack is open while 0 <= elapsed seconds <= Duration. The table's first
 // record holds the open rules and the buy limit, the record chosen once per
-// player (with the purchase user group's overrides) everything else. A chosen
-// record whose first reward is not diamonds is refused (logged) and the pack
-// counts as over, so the offers after it in the chain go on: the pack grants
-// its first entry as diamonds. Main thread only.
+// player (with the purchase user group's overrides) everything else. A bought
+// pack grants each of its entries once: the first as paid diamonds when it is
+// diamonds, by its reward otherwise. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,10 +61,8 @@ class StarterPackModel {
   std::string Product_Id;
 
  private:
-  bool RewardsValid(const Config::SpecialOfferConfig& cfg);
   std::shared_ptr<Config::IAPUserGroup> checkedIAPUserGroup;
   bool groupChosen = false;
-  bool warnedRewards = false;
 };
 
 }  // namespace Corvane

@@ -9,6 +9,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -35,6 +36,9 @@ namespace {
 
 void SetText(engine::Text* text, std::string value) {
   if (text) text->SetText(std::move(value));
+}
+void SetText(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 const Config::PushBundleItemConfig* LiveBundle() {

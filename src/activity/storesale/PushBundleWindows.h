@@ -19,6 +19,8 @@ class Transform;
 
 namespace Corvane {
 
+class LocalizeText;
+
 class PushBundleView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "PushBundle/PushBundle";
@@ -26,7 +28,8 @@ class PushBundleView : public CodeGenView {
   engine::Ref<engine::Image> root;
   engine::Ref<engine::Transform> Root;  // the tweened panel
   engine::Ref<engine::Button> CloseButton, __BuyButton;
-  engine::Ref<engine::Text> __TimerText, __QuantityText, __Label, __SaleNumberText, __SaleDescriptionText;
+  engine::Ref<LocalizeText> __TimerText, __QuantityText, __SaleNumberText, __SaleDescriptionText;
+  engine::Ref<engine::Text> __Label;  // the price
   engine::Ref<engine::Transform> __FirstRowContentLayout, __SecondRowContentLayout;
   PushBundleView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
@@ -38,7 +41,7 @@ class PushBundleButtonView : public CodeGenView {
  public:
   engine::Ref<engine::Button> Root;
   engine::Ref<engine::Transform> __SaleFlagGroup;
-  engine::Ref<engine::Text> __SaleNumberText, __SaleDescriptionText, __TimerText;
+  engine::Ref<LocalizeText> __SaleNumberText, __SaleDescriptionText, __TimerText;
   PushBundleButtonView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -48,7 +51,7 @@ class PushBundleButtonView : public CodeGenView {
 class PushBundleRewardCellView : public CodeGenView {
  public:
   engine::Ref<engine::Image> __CommbodityIcon;
-  engine::Ref<engine::Text> __QuantityText;
+  engine::Ref<LocalizeText> __QuantityText;
   PushBundleRewardCellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);

@@ -163,7 +163,6 @@ std::vector<SaleBundleModel> SaleModel::ParseServerData(const Protocol::SGetNewR
         engine::Debug::LogError("[sale] refused the resource file \"" + file + "\" of " + activity.bundle_id());
       }
     }
-    const size_t first = result.size();
     for (const auto& product : manager.serverSaleConfigs) {
       SaleBundleModel bundle;
       bundle.ServerBundleId = activity.bundle_id();
@@ -171,8 +170,7 @@ std::vector<SaleBundleModel> SaleModel::ParseServerData(const Protocol::SGetNewR
       bundle.StartTime = activity.start_time();
       bundle.EndTime = activity.end_time();
       bundle.ManualEnd = activity.manual_end();
-      // Each activity's files ride on its first bundle.
-      if (result.size() == first) bundle.ResourcePath = files;
+      bundle.ResourcePath = files;
       bundle.Product = product;
       bundle.UiConfig = ui;
       for (int reward : product->RewardItemList()) {
@@ -194,8 +192,9 @@ std::vector<SaleBundleModel> SaleModel::ParseServerData(const Protocol::SGetNewR
       }
       result.push_back(std::move(bundle));
     }
-    // Of a pair, the offer with fewer diamonds shows the first diamond picture.
-    if (result.size() >= 2 && !gemPics.empty()) {
+    // Of a pair, the offer with fewer diamonds shows the first diamond picture;
+    // only the reply's first bundle keeps the resource files.
+    if (result.size() >= 2) {
       auto gems = [](const SaleBundleModel& b) {
         const int g = b.Product->GetGemIndex();
         const auto& counts = b.Product->RewardItemCountList();
@@ -204,11 +203,12 @@ std::vector<SaleBundleModel> SaleModel::ParseServerData(const Protocol::SGetNewR
       SaleBundleModel& a = result.front();
       SaleBundleModel& b = result.back();
       const int ga = gems(a), gb = gems(b);
-      if (ga >= 0 && gb >= 0 && ga != gb) {
+      if (ga >= 0 && gb >= 0 && ga != gb && !gemPics.empty()) {
         SaleBundleModel& fewer = ga < gb ? a : b;
         const int g = fewer.Product->GetGemIndex();
         if (static_cast<size_t>(g) < fewer.RewardItemPic.size()) fewer.RewardItemPic[static_cast<size_t>(g)] = gemPics.front();
       }
+      for (size_t i = 1; i < result.size(); ++i) result[i].ResourcePath.clear();
     }
   }
   return result;
@@ -216,10 +216,8 @@ std::vector<SaleBundleModel> SaleModel::ParseServerData(const Protocol::SGetNewR
 
 void SaleModel::ParseActivityServerData(const std::vector<SaleBundleModel>& bundles) {
   initedData = true;
-  bool changed = false;
   std::vector<std::string> ids;
   for (const SaleBundleModel& bundle : bundles) {
-    ids.push_back(bundle.ClientBundleId);
     auto it = activityCheckDatas.find(bundle.ClientBundleId);
     if (it != activityCheckDatas.end() && it->second.ActivityId == bundle.ClientBundleId &&
         it->second.StartTime == bundle.StartTime && it->second.EndTime == bundle.EndTime &&
@@ -227,16 +225,15 @@ void SaleModel::ParseActivityServerData(const std::vector<SaleBundleModel>& bund
       continue;
     activityCheckDatas[bundle.ClientBundleId] = {bundle.ClientBundleId, bundle.StartTime, bundle.EndTime,
                                                  bundle.ManualEnd};
-    // An activity's first bundle carries its files; one that names none needs none.
-    if (!bundle.ResourcePath.empty() || !m_ActivityResDict.contains(bundle.ServerBundleId)) {
+    if (!bundle.ResourcePath.empty()) {
       m_ActivityResDict[bundle.ServerBundleId] = bundle.ResourcePath;
       m_ActivityResDownloadedDict.try_emplace(bundle.ServerBundleId, false);
     }
+    ids.push_back(bundle.ClientBundleId);
     SaleConfigManager::Instance().InitConfigs(bundle);
-    changed = true;
   }
-  if (changed) {
-    // Unchanged bundles of the reply stay listed beside the new ones.
+  if (!ids.empty()) {
+    // The list holds exactly the bundles that were new or changed in this reply.
     ActivityBundleIdList = std::move(ids);
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<SaleUpdateEvent>());
   }
@@ -254,13 +251,10 @@ void SaleModel::TryPullBundleRes() {
       if (!IsFileNeedDownload(file) || !ActivityResEntry::Parse(file)) continue;
       DownloadManager::Instance()->DownloadInSeconds(bundleId, file, ActivityResType::Bundle,
                                                      [self, file](DownloadInfo& info) {
+                                                       // The SDK's end-of-downloads report recomputes the
+                                                       // flags and tells the lobby.
                                                        if (info.result == DownloadResult::Success) {
-                                                         if (SaleModel* m = self.Get()) {
-                                                           m->DownLoadPost(file);
-                                                           m->CheckActivityResState();
-                                                           EventDispatcher::Instance()->DispatchEvent(
-                                                               std::make_shared<BaseEvent>("DOWNLOAD_FINISH"));
-                                                         }
+                                                         if (SaleModel* m = self.Get()) m->DownLoadPost(file);
                                                        } else if (info.result != DownloadResult::ForceAbort) {
                                                          engine::Debug::LogWarning("[sale] can not download : " +
                                                                                    info.url);

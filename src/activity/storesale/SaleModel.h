@@ -1,19 +1,20 @@
 #pragma once
 // The server's special-offer sales: fetched (or reused) in every loading run
 // (once logged in) with CGetNewResBundles, each product of each activity one sale bundle
-// "<server bundle id>_<n>" with its sale record; the resource files of every
-// activity registered under its server bundle id and downloaded into
-// "android/bundles/<id>/"; the rules that say when a bundle shows and pops by
-// itself; the purchase through the store and its grant.
+// "<server bundle id>_<n>" with its sale record; the resource files that the
+// reply's first bundle carries, registered under its server bundle id and
+// downloaded into "android/bundles/<id>/" (the bundles of an activity without
+// registered files never count as downloaded); the rules that say when a
+// bundle shows and pops by itself; the purchase through the store and its
+// grant.
 //
 // The reply is outside input: a bundle id or resource file name that is not
 // a plain name inside the download folder (a separator, "..", an absolute
-// path) is refused and logged. Every activity of a reply keeps its own
-// resource files (on its first bundle), and a reply with anything new or
-// changed lists all of its bundles. A paid bundle that cannot be delivered
-// now (no record, resources missing) is kept for a later delivery and the
-// player is told to wait; a bundle's goods are granted at delivery, before
-// its reward window opens. Main thread only.
+// path) is refused and logged. A reply with anything new or changed lists
+// exactly those bundles. A paid bundle that cannot be delivered now (no
+// record, resources missing) is kept for a later delivery and the player is
+// shown the contact-support notice; a bundle's goods are granted at delivery,
+// before its reward window opens. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>

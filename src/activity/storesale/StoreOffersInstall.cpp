@@ -199,7 +199,6 @@ void InstallStoreOffers() {
   auto& hooks = SDKEventsHooks::Instance();
   hooks.refreshAfterProfileReplaced.Add(kHookKey, [] { SaleModel::Instance()->ResetUserGroup(); });
   hooks.checkEventResources.Add(kHookKey, [] { SaleModel::Instance()->CheckActivityResState(); });
-  if (!PushBundleConfigManager::Instance().Loaded()) PushBundleConfigManager::Instance().InitConfigs();
   InstallStoreOfferWindows();
 }
 

@@ -25,6 +25,7 @@
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/PlayerProgress.h"
 #include "economy/currency/DiamondModel.h"
 #include "economy/store/StoreUIModel.h"
@@ -75,6 +76,9 @@ using BI = RMBI::BiEventRM9;
 
 void SetText(engine::Text* text, std::string value) {
   if (text) text->SetText(std::move(value));
+}
+void SetText(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 void Show(engine::Transform* t, bool on) {
   if (t) t->gameObject()->SetActive(on);
@@ -280,9 +284,13 @@ void StarterPackButtonController::Update() {
 }
 
 void StarterPackButtonController::UpdateTime() {
-  const int64_t left = StarterPackModel::Instance().LeftSeconds();
+  auto& pack = StarterPackModel::Instance();
+  // From the begin as GetPackBeginTime stamps it (a chosen pack not yet begun begins now).
+  const CorvaneKit::DateTime begin = pack.GetPackBeginTime();
+  const int64_t elapsed = begin.ticks > 0 ? (Offers::DeviceNowMs() * 1000 - begin.ticks) / 1'000'000 : 0;
+  const int64_t left = elapsed > 0 ? pack.GetConfig()->Duration() - elapsed : elapsed;
   if (left >= 0) SetText(_timeText.Get(), HoursText(left));
-  const bool open = StarterPackModel::Instance().CheckIfCanOpen(false);
+  const bool open = pack.CheckIfCanOpen(false);
   gameObject()->SetActive(open);
   if (!open)
     EventDispatcher::Instance()->DispatchEvent(
@@ -433,10 +441,11 @@ void SaleRewardController::Fill(const Config::SaleConfig& sale) {
     if (!line) continue;
     SaleRewardItemView item;
     item.FindChildren(line->transform(), false);
-    // The line's picture keeps the layout's box: the shipped reward art is
-    // drawn at several sizes.
     auto* image = item.Image.Get();
-    if (image) image->SetSprite("UICommon/UICommon", reward->Image());
+    if (image) {
+      image->SetSprite("UICommon/UICommon", reward->Image());
+      image->SetNativeSize();
+    }
     SetText(item.Text.Get(),
             Config::RewardsConfig::ParseRewardNumText(reward.get(), sale.RewardItemCountList[i]));
     if (reward->Type() == static_cast<int>(Config::RewardType::Gem)) {

@@ -37,6 +37,8 @@ class Transform;
 
 namespace Corvane {
 
+class LocalizeText;
+
 // Sets the models' window openers and registers the lobby buttons.
 void InstallStoreOfferWindows();
 void UninstallStoreOfferWindows();
@@ -72,10 +74,11 @@ class StarterPackView : public CodeGenView {
   struct Slot {
     engine::Ref<engine::Transform> root;
     engine::Ref<engine::Image> Image;
-    engine::Ref<engine::Text> Text;
+    engine::Ref<LocalizeText> Text;
   };
   engine::Ref<engine::Transform> SpecialOffer;
-  engine::Ref<engine::Text> TimeText, DiscountText, MoneyText;
+  engine::Ref<LocalizeText> TimeText, DiscountText;
+  engine::Ref<engine::Text> MoneyText;  // the price
   engine::Ref<engine::Button> BuyButton, CloseButton;
   Slot reward[kSlots];  // slots 1..4
   engine::Ref<engine::GameObject> __UIBG_NoAds, __UIBG_HaveAds;
@@ -89,7 +92,7 @@ class StarterPackView : public CodeGenView {
 class StarterPackController : public UIWindow {
  public:
   static constexpr const char* kPath = StarterPackView::AssetPath4UIWindow;
-  using RewardSlot = CorvaneTuple<engine::Ref<engine::Transform>, engine::Ref<engine::Image>, engine::Ref<engine::Text>>;
+  using RewardSlot = CorvaneTuple<engine::Ref<engine::Transform>, engine::Ref<engine::Image>, engine::Ref<LocalizeText>>;
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void Update() override;
@@ -103,7 +106,8 @@ class StarterPackController : public UIWindow {
 
  private:
   void Init();
-  engine::Ref<engine::Text> TimeText, DiscountText, MoneyText;
+  engine::Ref<LocalizeText> TimeText, DiscountText;
+  engine::Ref<engine::Text> MoneyText;
   engine::Ref<engine::GameObject> mAniNode;
   CorvaneKit::DateTime BeginTime;
   int64_t LeftSeconds = -1;
@@ -119,7 +123,7 @@ class StarterPackButtonView : public CodeGenView {
   engine::Ref<engine::RectTransform> rootRect;
   engine::Ref<engine::Button> rootButton;
   engine::Ref<engine::Image> rootImage;
-  engine::Ref<engine::Text> Text;
+  engine::Ref<LocalizeText> Text;
   StarterPackButtonView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -139,7 +143,7 @@ class StarterPackButtonController : public MainUIScrollListButton {
 
  private:
   void UpdateTime();
-  engine::Ref<engine::Text> _timeText;
+  engine::Ref<LocalizeText> _timeText;
   float tick_ = 0;
 };
 
@@ -149,7 +153,7 @@ class StoreSaleButtonView : public CodeGenView {
  public:
   engine::Ref<engine::Button> root;
   engine::Ref<engine::Transform> __RedPoint;
-  engine::Ref<engine::Text> __TimerText;
+  engine::Ref<LocalizeText> __TimerText;
   StoreSaleButtonView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override {
     return BindAll(root, resetPosition);
@@ -157,7 +161,7 @@ class StoreSaleButtonView : public CodeGenView {
 };
 class StoreSaleHandselMultiplesButtonView : public StoreSaleButtonView {
  public:
-  engine::Ref<engine::Text> __handselMultiplesNum;
+  engine::Ref<LocalizeText> __handselMultiplesNum;
   StoreSaleHandselMultiplesButtonView();
 };
 class StoreSaleSecondDiscountButtonView : public StoreSaleButtonView {};

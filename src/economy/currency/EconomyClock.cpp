@@ -2,10 +2,8 @@
 
 #include <utility>
 
+#include "config/CommonUtilsTime.h"
 #include "engine/World.h"
-#include "net/APIManager.h"
-#include "net/ServerTime.h"
-#include "sdk/DeviceHelper.h"
 
 namespace Corvane::Economy {
 
@@ -27,18 +25,7 @@ ClockSlot& Slot() {
   return slot;
 }
 
-int64_t DefaultNow() {
-  using CorvaneKit::Network::API::APIManager;
-  const uint64_t device = CorvaneKit::DeviceHelper::CurrentTimeMillis();
-  if (!APIManager::HasInstance()) return static_cast<int64_t>(device);
-  // The estimate without the manager's per-call log line: this runs every frame.
-  const APIManager* api = APIManager::Instance();
-  CorvaneKit::Network::API::ServerTimeSync sync;
-  sync.serverTimeOffset = api->GetServerTimeOffset();
-  sync.lastSyncServerTime = api->GetLastSyncServerTime();
-  sync.lastSyncLocalTime = api->GetLastSyncLocalTime();
-  return static_cast<int64_t>(sync.Estimate(device));
-}
+int64_t DefaultNow() { return CommonUtils::GetTimeStamp(); }
 }  // namespace
 
 void SetClock(ClockSource clock) { Slot().clock = std::move(clock); }

@@ -1,9 +1,7 @@
 #pragma once
-// The clock the energy and boost timers count by, in milliseconds since
-// 1970-01-01: the network layer's server-time estimate (which holds when the
-// device clock is set back or far forward after a sync), or the device clock
-// while the network layer does not run. Tests install their own clock; a world
-// reset restores the default.
+// The clock the energy and boost timers count by: the device clock in
+// milliseconds since 1970-01-01 (CommonUtils::GetTimeStamp). Tests install
+// their own clock; a world reset restores the device clock.
 #include <cstdint>
 #include <functional>
 

@@ -6,7 +6,7 @@
 // `MaxUserEnergy` (catching up in one go after an absence), can be refilled to
 // the cap with diamonds, and can be unlimited for a while.
 //
-// Time is the economy clock (server-time estimate). A clock that went back
+// Time is the economy clock (the device clock). A clock that went back
 // behind the last refill step grants nothing: the step restarts from now, so
 // the wait is never negative nor longer than one step. Counts stay within
 // 0..INT32_MAX; a grant past the top is clamped (logged). Without the global

@@ -572,6 +572,7 @@ engine::Routine LevelCompletedUIController::CheckActivityPendant() {
   call.levelId = levelCollection_ ? levelCollection_->LevelId : 0;
   call.isLevelComplete = true;
   call.pointsCell = ActivityCoinTS.Get();
+  call.levelCollection = levelCollection_;
   // The events' pendants open in the window's fixed order; the last one hands
   // back the rest of the chain.
   co_await OpenLevelWindowPendants(call, CompletedWindowPendants(), sortingOrder,

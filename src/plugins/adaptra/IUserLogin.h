@@ -25,7 +25,10 @@ class IUserLogin : public IServiceProvider {
   virtual void ChangePermission(const std::vector<int>& allPermission) = 0;
   virtual void Logout() = 0;
   virtual void LogAdEvent(AD_Type ad_Type, AD_Event_Type event_Type) = 0;
-  virtual void LogPurchaseEvent(double price, const std::string& currency, const std::string& productID) = 0;
+  // The social service's purchase log: the price, its currency and the parameters
+  // "transactionId" and "productId".
+  virtual void LogPurchaseEvent(double price, const std::string& currency, const std::string& productID,
+                                const std::string& transactionID) = 0;
 };
 
 }  // namespace Adaptra

@@ -37,6 +37,9 @@ class LevelAds final : public ILevelAds {
     if (!config) return std::nullopt;
     return std::to_string(config->PlaceId());
   }
+  void BindRewardedVideoPlacement(engine::GameObject* button, RewardedVideoPositionEnum pos) override {
+    if (button) AdRewardedVideoPlacementMonitor::Bind(button, std::string(PlacementName(pos)));
+  }
   bool ShouldShowInterstitial(InterstitialEnumeration pos, bool withBI) override {
     return Rules().ShouldShowInterstitial(pos, withBI);
   }

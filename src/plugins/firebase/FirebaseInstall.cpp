@@ -26,8 +26,10 @@ void ReportPurchase(const CorvaneKit::IAPManager::PurchaseReport& report) {
   Adaptra::SDK& sdk = Adaptra::SDK::GetInstance();
   if (Adaptra::IDataStatProvider* analytics = sdk.firebase()) analytics->TrackEvent("purchase", 0, text);
   if (Adaptra::IDataStatProvider* attribution = sdk.dataProvider()) attribution->TrackEvent("purchase", 0, text);
+  // Test purchases stay out of the social service's revenue log.
+  if (report.isTest) return;
   if (Adaptra::IUserLogin* social = sdk.loginService())
-    social->LogPurchaseEvent(report.price, report.currency, report.productId);
+    social->LogPurchaseEvent(report.price, report.currency, report.productId, report.transactionId);
 }
 
 void InstallFirebaseServices() {

@@ -11,6 +11,7 @@
 #include "activity/offerevents/MagicBoxWindows.h"
 #include "analytics/RMBI.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -55,7 +56,7 @@ Json Group(int id, const std::string& paidMin, int offer) {
 }
 
 // Offer 5 (shop row 2201) for payers above $0, offer 6 for everyone else;
-// offer 6's package has the thresholds 3, 8, 15.
+// offer 6's package has the thresholds 3, 8, 15. Reward 101 is the diamonds.
 Json Config() {
   return Json{
       {"activityconfig",
@@ -63,8 +64,9 @@ Json Config() {
         {{"Id", 6}, {"ShopItemId", 2201}, {"CurPrice", "$4.99"}}}},
       {"usergroup", {Group(1, "0", 5), Group(2, "-1", 6)}},
       {"packagelist",
-       {Level("5-0", 5, 3, {1}, {10}, 10), Level("6-0", 6, 3, {1, 2}, {100, 500}, 20),
-        Level("6-1", 6, 8, {2, 1, 3}, {800, 250, 2}, 40), Level("6-2", 6, 15, {1, 2, 3, 1}, {600, 2000, 5, 50}, 60)}}};
+       {Level("5-0", 5, 3, {101}, {10}, 10), Level("6-0", 6, 3, {101, 2}, {100, 500}, 20),
+        Level("6-1", 6, 8, {2, 101, 3}, {800, 250, 2}, 40),
+        Level("6-2", 6, 15, {101, 2, 3, 101}, {600, 2000, 5, 50}, 60)}}};
 }
 
 class MagicBoxTest : public OfferEventTest {
@@ -253,6 +255,21 @@ TEST_F(MagicBoxTest, TheWindowShowsTheOldLevelUntilTheUpgradeAnimationSwitchesIt
   Frames(12);
   EXPECT_EQ(Corvane::UIManager::Instance()->GetUIWindow<MagicalSaleMainUIController>(), nullptr)
       << "the window closes within a second of the purchase";
+}
+
+// The top cell shows reward 101 only: a row without it shows "x0" there and
+// gives every reward, the diamonds of another row id included, a bottom cell.
+TEST_F(MagicBoxTest, ARowWithoutReward101ShowsX0AtTheTopAndEveryRewardBelow) {
+  Json config = Config();
+  config["packagelist"][1]["RewardIdList"] = {1, 2};
+  Start("48", "box-no-101", config, kNow + 7 * kDay);
+  ASSERT_TRUE(Model()->IsActivityOpened());
+  auto* window = MagicalSaleMainUIController::Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Text(window, "Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText"), "x" + L("0"));
+  EXPECT_EQ(window->transform()->Find("Root/MiddleGroup/RightGroup/Rewards/__BottomGroup")->ChildCount(), 2);
+  auto* number = window->transform()->Find("Root/MiddleGroup/RightGroup/Rewards/TopRewardCell1/__NumberText");
+  EXPECT_NE(number->gameObject()->GetComponent<Corvane::LocalizeText>(), nullptr) << "a localized text";
 }
 
 // With a layout whose reward slots start hidden: the plain presentation

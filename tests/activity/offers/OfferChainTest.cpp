@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OfferTestSupport.h"
+#include "economy/currency/CoinModel.h"
 #include "economy/store/StoreUIModel.h"
 #include "shop.pb.h"
 
@@ -78,14 +79,20 @@ TEST_F(StarterPackTest, PurchaseGrantsEveryEntryOnceAndEndsThePack) {
   EXPECT_EQ(Diamonds(), before + 100);
 }
 
-TEST_F(StarterPackTest, RewardListWithoutDiamondsFirstIsNotOfferedAndLetsTheChainGoOn) {
+// A reward list whose first entry is not diamonds is offered like any other,
+// and its purchase grants every entry once: the coins of the first entry, and
+// the diamonds of the second a single time.
+TEST_F(StarterPackTest, ARewardListWithoutDiamondsFirstIsOfferedAndGrantsEveryEntryOnce) {
   auto& groups = *Corvane::GameConfigManager::Instance()->IAPUserGroupConfigs;
   groups.front()->RewardItemList = std::vector<int>{2, 1};
   groups.front()->RewardItemCountList = std::vector<int>{500, 100};
-  EXPECT_FALSE(StarterPackModel::Instance().CheckIfCanOpen(false));
-  // Over at once, not after its whole duration: the new-player offer may start.
-  EXPECT_TRUE(StarterPackModel::Instance().IsDead());
-  EXPECT_TRUE(NewChefModel::Instance().CheckIfCanOpen());
+  ASSERT_TRUE(StarterPackModel::Instance().CheckIfCanOpen(false));
+  EXPECT_FALSE(StarterPackModel::Instance().IsDead());
+  const int diamonds = Diamonds();
+  const int coins = Corvane::CoinModel::Instance()->CoinNumber();
+  BuyPack(7, "starter-coins-first");
+  EXPECT_EQ(Diamonds(), diamonds + 100);
+  EXPECT_EQ(Corvane::CoinModel::Instance()->CoinNumber(), coins + 500);
 }
 
 class NewChefTest : public OfferTest {};

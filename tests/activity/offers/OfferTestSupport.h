@@ -51,6 +51,8 @@ class OfferTest : public activitytest::ActivityUiTest {
     Corvane::StarterPackModel::Instance().ResetForTests();
     Corvane::StoreSaleModel::Instance().ResetForTests();
     Corvane::PushBundleModel::Instance().ResetForTests();
+    // The loading step's table.
+    Corvane::PushBundleConfigManager::Instance().InitConfigs();
     Corvane::SaleModel::ResetForTests();
     Corvane::PromotionManager::ResetForTests();
     Corvane::InstallStoreOffers();

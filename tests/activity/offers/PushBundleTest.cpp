@@ -7,6 +7,10 @@
 
 #include "OfferTestSupport.h"
 #include "activity/storesale/StoreSaleWindows.h"
+#include "app/EventDispatcher.h"
+#include "config/CommonUtilsTime.h"
+#include "config/LocalizedText.h"
+#include "lobby/buttons/MainUIButtonListEvents.h"
 #include "economy/store/StoreUIModel.h"
 #include "storage/StorageShopRecords.h"
 #include "engine/GameObject.h"
@@ -136,7 +140,7 @@ TEST_F(PushBundleTest, WindowPlacesItsRewardCellsAndClosesAfterItsTween) {
   for (size_t i = 0; i < cells.size(); ++i) {
     auto reward = Corvane::GameConfigManager::Instance()->GetRewardConfig(bundle->RewardItemList()[i + 1]);
     ASSERT_TRUE(reward);
-    EXPECT_EQ(cells[i]->view.__QuantityText->text(),
+    EXPECT_EQ(cells[i]->view.__QuantityText->GetText(),
               Corvane::Config::RewardsConfig::ParseRewardNumText(reward.get(), bundle->RewardItemCountList()[i + 1]));
     ASSERT_TRUE(cells[i]->view.__CommbodityIcon->sprite()) << "icon of reward " << reward->Id();
   }
@@ -145,6 +149,38 @@ TEST_F(PushBundleTest, WindowPlacesItsRewardCellsAndClosesAfterItsTween) {
   EXPECT_TRUE(ui.IsWindowOpen(Corvane::PushBundleController::kPath)) << "the close tween plays first";
   for (int i = 0; i < 60; ++i) engine::World::Step(1.0 / 60);
   EXPECT_FALSE(ui.IsWindowOpen(Corvane::PushBundleController::kPath));
+}
+
+// When the live time runs out the window closes by itself and the lobby
+// button asks the list to drop it.
+TEST_F(PushBundleTest, AtTheEndOfTheLiveTimeTheWindowClosesAndTheButtonLeavesTheList) {
+  Paid(1000, 1);
+  device += kDayMs;
+  ASSERT_TRUE(Model().TryTriggerPushBundle(Trigger::CloseShop));
+  const auto* bundle = Model().GetBundle(Model().GetCurrentActivedPushBundleId());
+  ASSERT_NE(bundle, nullptr);
+  ASSERT_TRUE(Corvane::PushBundleController::Open());
+  auto* list = engine::GameObject::Create("List")->transform();
+  auto* button = Corvane::PushBundleButtonController::Create(list);
+  ASSERT_NE(button, nullptr);
+  std::vector<int> removed;
+  auto token = EventDispatcher::Instance()->AddEventListener(
+      Corvane::RemoveButtonFromActivityListEvent::kName, [&](BaseEvent& e) {
+        removed.push_back(static_cast<Corvane::RemoveButtonFromActivityListEvent&>(e).ButtonType);
+      });
+  auto& ui = *Corvane::UIManager::Instance();
+  for (int i = 0; i < 90; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_TRUE(ui.IsWindowOpen(Corvane::PushBundleController::kPath));
+  EXPECT_TRUE(removed.empty());
+  EXPECT_EQ(button->view.__TimerText->GetText(),
+            CommonUtils::FormatLongToTimeStr(Model().GetLeftTime(), false));
+
+  device = Push().LastPushTime() + static_cast<int64_t>(bundle->LiveTime()) * 1000;
+  for (int i = 0; i < 90; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_FALSE(ui.IsWindowOpen(Corvane::PushBundleController::kPath)) << "closed within a second";
+  ASSERT_FALSE(removed.empty());
+  EXPECT_EQ(removed.front(), 204);
+  EventDispatcher::Instance()->RemoveEventListener(Corvane::RemoveButtonFromActivityListEvent::kName, token);
 }
 
 TEST(PushBundleWindowRows, FiveExtraRewardsSplitThreeAndTwoFourStayInTheFirstRow) {

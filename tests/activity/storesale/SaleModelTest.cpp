@@ -182,20 +182,32 @@ TEST_F(SaleTest, RewardTextsAndGemIndex) {
   EXPECT_EQ(sale.ParseRewardNumText(3, 500, false), "500");
 }
 
-TEST_F(SaleTest, ClientIdsAndEachActivityKeepsItsOwnFiles) {
-  Json three = Config(1);
-  three["config"]["usergroup"][0]["SingleSaleListId"] = 42;  // all six products
-  Apply({Activity("S", three, {"sale_s_00000001_00000001000000000000000000000000.ab"}),
+TEST_F(SaleTest, ClientIdsAndOnlyTheRepliesFirstBundleKeepsTheFiles) {
+  Json six = Config(1);
+  six["config"]["usergroup"][0]["SingleSaleListId"] = 42;  // all six products
+  Apply({Activity("S", six, {"sale_s_00000001_00000001000000000000000000000000.ab"}),
          Activity("T", Config(1), {"sale_t_00000002_00000002000000000000000000000000.ab"})});
   const auto& list = Model()->ActivityBundleIdList;
   ASSERT_EQ(list.size(), 8u);
   EXPECT_EQ(list[0], "S_0");
   EXPECT_EQ(list[5], "S_5");
   EXPECT_EQ(list[6], "T_0");
-  EXPECT_EQ(Model()->m_ActivityResDict.size(), 2u);  // both activities, under their server ids
-  EXPECT_TRUE(Model()->m_ActivityResDict.contains("T"));
+  ASSERT_EQ(Model()->m_ActivityResDict.size(), 1u) << "S_0 registers its activity's files under S";
+  EXPECT_EQ(Model()->m_ActivityResDict["S"],
+            (std::vector<std::string>{"sale_s_00000001_00000001000000000000000000000000.ab"}));
   Downloaded();
-  EXPECT_TRUE(Model()->IsActivityOpened("T_1"));
+  EXPECT_TRUE(Model()->IsActivityOpened("S_5"));
+  EXPECT_FALSE(Model()->IsActivityOpened("T_0")) << "the second activity's bundles never count as downloaded";
+  EXPECT_FALSE(Model()->CheckIfCanOpen("T_1", false));
+}
+
+TEST_F(SaleTest, AnActivityWithoutFilesIsNotRegisteredAndNeverOpens) {
+  Apply({Activity("N", Config(1), {})});
+  EXPECT_EQ(Model()->ActivityBundleIdList, (std::vector<std::string>{"N_0", "N_1"}));
+  EXPECT_FALSE(Model()->m_ActivityResDict.contains("N"));
+  Downloaded();
+  EXPECT_FALSE(Model()->IsActivityOpened("N_0"));
+  EXPECT_FALSE(Model()->CheckIfCanOpen("N_0", false));
 }
 
 TEST_F(SaleTest, UnsafeBundleIdsAndFileNamesAreRefused) {
@@ -204,7 +216,7 @@ TEST_F(SaleTest, UnsafeBundleIdsAndFileNamesAreRefused) {
   EXPECT_EQ(Model()->m_ActivityResDict["ok"], (std::vector<std::string>{"fine_1_1.ab"}));
 }
 
-TEST_F(SaleTest, SameReplyChangesNothingMovedEndReappliesAndKeepsAllListed) {
+TEST_F(SaleTest, SameReplyChangesNothingAndAMovedEndListsOnlyTheChangedBundles) {
   int updates = 0;
   auto token = EventDispatcher::Instance()->AddEventListener("SALE_UPDATE", [&](BaseEvent&) { ++updates; });
   auto a = Activity("A", Config(1));
@@ -219,7 +231,8 @@ TEST_F(SaleTest, SameReplyChangesNothingMovedEndReappliesAndKeepsAllListed) {
   Apply({a, b});
   Step();
   EXPECT_EQ(updates, 2);
-  EXPECT_EQ(Model()->ActivityBundleIdList.size(), 4u);  // A's unchanged bundles stay listed
+  EXPECT_EQ(Model()->ActivityBundleIdList, (std::vector<std::string>{"B_0", "B_1"}))
+      << "exactly the bundles that were new or changed in this reply";
   EventDispatcher::Instance()->RemoveEventListener("SALE_UPDATE", token);
 }
 

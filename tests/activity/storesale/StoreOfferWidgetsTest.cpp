@@ -21,6 +21,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/store/cells/StoreCellText.h"
 #include "economy/store/cells/StorePurchaseItemNewController.h"
 #include "ui/views/StorePurchaseItemNewView.h"
@@ -176,6 +177,21 @@ TEST_F(WidgetsTest, StarterPackCloseButtonTweensOutThenDestroysTheWindow) {
   EXPECT_EQ(ui->GetUIWindow<StarterPackController>(StarterPackController::kPath), nullptr);
 }
 
+// The lobby button counts from the begin that GetPackBeginTime stamps: a
+// pack chosen but not begun begins when the button first shows it.
+TEST_F(WidgetsTest, TheStarterPackButtonBeginsAChosenPackAndShowsItsTimeLeft) {
+  Cook().StarterPackSelectId = 1;
+  ASSERT_EQ(Cook().StarterPackBeginTime(), 0);
+  auto* button = Corvane::StarterPackButtonController::Create(engine::GameObject::Create("List")->transform());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(Cook().StarterPackBeginTime(), Corvane::Offers::TicksOfMs(device));
+  ASSERT_NE(button->view.Text.Get(), nullptr) << "the time text is a localized text";
+  EXPECT_EQ(button->view.Text->GetText(), "00:00:00") << "no second elapsed yet: the left time is the elapsed one";
+  device += 3600 * 1000;
+  Step(70);
+  EXPECT_EQ(button->view.Text->GetText(), "47:00:00") << "the shipped record's 172800 seconds less an hour";
+}
+
 // The slot map holds the layout's four slots; the chosen record's rewards
 // (group 0's, replaced here) fill them in order, unlimited energy in minutes,
 // and the slot past the rewards stays hidden.
@@ -205,7 +221,7 @@ TEST_F(WidgetsTest, StarterPackSlotMapShowsTheChosenRecordsRewards) {
     EXPECT_EQ(slot.Item1.Get(), window->transform()->Find(s.path)) << s.k;
     EXPECT_EQ(slot.Item1->gameObject()->ActiveSelf(), s.shown) << s.k;
     if (!s.shown) continue;
-    EXPECT_EQ(slot.Item3->text(), s.text) << s.k;
+    EXPECT_EQ(slot.Item3->GetText(), s.text) << s.k;
     EXPECT_EQ(slot.Item2->SpriteName(), s.sprite) << s.k;
   }
 }
@@ -580,10 +596,12 @@ TEST_F(WidgetsTest, StoreSaleButtonIsTheControllerOfItsKind) {
     ASSERT_NE(button, nullptr) << c.type;
     EXPECT_TRUE(c.isOwn(button)) << c.type;
     if (auto* multiples = dynamic_cast<StoreSaleHandselMultiplesButtonController*>(button)) {
-      EXPECT_EQ(multiples->view.__handselMultiplesNum->text(), "X2");
+      EXPECT_EQ(multiples->view.__handselMultiplesNum->GetText(), "X2");
     }
     Step();
     EXPECT_EQ(TextAt(button->transform(), "__TimerText"), CommonUtils::FormatLongToTimeStr(kDayMs)) << c.type;
+    EXPECT_NE(button->transform()->Find("__TimerText")->gameObject()->GetComponent<Corvane::LocalizeText>(), nullptr)
+        << c.type << ": the time left is a localized text";
     removals = 0;  // the model's own refresh events
     Step();
     EXPECT_EQ(removals, 0) << c.type;

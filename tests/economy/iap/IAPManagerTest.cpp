@@ -360,8 +360,9 @@ TEST_P(UnreadablePaymentStoreTest, IsLoggedKeptAsideAndPurchasesGoOn) {
   const UnreadableStore& c = GetParam();
   if (c.enciphered) {
     ASSERT_TRUE(CorvaneKit::Utils::SaveToLocal(IAPManager::UNFULFILLED_PAYMENTS_KEY, c.stored));
+  } else {
+    engine::Preferences::SetString(IAPManager::UNFULFILLED_PAYMENTS_KEY, c.stored);
   }
-  else engine::Preferences::SetString(IAPManager::UNFULFILLED_PAYMENTS_KEY, c.stored);
   const std::string raw = engine::Preferences::GetString(IAPManager::UNFULFILLED_PAYMENTS_KEY);
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
   engine::Debug::SetHandler(log);

@@ -56,7 +56,7 @@ class TestLogin : public Adaptra::IUserLogin {
   void ChangePermission(const std::vector<int>&) override {}
   void Logout() override {}
   void LogAdEvent(Adaptra::AD_Type, Adaptra::AD_Event_Type) override {}
-  void LogPurchaseEvent(double, const std::string&, const std::string&) override {}
+  void LogPurchaseEvent(double, const std::string&, const std::string&, const std::string&) override {}
   void DisposePlugin(const std::string& id) override { journal_->push_back(name_ + ".Dispose " + id); }
 
  private:

@@ -108,6 +108,15 @@ TEST_F(FirebaseInstallTest, APurchaseIsReportedToAnalyticsAndTheSocialPurchaseLo
   const auto& purchases = CorvaneKit::Social::SocialSdk::Instance().Purchases();
   ASSERT_EQ(purchases.size(), 1u);
   EXPECT_DOUBLE_EQ(purchases[0].price, 4.99);
+  EXPECT_EQ(purchases[0].parameters.at("transactionId"), "local-1");
+  EXPECT_EQ(purchases[0].parameters.at("productId"), "gems_100");
+
+  // A test purchase reaches analytics but not the social purchase log.
+  report.transactionId = "local-test";
+  report.isTest = true;
+  Corvane::ReportPurchase(report);
+  ASSERT_EQ(FB::FirebaseService::TakeEvents().size(), 1u);
+  EXPECT_EQ(CorvaneKit::Social::SocialSdk::Instance().Purchases().size(), 1u);
 }
 
 TEST_F(FirebaseInstallTest, RevenueThresholdsAndPurchasesAlsoReachAttribution) {

@@ -176,7 +176,7 @@ TEST_F(AppleSignInPluginTest, OperationsTheServiceLacksReportNotSupported) {
   plugin.RefreshUserInfo();
   plugin.ChangePermission({});
   plugin.LogAdEvent(AD_Type::Interstitial, AD_Event_Type::Impression);
-  plugin.LogPurchaseEvent(1, "USD", "p");
+  plugin.LogPurchaseEvent(1, "USD", "p", "t");
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[0].event, "reauth");
   EXPECT_EQ(heard[1].event, "refresh");

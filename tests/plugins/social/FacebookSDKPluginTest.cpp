@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -277,7 +278,7 @@ TEST_F(FacebookSDKPluginTest, NothingIsLoggedBeforeTheSdkIsInitialised) {
   FacebookSDKPlugin fresh(&dispatcher);
   fresh.Initialize();
   Step();
-  fresh.LogPurchaseEvent(1.99, "USD", "gems_1");
+  fresh.LogPurchaseEvent(1.99, "USD", "gems_1", "tx-1");
   fresh.LogAdEvent(AD_Type::Interstitial, AD_Event_Type::Impression);
   EXPECT_TRUE(Sdk().Purchases().empty());
   EXPECT_TRUE(Sdk().AppEvents().empty());
@@ -288,11 +289,12 @@ TEST_F(FacebookSDKPluginTest, NothingIsLoggedBeforeTheSdkIsInitialised) {
   working.Initialize();
   Step();
   EXPECT_EQ(Sdk().Activations(), 1);
-  working.LogPurchaseEvent(1.99, "USD", "gems_1");
+  working.LogPurchaseEvent(1.99, "USD", "gems_1", "tx-1");
   ASSERT_EQ(Sdk().Purchases().size(), 1u);
   EXPECT_EQ(Sdk().Purchases()[0].price, 1.99);
   EXPECT_EQ(Sdk().Purchases()[0].currency, "USD");
-  EXPECT_EQ(Sdk().Purchases()[0].parameters.at("product_id"), "gems_1");
+  const std::map<std::string, std::string> logged{{"transactionId", "tx-1"}, {"productId", "gems_1"}};
+  EXPECT_EQ(Sdk().Purchases()[0].parameters, logged);
 }
 
 TEST_F(FacebookSDKPluginTest, TheGameIsPausedWhileTheSdkCoversIt) {

@@ -65,11 +65,11 @@ class CommonUtilsFixture : public Base {
   void LoadWorlds(const std::vector<std::pair<int, std::vector<int>>>& worlds, const std::map<int, std::string>& maps) {
     std::string list, members;
     for (size_t i = 0; i < worlds.size(); ++i) {
-      list += (i ? "," : "") + std::string("{\"WorldId\": ") + std::to_string(worlds[i].first) + "}";
+      list.append(i ? "," : "").append("{\"WorldId\": ").append(std::to_string(worlds[i].first)).append("}");
       std::string rows;
       for (size_t m = 0; m < worlds[i].second.size(); ++m)
-        rows += (m ? "," : "") + std::string("{\"MapId\": ") + std::to_string(worlds[i].second[m]) + "}";
-      members += ", \"world" + std::to_string(i + 1) + "\": [" + rows + "]";
+        rows.append(m ? "," : "").append("{\"MapId\": ").append(std::to_string(worlds[i].second[m])).append("}");
+      members.append(", \"world").append(std::to_string(i + 1)).append("\": [").append(rows).append("]");
     }
     Write(Corvane::WorldConfigManager::kPath, "{\"worlds\": [" + list + "]" + members + "}");
     for (const auto& [map, text] : maps) Write(Corvane::MapConfigSet::MinimumDemandPath(map), text);

@@ -38,6 +38,11 @@ class RecordingAds final : public Corvane::ILevelAds {
     pending = nullptr;
     if (done) done(finished, "");
   }
+  // The buttons bound to a placement monitor, with their positions.
+  std::vector<std::pair<engine::GameObject*, Pos>> boundPlacements;
+  void BindRewardedVideoPlacement(engine::GameObject* button, Pos pos) override {
+    boundPlacements.emplace_back(button, pos);
+  }
   std::optional<std::string> GetAdRewardPlaceId(Pos pos) override {
     auto it = placeIds.find(pos);
     if (it == placeIds.end()) return std::nullopt;

@@ -32,6 +32,7 @@
 #include "ui/Notice3Controller.h"
 #include "ui/NoticeController.h"
 #include "ui/TipBoxArrowUpperController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -293,9 +294,7 @@ void StorePurchaseItemController::OnInfoClick() {
   const std::string desc = offers.GetDescString(sale_->shopItemId);
   engine::Button* at = view_->InfoButton.Get();
   if (desc.empty() || !at) return;
-  engine::Vector3 position = at->transform()->Position();
-  position.y -= 60;
-  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(position, desc);
+  if (auto* tip = TipBoxController::Open()) tip->ShowTipMsg(desc, at->transform(), 0, -60);
 }
 
 // ---- boost ----

@@ -27,7 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "net/APIManager.h"
 #include "ui/NoticeController.h"
-#include "ui/TipBoxArrowUpperController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/views/StoreBreviaryItemView.h"
@@ -88,7 +88,7 @@ void SetStoreSprite(engine::Image* image, const std::string& name, bool nativeSi
 // ---- countdown ----
 
 void StorePurchaseItemActivityTime::Awake() {
-  if (engine::Transform* t = transform()->Find("BG/__TimerText")) text_ = t->gameObject()->GetComponent<engine::Text>();
+  if (engine::Transform* t = transform()->Find("BG/__TimerText")) text_ = t->gameObject()->GetComponent<LocalizeText>();
 }
 
 void StorePurchaseItemActivityTime::SetTime(int64_t milliseconds) {
@@ -98,7 +98,7 @@ void StorePurchaseItemActivityTime::SetTime(int64_t milliseconds) {
 }
 
 void StorePurchaseItemActivityTime::Show() {
-  if (engine::Text* text = text_.Get())
+  if (LocalizeText* text = text_.Get())
     text->SetText(CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(time_), false));
 }
 
@@ -343,7 +343,7 @@ void StorePurchaseItemNewController::OnInfoClick() {
   if (desc.empty()) return;
   engine::Transform* at = view_->InfoButtonIcon.Get();
   if (!at) return;
-  if (auto* tip = TipBoxArrowUpperController::Open()) tip->Init(at->Position(), desc);
+  if (auto* tip = TipBoxController::Open()) tip->ShowTipMsg(desc, at, 0, 0);
 }
 
 // ---- "more" cell ----

@@ -26,6 +26,7 @@ namespace Config {
 class ShopConfig;
 }
 class StorePurchaseItemNewView;
+class LocalizeText;
 class StoreBreviaryItemView;
 
 // The countdown under "__TimeGroup": counts down on the scaled frame time and
@@ -41,7 +42,7 @@ class StorePurchaseItemActivityTime : public engine::Behaviour {
  private:
   void Show();
   float time_ = 0;
-  engine::Ref<engine::Text> text_;
+  engine::Ref<LocalizeText> text_;
 };
 
 class StorePurchaseItemNewController : public engine::Behaviour {

@@ -113,7 +113,7 @@ void BuyEnergyBundleController::Start() {
     cell->gameObject()->SetActive(reward != nullptr);
     if (!reward) continue;
     if (engine::Transform* q = cell->Find("QuantityText"))
-      if (auto* text = q->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(counts[at]));
+      if (auto* text = q->gameObject()->GetComponent<LocalizeText>()) text->SetText(std::to_string(counts[at]));
     if (engine::Transform* icon = cell->Find("Icon"))
       StoreCellArt::SetSprite(icon->gameObject()->GetComponent<engine::Image>(), CommonUtils::GetRewardSpriteAtlasname(),
                               reward->Image(), true);

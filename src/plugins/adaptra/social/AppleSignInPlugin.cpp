@@ -116,7 +116,7 @@ void AppleSignInPlugin::LogAdEvent(AD_Type /*ad_Type*/, AD_Event_Type /*event_Ty
 }
 
 void AppleSignInPlugin::LogPurchaseEvent(double /*price*/, const std::string& /*currency*/,
-                                         const std::string& /*productID*/) {
+                                         const std::string& /*productID*/, const std::string& /*transactionID*/) {
   engine::Debug::LogWarning("AppleSignInPlugin: purchase events are not supported");
 }
 

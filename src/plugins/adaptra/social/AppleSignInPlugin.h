@@ -46,7 +46,8 @@ class AppleSignInPlugin : public IUserLogin {
   void RefreshUserInfo() override;
   void ChangePermission(const std::vector<int>& allPermission) override;
   void LogAdEvent(AD_Type ad_Type, AD_Event_Type event_Type) override;
-  void LogPurchaseEvent(double price, const std::string& currency, const std::string& productID) override;
+  void LogPurchaseEvent(double price, const std::string& currency, const std::string& productID,
+                        const std::string& transactionID) override;
 
   const std::optional<PluginDefine>& MyDefine() const { return m_MyDefine; }
 

@@ -327,10 +327,11 @@ void FacebookSDKPlugin::LogAdEvent(AD_Type ad_Type, AD_Event_Type event_Type) {
                   {{"ad_type", ad_Type == AD_Type::Interstitial ? "Interstitial" : "Rewarded"}});
 }
 
-void FacebookSDKPlugin::LogPurchaseEvent(double price, const std::string& currency, const std::string& productID) {
+void FacebookSDKPlugin::LogPurchaseEvent(double price, const std::string& currency, const std::string& productID,
+                                         const std::string& transactionID) {
   SocialSdk& sdk = SocialSdk::Instance();
   if (!sdk.IsInitialized()) return;
-  sdk.LogPurchase(price, currency, {{"product_id", productID}});
+  sdk.LogPurchase(price, currency, {{"transactionId", transactionID}, {"productId", productID}});
 }
 
 std::string FacebookSDKPlugin::GetAccessToken() const {

@@ -43,7 +43,8 @@ class FacebookSDKPlugin : public IUserLogin {
   void ChangePermission(const std::vector<int>& allPermission) override;
   void Logout() override;
   void LogAdEvent(AD_Type ad_Type, AD_Event_Type event_Type) override;
-  void LogPurchaseEvent(double price, const std::string& currency, const std::string& productID) override;
+  void LogPurchaseEvent(double price, const std::string& currency, const std::string& productID,
+                        const std::string& transactionID) override;
   void DisposePlugin(const std::string& pluginName) override;
 
   std::string GetAccessToken() const;

@@ -19,6 +19,7 @@
 #include "economy/store/window/StoreUiFixture.h"
 #include "engine/ui/Selectable.h"
 #include "ui/Notice3Controller.h"
+#include "ui/TipBoxController.h"
 #include "ui/views/StoreBoostItemNewView.h"
 #include "ui/views/StoreGiftbagItemNewView.h"
 #include "ui/views/StoreGiftbagRewardView.h"
@@ -195,6 +196,37 @@ TEST_F(StoreCellsTest, APriceTapWithoutNetworkShowsTheOfflineNoticeAndBuysNothin
   Step();
   ASSERT_TRUE(NoticeText().has_value());
   EXPECT_EQ(*NoticeText(), LocalizationManager::Instance().GetLocalizedString("&key.UI_cannot_connect_to_google_play"));
+}
+
+TEST_F(StoreCellsTest, TheInfoTapShowsTheOpenPromotionsDescriptionInTheTextTipAtTheButtonsIcon) {
+  offers.sales[3] = StoreSaleEntry{3, 1, 0, 0, 0, 0};
+  offers.handsel = {3};
+  offers.saleOpen = {3};
+  auto* cell = Pack(3);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(Shown(cell->View().InfoButton)) << "shown while the pack's promotion is open";
+  cell->View().InfoButton->Press();
+  Step();
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath), nullptr)
+      << "an empty description shows nothing";
+
+  offers.descriptions[3] = "Double diamonds on your first purchase";
+  offers.saleOpen.clear();
+  cell->View().InfoButton->Press();
+  Step();
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath), nullptr)
+      << "a promotion that closed meanwhile shows nothing";
+
+  offers.saleOpen = {3};
+  cell->View().InfoButton->Press();
+  Step();
+  auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+  ASSERT_NE(tip, nullptr) << "the text tip \"Common/TipBox\"";
+  EXPECT_EQ(TextOf(tip->MsgText), "Double diamonds on your first purchase");
+  const engine::Vector3 at = cell->View().InfoButtonIcon->Position();
+  const engine::Vector3 bubble = tip->Back->Position();
+  EXPECT_NEAR(bubble.x, at.x, 0.01f);
+  EXPECT_NEAR(bubble.y, at.y, 0.01f) << "at the info button's icon, no offset";
 }
 
 TEST_F(StoreCellsTest, TheCountdownShowsTheTimeLeftAndHidesItselfAtTheEnd) {

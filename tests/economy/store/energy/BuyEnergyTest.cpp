@@ -9,6 +9,7 @@
 #include "config/CommonUtilsTime.h"
 #include "config/ConfigText.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/energy/BuyEnergyBundleConfig.h"
 #include "economy/store/energy/BuyEnergyBundleModel.h"
@@ -113,7 +114,8 @@ TEST_F(BuyEnergyTest, TheWindowShowsTheBundleWhileItIsOffered) {
   EXPECT_EQ(TextOf(v.__QuantityText), "10") << "the special cell: the amount at position 5";
   engine::Transform* cell1 = v.__SpecialOfferGroup->Find("CommoditesGroup/PropsGroup/PropCell1/QuantityText");
   ASSERT_NE(cell1, nullptr);
-  EXPECT_EQ(cell1->gameObject()->GetComponent<engine::Text>()->text(), "2");
+  ASSERT_NE(cell1->gameObject()->GetComponent<LocalizeText>(), nullptr) << "the amount is a localized text";
+  EXPECT_EQ(cell1->gameObject()->GetComponent<LocalizeText>()->GetText(), "2");
   EXPECT_EQ(TextOf(engine::Ref<engine::Transform>(window->transform()->Find("BuyEnergy/UI/btn3Button/btn3Button/Text2"))),
             "12")
       << "the refill's diamond price";
@@ -200,6 +202,9 @@ TEST_F(BuyEnergyTest, AWatchedVideoGivesExactlyOneEnergyAndAnUnfinishedOneNothin
   EXPECT_TRUE(window->VideoAllowed());
   EXPECT_TRUE(Shown(window->View().VideoButton));
   EXPECT_FALSE(Shown(window->View().Btn1Button)) << "the video takes the send button's place";
+  ASSERT_EQ(ads.boundPlacements.size(), 1u) << "the video button carries the placement's monitor";
+  EXPECT_EQ(ads.boundPlacements[0].first, window->View().VideoButton->gameObject());
+  EXPECT_EQ(ads.boundPlacements[0].second, RewardedVideoPositionEnum::E_AskForEnergy);
 
   window->View().VideoButton->Press();
   ads.Finish(false);
