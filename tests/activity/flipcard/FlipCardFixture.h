@@ -102,9 +102,6 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     w.openOutOfDiamonds = [this] { windows.push_back("out of gems"); };
     w.openGemStore = [this] { windows.push_back("gem store"); };
     w.closeAllWindows = [this] { windows.push_back("close all"); };
-    w.openEndReward = [this](int id, int n) {
-      windows.push_back("end reward " + std::to_string(id) + "x" + std::to_string(n));
-    };
     List();
   }
   void TearDown() override {
