@@ -283,8 +283,9 @@ TEST_F(GalleryAlbumWindowBindingsTest, EverySeasonShipsItsAlbumPreviewAndSharePi
       ASSERT_NE(content, nullptr);
       for (int n = 1; n <= bound; ++n) {
         EXPECT_NE(content->Find("ThanksgivingGalleryCell" + std::to_string(n)), nullptr) << "slot " << n;
-        if (s.copies)
+        if (s.copies) {
           EXPECT_NE(content->Find("ThanksgivingGalleryCell" + std::to_string(n) + "Diabled"), nullptr) << "copy " << n;
+        }
       }
     });
     EXPECT_EQ(album.missing, std::vector<std::string>{});

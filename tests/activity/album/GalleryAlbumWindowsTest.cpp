@@ -500,12 +500,15 @@ TEST_F(GalleryAlbumWindowsTest, TheTokenCounterFollowsItsSeasonsRuleAndItsAddBut
     EXPECT_EQ(Active(window->view().__cardPackageBtn->gameObject()), c.shown);
     EXPECT_EQ(Active(counter), c.shown);
     EXPECT_EQ(Active(window->view().AddButton->gameObject()), c.add);
-    if (c.shown) EXPECT_EQ(window->view().Mapleleaves.__QuantityText->text(), std::to_string(M().LeavesNumber()));
+    if (c.shown) {
+      EXPECT_EQ(window->view().Mapleleaves.__QuantityText->text(), std::to_string(M().LeavesNumber()));
+    }
     M().ChangeLeaves(1, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), true);
     Step();
-    if (c.shown)
+    if (c.shown) {
       EXPECT_EQ(window->view().Mapleleaves.__QuantityText->text(), std::to_string(M().LeavesNumber() - 1))
           << "the balance at the opening";
+    }
     window->view().AddButton->onClick.Invoke();
     Step();
     EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>("Common/ActivityTokenStore") != nullptr,

@@ -92,7 +92,12 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     };
     w.openFlipReward = [this](const std::vector<std::pair<int, int>>& r) {
       std::string s = "flip reward";
-      for (auto [id, n] : r) s += " " + std::to_string(id) + "x" + std::to_string(n);
+      for (auto [id, n] : r) {
+        s += ' ';
+        s += std::to_string(id);
+        s += 'x';
+        s += std::to_string(n);
+      }
       windows.push_back(s);
     };
     w.openCommonReward = [this](int id, int n) {

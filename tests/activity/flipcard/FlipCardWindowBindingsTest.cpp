@@ -114,7 +114,9 @@ TEST_F(FlipCardWindowBindingsTest, NestedViewsBindTheirNodesAndAMissingChildFail
             w->SetUpWindow();
             const auto& missing = c.sub(*w).MissingPaths();
             EXPECT_EQ(missing.empty(), !broken);
-            if (broken) EXPECT_NE(std::find(missing.begin(), missing.end(), c.missing), missing.end());
+            if (broken) {
+              EXPECT_NE(std::find(missing.begin(), missing.end(), c.missing), missing.end());
+            }
             out.made = true;
           });
       EXPECT_TRUE(bind.made);
