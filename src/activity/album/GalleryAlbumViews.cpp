@@ -88,9 +88,13 @@ bool GalleryThanksgivingView::FindChildren(engine::Transform* root, bool resetPo
       __cardPackageBtn ? __cardPackageBtn->gameObject()->GetComponent<engine::AnimationPlayer>() : nullptr;
   engine::GameObject* add = Optional(root, "Mapleleaves/AddButton");
   AddButton = add ? add->GetComponent<engine::Button>() : nullptr;
-  Slots = FindSlots(__ContentGroup.Get(), kSlot, "", slots_);
-  Copies = copies_ ? FindSlots(__ContentGroup.Get(), kSlot, "Diabled", slots_) : decltype(Copies){};
+  FindSlots(slots_);
   return ok;
+}
+
+void GalleryThanksgivingView::FindSlots(int count) {
+  Slots = AlbumCodeGenView::FindSlots(__ContentGroup.Get(), kSlot, "", count);
+  Copies = copies_ ? AlbumCodeGenView::FindSlots(__ContentGroup.Get(), kSlot, "Diabled", count) : decltype(Copies){};
 }
 
 // ---- previews ----------------------------------------------------------------------------
@@ -109,11 +113,15 @@ bool AlbumPreviewView::FindChildren(engine::Transform* root, bool resetPosition)
   const bool ok = BindAll(root, resetPosition);
   Root = Optional(root, root_);
   ContentGroup = Optional(root, root_ + "/__ContentGroup");
-  Slots = FindSlots(ContentGroup.Get(), kSlot, "", slots_);
+  FindSlots(slots_);
+  return ok;
+}
+
+void AlbumPreviewView::FindSlots(int count) {
+  Slots = AlbumCodeGenView::FindSlots(ContentGroup.Get(), kSlot, "", count);
   if (cell17_ && ContentGroup)
     for (int n : {17, 18})
-      if (n <= slots_) Slots[static_cast<size_t>(n - 1)] = ContentGroup->Find("Cell" + std::to_string(n));
-  return ok;
+      if (n <= count) Slots[static_cast<size_t>(n - 1)] = ContentGroup->Find("Cell" + std::to_string(n));
 }
 
 ThanksgivingPreviewView::ThanksgivingPreviewView(int slots) : AlbumPreviewView("__ROOT", slots, false) {
@@ -168,8 +176,9 @@ bool ThanksgivingShareView::FindChildren(engine::Transform* root, bool resetPosi
 
 // ---- Easter 2022 and Halloween albums ----------------------------------------------------
 
-SeasonAlbumView::SeasonAlbumView(int slots, const std::string& bgButton, std::string firstCopy)
-    : slots_(slots), firstCopy_(std::move(firstCopy)) {
+SeasonAlbumView::SeasonAlbumView(int slots, const std::string& bgButton, std::string firstCopy,
+                                 std::string copySuffix)
+    : slots_(slots), firstCopy_(std::move(firstCopy)), copySuffix_(std::move(copySuffix)) {
   const std::string content = "ROOT/__ContentGroup/";
   NormalStates.resize(static_cast<size_t>(slots));
   DisabledStates.resize(static_cast<size_t>(slots));
@@ -197,7 +206,8 @@ void SeasonAlbumView::FindSlots(int count) {
   Slots = AlbumCodeGenView::FindSlots(__ContentGroup.Get(), kSlot, "", count);
   Copies.assign(Slots.size(), {});
   if (!__ContentGroup) return;
-  for (int n = 1; n <= count; ++n) Copies[static_cast<size_t>(n - 1)] = __ContentGroup->Find(CopyName(n));
+  for (int n = 1; n <= count; ++n)
+    Copies[static_cast<size_t>(n - 1)] = __ContentGroup->Find(kSlot + std::to_string(n) + copySuffix_);
 }
 
 bool SeasonAlbumView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -209,7 +219,7 @@ bool SeasonAlbumView::FindChildren(engine::Transform* root, bool resetPosition) 
   return ok;
 }
 
-GalleryEaster2022View::GalleryEaster2022View() : SeasonAlbumView(20, "__BGButton", "") {
+GalleryEaster2022View::GalleryEaster2022View() : SeasonAlbumView(20, "__BGButton", "", "Disabled") {
   easter2022_ = true;
   BindTip();
   Bind("ROOT/__cardPackageBtn", __cardPackageBtn);
@@ -217,14 +227,16 @@ GalleryEaster2022View::GalleryEaster2022View() : SeasonAlbumView(20, "__BGButton
   Bind("Mapleleaves", counter);
 }
 
-GalleryHalloween2020View::GalleryHalloween2020View() : SeasonAlbumView(20, "__BgButton", "") {
+// The Halloween albums look their copies up as "…Diabled", a name their
+// layouts do not use: every copy keeps its missing look as laid out.
+GalleryHalloween2020View::GalleryHalloween2020View() : SeasonAlbumView(20, "__BgButton", "", "Diabled") {
   BindTip();
   Bind("ROOT/__FloatingGroup", __FloatingGroup);
   Bind("ROOT/__FloatingGroup/Halloween2020FloatingObject", FloatingObject);
 }
 
 GalleryHalloween2021View::GalleryHalloween2021View()
-    : SeasonAlbumView(9, "__BgButton", "ThanksgivingGalleryCellDisabled") {
+    : SeasonAlbumView(9, "__BgButton", "ThanksgivingGalleryCellDisabled", "Diabled") {
   BindTip();
 }
 

@@ -75,9 +75,10 @@ using GalleryPuzzleXmasUI2GalleryContentTipView = GalleryContentTipView;
 
 // ---- the family's album (all fifteen seasons) --------------------------------------------
 
-// `slots`: the slots "ThanksgivingGalleryCell<n>" to look for; `copies`: also
-// their copies "ThanksgivingGalleryCell<n>Diabled". "Mapleleaves" is bound
-// only when the layout has it.
+// `slots`: the slots "ThanksgivingGalleryCell<n>" to look for (0: none at
+// the bind; the window looks them up for its album's card count when it
+// opens); `copies`: also their copies "ThanksgivingGalleryCell<n>Diabled".
+// "Mapleleaves" is bound only when the layout has it.
 class GalleryThanksgivingView : public AlbumCodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "GalleryActivity/Thanksgiving/GalleryThanksgiving";
@@ -96,6 +97,8 @@ class GalleryThanksgivingView : public AlbumCodeGenView {
   std::vector<engine::Ref<engine::GameObject>> Slots, Copies;
   GalleryThanksgivingView(int slots, bool copies);
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  // Looks the slots 1..count (and their copies) up again.
+  void FindSlots(int count);
 
  private:
   int slots_;
@@ -114,6 +117,8 @@ class AlbumPreviewView : public AlbumCodeGenView {
   engine::Ref<engine::Text> ButtonText;
   std::vector<engine::Ref<engine::GameObject>> Slots;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
+  // Looks the slots 1..count up again (the preview does at every open).
+  void FindSlots(int count);
 
  protected:
   // `slots`: the slots to look for; `cell17`: slots 17 and 18 are "Cell17", "Cell18".
@@ -201,14 +206,16 @@ class SeasonAlbumView : public AlbumCodeGenView {
   engine::Ref<engine::GameObject> FloatingObject;   // Halloween 2020
   std::vector<engine::Ref<engine::GameObject>> NormalStates, DisabledStates;
   std::vector<engine::Ref<engine::GameObject>> Slots, Copies;
-  // Looks the slots and copies up for `count` cards.
+  // Looks the slots and copies up for `count` cards; the copies by the
+  // season's lookup name "ThanksgivingGalleryCell<n><copySuffix>".
   void FindSlots(int count);
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 
  protected:
-  // `slots` pictures and copies; `bgButton` under the content group; `firstCopy`:
-  // copy 1's name when it carries no number.
-  SeasonAlbumView(int slots, const std::string& bgButton, std::string firstCopy);
+  // `slots` pictures and copies bound; `bgButton` under the content group;
+  // `firstCopy`: the bound copy 1's name when it carries no number;
+  // `copySuffix`: what the copies are looked up by.
+  SeasonAlbumView(int slots, const std::string& bgButton, std::string firstCopy, std::string copySuffix);
   void BindTip();
   std::string CopyName(int n) const;
   bool easter2022_ = false;
@@ -216,6 +223,7 @@ class SeasonAlbumView : public AlbumCodeGenView {
  private:
   int slots_;
   std::string firstCopy_;
+  std::string copySuffix_;
 };
 
 class GalleryEaster2022View : public SeasonAlbumView {

@@ -182,44 +182,44 @@ void AlbumBI::ShareGallery(const GalleryActivityModel* album) {
 const std::vector<AlbumSeason>& AlbumSeasons() {
   static const std::vector<AlbumSeason> table{
       {"GalleryThanksgivingController", "&key.UI_Thanksgiving_2019_info", 18, false, "ThanksgivingPreviewController",
-       Rule::ThanksgivingAtCreate, false, true, Add::Untouched, Pkg::FlipCardMain, false, "", 0},
+       Rule::ThanksgivingAtCreate, false, true, Add::Untouched, Pkg::FlipCardMain, false, ""},
       {"GallerySpringFestivalController", "&key.UI_Spring_2020_info", 18, true,
        "GallerySpringFestivalPreviewController", Rule::SpringAtCreate, false, true, Add::Untouched, Pkg::FlipCardMain,
-       false, "", 0},
+       false, ""},
       {"GalleryValentinesDayController", "&key.UI_Valentine_2020_info", 18, true,
        "GalleryValentinesDayPreviewController", Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain,
-       false, "", 0},
+       false, ""},
       {"GallerySpringPicnicController", "&key.UI_SpringPicnic_2020_info", 18, true,
        "GallerySpringPicnicPreviewController", Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain,
-       false, "", 0},
+       false, ""},
       {"GalleryBeachPartyController", "&key.UI_BeachParty_2020_info", 18, true, "GalleryBeachPartyPreviewController",
-       Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain, false, "", 0},
+       Rule::NameAtOpen, true, false, Add::Untouched, Pkg::FlipCardMain, false, ""},
       {"GalleryChildrensDayController", "&key.UI_ChildrensDay_2020_info", 20, true,
        "GalleryChildrensDayPreviewController", Rule::NameAtOpen, true, false, Add::HiddenAtOpen, Pkg::FlipCardMain,
-       false, "", 0},
+       false, ""},
       {"GalleryCircusFestivalController", "&key.UI_CircusFestival_2020_info", 20, true,
        "GalleryCircusFestivalPreviewController", Rule::NameAtOpen, true, false, Add::HiddenAtOpen, Pkg::FlipCardMain,
-       false, "", 0},
+       false, ""},
       {"GalleryWesternController", "&key.UI_Western_2020_info", 0, true, "GalleryWesternPreviewController",
-       Rule::NameAtOpen, true, false, Add::TokenStore, Pkg::FlipCardMain, false, "", 20},
+       Rule::NameAtOpen, true, false, Add::TokenStore, Pkg::FlipCardMain, false, ""},
       {"GalleryPirateController", "&key.UI_WeighAnchor_2020_info", 0, true, "GalleryPiratePreviewController",
        Rule::NameAtOpenRunning, true, false, Add::TokenStore, Pkg::CloseSelfThenFlipCard, false,
-       "GalleryPirateAtlas/GalleryPirateAtlas", 20},
+       "GalleryPirateAtlas/GalleryPirateAtlas"},
       {"GalleryChristmas2020Controller", "&key.UI_Christmas_2020_info", 18, false,
        "GalleryChristmas2020PreviewController", Rule::ChristmasAtCreate, false, false, Add::Untouched,
-       Pkg::Christmas2020Main, true, "", 0},
+       Pkg::Christmas2020Main, true, ""},
       {"GalleryValentinesDay2021Controller", "&key.UI_Valentine_2021_info", 0, true,
        "GalleryValentinesDay2021PreviewController", Rule::NameAtOpen, true, false, Add::HiddenAtOpen,
-       Pkg::FlipCardMainDirect, false, "", 20},
+       Pkg::FlipCardMainDirect, false, ""},
       {"GalleryEaster2021Controller", "&key.UI_Easter_2021_info", 0, true, "GalleryEaster2021PreviewController",
-       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, "", 20},
+       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, ""},
       {"GalleryOcean2021Controller", "&key.UI_Ocean_2021_info", 0, true, "GalleryOcean2021PreviewController",
-       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, "", 20},
+       Rule::Hidden, true, false, Add::Untouched, Pkg::CloseAll, false, ""},
       {"GallerySpace2021Controller", "&key.UI_Space_2021_info", 0, true, "GallerySpace2021PreviewController",
-       Rule::NameAtOpen, false, false, Add::Untouched, Pkg::CloseAll, false, "", 20},
+       Rule::NameAtOpen, false, false, Add::Untouched, Pkg::CloseAll, false, ""},
       {"GalleryChristmas2021Controller", "&key.UI_Christmas_2021_info", 0, false,
        "GalleryChristmas2021PreviewController", Rule::ChristmasAtCreate, false, false, Add::Untouched, Pkg::CloseSelf,
-       true, "", 20},
+       true, ""},
   };
   return table;
 }
@@ -231,43 +231,46 @@ const AlbumSeason* FindAlbumSeason(std::string_view windowClass) {
 }
 
 const std::vector<AlbumPreviewSeason>& AlbumPreviewSeasons() {
+  // The family's previews report the Thanksgiving album, the Christmas ones the Christmas 2020 event's.
+  constexpr std::string_view kFamilyKey = AlbumBI::kThanksgivingType;
+  constexpr std::string_view kChristmasKey = AlbumBI::kChristmas2020Type;
   static const std::vector<AlbumPreviewSeason> table{
       {"ThanksgivingPreviewController", "GalleryActivity/Thanksgiving/ThanksgivingPreview", false, 18,
-       "ShareThanksgiving", false, 0},
+       "ShareThanksgiving", false, kFamilyKey},
       {"GallerySpringFestivalPreviewController", "GalleryActivity/SpringFestival/GallerySpringFestivalPreview", false,
-       18, "ShareSpringFestival", false, 0},
+       18, "ShareSpringFestival", false, kFamilyKey},
       {"GalleryValentinesDayPreviewController", "GalleryActivity/ValentinesDay/GalleryGalleryValentinesDayPreview",
-       false, 18, "ShareValentinesDay", false, 0},
+       false, 18, "ShareValentinesDay", false, kFamilyKey},
       {"GallerySpringPicnicPreviewController", "GalleryActivity/SpringPicnic/GalleryGallerySpringPicnicPreview", false,
-       18, "ShareSpringPicnic", false, 0},
+       18, "ShareSpringPicnic", false, kFamilyKey},
       {"GalleryBeachPartyPreviewController", "GalleryActivity/BeachParty/GalleryBeachPartyPreview", false, 18,
-       "ShareBeachParty", false, 0},
+       "ShareBeachParty", false, kFamilyKey},
       // Looks for 18 slots although the album and its share picture have 20.
       {"GalleryChildrensDayPreviewController", "GalleryActivity/ChildrensDay/GalleryChildrensDayPreview", false, 18,
-       "ShareChildrensDay", false, 0},
+       "ShareChildrensDay", false, kFamilyKey},
       {"GalleryCircusFestivalPreviewController", "GalleryActivity/CircusFestival/GalleryCircusFestivalPreview", false,
-       18, "ShareCircusFectival", false, 0},
+       18, "ShareCircusFectival", false, kFamilyKey},
       {"GalleryWesternPreviewController", "GalleryActivity/Western/GalleryWesternPreview", false, 0, "ShareWestern",
-       false, 20},
+       false, kFamilyKey},
       {"GalleryPiratePreviewController", "GalleryActivity/Pirate/GalleryGalleryPiratePreview", false, 0, "SharePirate",
-       false, 20},
+       false, kFamilyKey},
       {"GalleryChristmas2020PreviewController", "GalleryActivity/Christmas2020/GalleryChristmas2020Preview", true, 18,
-       "ShareChristmas2020", false, 0},
+       "ShareChristmas2020", false, kChristmasKey},
       {"GalleryValentinesDay2021PreviewController",
        "GalleryActivity/ValentinesDay2021/GalleryValentinesDay2021Preview", false, 0, "ShareValentinesDay2021", false,
-       20},
+       kFamilyKey},
       {"GalleryEaster2021PreviewController", "GalleryActivity/Easter2022/GalleryEaster2022Preview", false, 0,
-       "ShareEaster2022", true, 20},
+       "ShareEaster2022", true, kFamilyKey},
       {"GalleryOcean2021PreviewController", "GalleryActivity/Ocean2021/GalleryOcean2021Preview", false, 0,
-       "ShareOcean2021", false, 20},
+       "ShareOcean2021", false, kFamilyKey},
       {"GallerySpace2021PreviewController", "GalleryActivity/Space2021/GallerySpace2021Preview", false, 0,
-       "ShareSpace2021", false, 20},
+       "ShareSpace2021", false, kFamilyKey},
       {"GalleryChristmas2021PreviewController", "GalleryActivity/Christmas2021/GalleryChristmas2021Preview", true, 0,
-       "ShareChristmas2021", false, 20},
+       "ShareChristmas2021", false, kChristmasKey},
       {"Halloween2020PreviewController", "GalleryActivity/Halloween2020/GalleryHalloween2020Preview", false, 0,
-       "ShareHalloween2020", false, 20},
+       "ShareHalloween2020", false, "OPS_EVENT_TYPE_HALLOWEEN2020"},
       {"Halloween2021PreviewController", "GalleryActivity/Halloween2021/GalleryHalloween2021Preview", false, 0,
-       "ShareHalloween2021", false, 9},
+       "ShareHalloween2021", false, "OPS_EVENT_TYPE_HALLOWEEN2021"},
   };
   return table;
 }
@@ -312,14 +315,8 @@ const AlbumShareSeason* FindAlbumShareSeason(std::string_view operation) {
 
 // ---- album windows -----------------------------------------------------------------------
 
-namespace {
-// The slots a view binds: the season's bound, or the layout's slots for a card-count bound.
-int ViewSlots(int slots, int cardSlots) { return slots > 0 ? slots : cardSlots; }
-}  // namespace
-
 GalleryAlbumWindow::GalleryAlbumWindow(std::string_view windowClass)
-    : season_(FindAlbumSeason(windowClass)),
-      view_(season_ ? ViewSlots(season_->slots, season_->cardSlots) : 0, season_ && season_->copies) {}
+    : season_(FindAlbumSeason(windowClass)), view_(season_ ? season_->slots : 0, season_ && season_->copies) {}
 
 void GalleryAlbumWindow::PrivateAwake() {
   const AlbumSeason& s = Season();
@@ -387,13 +384,13 @@ void GalleryAlbumWindow::OnOpenWindow(const Args& args) {
   const AlbumSeason& s = Season();
   if (s.rule == Rule::NameAtOpen || s.rule == Rule::NameAtOpenRunning || s.rule == Rule::Hidden) {
     ApplyButtonRule(s.rule != Rule::Hidden && ButtonRuleAtOpen());
-    engine::GameObject* counter = view_.Mapleleaves.gameObject.Get();
-    const bool counterShown = counter && counter->ActiveSelf();
     engine::GameObject* add = NodeOf(view_.AddButton.Get());
     if (s.addButton == Add::HiddenAtOpen) Show(add, false);
-    else if (s.addButton == Add::TokenStore) Show(add, counterShown && ActivityTokenStoreModel::Instance()->IsOpened());
+    else if (s.addButton == Add::TokenStore) Show(add, ActivityTokenStoreModel::Instance()->IsOpened());
   }
+  // Slots 1 to the season's bound (the album's card count for some seasons).
   const int bound = SlotBound(s.slots, _model.get());
+  view_.FindSlots(bound);
   _cells = CollectCells<GalleryThanksgivingCell>(view_.Slots, bound);
   _cellsDisabled = CollectCells<GalleryThanksgivingCell>(view_.Copies, bound);
   if (_model) {
@@ -417,7 +414,8 @@ void GalleryAlbumWindow::OnCloseWindow(bool destroy) {
   if (!closeRaised_) Raise(GalleryEventNames::kAlbumWindowClose);
   closeRaised_ = false;
   const AlbumSeason& s = Season();
-  if (!s.unloadAtlas.empty()) CorvaneKit::Asset::ResourcesManager::Instance()->ReleaseAtlas(s.unloadAtlas, true);
+  // The Pirate album drops its picture atlas at once.
+  if (!s.unloadAtlas.empty()) CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate(s.unloadAtlas);
 }
 
 void GalleryAlbumWindow::CloseSelf() {
@@ -507,21 +505,17 @@ namespace {
 // The season's preview binding: the template's, or the Easter 2022 and
 // Halloween previews' own.
 std::unique_ptr<AlbumPreviewView> MakePreviewView(const AlbumPreviewSeason* s) {
-  const int slots = s ? ViewSlots(s->slots, s->cardSlots) : 0;
+  const int slots = s ? s->slots : 0;
   if (s && s->window == "Halloween2020PreviewController") return std::make_unique<GalleryHalloween2020PreviewView>();
   if (s && s->window == "Halloween2021PreviewController") return std::make_unique<GalleryHalloween2021PreviewView>();
   if (s && s->easter2022View) return std::make_unique<GalleryEaster2022PreviewView>(slots);
   return std::make_unique<ThanksgivingPreviewView>(slots);
 }
 
-// The preview's share event: the family reports the Thanksgiving album, the
-// Christmas previews the Christmas 2020 event's, the Halloween previews their
-// event's (registered under the album's key).
-void SendPreviewShare(const AlbumPreviewSeason& s, const GalleryActivityModel* model) {
-  if (s.byPath) return AlbumBI::ShareGalleryFor(AlbumBI::kChristmas2020Type);
-  if (s.window.starts_with("Halloween")) return AlbumBI::ShareGallery(model);
-  AlbumBI::ShareGalleryFor(AlbumBI::kThanksgivingType);
-}
+// The preview's share event, through the sender of its season's event: the
+// family reports the Thanksgiving album, the Christmas previews the Christmas
+// 2020 event's, the Halloween previews their own event's.
+void SendPreviewShare(const AlbumPreviewSeason& s) { AlbumBI::ShareGalleryFor(std::string(s.analyticsKey)); }
 }  // namespace
 
 GalleryAlbumPreview::GalleryAlbumPreview(std::string_view windowClass)
@@ -555,7 +549,9 @@ void GalleryAlbumPreview::PrivateAwake() {
 void GalleryAlbumPreview::OnOpenWindow(const Args& args) {
   if (engine::GameObject* root = view_->Root.Get()) CommonUtils::TweenOpen(root->transform());
   _model = AlbumOfArgs(args);
-  _cells = CollectCells<GalleryThanksgivingCell>(view_->Slots, SlotBound(Season().slots, _model.get()));
+  const int bound = SlotBound(Season().slots, _model.get());
+  view_->FindSlots(bound);
+  _cells = CollectCells<GalleryThanksgivingCell>(view_->Slots, bound);
   if (!_model) return;
   const auto& cards = _model->Cards();
   for (size_t k = 0; k < cards.size() && k < _cells.size(); ++k) {
@@ -585,7 +581,7 @@ void GalleryAlbumPreview::OnClickShare() {
   const AlbumPreviewSeason& season = Season();
   const std::string share(season.share);
   CloseWindowWithinUIMgr(true, false);
-  SendPreviewShare(season, model.get());
+  SendPreviewShare(season);
   ShareAlbum(share, model, false);
 }
 

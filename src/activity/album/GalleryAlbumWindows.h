@@ -105,7 +105,6 @@ struct AlbumSeason {
   Package package;
   bool christmas;           // open and close tweens on "ROOT"
   std::string_view unloadAtlas;
-  int cardSlots;            // slots 0: the slots its layout holds for the cards (the view binds them)
 };
 
 struct AlbumPreviewSeason {
@@ -115,7 +114,7 @@ struct AlbumPreviewSeason {
   int slots;                // 0: the album's card count
   std::string_view share;   // the share operation of ShareModel
   bool easter2022View;      // the Easter 2022 preview layout's names
-  int cardSlots;            // slots 0: the slots its layout holds for the cards (the view binds them)
+  std::string_view analyticsKey;  // the album key its share event reports
 };
 
 struct AlbumShareSeason {

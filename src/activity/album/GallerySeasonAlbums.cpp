@@ -139,11 +139,11 @@ void ShowCards(const std::shared_ptr<GalleryActivityModel>& model, const std::ve
 const std::vector<SeasonAlbum>& SeasonAlbums() {
   static const std::vector<SeasonAlbum> table{
       {"GalleryEaster2022Controller", "&key.UI_Easter_2022_info", "GalleryEaster2021PreviewController",
-       Back::PackageWhenActivity, false, true},
+       Back::PackageWhenActivity, false, true, "OPS_EVENT_TYPE_EASTER2022"},
       {"GalleryHalloween2020Controller", "&key.UI_Halloween_2020_info", "Halloween2020PreviewController",
-       Back::Halloween2020Main, true, false},
+       Back::Halloween2020Main, true, false, "OPS_EVENT_TYPE_HALLOWEEN2020"},
       {"GalleryHalloween2021Controller", "&key.UI_Halloween_2021_info", "Halloween2021PreviewController",
-       Back::CloseAlways, false, false},
+       Back::CloseAlways, false, false, "OPS_EVENT_TYPE_HALLOWEEN2021"},
   };
   return table;
 }
@@ -155,8 +155,8 @@ const SeasonAlbum* FindSeasonAlbum(std::string_view windowClass) {
 }
 
 namespace {
-// The Easter 2022 album's own key, which its funnel events report.
-constexpr const char* kEaster2022Type = "OPS_EVENT_TYPE_EASTER2022";
+// The key of the Easter 2020 album's funnel events (its event's sender).
+constexpr const char* kEaster2020Type = "OPS_EVENT_TYPE_EASTER";
 
 std::unique_ptr<SeasonAlbumView> MakeSeasonAlbumView(const SeasonAlbum* s) {
   if (s && s->window == "GalleryHalloween2020Controller") return std::make_unique<GalleryHalloween2020View>();
@@ -170,7 +170,7 @@ GallerySeasonAlbumWindow::GallerySeasonAlbumWindow(std::string_view windowClass)
 
 void GallerySeasonAlbumWindow::PrivateAwake() {
   const SeasonAlbum& s = Season();
-  if (s.easter2022Cells) AlbumBI::OpenGalleryFor(kEaster2022Type);
+  AlbumBI::OpenGalleryFor(std::string(s.analyticsKey));
   view_->FindChildren(transform(), true);
   Wire(view_->__backBtn.Get(), this, &GallerySeasonAlbumWindow::OnBtnBack);
   if (s.easter2022Cells) {
@@ -187,11 +187,6 @@ void GallerySeasonAlbumWindow::OnOpenWindow(const Args& args) {
   _model = AlbumOfArgs(args);
   _entry = EntryOfArgs(args);
   const SeasonAlbum& s = Season();
-  // The Halloween albums' events report the album they show (registered under its key).
-  if (!entrySent_ && !s.easter2022Cells) {
-    entrySent_ = true;
-    AlbumBI::OpenGallery(_model.get());
-  }
   if (s.easter2022Cells) {
     Show(NodeOf(view_->__cardPackageBtn.Get()), false);
     Show(view_->Mapleleaves.gameObject.Get(), false);
@@ -252,8 +247,7 @@ void GallerySeasonAlbumWindow::OnBtnCardPackage() { UIManager::Instance()->Close
 
 void GallerySeasonAlbumWindow::OnClickShare() {
   if (!OwnsAnyCard(_model)) return OnClickInfo();
-  if (Season().easter2022Cells) AlbumBI::ViewCardsFor(kEaster2022Type);
-  else AlbumBI::ViewCards(_model.get());
+  AlbumBI::ViewCardsFor(std::string(Season().analyticsKey));
   GalleryAlbumPreview::Open(Season().preview, _model);
 }
 
@@ -262,6 +256,7 @@ void GallerySeasonAlbumWindow::OnClickInfo() { ToggleTip(view_->GalleryContentTi
 // ---- Easter 2020 -------------------------------------------------------------------------
 
 void GalleryEaster2020Window::PrivateAwake() {
+  AlbumBI::OpenGalleryFor(kEaster2020Type);
   view_.FindChildren(transform(), true);
   Wire(view_.CloseButton.Get(), this, &GalleryEaster2020Window::OnBtnClose);
   Wire(view_.BgButton.Get(), this, &GalleryEaster2020Window::OnClickShare);
@@ -277,10 +272,6 @@ void GalleryEaster2020Window::OnOpenWindow(const Args& args) {
   Raise(GalleryEventNames::kAlbumWindowOpen);
   _model = AlbumOfArgs(args);
   _entry = EntryOfArgs(args);
-  if (!entrySent_) {
-    entrySent_ = true;
-    AlbumBI::OpenGallery(_model.get());
-  }
   _cells.clear();
   for (const auto& slot : view_.Slots)
     if (GalleryEaster2020Cell* cell = AttachCell<GalleryEaster2020Cell>(slot.Get())) {
@@ -322,7 +313,7 @@ void GalleryEaster2020Window::OnBtnCardPackage() {
 
 void GalleryEaster2020Window::OnClickShare() {
   if (!OwnsAnyCard(_model)) return OnClickInfo();
-  AlbumBI::ViewCards(_model.get());
+  AlbumBI::ViewCardsFor(kEaster2020Type);
   GalleryEaster2020PreviewWindow::Open(_model);
 }
 
@@ -364,7 +355,7 @@ void GalleryEaster2020PreviewWindow::OnClickShare() {
   closing_ = true;
   auto model = _model;
   CloseWindowWithinUIMgr(true, false);
-  AlbumBI::ShareGallery(model.get());
+  AlbumBI::ShareGalleryFor(kEaster2020Type);
   ShareSeasonAlbum("ShareEaster2020", model, false);
 }
 

@@ -49,6 +49,7 @@ struct SeasonAlbum {
   Back back;
   bool floatingIcon;             // the Halloween 2020 event's icon
   bool easter2022Cells;          // GalleryEaster2022Cell, the button and the counter kept hidden
+  std::string_view analyticsKey; // the album key of its funnel events (its event's sender)
   // The picture button, the slots and the copies' names are the season's view's.
 };
 const std::vector<SeasonAlbum>& SeasonAlbums();
@@ -79,7 +80,6 @@ class GallerySeasonAlbumWindow : public UIWindow {
  private:
   const SeasonAlbum* season_;
   std::unique_ptr<SeasonAlbumView> view_;
-  bool entrySent_ = false;
   std::shared_ptr<GalleryActivityModel> _model;
   GalleryActivityEntry _entry = GalleryActivityEntry::Gallery;
   std::vector<engine::Ref<GalleryThanksgivingCell>> _cells;
@@ -110,7 +110,6 @@ class GalleryEaster2020Window : public UIWindow {
  private:
   void Close();
   GalleryEaster2020View view_;
-  bool entrySent_ = false;
   bool closing_ = false;
   bool closeRaised_ = false;
   std::shared_ptr<GalleryActivityModel> _model;

@@ -226,17 +226,15 @@ engine::Routine ThanksgivingGuider::StartGuiderOnMainUIButton(engine::GameObject
   wgm->TryShowGuide(data, false);
 }
 
-engine::Routine ThanksgivingGuider::StartGuiderOnLeaves(engine::GameObject* target, engine::GameObject* card,
-                                                        std::function<void()> cardClick) {
+engine::Routine ThanksgivingGuider::StartGuiderOnLeaves(engine::GameObject* target,
+                                                        ThanksgivingMainUICellController* card) {
   WorldGuideManager* wgm = WorldGuideManager::Instance();
   if (wgm->IsFinished(kStep)) co_return;
   wgm->CurrentStep = kStep;
   co_await engine::EndOfFrame{};
-  engine::Ref<engine::GameObject> cardRef = card;
-  auto next = [cardRef, cardClick] {
-    if (!cardRef) return;
-    if (auto* host = cardRef->GetComponent<engine::Behaviour>())
-      host->StartRoutine(StartGuiderOnCard(cardRef.Get(), cardClick));
+  engine::Ref<ThanksgivingMainUICellController> cardRef = card;
+  auto next = [cardRef] {
+    if (cardRef) cardRef->StartRoutine(StartGuiderOnCard(cardRef.Get()));
   };
   WorldGuideData data;
   data.step = kStep;
@@ -253,19 +251,20 @@ engine::Routine ThanksgivingGuider::StartGuiderOnLeaves(engine::GameObject* targ
   wgm->TryShowGuide(data, false);
 }
 
-engine::Routine ThanksgivingGuider::StartGuiderOnCard(engine::GameObject* card, std::function<void()> cardClick) {
+engine::Routine ThanksgivingGuider::StartGuiderOnCard(ThanksgivingMainUICellController* card) {
   WorldGuideManager* wgm = WorldGuideManager::Instance();
   if (wgm->IsFinished(kStep)) co_return;
   wgm->CurrentStep = kStep;
   co_await engine::EndOfFrame{};
+  if (!card) co_return;
   WorldGuideData data;
   data.step = kStep;
-  data.target = card;
+  data.target = card->gameObject();
   data.isSave = true;
   data.hasCircle = true;
   data.subStep = 3;
   data.tutorialId = 30002;
-  data.callbackInside = std::move(cardClick);
+  data.callbackInside = card->GuideCallback();
   wgm->TryShowGuide(data, false);
 }
 
@@ -294,6 +293,11 @@ bool Due() {
   if (wgm->IsFinished(ThanksgivingGuider::kStep)) return false;
   wgm->CurrentStep = ThanksgivingGuider::kStep;
   return true;
+}
+
+// Runs the board's play button's click handlers, as a tap on it does.
+void TapPlayButton(Board& board) {
+  if (auto* play = board.view().__PlayButton.Get()) play->onClick.Invoke();
 }
 
 // Starts the next step on the same board, when it is still there.
@@ -351,7 +355,7 @@ engine::Routine ThanksgivingGuider::StartGuiderPLayButton(Board* board) {
   data.hasCircle = true;
   engine::Ref<Board> ref = board;
   data.callbackInside = [ref] {
-    if (ref) ref->OnPlayClick();
+    if (ref) TapPlayButton(*ref);
     SendGuide(4);
   };
   WorldGuideManager::Instance()->TryShowGuide(data, false);
@@ -363,6 +367,7 @@ engine::Routine ThanksgivingGuider::StartGuiderFlipFistCard(Board* board) {
   if (!board) co_return;
   WorldGuideData data = BoardStep(5, board->GetCanFlipCardTransform(), -1);
   data.canTouchAnywhere2FinishCurrentSubStep = true;
+  data.hasCircle = true;  // no circle with a touch anywhere
   data.showMask = false;
   data.callbackInside = [] {
     SendGuide(5);
@@ -381,7 +386,7 @@ engine::Routine ThanksgivingGuider::StartGuiderPLayAtferFistFlip(Board* board) {
   engine::Ref<Board> ref = board;
   auto next = Next(board, &StartGuiderSecondFlipCard);
   data.callbackInside = [ref, next] {
-    if (ref) ref->OnPlayClick();
+    if (ref) TapPlayButton(*ref);
     next();
     SendGuide(6);
   };

@@ -23,6 +23,7 @@ class Text;
 namespace Corvane {
 
 class ThanksgivingMainUI_FlipCardController;
+class ThanksgivingMainUICellController;
 
 // The event button's layout "ThanksgivingButton", bound with its root moved
 // to its local zero; a missing child fails the binding (logged).
@@ -98,11 +99,10 @@ struct ThanksgivingGuider {
   static bool Check();
   // T1: the lobby button, then `action`.
   static engine::Routine StartGuiderOnMainUIButton(engine::GameObject* button, std::function<void()> action);
-  // T2: the main window's token counter; any touch goes on to T3 on the card.
-  static engine::Routine StartGuiderOnLeaves(engine::GameObject* target, engine::GameObject* card,
-                                             std::function<void()> cardClick);
-  // T3: the first card; its touch saves the step and runs the card's click.
-  static engine::Routine StartGuiderOnCard(engine::GameObject* card, std::function<void()> cardClick);
+  // T2: the main window's token counter; any touch goes on to T3 on the card cell.
+  static engine::Routine StartGuiderOnLeaves(engine::GameObject* target, ThanksgivingMainUICellController* card);
+  // T3: the card cell; its touch saves the step and runs the cell's own click (GuideCallback).
+  static engine::Routine StartGuiderOnCard(ThanksgivingMainUICellController* card);
   static void SendGuide(int tutorial);
 
   // The board chain (T4-T12) on the flip board; every board step saves the

@@ -207,9 +207,6 @@ void InstallFlipCardWindows() {
   w.openOutOfDiamonds = &OpenOutOfDiamonds;
   w.openGemStore = [] { OpenGemStore(42); };
   w.closeAllWindows = [] { UIManager::Instance()->CloseAllWindows(true); };
-  w.openEndReward = [](int rewardId, int amount) {
-    if (auto* box = FlipCardEndRewardUIController::Open()) box->Init(rewardId, amount);
-  };
 }
 
 // ---- shared -----------------------------------------------------------------------------------
@@ -295,12 +292,8 @@ ThanksgivingMainUIView::ThanksgivingMainUIView() {
   Bind(bg + "TextureGroup/__InformationButton", __InformationButton);
   Bind(bg + "TextureGroup/__ReadingGlassButton", __ReadingGlassButton);
   Bind(bg + "ScheduleGroup/__ProgressSlider", __ProgressSlider);
-  Bind(bg + "ScheduleGroup/__CountText", __CountText);
-  for (int i = 0; i < kStageCells; ++i) {
-    const std::string cell = bg + "ScheduleGroup/GiftGroup/GiftCell" + std::to_string(i + 1);
-    Bind(cell, GiftCell[i]);
-    Bind(cell + "/__NeedText", GiftNeedText[i]);
-  }
+  for (int i = 0; i < kStageCells; ++i)
+    Bind(bg + "ScheduleGroup/GiftGroup/GiftCell" + std::to_string(i + 1), GiftCell[i]);
   Bind(bg + "CardsGroup", CardsGroup);
   Bind(bg + "CardsGroup/Viewport/__Content", __Content);
   Bind(bg + "BottomGroup/__PlayButton", __PlayButton);
@@ -433,15 +426,9 @@ void ThanksgivingMainUIController::RefreshLeaves() {
 }
 
 void ThanksgivingMainUIController::RefreshStages() {
-  for (int i = 0; i < kStageCells && i < static_cast<int>(stageCells_.size()); ++i) {
-    TGStageCell& cell = stageCells_[static_cast<size_t>(i)];
-    if (!cell.stage) {
-      Show(cell.node.Get(), false);
-      continue;
-    }
-    SetLabel(view_.GiftNeedText[i].Get(), std::to_string(cell.stage->NeedCard()));
-    cell.Refresh();
-  }
+  // A cell past the last stage holds none and is left as laid out.
+  for (TGStageCell& cell : stageCells_)
+    if (cell.stage) cell.Refresh();
 }
 
 // ---- card cells ---------------------------------------------------------------------------------
@@ -596,7 +583,6 @@ void ThanksgivingMainUIController::Refresh() {
   const int total = M().CardsTotalCount();
   const float progress = total > 0 ? static_cast<float>(M().MyCardsCount()) / static_cast<float>(total) : 0.0f;
   if (auto* slider = view_.__ProgressSlider.Get()) slider->SetValue(progress);
-  SetLabel(view_.__CountText.Get(), std::to_string(M().MyCardsCount()) + "/" + std::to_string(total));
   RefreshStages();
 }
 
@@ -642,13 +628,10 @@ engine::Routine ThanksgivingMainUIController::StartCheckStages() {
       break;
     }
   if (engine::GameObject* content = view_.__Content.Get()) content->transform()->SetLocalPosition({0, 0, 0});
+  // The token step, handing on to the first card cell (its own click on a touch).
   if (cells_.empty()) co_return;
-  const int first = cells_.front().first;
-  engine::GameObject* card = cells_.front().second;
-  StartRoutine(ThanksgivingGuider::StartGuiderOnLeaves(view_.Mapleleaves.Get(), card, [first] {
-    if (Live() && !GalleryActivityModelManager::Instance()->IsMyCard(first))
-      ThanksgivingPuzzleBuyController::Open(first, false);
-  }));
+  auto* card = cells_.front().second ? cells_.front().second->GetComponent<ThanksgivingMainUICellController>() : nullptr;
+  if (card) StartRoutine(ThanksgivingGuider::StartGuiderOnLeaves(view_.Mapleleaves.Get(), card));
 }
 
 void ThanksgivingMainUIController::OnGotNewCard(BaseEvent& e) {
@@ -665,7 +648,6 @@ engine::Routine ThanksgivingMainUIController::CheckStages() {
   const int owned = M().MyCardsCount();
   const float from = total > 0 ? static_cast<float>(std::max(owned - 1, 0)) / static_cast<float>(total) : 0.0f;
   const float to = total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f;
-  SetLabel(view_.__CountText.Get(), std::to_string(owned) + "/" + std::to_string(total));
   if (engine::Slider* slider = view_.__ProgressSlider.Get()) {
     slider->SetValue(from);
     StartRoutine(CommonUtils::DoProgressJump(slider, from, to, kProgressSeconds));
@@ -799,7 +781,6 @@ ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView::
   Bind("", Animator);
   Bind("CardGroup/FrontCardImage/__IconImage", __IconImage);
   Bind("CardGroup/FrontCardImage/__EmptyImage", __EmptyImage);
-  Bind("CardGroup/BackCrardImage", BackCrardImage);
   Bind("__vfx_light_animation", __vfx_light_animation);
 }
 
@@ -905,7 +886,7 @@ void ThanksgivingMainUI_FlipCardController::OnOpenWindow(const Args& args) {
   StopListening();
   Listen("REFRESH_TOKEN_BUNDLE", [this](BaseEvent&) { RefreshLeaves(); });
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [this](BaseEvent&) { RefreshMainUi(); });
-  secondTimer_ = 0;
+  UpdateTime();
   StartRoutine(ThanksgivingGuider::StartGuiderStart(this));
 }
 
@@ -923,12 +904,14 @@ void ThanksgivingMainUI_FlipCardController::OnDestroy() {
   FlipCardWindowBase::OnDestroy();
 }
 
+void ThanksgivingMainUI_FlipCardController::UpdateTime() {
+  secondTimer_ = 1;
+  if (auto* timer = view_.__TimerText.Get()) timer->SetText(M().GetActivityLeftTimeString());
+}
+
 void ThanksgivingMainUI_FlipCardController::Update() {
   secondTimer_ -= engine::Time::DeltaTime();
-  if (secondTimer_ <= 0) {
-    secondTimer_ = 1;
-    if (auto* timer = view_.__TimerText.Get()) timer->SetText(M().GetActivityLeftTimeString());
-  }
+  if (secondTimer_ <= 0) UpdateTime();
   if (M().IsActivityOpened() || closing_) return;
   if (M().IsActivityInReward() && (canOpenCard_ || lock_)) return;
   closing_ = true;
@@ -1011,9 +994,11 @@ void ThanksgivingMainUI_FlipCardController::PlayCells(const char* state, int ind
 void ThanksgivingMainUI_FlipCardController::PlayWindow(const char* state) { Play(gameObject(), state); }
 
 engine::GameObject* ThanksgivingMainUI_FlipCardController::GetCanFlipCardTransform() const {
+  // The back face is not bound: it is looked up by path on each cell.
   for (int i = 0; i < ThanksgivingMainUI_FlipCardView::kCards; ++i) {
-    engine::GameObject* back = view_.Cells[i].BackCrardImage.Get();
-    if (back && back->ActiveSelf()) return view_.CellNodes[i].Get();
+    engine::GameObject* cell = view_.CellNodes[i].Get();
+    engine::GameObject* back = cell ? cell->Find("CardGroup/BackCrardImage") : nullptr;
+    if (back && back->ActiveSelf()) return cell;
   }
   return nullptr;
 }
@@ -1191,7 +1176,6 @@ ThanksgivingPuzzleBuyView::ThanksgivingPuzzleBuyView() {
   Bind("__ROOT/BottomGroup/__CheckButton", __CheckButton);
   Bind("__ROOT/BottomGroup/__CheckButton/__ButtonText", __CheckButtonText);
   Bind("__ROOT/__ReturnButton", __ReturnButton);
-  Bind("__ROOT/__TitleText", __TitleText);
   Bind("__Mapleleaves", __Mapleleaves);
   Bind("__Mapleleaves/AddButton", AddButton);
 }
@@ -1246,24 +1230,25 @@ void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
   ThanksgivingActivityBI::ShowBuy(cardId);
   auto row = M().CardRow(cardId);
   SetLabel(view_.__NumberText.Get(), row ? std::to_string(row->RedeemPrice()) : "");
-  SetLabel(view_.__TitleText.Get(), CardName(cardId));
 
-  // The grid's cells, in layout order.
+  // The grid's cells "ThanksgivingGalleryCell1" up to the card rows' count, in the order found.
   engine::GameObject* mask = Mask();
-  std::vector<GalleryThanksgivingCell*> cells;
+  engine::GameObject* content = view_.__ContentGroup.Get();
+  cells_.clear();
   const int rows = static_cast<int>(M().Config().Cards().size());
-  for (int i = 0; i < rows && i < kLayoutCells; ++i) {
-    engine::GameObject* cell = view_.Cells[i].Get();
+  for (int i = 1; content && i <= rows; ++i) {
+    engine::GameObject* cell = content->Find("ThanksgivingGalleryCell" + std::to_string(i));
     if (!cell) continue;
+    // A window opened again keeps its cells and their places.
     auto* slot = cell->GetComponent<GalleryThanksgivingCell>();
     if (!slot) {
       slot = cell->AddComponent<GalleryThanksgivingCell>();
-      slot->mask = mask;
-      slot->shareButton = NodeOf(view_.__ShareButton.Get());
-      slot->checkButton = NodeOf(view_.__CheckButton.Get());
       slot->SetSlingIndex(cell->transform()->GetSiblingIndex());
     }
-    cells.push_back(slot);
+    slot->mask = mask;
+    slot->shareButton = NodeOf(view_.__ShareButton.Get());
+    slot->checkButton = NodeOf(view_.__CheckButton.Get());
+    cells_.emplace_back(slot);
   }
 
   // The mask dims the grid; the offered card is raised above it.
@@ -1272,33 +1257,28 @@ void ThanksgivingPuzzleBuyController::Init(int cardId, bool showGet) {
     mask->transform()->SetSiblingIndex(998);
     Play(mask, "mask_normal");
   }
+  const bool final = M().AllStagesClaimed();
   auto album = M().GetGalleryActivityModel();
   const auto& cards = album ? album->Cards() : std::vector<std::shared_ptr<Config::GalleryActivityCardConfig>>{};
-  for (size_t j = 0; j < cards.size() && j < cells.size(); ++j) {
-    GalleryThanksgivingCell* slot = cells[j];
+  for (size_t j = 0; j < cards.size() && j < cells_.size(); ++j) {
+    GalleryThanksgivingCell* slot = cells_[j].Get();
+    if (!slot) continue;
     slot->Init(cards[j], false);
     const int id = cards[j] ? cards[j]->CardId() : 0;
     Show(slot->selectedState.Get(), id == cardId);
     if (id == cardId) {
       Show(slot->gameObject(), true);
-      Show(slot->normalState.Get(), true);
       slot->transform()->SetSiblingIndex(999);
-      Play(slot->gameObject(), M().AllStagesClaimed() ? "PuzzleBuy_complete" : "PuzzleBuy_appear");
+      Show(NodeOf(view_.__CostButton.Get()), !final);
+      Play(slot->gameObject(), final ? "PuzzleBuy_complete" : "PuzzleBuy_appear");
     } else {
       const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(id);
       Show(slot->gameObject(), owned);
       Show(slot->normalState.Get(), owned);
     }
   }
-  const bool done = M().AllStagesClaimed() || showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId);
-  Show(NodeOf(view_.__CostButton.Get()), !done);
-}
-
-void ThanksgivingPuzzleBuyController::Update() {
-  // The mask's fade ends hidden.
-  engine::GameObject* mask = Mask();
-  auto* animator = mask && mask->ActiveSelf() ? mask->GetComponent<engine::Animator>() : nullptr;
-  if (animator && animator->IsInState("Mask_disappear") && animator->NormalizedTime() >= 1.0f) mask->SetActive(false);
+  // A card owned already is not offered: buying it would spend tokens for nothing.
+  if (showGet || GalleryActivityModelManager::Instance()->IsMyCard(cardId)) Show(NodeOf(view_.__CostButton.Get()), false);
 }
 
 bool ThanksgivingPuzzleBuyController::CostShown() const {
@@ -1307,8 +1287,9 @@ bool ThanksgivingPuzzleBuyController::CostShown() const {
 }
 
 void ThanksgivingPuzzleBuyController::OnClickBuy() {
+  // A card not for sale (a negative price would add tokens) or owned already is not bought.
   auto row = M().CardRow(cardId_);
-  if (!row || GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
+  if (!row || row->RedeemPrice() < 0 || GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
   if (M().LeavesNumber() < row->RedeemPrice()) {
     ThanksgivingLackOfResourcesController::Open(cardId_, 999);
     return;
@@ -1321,19 +1302,15 @@ void ThanksgivingPuzzleBuyController::OnClickBuy() {
 
 void ThanksgivingPuzzleBuyController::OnGotNewCard() {
   RefreshLeaves();
+  // An announcement of another card leaves an offer that is still open as it is.
   if (!GalleryActivityModelManager::Instance()->IsMyCard(cardId_)) return;
+  // The obtained card's completion clip; its "mask_disappear" shows the share and album buttons.
+  for (const auto& slot : cells_)
+    if (slot && slot->card && slot->card->CardId() == cardId_) {
+      Play(slot->gameObject(), "PuzzleBuy_complete");
+      break;
+    }
   Show(NodeOf(view_.__CostButton.Get()), false);
-  // The obtained card's completion clip shows the share and album buttons
-  // (its "mask_disappear"); a cell without the clip shows them at once.
-  engine::Animator* animator = nullptr;
-  for (int i = 0; i < kLayoutCells && !animator; ++i)
-    if (engine::GameObject* cell = view_.Cells[i].Get())
-      if (auto* slot = cell->GetComponent<GalleryThanksgivingCell>(); slot && slot->card && slot->card->CardId() == cardId_)
-        animator = cell->GetComponent<engine::Animator>();
-  if (!animator || !animator->HasState("PuzzleBuy_complete") || !animator->Play("PuzzleBuy_complete", 0.0f)) {
-    Show(NodeOf(view_.__ShareButton.Get()), true);
-    Show(NodeOf(view_.__CheckButton.Get()), true);
-  }
   StartRoutine(PlayGetSound());
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumViews.h"
 #include "activity/config/ActivityTableRecords.h"
 #include "activity/flipcard/FlipCardDialogs.h"
@@ -208,7 +209,7 @@ class ThanksgivingMainUIView : public FlipCardRootView {
   static constexpr const char* AssetPath4UIWindow = "Thanksgiving/ThanksgivingMainUI";
   static constexpr const char* AssetPath = "UI/Thanksgiving/ThanksgivingMainUI";
   engine::Ref<engine::Image> Image;
-  engine::Ref<engine::Text> __TimerText, __CountText, __PlayText;
+  engine::Ref<engine::Text> __TimerText, __PlayText;
   engine::Ref<engine::Button> __CloseButton, __PlayButton, __FlipCardButton, __InformationButton,
       __ReadingGlassButton, AddButton, __TipRewardCloseButton;
   engine::Ref<engine::GameObject> Mapleleaves, __Content;
@@ -221,7 +222,6 @@ class ThanksgivingMainUIView : public FlipCardRootView {
   GiftCell2View GiftCell2;
   GiftCell3View GiftCell3;
   GiftCell4View GiftCell4;
-  engine::Ref<engine::Text> GiftNeedText[kStageCells];
   // Gift cell i's view (0 to 3).
   GiftCellView& Gift(int i);
   ThanksgivingMainUIView();
@@ -329,7 +329,6 @@ class ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView : public Co
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Image> __IconImage;
   engine::Ref<engine::Image> __EmptyImage;
-  engine::Ref<engine::GameObject> BackCrardImage;  // the back face: shown while the card is face down
   engine::Ref<engine::GameObject> __vfx_light_animation;
   ThanksgivingMainUI_FlipCardThanksgivingMainUICell_FlipCardView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
@@ -416,6 +415,8 @@ class ThanksgivingMainUI_FlipCardController : public FlipCardWindowBase {
   engine::Routine PlayShuffle();
   engine::Routine PlayOpenCard(int index);
   engine::Routine PlayRefresh();
+  // The event's time left; once at opening, then every second.
+  void UpdateTime();
   void BuyOrThen(std::function<void()> otherwise);
   ThanksgivingMainUI_FlipCardView view_;
   bool lock_ = false;
@@ -434,7 +435,7 @@ class ThanksgivingPuzzleBuyView : public FlipCardRootView {
   engine::Ref<engine::Image> __ROOTImage;
   engine::Ref<engine::GameObject> __ContentGroup;
   engine::Ref<engine::Button> __ReturnButton, __CostButton, __ShareButton, __CheckButton, AddButton;
-  engine::Ref<engine::Text> __CostButtonText, __NumberText, __ShareButtonText, __CheckButtonText, __TitleText;
+  engine::Ref<engine::Text> __CostButtonText, __NumberText, __ShareButtonText, __CheckButtonText;
   engine::Ref<engine::GameObject> __Mask, __Mapleleaves;
   engine::Ref<engine::Animator> __MaskAnimator;
   MapleleavesView Mapleleaves;
@@ -452,7 +453,6 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void OnCloseWindow(bool destroy) override;
-  void Update() override;
   void OnClickBuy();
   void OnClickShare();
   void OnCloseClick();
@@ -460,7 +460,8 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   bool CostShown() const;
   // The grid's dimming mask under "__ContentGroup".
   engine::GameObject* Mask() const { return view_.__Mask.Get(); }
-  static constexpr int kLayoutCells = 18;
+  // The album cells found in the grid, in the order found.
+  const std::vector<engine::Ref<GalleryThanksgivingCell>>& Cells() const { return cells_; }
   using View = ThanksgivingPuzzleBuyView;
   const View& view() const { return view_; }
 
@@ -475,6 +476,7 @@ class ThanksgivingPuzzleBuyController : public FlipCardWindowBase {
   // The get sound, a second after the card is obtained.
   engine::Routine PlayGetSound();
   int cardId_ = 0;
+  std::vector<engine::Ref<GalleryThanksgivingCell>> cells_;
 };
 
 // The lack-of-resources window's layout "ThanksgivingLackOfResources".

@@ -15,9 +15,6 @@ namespace Corvane {
 
 class ThanksgivingActivityConfigManager : public ActivityConfigManagerInterface {
  public:
-  // The most stage rows the main window shows; a text with more is refused.
-  static constexpr int kMaxStages = 4;
-
   static ThanksgivingActivityConfigManager& instance() {
     static ThanksgivingActivityConfigManager manager;
     return manager;
@@ -34,10 +31,6 @@ class ThanksgivingActivityConfigManager : public ActivityConfigManagerInterface 
   std::shared_ptr<ActivityConfig> GetActivityConfig() const;
   ActivityConfigManager& Tables() { return _manager; }
   const ActivityConfigManager& Tables() const { return _manager; }
-
-  // Why a configuration text is refused ("" when it may be used): more
-  // stage rows than the main window has cells.
-  static std::string RefusalOf(const std::string& configJson);
 
  private:
   ActivityConfigManager _manager;

@@ -125,14 +125,10 @@ void ThanksgivingActivityModel::InitFromServerData(const std::string& activityId
                                                    uint64_t startTime, uint64_t endTime, uint64_t rewardEndTime,
                                                    bool manualEnd, const std::string& configJson,
                                                    const std::string& activitySubType) {
-  // The sub type becomes a resource folder and the stage count the main
-  // window's cells: an entry that breaks either is refused whole.
+  // The sub type becomes a resource folder: an entry whose sub type could
+  // leave the event's folders is refused whole.
   if (!SafeSubType(activitySubType)) {
     LogError("Thanksgiving: refused entry {0}: sub type \"{1}\" is not [A-Za-z0-9_]*", activityId, activitySubType);
-    return;
-  }
-  if (std::string why = ThanksgivingActivityConfigManager::RefusalOf(configJson); !why.empty()) {
-    LogError("Thanksgiving: refused entry {0}: {1}", activityId, why);
     return;
   }
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
@@ -338,10 +334,6 @@ void ThanksgivingActivityModel::AfterClaimStage(int stageId) {
   if (final && stage->RewardCard() >= 1) {
     Window(FlipCardWindows::Instance().closeAllWindows, "closeAllWindows");
     Window(FlipCardWindows::Instance().openPuzzleBuy, "openPuzzleBuy", stage->RewardCard(), false);
-  } else if (final && !stage->RewardType().empty() && !stage->RewardCount().empty()) {
-    // The event ends without a card: its box shows the final stage's first reward (already paid) and flies it.
-    Window(FlipCardWindows::Instance().openEndReward, "openEndReward", stage->RewardType().front(),
-           stage->RewardCount().front());
   }
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<ActivityStageCompletedEvent>(
       static_cast<CorvaneKit::Storage::EActivityType>(static_cast<int32_t>(ActivityType)), stageId));
@@ -568,11 +560,12 @@ std::map<int, int> ThanksgivingActivityModel::BuyRandomCard(int index, bool cost
           break;
         }
     r->GotRandomCardTimes = times + 1;
-    std::vector<int> missing;
-    if (cardResult && cardResult->Result() == 1)
+    if (cardResult && cardResult->Result() == 1) {
+      std::vector<int> missing;
       for (const auto& card : Config().Cards())
         if (card && !albums.IsMyCard(card->CardID())) missing.push_back(card->CardID());
-    if (!missing.empty()) {
+      // Every card owned: the flip and the card prize count, nothing is granted or reported.
+      if (missing.empty()) return result;
       const int cardId = missing[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(missing.size())))];
       result[prize->RewardType()] = cardId;
       Window(FlipCardWindows::Instance().openPuzzleBuy, "openPuzzleBuy", cardId, false);
@@ -582,8 +575,7 @@ std::map<int, int> ThanksgivingActivityModel::BuyRandomCard(int index, bool cost
           Reason(BiEventRM9::ITEM_CHANGE_REASON_FLIP_EVENT_REWARD, std::to_string(cardId), "1", ActivityId));
       EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, false));
     } else {
-      // No card result, a result that is not a card, or no card left to win:
-      // the flip's price comes back.
+      // No card-result row, or a result that is no card: the flip's price comes back.
       result[price->RewardType()] = price->RewardCount();
       PayBack(*price, priceKind, prize->RewardType());
     }

@@ -7,12 +7,11 @@
 // picks the album (the first album of that key) and keys the event
 // customers; the sub type picks the window folder "Thanksgiving" + sub type.
 //
-// Outside input is checked: a sub type outside [A-Za-z0-9_]* or a
-// configuration with more stages than the main window shows refuses the
+// Outside input is checked: a sub type outside [A-Za-z0-9_]* refuses the
 // entry (logged, the model unchanged). The gem price of tokens is computed
 // from the rate's decimal text, so 0.3 x 50 is 15. Every token change raises
 // "REFRESH_TOKEN_BUNDLE" (delivered after the change), so every counter
-// follows. A card prize when every card is owned pays the flip's price back.
+// follows. A card prize when every card is owned grants nothing.
 //
 // The windows it opens are reached through FlipCardWindows (filled by the
 // windows; unset: nothing opens, one warning). Main thread only.
@@ -60,8 +59,6 @@ struct FlipCardWindows {
   std::function<void()> openGemStore;
   // Closes every stacked window (the last stage's card window follows).
   std::function<void()> closeAllWindows;
-  // The end-reward box with one reward (the final stage's first, when that stage pays no card).
-  std::function<void(int rewardId, int amount)> openEndReward;
   static FlipCardWindows& Instance();
 };
 

@@ -177,7 +177,8 @@ void RogueLikePuzzleBuyController::OnShareClick() {
 void RogueLikePuzzleBuyController::OnCheckClick() {
   auto album = M().GetGalleryActivityModel();
   CloseWindowWithinUIMgr(true, false);
-  if (album) OpenAlbumWindow(*album);
+  // Opened as from a list of albums: its back closes only the album.
+  if (album) OpenAlbumWindow(*album, /*fromEvent=*/false);
 }
 
 }  // namespace Corvane

@@ -23,6 +23,7 @@
 #include "assets/FilePathTools.h"
 #include "activity/album/GalleryAlbumCells.h"
 #include "activity/album/GalleryAlbumWindows.h"
+#include "activity/flipcard/FlipCardWindows.h"
 #include "app/EventDispatcher.h"
 #include "config/LocaleConfigManager.h"
 #include "gallery/GalleryEvents.h"
@@ -118,6 +119,7 @@ class GalleryAlbumWindowsTest : public flipcardtest::FlipCardFixture {
     albumwindowstest::UseAlbums(rows, cards);
   }
   static bool Active(engine::GameObject* go) { return go && go->ActiveSelf(); }
+  static void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
   template <class T = GalleryAlbumWindow>
   static T* OpenAlbum(const GalleryActivityModel& album, bool fromEvent = false) {
     if (!OpenAlbumWindow(album, fromEvent)) return nullptr;
@@ -372,6 +374,149 @@ TEST_F(GalleryAlbumWindowsTest, AChristmasAlbumRaisesItsCloseEventBeforeItsClose
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(album->Config().GalleryPrefab()), nullptr);
   EXPECT_EQ(closes, 1) << "not raised again at the close";
   EventDispatcher::Instance()->RemoveEventListener(GalleryEventNames::kAlbumWindowClose, token);
+}
+
+// A season bound by its card count looks for a slot for each card, past 20
+// too, in its album and in its preview.
+TEST_F(GalleryAlbumWindowsTest, ASeasonBoundByItsCardCountLooksForASlotForEachCard) {
+  constexpr int kCards = 22;
+  std::vector<int> slots;
+  for (int n = 1; n <= kCards; ++n) slots.push_back(n);
+  WriteLayout("UI/AlbumTest/GalleryWestern", AlbumLayout("GalleryWestern", slots, true));
+  // The Western preview with a slot for each card.
+  Json content = Json::array();
+  for (int n = 1; n <= kCards; ++n) content.push_back(Slot("ThanksgivingGalleryCell" + std::to_string(n), true));
+  const Json share = Button("__ShareButton", Json::array({Node("__ButtonText", Json::array({{{"type", "Text"}}}))}));
+  WriteLayout("UI/GalleryActivity/Western/GalleryWesternPreview",
+              Node("GalleryWesternPreview", Json::array({{{"type", "Canvas"}, {"overrideSorting", true}}}),
+                   Json::array({Node("__ROOT", Json::array({{{"type", "Image"}}}),
+                                     Json::array({Node("__ContentGroup", Json::array(), content),
+                                                  Node("BottomGroup", Json::array(), Json::array({share})),
+                                                  Button("__ReturnButton")}))})));
+  UseAlbums({{"OPS_EVENT_TYPE_WESTERN", "AlbumTest/GalleryWestern"}}, kCards);
+  auto album = Albums().FindModel("OPS_EVENT_TYPE_WESTERN");
+  ASSERT_TRUE(album);
+  const int last = album->Cards().back()->CardId();
+  Albums().SaveCard(last, false);
+  auto* window = OpenAlbum(*album);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Cells().size(), static_cast<size_t>(kCards));
+  ASSERT_EQ(window->CopyCells().size(), static_cast<size_t>(kCards));
+  EXPECT_EQ(window->Cells().back()->card->CardId(), last);
+  EXPECT_TRUE(Active(window->Cells().back()->normalState.Get()));
+  window->OnClickShare();
+  Step();
+  auto* preview = dynamic_cast<GalleryAlbumPreview*>(
+      UIManager::Instance()->GetUIWindow<UIWindow>("GalleryActivity/Western/GalleryWesternPreview"));
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(preview->Cells().size(), static_cast<size_t>(kCards));
+  EXPECT_TRUE(Active(preview->Cells().back()->normalState.Get()));
+  EXPECT_TRUE(Active(preview->Cells().back()->ShadowImage.Get()));
+}
+
+// The card package button, and back when the album was reached from an
+// event, lead where the season's row says; back from a list closes the album only.
+TEST_F(GalleryAlbumWindowsTest, EachSeasonsCardPackageAndBackFromAnEventLeadWhereItsRowSays) {
+  int christmasMains = 0;
+  AlbumEventHooks::Instance().openChristmas2020Main = [&] { ++christmasMains; };
+  AlbumEventHooks::Instance().christmas2020Live = [] { return true; };
+  constexpr const char* kBeneath = "Common/Notice";
+  const struct {
+    const char* cls;
+    bool beneathStays;
+    bool flipMain;   // the flip-card main window opens
+    int albumMains;  // "show main" analytics with the source "album"
+    int christmas;
+  } cases[] = {
+      {"GalleryThanksgivingController", false, true, 1, 0},
+      {"GalleryWesternController", false, true, 1, 0},
+      {"GalleryPirateController", true, true, 1, 0},             // closes itself only
+      {"GalleryValentinesDay2021Controller", false, true, 0, 0},  // opens the main window directly
+      {"GalleryOcean2021Controller", false, false, 0, 0},
+      {"GallerySpace2021Controller", false, false, 0, 0},
+      {"GalleryChristmas2020Controller", true, false, 0, 1},
+      {"GalleryChristmas2021Controller", true, false, 0, 0},
+  };
+  auto albumMains = [] {
+    int n = 0;
+    for (const auto& e : Ops(BiEventRM9::OPS_EVENT_ACTION_POP_MAIN)) n += e.data2() == "album";
+    return n;
+  };
+  for (const auto& c : cases)
+    for (const char* how : {"package", "back from the event", "back from a list"}) {
+      SCOPED_TRACE(std::string(c.cls) + ", " + how);
+      const std::string name = WithoutController(c.cls);
+      const AlbumSeason* season = FindAlbumSeason(c.cls);
+      ASSERT_NE(season, nullptr);
+      WriteLayout("UI/AlbumTest/" + name, AlbumLayout(name, {1}, season->copies));
+      UseAlbums({{"OPS_EVENT_TYPE_THANKS_GIVING", "AlbumTest/" + name}}, 1);
+      christmasMains = 0;
+      const int mainsBefore = albumMains();
+      ASSERT_NE(UIManager::Instance()->OpenWindow(kBeneath, UIWindowType::PopupTip), nullptr);
+      const bool list = std::string(how) == "back from a list";
+      auto* window = OpenAlbum(*Albums().FindModel("OPS_EVENT_TYPE_THANKS_GIVING"), !list);
+      ASSERT_NE(window, nullptr);
+      if (std::string(how) == "package") window->OnBtnCardPackage();
+      else window->OnBtnClose();
+      Seconds(0.5);
+      EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>("AlbumTest/" + name), nullptr) << "the album goes";
+      EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(kBeneath) != nullptr, list || c.beneathStays);
+      EXPECT_EQ(ThanksgivingMainUIController::GetWindow() != nullptr, !list && c.flipMain);
+      EXPECT_EQ(albumMains() - mainsBefore, list ? 0 : c.albumMains);
+      EXPECT_EQ(christmasMains, list ? 0 : c.christmas);
+      UIManager::Instance()->CloseAllWindows(true);
+      Step();
+    }
+  AlbumEventHooks::Instance() = AlbumEventHooks{};
+}
+
+// The counter takes the button's visibility and shows the balance at the
+// opening; the Pirate album hides both in the reward period, the Western
+// album does not; "AddButton" opens the token store while it is open.
+TEST_F(GalleryAlbumWindowsTest, TheTokenCounterFollowsItsSeasonsRuleAndItsAddButtonOpensTheStore) {
+  Json config = flipcardtest::SampleConfig();
+  config["activityconfig"][0]["IsOpenTokenBundle"] = 1;
+  config["activityconfig"][0]["TokenBundleOpenTime"] = 0;
+  config["activityconfig"][0]["TokenBundleWindow"] = "Common/ActivityTokenStore";
+  List(config, "flip-store");
+  const struct {
+    const char* cls;
+    bool reward;  // the event in its reward period
+    bool shown;
+    bool add;     // "AddButton" shown
+  } cases[] = {{"GalleryWesternController", false, true, true},  {"GalleryPirateController", false, true, true},
+               {"GalleryWesternController", true, true, false},  {"GalleryPirateController", true, false, false},
+               {"GalleryChildrensDayController", false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.cls) + (c.reward ? " in the reward period" : " while running"));
+    now = c.reward ? 2500 : 1500;
+    Step();
+    const std::string name = WithoutController(c.cls);
+    WriteLayout("UI/AlbumTest/" + name, AlbumLayout(name, {1}, true));
+    UseAlbums({{"OPS_EVENT_TYPE_THANKS_GIVING", "AlbumTest/" + name}}, 1);
+    auto* window = OpenAlbum(*Albums().FindModel("OPS_EVENT_TYPE_THANKS_GIVING"));
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* counter = window->view().Mapleleaves.gameObject.Get();
+    EXPECT_EQ(Active(window->view().__cardPackageBtn->gameObject()), c.shown);
+    EXPECT_EQ(Active(counter), c.shown);
+    EXPECT_EQ(Active(window->view().AddButton->gameObject()), c.add);
+    if (c.shown) {
+      EXPECT_EQ(window->view().Mapleleaves.__QuantityText->text(), std::to_string(M().LeavesNumber()));
+    }
+    M().ChangeLeaves(1, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), true);
+    Step();
+    if (c.shown) {
+      EXPECT_EQ(window->view().Mapleleaves.__QuantityText->text(), std::to_string(M().LeavesNumber() - 1))
+          << "the balance at the opening";
+    }
+    window->view().AddButton->onClick.Invoke();
+    Step();
+    EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>("Common/ActivityTokenStore") != nullptr,
+              std::string(c.cls) != "GalleryChildrensDayController" && !c.reward)
+        << "the store opens only while it is open";
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
 }
 
 // ---- the event-album cell of the gallery list ----------------------------------------------

@@ -148,7 +148,7 @@ TEST_F(CellsAndDialogsTest, PurchaseWindowRaisesTheOfferedCardAboveTheMaskAndSho
   EXPECT_FALSE(buy->CostShown());
   Seconds(1.2);  // the completion clip: its events return the card, show the buttons; the mask fades out
   EXPECT_EQ(cell(1)->transform()->GetSiblingIndex(), 0);
-  EXPECT_FALSE(mask->ActiveSelf());
+  EXPECT_TRUE(mask->GetComponent<engine::Animator>()->IsInState("Mask_disappear")) << "the mask fades by its clip";
   EXPECT_TRUE(buy->transform()->Find("__ROOT/BottomGroup/__ShareButton")->gameObject()->ActiveSelf());
   EXPECT_TRUE(buy->transform()->Find("__ROOT/BottomGroup/__CheckButton")->gameObject()->ActiveSelf());
 

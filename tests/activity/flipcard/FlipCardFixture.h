@@ -92,7 +92,12 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     };
     w.openFlipReward = [this](const std::vector<std::pair<int, int>>& r) {
       std::string s = "flip reward";
-      for (auto [id, n] : r) s += " " + std::to_string(id) + "x" + std::to_string(n);
+      for (auto [id, n] : r) {
+        s += ' ';
+        s += std::to_string(id);
+        s += 'x';
+        s += std::to_string(n);
+      }
       windows.push_back(s);
     };
     w.openCommonReward = [this](int id, int n) {
@@ -102,9 +107,6 @@ class FlipCardFixture : public activitytest::ActivityListFixture {
     w.openOutOfDiamonds = [this] { windows.push_back("out of gems"); };
     w.openGemStore = [this] { windows.push_back("gem store"); };
     w.closeAllWindows = [this] { windows.push_back("close all"); };
-    w.openEndReward = [this](int id, int n) {
-      windows.push_back("end reward " + std::to_string(id) + "x" + std::to_string(n));
-    };
     List();
   }
   void TearDown() override {

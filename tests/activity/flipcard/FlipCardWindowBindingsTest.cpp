@@ -178,7 +178,7 @@ TEST_F(FlipCardWindowBindingsTest, WindowsCarryOnWithWhatTheirLayoutHas) {
                             w->SetUpWindow();
                             EXPECT_EQ(w->CounterNode(), nullptr);
                             EXPECT_NE(w->PlayButtonNode(), nullptr);
-                            EXPECT_NE(w->view().Cells[3].BackCrardImage.Get(), nullptr);
+                            EXPECT_NE(w->view().CellNodes[3]->Find("CardGroup/BackCrardImage"), nullptr);
                           });
 }
 

@@ -72,6 +72,7 @@ TEST_F(FlipCardWindowsTest, TheBoardShufflesThenRevealsTheKthResultWhateverCardI
   auto* board = ThanksgivingMainUI_FlipCardController::Open();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(Record().ResetFlipTimes(), 1) << "every opening deals";
+  EXPECT_FALSE(board->view().__TimerText->text().empty()) << "the time left shows at once";
   Deal({0, 6, 11, 0});
   board->OnPlayClick();
   EXPECT_EQ(M().LeavesNumber(), 25);
@@ -590,6 +591,7 @@ TEST_F(FlipCardWindowsTest, ThePurchaseGridHasEighteenCellsAndRaisesTheOfferedOn
   auto* buy = ThanksgivingPuzzleBuyController::Open(111, false);
   ASSERT_NE(buy, nullptr);
   EXPECT_EQ(buy->view().MissingPaths(), std::vector<std::string>{});
+  EXPECT_EQ(buy->Cells().size(), 12u) << "a cell for each card row";
   engine::GameObject* cell11 = buy->view().Cells[10].Get();
   ASSERT_NE(cell11, nullptr);
   EXPECT_TRUE(cell11->ActiveSelf());
@@ -661,21 +663,71 @@ TEST_F(FlipCardWindowsTest, AClosedBoardNoLongerHearsTheTokenAndAlbumRefreshes) 
   EXPECT_EQ(quantity->text(), "30") << "the listeners went with the close";
 }
 
-TEST_F(FlipCardWindowsTest, TheEndRewardBoxOpensWhenTheFinalStagePaysNoCardAndShowsItsFirstReward) {
-  Json config = SampleConfig();
-  config["stage"][2]["RewardCard"] = -1;
-  List(config, "flip-end");
-  for (int id : {10, 11, 12}) Albums().SaveCard(id, false);
-  ASSERT_TRUE(M().ClaimStage(3));
-  M().AfterClaimStage(3);
+TEST_F(FlipCardWindowsTest, TheGiftsHoldTheFirstFourStagesAndAGiftWithoutAStageStaysAsLaidOut) {
+  M().OpenMainUi("lobby");
+  auto* main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(main->StageCells().size(), 4u);
+  EXPECT_FALSE(main->StageCells()[3].stage) << "three stages configured";
+  EXPECT_TRUE(main->StageCells()[3].node->ActiveSelf()) << "left alone";
+  main->Refresh();
+  EXPECT_TRUE(main->StageCells()[3].node->ActiveSelf());
+  main->OnCloseClick();
+  Seconds(0.5);
+
+  Json five = SampleConfig();
+  for (int i = 4; i <= 5; ++i) five["stage"].push_back({{"Id", i}, {"NeedCard", i}, {"RewardCard", -1}});
+  List(five, "flip-five");
+  M().OpenMainUi("lobby");
+  main = ThanksgivingMainUIController::GetWindow();
+  ASSERT_NE(main, nullptr);
+  std::vector<int> shown;
+  for (const auto& cell : main->StageCells()) shown.push_back(cell.stage ? cell.stage->Id() : -1);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(FlipCardWindowsTest, TheTutorialsCardStepRunsTheFirstCellsOwnClick) {
+  WorldGuideManager& guide = *WorldGuideManager::Instance();
+  auto touch = [&] { guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0}); };
+  // The first card of the list is for sale (card 10), or not (card 12, price -1).
+  for (int first : {10, 12}) {
+    SCOPED_TRACE(first);
+    Json config = SampleConfig();
+    for (auto& card : config["cardconfig"])
+      if (card["CardID"] == first) card["ShowOrder"] = 0;
+    List(config, "flip-guide-" + std::to_string(first));
+    Cook().GuiderStepArray.Clear();
+    M().OpenMainUi("lobby");
+    auto* main = ThanksgivingMainUIController::GetWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->CardOrder().front(), first);
+    Step(4);
+    ASSERT_TRUE(guide.IsRunning);
+    EXPECT_EQ(guide.SubStep, 2) << "the token counter";
+    touch();
+    Step(2);
+    ASSERT_TRUE(guide.IsRunning);
+    EXPECT_EQ(guide.SubStep, 3) << "the first card";
+    touch();
+    Step();
+    EXPECT_TRUE(guide.IsFinished(ThanksgivingGuider::kStep)) << "the card's touch saves the tutorial";
+    auto* buy = ThanksgivingPuzzleBuyController::GetWindow();
+    EXPECT_EQ(buy != nullptr, first == 10) << "a card not for sale opens nothing";
+    EXPECT_EQ(M().LeavesNumber(), 30);
+    UIManager::Instance()->CloseAllWindows(true);
+    Step();
+  }
+}
+
+TEST_F(FlipCardWindowsTest, APurchaseWindowOnACardNotForSaleBuysNothing) {
+  auto* buy = ThanksgivingPuzzleBuyController::Open(12, false);  // price -1
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->Cells().size(), 4u) << "a cell for each of the four card rows";
+  buy->OnClickBuy();
   Step();
-  auto* box = UIManager::Instance()->GetUIWindow<FlipCardEndRewardUIController>(FlipCardEndRewardUIController::kPath);
-  ASSERT_NE(box, nullptr);
-  auto* amount = box->gameObject()->Find("Box2/goods/Content/ActivityReward1/Text")->GetComponent<engine::Text>();
-  EXPECT_EQ(amount->text(), "10");
-  box->OnCloseClick();
-  Step(2);
-  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(FlipCardEndRewardUIController::kPath));
+  EXPECT_FALSE(Albums().IsMyCard(12));
+  EXPECT_EQ(M().LeavesNumber(), 30);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<ThanksgivingLackOfResourcesController>(), nullptr);
 }
 
 }  // namespace

@@ -37,26 +37,24 @@ TEST_F(ThanksgivingModelTest, AnEntryIsTakenWithItsTypeSubTypeAlbumCustomersAndS
   EXPECT_EQ(Cook().ActivityDataNew.Get().ActivityThanksGiving.Count(), 2);
 }
 
-TEST_F(ThanksgivingModelTest, AnEntryWithAnUnsafeSubTypeOrTooManyStagesIsRefusedAndChangesNothing) {
-  Json five = SampleConfig();
-  for (int i = 4; i <= 5; ++i) five["stage"].push_back({{"Id", i}, {"NeedCard", i}});
-  struct Case {
-    const char* name;
-    Json config;
-    std::string subType;
-  };
-  const Case cases[] = {
-      {"a path in the sub type", SampleConfig(), "../Gallery"},
-      {"a blank in the sub type", SampleConfig(), "20 21"},
-      {"five stages", five, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    List(c.config, std::string("refused-") + c.name, "OPS_EVENT_TYPE_SPRING", c.subType);
+TEST_F(ThanksgivingModelTest, AnEntryWithAnUnsafeSubTypeIsRefusedAndChangesNothing) {
+  for (const char* subType : {"../Gallery", "20 21"}) {
+    SCOPED_TRACE(subType);
+    List(SampleConfig(), std::string("refused-") + subType, "OPS_EVENT_TYPE_SPRING", subType);
     EXPECT_EQ(M().ActivityId, "flip-1");
     EXPECT_EQ(M().GetResFolder(), "Thanksgiving");
-    EXPECT_EQ(M().Config().Stages().size(), 3u);
   }
+  // Any number of stages is taken; the last row is the final stage.
+  Json five = SampleConfig();
+  for (int i = 4; i <= 5; ++i) five["stage"].push_back({{"Id", i}, {"NeedCard", i}, {"RewardCard", -1}});
+  List(five, "flip-five");
+  EXPECT_EQ(M().ActivityId, "flip-five");
+  ASSERT_EQ(M().Config().Stages().size(), 5u);
+  for (int id : {10, 11, 12, 13}) Albums().SaveCard(id, false);
+  ASSERT_TRUE(M().ClaimStage(3));
+  EXPECT_FALSE(M().AllStagesClaimed()) << "stage 3 is no longer the last";
+  EXPECT_TRUE(M().ClaimStage(4));
+  EXPECT_FALSE(M().ClaimStage(5)) << "five cards needed, four owned";
 }
 
 TEST_F(ThanksgivingModelTest, WithoutAnEventRowTheEventIsNotAvailableAndRecordsStartEmpty) {
@@ -161,19 +159,31 @@ TEST_F(ThanksgivingModelTest, StagesPayOnceByCardsOwnedAndTheLastStageEndsTheEve
   EXPECT_TRUE(reported);
 }
 
-TEST_F(ThanksgivingModelTest, AFinalStageWithoutACardEndsTheEventOnTheEndRewardBox) {
+TEST_F(ThanksgivingModelTest, OnlyAFinalStageWithACardOfOneOrMoreOpensItsCardWindow) {
+  const struct {
+    int rewardCard;
+    int stage;
+    std::vector<std::string> windows;
+  } cases[] = {{-1, 3, {}}, {0, 3, {}}, {13, 3, {"close all", "card 13 won"}}, {13, 1, {}}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "card " << c.rewardCard << ", stage " << c.stage);
+    Json config = SampleConfig();
+    config["stage"][2]["RewardCard"] = c.rewardCard;
+    List(config, "flip-final-" + std::to_string(n++));
+    for (int id : {10, 11, 12}) Albums().SaveCard(id, false);
+    ASSERT_TRUE(M().ClaimStage(c.stage));
+    windows.clear();
+    M().AfterClaimStage(c.stage);
+    EXPECT_EQ(windows, c.windows);
+  }
+  // Card 0 is saved as the final stage's reward, though no window shows it.
+  EXPECT_TRUE(Albums().IsMyCard(13));
   Json config = SampleConfig();
-  config["stage"][2]["RewardCard"] = -1;  // the final stage pays 10 gems only
-  List(config, "flip-end");
-  for (int id : {10, 11, 12}) Albums().SaveCard(id, false);
+  config["stage"][2]["RewardCard"] = 0;
+  List(config, "flip-card-zero");
   ASSERT_TRUE(M().ClaimStage(3));
-  EXPECT_TRUE(M().AllStagesClaimed());
-  windows.clear();
-  M().AfterClaimStage(3);
-  EXPECT_EQ(windows, std::vector<std::string>{"end reward 1x10"});
-  windows.clear();
-  M().AfterClaimStage(1);  // not the final stage: no box
-  EXPECT_TRUE(windows.empty());
+  EXPECT_TRUE(Cook().Gallery.Get().ActivityCardsDict.ContainsKey(0));
 }
 
 TEST_F(ThanksgivingModelTest, CardsAreOfferedAndBoughtOnlyForTokensTheyCostAndOnlyOnce) {
@@ -236,7 +246,7 @@ TEST_F(ThanksgivingModelTest, ACardPrizeThatCannotGiveACardPaysThePriceBack) {
   const Case cases[] = {
       {"the second card prize: result 0", 1, {}, 1, "flip reward 21x1 20x5"},
       {"no card-result row", 5, {}, 1, "flip reward 21x1 20x5"},
-      {"every card owned", 0, {10, 11, 12, 13}, 3, "flip reward 21x1 1x3"},
+      {"no card-result row, a gem flip", 5, {10, 11, 12, 13}, 3, "flip reward 21x1 1x3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,6 +273,20 @@ TEST_F(ThanksgivingModelTest, ACardPrizeThatCannotGiveACardPaysThePriceBack) {
     EXPECT_EQ(windows, std::vector<std::string>{c.window});
     EXPECT_EQ(Albums().MyCardsCount(M().GetGalleryActivityModel().get()), static_cast<int>(c.owned.size()));
   }
+}
+
+TEST_F(ThanksgivingModelTest, ACardPrizeWithEveryCardOwnedCountsTheFlipAndGrantsNothing) {
+  for (int id : {10, 11, 12, 13}) Albums().SaveCard(id, false);
+  Deal({11, 0, 0, 0});
+  Record().GotRandomCardTimes = 0;  // the first card result: a card
+  const size_t items = testsupport::QueuedRm9Events().size();
+  EXPECT_TRUE(M().BuyRandomCard(2, false).empty());
+  EXPECT_EQ(Record().BoughtCardCount(), 1);
+  EXPECT_EQ(Record().OpenedCards.Items(), std::vector<int>{2});
+  EXPECT_EQ(Record().GotRandomCardTimes(), 1);
+  EXPECT_EQ(M().LeavesNumber(), 30) << "no price paid back";
+  EXPECT_TRUE(windows.empty());
+  EXPECT_EQ(testsupport::QueuedRm9Events().size(), items) << "no flip record, no item change";
 }
 
 TEST_F(ThanksgivingModelTest, ChargingAFlipTakesTheRowsCurrencyOrOpensTheWayToMore) {
