@@ -99,7 +99,7 @@ ComboMasterActivityModel::Record& ComboMasterActivityModel::GetStorageActivityDa
 }
 
 const ComboMasterActivityModel::Record& ComboMasterActivityModel::ReadRecord() const {
-  return StoredActivityRecord<StorageCookComboMasterActivity>(ActivityId);
+  return ReadOrCreateActivityRecord<StorageCookComboMasterActivity>(ActivityId);
 }
 
 uint32_t ComboMasterActivityModel::GetPlayerSpoonCount() const { return ReadRecord().SpoonCount.Get(); }

@@ -204,12 +204,15 @@ class MysteryBoxStartUiScheduleView : public StreakStartUiScheduleView {
 };
 
 // The level marks the description and the disabled warnings show: the win
-// streak's three marks with the reward's flag, or the mystery box's progress
-// bar and four level cells. The binding reads them below `group`.
+// streak's marks with the reward's flag, or the mystery box's progress bar and
+// four level cells. The binding reads them below `group`.
 class StreakLevelsView : public CodeGenView {
  public:
-  struct Mark {
-    engine::Ref<engine::GameObject> Node, CurrentState, FlagGroup, WinState, LockState;
+  // One level of the win streak: its current, won and locked images and the
+  // chef's flag shown at the current level.
+  struct LevelMark {
+    engine::Ref<engine::Image> ImageCurrent, ImageActived, ImageLock;
+    engine::Ref<engine::GameObject> BuffMark;
   };
   // A row of a box cell's boosts tip.
   struct TipRow {
@@ -229,17 +232,22 @@ class StreakLevelsView : public CodeGenView {
     engine::Ref<engine::GameObject> OpenedState, ClosedState;
     engine::Ref<engine::Image> TargetIcon;
   };
-  static constexpr int kMarks = 3;
   static constexpr int kCells = 4;
-  std::array<Mark, kMarks> Marks;
+  // The win streak's marks, built when the window is created (BuildLevelMarks).
+  std::vector<LevelMark> LevelMarks;
   engine::Ref<engine::GameObject> RewardFlag;
   engine::Ref<engine::Slider> ProgressBar;
   std::array<Cell, kCells> Cells;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+  // One mark for each "Level_i" of the marks' group, i from 1 to `count`, in
+  // that order; a missing level is skipped.
+  void BuildLevelMarks(engine::Transform* root, int count);
 
  protected:
-  // "<group>/Level_1..3" and "<group>/RewardUltraCooker/ChiefFlagGroup".
+  // "<group>/RewardUltraCooker/ChiefFlagGroup"; the levels of `group` are
+  // found by BuildLevelMarks.
   void BindMarks(const std::string& group);
+  std::string marksGroup_;
   // The bar and "<group>/**LevelCell0..3"; `description`: with the tips and the drawn boost.
   void BindCells(const std::string& progress, bool description);
 };

@@ -155,8 +155,7 @@ TEST_F(ComboMasterModelTest, ChestFlagsProgressAndTheEndOfTheLadder) {
   EXPECT_TRUE(M()->DoesAllChestOpened()) << "no chests";
   EXPECT_FALSE(M()->CheckActivityNoticePop());
   EXPECT_EQ(M()->GetPlayerSpoonCount(), 0u) << "a new instance starts from zero";
-  M()->GetStorageActivityData();
-  EXPECT_EQ(M()->GetRound4BI(), 2u);
+  EXPECT_EQ(M()->GetRound4BI(), 2u) << "reading the spoons of an instance created its record";
 }
 
 TEST_F(ComboMasterModelTest, WhatTheConfigurationAndTheEntryRefuse) {
