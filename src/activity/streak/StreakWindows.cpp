@@ -115,6 +115,9 @@ void SetShown(const engine::Ref<C>& c, bool shown) {
 void SetTextOf(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
+void SetTextOf(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
 void SetSpriteOf(engine::Image* image, const std::string& atlas, const std::string& sprite) {
   if (image && !sprite.empty()) image->SetSprite(atlas, sprite);
 }
@@ -550,7 +553,7 @@ void StreakButtonController::Update() {
 }
 
 void StreakButtonController::RefreshTime() {
-  if (engine::Text* text = view_ ? view_->TimerText.Get() : nullptr) text->SetText(Streak{Kind()}.TimeLeft());
+  if (LocalizeText* text = view_ ? view_->TimerText.Get() : nullptr) text->SetText(Streak{Kind()}.TimeLeft());
 }
 
 // ---- level hat ----
@@ -762,7 +765,7 @@ void StreakStartUiScheduleController::ShowFill() {
 }
 
 void StreakStartUiScheduleController::SetTimer(const std::string& text) {
-  if (engine::Text* timer = view_ ? view_->TimerText.Get() : nullptr) timer->SetText(text);
+  if (LocalizeText* timer = view_ ? view_->TimerText.Get() : nullptr) timer->SetText(text);
 }
 
 void StreakStartUiScheduleController::exchange() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/EventDispatcher.h"
+#include "config/LocalizedText.h"
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "engine/GameObject.h"
@@ -112,7 +113,7 @@ class StreakButtonView : public CodeGenView {
   engine::Ref<engine::GameObject> ButtonNode, NormalGroup, EnabledGroup;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> ButtonImage, IconImage;
-  engine::Ref<engine::Text> TimerText;
+  engine::Ref<LocalizeText> TimerText;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:
@@ -179,7 +180,7 @@ class StreakStartUiScheduleView : public CodeGenView {
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakStartUiSchedule";
   engine::Ref<engine::Button> ScheduleButton;
   engine::Ref<engine::Image> Fill, IconImage;
-  engine::Ref<engine::Text> TimerText;
+  engine::Ref<LocalizeText> TimerText;
   engine::Ref<engine::GameObject> EnabledState, DisabledState;
   engine::Ref<engine::Animator> Animator;
   StreakStartUiScheduleView() : StreakStartUiScheduleView(false) {}
@@ -259,7 +260,7 @@ class StreakDescriptionView : public StreakLevelsView {
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakActivityDescription";
   engine::Ref<engine::GameObject> Panel;
   engine::Ref<engine::Button> CloseButton, ConfirmButton;
-  engine::Ref<engine::Text> ConfirmText, TimerText;
+  engine::Ref<LocalizeText> ConfirmText, TimerText;
   // The mystery box's rules.
   engine::Ref<engine::Button> HelpButton;
   explicit StreakDescriptionView(StreakKind kind);
@@ -273,7 +274,7 @@ class StreakWarningView : public StreakLevelsView {
   static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakDisabledWarning";
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakDisabledWarning";
   engine::Ref<engine::Button> ExitButton, StayButton, CloseButton;
-  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<LocalizeText> DescriptionText;
   engine::Ref<engine::Image> BoostIcon;
   StreakWarningView(StreakKind kind, bool enabled);
 };
