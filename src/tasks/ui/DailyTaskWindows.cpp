@@ -594,8 +594,8 @@ void DailyTaskRewardItemController::Init(int rewardIndex, int num) {
   std::shared_ptr<Config::RewardsConfig> row;
   if (rows && rewardIndex >= 0 && rewardIndex < static_cast<int>(rows->size()))
     row = (*rows)[static_cast<size_t>(rewardIndex)];
-  SetText(Bind<engine::Text>(root, "CommonRewardCell/Text").Get(),
-          row ? Config::RewardsConfig::ParseRewardNumText(row.get(), num) : std::to_string(num));
+  if (auto text = Bind<LocalizeText>(root, "CommonRewardCell/Text"))
+    text->SetText(row ? Config::RewardsConfig::ParseRewardNumText(row.get(), num) : std::to_string(num));
   if (auto icon = Bind<engine::Image>(root, "CommonRewardCell/IconImage"); icon && row)
     icon->SetSprite("UICommon/UICommon", row->Image());
   for (engine::GameObject* hidden : {m_View.GalleryCardCell.Get(), m_View.GalleryPuzzleCell.Get()})
