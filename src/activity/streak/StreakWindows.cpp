@@ -801,9 +801,13 @@ bool OpenWinStreakNotice(std::function<void()> next) {
   return true;
 }
 
-bool OpenMysteryBoxNotice(std::function<void()> /*next*/) {
-  return UIManager::Instance()->OpenWindow<MysteryBoxNoticeController>(Box()->GetResFolder() + "/MysteryBoxNotice",
-                                                                       UIWindowType::Normal) != nullptr;
+// The box's notice keeps the continuation but never runs it.
+bool OpenMysteryBoxNotice(std::function<void()> next) {
+  auto* w = UIManager::Instance()->OpenWindow<MysteryBoxNoticeController>(Box()->GetResFolder() + "/MysteryBoxNotice",
+                                                                          UIWindowType::Normal);
+  if (!w) return false;
+  w->SetNext(std::move(next));
+  return true;
 }
 
 std::string Folder(StreakKind kind) { return Streak{kind}.Folder(); }

@@ -20,7 +20,10 @@
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "support/game/QueuedAnalytics.h"
+#include "config/WorldConfig.h"
 #include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/WorldModel.h"
 
 namespace Corvane {
 namespace {
@@ -265,6 +268,32 @@ TEST_F(StreakModelsTest, OnlyTargetLevelsRaiseTheTimedStreakAndALossDropsIt) {
   Win(TB());
   TB()->RecoveryWinCount(2011);
   EXPECT_EQ(SavedStreak("tb-1"), 0u);
+}
+
+// While some level lacks its three stars every level raises the timed streak
+// but a re-unlocked one, whose win keeps the count as it was.
+TEST_F(StreakModelsTest, WhileALevelLacksItsStarsAReunlockedLevelsWinKeepsTheTimedStreak) {
+  List({{.id = "tb-1", .type = "12", .subType = "TimeLimitedBoosters", .config = kTimeBuff}});
+  auto row = std::make_shared<Config::WorldConfig>();
+  row->WorldId = 1;
+  auto& worlds = *WorldConfigManager::Instance();
+  const auto kept = worlds.WorldConfigs;
+  worlds.WorldConfigs = Config::Rows<Config::WorldConfig>{row};
+  ClientMgr::Instance()->EnterWorld(1);
+  worlds.WorldConfigs = kept;
+  auto world = ClientMgr::Instance()->GetWorldModel(1);
+  ASSERT_TRUE(world);
+  auto level = std::make_shared<LevelModel>(2);
+  level->LevelState = LevelState::Star2;
+  world->Levels.push_back(level);
+  Cook().ReunlockLevelIds.Add("1011");
+  ASSERT_TRUE(TB()->IsHasStarInLevels());
+  Win(TB(), 2011);
+  EXPECT_EQ(SavedStreak("tb-1"), 1u) << "another map counts while stars are missing";
+  Win(TB(), 1011);
+  EXPECT_EQ(SavedStreak("tb-1"), 1u) << "a re-unlocked level keeps the count";
+  Win(TB(), 1012);
+  EXPECT_EQ(SavedStreak("tb-1"), 2u);
 }
 
 constexpr const char* kBox = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 3, "RandomConfigId": 5}],
