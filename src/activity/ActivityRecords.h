@@ -1,7 +1,9 @@
 #pragma once
 // An event instance's record in the save. Writers take it created on first
-// use; readers take the stored one, or a blank one while there is no save, no
-// instance id or no record yet (reading creates nothing).
+// use. Readers take either the stored one, or a blank one while there is no
+// save, no instance id or no record yet (reading creates nothing), or, for the
+// models whose first reading makes the player a participant, the record
+// created on that reading (`ReadOrCreateActivityRecord`).
 #include <string>
 
 #include "storage/StorageCook.h"
@@ -26,6 +28,17 @@ const Record& StoredActivityRecord(const std::string& activityId) {
   if (!cook || activityId.empty()) return blank;
   auto found = CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(), activityId);
   return found ? *found : blank;
+}
+
+// The record, created with its creation values when missing, so that a
+// player who has met the event keeps it; a blank one while there is no save or
+// no instance id (an event the server has not named yet creates nothing).
+template <class Record>
+const Record& ReadOrCreateActivityRecord(const std::string& activityId) {
+  using CorvaneKit::Storage::StorageCook;
+  static const Record blank;
+  if (activityId.empty() || !CorvaneKit::Storage::StorageManager::LoadedStorage<StorageCook>()) return blank;
+  return WritableActivityRecord<Record>(activityId);
 }
 
 }  // namespace Corvane

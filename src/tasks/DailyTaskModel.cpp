@@ -212,6 +212,13 @@ void DailyTaskModel::Update() {
     checkTime = kCheckPeriod;
     CheckData();
   }
+  DrawBonusAfterRenewal();
+}
+
+void DailyTaskModel::DrawBonusAfterRenewal() {
+  if (!BonusDue || !Cook()) return;
+  BonusDue = false;
+  RefreshDailyBonus();
 }
 
 void DailyTaskModel::CheckData() {
@@ -221,6 +228,7 @@ void DailyTaskModel::CheckData() {
   if (due) {
     cook->IsNewDailyTaskSystem = true;
     IsRefreshDayed = true;
+    BonusDue = true;
     cook->LastTaskCookingContent.Clear();
     cook->LastTaskCookingRewardFetched.Clear();
     cook->LastTaskCookingProgress.Clear();

@@ -127,6 +127,10 @@ class DailyTaskModel : public Manager<DailyTaskModel> {
 
   // ---- the daily bonus ----
   void RefreshDailyBonus();
+  // The game's moment for a new bonus: the first step after a daily renewal
+  // of the tasks draws one (the renewal itself draws none). The model's frame
+  // step and the task window's check call it right after their CheckData.
+  void DrawBonusAfterRenewal();
   int GetFinishDailyTaskNum() const;
   EDailyTaskBonusState GetDailiTaskBonusState() const;
   void ClaimDailyTaskBonusReward();
@@ -147,6 +151,8 @@ class DailyTaskModel : public Manager<DailyTaskModel> {
   std::optional<std::vector<NotifyProgress>> LastNotifyProgress;
   bool IsRefreshDayed = false;
   float checkTime = 0;
+  // A daily renewal ran and its bonus is not drawn yet (DrawBonusAfterRenewal).
+  bool BonusDue = false;
 
  private:
   CorvaneKit::Storage::StorageCook* Cook() const;

@@ -249,6 +249,25 @@ TEST_F(DailyTaskRewardsTest, TheBonusStateFollowsTheDaysClaimsAndStaysEndedUntil
   EXPECT_EQ(M().GetDailiTaskBonusState(), EDailyTaskBonusState::ONTASK);
 }
 
+TEST_F(DailyTaskRewardsTest, EachDailyRenewalDrawsItsBonusAtTheModelsNextStepWithNoWindowOpen) {
+  SetBonuses({Bonus(1, 2, 3, 0, 1, 5, 10)});
+  SetTasks({Row(1, "like", 1, 1), Row(2, "serve", 2, 1), Row(3, "pass", 3, 1)});
+  M().CheckData();
+  Step(1, 0.01);
+  EXPECT_EQ(Cook().CurrentTaskBonusId(), 1) << "the first tasks bring the first bonus";
+  for (int slot = 0; slot < 3; ++slot) Cook().LastTaskCookingRewardFetched.Set(slot, true);
+  M().ClaimDailyTaskBonusReward();
+  ASSERT_EQ(M().GetDailiTaskBonusState(), EDailyTaskBonusState::ENDED);
+  Step(1, 0.01);
+  EXPECT_EQ(M().GetDailiTaskBonusState(), EDailyTaskBonusState::ENDED) << "no renewal, no new bonus";
+
+  now += kDayMs;
+  M().CheckData();  // the next day's renewal, the task window closed
+  Step(1, 0.01);
+  EXPECT_FALSE(Cook().LastTaskBonusClaimed());
+  EXPECT_EQ(M().GetDailiTaskBonusState(), EDailyTaskBonusState::ONTASK) << "the new day has a bonus of its own";
+}
+
 TEST_F(DailyTaskRewardsTest, AGemBonusPaysOneSecondOfUnscaledTimeLaterEvenWhenTheGameIsPaused) {
   SetBonuses({Bonus(1, 0, 7, 0, 1, 20, 10)});
   M().RefreshDailyBonus();

@@ -203,7 +203,7 @@ class TaskNotifierTest : public DailyTaskWindowsTest {
     ASSERT_NE(panel, nullptr);
     Step();
   }
-  std::string Figure() const { return notifier->ProgresBarText ? notifier->ProgresBarText->text() : ""; }
+  std::string Figure() const { return notifier->ProgresBarText ? notifier->ProgresBarText->GetText() : ""; }
 
   TaskProgressController* notifier = nullptr;
   engine::GameObject* panel = nullptr;
@@ -217,6 +217,11 @@ TEST_F(TaskNotifierTest, ProgressIsReplayedOneSlotAfterAnotherWithAFillOfTwoSeco
   notifier->StartAnim();
   EXPECT_TRUE(panel->ActiveSelf());
   EXPECT_EQ(notifier->TempSlot, 0);
+  // The panel's texts go through its localized text components.
+  ASSERT_TRUE(notifier->TitleText && notifier->DesText);
+  EXPECT_EQ(notifier->TitleText->GetText(), LocalizationManager::Instance().GetLocalizedString("TASK_like_name"));
+  EXPECT_EQ(notifier->DesText->GetText(),
+            LocalizationManager::Instance().GetLocalizedStringWithFormat("TASK_like_desc", "100"));
   Step(4, 0.25);
   EXPECT_EQ(Figure(), "50/100");
   Step(4, 0.25);

@@ -10,6 +10,7 @@
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -272,6 +273,32 @@ TEST_F(UpgradeShopModelTest, ExperienceLevelUpSpendsTheNeedAndKeepsTheRest) {
   }
   EXPECT_TRUE(kitchen);
   EXPECT_TRUE(tips);
+}
+
+// The daily tasks hear every upgrade once: a food's as "UPGRADEFOOD", a
+// cooker's as "UPGRADECOOKER", with the coins it paid (none by experience or
+// diamonds); a refused level-up says nothing.
+TEST_F(UpgradeShopModelTest, EachLevelUpTellsTheDailyTasksOnceWhetherAFoodOrACookerWasUpgraded) {
+  std::vector<std::string> heard;
+  std::vector<int> paid;
+  for (const char* name : {"UPGRADEFOOD", "UPGRADECOOKER"})
+    EventDispatcher::Instance()->AddEventListener(name, [&heard, &paid](BaseEvent& e) {
+      heard.push_back(e.type);
+      if (auto* food = dynamic_cast<UpGradeFoodEvent*>(&e)) paid.push_back(food->CostCurrency);
+      if (auto* cooker = dynamic_cast<UpGradeCookerEvent*>(&e)) paid.push_back(cooker->CostCurrency);
+    });
+  Save(1, 0, 30);
+  UpgradeShopItemModel food(ItemRows({.id = 1, .needs = {25, 25, 0}}), kMap);
+  food.UpgradeWithCookerExp();
+  food.UpgradeWithCookerExp();  // 5 left of 25: refused
+  GameConfigManager::Instance()->GlobalConfig->ExpChangeGemArgu = 1;
+  DiamondModel::Instance()->AddDiamond(100, RMBI::ItemChangeReasonArgs(RMBI::BiEventRM9::ITEM_CHANGE_REASON_PLAY_LEVEL),
+                                       GetWay::Free, false);
+  UpgradeShopItemModel cooker(ItemRows({.id = 2, .type = UpgradeConfigType::Cooker}), kMap);
+  ASSERT_TRUE(cooker.UpgradeWithDiamond());
+  Step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"UPGRADEFOOD", "UPGRADECOOKER"}));
+  EXPECT_EQ(paid, (std::vector<int>{0, 0}));
 }
 
 TEST_F(UpgradeShopModelTest, ExperienceLevelUpHandlesTheLargestExperience) {

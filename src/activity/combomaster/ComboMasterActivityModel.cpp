@@ -55,11 +55,20 @@ void ComboMasterActivityConfigManager::InitConfigs(const std::string& configJson
     auto rows = Config::ReadSharedTable<Config::ComboMasterActivityLevelConfig>(root, key);
     if (!rows) continue;
     for (auto& row : *rows) {
-      const auto& targets = row->ComboCount();
-      if (std::find(targets.begin(), targets.end(), 0) != targets.end()) {
+      // A target of 0 could show the level as counting and never pay its
+      // spoon: such a stage reads as one the level sits out (logged); the
+      // level's other stages keep their targets.
+      std::vector<int> targets = row->ComboCount();
+      bool zero = false;
+      for (int& target : targets)
+        if (target == 0) {
+          target = -1;
+          zero = true;
+        }
+      if (zero) {
         engine::Debug::LogError("ComboMasterActivityConfigManager: level " + std::to_string(row->LevelId()) +
-                                " has a combo target of 0; the level is not an event level");
-        continue;
+                                " has a combo target of 0; it does not count at that stage");
+        row->ComboCount = targets;
       }
       LevelConfigDict[row->LevelId()] = row;
     }
@@ -99,7 +108,7 @@ ComboMasterActivityModel::Record& ComboMasterActivityModel::GetStorageActivityDa
 }
 
 const ComboMasterActivityModel::Record& ComboMasterActivityModel::ReadRecord() const {
-  return StoredActivityRecord<StorageCookComboMasterActivity>(ActivityId);
+  return ReadOrCreateActivityRecord<StorageCookComboMasterActivity>(ActivityId);
 }
 
 uint32_t ComboMasterActivityModel::GetPlayerSpoonCount() const { return ReadRecord().SpoonCount.Get(); }

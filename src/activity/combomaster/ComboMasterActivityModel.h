@@ -76,6 +76,8 @@ class ComboMasterActivityModel : public ActivityEntityBaseModel<ComboMasterActiv
   static ComboMasterActivityConfigManager& Tables() { return ComboMasterActivityConfigManager::instance(); }
 
   Record& GetStorageActivityData();
+  // The record for readers: created on the first reading, as the spoon count
+  // counts the instances a player has met (blank without a save or an id).
   const Record& ReadRecord() const;
 
   void OnEnterLevel(bool hasBeforeGameDisplay) { isCurrentLevelActivityOpened = hasBeforeGameDisplay; }

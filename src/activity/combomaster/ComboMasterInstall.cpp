@@ -27,6 +27,19 @@ bool Applies(int levelId) {
   return Model()->IsActivityOpened() && Model()->IsActivityLevel(levelId) && !Model()->DoesAllChestOpened();
 }
 
+using Chest = ComboMasterActivityModel::Chest;
+
+// A chest crosses the level's seams as its place in the ladder counted from 1,
+// 0 for none, so that a chest configured with the id 0 is still told apart
+// from no chest.
+int ChestHandle(const Chest* chest) {
+  const auto& chests = ComboMasterActivityModel::Tables().ChestConfigs;
+  for (size_t i = 0; chest && i < chests.size(); ++i)
+    if (chests[i].get() == chest) return static_cast<int>(i) + 1;
+  return 0;
+}
+const Chest* ChestOfHandle(int handle) { return handle > 0 ? Model()->GetChestConfig(handle - 1) : nullptr; }
+
 // The chest opened by the last won level (for the level-completed window's widget).
 int& LastWonChest() {
   static int chest = 0;
@@ -65,8 +78,8 @@ class ComboMasterHud final : public IHudEventWidgets {
 
 class ComboMasterLevelCompleted final : public ILevelCompletedEvents {
  public:
-  bool OpenComboMasterReward(std::function<void()> next, LevelCollection* level, int chestId) override {
-    return ComboMasterRewardController::Open(std::move(next), level, Model()->GetChestConfigById(chestId)) != nullptr;
+  bool OpenComboMasterReward(std::function<void()> next, LevelCollection* level, int chest) override {
+    return ComboMasterRewardController::Open(std::move(next), level, ChestOfHandle(chest)) != nullptr;
   }
 };
 
@@ -75,7 +88,7 @@ class ComboMasterLevelUi final : public ILevelUiEvents {
   // The retry window's pendant has no chest; the completed window's has the
   // chest this win earned.
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
-    const auto* chest = call.isLevelComplete ? Model()->GetChestConfigById(LastWonChest()) : nullptr;
+    const auto* chest = call.isLevelComplete ? ChestOfHandle(LastWonChest()) : nullptr;
     if (!ComboMasterStartUiScheduleController::IsAvailable(call.levelId, chest)) return;
     steps.push_back({LevelWindowPendant::ComboMaster, [call, chest](int order, std::function<void()> done) {
                        const bool made =
@@ -117,8 +130,7 @@ void InstallComboMaster() {
         return answer;
       },
       [](int levelId, int maxCombo) {
-        const auto* chest = Model()->SaveSpoonCount(levelId, maxCombo);
-        LastWonChest() = chest ? chest->Id() : 0;
+        LastWonChest() = ChestHandle(Model()->SaveSpoonCount(levelId, maxCombo));
         return LastWonChest();
       });
   HudEventWidgets::Add(&Hud());

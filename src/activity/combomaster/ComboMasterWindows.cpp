@@ -406,15 +406,27 @@ ComboMasterDiscontinueWarningController* ComboMasterDiscontinueWarningController
   auto* w = UIManager::Instance()->OpenWindow<ComboMasterDiscontinueWarningController>(
       Folder() + "/ComboMasterDiscontinueWarning", UIWindowType::Normal);
   if (!w) return nullptr;
-  w->stay_ = std::move(stay);
-  w->leave_ = std::move(leave);
-  w->levelId_ = levelId;
-  w->failOrQuit_ = failOrQuit;
-  const std::string target = std::to_string(Model()->GetTargetComboCount(levelId));
-  for (engine::Text* text :
-       {w->view_.__EnabledTargetComboQuantityText.Get(), w->view_.__DisabledTargetComboQuantityText.Get()})
-    if (text) text->SetText(target);
+  w->Init(std::move(stay), std::move(leave), level, failOrQuit);
   return w;
+}
+
+void ComboMasterDiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
+                                                   std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                   const std::string& failOrQuit) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  LevelCollection_ = lc;
+  levelId_ = lc ? lc->LevelId : 0;
+  FailOrQuit = failOrQuit;
+}
+
+int ComboMasterDiscontinueWarningController::LevelId() const { return levelId_; }
+
+void ComboMasterDiscontinueWarningController::Start() {
+  const std::string target = std::to_string(Model()->GetTargetComboCount(LevelId()));
+  for (LocalizeText* text :
+       {view_.__EnabledTargetComboQuantityText.Get(), view_.__DisabledTargetComboQuantityText.Get()})
+    if (text) text->SetText(target);
 }
 
 void ComboMasterDiscontinueWarningController::PrivateAwake() {
@@ -427,15 +439,17 @@ void ComboMasterDiscontinueWarningController::PrivateAwake() {
   if (engine::Button* stay = view_.__WarningButton.Get()) stay->onClick.Add([this] { Answer(false); });
 }
 
-void ComboMasterDiscontinueWarningController::OnOpenWindow(const Args&) {
+void ComboMasterDiscontinueWarningController::OnOpenWindow(const Args& objs) {
+  StreakWindow::OnOpenWindow(objs);
   if (engine::GameObject* root = view_.ComboMasterDiscontinueWarning.Get()) CommonUtils::TweenOpen(root->transform());
 }
 
 void ComboMasterDiscontinueWarningController::Answer(bool leave) {
   if (Closing()) return;  // one answer per warning
   Model()->SendBI(leave ? BI::OPS_EVENT_ACTION_QUIT_YES : BI::OPS_EVENT_ACTION_QUIT_NO, false,
-                  std::to_string(levelId_), failOrQuit_);
-  TweenCloseThen("ComboMasterDiscontinueWarning", false, leave ? std::move(leave_) : std::move(stay_));
+                  std::to_string(LevelId()), FailOrQuit);
+  TweenCloseThen("ComboMasterDiscontinueWarning", false,
+                 leave ? std::move(ActionCloseWarningCallback) : std::move(ActionOpenLastWindow));
 }
 
 // ---- reward window ----
@@ -451,31 +465,44 @@ ComboMasterRewardController* ComboMasterRewardController::Open(std::function<voi
   if (!Model()->IsActivityOpened() || !Model()->IsActivityLevel(levelId, chest)) return nullptr;
   if (chest) Model()->SendBI(BI::OPS_EVENT_ACTION_POP_REWARD, true, Spoons(), std::to_string(chest->Id()));
   else if (Model()->DoesAllChestOpened()) return nullptr;
-  auto* w = UIManager::Instance()->OpenWindow<ComboMasterRewardController>(Folder() + "/ComboMasterReward",
-                                                                           UIWindowType::PopupTip);
-  if (!w) return nullptr;
-  w->next_ = std::move(next);
-  w->chest_ = chest;
-  w->newSpoon_ = Model()->GotNewSpoon;
-  const ComboMasterRewardView& v = w->view_;
+  return UIManager::Instance()->OpenWindow<ComboMasterRewardController>(
+      Folder() + "/ComboMasterReward", UIWindowType::PopupTip,
+      UIWindow::Args{std::move(next), LevelTarget{levelId, maxCombo}, chest});
+}
+
+int ComboMasterRewardController::GetTargetSpoon() const { return Model()->GetTargetSpoon(chest_); }
+float ComboMasterRewardController::GetProgress(bool before) const { return Model()->GetProgress(chest_, before); }
+
+void ComboMasterRewardController::OnOpenWindow(const Args& objs) {
+  StreakWindow::OnOpenWindow(objs);
+  if (objs.size() < 3) return;
+  if (const auto* next = std::any_cast<std::function<void()>>(&objs[0])) next_ = *next;
+  LevelTarget level;
+  if (const auto* lc = std::any_cast<LevelCollection*>(&objs[1]); lc && *lc)
+    level = {(*lc)->LevelId, (*lc)->ComboMgr ? (*lc)->ComboMgr->MaxComboRecord() : 0};
+  else if (const auto* target = std::any_cast<LevelTarget>(&objs[1]))
+    level = *target;
+  if (const auto* chest = std::any_cast<const Chest*>(&objs[2])) chest_ = *chest;
+  newSpoon_ = Model()->GotNewSpoon;
   // The sign shows the level's target and whether it was reached.
-  if (engine::GameObject* node = v.ComboMasterInGameSign.Get()) {
+  if (engine::GameObject* node = view_.ComboMasterInGameSign.Get()) {
     auto* sign = node->GetOrAddComponent<ComboMasterInGameSignController>();
-    sign->Init(levelId, chest);
-    sign->OnAddCombo(maxCombo, false);
+    sign->Init(level.levelId, chest_);
+    sign->OnAddCombo(level.maxCombo, false);
   }
+  _rewardCells.clear();
+  for (const auto& cell : view_.Rewards.Cell) _rewardCells.push_back(cell);
+  // The bar starts where it stood before this level.
   const uint32_t spoons = Model()->GetPlayerSpoonCount();
-  if (engine::Slider* bar = v.__Slider.Get()) bar->SetValue(Model()->GetProgress(chest, w->newSpoon_));
-  if (engine::Text* text = v.__QuantityText.Get())
-    text->SetText(Ratio(w->newSpoon_ && spoons > 0 ? spoons - 1 : spoons, Model()->GetTargetSpoon(chest)));
-  ComboMasterWindows::FillRewardCells(v.Rewards, chest);
-  if (engine::Button* share = v.__ShareButton.Get()) share->gameObject()->SetActive(chest != nullptr);
-  if (!ui::Play(w->transform(), "", w->newSpoon_ ? "ComboMasterReward_appear" : "ComboMasterReward_fail")) {
+  if (engine::Slider* bar = view_.__Slider.Get()) bar->SetValue(GetProgress(newSpoon_));
+  if (LocalizeText* text = view_.__QuantityText.Get())
+    text->SetText(Ratio(newSpoon_ && spoons > 0 ? spoons - 1 : spoons, GetTargetSpoon()));
+  ComboMasterWindows::FillRewardCells(view_.Rewards, chest_);
+  if (!ui::Play(transform(), "", newSpoon_ ? "ComboMasterReward_appear" : "ComboMasterReward_fail")) {
     // A layout without its animations goes to the end state at once.
-    if (w->newSpoon_) w->OnAnimationAppearFinished();
-    else w->OnAnimationFailFinished();
+    if (newSpoon_) OnAnimationAppearFinished();
+    else OnAnimationFailFinished();
   }
-  return w;
 }
 
 void ComboMasterRewardController::PrivateAwake() {
@@ -484,8 +511,6 @@ void ComboMasterRewardController::PrivateAwake() {
   if (engine::Button* claim = view_.__ClaimButton.Get()) claim->onClick.Add([this] { Close(); });
   if (engine::Button* skip = view_.Button.Get()) skip->onClick.Add([this] { Skip(); });
 }
-
-void ComboMasterRewardController::OnOpenWindow(const Args&) {}
 
 void ComboMasterRewardController::Skip() {
   if (auto* b = view_.Button.Get()) b->interactable = false;
@@ -502,9 +527,8 @@ void ComboMasterRewardController::OnSkipDisable() {
 
 void ComboMasterRewardController::OnSliderAppear() {
   engine::Slider* slider = view_.__Slider.Get();
-  StartRoutine(Slide(slider ? slider->Value() : 0.f, Model()->GetProgress(chest_, false)));
-  if (engine::Text* text = view_.__QuantityText.Get())
-    text->SetText(Ratio(Model()->GetPlayerSpoonCount(), Model()->GetTargetSpoon(chest_)));
+  StartRoutine(Slide(slider ? slider->Value() : 0.f, GetProgress(false)));
+  if (LocalizeText* text = view_.__QuantityText.Get()) text->SetText(Ratio(Model()->GetPlayerSpoonCount(), GetTargetSpoon()));
 }
 
 engine::Routine ComboMasterRewardController::Slide(float from, float to) {
@@ -568,8 +592,9 @@ engine::GameObject* ComboMasterInGameSignController::Create(engine::GameObject* 
 void ComboMasterInGameSignController::Awake() { view_.FindChildren(transform(), false); }
 
 void ComboMasterInGameSignController::Init(int levelId, const Chest* chest) {
+  _levelId = levelId;
   target_ = chest ? Model()->GetTargetComboCount(levelId, chest) : Model()->GetTargetComboCount(levelId);
-  for (engine::Text* text : {view_.__ComboEnabledStateTargetText.Get(), view_.__ComboDisabledStateTargetText.Get()})
+  for (LocalizeText* text : {view_.__ComboEnabledStateTargetText.Get(), view_.__ComboDisabledStateTargetText.Get()})
     if (text) text->SetText(std::to_string(target_));
   OnAddCombo(0, false);
 }
@@ -592,13 +617,18 @@ engine::GameObject* ComboMasterBeforeGameDisplayController::Create(engine::GameO
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* display = go->GetOrAddComponent<ComboMasterBeforeGameDisplayController>();
-  display->onFinished_ = std::move(onFinished);
+  display->Init(levelId, std::move(onFinished));
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = 5;
-  const std::string target = std::to_string(Model()->GetTargetComboCount(levelId));
-  if (engine::Text* text = display->view_.__TargetComboQuantityText.Get()) text->SetText(target);
-  if (engine::Text* text = display->view_.__DescriptionText.Get())
-    text->SetText(ui::Format("&key.UI_combomaster_description6", target));
   return go;
+}
+
+void ComboMasterBeforeGameDisplayController::Init(int levelId, std::function<void()> onAnimationFinished) {
+  _levelId = levelId;
+  onFinished_ = std::move(onAnimationFinished);
+  const std::string target = std::to_string(Model()->GetTargetComboCount(levelId));
+  if (LocalizeText* text = view_.__TargetComboQuantityText.Get()) text->SetText(target);
+  if (LocalizeText* text = view_.__DescriptionText.Get())
+    text->SetText(ui::Format("&key.UI_combomaster_description6", target));
 }
 
 void ComboMasterBeforeGameDisplayController::Awake() {
@@ -688,8 +718,7 @@ engine::GameObject* ComboMasterStartUiScheduleController::Open(engine::GameObjec
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* widget = go->GetOrAddComponent<ComboMasterStartUiScheduleController>();
-  widget->levelId_ = levelId;
-  widget->chest_ = chest;
+  widget->Init(levelId, chest);
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   return go;
 }
@@ -703,8 +732,15 @@ void ComboMasterStartUiScheduleController::Awake() {
     });
 }
 
+void ComboMasterStartUiScheduleController::Init(int levelId, const Chest* chest) {
+  levelId_ = levelId;
+  chest_ = chest;
+}
+
+int ComboMasterStartUiScheduleController::GetTargetSpoon() const { return Model()->GetTargetSpoon(chest_); }
+
 void ComboMasterStartUiScheduleController::SetProgress(uint32_t spoons, int target, float fill) {
-  if (engine::Text* text = view_.__ProgressText.Get()) text->SetText(Ratio(spoons, target));
+  if (LocalizeText* text = view_.__ProgressText.Get()) text->SetText(Ratio(spoons, target));
   if (engine::Image* area = view_.__ScheduleFillArea.Get()) area->SetFillAmount(fill);
 }
 
@@ -715,7 +751,7 @@ float ComboMasterStartUiScheduleController::GetProgress(bool before) const {
 void ComboMasterStartUiScheduleController::Start() {
   if (engine::GameObject* particles = view_.__ParticleSystem.Get()) particles->SetActive(false);
   const uint32_t spoons = Model()->GetPlayerSpoonCount();
-  const int target = Model()->GetTargetSpoon(chest_);
+  const int target = GetTargetSpoon();
   if (!chest_ && !Model()->GotNewSpoon) {
     SetProgress(spoons, target, GetProgress(false));
     return;
@@ -728,7 +764,7 @@ engine::Routine ComboMasterStartUiScheduleController::Fill() {
   co_await engine::WaitForSeconds{kStep};
   // The text changes as the fill starts; the fill's tween is the second step.
   const float from = GetProgress(true), to = GetProgress(false);
-  SetProgress(Model()->GetPlayerSpoonCount(), Model()->GetTargetSpoon(chest_), from);
+  SetProgress(Model()->GetPlayerSpoonCount(), GetTargetSpoon(), from);
   float t = 0;
   while (t < kStep) {
     if (engine::Image* area = view_.__ScheduleFillArea.Get()) area->SetFillAmount(from + (to - from) * (t / kStep));
@@ -767,7 +803,7 @@ void FillRewardCells(const ComboMasterRewardSlots& slots, const Chest* chest, bo
       if (!row->Image().empty()) image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), row->Image());
       image->SetNativeSize();
     }
-    if (engine::Text* text = slots.Text[i].Get())
+    if (LocalizeText* text = slots.Text[i].Get())
       text->SetText(Config::RewardsConfig::ParseRewardNumText(row.get(), chest->RewardCount()[i]));
   }
 }

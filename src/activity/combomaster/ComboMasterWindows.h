@@ -12,6 +12,7 @@
 
 #include "activity/combomaster/ComboMasterActivityModel.h"
 #include "activity/streak/StreakWindows.h"
+#include "config/LocalizedText.h"
 #include "ui/CodeGenView.h"
 
 namespace engine {
@@ -31,9 +32,9 @@ class LevelCollection;
 class ComboMasterInGameSignView : public CodeGenView {
  public:
   engine::Ref<engine::GameObject> __ComboEnabledState;
-  engine::Ref<engine::Text> __ComboEnabledStateTargetText;
+  engine::Ref<LocalizeText> __ComboEnabledStateTargetText;
   engine::Ref<engine::GameObject> __ComboDisabledState;
-  engine::Ref<engine::Text> __ComboDisabledStateTargetText;
+  engine::Ref<LocalizeText> __ComboDisabledStateTargetText;
   ComboMasterInGameSignView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
@@ -42,8 +43,8 @@ class ComboMasterInGameSignView : public CodeGenView {
 class ComboMasterBeforeGameDisplayView : public CodeGenView {
  public:
   engine::Ref<engine::Animator> Animator;
-  engine::Ref<engine::Text> __TargetComboQuantityText;
-  engine::Ref<engine::Text> __DescriptionText;
+  engine::Ref<LocalizeText> __TargetComboQuantityText;
+  engine::Ref<LocalizeText> __DescriptionText;
   ComboMasterBeforeGameDisplayView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override;
 };
@@ -54,7 +55,7 @@ struct ComboMasterRewardSlots {
   static constexpr int kSlots = 6;
   engine::Ref<engine::GameObject> Cell[kSlots];
   engine::Ref<engine::Image> Image[kSlots];
-  engine::Ref<engine::Text> Text[kSlots];
+  engine::Ref<LocalizeText> Text[kSlots];
 };
 
 // The reward window "ComboMasterReward", with the sign inside it.
@@ -63,13 +64,13 @@ class ComboMasterRewardView : public CodeGenView {
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Animator> Animator;
   engine::Ref<engine::Slider> __Slider;
-  engine::Ref<engine::Text> __QuantityText;
+  engine::Ref<LocalizeText> __QuantityText;
   engine::Ref<engine::Image> __RewardGroup;
   ComboMasterRewardSlots Rewards;
   engine::Ref<engine::Button> __ShareButton;
-  engine::Ref<engine::Text> __ShareButtonText;
+  engine::Ref<LocalizeText> __ShareButtonText;
   engine::Ref<engine::Button> __ClaimButton;
-  engine::Ref<engine::Text> __ClaimButtonText;
+  engine::Ref<LocalizeText> __ClaimButtonText;
   engine::Ref<engine::GameObject> ComboMasterInGameSign;
   ComboMasterInGameSignView Sign;
   ComboMasterRewardView();
@@ -85,9 +86,9 @@ class ComboMasterStartUiScheduleView : public CodeGenView {
   engine::Ref<engine::GameObject> __GiftGroup;
   engine::Ref<engine::GameObject> __ParticleSystem;
   engine::Ref<engine::Image> __GiftImage;
-  engine::Ref<engine::Text> __DescriptionText1;
-  engine::Ref<engine::Text> __DescriptionText2;
-  engine::Ref<engine::Text> __ProgressText;
+  engine::Ref<LocalizeText> __DescriptionText1;
+  engine::Ref<LocalizeText> __DescriptionText2;
+  engine::Ref<LocalizeText> __ProgressText;
   ComboMasterStartUiScheduleView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -106,13 +107,13 @@ class ComboMasterDiscontinueWarningView : public CodeGenView {
  public:
   engine::Ref<engine::GameObject> ComboMasterDiscontinueWarning;
   engine::Ref<engine::Button> __close;
-  engine::Ref<engine::Text> __EnabledTargetComboQuantityText;
-  engine::Ref<engine::Text> __DisabledTargetComboQuantityText;
-  engine::Ref<engine::Text> __DescriptionText;
+  engine::Ref<LocalizeText> __EnabledTargetComboQuantityText;
+  engine::Ref<LocalizeText> __DisabledTargetComboQuantityText;
+  engine::Ref<LocalizeText> __DescriptionText;
   engine::Ref<engine::Button> __ExitButton;
-  engine::Ref<engine::Text> __ExitText;
+  engine::Ref<LocalizeText> __ExitText;
   engine::Ref<engine::Button> __WarningButton;
-  engine::Ref<engine::Text> __WarningText;
+  engine::Ref<LocalizeText> __WarningText;
   ComboMasterDiscontinueWarningView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -156,7 +157,7 @@ class ComboMasterNoticeController : public StreakWindow {
 class ComboMasterProgressTipRewardCellView : public CodeGenView {
  public:
   engine::Ref<engine::Image> __Image;
-  engine::Ref<engine::Text> __Text;
+  engine::Ref<LocalizeText> __Text;
   ComboMasterProgressTipRewardCellView() {
     Bind("__Image", __Image);
     Bind("__Text", __Text);
@@ -250,18 +251,28 @@ class ComboMasterDiscontinueWarningController : public StreakWindow {
  public:
   static ComboMasterDiscontinueWarningController* Open(std::function<void()> stay, std::function<void()> leave,
                                                        LevelCollection* level, const std::string& failOrQuit);
+  // Keeps the way back, the way on, the level and "fail" or "quit".
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   const ComboMasterDiscontinueWarningView& View() const { return view_; }
 
+  LevelCollection* LevelCollection_ = nullptr;
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  std::string FailOrQuit;
+
+ protected:
+  // Once, before its first frame: both target labels show the level's target.
+  void Start() override;
+
  private:
   // The close tween on the panel, then closed and destroyed, then the answer's action.
   void Answer(bool leave);
+  int LevelId() const;
   ComboMasterDiscontinueWarningView view_;
-  std::function<void()> stay_;
-  std::function<void()> leave_;
   int levelId_ = 0;
-  std::string failOrQuit_;
 };
 
 // After a won counting level: the spoon earned or missed, the bar and the opened chest.
@@ -269,11 +280,21 @@ class ComboMasterRewardController : public StreakWindow {
  public:
   using Chest = ComboMasterActivityModel::Chest;
   // Null when the level does not count (the caller goes on with `next` itself).
+  // The window opens with the arguments (next, level, chest).
   static ComboMasterRewardController* Open(std::function<void()> next, LevelCollection* level, const Chest* chest);
   // The same for the level's id and longest combo chain.
   static ComboMasterRewardController* Open(std::function<void()> next, int levelId, int maxCombo, const Chest* chest);
   void PrivateAwake() override;
+  // Arguments: the routine to start when the window goes (std::function<void()>),
+  // the level (LevelCollection* or, from the id form, a LevelTarget) and the chest (const Chest*).
   void OnOpenWindow(const Args& objs) override;
+  // What the window shows of the level: its id and its longest combo chain.
+  struct LevelTarget {
+    int levelId = 0;
+    int maxCombo = 0;
+  };
+  int GetTargetSpoon() const;
+  float GetProgress(bool before) const;
 
   // Animation events.
   void OnActivatedPlaySound();
@@ -300,6 +321,8 @@ class ComboMasterRewardController : public StreakWindow {
   const Chest* chest_ = nullptr;
   bool newSpoon_ = false;
   int sfxIndex_ = -1;
+  // The six reward cells, once the window has opened.
+  std::vector<engine::Ref<engine::GameObject>> _rewardCells;
 };
 
 class ComboMasterInGameSignController : public engine::Behaviour {
@@ -316,6 +339,7 @@ class ComboMasterInGameSignController : public engine::Behaviour {
 
  private:
   ComboMasterInGameSignView view_;
+  int _levelId = 0;
   int target_ = 0;
 };
 
@@ -326,6 +350,8 @@ class ComboMasterBeforeGameDisplayController : public engine::Behaviour {
  public:
   static constexpr float kLayoutDelay = 0.1f;
   static engine::GameObject* Create(engine::GameObject* parent, int levelId, std::function<void()> onFinished);
+  // Shows the level's target in the label and the description; keeps the callback.
+  void Init(int levelId, std::function<void()> onAnimationFinished);
   void Awake() override;
   void OnDestroy() override;
   void OnAnimationFinished();
@@ -333,6 +359,7 @@ class ComboMasterBeforeGameDisplayController : public engine::Behaviour {
 
  private:
   ComboMasterBeforeGameDisplayView view_;
+  int _levelId = 0;
   std::function<void()> onFinished_;
   uint64_t orientationToken_ = 0;
 };
@@ -385,8 +412,10 @@ class ComboMasterStartUiScheduleController : public engine::Behaviour {
   static constexpr float kStep = 0.8f;
   static bool IsAvailable(int levelId, const Chest* chest);
   static engine::GameObject* Open(engine::GameObject* parent, int levelId, const Chest* chest, int sortingOrder);
+  void Init(int levelId, const Chest* chest);
   // The fill for the spoons before (or after) the last win: 0.1 empty to just under 0.9 full.
   float GetProgress(bool before) const;
+  int GetTargetSpoon() const;
   void exchange();
   // Binds the widget (its root to the local origin; a missing child is logged).
   void Awake() override;

@@ -136,8 +136,11 @@ bool LeadBoardGameController::CanShowLeaderBoardTag() const { return IsRunning()
 
 int LeadBoardGameController::CheckOver() {
   auto* record = Record();
-  // A save that never joined has nothing to end (and nothing to report).
-  if (!record || record->InvolvedInActivityID().empty()) return 1;
+  if (!record) return 1;
+  if (record->InvolvedInActivityID().empty()) {
+    LeaderBoardActivityBI::LeagueTimeEnd();
+    return 1;
+  }
   if (record->InvolvedInActivityID() == kFinished) return 1;
   if (IsRunning()) return 0;
   const bool due = GetAnyReward() > 0;

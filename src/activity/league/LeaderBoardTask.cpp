@@ -36,9 +36,11 @@ void LeaderBoardGetLotteryCardTask::OnValueChange(BaseEvent& e) {
   if (auto* ev = As<AddLotteryCountEvent>(e); ev && ev->AddNum > 0) Add(ev->AddNum);
 }
 
+// Runs at every task refresh (once a minute): a phase already left adds one
+// each time until the task is complete.
 void LeaderBoardPassLeagueTask::Init() {
   auto* record = LeadBoardGameController::Record();
-  if (record && Proccess == 0 && State == kRunning && record->FinishedPhaseIDs.Contains(Config->param())) Add(1);
+  if (record && record->FinishedPhaseIDs.Contains(Config->param())) Add(1);
 }
 
 void LeaderBoardPassLeagueTask::OnValueChange(BaseEvent& e) {
@@ -76,7 +78,7 @@ void LeaderBoardGetTipCoinTask::OnValueChange(BaseEvent& e) {
 
 void LeaderBoardFinishedSpecialLevelTask::Init() {
   auto* cook = LeadBoardGameController::Cook();
-  if (cook && Proccess == 0 && State == kRunning && cook->MaxLevel() >= Config->param()) Add(1);
+  if (cook && cook->MaxLevel() >= Config->param()) Add(1);
 }
 
 void LeaderBoardFinishedSpecialLevelTask::OnValueChange(BaseEvent& e) {

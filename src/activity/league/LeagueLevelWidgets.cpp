@@ -89,15 +89,16 @@ constexpr const char* kFlyIcon = "UI/Effect/FlyPepole";
 // Runs the result displays on its own object, which goes with the window.
 class LeagueResultSequence : public engine::Behaviour {
  public:
-  // The widget shows at once; a second later the customers fly and the
-  // window's next pendant may follow (`shown`).
+  // The widget shows when its turn comes (the window's first second is
+  // over); the customers fly to it once it is laid out, and the window's next
+  // pendant may follow (`shown`).
   engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served,
                       std::function<void()> shown) {
     engine::GameObject* group =
         gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
     engine::Ref<LeaderboardFloatingObjectController> opened =
         LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
-    co_await engine::WaitForSeconds{1.0};
+    co_await engine::EndOfFrame{};
     LeaderboardFloatingObjectController* widget = opened.Get();
     if (!widget || served <= 0) {
       if (shown) shown();

@@ -37,9 +37,9 @@ struct LeagueLevelWidgets {
   static constexpr const char* kAtlas = LeadBoardDefine::LEADERBOARD_ATLAS;
 
   // The result displays of the level-completed window under `group`: the
-  // widget, a second later the customers' flight, then the bar's move and the
-  // rank window when the rank or phase rises; `opened` runs once the flight
-  // started (a second after the widget when none flies).
+  // widget, then (once it is laid out) the customers' flight, then the bar's
+  // move and the rank window when the rank or phase rises; `opened` runs once
+  // the flight started (at once after the widget when none flies).
   static void OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder, int served,
                                  std::function<void()> opened);
 };
@@ -48,6 +48,8 @@ struct LeagueLevelWidgets {
 class LeaderboardGameUIController : public engine::Behaviour, public IHudActivityWidget {
  public:
   static constexpr float kFlightSeconds = 0.8f;
+  // Not read: the name the counter's layout was copied from.
+  static constexpr const char* resName = "ExpressCompeteGameUI";
   void Awake() override;
   void FlyCandy(LevelCollection* level, Customer* customer) override;
   uint64_t rewardCount() const { return m_rewardCount; }

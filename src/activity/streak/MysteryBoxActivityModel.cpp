@@ -60,7 +60,7 @@ MysteryBoxActivityModel::Record& MysteryBoxActivityModel::GetStorageActivityData
 }
 
 const MysteryBoxActivityModel::Record& MysteryBoxActivityModel::ReadRecord() const {
-  return StoredActivityRecord<StorageCookMysteryBoxActivity>(ActivityId);
+  return ReadOrCreateActivityRecord<StorageCookMysteryBoxActivity>(ActivityId);
 }
 
 uint32_t MysteryBoxActivityModel::GetWinLevelContinuousAmount() const {
@@ -134,35 +134,31 @@ bool MysteryBoxActivityModel::IsHaveBuff(int boostType) {
   return ReadRecord().ActivedBoostId.Get() == boostType;
 }
 
+// Exactly the drawn boost once the streak is complete, also 0 when nothing
+// could be drawn (no boost is granted then).
 std::vector<int> MysteryBoxActivityModel::GetActivedBuffs() {
-  const int drawn = ReadRecord().ActivedBoostId.Get();
-  if (drawn <= 0 || !IsComplete()) return {};
-  return {drawn};
+  if (!IsComplete()) return {};
+  return {ReadRecord().ActivedBoostId.Get()};
 }
 
 void MysteryBoxActivityModel::SaveCurrentWinCount() {
   if (!IsActivityOpened()) return;
   CurrentWinCount = GetWinLevelContinuousAmount();
-  KeptAtEntry = true;
   SetWinLevelContinuousAmount(0);
 }
 
+// The win that completes the streak draws its boost; a win in a level whose
+// entry kept no count (0 in memory) stores 1.
 void MysteryBoxActivityModel::RecoveryWinCount() {
   if (!IsActivityOpened()) return;
-  // A level whose entry kept no count (an event level) leaves the saved streak alone.
-  if (KeptAtEntry) {
-    const auto* row = Tables().GetMysteryBoxConfig();
-    if (row && static_cast<int64_t>(CurrentWinCount) == static_cast<int64_t>(row->MinWinLevelAmout()) - 1)
-      GeneralBoostBuff();
-    SetWinLevelContinuousAmount(CurrentWinCount + 1);
-  }
-  ResetSaveWinCount();
+  const auto* row = Tables().GetMysteryBoxConfig();
+  if (row && static_cast<int64_t>(CurrentWinCount) == static_cast<int64_t>(row->MinWinLevelAmout()) - 1)
+    GeneralBoostBuff();
+  SetWinLevelContinuousAmount(CurrentWinCount + 1);
+  CurrentWinCount = 0;
 }
 
-void MysteryBoxActivityModel::ResetSaveWinCount() {
-  CurrentWinCount = 0;
-  KeptAtEntry = false;
-}
+void MysteryBoxActivityModel::ResetSaveWinCount() { CurrentWinCount = 0; }
 
 bool MysteryBoxActivityModel::CheckActivityNoticePop(std::function<void()> next) {
   if (!IsActivityOpened() || Poped) return false;

@@ -43,6 +43,7 @@ class MysteryBoxActivityModel : public ActivityEntityBaseModel<MysteryBoxActivit
   static Config::MysteryBoxConfigManager& Tables() { return Config::MysteryBoxConfigManager::instance(); }
 
   Record& GetStorageActivityData();
+  // The record for readers: created on the first reading (see the win streak).
   const Record& ReadRecord() const;
 
   uint32_t GetWinLevelContinuousAmount() const;
@@ -76,7 +77,6 @@ class MysteryBoxActivityModel : public ActivityEntityBaseModel<MysteryBoxActivit
   int MAX_LEVEL_MARK = 0;
   bool Poped = false;
   uint32_t CurrentWinCount = 0;
-  bool KeptAtEntry = false;
 
  private:
   bool IsComplete();

@@ -42,18 +42,6 @@ void AddTexts(const Json& root) {
   if (auto i18n = ReadTable<AddedI18nConfig>(root, "i18n")) ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*i18n);
 }
 
-// Drops the rows whose streak length is below 1: such a streak is complete
-// before any win and its windows would draw no level.
-template <class R>
-void DropEmptyStreaks(Rows<R>& rows, const char* table) {
-  std::erase_if(rows, [table](const std::shared_ptr<R>& row) {
-    if (row->MinWinLevelAmout() >= 1) return false;
-    engine::Debug::LogError(std::string(table) + ": row " + std::to_string(row->Id()) + " has a streak length of " +
-                            std::to_string(row->MinWinLevelAmout()) + "; the row is ignored");
-    return true;
-  });
-}
-
 template <class R>
 const R* FirstWithId(const Rows<R>& rows, int id) {
   for (const auto& row : rows)
@@ -66,9 +54,7 @@ const R* FirstWithId(const Rows<R>& rows, int id) {
 void WinStreakConfigManager::InitConfigs(const std::string& configJson) {
   auto root = ReadRoot(configJson, "WinStreakConfig activity config error!");
   if (!root) return;
-  auto rows = ReadRows<WinStreakConfig>(*root, "activityconfig");
-  DropEmptyStreaks(rows, "WinStreakConfig");
-  WinStreakConfigs = std::move(rows);
+  WinStreakConfigs = ReadRows<WinStreakConfig>(*root, "activityconfig");
   AddTexts(*root);
 }
 
@@ -95,9 +81,7 @@ const WinStreakTimeBuffRewardsConfig* WinStreakTimeBuffConfigManager::GetRewards
 void MysteryBoxConfigManager::InitConfigs(const std::string& configJson) {
   auto root = ReadRoot(configJson, "MysteryBoxConfig activity config error!");
   if (!root) return;
-  auto rows = ReadRows<MysteryBoxConfig>(*root, "activityconfig");
-  DropEmptyStreaks(rows, "MysteryBoxConfig");
-  MysteryBoxConfigs = std::move(rows);
+  MysteryBoxConfigs = ReadRows<MysteryBoxConfig>(*root, "activityconfig");
   MysteryBoxRandomConfigs = ReadRows<MysteryBoxRandomConfig>(*root, "randomconfig");
   AddTexts(*root);
 }

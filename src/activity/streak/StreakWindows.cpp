@@ -83,7 +83,6 @@ struct Streak {
   std::string TimeLeft() const {
     return IsBox() ? Box()->GetActivityLeftTimeString() : Plain()->GetActivityLeftTimeString();
   }
-  int MarkCount() const { return IsBox() ? 4 : Plain()->MAX_LEVEL_MARK; }
   void Send(int action, bool isAuto, const std::string& data1, const std::string& data2 = {}) const {
     BI::OpsEvent event;
     event.set_event_id(Id());
@@ -116,6 +115,9 @@ void SetShown(const engine::Ref<C>& c, bool shown) {
 void SetTextOf(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
+void SetTextOf(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
 void SetSpriteOf(engine::Image* image, const std::string& atlas, const std::string& sprite) {
   if (image && !sprite.empty()) image->SetSprite(atlas, sprite);
 }
@@ -126,16 +128,15 @@ void OnTap(engine::Button* button, std::function<void()> fn) {
   if (button) button->onClick.Add(std::move(fn));
 }
 
-// The win streak's marks (the first `shown`): position k shows current at
-// the count, won below it, locked above.
-void ShowWinStreakMarks(const StreakLevelsView& view, int shown, uint32_t count) {
-  for (size_t k = 0; k < view.Marks.size() && static_cast<int>(k) < shown; ++k) {
-    const StreakLevelsView::Mark& m = view.Marks[k];
-    if (!m.Node) continue;
-    SetShown(m.CurrentState.Get(), k == count);
-    SetShown(m.FlagGroup.Get(), k == count);
-    SetShown(m.WinState.Get(), k < count);
-    SetShown(m.LockState.Get(), k > count);
+// The win streak's marks, counted over those found: position k shows current
+// at the count, won below it, locked above.
+void ShowWinStreakMarks(const StreakLevelsView& view, uint32_t count) {
+  for (size_t k = 0; k < view.LevelMarks.size(); ++k) {
+    const StreakLevelsView::LevelMark& m = view.LevelMarks[k];
+    SetShown(m.ImageCurrent, k == count);
+    SetShown(m.BuffMark.Get(), k == count);
+    SetShown(m.ImageActived, k < count);
+    SetShown(m.ImageLock, k > count);
   }
 }
 
@@ -227,16 +228,27 @@ void StreakNoticeController::OnOpenWindow(const Args&) {
 // ---- the level marks' bindings ----
 
 void StreakLevelsView::BindMarks(const std::string& group) {
-  for (int i = 0; i < kMarks; ++i) {
-    const std::string m = group + "/Level_" + std::to_string(i + 1);
-    Mark& mark = Marks[static_cast<size_t>(i)];
-    Bind(m, mark.Node);
-    Bind(m + "/LevelCurrentState", mark.CurrentState);
-    Bind(m + "/ChiefFlagGroup", mark.FlagGroup);
-    Bind(m + "/LevelWinState", mark.WinState);
-    Bind(m + "/LevelLockState", mark.LockState);
-  }
+  marksGroup_ = group;
   Bind(group + "/RewardUltraCooker/ChiefFlagGroup", RewardFlag);
+}
+
+void StreakLevelsView::BuildLevelMarks(engine::Transform* root, int count) {
+  LevelMarks.clear();
+  if (marksGroup_.empty() || !root) return;
+  auto image = [](engine::GameObject* level, const char* name) {
+    engine::GameObject* child = level->Find(name);
+    return engine::Ref<engine::Image>(child ? child->GetComponent<engine::Image>() : nullptr);
+  };
+  for (int i = 1; i <= count; ++i) {
+    engine::GameObject* level = ui::Child(root, marksGroup_ + "/Level_" + std::to_string(i));
+    if (!level) continue;
+    LevelMark mark;
+    mark.ImageCurrent = image(level, "LevelCurrentState");
+    mark.ImageActived = image(level, "LevelWinState");
+    mark.ImageLock = image(level, "LevelLockState");
+    mark.BuffMark = engine::Ref<engine::GameObject>(level->Find("ChiefFlagGroup"));
+    LevelMarks.push_back(mark);
+  }
 }
 
 void StreakLevelsView::BindCells(const std::string& progress, bool description) {
@@ -331,6 +343,7 @@ void StreakDescriptionController::PrivateAwake() {
       OnTap(view_.Cells[static_cast<size_t>(k)].BubbleButton.Get(), [this, k] { ToggleBuffsTip(k); });
     return;
   }
+  view_.BuildLevelMarks(transform(), Plain()->MAX_LEVEL_MARK);
   OnTap(view_.ConfirmButton.Get(), play);
   SetShown(view_.CloseButton, true);
   OnTap(view_.CloseButton.Get(), [this] { Close(); });
@@ -352,7 +365,7 @@ void StreakDescriptionController::Refresh() {
     SetTextOf(view_.TimerText.Get(), s.TimeLeft());
     return;
   }
-  ShowWinStreakMarks(view_, s.MarkCount(), count);
+  ShowWinStreakMarks(view_, count);
   SetShown(view_.RewardFlag.Get(), static_cast<int64_t>(count) >= s.Limit());
   SetTextOf(view_.TimerText.Get(), s.TimeLeft());
 }
@@ -411,6 +424,7 @@ StreakWarningController* StreakWarningController::Open(StreakKind kind, bool ena
 
 void StreakWarningController::PrivateAwake() {
   view_.FindChildren(transform(), true);  // a missing child is logged with its path
+  if (Kind() == StreakKind::WinStreak && !Enabled()) view_.BuildLevelMarks(transform(), Plain()->MAX_LEVEL_MARK);
   OnTap(view_.ExitButton.Get(), [this] { Answer(true); });
   OnTap(view_.StayButton.Get(), [this] { Answer(false); });
   // The win streak's close leaves too (the box's warnings have none bound).
@@ -436,7 +450,7 @@ void StreakWarningController::Init(std::function<void()> stay, std::function<voi
             ui::Format("&key.UI_winstreak_fail_tip_withoutbuff", std::to_string(3 - static_cast<int>(count))));
     return;
   }
-  ShowWinStreakMarks(view_, s.MarkCount(), count);
+  ShowWinStreakMarks(view_, count);
   SetShown(view_.RewardFlag.Get(), static_cast<int64_t>(count) >= s.Limit());
   SetTextOf(view_.DescriptionText.Get(),
           ui::Format("&key.UI_winstreak_fail_tip_withoutbuff", std::to_string(s.Limit() - static_cast<int>(count))));
@@ -539,7 +553,7 @@ void StreakButtonController::Update() {
 }
 
 void StreakButtonController::RefreshTime() {
-  if (engine::Text* text = view_ ? view_->TimerText.Get() : nullptr) text->SetText(Streak{Kind()}.TimeLeft());
+  if (LocalizeText* text = view_ ? view_->TimerText.Get() : nullptr) text->SetText(Streak{Kind()}.TimeLeft());
 }
 
 // ---- level hat ----
@@ -751,7 +765,7 @@ void StreakStartUiScheduleController::ShowFill() {
 }
 
 void StreakStartUiScheduleController::SetTimer(const std::string& text) {
-  if (engine::Text* timer = view_ ? view_->TimerText.Get() : nullptr) timer->SetText(text);
+  if (LocalizeText* timer = view_ ? view_->TimerText.Get() : nullptr) timer->SetText(text);
 }
 
 void StreakStartUiScheduleController::exchange() {
@@ -787,9 +801,13 @@ bool OpenWinStreakNotice(std::function<void()> next) {
   return true;
 }
 
-bool OpenMysteryBoxNotice(std::function<void()> /*next*/) {
-  return UIManager::Instance()->OpenWindow<MysteryBoxNoticeController>(Box()->GetResFolder() + "/MysteryBoxNotice",
-                                                                       UIWindowType::Normal) != nullptr;
+// The box's notice keeps the continuation but never runs it.
+bool OpenMysteryBoxNotice(std::function<void()> next) {
+  auto* w = UIManager::Instance()->OpenWindow<MysteryBoxNoticeController>(Box()->GetResFolder() + "/MysteryBoxNotice",
+                                                                          UIWindowType::Normal);
+  if (!w) return false;
+  w->SetNext(std::move(next));
+  return true;
 }
 
 std::string Folder(StreakKind kind) { return Streak{kind}.Folder(); }

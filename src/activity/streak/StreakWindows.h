@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/EventDispatcher.h"
+#include "config/LocalizedText.h"
 #include "economy/LevelEnums.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "engine/GameObject.h"
@@ -112,7 +113,7 @@ class StreakButtonView : public CodeGenView {
   engine::Ref<engine::GameObject> ButtonNode, NormalGroup, EnabledGroup;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> ButtonImage, IconImage;
-  engine::Ref<engine::Text> TimerText;
+  engine::Ref<LocalizeText> TimerText;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 
  protected:
@@ -179,7 +180,7 @@ class StreakStartUiScheduleView : public CodeGenView {
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakStartUiSchedule";
   engine::Ref<engine::Button> ScheduleButton;
   engine::Ref<engine::Image> Fill, IconImage;
-  engine::Ref<engine::Text> TimerText;
+  engine::Ref<LocalizeText> TimerText;
   engine::Ref<engine::GameObject> EnabledState, DisabledState;
   engine::Ref<engine::Animator> Animator;
   StreakStartUiScheduleView() : StreakStartUiScheduleView(false) {}
@@ -204,12 +205,15 @@ class MysteryBoxStartUiScheduleView : public StreakStartUiScheduleView {
 };
 
 // The level marks the description and the disabled warnings show: the win
-// streak's three marks with the reward's flag, or the mystery box's progress
-// bar and four level cells. The binding reads them below `group`.
+// streak's marks with the reward's flag, or the mystery box's progress bar and
+// four level cells. The binding reads them below `group`.
 class StreakLevelsView : public CodeGenView {
  public:
-  struct Mark {
-    engine::Ref<engine::GameObject> Node, CurrentState, FlagGroup, WinState, LockState;
+  // One level of the win streak: its current, won and locked images and the
+  // chef's flag shown at the current level.
+  struct LevelMark {
+    engine::Ref<engine::Image> ImageCurrent, ImageActived, ImageLock;
+    engine::Ref<engine::GameObject> BuffMark;
   };
   // A row of a box cell's boosts tip.
   struct TipRow {
@@ -229,17 +233,22 @@ class StreakLevelsView : public CodeGenView {
     engine::Ref<engine::GameObject> OpenedState, ClosedState;
     engine::Ref<engine::Image> TargetIcon;
   };
-  static constexpr int kMarks = 3;
   static constexpr int kCells = 4;
-  std::array<Mark, kMarks> Marks;
+  // The win streak's marks, built when the window is created (BuildLevelMarks).
+  std::vector<LevelMark> LevelMarks;
   engine::Ref<engine::GameObject> RewardFlag;
   engine::Ref<engine::Slider> ProgressBar;
   std::array<Cell, kCells> Cells;
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+  // One mark for each "Level_i" of the marks' group, i from 1 to `count`, in
+  // that order; a missing level is skipped.
+  void BuildLevelMarks(engine::Transform* root, int count);
 
  protected:
-  // "<group>/Level_1..3" and "<group>/RewardUltraCooker/ChiefFlagGroup".
+  // "<group>/RewardUltraCooker/ChiefFlagGroup"; the levels of `group` are
+  // found by BuildLevelMarks.
   void BindMarks(const std::string& group);
+  std::string marksGroup_;
   // The bar and "<group>/**LevelCell0..3"; `description`: with the tips and the drawn boost.
   void BindCells(const std::string& progress, bool description);
 };
@@ -251,7 +260,7 @@ class StreakDescriptionView : public StreakLevelsView {
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakActivityDescription";
   engine::Ref<engine::GameObject> Panel;
   engine::Ref<engine::Button> CloseButton, ConfirmButton;
-  engine::Ref<engine::Text> ConfirmText, TimerText;
+  engine::Ref<LocalizeText> ConfirmText, TimerText;
   // The mystery box's rules.
   engine::Ref<engine::Button> HelpButton;
   explicit StreakDescriptionView(StreakKind kind);
@@ -265,7 +274,7 @@ class StreakWarningView : public StreakLevelsView {
   static constexpr const char* AssetPath4UIWindow = "WinStreak/WinStreakDisabledWarning";
   static constexpr const char* AssetPath = "UI/WinStreak/WinStreakDisabledWarning";
   engine::Ref<engine::Button> ExitButton, StayButton, CloseButton;
-  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<LocalizeText> DescriptionText;
   engine::Ref<engine::Image> BoostIcon;
   StreakWarningView(StreakKind kind, bool enabled);
 };

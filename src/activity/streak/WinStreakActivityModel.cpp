@@ -60,7 +60,7 @@ WinStreakActivityModel::Record& WinStreakActivityModel::GetStorageActivityData()
 }
 
 const WinStreakActivityModel::Record& WinStreakActivityModel::ReadRecord() const {
-  return StoredActivityRecord<StorageCookWinStreakActivity>(ActivityId);
+  return ReadOrCreateActivityRecord<StorageCookWinStreakActivity>(ActivityId);
 }
 
 uint32_t WinStreakActivityModel::GetWinLevelContinuousAmount() const {
@@ -110,22 +110,17 @@ std::vector<int> WinStreakActivityModel::GetActivedBuffs() {
 void WinStreakActivityModel::SaveCurrentWinCount() {
   if (!IsActivityOpened()) return;
   CurrentWinCount = GetWinLevelContinuousAmount();
-  KeptAtEntry = true;
   SetWinLevelContinuousAmount(0);
 }
 
+// A win in a level whose entry kept no count (0 in memory) stores 1.
 void WinStreakActivityModel::RecoveryWinCount() {
   if (!IsActivityOpened()) return;
-  // A level whose entry kept no count (an event level) leaves the saved streak alone.
-  if (KeptAtEntry) SetWinLevelContinuousAmount(CurrentWinCount + 1);
+  SetWinLevelContinuousAmount(CurrentWinCount + 1);
   CurrentWinCount = 0;
-  KeptAtEntry = false;
 }
 
-void WinStreakActivityModel::ResetSaveWinCount() {
-  CurrentWinCount = 0;
-  KeptAtEntry = false;
-}
+void WinStreakActivityModel::ResetSaveWinCount() { CurrentWinCount = 0; }
 
 bool WinStreakActivityModel::CheckActivityNoticePop(std::function<void()> next) {
   if (!IsActivityOpened() || Poped) return false;

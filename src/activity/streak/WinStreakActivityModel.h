@@ -44,7 +44,8 @@ class WinStreakActivityModel : public ActivityEntityBaseModel<WinStreakActivityM
 
   // The instance's record, created on first use (writers).
   Record& GetStorageActivityData();
-  // The stored record or a blank one (readers; creates nothing).
+  // The record for readers: created on the first reading, so that a player
+  // who has met the event keeps it; blank without a save or an instance id.
   const Record& ReadRecord() const;
 
   uint32_t GetWinLevelContinuousAmount() const;
@@ -66,8 +67,6 @@ class WinStreakActivityModel : public ActivityEntityBaseModel<WinStreakActivityM
   int MAX_LEVEL_MARK = 0;
   bool Poped = false;
   uint32_t CurrentWinCount = 0;
-  // The entry of the level being played kept the count.
-  bool KeptAtEntry = false;
 
  private:
   bool IsComplete();

@@ -55,7 +55,7 @@ WinStreakTimeBuffActivityModel::Record& WinStreakTimeBuffActivityModel::GetStora
 }
 
 const WinStreakTimeBuffActivityModel::Record& WinStreakTimeBuffActivityModel::ReadRecord() const {
-  return StoredActivityRecord<StorageCookWinStreakActivity>(ActivityId);
+  return ReadOrCreateActivityRecord<StorageCookWinStreakActivity>(ActivityId);
 }
 
 uint32_t WinStreakTimeBuffActivityModel::GetWinLevelContinuousAmount() const {
@@ -69,27 +69,24 @@ void WinStreakTimeBuffActivityModel::SetWinLevelContinuousAmount(uint32_t count)
 void WinStreakTimeBuffActivityModel::SaveCurrentWinCount() {
   if (!IsActivityOpened()) return;
   CurrentWinCount = GetWinLevelContinuousAmount();
-  KeptAtEntry = true;
   SetWinLevelContinuousAmount(0);
 }
 
+// Capped at the last threshold and raised on target levels only; a level
+// whose entry kept no count (0 in memory) restarts the streak at 1.
 void WinStreakTimeBuffActivityModel::RecoveryWinCount(int levelId) {
   if (!IsActivityOpened()) return;
-  // A level whose entry kept no count (an event level) leaves the saved streak alone.
-  if (KeptAtEntry) {
-    const auto& thresholds = Tables().GetConfig()->MinWinLevelAmout();
-    const int64_t last = thresholds.empty() ? 0 : thresholds.back();
-    uint32_t count = CurrentWinCount;
-    if (IsTargetLevel(levelId) && static_cast<int64_t>(CurrentWinCount) < last) count = CurrentWinCount + 1;
-    SetWinLevelContinuousAmount(count);
-  }
+  const auto& thresholds = Tables().GetConfig()->MinWinLevelAmout();
+  const int64_t last = thresholds.empty() ? 0 : thresholds.back();
+  uint32_t count = CurrentWinCount;
+  if (IsTargetLevel(levelId) && static_cast<int64_t>(CurrentWinCount) < last) count = CurrentWinCount + 1;
+  SetWinLevelContinuousAmount(count);
   ResetSaveWinCount();
 }
 
 void WinStreakTimeBuffActivityModel::ResetSaveWinCount() {
   BoostBuffModel::Instance()->ClearBuffs();
   CurrentWinCount = 0;
-  KeptAtEntry = false;
 }
 
 bool WinStreakTimeBuffActivityModel::IsHasStarInLevels() const {

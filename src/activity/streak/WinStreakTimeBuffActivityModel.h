@@ -40,6 +40,7 @@ class WinStreakTimeBuffActivityModel : public ActivityEntityBaseModel<WinStreakT
   static Config::WinStreakTimeBuffConfigManager& Tables() { return Config::WinStreakTimeBuffConfigManager::instance(); }
 
   Record& GetStorageActivityData();
+  // The record for readers: created on the first reading (see the win streak).
   const Record& ReadRecord() const;
 
   uint32_t GetWinLevelContinuousAmount() const;
@@ -63,7 +64,6 @@ class WinStreakTimeBuffActivityModel : public ActivityEntityBaseModel<WinStreakT
   static std::string BoostIconName(int boostType);
 
   uint32_t CurrentWinCount = 0;
-  bool KeptAtEntry = false;
 };
 
 }  // namespace Corvane

@@ -13,7 +13,9 @@ struct LevelStartAnswer {
 
 // Level start (the score keeper is built): clears the last win's spoon flag.
 using LevelStartHook = std::function<LevelStartAnswer(int levelId)>;
-// A won level with its longest combo chain: the id of the chest it opened, 0 for none.
+// A won level with its longest combo chain: the chest it opened as the event
+// names it to the level-completed window (its place in the ladder from 1), 0
+// for none.
 using LevelWonHook = std::function<int(int levelId, int maxCombo)>;
 
 void SetHooks(LevelStartHook start, LevelWonHook won);  // empty: unfilled again

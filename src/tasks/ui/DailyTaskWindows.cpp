@@ -354,8 +354,8 @@ void DailyTaskController::Step(float dt) {
   if (upTime < 0) return;
   upTime -= 1;
   Model().CheckData();
+  Model().DrawBonusAfterRenewal();  // a new day, a new bonus
   if (Model().IsRefreshDayed) {
-    Model().RefreshDailyBonus();  // a new day, a new bonus
     ReloadDailyTaskUi();
     RefreshActivationUI();
     Model().IsRefreshDayed = false;
@@ -594,8 +594,8 @@ void DailyTaskRewardItemController::Init(int rewardIndex, int num) {
   std::shared_ptr<Config::RewardsConfig> row;
   if (rows && rewardIndex >= 0 && rewardIndex < static_cast<int>(rows->size()))
     row = (*rows)[static_cast<size_t>(rewardIndex)];
-  SetText(Bind<engine::Text>(root, "CommonRewardCell/Text").Get(),
-          row ? Config::RewardsConfig::ParseRewardNumText(row.get(), num) : std::to_string(num));
+  if (auto text = Bind<LocalizeText>(root, "CommonRewardCell/Text"))
+    text->SetText(row ? Config::RewardsConfig::ParseRewardNumText(row.get(), num) : std::to_string(num));
   if (auto icon = Bind<engine::Image>(root, "CommonRewardCell/IconImage"); icon && row)
     icon->SetSprite("UICommon/UICommon", row->Image());
   for (engine::GameObject* hidden : {m_View.GalleryCardCell.Get(), m_View.GalleryPuzzleCell.Get()})
@@ -619,7 +619,7 @@ void DailyTaskRewardItemController::OnDestroy() {
 
 // ---- the lobby's progress notifier ----
 
-NotifyProgress* TaskProgressController::Entry() const {
+NotifyProgress* TaskProgressController::TempData() const {
   auto& list = Model().LastNotifyProgress;
   if (!list || TempSlot < 0 || TempSlot >= static_cast<int>(list->size())) return nullptr;
   return &(*list)[static_cast<size_t>(TempSlot)];
@@ -629,9 +629,9 @@ void TaskProgressController::Start() {
   engine::GameObject* panel = gameObject()->Find("TaskProgress");
   if (!panel) panel = gameObject();
   ProgresBar = Bind<engine::Slider>(panel, "Slider");
-  ProgresBarText = Bind<engine::Text>(panel, "Slider/Fill Area/Number");
-  TitleText = Bind<engine::Text>(panel, "Text1");
-  DesText = Bind<engine::Text>(panel, "Text2");
+  ProgresBarText = Bind<LocalizeText>(panel, "Slider/Fill Area/Number");
+  TitleText = Bind<LocalizeText>(panel, "Text1");
+  DesText = Bind<LocalizeText>(panel, "Text2");
   IconImage = Bind<engine::Image>(panel, "Image1");
   if (panel != gameObject()) panel->SetActive(false);
   StartAnim();
@@ -666,8 +666,8 @@ void TaskProgressController::StartAnim() {
     EndValue = std::min(p, static_cast<float>(row->Count()));
     IsAnimationning = true;
     if (engine::GameObject* panel = gameObject()->Find("TaskProgress")) panel->SetActive(true);
-    SetText(TitleText.Get(), Localized(row->Name()));
-    SetText(DesText.Get(), LocalizedWith(row->Desc(), row->Count()));
+    if (auto* title = TitleText.Get()) title->SetText(Localized(row->Name()));
+    if (auto* description = DesText.Get()) description->SetText(LocalizedWith(row->Desc(), row->Count()));
     if (IconImage) IconImage->SetSprite(Model().GetIconSpriteFrame(taskId));
     return;
   }
@@ -675,7 +675,7 @@ void TaskProgressController::StartAnim() {
 
 void TaskProgressController::Update() {
   if (!IsAnimationning) return;
-  NotifyProgress* entry = Entry();
+  NotifyProgress* entry = TempData();
   if (!entry) {
     IsAnimationning = false;
     return;
@@ -685,8 +685,8 @@ void TaskProgressController::Update() {
   const int count = Model().GetOneTaskCfgCount(Model().GetTaskId(entry->TaskIndex));
   if (entry->LastProgress < EndValue) {
     entry->LastProgress = std::min(StartValue + (EndValue - StartValue) * RemainingTime * kFillSpeed, EndValue);
-    SetText(ProgresBarText.Get(),
-            std::to_string(static_cast<int>(std::floor(entry->LastProgress))) + "/" + std::to_string(count));
+    if (auto* number = ProgresBarText.Get())
+      number->SetText(std::to_string(static_cast<int>(std::floor(entry->LastProgress))) + "/" + std::to_string(count));
     if (ProgresBar) ProgresBar->SetValue(TaskBarValue(entry->LastProgress, count));
     if (entry->LastProgress < EndValue) return;
   }

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "config/LocalizedText.h"
 #include "tasks/ui/DailyTaskViews.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -222,17 +223,19 @@ class TaskProgressController : public engine::Behaviour {
   void StartAnim();
 
   engine::Ref<engine::Slider> ProgresBar;
-  engine::Ref<engine::Text> ProgresBarText, TitleText, DesText;
+  engine::Ref<LocalizeText> ProgresBarText, TitleText, DesText;
   engine::Ref<engine::Image> IconImage;
   bool IsAnimationning = false;
   float RemainingTime = 0;
   float StartValue = 0;
   float EndValue = 0;
-  int TempSlot = -1;  // the slot whose entry is shown
+  // The entry of the model's shown values being shown, or null. The entry is
+  // found by its place each time: the model may rebuild its list meanwhile.
+  NotifyProgress* TempData() const;
+  int TempSlot = -1;
 
  private:
   void OnProgress(BaseEvent& e);
-  NotifyProgress* Entry() const;
   float pauseLeft_ = -1;  // the pause after a full fill; below 0 while filling
   bool listening_ = false;
 };

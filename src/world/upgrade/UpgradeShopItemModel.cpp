@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "world/ClientMgr.h"
 #include "world/LevelTipsBI.h"
 
 namespace Corvane {
@@ -166,7 +167,19 @@ void UpgradeShopItemModel::AfterLevelUp() {
                       std::to_string(Level));
   LevelTipsBI::UpgradeCookerAndFood();
   AudioManager::PlaySound("sfx_upgrade_confirm");
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<RefreshUpgradeShopEvent>(ID));
+  EventDispatcher* events = EventDispatcher::Instance();
+  events->DispatchEvent(std::make_shared<RefreshUpgradeShopEvent>(ID));
+  // Every upgrade of a food or a cooker tells the coins it paid, in the
+  // current world's coin (the daily tasks count them). Both ways here pay no
+  // coins: experience, or diamonds.
+  constexpr int kCoinsPaid = 0;
+  const ECurrencyType coin =
+      ClientMgr::Instance()->CurrWorldId == 2 ? ECurrencyType::WORLD2_COIN : ECurrencyType::WORLD1_COIN;
+  if (!StaticData) return;
+  if (StaticData->IsFood())
+    events->DispatchEvent(std::make_shared<UpGradeFoodEvent>(coin, kCoinsPaid));
+  else
+    events->DispatchEvent(std::make_shared<UpGradeCookerEvent>(coin, kCoinsPaid));
 }
 
 void UpgradeShopItemModel::SaveLevel(int level) {

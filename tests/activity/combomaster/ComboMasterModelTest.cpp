@@ -155,18 +155,20 @@ TEST_F(ComboMasterModelTest, ChestFlagsProgressAndTheEndOfTheLadder) {
   EXPECT_TRUE(M()->DoesAllChestOpened()) << "no chests";
   EXPECT_FALSE(M()->CheckActivityNoticePop());
   EXPECT_EQ(M()->GetPlayerSpoonCount(), 0u) << "a new instance starts from zero";
-  M()->GetStorageActivityData();
-  EXPECT_EQ(M()->GetRound4BI(), 2u);
+  EXPECT_EQ(M()->GetRound4BI(), 2u) << "reading the spoons of an instance created its record";
 }
 
 TEST_F(ComboMasterModelTest, WhatTheConfigurationAndTheEntryRefuse) {
   List(R"({"activityconfig": [{"PlayerMinLevel": 2000}], "map1config": [{"LevelId": 1031, "ComboCount": [0, 5]},
-    {"LevelId": 1032, "ComboCount": [5]}], "chestconfig": [{"Id": 1, "SpoonTarget": 2}]})");
+    {"LevelId": 1032, "ComboCount": [5]}], "chestconfig": [{"Id": 1, "SpoonTarget": 2}, {"Id": 2, "SpoonTarget": 4}]})");
   EXPECT_FALSE(M()->IsActivityOpened()) << "below the event's minimum level";
   ClientMgr::Instance()->SetMaxLevel(2000);
   ASSERT_TRUE(M()->IsActivityOpened());
-  EXPECT_FALSE(M()->IsActivityLevel(1031)) << "a combo target of 0 refuses the level's row";
+  EXPECT_FALSE(M()->IsActivityLevel(1031)) << "a combo target of 0: the level sits that stage out";
   EXPECT_TRUE(M()->IsActivityLevel(1032));
+  SetSpoons(2);
+  EXPECT_TRUE(M()->IsActivityLevel(1031)) << "its next stage keeps its target";
+  EXPECT_EQ(M()->GetTargetComboCount(1031), 5);
 
   M()->InitFromServerData("cm-9", "17", 1000, 2000, 3000, false, kLadder, "a/../b");
   EXPECT_EQ(M()->ActivityId, "cm-1") << "a sub type that would leave its folder refuses the entry";

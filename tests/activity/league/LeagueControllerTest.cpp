@@ -65,12 +65,11 @@ TEST_F(LeagueTest, ServerClockBehindTheJoinStampStillRuns) {
   EXPECT_EQ(Record().InvolvedInActivityID(), "leaderBoard");
 }
 
-TEST_F(LeagueTest, CheckOverOfASaveThatNeverJoinedReportsNothing) {
+TEST_F(LeagueTest, CheckOverOfASaveThatNeverJoinedAnswersOverAndReportsTheEnd) {
   Cook()->MaxLevel = 1;
   EXPECT_EQ(League().CheckOver(), 1);
-  EXPECT_EQ(League().CheckOver(), 1);
-  EXPECT_EQ(OpsEvents(kPopEventEnd), 0);
-  EXPECT_TRUE(Record().InvolvedInActivityID().empty());
+  EXPECT_EQ(OpsEvents(kPopEventEnd), 1);
+  EXPECT_TRUE(Record().InvolvedInActivityID().empty()) << "the record stays unjoined";
 }
 
 TEST_F(LeagueTest, RunOutWithAChampionRewardDueStaysUntilCheckOver) {

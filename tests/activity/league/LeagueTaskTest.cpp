@@ -131,14 +131,16 @@ TEST_F(LeagueTaskTest, LobbyPopsTheMainWindowOnceForNewTaskRewards) {
   EXPECT_EQ(mains, 1);
 }
 
-TEST_F(LeagueTaskTest, LeftPhaseCountsOnceWithoutPlay) {
+TEST_F(LeagueTaskTest, ALeftPhaseCountsAtEveryTaskRefreshUntilTheTaskIsComplete) {
   SetServerTime(kNow + 2 * kDay + kHour);
   League().SetFinishedPhase(1);
+  League().CheckData();
+  EXPECT_EQ(League().GetTaskProccess(31), 1) << "the refresh that offers it";
+  League().CheckData();
+  EXPECT_EQ(League().GetTaskProccess(31), 2) << "one more a minute later";
   for (int minute = 0; minute < 5; ++minute) League().CheckData();
-  EXPECT_EQ(League().GetTaskProccess(31), 1);
-  League().SetMinePhaseID(2);  // passing phase 1 again is an event
-  Step();
-  EXPECT_EQ(League().GetTaskProccess(31), 2);
+  EXPECT_EQ(League().GetTaskProccess(31), 3) << "held at its target of 3";
+  EXPECT_EQ(League().GetCurrentTask().at(31)->State, 1);
 }
 
 TEST_F(LeagueTaskTest, ModelChecksEveryMinuteOnceJoined) {

@@ -108,12 +108,21 @@ TEST_F(StreakInstallTest, TheComboMasterCountsThroughTheLevelSeamAndOpensTheChes
   EXPECT_TRUE(HudEventWidgets::Get().ComboMasterApplies(1011));
   EXPECT_FALSE(HudEventWidgets::Get().ComboMasterTargetMet(1011, 9));
   EXPECT_TRUE(HudEventWidgets::Get().ComboMasterTargetMet(1011, 10));
-  EXPECT_EQ(ComboMasterSeam::SaveSpoonCount(1011, 10), 5) << "the spoon and its chest in one call";
+  EXPECT_EQ(ComboMasterSeam::SaveSpoonCount(1011, 10), 1) << "the spoon and its chest (the first) in one call";
   EXPECT_TRUE(ComboMasterActivityModel::Instance()->GotNewSpoon);
   // Stage 1: the level sits out.
   EXPECT_FALSE(ComboMasterSeam::OnLevelStart(1011).counts);
   EXPECT_FALSE(ComboMasterActivityModel::Instance()->GotNewSpoon) << "cleared at the level start";
   EXPECT_EQ(ComboMasterSeam::SaveSpoonCount(1011, 50), 0);
+}
+
+TEST_F(StreakInstallTest, AChestWithTheIdZeroIsToldApartFromNoChest) {
+  Model().ParseActivityServerData(Reply({{.id = "cm-2", .type = "17", .config = R"({"map1config": [{"LevelId": 1011,
+    "ComboCount": [10, 10]}], "chestconfig": [{"Id": 0, "SpoonTarget": 1}, {"Id": 9, "SpoonTarget": 3}]})"}}));
+  ASSERT_TRUE(HudEventWidgets::Get().ComboMasterApplies(1011));
+  EXPECT_NE(ComboMasterSeam::SaveSpoonCount(1011, 10), 0) << "the first spoon opens the chest of id 0";
+  EXPECT_EQ(ComboMasterSeam::SaveSpoonCount(1011, 10), 0) << "the second spoon opens nothing";
+  EXPECT_EQ(ComboMasterSeam::SaveSpoonCount(1011, 10), 2) << "the third opens the second chest";
 }
 
 TEST_F(StreakInstallTest, TheLobbyChecksPopEachNoticeOnce) {

@@ -20,7 +20,10 @@
 #include "storage/StorageCookActivity.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "support/game/QueuedAnalytics.h"
+#include "config/WorldConfig.h"
 #include "world/ClientMgr.h"
+#include "world/LevelModel.h"
+#include "world/WorldModel.h"
 
 namespace Corvane {
 namespace {
@@ -98,15 +101,52 @@ TEST_F(StreakModelsTest, ThreeWinsMakeTheBoostsFreeAndALossOrAQuitEndsTheStreak)
   EXPECT_EQ(SavedStreak("ws-1"), 0u);
 }
 
-TEST_F(StreakModelsTest, AWinWhoseEntryKeptNoCountLeavesTheSavedStreakAsItWas) {
+TEST_F(StreakModelsTest, AWinWhoseEntryKeptNoCountStoresOne) {
   List({{.id = "ws-1", .type = "12", .config = kPlain}});
   Win(WS());
   Win(WS());
-  // An event level's entry does not bank; its win must not turn 2 into 1.
+  // A level whose entry did not bank (another event's level) holds 0: its win stores 1.
   WS()->RecoveryWinCount();
-  EXPECT_EQ(SavedStreak("ws-1"), 2u);
+  EXPECT_EQ(SavedStreak("ws-1"), 1u);
   Win(WS());
-  EXPECT_EQ(SavedStreak("ws-1"), 3u);
+  EXPECT_EQ(SavedStreak("ws-1"), 2u);
+  // A level started before the event opened counts as well.
+  WS()->SaveCurrentWinCount();
+  WS()->ResetSaveWinCount();
+  WS()->RecoveryWinCount();
+  EXPECT_EQ(SavedStreak("ws-1"), 1u) << "a retry after a loss starts from 0 and its win counts one";
+}
+
+TEST_F(StreakModelsTest, AStreakLengthOfZeroOrLessGrantsTheBoostsAtOnce) {
+  for (const char* length : {"0", "-2"}) {
+    List({{.id = std::string("ws-") + length, .type = "12", .config = std::string(R"({"activityconfig": [{"Id": 1,
+      "MinWinLevelAmout": )") + length + R"(, "BuffReward": [1, 9]}]})"}});
+    ASSERT_TRUE(WS()->IsActivityOpened()) << length;
+    EXPECT_EQ(WS()->GetActivedBuffs(), (std::vector<int>{1, 9})) << length;
+    EXPECT_FLOAT_EQ(WS()->GetActivedPercent(), 1.f) << length;
+    EXPECT_EQ(WS()->MAX_LEVEL_MARK, std::stoi(length));
+  }
+}
+
+TEST_F(StreakModelsTest, ReadingTheCountMakesThePlayerAParticipant) {
+  // Open only below level 2000.
+  List({{.id = "ws-1", .type = "12", .config = R"({"activityconfig": [{"Id": 7, "OpenType": [5],
+    "OpenTypeParam": [2000], "MinWinLevelAmout": 2, "BuffReward": [3]}]})"},
+        {.id = "mb-1", .type = "26", .config = R"({"activityconfig": [{"Id": 7, "OpenType": [5],
+    "OpenTypeParam": [2000], "MinWinLevelAmout": 2, "RandomConfigId": 5}], "randomconfig": []})"},
+        {.id = "tb-1", .type = "12", .subType = "TimeLimitedBoosters", .config = R"({"activityconfig": [{"Id": 7,
+    "OpenType": [5], "OpenTypeParam": [2000], "MinWinLevelAmout": [3], "BuffReward": [11]}], "rewardsconfig": []})"}});
+  ClientMgr::Instance()->CurrLevelId = 1011;
+  EXPECT_EQ(WS()->GetWinLevelContinuousAmount(), 0u);
+  EXPECT_EQ(MB()->GetWinLevelContinuousAmount(), 0u);
+  EXPECT_EQ(TB()->GetWinLevelContinuousAmount(), 0u);
+  for (const char* id : {"ws-1", "tb-1"})
+    EXPECT_TRUE(FindActivityRecord<StorageCookWinStreakActivity>(Cook().ActivityDataNew.Get(), id)) << id;
+  EXPECT_TRUE(FindActivityRecord<StorageCookMysteryBoxActivity>(Cook().ActivityDataNew.Get(), "mb-1"));
+  ClientMgr::Instance()->CurrLevelId = 2011;
+  EXPECT_TRUE(WS()->IsActivityOpened()) << "a player who saw the count keeps the event";
+  EXPECT_TRUE(MB()->IsActivityOpened());
+  EXPECT_TRUE(TB()->IsActivityOpened());
 }
 
 TEST_F(StreakModelsTest, EntriesThatMustNotOpenThePlainStreak) {
@@ -116,8 +156,6 @@ TEST_F(StreakModelsTest, EntriesThatMustNotOpenThePlainStreak) {
   } cases[] = {
       {"the timed edition's sub type", {.id = "a", .type = "12", .subType = "TimeLimitedBoosters", .config = kPlain}},
       {"a sub type that would leave its resource folder", {.id = "b", .type = "12", .subType = "../x", .config = kPlain}},
-      {"a streak length of 0", {.id = "c", .type = "12", .config = R"({"activityconfig": [{"Id": 1,
-        "MinWinLevelAmout": 0, "BuffReward": [1]}]})"}},
       {"no settings row", {.id = "d", .type = "12", .config = R"({"activityconfig": []})"}},
   };
   for (const Case& c : cases) {
@@ -221,10 +259,41 @@ TEST_F(StreakModelsTest, OnlyTargetLevelsRaiseTheTimedStreakAndALossDropsIt) {
   EXPECT_EQ(TB()->GetWinLevelContinuousAmount(), 2u) << "the carried count during the level";
   TB()->ResetSaveWinCount();
   EXPECT_EQ(SavedStreak("tb-1"), 0u);
-  // A win in a level whose entry kept nothing leaves the saved count alone.
+  // A win in a level whose entry kept nothing restarts the streak at 1.
+  Win(TB());
   Win(TB());
   TB()->RecoveryWinCount(1011);
   EXPECT_EQ(SavedStreak("tb-1"), 1u);
+  // ... and on a level that is no target it stores the 0 it holds.
+  Win(TB());
+  TB()->RecoveryWinCount(2011);
+  EXPECT_EQ(SavedStreak("tb-1"), 0u);
+}
+
+// While some level lacks its three stars every level raises the timed streak
+// but a re-unlocked one, whose win keeps the count as it was.
+TEST_F(StreakModelsTest, WhileALevelLacksItsStarsAReunlockedLevelsWinKeepsTheTimedStreak) {
+  List({{.id = "tb-1", .type = "12", .subType = "TimeLimitedBoosters", .config = kTimeBuff}});
+  auto row = std::make_shared<Config::WorldConfig>();
+  row->WorldId = 1;
+  auto& worlds = *WorldConfigManager::Instance();
+  const auto kept = worlds.WorldConfigs;
+  worlds.WorldConfigs = Config::Rows<Config::WorldConfig>{row};
+  ClientMgr::Instance()->EnterWorld(1);
+  worlds.WorldConfigs = kept;
+  auto world = ClientMgr::Instance()->GetWorldModel(1);
+  ASSERT_TRUE(world);
+  auto level = std::make_shared<LevelModel>(2);
+  level->LevelState = LevelState::Star2;
+  world->Levels.push_back(level);
+  Cook().ReunlockLevelIds.Add("1011");
+  ASSERT_TRUE(TB()->IsHasStarInLevels());
+  Win(TB(), 2011);
+  EXPECT_EQ(SavedStreak("tb-1"), 1u) << "another map counts while stars are missing";
+  Win(TB(), 1011);
+  EXPECT_EQ(SavedStreak("tb-1"), 1u) << "a re-unlocked level keeps the count";
+  Win(TB(), 1012);
+  EXPECT_EQ(SavedStreak("tb-1"), 2u);
 }
 
 constexpr const char* kBox = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 3, "RandomConfigId": 5}],
@@ -262,7 +331,7 @@ TEST_F(StreakModelsTest, TheCompletingWinDrawsOnceAndAskingOnACompleteStreakWith
   // A complete streak whose draw found nothing: the level entry does not draw,
   // the first question with a type other than 0 does.
   FindActivityRecord<StorageCookMysteryBoxActivity>(Cook().ActivityDataNew.Get(), "mb-1")->ActivedBoostId.Set(0);
-  EXPECT_TRUE(MB()->GetActivedBuffs().empty()) << "boost 0 is never granted";
+  EXPECT_EQ(MB()->GetActivedBuffs(), std::vector<int>{0}) << "the complete streak lists the 0 drawn";
   MB()->SaveCurrentWinCount();
   EXPECT_EQ(drawn(), 0);
   EXPECT_FALSE(MB()->IsHaveBuff(0));
@@ -278,7 +347,7 @@ TEST_F(StreakModelsTest, AskingDrawsABoostUnlockedAfterTheCompletingWin) {
     "RandomConfigId": 5}], "randomconfig": [{"Id": 5, "ItemType": [4], "ItemWeight": [10]}]})"}});
   Win(MB());
   Win(MB());
-  EXPECT_TRUE(MB()->GetActivedBuffs().empty()) << "boost 4 was locked at the draw";
+  EXPECT_EQ(MB()->GetActivedBuffs(), std::vector<int>{0}) << "boost 4 was locked at the draw";
   streaktest::UseBoostTable(0);  // boost 4 unlocks
   EXPECT_TRUE(MB()->IsHaveBuff(4));
   EXPECT_EQ(MB()->GetActivedBuffs(), std::vector<int>{4});
@@ -288,7 +357,7 @@ TEST_F(StreakModelsTest, AMysteryBoxWithoutItsWeightTableDrawsNothing) {
   List({{.id = "mb-1", .type = "26", .config = R"({"activityconfig": [{"Id": 1, "MinWinLevelAmout": 1,
     "RandomConfigId": 6}], "randomconfig": []})"}});
   Win(MB());
-  EXPECT_TRUE(MB()->GetActivedBuffs().empty());
+  EXPECT_EQ(MB()->GetActivedBuffs(), std::vector<int>{0});
   for (int type : {0, 1, 2, 3, 9}) EXPECT_FALSE(MB()->IsHaveBuff(type)) << type;
 }
 

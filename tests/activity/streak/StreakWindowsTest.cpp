@@ -116,6 +116,25 @@ TEST_F(StreakWindowsTest, TheDescriptionMarksTheStreaksLevelsAndItsRewardOnceCom
   }
 }
 
+TEST_F(StreakWindowsTest, ALayoutWithoutALevelMarkCountsTheStreakOverTheMarksItHas) {
+  const std::string group = "WinStreakActivityDescription/ShowGroup/LevelGroup";
+  Wins(1);
+  testsupport::BindLayout("UI/WinStreak/WinStreakActivityDescription", group + "/Level_2", true,
+                          [&](engine::GameObject* go, testsupport::WindowBind&) {
+                            auto* window = go->AddComponent<WinStreakActivityDescriptionController>();
+                            window->SetUpWindow();
+                            window->OnOpenWindow({});
+                            EXPECT_EQ(window->view().LevelMarks.size(), 2u) << "a length of 3 without Level_2";
+                            engine::Transform* root = go->transform();
+                            // Position 0 (Level_1) is won, position 1 (Level_3) is the current one.
+                            EXPECT_TRUE(sui::Shown(root, group + "/Level_1/LevelWinState"));
+                            EXPECT_FALSE(sui::Shown(root, group + "/Level_1/LevelCurrentState"));
+                            EXPECT_TRUE(sui::Shown(root, group + "/Level_3/LevelCurrentState"));
+                            EXPECT_TRUE(sui::Shown(root, group + "/Level_3/ChiefFlagGroup"));
+                            EXPECT_FALSE(sui::Shown(root, group + "/Level_3/LevelLockState"));
+                          });
+}
+
 TEST_F(StreakWindowsTest, TheProgressWidgetRunsFromBeforeTheWinToNowAndTurnsEnabledAtTheEnd) {
   Wins(3);
   engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
@@ -282,7 +301,7 @@ TEST_F(StreakWindowsTest, AMysteryBoxCellsTipListsTheUnlockedBoostsInTheTablesOr
 TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMissingChildFailsTheBind) {
   using testsupport::WindowOn;
   const std::string tier2 = "ROOT/ShowGroup/LevelGroup/Level2";
-  const std::string mark2 = "WinStreakActivityDescription/ShowGroup/LevelGroup/Level_2";
+  const std::string reward = "WinStreakActivityDescription/ShowGroup/LevelGroup/RewardUltraCooker/ChiefFlagGroup";
   const std::string cells = "Root/ShowGroup/MainGroup/ProgressGroup/LevelGroup/**LevelCell";
   const std::string cell0 = cells + "0", cell3 = cells + "3";
   const std::vector<testsupport::WindowCase> cases = {
@@ -304,11 +323,10 @@ TEST_F(StreakWindowsTest, TheBoundWindowsBindTheirLayoutsThroughTheirViewsAndAMi
       {"MysteryBoxGetBuffReward",
        WindowOn<MysteryBoxGetBuffRewardController>("UI/MysteryBox/MysteryBoxGetBuffReward"), "Root/ConfirmButton",
        {"Root/ConfirmButton"}},
-      // A level mark goes with its four states.
+      // The level marks are found, not bound (a missing level is skipped); the reward's flag is bound.
       {"WinStreakActivityDescription",
-       WindowOn<WinStreakActivityDescriptionController>("UI/WinStreak/WinStreakActivityDescription"), mark2,
-       {mark2, mark2 + "/LevelCurrentState", mark2 + "/ChiefFlagGroup", mark2 + "/LevelWinState",
-        mark2 + "/LevelLockState"}},
+       WindowOn<WinStreakActivityDescriptionController>("UI/WinStreak/WinStreakActivityDescription"), reward,
+       {reward}},
       // The last box cell carries the drawn boost; the others their boosts tips.
       {"MysteryBoxActivityDescription",
        WindowOn<MysteryBoxActivityDescriptionController>("UI/MysteryBox/MysteryBoxActivityDescription"), cell3,
