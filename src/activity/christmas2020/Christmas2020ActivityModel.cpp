@@ -867,10 +867,12 @@ int64_t Christmas2020ActivityModel::GetRefreshTime() {
 
 bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {
   auto& windows = Christmas2020Windows::Instance();
-  if (IsJustFinishedConstantWins() && mNeedOpenEaster) {
-    // The first level after the streak opens: the main window shows the new tree.
+  if (IsJustFinishedConstantWins()) {
+    // The first level after the streak opens: back from an event level, the
+    // main window shows the new tree (the streak windows wait).
+    if (!mNeedOpenEaster) return false;
     mNeedOpenEaster = false;
-    return Window(windows.openMain, "openMain", true, autoShowPlay);
+    return Window(windows.openMain, "openMain", false, false);
   }
   if (!IsOpenConstantWins() || IsClaimedTodayConstantWins()) return false;
   const int count = GetConstantWins();
@@ -957,7 +959,11 @@ engine::GameObject* Christmas2020ActivityModel::GetPreloadCell() { return m_prel
 
 void Christmas2020ActivityModel::InitResPool() {
   if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;
-  ObjectPoolManager::CreatePool("UI/" + GetResFolder() + "/Christmas2020MainUICell", 18);
+  CreateGalleryCellPool();
+}
+
+void Christmas2020ActivityModel::CreateGalleryCellPool() {
+  ObjectPoolManager::CreatePool("UI/" + GetResFolder() + "/Christmas2020MainUICell", kMainCellPoolSize);
 }
 
 }  // namespace Corvane
