@@ -205,9 +205,13 @@ void Christmas2020ActivityModel::OnActivityStateUpdate(int oldState) {
       std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
   const bool live = state() == 1 || state() == 2;
   if (live) ApplyPendingPurchases();
-  // Once the event runs (its resources on the device), the main window's
-  // first middle cells are made ahead of its opening.
-  if (live && oldState != 1 && oldState != 2) PreloadResources();
+  // Once the event runs (its resources on the device: on a first entry they
+  // are only known downloaded after it), the album cell pool and the main
+  // window's first middle cells are made ahead of its opening.
+  if (live && oldState != 1 && oldState != 2) {
+    InitResPool();
+    PreloadResources();
+  }
 }
 
 std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const {

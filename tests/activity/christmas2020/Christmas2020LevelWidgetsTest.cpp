@@ -124,7 +124,9 @@ TEST_F(Christmas2020LevelWidgetsTest, TheNoticesAreTheEventsWindowsThatTurnTheir
     Press(notice, c.close);
     Step();
     ASSERT_TRUE(UIManager::Instance()->IsWindowOpen(name)) << "the close tween plays first";
-    if (image) EXPECT_TRUE(image->raycastTarget) << "input off: the node's mask takes the touches";
+    if (image) {
+      EXPECT_TRUE(image->raycastTarget) << "input off: the node's mask takes the touches";
+    }
     Seconds(1);
     EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(name));
   }

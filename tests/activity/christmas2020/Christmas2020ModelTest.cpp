@@ -14,6 +14,7 @@
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "app/ObjectPoolManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -619,6 +620,7 @@ TEST_F(Christmas2020ModelTest, AnalyticsCarryThePassPointsAndTheNextLevel) {
 
 TEST_F(Christmas2020ModelTest, TheServersEntryMakesTheMainWindowsFirstCellsAhead) {
   ASSERT_EQ(M().state(), 1);
+  EXPECT_TRUE(ObjectPoolManager::ExistResInPool("Christmas2020MainUICell")) << "the album cell pool";
   int handed = 0;
   for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell(), ++handed) {
     EXPECT_FALSE(cell->ActiveSelf());
