@@ -363,7 +363,8 @@ Commands EventAlbums() {
 }
 
 Commands EndlessTreasure() {
-  return {{"清空存档", [](Inputs, Inputs) { EndlessTreasureActivityModel::Instance()->Debug_ClearStorage(); }}};
+  return {{"清空存档", [](Inputs, Inputs) { EndlessTreasureActivityModel::Instance()->Debug_ClearStorage(); }},
+          {"领取当前", [](Inputs, Inputs) { EndlessTreasureActivityModel::Instance()->Debug_ReceiveCurrent(); }}};
 }
 
 Commands MonthCard() {

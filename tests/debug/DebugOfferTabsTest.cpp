@@ -50,7 +50,7 @@ TEST_F(DebugOfferTabsTest, EachOfferTabHasItsCommandsAndOtherTitlesNone) {
   } cases[] = {{"交叉推广", 1},       {"钻石周卡", 3}, {"首冲礼包", 1},    {"新手礼包", 7},
                {"活动通用", 1},       {"新小猪2022", 9}, {"小猪", 3},      {"突袭猪", 2},
                {"PushBundle", 2},     {"商城礼包", 5}, {"升级礼包(UpgradePackage)", 4},
-               {"LevelRush", 5},      {"分层礼包", 2}, {"画册活动", 8},    {"EndlessTreasure", 1},
+               {"LevelRush", 5},      {"分层礼包", 2}, {"画册活动", 8},    {"EndlessTreasure", 2},
                {"月卡", 3},           {"新5联礼包2022", 2}, {"去广告", 1}, {"引导相关", 0},
                {"RogueLike", 0},      {"升级礼包", 0}, {"", 0}};
   for (const auto& c : cases) {
@@ -89,6 +89,14 @@ TEST_F(DebugOfferTabsTest, EndlessTreasureClearForgetsTheChainAndTheLogin) {
   EXPECT_FALSE(stored->GetAllReward.Get());
   // The chain is dealt again on its next read, from the configuration.
   EXPECT_LE(stored->RewardsInfo.Count(), 1);
+
+  // The current chest is taken as its claim takes it.
+  RunCommand(Tab("EndlessTreasure"), "领取当前");
+  const auto chain = m.GetAllChests();
+  ASSERT_EQ(chain.size(), 1u);
+  EXPECT_EQ(chain[0]->Id(), 11);
+  EXPECT_TRUE(chain[0]->IsGet());
+  EXPECT_TRUE(stored->GetAllReward.Get());
 }
 
 TEST_F(DebugOfferTabsTest, PushBundleCoolDownMovesThePushDaysEarlierIn64Bits) {

@@ -205,9 +205,13 @@ void Christmas2020ActivityModel::OnActivityStateUpdate(int oldState) {
       std::make_shared<BaseEvent>(EVENT_STATE_UPDATE, std::vector<std::any>{oldState}));
   const bool live = state() == 1 || state() == 2;
   if (live) ApplyPendingPurchases();
-  // Once the event runs (its resources on the device), the main window's
-  // first middle cells are made ahead of its opening.
-  if (live && oldState != 1 && oldState != 2) PreloadResources();
+  // Once the event runs (its resources on the device: on a first entry they
+  // are only known downloaded after it), the album cell pool and the main
+  // window's first middle cells are made ahead of its opening.
+  if (live && oldState != 1 && oldState != 2) {
+    InitResPool();
+    PreloadResources();
+  }
 }
 
 std::shared_ptr<ActivityConfig> Christmas2020ActivityModel::EventConfig() const {
@@ -867,10 +871,12 @@ int64_t Christmas2020ActivityModel::GetRefreshTime() {
 
 bool Christmas2020ActivityModel::TryOpenWinStreakWindow() {
   auto& windows = Christmas2020Windows::Instance();
-  if (IsJustFinishedConstantWins() && mNeedOpenEaster) {
-    // The first level after the streak opens: the main window shows the new tree.
+  if (IsJustFinishedConstantWins()) {
+    // The first level after the streak opens: back from an event level, the
+    // main window shows the new tree (the streak windows wait).
+    if (!mNeedOpenEaster) return false;
     mNeedOpenEaster = false;
-    return Window(windows.openMain, "openMain", true, autoShowPlay);
+    return Window(windows.openMain, "openMain", false, false);
   }
   if (!IsOpenConstantWins() || IsClaimedTodayConstantWins()) return false;
   const int count = GetConstantWins();
@@ -957,7 +963,11 @@ engine::GameObject* Christmas2020ActivityModel::GetPreloadCell() { return m_prel
 
 void Christmas2020ActivityModel::InitResPool() {
   if (!ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId)) return;
-  ObjectPoolManager::CreatePool("UI/" + GetResFolder() + "/Christmas2020MainUICell", 18);
+  CreateGalleryCellPool();
+}
+
+void Christmas2020ActivityModel::CreateGalleryCellPool() {
+  ObjectPoolManager::CreatePool("UI/" + GetResFolder() + "/Christmas2020MainUICell", kMainCellPoolSize);
 }
 
 }  // namespace Corvane

@@ -275,8 +275,11 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   void PreloadResources();
   // The next live preloaded cell, taken off the list; none when none is left.
   engine::GameObject* GetPreloadCell();
-  // With the event's resources on the device: a pool of 18 track cells.
+  // With the event's resources on the device: a pool of 18 album cells
+  // ("Christmas2020MainUICell").
   void InitResPool();
+  void CreateGalleryCellPool();
+  static constexpr int kMainCellPoolSize = 18;
   size_t PreloadedCellCount() const { return m_preloadCell.Count(); }
 
 

@@ -86,10 +86,10 @@ bool OpenStart() {
 // event's scene reload asked for.
 bool ReturnCheck() {
   auto& m = M();
-  if (m.IsGameToMap_worldCheck) m.IsGameToMap_worldCheck = false;
-  else m.IsGameToMap = false;
   if (m.TryOpenNoticeWindow()) return true;
   if (m.TryOpenWinStreakWindow()) return true;
+  if (m.IsGameToMap_worldCheck) m.IsGameToMap_worldCheck = false;
+  else m.IsGameToMap = false;
   if (m.TryPlayLevelUp()) {
     m.mNeedOpenEaster = false;
     return true;

@@ -123,8 +123,7 @@ std::string CollectChallengeOwnName() {
   using CorvaneKit::Storage::StorageManager;
   auto* common = StorageManager::LoadedStorage<StorageCommon>();
   auto* account = CorvaneKit::Account::AccountManager::Instance();
-  if (common && account && account->HasBindFacebook() && !common->FacebookName().empty())
-    return common->FacebookName();
+  if (common && account && account->HasBindFacebook()) return common->FacebookName();
   return "Player." + CorvaneKit::Utils::PlayerIdToString(common ? common->PlayerId() : 0);
 }
 
@@ -239,18 +238,26 @@ void CollectChallengeLeaderboardOwnItemController::Awake() {
   OnClick(_view.RewardBoxButton.Get(), [this] { OnRewardBoxClick(); });
 }
 
+void CollectChallengeLeaderboardOwnItemController::Update() {
+  if (filled_) return;
+  filled_ = true;
+  Refresh();
+}
+
 void CollectChallengeLeaderboardOwnItemController::Refresh() {
   CollectionRankActivityModel& m = Model();
   RankNum = m.GetMyRank();
   FillCollectChallengeRow(_view, RankNum, CollectChallengeOwnName(), m.GetScore());
+  // The default head; a bound social account's picture replaces it once loaded.
+  SetSprite(_view.HeadImage.Get(), "UICommon/UICommon", "background_head");
   using CorvaneKit::Storage::StorageCommon;
   using CorvaneKit::Storage::StorageManager;
   auto* common = StorageManager::LoadedStorage<StorageCommon>();
   auto* account = CorvaneKit::Account::AccountManager::Instance();
   if (common && account && account->HasBindFacebook()) {
-    HeadImageUrl = common->FacebookId();
+    HeadImageUrl = CollectChallengeOwnPictureUrl(common->FacebookId());
     auto* picture = gameObject()->GetOrAddComponent<CollectChallengeOwnPicture>();
-    picture->Load(_view.HeadImage.Get(), HeadImageUrl);
+    picture->Load(_view.HeadImage.Get(), common->FacebookId());
   }
 }
 
@@ -367,7 +374,7 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
   if (own) {
     own->transform()->SetAsLastSibling();
     OwnedRectTransform = _view.OwnItem;
-    own->GetOrAddComponent<CollectChallengeLeaderboardOwnItemController>()->Refresh();
+    own->GetOrAddComponent<CollectChallengeLeaderboardOwnItemController>();  // fills itself on its first frame
   }
   // Start scrolled to the player's row.
   if (engine::RectTransform* content = Content.Get()) {
@@ -545,13 +552,19 @@ std::vector<std::pair<int, int>> CollectChallengeRewardsInTextOrder(const std::s
     engine::Debug::LogWarning(std::string("collect challenge ") + what + " text does not read: " + text);
     return out;
   }
-  // The whole text reads; each entry is read on its own to keep the text's order.
+  // The whole text reads; each entry is read on its own to keep the text's
+  // order. A repeated reward keeps its first place with the later amount, as
+  // the reward dictionary holds it.
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('#', start), text.size());
     CommonUtils::RewardDic one;
     if (end > start && CommonUtils::RewardStringToData(std::string_view(text).substr(start, end - start), one, '#', ','))
-      for (const auto& entry : one) out.push_back(entry);
+      for (const auto& entry : one) {
+        auto same = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == entry.first; });
+        if (same != out.end()) same->second = entry.second;
+        else out.push_back(entry);
+      }
     start = end + 1;
   }
   return out;
@@ -717,8 +730,8 @@ void CollectChallengeNoticeController::OnPlay() {
     if (UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kLeaderboardPath))
       UIManager::Instance()->CloseWindow(CollectionRankActivityModel::kLeaderboardPath, true);
     CloseWindowWithinUIMgr(true, false);
-    if (WorldController* world = ClientMgr::Instance()->WorldController)
-      world->AutoOpenLevelStartUI(RestaurantUtils::FindLevelNewest());
+    // The newest playable level's window (the search opens it).
+    if (ClientMgr::Instance()->WorldController) RestaurantUtils::FindLevelNewest();
     SendOps(BI::OPS_EVENT_ACTION_PLAY, false);
   });
 }

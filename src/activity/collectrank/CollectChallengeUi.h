@@ -164,13 +164,15 @@ class CollectChallengeLeaderboardOwnItemController : public engine::Behaviour {
   void OnRewardBoxClick();
   const CollectChallengeRowView& view() const { return _view; }
   int RankNum = 0;
-  std::string HeadImageUrl;  // the Facebook id whose picture the row shows, when logged in
+  std::string HeadImageUrl;  // the address of the social picture being loaded, when bound
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   CollectChallengeRowView _view;
+  bool filled_ = false;
 };
 
 // Opens the reward tip "Common/TipReward" with a reward text beside `node`;

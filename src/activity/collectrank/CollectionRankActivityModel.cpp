@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +10,9 @@
 #include "activity/ActivityModel.h"
 #include "activity/collectrank/CollectChallengeWindows.h"
 #include "analytics/RMBI.h"
+#include "config/CommonUtilsTime.h"
 #include "economy/CommonUtilsRewards.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCookActivity.h"
@@ -108,19 +108,17 @@ std::shared_ptr<StorageCookCollectionRankActivity> CollectionRankActivityModel::
     for (const auto& row : Config().CollectionRankRobotBehaviorConfigs)
       rivals.behaviours.push_back({row->Id(), row->Number(), row->Default()});
     rivals.startTime = StartTime;
-    // The robots' row numbers: for i from count - total to count - 1 a
-    // number of 1..i+1, or i+1 when that one was drawn already (the shared
-    // helper's draw). The engine's generator is not reseeded from the clock
-    // for it, so a seeded run draws the same robots again.
+    // The robots' row numbers: total distinct numbers of 1..count in the
+    // order drawn (the shared helper, which reseeds the engine's generator
+    // from the clock before each draw). More robots than rows draw nothing.
     rivals.drawUserIds = [count = rivals.robotRowCount](int total) {
       std::vector<int> ids;
       if (total < 0 || total > count) return ids;
-      std::set<int> seen;
-      for (int i = count - total; i < count; ++i) {
-        const int r = engine::Random::Range(1, i + 2);
-        const int id = seen.insert(r).second ? r : i + 1;
-        seen.insert(id);
-        ids.push_back(id);
+      try {
+        for (int32_t id : CommonUtils::GenerateRandom(total, 1, count + 1)) ids.push_back(id);
+      } catch (const std::out_of_range& e) {
+        engine::Debug::LogError(std::string("CollectionRankActivity robot ids: ") + e.what());
+        ids.clear();
       }
       return ids;
     };
@@ -208,7 +206,9 @@ void CollectionRankActivityModel::AddScore(int count) {
   record->CollectionNumber = record->CollectionNumber() + count;
   if (GetTaskState() != CollectionRankTaskState::NoComplete) return;
   const int target = GetTaskCollectionNumber(GetCurrentTaskId());
-  record->TaskCollectionNumber = std::min(record->TaskCollectionNumber() + count, std::max(target, 0));
+  record->TaskCollectionNumber = record->TaskCollectionNumber() + count;
+  // Points beyond the stage's target are not carried into the next stage.
+  if (target < record->TaskCollectionNumber()) record->TaskCollectionNumber = target;
 }
 
 int CollectionRankActivityModel::GetTaskNumber() const {

@@ -313,6 +313,8 @@ void ExpressCompete2021ActivityModel::SaveResult(LevelCollection& lc) { AddPlaye
 void ExpressCompete2021ActivityModel::AddPlayerScore(uint64_t points) {
   auto record = GetExpressCompete2021Storage();
   if (!record) return;
+  // The total is kept whole in 64 bits (saturating) instead of starting
+  // again at 0 once its low 32 bits read negative: won points are never lost.
   const uint64_t total = record->TotalScore();
   const uint64_t sum = points > std::numeric_limits<uint64_t>::max() - total ? std::numeric_limits<uint64_t>::max()
                                                                              : total + points;

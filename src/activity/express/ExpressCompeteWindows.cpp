@@ -1,6 +1,7 @@
 #include "activity/express/ExpressCompeteWindows.h"
 
 #include <algorithm>
+#include <limits>
 #include <any>
 #include <cmath>
 #include <functional>
@@ -163,7 +164,7 @@ void ExpressCompete2021Activity2021::ShowNotice(bool isAuto) { SendEvent(BI::OPS
 void ExpressCompete2021Activity2021::ClickPlayButtonOnNotice() {
   SendEvent(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON, false);
 }
-void ExpressCompete2021Activity2021::ShowMain(int score, int rankChange) {
+void ExpressCompete2021Activity2021::ShowMain(uint64_t score, int rankChange) {
   SendEvent(BI::OPS_EVENT_ACTION_POP_MAIN, true, std::to_string(score), std::to_string(Race().GetCurRank()),
             std::to_string(rankChange));
 }
@@ -414,7 +415,8 @@ void ExpressCompeteCellController::Refresh() {
     runner->SetLocalPosition({static_cast<float>(xPos_min), p.y, p.z});
     PlayAnimate(RunnerTargetX());
   }
-  DoNumberJump(points, 0, static_cast<int>(static_cast<uint32_t>(entry.m_Score)), 0.6f, "");
+  DoNumberJump(points, 0, static_cast<int64_t>(std::min<uint64_t>(entry.m_Score, std::numeric_limits<int64_t>::max())),
+               0.6f, "");
 }
 
 void ExpressCompeteCellController::PlayAnimate(float x) {
@@ -432,13 +434,13 @@ void ExpressCompeteCellController::PlayAnimate(float x) {
 
 namespace {
 
-engine::Routine NumberJump(engine::Ref<engine::Text> text, int from, int to, float time, std::string suffix) {
+engine::Routine NumberJump(engine::Ref<engine::Text> text, int64_t from, int64_t to, float time, std::string suffix) {
   const int steps = static_cast<int>(time * 30);
   for (int i = 0; i <= steps; ++i) {
     if (!text) co_return;
-    const int shown = i == steps ? to
-                                 : static_cast<int>(static_cast<double>(from) +
-                                                    static_cast<double>(to - from) / steps * i);
+    const int64_t shown = i == steps ? to
+                                     : static_cast<int64_t>(static_cast<double>(from) +
+                                                            (static_cast<double>(to) - static_cast<double>(from)) / steps * i);
     text->SetText(std::to_string(shown) + suffix);
     if (i < steps) co_await engine::WaitForSeconds{time / static_cast<float>(steps)};
   }
@@ -446,7 +448,7 @@ engine::Routine NumberJump(engine::Ref<engine::Text> text, int from, int to, flo
 
 }  // namespace
 
-void ExpressCompeteCellController::DoNumberJump(engine::Text* text, int from, int to, float time,
+void ExpressCompeteCellController::DoNumberJump(engine::Text* text, int64_t from, int64_t to, float time,
                                                 std::string suffix) {
   if (!text) return;
   if (static_cast<int>(time * 30) <= 0) {
@@ -525,8 +527,7 @@ void ExpressCompeteRankingListMainUIController::PrivateAwake() {
     const int before = Race().GetCurRank();
     UpdateData();
     const int after = Race().GetCurRank();
-    ExpressCompete2021Activity2021::ShowMain(static_cast<int>(static_cast<uint32_t>(Race().GetCurrTurnTotalScore())),
-                                             before - after);
+    ExpressCompete2021Activity2021::ShowMain(Race().GetCurrTurnTotalScore(), before - after);
   }
   if (claimable > 0) {
     Race().GetScoreReward(claimable);

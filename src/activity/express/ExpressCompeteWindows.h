@@ -52,7 +52,8 @@ struct ExpressCompete2021Activity2021 {
   static void GoToLobbyShowIcon();
   static void ShowNotice(bool isAuto);
   static void ClickPlayButtonOnNotice();
-  static void ShowMain(int score, int rankChange);
+  // `score`: the race total, which stays 64-bit (sent whole).
+  static void ShowMain(uint64_t score, int rankChange);
   static void ClickGamePlayButton(int levelId);
   static void PopHelp();
   static void CumulativeReward(int rewardId);
@@ -128,7 +129,7 @@ class ExpressCompeteCellController : public engine::Behaviour {
   // The runner from the lane start to `x` in a second, eased, on whole units.
   void PlayAnimate(float x);
   // Counts `text` up from `from` to `to` in `time` seconds, 30 steps a second.
-  void DoNumberJump(engine::Text* text, int from, int to, float time, std::string suffix);
+  void DoNumberJump(engine::Text* text, int64_t from, int64_t to, float time, std::string suffix);
   void OnRankBoxClick(int rank, engine::Transform* node);
   const ExpressCompete2021PlayerEntry* Entry() const { return m_entryData.get(); }
   // Where the runner ends: xPos_min + xPos_delta x score / (max - min).

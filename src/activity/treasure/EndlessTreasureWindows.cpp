@@ -123,21 +123,23 @@ int AmountAt(const Chest& chest, size_t i) {
 // ---- the strip ----
 
 void EndlessTreasureHorizontalScroll::Init() {
-  engine::Transform* content = transform()->Find("Viewport/Content");
-  _contentRectTransform = dynamic_cast<engine::RectTransform*>(content);
+  _scrollRect = gameObject()->GetComponent<engine::ScrollRect>();
+  _contentTr = transform()->Find("Viewport/Content");
+  _contentRectTransform = dynamic_cast<engine::RectTransform*>(_contentTr.Get());
   _childDimension.clear();
   _ContentWithDimension = 0;
+  _childAnchorPoint = {0, 0.5f};
   if (_contentRectTransform) _disPoint = {_contentRectTransform->anchoredPosition.x, _contentRectTransform->anchoredPosition.y, 0};
 }
 
 void EndlessTreasureHorizontalScroll::AddChild(engine::RectTransform* cell, float width) {
   engine::RectTransform* content = _contentRectTransform.Get();
   if (!cell || !content) return;
-  if (auto* scroll = gameObject()->GetComponent<engine::ScrollRect>()) scroll->SetHorizontalNormalizedPosition(0);
+  if (engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
   cell->SetParent(content, false);
-  _childDimension.push_back(width);
+  _childDimension.emplace_back(cell, width);
   cell->sizeDelta = {width, cell->sizeDelta.y};
-  cell->anchorMin = cell->anchorMax = cell->pivot = {0, 0.5f};
+  cell->anchorMin = cell->anchorMax = cell->pivot = _childAnchorPoint;
   cell->anchoredPosition = {_ContentWithDimension, 0};
   _ContentWithDimension += width;
   content->sizeDelta = {_ContentWithDimension, content->sizeDelta.y};
@@ -145,8 +147,10 @@ void EndlessTreasureHorizontalScroll::AddChild(engine::RectTransform* cell, floa
 
 engine::Vector3 EndlessTreasureHorizontalScroll::CalculateGotoIndexPos(int index) const {
   float x = 0;
-  for (int i = 0; i < index && i < static_cast<int>(_childDimension.size()); ++i) x += _childDimension[static_cast<size_t>(i)];
-  if (index >= 0 && index < static_cast<int>(_childDimension.size())) x += _childDimension[static_cast<size_t>(index)] / 2;
+  for (int i = 0; i < index && i < static_cast<int>(_childDimension.size()); ++i)
+    x += _childDimension[static_cast<size_t>(i)].second;
+  if (index >= 0 && index < static_cast<int>(_childDimension.size()))
+    x += _childDimension[static_cast<size_t>(index)].second / 2;
   x -= _offset;
   if (x <= 0) x = 0;
   // Measured from the strip's left edge: the content's anchored position.
@@ -204,7 +208,7 @@ void EndlessTreasureHorizontalScroll::Update() {
     _contentRectTransform->anchoredPosition = {_disPoint.x, _disPoint.y};
     return;
   }
-  _lerpTotalTime += kLerpSpeed * dt;
+  _lerpTotalTime += _lerpSpeed * dt;
   const float t = std::clamp(_lerpTotalTime, 0.0f, 1.0f);
   _contentRectTransform->anchoredPosition = {at.x + (_disPoint.x - at.x) * t, at.y + (_disPoint.y - at.y) * t};
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -62,8 +63,6 @@ class EndlessTreasureHorizontalScroll : public engine::Behaviour,
                                         public engine::BeginDragHandler,
                                         public engine::EndDragHandler {
  public:
-  static constexpr float kLerpSpeed = 2.8f;
-  static constexpr float LerpWaitTime = 2.0f;
   static constexpr float kSnap = 0.1f;
   void Init();
   void AddChild(engine::RectTransform* cell, float width);
@@ -84,14 +83,21 @@ class EndlessTreasureHorizontalScroll : public engine::Behaviour,
  protected:
   void Update() override;
 
+  float LerpWaitTime = 2.0f;  // pause (s) before a glide starts
+
  private:
+  engine::Ref<engine::ScrollRect> _scrollRect;  // on the same node
+  engine::Ref<engine::Transform> _contentTr;    // its "Viewport/Content"
   engine::Ref<engine::RectTransform> _contentRectTransform;
-  std::vector<float> _childDimension;
   float _ContentWithDimension = 0;
+  // Each cell's width, in adding order.
+  std::vector<std::pair<engine::Ref<engine::RectTransform>, float>> _childDimension;
+  engine::Vector2 _childAnchorPoint{0, 0.5f};  // pivot and anchors of every cell
   engine::Vector3 _disPoint{};
   int _anchorIndex = 0;
   float _offset = 0;
   bool _lerp = false;
+  float _lerpSpeed = 2.8f;  // growth of the glide fraction per second
   float _lerpTotalTime = 0;
   float _currentLerpWaitingTime = 0;
 };

@@ -14,6 +14,7 @@
 #include "analytics/GameBIManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "app/ObjectPoolManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -453,6 +454,7 @@ TEST_F(Christmas2020ModelTest, FiveWinsDrawTheirRewardsThenTheDayIsClaimedAndLat
   EXPECT_EQ(M().GetConstantWins(), 5);
   EXPECT_EQ(Record().ConstantWinsRewardsList.Count(), 5) << "a sixth win draws nothing";
 
+  Record().FinishedLevelId = 2;  // the wins left the first level after the opening behind
   EXPECT_TRUE(M().TryOpenWinStreakWindow());
   EXPECT_EQ(windows.back(), "streak 4>5");
   M().AddAllConstantWinsRewards();
@@ -471,6 +473,7 @@ TEST_F(Christmas2020ModelTest, ALossKeepsTheDrawnRewardsAndALevelLeftUnfinishedB
   EXPECT_EQ(M().GetConstantWins(), 0);
   EXPECT_EQ(Record().ConstantWinsRewardsList.Count(), 3);
   EXPECT_TRUE(M().needOpenWinStreakUIDown);
+  Record().FinishedLevelId = 2;  // the wins left the first level after the opening behind
   EXPECT_TRUE(M().TryOpenWinStreakWindow());
   EXPECT_EQ(windows.back(), "streak 3>0");
   M().AddConstantWins();
@@ -486,6 +489,19 @@ TEST_F(Christmas2020ModelTest, ALossKeepsTheDrawnRewardsAndALevelLeftUnfinishedB
   EXPECT_TRUE(M().autoShowPlay);
   M().CheckConstantWinsNum();
   EXPECT_FALSE(Record().IsBeginLevel());
+}
+
+TEST_F(Christmas2020ModelTest, BackFromAnEventLevelJustPastTheOpeningTheMainWindowOpensInsteadOfTheStreak) {
+  OpenStreak();  // the current level is the first after the opening level
+  ASSERT_TRUE(M().IsJustFinishedConstantWins());
+  M().needOpenWinStreakUIDown = true;
+  M().oldConstantWinsNumBeforeClean = 2;
+  EXPECT_FALSE(M().TryOpenWinStreakWindow()) << "not back from an event level: nothing, and no streak window";
+  EXPECT_TRUE(windows.empty());
+  M().NeedOpenEasterMainUI();
+  EXPECT_TRUE(M().TryOpenWinStreakWindow());
+  EXPECT_EQ(windows, (std::vector<std::string>{"main"}));
+  EXPECT_FALSE(M().mNeedOpenEaster) << "the request is taken";
 }
 
 TEST_F(Christmas2020ModelTest, TheEventDayTurnsAtTheStartsLocalTimeOfDay) {
@@ -604,6 +620,7 @@ TEST_F(Christmas2020ModelTest, AnalyticsCarryThePassPointsAndTheNextLevel) {
 
 TEST_F(Christmas2020ModelTest, TheServersEntryMakesTheMainWindowsFirstCellsAhead) {
   ASSERT_EQ(M().state(), 1);
+  EXPECT_TRUE(ObjectPoolManager::ExistResInPool("Christmas2020MainUICell")) << "the album cell pool";
   int handed = 0;
   for (engine::GameObject* cell = M().GetPreloadCell(); cell; cell = M().GetPreloadCell(), ++handed) {
     EXPECT_FALSE(cell->ActiveSelf());

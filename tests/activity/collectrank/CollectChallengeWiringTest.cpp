@@ -8,6 +8,8 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "economy/tips/TipRewardController.h"
 #include "guide/level/GameGuideManager.h"
 #include "engine/GameObject.h"
+#include "assets/ResourcesManager.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
@@ -227,6 +231,20 @@ TEST_F(CollectChallengeWiringTest, TheOwnRowFollowsItsPlaceAndOtherwiseClingsToT
 }
 
 TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaimsAReachedStageOnce) {
+  // The common atlas with the default head the own row shows, as a download.
+  const auto root = engine::Application::PersistentDataPath() / "collect_challenge_atlas";
+  std::filesystem::create_directories(root / "SpriteAtlas/UICommon");
+  std::ofstream(root / "SpriteAtlas/UICommon/UICommon.json")
+      << nlohmann::json{{"sprites", {{{"name", "background_head"}, {"size", {84, 84}}}}}}.dump();
+  engine::Resources::SetDownloadedRoot(root);
+  struct ResetAtlases {
+    std::filesystem::path root;
+    ~ResetAtlases() {
+      CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlasImmediate("UICommon/UICommon");
+      engine::Resources::SetDownloadedRoot({});
+      std::filesystem::remove_all(root);
+    }
+  } resetAtlases{root};
   StartEvent();
   // Robots at 10, 20, ... 490: a score of 105 stands 40th of 50.
   int score = 0;
@@ -261,6 +279,7 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
   EXPECT_EQ(rowText(40, "ItemBg/RankingGroup/RankingText"), "(no row)");
   EXPECT_GT(board->OwnedRectTransform->anchoredPosition.y, -39 * CollectChallengeLeaderboardController::kRowSize)
       << "scrolled to the top, the own row clings to the bottom edge";
+  Step();  // the own row fills itself on its first frame
   const std::string ownName = board->gameObject()
                                   ->Find("CollectChallengeLeaderboard/LeaderboardGroup/LeaderboardGroup/Vertical Scroll "
                                          "View/Viewport/Content/CollectChallengeLeaderboardOwnItem/ItemBg/"
@@ -272,6 +291,8 @@ TEST_F(CollectChallengeWiringTest, TheLeaderboardPinsTheOwnRowAmongFiftyAndClaim
   ASSERT_NE(own, nullptr) << "the own row fills itself";
   EXPECT_EQ(own->view().RankNumText->text(), std::to_string(M().GetMyRank()));
   EXPECT_EQ(own->view().StarNumText->text(), std::to_string(M().GetScore()));
+  EXPECT_EQ(own->view().HeadImage->sprite() ? own->view().HeadImage->sprite()->name : std::string(), "background_head")
+      << "without a bound account the row shows the default head";
   Step(2);
   EXPECT_EQ(M().GetCurrentTaskId(), 2) << "the reached stage was claimed on display";
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(CollectionRankActivityModel::kRewardPath));
@@ -494,6 +515,9 @@ TEST_F(CollectChallengeWiringTest, RewardSlotsShowTheRowsTheTextNamesInTheTextsO
   EXPECT_EQ(CollectChallengeRewardsInTextOrder("1003,4#1001,7#1002,5", "test"),
             (std::vector<std::pair<int, int>>{{2, 4}, {0, 7}, {1, 5}}));
   EXPECT_TRUE(CollectChallengeRewardsInTextOrder("1001,x", "test").empty()) << "a text that does not read shows nothing";
+  EXPECT_EQ(CollectChallengeRewardsInTextOrder("1003,4#1001,7#1003,9", "test"),
+            (std::vector<std::pair<int, int>>{{2, 9}, {0, 7}}))
+      << "a repeated reward takes one slot, at its first place, with the later amount";
 
   auto* reward = UIManager::Instance()->OpenWindow<CollectChallengeRewardController>(
       CollectionRankActivityModel::kRewardPath, UIWindowType::PopupTip, {std::any(std::string("1003,4#1001,7"))});

@@ -13,7 +13,6 @@
 #include "activity/collectrank/CollectionRankActivityModel.h"
 #include "activity/collectrank/CollectionRankConfig.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "storage/StorageCompetitionRecords.h"
 #include "storage/StorageCookActivity.h"
 #include "support/engine/WorldTest.h"
@@ -375,17 +374,14 @@ TEST_F(CollectionRankModelTest, WithoutAConfigurationRowTheRowReadsSaySoAndGiveN
 }
 
 
-TEST_F(CollectionRankModelTest, RobotRowNumbersAreDistinctAndASeededRunDrawsThemAgain) {
+TEST_F(CollectionRankModelTest, RobotRowNumbersAreDistinctRowsOfTheNameTable) {
   Start(Config(CrJson::array({CrBehaviour(1, 5, 10, "1,1")}), 30), CrAt(0, 10), CrAt(5, 0));
   ASSERT_NE(M().GetStorageActivityData(), nullptr);
   auto source = CorvaneKit::Storage::ActivityRecordSources::Instance().collectionRankRivals;
   ASSERT_TRUE(source);
   auto rivals = source("cr1");
   ASSERT_TRUE(rivals && rivals->drawUserIds);
-  engine::Random::InitState(7);
   const std::vector<int> first = rivals->drawUserIds(5);
-  engine::Random::InitState(7);
-  EXPECT_EQ(rivals->drawUserIds(5), first) << "the draw follows the engine's seed";
   ASSERT_EQ(first.size(), 5u);
   EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 5u);
   for (int id : first) {
