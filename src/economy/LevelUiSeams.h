@@ -69,9 +69,6 @@ class ILevelAds {
                                     std::function<void(bool isFinished, std::string extraInfo)> done) = 0;
   // The PlaceId of the position's reward configuration; none when absent.
   virtual std::optional<std::string> GetAdRewardPlaceId(RewardedVideoPositionEnum pos) = 0;
-  // Attaches the position's placement monitor to the button that offers its
-  // video, so the ad rules report its exposures.
-  virtual void BindRewardedVideoPlacement(engine::GameObject* button, RewardedVideoPositionEnum pos) = 0;
   // Whether an interstitial may play at the placement (may use up a one-shot
   // permission), and one attempt to play it; true when it played.
   virtual bool ShouldShowInterstitial(InterstitialEnumeration pos, bool withBI) = 0;

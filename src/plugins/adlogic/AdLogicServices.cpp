@@ -46,9 +46,6 @@ class LevelAds final : public ILevelAds {
   bool TryShowInterstitial(InterstitialEnumeration pos) override { return Rules().TryShowInterstitial(pos); }
   void SetReturnChooseSceneState(bool value) override { AdLogicManager::ReturnChooseSceneState = value; }
   bool ReturnChooseSceneState() const override { return AdLogicManager::ReturnChooseSceneState; }
-  void BindRewardedVideoPlacement(engine::GameObject* button, RewardedVideoPositionEnum pos) override {
-    if (button) AdRewardedVideoPlacementMonitor::Bind(button, std::string(PlacementName(pos)));
-  }
 };
 
 // The one-shot interstitial skip after an outside screen.
