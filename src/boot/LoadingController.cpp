@@ -230,7 +230,9 @@ bool LoadingController::TellWhatTheStorageAllows() {
   CorvaneKit::Storage::StorageManager* storage =
       CorvaneKit::Storage::StorageManager::HasInstance() ? CorvaneKit::Storage::StorageManager::Instance() : nullptr;
   const bool saving = !storage || storage->ProgressCanBeSaved();
-  const bool copyFailed = exported == Export::DiskFull || exported == Export::NotWritable || exported == Export::Failed;
+  // A copy that failed for another reason (a packed bundle missing) is logged
+  // by the export and read from the packed set: nothing for the player to do.
+  const bool copyFailed = exported == Export::DiskFull || exported == Export::NotWritable;
   if (saving && !copyFailed) return true;
   told = true;
   // A full disk says so; anything else that keeps the game from writing its

@@ -139,7 +139,7 @@ TEST_F(LoadingSequenceTest, EveryLoadingRebuildsTheEventAlbums) {
   SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Login});
   for (int i = 0; i < 600 && SceneFsm::mInstance->GetCurrSceneType() != SceneType::Loading; ++i) Step(1);
   ASSERT_EQ(SceneFsm::mInstance->GetCurrSceneType(), SceneType::Loading);
-  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000)) << "steps run: " << ::testing::PrintToString(LoadingController::RunSteps());
   const auto second = Corvane::GalleryActivityModelManager::Instance()->Models();
   ASSERT_EQ(second.size(), first.size());
   EXPECT_NE(second.front(), first.front()) << "the albums were built again from the tables";
