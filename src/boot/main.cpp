@@ -825,6 +825,13 @@ std::vector<std::string> MissingBundles(int level) {
   const int mapId = CommonUtils::GetMapIdByLevelId(level);
   std::vector<std::string> missing;
   if (Corvane::RestaurantModel::IsBuiltIn(mapId)) return missing;
+  // Reading plain files, a map whose desk is not among them cannot be played,
+  // whatever bundles the download folder holds (none of them is read).
+  if (CorvaneKit::Asset::FilePathTools::ReadsBuiltInFiles()) {
+    const std::string id = std::to_string(mapId);
+    missing.push_back("UI/Map" + id + "/map" + id);
+    return missing;
+  }
   std::vector<std::string> bundles = Corvane::RestaurantModel::AllResInGameScene(mapId);
   bundles.push_back("spriteatlas/uigamepictureatlas.ab");
   for (const std::string& bundle : bundles)

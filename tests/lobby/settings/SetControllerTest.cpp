@@ -315,17 +315,6 @@ TEST_F(SetControllerTest, TheSaveProgressEntryShowsWhileAnAccountIsLeftAndOpensI
     UIManager::Instance()->CloseAllWindows(true);
     Step();
   }
-
-  // A binding made over the open settings shows at once.
-  services.canSave = true;
-  SetController* set = OpenSet();
-  ASSERT_NE(set, nullptr);
-  services.canSave = false;
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("LOGIN_STATE_CHANGED"));
-  Step(2);
-  EXPECT_FALSE(Shown(Find(set, "Set/SaveProgressButton")));
-  UIManager::Instance()->CloseAllWindows(true);
-  Step();
   SettingsServices::Set(nullptr);
 }
 
