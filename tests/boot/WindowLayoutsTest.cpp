@@ -1414,6 +1414,10 @@ const std::map<std::string, MakeView>& ComponentBindings() {
        Paths({"CardButton", "CardButton/__CardIdText", "CardButton/NOTCARD/__PriceText", "CardButton/GoldenState",
               "CardButton/Claimed"})},
       {"Christmas2020/ChristmasLoading", Paths({})},
+      // The album card cell the event model pools once it runs.
+      {"Christmas2020/Christmas2020MainUICell",
+       Paths({"CardButton", "CardButton/__CardIdText", "CardButton/NOTCARD/__PriceText", "CardButton/GoldenState",
+              "CardButton/Claimed"})},
       {"Christmas2020/Christmas2020FloatingObject", Make<Corvane::Christmas2020FloatingObjectView>()},
       {"Christmas2020/Christmas2020GameUI", Make<Corvane::Christmas2020GameUIView>()},
       {"Christmas2020/Christmas2020Moreguest", Make<Corvane::Christmas2020MoreguestView>()},
