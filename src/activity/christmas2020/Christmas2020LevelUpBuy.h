@@ -42,7 +42,6 @@ class Christmas2020LevelUpBuyController
   ACTIVITY_RES_NAME(Christmas2020LevelUpBuyController, "Christmas2020TokenStore");
   static constexpr const char* kCell = "Christmas2020TokenStoreCommodityCell";
   static constexpr const char* kScrollView = "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View";
-  static constexpr bool kArrowRefreshOnlyWhenShown = false;
 
   // The window's canvas, close, the count-down, the coins' animator and the
   // bundles' scroll view.

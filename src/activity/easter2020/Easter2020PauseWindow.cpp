@@ -161,13 +161,21 @@ void Easter2020PauseController::Listen(bool on) {
 
 void Easter2020PauseController::Init(Corvane::LevelCollection* lc, bool /*isRefresh*/) {
   LevelCollection = lc;
-  // The event's next level not yet won: its start data decide unlocks and the recommendation.
-  _levelConfig = M().GetLevel();
+  _levelConfig = ShownLevel(lc);
   _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
   _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
   SetText(TitleText.Get(), Localized("&key.UI_levelstart_level_empty") + std::to_string(lc ? lc->ActivityLevelId : 0));
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GamePause);
   RefreshBoosts();
+}
+
+// The event's next level not yet won.
+std::shared_ptr<ActivityLevelConfig> Easter2020PauseController::ShownLevel(Corvane::LevelCollection* /*lc*/) {
+  return M().GetLevel();
+}
+
+bool Easter2020PauseController::IsRecommend(BoostTypeEnum type) const {
+  return _levelStartModel && Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *_levelStartModel);
 }
 
 bool Easter2020PauseController::Used(const BoostRow& row) const {
@@ -190,6 +198,7 @@ void Easter2020PauseController::RefreshBoosts() {
     this->*(row.chosen) = used;
     InitBoostButton(used, (this->*(row.node)).Get(), row.type, hasAnyUnlimited);
   }
+  OnBoostsBuilt();
 }
 
 void Easter2020PauseController::InitBoostButton(bool useBoost, engine::Transform* node, BoostTypeEnum boostType,
@@ -203,7 +212,7 @@ void Easter2020PauseController::InitBoostButton(bool useBoost, engine::Transform
     Show(node, "checked", useBoost);
     Show(node, "plate", !useBoost);
     Show(node, "plateChecked", useBoost);
-    Show(node, "recommend", Easter2020LevelBoosts::IsRecommendEx(static_cast<int>(boostType), *_levelStartModel));
+    Show(node, "recommend", IsRecommend(boostType));
   } else {
     Show(node, "boostLock", true);
     Show(node, "number", false);
@@ -216,6 +225,7 @@ void Easter2020PauseController::InitBoostButton(bool useBoost, engine::Transform
   const bool buff = StreakBuff(boostType);
   Show(node, "UnlimitedState", buff);
   if (hasAnyUnlimited || buff) Show(node, "recommend", false);
+  DecorateBoostButton(node, boostType);
 }
 
 void Easter2020PauseController::RefreshSprite(engine::Transform* node, bool isChecked, bool forceHide) {
@@ -276,7 +286,7 @@ void Easter2020PauseController::OnClickContinue() {
     reason.data1 = std::to_string(static_cast<int>(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId);
     // A boost the inventory cannot give is not switched on.
     if (!StoreUIModel::Instance()->UseBoost(static_cast<int>(row.type), 1, reason, true)) {
-      engine::Debug::LogWarning("Easter2020Pause: boost " + std::to_string(static_cast<int>(row.type)) +
+      engine::Debug::LogWarning("event pause: boost " + std::to_string(static_cast<int>(row.type)) +
                                 " could not be taken from the inventory; it is not switched on");
       this->*(row.chosen) = false;
       continue;

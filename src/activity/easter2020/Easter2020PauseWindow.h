@@ -7,6 +7,8 @@
 // only on continue, each once per level) and either continues ("GameResume")
 // or asks the quit warnings and the quit window, whose cancel resumes the
 // level. The window is kept after it closes; every opening calls Init.
+// Another event's pause derives from it and states what differs: the level
+// row it reads, its recommendation, its marks and its extra decorations.
 // Main thread only.
 #include <array>
 #include <memory>
@@ -55,6 +57,8 @@ class Easter2020PauseController : public UIWindow {
   Easter2020PauseController();
   ~Easter2020PauseController() override;
   const View& view() const { return _view; }
+  // The level row Init read.
+  const std::shared_ptr<ActivityLevelConfig>& LevelConfig() const { return _levelConfig; }
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -86,6 +90,18 @@ class Easter2020PauseController : public UIWindow {
   bool chooseAddComboTime = false;
   engine::Ref<engine::GameObject> CakeButton;
 
+ protected:
+  // The level row whose start data decide unlocks and the recommendation.
+  virtual std::shared_ptr<ActivityLevelConfig> ShownLevel(Corvane::LevelCollection* lc);
+  virtual bool IsRecommend(BoostTypeEnum type) const;
+  // "mark" and "markChecked": both hidden with `forceHide`, else the one of `isChecked`.
+  virtual void RefreshSprite(engine::Transform* node, bool isChecked, bool forceHide);
+  // Runs after a boost button is drawn, and after all four are.
+  virtual void DecorateBoostButton(engine::Transform* /*node*/, BoostTypeEnum /*type*/) {}
+  virtual void OnBoostsBuilt() {}
+  const ActivityLevelStartModel* StartModel() const { return _levelStartModel.get(); }
+  View _view;
+
  private:
   // One boost of the window: its type, its level flag, its choice and its button.
   struct BoostRow {
@@ -98,13 +114,10 @@ class Easter2020PauseController : public UIWindow {
   bool Used(const BoostRow& row) const;
   bool Unlocked(BoostTypeEnum type) const;
   void InitBoostButton(bool useBoost, engine::Transform* node, BoostTypeEnum boostType, bool hasAnyUnlimited);
-  // "mark" and "markChecked": both hidden with `forceHide`, else the one of `isChecked`.
-  void RefreshSprite(engine::Transform* node, bool isChecked, bool forceHide);
   void OnClickBoost(const BoostRow& row);
   void RefreshBoosts();
   void Listen(bool on);
 
-  View _view;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   std::shared_ptr<ActivityLevelModel> _levelModel;
   std::unique_ptr<ActivityLevelStartModel> _levelStartModel;

@@ -58,10 +58,15 @@ int Halloween2020ActivityBI::RoundCount() {
 }
 
 void Halloween2020ActivityBI::SendEvent(int eventAction, bool isAuto, const std::string& data1,
-                                        const std::string& data2, const std::string& data3,
-                                        const std::string& eventId) {
+                                        const std::string& data2, const std::string& data3) {
+  SendEventAs(M().ActivityId, eventAction, isAuto, data1, data2, data3);
+}
+
+void Halloween2020ActivityBI::SendEventAs(const std::string& eventId, int eventAction, bool isAuto,
+                                          const std::string& data1, const std::string& data2,
+                                          const std::string& data3) {
   BiEventRM9::OpsEvent event;
-  event.set_event_id(eventId.empty() ? M().ActivityId : eventId);
+  event.set_event_id(eventId);
   event.set_event_type(As<BiEventRM9::OpsEventType>(kEventType));
   event.set_event_action(As<BiEventRM9::OpsEventAction>(eventAction));
   event.set_is_auto(isAuto);
@@ -105,13 +110,13 @@ void Halloween2020ActivityBI::Completed() {
   SendEvent(BiEventRM9::OPS_EVENT_ACTION_NEW_PHASE, false, open ? "unlock" : "countdown", open ? "2" : "1");
 }
 void Halloween2020ActivityBI::GhostGuide(int levelId, const std::string& tutorialId, const std::string& eventId) {
-  SendEvent(36, false, std::to_string(levelId), tutorialId, {}, eventId);
+  SendEventAs(eventId, 36, false, std::to_string(levelId), tutorialId, {});
 }
 void Halloween2020ActivityBI::GhostRevivePop(int levelId, int offers, const std::string& eventId) {
-  SendEvent(38, false, std::to_string(levelId), std::to_string(offers), {}, eventId);
+  SendEventAs(eventId, 38, false, std::to_string(levelId), std::to_string(offers), {});
 }
 void Halloween2020ActivityBI::GhostReviveClick(int levelId, int offers, int countdown, const std::string& eventId) {
-  SendEvent(39, false, std::to_string(levelId), std::to_string(offers), std::to_string(countdown), eventId);
+  SendEventAs(eventId, 39, false, std::to_string(levelId), std::to_string(offers), std::to_string(countdown));
 }
 void Halloween2020ActivityBI::ShowHelp() { SendEvent(BiEventRM9::OPS_EVENT_ACTION_POP_HELP, false, M().ActivityId); }
 void Halloween2020ActivityBI::ClickClaimStageRewards(int stageId) {

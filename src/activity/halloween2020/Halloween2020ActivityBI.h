@@ -33,9 +33,12 @@ class Halloween2020ActivityBI {
   static int _galleryPuzzleType();
 
   static int RoundCount();
-  // `eventId` names another ghost event's instance (empty: this event's).
+  // Under this event's instance.
   static void SendEvent(int eventAction, bool isAuto, const std::string& data1 = {}, const std::string& data2 = {},
-                        const std::string& data3 = {}, const std::string& eventId = {});
+                        const std::string& data3 = {});
+  // SendEvent under the instance `eventId`, empty or not.
+  static void SendEventAs(const std::string& eventId, int eventAction, bool isAuto, const std::string& data1,
+                          const std::string& data2, const std::string& data3);
 
   static void Guide(int step);
   static void LevelUp();
@@ -53,11 +56,11 @@ class Halloween2020ActivityBI {
   static void QuitYes(int levelId, const std::string& data2);
   static void Completed();
   // The ghost sub-level: a guide shown (tutorial id), the add-life offer shown
-  // and bought; `eventId` as in SendEvent (the later ghost event reports its
-  // sub-level under this event's type).
-  static void GhostGuide(int levelId, const std::string& tutorialId, const std::string& eventId = {});
-  static void GhostRevivePop(int levelId, int offers, const std::string& eventId = {});
-  static void GhostReviveClick(int levelId, int offers, int countdown, const std::string& eventId = {});
+  // and bought, under this event's type with `eventId` as it is: the
+  // Halloween 2021 event's instance, empty while that event has none.
+  static void GhostGuide(int levelId, const std::string& tutorialId, const std::string& eventId);
+  static void GhostRevivePop(int levelId, int offers, const std::string& eventId);
+  static void GhostReviveClick(int levelId, int offers, int countdown, const std::string& eventId);
 
   // The purchase analytics of the golden ticket (placement 43) and of a level bundle (44).
   static BIIAPExtra ClickBuyGoldenTicketMonetization();

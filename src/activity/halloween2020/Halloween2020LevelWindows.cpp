@@ -174,17 +174,34 @@ void Halloween2020LevelWindows::InitPause(PauseController* pause, LevelCollectio
     if (node) SetActive(node->gameObject(), "__boost", sub);
 }
 
+Halloween2020ActivityModel* Halloween2020PauseController::BellActivityModel() {
+  return Halloween2020ActivityModel::Instance();
+}
+
 Halloween2020PauseController* Halloween2020PauseController::Open(Corvane::LevelCollection* lc) {
   auto* pause = UIManager::Instance()->OpenWindow<Halloween2020PauseController>(kLayout, UIWindowType::PopupTip);
-  if (!pause) return nullptr;
-  // The event's recommendation over the start model of the level being played (its own row:
-  // asking the model for its current level would draw a replay row anew).
-  auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(
-      lc ? Halloween2020ActivityModel::GetLevelSame(lc->ActivityLevelId, lc->ActivityLevelConfig) : M().GetLevel()));
-  PauseController::EventRules rules;
-  rules.marks = false;
-  Halloween2020LevelWindows::InitPause(pause, lc, std::move(start), std::move(rules));
+  if (pause) pause->Init(lc, false);
   return pause;
+}
+
+// The row of the level being played: asking the model for its current level
+// would draw a replay's row anew, and the recommendation would not be this level's.
+std::shared_ptr<ActivityLevelConfig> Halloween2020PauseController::ShownLevel(Corvane::LevelCollection* lc) {
+  return lc ? Halloween2020ActivityModel::GetLevelSame(lc->ActivityLevelId, lc->ActivityLevelConfig) : M().GetLevel();
+}
+
+bool Halloween2020PauseController::IsRecommend(BoostTypeEnum type) const {
+  return StartModel() && Halloween2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *StartModel());
+}
+
+void Halloween2020PauseController::DecorateBoostButton(engine::Transform* node, BoostTypeEnum /*type*/) {
+  if (node) SetActive(node->gameObject(), "__boost", ActivityUtils::IsSuperCustomerInLevel(LevelCollection));
+}
+
+// The double-coin boost does nothing in the ghost's sub-level.
+void Halloween2020PauseController::OnBoostsBuilt() {
+  if (engine::Transform* doubleCoin = DoubleCoinTS.Get())
+    SetActive(doubleCoin->gameObject(), !ActivityUtils::IsSuperCustomerInLevel(LevelCollection));
 }
 
 void Halloween2020LevelWindows::PiggyBankStep(UIWindow* window, float delay, LevelCollection* lc,
@@ -287,7 +304,10 @@ void Halloween2020LevelCompletedUIController::PrivateAwake() {
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
 }
 
-void Halloween2020LevelCompletedUIController::OnOpenWindow(const Args& args) { UIWindow::OnOpenWindow(args); }
+void Halloween2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
+  CommonUtils::TweenOpen(transform());
+}
 
 void Halloween2020LevelCompletedUIController::Init(LevelCollection* lc) { level_ = lc; }
 
@@ -625,10 +645,8 @@ void Halloween2020MoreguestController::Init(int cost, int buyTime, std::function
   guide.step = kGuideStep;
   guide.tutorialId = kTutorialId;
   guide.showArrow = false;
-  guide.forceGuide = false;
+  // No target: a touch anywhere finishes it.
   guide.canTouchAnywhere2FinishCurrentSubStep = true;
-  guide.outsideAsInside = true;
-  guide.target = _view.BuyButton ? _view.BuyButton->gameObject() : nullptr;
   if (WorldGuideManager::Instance()->TryShowGuide(guide, false)) {
     cost_ = 0;
     SetText(_view.NumberText.Get(), Localized("&key.UI_common_free"));

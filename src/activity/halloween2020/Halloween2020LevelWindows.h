@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "activity/easter2020/Easter2020LevelWindows.h"
+#include "activity/easter2020/Easter2020PauseWindow.h"
 #include "activity/easter2020/Easter2020Windows.h"
 #include "activity/halloween2020/Halloween2020Hud.h"
 #include "activity/halloween2020/Halloween2020HudViews.h"
@@ -106,6 +107,7 @@ class Halloween2020LevelCompletedUIController : public UIWindow, public Hallowee
   void OnClickExit();
   void OnClickNext();
   void OnCloseClick();
+  static int GetRewardCount() { return 100; }
   int GhostCoin() const { return ghostCoin_; }
   // The animation played last ("Halloween2020_Completed_appear" / "..._appear2" / "..._doubleCoin").
   const std::string& PlayedAnimation() const { return played_; }
@@ -122,11 +124,22 @@ class Halloween2020LevelCompletedUIController : public UIWindow, public Hallowee
   std::string played_;
 };
 
-// The pause window of the event's levels: the plates without the marks.
-class Halloween2020PauseController : public PauseController {
+// The pause window of the event's levels: the Easter event's pause on this
+// event's layout, with this event's recommendation over the row of the level
+// being played, no marks, and in the ghost's sub-level no double-coin boost
+// and every boost's "__boost" shown.
+class Halloween2020PauseController : public Easter2020PauseController {
  public:
   static constexpr const char* kLayout = "Halloween2020/Halloween2020Pause";
+  static Halloween2020ActivityModel* BellActivityModel();
   static Halloween2020PauseController* Open(Corvane::LevelCollection* lc);
+
+ protected:
+  std::shared_ptr<ActivityLevelConfig> ShownLevel(Corvane::LevelCollection* lc) override;
+  bool IsRecommend(BoostTypeEnum type) const override;
+  void RefreshSprite(engine::Transform*, bool, bool) override {}
+  void DecorateBoostButton(engine::Transform* node, BoostTypeEnum type) override;
+  void OnBoostsBuilt() override;
 };
 
 class Halloween2020LevelFailedUIController : public EventLevelFailedController {

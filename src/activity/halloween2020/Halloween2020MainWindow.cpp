@@ -58,6 +58,7 @@ void Halloween2020MainUIController::PrivateAwake() { Bind(); }
 Halloween2020MainUIView::Halloween2020MainUIView() {
   BindBase("MainUIFrontCell/GoldPassGroup", GoldPassGroup);
   BindBase("LevelProgressGroup/LuckyDaysIcon", LuckyDaysIcon);
+  BindBase("PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects", GoldenActiveEffect);
 }
 
 void Halloween2020MainUIController::Bind() {
@@ -139,6 +140,7 @@ void Halloween2020MainUIController::OnOpenWindow(const Args& args) {
   Show(_view.ArrowGroup.Get(), false);
   Show(m_levelUpEffect.Get(), false);
   Show(m_levelProgressEffect.Get(), false);
+  Show(_view.GoldenActiveEffect.Get(), false);
   if (_view.PassButtonGroup) _view.PassButtonGroup->SetEnabled(true);
   m_levelBundleState = 0;
   m_playLevelupAnimation = M().GetLevelupCache(m_oldLevel, m_oldProgress);
@@ -550,8 +552,10 @@ void Halloween2020MainUIController::PlayGoldenAppear() {
   UpdateGoldenTicketState(M().goldenTicketState());
   if (engine::Animator* a = _view.PassButtonGroup.Get()) {
     a->SetEnabled(true);
-    ExtendMethods::Play(a, "ButtonGroup_appear", [](engine::Animator* an) {
+    engine::Ref<engine::RectTransform> glow = _view.GoldenActiveEffect;
+    ExtendMethods::Play(a, "ButtonGroup_appear", [glow](engine::Animator* an) {
       if (an) an->SetEnabled(false);
+      Show(glow.Get(), false);
     });
   }
 }

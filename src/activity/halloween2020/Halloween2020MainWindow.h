@@ -44,13 +44,15 @@ class Transform;
 namespace Corvane {
 
 // The home screen's binding: the hubs' shared one plus the golden tag on the
-// track's first cell and the lucky-days icon. (This layout has neither the
-// golden ticket's charge effect nor the light over the track.)
+// track's first cell, the lucky-days icon and the golden ticket's unlock
+// glow (shown by "ButtonGroup_appear", hidden on opening and after it).
+// (This layout has no light over the track.)
 class Halloween2020MainUIView : public LevelEventHubMainView {
  public:
   static constexpr const char* AssetPath = "UI/Halloween2020/Halloween2020MainUI";
   engine::Ref<engine::Button> GoldPassGroup;
   engine::Ref<engine::GameObject> LuckyDaysIcon;
+  engine::Ref<engine::RectTransform> GoldenActiveEffect;
   Halloween2020MainUIView();
 };
 

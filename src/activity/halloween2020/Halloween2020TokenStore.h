@@ -77,7 +77,6 @@ class Halloween2020LevelUpBuyController
   const View& view() const { return _view; }
   ACTIVITY_RES_NAME(Halloween2020LevelUpBuyController, "Halloween2020TokenStore");
   static constexpr const char* kScrollView = "Root/MainGroup/SwitchCommoditiesList/MaskArea/Scroll View";
-  static constexpr bool kArrowRefreshOnlyWhenShown = true;
 
   // Closes an open store (null returned; `invokeCloseEvent`: the opener's
   // `onClose` runs), else opens one pointing `arrow` at the track level.

@@ -14,7 +14,6 @@
 //   static void MainPlayProgressAndLevelUp(std::function<void()>);
 //   static bool FlyCoins(engine::Vector2 from, float seconds, int count, engine::Transform* to,
 //                        std::function<void()> landed);
-//   static constexpr bool kArrowRefreshOnlyWhenShown;         // the arrow display never re-shows a hidden arrow
 //   engine::Canvas* StoreCanvas();  engine::Transform* Content() const;  engine::Routine FillCells();
 // `TModel` gives currentLevel(), maxLevel(), tokenStoreOpened(), state(),
 // EndTime, config().tokenBundle, GetBundleRewardCount(row) and
@@ -163,7 +162,6 @@ class LevelBundleStore : public UIActivityWindow<TModel, TConfig, TSelf> {
   void RefreshArrow() {
     engine::Transform* arrow = m_arrow.Get();
     if (!arrow) return;
-    if (TSelf::kArrowRefreshOnlyWhenShown && !arrow->gameObject()->ActiveSelf()) return;
     arrow->gameObject()->SetActive(Model().currentLevel() <= Model().maxLevel());
   }
 

@@ -93,11 +93,12 @@ class RewardClaimBadge : public UIActivityComponent<TModel, TConfig, Self> {
       self->SetLocalPosition(m_defaultPosition);
       m_rootAnimator = m_root->gameObject()->template GetComponent<engine::Animator>();
     } else if (m_root) {
+      // The place in the track content's coordinates: the overlay mirrors the
+      // content's size and position, so a badge settled while the overlay's
+      // copy lags does not keep that lag as an offset.
       const engine::Vector3 world = m_root->TransformPoint(m_defaultPosition);
       engine::Transform* space = m_view ? static_cast<engine::Transform*>(m_view.Get()) : parent;
-      engine::Vector3 local = space->InverseTransformPoint(world);
-      if (space != parent) local = parent->InverseTransformPoint(space->TransformPoint(local));
-      self->SetLocalPosition(local);
+      self->SetLocalPosition(space->InverseTransformPoint(world));
     }
     BindAnimationState();
   }

@@ -181,7 +181,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
       auto* icon = At<engine::Image>(node, "PropsIcon");
       auto* count = At<LocalizeText>(node, "PropsIcon/QuantityText");
       CommonUtils::SetRewardIconAndCountAuto(icon, it->first, it->second.first, count, false, it->second.second, "x");
-      if (icon && lastWidth < 0) icon->SetNativeSize();
+      if (icon) icon->SetNativeSize();
       engine::Transform* plus = node->Find("PlusImage");
       Show(plus, i != n - 1);
       if (i == n - 1) {

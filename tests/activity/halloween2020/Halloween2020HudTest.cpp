@@ -32,6 +32,8 @@
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/PauseController.h"
+#include "level/helpers/GameHelper.h"
+#include "level/robot/BoostBuffModel.h"
 #include "storage/StorageCook.h"
 #include "ui/UIManager.h"
 
@@ -83,6 +85,7 @@ class Halloween2020HudTest : public Halloween2020Fixture {
       row->Id = id;
       row->UnlockLevel = unlock;
       rows.push_back(row);
+      GameConfigManager::Instance()->BoostConfigDic[id] = row;
     }
     GameConfigManager::Instance()->BoostConfigs = rows;
     Config::SetLevelUnlockedCheck([](int level) { return level <= 1011; });
@@ -90,6 +93,7 @@ class Halloween2020HudTest : public Halloween2020Fixture {
   }
   void TearDown() override {
     LevelUiServices::SetStore(nullptr);
+    GameConfigManager::Instance()->BoostConfigDic.clear();
     Config::SetLevelUnlockedCheck({});
     level.reset();
     ActivityUtils::ResetForTests();
@@ -240,9 +244,8 @@ TEST_F(Halloween2020HudTest, ThePauseShowsTheEventsBoostsAndItsExitLeadsToTheQui
   LevelCollection& lc = Level();
   LevelBus bus;
   ASSERT_TRUE(Halloween2020LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
-  auto* pause = UIManager::Instance()->GetUIWindow<PauseController>();
+  auto* pause = UIManager::Instance()->GetUIWindow<Halloween2020PauseController>();
   ASSERT_NE(pause, nullptr);
-  ASSERT_TRUE(pause->HasEventRules());
   engine::GameObject* root = pause->gameObject();
   EXPECT_FALSE(Shown(root, "Pause/Boost/Boost3/boostLock")) << "an event level's boosts are not locked for lack of a map model";
   EXPECT_TRUE(Shown(root, "Pause/Boost/Boost1/boostLock"));
@@ -252,7 +255,7 @@ TEST_F(Halloween2020HudTest, ThePauseShowsTheEventsBoostsAndItsExitLeadsToTheQui
   EXPECT_TRUE(Shown(root, "Pause/Boost/Boost3/plate"));
   EXPECT_FALSE(Shown(root, "Pause/Boost/Boost3/plateChecked"));
   pause->OnClickInstantCook();
-  EXPECT_TRUE(pause->IsChosen(BoostTypeEnum::E_InstantCook));
+  EXPECT_TRUE(pause->chooseInstantCook);
   EXPECT_FALSE(Shown(root, "Pause/Boost/Boost3/plate")) << "a chosen boost shows its checked plate";
   EXPECT_TRUE(Shown(root, "Pause/Boost/Boost3/plateChecked"));
   EXPECT_TRUE(Shown(root, "Pause/Boost/Boost1/plate")) << "a locked one its plate";
@@ -266,6 +269,40 @@ TEST_F(Halloween2020HudTest, ThePauseShowsTheEventsBoostsAndItsExitLeadsToTheQui
   exit->gameObject()->Find("Exit/close")->GetComponent<engine::Button>()->onClick.Invoke();
   Seconds(1);
   EXPECT_GT(bus.resumes, resumes) << "cancelling the quit resumes the level";
+}
+
+// The event's own pause: its title, four boosts, continue and exit; no help,
+// music, sound or discard settings; a boost taken there leaves the timed
+// buffs running.
+TEST_F(Halloween2020HudTest, ThePauseHasBoostsContinueAndExitOnlyAndItsContinueKeepsTheTimedBuffs) {
+  GiveBoost(2, 1);
+  BoostBuffModel::Instance()->CreateBoostBuff(2, 30);
+  LevelCollection& lc = Level(3);
+  LevelBus bus;
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = UIManager::Instance()->GetUIWindow<Halloween2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_TRUE(pause->view().MissingPaths().empty());
+  EXPECT_EQ(bus.pauses, 1);
+  engine::GameObject* title = pause->gameObject()->Find("Pause/Title/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<engine::Text>()->text(),
+            easter2020ui::Localized("&key.UI_levelstart_level_empty") + "3");
+  for (const char* path : {"Pause/HelpButton", "Pause/CookingSetGroup", "Pause/Boost/Boost1/mark",
+                           "Pause/Boost/Boost1/markChecked"})
+    EXPECT_EQ(pause->gameObject()->Find(path), nullptr) << path;
+  ASSERT_NE(pause->LevelConfig(), nullptr);
+  EXPECT_EQ(pause->LevelConfig()->ActivityLevelId(), 3) << "the row of the level being played";
+  pause->OnClickDoubleCoin();
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_EQ(bus.resumes, 1);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Halloween2020PauseController::kLayout));
+  EXPECT_TRUE(lc.LevelResult->UseDoubleCoinBoost);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 0);
+  EXPECT_TRUE(BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_DoubleProfit))
+      << "the event's pause leaves the timed buffs alone";
+  BoostBuffModel::Instance()->ClearBuffs();
 }
 
 TEST_F(Halloween2020HudTest, TheSubLevelsBoostsFlyInWhilePausedAndItResumesWhenNoGuideCanShow) {

@@ -29,6 +29,9 @@
 #include "level/LevelCurtain.h"
 #include "level/pool/GameItemPool.h"
 #include "level/ui/PauseController.h"
+#include "analytics/RMBI.h"
+#include "app/BaseEvent.h"
+#include "app/EventDispatcher.h"
 #include "ui/UIManager.h"
 
 namespace halloween2020test {
@@ -123,6 +126,7 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
     ASSERT_NE(window, nullptr);
     engine::GameObject* root = window->gameObject();
     EXPECT_EQ(window->PlayedAnimation(), c.animation);
+    EXPECT_LT(root->transform()->LocalScale().x, 1.f) << "the window pops in";
     EXPECT_TRUE(window->view().MissingPaths().empty());
     EXPECT_NE(window->view().Animator.Get(), nullptr);
     EXPECT_EQ(window->GhostCoin(), c.ghost);
@@ -141,6 +145,7 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
     EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelCompletedUIController::kLayout));
     Seconds(2);  // the appear animation raises its "end"
     EXPECT_FALSE(window->ButtonsLocked());
+    EXPECT_FLOAT_EQ(root->transform()->LocalScale().x, 1.f);
     EXPECT_TRUE(window->view().NextButton->Enabled());
     EXPECT_TRUE(window->view().ExitButton->Enabled());
     window->OnClickNext();
@@ -230,6 +235,10 @@ TEST_F(Halloween2020LevelTest, InTheGhostsSubLevelThePauseHidesTheDoubleCoinBoos
     EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost2")->ActiveSelf(), !sub);
     for (int b = 1; b <= 4; ++b)
       EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost" + std::to_string(b) + "/__boost")->ActiveSelf(), sub) << b;
+    // A store refresh redraws the buttons and keeps the ghost's rules.
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_BOOST_STORE"));
+    EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost2")->ActiveSelf(), !sub);
+    EXPECT_EQ(pause->gameObject()->Find("Pause/Boost/Boost1/__boost")->ActiveSelf(), sub);
     pause->CloseWindowWithinUIMgr(true, false);
     Step();
   }
@@ -286,7 +295,7 @@ TEST_F(Halloween2020LevelTest, TheAddLifeOfferIsMadeOnceCountsDownAndFailsTheSub
   auto pops = Ops(BiEventRM9::OPS_EVENT_ACTION_GHOST_REVIVE_POP);
   ASSERT_EQ(pops.size(), 1u);
   EXPECT_EQ(pops[0].data2(), "1") << "the offer counts before it opens";
-  EXPECT_EQ(pops[0].event_id(), "hw-1") << "this event's id";
+  EXPECT_EQ(pops[0].event_id(), "") << "the Halloween 2021 event's instance, none here; not this event's";
   auto* offer = Open<Halloween2020MoreguestController>();
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(TextOf(offer->gameObject(), "Moreguest/MinUI/CloseButton/TimeText"), "10");

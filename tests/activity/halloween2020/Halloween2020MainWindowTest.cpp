@@ -245,15 +245,21 @@ TEST_F(Halloween2020MainWindowTest, TheGoldenTicketEventWithFalseWaitsAndWithTru
   auto* purchased = window->gameObject()->Find(
       "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/PurchasedButtonGroup");
   ASSERT_NE(purchased, nullptr);
+  auto* glow = window->gameObject()->Find(
+      "ROOT/BackgroundImage/PassBuyAreaGroup/ButtonGroup/LevelChargeButtonGroup/Effects");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_FALSE(glow->ActiveSelf()) << "hidden on opening";
   // Five cells show elements: the loop takes 5 x 0.261 s after 0.2 s, the
   // button group follows 0.261 x 2 s later, input 0.261 x 5 s later.
   Seconds(0.2 + 5 * 0.261 + 2 * 0.261 - 0.1);
   EXPECT_FALSE(purchased->ActiveSelf());
   Seconds(0.2);
   EXPECT_TRUE(purchased->ActiveSelf());
+  EXPECT_TRUE(glow->ActiveSelf()) << "the group's appearing shows the unlock glow";
   EXPECT_FALSE(window->inputState());
   Seconds(3 * 0.261);
   EXPECT_TRUE(window->inputState());
+  EXPECT_FALSE(glow->ActiveSelf()) << "hidden when the appearing ends";
   int unlocked = 0;
   for (const auto& e : window->Rewards())
     if (e->reward()->level() <= 3) unlocked += e->gs() == 2;
@@ -584,6 +590,17 @@ TEST_F(Halloween2020MainWindowTest, ARewardSlotShowsOneNodePerStateAndTransition
                                              ->Find("ROOT/BackgroundImage/SubBackground/CardsGroup/FakeView/Content")
                                              ->transform())
       << "not locked: on the mirrored content";
+  // The place on the overlay is the one in the track content's coordinates:
+  // an overlay lagging behind the content does not shift it.
+  slot->ValidatePosition(2);
+  const engine::Vector3 settled = slot->transform()->LocalPosition();
+  engine::Transform* overlay = slot->transform()->Parent();
+  const engine::Vector3 at = overlay->LocalPosition();
+  overlay->SetLocalPosition({at.x + 50, at.y, at.z});
+  slot->ValidatePosition(2);
+  EXPECT_NEAR(slot->transform()->LocalPosition().x, settled.x, 0.01);
+  EXPECT_NEAR(slot->transform()->LocalPosition().y, settled.y, 0.01);
+  overlay->SetLocalPosition(at);
 }
 
 // ---- guides --------------------------------------------------------------------------------------

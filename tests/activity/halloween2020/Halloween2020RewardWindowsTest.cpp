@@ -178,6 +178,10 @@ TEST_F(Halloween2020RewardWindowsTest, ClosingTheStoreRunsTheOpenersActionOnlyWh
   ASSERT_NE(store, nullptr);
   store->onClose = [&] { ++closed; };
   EXPECT_TRUE(arrow->ActiveSelf());
+  // A refresh shows the arrow while the track level is at most the top level, hidden or not.
+  arrow->SetActive(false);
+  store->RefreshArrow();
+  EXPECT_TRUE(arrow->ActiveSelf());
   EXPECT_EQ(main.layers, std::vector<bool>{true});
   EXPECT_EQ(Halloween2020LevelUpBuyController::ShowHide(arrow, true, {}), nullptr);
   Seconds(1);
