@@ -1,6 +1,7 @@
 // The game's handler of SDK bus events and the payloads of the SDK events.
 #include "engine/BuildPaths.h"
 #include "boot/SDKEventsHandler.h"
+#include "boot/SceneStates.h"
 
 #include <gtest/gtest.h>
 
