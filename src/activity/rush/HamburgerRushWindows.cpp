@@ -347,9 +347,6 @@ void HamburgerRushFailUIController::UpdateRound() {
   for (int i = 0; i < 3 && i < stages; ++i)
     PlaceCell(view_.Cells[static_cast<size_t>(i)].Root.Get(), round->Stage[i] / goal);
   SetBar(view_.Bar, Model()->GetWinLevelContinuousAmount() / goal);
-  const int index = Model()->CakeImageIndex();
-  if (index >= 0 && index < static_cast<int>(round->Image.size()))
-    SetSprite(view_.Picture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
 }
 
 void HamburgerRushFailUIController::OnGiftClick(int i) {

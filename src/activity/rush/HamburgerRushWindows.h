@@ -104,7 +104,7 @@ class HamburgerRushFailUIController : public RushWindow {
   const RushStagesView& view() const { return view_; }
 
  private:
-  RushStagesView view_{RushStagesView::kPicture | RushStagesView::kExit};
+  RushStagesView view_{RushStagesView::kExit};
   void UpdateRound();
   void OnGiftClick(int i);
   engine::Routine Timer();
