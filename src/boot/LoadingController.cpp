@@ -10,6 +10,7 @@
 #include "account/ChooseProgressController.h"
 #include "account/coupon/DeepLinkModel.h"
 #include "activity/ActivityModel.h"
+#include "activity/rush/RushConfig.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/league/LeadBoardGameController.h"
 #include "activity/monthcard/MonthCardActivityModel.h"
@@ -578,6 +579,7 @@ engine::Routine LoadingController::LoadConfig() {
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();
     Corvane::IdleGuideConfigManager::Instance().InitConfig();
+    Corvane::RushConfig::LevelRushConfigManager::Instance()->InitConfig();
     toProgress += 1;
     Corvane::DailyTaskModel::Instance()->Init();
     // The league joins or resumes now, so its score listener and tasks run

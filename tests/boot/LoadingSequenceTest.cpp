@@ -8,6 +8,7 @@
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/league/LeadBoardGameController.h"
 #include "activity/offers/PushBundleModel.h"
+#include "activity/rush/RushConfig.h"
 #include "boot/TestTools.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
@@ -153,6 +154,15 @@ TEST_F(LoadingSequenceTest, TheConfigurationStepLoadsThePushedBundleTable) {
   ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
   ASSERT_NE(push.PushBundleConfig, nullptr) << "\"Configs/PushBundleConfig/pushbundle\" is read with the other tables";
   EXPECT_FALSE(push.PushBundleItemConfigs.empty());
+}
+
+TEST_F(LoadingSequenceTest, TheConfigurationStepReadsTheLevelRushTables) {
+  auto& rush = *Corvane::RushConfig::LevelRushConfigManager::Instance();
+  ASSERT_TRUE(rush.MainConfigList.empty());
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  EXPECT_FALSE(rush.MainConfigList.empty()) << "\"Configs/LevelRushConfig/levelrush\" is read with the other tables";
+  EXPECT_FALSE(rush.ExtraCardList.empty());
 }
 
 TEST_F(LoadingSequenceTest, TheConfigurationStepLetsAPlayerInTheLeagueBandJoinTheLeague) {

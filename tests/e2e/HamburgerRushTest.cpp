@@ -21,6 +21,7 @@
 #include "activity/rush/HamburgerRushWindows.h"
 #include "activity/rush/LevelRushModel.h"
 #include "activity/rush/LevelRushWindows.h"
+#include "activity/rush/RushConfig.h"
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/RushInstall.h"
 #include "app/EventDispatcher.h"
@@ -93,6 +94,8 @@ class HamburgerRushTest : public e2e::LoopbackLobbyFixture {
     StoreUIModel::Instance()->Init();
     StoreWindowSetup::Init();
     InstallRushEvents();
+    // The level rush tables, as the loading step reads them.
+    ASSERT_TRUE(RushConfig::LevelRushConfigManager::Instance()->InitConfig());
     Login();
     CorvaneKit::IAPCatalogue::StartPurchaseService();
     ASSERT_TRUE(StepUntil([] { return CorvaneKit::IAPManager::Instance().IsInitialized(); }));

@@ -76,7 +76,7 @@ std::map<int, int> StageRewards(const RushConfig::Round& round, int i) {
 // ---- main window ----
 
 HamburgerRushMainUIController* HamburgerRushMainUIController::Open(bool isAuto, bool inLevel) {
-  HamburgerRushBIManager::Instance().ShowMain(isAuto);
+  HamburgerRushBIManager::Instance()->ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<HamburgerRushMainUIController>(kPath, UIWindowType::PopupTip,
                                                                              {std::any(inLevel)});
   return w;
@@ -108,23 +108,22 @@ void HamburgerRushMainUIController::PrivateAwake() {
     if (disableOperate_) return;
     Close();
     Model()->GotoPlay();
-    HamburgerRushBIManager::Instance().ClickPlayOnMainUi();
+    HamburgerRushBIManager::Instance()->ClickPlayOnMainUi();
   });
   for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
-  hooks_.checkCard = [this] { CheckCard(); };
-  hooks_.playSlider = [this](const RushConfig::Round& round, int k, std::function<void()> onEnd) {
-    const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
-    const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
-    if (k >= 0 && k < 3 && view_.Cells[static_cast<size_t>(k)].Gift)
-      PlayState(view_.Cells[static_cast<size_t>(k)].Gift.Get(), "GiftCell1_Complete");
-    StartRoutine(Slider(std::max(0.f, to - 0.2f), to, std::move(onEnd)));
-  };
-  Model()->SetMainWindowHooks(&hooks_);
   StartRoutine(Timer());
 }
 
+void HamburgerRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int k,
+                                                        std::function<void()> onEnd) {
+  const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
+  const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
+  if (k >= 0 && k < 3 && view_.Cells[static_cast<size_t>(k)].Gift)
+    PlayState(view_.Cells[static_cast<size_t>(k)].Gift.Get(), "GiftCell1_Complete");
+  StartRoutine(Slider(std::max(0.f, to - 0.2f), to, std::move(onEnd)));
+}
+
 void HamburgerRushMainUIController::OnDestroy() {
-  if (Model()->MainWindowHooksAre(&hooks_)) Model()->SetMainWindowHooks(nullptr);
   CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlas(HamburgerRushActivityModel::kAtlas);
 }
 
@@ -268,7 +267,6 @@ void HamburgerRushMainUIController::CheckCard() {
   if (!Model()->IsCardsActived() || !InLobby()) return;
   disableOperate_ = true;
   cardsLock_ = true;
-  Model()->EnsureCardsDealt();
   if (Model()->IsPaidCard()) RushScratchCardPayMainController::Open(RushKind::Hamburger, false);
   else RushScratchCardNormalMainController::Open(RushKind::Hamburger);
 }
@@ -283,7 +281,7 @@ void HamburgerRushMainUIController::OnGiftClick(int i) {
   }
   if (gift)
     if (auto* tip = TipRewardWhiteController::Open()) tip->ShowTipMsg(StageRewards(*round, i), gift->transform());
-  HamburgerRushBIManager::Instance().ViewReward(i + 1);
+  HamburgerRushBIManager::Instance()->ViewReward(i + 1);
 }
 
 bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i) {
@@ -297,7 +295,7 @@ HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function
                                                                    std::function<void()> leave, int levelId) {
   auto* m = Model();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
-  HamburgerRushBIManager::Instance().ShowExitLevelWarning();
+  HamburgerRushBIManager::Instance()->ShowExitLevelWarning();
   auto* w = UIManager::Instance()->OpenWindow<HamburgerRushFailUIController>(kPath, UIWindowType::PopupTip);
   if (!w) return nullptr;
   w->stay_ = std::move(stay);
@@ -308,8 +306,8 @@ HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function
 
 void HamburgerRushFailUIController::PrivateAwake() {
   auto report = [this](int action) {
-    if (action == BI::OPS_EVENT_ACTION_QUIT_NO) HamburgerRushBIManager::Instance().ExitNo(levelId_);
-    else HamburgerRushBIManager::Instance().ExitYes(levelId_);
+    if (action == BI::OPS_EVENT_ACTION_QUIT_NO) HamburgerRushBIManager::Instance()->ExitNo(levelId_);
+    else HamburgerRushBIManager::Instance()->ExitYes(levelId_);
   };
   auto finish = [this](std::function<void()> HamburgerRushFailUIController::*which) {
     std::function<void()> next = std::move(this->*which);
@@ -349,9 +347,6 @@ void HamburgerRushFailUIController::UpdateRound() {
   for (int i = 0; i < 3 && i < stages; ++i)
     PlaceCell(view_.Cells[static_cast<size_t>(i)].Root.Get(), round->Stage[i] / goal);
   SetBar(view_.Bar, Model()->GetWinLevelContinuousAmount() / goal);
-  const int index = Model()->CakeImageIndex();
-  if (index >= 0 && index < static_cast<int>(round->Image.size()))
-    SetSprite(view_.Picture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
 }
 
 void HamburgerRushFailUIController::OnGiftClick(int i) {
@@ -413,7 +408,7 @@ void HamburgerRushFloatingObjectController::Awake() {
   if (view_.TipButtonButton)
     view_.TipButtonButton->onClick.Add([] {
       HamburgerRushMainUIController::Open(false, true);
-      HamburgerRushBIManager::Instance().ClickFloating();
+      HamburgerRushBIManager::Instance()->ClickFloating();
     });
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round || round->Stage.empty()) return;
@@ -442,7 +437,7 @@ void HamburgerRushFloatingObjectController::Awake() {
 // ---- fail notice, help ----
 
 HamburgerRushFailNoticeController* HamburgerRushFailNoticeController::Open() {
-  HamburgerRushBIManager::Instance().ShowFail();
+  HamburgerRushBIManager::Instance()->ShowFail();
   return UIManager::Instance()->OpenWindow<HamburgerRushFailNoticeController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -453,7 +448,7 @@ void HamburgerRushFailNoticeController::PrivateAwake() {
 }
 
 HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {
-  HamburgerRushBIManager::Instance().ShowHelp();
+  HamburgerRushBIManager::Instance()->ShowHelp(false);
   return UIManager::Instance()->OpenWindow<HamburgerRushHelpUIController>(kPath, UIWindowType::PopupTip);
 }
 
@@ -470,7 +465,7 @@ HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Tra
   const bool inReward = m->IsActivityInReward();
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
-  HamburgerRushBIManager::Instance().ShowIcon();
+  HamburgerRushBIManager::Instance()->ShowIcon();
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -510,5 +505,27 @@ void HamburgerRushButtonController::UpdateTime() {
     EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
         static_cast<int>(MainUICommonButtonListController::ButtonType::HamburgerRush)));
 }
+
+// ---- the model's window hooks ----
+
+void InstallHamburgerRushWindows() {
+  auto& h = HamburgerRushActivityModel::Windows();
+  h.mainOpen = [] { return HamburgerRushMainUIController::Get() != nullptr; };
+  h.playSlider = [](const RushConfig::Round& round, int stage, std::function<void()> onEnd) {
+    if (auto* w = HamburgerRushMainUIController::Get()) w->PlaySliderAnimation(round, stage, std::move(onEnd));
+  };
+  h.checkCard = [](float) {
+    if (auto* w = HamburgerRushMainUIController::Get()) w->CheckCard();
+  };
+  h.openMain = [](bool isAuto, bool inLevel) { HamburgerRushMainUIController::Open(isAuto, inLevel); };
+  h.closeMain = [] { HamburgerRushMainUIController::Close(); };
+  h.openHelp = [] { HamburgerRushHelpUIController::Open(); };
+  h.openFailNotice = [] { HamburgerRushFailNoticeController::Open(); };
+  h.openReward = [](const RushCardPayout& payout, std::function<void()> onClose) {
+    RushScratchCardRewardController::Open(RushKind::Hamburger, payout, std::move(onClose));
+  };
+}
+
+void UninstallHamburgerRushWindows() { HamburgerRushActivityModel::Windows() = {}; }
 
 }  // namespace Corvane

@@ -32,6 +32,8 @@ class HamburgerRushMainUIController : public RushWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void CheckCard();
+  // The bar runs to stage `k`'s threshold, then `onEnd` runs.
+  void PlaySliderAnimation(const RushConfig::Round& round, int k, std::function<void()> onEnd);
   bool Locked() const { return disableOperate_; }
   const RushStagesView& view() const { return view_; }
 
@@ -54,7 +56,6 @@ class HamburgerRushMainUIController : public RushWindow {
   engine::Routine Timer();
 
   RushStagesView view_{RushStagesView::kMain | RushStagesView::kPicture};
-  HamburgerRushActivityModel::MainWindowHooks hooks_;
   bool disableOperate_ = false;
   bool cardsLock_ = false;  // locked while a card window is open
   bool inLevel_ = false;
@@ -103,7 +104,7 @@ class HamburgerRushFailUIController : public RushWindow {
   const RushStagesView& view() const { return view_; }
 
  private:
-  RushStagesView view_{RushStagesView::kPicture | RushStagesView::kExit};
+  RushStagesView view_{RushStagesView::kExit};
   void UpdateRound();
   void OnGiftClick(int i);
   engine::Routine Timer();
@@ -171,6 +172,10 @@ class HamburgerRushFloatingObjectController : public engine::Behaviour {
 
 // True for the gift of the last stage of the last round (its prize: the cards).
 bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i);
+
+// Points the model's window hooks at these windows (and back to none).
+void InstallHamburgerRushWindows();
+void UninstallHamburgerRushWindows();
 
 // The lobby button's layout.
 class HamburgerRushButtonView : public RushView {

@@ -69,11 +69,8 @@ uint64_t LevelRushModel::Now() {
   return CorvaneKit::Network::API::APIManager::Instance()->GetServerTime();
 }
 
-RushConfig::LevelRushConfigManager& LevelRushModel::Tables() {
-  auto* tables = RushConfig::LevelRushConfigManager::Instance();
-  tables->InitConfig();  // once per process
-  return *tables;
-}
+// Read by the loading step's configuration load.
+RushConfig::LevelRushConfigManager& LevelRushModel::Tables() { return *RushConfig::LevelRushConfigManager::Instance(); }
 
 LevelRushModel::Record& LevelRushModel::GetStorageActivityData() {
   return StorageManager::Instance()->GetStorage<StorageCook>().LevelRushData.Get();

@@ -102,7 +102,7 @@ void LevelRushMainController::PrivateAwake() {
   OnClick(view_.PlayButton, [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
   OnClick(view_.InformationButton, [] { LevelRushHelpController::Open(); });
   OnClick(view_.GiftGroupButton, [this] {
-    if (Model()->GetActiveLevelRushConfig() && Model()->IsCardsActived() && InLobby()) OpenCards();
+    if (m_Config && Model()->IsCardsActived() && InLobby()) OpenCards();
   });
   const bool lobby = InLobby();
   Show(ObjectOf(view_.PlayButton), lobby);
@@ -122,6 +122,7 @@ void LevelRushMainController::OnRemoveButton(BaseEvent& e) {
 void LevelRushMainController::OnOpenWindow(const Args&) {
   TweenOpenRoot();
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
+    m_Config = *cfg;
     const int shown = Model()->GetStars() + (InLobby() ? 0 : 1);
     SetText(view_.ProgressText, std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
     SetBar(view_.ProgressBar, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
@@ -165,6 +166,15 @@ void LevelRushNoticeController::PrivateAwake() {
   OnClick(view_.GiftBaseGroupButton, [this] { ShowRewardTip(); });
   Show(view_.TimerGroup, false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
+  StartRoutine(Timer());
+}
+
+// The time left in the (hidden) timer group, at once and every second.
+engine::Routine LevelRushNoticeController::Timer() {
+  while (true) {
+    SetTimer(view_.TimerText.Get());
+    co_await engine::WaitForSeconds{1.0};
+  }
 }
 
 void LevelRushNoticeController::OnOpenWindow(const Args& objs) {

@@ -6,10 +6,12 @@
 // Layouts under "UI/LevelRush/". Timers turn red at 1,799,999 ms or less.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "activity/rush/RushCardWindows.h"
+#include "activity/rush/RushConfig.h"
 #include "engine/Routine.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 
@@ -49,6 +51,8 @@ class LevelRushMainController : public LevelRushWindow {
  private:
   engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
   LevelRushMainView view_;
+  // The round's settings, taken when the window opens (none: no round held).
+  std::optional<Config::LevelRush::MainConfig> m_Config;
   void OpenCards();
   void OnRemoveButton(BaseEvent& e);
   engine::Routine Timer();
@@ -76,6 +80,7 @@ class LevelRushNoticeController : public LevelRushWindow {
   engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
   LevelRushNoticeView view_;
   engine::Routine DelayCloseAndOpenLevelRushMain();
+  engine::Routine Timer();
   bool claiming_ = false;
 };
 

@@ -280,6 +280,7 @@ void RushCards<Record>::GiveUpPurchaseCards() {
 }
 
 template class RushCards<CorvaneKit::Storage::StorageCookRushCardsRecord>;
+template class RushCards<CorvaneKit::Storage::StorageCookHamburgerRushActivity>;
 template class RushCards<CorvaneKit::Storage::StorageCookLevelRush>;
 template class RushCards<CorvaneKit::Storage::StorageCookColorRushActivity>;
 template class RushCards<CorvaneKit::Storage::StorageCookDessertRushActivity>;

@@ -185,14 +185,14 @@ template bool SeasonalRushConfigManager<HamburgerRushConfigManager, Config::Hamb
 
 bool LevelRushConfigManager::InitConfig() {
   if (read_) return true;
-  read_ = true;
   auto asset = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::TextAsset>(
       kResource, false, true);
   if (!asset || !asset->text || asset->text->empty()) {
     engine::Debug::LogError(std::string("Load ") + kResource + " error!");
     return false;
   }
-  return InitFromText(*asset->text);
+  read_ = InitFromText(*asset->text);
+  return read_;
 }
 
 bool LevelRushConfigManager::InitFromText(std::string_view text) {

@@ -260,9 +260,10 @@ class LevelRushConfigManager : public Manager<LevelRushConfigManager> {
  public:
   static constexpr const char* kResource = "Configs/LevelRushConfig/levelrush";
 
-  // Reads the resource once per instance, which lives as long as the process
-  // (later calls do nothing); false when it is missing, empty or does not
-  // read, which keeps the lists empty.
+  // Reads the resource; the loading step calls it on every full load, and once
+  // it has read the lists later calls do nothing (the instance lives as long
+  // as the process). False when it is missing, empty or does not read, which
+  // keeps the lists as they were and lets the next full load try again.
   bool InitConfig();
   // The parse itself, for a given text.
   bool InitFromText(std::string_view text);

@@ -157,8 +157,7 @@ void DeliverCard(const Config::ShopConfig& row, const std::string& /*transaction
   auto* dessert = DessertRushActivityModel::Instance();
   if (dessert->PaidCardShopId() == shopId && dessert->OnPurchase(&extra)) return;
   auto* hamburger = HamburgerRushActivityModel::Instance();
-  const auto* hamburgerCard = hamburger->GetExtraCardConfig();
-  if (hamburgerCard && hamburgerCard->ShopId == shopId && hamburger->OnPurchase(&extra)) return;
+  if (hamburger->PaidCardShopId() == shopId && hamburger->OnPurchase(&extra)) return;
   auto* color = ColorRushActivityModel::Instance();
   if (color->PaidCardShopId() == shopId && color->OnPurchase(&extra)) return;
   auto* level = LevelRushModel::Instance();
@@ -175,6 +174,7 @@ void InstallRushEvents() {
   ColorRushActivityModel::RegisterReceiver(ColorRushActivityModel::kType);
   DessertRushActivityModel::RegisterReceiver(DessertRushActivityModel::kType);
   InstallSeasonalRushWindows();
+  InstallHamburgerRushWindows();
   LevelStreakListeners::Add(&Streak());
   ILevelFailedEvents::Add(&Failed());
   LevelCompletedServices::AddEvents(&Completed());
@@ -226,6 +226,7 @@ void UninstallRushEvents() {
   ActivityModel::UnregisterReceiver(ColorRushActivityModel::kType, engine::FullTypeName<ColorRushActivityModel>());
   ActivityModel::UnregisterReceiver(DessertRushActivityModel::kType, engine::FullTypeName<DessertRushActivityModel>());
   UninstallSeasonalRushWindows();
+  UninstallHamburgerRushWindows();
   LevelStreakListeners::Remove(&Streak());
   ILevelFailedEvents::Remove(&Failed());
   LevelCompletedServices::RemoveEvents(&Completed());

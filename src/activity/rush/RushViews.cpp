@@ -292,6 +292,7 @@ LevelRushNoticeView::LevelRushNoticeView() {
   Bind("Root/__AimGiftGroup", AimGiftGroup);
   Bind("Root/__AimGiftGroup", AimGiftButton);
   Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
+  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", TimerText);
   Bind("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", GiftNumText);
   Bind("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", GiftBar);
   Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup", GiftBaseGroupButton);

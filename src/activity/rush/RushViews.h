@@ -398,7 +398,7 @@ class LevelRushNoticeView : public RushView {
   engine::Ref<engine::GameObject> Root, TimerGroup, AimGiftGroup;
   engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton, GiftBaseGroupButton;
   engine::Ref<engine::Transform> TipsNode;
-  engine::Ref<engine::Text> GiftNumText;
+  engine::Ref<engine::Text> GiftNumText, TimerText;
   engine::Ref<engine::Slider> GiftBar;
   LevelRushNoticeView();
 };

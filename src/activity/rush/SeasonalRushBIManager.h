@@ -1,7 +1,8 @@
 #pragma once
-// The live-ops events of the color and the dessert rush's flow: one sender
-// per rush, each building its payload from its model's activity id, round,
-// stage, streak and time left and sending it at once (event types 38 and 26).
+// The live-ops events of the streak rushes' flow: one sender per rush, each
+// building its payload from its model's activity id, round, stage, streak and
+// time left and sending it at once (event types 38 color, 26 dessert, 36
+// hamburger).
 // The scratch cards' events are the models' own (SendCardBI, and the open-card
 // event of RushCards).
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace Corvane {
 
 class ColorRushActivityModel;
 class DessertRushActivityModel;
+class HamburgerRushActivityModel;
 
 template <class M>
 class SeasonalRushBIManager {
@@ -78,5 +80,8 @@ class ColorRushBIManager : public Manager<ColorRushBIManager>, public SeasonalRu
 
 class DessertRushBIManager : public Manager<DessertRushBIManager>,
                              public SeasonalRushBIManager<DessertRushActivityModel> {};
+
+class HamburgerRushBIManager : public Manager<HamburgerRushBIManager>,
+                               public SeasonalRushBIManager<HamburgerRushActivityModel> {};
 
 }  // namespace Corvane

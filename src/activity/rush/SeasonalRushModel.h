@@ -1,5 +1,5 @@
 #pragma once
-// The rules the color and the dessert rush share (server types 40 and 38).
+// The rules the streak rushes share (color 40, dessert 38, hamburger 39).
 // While one runs, every won target level adds one to a streak that the level
 // banks when it starts (0 is saved meanwhile, so a lost, quit or killed level
 // leaves 0) and a win saves as bank + 1. Reached stages are claimed one at a
@@ -9,12 +9,14 @@
 // player.
 //
 // SeasonalRushModel<Derived, Record> holds these rules over the record; Derived
-// names its tables, reasons and analytics types, and says whether the unlocking claim
-// plays the main window's bar first (color) or opens the card at once
-// (dessert). Windows reach the model through Windows(), which the windows
-// fill when installed; headless, every hook is unset and nothing opens.
-// Queries read the stored record and never create it or deal a card.
-// Main thread only.
+// names its tables, reasons and analytics types, says whether the unlocking
+// claim plays the main window's bar first (color) or opens the card at once
+// (dessert, hamburger), and may name the shop row of its paid card
+// (PaidCardShopId). Windows reach the model through Windows(), which the
+// windows fill when installed; headless, every hook is unset and nothing
+// opens. Queries read the stored record and never create it; the one write a
+// query makes is the free card, dealt by the first card check (IsCardsEnd)
+// that finds the cards unlocked and no card yet. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -193,7 +195,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
       }
       return true;
     }
-    // Every entry is granted; the pop-up shows per id what was granted.
+    // Every entry is granted; the pop-up shows an id once, with its later amount.
     CommonGetRewardController::RewardDic shown;
     RMBI::ItemChangeReasonArgs reason(static_cast<BI::ItemChangeReason>(Derived::kStageReason));
     reason.data1 = roundText;
@@ -204,9 +206,9 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
       const auto& nums = k < static_cast<int>(round.RewardNum.size()) ? round.RewardNum[k] : none;
       for (size_t i = 0; i < ids.size(); ++i) {
         const int amount = i < nums.size() ? nums[i] : 0;
-        if (amount <= 0) continue;
+        if (amount <= 0) continue;  // a negative amount would wrap to a huge grant
         CommonUtils::AddRewardById(ids[i], static_cast<uint32_t>(amount), reason, nullptr, false, GetWay::Free);
-        shown[ids[i]] += amount;
+        shown[ids[i]] = amount;
       }
     }
     const int roundId = round.Id;
@@ -238,14 +240,14 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   }
   // The fail notice, once per instance, in the reward period after the help
   // was shown, when the rounds were not finished and nothing is left to
-  // claim. The notice counts as shown only when it opens.
+  // claim. It is marked shown before it opens.
   bool TryPopFailed() {
-    const auto& r = ReadRecord();
     const auto* cfg = Tables().FirstActivityConfig();
-    if (!cfg || !IsActivityInReward() || IsCardsActived() || IsHaveRewardCanClaim() || !r.PopedHelp.Get() ||
-        r.PopedFail.Get() || r.FinishedRound.Get() >= cfg->Round || !Windows().openFailNotice)
+    if (!cfg || !IsActivityInReward() || IsCardsActived() || IsHaveRewardCanClaim() || !ReadRecord().PopedHelp.Get() ||
+        ReadRecord().PopedFail.Get() || ReadRecord().FinishedRound.Get() >= cfg->Round)
       return false;
     GetStorageActivityData().PopedFail.Set(true);
+    if (!Windows().openFailNotice) return false;
     Windows().openFailNotice();
     return true;
   }
@@ -277,16 +279,17 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
   std::string LeftTime() const { return std::to_string(this->GetActivityLeftTime()); }
 
   // ---- cards ----
-  bool IsCardsEnd() const {
+  // The paid card was declined, or bought and paid. The first check that finds
+  // the cards unlocked, not ended and no card yet deals the free card, so the
+  // running, active and pop-up checks after the unlock all see a card.
+  bool IsCardsEnd() {
     const auto& r = ReadRecord();
-    return r.GiveUpCards.Get() || (r.ClaimedCardsReward.Get() && r.PaidCards.Get());
+    const bool ended = r.GiveUpCards.Get() || (r.ClaimedCardsReward.Get() && r.PaidCards.Get());
+    if (!ended && r.ClaimedCard.Get() && r.CardsInfo.Count() == 0) Cards().GenerateCards(false);
+    return ended;
   }
-  bool IsCardsActived() const { return ReadRecord().ClaimedCard.Get() && !IsCardsEnd(); }
+  bool IsCardsActived() { return ReadRecord().ClaimedCard.Get() && !IsCardsEnd(); }
   bool IsPaidCard() const { return ReadRecord().IsCardsForPaid.Get(); }
-  // Deals the free card when the unlocked record has none (card windows, on open).
-  void EnsureCardsDealt() {
-    if (IsCardsActived() && ReadRecord().CardsInfo.Count() == 0) Cards().EnsureDealt();
-  }
   RushCards<Record> Cards() {
     return RushCards<Record>(GetStorageActivityData(), CardOwner());
   }
@@ -302,7 +305,8 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     const auto* cfg = Tables().FirstActivityConfig();
     return cfg ? RushConfig::FindById(Tables().ExtraCardList, cfg->ExtraCardId) : nullptr;
   }
-  // The shop row that sells this rush's paid card: the first paid card record's.
+  // The shop row that sells this rush's paid card: the first paid card record's
+  // (Derived may name another).
   int PaidCardShopId() const { return Tables().ExtraCardList.empty() ? 0 : Tables().ExtraCardList.front().ShopId; }
   const RushCardOwner& CardOwner() {
     owner_.kind = Derived::kKind;
@@ -325,7 +329,7 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
     return owner_;
   }
   void Purchase() {
-    const int shopId = PaidCardShopId();
+    const int shopId = static_cast<const Derived*>(this)->PaidCardShopId();
     if (shopId <= 0) return;
     BIIAPExtra bi;
     bi.placement = BI::PLACEMENT_SCRATCH_CARD;

@@ -119,10 +119,10 @@ std::string Description(M* m, const DescriptionKeys& keys) {
   return loc.GetLocalizedStringWithFormat(keys[2], mapName);
 }
 
+// The caller asked IsCardsActived first, which dealt the free card.
 template <class M>
 void OpenCards(RushKind kind) {
   M* m = M::Instance();
-  m->EnsureCardsDealt();
   if (m->IsPaidCard()) RushScratchCardPayMainController::Open(kind, false);
   else RushScratchCardNormalMainController::Open(kind);
 }

@@ -1,7 +1,7 @@
 // The hamburger rush's model: a server entry of type 39 runs it; the level
 // flow's calls bank, restore and drop the streak; stages are claimed one at
 // a time; the last stage of the last round unlocks the cards; queries write
-// nothing; a paid card reaches the rush that sells it.
+// no record; a paid card reaches the rush that sells it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,12 +145,11 @@ TEST_F(HamburgerRushModelTest, StagesClaimOneAtATimeAndTheLastStageOfTheLastRoun
   EXPECT_TRUE(Stored()->ClaimedCard.Get());
   EXPECT_EQ(Stored()->FinishedRound.Get(), 1);
   EXPECT_FALSE(M()->CheckRewardAndClaim());
-  EXPECT_TRUE(M()->IsCardsActived());
-  EXPECT_TRUE(M()->IsActivityOpened());
-  // Nothing dealt yet: asking does not deal; the window's open does.
+  // The first running check after the unlock deals the free card.
   EXPECT_EQ(Stored()->CardsInfo.Count(), 0);
-  M()->EnsureCardsDealt();
+  EXPECT_TRUE(M()->IsActivityOpened());
   EXPECT_EQ(Stored()->CardsInfo.Count(), 16);
+  EXPECT_TRUE(M()->IsCardsActived());
 }
 
 // While some level lacks three stars every level counts but re-unlocked
@@ -350,8 +349,8 @@ TEST_F(HamburgerRushModelTest, TheReportsCarryTheirRowsFields) {
   using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
   for (int i = 0; i < 7; ++i) Win();
   ASSERT_TRUE(M()->CheckRewardAndClaim());
-  auto& bi = HamburgerRushBIManager::Instance();
-  EXPECT_EQ(bi.CurrentRound(), 1);
+  auto& bi = *HamburgerRushBIManager::Instance();
+  EXPECT_EQ(bi.CurrentRound(), 1u);
   EXPECT_EQ(bi.CurrentStage(), 2);
   EXPECT_EQ(bi.EventId(), kId);
   struct Case {
@@ -367,9 +366,9 @@ TEST_F(HamburgerRushModelTest, TheReportsCarryTheirRowsFields) {
       {[&] { bi.ShowMain(true); }, BI::OPS_EVENT_ACTION_POP_MAIN, 1, "2", "", false, true, ""},
       {[&] { bi.ClickPlayOnMainUi(); }, BI::OPS_EVENT_ACTION_PLAY, 1, "2", "", false, false, ""},
       {[&] { bi.ViewReward(1); }, BI::OPS_EVENT_ACTION_VIEW_REWARD, 1, "2", "1", true, false, ""},
-      {[&] { bi.ShowReward(5, 3); }, BI::OPS_EVENT_ACTION_POP_REWARD, 5, "3", "", false, false, ""},
-      {[&] { bi.ClaimReward(5, 3); }, BI::OPS_EVENT_ACTION_CLAIM_REWARD, 5, "3", "7", true, false, ""},
-      {[&] { bi.ShowHelp(); }, BI::OPS_EVENT_ACTION_POP_HELP, 1, "2", "", false, false, ""},
+      {[&] { bi.ShowReward(3, 5); }, BI::OPS_EVENT_ACTION_POP_REWARD, 5, "3", "", false, false, ""},
+      {[&] { bi.ClaimReward(3, 5); }, BI::OPS_EVENT_ACTION_CLAIM_REWARD, 5, "3", "7", true, false, ""},
+      {[&] { bi.ShowHelp(false); }, BI::OPS_EVENT_ACTION_POP_HELP, 1, "2", "", false, false, ""},
       {[&] { bi.ShowExitLevelWarning(); }, BI::OPS_EVENT_ACTION_QUIT_POPUP, 1, "2", "7", true, false, ""},
       {[&] { bi.ExitNo(1011); }, BI::OPS_EVENT_ACTION_QUIT_NO, 1, "2", "7", false, false, "1011"},
       {[&] { bi.ExitYes(1011); }, BI::OPS_EVENT_ACTION_QUIT_YES, 1, "2", "7", false, false, "1011"},

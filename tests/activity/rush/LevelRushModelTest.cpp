@@ -189,8 +189,8 @@ TEST_F(LevelRushModelTest, AReachedTargetClaimsTheRoundWithAnEmptyRewardSet) {
 }
 
 // The lobby button binds its layout and shows the card group instead of the
-// timer while the cards play; the notice's gift box shows the pass-level
-// reward as a tip.
+// timer while the cards play; the notice keeps its time left and its gift box
+// shows the pass-level reward as a tip.
 TEST_F(LevelRushModelTest, TheButtonShowsTheCardsAndTheNoticesGiftBoxShowsItsReward) {
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   SavedRound(now - 1000, 5, true);
@@ -209,6 +209,10 @@ TEST_F(LevelRushModelTest, TheButtonShowsTheCardsAndTheNoticesGiftBoxShowsItsRew
 
   auto* notice = LevelRushNoticeController::Open();
   ASSERT_NE(notice, nullptr);
+  // Its timer text (in a group the layout hides) keeps the time left.
+  ASSERT_TRUE(notice->view().TimerText);
+  Step();
+  EXPECT_EQ(notice->view().TimerText->text(), M()->GetLevelRushLeftTimeString());
   ASSERT_TRUE(notice->view().GiftBaseGroupButton);
   ASSERT_TRUE(notice->view().TipsNode);
   notice->view().GiftBaseGroupButton->onClick.Invoke();

@@ -1,8 +1,9 @@
-// The color and the dessert rush models on a fixed server clock: the streak
-// through the level flow's calls, stage claims and their grants, the unlock
-// of the cards (the color rush's bar first, the dessert rush's card at
-// once), the fail notice, the paid card's purchase and decline, and every
-// analytics event the models send.
+// The streak rushes' model (color, dessert and hamburger) on a fixed server
+// clock: the streak through the level flow's calls, stage claims and their
+// grants, the unlock of the cards (the color rush's bar first, the others'
+// card at once) and the free card dealt by the first check after it, the
+// fail notice, the paid card's purchase and decline, and every analytics
+// event the models send.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +15,14 @@
 #include "../list/ActivityListFixture.h"
 #include "activity/rush/ColorRushActivityModel.h"
 #include "activity/rush/DessertRushActivityModel.h"
+#include "activity/rush/HamburgerRushActivityModel.h"
 #include "app/EventDispatcher.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "engine/BuildPaths.h"
+#include "engine/Resources.h"
+#include "ui/CommonGetRewardController.h"
+#include "ui/UIManager.h"
 #include "storage/StorageCookActivity.h"
 #include "support/game/QueuedAnalytics.h"
 #include "world/ClientMgr.h"
@@ -55,11 +61,19 @@ template <>
 struct RushTraits<ColorRushActivityModel> {
   static constexpr const char* type = "40";
   static constexpr int stageReason = 82, flowType = 38, cardType = 39;
+  static constexpr int paidShopId = 999;  // the first paid card record's
 };
 template <>
 struct RushTraits<DessertRushActivityModel> {
   static constexpr const char* type = "38";
   static constexpr int stageReason = 66, flowType = 26, cardType = 27;
+  static constexpr int paidShopId = 999;
+};
+template <>
+struct RushTraits<HamburgerRushActivityModel> {
+  static constexpr const char* type = "39";
+  static constexpr int stageReason = 81, flowType = 36, cardType = 37;
+  static constexpr int paidShopId = 170;  // the configured ExtraCardId's
 };
 
 template <class M>
@@ -130,7 +144,7 @@ class SeasonalRushModelTest : public activitytest::ActivityListFixture {
   size_t seen_ = 0;
 };
 
-using Rushes = ::testing::Types<ColorRushActivityModel, DessertRushActivityModel>;
+using Rushes = ::testing::Types<ColorRushActivityModel, DessertRushActivityModel, HamburgerRushActivityModel>;
 TYPED_TEST_SUITE(SeasonalRushModelTest, Rushes);
 
 TYPED_TEST(SeasonalRushModelTest, TheStreakIsBankedAtTheStartAndSavedPlusOneOnAWinOnly) {
@@ -202,6 +216,40 @@ TYPED_TEST(SeasonalRushModelTest, StagesClaimInOrderWithTheirReasonAndTheRoundsL
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, uint32_t>>{{"1", 1}, {"2", 1}, {"3", 1}}));
 }
 
+// With the main window open the bar plays, then the reward pop-up shows each
+// id once with its later amount; closing it runs the caller's action and
+// sends the claim (action 5).
+TYPED_TEST(SeasonalRushModelTest, AClaimInTheMainWindowPopsTheStagesRewardsAndReportsTheClaimOnClose) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  auto* m = this->Rush();
+  auto& w = TypeParam::Windows();
+  w.mainOpen = [] { return true; };
+  int slid = 0;
+  w.playSlider = [&](const RushConfig::Round&, int stage, std::function<void()> onEnd) {
+    EXPECT_EQ(stage, 0);
+    ++slid;
+    onEnd();
+  };
+  this->Rec().PassLevelNum.Set(2);
+  int actions = 0;
+  ASSERT_TRUE(m->CheckRewardAndClaim([&] { ++actions; }));
+  EXPECT_EQ(slid, 1);
+  auto* popup = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Rewards, (CommonGetRewardController::RewardDic{{1, 3}, {2, 50}}));
+  EXPECT_EQ(actions, 0);
+  ASSERT_TRUE(popup->ClaimButton);
+  popup->ClaimButton->onClick.Invoke();
+  this->Step(60);
+  EXPECT_EQ(actions, 1);
+  std::vector<int> claims;
+  for (const auto& e : this->Ops(TestFixture::T::flowType))
+    if (e.event_action() == 5) claims.push_back(static_cast<int>(e.round()) * 10 + std::stoi(e.data1()));
+  EXPECT_EQ(claims, std::vector<int>{11});
+  UIManager::Instance()->ClearAllWindows();
+  this->Step();
+}
+
 TYPED_TEST(SeasonalRushModelTest, TheLastStageOfTheLastRoundUnlocksTheCardsAndGrantsNothing) {
   auto* m = this->Rush();
   std::vector<std::string> calls;
@@ -228,12 +276,16 @@ TYPED_TEST(SeasonalRushModelTest, TheLastStageOfTheLastRoundUnlocksTheCardsAndGr
   EXPECT_TRUE(this->Grants(TestFixture::T::stageReason).empty());
   EXPECT_TRUE(this->Ops(TestFixture::T::flowType).empty());
   EXPECT_FALSE(m->CheckRewardAndClaim());
-  EXPECT_TRUE(m->IsCardsActived());
-  EXPECT_TRUE(m->IsActivityOpened());
-  // Asking deals nothing; the card window's open does.
+  // The first card check after the unlock deals the free card.
   EXPECT_EQ(r.CardsInfo.Count(), 0);
-  m->EnsureCardsDealt();
+  EXPECT_TRUE(m->IsCardsActived());
   EXPECT_EQ(r.CardsInfo.Count(), 16);
+  EXPECT_FALSE(m->IsPaidCard());
+  EXPECT_TRUE(m->ReadCards().IsCanOpenCard());
+  EXPECT_TRUE(m->IsActivityOpened());
+  const std::vector<int> dealt = r.CardsInfo.Items();
+  EXPECT_FALSE(m->IsCardsEnd());
+  EXPECT_EQ(r.CardsInfo.Items(), dealt) << "dealt once";
 }
 
 TYPED_TEST(SeasonalRushModelTest, QueriesCreateNoRecordAndCurrentStageCountsOnlyClaimedStages) {
@@ -272,14 +324,15 @@ TYPED_TEST(SeasonalRushModelTest, QueriesCreateNoRecordAndCurrentStageCountsOnly
   EXPECT_EQ(ops[0].round(), 3u);
 }
 
-TYPED_TEST(SeasonalRushModelTest, TheFailNoticeOpensOnceInTheRewardPeriodAndCountsOnlyWhenItOpens) {
+TYPED_TEST(SeasonalRushModelTest, TheFailNoticeOpensOnceInTheRewardPeriod) {
   auto* m = this->Rush();
   this->Rec().PopedHelp.Set(true);
   this->now = 2500;  // the reward period
   ASSERT_TRUE(m->IsActivityInReward());
-  // Nothing can open it: not marked as shown.
+  // Marked as shown before it opens (headless nothing opens).
   EXPECT_FALSE(m->TryPopFailed());
-  EXPECT_FALSE(this->Rec().PopedFail.Get());
+  EXPECT_TRUE(this->Rec().PopedFail.Get());
+  this->Rec().PopedFail.Set(false);
   int opened = 0;
   TypeParam::Windows().openFailNotice = [&] {
     ++opened;
@@ -352,10 +405,9 @@ TYPED_TEST(SeasonalRushModelTest, ScratchesReportTheirFaceTheCardStateAndWhether
 TYPED_TEST(SeasonalRushModelTest, APaidCardIsBoughtOncePaysWithItsBonusesAndEndsTheEvent) {
   auto* m = this->Rush();
   this->ReachCards();
-  m->EnsureCardsDealt();
   auto& r = this->Rec();
   EXPECT_FALSE(m->OnPurchase());  // the free card is not for sale
-  EXPECT_EQ(m->PaidCardShopId(), 999);  // the first paid card record sells it
+  EXPECT_EQ(m->PaidCardShopId(), TestFixture::T::paidShopId);
   ASSERT_TRUE(m->Cards().GenerateCards(true));
   ASSERT_TRUE(m->OnPurchase());
   EXPECT_FALSE(m->OnPurchase());
