@@ -500,7 +500,7 @@ void Christmas2020LevelCompletedUIController::CheckPiggyBank() {
 
 engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
   engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  co_await engine::NextFrame{};
+  co_await engine::EndOfFrame{};
   if (!self) co_return;
   if (M().lastConstantWinsRewardID < 1) {
     EnableExit();

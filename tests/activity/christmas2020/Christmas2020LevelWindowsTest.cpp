@@ -29,6 +29,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -247,6 +248,24 @@ TEST_F(Christmas2020LevelWindowsTest, TheExitWakesAfterTheFollowUpAndLeavesOnce)
   M().mNeedOpenEaster = false;
   completed->OnClickExit();
   EXPECT_FALSE(M().mNeedOpenEaster) << "a second tap does nothing";
+}
+
+// Without a gift or a piggy-bank window, the exit wakes at the end of the
+// frame in which the appear clip's event starts the loop clip.
+TEST_F(Christmas2020LevelWindowsTest, TheExitWakesInTheFrameTheLoopClipStarts) {
+  ReachLevel(2);
+  Record().ConstantWins = 5;
+  LevelCollection& lc = Level(2);
+  auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+  ASSERT_NE(completed, nullptr);
+  engine::Animator* animator = completed->view().Animator.Get();
+  ASSERT_NE(animator, nullptr);
+  for (int frame = 0; frame < 180 && !animator->IsInState(Christmas2020LevelCompletedUIController::kLoop); ++frame) {
+    EXPECT_FALSE(completed->ExitEnabled()) << "frame " << frame;
+    Step();
+  }
+  ASSERT_TRUE(animator->IsInState(Christmas2020LevelCompletedUIController::kLoop));
+  EXPECT_TRUE(completed->ExitEnabled()) << "in the frame the loop started";
 }
 
 TEST_F(Christmas2020LevelWindowsTest, ANewStreakGiftGoesIntoTheBoxBeforeTheExitWakes) {
