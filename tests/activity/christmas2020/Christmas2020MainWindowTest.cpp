@@ -571,6 +571,34 @@ TEST_F(Christmas2020MainWindowTest, TheGuideChainReportsAnalyticsStepsTwoToEight
   EXPECT_TRUE(WorldGuideManager::Instance()->IsFinished(70004)) << "only the help step saves 70004";
 }
 
+// A touch inside the golden-ticket step opens the notice with no follow-up of
+// its own: the destroyed notice asks for the next step, so the tree step
+// still comes in the same opening.
+TEST_F(Christmas2020MainWindowTest, TheTreeStepFollowsTheGoldenTicketNoticeOnceItIsDestroyed) {
+  List(TrackConfig(6), "xm-2");
+  for (int step : {70002, 70003, 70004, 70005}) WorldGuideManager::Instance()->SaveStep(step);
+  Record().OpenedWindow = true;
+  Record().FinishedLevelId = 1;
+  ASSERT_TRUE(M().IsJustFinishedConstantWins());
+  auto& w = Christmas2020Windows::Instance();
+  int opened = 0;
+  bool followUp = true;
+  w.openGoldenCouponNoticeThen = [&](std::function<void()> onClose) {
+    ++opened;
+    followUp = static_cast<bool>(onClose);
+    return true;
+  };
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(UntilGuide(70006));
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(followUp) << "the notice's destroy goes on with the chain";
+  EXPECT_EQ(preparedCount, 0) << "the window waits for the notice";
+  w.mainTryStartGuide();  // what the notice does when destroyed
+  ASSERT_TRUE(UntilGuide(70007));
+}
+
 TEST_F(Christmas2020MainWindowTest, ALevelBundleStepWhosePopUpDoesNotOpenGoesOnToTheHelpStep) {
   List(TrackConfig(6), "xm-2");
   At(kStart + 700'000);
