@@ -686,6 +686,28 @@ TEST_F(Christmas2020MainWindowTest, OverlappingStageChecksOpenEachStagesGiftWind
   EXPECT_EQ(gifts, std::vector<int>{1}) << "stage 1 reached: one gift window however many checks ran";
 }
 
+// The window closed (kept for reuse) while a check waits stops that check;
+// the checks of the next opening still open the reached stage's gift.
+TEST_F(Christmas2020MainWindowTest, AStageCheckCutShortByTheClosedWindowLeavesTheNextOpeningsChecksFree) {
+  std::vector<int> gifts;
+  Christmas2020Windows::Instance().openStageGift = [&](int stage) { gifts.push_back(stage); };
+  FinishGuides();
+  ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(40001, false));
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_EQ(preparedCount, 1);
+  EXPECT_TRUE(gifts.empty()) << "the check waits 0.4 s before the gift";
+  window->Hide(false, false);
+  Seconds(1);
+  EXPECT_TRUE(gifts.empty()) << "the closed window's check stopped";
+  preparedCount = 0;
+  EXPECT_EQ(OpenMain(), window) << "the hidden window is reused";
+  UntilPrepared();
+  Seconds(1);
+  EXPECT_EQ(gifts, std::vector<int>{1});
+}
+
 // ---- the layout ------------------------------------------------------------------------------
 
 TEST_F(Christmas2020MainWindowTest, TheShippedLayoutDrawsTheTrackAndTheHeader) {
