@@ -665,6 +665,41 @@ TEST_F(Christmas2020MainWindowTest, OneTipAtATimeAndASecondTapOnTheSameNodeOpens
   EXPECT_EQ(Christmas2020TipController::Current()->type, 3);
 }
 
+// ---- claim badge -----------------------------------------------------------------------------
+
+// Off its button the badge sits at its reward's point in the list content's
+// coordinates, so an overlay one frame behind a scrolling content still puts
+// it on the reward once the overlay catches up.
+TEST_F(Christmas2020MainWindowTest, TheClaimBadgeOnTheOverlayTakesItsPlaceInTheContentsCoordinates) {
+  auto rect = [](const char* name, engine::GameObject* parent, engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->AddComponent<engine::RectTransform>();
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+  };
+  engine::GameObject* list = rect("List", nullptr, {0, 0, 0});
+  engine::GameObject* content = rect("Content", list, {0, 300, 0});
+  engine::GameObject* overlay = rect("Overlay", list, {0, 250, 0});  // not yet moved with the content
+  engine::GameObject* button = rect("Reward", content, {100, 200, 0});
+  engine::GameObject* badgeNode = rect("State", button, {10, 20, 0});
+  auto* badge = badgeNode->AddComponent<Christmas2020RewardStateController>();
+  ASSERT_NE(badge, nullptr);
+  badge->SetFakeNode(dynamic_cast<engine::RectTransform*>(button->transform()),
+                     dynamic_cast<engine::RectTransform*>(overlay->transform()),
+                     dynamic_cast<engine::RectTransform*>(content->transform()));
+  badge->state(2);
+  EXPECT_EQ(badgeNode->transform()->Parent(), overlay->transform());
+  const engine::Vector3 at = badgeNode->transform()->LocalPosition();
+  EXPECT_FLOAT_EQ(at.x, 110);
+  EXPECT_FLOAT_EQ(at.y, 220) << "the content's point, not the overlay's own";
+  badge->state(0);
+  EXPECT_EQ(badgeNode->transform()->Parent(), button->transform()) << "locked: back in its button";
+  EXPECT_FLOAT_EQ(badgeNode->transform()->LocalPosition().y, 20);
+  engine::Destroy(list);
+  Step();
+}
+
 // ---- stages ----------------------------------------------------------------------------------
 
 TEST_F(Christmas2020MainWindowTest, OverlappingStageChecksOpenEachStagesGiftWindowOnce) {
