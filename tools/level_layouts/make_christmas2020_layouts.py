@@ -91,7 +91,7 @@ def leaf(name, pos, size=(100, 100)):
 save("ChristmasLoading", christmas(load(HALLOWEEN, "HalloweenLoading")))
 
 # The event's pause has no boost help, music, sound or discard settings and no
-# boost marks: the panel keeps the title, the four boosts and the two buttons.
+# boost marks or plates: the panel keeps the title, the four boosts and the two buttons.
 pause = christmas(load(HALLOWEEN, "Halloween2020Pause"))
 panel = find(pause, 'Pause')
 panel['children'] = [c for c in panel['children'] if c['name'] not in ('HelpButton', 'CookingSetGroup')]
@@ -100,7 +100,8 @@ for c in panel['children']:
     at = {'UsePropGroup': [0, 120], 'BoostTitle': [0, 215], 'Boost': [0, 40], 'Button': [0, -265]}.get(c['name'])
     if at: c['rect']['anchoredPosition'] = at
 for boost in find(pause, 'Pause/Boost')['children']:
-    boost['children'] = [c for c in boost['children'] if c['name'] not in ('mark', 'markChecked')]
+    boost['children'] = [c for c in boost['children']
+                         if c['name'] not in ('mark', 'markChecked', 'plate', 'plateChecked')]
 save("Christmas2020Pause", pause)
 
 failed = christmas(load(HALLOWEEN, "Halloween2020LevelFailedUI"))

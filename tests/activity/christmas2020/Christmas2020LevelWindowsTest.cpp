@@ -658,8 +658,9 @@ TEST_F(Christmas2020LevelWindowsTest, ThePauseIsTheEventsOwnWindowWithTheLevelNu
   EXPECT_EQ(bus.pauses, 1);
   EXPECT_EQ(pause->TitleText->text(),
             LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") + "2");
-  // No boost help, music, sound or discard settings, and no boost marks.
-  for (const char* path : {"Pause/HelpButton", "Pause/CookingSetGroup", "Pause/Boost/Boost1/mark"})
+  // No boost help, music, sound or discard settings, and no boost marks or plates.
+  for (const char* path :
+       {"Pause/HelpButton", "Pause/CookingSetGroup", "Pause/Boost/Boost1/mark", "Pause/Boost/Boost1/plate"})
     EXPECT_EQ(pause->gameObject()->Find(path), nullptr) << path;
   EXPECT_FALSE(pause->CakeButton && pause->CakeButton->ActiveSelf());
   pause->OnClickContinue();
