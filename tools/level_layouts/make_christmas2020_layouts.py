@@ -88,8 +88,21 @@ def leaf(name, pos, size=(100, 100)):
 
 
 # ---- the Halloween designs, in Christmas dress ----
-for halloween, name in [("Halloween2020Pause", "Christmas2020Pause"), ("HalloweenLoading", "ChristmasLoading")]:
-    save(name, christmas(load(HALLOWEEN, halloween)))
+save("ChristmasLoading", christmas(load(HALLOWEEN, "HalloweenLoading")))
+
+# The event's pause has no boost help, music, sound or discard settings and no
+# boost marks or plates: the panel keeps the title, the four boosts and the two buttons.
+pause = christmas(load(HALLOWEEN, "Halloween2020Pause"))
+panel = find(pause, 'Pause')
+panel['children'] = [c for c in panel['children'] if c['name'] not in ('HelpButton', 'CookingSetGroup')]
+panel['rect']['sizeDelta'] = [940, 820]
+for c in panel['children']:
+    at = {'UsePropGroup': [0, 120], 'BoostTitle': [0, 215], 'Boost': [0, 40], 'Button': [0, -265]}.get(c['name'])
+    if at: c['rect']['anchoredPosition'] = at
+for boost in find(pause, 'Pause/Boost')['children']:
+    boost['children'] = [c for c in boost['children']
+                         if c['name'] not in ('mark', 'markChecked', 'plate', 'plateChecked')]
+save("Christmas2020Pause", pause)
 
 failed = christmas(load(HALLOWEEN, "Halloween2020LevelFailedUI"))
 failed["components"] = [c for c in failed.get("components", []) if c.get("type") != "Animator"]

@@ -445,20 +445,24 @@ void Christmas2020ActivityModel::SelectRandomReward(int randomChestId, std::map<
   (*into)[item] = Clamp32(static_cast<int64_t>((*into)[item]) + amount);
 }
 
-std::map<int, std::pair<int, int>> Christmas2020ActivityModel::GetRewardsPair(int chestId) const {
-  std::map<int, std::pair<int, int>> out;
+std::vector<std::pair<int, std::pair<int, int>>> Christmas2020ActivityModel::GetRewardsPair(int chestId) const {
+  std::vector<std::pair<int, std::pair<int, int>>> out;
   auto chest = config().Chest(chestId);
   if (!chest) return out;
   const auto& items = chest->rewards();
   const auto& counts = chest->rewardCount();
   for (size_t i = 0; i < items.size(); ++i) {
+    std::pair<int, int> range;
     if (items[i] < 0) {
       auto group = config().RandomGroup(-items[i]);
-      out[items[i]] = group ? LevelEventRules::CountRange(group->count()) : std::pair{1, 1};
+      range = group ? LevelEventRules::CountRange(group->count()) : std::pair{1, 1};
     } else {
       const int count = i < counts.size() ? counts[i] : 1;
-      out[items[i]] = {count, count};
+      range = {count, count};
     }
+    auto same = std::find_if(out.begin(), out.end(), [&](const auto& entry) { return entry.first == items[i]; });
+    if (same != out.end()) same->second = range;
+    else out.emplace_back(items[i], range);
   }
   return out;
 }

@@ -210,8 +210,9 @@ class Christmas2020ActivityModel : public ActivityEntityBaseModel<Christmas2020A
   int GetRewardState(int level, bool gold, int current = -1);
   // One track side: items and counts, a chest drawn now.
   std::map<int, int> GetRewardsPair(const Christmas2020RewardsConfig* row, bool gold) const;
-  // A chest's shown ranges by reward id (negative: a random chest).
-  std::map<int, std::pair<int, int>> GetRewardsPair(int chestId) const;
+  // A chest's shown ranges by reward id (negative: a random chest), in the
+  // chest's order; a repeated id takes the later range in its first place.
+  std::vector<std::pair<int, std::pair<int, int>>> GetRewardsPair(int chestId) const;
   void SelectChestRewards(const Christmas2020ChestsConfig* chest, std::map<int, int>* into) const;
   void SelectRandomReward(int randomChestId, std::map<int, int>* into) const;
   bool ClaimRewards(const std::shared_ptr<Christmas2020RewardsConfig>& row, bool gold);

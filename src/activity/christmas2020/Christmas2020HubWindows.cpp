@@ -294,8 +294,8 @@ void Christmas2020GoldenCouponActiveNoticeController::OnDestroy() {
   if (listener_ && EventDispatcher::HasInstance())
     EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, *listener_);
   listener_.reset();
-  // An opener's follow-up already went on from the close; else the main window picks its next step.
-  if (!onClose) MainTryStartGuide();
+  // The main window, when open, picks its next guide step (or its opening animations).
+  MainTryStartGuide();
   UIActivityWindow::OnDestroy();
 }
 

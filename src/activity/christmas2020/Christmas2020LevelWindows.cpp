@@ -7,6 +7,7 @@
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/christmas2020/Christmas2020ActivityModel.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
+#include "activity/christmas2020/Christmas2020PauseWindow.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
@@ -42,7 +43,6 @@
 #include "level/core/LevelResult.h"
 #include "level/ui/GameUIController.h"
 #include "level/ui/LevelCompletedSeams.h"
-#include "level/ui/PauseController.h"
 #include "protocol/Protocol.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -59,7 +59,6 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020DiscontinueWarningController,
                              Christmas2020DiscontinueWarningController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020NewMoreguestController, Christmas2020NewMoreguestController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020MoreguestBundleController, Christmas2020MoreguestBundleController);
-ENGINE_REGISTER_COMPONENT_AS(Corvane::PauseController, Christmas2020PauseController);
 
 namespace Corvane {
 
@@ -161,24 +160,7 @@ bool Christmas2020LevelWindows::Open(ActivityLevelWindow window, LevelCollection
   switch (window) {
     case ActivityLevelWindow::Completed: return Christmas2020LevelCompletedUIController::Open(lc) != nullptr;
     case ActivityLevelWindow::Failed: return Christmas2020LevelFailedUIController::Open(lc) != nullptr;
-    case ActivityLevelWindow::Pause: {
-      auto* pause = UIManager::Instance()->OpenWindow<PauseController>(
-          std::string(Christmas2020ActivityModel::kFolder) + "/Christmas2020Pause", UIWindowType::PopupTip);
-      if (!pause) return false;
-      // The recommendation reads the start model of the event's next level.
-      auto start = std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(M().GetLevel()));
-      PauseController::EventRules rules;
-      rules.recommend = [start](BoostTypeEnum type) {
-        return Christmas2020LevelBoosts::IsRecommendEx(static_cast<int>(type), *start);
-      };
-      rules.levelInStoreExtra = false;
-      rules.destroyOnClose = true;
-      pause->SetEventRules(std::move(rules));
-      pause->Init(lc);
-      SetText(pause->gameObject(), "Pause/Title/Title", LevelTitle(lc ? lc->ActivityLevelId : 0));
-      SetActive(pause->gameObject(), "Pause/UsePropGroup", false);
-      return true;
-    }
+    case ActivityLevelWindow::Pause: return Christmas2020PauseController::Open(lc) != nullptr;
     case ActivityLevelWindow::Exit:
       // Leaving by hand breaks today's streak; the framework takes the way back.
       M().ClearConstantWins(true);
@@ -518,7 +500,7 @@ void Christmas2020LevelCompletedUIController::CheckPiggyBank() {
 
 engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
   engine::Ref<Christmas2020LevelCompletedUIController> self = this;
-  co_await engine::NextFrame{};
+  co_await engine::EndOfFrame{};
   if (!self) co_return;
   if (M().lastConstantWinsRewardID < 1) {
     EnableExit();

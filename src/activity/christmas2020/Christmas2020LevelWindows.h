@@ -8,8 +8,8 @@
 //   daily streak, the coins shown, then the piggy-bank step and the box of a
 //   new streak gift, after which its exit leads back to the lobby;
 // - the failed window: the streak of the day breaks; retry or back;
-// - the pause window (the common one with the event's boost rules) and the
-//   leave warning of a level that collected event items;
+// - the leave warning of a level that collected event items (the event's
+//   pause window is Christmas2020PauseWindow.h);
 // - the more-guests offer, with the streak hint or the boost bundle.
 // Main thread only.
 #include <functional>

@@ -3,7 +3,6 @@
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/ui/LevelEventPopups.h"
-#include "app/AudioManager.h"
 #include "economy/WorldGuideData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -113,7 +112,6 @@ void Christmas2020ButtonController::Update() {
 }
 
 void Christmas2020ButtonController::OnClick() {
-  AudioManager::PlaySound("sfx_button_s");
   if (const auto& open = Christmas2020Windows::Instance().openMain) open(false, false);
   else engine::WarnSeamUnfilled("Christmas2020Windows::openMain", "the Christmas main window does not open");
 }
@@ -125,7 +123,14 @@ void Christmas2020ButtonController::PlayRewardAnimation(int count) {
 
 bool Christmas2020ButtonController::TryShowGuide() {
   if (M().state() != 1 || WorldGuideManager::Instance()->IsFinished(kGuideStep)) return false;
+  StartRoutine(CheckShowGuide());
+  return true;
+}
+
+engine::Routine Christmas2020ButtonController::CheckShowGuide() {
   engine::Ref<Christmas2020ButtonController> self(this);
+  co_await engine::WaitForSeconds{0.3};
+  if (!self) co_return;
   WorldGuideData data;
   data.step = kGuideStep;
   data.tutorialId = kGuideStep;
@@ -137,8 +142,7 @@ bool Christmas2020ButtonController::TryShowGuide() {
     if (self) self->OnClick();
   };
   data.postCallback = [] { Christmas2020ActivityBI::Guide(1); };
-  // Shown at once, so that the lobby's queue hears whether it really shows.
-  return WorldGuideManager::Instance()->TryShowGuide(data, false);
+  WorldGuideManager::Instance()->TryShowGuide(data, false);
 }
 
 void Christmas2020ButtonController::Install() {

@@ -13,6 +13,7 @@
 #include "activity/christmas2020/Christmas2020ConfigManager.h"
 #include "activity/ui/UIActivityComponent.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "lobby/buttons/IMainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 
@@ -70,8 +71,9 @@ class Christmas2020ButtonController
   void OnClick();
   void PlayRewardAnimation(int count);
   void OnStateUpdate(BaseEvent& e);
-  // Shows the button's own guide now while the event runs and its step is
-  // not finished; true exactly when the guide shows.
+  // While the event runs and its step is not finished: starts the routine
+  // that asks for the button's own guide 0.3 s later, and answers true (the
+  // guide may still be refused then); else false.
   bool TryShowGuide();
 
   std::string Key() override { return "Christmas2020"; }
@@ -91,6 +93,7 @@ class Christmas2020ButtonController
   // Active exactly while the rule allows; false when it is now hidden.
   bool SetButtonState();
   void UpdateTimer();
+  engine::Routine CheckShowGuide();
   engine::Ref<engine::Text> m_timer;
   float m_time = -1;
   engine::Ref<engine::Transform> m_reminder;

@@ -693,9 +693,10 @@ void Christmas2020MainUIController::TryStartGoldenTicketGuide(std::function<void
                                self->Const(155));
     d.outsideAsInside = true;
     d.callbackInside = [onComplete] {
-      // The guide chain goes on when the notice closes (at once when it does not open).
+      // The notice, when destroyed, asks this window for its next step; the
+      // chain goes on at once when it does not open.
       const auto& open = W().openGoldenCouponNoticeThen;
-      if (!open || !open(onComplete))
+      if (!open || !open(nullptr))
         if (onComplete) onComplete();
     };
     d.callbackOutside = onComplete;

@@ -5,9 +5,10 @@
 // reached (1) or claimed (2); a tap on an unclaimed stage toggles a pop-up
 // with its rewards. A check stops the bar at the first reached stage, plays
 // its "complete" animation and opens the stage's gift window, which claims
-// it. Checks run one at a time (a request during a check runs after it, its
-// wish to open the gift window kept), so two checks never open the same
-// stage's gift twice and a final stage always gets its window. Each event
+// it. Every check runs its own routine (checks do not cancel each other; one
+// stopped by the window's close leaves the later ones free); a stage's gift
+// window opens at most once per panel, so overlapping checks never claim it
+// twice. Each event
 // names its parts in a traits type:
 //   Model, Config, kTipLayout, kPrepared, kRefresh (the main window's
 //   events), OpenGift(stageId), ShowTipAnalytics().
@@ -253,16 +254,9 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
  public:
   using Cell = albumstages::StageCell<T>;
 
-  // Starts a check while the panel is shown; during a check, after it.
+  // Starts a check routine while the panel is shown.
   void CheckStages(bool openRewardUI, bool firstRewardBreak) {
     if (!this->gameObject() || !this->gameObject()->ActiveInHierarchy()) return;
-    if (m_checking) {
-      m_pending = true;
-      m_pendingOpen = m_pendingOpen || openRewardUI;
-      m_pendingBreak = m_pendingBreak || firstRewardBreak;
-      return;
-    }
-    m_checking = true;
     this->StartRoutine(CheckStagesRoutine(openRewardUI, firstRewardBreak));
   }
   void ShowTip(Cell& tapped) {
@@ -284,7 +278,6 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
   }
   std::vector<std::unique_ptr<Cell>>& Stages() { return m_stages; }
   engine::Slider* Progress() const { return m_progress.Get(); }
-  bool Checking() const { return m_checking; }
 
   void Awake() override {
     if (built_) return;
@@ -372,22 +365,11 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
       // A stage's gift window opens once per panel; it claims the stage.
       if (m_openedGifts.insert(stageId).second) T::OpenGift(stageId);
     }
-    m_checking = false;
-    if (m_pending) {
-      m_pending = false;
-      const bool open = m_pendingOpen, brk = m_pendingBreak;
-      m_pendingOpen = m_pendingBreak = false;
-      CheckStages(open, brk);
-    }
   }
 
   std::vector<std::unique_ptr<Cell>> m_stages;
   engine::Ref<engine::Slider> m_progress;
   bool built_ = false;
-  bool m_checking = false;
-  bool m_pending = false;
-  bool m_pendingOpen = false;
-  bool m_pendingBreak = false;
   std::set<int> m_openedGifts;
 };
 

@@ -4,8 +4,8 @@
 // reach (1), the claim mark (2), the claimed mark (3). A change plays the
 // state's clip ("LockedState" is the lock opening); two states can be
 // chained. In state 0 the badge sits in its reward button, otherwise on the
-// track's overlay at the same place on screen, so it draws above the masked
-// cells. With `kPressHook` a press on the reward button plays
+// track's overlay at its place in the list content, so it draws above the
+// masked cells. With `kPressHook` a press on the reward button plays
 // "Avaliable_Press" while the badge is claimable. Main thread only.
 #include <memory>
 #include <string_view>
@@ -93,9 +93,9 @@ class RewardClaimBadge : public UIActivityComponent<TModel, TConfig, Self> {
       self->SetLocalPosition(m_defaultPosition);
       m_rootAnimator = m_root->gameObject()->template GetComponent<engine::Animator>();
     } else if (m_root) {
-      // The place in the track content's coordinates: the overlay mirrors the
-      // content's size and position, so a badge settled while the overlay's
-      // copy lags does not keep that lag as an offset.
+      // The point in the list content's coordinates: the overlay mirrors the
+      // content's size and position, so the badge stays on its reward even
+      // while the overlay has not yet caught up with a scrolling content.
       const engine::Vector3 world = m_root->TransformPoint(m_defaultPosition);
       engine::Transform* space = m_view ? static_cast<engine::Transform*>(m_view.Get()) : parent;
       self->SetLocalPosition(space->InverseTransformPoint(world));

@@ -124,7 +124,7 @@ TEST_F(Christmas2020HubWindowsTest, ADeliveryOutsideTheLobbyOnlySwitchesTheDispl
   EXPECT_TRUE(Shown(notice, Christmas2020GoldenCouponActiveNoticeController::kOwned));
 }
 
-TEST_F(Christmas2020HubWindowsTest, TheNoticeRunsItsStoredFollowUpAtEveryCloseAndOtherwiseAsksTheMainWindow) {
+TEST_F(Christmas2020HubWindowsTest, TheNoticeRunsItsStoredFollowUpAtEveryCloseAndAlwaysAsksTheMainWindowsNextGuide) {
   int followUps = 0;
   const auto& openThen = Christmas2020Windows::Instance().openGoldenCouponNoticeThen;
   ASSERT_TRUE(openThen([&] { ++followUps; }));
@@ -133,20 +133,22 @@ TEST_F(Christmas2020HubWindowsTest, TheNoticeRunsItsStoredFollowUpAtEveryCloseAn
   Press(notice->gameObject(), "Root/TopGroup/CloseButton");
   Step(2);
   EXPECT_EQ(followUps, 1);
-  EXPECT_EQ(guideAsks, 0) << "the follow-up goes on instead";
+  EXPECT_EQ(guideAsks, 1) << "the destroyed notice asks for the next guide step as well";
 
   // Closed by another path than its button.
   ASSERT_TRUE(openThen([&] { ++followUps; }));
   UIManager::Instance()->CloseAllWindows(true);
   Step(2);
   EXPECT_EQ(followUps, 2);
+  EXPECT_EQ(guideAsks, 2);
 
   Christmas2020Windows::Instance().openGoldenCouponNotice();
   notice = UIManager::Instance()->GetUIWindow<Christmas2020GoldenCouponActiveNoticeController>();
   ASSERT_NE(notice, nullptr);
   notice->OnCloseClick();
   Step(2);
-  EXPECT_EQ(guideAsks, 1) << "without a follow-up the main window picks its next guide";
+  EXPECT_EQ(followUps, 2);
+  EXPECT_EQ(guideAsks, 3);
 }
 
 TEST_F(Christmas2020HubWindowsTest, TheGoldenPropsNoticeConfirmsOnlyAfterItAppearedAndTellsThePurchaseWindowsOnce) {
@@ -626,12 +628,20 @@ class Christmas2020ButtonTest : public Christmas2020HubWindowsTest {
   Christmas2020ButtonController* button = nullptr;
 };
 
-TEST_F(Christmas2020ButtonTest, ItsGuideReportsTrueOnlyWhenItReallyShows) {
+// The guide pass hears true as soon as the routine starts; the guide is asked
+// for 0.3 s later, and another guide on screen then keeps it away.
+TEST_F(Christmas2020ButtonTest, ItsGuideStartsAfterAThirdOfASecondAndReportsTrueAtOnce) {
   WorldGuideManager& guide = *WorldGuideManager::Instance();
   guide.IsRunning = true;  // another guide holds the screen
-  EXPECT_FALSE(StartGuide(button));
+  EXPECT_TRUE(StartGuide(button)) << "true once the routine starts";
+  Step(30);
+  EXPECT_NE(guide.CurrentStep, Christmas2020ButtonController::kGuideStep);
+  EXPECT_FALSE(guide.IsFinished(Christmas2020ButtonController::kGuideStep));
   guide.IsRunning = false;
   ASSERT_TRUE(StartGuide(button));
+  Step(6);  // 0.1 s
+  EXPECT_FALSE(guide.IsRunning) << "not before 0.3 s";
+  Step(30);
   EXPECT_TRUE(guide.IsRunning);
   EXPECT_EQ(guide.CurrentStep, Christmas2020ButtonController::kGuideStep);
   guide.OnTouchMaskEvent(GGTouchMaskEnum::Within, {0, 0}, {0, 0});

@@ -15,6 +15,7 @@
 #include "activity/christmas2020/Christmas2020HubWindows.h"
 #include "activity/christmas2020/Christmas2020LevelWidgets.h"
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
+#include "activity/christmas2020/Christmas2020PauseWindow.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
 #include "app/BaseEvent.h"
@@ -28,6 +29,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -35,7 +37,9 @@
 #include "level/core/LevelResult.h"
 #include "level/helpers/GameHelper.h"
 #include "level/ui/MoreguestController.h"
-#include "level/ui/PauseController.h"
+#include "level/core/GameConsts.h"
+#include "level/core/GameEventDispatcher.h"
+#include "level/robot/BoostBuffModel.h"
 #include "storage/StorageCook.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
@@ -90,6 +94,7 @@ class Christmas2020LevelWindowsTest : public Christmas2020Fixture {
   }
   void TearDown() override {
     Config::SetLevelUnlockedCheck({});
+    GameConfigManager::Instance()->BoostConfigDic.clear();
     LevelUiServices::SetStore(nullptr);
     UIRoot::SetTextLocalizer(nullptr);
     UIManager::Instance()->ClearAllWindows();
@@ -113,6 +118,7 @@ class Christmas2020LevelWindowsTest : public Christmas2020Fixture {
       row->Id = id;
       row->UnlockLevel = 0;
       rows.push_back(row);
+      GameConfigManager::Instance()->BoostConfigDic[id] = row;
     }
     GameConfigManager::Instance()->BoostConfigs = rows;
     Config::SetLevelUnlockedCheck([](int) { return true; });
@@ -242,6 +248,24 @@ TEST_F(Christmas2020LevelWindowsTest, TheExitWakesAfterTheFollowUpAndLeavesOnce)
   M().mNeedOpenEaster = false;
   completed->OnClickExit();
   EXPECT_FALSE(M().mNeedOpenEaster) << "a second tap does nothing";
+}
+
+// Without a gift or a piggy-bank window, the exit wakes at the end of the
+// frame in which the appear clip's event starts the loop clip.
+TEST_F(Christmas2020LevelWindowsTest, TheExitWakesInTheFrameTheLoopClipStarts) {
+  ReachLevel(2);
+  Record().ConstantWins = 5;
+  LevelCollection& lc = Level(2);
+  auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+  ASSERT_NE(completed, nullptr);
+  engine::Animator* animator = completed->view().Animator.Get();
+  ASSERT_NE(animator, nullptr);
+  for (int frame = 0; frame < 180 && !animator->IsInState(Christmas2020LevelCompletedUIController::kLoop); ++frame) {
+    EXPECT_FALSE(completed->ExitEnabled()) << "frame " << frame;
+    Step();
+  }
+  ASSERT_TRUE(animator->IsInState(Christmas2020LevelCompletedUIController::kLoop));
+  EXPECT_TRUE(completed->ExitEnabled()) << "in the frame the loop started";
 }
 
 TEST_F(Christmas2020LevelWindowsTest, ANewStreakGiftGoesIntoTheBoxBeforeTheExitWakes) {
@@ -607,12 +631,50 @@ TEST_F(Christmas2020LevelWindowsTest, TheLeaveWarningIsAskedAfterTheLeaderboards
   EXPECT_NE(Window<Christmas2020DiscontinueWarningController>(), nullptr);
 }
 
+// Records the level bus's pause and resume.
+struct PauseRecorder {
+  PauseRecorder() {
+    GameEventDispatcher::Instance()->AddListener(GameEventConst::C_GamePause, this, &PauseRecorder::Paused);
+    GameEventDispatcher::Instance()->AddListener(GameEventConst::C_GameResume, this, &PauseRecorder::Resumed);
+  }
+  ~PauseRecorder() {
+    GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_GamePause, this, &PauseRecorder::Paused);
+    GameEventDispatcher::Instance()->RemoveListener(GameEventConst::C_GameResume, this, &PauseRecorder::Resumed);
+  }
+  void Paused() { ++pauses; }
+  void Resumed() { ++resumes; }
+  int pauses = 0, resumes = 0;
+};
+
+TEST_F(Christmas2020LevelWindowsTest, ThePauseIsTheEventsOwnWindowWithTheLevelNumberBoostsContinueAndExitOnly) {
+  InstallBoostRows();
+  LevelCollection& lc = Level(2);
+  PauseRecorder bus;
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Window<Christmas2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_TRUE(pause->view().MissingPaths().empty());
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Christmas2020/Christmas2020Pause"));
+  EXPECT_EQ(bus.pauses, 1);
+  EXPECT_EQ(pause->TitleText->text(),
+            LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") + "2");
+  // No boost help, music, sound or discard settings, and no boost marks or plates.
+  for (const char* path :
+       {"Pause/HelpButton", "Pause/CookingSetGroup", "Pause/Boost/Boost1/mark", "Pause/Boost/Boost1/plate"})
+    EXPECT_EQ(pause->gameObject()->Find(path), nullptr) << path;
+  EXPECT_FALSE(pause->CakeButton && pause->CakeButton->ActiveSelf());
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_EQ(bus.resumes, 1);
+  EXPECT_EQ(Window<Christmas2020PauseController>(), nullptr) << "continue destroys the window";
+}
+
 TEST_F(Christmas2020LevelWindowsTest, ThePauseOpensTheBoostStoreForABoostNotOwnedWithOnlyItsPlacement) {
   InstallBoostRows();
   CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>().MaxLevel.Set(1011);
   LevelCollection& lc = Level(2);
   ASSERT_TRUE(Christmas2020LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
-  auto* pause = UIManager::Instance()->GetUIWindow<PauseController>();
+  auto* pause = Window<Christmas2020PauseController>();
   ASSERT_NE(pause, nullptr);
   ASSERT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_InstantCook), 0);
   pause->OnClickInstantCook();
@@ -620,10 +682,96 @@ TEST_F(Christmas2020LevelWindowsTest, ThePauseOpensTheBoostStoreForABoostNotOwne
   EXPECT_EQ(store.opened[0].first, ILevelUiStore::Tab::Boost);
   EXPECT_EQ(static_cast<int>(store.extras[0].placement), 8);
   EXPECT_EQ(store.extras[0].data1, "");
-  EXPECT_FALSE(pause->IsChosen(BoostTypeEnum::E_InstantCook));
+  EXPECT_FALSE(pause->chooseInstantCook);
+}
+
+// A choice is taken from the inventory only on continue, once per level, with
+// the pause reason and the event level's number; a store refresh drops a
+// choice not yet confirmed; the timed buffs keep running.
+TEST_F(Christmas2020LevelWindowsTest, ContinueTakesEachChosenBoostOnceAndARefreshDropsAnUnconfirmedChoice) {
+  InstallBoostRows();
+  StoreUIModel::Instance()->AddBoost(2, 1, GetWay::Free,
+                                     RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
+  LevelCollection& lc = Level(2);
+  BoostBuffModel::Instance()->CreateBoostBuff(2, 30);
+  const std::string boost2 = "Pause/Boost/Boost2/";
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Window<Christmas2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnClickDoubleCoin();
+  EXPECT_TRUE(pause->chooseDoubleCoin);
+  EXPECT_TRUE(Shown(pause, boost2 + "checked"));
+  EXPECT_FALSE(Shown(pause, boost2 + "number"));
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>("REFRESH_BOOST_STORE"));
+  Step();
+  EXPECT_FALSE(pause->chooseDoubleCoin) << "the refresh drops the choice";
+  EXPECT_FALSE(Shown(pause, boost2 + "checked"));
   pause->OnClickContinue();
   Seconds(1);
-  EXPECT_EQ(UIManager::Instance()->GetUIWindow<PauseController>(), nullptr) << "continue destroys the window";
+  EXPECT_FALSE(lc.LevelResult->UseDoubleCoinBoost);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 1);
+
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  pause = Window<Christmas2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnClickDoubleCoin();
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_TRUE(lc.LevelResult->UseDoubleCoinBoost);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 0);
+  const auto items = Items(BiEventRM9::ITEM_BOOST);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().reason(), BiEventRM9::ITEM_CHANGE_REASON_PAUSE_LEVEL);
+  EXPECT_EQ(items.back().data1(), "2") << "the event level's number";
+  EXPECT_TRUE(BoostBuffModel::Instance()->HasBoostBuff(BoostTypeEnum::E_DoubleProfit))
+      << "the event's pause leaves the timed buffs alone";
+
+  // Used already: shown checked, and pressing it takes nothing more.
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  pause = Window<Christmas2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_TRUE(Shown(pause, boost2 + "checked"));
+  pause->OnClickDoubleCoin();
+  EXPECT_TRUE(pause->chooseDoubleCoin);
+  pause->OnClickContinue();
+  Seconds(1);
+  EXPECT_EQ(GameHelper::GetBoostCount(BoostTypeEnum::E_DoubleProfit), 0);
+  BoostBuffModel::Instance()->ClearBuffs();
+}
+
+// Exit asks the leave warnings, then the quit window: with no event item
+// collected the quit window opens at once; with items the event's warning
+// comes with "quit", and going back resumes the level.
+TEST_F(Christmas2020LevelWindowsTest, ExitOnThePauseOpensTheQuitWindowOrTheWarningWhoseGoBackResumes) {
+  InstallBoostRows();
+  LevelCollection& lc = Level(2);
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  auto* pause = Window<Christmas2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  pause->OnClickExit();
+  Step(2);
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
+  EXPECT_EQ(Window<Christmas2020DiscontinueWarningController>(), nullptr);
+  UIManager::Instance()->CloseAllWindows(true);
+  Step(2);
+
+  lc.AddCurrentActivityCount(M().ActivityType, 3);
+  ASSERT_TRUE(ActivityUtils::OnClickPause(&lc));
+  pause = Window<Christmas2020PauseController>();
+  ASSERT_NE(pause, nullptr);
+  PauseRecorder bus;
+  pause->OnClickExit();
+  Step(2);
+  auto* warning = Window<Christmas2020DiscontinueWarningController>();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
+  const auto popups = Ops(BiEventRM9::OPS_EVENT_ACTION_QUIT_POPUP);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].data2(), "quit");
+  warning->OnContinueClick();
+  Seconds(1);
+  EXPECT_EQ(bus.resumes, 1);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Common/Exit"));
 }
 
 TEST_F(Christmas2020LevelWindowsTest, ABundleBoughtInTheOfferLightsTheBoostsStar) {

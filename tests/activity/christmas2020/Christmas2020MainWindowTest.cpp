@@ -571,6 +571,34 @@ TEST_F(Christmas2020MainWindowTest, TheGuideChainReportsAnalyticsStepsTwoToEight
   EXPECT_TRUE(WorldGuideManager::Instance()->IsFinished(70004)) << "only the help step saves 70004";
 }
 
+// A touch inside the golden-ticket step opens the notice with no follow-up of
+// its own: the destroyed notice asks for the next step, so the tree step
+// still comes in the same opening.
+TEST_F(Christmas2020MainWindowTest, TheTreeStepFollowsTheGoldenTicketNoticeOnceItIsDestroyed) {
+  List(TrackConfig(6), "xm-2");
+  for (int step : {70002, 70003, 70004, 70005}) WorldGuideManager::Instance()->SaveStep(step);
+  Record().OpenedWindow = true;
+  Record().FinishedLevelId = 1;
+  ASSERT_TRUE(M().IsJustFinishedConstantWins());
+  auto& w = Christmas2020Windows::Instance();
+  int opened = 0;
+  bool followUp = true;
+  w.openGoldenCouponNoticeThen = [&](std::function<void()> onClose) {
+    ++opened;
+    followUp = static_cast<bool>(onClose);
+    return true;
+  };
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(UntilGuide(70006));
+  Touch(GGTouchMaskEnum::Within);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(followUp) << "the notice's destroy goes on with the chain";
+  EXPECT_EQ(preparedCount, 0) << "the window waits for the notice";
+  w.mainTryStartGuide();  // what the notice does when destroyed
+  ASSERT_TRUE(UntilGuide(70007));
+}
+
 TEST_F(Christmas2020MainWindowTest, ALevelBundleStepWhosePopUpDoesNotOpenGoesOnToTheHelpStep) {
   List(TrackConfig(6), "xm-2");
   At(kStart + 700'000);
@@ -637,6 +665,41 @@ TEST_F(Christmas2020MainWindowTest, OneTipAtATimeAndASecondTapOnTheSameNodeOpens
   EXPECT_EQ(Christmas2020TipController::Current()->type, 3);
 }
 
+// ---- claim badge -----------------------------------------------------------------------------
+
+// Off its button the badge sits at its reward's point in the list content's
+// coordinates, so an overlay one frame behind a scrolling content still puts
+// it on the reward once the overlay catches up.
+TEST_F(Christmas2020MainWindowTest, TheClaimBadgeOnTheOverlayTakesItsPlaceInTheContentsCoordinates) {
+  auto rect = [](const char* name, engine::GameObject* parent, engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->AddComponent<engine::RectTransform>();
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+  };
+  engine::GameObject* list = rect("List", nullptr, {0, 0, 0});
+  engine::GameObject* content = rect("Content", list, {0, 300, 0});
+  engine::GameObject* overlay = rect("Overlay", list, {0, 250, 0});  // not yet moved with the content
+  engine::GameObject* button = rect("Reward", content, {100, 200, 0});
+  engine::GameObject* badgeNode = rect("State", button, {10, 20, 0});
+  auto* badge = badgeNode->AddComponent<Christmas2020RewardStateController>();
+  ASSERT_NE(badge, nullptr);
+  badge->SetFakeNode(dynamic_cast<engine::RectTransform*>(button->transform()),
+                     dynamic_cast<engine::RectTransform*>(overlay->transform()),
+                     dynamic_cast<engine::RectTransform*>(content->transform()));
+  badge->state(2);
+  EXPECT_EQ(badgeNode->transform()->Parent(), overlay->transform());
+  const engine::Vector3 at = badgeNode->transform()->LocalPosition();
+  EXPECT_FLOAT_EQ(at.x, 110);
+  EXPECT_FLOAT_EQ(at.y, 220) << "the content's point, not the overlay's own";
+  badge->state(0);
+  EXPECT_EQ(badgeNode->transform()->Parent(), button->transform()) << "locked: back in its button";
+  EXPECT_FLOAT_EQ(badgeNode->transform()->LocalPosition().y, 20);
+  engine::Destroy(list);
+  Step();
+}
+
 // ---- stages ----------------------------------------------------------------------------------
 
 TEST_F(Christmas2020MainWindowTest, OverlappingStageChecksOpenEachStagesGiftWindowOnce) {
@@ -656,6 +719,28 @@ TEST_F(Christmas2020MainWindowTest, OverlappingStageChecksOpenEachStagesGiftWind
   stages->CheckStages(true, true);
   Seconds(2);
   EXPECT_EQ(gifts, std::vector<int>{1}) << "stage 1 reached: one gift window however many checks ran";
+}
+
+// The window closed (kept for reuse) while a check waits stops that check;
+// the checks of the next opening still open the reached stage's gift.
+TEST_F(Christmas2020MainWindowTest, AStageCheckCutShortByTheClosedWindowLeavesTheNextOpeningsChecksFree) {
+  std::vector<int> gifts;
+  Christmas2020Windows::Instance().openStageGift = [&](int stage) { gifts.push_back(stage); };
+  FinishGuides();
+  ASSERT_TRUE(GalleryActivityModelManager::Instance()->SaveCard(40001, false));
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  UntilPrepared();
+  ASSERT_EQ(preparedCount, 1);
+  EXPECT_TRUE(gifts.empty()) << "the check waits 0.4 s before the gift";
+  window->Hide(false, false);
+  Seconds(1);
+  EXPECT_TRUE(gifts.empty()) << "the closed window's check stopped";
+  preparedCount = 0;
+  EXPECT_EQ(OpenMain(), window) << "the hidden window is reused";
+  UntilPrepared();
+  Seconds(1);
+  EXPECT_EQ(gifts, std::vector<int>{1});
 }
 
 // ---- the layout ------------------------------------------------------------------------------

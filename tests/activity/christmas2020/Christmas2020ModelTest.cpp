@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <any>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Christmas2020Fixture.h"
 #include "activity/christmas2020/Christmas2020ActivityBI.h"
@@ -300,9 +302,10 @@ TEST_F(Christmas2020ModelTest, ChestsAddTheirFixedCountsAndDrawSkippingZeroWeigh
     drawn.insert(out[2]);
   }
   EXPECT_EQ(drawn, (std::set<int>{4, 5, 6}));
-  const auto tips = M().GetRewardsPair(1);
-  EXPECT_EQ(tips.at(2), (std::pair{1, 1})) << "a later entry replaces the pair";
-  EXPECT_EQ(tips.at(-7), (std::pair{3, 3})) << "the tip shows the random count as given";
+  // The chest's order (not the ids'); a later entry replaces the pair in its first place.
+  using Ranges = std::vector<std::pair<int, std::pair<int, int>>>;
+  EXPECT_EQ(M().GetRewardsPair(1), (Ranges{{2, {1, 1}}, {-7, {3, 3}}}))
+      << "the tip shows the random count as given";
   EXPECT_TRUE(M().IsRandomChest(-1));
   EXPECT_TRUE(M().GetRewardsPair(42).empty());
 
