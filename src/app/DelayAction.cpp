@@ -1,6 +1,7 @@
 #include "app/DelayAction.h"
 #include "engine/Threads.h"
 
+#include <atomic>
 #include <unordered_map>
 
 namespace Corvane {
@@ -30,12 +31,22 @@ KeyMap& DebounceDic() {
   return *map;
 }
 
+// Debounce callbacks between leaving DebounceDic and returning.
+std::atomic<int> debounceCallbacksRunning{0};
+
 KeyMap& ThrottleDic() {
   static KeyMap* map = new KeyMap;
   return *map;
 }
 
 }  // namespace
+
+bool DelayAction::AnyDebouncePending() {
+  if (debounceCallbacksRunning.load() > 0) return true;
+  KeyMap& dic = DebounceDic();
+  std::lock_guard lock(dic.mutex);
+  return !dic.map.empty();
+}
 
 std::shared_ptr<DelayAction> DelayAction::ForDebounce(const std::string& key) { return DebounceDic().GetOrAdd(key); }
 std::shared_ptr<DelayAction> DelayAction::ForThrottle(const std::string& key) { return ThrottleDic().GetOrAdd(key); }
@@ -65,6 +76,10 @@ void DelayAction::Debounce(const std::string& key, int timeMs, std::shared_ptr<I
 void DelayAction::OnDebounceElapsed(const std::string& key, const Action& action, IActionInvoker* invoker) {
   // The key goes first, so a callback that throws leaves nothing behind and
   // the next call starts afresh.
+  ++debounceCallbacksRunning;
+  struct Done {
+    ~Done() { --debounceCallbacksRunning; }
+  } done;
   DebounceDic().Remove(key, this);
   std::unique_ptr<engine::OneShotTimer> timer;
   {

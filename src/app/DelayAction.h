@@ -41,6 +41,10 @@ class DelayAction : public std::enable_shared_from_this<DelayAction> {
   // Through `invoker` when it asks for it, otherwise directly on this thread.
   static void InvokeAction(const Action& action, IActionInvoker* invoker);
 
+  // Whether a debounce under any key is counting or running its callback
+  // (the test tools' frame stepper waits for it, as it is on the wall clock).
+  static bool AnyDebouncePending();
+
   // The instance under `key`, created when there is none.
   static std::shared_ptr<DelayAction> ForDebounce(const std::string& key);
   static std::shared_ptr<DelayAction> ForThrottle(const std::string& key);

@@ -129,9 +129,10 @@ void GameMain::Awake() {
       [](const std::string& key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); });
   CorvaneKit::Asset::InstallAssetServices();
   Corvane::MapDownloadMgr::InstallOnDemandWidgets();
-  // The game logs through its own facade; the engine's logger stays on only
-  // when the executable writes it to the log file (the errors the developers
-  // read), and the setting can switch it off there too.
+  // The game's facade discards what it is given, so the engine's logger is
+  // the only record of a damaged save, a refused table or a broken reply: it
+  // stays on while the executable writes it to the log file, unless the
+  // setting switches it off; with no log file it goes off.
   if (KeepEngineLogger()) {
     Step("logger to file");
   } else {

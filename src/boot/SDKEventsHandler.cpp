@@ -8,6 +8,7 @@
 #include "account/coupon/DeepLinkModel.h"
 #include "analytics/RMBI.h"
 #include "app/BaseEvent.h"
+#include "app/DelayAction.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "app/SDKEventsHooks.h"
@@ -160,11 +161,15 @@ void SDKEventsHandler::OnNotify(DownloadFileEvent& e) {
   if (e.stage == "DiskFullException") {
     ShowNotice("&key.UI_storagefull_notice_text", true);
   } else if (e.stage == "finish") {
-    // Runs on the main thread, one second after the last finish of a burst.
-    DelayActionManager::Instance().DebounceInMainThread(kDownloadFinishKey, kDownloadFinishDebounceMs, [] {
-      if (!SDKEventsHooks::Instance().checkEventResources.Call())
-        engine::WarnSeamUnfilled("SDKEventsHooks.checkEventResources", "events do not recheck their bundles");
-      EventDispatcher::Instance()->DispatchEvent(std::make_shared<DownloadFinishEvent>());
+    // One refresh a second after the last finish of a burst. The debounce
+    // elapses on a timer thread; the events' bundle state lives on the main
+    // thread, so the refresh hops there at the next check.
+    DelayAction::Debounce(kDownloadFinishKey, kDownloadFinishDebounceMs, [] {
+      DelayActionManager::Instance().DebounceInMainThread(kDownloadFinishKey, 1, [] {
+        if (!SDKEventsHooks::Instance().checkEventResources.Call())
+          engine::WarnSeamUnfilled("SDKEventsHooks.checkEventResources", "events do not recheck their bundles");
+        EventDispatcher::Instance()->DispatchEvent(std::make_shared<DownloadFinishEvent>());
+      });
     });
   }
 }

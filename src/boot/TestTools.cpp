@@ -18,6 +18,7 @@
 #include "activity/halloween2021/Halloween2021Scene.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/ui/ActivityButtonListController.h"
+#include "app/DelayAction.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "assets/DownloadManager.h"
@@ -261,7 +262,8 @@ bool FrameStepper::Step() {
                                CorvaneKit::Asset::DownloadManager::Instance()->downloadThreads() > 0;
       // A debounced action (the event bundles' recheck after downloads) waits
       // for a time on the wall clock, which these frames would outrun.
-      const bool debouncing = CorvaneKit::DelayActionManager::HasActionsNotYetDue();
+      const bool debouncing =
+          CorvaneKit::DelayActionManager::HasActionsNotYetDue() || Corvane::DelayAction::AnyDebouncePending();
       if (!onWire && !(api && api->ResultsUndelivered() > 0) && !downloading && !debouncing) break;
       if (Clock::now() > end) {
         if (!onWire) break;  // a download or a wait that takes long goes on in timed frames

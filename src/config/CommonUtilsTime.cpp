@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <ctime>
+#include <wctype.h>
+#include <locale.h>
 #include <limits>
 #include <stdexcept>
 #include <unordered_set>
@@ -14,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Utf8.h"
 
 namespace CommonUtils {
 
@@ -33,21 +36,92 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }
 
 
-bool IsAsciiAlnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-// \w of the pattern: letters of any script, digits, underscore. Bytes of
-// characters outside ASCII count as letters.
-bool IsWord(unsigned char c) { return IsAsciiAlnum(c) || c == '_' || c >= 0x80; }
+bool IsAsciiAlnum(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+constexpr char32_t kBadUtf8 = 0xFFFFFFFF;
+
+// Decodes the code point at the front of `s` and drops it; a malformed or
+// overlong sequence gives kBadUtf8 and drops one byte.
+char32_t TakeCodePoint(std::string_view& s) {
+  const auto b0 = static_cast<unsigned char>(s[0]);
+  int len = 0;
+  char32_t cp = 0;
+  if (b0 < 0x80) len = 1, cp = b0;
+  else if ((b0 & 0xE0) == 0xC0) len = 2, cp = b0 & 0x1F;
+  else if ((b0 & 0xF0) == 0xE0) len = 3, cp = b0 & 0x0F;
+  else if ((b0 & 0xF8) == 0xF0) len = 4, cp = b0 & 0x07;
+  if (len == 0 || s.size() < static_cast<size_t>(len)) {
+    s.remove_prefix(1);
+    return kBadUtf8;
+  }
+  for (int i = 1; i < len; ++i) {
+    const auto b = static_cast<unsigned char>(s[static_cast<size_t>(i)]);
+    if ((b & 0xC0) != 0x80) {
+      s.remove_prefix(1);
+      return kBadUtf8;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    s.remove_prefix(1);
+    return kBadUtf8;
+  }
+  s.remove_prefix(static_cast<size_t>(len));
+  return cp;
+}
+
+// The code point that ends `s`, dropped from it (kBadUtf8 for a malformed tail).
+char32_t TakeLastCodePoint(std::string_view& s) {
+  size_t start = s.size() - 1;
+  while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  std::string_view tail = s.substr(start);
+  const char32_t cp = TakeCodePoint(tail);
+  if (cp == kBadUtf8 || !tail.empty()) {
+    s.remove_suffix(1);
+    return kBadUtf8;
+  }
+  s.remove_suffix(s.size() - start);
+  return cp;
+}
+
+// Unicode white space (the White_Space property), no-break spaces included.
+bool IsUnicodeSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Character classes and case of every script, from the C library's UTF-8
+// locale; without it only ASCII is classified (logged once).
+locale_t UnicodeLocale() {
+  static const locale_t loc = [] {
+    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (!l) l = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(0));
+    if (!l) engine::Debug::LogWarning("[text] no UTF-8 locale: letters outside ASCII are not recognised");
+    return l;
+  }();
+  return loc;
+}
+
+// \w of the e-mail pattern: a letter of any script, a decimal digit or "_".
+bool IsWord(char32_t c) {
+  if (c < 0x80) return IsAsciiAlnum(c) || c == '_';
+  if (c == kBadUtf8) return false;
+  const locale_t loc = UnicodeLocale();
+  return loc && (iswalpha_l(static_cast<wint_t>(c), loc) || iswdigit_l(static_cast<wint_t>(c), loc));
+}
 
 // [0-9a-zA-Z]([allowed]*[0-9a-zA-Z])*: ASCII letter or digit at both ends.
 bool IsEdgedRun(std::string_view s, bool allowDot) {
   if (s.empty() || !IsAsciiAlnum(static_cast<unsigned char>(s.front())) ||
       !IsAsciiAlnum(static_cast<unsigned char>(s.back())))
     return false;
-  return std::all_of(s.begin(), s.end(), [&](char ch) {
-    auto c = static_cast<unsigned char>(ch);
-    return IsWord(c) || c == '-' || (allowDot && c == '.');
-  });
+  while (!s.empty()) {
+    const char32_t c = TakeCodePoint(s);
+    if (!(IsWord(c) || c == '-' || (allowDot && c == '.'))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -141,9 +215,8 @@ bool IsLocalConfigValid(std::string_view timeout, int32_t CdTime) {
 }
 
 bool IsEmail(std::string_view email) {
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!email.empty() && isSpace(email.front())) email.remove_prefix(1);
-  while (!email.empty() && isSpace(email.back())) email.remove_suffix(1);
+  for (std::string_view rest = email; !rest.empty() && IsUnicodeSpace(TakeCodePoint(rest));) email = rest;
+  for (std::string_view rest = email; !rest.empty() && IsUnicodeSpace(TakeLastCodePoint(rest));) email = rest;
   if (email.empty()) return false;
   const auto at = email.find('@');
   if (at == std::string_view::npos) return false;
@@ -166,8 +239,19 @@ bool IsEmail(std::string_view email) {
 }
 
 std::string FirstCharToUpper(std::string_view str) {
-  std::string out(str);
-  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  if (str.empty()) return {};
+  std::string_view rest = str;
+  const char32_t first = TakeCodePoint(rest);
+  if (first == kBadUtf8) return std::string(str);
+  char32_t upper = first;
+  if (first < 0x80) {
+    if (first >= 'a' && first <= 'z') upper = first - 'a' + 'A';
+  } else if (const locale_t loc = UnicodeLocale()) {
+    upper = static_cast<char32_t>(towupper_l(static_cast<wint_t>(first), loc));
+  }
+  std::string out;
+  engine::AppendUtf8(out, upper);
+  out += rest;
   return out;
 }
 

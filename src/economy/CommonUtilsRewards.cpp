@@ -81,7 +81,6 @@ bool IsCoinName(const std::string& name) {
 }
 
 struct Routed {
-  bool granted = false;
   BiEventRM9::Item item = BiEventRM9::ITEM_DIAMOND;
   int64_t amount = 0;
 };
@@ -94,7 +93,7 @@ Routed Route(const RewardsConfig& row, uint32_t value, const RMBI::ItemChangeRea
   switch (static_cast<RewardType>(row.Type())) {
     case RewardType::Gem:
       Corvane::DiamondModel::Instance()->AddDiamond(Count32(value), BI, boostWay, disEvent, nullptr);
-      return {true, BiEventRM9::ITEM_DIAMOND, value};
+      return {BiEventRM9::ITEM_DIAMOND, value};
     case RewardType::Coin:
       if (!IsCoinName(row.Name())) {
         engine::Debug::LogError("[rewards] coin reward " + std::to_string(row.Id()) + " is named \"" + row.Name() +
@@ -102,42 +101,42 @@ Routed Route(const RewardsConfig& row, uint32_t value, const RMBI::ItemChangeRea
         return {};
       }
       Corvane::CoinModel::Instance()->AddCoin(Count32(value), BI, disEvent);
-      return {true, BiEventRM9::ITEM_COIN, value};
+      return {BiEventRM9::ITEM_COIN, value};
     case RewardType::Energy:
       Corvane::EnergyModel::Instance()->AddEnergy(Count32(value), BI, boostWay);
-      return {true, BiEventRM9::ITEM_ENERGY, value};
+      return {BiEventRM9::ITEM_ENERGY, value};
     case RewardType::InfinityEnergy:
       Corvane::EnergyModel::Instance()->SetEnergyUnlimitedTime(millis, BI);
-      return {true, BiEventRM9::ITEM_ENERGY_INFINITE, millis};
+      return {BiEventRM9::ITEM_ENERGY_INFINITE, millis};
     case RewardType::Boost:
       Corvane::StoreUIModel::Instance()->AddBoost(row.BoostId(), Count32(value), boostWay, BI, disEvent);
       if (iapPara) iapPara->data3 = std::to_string(row.BoostId());
-      return {true, BiEventRM9::ITEM_BOOST, value};
+      return {BiEventRM9::ITEM_BOOST, value};
     case RewardType::UnlimitedBoost:
       Corvane::StoreUIModel::Instance()->AddUnlimitedBoost(row.BoostId(), millis, BI, disEvent);
       if (iapPara) iapPara->data3 = std::to_string(row.BoostId());
-      return {true, BiEventRM9::ITEM_BOOST_INFINITE, millis};
+      return {BiEventRM9::ITEM_BOOST_INFINITE, millis};
     case RewardType::ActivityToken:
       if (!owners.activityToken) {
         engine::WarnSeamUnfilled("CommonUtils::SetActivityTokenOwner", "event-token rewards are not granted");
         return {};
       }
       owners.activityToken(row.Id(), value, disEvent);
-      return {true, BiEventRM9::ITEM_EVENT_TOKEN, value};
+      return {BiEventRM9::ITEM_EVENT_TOKEN, value};
     case RewardType::GalleryActivityDebris:
       if (!owners.galleryDebris) {
         engine::WarnSeamUnfilled("CommonUtils::SetGalleryDebrisOwner", "gallery-event card rewards are not granted");
         return {};
       }
       owners.galleryDebris(value);
-      return {true, BiEventRM9::ITEM_DIAMOND, 0};
+      return {BiEventRM9::ITEM_DIAMOND, 0};
     case RewardType::RogueLikeEnergy:
       if (!owners.rogueLikeEnergy) {
         engine::WarnSeamUnfilled("CommonUtils::SetRogueLikeEnergyOwner", "rogue-like energy rewards are not granted");
         return {};
       }
       owners.rogueLikeEnergy(Count32(value), BI, GetWay::Paid);
-      return {true, BiEventRM9::ITEM_DIAMOND, 0};
+      return {BiEventRM9::ITEM_DIAMOND, 0};
   }
   engine::Debug::LogError("[rewards] reward " + std::to_string(row.Id()) + " has type " + std::to_string(row.Type()) +
                           ", which no model owns; nothing granted");
@@ -160,12 +159,8 @@ void AddRewardById(int32_t rewardsConfigId, uint32_t value, RMBI::ItemChangeReas
   if (iapPara) iapPara->data3.clear();
   const Routed routed = Route(*row, value, BI, iapPara, disEvent, boostWay);
   if (!iapPara) return;
-  if (!routed.granted) {
-    engine::Debug::LogError("[rewards] purchase " + iapPara->productId + " (" + iapPara->transactionId +
-                            ") delivered reward " + std::to_string(rewardsConfigId) +
-                            ", which was not granted; no purchase success is reported");
-    return;
-  }
+  // The payment happened whatever the row grants: a row that routes nowhere
+  // (logged by Route) is still reported, with item 0 and amount 0.
   Corvane::StoreUIModel::SendIAPBI(BiEventRM9::MONETIZATION_EVENT_IAP_PURCHASE_SUCCESS, iapPara->placement,
                                    BiEventRM9::MONETIZATION_EVENT_REASON_IAP_NONE, routed.item, routed.amount,
                                    iapPara->productId, iapPara->transactionId, iapPara->data1, iapPara->data2,

@@ -108,6 +108,28 @@ TEST(DelayActionTest, KeysAreIndependent) {
   EXPECT_GE(MsBetween(start, snapshot[1].at), 1050);
 }
 
+// The test tools' frame stepper waits while a debounce counts or its callback
+// runs (the download-finish refresh hops to the main thread from there).
+TEST(DelayActionTest, ADebounceIsPendingUntilItsCallbackHasReturned) {
+  EXPECT_FALSE(DelayAction::AnyDebouncePending());
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> pendingInside{false};
+  DelayAction::Debounce(UniqueKey("pending"), 10, [&, released] {
+    pendingInside = DelayAction::AnyDebouncePending();
+    entered.set_value();
+    released.wait();
+  });
+  EXPECT_TRUE(DelayAction::AnyDebouncePending()) << "counting";
+  ASSERT_EQ(entered.get_future().wait_for(milliseconds(30000)), std::future_status::ready);
+  EXPECT_TRUE(pendingInside) << "its key has gone, its callback still runs";
+  release.set_value();
+  const auto end = Clock::now() + milliseconds(30000);
+  while (DelayAction::AnyDebouncePending() && Clock::now() < end) std::this_thread::sleep_for(milliseconds(1));
+  EXPECT_FALSE(DelayAction::AnyDebouncePending());
+}
+
 TEST(DelayActionTest, ACallbackThatThrowsDoesNotRunAgainAndTheKeyStartsAfresh) {
   auto quiet = std::make_shared<QuietHandler>();
   auto previous = engine::Debug::Handler();

@@ -20,6 +20,7 @@
 #include "app/EventDispatcher.h"
 #include "app/SDKEventsHooks.h"
 #include "app/SceneFsm.h"
+#include "boot/SceneStates.h"
 #include "config/ConfigHubManager.h"
 #include "engine/Preferences.h"
 #include "assets/DownloadFileEvent.h"

@@ -104,6 +104,9 @@ TEST(CommonUtilsTimeText, DaysChangeAtUtcMidnight) {
   EXPECT_EQ(ConvertDateNumber(7), "07");
   EXPECT_EQ(ConvertDateNumber(12), "12");
   EXPECT_EQ(FirstCharToUpper("zh"), "Zh");
+  EXPECT_EQ(FirstCharToUpper("\u00e9t\u00e9"), "\u00c9t\u00e9") << "case rules of every script";
+  EXPECT_EQ(FirstCharToUpper("\u0444\u0430"), "\u0424\u0430");
+  EXPECT_EQ(FirstCharToUpper("1a"), "1a");
 }
 
 class LocalConfigTest : public testsupport::WorldTest {};
@@ -155,10 +158,17 @@ TEST_F(LocaleTextTest, TheLabelShowsTheLocalizedFormattedText) {
 }
 
 TEST(CommonUtilsTimeText, EmailAddressesFollowThePattern) {
-  for (const char* ok : {"  john.doe@ab.cd  ", "a@bc.de", "a-b_c.d@mail-x.example.com", "x名x@ab.cd"})
+  // Inside a run, letters of any script and digits count as word characters;
+  // white space of any kind is trimmed from both ends, no-break spaces too.
+  for (const char* ok : {"  john.doe@ab.cd  ", "a@bc.de", "a-b_c.d@mail-x.example.com", "x名x@ab.cd",
+                         "jos\u00e9e@ab.cd", "a\u0416b@m\u00fcnchen.de", "\u00a0\u3000a@bc.de\u2003\u202f"})
     EXPECT_TRUE(IsEmail(ok)) << ok;
+  // Punctuation, symbols and spaces outside ASCII are no word characters, nor
+  // is a malformed byte.
   for (const char* bad : {"", "john@a.cd", "john@ab.c", "john_@ab.cd", ".john@ab.cd", "john@ab", "john@@ab.cd",
-                          "jo hn@ab.cd", "john@ab.cd1", "john@ab.abcdefghij", "john@-b.cd"})
+                          "jo hn@ab.cd", "john@ab.cd1", "john@ab.abcdefghij", "john@-b.cd", "jo\u00bfhn@ab.cd",
+                          "jo\u00a0hn@ab.cd", "jo\u2013hn@ab.cd", "jo\u20achn@ab.cd", "jo\xffhn@ab.cd",
+                          "a@b\u00a9c.de"})
     EXPECT_FALSE(IsEmail(bad)) << bad;
 }
 

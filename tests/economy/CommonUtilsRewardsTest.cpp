@@ -1,5 +1,5 @@
-// Reward granting routes each reward type to its owner and reports purchases
-// only for rewards that were granted; reward texts and lists become reward
+// Reward granting routes each reward type to its owner and reports every
+// purchase, a reward that routes nowhere as item 0 and amount 0; reward texts and lists become reward
 // dictionaries; the icon-and-amount display.
 #include <gtest/gtest.h>
 
@@ -93,13 +93,19 @@ TEST_F(CommonUtilsRewardsTest, TimeRewardsBeyondTwentyFiveDaysDoNotWrap) {
   EXPECT_EQ(Corvane::StoreUIModel::Instance()->GetUnlimitedBoost(1), 3'000'000'000LL);
 }
 
-TEST_F(CommonUtilsRewardsTest, ARewardThatReachesNoOwnerIsNotReportedAsAPurchase) {
+TEST_F(CommonUtilsRewardsTest, APaidRewardThatReachesNoOwnerIsStillReportedAsAPurchaseOfNothing) {
   BIIAPExtra iap = Purchase();
   const int coins = Corvane::CoinModel::Instance()->CoinNumber();
-  for (int id : {20, 21, 8, 6, 7, 3001}) AddRewardById(id, 5, Reason(), &iap);
+  const std::vector<int> unrouted{20, 21, 8, 6, 7, 3001};
+  for (int id : unrouted) AddRewardById(id, 5, Reason(), &iap);
   EXPECT_EQ(Corvane::CoinModel::Instance()->CoinNumber(), coins) << "coin rows not named <word>_<number>";
-  EXPECT_TRUE(Purchases().empty());
-  EXPECT_TRUE(log->Contains("no purchase success is reported"));
+  const auto purchases = Purchases();
+  ASSERT_EQ(purchases.size(), unrouted.size()) << "one purchase event per paid reward";
+  for (const auto& p : purchases) {
+    EXPECT_EQ(p.reward_item_type(), 0);
+    EXPECT_EQ(p.reward_amount(), 0);
+    EXPECT_EQ(p.transction_id(), "t-1");
+  }
   EXPECT_TRUE(log->Contains("CommonUtils::SetActivityTokenOwner"));
   EXPECT_TRUE(log->Contains("CommonUtils::SetGalleryDebrisOwner"));
   EXPECT_TRUE(log->Contains("CommonUtils::SetRogueLikeEnergyOwner"));
@@ -108,8 +114,9 @@ TEST_F(CommonUtilsRewardsTest, ARewardThatReachesNoOwnerIsNotReportedAsAPurchase
   EXPECT_EQ(untouched.data3, "stale") << "an unknown id touches nothing";
   AddReward(-1, 5, Reason());
   AddReward(12, 5, Reason());
+  EXPECT_EQ(Purchases().size(), unrouted.size()) << "an unknown id or index sends nothing";
   AddReward(0, 5, Reason(), &iap);
-  EXPECT_EQ(Purchases().size(), 1u) << "index 0 is the gem row";
+  EXPECT_EQ(Purchases().size(), unrouted.size() + 1) << "index 0 is the gem row";
 }
 
 TEST_F(CommonUtilsRewardsTest, InstalledOwnersReceiveTokensCardsAndRogueLikeEnergyAsPaid) {

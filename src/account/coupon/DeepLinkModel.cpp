@@ -7,6 +7,7 @@
 #include "account/coupon/CouponController.h"
 #include "account/mail/MailModel.h"
 #include "analytics/RMBI.h"
+#include "app/DelayAction.h"
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/Log.h"
@@ -75,11 +76,13 @@ void DeepLinkModel::Reset() {
 void DeepLinkModel::OnWorking(CorvaneKit::DeepLinkEvent& deepLinkEvent) {
   if (deepLinkEvent.route == "coupon") {
     const std::string id = deepLinkEvent.rawData.Get("couponId").value_or("");
-    // The same link delivered again while its claim is on its way is dropped.
+    // The same link delivered again while its claim is on its way is dropped,
+    // so one id never gets two claims (the second would come back as
+    // "already claimed" after the first was granted).
     if (!id.empty() && id != inFlight_) {
       couponId = id;
       couponIdBI = id;
-      TryClaimCoupon();
+      DelayAction::Throttle(id, 1, [] { Instance().TryClaimCoupon(); });
     }
   }
   engine::Preferences::DeleteKey(kRawQueryKey);

@@ -107,25 +107,23 @@ void DoScale(engine::Transform* transform, const std::string& doScaleKey, bool c
     objects.push_back(transform);
   for (engine::Transform* t : objects) {
     std::string key = DoScaleKeyOf(t, doScaleKey);
-    // Only a pulse of this node still under way (growing or shrinking back)
-    // restores its resting scale; the entry of a finished pulse, or of a
-    // destroyed node whose names a new node reuses, is stale.
-    bool running = false;
     if (auto it = DoScaleTweenerMap().find(key); it != DoScaleTweenerMap().end()) {
-      running = it->second.Alive();
       it->second.Kill(false);
       DoScaleTweenerMap().erase(it);
     }
+    // The resting scale goes back on the node it was taken from; a node that
+    // reuses the names of a destroyed one keeps its own scale.
     if (auto it = DoScaleMap().find(key); it != DoScaleMap().end()) {
-      if (running && it->second.node.Get() == t) t->SetLocalScale(it->second.scale);
+      if (it->second.node.Get() == t) t->SetLocalScale(it->second.scale);
       DoScaleMap().erase(it);
     }
     engine::Vector3 s = t->LocalScale();
     engine::Ref<engine::Transform> ref(t);
     DoScaleMap()[key] = {ref, s};
-    DoScaleTweenerMap()[key] = engine::ScaleTo(t, s * 1.1f, 0.08f).WhenDone([ref, s, key] {
-      // The way back is part of the pulse: a new pulse stops it too.
-      if (engine::Transform* tr = ref.Get()) DoScaleTweenerMap()[key] = engine::ScaleTo(tr, s, 0.08f);
+    // Only the growing half is kept: a pulse started during the way back runs
+    // alongside it, and both end at the resting scale.
+    DoScaleTweenerMap()[key] = engine::ScaleTo(t, s * 1.1f, 0.08f).WhenDone([ref, s] {
+      if (engine::Transform* tr = ref.Get()) engine::ScaleTo(tr, s, 0.08f);
     });
   }
 }

@@ -147,7 +147,7 @@ void shopPurchaseController::OnButtonClick() {
   } else {
     const engine::Vector3 to = target->Position();
     ui::EffectManager::Instance()->FlyDiamonds({from.x, from.y}, {to.x, to.y}, kFlyTime, row->Amount(), [] {
-      EventDispatcher::Instance()->DispatchEventImmediate(
+      EventDispatcher::Instance()->DispatchEvent(
           std::make_shared<DiamondChangeEvent>(Corvane::DiamondModel::Instance()->DiamondNumber(), 1));
     });
   }
