@@ -27,6 +27,8 @@
 #include "engine/ui/Selectable.h"
 #include "support/game/RecordingLevelUi.h"
 #include "support/game/SceneRecorders.h"
+#include "ui/TipBoxController.h"
+#include "ui/UIManager.h"
 #include "ui/views/LevelPropertyView.h"
 #include "world/EnterGameParm.h"
 #include "world/ProgressFixture.h"
@@ -45,7 +47,6 @@ class RecordingStartServices final : public ILevelStartServices {
   bool boostGuide = false;
   bool leaderboardTag = false;
   bool leaderboardNewPlayer = false;
-  bool collectionRankCollects = false;
   int recommendedLevel = 0;
   bool canOpenTips = false;
   std::vector<engine::Transform*> hatAnchors;
@@ -56,7 +57,6 @@ class RecordingStartServices final : public ILevelStartServices {
   };
   std::vector<TipsAsk> tipsAsked;
   std::vector<std::pair<int, std::shared_ptr<EnterRestaurantParm>>> tipsOpened;
-  std::vector<std::pair<engine::Transform*, std::string>> tips;
   std::vector<std::string> placements;
 
   bool BoostGuiderWillGuide() override { return boostGuide; }
@@ -66,7 +66,6 @@ class RecordingStartServices final : public ILevelStartServices {
     return leaderboardTag;
   }
   bool LeaderboardIsNewPlayerAndCanJoin() override { return leaderboardNewPlayer; }
-  bool CollectionRankCollectsInLevel(int) override { return collectionRankCollects; }
   int ActivityRecommendLevel() override { return recommendedLevel; }
   void ExpressCompeteAddEnterGameTimes(int levelId) override { enterTimes.push_back(levelId); }
   void SetActivityRecommendLevelID(int levelId) override { rememberedLevels.push_back(levelId); }
@@ -78,7 +77,6 @@ class RecordingStartServices final : public ILevelStartServices {
     tipsOpened.emplace_back(levelId, std::move(p));
   }
   void SaveWorldGuideStep(int step) override { savedSteps.push_back(step); }
-  void ShowTipMsg(engine::Transform* target, const std::string& message) override { tips.emplace_back(target, message); }
   void BindRewardedVideoPlacement(engine::GameObject*, const std::string& placement) override {
     placements.push_back(placement);
   }
@@ -158,6 +156,16 @@ class StartPanelTest : public worldtest::ProgressFixture {
     auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
     ASSERT_NE(button, nullptr) << path;
     button->Press();
+  }
+  // The text of the open goal tip ("Common/TipBox"); fails when none is open.
+  std::string ShownTip() const {
+    auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+    EXPECT_TRUE(tip && UIManager::Instance()->IsWindowOpen(TipBoxController::kPath)) << "no goal tip is open";
+    return tip && tip->MsgText ? tip->MsgText->text() : std::string("<no tip>");
+  }
+  void CloseTip() {
+    UIManager::Instance()->CloseWindow(TipBoxController::kPath, true);
+    Step();
   }
   static std::string Prop(int n, const std::string& child = "") {
     return "UsePropsGroup/PropsGroup/Prop" + std::to_string(n) + (child.empty() ? "" : "/" + child);
