@@ -334,9 +334,13 @@ std::string LevelTargets::TipMessage(int target) const {
 }
 
 namespace {
-// The goal's tip: the text bubble "Common/TipBox" on the tapped goal node.
+// The goal's tip: the text bubble "Common/TipBox" on the tapped goal node,
+// moved in where the goals near the panel's right edge would cut it off.
 void ShowGoalTip(engine::Transform* node, const std::string& message) {
-  if (TipBoxController* tip = TipBoxController::Open()) tip->ShowTipMsg(message, node, 0, 0);
+  TipBoxController* tip = TipBoxController::Open();
+  if (!tip) return;
+  tip->ShowTipMsg(message, node, 0, 0);
+  tip->KeepBubbleOnScreen();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 // records what it is entered with, and a settable economy clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -162,6 +164,17 @@ class StartPanelTest : public worldtest::ProgressFixture {
     auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
     EXPECT_TRUE(tip && UIManager::Instance()->IsWindowOpen(TipBoxController::kPath)) << "no goal tip is open";
     return tip && tip->MsgText ? tip->MsgText->text() : std::string("<no tip>");
+  }
+  // The open tip's bubble lies inside the screen.
+  bool TipOnScreen() const {
+    auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+    if (!tip || !tip->TextBack) return false;
+    const engine::Rect r = tip->TextBack->GetRect();
+    const engine::Vector2 a = engine::LocalToScreenPoint(tip->TextBack.Get(), {r.xMin(), r.yMin()});
+    const engine::Vector2 b = engine::LocalToScreenPoint(tip->TextBack.Get(), {r.xMax(), r.yMax()});
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    return std::min(a.x, b.x) >= -0.5f && std::max(a.x, b.x) <= w + 0.5f && std::min(a.y, b.y) >= -0.5f &&
+           std::max(a.y, b.y) <= h + 0.5f;
   }
   void CloseTip() {
     UIManager::Instance()->CloseWindow(TipBoxController::kPath, true);

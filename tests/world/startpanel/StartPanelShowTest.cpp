@@ -141,6 +141,7 @@ TEST_F(StartPanelTest, GoalTapsOpenTheirTips) {
     SCOPED_TRACE(c.target);
     Tap(t + c.target);
     EXPECT_EQ(ShownTip(), c.message);
+    EXPECT_TRUE(TipOnScreen()) << "the bubble is cut off by the screen's edge";
     CloseTip();
   }
   EXPECT_NE(cases[0].message.find(std::to_string(coins)), std::string::npos);
