@@ -95,13 +95,8 @@ void InstallTasks() {
   SetGalleryAchievementProgressSource(
       [](const std::string& dataId) { return AchievementModel::Instance()->GetProgresInfo(dataId); });
   engine::PushLayer<TasksLobbyFeatures>(&LobbyFeatureChecks::Features, &LobbyFeatureChecks::SetFeatures);
-  // The lobby's task turn: the daily tasks' window when a claim waits, else
-  // the notice of an achievement stage reached and not yet announced (its
-  // close lets the queue go on).
-  LobbyFeatureChecks::Register("CheckDailyTaskReward", [] {
-    if (DailyTaskModel::Instance()->TryPopDailyTask()) return true;
-    return Notice1Controller::OpenIfDue([] { UIManager::ContinueWorldCheck(); });
-  });
+  // The lobby's task turn: the daily tasks' window when a claim waits.
+  LobbyFeatureChecks::Register("CheckDailyTaskReward", [] { return DailyTaskModel::Instance()->TryPopDailyTask(); });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add(
       "achievements", [] { AchievementModel::Instance()->RefreshAllEventListene(); });
   SDKEventsHooks::Instance().refreshAfterProfileReplaced.Add(

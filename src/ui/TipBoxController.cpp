@@ -1,7 +1,9 @@
 #include "ui/TipBoxController.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -42,6 +44,34 @@ void TipBoxController::ShowTipMsg(const std::string& msg, engine::Transform* nod
   // the bubble keeps its own parent and comes out at full size.
   back->SetPosition(node->TransformPoint({static_cast<float>(offsetX), static_cast<float>(offsetY), 0}));
   back->SetLocalScale({1, 1, 1});
+}
+
+void TipBoxController::KeepBubbleOnScreen() {
+  engine::Transform* back = Back.Get();
+  engine::RectTransform* bubble = TextBack.Get();
+  if (!back || !bubble) return;
+  const engine::Rect r = bubble->GetRect();
+  const engine::Vector2 a = engine::LocalToScreenPoint(bubble, engine::Vector2{r.xMin(), r.yMin()});
+  const engine::Vector2 b = engine::LocalToScreenPoint(bubble, engine::Vector2{r.xMax(), r.yMax()});
+  const engine::Vector3 wa = bubble->TransformPoint({r.xMin(), r.yMin(), 0});
+  const engine::Vector3 wb = bubble->TransformPoint({r.xMax(), r.yMax(), 0});
+  // How far the bubble must move, in screen pixels, to lie inside [0, size);
+  // a bubble wider than the screen stays centred where it was put.
+  auto inside = [](float p, float q, float size) {
+    const float lo = std::min(p, q), hi = std::max(p, q);
+    if (hi - lo > size) return 0.f;
+    if (lo < 0) return -lo;
+    if (hi > size) return size - hi;
+    return 0.f;
+  };
+  const float dx = inside(a.x, b.x, static_cast<float>(engine::Screen::Width()));
+  const float dy = inside(a.y, b.y, static_cast<float>(engine::Screen::Height()));
+  if (dx == 0 && dy == 0) return;
+  // Screen pixels to world units along each axis, from the bubble's own corners.
+  const float kx = b.x != a.x ? (wb.x - wa.x) / (b.x - a.x) : 0.f;
+  const float ky = b.y != a.y ? (wb.y - wa.y) / (b.y - a.y) : 0.f;
+  const engine::Vector3 p = back->Position();
+  back->SetPosition({p.x + dx * kx, p.y + dy * ky, p.z});
 }
 
 bool TipBoxController::IsOnBubble(engine::Vector2 screenPoint) const {

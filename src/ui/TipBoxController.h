@@ -44,6 +44,9 @@ class TipBoxController : public UIWindow, public engine::PointerDownHandler {
   void PrivateAwake() override;
   void OnPointerDown(engine::PointerEventData& e) override;
   bool IsOnBubble(engine::Vector2 screenPoint) const;
+  // Moves a bubble that crosses the screen's edge in until it fits (one wider
+  // than the screen stays where it is), for callers whose nodes sit near it.
+  void KeepBubbleOnScreen();
 };
 
 }  // namespace Corvane

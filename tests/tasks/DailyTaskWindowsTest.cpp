@@ -172,22 +172,28 @@ TEST_F(DailyTaskWindowsTest, TheLobbyChecksOpenTheTaskWindowForADueClaimAndClaim
   EXPECT_FALSE(LobbyFeatureChecks::Features().ClaimAchievementRewards());
 }
 
-TEST_F(DailyTaskWindowsTest, TheLobbysTaskTurnAnnouncesAReachedAchievementStageOnceAndTheQueueGoesOnAfterIt) {
-  int continued = 0;
-  UIManager::SetWorldCheckHooks([&] { ++continued; }, [] {});
+TEST_F(DailyTaskWindowsTest, TheLobbysTaskTurnLeavesAReachedAchievementStageUnannounced) {
   AchievementModel::Instance()->Init();
   AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
   ASSERT_FALSE(AchievementModel::Instance()->GetAllNeedNotifyList().empty());
-  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckDailyTaskReward"));
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckDailyTaskReward")) << "no claim is due: the queue goes on";
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Notice1Controller::kPath));
+  EXPECT_FALSE(AchievementModel::Instance()->GetAllNeedNotifyList().empty()) << "the stage is still to announce";
+}
+
+TEST_F(DailyTaskWindowsTest, TheAchievementNoticeAnnouncesAReachedStageOnceAndContinuesItsChain) {
+  int continued = 0;
+  AchievementModel::Instance()->Init();
+  AchievementModel::Instance()->Record("3")->AchievementProgress = 60;
+  EXPECT_TRUE(Notice1Controller::OpenIfDue([&] { ++continued; }));
   auto* notice = UIManager::Instance()->GetUIWindow<Notice1Controller>(Notice1Controller::kPath);
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->AchievementId, "3");
   notice->gameObject()->Find("Notice1/ButtonLayout/Button")->GetComponent<engine::Button>()->onClick.Invoke();
   Step(90);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Notice1Controller::kPath));
-  EXPECT_EQ(continued, 1) << "the queue goes on once the notice is gone";
-  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckDailyTaskReward")) << "announced once";
-  UIManager::SetWorldCheckHooks({}, {});
+  EXPECT_EQ(continued, 1) << "the chain goes on once the notice is gone";
+  EXPECT_FALSE(Notice1Controller::OpenIfDue([] {})) << "announced once";
 }
 
 class TaskNotifierTest : public DailyTaskWindowsTest {

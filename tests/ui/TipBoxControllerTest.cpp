@@ -1,14 +1,19 @@
-// The text tip: its text as given, and the bubble placed on the pressed node
-// with the offsets counted in that node's own space.
+// The text tip: its text as given, the bubble placed on the pressed node
+// with the offsets counted in that node's own space, and moved in from the
+// screen's edge when its caller asks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/BuildPaths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
@@ -48,6 +53,37 @@ TEST_F(TipBoxControllerTest, TheBubbleSitsOnTheNodeOffsetInTheNodesOwnSpace) {
   }
   ASSERT_NE(tip->MsgText.Get(), nullptr);
   EXPECT_EQ(tip->MsgText->text(), "Already localized") << "shown as it stands, no key lookup";
+}
+
+// A bubble put on a node near the screen's edge is moved in until it fits;
+// one that fits already stays on its node.
+TEST_F(TipBoxControllerTest, KeepingTheBubbleOnScreenMovesItInOnlyWhereItWouldBeCut) {
+  TipBoxController* tip = TipBoxController::Open();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->TextBack.Get(), nullptr);
+  auto anchor = engine::GameObject::Create("Anchor");
+  auto screenSpan = [&] {
+    const engine::Rect r = tip->TextBack->GetRect();
+    const engine::Vector2 a = engine::LocalToScreenPoint(tip->TextBack.Get(), {r.xMin(), r.yMin()});
+    const engine::Vector2 b = engine::LocalToScreenPoint(tip->TextBack.Get(), {r.xMax(), r.yMax()});
+    return std::pair{std::min(a.x, b.x), std::max(a.x, b.x)};
+  };
+  const struct {
+    float x;
+    bool moves;
+  } cases[] = {{540, false}, {1060, true}, {20, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    anchor->transform()->SetPosition({c.x, 700, 0});
+    tip->ShowTipMsg("A goal", anchor->transform(), 0, 0);
+    const engine::Vector3 put = tip->Back->Position();
+    tip->KeepBubbleOnScreen();
+    const auto [lo, hi] = screenSpan();
+    EXPECT_GE(lo, -0.5f);
+    EXPECT_LE(hi, 1080.5f);
+    EXPECT_NEAR(tip->Back->Position().y, put.y, 0.01f) << "a bubble inside the height keeps its height";
+    EXPECT_EQ(std::abs(tip->Back->Position().x - put.x) > 0.5f, c.moves);
+  }
 }
 
 }  // namespace

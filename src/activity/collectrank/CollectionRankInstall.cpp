@@ -16,7 +16,6 @@
 #include "level/core/LevelCollection.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/LevelCompletedSeams.h"
-#include "world/restaurant/LevelStart2PlaySeams.h"
 
 namespace Corvane {
 
@@ -64,23 +63,6 @@ class CollectionRankLevelEvent final : public IActivityLevelEvent {
   }
 };
 
-// The level start: while the event collects smiles, a main level is played
-// as its level (the league, asked first, keeps the levels it counts). The
-// level driver keeps the main-level rules for such a level (the last level
-// played, the win streaks).
-class CollectionRankLevelStart final : public ILevelStartServices {
- public:
-  bool CollectionRankCollectsInLevel(int) override {
-    if (!Model().CheckCollectionType(CollectionRankCollectionType::Smile)) return engine::DeclineAnswer(false);
-    return true;
-  }
-};
-
-CollectionRankLevelStart& LevelStart() {
-  static CollectionRankLevelStart start;
-  return start;
-}
-
 CollectionRankHud& Hud() {
   static CollectionRankHud hud;
   return hud;
@@ -109,7 +91,6 @@ void InstallCollectionRank() {
           [] { return CollectionRankActivityModel::Instance()->IsActivityOpened(); },
           ActivityButtonListController::kCollectChallengeButtonLog));
   HudEventWidgets::Add(&Hud());
-  LevelStartServices::Add(&LevelStart());
   LevelCompletedServices::AddEvents(&Completed());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::CollectionRank, std::make_shared<CollectionRankLevelEvent>());
   LobbyFeatureChecks::Register("CheckCollectChallenge", CheckCollectChallenge);
@@ -120,7 +101,6 @@ void UninstallCollectionRank() {
                                     engine::FullTypeName<CollectionRankActivityModel>());
   ActivityButtonListController::UnregisterButton("CollectChallengeButtonController");
   HudEventWidgets::Remove(&Hud());
-  LevelStartServices::Remove(&LevelStart());
   LevelCompletedServices::RemoveEvents(&Completed());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::CollectionRank, nullptr);
   LobbyFeatureChecks::Unregister("CheckCollectChallenge");

@@ -194,7 +194,7 @@ void InstallRushEvents() {
   LobbyFeatureChecks::Register("CheckLevelRushPopFailed", [] { return LevelRushModel::Instance()->TryPopFailed(); });
   LobbyFeatureChecks::Register("CheckLevelRush", [] {
     auto* m = LevelRushModel::Instance();
-    return m->TryPopFailed() || m->TryPopNotice() || m->TryPopLevelRushMain();
+    return m->TryPopNotice() || m->TryPopLevelRushMain();
   });
 
   MainUICommonButtonListController::RegisterCreator(ButtonType::HamburgerRush, [](engine::Transform* content) {

@@ -36,10 +36,6 @@ class NoLevelStartServices final : public ILevelStartServices {
     engine::WarnSeamUnfilled("LevelStartServices.LeaderboardIsNewPlayerAndCanJoin", "the level joins no leaderboard");
     return false;
   }
-  bool CollectionRankCollectsInLevel(int) override {
-    engine::WarnSeamUnfilled("LevelStartServices.CollectionRankCollectsInLevel", "the level collects for no ranking");
-    return false;
-  }
   int ActivityRecommendLevel() override {
     if (WorldController* lobby = ClientMgr::Instance()->WorldController) return lobby->AcitvityRecommendLevel;
     return 0;
@@ -58,9 +54,6 @@ class NoLevelStartServices final : public ILevelStartServices {
   }
   void SaveWorldGuideStep(int) override {
     engine::WarnSeamUnfilled("LevelStartServices.SaveWorldGuideStep", "the guide step is not saved");
-  }
-  void ShowTipMsg(engine::Transform*, const std::string&) override {
-    engine::WarnSeamUnfilled("LevelStartServices.ShowTipMsg", "no goal tip is shown");
   }
   void BindRewardedVideoPlacement(engine::GameObject*, const std::string&) override {
     engine::WarnSeamUnfilled("LevelStartServices.BindRewardedVideoPlacement", "the video button's placement is not monitored");
@@ -92,11 +85,6 @@ class CombinedLevelStartServices final : public ILevelStartServices {
         Providers().FirstTrue([](ILevelStartServices& p) { return p.LeaderboardIsNewPlayerAndCanJoin(); }),
         [&] { return none_.LeaderboardIsNewPlayerAndCanJoin(); });
   }
-  bool CollectionRankCollectsInLevel(int levelId) override {
-    return engine::OrDefault(
-        Providers().FirstTrue([&](ILevelStartServices& p) { return p.CollectionRankCollectsInLevel(levelId); }),
-        [&] { return none_.CollectionRankCollectsInLevel(levelId); });
-  }
   int ActivityRecommendLevel() override {
     return engine::OrDefault(Providers().First([](ILevelStartServices& p) { return p.ActivityRecommendLevel(); },
                                                [](int level) { return level != 0; }),
@@ -121,10 +109,6 @@ class CombinedLevelStartServices final : public ILevelStartServices {
   }
   void SaveWorldGuideStep(int step) override {
     if (!Providers().All([&](ILevelStartServices& p) { p.SaveWorldGuideStep(step); })) none_.SaveWorldGuideStep(step);
-  }
-  void ShowTipMsg(engine::Transform* target, const std::string& message) override {
-    if (!Providers().All([&](ILevelStartServices& p) { p.ShowTipMsg(target, message); }))
-      none_.ShowTipMsg(target, message);
   }
   void BindRewardedVideoPlacement(engine::GameObject* button, const std::string& placement) override {
     if (!Providers().All([&](ILevelStartServices& p) { p.BindRewardedVideoPlacement(button, placement); }))

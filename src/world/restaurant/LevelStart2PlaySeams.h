@@ -41,9 +41,6 @@ class ILevelStartServices {
   virtual bool TryShowLeaderboardStartUITag(engine::Transform* /*node*/) { return engine::DeclineAnswer(false); }
   // The league leaderboard counts the player as new and open to join.
   virtual bool LeaderboardIsNewPlayerAndCanJoin() { return engine::DeclineAnswer(false); }
-  // The collection-rank event collects in the main level about to start (the
-  // start then plays it as that event's level).
-  virtual bool CollectionRankCollectsInLevel(int /*levelId*/) { return engine::DeclineAnswer(false); }
   // The express race event's suggested level (0: none).
   virtual int ActivityRecommendLevel() { return engine::DeclineAnswer(0); }
   // One entry into the event's suggested level.
@@ -58,8 +55,6 @@ class ILevelStartServices {
   virtual void OpenLevelTips(int /*levelId*/, std::shared_ptr<EnterRestaurantParm> /*p*/) { engine::DeclineAnswer(); }
   // Saves a world guide step as finished.
   virtual void SaveWorldGuideStep(int /*step*/) { engine::DeclineAnswer(); }
-  // Opens the tip box next to `target` with `message`.
-  virtual void ShowTipMsg(engine::Transform* /*target*/, const std::string& /*message*/) { engine::DeclineAnswer(); }
   // Ties the video button's look to whether the placement has a video ready.
   virtual void BindRewardedVideoPlacement(engine::GameObject* /*button*/, const std::string& /*placement*/) {
     engine::DeclineAnswer();

@@ -39,6 +39,7 @@
 #include "ui/views/LevelPropertyView.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/NoticeController.h"
+#include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "world/BoostModel.h"
@@ -72,7 +73,6 @@ constexpr float kSecondTargetGuideDelay = 0.1f;
 constexpr float kVideoStartSeconds = 4;
 constexpr int kPlacementLevelEntry = 4;  // PLACEMENT_LEVEL_ENTRY
 constexpr int kLeaderboardActivity = 1;  // OPS_EVENT_TYPE_LEADERBOARD
-constexpr int kCollectionRankActivity = 13;  // OPS_EVENT_TYPE_COLLECTION_RANK
 
 using BiEventRM9 = CorvaneKit::Network::API::Protocol::BiEventRM9;
 
@@ -276,8 +276,6 @@ void LevelTargets::Refresh(const LevelStartModel& m) {
   SetPassNode(Target4.Get(), static_cast<int>(m.SecondPassType));
   SetFailedNode(Target2.Get(), static_cast<int>(m.TheFailedType));
   SetGlobalLimitNode(Target3.Get(), static_cast<int>(m.TheGlobalLimitType));
-  if (auto* time = ComponentIn<engine::Text>(Target3.Get(), "Time/TimeText"))
-    time->SetText(LevelStartModel::TimeLimitText(m.TimeOut));
   if (Target4 && Target4->gameObject()->ActiveSelf() && _parent) _parent->StartTargetGuide(Target4->gameObject());
 }
 
@@ -335,10 +333,21 @@ std::string LevelTargets::TipMessage(int target) const {
   }
 }
 
-void LevelTargets::OnClickTarget1() { LevelStartServices::Get().ShowTipMsg(Target1.Get(), TipMessage(1)); }
-void LevelTargets::OnClickTarget2() { LevelStartServices::Get().ShowTipMsg(Target2.Get(), TipMessage(2)); }
-void LevelTargets::OnClickTarget3() { LevelStartServices::Get().ShowTipMsg(Target3.Get(), TipMessage(3)); }
-void LevelTargets::OnClickTarget4() { LevelStartServices::Get().ShowTipMsg(Target4.Get(), TipMessage(4)); }
+namespace {
+// The goal's tip: the text bubble "Common/TipBox" on the tapped goal node,
+// moved in where the goals near the panel's right edge would cut it off.
+void ShowGoalTip(engine::Transform* node, const std::string& message) {
+  TipBoxController* tip = TipBoxController::Open();
+  if (!tip) return;
+  tip->ShowTipMsg(message, node, 0, 0);
+  tip->KeepBubbleOnScreen();
+}
+}  // namespace
+
+void LevelTargets::OnClickTarget1() { ShowGoalTip(Target1.Get(), TipMessage(1)); }
+void LevelTargets::OnClickTarget2() { ShowGoalTip(Target2.Get(), TipMessage(2)); }
+void LevelTargets::OnClickTarget3() { ShowGoalTip(Target3.Get(), TipMessage(3)); }
+void LevelTargets::OnClickTarget4() { ShowGoalTip(Target4.Get(), TipMessage(4)); }
 
 engine::Routine LevelTargets::StartGuideSecondaryTargetWorld(engine::Ref<engine::GameObject> target) {
   ILevelUiGuides& guides = LevelUiServices::Guides();
@@ -641,8 +650,6 @@ void LevelPlayButton::OnBtnPlay() {
       }
       if (services.LeaderboardIsNewPlayerAndCanJoin())
         parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(kLeaderboardActivity);
-      else if (services.CollectionRankCollectsInLevel(id))
-        parm.ActivityType = static_cast<CorvaneKit::Storage::EActivityType>(kCollectionRankActivity);
       parm.HasUnUpgradeCookerFood =
           std::any_of(UpgradeMarks.begin(), UpgradeMarks.end(), [](const auto& mark) { return ShownSelf(mark); });
       if (SceneFsm* fsm = SceneFsm::mInstance.Get()) {

@@ -44,7 +44,6 @@
 #include "level/ui/LevelCompletedUIController.h"
 #include "level/ui/MoreguestController.h"
 #include "support/engine/WindowBind.h"
-#include "world/restaurant/LevelStart2PlaySeams.h"
 #include "ui/UIManager.h"
 
 namespace activitytest {
@@ -124,16 +123,6 @@ TEST_F(CollectChallengeWiringTest, TheSmileRatioReachesTheLevelOnlyWhileASmileEv
             std::nullopt)
       << "only collection-rank levels";
   EXPECT_TRUE(LevelCompletedServices::Events().IsSmileCollectionRank());
-}
-
-// The level start asks whether the event collects in the main level about
-// to start; it then plays the level as the event's (type 13).
-TEST_F(CollectChallengeWiringTest, TheLevelStartPlaysMainLevelsAsTheEventsOnlyWhileItCollectsSmiles) {
-  EXPECT_FALSE(LevelStartServices::Get().CollectionRankCollectsInLevel(1031)) << "no event yet";
-  StartEvent();
-  EXPECT_TRUE(LevelStartServices::Get().CollectionRankCollectsInLevel(1031));
-  now = kWireStart + 150 * kWireHour;  // the reward period: nothing is collected any more
-  EXPECT_FALSE(LevelStartServices::Get().CollectionRankCollectsInLevel(1031));
 }
 
 TEST_F(CollectChallengeWiringTest, AWonLevelsSmilesBecomePointsAndTheButtonShowsThemOnce) {

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "activity/rush/LevelRushModel.h"
+#include "activity/rush/RushInstall.h"
 #include "activity/rush/LevelRushWindows.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/AssetConfigController.h"
+#include "economy/LobbyFeatureChecks.h"
 #include "economy/tips/TipRewardController.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
@@ -234,6 +236,18 @@ TEST_F(LevelRushModelTest, ASavedRoundShortOfItsTargetIsNotOpenAndFailsOnceWhenI
   EXPECT_TRUE(M()->TryPopFailed());
   EXPECT_FALSE(M()->TryPopFailed());
   EXPECT_TRUE(R().PopedFailed.Get());
+}
+
+// The lobby's two level-rush turns: the failed notice pops only from its own
+// turn; the rush's notice-or-main turn leaves it alone.
+TEST_F(LevelRushModelTest, OnlyTheFailedTurnOfTheLobbyPopsAnExpiredRound) {
+  InstallRushEvents();
+  SavedRound(now - 3600 * 1000 - 1, 2, false);
+  EXPECT_FALSE(LobbyFeatureChecks::Run("CheckLevelRush"));
+  EXPECT_FALSE(R().PopedFailed.Get());
+  EXPECT_TRUE(LobbyFeatureChecks::Run("CheckLevelRushPopFailed"));
+  EXPECT_TRUE(R().PopedFailed.Get());
+  UninstallRushEvents();
 }
 
 // Every answer but a claimed round's leaves one line in the log saying why.

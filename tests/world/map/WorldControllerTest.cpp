@@ -13,11 +13,15 @@
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/ScrollRect.h"
 #include "sdk/Device.h"
 #include "ui/NoticeController.h"
 #include "ui/WaitingController.h"
+#include "world/map/ComingSoonRestaurantController.h"
 #include "world/map/GotoNextWorldButtonController.h"
+#include "world/map/GotoWorldButtonController.h"
+#include "world/map/RestaurantAnimationController.h"
 #include "world/map/RestaurantUtils.h"
 
 namespace maptest {
@@ -251,6 +255,26 @@ TEST_F(WorldControllerTest, TheSecondWorldsMapShowsItsRestaurant) {
   EXPECT_EQ(lobby->RestaurantControllers[0]->gameObject()->Name(), "restaurant3");
   EXPECT_TRUE(lobby->RestaurantControllers[0]->gameObject()->ActiveSelf());
   ASSERT_NE(lobby->Content(), nullptr);
+
+  // The node's animator carries the five looks the controller names for world 2's third map.
+  RestaurantAnimationController* looks = lobby->RestaurantControllers[0]->Animator();
+  ASSERT_NE(looks, nullptr);
+  ASSERT_NE(looks->StateMachine(), nullptr);
+  for (auto look : {RestaurantAnimation::Lock, RestaurantAnimation::Unlocking, RestaurantAnimation::Open,
+                    RestaurantAnimation::Current, RestaurantAnimation::Completed}) {
+    EXPECT_TRUE(looks->StateMachine()->HasState(looks->StateName(look))) << looks->StateName(look);
+  }
+  EXPECT_EQ(looks->StateName(RestaurantAnimation::Open), "World2party3_open");
+
+  // The way back to world 1 and the placeholder of the restaurants still to come.
+  auto* restaurants = lobby->Content()->gameObject()->Find("Restaurants");
+  ASSERT_NE(restaurants, nullptr);
+  auto* back = restaurants->Find("LastWorldButton");
+  ASSERT_NE(back, nullptr);
+  EXPECT_NE(back->GetComponent<GotoWorldButtonController>(), nullptr);
+  auto* soon = restaurants->Find("ComingSoonRestaurant");
+  ASSERT_NE(soon, nullptr);
+  EXPECT_NE(soon->GetComponent<ComingSoonRestaurantController>(), nullptr);
   CloseLobby();
 }
 

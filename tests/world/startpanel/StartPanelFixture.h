@@ -6,6 +6,7 @@
 // records what it is entered with, and a settable economy clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/StoreUIModel.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -27,6 +29,8 @@
 #include "engine/ui/Selectable.h"
 #include "support/game/RecordingLevelUi.h"
 #include "support/game/SceneRecorders.h"
+#include "ui/TipBoxController.h"
+#include "ui/UIManager.h"
 #include "ui/views/LevelPropertyView.h"
 #include "world/EnterGameParm.h"
 #include "world/ProgressFixture.h"
@@ -45,7 +49,6 @@ class RecordingStartServices final : public ILevelStartServices {
   bool boostGuide = false;
   bool leaderboardTag = false;
   bool leaderboardNewPlayer = false;
-  bool collectionRankCollects = false;
   int recommendedLevel = 0;
   bool canOpenTips = false;
   std::vector<engine::Transform*> hatAnchors;
@@ -56,7 +59,6 @@ class RecordingStartServices final : public ILevelStartServices {
   };
   std::vector<TipsAsk> tipsAsked;
   std::vector<std::pair<int, std::shared_ptr<EnterRestaurantParm>>> tipsOpened;
-  std::vector<std::pair<engine::Transform*, std::string>> tips;
   std::vector<std::string> placements;
 
   bool BoostGuiderWillGuide() override { return boostGuide; }
@@ -66,7 +68,6 @@ class RecordingStartServices final : public ILevelStartServices {
     return leaderboardTag;
   }
   bool LeaderboardIsNewPlayerAndCanJoin() override { return leaderboardNewPlayer; }
-  bool CollectionRankCollectsInLevel(int) override { return collectionRankCollects; }
   int ActivityRecommendLevel() override { return recommendedLevel; }
   void ExpressCompeteAddEnterGameTimes(int levelId) override { enterTimes.push_back(levelId); }
   void SetActivityRecommendLevelID(int levelId) override { rememberedLevels.push_back(levelId); }
@@ -78,7 +79,6 @@ class RecordingStartServices final : public ILevelStartServices {
     tipsOpened.emplace_back(levelId, std::move(p));
   }
   void SaveWorldGuideStep(int step) override { savedSteps.push_back(step); }
-  void ShowTipMsg(engine::Transform* target, const std::string& message) override { tips.emplace_back(target, message); }
   void BindRewardedVideoPlacement(engine::GameObject*, const std::string& placement) override {
     placements.push_back(placement);
   }
@@ -158,6 +158,27 @@ class StartPanelTest : public worldtest::ProgressFixture {
     auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
     ASSERT_NE(button, nullptr) << path;
     button->Press();
+  }
+  // The text of the open goal tip ("Common/TipBox"); fails when none is open.
+  std::string ShownTip() const {
+    auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+    EXPECT_TRUE(tip && UIManager::Instance()->IsWindowOpen(TipBoxController::kPath)) << "no goal tip is open";
+    return tip && tip->MsgText ? tip->MsgText->text() : std::string("<no tip>");
+  }
+  // The open tip's bubble lies inside the screen.
+  bool TipOnScreen() const {
+    auto* tip = UIManager::Instance()->GetUIWindow<TipBoxController>(TipBoxController::kPath);
+    if (!tip || !tip->TextBack) return false;
+    const engine::Rect r = tip->TextBack->GetRect();
+    const engine::Vector2 a = engine::LocalToScreenPoint(tip->TextBack.Get(), {r.xMin(), r.yMin()});
+    const engine::Vector2 b = engine::LocalToScreenPoint(tip->TextBack.Get(), {r.xMax(), r.yMax()});
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    return std::min(a.x, b.x) >= -0.5f && std::max(a.x, b.x) <= w + 0.5f && std::min(a.y, b.y) >= -0.5f &&
+           std::max(a.y, b.y) <= h + 0.5f;
+  }
+  void CloseTip() {
+    UIManager::Instance()->CloseWindow(TipBoxController::kPath, true);
+    Step();
   }
   static std::string Prop(int n, const std::string& child = "") {
     return "UsePropsGroup/PropsGroup/Prop" + std::to_string(n) + (child.empty() ? "" : "/" + child);

@@ -91,24 +91,19 @@ TEST_F(StartPanelPlayTest, TheWindowMarksTheLeaderboardAndTheExpressRaceGoIntoTh
   EXPECT_EQ(services.rememberedLevels, (std::vector<int>{1011}));
 }
 
-// A main level is played as the league's level when the league counts it,
-// else as the collection-rank event's while that event collects.
-TEST_F(StartPanelPlayTest, TheLeagueOrElseTheCollectionRankEventMarksTheLevel) {
-  struct Case {
-    bool league, collection;
-    int type;
-  } cases[] = {{false, false, 0}, {false, true, 13}, {true, true, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
-    services.leaderboardNewPlayer = c.league;
-    services.collectionRankCollects = c.collection;
+// A main level is played as the league's level when the league counts it;
+// no other event marks an ordinary level start.
+TEST_F(StartPanelPlayTest, OnlyTheLeagueMarksTheLevel) {
+  for (const bool league : {false, true}) {
+    SCOPED_TRACE(league);
+    services.leaderboardNewPlayer = league;
     SetEnergy(3);
     ASSERT_NE(Open(1011), nullptr);
     Tap(kPlay);
     Run(0.1f);
     const auto entries = GameEntries();
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(static_cast<int>(entries.back().ActivityType), c.type);
+    EXPECT_EQ(static_cast<int>(entries.back().ActivityType), league ? 1 : 0);
     if (window) engine::DestroyImmediate(window);
     window = nullptr;
   }

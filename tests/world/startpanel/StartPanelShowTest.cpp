@@ -90,10 +90,6 @@ TEST_F(StartPanelTest, GoalsShowBothGoalsTheLimitAndGuideTheSecondGoalOnce) {
   EXPECT_FALSE(Shown(t + "Target2"));
   EXPECT_TRUE(Shown(t + "Target3/Time"));
   EXPECT_FALSE(Shown(t + "Target3/Pepole"));
-  // The limit's box shows the level's time.
-  ASSERT_GT(m.TimeOut, 0);
-  EXPECT_EQ(TextOf(t + "Target3/Time/TimeText"), LevelStartModel::TimeLimitText(m.TimeOut));
-  EXPECT_NE(TextOf(t + "Target3/Time/TimeText"), "0:00");
 
   // The second-goal guide points at the node 0.1 s later.
   EXPECT_TRUE(ui.guides.worldGuides.empty());
@@ -133,17 +129,22 @@ TEST_F(StartPanelTest, GoalTapsOpenTheirTips) {
   EXPECT_TRUE(Shown(t + "Target1/ComboCoins"));
   EXPECT_TRUE(Shown(t + "Target2/Scorch"));
   EXPECT_FALSE(Shown(t + "Target2/Throw"));
-  Tap(t + "Target1");
-  Tap(t + "Target2");
-  Tap(t + "Target3");
   LocalizationManager& loc = LocalizationManager::Instance();
-  ASSERT_EQ(services.tips.size(), 3u);
-  EXPECT_EQ(services.tips[0].first, Node(t + "Target1")->transform());
   const int coins = panel->_model->LevelPassValue;
-  EXPECT_EQ(services.tips[0].second, loc.GetLocalizedStringWithFormat("&key.UI_target_goal_combocoins", coins));
-  EXPECT_NE(services.tips[0].second.find(std::to_string(coins)), std::string::npos);
-  EXPECT_EQ(services.tips[1].second, loc.GetLocalizedString("&key.UI_target_goal_no_burn"));
-  EXPECT_EQ(services.tips[2].second, loc.GetLocalizedString("&key.UI_target_goal_times"));
+  const struct {
+    const char* target;
+    std::string message;
+  } cases[] = {{"Target1", loc.GetLocalizedStringWithFormat("&key.UI_target_goal_combocoins", coins)},
+               {"Target2", loc.GetLocalizedString("&key.UI_target_goal_no_burn")},
+               {"Target3", loc.GetLocalizedString("&key.UI_target_goal_times")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    Tap(t + c.target);
+    EXPECT_EQ(ShownTip(), c.message);
+    EXPECT_TRUE(TipOnScreen()) << "the bubble is cut off by the screen's edge";
+    CloseTip();
+  }
+  EXPECT_NE(cases[0].message.find(std::to_string(coins)), std::string::npos);
 }
 
 TEST_F(StartPanelTest, UnknownGoalKindsHideTheGoalAndGiveAnEmptyTip) {
@@ -158,10 +159,11 @@ TEST_F(StartPanelTest, UnknownGoalKindsHideTheGoalAndGiveAnEmptyTip) {
   EXPECT_TRUE(Shown(t + "Target2"));
   for (const char* mark : {"Throw", "Scorch", "Angry"}) EXPECT_FALSE(Shown(t + "Target2/" + mark)) << mark;
   panel->LevelTargets.OnClickTarget1();
+  EXPECT_EQ(ShownTip(), "");
+  CloseTip();
   panel->LevelTargets.OnClickTarget2();
-  ASSERT_EQ(services.tips.size(), 2u);
-  EXPECT_EQ(services.tips[0].second, "");
-  EXPECT_EQ(services.tips[1].second, "");
+  EXPECT_EQ(ShownTip(), "");
+  CloseTip();
 }
 
 }  // namespace
