@@ -48,11 +48,20 @@ TEST_F(BundleModeRunTest, TheFirstStartExportsThePackedSetAndTheLobbysDebugMenuO
   ASSERT_EQ(install.status, 0) << install.output;
 
   const fs::path png = dir / "menu.png";
+  // The release game has no debug menu: it opens the store from the bundles instead.
+#ifdef NDEBUG
+  const std::string button = "ShopButton";
+#else
+  const std::string button = "DebugButton";
+#endif
   const Run run =
-      RunInBundleMode({"--data", DataDir(), "--seconds", "10", "--tap-button", "DebugButton", "--snapshot", png.string()},
+      RunInBundleMode({"--data", DataDir(), "--seconds", "10", "--tap-button", button, "--snapshot", png.string()},
                       std::chrono::seconds(240));
   ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tap-button: " + button + " opened "), std::string::npos) << run.output;
+#ifndef NDEBUG
   EXPECT_NE(run.output.find("Choose a tab, then a command"), std::string::npos) << "the debug menu opened\n" << run.output;
+#endif
   EXPECT_TRUE(fs::exists(png));
   const fs::path downloads = fs::path(DataDir()) / "DownLoad" / "android";
   for (const char* bundle : {"ui/common.ab", "configs/commonconfig.ab", "settings.ab"})

@@ -18,6 +18,12 @@ namespace {
 class DebugToolsTest : public e2e::GameServerProcessTest {
  protected:
   DebugToolsTest() : GameServerProcessTest("debug_tools") {}
+  void SetUp() override {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the release game has no debug tools";
+#endif
+    GameServerProcessTest::SetUp();
+  }
 };
 
 TEST_F(DebugToolsTest, TheLobbysDebugButtonOpensTheDebugMenu) {
