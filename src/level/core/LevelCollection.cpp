@@ -219,9 +219,9 @@ void LevelCollection::GenerateManualConfig() {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
     }
-    // The world progress's current level (the next level to earn a star in);
-    // a level played beyond it (a test tool's run) still has its own devices.
-    CurrentUnlockLevelId = std::max(ClientMgr::Instance()->CurrLevelId, LevelId);
+    // The world progress's current level (the next level to earn a star in),
+    // also when the level played lies beyond it (an event playing a map level).
+    CurrentUnlockLevelId = ClientMgr::Instance()->CurrLevelId;
   }
   FoodLevels.clear();
   AreaLevels.clear();
