@@ -220,8 +220,10 @@ void LevelCollection::GenerateManualConfig() {
       MaxLevelId = save->MaxLevel();
     }
     // The world progress's current level (the next level to earn a star in),
-    // also when the level played lies beyond it (an event playing a map level).
-    CurrentUnlockLevelId = ClientMgr::Instance()->CurrLevelId;
+    // never below the level played: in the world's last round no later round
+    // exists and the progress stays at the highest won level, which would
+    // leave the played level without the devices that open with it.
+    CurrentUnlockLevelId = std::max(ClientMgr::Instance()->CurrLevelId, LevelId);
   }
   FoodLevels.clear();
   AreaLevels.clear();

@@ -55,12 +55,13 @@ TEST_F(LevelCollectionTest, ANormalLevelTakesItsRowsMapAndWorld) {
 
 TEST_F(LevelCollectionTest, AnOrdinaryLevelTakesTheSavedHighestLevelAndTheWorldsCurrentLevel) {
   // The current level is the world progress's (the next level to earn a star
-  // in), neither the saved highest level nor the level played, also when the
-  // level played lies beyond the progress.
+  // in), not the saved highest level; a level played beyond the progress
+  // (the world's last round, where the progress stays at the highest won
+  // level) still counts as reached.
   struct Case {
     int played, savedMax, worldCurrent, current;
   };
-  for (const Case& c : {Case{1011, 1033, 1021, 1021}, Case{1031, 1031, 1012, 1012}, Case{1022, 1011, 1012, 1012},
+  for (const Case& c : {Case{1011, 1033, 1021, 1021}, Case{1031, 1031, 1012, 1031}, Case{1022, 1011, 1012, 1022},
                         Case{1012, 1011, 1013, 1013}}) {
     Cook().MaxLevel = c.savedMax;
     ClientMgr::Instance()->CurrLevelId = c.worldCurrent;
