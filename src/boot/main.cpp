@@ -1135,7 +1135,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "game: --seconds does not go with --autoplay: the robot plays each level to its end\n");
     return 2;
   }
-  if (autoplaySeed) Corvane::LevelRandom::SetSeed(*autoplaySeed);
+  // A robot run always plays under a fixed seed (drawn when none is given and
+  // printed first), so that any run can be replayed.
+  if (autoplay) Corvane::LevelRandom::SetSeed(autoplaySeed ? *autoplaySeed : Corvane::LevelRandom::Seed());
   if (!levelDebug.empty() && (!autoplay || levelsFrom > 0)) {
     std::fprintf(stderr, "game: --level-debug goes with --autoplay, without --levels\n");
     return 2;

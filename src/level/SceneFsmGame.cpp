@@ -147,7 +147,7 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   switch (TypeNumber(p.ActivityType)) {
     case 0:
     case 1:
-    case 13:
+    case 13:  // a main level played for the collection rank: its streaks must bank too
       ClientMgr::Instance()->SetLastFightLevelId(p.LevelID);
       LevelStreakListeners::SaveCurrentWinCount(p.LevelID, false);
       break;
@@ -595,7 +595,7 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   LevelCollection* level = lvCollection.get();
   ClientMgr::Instance()->SetLastFightLevelId(level->LevelId);
   BattleStateModel::Instance()->OnResetByGame();
-  // A retry plays the same draws as the first try of the level.
+  // A retry draws afresh (with a fixed seed it replays the first try).
   LevelRandom::BeginLevel(level->LevelId);
   level->ResetByGame(std::move(boosts), std::move(freeBoosts));
   if (DeskController* desk = level->DeskCtr) desk->ResetByGame();
@@ -609,20 +609,11 @@ void SceneFsmGame::OnGameReset(std::vector<BoostTypeEnum> boosts, std::vector<Bo
   PlayMapMusic();
   if (IsMainMapLevel(level->ActivityType)) LevelStreakListeners::SaveCurrentWinCount(level->LevelId, true);
   SendBiEvent(level->LevelId);
-  SpendLevelEnergy();
+  // A retry spends the play's energy for every activity type.
+  LevelEconomy::CostPlayEnergy(1, LevelIdText(level));
   auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<CorvaneKit::Storage::StorageCook>();
   cook.LevelFailTimes.Set(cook.LevelFailTimes.Get() + 1);
   // The level stays paused until the re-shown level-goal window resumes it.
-}
-
-// A retry spends the play's energy again; a rogue-like level spends the
-// event's own energy, never normal energy.
-void SceneFsmGame::SpendLevelEnergy() {
-  if (Is(lvCollection->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE)) {
-    RogueLikeLevelStart::LevelBuilt(lvCollection->ActivityLevelId);
-    return;
-  }
-  LevelEconomy::CostPlayEnergy(1, LevelIdText(lvCollection.get()));
 }
 
 // ---- sub-levels --------------------------------------------------------------------
@@ -741,10 +732,14 @@ void SceneFsmGame::RecoverScene() {
   UpdateMapBg();
   pool->ExitFromSubScene(lvCollection.get());
   PlayMapMusic();
-  // The level's own robot comes back with the orders of the customers still
-  // seated (a new one would know none of them).
-  if (reverseRobot_) robotController = std::move(reverseRobot_);
-  else MakeRobot(lvCollection.get());
+  // A new robot for the main level; it takes over the former one's picture
+  // of the customers still seated, which it would otherwise never learn.
+  MakeRobot(lvCollection.get());
+  if (reverseRobot_) {
+    if (robotController) robotController->TakeOver(*reverseRobot_);
+    reverseRobot_->Exit();
+    reverseRobot_.reset();
+  }
 }
 
 // ---- map look and sound ----------------------------------------------------------------

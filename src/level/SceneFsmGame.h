@@ -117,7 +117,6 @@ class SceneFsmGame : public FsmState<SceneFsm> {
   void PlayMapMusic();
   void ResurrectionRepair();
   void SubtractElapsed(float seconds);
-  void SpendLevelEnergy();
   bool TakeBoost(BoostTypeEnum type);
   bool HoldsBoost(BoostTypeEnum type) const;
   int BoostDuration(BoostTypeEnum type) const;

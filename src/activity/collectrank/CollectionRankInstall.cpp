@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "activity/ActivityModel.h"
 #include "activity/collectrank/CollectChallengeUi.h"
@@ -14,6 +15,8 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/TypeName.h"
 #include "level/core/LevelCollection.h"
+#include "level/pool/GameItemPool.h"
+#include "level/pool/PoolEventHooks.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/LevelCompletedSeams.h"
 
@@ -94,6 +97,12 @@ void InstallCollectionRank() {
   LevelCompletedServices::AddEvents(&Completed());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::CollectionRank, std::make_shared<CollectionRankLevelEvent>());
   LobbyFeatureChecks::Register("CheckCollectChallenge", CheckCollectChallenge);
+  // A level that collects smiles gets the pool of flying smiles.
+  PoolEventHooks hooks = GameItemPool::EventHooks();
+  hooks.CollectsSmiles = [] {
+    return CollectionRankActivityModel::Instance()->CheckCollectionType(CollectionRankCollectionType::Smile);
+  };
+  GameItemPool::SetEventHooks(std::move(hooks));
 }
 
 void UninstallCollectionRank() {
@@ -104,6 +113,9 @@ void UninstallCollectionRank() {
   LevelCompletedServices::RemoveEvents(&Completed());
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::CollectionRank, nullptr);
   LobbyFeatureChecks::Unregister("CheckCollectChallenge");
+  PoolEventHooks hooks = GameItemPool::EventHooks();
+  hooks.CollectsSmiles = nullptr;
+  GameItemPool::SetEventHooks(std::move(hooks));
 }
 
 }  // namespace Corvane

@@ -219,8 +219,10 @@ void LevelCollection::GenerateManualConfig() {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
     }
-    // The world progress's current level (the next level to earn a star in);
-    // a level played beyond it (a test tool's run) still has its own devices.
+    // The world progress's current level (the next level to earn a star in),
+    // never below the level played: in the world's last round no later round
+    // exists and the progress stays at the highest won level, which would
+    // leave the played level without the devices that open with it.
     CurrentUnlockLevelId = std::max(ClientMgr::Instance()->CurrLevelId, LevelId);
   }
   FoodLevels.clear();

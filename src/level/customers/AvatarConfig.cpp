@@ -126,6 +126,7 @@ std::string AvatarConfig::ChooseName(const std::vector<std::string>& blackList, 
     }
     LevelRandom::Shuffle(RandomNames);
   }
+  LevelRandom::ReseedFromClock();
 
   if (RandomNames.empty()) {
     engine::Debug::LogError("AvatarConfig.RandomGetName: there are no figures to choose from");

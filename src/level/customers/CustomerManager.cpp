@@ -14,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
-#include "level/SceneFsmGame.h"
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
@@ -329,12 +328,6 @@ bool CustomerManager::UseBigFood() {
 
 void CustomerManager::AutomaticSmallFood() {
   if (!LevelCollection || static_cast<int>(LevelCollection->ActivityType) == kRogueLikeActivity) return;
-  // The robot plays without boosts: a small food that comes by itself spends
-  // the player's stock, which the levels before changed, and the level would
-  // not replay for its seed.
-  if (const SceneFsmGame* state = LevelCollection->SceneFsmGame;
-      state && state->robotController && state->robotController->IsRunning())
-    return;
   if (!SmallFoodHelper::AutomaticGetSmallFoodSwitch || CustomerBornList.empty()) return;
   if (GameHelper::GetBoostCount(BoostTypeEnum::E_SmallFood) <= 0) return;
   const float threshold = static_cast<float>(LevelCollection->AutomaticGetSmallFoodPatientThreshold()) / 100.0f;

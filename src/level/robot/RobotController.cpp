@@ -65,6 +65,14 @@ void RobotController::Init(LevelCollection* levelCollection) {
 
 void RobotController::Exit() { RemoveListeners(); }
 
+void RobotController::TakeOver(IRobotController& former) {
+  auto* robot = dynamic_cast<RobotController*>(&former);
+  if (!robot || robot == this || robot->lvCollection != lvCollection) return;
+  Running = robot->Running;
+  orders = robot->orders;
+  orderFoods = robot->orderFoods;
+}
+
 void RobotController::AddListeners() {
   if (listening_) return;
   listening_ = true;

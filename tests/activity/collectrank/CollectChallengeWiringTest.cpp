@@ -39,6 +39,8 @@
 #include "engine/ui/Selectable.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/pool/GameItemPool.h"
+#include "level/pool/PoolEventHooks.h"
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
@@ -123,6 +125,19 @@ TEST_F(CollectChallengeWiringTest, TheSmileRatioReachesTheLevelOnlyWhileASmileEv
             std::nullopt)
       << "only collection-rank levels";
   EXPECT_TRUE(LevelCompletedServices::Events().IsSmileCollectionRank());
+}
+
+// The item pool makes its flying smiles only when the event says it
+// collects smiles; the event's install gives the pool that answer.
+TEST_F(CollectChallengeWiringTest, TheItemPoolLearnsWhetherTheEventCollectsSmiles) {
+  const auto& collects = GameItemPool::EventHooks().CollectsSmiles;
+  ASSERT_TRUE(collects) << "installed with the event";
+  EXPECT_FALSE(collects()) << "no event yet";
+  StartEvent();
+  EXPECT_TRUE(GameItemPool::EventHooks().CollectsSmiles());
+  UninstallCollectionRank();
+  EXPECT_FALSE(GameItemPool::EventHooks().CollectsSmiles);
+  InstallCollectionRank();
 }
 
 TEST_F(CollectChallengeWiringTest, AWonLevelsSmilesBecomePointsAndTheButtonShowsThemOnce) {

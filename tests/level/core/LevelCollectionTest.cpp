@@ -55,8 +55,9 @@ TEST_F(LevelCollectionTest, ANormalLevelTakesItsRowsMapAndWorld) {
 
 TEST_F(LevelCollectionTest, AnOrdinaryLevelTakesTheSavedHighestLevelAndTheWorldsCurrentLevel) {
   // The current level is the world progress's (the next level to earn a star
-  // in), not the saved highest level; a level played beyond the progress (a
-  // test tool's run) still counts as reached.
+  // in), not the saved highest level; a level played beyond the progress
+  // (the world's last round, where the progress stays at the highest won
+  // level) still counts as reached.
   struct Case {
     int played, savedMax, worldCurrent, current;
   };

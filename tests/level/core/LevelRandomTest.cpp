@@ -1,6 +1,8 @@
-// The level's one seed: every draw of a level (the gameplay generator, the
-// desk's seat picks, the shuffles of names and schedules) repeats for the
-// same run seed and level, whatever was drawn before the level began.
+// The level's draws. A player's run draws afresh at every attempt: a retry
+// does not replay the customers of the try before. A run with a fixed seed
+// (the robot's) repeats every draw of a level (the gameplay generator, the
+// desk's seat picks, the shuffles of names and schedules) for the same seed
+// and level, whatever was drawn before the level began.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,13 +82,59 @@ TEST_F(LevelRandomTest, TheSeedAndTheLevelChooseTheDraws) {
   EXPECT_EQ(sorted, expected);
 }
 
-TEST_F(LevelRandomTest, AnUnfixedSeedIsDrawnOnceAndKeptForTheRun) {
-  const uint32_t seed = LevelRandom::Seed();
-  EXPECT_EQ(LevelRandom::Seed(), seed);
-  EXPECT_EQ(LevelRandom::LevelSeed(1011), LevelRandom::LevelSeed(1011));
+TEST_F(LevelRandomTest, AFixedSeedIsKeptForTheRunAndZeroIsASeed) {
+  EXPECT_FALSE(LevelRandom::Fixed());
+  const uint32_t drawn = LevelRandom::Seed();
+  EXPECT_EQ(LevelRandom::Seed(), drawn) << "drawn once for the run";
+  EXPECT_FALSE(LevelRandom::Fixed()) << "reading the seed fixes nothing";
   LevelRandom::SetSeed(0);
+  EXPECT_TRUE(LevelRandom::Fixed());
   EXPECT_EQ(LevelRandom::Seed(), 0u) << "0 is a seed like any other";
   EXPECT_EQ(LevelRandom::BeginLevel(1011), LevelRandom::LevelSeed(1011));
+}
+
+// Without a fixed seed every attempt of a level gets its own seat stream,
+// and the shuffles come from the cryptographic source: they leave the
+// gameplay generator where it was.
+TEST_F(LevelRandomTest, AnUnfixedRunDrawsAfreshForEveryAttempt) {
+  const uint32_t first = LevelRandom::BeginLevel(1022);
+  const uint32_t firstSeats = LevelRandom::StreamSeed(1);
+  const uint32_t retry = LevelRandom::BeginLevel(1022);
+  EXPECT_NE(retry, first);
+  EXPECT_NE(LevelRandom::StreamSeed(1), firstSeats);
+
+  engine::Random::InitState(99);
+  const int untouched = engine::Random::Range(0, 1'000'000);
+  engine::Random::InitState(99);
+  LevelRandom::BeginLevel(1022);
+  std::vector<int> list(12);
+  std::iota(list.begin(), list.end(), 0);
+  LevelRandom::Shuffle(list);
+  EXPECT_EQ(engine::Random::Range(0, 1'000'000), untouched)
+      << "neither the level start nor the shuffle draws from or re-seeds the gameplay generator";
+  std::sort(list.begin(), list.end());
+  std::vector<int> expected(12);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(list, expected) << "a shuffle loses no item";
+}
+
+// The figure choice re-seeds the gameplay generator from the clock in a
+// player's run; a fixed seed keeps it on the level's sequence.
+TEST_F(LevelRandomTest, TheFigureChoiceReseedsFromTheClockOnlyInAnUnfixedRun) {
+  auto drawAfterChoice = [] {
+    engine::Random::InitState(7);
+    AvatarConfig::ResetRandomNames();
+    AvatarConfig::ChooseName({}, "", {}, nullptr, 0);
+    return engine::Random::Range(0, 1'000'000'000);
+  };
+  engine::Random::InitState(7);
+  const int plain = engine::Random::Range(0, 1'000'000'000);
+  EXPECT_NE(drawAfterChoice(), plain) << "reseeded from the clock";
+  LevelRandom::SetSeed(5);
+  LevelRandom::BeginLevel(1031);
+  // With a fixed seed the shuffle draws from the generator, so compare two
+  // choices made from the same state instead.
+  EXPECT_EQ(drawAfterChoice(), drawAfterChoice()) << "no clock in a fixed run";
 }
 
 TEST_F(LevelRandomTest, CustomerFiguresComeInTheSameOrderForTheSameLevel) {

@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "level/customers/CustomerTestSupport.h"
+#include "level/customers/FigureTestSupport.h"
+#include "level/LevelDriverSeams.h"
+#include "level/SceneFsmGame.h"
+#include "level/customers/Avatar.h"
+#include "app/SmallFoodHelper.h"
+#include "storage/StorageCommon.h"
+#include "storage/StorageCook.h"
+#include "storage/StorageManager.h"
 
 namespace Corvane::testing_customers {
 namespace {
@@ -276,6 +284,44 @@ TEST_F(CustomerManagerTest, TheAutomaticSmallFoodAsksOnlyWithABoostInStockAndAFi
   SeatAll({0.3f});
   manager.Tick(0);  // no boost owned, no figure
   EXPECT_THAT(bus.Take(), IsEmpty());
+}
+
+// A robot that plays.
+struct PlayingRobot final : IRobotController {
+  void Init(LevelCollection*) override {}
+  void Tick(float) override {}
+  void Exit() override {}
+  bool IsRunning() const override { return true; }
+};
+
+// With a small food in stock, a seated figure under the threshold asks for
+// it, also while the robot plays the level.
+TEST_F(CustomerManagerTest, TheAutomaticSmallFoodAsksAlsoWhileTheRobotPlays) {
+  AvatarConfig::Init(figuretest::CatalogueTable());
+  engine::GameObject* layer = engine::GameObject::Create("NPC");
+  engine::GameObject* seat = engine::GameObject::Create("Seat", layer);
+  engine::GameObject* left = engine::GameObject::Create("EntranceLeft", layer);
+  engine::GameObject* right = engine::GameObject::Create("EntranceRight", layer);
+  figuretest::PoolFigures("gentleman", 1, layer);
+  using namespace CorvaneKit::Storage;
+  StorageManager::Instance()->Init({std::make_shared<StorageCommon>(), std::make_shared<StorageCook>()});
+  StorageManager::Instance()->GetStorage<StorageCook>().BoostsData.Set(
+      std::to_string(static_cast<int>(BoostTypeEnum::E_SmallFood)), 2);
+  SmallFoodHelper::AutomaticGetSmallFoodSwitch = true;
+  SceneFsmGame driver;
+  driver.robotController = std::make_unique<PlayingRobot>();
+  level->SceneFsmGame = &driver;
+
+  Timeline(1, 0);
+  Start();
+  manager.Tick(0.25f);
+  SeatAll({0.3f});
+  Customer* seated = manager.GetCustomersOnFloor()[0];
+  seated->Avatar = std::make_unique<Avatar>(seat, left, right, "gentleman", 100.0f, Customer::CustomerType::Normal, "");
+  bus.Take();
+  manager.Tick(0);
+  EXPECT_THAT(bus.Take(), ElementsAre("UseBoost 6"));
+  level->SceneFsmGame = nullptr;
 }
 
 TEST_F(CustomerManagerTest, ResetPatienceByBoostRefillsTheWaitingInStepsForLeavingFailTypes) {

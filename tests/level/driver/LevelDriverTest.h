@@ -137,6 +137,7 @@ class RecordingRobot : public IRobotController {
   void Init(LevelCollection*) override { log_->push_back("robot.Init"); }
   void Tick(float dt) override { log_->push_back("robot.Tick " + Num(dt)); }
   void Exit() override { log_->push_back("robot.Exit"); }
+  void TakeOver(IRobotController&) override { log_->push_back("robot.TakeOver"); }
 
  private:
   CallLog* log_;

@@ -356,11 +356,14 @@ TEST_F(SceneFsmGameTest, ARetryTakesItsChosenBoostsAgainAndKeepsThemWhenNoneIsLe
   EXPECT_EQ(StoreUIModel::Instance()->BoostCount(1), 0);
 }
 
-TEST_F(SceneFsmGameTest, ARogueLikeRetrySpendsNoNormalEnergy) {
+// A rogue-like entry spends the event's energy only; its retry, as every
+// retry, spends one normal energy.
+TEST_F(SceneFsmGameTest, ARetrySpendsOneEnergyAlsoInARogueLikeLevel) {
   EnterLevel(1011, EActivityType::OPS_EVENT_TYPE_ROGUELIKE);
+  EXPECT_EQ(Energy(), 3);
   Lose();
   Bus()->Dispatch(GameEventConst::C_GameReset, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{});
-  EXPECT_EQ(Energy(), 3);
+  EXPECT_EQ(Energy(), 2);
 }
 
 TEST_F(SceneFsmGameTest, ASubLevelRunsInPlaceOfTheMainLevelAndHandsBackItsResult) {
@@ -386,7 +389,10 @@ TEST_F(SceneFsmGameTest, ASubLevelRunsInPlaceOfTheMainLevelAndHandsBackItsResult
   EXPECT_EQ(main->SubLevelTimeLeft, 85);  // 90 - 4.5, rounded down
   EXPECT_EQ(main->SubLevelContinueLifeTimes, 2);
   EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), mainElapsed);
-  EXPECT_THAT(Take(), testing::Contains("customers.SetCustomerPatientToMax"));
+  const auto back = Take();
+  EXPECT_THAT(back, testing::Contains("customers.SetCustomerPatientToMax"));
+  // The main level gets a new robot, which takes over the former one's orders.
+  EXPECT_THAT(back, testing::IsSupersetOf({"robot.Init", "robot.TakeOver"}));
   EXPECT_FALSE(state->IsPause);
   Frames(1);
   EXPECT_GT(main->RunningTime(), 10.01f);
