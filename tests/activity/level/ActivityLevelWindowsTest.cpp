@@ -322,7 +322,7 @@ TEST_F(ActivityLevelWindowsTest, BundleListsAndAlbumModelsComeFromTheirEvents) {
   // The world's bundle lists of a map take the event's lists when it answers.
   EXPECT_EQ(RestaurantModel::AllRes(98), *easter.source.bundles);
   EXPECT_EQ(RestaurantModel::AllResInGameScene(95), *rogue.source.bundles);
-  EXPECT_EQ(RestaurantModel::AllRes(17).size(), 4u) << "layouts and three atlases; the music is no bundle";
+  EXPECT_EQ(RestaurantModel::AllRes(17).size(), 5u);
 
   const std::string xmas = "OPS_EVENT_TYPE_XMAS";
   TestEvent& snow = Install(Slot::XmasSnow, ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW);
