@@ -1,7 +1,9 @@
 #include "app/AudioManager.h"
 
 #include <string>
+#include <utility>
 
+#include "app/AudioBundleSource.h"
 #include "engine/Audio.h"
 #include "sdk/AudioManager.h"
 
@@ -9,15 +11,26 @@ namespace Corvane {
 
 namespace {
 using Sdk = CorvaneKit::Audio::AudioManager;
+
+AudioBundleSource& Source() {
+  static AudioBundleSource source;
+  return source;
 }
+}  // namespace
+
+void SetAudioBundleSource(AudioBundleSource source) { Source() = std::move(source); }
 
 engine::AudioClipPtr AudioManager::LoadAudio(AudioType type, const std::string& audioName) {
   // Loaded afresh on every call and kept by nobody here: a clip lives while
   // something plays or holds it (the engine shares a clip that is still
   // alive). A caller that asks every frame keeps its own clip (the cooking
-  // devices do).
+  // devices do). A bundle that holds the clip comes first; else the
+  // engine's clip of the path (the build's clips, or a resource descriptor).
   const char* folder = type == AudioType::SOUND ? "Sound" : "BGM";
-  return engine::AudioClip::Load("Audios/" + std::string(folder) + "/" + audioName);
+  const std::string path = "Audios/" + std::string(folder) + "/" + audioName;
+  if (Source())
+    if (auto clip = Source()(path)) return clip;
+  return engine::AudioClip::Load(path);
 }
 
 void AudioManager::PlayMusic(const std::string& musicName, bool loop) {

@@ -10,6 +10,7 @@
 #include "assets/AssetBundleAsyncLoader.h"
 #include "assets/AssetConfigController.h"
 #include "assets/AssetText.h"
+#include "assets/BundledAudio.h"
 #include "assets/DownloadFileEvent.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
@@ -90,9 +91,12 @@ void ResourcesManager::InitImmediately() {
   if (settings && !PlainResourcesRequested()) settings->UseAssetBundle = true;
   AssetBundle::SetDecryptionKey(settings ? settings->EnhancedEncryptionSecret : std::string());
   InitTypeSuffixArray();
+  // Music packed as bundles plays from them.
+  InstallBundledAudio(true);
 }
 
 void ResourcesManager::OnDestroy() {
+  InstallBundledAudio(false);
   if (downloadHandler_) EventManager::Instance().Unsubscribe<DownloadFileEvent>(downloadHandler_.get());
   downloadHandler_.reset();
 }

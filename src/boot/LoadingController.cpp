@@ -510,8 +510,8 @@ bool LoadingController::CanOfflineEnterNextScene() const {
         for (const std::string& bundle : Corvane::RestaurantModel::AllRes(map))
           if (!has(bundle)) return false;
       }
-      // The world's music plays from the build's clips: no bundle to wait for.
-      return has(Format("ui/world{0}.ab", n)) && has(Format("spriteatlas/world{0}fgatlas.ab", n));
+      return has(Format("ui/world{0}.ab", n)) && (!world || has(world->GetBGMKey(n))) &&
+             has(Format("spriteatlas/world{0}fgatlas.ab", n));
     }
     case SceneType::UpgradeShop: {
       const auto* parm = Record<EnterUpgradeShopParm>(parms);

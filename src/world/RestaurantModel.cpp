@@ -139,11 +139,10 @@ void RestaurantModel::SaveOpenAnimationPlayed(bool hasPlayed) {
 }
 
 std::vector<std::string> RestaurantModel::AllRes(int mapId) {
-  // An event's map names its own bundles.
+  // An event's map names its own bundles (its music differs from bgm_map{id}).
   if (auto own = WorldServices::EventMaps().AllResInMap(mapId)) return std::move(*own);
-  // A map's music is no bundle: the game plays it from the clips the build
-  // makes (the packed set and the server have no music bundle to fetch).
-  std::vector<std::string> bundles{Bundle("ui/map", mapId, ".ab"), Bundle("spriteatlas/map", mapId, "gameatlas.ab"),
+  std::vector<std::string> bundles{Bundle("ui/map", mapId, ".ab"), Bundle("audios/bgm/bgm_map", mapId, ".ab"),
+                                   Bundle("spriteatlas/map", mapId, "gameatlas.ab"),
                                    Bundle("spriteatlas/map", mapId, "atlas.ab"),
                                    Bundle("spriteatlas/map", mapId, "achievementatlas.ab")};
   if (mapId <= 16) bundles.push_back(Bundle("spriteatlas/map", mapId, "cardshadowatlas.ab"));
@@ -152,7 +151,8 @@ std::vector<std::string> RestaurantModel::AllRes(int mapId) {
 
 std::vector<std::string> RestaurantModel::AllResInGameScene(int mapId) {
   if (auto own = WorldServices::EventMaps().AllResInGameScene(mapId)) return std::move(*own);
-  return {Bundle("ui/map", mapId, ".ab"), Bundle("spriteatlas/map", mapId, "gameatlas.ab")};
+  return {Bundle("ui/map", mapId, ".ab"), Bundle("audios/bgm/bgm_map", mapId, ".ab"),
+          Bundle("spriteatlas/map", mapId, "gameatlas.ab")};
 }
 
 bool RestaurantModel::IsBuiltIn(int mapId) {

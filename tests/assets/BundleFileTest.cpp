@@ -134,7 +134,10 @@ TEST(BundleFile, TheGallerysOnDemandBundlesFormGroupsOfTheirOwn) {
                         Case{"SpriteAtlas/Map3GameAtlas", "spriteatlas/map3gameatlas.ab", "MapRes"},
                         Case{"SpriteAtlas/Map2AchievementAtlas", "spriteatlas/map2achievementatlas.ab", "MapRes"},
                         Case{"SpriteAtlas/UIGamePictureAtlas", "spriteatlas/uigamepictureatlas.ab", "MapRes"},
-                        Case{"SpriteAtlas/MapKeyAtlas", "spriteatlas/mapkeyatlas.ab", "SpriteAtlas"}})
+                        Case{"SpriteAtlas/MapKeyAtlas", "spriteatlas/mapkeyatlas.ab", "SpriteAtlas"},
+                        Case{"Audios/BGM/bgm_map2", "audios/bgm/bgm_map2.ab", "MapRes"},
+                        Case{"Audios/BGM/bgm_easter", "audios/bgm/bgm_easter.ab", "Audios"},
+                        Case{"Audios/BGM/world2", "audios/bgm/world2.ab", "Audios"}})
     EXPECT_EQ(BundleTool::GroupOf(c.folder, c.key), c.group) << c.key;
   // The built version file lists the shipped mini-game layouts in their group.
   std::string error;
@@ -177,6 +180,41 @@ TEST(BundleFile, PaintedAtlasesArePackedAndReplaceTheResourcesListOfTheSameAtlas
   fs::remove_all(dir);
 }
 
+// The music clips the tone tool made: one bundle a music folder, in the
+// bundle layout the resources manager reads ("Audios/BGM/<folder>/<name>.wav"
+// in "audios/bgm/<folder>.ab"); the sounds stay loose clips.
+TEST(BundleFile, EachMusicFolderOfTheClipsIsPackedAsItsOwnBundle) {
+  const fs::path dir = fs::temp_directory_path() / ("bundle_sounds_test_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "res" / "UI" / "Map2");
+  std::ofstream(dir / "res" / "UI" / "Map2" / "Desk.json") << "{}";
+  for (const char* folder : {"Audios/BGM/bgm_map2", "Audios/BGM/christmas", "Audios/Sound"})
+    fs::create_directories(dir / "sounds" / folder);
+  std::ofstream(dir / "sounds" / "Audios/BGM/bgm_map2/bgm_map2.wav") << "map";
+  std::ofstream(dir / "sounds" / "Audios/BGM/christmas/christmas.wav") << "tree";
+  std::ofstream(dir / "sounds" / "Audios/BGM/christmas/christmaswin.wav") << "win";
+  std::ofstream(dir / "sounds" / "Audios/Sound/sfx_click.wav") << "click";
+  std::ofstream(dir / "sounds" / "made.txt") << "stamp";
+  BundleTool::Options o;
+  o.resourcesDir = (dir / "res").string();
+  o.soundsDir = (dir / "sounds").string();
+  o.outDir = (dir / "out").string();
+  auto r = BundleTool::Build(o);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.bundleKeys, (std::vector<std::string>{"audios/bgm/bgm_map2.ab", "audios/bgm/christmas.ab", "ui/map2.ab"}));
+  std::string error;
+  const std::string bytes = ReadText(dir / "out" / "android" / "1_0_0" / "audios/bgm/christmas.ab");
+  auto entries = AssetBundleFile::Read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+  ASSERT_TRUE(entries) << error;
+  ASSERT_EQ(entries->size(), 2u);
+  EXPECT_EQ((*entries)[0].name, "Audios/BGM/christmas/christmas.wav");
+  auto version = VersionInfo::Parse(ReadText(r.versionFilePath), error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_NE(version->GetVersionItemInfo("MapRes")->AssetBundles.Find("audios/bgm/bgm_map2.ab"), nullptr);
+  EXPECT_NE(version->GetVersionItemInfo("Audios")->AssetBundles.Find("audios/bgm/christmas.ab"), nullptr);
+  fs::remove_all(dir);
+}
+
 TEST(BundleFile, MapsTwoAndThreeShipTheirPictureAtlasBundles) {
   std::string error;
   auto version = VersionInfo::Parse(ReadText(fs::path(build_paths::BundlesDir()) / "android" / "Version.1.txt"), error);
@@ -189,6 +227,28 @@ TEST(BundleFile, MapsTwoAndThreeShipTheirPictureAtlasBundles) {
       EXPECT_NE(maps->AssetBundles.Find(key), nullptr) << key;
     }
   EXPECT_NE(maps->AssetBundles.Find("spriteatlas/uigamepictureatlas.ab"), nullptr);
+}
+
+// Every music bundle a map's, an event map's or a world's download names is
+// packed and served: a missing one keeps that map "to download" for ever.
+TEST(BundleFile, TheMusicBundlesTheDownloadListsNameArePacked) {
+  std::string error;
+  auto version = VersionInfo::Parse(ReadText(fs::path(build_paths::BundlesDir()) / "android" / "Version.1.txt"), error);
+  ASSERT_TRUE(version) << error;
+  struct Case {
+    const char* group;
+    const char* key;
+  };
+  for (const Case& c : {Case{"MapRes", "audios/bgm/bgm_map1.ab"}, Case{"MapRes", "audios/bgm/bgm_map2.ab"},
+                        Case{"MapRes", "audios/bgm/bgm_map3.ab"}, Case{"MapRes", "audios/bgm/bgm_map96.ab"},
+                        Case{"MapRes", "audios/bgm/bgm_map97.ab"}, Case{"Audios", "audios/bgm/bgm_easter.ab"},
+                        Case{"Audios", "audios/bgm/bgm_burger.ab"}, Case{"Audios", "audios/bgm/world1.ab"},
+                        Case{"Audios", "audios/bgm/world2.ab"}}) {
+    const auto group = version->GetVersionItemInfo(c.group);
+    ASSERT_TRUE(group) << c.group;
+    EXPECT_NE(group->AssetBundles.Find(c.key), nullptr) << c.key;
+    EXPECT_TRUE(fs::is_regular_file(fs::path(build_paths::BundlesDir()) / "android" / "1_0_0" / c.key)) << c.key;
+  }
 }
 
 TEST(BundleFile, AChangedResourceChangesOnlyItsBundlesHash) {

@@ -1,7 +1,7 @@
 // The game's initial bundle set: the shipped asset settings list every bundle
 // the build packs, the first start copies them from the packed folder into
 // the download folder, and the resources manager, which turns bundle mode on
-// as it starts, then loads windows from those bundles.
+// as it starts, then loads windows and music from those bundles.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,12 +16,14 @@
 #include <string>
 #include <thread>
 
+#include "app/AudioManager.h"
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
 #include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
+#include "engine/Audio.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -159,6 +161,17 @@ TEST_F(PackedInitialSetTest, TheFirstStartExportsThePackedSetAndWindowsLoadFromI
   engine::GameObject* root = engine::GameObject::Create("root");
   EXPECT_NE(layout->Instantiate(root), nullptr);
   EXPECT_EQ(rm->LoadResource<LayoutAsset>("UI/Common/NoSuchWindow"), nullptr);
+
+  // A map's music plays from its bundle, without the build's loose clips.
+  const fs::path sounds = engine::AudioClip::SoundsRoot();
+  engine::AudioClip::SetSoundsRoot({});
+  const auto music = Corvane::AudioManager::LoadAudio(Corvane::AudioManager::AudioType::MUSIC, "bgm_map2/bgm_map2");
+  ASSERT_NE(music, nullptr) << "audios/bgm/bgm_map2.ab";
+  EXPECT_EQ(music->Name(), "bgm_map2");
+  EXPECT_GT(music->Length(), 1.f);
+  EXPECT_EQ(Corvane::AudioManager::LoadAudio(Corvane::AudioManager::AudioType::MUSIC, "bgm_map2/no_such_clip"), nullptr)
+      << "a bundle without the clip gives none";
+  engine::AudioClip::SetSoundsRoot(sounds);
 }
 
 // A download folder that cannot take the packed set (here a file stands

@@ -106,6 +106,8 @@ Result Build(const Options& options) {
   };
   if (!collect(options.resourcesDir, {})) return result;
   if (!options.picturesDir.empty() && !collect(options.picturesDir, "SpriteAtlas")) return result;
+  // Only the music: the sounds stay the build's loose clips.
+  if (!options.soundsDir.empty() && !collect(options.soundsDir, "Audios/BGM")) return result;
 
   VersionInfo version;
   version.Version = options.version;

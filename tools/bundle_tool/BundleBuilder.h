@@ -10,7 +10,8 @@
 // whole. A map's bundles ("ui/map<n>.ab", "spriteatlas/map<n>...atlas.ab",
 // its music "audios/bgm/bgm_map<n>.ab") and the shared level pictures
 // ("spriteatlas/uigamepictureatlas.ab") form the group "MapRes", which the
-// map downloads read. Files directly in the resource folder belong to no bundle and are
+// map downloads read; the other music bundles ("audios/bgm/world2.ab") belong
+// to "Audios". Files directly in the resource folder belong to no bundle and are
 // left out, and so is the folder "Android": the files the app package carries
 // as they are (the asset check's scene bundle, "Android/AssetCheck.bytes").
 //
@@ -32,6 +33,10 @@ struct Options {
   // packed with the resources' own, a file of the same path replacing the
   // resources' list.
   std::string picturesDir;
+  // The build's sound and music clips (empty: none): each music folder below
+  // its Audios/BGM/ becomes a bundle ("Audios/BGM/bgm_map2" ->
+  // "audios/bgm/bgm_map2.ab"), which the audio manager reads in bundle mode.
+  std::string soundsDir;
   std::string outDir;
   std::string version = "1_0_0";   // one name: the server folder of the bundles
   std::string versionCode = "1";

@@ -1,4 +1,4 @@
-// bundle_tool --resources DIR [--pictures DIR] --out DIR [--version NAME] [--version-code N] [--unique-id ID]
+// bundle_tool --resources DIR [--pictures DIR] [--sounds DIR] --out DIR [--version NAME] [--version-code N] [--unique-id ID]
 // bundle_tool --resources DIR --out DIR --sample-events TEMPLATE --events-file FILE
 // bundle_tool --pack-folder DIR --bundle-file FILE
 // The first form packs each resource folder into a bundle and writes the
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bundle_tool --resources DIR [--pictures DIR] --out DIR [--version NAME] [--version-code N] [--unique-id ID]\n"
+    "usage: bundle_tool --resources DIR [--pictures DIR] [--sounds DIR] --out DIR [--version NAME] [--version-code N] [--unique-id ID]\n"
     "       bundle_tool --resources DIR --out DIR --sample-events TEMPLATE --events-file FILE\n"
     "       bundle_tool --pack-folder DIR --bundle-file FILE\n";
 
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i], value = argv[i + 1];
     if (arg == "--resources") options.resourcesDir = value;
     else if (arg == "--pictures") options.picturesDir = value;
+    else if (arg == "--sounds") options.soundsDir = value;
     else if (arg == "--pack-folder") packFolder = value;
     else if (arg == "--bundle-file") bundleFile = value;
     else if (arg == "--out") options.outDir = value;

@@ -4,7 +4,8 @@
     python3 tools/bundle_tool/write_settings_groups.py BUILD_DIR [SETTINGS]
 
 BUILD_DIR is a build tree (build/test); its bundles/android/Version.*.txt lists
-every bundle packed from resources/ and the painted pictures, by group. Each
+every bundle packed from resources/, the painted pictures and the music
+clips, by group. Each
 becomes a state of its group in SETTINGS (default
 resources/Settings/AssetConfigController.json) with the folder's own case and
 InInitialPacket set: the whole packed set ships with the app and is copied to
@@ -49,7 +50,8 @@ def main():
         sys.exit("no version file below " + os.path.join(build, "bundles", "android"))
     with open(versions[0], encoding="utf-8") as f:
         version = json.load(f)
-    folders = folders_by_key([(os.path.join(source, "resources"), ""), (os.path.join(build, "pictures"), "SpriteAtlas")])
+    folders = folders_by_key([(os.path.join(source, "resources"), ""), (os.path.join(build, "pictures"), "SpriteAtlas"),
+                              (os.path.join(build, "sounds"), os.path.join("Audios", "BGM"))])
     groups = []
     for index, (name, group) in enumerate(version["ResGroups"].items()):
         paths = []

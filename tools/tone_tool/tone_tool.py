@@ -183,6 +183,18 @@ def write_wav(path, samples, rate):
     os.replace(tmp, path)
 
 
+def remove_stale(top, written):
+    """Clips of names the sources no longer use go, so the music bundles
+    packed from this folder hold only what the game plays."""
+    for folder, _, files in os.walk(top, topdown=False):
+        for f in files:
+            path = os.path.normpath(os.path.join(folder, f))
+            if path not in written:
+                os.remove(path)
+        if folder != top and not os.listdir(folder):
+            os.rmdir(folder)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", required=True, help="the checkout")
@@ -209,10 +221,16 @@ def main():
         return 0
     if not args.out:
         ap.error("--out is needed to write clips")
+    written = set()
     for n in sounds:
-        write_wav(os.path.join(args.out, "Audios", "Sound", n + ".wav"), make_sound(n, family(n, table), rate), rate)
+        path = os.path.join(args.out, "Audios", "Sound", n + ".wav")
+        write_wav(path, make_sound(n, family(n, table), rate), rate)
+        written.add(os.path.normpath(path))
     for p in music:
-        write_wav(os.path.join(args.out, "Audios", "BGM", p + ".wav"), make_music(p, mood(p, table), table, rate), rate)
+        path = os.path.join(args.out, "Audios", "BGM", p + ".wav")
+        write_wav(path, make_music(p, mood(p, table), table, rate), rate)
+        written.add(os.path.normpath(path))
+    remove_stale(os.path.join(args.out, "Audios"), written)
     if args.stamp:
         with open(args.stamp, "w") as fh:
             fh.write(f"{len(sounds)} sounds, {len(music)} music\n")

@@ -101,7 +101,7 @@ Christmas2020Windows& Christmas2020Windows::Instance() {
 }
 
 Christmas2020ActivityModel::Christmas2020ActivityModel()
-    : mapLevels_("Christmas2020LevelConfigManager", kWorldId, kMapId) {
+    : mapLevels_("Christmas2020LevelConfigManager", kWorldId, kMapId, "audios/bgm/bgm_easter.ab") {
   activityName = kFolder;
 }
 

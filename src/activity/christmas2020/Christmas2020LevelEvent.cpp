@@ -26,11 +26,15 @@ std::vector<std::shared_ptr<LevelConfig>> Christmas2020LevelSource::LevelConfigL
   return {rows.begin(), rows.end()};
 }
 bool Christmas2020LevelSource::IsLevelInConfig(int activityLevelId) { return M().IsLevelInConfig(activityLevelId); }
-// The map's layouts and level atlas (its music plays from the build's clips).
+// An event level plays the family's shared music; the map plays its own.
 std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInGameScene() {
   return M().MapLevels().Bundles();
 }
-std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() { return M().MapLevels().Bundles(); }
+std::optional<std::vector<std::string>> Christmas2020LevelSource::AllResInMap() {
+  const std::string id = std::to_string(Christmas2020ActivityModel::kMapId);
+  return std::vector<std::string>{"ui/map" + id + ".ab", "audios/bgm/bgm_map" + id + ".ab",
+                                  "spriteatlas/map" + id + "gameatlas.ab"};
+}
 
 CorvaneKit::Storage::EActivityType Christmas2020LevelEvent::ActivityType() const {
   return static_cast<CorvaneKit::Storage::EActivityType>(Christmas2020ActivityModel::kTypeNumber);

@@ -13,7 +13,7 @@ Easter2020ActivityConfigManager& Easter2020ActivityConfigManager::instance() {
 }
 
 Easter2020LevelConfigManager::Easter2020LevelConfigManager()
-    : EventMapLevelConfig("Easter2020LevelConfigManager", WorldId, MapId) {}
+    : EventMapLevelConfig("Easter2020LevelConfigManager", WorldId, MapId, "audios/bgm/bgm_easter.ab") {}
 
 Easter2020LevelConfigManager& Easter2020LevelConfigManager::instance() {
   static Easter2020LevelConfigManager manager;

@@ -12,8 +12,8 @@
 
 namespace Corvane {
 
-EventMapLevelConfig::EventMapLevelConfig(std::string logName, int worldId, int mapId)
-    : logName_(std::move(logName)), worldId_(worldId), mapId_(mapId) {}
+EventMapLevelConfig::EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle)
+    : logName_(std::move(logName)), worldId_(worldId), mapId_(mapId), bgmBundle_(std::move(bgmBundle)) {}
 
 EventMapLevelConfig::~EventMapLevelConfig() = default;
 
@@ -124,7 +124,7 @@ std::shared_ptr<ActivityMilestoneConfig> EventMapLevelConfig::GetMilestoneConfig
 
 std::vector<std::string> EventMapLevelConfig::Bundles() const {
   const std::string id = std::to_string(mapId_);
-  return {"ui/map" + id + ".ab", "spriteatlas/map" + id + "gameatlas.ab"};
+  return {"ui/map" + id + ".ab", bgmBundle_, "spriteatlas/map" + id + "gameatlas.ab"};
 }
 
 std::shared_ptr<const MapConfigSet> EventMapLevelConfig::MapConfigSetOf(int mapId) {

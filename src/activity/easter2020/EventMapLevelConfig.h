@@ -22,8 +22,8 @@ class ActivityMilestoneConfig;
 
 class EventMapLevelConfig : public IActivityLevelSource {
  public:
-  // `logName` starts the error lines.
-  EventMapLevelConfig(std::string logName, int worldId, int mapId);
+  // `logName` starts the error lines; `bgmBundle` is the map's music bundle.
+  EventMapLevelConfig(std::string logName, int worldId, int mapId, std::string bgmBundle);
   ~EventMapLevelConfig() override;
 
   void InitConfigs();
@@ -54,8 +54,7 @@ class EventMapLevelConfig : public IActivityLevelSource {
   static bool LoadWorldRows(const std::string& logName, int worldId, int mapId,
                             std::shared_ptr<Config::WorldConfig>& world,
                             std::shared_ptr<Config::WorldMapConfig>& worldMap);
-  // The map's bundles: its layouts and its level atlas (its music is no
-  // bundle: the game plays it from the clips the build makes).
+  // The map's three bundles: its layouts, its music and its level atlas.
   std::vector<std::string> Bundles() const;
 
   // ---- IActivityLevelSource ----
@@ -73,6 +72,7 @@ class EventMapLevelConfig : public IActivityLevelSource {
   std::string logName_;
   int worldId_;
   int mapId_;
+  std::string bgmBundle_;
   ActivityLevelConfigManager levels_;
   std::shared_ptr<MapConfigSet> mapSet_;
   std::map<int, std::shared_ptr<MapConfigSet>> worldSets_;  // every map of the world, by map id

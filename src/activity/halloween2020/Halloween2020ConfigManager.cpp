@@ -67,7 +67,7 @@ std::shared_ptr<Halloween2020ChestRandomConfig> Halloween2020ConfigManager::Rand
 // ---- world 99 ---------------------------------------------------------------------------------
 
 Halloween2020LevelConfigManager::Halloween2020LevelConfigManager()
-    : levels_("Halloween2020LevelConfigManager", ActivityWorldId, ActivityMapId) {}
+    : levels_("Halloween2020LevelConfigManager", ActivityWorldId, ActivityMapId, "audios/bgm/bgm_easter.ab") {}
 
 Halloween2020LevelConfigManager& Halloween2020LevelConfigManager::Instance() {
   static Halloween2020LevelConfigManager manager;
@@ -113,10 +113,13 @@ void Halloween2020LevelConfigManager::InitConfigs() {
 
 std::vector<std::string> Halloween2020LevelConfigManager::AllResInMap() const {
   const std::string id = std::to_string(ActivityMapId);
-  return {"ui/map" + id + ".ab", "spriteatlas/map" + id + "gameatlas.ab"};
+  return {"ui/map" + id + ".ab", "audios/bgm/bgm_map" + id + ".ab", "spriteatlas/map" + id + "gameatlas.ab"};
 }
 
-std::vector<std::string> Halloween2020LevelConfigManager::AllResInGameScene() const { return AllResInMap(); }
+std::vector<std::string> Halloween2020LevelConfigManager::AllResInGameScene() const {
+  const std::string id = std::to_string(ActivityMapId);
+  return {"ui/map" + id + ".ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map" + id + "gameatlas.ab"};
+}
 
 std::shared_ptr<const MapConfigSet> Halloween2020LevelConfigManager::MapConfigSetOf(int mapId) const {
   const auto it = MapConfigDict.find(mapId);

@@ -133,10 +133,9 @@ class Halloween2020LevelConfigManager {
 
   void InitConfigs();
   bool IsLoaded() const { return _init; }
-  // "ui/map97.ab", "spriteatlas/map97gameatlas.ab" (the music is no bundle:
-  // the game plays it from the clips the build makes).
+  // "ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab".
   std::vector<std::string> AllResInMap() const;
-  // The level scene's bundles: the same two.
+  // The level scene's bundles: the music is the family's shared "bgm_easter".
   std::vector<std::string> AllResInGameScene() const;
 
   std::shared_ptr<const MapConfigSet> MapConfigSetOf(int mapId) const;

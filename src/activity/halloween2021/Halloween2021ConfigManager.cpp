@@ -116,7 +116,7 @@ std::shared_ptr<ActivityMilestoneConfig> Halloween2021LevelConfigManager::GetMil
 
 std::vector<std::string> Halloween2021LevelConfigManager::AllResInMap() {
   const std::string id = std::to_string(MapId);
-  return {"ui/map" + id + ".ab", "spriteatlas/map" + id + "gameatlas.ab"};
+  return {"ui/map" + id + ".ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map" + id + "gameatlas.ab"};
 }
 
 // ---- event tables ----------------------------------------------------------------------------

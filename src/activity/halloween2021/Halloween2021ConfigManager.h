@@ -234,8 +234,7 @@ class Halloween2021LevelConfigManager {
   std::shared_ptr<Config::WorldConfig> GetWorldConfig() const { return world_; }
   std::shared_ptr<Config::WorldMapConfig> GetWorldMapConfig() const { return worldMap_; }
   bool IsInit() const { return isInit_; }
-  // "ui/map97.ab", "spriteatlas/map97gameatlas.ab" (the music is no bundle:
-  // the game plays it from the clips the build makes).
+  // "ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab".
   static std::vector<std::string> AllResInMap();
   static std::vector<std::string> AllResInGameScene() { return AllResInMap(); }
 

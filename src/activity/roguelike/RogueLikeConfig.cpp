@@ -241,11 +241,15 @@ void RogueLikeLevelConfigManager::InitConfigs() {
   _init = true;
 }
 
-// The map's layouts and level atlas; its music is no bundle (the game plays
-// it from the clips the build makes).
 std::vector<std::string> RogueLikeLevelConfigManager::AllResInGameScene() {
   const std::string map = std::to_string(RogueLikeConfigManager::Instance().MapId());
-  return {"ui/map" + map + ".ab", "spriteatlas/map" + map + "gameatlas.ab"};
+  std::string music;
+  const auto& worlds = WorldConfigDict();
+  if (auto it = worlds.find(ActivityWorldId()); it != worlds.end() && it->second) {
+    auto m = it->second->MapConfigMap.find(ActivityMapId());
+    if (m != it->second->MapConfigMap.end() && m->second) music = m->second->MapMusic();
+  }
+  return {"ui/map" + map + ".ab", "audios/bgm/" + music + ".ab", "spriteatlas/map" + map + "gameatlas.ab"};
 }
 
 }  // namespace Corvane

@@ -41,16 +41,15 @@ class Christmas2020ConfigAndStoreTest : public Christmas2020Fixture {
   std::shared_ptr<engine::LogHandler> saved;
 };
 
-// No music bundle: nothing packs or serves one (the music plays from the
-// build's clips), so naming one would keep the map waiting for ever.
-TEST_F(Christmas2020ConfigAndStoreTest, TheEventMapAndItsLevelsWaitForTheLayoutsAndTheLevelAtlasOnly) {
-  const std::vector<std::string> bundles{"ui/map96.ab", "spriteatlas/map96gameatlas.ab"};
+TEST_F(Christmas2020ConfigAndStoreTest, AnEventLevelPlaysTheSharedMusicAndTheMapItsOwn) {
   const auto level = ActivityUtils::AllResInGameScene(96);
   ASSERT_TRUE(level);
-  EXPECT_EQ(*level, bundles);
+  EXPECT_EQ(*level, (std::vector<std::string>{"ui/map96.ab", "audios/bgm/bgm_easter.ab",
+                                                "spriteatlas/map96gameatlas.ab"}));
   const auto map = ActivityUtils::AllResInMap(96);
   ASSERT_TRUE(map);
-  EXPECT_EQ(*map, bundles);
+  EXPECT_EQ(*map, (std::vector<std::string>{"ui/map96.ab", "audios/bgm/bgm_map96.ab",
+                                              "spriteatlas/map96gameatlas.ab"}));
 }
 
 TEST_F(Christmas2020ConfigAndStoreTest, EveryMapOfWorld99HasItsSetAndItsRowInTheWorld) {

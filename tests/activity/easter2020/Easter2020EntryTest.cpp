@@ -62,8 +62,7 @@ TEST_F(Easter2020EntryTest, TheMapConfigurationIsOneSingletonOfMap98InWorld99) {
   EXPECT_EQ(Easter2020LevelConfigManager::WorldId, 99);
   EXPECT_EQ(Easter2020LevelConfigManager::MapId, 98);
   EXPECT_EQ(&M().LevelConfig(), &levels) << "the model reads the singleton";
-  // No music bundle: the music plays from the build's clips.
-  const std::vector<std::string> bundles = {"ui/map98.ab", "spriteatlas/map98gameatlas.ab"};
+  const std::vector<std::string> bundles = {"ui/map98.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map98gameatlas.ab"};
   EXPECT_EQ(*levels.AllResInMap(), bundles);
   EXPECT_EQ(*levels.AllResInGameScene(), bundles);
   EXPECT_EQ(levels.ActivityLevelConfigs().size(), 3u);

@@ -519,9 +519,10 @@ TEST_F(Halloween2020ModelTest, EveryMapOfTheEventWorldHasItsConfigurationSet) {
   EXPECT_EQ(world->MapConfigMap.size(), 4u);
   EXPECT_EQ(maps.WorldMapConfigOf(99, 98), world->MapConfigMap.at(98)) << "every map's row, not only the event's";
   EXPECT_EQ(Halloween2020LevelConfigManager::AvatarName, std::string("ghost"));
-  // No music bundle: the music plays from the build's clips.
-  EXPECT_EQ(maps.AllResInMap(), (std::vector<std::string>{"ui/map97.ab", "spriteatlas/map97gameatlas.ab"}));
-  EXPECT_EQ(maps.AllResInGameScene(), maps.AllResInMap());
+  EXPECT_EQ(maps.AllResInMap(),
+            (std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_map97.ab", "spriteatlas/map97gameatlas.ab"}));
+  EXPECT_EQ(maps.AllResInGameScene(),
+            (std::vector<std::string>{"ui/map97.ab", "audios/bgm/bgm_easter.ab", "spriteatlas/map97gameatlas.ab"}));
 }
 
 // The event's sheets name a map as text ("97"); older rows carry a number.

@@ -28,14 +28,12 @@ TEST(RestaurantBundleLists, MapsFrom17OnHaveNoCardShadowAtlas) {
   struct Case {
     int mapId;
     std::size_t all;
-  } cases[] = {{2, 5}, {16, 5}, {17, 4}, {30, 4}};
+  } cases[] = {{2, 6}, {16, 6}, {17, 5}, {30, 5}};
   for (const Case& c : cases) {
     const auto all = RestaurantModel::AllRes(c.mapId);
     EXPECT_EQ(all.size(), c.all) << "map " << c.mapId;
     EXPECT_EQ(all.front(), "ui/map" + std::to_string(c.mapId) + ".ab");
-    EXPECT_EQ(RestaurantModel::AllResInGameScene(c.mapId).size(), 2u);
-    // The music plays from the build's clips: no bundle names it.
-    for (const std::string& name : all) EXPECT_EQ(name.find("audios/"), std::string::npos) << name;
+    EXPECT_EQ(RestaurantModel::AllResInGameScene(c.mapId).size(), 3u);
   }
 }
 
