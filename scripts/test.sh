@@ -5,9 +5,12 @@
 #   the whole suite, the replay of every fuzz seed corpus among them
 #   (fuzz.<target>);
 # - the release flavour (GCC, optimised: the game players run; build/release),
-#   which must build without a warning: the same suite, and what only it runs:
-#   the robot over the whole world for a few seeds (robot.World.*) and every
-#   --tap-button example of the README and docs/ (docs.TapButton.*).
+#   which must build without a warning: the same suite but the end-to-end runs
+#   of e2e/ (the test flavour runs those; here the robot plays the whole world
+#   instead), and what only it runs: the robot over the whole world for a few
+#   seeds (robot.World.*) and every --tap-button example of the README and
+#   docs/ (docs.TapButton.*). RELEASE_CTEST_ARGS replace its `-E '^e2e\.'`
+#   (`RELEASE_CTEST_ARGS= bash scripts/test.sh` runs e2e/ there too).
 # Arguments go to both ctest runs (`-R '^robot\.'` runs only the robot's).
 # FUZZ_SECONDS=N also builds the fuzz tree (build/fuzz) and fuzzes each target
 # for N seconds before the tests.
@@ -36,5 +39,8 @@ STATUS=0
 echo "test.sh: the test flavour (build/test)"
 (cd "$ROOT/build/test" && ctest --output-on-failure -j "$(nproc)" "$@") || STATUS=1
 echo "test.sh: the release flavour (build/release)"
-(cd "$ROOT/build/release" && ctest --output-on-failure -j "$(nproc)" "$@") || STATUS=1
+# The end-to-end runs cost half the release run's time and repeat the test
+# flavour's; the whole of this script stays within 30 minutes on 8 cores.
+read -r -a RELEASE_ARGS <<< "${RELEASE_CTEST_ARGS-"-E ^e2e\\."}"
+(cd "$ROOT/build/release" && ctest --output-on-failure -j "$(nproc)" ${RELEASE_ARGS[@]+"${RELEASE_ARGS[@]}"} "$@") || STATUS=1
 exit "$STATUS"
