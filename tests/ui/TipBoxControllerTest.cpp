@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
