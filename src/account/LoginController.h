@@ -5,6 +5,7 @@
 // into the lobby or, for a new player, into the first level. A failed login
 // does not block the game (the account keeps retrying by itself).
 #include "engine/Object.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UIWindow.h"
 
 namespace engine {

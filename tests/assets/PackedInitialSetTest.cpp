@@ -28,6 +28,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 
 namespace packedinitialsettest {

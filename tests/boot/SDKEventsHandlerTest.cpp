@@ -27,6 +27,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Selectable.h"
 #include "sdk/EventManager.h"
 #include "sdk/SDKEvents.h"
 #include "storage/StorageCommon.h"

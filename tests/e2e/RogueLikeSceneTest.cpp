@@ -45,7 +45,6 @@ namespace P = CorvaneKit::Network::API::Protocol;
 
 constexpr const char* kSecret = "roguelike-scene-secret";
 constexpr int64_t kDay = 86'400'000;
-constexpr int kCouponRow = 106;
 constexpr const char* kCouponProduct = "com.corvane.cafe.roguelikecoupon";
 
 using e2e::KillAt;

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "net/APIManager.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TasksFixture.h"
+#include "app/GameEvents.h"
 #include "config/CardConfig.h"
 #include "config/LocalizationManager.h"
 #include "economy/LobbyFeatureChecks.h"

@@ -23,6 +23,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/Resources.h"
 #include "guide/world/WorldGuideManager.h"
 #include "level/core/LevelCollection.h"

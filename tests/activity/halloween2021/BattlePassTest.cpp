@@ -10,6 +10,7 @@
 #include "economy/store/StoreUIModel.h"
 #include "support/game/QueuedAnalytics.h"
 #include "activity/halloween2021/Halloween2021HubPopups.h"
+#include "activity/album/GalleryActivityModel.h"
 #include "activity/battlepass/CommonBattlePassActivityConfigManager.h"
 #include "config/GameTables.h"
 #include "config/ReplaceLocalConfigManager.h"

@@ -39,7 +39,6 @@ using engine::GameObject;
 using EventType = CorvaneKit::Storage::EActivityType;
 
 constexpr EventType kNoEvent = static_cast<EventType>(0);
-constexpr float kFrame = 1.0f / 60;
 
 // The hidden (free) and shown copies of a list.
 int CountFree(const GameItemPool::CloneList& list) {

@@ -11,6 +11,7 @@
 #include "app/GameEvents.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "economy/currency/EconomyClock.h"
 #include "economy/currency/EnergyModel.h"
 #include "economy/store/energy/BuyEnergyController.h"
