@@ -493,6 +493,21 @@ void RobotLevelRun::TapNext() {
     return;
   }
   if (!window || !window->ButtonsInteractable()) return;
+  // A window the completed one opened over itself (the mystery box's drawn
+  // boost) takes the taps first: it is closed, as a player closes it, and the
+  // Next tap waits again.
+  if (UIWindow* popup = TopPopup(); popup && popup != window) {
+    if (++closedPopups_ > kPopupLimit) {
+      Stop("the completed window of level " + std::to_string(CurrentLevel()) + " keeps opening pop-ups (" +
+           popup->WindowName() + ")");
+      return;
+    }
+    Print("closing the pop-up " + popup->WindowName() + " over the completed window");
+    popup->CloseWindowWithinUIMgr(true, true);
+    tapped_ = false;
+    SetPhase(Phase::ToNext);
+    return;
+  }
   if (!tapped_ && phaseFrames_ < kTapSettleFrames) return;
   if (tapped_ && phaseFrames_ % kTapRetryFrames != 0) return;
   if (phaseFrames_ > kTapSettleFrames + kTapTries * kTapRetryFrames) {

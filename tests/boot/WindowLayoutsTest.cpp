@@ -1961,6 +1961,10 @@ std::vector<std::string> WindowLayouts() {
     if (rel.starts_with("World") && rel.ends_with("/restaurants_CS")) continue;
     // The off-screen snapshot camera holds no UI (the snapshot tests draw through it).
     if (rel == "Common/ScreenCamera") continue;
+#ifdef NDEBUG
+    // The debug tools' windows have controllers in debug builds only.
+    if (rel == "Common/DebugUi" || rel == "Common/GameDebugUI") continue;
+#endif
     paths.push_back(rel);
   }
   return paths;
