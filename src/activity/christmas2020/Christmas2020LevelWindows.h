@@ -33,6 +33,7 @@ namespace Corvane {
 
 class ActivityLevelConfig;
 class ActivityLevelStartModel;
+class Christmas2020ActivityModel;
 class LevelCollection;
 
 // The goal and boost panels of the start and retry windows (shared with the Halloween event).
@@ -150,6 +151,8 @@ class Christmas2020LevelCompletedUIController : public UIWindow {
   void doubleend();
   bool ExitEnabled() const;
   bool IsExit() const { return isExit; }
+  // The event this window closes a level of.
+  static Christmas2020ActivityModel* BellActivityModel();
 
  private:
   engine::Routine CheckStart(float delayTime);
