@@ -633,13 +633,15 @@ void Christmas2020LevelFailedUIController::OnClickUpgrade() {
 // ---- leave warning ---------------------------------------------------------------------------
 
 bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
-                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     std::function<void()> closeWarningCallback,
+                                                     Corvane::LevelCollection* lc,
                                                      const std::string& failOrQuit) {
-  if (!lc || !M().IsActivityOpened() || lc->ActivityType != M().ActivityType || !lc->LevelResult) return false;
+  Christmas2020ActivityModel& m = *BellActivityModel();
+  if (!lc || !m.IsActivityOpened() || lc->ActivityType != m.ActivityType || !lc->LevelResult) return false;
   const auto& counts = lc->LevelResult->CurrentActivityCount;
   auto it = counts.find(Christmas2020ActivityModel::kTypeName);
   if (it == counts.end() || it->second <= 0) return false;
-  if (lc->GetCurrentActivityCount(M().ActivityType) == 0) return false;
+  if (lc->GetCurrentActivityCount(m.ActivityType) == 0) return false;
   Christmas2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
   auto* window =
       UIManager::Instance()->OpenWindow<Christmas2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
@@ -649,11 +651,12 @@ bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actio
 }
 
 void Christmas2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
-                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     std::function<void()> closeWarningCallback,
+                                                     Corvane::LevelCollection* lc,
                                                      const std::string& failOrQuit) {
   ActionOpenLastWindow = std::move(actionOpenLastWindow);
   ActionCloseWarningCallback = std::move(closeWarningCallback);
-  level_ = lc;
+  LevelCollection = lc;
   FailOrQuit = failOrQuit;
   int count = 0;
   if (lc && lc->LevelResult) {
@@ -661,6 +664,10 @@ void Christmas2020DiscontinueWarningController::Init(std::function<void()> actio
     if (it != lc->LevelResult->CurrentActivityCount.end()) count = it->second;
   }
   SetText(_view.__TargetQuantityTextTextMesh.Get(), std::to_string(count));
+}
+
+Christmas2020ActivityModel* Christmas2020DiscontinueWarningController::BellActivityModel() {
+  return Christmas2020ActivityModel::Instance();
 }
 
 void Christmas2020DiscontinueWarningController::PrivateAwake() {
@@ -687,12 +694,12 @@ void Christmas2020DiscontinueWarningController::CloseThen(std::function<void()> 
 }
 
 void Christmas2020DiscontinueWarningController::OnCloseClick() {
-  Christmas2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  Christmas2020ActivityBI::QuitYes(LevelCollection ? LevelCollection->ActivityLevelId : 0, FailOrQuit);
   CloseThen(ActionCloseWarningCallback);
 }
 
 void Christmas2020DiscontinueWarningController::OnContinueClick() {
-  Christmas2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  Christmas2020ActivityBI::QuitNo(LevelCollection ? LevelCollection->ActivityLevelId : 0, FailOrQuit);
   CloseThen(ActionOpenLastWindow);
 }
 

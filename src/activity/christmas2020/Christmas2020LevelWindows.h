@@ -202,18 +202,20 @@ class Christmas2020DiscontinueWarningController : public UIWindow {
   const View& view() const { return _view; }
   // True when the warning opened (a level of the running event that collected its items).
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-                   LevelCollection* lc, const std::string& failOrQuit);
+                   Corvane::LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            LevelCollection* lc, const std::string& failOrQuit);
+            Corvane::LevelCollection* lc, const std::string& failOrQuit);
   void OnCloseClick();
   void OnContinueClick();
+  // The event whose items the level collected.
+  static Christmas2020ActivityModel* BellActivityModel();
 
  private:
   View _view;
   void CloseThen(std::function<void()> then);
-  LevelCollection* level_ = nullptr;
+  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
   std::function<void()> ActionOpenLastWindow;
   std::function<void()> ActionCloseWarningCallback;
   std::string FailOrQuit;
