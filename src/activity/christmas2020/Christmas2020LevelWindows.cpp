@@ -12,6 +12,9 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyBankConfig.h"
+#include "activity/piggybank/PiggyBankWindows.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -42,7 +45,6 @@
 #include "level/LevelStreakListener.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/GameUIController.h"
-#include "level/ui/LevelCompletedSeams.h"
 #include "protocol/Protocol.h"
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -418,13 +420,17 @@ Christmas2020LevelCompletedUIController* Christmas2020LevelCompletedUIController
   if (!window) return nullptr;
   window->Init(lc);
   window->SaveResult(nullptr);
-  auto& m = M();
+  auto& m = *BellActivityModel();
   m.SetNormalExitLevel(true);
   auto full = m.GetCurrFullConstantConfig();
   if (full && lc && lc->LevelId > full->winStreakOpenLevel()) m.AddConstantWins();
   m.needOpenWinStreakUIUp = true;
   window->InitUI();
   return window;
+}
+
+Christmas2020ActivityModel* Christmas2020LevelCompletedUIController::BellActivityModel() {
+  return Christmas2020ActivityModel::Instance();
 }
 
 void Christmas2020LevelCompletedUIController::PrivateAwake() {
@@ -461,10 +467,10 @@ void Christmas2020LevelCompletedUIController::InitUI() {
   LevelCollection* lc = _levelCollection;
   ReportResult(lc);
   SetText(_view.__TitleTextMesh.Get(), LevelTitle(lc ? lc->ActivityLevelId : 0));
-  const int count = lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0;
+  const int count = lc ? lc->GetCurrentActivityCount(BellActivityModel()->ActivityType) : 0;
   if (auto* animator = _view.Animator.Get()) animator->Play(kAppear, 0.0f);
-  const bool multiplied = M().luckyDaysActived() && count != 0;
-  const int rate = M().luckyDaysRewardRate();
+  const bool multiplied = BellActivityModel()->luckyDaysActived() && count != 0;
+  const int rate = BellActivityModel()->luckyDaysRewardRate();
   SetText(_view.__Target1TextTextMesh.Get(), std::to_string(multiplied ? count * rate : count));
   SetActive(Go(_view.__ImageImage), multiplied);
   SetActive(Go(_view.__MultipleTextTextMesh), multiplied);
@@ -495,14 +501,21 @@ void Christmas2020LevelCompletedUIController::CheckPiggyBank() {
   auto checkEnd = [self] {
     if (self) self->StartRoutine(self->CheckEnd());
   };
-  if (!LevelCompletedServices::Events().OpenPiggyBankReward(checkEnd, _levelCollection)) checkEnd();
+  // The first piggy bank's fill window only, while it can still take diamonds;
+  // it starts the end check when its animation is over.
+  PiggyBankActivityModel* piggy = PiggyBankActivityModel::Instance();
+  const PiggyBankActivityConfig* config = piggy->IsActivityOpened() ? piggy->GetConfig() : nullptr;
+  if (config && piggy->GetRewardDiamondNumber() < config->RewardUp() &&
+      PiggyBankRewardAniController::Open(checkEnd, _levelCollection))
+    return;
+  checkEnd();
 }
 
 engine::Routine Christmas2020LevelCompletedUIController::CheckEnd() {
   engine::Ref<Christmas2020LevelCompletedUIController> self = this;
   co_await engine::EndOfFrame{};
   if (!self) co_return;
-  if (M().lastConstantWinsRewardID < 1) {
+  if (BellActivityModel()->lastConstantWinsRewardID < 1) {
     EnableExit();
     co_return;
   }
@@ -620,13 +633,15 @@ void Christmas2020LevelFailedUIController::OnClickUpgrade() {
 // ---- leave warning ---------------------------------------------------------------------------
 
 bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
-                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     std::function<void()> closeWarningCallback,
+                                                     Corvane::LevelCollection* lc,
                                                      const std::string& failOrQuit) {
-  if (!lc || !M().IsActivityOpened() || lc->ActivityType != M().ActivityType || !lc->LevelResult) return false;
+  Christmas2020ActivityModel& m = *BellActivityModel();
+  if (!lc || !m.IsActivityOpened() || lc->ActivityType != m.ActivityType || !lc->LevelResult) return false;
   const auto& counts = lc->LevelResult->CurrentActivityCount;
   auto it = counts.find(Christmas2020ActivityModel::kTypeName);
   if (it == counts.end() || it->second <= 0) return false;
-  if (lc->GetCurrentActivityCount(M().ActivityType) == 0) return false;
+  if (lc->GetCurrentActivityCount(m.ActivityType) == 0) return false;
   Christmas2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
   auto* window =
       UIManager::Instance()->OpenWindow<Christmas2020DiscontinueWarningController>(kLayout, UIWindowType::Normal);
@@ -636,11 +651,12 @@ bool Christmas2020DiscontinueWarningController::Open(std::function<void()> actio
 }
 
 void Christmas2020DiscontinueWarningController::Init(std::function<void()> actionOpenLastWindow,
-                                                     std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                                     std::function<void()> closeWarningCallback,
+                                                     Corvane::LevelCollection* lc,
                                                      const std::string& failOrQuit) {
   ActionOpenLastWindow = std::move(actionOpenLastWindow);
   ActionCloseWarningCallback = std::move(closeWarningCallback);
-  level_ = lc;
+  LevelCollection = lc;
   FailOrQuit = failOrQuit;
   int count = 0;
   if (lc && lc->LevelResult) {
@@ -648,6 +664,10 @@ void Christmas2020DiscontinueWarningController::Init(std::function<void()> actio
     if (it != lc->LevelResult->CurrentActivityCount.end()) count = it->second;
   }
   SetText(_view.__TargetQuantityTextTextMesh.Get(), std::to_string(count));
+}
+
+Christmas2020ActivityModel* Christmas2020DiscontinueWarningController::BellActivityModel() {
+  return Christmas2020ActivityModel::Instance();
 }
 
 void Christmas2020DiscontinueWarningController::PrivateAwake() {
@@ -674,12 +694,12 @@ void Christmas2020DiscontinueWarningController::CloseThen(std::function<void()> 
 }
 
 void Christmas2020DiscontinueWarningController::OnCloseClick() {
-  Christmas2020ActivityBI::QuitYes(level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  Christmas2020ActivityBI::QuitYes(LevelCollection ? LevelCollection->ActivityLevelId : 0, FailOrQuit);
   CloseThen(ActionCloseWarningCallback);
 }
 
 void Christmas2020DiscontinueWarningController::OnContinueClick() {
-  Christmas2020ActivityBI::QuitNo(level_ ? level_->ActivityLevelId : 0, FailOrQuit);
+  Christmas2020ActivityBI::QuitNo(LevelCollection ? LevelCollection->ActivityLevelId : 0, FailOrQuit);
   CloseThen(ActionOpenLastWindow);
 }
 

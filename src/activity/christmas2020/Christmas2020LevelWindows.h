@@ -33,6 +33,7 @@ namespace Corvane {
 
 class ActivityLevelConfig;
 class ActivityLevelStartModel;
+class Christmas2020ActivityModel;
 class LevelCollection;
 
 // The goal and boost panels of the start and retry windows (shared with the Halloween event).
@@ -150,6 +151,8 @@ class Christmas2020LevelCompletedUIController : public UIWindow {
   void doubleend();
   bool ExitEnabled() const;
   bool IsExit() const { return isExit; }
+  // The event this window closes a level of.
+  static Christmas2020ActivityModel* BellActivityModel();
 
  private:
   engine::Routine CheckStart(float delayTime);
@@ -199,18 +202,20 @@ class Christmas2020DiscontinueWarningController : public UIWindow {
   const View& view() const { return _view; }
   // True when the warning opened (a level of the running event that collected its items).
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-                   LevelCollection* lc, const std::string& failOrQuit);
+                   Corvane::LevelCollection* lc, const std::string& failOrQuit);
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            LevelCollection* lc, const std::string& failOrQuit);
+            Corvane::LevelCollection* lc, const std::string& failOrQuit);
   void OnCloseClick();
   void OnContinueClick();
+  // The event whose items the level collected.
+  static Christmas2020ActivityModel* BellActivityModel();
 
  private:
   View _view;
   void CloseThen(std::function<void()> then);
-  LevelCollection* level_ = nullptr;
+  Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
   std::function<void()> ActionOpenLastWindow;
   std::function<void()> ActionCloseWarningCallback;
   std::string FailOrQuit;

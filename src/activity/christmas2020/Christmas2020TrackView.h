@@ -67,6 +67,8 @@ struct Christmas2020TipTypes {
   static void OpenGoldenNotice();
   // Nothing in this event fills the rotating tip's chests.
   static void RotatingChests(std::vector<int>&) {}
+  // The rotating tip's icons keep the layout's size.
+  static constexpr bool kRotatingIconsNativeSize = false;
 };
 
 class Christmas2020TipController final : public RewardTrackTip<Christmas2020TipTypes, Christmas2020TipController> {};

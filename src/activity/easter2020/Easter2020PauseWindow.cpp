@@ -91,7 +91,8 @@ Easter2020PauseController* Easter2020PauseController::Open(Corvane::LevelCollect
   return pause;
 }
 
-Easter2020PauseController::Easter2020PauseController() = default;
+Easter2020PauseController::Easter2020PauseController() : Easter2020PauseController(Edition{}) {}
+Easter2020PauseController::Easter2020PauseController(const Edition& edition) : edition_(edition) {}
 Easter2020PauseController::~Easter2020PauseController() = default;
 
 const std::array<Easter2020PauseController::BoostRow, 4>& Easter2020PauseController::Rows() {
@@ -210,16 +211,20 @@ void Easter2020PauseController::InitBoostButton(bool useBoost, engine::Transform
     SetText(NumberText(node), std::to_string(GameHelper::GetBoostCount(boostType)));
     Show(node, "number", !useBoost);
     Show(node, "checked", useBoost);
-    Show(node, "plate", !useBoost);
-    Show(node, "plateChecked", useBoost);
+    if (edition_.plates) {
+      Show(node, "plate", !useBoost);
+      Show(node, "plateChecked", useBoost);
+    }
     Show(node, "recommend", IsRecommend(boostType));
   } else {
     Show(node, "boostLock", true);
     Show(node, "number", false);
     Show(node, "checked", false);
     Show(node, "recommend", false);
-    Show(node, "plate", true);
-    Show(node, "plateChecked", false);
+    if (edition_.plates) {
+      Show(node, "plate", true);
+      Show(node, "plateChecked", false);
+    }
   }
   RefreshSprite(node, useBoost, !unlocked);
   const bool buff = StreakBuff(boostType);
@@ -264,15 +269,15 @@ void Easter2020PauseController::OnClickBoost(const BoostRow& row) {
   } else if (GameHelper::GetBoostCount(row.type) < 1) {
     BIIAPExtra extra;
     extra.placement = BiEventRM9::PLACEMENT_LEVEL_PAUSE;
-    extra.data1 = std::to_string(LevelCollection->LevelId);
+    if (edition_.storeGetsLevelId) extra.data1 = std::to_string(LevelCollection->LevelId);
     LevelUiServices::Store().OpenStore(ILevelUiStore::Tab::Boost, true, extra, ILevelUiStore::Position::level,
                                        LevelCollection->LevelId, row.type);
   } else {
     choose = !choose;
     Show(node, "number", !choose);
-    Show(node, "plate", !choose);
+    if (edition_.plates) Show(node, "plate", !choose);
     Show(node, "checked", choose);
-    Show(node, "plateChecked", choose);
+    if (edition_.plates) Show(node, "plateChecked", choose);
   }
   RefreshSprite(node, choose, false);
 }
@@ -286,7 +291,7 @@ void Easter2020PauseController::OnClickContinue() {
     reason.data1 = std::to_string(static_cast<int>(level->ActivityType) != 0 ? level->ActivityLevelId : level->LevelId);
     // A boost the inventory cannot give is not switched on.
     if (!StoreUIModel::Instance()->UseBoost(static_cast<int>(row.type), 1, reason, true)) {
-      engine::Debug::LogWarning("event pause: boost " + std::to_string(static_cast<int>(row.type)) +
+      engine::Debug::LogWarning(std::string(edition_.logTag) + ": boost " + std::to_string(static_cast<int>(row.type)) +
                                 " could not be taken from the inventory; it is not switched on");
       this->*(row.chosen) = false;
       continue;
@@ -303,8 +308,8 @@ void Easter2020PauseController::OnClickContinue() {
 void Easter2020PauseController::OnClickClose() {
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameResume);
   engine::Ref<Easter2020PauseController> self = this;
-  auto close = [self] {
-    if (self) self->CloseWindowWithinUIMgr(false, false);
+  auto close = [self, destroy = edition_.destroyOnClose] {
+    if (self) self->CloseWindowWithinUIMgr(destroy, false);
   };
   if (mAniNode) CommonUtils::TweenClose(mAniNode->transform(), close);
   else close();

@@ -8,7 +8,8 @@
 // or asks the quit warnings and the quit window, whose cancel resumes the
 // level. The window is kept after it closes; every opening calls Init.
 // Another event's pause derives from it and states what differs: the level
-// row it reads, its recommendation, its marks and its extra decorations.
+// row it reads, its recommendation, its marks and its extra decorations as
+// overrides, the rest as its Edition.
 // Main thread only.
 #include <array>
 #include <memory>
@@ -91,6 +92,15 @@ class Easter2020PauseController : public UIWindow {
   engine::Ref<engine::GameObject> CakeButton;
 
  protected:
+  // What an edition of the window changes besides its overrides.
+  struct Edition {
+    bool plates = true;            // "plate" / "plateChecked" follow the choice
+    bool storeGetsLevelId = true;  // the boost store's extra carries the level id (data1)
+    bool destroyOnClose = false;   // closing destroys the window; otherwise it is kept
+    const char* logTag = "event pause";
+  };
+  explicit Easter2020PauseController(const Edition& edition);
+
   // The level row whose start data decide unlocks and the recommendation.
   virtual std::shared_ptr<ActivityLevelConfig> ShownLevel(Corvane::LevelCollection* lc);
   virtual bool IsRecommend(BoostTypeEnum type) const;
@@ -118,6 +128,7 @@ class Easter2020PauseController : public UIWindow {
   void RefreshBoosts();
   void Listen(bool on);
 
+  const Edition edition_;
   std::shared_ptr<ActivityLevelConfig> _levelConfig;
   std::shared_ptr<ActivityLevelModel> _levelModel;
   std::unique_ptr<ActivityLevelStartModel> _levelStartModel;

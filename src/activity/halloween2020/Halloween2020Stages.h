@@ -90,12 +90,10 @@ struct Halloween2020TipTypes {
   static void OpenGoldenNotice();
   // The rotating tip cycles through the chests of the track's golden column.
   static void RotatingChests(std::vector<int>& into);
+  static constexpr bool kRotatingIconsNativeSize = true;
 };
 
 // The track's info tip (activity/ui/RewardTrackTip.h).
-class Halloween2020TipController final : public RewardTrackTip<Halloween2020TipTypes, Halloween2020TipController> {
- public:
-  static const std::vector<std::string>& m_resNames() { return Halloween2020TipTypes::ResNames(); }
-};
+class Halloween2020TipController final : public RewardTrackTip<Halloween2020TipTypes, Halloween2020TipController> {};
 
 }  // namespace Corvane

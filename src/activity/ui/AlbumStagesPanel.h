@@ -103,20 +103,28 @@ class TipRewardView : public CodeGenView {
   static constexpr int kTips = 3;
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Animator> Animator;
-  std::array<engine::Ref<engine::Transform>, kTips> TipTransforms;
-  std::array<TipView, kTips> Tips;
+  engine::Ref<engine::Transform> xxTip1Transform, xxTip2Transform, xxTip3Transform;
+  TipView xxTip1View, xxTip2View, xxTip3View;
   TipRewardView() {
     Bind("", RectTransform);
     Bind("", Animator);
-    for (int i = 0; i < kTips; ++i)
-      Bind("Root/RewardsContent/**Tip" + std::to_string(i + 1), TipTransforms[static_cast<size_t>(i)]);
+    Bind("Root/RewardsContent/**Tip1", xxTip1Transform);
+    Bind("Root/RewardsContent/**Tip2", xxTip2Transform);
+    Bind("Root/RewardsContent/**Tip3", xxTip3Transform);
   }
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
     bool ok = BindAll(root, resetPosition);
-    for (size_t i = 0; i < Tips.size(); ++i)
-      if (TipTransforms[i]) ok = Tips[i].FindChildren(TipTransforms[i].Get(), false) && ok;
+    for (int i = 0; i < kTips; ++i)
+      if (engine::Transform* node = TipTransform(i)) ok = Tip(i).FindChildren(node, false) && ok;
     return ok;
   }
+  // Entry i (0..2): its node (null when the layout lacks it) and its view.
+  engine::Transform* TipTransform(int i) const {
+    const engine::Ref<engine::Transform>* nodes[kTips] = {&xxTip1Transform, &xxTip2Transform, &xxTip3Transform};
+    return i >= 0 && i < kTips ? nodes[i]->Get() : nullptr;
+  }
+  TipView& Tip(int i) { return i == 0 ? xxTip1View : i == 1 ? xxTip2View : xxTip3View; }
+  const TipView& Tip(int i) const { return i == 0 ? xxTip1View : i == 1 ? xxTip2View : xxTip3View; }
 };
 
 // A stage's reward pop-up: up to three entries (item rewards, then the card).
@@ -125,7 +133,7 @@ template <class T>
 class TipReward : public engine::Behaviour {
  public:
   using View = typename T::TipRewardView;
-  using TipView = std::remove_reference_t<decltype(std::declval<View&>().Tips[0])>;
+  using TipView = std::remove_reference_t<decltype(std::declval<View&>().Tip(0))>;
   TipReward() = default;
   // A copy binds its own pop-up at its first use.
   TipReward(const TipReward& other) : engine::Behaviour(other) {}
@@ -133,7 +141,7 @@ class TipReward : public engine::Behaviour {
   // Entry i's node (0..2); null when the layout lacks it.
   engine::Transform* Entry(int i) {
     Bind();
-    return i >= 0 && i < View::kTips ? _view.TipTransforms[static_cast<size_t>(i)].Get() : nullptr;
+    return _view.TipTransform(i);
   }
   void Init(const ActivityStage& stage) {
     Bind();
@@ -148,7 +156,7 @@ class TipReward : public engine::Behaviour {
     Show(Entry(i), true);
     if (engine::Image* icon = cell.__IconImageImage.Get()) {
       // The card's picture from the event album's own atlas.
-      const auto& dict = GalleryConfigManager::Instance()->ActivityCardConfigsDict;
+      const auto& dict = _configManager()->ActivityCardConfigsDict;
       auto it = dict.find(stage.RewardCard());
       const auto& album = T::Model::Instance()->GalleryActivityConfig;
       if (it != dict.end() && it->second && album)
@@ -164,6 +172,8 @@ class TipReward : public engine::Behaviour {
     if (engine::Text* text = cell.__QuantityTextTextMesh.Get()) text->SetText("1");
     if (engine::GameObject* badge = cell.__MultipleStateGameObject.Get()) badge->SetActive(false);
   }
+  // The card gallery's configuration (the album cards' images).
+  static GalleryConfigManager* _configManager() { return GalleryConfigManager::Instance(); }
   // False (entry left hidden) for an unknown reward id or a missing entry.
   bool UpdateRewardTips(TipView* cell, int rewardId, int cnt) {
     if (!cell || !cell->gameObject) return false;
@@ -179,10 +189,7 @@ class TipReward : public engine::Behaviour {
   }
 
  private:
-  TipView* Tip(int i) {
-    const size_t at = static_cast<size_t>(i);
-    return _view.TipTransforms[at] ? &_view.Tips[at] : nullptr;
-  }
+  TipView* Tip(int i) { return _view.TipTransform(i) ? &_view.Tip(i) : nullptr; }
   // Bound once, at the first use (the layout is complete by then).
   void Bind() {
     if (bound_) return;
@@ -198,31 +205,33 @@ template <class T>
 class StageCell {
  public:
   using Tip = typename T::TipReward;
-  StageCell(engine::GameObject* n, engine::Button* b, engine::Transform* tip, engine::Animator* a)
-      : node(n), button(b), TipTr(tip), animator(a) {}
+  StageCell(engine::Transform* n, engine::Button* b, engine::Transform* tip, engine::Animator* a)
+      : transform(n), TipTr(tip), Button(b), Animator(a) {}
   std::shared_ptr<ActivityStage> stage;
-  engine::Ref<engine::GameObject> node;
-  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Transform> transform;
   engine::Ref<engine::Transform> TipTr;
-  engine::Ref<engine::Animator> animator;
   engine::Ref<Tip> RewardView;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
   int shownState = 0;
+  // The event model.
+  static typename T::Model* activity() { return T::Model::Instance(); }
 
   void Init(std::shared_ptr<ActivityStage> s, std::function<void(StageCell&)> onClick) {
     stage = std::move(s);
     onClick_ = std::move(onClick);
-    if (button) button->onClick.Add([this] { OnClick(); });
+    if (Button) Button->onClick.Add([this] { OnClick(); });
   }
   // 0 normal, 1 claimable, anything else claimed.
   void Refresh(int state) {
     shownState = state;
-    if (node) node->SetActive(state == 0 || state == 1);
-    if (button) button->interactable = state == 0 || state == 1;
+    if (transform) transform->gameObject()->SetActive(state == 0 || state == 1);
+    if (Button) Button->interactable = state == 0 || state == 1;
     if (state == 0) PlayNormal();
     if (state != 0 && state != 1 && RewardView) RewardView->gameObject()->SetActive(false);
   }
   void OnClick() {
-    auto& m = *T::Model::Instance();
+    auto& m = *activity();
     if (!stage || m.IsStageClaimed(stage->Id())) return;
     if (!RewardView && TipTr) {
       auto layout = activityui::LoadLayout("UI/" + m.GetResFolder() + "/" + T::kTipLayout);
@@ -235,13 +244,13 @@ class StageCell {
     if (RewardView && !RewardView->gameObject()->ActiveSelf()) PlayClick();
     if (onClick_) onClick_(*this);
   }
-  void PlayNormal() { ExtendMethods::Play(animator.Get(), "GiftCell1_normal"); }
+  void PlayNormal() { ExtendMethods::Play(Animator.Get(), "GiftCell1_normal"); }
   // The reached look (the stage's "complete" clip) and the opened gift's
   // clip; Refresh itself only shows a reached cell and hides a claimed one.
-  void PlayCanBeClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Complete"); }
-  void PlayClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Opened"); }
-  void PlayClick() { ExtendMethods::Play(animator.Get(), "GiftCell1_click"); }
-  void PlayCanStageBeClaimed() { ExtendMethods::Play(animator.Get(), "GiftCell1_Complete"); }
+  void PlayCanBeClaimed() { ExtendMethods::Play(Animator.Get(), "GiftCell1_Complete"); }
+  void PlayClaimed() { ExtendMethods::Play(Animator.Get(), "GiftCell1_Opened"); }
+  void PlayClick() { ExtendMethods::Play(Animator.Get(), "GiftCell1_click"); }
+  void PlayCanStageBeClaimed() { ExtendMethods::Play(Animator.Get(), "GiftCell1_Complete"); }
 
  private:
   std::function<void(StageCell&)> onClick_;
@@ -257,7 +266,7 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
   // Starts a check routine while the panel is shown.
   void CheckStages(bool openRewardUI, bool firstRewardBreak) {
     if (!this->gameObject() || !this->gameObject()->ActiveInHierarchy()) return;
-    this->StartRoutine(CheckStagesRoutine(openRewardUI, firstRewardBreak));
+    this->StartRoutine(_CheckStages(openRewardUI, firstRewardBreak));
   }
   void ShowTip(Cell& tapped) {
     for (auto& cell : m_stages) {
@@ -286,6 +295,20 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
     engine::Transform* root = this->transform();
     m_progress = albumstages::At<engine::Slider>(root, "ProgressSlider");
     if (m_progress) m_progress->SetValue(0);
+    CreateStages();
+    albumstages::ListenToAlbum(this->m_listeners, static_cast<int>(m.ActivityType),
+                               [this](bool openRewardUI) { CheckStages(openRewardUI, true); });
+    this->AddListener(T::kPrepared, EventListener([this](BaseEvent&) { CheckStages(true, true); }));
+    this->AddListener(T::kRefresh, EventListener([this](BaseEvent&) { CheckStages(false, true); }));
+  }
+
+ private:
+  static typename T::Model& M() { return *T::Model::Instance(); }
+
+  // One cell per "**GiftCell<n>" under "__GiftGroup", showing stage n.
+  void CreateStages() {
+    auto& m = M();
+    engine::Transform* root = this->transform();
     const auto& stages = m.Sheets().Stages();
     if (engine::Transform* group = albumstages::Child(root, "__GiftGroup")) {
       const int count = group->ChildCount();
@@ -300,20 +323,13 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
           cellNode->gameObject()->SetActive(false);
           continue;
         }
-        auto cell = std::make_unique<Cell>(cellNode->gameObject(), cellNode->gameObject()->GetComponent<engine::Button>(),
+        auto cell = std::make_unique<Cell>(cellNode, cellNode->gameObject()->GetComponent<engine::Button>(),
                                            cellNode->Find("__Tip"), cellNode->gameObject()->GetComponent<engine::Animator>());
         cell->Init(stage, [this](Cell& c) { ShowTip(c); });
         m_stages.push_back(std::move(cell));
       }
     }
-    albumstages::ListenToAlbum(this->m_listeners, static_cast<int>(m.ActivityType),
-                               [this](bool openRewardUI) { CheckStages(openRewardUI, true); });
-    this->AddListener(T::kPrepared, EventListener([this](BaseEvent&) { CheckStages(true, true); }));
-    this->AddListener(T::kRefresh, EventListener([this](BaseEvent&) { CheckStages(false, true); }));
   }
-
- private:
-  static typename T::Model& M() { return *T::Model::Instance(); }
 
   // The next tap outside the shown tip closes every stage tip. The watcher
   // comes once the tap that opened the tip has ended: it would take that
@@ -330,7 +346,7 @@ class AlbumStagesPanel : public UIActivityComponent<typename T::Model, typename 
       });
   }
 
-  engine::Routine CheckStagesRoutine(bool openRewardUI, bool firstRewardBreak) {
+  engine::Routine _CheckStages(bool openRewardUI, bool firstRewardBreak) {
     auto& m = M();
     int count = m.MyCardsCount();
     Cell* first = nullptr;

@@ -6,7 +6,8 @@
 // moves above the scrolling track; a tap outside closes it; at most one is
 // open. Each event names its layouts and the purchase in a traits type:
 //   Model, Config, ResNames() (six layout names), OpenGoldenNotice(),
-//   RotatingChests(list) (the default chests of type 4; may leave it empty).
+//   RotatingChests(list) (the default chests of type 4; may leave it empty),
+//   kRotatingIconsNativeSize (whether type 4's icons take their sprites' size).
 // Main thread only.
 #include <algorithm>
 #include <string>
@@ -38,27 +39,29 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
       M().LogError("Failed to create tip with unknow tip type <b>[" + std::to_string(type) + "]</b>");
       return nullptr;
     }
-    if (Self* open = s_current.Get()) open->ShowHide(false, false);
-    if (!s_root && parent) {
+    if (Self* open = m_current.Get()) open->ShowHide(false, false);
+    if (!m_root && parent) {
       engine::Transform* holder = nullptr;
       for (engine::Transform* t = parent; t; t = t->Parent())
         if (t->gameObject()->template GetComponent<engine::ScrollRect>()) {
           holder = t;
           break;
         }
-      s_root = holder ? holder->Parent() : parent->Parent();
+      m_root = holder ? holder->Parent() : parent->Parent();
     }
-    Self* tip = Base::Create(parent, T::ResNames()[static_cast<size_t>(type)], false, true);
+    Self* tip = Base::Create(parent, m_resNames()[static_cast<size_t>(type)], false, true);
     if (!tip) return nullptr;
-    s_current = tip;
+    m_current = tip;
     tip->type = type;
     tip->owner = parent;
     tip->SetTextConstAndReward(textConst, reward);
     return tip;
   }
-  static Self* Current() { return s_current.Get(); }
+  static Self* Current() { return m_current.Get(); }
+  // The layout of each tip type.
+  static const std::vector<std::string>& m_resNames() { return T::ResNames(); }
   // The node that hosts tips above scroll masks.
-  static engine::Transform* Root() { return s_root.Get(); }
+  static engine::Transform* Root() { return m_root.Get(); }
 
   int type = 0;
   int textConst = 0;
@@ -71,17 +74,17 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
     m_reward = reward;
     switch (type) {
       case 0:
-      case 5: FillText(); break;
-      case 1: FillButton(); break;
-      case 2: FillRewardRow(m_content.Get(), m_rewardTemplate.Get(), m_reward, -1); break;
-      case 3: FillRandomRewards(); break;
-      case 4: FillRotatingRewards(); break;
+      case 5: UpdateText(type == 5); break;
+      case 1: UpdateButton(); break;
+      case 2: UpdateRewards(); break;
+      case 3: UpdateRandomRewards(); break;
+      case 4: UpdateDynamicRewards(); break;
       default: break;
     }
   }
   // With sound: "sfx_panel_in"/"sfx_panel_out"; hiding destroys the tip.
   void ShowHide(bool show, bool sound) override {
-    if (!show && s_current.Get() == this) s_current = nullptr;
+    if (!show && m_current.Get() == this) m_current = nullptr;
     if (!show && m_blocker) engine::Destroy(m_blocker.Get());
     if (!show && !placed_) {
       // Closed before its first frame: it never opened, so it goes at once
@@ -101,7 +104,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
     placed_ = true;
     this->gameObject()->template GetOrAddComponent<engine::GraphicRaycaster>();
     engine::Ref<Self> me = static_cast<Self*>(this);
-    m_blocker = activityui::ShieldTip(dynamic_cast<engine::RectTransform*>(this->transform()), s_root.Get(),
+    m_blocker = activityui::ShieldTip(dynamic_cast<engine::RectTransform*>(this->transform()), m_root.Get(),
                                       m_button ? m_button->transform() : nullptr, [me] {
                                         if (me) me->ShowHide(false, true);
                                       });
@@ -109,7 +112,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
   }
   void OnDestroy() override {
     m_sequence.Kill();
-    if (s_current.Get() == this) s_current = nullptr;
+    if (m_current.Get() == this) m_current = nullptr;
     Base::OnDestroy();
   }
 
@@ -136,6 +139,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
     m_content = m_rearContent = t->Find("ContentGroup/PropsGroup");
     m_rewardTemplate = m_rearTemplate = t->Find("ContentGroup/PropsGroup/IconGroup");
     m_randomContent = t->Find("Image/RewardIconGroup");
+    if (m_rearContent) m_rearCanvas = m_rearContent->gameObject()->template GetOrAddComponent<engine::CanvasGroup>();
     if (m_button) {
       engine::Ref<Self> me = static_cast<Self*>(this);
       m_button->onClick.Add([me] {
@@ -145,10 +149,10 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
       });
     }
   }
-  void FillText() {
+  void UpdateText(bool super) {
     if (textConst == 0 || (!m_text && !m_superText)) return;
     const std::string key = M().GetConst(textConst);
-    if (type == 0) {
+    if (!super) {
       if (m_text) {
         m_text->gameObject()->SetActive(true);
         m_text->SetText(ExtendMethods::FormatText(Localized(key)));
@@ -163,10 +167,13 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
     }
     if (m_text) m_text->gameObject()->SetActive(false);
   }
-  void FillButton() {
+  void UpdateButton() {
     if (m_button) m_button->gameObject()->SetActive(M().state() == 1);
   }
-  void FillRewardRow(engine::Transform* group, engine::Transform* templ, int chest, float lastWidth) {
+  void UpdateRewards() { FillRewardRow(m_content.Get(), m_rewardTemplate.Get(), m_reward, -1, true); }
+  // One chest's rewards in `group`; the last node's width becomes `lastWidth`
+  // (its own when negative) less the plus sign's.
+  void FillRewardRow(engine::Transform* group, engine::Transform* templ, int chest, float lastWidth, bool nativeSize) {
     if (!group) return;
     const auto pairs = M().GetRewardsPair(chest);
     const int n = static_cast<int>(pairs.size());
@@ -181,7 +188,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
       auto* icon = At<engine::Image>(node, "PropsIcon");
       auto* count = At<LocalizeText>(node, "PropsIcon/QuantityText");
       CommonUtils::SetRewardIconAndCountAuto(icon, it->first, it->second.first, count, false, it->second.second, "x");
-      if (icon) icon->SetNativeSize();
+      if (icon && nativeSize) icon->SetNativeSize();
       engine::Transform* plus = node->Find("PlusImage");
       Show(plus, i != n - 1);
       if (i == n - 1) {
@@ -193,7 +200,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
       ++it;
     }
   }
-  void FillRandomRewards() {
+  void UpdateRandomRewards() {
     engine::Transform* group = m_randomContent.Get();
     if (!group) return;
     const auto pairs = M().GetRewardsPair(m_reward);
@@ -208,9 +215,9 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
       ++it;
     }
   }
-  void FillRotatingRewards() {
+  void UpdateDynamicRewards() {
     m_sequence.Kill();
-    if (!m_rearContent || !m_rearTemplate) return;
+    if (!m_rearCanvas || !m_rearTemplate) return;
     if (m_rewardList.empty()) T::RotatingChests(m_rewardList);
     if (m_rewardList.empty()) {
       m_rearContent->gameObject()->SetActive(false);
@@ -225,11 +232,11 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
     m_stay = read(201, 1.4f);
     m_fadeOut = read(202, 0.4f);
     m_currentReward = 0;
-    engine::CanvasGroup* group = m_rearContent->gameObject()->template GetOrAddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* group = m_rearCanvas.Get();
     engine::Ref<Self> me = static_cast<Self*>(this);
     m_sequence = engine::Sequence::Create();
     m_sequence.ThenCall([me] {
-      if (me) me->SwitchRotatingReward();
+      if (me) me->SetNextRewardsIcon();
     });
     m_sequence.Then(engine::TweenTo<float>(
                         group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.f, m_fadeIn)
@@ -243,18 +250,19 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
   }
 
  public:
-  void SwitchRotatingReward() {
+  void SetNextRewardsIcon() {
     if (!m_rearContent || m_rewardList.empty()) return;
-    if (auto* group = m_rearContent->gameObject()->template GetComponent<engine::CanvasGroup>()) group->alpha = 0;
+    if (auto* group = m_rearCanvas.Get()) group->alpha = 0;
     if (m_currentReward >= static_cast<int>(m_rewardList.size())) m_currentReward = 0;
     const int chest = m_rewardList[static_cast<size_t>(m_currentReward++)];
     auto* templ = dynamic_cast<engine::RectTransform*>(m_rearTemplate.Get());
-    FillRewardRow(m_rearContent.Get(), m_rearTemplate.Get(), chest, templ ? templ->Size().x : -1);
+    FillRewardRow(m_rearContent.Get(), m_rearTemplate.Get(), chest, templ ? templ->Size().x : -1,
+                  T::kRotatingIconsNativeSize);
   }
 
  private:
-  static inline engine::Ref<Self> s_current;
-  static inline engine::Ref<engine::Transform> s_root;
+  static inline engine::Ref<Self> m_current;
+  static inline engine::Ref<engine::Transform> m_root;
 
   bool bound_ = false;
   bool placed_ = false;
@@ -264,6 +272,7 @@ class RewardTrackTip : public UIActivityComponent<typename T::Model, typename T:
   engine::Ref<engine::Text> m_text, m_superText;
   engine::Ref<engine::Button> m_button;
   engine::Ref<engine::Transform> m_content, m_rearContent, m_rewardTemplate, m_rearTemplate, m_randomContent;
+  engine::Ref<engine::CanvasGroup> m_rearCanvas;
   engine::Sequence m_sequence;
   engine::Ref<engine::GameObject> m_blocker;
 };

@@ -18,6 +18,10 @@
 #include "activity/christmas2020/Christmas2020PauseWindow.h"
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/piggybank/PiggyBank2022Config.h"
+#include "activity/piggybank/PiggyBank2022Model.h"
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyBankInstall.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "config/ConfigSources.h"
@@ -282,6 +286,69 @@ TEST_F(Christmas2020LevelWindowsTest, ANewStreakGiftGoesIntoTheBoxBeforeTheExitW
   Seconds(2);
   EXPECT_TRUE(completed->ExitEnabled());
   EXPECT_EQ(M().lastConstantWinsRewardID, 0);
+}
+
+// The follow-up asks the first piggy bank only, and only while its releasable
+// diamonds are below its cap: the 2022 piggy bank's fill window never opens here.
+TEST_F(Christmas2020LevelWindowsTest, TheFollowUpOpensTheFirstPiggyBanksFillWindowOnlyBelowItsCap) {
+  struct Case {
+    const char* name;
+    const char* piggyType;  // "11" the first piggy bank, "16" the 2022 one
+    int fill;
+    bool opens;
+  };
+  // Listed in this order: the 2022 piggy bank keeps running once listed.
+  const Case cases[] = {
+      {"only the 2022 piggy runs", "16", 0, false},
+      {"first piggy below its cap", "11", 0, true},
+      {"first piggy at its cap", "11", 500, false},
+  };
+  const Json piggy = Json::parse(R"({
+    "usergroup": [{"Id": 1, "PaymentAmountMin": "-1", "PaymentAmountMax": "100000", "LastPaymentTimeMin": "-1",
+                   "LastPaymentTimeMax": "100000", "AvgPaymentMin": "-1", "AvgPaymentMax": "100000",
+                   "PiggyListId": 1}],
+    "piggylist_v2": [{"Id": 1, "PiggyConfigId": 1, "NextPiggyId": 99}],
+    "activityconfig": [{"Id": "1", "UnlockLevel": 1, "OpenType": [], "OpenTypeParam": [], "RewardBegin": 0,
+                        "RewardDown": 200, "RewardUp": 500, "ShopItemId": 6101, "CurPrice": "$4.99",
+                        "LiveTime": 86400, "IsTimeoutClear": false, "RandomDropDiamond": [5, 10], "Discount": 20}],
+    "discount": [{"Id": 1, "LevelNumber": [3, 6], "Time": [3600, 7200], "DiamondNumber": [50, 100],
+                  "Discount": [30, 50]}]})");
+  auto shop = std::make_shared<Config::ShopConfig>();
+  shop->Id = 6101;
+  shop->ProductType = 6;
+  GameConfigManager::Instance()->ShopConfigsDic[6101] = shop;
+  Cook().MaxLevel = 5;
+  InstallPiggyBank();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model().ParseActivityServerData(activitytest::Reply(
+        {{.id = "xm-1", .type = "OPS_EVENT_TYPE_CHRISTMAS2020", .start = kStart, .end = kEnd, .rewardEnd = kRewardEnd,
+          .config = SampleConfig().dump()},
+         {.id = std::string("piggy-") + c.piggyType, .type = c.piggyType, .start = kStart - 3'600'000,
+          .end = kEnd, .rewardEnd = kRewardEnd, .config = piggy.dump()}}));
+    Step();
+    PiggyBankActivityModel* first = PiggyBankActivityModel::Instance();
+    ASSERT_EQ(first->IsActivityOpened(), std::string(c.piggyType) == "11");
+    ASSERT_TRUE(PiggyBank2022ActivityModel::Instance()->IsActivityOpened());
+    if (first->IsActivityOpened()) {
+      ASSERT_NE(first->GetOneData(), nullptr);
+      first->GetOneData()->DiamondData = c.fill;
+    }
+    ReachLevel(2);
+    Record().ConstantWins = 5;  // no streak gift: the exit wakes right after the piggy check
+    LevelCollection& lc = Level(2);
+    auto* completed = Christmas2020LevelCompletedUIController::Open(&lc);
+    ASSERT_NE(completed, nullptr);
+    completed->end();
+    Step(2);
+    EXPECT_EQ(UIManager::Instance()->IsWindowOpen(PiggyBankActivityModel::kRewardAniPath), c.opens);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(PiggyBank2022Define::LAYOUT_WIN_REWARDANI));
+    EXPECT_EQ(completed->ExitEnabled(), !c.opens) << "the fill window wakes the exit when its animation is over";
+    UIManager::Instance()->ClearAllWindows();
+    Step();
+  }
+  UninstallPiggyBank();
+  GameConfigManager::Instance()->ShopConfigsDic.erase(6101);
 }
 
 TEST_F(Christmas2020LevelWindowsTest, TheFailedWindowBreaksTheStreakUnlessTodaysRewardIsClaimed) {

@@ -665,6 +665,41 @@ TEST_F(Christmas2020MainWindowTest, OneTipAtATimeAndASecondTapOnTheSameNodeOpens
   EXPECT_EQ(Christmas2020TipController::Current()->type, 3);
 }
 
+// A chest's tip sizes each icon to its sprite; the rotating tip keeps the
+// layout's icon size (80 x 80) for the same rewards.
+TEST_F(Christmas2020MainWindowTest, TheRotatingTipKeepsItsIconSizeWhereTheChestTipTakesTheSprites) {
+  for (const auto& row : *GameConfigManager::Instance()->RewardsConfigs)
+    if (row->Id() == 2) {
+      row->AtlasPath = std::string("SpriteAtlas/UIGalleryCommonAtlas/UIGalleryCommonAtlas");
+      row->Image = std::string("gallery_tab_bingo");  // 160 x 160
+    }
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  holder->AddComponent<engine::RectTransform>();
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor");
+  anchor->AddComponent<engine::RectTransform>();
+  anchor->transform()->SetParent(holder->transform(), false);
+  auto iconWidth = [](Christmas2020TipController* tip) {
+    engine::Transform* icon = tip->transform()->Find("ContentGroup/PropsGroup/IconGroup/PropsIcon");
+    auto* rect = icon ? dynamic_cast<engine::RectTransform*>(icon) : nullptr;
+    return rect ? rect->Size().x : -1.f;
+  };
+  Christmas2020TipController* chestTip = Christmas2020TipController::Create(anchor->transform(), 2, 0, 1);
+  ASSERT_NE(chestTip, nullptr);
+  EXPECT_FLOAT_EQ(iconWidth(chestTip), 160);
+  Christmas2020TipController* rotating = Christmas2020TipController::Create(anchor->transform(), 4, 0, 0);
+  ASSERT_NE(rotating, nullptr);
+  engine::GameObject* group = rotating->gameObject()->Find("ContentGroup/PropsGroup");
+  ASSERT_NE(group, nullptr);
+  EXPECT_FALSE(group->ActiveSelf()) << "no chests: no reward group";
+  rotating->m_rewardList = {1};
+  rotating->SetTextConstAndReward(0, 0);
+  Step(2);
+  EXPECT_TRUE(group->ActiveSelf());
+  EXPECT_FLOAT_EQ(iconWidth(rotating), 80);
+  engine::Destroy(holder);
+  Step();
+}
+
 // ---- claim badge -----------------------------------------------------------------------------
 
 // Off its button the badge sits at its reward's point in the list content's

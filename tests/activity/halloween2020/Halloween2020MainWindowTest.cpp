@@ -344,11 +344,11 @@ TEST_F(Halloween2020MainWindowTest, AStageTipShowsItsItemRewardsAndTheCardFromTh
   EXPECT_TRUE(cell.RewardView->gameObject()->ActiveSelf()) << "the first tap shows the tip";
   const auto& view = cell.RewardView->view();
   EXPECT_TRUE(view.MissingPaths().empty());
-  for (const auto& tip : view.Tips) EXPECT_TRUE(tip.MissingPaths().empty());
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(view.TipTransforms[static_cast<size_t>(i)]->gameObject()->ActiveSelf()) << i;
-  EXPECT_EQ(view.Tips[0].__QuantityTextTextMesh->text(), "5");
-  EXPECT_FALSE(view.Tips[0].__MultipleStateGameObject->ActiveSelf());
-  const auto& card = view.Tips[2];
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(view.Tip(i).MissingPaths().empty()) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(view.TipTransform(i)->gameObject()->ActiveSelf()) << i;
+  EXPECT_EQ(view.Tip(0).__QuantityTextTextMesh->text(), "5");
+  EXPECT_FALSE(view.Tip(0).__MultipleStateGameObject->ActiveSelf());
+  const auto& card = view.Tip(2);
   EXPECT_EQ(card.__QuantityTextTextMesh->text(), "1");
   auto sprite = card.__IconImageImage->sprite();
   ASSERT_NE(sprite, nullptr);
@@ -367,7 +367,7 @@ TEST_F(Halloween2020MainWindowTest, ATappedStageGiftKeepsItsTipAndTheNextTapOuts
   UntilPrepared();
   ASSERT_NE(window->Stages(), nullptr);
   auto& cell = *window->Stages()->Stages().front();
-  auto* rect = cell.node->rectTransform();
+  auto* rect = cell.transform->gameObject()->rectTransform();
   ASSERT_NE(rect, nullptr);
   // A tap as a finger gives it: down and up within one frame.
   auto tap = [](engine::Vector2 at) {
