@@ -129,7 +129,11 @@ save(OUT, "Halloween2020LevelCompletedUI", window("Halloween2020LevelCompletedUI
             button("NextButton", "&key.UI_Halloween_2020_next", [200, 0])])]),
     node("ActivityGroup", pos=[-300, -340], size=[260, 200])],
     comps=[animator([{"name": "Halloween2020_Completed_appear", "length": 1.0, "events": appear},
-                     {"name": "Halloween2020_Completed_appear2", "length": 1.0, "events": appear},
+                     # The second appear shows the ghost's panel.
+                     {"name": "Halloween2020_Completed_appear2", "length": 1.0, "events": appear, "curves": [
+                         {"path": "LevelCompletedUI", "property": "scale", "keys": [[0, 0.8], [0.35, 1]]},
+                         {"path": "", "property": "groupAlpha", "keys": [[0, 0], [0.21, 1]]},
+                         {"path": "LevelCompletedUI/UI/MiddleBG/__Target2", "property": "active", "keys": [[0, 1]]}]},
                      {"name": "Halloween2020_Completed_doubleCoin", "length": 1.0}], "Halloween2020_Completed_appear")]))
 
 save(OUT, "Halloween2020Moreguest", window("Halloween2020Moreguest", [

@@ -299,6 +299,8 @@ bool Halloween2020LevelCompletedUIController::View::FindChildren(engine::Transfo
 
 void Halloween2020LevelCompletedUIController::PrivateAwake() {
   _view.FindChildren(transform(), true);
+  // The layout's node for event objects; this window places none there.
+  ActivityGroup = gameObject()->Find("ActivityGroup");
   WireButton(_view.ExitButton.Get(), [this] { OnClickExit(); });
   WireButton(_view.NextButton.Get(), [this] { OnClickNext(); });
   WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
@@ -309,7 +311,7 @@ void Halloween2020LevelCompletedUIController::OnOpenWindow(const Args& args) {
   CommonUtils::TweenOpen(transform());
 }
 
-void Halloween2020LevelCompletedUIController::Init(LevelCollection* lc) { level_ = lc; }
+void Halloween2020LevelCompletedUIController::Init(LevelCollection* lc) { _levelCollection = lc; }
 
 void Halloween2020LevelCompletedUIController::Play(const std::string& state) {
   played_ = state;
@@ -325,11 +327,10 @@ void Halloween2020LevelCompletedUIController::SetButtonsInteractable(bool on) {
 }
 
 void Halloween2020LevelCompletedUIController::InitUI() {
-  SetText(_view.TitleText.Get(), LevelTitle(level_));
-  ghostCoin_ = Halloween2020LevelWindows::GhostCoin(level_);
-  SetText(_view.Target1Text.Get(), std::to_string(Halloween2020LevelWindows::RewardPoint(level_)));
-  // The ghost's coins have their panel only when a ghost sub-level was won.
-  SetActive(_view.Target2.Get(), ghostCoin_ > 0);
+  SetText(_view.TitleText.Get(), LevelTitle(_levelCollection));
+  ghostCoin_ = Halloween2020LevelWindows::GhostCoin(_levelCollection);
+  SetText(_view.Target1Text.Get(), std::to_string(Halloween2020LevelWindows::RewardPoint(_levelCollection)));
+  // The second appear animation shows the ghost's panel.
   if (ghostCoin_ > 0) {
     SetText(_view.Target2Text.Get(), std::to_string(ghostCoin_));
     Play("Halloween2020_Completed_appear2");
@@ -350,7 +351,7 @@ void Halloween2020LevelCompletedUIController::end() {
     delay = 1.0f;
   }
   engine::Ref<Halloween2020LevelCompletedUIController> self = this;
-  Halloween2020LevelWindows::PiggyBankStep(this, delay, level_, [self] {
+  Halloween2020LevelWindows::PiggyBankStep(this, delay, _levelCollection, [self] {
     if (self) self->SetButtonsInteractable(true);
   });
 }
@@ -458,16 +459,17 @@ void Halloween2020LevelRetryController::Listen(bool on) {
 void Halloween2020LevelRetryController::Init(LevelCollection* lc) {
   level_ = lc;
   // The same level number with the same row as the failed level.
-  levelConfig_ = Halloween2020ActivityModel::GetLevelSame(lc ? lc->ActivityLevelId : 0,
+  _levelConfig = Halloween2020ActivityModel::GetLevelSame(lc ? lc->ActivityLevelId : 0,
                                                           lc ? lc->ActivityLevelConfig : nullptr);
-  startModel_ = std::make_unique<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(levelConfig_));
+  _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);
+  _levelStartModel = std::make_unique<ActivityLevelStartModel>(_levelModel);
   SetText(_view.TitleText.Get(), LevelTitle(lc));
-  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*startModel_);
-  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*startModel_);
+  if (_xmasLevelTargets) _xmasLevelTargets->Refresh(*_levelStartModel);
+  if (_xmasLevelBoosts) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 void Halloween2020LevelRetryController::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
-  if (_xmasLevelBoosts && startModel_) _xmasLevelBoosts->Refresh(*startModel_);
+  if (_xmasLevelBoosts && _levelStartModel) _xmasLevelBoosts->Refresh(*_levelStartModel);
 }
 
 std::vector<BoostTypeEnum> Halloween2020LevelRetryController::RetryBoosts() const {
@@ -578,8 +580,12 @@ Halloween2020CompleteShowController* Halloween2020CompleteShowController::Open()
   return UIManager::Instance()->OpenWindow<Halloween2020CompleteShowController>(kLayout, UIWindowType::PopupTip);
 }
 
+Halloween2020ActivityModel* Halloween2020CompleteShowController::_activityModel() {
+  return Halloween2020ActivityModel::Instance();
+}
+
 std::shared_ptr<GalleryActivityModel> Halloween2020CompleteShowController::AlbumModel() const {
-  return M().GetGalleryActivityModel();
+  return _activityModel()->GetGalleryActivityModel();
 }
 
 // ---- add-life offer ----------------------------------------------------------------------------
@@ -884,11 +890,16 @@ void Halloween2020WarningTimeTipsController::OnHideClick() { gameObject()->SetAc
 
 // ---- quit warning ------------------------------------------------------------------------------
 
+Halloween2020ActivityModel* Halloween2020DiscontinueWarningController::BellActivityModel() {
+  return Halloween2020ActivityModel::Instance();
+}
+
 bool Halloween2020DiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
                                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
                                                      const std::string& failOrQuit) {
-  if (!lc || !M().IsActivityOpened() || lc->ActivityType != M().ActivityType) return false;
-  const int count = lc->GetCurrentActivityCount(M().ActivityType);
+  Halloween2020ActivityModel* model = BellActivityModel();
+  if (!lc || !model->IsActivityOpened() || lc->ActivityType != model->ActivityType) return false;
+  const int count = lc->GetCurrentActivityCount(model->ActivityType);
   // Only the coins of a won ghost sub-level are at stake: the level's own always come back.
   if (count <= 0 || count == Halloween2020LevelWindows::RewardPoint(lc)) return false;
   Halloween2020ActivityBI::QuitPopup(lc->ActivityLevelId, failOrQuit);
@@ -906,7 +917,8 @@ void Halloween2020DiscontinueWarningController::Init(std::function<void()> actio
   closeWarning_ = std::move(closeWarningCallback);
   level_ = lc;
   failOrQuit_ = failOrQuit;
-  SetText(_view.TargetQuantityText.Get(), std::to_string(lc ? lc->GetCurrentActivityCount(M().ActivityType) : 0));
+  const int count = lc ? lc->GetCurrentActivityCount(BellActivityModel()->ActivityType) : 0;
+  SetText(_view.TargetQuantityText.Get(), std::to_string(count));
 }
 
 Halloween2020DiscontinueWarningController::View::View() {

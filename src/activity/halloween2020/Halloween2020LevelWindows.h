@@ -117,7 +117,9 @@ class Halloween2020LevelCompletedUIController : public UIWindow, public Hallowee
   View _view;
   void Play(const std::string& state);
   void SetButtonsInteractable(bool on);
-  LevelCollection* level_ = nullptr;
+  LevelCollection* _levelCollection = nullptr;
+  // The window's "ActivityGroup" node.
+  engine::Ref<engine::GameObject> ActivityGroup;
   int ghostCoin_ = 0;
   bool locked_ = false;
   bool ended_ = false;
@@ -186,14 +188,15 @@ class Halloween2020LevelRetryController : public UIWindow {
   Halloween2020LevelTargets* LevelTargets() const { return _xmasLevelTargets.get(); }
   Halloween2020LuckyDaysIconController* LuckyDaysIcon() const { return _luckyDaysIcon.Get(); }
   Halloween2020LevelBoosts* LevelBoosts() const { return _xmasLevelBoosts.get(); }
-  const std::shared_ptr<ActivityLevelConfig>& Level() const { return levelConfig_; }
+  const std::shared_ptr<ActivityLevelConfig>& Level() const { return _levelConfig; }
 
  private:
   void Listen(bool on);
   View _view;
   LevelCollection* level_ = nullptr;
-  std::shared_ptr<ActivityLevelConfig> levelConfig_;
-  std::unique_ptr<ActivityLevelStartModel> startModel_;
+  std::shared_ptr<ActivityLevelConfig> _levelConfig;
+  std::shared_ptr<ActivityLevelModel> _levelModel;
+  std::unique_ptr<ActivityLevelStartModel> _levelStartModel;
   std::unique_ptr<Halloween2020LevelTargets> _xmasLevelTargets;
   std::unique_ptr<Halloween2020LevelBoosts> _xmasLevelBoosts;
   engine::Ref<Halloween2020LuckyDaysIconController> _luckyDaysIcon;
@@ -249,6 +252,7 @@ class Halloween2020CompleteShowController : public Easter2020CompleteShowControl
  public:
   static constexpr const char* kLayout = "Halloween2020/Halloween2020CompleteShow";
   static Halloween2020CompleteShowController* Open();
+  static Halloween2020ActivityModel* _activityModel();
 
  protected:
   std::shared_ptr<GalleryActivityModel> AlbumModel() const override;
@@ -387,6 +391,7 @@ class Halloween2020DiscontinueWarningController : public UIWindow {
   };
   const View& view() const { return _view; }
   static constexpr const char* kLayout = "Halloween2020/Halloween2020DiscontinueWarning";
+  static Halloween2020ActivityModel* BellActivityModel();
   // True when the warning opened: a Halloween level of the running event that won ghost coins.
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
                    LevelCollection* lc, const std::string& failOrQuit);

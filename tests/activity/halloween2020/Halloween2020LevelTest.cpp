@@ -131,7 +131,6 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
     EXPECT_NE(window->view().Animator.Get(), nullptr);
     EXPECT_EQ(window->GhostCoin(), c.ghost);
     EXPECT_EQ(TextOf(root, "LevelCompletedUI/UI/MiddleBG/Target1/TargetActivityCurrency/__Target1Text"), "20");
-    EXPECT_EQ(root->Find("LevelCompletedUI/UI/MiddleBG/__Target2")->ActiveSelf(), c.ghost > 0);
     if (c.ghost > 0) {
       EXPECT_EQ(TextOf(root, "LevelCompletedUI/UI/MiddleBG/__Target2/Target3/TargetActivityCurrency/__Target2Text"),
                 "15");
@@ -144,6 +143,8 @@ TEST_F(Halloween2020LevelTest, TheCompletedWindowShowsTheGhostsCoinsApartAndWake
     window->OnClickNext();
     EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020LevelCompletedUIController::kLayout));
     Seconds(2);  // the appear animation raises its "end"
+    // The ghost's panel is the second appear animation's to show.
+    EXPECT_EQ(root->Find("LevelCompletedUI/UI/MiddleBG/__Target2")->ActiveSelf(), c.ghost > 0);
     EXPECT_FALSE(window->ButtonsLocked());
     EXPECT_FLOAT_EQ(root->transform()->LocalScale().x, 1.f);
     EXPECT_TRUE(window->view().NextButton->Enabled());
