@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "level/core/LevelCollection.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "storage/StorageRushRecords.h"
@@ -48,6 +49,9 @@ bool InLobby() {
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
+
+constexpr const char* kHamburgerCakeEffect =
+    "Root/ShowGroup/ProgressGroup/ProgressGroup/LevelGroup/DessertStateGroup/vfx_effects";
 
 // Places a stage cell along the bar by its threshold, measured from the
 // parent's left edge whatever the cell's anchor (its height stays).
@@ -93,14 +97,16 @@ void HamburgerRushMainUIController::Close() {
 
 void HamburgerRushMainUIController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  Show(view_.Effect, false);
-  OnClick(view_.CloseButton, [this] {
+  _cells = {&view_.xxLevelCell0View, &view_.xxLevelCell1View, &view_.xxLevelCell2View};
+  if (engine::Transform* effect = transform()->Find(kHamburgerCakeEffect)) _cakeEffect = effect;
+  Show(ObjectOf(_cakeEffect), false);
+  OnClick(view_.CloseButtonButton, [this] {
     if (!disableOperate_) Close();
   });
-  OnClick(view_.HelpButton, [this] {
+  OnClick(view_.HelpButtonButton, [this] {
     if (!disableOperate_) HamburgerRushHelpUIController::Open();
   });
-  OnClick(view_.PlayButton, [this] {
+  OnClick(view_.PlayButtonButton, [this] {
     if (!InLobby()) {
       Close();
       return;
@@ -110,7 +116,7 @@ void HamburgerRushMainUIController::PrivateAwake() {
     Model()->GotoPlay();
     HamburgerRushBIManager::Instance()->ClickPlayOnMainUi();
   });
-  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnGiftClick(i); });
   StartRoutine(Timer());
 }
 
@@ -118,9 +124,9 @@ void HamburgerRushMainUIController::PlaySliderAnimation(const RushConfig::Round&
                                                         std::function<void()> onEnd) {
   const float goal = round.Stage.empty() ? 1.f : static_cast<float>(std::max(1, round.Stage.back()));
   const float to = k < static_cast<int>(round.Stage.size()) ? round.Stage[k] / goal : 1.f;
-  if (k >= 0 && k < 3 && view_.Cells[static_cast<size_t>(k)].Gift)
-    PlayState(view_.Cells[static_cast<size_t>(k)].Gift.Get(), "GiftCell1_Complete");
-  StartRoutine(Slider(std::max(0.f, to - 0.2f), to, std::move(onEnd)));
+  if (k >= 0 && k < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(k)]->GiftCellTransform).Get(), "GiftCell1_Complete");
+  StartRoutine(CommonUtils::DoProgressJump(view_.ProgressBarSlider.Get(), std::max(0.f, to - 0.2f), to, 0.4f));
+  StartRoutine(SliderAnimation(std::move(onEnd)));
 }
 
 void HamburgerRushMainUIController::OnDestroy() {
@@ -129,7 +135,7 @@ void HamburgerRushMainUIController::OnDestroy() {
 
 void HamburgerRushMainUIController::OnOpenWindow(const Args& objs) {
   inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText(view_.PlayText,
+  SetText(view_.__PlayTextTextMesh,
           LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
                                                                       : "&key.UI_button_playnow"));
   Model()->TryPopHelp();
@@ -149,22 +155,22 @@ void HamburgerRushMainUIController::UpdateRound() {
   const int claimed = Model()->GetClaimedState();
   const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
   for (int i = 0; i < 3; ++i) {
-    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    Show(cell.Root, i < stages);
+    const HamburgerRushMainUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
+    Show(cell.gameObject, i < stages);
     if (i >= stages) continue;
-    if (cell.Gift) PlayState(cell.Gift.Get(), "GiftCell1_normal");
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.Gift, i >= claimed);
-    PlaceCell(cell.Root.Get(), round->Stage[i] / goal);
+    PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
+    PlaceCell(cell.gameObject.Get(), round->Stage[i] / goal);
   }
-  SetBar(view_.Bar, Model()->GetWinLevelContinuousAmount() / goal);
+  SetBar(view_.ProgressBarSlider, Model()->GetWinLevelContinuousAmount() / goal);
   UpdateI18n();
 }
 
 void HamburgerRushMainUIController::UpdateBoxState() {
   if (!Model()->GetCurrentRoundConfig()) return;
   const int claimed = Model()->GetClaimedState();
-  for (int i = 0; i < 3; ++i) Show(view_.Cells[static_cast<size_t>(i)].Gift, i >= claimed);
+  for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= claimed);
 }
 
 void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
@@ -173,10 +179,10 @@ void HamburgerRushMainUIController::UpdateCakeImage(bool effect) {
   if (!round || claimed < 0 || claimed >= static_cast<int>(round->Image.size())) return;
   const int index = Model()->CakeImageIndex();
   if (index >= 0 && index < static_cast<int>(round->Image.size()))
-    SetSprite(view_.Picture, HamburgerRushActivityModel::kAtlas, round->Image[index]);
+    SetSprite(view_.__DessertStateImageImage, HamburgerRushActivityModel::kAtlas, round->Image[index]);
   if (effect) {
-    Show(view_.Effect, false);
-    Show(view_.Effect, true);
+    Show(ObjectOf(_cakeEffect), false);
+    Show(ObjectOf(_cakeEffect), true);
   }
 }
 
@@ -192,13 +198,13 @@ void HamburgerRushMainUIController::UpdateI18n() {
     if (auto map = WorldConfigManager::Instance()->GetWorldMapConfig(mapId)) mapName = loc.GetLocalizedString(map->MapName());
     text = loc.GetLocalizedStringWithFormat("&key.UI_hamburgerrush_notice_msg3", mapName);
   }
-  SetText(view_.DescriptionText, text);
+  SetText(view_.__DescriptionTextTextMesh, text);
 }
 
 void HamburgerRushMainUIController::UpdateTime() {
   auto* m = Model();
-  if (m->IsActivityOpened()) SetText(view_.TimerText, m->GetActivityLeftTimeString());
-  else if (m->IsActivityInReward()) SetText(view_.TimerText, m->GetActivityRewardLeftTimeString());
+  if (m->IsActivityOpened()) SetText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
+  else if (m->IsActivityInReward()) SetText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
   else Close();
 }
 
@@ -229,16 +235,7 @@ void HamburgerRushMainUIController::CheckStateReward() {
   disableOperate_ = false;
 }
 
-engine::Routine HamburgerRushMainUIController::Slider(float from, float to, std::function<void()> onEnd) {
-  engine::Ref<engine::Slider> bar = view_.Bar;
-  const double span = 0.4;
-  double t = 0;
-  while (t < span) {
-    if (bar) bar->SetValue(from + static_cast<float>((to - from) * (t / span)));
-    co_await engine::NextFrame{};
-    t += engine::Time::DeltaTime();
-  }
-  if (bar) bar->SetValue(to);
+engine::Routine HamburgerRushMainUIController::SliderAnimation(std::function<void()> onEnd) {
   co_await engine::WaitForSeconds{1.0};
   if (onEnd) onEnd();
 }
@@ -274,7 +271,7 @@ void HamburgerRushMainUIController::CheckCard() {
 void HamburgerRushMainUIController::OnGiftClick(int i) {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (disableOperate_ || !round || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* gift = i >= 0 && i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
+  engine::GameObject* gift = i >= 0 && i < 3 ? ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform).Get() : nullptr;
   if (HamburgerRushIsLastGift(*round, i)) {
     if (gift) HamburgerRushTipRewardController::Open(gift->transform());
     return;
@@ -291,23 +288,30 @@ bool HamburgerRushIsLastGift(const RushConfig::Round& round, int i) {
 
 // ---- exit warning in a level ----
 
-HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function<void()> stay,
-                                                                   std::function<void()> leave, int levelId) {
+HamburgerRushFailUIController* HamburgerRushFailUIController::Open(std::function<void()> actionOpenLastWindow,
+                                                                   std::function<void()> closeWarningCallback,
+                                                                   const LevelCollection* lc,
+                                                                   const std::string& /*failOrQuit*/) {
   auto* m = Model();
   if (!m->IsActivityOpened() || !m->IsActivedLevel) return nullptr;
   HamburgerRushBIManager::Instance()->ShowExitLevelWarning();
   auto* w = UIManager::Instance()->OpenWindow<HamburgerRushFailUIController>(kPath, UIWindowType::PopupTip);
   if (!w) return nullptr;
-  w->stay_ = std::move(stay);
-  w->leave_ = std::move(leave);
-  w->levelId_ = levelId;
+  w->Init(std::move(actionOpenLastWindow), std::move(closeWarningCallback), lc);
   return w;
+}
+
+void HamburgerRushFailUIController::Init(std::function<void()> actionOpenLastWindow,
+                                         std::function<void()> closeWarningCallback, const LevelCollection* lc) {
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  LevelId = lc ? lc->LevelId : 0;
 }
 
 void HamburgerRushFailUIController::PrivateAwake() {
   auto report = [this](int action) {
-    if (action == BI::OPS_EVENT_ACTION_QUIT_NO) HamburgerRushBIManager::Instance()->ExitNo(levelId_);
-    else HamburgerRushBIManager::Instance()->ExitYes(levelId_);
+    if (action == BI::OPS_EVENT_ACTION_QUIT_NO) HamburgerRushBIManager::Instance()->ExitNo(LevelId);
+    else HamburgerRushBIManager::Instance()->ExitYes(LevelId);
   };
   auto finish = [this](std::function<void()> HamburgerRushFailUIController::*which) {
     std::function<void()> next = std::move(this->*which);
@@ -315,17 +319,18 @@ void HamburgerRushFailUIController::PrivateAwake() {
     if (next) next();
   };
   view_.FindChildren(transform(), true);
-  OnClick(view_.CloseButton, [finish] { finish(&HamburgerRushFailUIController::stay_); });
-  OnClick(view_.HelpButton, [] { HamburgerRushHelpUIController::Open(); });
-  OnClick(view_.PlayButton, [finish, report] {
+  _cells = {&view_.xxLevelCell0View, &view_.xxLevelCell1View, &view_.xxLevelCell2View};
+  OnClick(view_.CloseButtonButton, [finish] { finish(&HamburgerRushFailUIController::ActionOpenLastWindow); });
+  OnClick(view_.HelpButtonButton, [] { HamburgerRushHelpUIController::Open(); });
+  OnClick(view_.PlayButtonButton, [finish, report] {
     report(BI::OPS_EVENT_ACTION_QUIT_NO);
-    finish(&HamburgerRushFailUIController::stay_);
+    finish(&HamburgerRushFailUIController::ActionOpenLastWindow);
   });
-  OnClick(view_.ExitButton, [finish, report] {
+  OnClick(view_.ExitButtonButton, [finish, report] {
     report(BI::OPS_EVENT_ACTION_QUIT_YES);
-    finish(&HamburgerRushFailUIController::leave_);
+    finish(&HamburgerRushFailUIController::ActionCloseWarningCallback);
   });
-  for (int i = 0; i < 3; ++i) OnClick(view_.Cells[static_cast<size_t>(i)].GiftButton, [this, i] { OnGiftClick(i); });
+  for (int i = 0; i < 3; ++i) OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnGiftClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
   UpdateRound();
   StartRoutine(Timer());
@@ -337,22 +342,22 @@ void HamburgerRushFailUIController::UpdateRound() {
   const int stages = static_cast<int>(round->Stage.size());
   const int claimed = Model()->GetClaimedState();
   for (int i = 0; i < 3; ++i) {
-    const RushStagesView::Cell& cell = view_.Cells[static_cast<size_t>(i)];
-    Show(cell.Root, i < stages);
+    const HamburgerRushFailUILevelCellView& cell = *_cells[static_cast<size_t>(i)];
+    Show(cell.gameObject, i < stages);
     if (i >= stages) continue;
-    SetText(cell.NumText, std::to_string(round->Stage[i]));
-    Show(cell.Gift, i >= claimed);
+    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    Show(ObjectOf(cell.GiftCellTransform), i >= claimed);
   }
   const float goal = stages ? static_cast<float>(std::max(1, round->Stage.back())) : 1.f;
   for (int i = 0; i < 3 && i < stages; ++i)
-    PlaceCell(view_.Cells[static_cast<size_t>(i)].Root.Get(), round->Stage[i] / goal);
-  SetBar(view_.Bar, Model()->GetWinLevelContinuousAmount() / goal);
+    PlaceCell(_cells[static_cast<size_t>(i)]->gameObject.Get(), round->Stage[i] / goal);
+  SetBar(view_.ProgressBarSlider, Model()->GetWinLevelContinuousAmount() / goal);
 }
 
 void HamburgerRushFailUIController::OnGiftClick(int i) {
   const auto* round = Model()->GetCurrentRoundConfig();
   if (!round || i >= static_cast<int>(round->RewardId.size())) return;
-  engine::GameObject* go = i >= 0 && i < 3 ? view_.Cells[static_cast<size_t>(i)].Gift.Get() : nullptr;
+  engine::GameObject* go = i >= 0 && i < 3 ? ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform).Get() : nullptr;
   if (!go) return;
   if (HamburgerRushIsLastGift(*round, i)) {
     HamburgerRushTipRewardController::Open(go->transform());
@@ -363,7 +368,7 @@ void HamburgerRushFailUIController::OnGiftClick(int i) {
 
 engine::Routine HamburgerRushFailUIController::Timer() {
   while (true) {
-    SetText(view_.TimerText, Model()->GetActivityLeftTimeString());
+    SetText(view_.__TimerTextTextMesh, Model()->GetActivityLeftTimeString());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -445,6 +450,7 @@ void HamburgerRushFailNoticeController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   OnClick(view_.CloseButton, [this] { Close(); });
   OnClick(view_.PlayButton, [this] { Close(); });
+  // The continue button has no handler.
 }
 
 HamburgerRushHelpUIController* HamburgerRushHelpUIController::Open() {

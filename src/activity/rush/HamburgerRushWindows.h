@@ -5,6 +5,7 @@
 // "UI/HamburgerRush/".
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "activity/rush/RushCardWindows.h"
@@ -18,6 +19,8 @@ class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+class LevelCollection;
 
 class HamburgerRushMainUIController : public RushWindow {
  public:
@@ -35,7 +38,8 @@ class HamburgerRushMainUIController : public RushWindow {
   // The bar runs to stage `k`'s threshold, then `onEnd` runs.
   void PlaySliderAnimation(const RushConfig::Round& round, int k, std::function<void()> onEnd);
   bool Locked() const { return disableOperate_; }
-  const RushStagesView& view() const { return view_; }
+  const HamburgerRushMainUIView& view() const { return view_; }
+  const std::vector<HamburgerRushMainUILevelCellView*>& Cells() const { return _cells; }
 
  protected:
   void OnDestroy() override;
@@ -51,11 +55,15 @@ class HamburgerRushMainUIController : public RushWindow {
   void OnCloseGetReward();
   void CheckCloseInReward();
   void OnGiftClick(int i);
-  engine::Routine Slider(float from, float to, std::function<void()> onEnd);
+  engine::Routine SliderAnimation(std::function<void()> onEnd);
   engine::Routine AfterCake();
   engine::Routine Timer();
 
-  RushStagesView view_{RushStagesView::kMain | RushStagesView::kPicture};
+  HamburgerRushMainUIView view_;
+  // The three stage cells, cell 0 first.
+  std::vector<HamburgerRushMainUILevelCellView*> _cells;
+  // The picture's effect; replayed when a claimed stage changes the picture.
+  engine::Ref<engine::Transform> _cakeEffect;
   bool disableOperate_ = false;
   bool cardsLock_ = false;  // locked while a card window is open
   bool inLevel_ = false;
@@ -69,10 +77,10 @@ class HamburgerRushFailNoticeController : public RushWindow {
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailNotice";
   static HamburgerRushFailNoticeController* Open();
   void PrivateAwake() override;
-  const RushFailNoticeView& view() const { return view_; }
+  const HamburgerRushFailNoticeView& view() const { return view_; }
 
  private:
-  RushFailNoticeView view_;
+  HamburgerRushFailNoticeView view_;
 };
 
 class HamburgerRushHelpUIController : public RushWindow {
@@ -83,10 +91,10 @@ class HamburgerRushHelpUIController : public RushWindow {
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushHelpUI";
   static HamburgerRushHelpUIController* Open();
   void PrivateAwake() override;
-  const RushRootButtonView& view() const { return view_; }
+  const HamburgerRushHelpUIView& view() const { return view_; }
 
  private:
-  RushRootButtonView view_;
+  HamburgerRushHelpUIView view_;
 };
 
 // The exit warning in a target level that banked the streak: the round's
@@ -97,20 +105,28 @@ class HamburgerRushFailUIController : public RushWindow {
   // A copy binds its own layout when it wakes.
   HamburgerRushFailUIController(const HamburgerRushFailUIController& other) : RushWindow(other) {}
   static constexpr const char* kPath = "HamburgerRush/HamburgerRushFailUI";
-  // Null unless the rush runs and the level banked the streak. `stay` runs on
-  // close and keep playing, `leave` on leave.
-  static HamburgerRushFailUIController* Open(std::function<void()> stay, std::function<void()> leave, int levelId);
+  // Null unless the rush runs and the level banked the streak.
+  // `actionOpenLastWindow` runs on close and keep playing,
+  // `closeWarningCallback` on leave; `failOrQuit` is not used.
+  static HamburgerRushFailUIController* Open(std::function<void()> actionOpenLastWindow,
+                                             std::function<void()> closeWarningCallback, const LevelCollection* lc,
+                                             const std::string& failOrQuit);
+  void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
+            const LevelCollection* lc);
   void PrivateAwake() override;
-  const RushStagesView& view() const { return view_; }
+  const HamburgerRushFailUIView& view() const { return view_; }
+
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  // The level is kept by its id (its analytics): the level may be gone before the window.
+  int LevelId = 0;
 
  private:
-  RushStagesView view_{RushStagesView::kExit};
+  HamburgerRushFailUIView view_;
+  std::vector<HamburgerRushFailUILevelCellView*> _cells;
   void UpdateRound();
   void OnGiftClick(int i);
   engine::Routine Timer();
-  std::function<void()> stay_;
-  std::function<void()> leave_;
-  int levelId_ = 0;
 };
 
 // The tip for the last stage of the last round, whose prize is the cards. A
@@ -124,13 +140,13 @@ class HamburgerRushTipRewardController : public CloseWithTouchOutside {
   static HamburgerRushTipRewardController* Open(engine::Transform* gift);
   void PrivateAwake() override;
   engine::RectTransform* GetTouchCheckRect() override;
-  const RushTipRewardView& view() const { return view_; }
+  const HamburgerRushTipRewardView& view() const { return view_; }
 
   // The prompt's text back: presses inside it keep the tip open.
   engine::Ref<engine::Transform> TextBack;
 
  private:
-  RushTipRewardView view_{false};
+  HamburgerRushTipRewardView view_;
 };
 
 // The badge's layout.

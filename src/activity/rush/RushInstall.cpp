@@ -83,9 +83,8 @@ class RushLevelUi final : public ILevelUiEvents {
  public:
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
-    const int levelId = level ? level->LevelId : 0;
     return DessertRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit) ||
-           HamburgerRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, levelId) ||
+           HamburgerRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit) ||
            ColorRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit);
   }
   // The badges of the level-completed window; each takes its own place in

@@ -7,36 +7,13 @@ namespace Corvane {
 RushFailNoticeView::RushFailNoticeView() {
   Bind("Root/Background/TopGroup/CloseButton", CloseButton);
   Bind("Root/Background/BottomGroup/PlayButton", PlayButton);
+  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButton);
 }
 
 RushTipRewardView::RushTipRewardView(bool closesOnTap) {
   Bind("TipPrompt", TipPrompt);
   if (closesOnTap) Bind("", RootButton);
   else Bind("TipPrompt/Input/Image", TextBack);
-}
-
-RushStagesView::RushStagesView(unsigned parts) {
-  Bind("Root/UI_TOP/CloseButton", CloseButton);
-  Bind("Root/ShowGroup/HelpButton", HelpButton);
-  Bind("Root/ShowGroup/TimerGroup/__TimerText", TimerText);
-  Bind("Root/ButtonGroup/PlayButton", PlayButton);
-  if (parts & kMain) {
-    Bind("Root/TextGroup/__DescriptionText", DescriptionText);
-    Bind("Root/ButtonGroup/PlayButton/__PlayText", PlayText);
-  }
-  if (parts & kExit) Bind("Root/ButtonGroup/ExitButton", ExitButton);
-  const std::string group = "Root/ShowGroup/ProgressGroup/ProgressGroup/";
-  Bind(group + "ProgressBar", Bar);
-  if (parts & kPicture) Bind(group + "LevelGroup/DessertStateGroup/__DessertStateImage", Picture);
-  if (parts & kMain) Bind(group + "LevelGroup/DessertStateGroup/vfx_effects", Effect);
-  for (int i = 0; i < 3; ++i) {
-    const std::string cell = group + "LevelGroup/**LevelCell" + std::to_string(i);
-    Cell& c = Cells[static_cast<size_t>(i)];
-    Bind(cell, c.Root);
-    Bind(cell + "/__NumText", c.NumText);
-    Bind(cell + "/GiftCell", c.Gift);
-    Bind(cell + "/GiftCell", c.GiftButton);
-  }
 }
 
 ColorRushButtonView::ColorRushButtonView() {

@@ -30,12 +30,12 @@ class RushRootButtonView : public RushView {
   RushRootButtonView() { Bind("", RootButton); }
 };
 
-// The fail notices: close and play both close the notice.
+// The fail notices: close and play both close the notice; continue does nothing.
 class RushFailNoticeView : public RushView {
  public:
   static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushFailNotice";
   static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushFailNotice";
-  engine::Ref<engine::Button> CloseButton, PlayButton;
+  engine::Ref<engine::Button> CloseButton, PlayButton, ContinueButton;
   RushFailNoticeView();
 };
 
@@ -49,31 +49,6 @@ class RushTipRewardView : public RushView {
   engine::Ref<engine::Transform> TipPrompt, TextBack;
   engine::Ref<engine::Button> RootButton;
   explicit RushTipRewardView(bool closesOnTap);
-};
-
-// The round's stages of the hamburger rush: the main window
-// and the exit warning in a level.
-class RushStagesView : public RushView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushMainUI";
-  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushMainUI";
-  enum Parts : unsigned {
-    kMain = 1,     // the description, the play text and the picture's effect
-    kPicture = 2,  // the round's picture
-    kExit = 4,     // the leave button
-  };
-  struct Cell {
-    engine::Ref<engine::GameObject> Root, Gift;
-    engine::Ref<engine::Button> GiftButton;
-    engine::Ref<engine::Text> NumText;
-  };
-  engine::Ref<engine::Button> CloseButton, HelpButton, PlayButton, ExitButton;
-  engine::Ref<engine::Text> TimerText, DescriptionText, PlayText;
-  engine::Ref<engine::Slider> Bar;
-  engine::Ref<engine::Image> Picture;
-  engine::Ref<engine::GameObject> Effect;
-  std::array<Cell, 3> Cells;
-  explicit RushStagesView(unsigned parts);
 };
 
 // The color and the dessert rush's lobby buttons.
@@ -105,14 +80,11 @@ class DessertRushButtonView : public RushView {
   DessertRushButtonView();
 };
 
-// The color and the dessert rush's fail notices: the shared notice plus the
-// continue button, which does nothing.
+// The color and the dessert rush's fail notices: the shared notice.
 class ColorRushFailNoticePanelView : public RushFailNoticeView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Activities/ColorRush/ColorRushFailNoticePanel";
   static constexpr const char* AssetPath = "UI/Activities/ColorRush/ColorRushFailNoticePanel";
-  engine::Ref<engine::Button> ContinueButton;
-  ColorRushFailNoticePanelView() { Bind("Root/Background/BottomGroup/ContinueButton", ContinueButton); }
 };
 
 class DessertRushFailNoticeView : public ColorRushFailNoticePanelView {
@@ -350,6 +322,42 @@ class DessertRushTipRewardView : public RushTipRewardView {
   static constexpr const char* AssetPath4UIWindow = "DessertRush/DessertRushTipReward";
   static constexpr const char* AssetPath = "UI/DessertRush/DessertRushTipReward";
   DessertRushTipRewardView() : RushTipRewardView(false) {}
+};
+
+// The hamburger rush's stage windows, notice, rules and tip: the dessert
+// rush's bindings on the hamburger rush's layouts (the same children).
+using HamburgerRushMainUILevelCellView = DessertRushMainUILevelCellView;
+using HamburgerRushFailUILevelCellView = DessertRushFailUILevelCellView;
+
+class HamburgerRushMainUIView : public DessertRushMainUIView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushMainUI";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushMainUI";
+};
+
+class HamburgerRushFailUIView : public DessertRushFailUIView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushFailUI";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushFailUI";
+};
+
+class HamburgerRushFailNoticeView : public RushFailNoticeView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushFailNotice";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushFailNotice";
+};
+
+class HamburgerRushHelpUIView : public RushRootButtonView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushHelpUI";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushHelpUI";
+};
+
+class HamburgerRushTipRewardView : public RushTipRewardView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "HamburgerRush/HamburgerRushTipReward";
+  static constexpr const char* AssetPath = "UI/HamburgerRush/HamburgerRushTipReward";
+  HamburgerRushTipRewardView() : RushTipRewardView(false) {}
 };
 
 // The badge in the level-completed window: the stage picture and the streak

@@ -324,6 +324,30 @@ TEST_F(HamburgerRushModelTest, TheLobbyButtonOpensTheMainWindowAndTheFailNoticeJ
   Step();
 }
 
+// A claimed stage's bar runs to its threshold in 0.4 s while the wait for
+// the reward pop-up starts with it: the pop-up comes 1 s after the start.
+TEST_F(HamburgerRushModelTest, TheClaimedStagesBarJumpsToItsThresholdAndThePopUpFollowsASecondLater) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  auto* window = HamburgerRushMainUIController::Open(false, true);
+  ASSERT_NE(window, nullptr);
+  const auto* round = M()->GetCurrentRoundConfig();
+  ASSERT_NE(round, nullptr);
+  int ended = 0;
+  window->PlaySliderAnimation(*round, 1, [&] { ++ended; });
+  engine::Slider* bar = window->view().ProgressBarSlider.Get();
+  ASSERT_NE(bar, nullptr);
+  Step(3);
+  EXPECT_NEAR(bar->Value(), 0.4f, 0.05f) << "from 6/10 - 0.2";
+  Step(30);
+  EXPECT_FLOAT_EQ(bar->Value(), 0.6f);
+  Step(24);  // 0.95 s
+  EXPECT_EQ(ended, 0);
+  Step(9);  // 1.1 s
+  EXPECT_EQ(ended, 1);
+  HamburgerRushMainUIController::Close();
+  Step();
+}
+
 // Stage cells stand along the bar by threshold, from the bar's left edge:
 // [3, 6, 10] on a 600-wide group puts them at 180, 360 and 600.
 TEST_F(HamburgerRushModelTest, TheStageCellsStandAlongTheBarByTheirThresholds) {
@@ -332,7 +356,7 @@ TEST_F(HamburgerRushModelTest, TheStageCellsStandAlongTheBarByTheirThresholds) {
   ASSERT_NE(window, nullptr);
   const float expected[] = {180.f, 360.f, 600.f};
   for (int i = 0; i < 3; ++i) {
-    auto* cell = window->view().Cells[static_cast<size_t>(i)].Root.Get();
+    auto* cell = window->Cells()[static_cast<size_t>(i)]->gameObject.Get();
     ASSERT_NE(cell, nullptr);
     auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
     auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
