@@ -5,11 +5,16 @@
 // counters. It credits nothing itself.
 //
 //   CommonGetRewardController::Open({{1, 20}, {2, 500}}, [] { NextStep(); });
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,13 +36,72 @@ enum class RewardType;
 
 class CommonGetRewardItemController;
 
+// Reward id → count in the order the ids were first put in: the window lists
+// its rows in that order. Setting an id again keeps its place and takes the
+// new count. Built from a std::map it takes the map's (id) order.
+class CommonGetRewardDic {
+ public:
+  using value_type = std::pair<int, int>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  CommonGetRewardDic() = default;
+  CommonGetRewardDic(std::initializer_list<value_type> entries) {
+    for (const auto& [id, count] : entries) (*this)[id] = count;
+  }
+  // NOLINTNEXTLINE(google-explicit-constructor): every std::map of rewards opens the window as before.
+  CommonGetRewardDic(const std::map<int, int>& entries) : entries_(entries.begin(), entries.end()) {}
+  template <class It>
+    requires(!std::is_integral_v<It>)
+  CommonGetRewardDic(It first, It last) {
+    for (; first != last; ++first) (*this)[first->first] = first->second;
+  }
+
+  int& operator[](int id) {
+    if (auto it = find(id); it != end()) return it->second;
+    return entries_.emplace_back(id, 0).second;
+  }
+  std::pair<iterator, bool> emplace(int id, int count) {
+    if (auto it = find(id); it != end()) return {it, false};
+    entries_.emplace_back(id, count);
+    return {std::prev(entries_.end()), true};
+  }
+  std::pair<iterator, bool> insert(const value_type& entry) { return emplace(entry.first, entry.second); }
+  iterator find(int id) {
+    return std::find_if(entries_.begin(), entries_.end(), [id](const value_type& e) { return e.first == id; });
+  }
+  const_iterator find(int id) const {
+    return std::find_if(entries_.begin(), entries_.end(), [id](const value_type& e) { return e.first == id; });
+  }
+  bool contains(int id) const { return find(id) != end(); }
+  std::size_t count(int id) const { return contains(id) ? 1 : 0; }
+  std::size_t erase(int id) {
+    auto it = find(id);
+    if (it == end()) return 0;
+    entries_.erase(it);
+    return 1;
+  }
+  void clear() { entries_.clear(); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  // The same ids with the same counts in the same order.
+  friend bool operator==(const CommonGetRewardDic& a, const CommonGetRewardDic& b) { return a.entries_ == b.entries_; }
+
+ private:
+  std::vector<value_type> entries_;
+};
+
 class CommonGetRewardController : public Corvane::UIWindow {
  public:
   static constexpr const char* kPath = "Common/CommonGetReward";
   static constexpr const char* kSound = "sfx_purchase_success";
   static constexpr float kAutoClaimDelay = 1.0f;  // seconds of unscaled time
 
-  using RewardDic = std::map<int, int>;  // reward id → count
+  using RewardDic = CommonGetRewardDic;  // reward id → count, in insertion order
   using DestPosDic = std::map<Corvane::Config::RewardType, engine::Vector2>;
   using Action = std::function<void()>;
 

@@ -72,6 +72,26 @@ TEST_F(CommonGetRewardControllerTest, FewerThanFourRewardsGoUnderTheSmallRowPare
   }
 }
 
+TEST_F(CommonGetRewardControllerTest, TheRowsFollowTheOrderTheIdsWerePutIn) {
+  CommonGetRewardController::RewardDic rewards;
+  rewards[3] = 5;
+  rewards[2] = 500;
+  rewards[1] = 20;
+  rewards[3] = 7;  // a repeated id keeps its first place and takes the later count
+  auto* window = CommonGetRewardController::Open(rewards);
+  ASSERT_NE(window, nullptr);
+  Step();
+  ASSERT_EQ(window->mRewardItems.size(), 3u);
+  const std::vector<std::pair<int, int>> shown{{3, 7}, {2, 500}, {1, 20}};
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(window->mRewardItems[i]->_view.Text->text(),
+              Corvane::Config::RewardsConfig::ParseRewardNumTextByRewardId(shown[i].first,
+                                                                           static_cast<uint32_t>(shown[i].second)))
+        << i;
+  UIManager::Instance()->CloseWindow(CommonGetRewardController::kPath, true);
+  Step(60);
+}
+
 TEST_F(CommonGetRewardControllerTest, ARefillReplacesTheRowsAndOnlyTheLastOnesFly) {
   int coinEvents = 0;
   [[maybe_unused]] auto token = EventDispatcher::Instance()->AddEventListener("COIN_CHANGED", [&](BaseEvent&) { ++coinEvents; });

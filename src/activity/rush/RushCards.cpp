@@ -188,15 +188,22 @@ int RushCards<Record>::OpenCardCell(int index) {
   nlohmann::ordered_json cells = nlohmann::ordered_json::object();
   for (int c = 0; c < kCells; ++c)
     if (const int face = GetCardCellInfo(c); face >= 1) cells["Card" + std::to_string(c)] = face;
-  const bool won = CheckCardsOpenReward() >= 0;
+  const int paidId = CheckCardsOpenReward();
+  SendBiByOpenCard(paidId > 0, bought, text, cells.dump(2));
+  return id;
+}
+
+template <class Record>
+void RushCards<Record>::SendBiByOpenCard(bool getReward, bool isPaid, const std::string& data1,
+                                         const std::string& cardInfoState) {
   BiEventRM9::OpsEvent event;
   event.set_event_type(static_cast<BiEventRM9::OpsEventType>(o_.openCardEventType));
-  event.set_event_action(bought ? BiEventRM9::OPS_EVENT_ACTION_SCRATCH_RECHARGE : BiEventRM9::OPS_EVENT_ACTION_SCRATCH_FREE);
-  event.set_data1(text);
-  event.set_data2(won ? "True" : "False");
-  event.set_data3(cells.dump(2));
+  event.set_event_action(isPaid ? BiEventRM9::OPS_EVENT_ACTION_SCRATCH_RECHARGE
+                                : BiEventRM9::OPS_EVENT_ACTION_SCRATCH_FREE);
+  event.set_data1(data1);
+  event.set_data2(getReward ? "True" : "False");
+  event.set_data3(cardInfoState);
   RMBI::SendEvent(event);
-  return id;
 }
 
 template <class Record>

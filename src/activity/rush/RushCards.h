@@ -189,6 +189,10 @@ class RushCards {
   // Scratches a cell; the revealed face id, or -1 for a cell already
   // scratched, outside the card, or a card that cannot be scratched.
   int OpenCardCell(int index);
+  // The analytics of one scratched cell: whether the scratch made the card
+  // pay, whether the card was a bought paid one, the cell's label and the
+  // scratched cells' JSON text.
+  void SendBiByOpenCard(bool getReward, bool isPaid, const std::string& data1, const std::string& cardInfoState);
   // Pays a won card once; the winning face id, or -1.
   int CheckCardsOpenReward();
   // The store's delivery of a bought paid card; false when the card cannot

@@ -217,7 +217,7 @@ TYPED_TEST(SeasonalRushModelTest, StagesClaimInOrderWithTheirReasonAndTheRoundsL
 }
 
 // With the main window open the bar plays, then the reward pop-up shows each
-// id once with its later amount; closing it runs the caller's action and
+// id once, in the place of its first entry, with its later amount; closing it runs the caller's action and
 // sends the claim (action 5).
 TYPED_TEST(SeasonalRushModelTest, AClaimInTheMainWindowPopsTheStagesRewardsAndReportsTheClaimOnClose) {
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
@@ -236,7 +236,9 @@ TYPED_TEST(SeasonalRushModelTest, AClaimInTheMainWindowPopsTheStagesRewardsAndRe
   EXPECT_EQ(slid, 1);
   auto* popup = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->Rewards, (CommonGetRewardController::RewardDic{{1, 3}, {2, 50}}));
+  // Id 2 keeps its first place (before id 1) and takes its later amount.
+  using Shown = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(Shown(popup->Rewards.begin(), popup->Rewards.end()), (Shown{{2, 50}, {1, 3}}));
   EXPECT_EQ(actions, 0);
   ASSERT_TRUE(popup->ClaimButton);
   popup->ClaimButton->onClick.Invoke();
