@@ -549,10 +549,16 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, [this](Corvane::ConfigLoader::StepName step) {
       using S = Corvane::ConfigLoader::StepName;
       switch (step) {
+        case S::GameTables:
+          // The pushed bundle's table loads with the other tables (and again after a reset).
+          Corvane::PushBundleConfigManager::Instance().InitConfigs();
+          Corvane::IdleGuideConfigManager::Instance().InitConfig();
+          Corvane::RushConfig::LevelRushConfigManager::Instance()->InitConfig();
+          Corvane::Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
+          break;
         case S::GameFiles:
           toProgress += 1;
           CorvaneKit::IAPCatalogue::StartPurchaseService();
-          Corvane::Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
           toProgress += 1;
           break;
         case S::NPC:
@@ -573,13 +579,9 @@ engine::Routine LoadingController::LoadConfig() {
           break;
       }
     }, true);
-    // The pushed bundle's table loads with the other tables (and again after a reset).
-    Corvane::PushBundleConfigManager::Instance().InitConfigs();
     RedPointCenter::Instance()->Init();
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();
-    Corvane::IdleGuideConfigManager::Instance().InitConfig();
-    Corvane::RushConfig::LevelRushConfigManager::Instance()->InitConfig();
     toProgress += 1;
     Corvane::DailyTaskModel::Instance()->Init();
     // The league joins or resumes now, so its score listener and tasks run

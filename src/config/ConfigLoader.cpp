@@ -74,9 +74,11 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, std::opt
     RunHook(s.hooks.hotPatchList, s.warnedPatch, "hot-patch list");
     done(StepName::HotPatches);
     // The game-file loaders: the game file first, then the tables that
-    // follow it (the lobby checks and the purchase set-up hear GameFiles).
+    // follow it; the caller's game tables (GameTables) come before the
+    // leaderboard table, the purchase set-up hears GameFiles.
     GameConfigManager::Instance()->InitConfigs();
     Config::Excavate::ExcavateConfigManager::Instance()->InitConfig();
+    done(StepName::GameTables);
     LeaderBoardConfigManager::Instance()->InitConfigs();
     done(StepName::GameFiles);
     RunHook(s.hooks.configHub, s.warnedHub, "config hub");

@@ -12,7 +12,9 @@ namespace {
 // A lobby without the later features: nothing is open, due or shown.
 class NoFeatures final : public ILobbyFeatures {
  public:
-  void StartBackgroundWork() override { Warn(__func__); }
+  void TryPullBundleRes() override { Warn(__func__); }
+  void TryGetNewStoreTest() override { Warn(__func__); }
+  void RequestMailList() override { Warn(__func__); }
   bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform*, std::function<void()>) override { return No(__func__); }
   bool ThanksgivingButtonGuideDue() override { return No(__func__); }
   bool RogueLikeIsOpened() override { return No(__func__); }

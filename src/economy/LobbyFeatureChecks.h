@@ -32,7 +32,12 @@ class ILobbyFeatures {
   virtual ~ILobbyFeatures() = default;
 
   // ---- the lobby's background work on arrival ----
-  virtual void StartBackgroundWork() = 0;  // activity / bundle resources, store test, mail, promotion config
+  // Each returns at once; the pop-up queue calls them in its own order, with
+  // the returning-player bonus between the bundle pull and the store test.
+  // The cross-promotion configuration request is RequestPromotionConfig.
+  virtual void TryPullBundleRes() = 0;     // offer-bundle resource downloads
+  virtual void TryGetNewStoreTest() = 0;   // store AB-test group (and undelivered payments)
+  virtual void RequestMailList() = 0;
 
   // ---- guides ----
   // The gallery's world-2 button guide on `galleryButton`; `press` presses the
@@ -106,7 +111,9 @@ class ForwardingLobbyFeatures : public ILobbyFeatures {
   explicit ForwardingLobbyFeatures(ILobbyFeatures& next) : next_(next) {}
   ILobbyFeatures& Next() const { return next_; }
 
-  void StartBackgroundWork() override { next_.StartBackgroundWork(); }
+  void TryPullBundleRes() override { next_.TryPullBundleRes(); }
+  void TryGetNewStoreTest() override { next_.TryGetNewStoreTest(); }
+  void RequestMailList() override { next_.RequestMailList(); }
   bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform* galleryButton,
                                            std::function<void()> press) override {
     return next_.TryShowGalleryWorld2MainButtonGuide(galleryButton, std::move(press));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "engine/Application.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
@@ -163,6 +167,40 @@ TEST_F(LoadingSequenceTest, TheConfigurationStepReadsTheLevelRushTables) {
   ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
   EXPECT_FALSE(rush.MainConfigList.empty()) << "\"Configs/LevelRushConfig/levelrush\" is read with the other tables";
   EXPECT_FALSE(rush.ExtraCardList.empty());
+}
+
+// Each game table logs its own line when its file is empty, so emptied
+// copies in the download folder show the order the tables are read in.
+TEST_F(LoadingSequenceTest, TheGameTablesAreReadInTheirOrderWithTheLobbyChecksBeforeTheLeaderboard) {
+  namespace fs = std::filesystem;
+  const fs::path downloads = engine::Application::PersistentDataPath() / "emptied_tables";
+  const std::vector<std::pair<std::string, std::string>> tables{
+      {"Configs/PushBundleConfig/pushbundle", "Load pushbundle config error!"},
+      {"Configs/IdleGuideConfig/idleguide", "Load Configs/IdleGuideConfig/idleguide error!"},
+      {"Configs/LevelRushConfig/levelrush", "Load Configs/LevelRushConfig/levelrush error!"},
+      {"Configs/WorldCheckConfig/worldcheck", "Load Configs/WorldCheckConfig/worldcheck error!"},
+      {"Configs/LeaderBoardConfig/leaderboard", "Load Configs/LeaderBoardConfig/leaderboard error!"},
+  };
+  for (const auto& [path, line] : tables) {
+    fs::create_directories((downloads / path).parent_path());
+    std::ofstream(downloads / (path + ".json"));
+  }
+  engine::Resources::SetDownloadedRoot(downloads);
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  const bool entered = StepUntilScene(SceneType::Login, 3000);
+  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
+  engine::Resources::SetDownloadedRoot({});
+  ASSERT_TRUE(entered);
+
+  std::vector<std::string> heard;
+  for (const auto& entry : log->entries)
+    for (const auto& [path, line] : tables)
+      if (entry.second.find(line) != std::string::npos) heard.push_back(path);
+  std::vector<std::string> expected;
+  for (const auto& table : tables) expected.push_back(table.first);
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(LoadingSequenceTest, TheConfigurationStepLetsAPlayerInTheLeagueBandJoinTheLeague) {

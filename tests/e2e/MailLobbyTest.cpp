@@ -95,7 +95,7 @@ TEST_F(MailLobbyTest, MailSentFromTheServerIsListedDrawnAndClaimedOnce) {
   MainUIController* lobby = OpenMainUI();
   ASSERT_NE(lobby, nullptr);
   // What the lobby's pop-up queue does on arrival (the fixture records the queue itself).
-  LobbyFeatureChecks::Features().StartBackgroundWork();
+  LobbyFeatureChecks::Features().RequestMailList();
   Settle();
   ASSERT_TRUE(StepUntil([] { return MailModel::Instance()->Mails().size() == 3; })) << "the server's mail is listed";
   Settle();

@@ -18,10 +18,7 @@ namespace {
 class MailLobbyFeatures final : public ForwardingLobbyFeatures {
  public:
   using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
-  void StartBackgroundWork() override {
-    Next().StartBackgroundWork();
-    MailModel::Instance()->RequestMailList();
-  }
+  void RequestMailList() override { MailModel::Instance()->RequestMailList(); }
 };
 
 // The main window's mail answers; every other question goes to `next`.

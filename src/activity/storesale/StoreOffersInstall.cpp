@@ -109,11 +109,7 @@ class OfferStoreWindow final : public ForwardingStoreOffers {
 class OfferLobby final : public ForwardingLobbyFeatures {
  public:
   using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
-  void StartBackgroundWork() override {
-    Next().StartBackgroundWork();
-    SaleModel::Instance()->TryPullBundleRes();
-    PromotionManager::Instance()->RequestPromotionConfig();
-  }
+  void TryPullBundleRes() override { SaleModel::Instance()->TryPullBundleRes(); }
   bool StarterPackCanOpen() override { return StarterPackModel::Instance().CheckIfCanOpen(false); }
   // One entry when some bundle may pop by itself; the model stamps the day's
   // pop on its bundles when it opens.

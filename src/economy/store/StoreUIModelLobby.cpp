@@ -14,8 +14,7 @@ namespace {
 class StoreLobbyFeatures final : public ForwardingLobbyFeatures {
  public:
   using ForwardingLobbyFeatures::ForwardingLobbyFeatures;
-  void StartBackgroundWork() override {
-    Next().StartBackgroundWork();
+  void TryGetNewStoreTest() override {
     StoreUIModel::Instance()->DeliverUnfulfilledPayments();
     StoreUIModel::Instance()->TryGetNewStoreTest();
   }

@@ -138,10 +138,14 @@ void WorldCheckModel::Init(const EnterWorldParm& parm) {
   IsCompletedReunlockLevel = parm.IsCompletedReunlockLevel;
   OpenFoodCookerWindow = parm.OpenFoodCookerWindow;
 
+  ILobbyFeatures& features = LobbyFeatureChecks::Features();
   if (ActivityResourcePull()) ActivityResourcePull()();
-  LobbyFeatureChecks::Features().StartBackgroundWork();
+  features.TryPullBundleRes();
   if (ReturnBonusCheck()) ReturnBonusCheck()();
   else engine::WarnSeamUnfilled("WorldCheckModel::SetReturnBonusCheck", "no return bonus is picked");
+  features.TryGetNewStoreTest();
+  features.RequestMailList();
+  features.RequestPromotionConfig();
 
   mainUI = hudlinks::Window();
 

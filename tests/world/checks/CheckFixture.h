@@ -32,7 +32,9 @@ class RecordingFeatures : public ILobbyFeatures {
   bool Ask(const std::string& q) { return answers.contains(q) && answers[q]; }
   void Open(const std::string& what) { opened.push_back(what); }
 
-  void StartBackgroundWork() override { Open("background"); }
+  void TryPullBundleRes() override { Open("bundleRes"); }
+  void TryGetNewStoreTest() override { Open("storeTest"); }
+  void RequestMailList() override { Open("mail"); }
   bool TryShowGalleryWorld2MainButtonGuide(engine::RectTransform*, std::function<void()>) override {
     return Ask("galleryGuide");
   }

@@ -225,16 +225,18 @@ TEST_F(WorldCheckQueueTest, TheTableIsCopiedOnArrival) {
   EXPECT_EQ(ran, (Names{"A", "B"}));
 }
 
-TEST_F(WorldCheckQueueTest, AnArrivalPullsEventResourcesFirstAndPicksTheReturnBonusAfterTheFeaturesWork) {
+TEST_F(WorldCheckQueueTest, AnArrivalStartsTheBackgroundWorkWithTheReturnBonusAfterTheBundlePull) {
   WorldCheckModel::SetActivityResourcePull([this] { features.Open("pull"); });
   WorldCheckModel::SetReturnBonusCheck([this] { features.Open("returnBonus"); });
   model->Init(EnterWorldParm{});
-  EXPECT_EQ(features.opened, (Names{"pull", "background", "returnBonus"}));
+  EXPECT_EQ(features.opened,
+            (Names{"pull", "bundleRes", "returnBonus", "storeTest", "mail", "promotionConfig"}));
   WorldCheckModel::SetActivityResourcePull(nullptr);
   WorldCheckModel::SetReturnBonusCheck(nullptr);
   features.opened.clear();
   model->Init(EnterWorldParm{});
-  EXPECT_EQ(features.opened, (Names{"background"})) << "without their owners both steps are skipped";
+  EXPECT_EQ(features.opened, (Names{"bundleRes", "storeTest", "mail", "promotionConfig"}))
+      << "without their owners both steps are skipped";
 }
 
 TEST_F(WorldCheckQueueTest, TheConfigurationHubResyncsAtGrowingIntervals) {

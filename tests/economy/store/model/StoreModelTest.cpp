@@ -114,7 +114,7 @@ TEST_F(StoreModelTest, TheLobbyArrivalDeliversAPaymentMadeWhileTheGameWasAway) {
   ASSERT_TRUE(Platform().CompleteDeferred("com.corvane.cafe.gems2", Answer::Succeed));
   Settle(5);
   EXPECT_EQ(Diamonds(), 0);
-  Corvane::LobbyFeatureChecks::Features().StartBackgroundWork();
+  Corvane::LobbyFeatureChecks::Features().TryGetNewStoreTest();
   ASSERT_TRUE(StepUntil([] { return Diamonds() == 550; }));
 }
 
