@@ -356,8 +356,8 @@ engine::Routine LevelListController::StartGuider() { co_await StartKeyAnimation(
 
 engine::Routine LevelListController::StartKeyAnimation() {
   auto* mgr = ClientMgr::Instance();
-  const bool hasGotKey = mgr->EnterWorldParm.RewardFragment > 0;
-  const int completedLevelId = hasGotKey ? mgr->EnterWorldParm.RewardCompletedLevelId : -1;
+  const bool hasGotKey = mgr->EnterWorldParm && mgr->EnterWorldParm->RewardFragment > 0;
+  const int completedLevelId = hasGotKey ? mgr->EnterWorldParm->RewardCompletedLevelId : -1;
   if (hasGotKey) {
     engine::Ref<LevelCellController> start, end;
     for (const auto& ref : controllers) {
@@ -404,7 +404,7 @@ engine::Routine LevelListController::StartKeyAnimation() {
       }
     }
   }
-  mgr->EnterWorldParm = ::EnterWorldParm{};
+  mgr->EnterWorldParm.reset();
   const std::vector<engine::Ref<LevelCellController>> cells = controllers;
   for (const auto& ref : cells)
     if (ref) co_await StartGuiderTouchCell(ref.Get(), hasGotKey);
@@ -439,7 +439,7 @@ engine::Routine LevelListController::StartGuiderTouchCell(LevelCellController* c
   } else if (IsGuiderCollectFrag(model)) {
     co_await StartGuiderScroll2Cell(model, kStepCollectFrag, 501, false);
   } else if (!GuideFinished(kStepReplay) &&
-             model->IsTargetLevelModel(CommonUtils::GetFirstReunlockLevel(ClientMgr::Instance()->CurrWorldId))) {
+             id == CommonUtils::GetFirstReunlockLevel(ClientMgr::Instance()->CurrWorldId)) {
     co_await StartGuiderScroll2Cell(model, kStepReplay, 401, true);
   } else if (!GuideFinished(kStepUnlockMap) && !cell->IsBelonged2CurrentRestaurant() && cell->CanKeyBoxOpen) {
     RMBI::SendGameEvent(Bi::GAME_EVENT_FTE_UNLOCK_MAP_START);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RestaurantWindowFixture.h"
+#include "config/CommonUtilsLevels.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "support/game/QueuedAnalytics.h"
@@ -157,6 +158,22 @@ TEST_F(LevelListGuidesTest, TheOpeningShowsEachCellsGuideOnThatCell) {
       }
     }
   }
+}
+
+// The replay guide is for the cell whose level is the replay level itself: a
+// cell that only holds it among its other sub-levels gets no guide.
+TEST_F(LevelListGuidesTest, TheReplayGuideSkipsACellWhoseShownLevelIsNotTheReplayLevel) {
+  WinSubLevels(1011, 1);  // level 1 shows its second sub-level, 1012
+  Mgr().SetMaxLevel(1011);
+  Cook().ReunlockLevelIds.Add("1011");
+  ASSERT_EQ(CommonUtils::GetFirstReunlockLevel(1), 1011);
+  auto* w = Open(1);
+  ASSERT_NE(w, nullptr);
+  auto* cell = CellOf(w, 1011);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(cell->LevelModel->StaticData->LevelId(), 1012);
+  Step(60);
+  EXPECT_FALSE(Guide(8, 1));
 }
 
 TEST_F(LevelListGuidesTest, LevelTwoIsTappedForTheNewPlayerAndItsPlayButtonGuided) {
