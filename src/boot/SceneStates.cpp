@@ -108,7 +108,7 @@ void SceneFsmWorld::Enter(const ObjectArray& objs) {
   if (engine::GameObject* root = UIRoot::Instance()->mRoot.Get()) {
     auto* lobby = root->AddComponent<Corvane::WorldController>();
     mgr->WorldController = lobby;
-    lobby->Init(mgr->WorldModel(), parm ? *parm : mgr->EnterWorldParm);
+    lobby->Init(mgr->WorldModel(), parm ? *parm : mgr->EnterWorldParm.value_or(EnterWorldParm{}));
     Corvane::IdleGuideWorldManager::Instance()->Init();
   } else {
     DebugUtil::LogError("SceneFsmWorld: the UI root has no root object; no world map");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/scenes/SceneParms.h"
@@ -33,8 +34,9 @@ class ClientMgr : public Manager<ClientMgr> {
   bool RemoveAdsIsOpen = false;
   bool FacebookDescIsOpen = false;
   int LastEnterLevelId = 0;
-  // The parameters of the last world entry.
-  ::EnterWorldParm EnterWorldParm;
+  // The parameters of the last world entry; none before the first entry and
+  // once the level list has shown the key they brought.
+  std::optional<::EnterWorldParm> EnterWorldParm;
   // The lobby controller while the world map is shown (the world map's).
   Corvane::WorldController* WorldController = nullptr;
 

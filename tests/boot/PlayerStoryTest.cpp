@@ -155,13 +155,13 @@ TEST_F(PlayerStoryTest, WinRecordUpgradeAndOpenTheSecondRestaurant) {
   EXPECT_TRUE(CommonUtils::IsPassedLevel(1011));
   EXPECT_EQ(Mgr().MaxLevel(), 1011);
   EXPECT_EQ(CoinModel::Instance()->CoinNumber(), coinsBefore + result.coins);
-  EXPECT_EQ(Mgr().EnterWorldParm.RewardCompletedLevelId, 1011);
-  EXPECT_TRUE(Mgr().EnterWorldParm.RecommendLevel);
+  EXPECT_EQ(Mgr().EnterWorldParm->RewardCompletedLevelId, 1011);
+  EXPECT_TRUE(Mgr().EnterWorldParm->RecommendLevel);
   EXPECT_TRUE(Mgr().GetLastLevelSuccess());
   LeaveLevel();
 
   // Back on the map: level 1 holds one star and 1012 is the level to play next.
-  world = Enter(Mgr().EnterWorldParm.WorldId);
+  world = Enter(Mgr().EnterWorldParm->WorldId);
   ASSERT_TRUE(world);
   auto level1 = Mgr().GetLevelModel(1011);
   ASSERT_TRUE(level1);

@@ -92,8 +92,9 @@ class GuideWorldTest : public worldtest::ProgressFixture {
   // lobby opens it after a level.
   LevelPropertyController* BackFromLevel(int completedLevelId) {
     Enter(1);
-    Mgr().EnterWorldParm.RewardFragment = 1;
-    Mgr().EnterWorldParm.RewardCompletedLevelId = completedLevelId;
+    if (!Mgr().EnterWorldParm) Mgr().EnterWorldParm.emplace();
+    Mgr().EnterWorldParm->RewardFragment = 1;
+    Mgr().EnterWorldParm->RewardCompletedLevelId = completedLevelId;
     return WorldTools::OpenRestaurantWindow(1, OpenLevelUIEvent::Tab::Level);
   }
 

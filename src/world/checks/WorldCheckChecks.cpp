@@ -132,6 +132,8 @@ void WorldCheckModel::StartGuiderUnlockNewWorld() {
 }
 
 void WorldCheckModel::UpdateLevelStarsAchievements() {
+  // Only an entry that brought arguments re-reads the stars.
+  if (!Client().EnterWorldParm) return;
   for (const auto& [worldId, world] : Client().WorldModels()) {
     if (!world || !world->StaticData) continue;
     for (const auto& restaurant : world->Restaurants) {
@@ -237,7 +239,7 @@ bool WorldCheckModel::CheckUnlockNewWorldGuider() {
     return false;
   }
   if (CommonUtils::IsPassedLevel(Client().LastFightLevelId()) && (RecommendLevel || IsCompletedReunlockLevel) &&
-      Client().EnterWorldParm.RewardFragment > 0) {
+      Client().EnterWorldParm && Client().EnterWorldParm->RewardFragment > 0) {
     const int next = LevelIdOf(FindNextLevel());
     if (next >= 0) {
       AutoOpenLevelStartUI(next);
@@ -325,7 +327,8 @@ bool WorldCheckModel::CheckFindFragment() {
 
 bool WorldCheckModel::FlyLevelCompletedRewards() {
   UpdateLevelStarsAchievements();
-  ::EnterWorldParm& parm = Client().EnterWorldParm;
+  if (!Client().EnterWorldParm) return false;
+  ::EnterWorldParm& parm = *Client().EnterWorldParm;
   if (parm.MapId <= 0 || parm.RewardCompletedLevelId <= 0 || parm.RewardDiamond <= 0 || parm.RewardCoins <= 0)
     return false;
   engine::Transform* coinIcon = hudlinks::CoinImage(mainUI.Get());

@@ -94,8 +94,8 @@ TEST_F(Easter2020EntryTest, EnteringTheSceneGoesThroughTheEventsLoadingScreenAnd
   EXPECT_TRUE(Easter2020ActivityModelHelper::_openLevelStartWindow);
   EXPECT_EQ(UiLoadingController::CurrLoadingPrefab, "UI/Easter2020/EasterLoading");
   EXPECT_TRUE(WorldGuideManager::Instance()->IsFinished(41001));
-  EXPECT_FALSE(ClientMgr::Instance()->EnterWorldParm.RecommendLevel);
-  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.WorldId, ClientMgr::Instance()->CurrWorldId);
+  EXPECT_FALSE(ClientMgr::Instance()->EnterWorldParm->RecommendLevel);
+  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->WorldId, ClientMgr::Instance()->CurrWorldId);
   Easter2020ActivityModelHelper::_openLevelStartWindow = false;
   UiLoadingController::SetLoadingPrefab("", true);
 }

@@ -533,16 +533,16 @@ TEST_F(ExpressCompeteWindowsTest, ThePlayButtonEntersTheHighestWorldWithTheLevel
     client->CurrWorldId = 2;
     client->SetMaxLevel(c.max);
     cook.TotalFragmentCount = c.keys;
-    client->EnterWorldParm = {};
+    client->EnterWorldParm = ::EnterWorldParm{};
     Corvane::ExpressCompete2021ActivityController::Instance().TryGoToRecommendLevel();
-    EXPECT_EQ(client->EnterWorldParm.WorldId, 1);
-    EXPECT_EQ(client->EnterWorldParm.NavigateRecommendLevelID, c.navigate);
+    EXPECT_EQ(client->EnterWorldParm->WorldId, 1);
+    EXPECT_EQ(client->EnterWorldParm->NavigateRecommendLevelID, c.navigate);
     if (c.recommended) {
       std::map<int32_t, CommonUtils::RoundRows> rounds;
       const int rec = CommonUtils::GetExpressCompeteRecommendedNextLevelByWorldID(1, rounds);
-      EXPECT_EQ(client->EnterWorldParm.AutoOpenLevelId, rec >= 1 ? rec : CommonUtils::GetNextOneStarLevel(c.max));
+      EXPECT_EQ(client->EnterWorldParm->AutoOpenLevelId, rec >= 1 ? rec : CommonUtils::GetNextOneStarLevel(c.max));
     } else {
-      EXPECT_EQ(client->EnterWorldParm.AutoOpenLevelId, -1);
+      EXPECT_EQ(client->EnterWorldParm->AutoOpenLevelId, -1);
     }
   }
   client->CurrWorldId = 1;

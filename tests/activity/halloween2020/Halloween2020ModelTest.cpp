@@ -608,7 +608,7 @@ TEST_F(Halloween2020ModelTest, EnteringTheEventSceneUsesItsLoadingScreenAndSaves
   Halloween2020ActivityModelHelper::EnterActivityScene(true);
   EXPECT_TRUE(Halloween2020ActivityModelHelper::_openLevelStartWindow);
   EXPECT_EQ(UiLoadingController::CurrLoadingPrefab, "UI/Halloween2020/HalloweenLoading");
-  EXPECT_FALSE(ClientMgr::Instance()->EnterWorldParm.RecommendLevel) << "no recommended level";
+  EXPECT_FALSE(ClientMgr::Instance()->EnterWorldParm->RecommendLevel) << "no recommended level";
   EXPECT_TRUE(Cook().GuiderStepArray.Contains(60001));
   Halloween2020ActivityModelHelper::_openLevelStartWindow = false;
   UiLoadingController::SetLoadingPrefab("", true);

@@ -98,7 +98,7 @@ TEST_F(ExitControllerTest, LeavingReturnsToTheWorldMapWithTheLevelFinishedJustNo
   EXPECT_FALSE(battle.IsSuccess);
   Frames2Scene();
   EXPECT_EQ(fsm->GetCurrSceneType(), SceneType::Loading);
-  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.WorldId, ClientMgr::Instance()->CurrWorldId);
+  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->WorldId, ClientMgr::Instance()->CurrWorldId);
   // What the world map reads when it opens.
   EXPECT_TRUE(ClientMgr::Instance()->IsFinishLevelJustNow());
   EXPECT_FALSE(ClientMgr::Instance()->IsLastLevelSuccess());

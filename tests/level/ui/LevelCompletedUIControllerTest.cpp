@@ -282,8 +282,8 @@ TEST_F(LevelCompletedUIControllerTest, CoinTextsCountUpAndNextBooksTheCoinsOnceW
     EXPECT_EQ(coins[0].reason, c.reason);
     EXPECT_EQ(coins[0].data1, c.reason == ads ? (c.placeId ? c.placeId : "") : "1012");
     EXPECT_EQ(coins[0].data2, c.reason == ads ? "1012" : "");
-    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RecommendLevel, !c.reunlock);
-    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RewardCoins, c.granted);
+    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->RecommendLevel, !c.reunlock);
+    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->RewardCoins, c.granted);
   }
 }
 
@@ -324,9 +324,9 @@ TEST_F(LevelCompletedUIControllerTest, AWinGrantsItsDiamondsAndKeysAndRecordsThe
     EXPECT_EQ(events.rushPassed, 1);
     EXPECT_TRUE(ClientMgr::Instance()->IsLastLevelSuccess());
     EXPECT_TRUE(ClientMgr::Instance()->IsFinishLevelJustNow());
-    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RewardCompletedLevelId, 1022);
-    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RecommendLevel, !c.close && !c.reunlock);
-    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.IsCompletedReunlockLevel, c.reunlock);
+    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->RewardCompletedLevelId, 1022);
+    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->RecommendLevel, !c.close && !c.reunlock);
+    EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->IsCompletedReunlockLevel, c.reunlock);
     EXPECT_EQ(ui->ads.returnChooseSceneState, !c.close);
   }
 }
@@ -610,8 +610,8 @@ TEST_F(LevelCompletedUIControllerTest, AVideoWhoseRefreshFailsGrantsTheDoubledCo
   ASSERT_EQ(coins.size(), 1u);
   EXPECT_EQ(coins[0].reason, BiEventRM9::ITEM_CHANGE_REASON_ADS);
   EXPECT_TRUE(ClientMgr::Instance()->IsLastLevelSuccess());
-  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.RewardCompletedLevelId, 1012);
-  EXPECT_TRUE(ClientMgr::Instance()->EnterWorldParm.RecommendLevel);
+  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->RewardCompletedLevelId, 1012);
+  EXPECT_TRUE(ClientMgr::Instance()->EnterWorldParm->RecommendLevel);
   // The window is closed; its buttons grant nothing more.
   window->OnClickNext();
   EXPECT_EQ(CoinModel::Instance()->CoinNumber() - coinsBefore, 140);

@@ -89,8 +89,8 @@ TEST_F(WorldCheckHudTest, TheLevelsRewardsFlyToTheTopBarOnce) {
   const int diamonds = DiamondModel::Instance()->DiamondNumber();
 
   EXPECT_FALSE(model->FlyLevelCompletedRewards()) << "the walk goes on at once";
-  EXPECT_EQ(Mgr().EnterWorldParm.RewardCoins, -1);
-  EXPECT_EQ(Mgr().EnterWorldParm.RewardDiamond, -1);
+  EXPECT_EQ(Mgr().EnterWorldParm->RewardCoins, -1);
+  EXPECT_EQ(Mgr().EnterWorldParm->RewardDiamond, -1);
   Step();
   EXPECT_EQ(changes, (std::vector<Change>{{"diamond", diamonds - 5, 0}, {"coin", coins - 120, 0}}))
       << "the bar shows the balance before the reward";

@@ -119,7 +119,7 @@ TEST_F(LanguageTest, TapsMoveTheMarkAndNothingIsAppliedBeforeOk) {
   EXPECT_EQ(LocalizationManager::Instance().GetCurrentLocale(), "de");
   Step(3);
   EXPECT_EQ(loadingEntries.size(), 1u);
-  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm.WorldId, ClientMgr::Instance()->CurrWorldId)
+  EXPECT_EQ(ClientMgr::Instance()->EnterWorldParm->WorldId, ClientMgr::Instance()->CurrWorldId)
       << "the current world is entered again";
 }
 

@@ -253,15 +253,36 @@ TEST_F(WorldCheckChecksTest, AMisspelledNameInTheGamesTableIsSkippedAndLogged) {
   EXPECT_TRUE(log->Contains("no check named 'StartCheck'")) << "only checks can be named";
 }
 
+// The stars are re-read for an entry that brought arguments; once the level
+// list has cleared them (after its key flight) the lobby raises none.
+TEST_F(WorldCheckChecksTest, LevelStarsAreRaisedOnlyWhileTheEntryArgumentsExist) {
+  OpenLobby();
+  Step();
+  int stars = 0;
+  auto token = EventDispatcher::Instance()->AddEventListener("LEVEL_STARS", [&](BaseEvent&) { ++stars; });
+  Mgr().EnterWorldParm.reset();
+  model->UpdateLevelStarsAchievements();
+  EXPECT_FALSE(model->FlyLevelCompletedRewards());
+  Step();
+  EXPECT_EQ(stars, 0) << "no entry arguments";
+
+  Mgr().EnterWorldParm.emplace();
+  model->UpdateLevelStarsAchievements();
+  Step();
+  EXPECT_GT(stars, 0) << "one for each available restaurant";
+  EventDispatcher::Instance()->RemoveEventListener("LEVEL_STARS", token);
+}
+
 TEST_F(WorldCheckChecksTest, IdfaAndAnEmptyRewardFlightNeverStopTheWalk) {
-  Mgr().EnterWorldParm.RewardCoins = 120;
-  Mgr().EnterWorldParm.RewardDiamond = 0;
-  Mgr().EnterWorldParm.MapId = 1;
-  Mgr().EnterWorldParm.RewardCompletedLevelId = 1011;
+  Mgr().EnterWorldParm.emplace();
+  Mgr().EnterWorldParm->RewardCoins = 120;
+  Mgr().EnterWorldParm->RewardDiamond = 0;
+  Mgr().EnterWorldParm->MapId = 1;
+  Mgr().EnterWorldParm->RewardCompletedLevelId = 1011;
   OpenLobby();
   EXPECT_FALSE(model->CheckIDFA());
   EXPECT_FALSE(model->FlyLevelCompletedRewards());
-  EXPECT_EQ(Mgr().EnterWorldParm.RewardCoins, 120) << "nothing flew, nothing consumed";
+  EXPECT_EQ(Mgr().EnterWorldParm->RewardCoins, 120) << "nothing flew, nothing consumed";
 }
 
 // ---- the table ----

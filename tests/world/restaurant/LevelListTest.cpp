@@ -265,8 +265,9 @@ TEST_F(LevelListTest, AWindowDestroyedDuringTheRestaurantOpeningGivesTouchBack) 
 TEST_F(LevelListTest, AWonKeyFliesToTheBoxWhoseCountRisesWhenItLands) {
   WinLevel(1011);
   SetKeys(1, 1);
-  Mgr().EnterWorldParm.RewardFragment = 1;
-  Mgr().EnterWorldParm.RewardCompletedLevelId = 1013;
+  Mgr().EnterWorldParm.emplace();
+  Mgr().EnterWorldParm->RewardFragment = 1;
+  Mgr().EnterWorldParm->RewardCompletedLevelId = 1013;
   auto* w = Open(1);
   auto* box = CellOf(w, 1021);
   EXPECT_EQ(Text(box->_view._txt_NeedKeyNumber), "0/1");  // one short while it flies
@@ -279,7 +280,7 @@ TEST_F(LevelListTest, AWonKeyFliesToTheBoxWhoseCountRisesWhenItLands) {
   EXPECT_EQ(Text(box->_view._txt_NeedKeyNumber), "1/1");
   EXPECT_EQ(w->_view.__MaskTransform->ChildCount(), 0);  // the key is gone
   EXPECT_TRUE(box->_animatorKeyImage->Enabled());       // the key arrived
-  EXPECT_EQ(Mgr().EnterWorldParm.RewardFragment, -1);   // shown once
+  EXPECT_FALSE(Mgr().EnterWorldParm.has_value());      // shown once: the arguments are cleared
 }
 
 TEST_F(LevelListTest, AReplayLevelShowsItsNumberAndNeitherStarsNorKeys) {
@@ -320,7 +321,7 @@ TEST_F(LevelListTest, TheNextWorldsBoxOpensTheNewWorldWindowOrEntersAnOpenWorld)
     Tap(box);
     Step(2);
     EXPECT_EQ(UIManager::Instance()->IsWindowOpen(UINewWorldController::kPath), !worldOpen);
-    EXPECT_EQ(Mgr().EnterWorldParm.WorldId == 2, worldOpen);
+    EXPECT_EQ(Mgr().EnterWorldParm->WorldId == 2, worldOpen);
   }
 }
 

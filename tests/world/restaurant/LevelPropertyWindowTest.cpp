@@ -55,8 +55,9 @@ TEST_F(LevelPropertyWindowTest, OpensOnTheLevelTabUnlessTheUpgradeTabIsAsked) {
     SCOPED_TRACE(static_cast<int>(c.tab));
     TearDown();
     SetUp();
-    Mgr().EnterWorldParm.RewardFragment = 1;  // a key flight would clear it
-    Mgr().EnterWorldParm.RewardCompletedLevelId = 1013;
+    Mgr().EnterWorldParm.emplace();
+    Mgr().EnterWorldParm->RewardFragment = 1;  // a key flight would clear it
+    Mgr().EnterWorldParm->RewardCompletedLevelId = 1013;
     auto p = Parm(1);
     p->tab = c.tab;
     auto* w = Open(p);
@@ -67,7 +68,7 @@ TEST_F(LevelPropertyWindowTest, OpensOnTheLevelTabUnlessTheUpgradeTabIsAsked) {
     EXPECT_FALSE(On(w->FoodUpgradeToggle));
     EXPECT_EQ(Shown(w, "ROOT/SelectGroup"), c.level);
     // The opening key flight and guides run on the level tab only.
-    EXPECT_EQ(Mgr().EnterWorldParm.RewardFragment == -1, c.level);
+    EXPECT_EQ(!Mgr().EnterWorldParm.has_value(), c.level);
   }
 }
 

@@ -53,7 +53,7 @@ class TravelTest : public ProgressFixture {
   }
   static bool NewWorldWindowOpen() { return UIManager::Instance()->IsWindowOpen(UINewWorldController::kPath); }
   // The scene change was asked for this world (the last entry's parameters).
-  static bool Entering(int worldId) { return Mgr().NextWorldId == worldId && Mgr().EnterWorldParm.WorldId == worldId; }
+  static bool Entering(int worldId) { return Mgr().NextWorldId == worldId && Mgr().EnterWorldParm && Mgr().EnterWorldParm->WorldId == worldId; }
 
   // World 1's map with the train and the next-world button wired as the lobby does.
   void LoadMap() {
@@ -179,7 +179,7 @@ TEST_F(TravelTest, ThePreviousWorldButtonEntersTheWorldBelowWithItsLoadingScreen
   node->AddComponent<GotoWorldButtonController>();
   node->GetComponent<engine::Button>()->Press();
   EXPECT_TRUE(Entering(2));
-  EXPECT_TRUE(Mgr().EnterWorldParm.Navigate);
+  EXPECT_TRUE(Mgr().EnterWorldParm->Navigate);
   EXPECT_EQ(UiLoadingController::CurrLoadingPrefab, "UI/Common/World2Loading_2");
   EXPECT_TRUE(UiLoadingController::ResetLoadingPrefab);
 

@@ -237,7 +237,7 @@ TEST_F(ChooseTheWorldWindowTest, TappingAWorldTravelsClosesOrExplainsTheLock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " -> " + std::to_string(c.tapped));
     Mgr().CurrWorldId = c.current;
-    Mgr().EnterWorldParm = {};
+    Mgr().EnterWorldParm = ::EnterWorldParm{};
     UiLoadingController::CurrLoadingPrefab.clear();
     auto* window = Open();
     auto* entry = Entry(window, c.tapped);
@@ -246,10 +246,10 @@ TEST_F(ChooseTheWorldWindowTest, TappingAWorldTravelsClosesOrExplainsTheLock) {
     EXPECT_FALSE(entry->countryButton->interactable);
     if (c.loading.empty()) {
       EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(ChooseTheWorldUIController::kPath));
-      EXPECT_EQ(Mgr().EnterWorldParm.WorldId, -1);
+      EXPECT_EQ(Mgr().EnterWorldParm->WorldId, -1);
     } else {
-      EXPECT_TRUE(Mgr().EnterWorldParm.Navigate);
-      EXPECT_EQ(Mgr().EnterWorldParm.WorldId, c.tapped);
+      EXPECT_TRUE(Mgr().EnterWorldParm->Navigate);
+      EXPECT_EQ(Mgr().EnterWorldParm->WorldId, c.tapped);
       EXPECT_EQ(UiLoadingController::CurrLoadingPrefab, c.loading);
       bool sent = false;
       for (const auto& e : SentGameEvents())
@@ -262,12 +262,12 @@ TEST_F(ChooseTheWorldWindowTest, TappingAWorldTravelsClosesOrExplainsTheLock) {
   }
 
   Mgr().CurrWorldId = 1;
-  Mgr().EnterWorldParm = {};
+  Mgr().EnterWorldParm = ::EnterWorldParm{};
   auto* entry = Entry(Open(), 4);
   ASSERT_NE(entry, nullptr);
   Tap(entry->gameObject()->transform());
   EXPECT_NE(UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath), nullptr);
-  EXPECT_EQ(Mgr().EnterWorldParm.WorldId, -1);
+  EXPECT_EQ(Mgr().EnterWorldParm->WorldId, -1);
   EXPECT_TRUE(entry->countryButton->interactable);
 }
 

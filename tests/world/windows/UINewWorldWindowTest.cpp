@@ -193,8 +193,8 @@ TEST_F(UINewWorldWindowTest, TheDownloadShowsItsProgressFetchesEveryBundleAndThe
   Tap(window->GoButton);
   Step();
   EXPECT_FALSE(IsOpen(UINewWorldController::kPath));
-  EXPECT_EQ(Mgr().EnterWorldParm.WorldId, 2);
-  EXPECT_TRUE(Mgr().EnterWorldParm.Navigate);
+  EXPECT_EQ(Mgr().EnterWorldParm->WorldId, 2);
+  EXPECT_TRUE(Mgr().EnterWorldParm->Navigate);
   EXPECT_EQ(Mgr().NextWorldId, 2);
 }
 
@@ -216,7 +216,7 @@ TEST_F(UINewWorldWindowTest, NothingToFetchShowsGoAtOnceAndAGuidedGoLeavesTheTri
   Tap(window->GoButton);
   Step(2);
   EXPECT_EQ(guided, 1);
-  EXPECT_EQ(Mgr().EnterWorldParm.WorldId, -1) << "no scene change from the window";
+  EXPECT_FALSE(Mgr().EnterWorldParm.has_value()) << "no scene change from the window";
   EventDispatcher::Instance()->RemoveEventListener("GUIDE_NEW_WORLD_UNLOCK", token);
 }
 
