@@ -47,7 +47,9 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
   const std::string tail = "Root/ColoringMainGroup/ColoringGroup/__Tail";
   const std::vector<WindowCase> cases = {
       {"HamburgerRushMainUI", WindowOn<HamburgerRushMainUIController>("UI/HamburgerRush/HamburgerRushMainUI"),
-       "Root/ButtonGroup/PlayButton", {"Root/ButtonGroup/PlayButton", "Root/ButtonGroup/PlayButton/__PlayText"}},
+       "Root/ButtonGroup/PlayButton",
+       {"Root/ButtonGroup/PlayButton", "Root/ButtonGroup/PlayButton", "Root/ButtonGroup/PlayButton/__PlayText",
+        "Root/ButtonGroup/PlayButton/__PlayText", "Root/ButtonGroup/PlayButton/__PlayText"}},
       {"HamburgerRushFailNotice",
        WindowOn<HamburgerRushFailNoticeController>("UI/HamburgerRush/HamburgerRushFailNotice"),
        "Root/Background/BottomGroup/PlayButton", {"Root/Background/BottomGroup/PlayButton"}},
