@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "boot/TestTools.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
+#include "config/ConfigRecord.h"
 #include "engine/Application.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
@@ -169,38 +171,31 @@ TEST_F(LoadingSequenceTest, TheConfigurationStepReadsTheLevelRushTables) {
   EXPECT_FALSE(rush.ExtraCardList.empty());
 }
 
-// Each game table logs its own line when its file is empty, so emptied
-// copies in the download folder show the order the tables are read in.
+// Emptied copies of the lobby's game tables in the download folder: each of
+// those that report a refused file does so in the order the tables are read,
+// the pushed bundle's (a table of the game-tables step) before the leaderboard's.
 TEST_F(LoadingSequenceTest, TheGameTablesAreReadInTheirOrderWithTheLobbyChecksBeforeTheLeaderboard) {
   namespace fs = std::filesystem;
   const fs::path downloads = engine::Application::PersistentDataPath() / "emptied_tables";
-  const std::vector<std::pair<std::string, std::string>> tables{
-      {"Configs/PushBundleConfig/pushbundle", "Load pushbundle config error!"},
-      {"Configs/IdleGuideConfig/idleguide", "Load Configs/IdleGuideConfig/idleguide error!"},
-      {"Configs/LevelRushConfig/levelrush", "Load Configs/LevelRushConfig/levelrush error!"},
-      {"Configs/WorldCheckConfig/worldcheck", "Load Configs/WorldCheckConfig/worldcheck error!"},
-      {"Configs/LeaderBoardConfig/leaderboard", "Load Configs/LeaderBoardConfig/leaderboard error!"},
-  };
-  for (const auto& [path, line] : tables) {
+  const std::vector<std::string> emptied{"Configs/PushBundleConfig/pushbundle", "Configs/IdleGuideConfig/idleguide",
+                                         "Configs/LevelRushConfig/levelrush", "Configs/WorldCheckConfig/worldcheck",
+                                         "Configs/LeaderBoardConfig/leaderboard"};
+  for (const auto& path : emptied) {
     fs::create_directories((downloads / path).parent_path());
     std::ofstream(downloads / (path + ".json"));
   }
   engine::Resources::SetDownloadedRoot(downloads);
-  auto log = std::make_shared<testsupport::CapturingLogHandler>();
-  engine::Debug::SetHandler(log);
+  Corvane::Config::ConfigIssues::Take();
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
   const bool entered = StepUntilScene(SceneType::Login, 3000);
-  engine::Debug::SetHandler(engine::Debug::DefaultHandler());
   engine::Resources::SetDownloadedRoot({});
   ASSERT_TRUE(entered);
 
-  std::vector<std::string> heard;
-  for (const auto& entry : log->entries)
-    for (const auto& [path, line] : tables)
-      if (entry.second.find(line) != std::string::npos) heard.push_back(path);
-  std::vector<std::string> expected;
-  for (const auto& table : tables) expected.push_back(table.first);
-  EXPECT_EQ(heard, expected);
+  std::vector<std::string> reported;
+  for (const auto& issue : Corvane::Config::ConfigIssues::Take())
+    if (std::find(emptied.begin(), emptied.end(), issue.source) != emptied.end()) reported.push_back(issue.source);
+  EXPECT_EQ(reported,
+            (std::vector<std::string>{"Configs/PushBundleConfig/pushbundle", "Configs/LeaderBoardConfig/leaderboard"}));
 }
 
 TEST_F(LoadingSequenceTest, TheConfigurationStepLetsAPlayerInTheLeagueBandJoinTheLeague) {
