@@ -2,8 +2,8 @@
 # Writes pictures of the game to docs/pictures/ (PNG, 540 pixels wide): the
 # lobby with the sample events, the world choice, the restaurant window, a
 # level at 30 s of its time, the level-completed window, the store, the daily
-# bonus, the hourly bonus, the settings window and five event windows. Each picture's drawn texts go through tools/fit_check; a
-# fault is printed and the script ends with status 1 after the last picture.
+# bonus, the hourly bonus, the settings window and every sample event's main window. Each picture's drawn texts go through tools/fit_check; a
+# fault (and a picture the build did not paint) is printed and the script ends with status 1 after the last picture.
 #   PICTURES_BUILD=test bash scripts/pictures.sh   use the test build (default: release)
 # The loopback game server serves the sample events, as scripts/play.sh does;
 # it is this script's and is stopped however the script ends.
@@ -68,6 +68,11 @@ shot() {
     grep -v ' faults$' "$WORK/$name.fit" >&2 || true
     FAULTS=1
   fi
+  if grep -qE "atlas '[^']*' not found|sprite '[^']*' not found in atlas" "$log"; then
+    echo "pictures: $name: pictures the build did not paint:" >&2
+    grep -E "atlas '[^']*' not found|sprite '[^']*' not found in atlas" "$log" | sort -u >&2
+    FAULTS=1
+  fi
   if grep -q '^sprite ' "$WORK/$name.txt"; then
     echo "pictures: $name: sprite names on screen:" >&2
     grep '^sprite ' "$WORK/$name.txt" >&2
@@ -99,9 +104,28 @@ shot daily_bonus --tap-button IntegrationButton --tap-button DailyBonus
 # The hourly bonus's entry shows from its unlock level on.
 shot_on_save hourly_bonus progress_1031.json --tap-button CakeBg
 shot settings --tap-button IntegrationButton --tap-button Set
+# Every sample event's main window, as its lobby button opens it.
 shot event_combo_master --tap-button ComboMaster
 shot event_mystery_box --tap-button MysteryBox
 shot event_timed_streak --tap-button WinStreakTimeBuff
 shot event_xmas --tap-button XmasButton
 shot event_easter --tap-button Easter2020Button
+shot event_fixture --tap-button FixtureEventButton
+shot event_month_card --tap-button MonthCardBuy
+shot event_weekly_diamonds --tap-button WeeklyDiamonds
+shot event_hamburger_rush --tap-button HamburgerRush
+shot event_color_rush --tap-button ColorRush
+shot event_dessert_rush --tap-button DessertRush
+shot event_piggy_bank --tap-button PiggyBank
+shot event_piggy_bank_2022 --tap-button PiggyBank2022
+shot event_endless_treasure --tap-button EndlessTreasure2022
+shot event_win_streak --tap-button WinStreak
+shot event_food_festival --tap-button FoodFestival
+shot event_five_offers --tap-button FiveOffers
+shot event_five_offers_2022 --tap-button FiveOffers2022
+shot event_limit_offers --tap-button LimitOffers
+shot event_magic_box --tap-button UpgradePackage
+shot event_rogue_like --tap-button RogueLike
+shot event_halloween_2020 --tap-button HalloweenCandyButton
+shot event_halloween_2021 --tap-button Halloween2021
 exit "$FAULTS"

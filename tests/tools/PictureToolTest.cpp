@@ -128,6 +128,15 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
       Node("icon/icon"); SetText("1/1"); // "Map{id}Atlas/Map{id}Atlas")");
   Write("src/level/GoalSprites.h", R"(inline const char* Goal(int t) {
       switch (t) { case 1: return "goal_dish"; default: return "goal_coin"; } })");
+  // An event's sprite-name function returns its own names, capitals and all;
+  // a text key it returns elsewhere is none.
+  Write("src/activity/Box.cpp", R"(std::string BoxModel::BoostIconName(int boostType) {
+  switch (boostType) {
+    case 1: return "Box_game_icon_buff_1";
+    default: return {};
+  }
+}
+std::string BoxModel::BoostNameKey(int t) { return "UI_boost_name"; })");
   CollectOptions options;
   options.resources = dir / "res";
   options.source = dir / "src";
@@ -135,6 +144,8 @@ TEST_F(PictureToolTest, NamesComeFromLayoutsAtlasListsTablesAndCode) {
   std::string error;
   const NameSet set = CollectNames(options, error);
   ASSERT_TRUE(error.empty()) << error;
+  EXPECT_EQ(set.names.count("Box_game_icon_buff_1"), 1u);
+  EXPECT_EQ(set.names.count("UI_boost_name"), 0u);
 
   struct Case {
     const char* name;

@@ -15,7 +15,9 @@
 A fault is a text whose glyphs leave the screen or its window's rectangle, a
 text cut by its clip (a mask or a scroll view), a text drawn shorter than its
 font, a text a picture is drawn over or a panel of its own window hides, and
-two texts that cover each other.
+two texts that cover each other. In a run, a picture the build did not paint
+is a fault too (the engine logs its atlas or sprite as not found, and the node
+shows a plain square).
 Texts under a pop-up's dimming are not read. Sprite names (pictures without
 art) are not texts here.
 """
@@ -208,6 +210,15 @@ def _stop(process):
             process.wait()
 
 
+# What the engine logs when a node names an atlas or a sprite the build did not
+# paint: the node then shows a plain square of its colour.
+MISSING_PICTURE = re.compile(r"atlas '[^']*' not found|sprite '[^']*' not found in atlas")
+
+
+def missing_pictures(output):
+    return sorted({line.strip() for line in output.splitlines() if MISSING_PICTURE.search(line)})
+
+
 def run(args, game_args):
     work = args.work or tempfile.mkdtemp(prefix="fit_check.")
     if os.path.isdir(work) and args.work:
@@ -242,6 +253,12 @@ def run(args, game_args):
             print("fit: the game ended with status %d" % game.returncode)
             return 1
         status = 0 if args.no_fit else check_file(texts)
+        if not args.no_fit:
+            missing = missing_pictures(output)
+            for line in missing:
+                print("fit: a picture is missing: " + line)
+            if missing:
+                status = 1
         if args.clean_log:
             errors = error_lines(output, args.allow)
             for line in errors:

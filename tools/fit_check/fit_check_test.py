@@ -110,6 +110,25 @@ class CommandLineTest(unittest.TestCase):
                                             text=True)
                     self.assertEqual(result.returncode, status, result.stdout)
 
+    def test_a_picture_the_build_did_not_paint_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as d:
+            for what, says, status in [("all painted", "autoplay: level 1011 won", 0),
+                                       ("no atlas", "error: atlas 'BoxAtlas/BoxAtlas' not found", 1),
+                                       ("no sprite", "warning: sprite 'box_icon' not found in atlas 'UICommon/UICommon'",
+                                        1)]:
+                with self.subTest(what):
+                    game = os.path.join(d, "game.sh")
+                    with open(game, "w") as f:
+                        # Writes a fitting text list where --texts says, and the log line.
+                        f.write("#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = --texts ] && "
+                                "echo 'screen 0 0 1080 1920' > \"$2\"; shift; done\necho \"%s\" >&2\n" % says)
+                    os.chmod(game, 0o755)
+                    result = subprocess.run([sys.executable, fit_check.__file__, "run", "--game", game],
+                                            stdout=subprocess.PIPE, text=True)
+                    self.assertEqual(result.returncode, status, result.stdout)
+                    if status:
+                        self.assertIn("fit: a picture is missing: " + says, result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -249,6 +249,17 @@ void AddSource(NameSet& set, const std::string& relPath, const std::string& text
                                  : fn == "SetStoreAtlas" ? "StoreAtlas/StoreAtlas"
                                                          : "");
   }
+  // A function named for the sprite names it gives (`BoostIconName`) returns
+  // them, in whatever case the event's pictures are named.
+  static const std::regex kIconNameFn("std::string [A-Za-z0-9_:]*IconName\\([^)]*\\)[^{;]*\\{");
+  static const std::regex kNameReturn("return \"([A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])\"");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kIconNameFn); it != std::sregex_iterator(); ++it) {
+    const auto bodyStart = static_cast<std::size_t>(it->position(0) + it->length(0));
+    const std::size_t bodyEnd = text.find("\n}", bodyStart);
+    const std::string body = text.substr(bodyStart, bodyEnd == std::string::npos ? std::string::npos : bodyEnd - bodyStart);
+    for (auto r = std::sregex_iterator(body.begin(), body.end(), kNameReturn); r != std::sregex_iterator(); ++r)
+      Note(set, (*r)[1].str(), "", relPath);
+  }
   // A helper that gives sprite names (a file named for them) returns them.
   const std::string file = fs::path(relPath).filename().string();
   if (file.find("Sprite") != std::string::npos) {
