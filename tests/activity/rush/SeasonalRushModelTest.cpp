@@ -14,6 +14,7 @@
 
 #include "../list/ActivityListFixture.h"
 #include "activity/rush/ColorRushActivityModel.h"
+#include "engine/ui/Selectable.h"
 #include "activity/rush/DessertRushActivityModel.h"
 #include "activity/rush/HamburgerRushActivityModel.h"
 #include "app/EventDispatcher.h"
