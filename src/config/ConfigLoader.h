@@ -37,7 +37,7 @@ class ConfigLoader {
   static Hooks& GetHooks();
 
   // The groups of a full run, in their order, as they finish.
-  enum class StepName { HotPatches, GameFiles, ConfigHub, World, NPC, Maps, Conflict, Gallery };
+  enum class StepName { HotPatches, GameTables, GameFiles, ConfigHub, World, NPC, Maps, Conflict, Gallery };
   using StepListener = std::function<void(StepName)>;
 
   // One configuration step: a full run when `fullRun` says so, else when no
