@@ -1,9 +1,7 @@
 #pragma once
-// An event instance's record in the save. Writers take it created on first
-// use. Readers take either the stored one, or a blank one while there is no
-// save, no instance id or no record yet (reading creates nothing), or, for the
-// models whose first reading makes the player a participant, the record
-// created on that reading (`ReadOrCreateActivityRecord`).
+// An event instance's record in the save, created on first use by readers and
+// writers alike (`WritableActivityRecord`, `ReadOrCreateActivityRecord`), so
+// that the number of records is the number of instances the player has met.
 #include <string>
 
 #include "storage/StorageCook.h"
@@ -18,16 +16,6 @@ Record& WritableActivityRecord(const std::string& activityId) {
   auto& cook = CorvaneKit::Storage::StorageManager::Instance()->GetStorage<StorageCook>();
   // The record lives in the save; the save keeps it alive.
   return *CorvaneKit::Storage::GetOrCreateActivityRecord<Record>(cook.ActivityDataNew.Get(), activityId);
-}
-
-template <class Record>
-const Record& StoredActivityRecord(const std::string& activityId) {
-  using CorvaneKit::Storage::StorageCook;
-  static const Record blank;
-  const StorageCook* cook = CorvaneKit::Storage::StorageManager::LoadedStorage<StorageCook>();
-  if (!cook || activityId.empty()) return blank;
-  auto found = CorvaneKit::Storage::FindActivityRecord<Record>(cook->ActivityDataNew.Get(), activityId);
-  return found ? *found : blank;
 }
 
 // The record, created with its creation values when missing, so that a

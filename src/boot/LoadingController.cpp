@@ -60,7 +60,6 @@
 #include "lobby/settings/LanguageModel.h"
 #include "lobby/support/ContactUsConfigManager.h"
 #include "lobby/support/PrivacyModel.h"
-#include "platform/RemoteConfig.h"
 #include "plugins/adlogic/AdLogicManager.h"
 #include "sdk/DebugUtil.h"
 #include "sdk/Device.h"
@@ -335,7 +334,6 @@ engine::Routine LoadingController::FirstRunAppCheck() {
 engine::Routine LoadingController::PatchVersionAfterOverLayInstall() {
   LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
   if (checks.IsFirstInstall && checks.IsFirstInstall()) VersionManager::Instance()->StartProtect();
-  const double started = engine::Time::UnscaledTime();
   CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(true);
   if (checks.PatchVersionAfterOverLayInstall) {
     auto done = std::make_shared<bool>(false);
@@ -344,16 +342,10 @@ engine::Routine LoadingController::PatchVersionAfterOverLayInstall() {
   }
   toProgress = PATCH_VERSION_OVER;
   auto& remote = CorvaneKit::Asset::ChangeableConfig::Instance();
-  std::shared_ptr<CorvaneKit::RemoteFetchTask> fetch = remote.FetchDataAsync(true);
-  // Up to 5 s for the remote values to land. The wait also ends when there is
-  // nothing left to wait for: no connection, or the fetch has ended (its
-  // result reaches the main thread within a frame, so two more are given).
-  int framesSinceFetchEnded = 0;
-  while (engine::Time::UnscaledTime() - started < 5 && !remote.HasNewRemoteData() && Online() &&
-         framesSinceFetchEnded < 2) {
-    if (!fetch || fetch->IsDone()) ++framesSinceFetchEnded;
-    co_await engine::NextFrame{};
-  }
+  remote.FetchDataAsync(true);
+  // Up to 5 s of unscaled time for the remote values to land.
+  const double started = engine::Time::UnscaledTime();
+  while (engine::Time::UnscaledTime() - started < 5 && !remote.HasNewRemoteData()) co_await engine::NextFrame{};
   AppVersionCheck();
 }
 
@@ -543,14 +535,16 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId);
     toProgress += 1;
   } else {
-    // The support FAQ before the game tables.
-    Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
     // A full load: the first of the process, or the first after the client was reset.
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, [this](Corvane::ConfigLoader::StepName step) {
       using S = Corvane::ConfigLoader::StepName;
       switch (step) {
+        case S::HotPatches:
+          // The support FAQ opens the game files.
+          Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
+          break;
         case S::GameTables:
-          // The pushed bundle's table loads with the other tables (and again after a reset).
+          // After the game file and the excavation tables, before the leaderboard.
           Corvane::PushBundleConfigManager::Instance().InitConfigs();
           Corvane::IdleGuideConfigManager::Instance().InitConfig();
           Corvane::RushConfig::LevelRushConfigManager::Instance()->InitConfig();

@@ -1,6 +1,5 @@
 #include "config/ConfigLoader.h"
 
-#include "config/ChangeableConfig.h"
 #include "config/ConfigText.h"
 #include "config/ConflictDialogManager.h"
 #include "config/GameConfig.h"
@@ -73,9 +72,10 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, std::opt
   if (fullRun.value_or(!s.loadedOnce)) {
     RunHook(s.hooks.hotPatchList, s.warnedPatch, "hot-patch list");
     done(StepName::HotPatches);
-    // The game-file loaders: the game file first, then the tables that
-    // follow it; the caller's game tables (GameTables) come before the
-    // leaderboard table, the purchase set-up hears GameFiles.
+    // The game-file loaders: the game file, the excavation tables, then the
+    // tables of the features above (pushed bundles, idle guide, level rush,
+    // lobby checks: they hear GameTables), the leaderboard last; the purchase
+    // set-up hears GameFiles.
     GameConfigManager::Instance()->InitConfigs();
     Config::Excavate::ExcavateConfigManager::Instance()->InitConfig();
     done(StepName::GameTables);
@@ -101,7 +101,6 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, std::opt
   } else {
     MapConfigManager::Instance()->InitConfigs(currentWorldId, false);
   }
-  CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(false);
 }
 
 std::size_t ConfigLoader::LoadedTableCount() {

@@ -36,11 +36,7 @@ class ConfigLoader {
   };
   static Hooks& GetHooks();
 
-  // The groups of a full run, in their order, as they finish. GameTables is
-  // heard once the game file and the excavate table are in and before the
-  // leaderboard table: the caller's own game tables (pushed bundle, idle
-  // guide, level rush, lobby checks) load there. GameFiles follows the
-  // leaderboard table.
+  // The groups of a full run, in their order, as they finish.
   enum class StepName { HotPatches, GameTables, GameFiles, ConfigHub, World, NPC, Maps, Conflict, Gallery };
   using StepListener = std::function<void(StepName)>;
 

@@ -21,7 +21,7 @@ void LeaderBoardConfigManager::Clear() {
 
 void LeaderBoardConfigManager::InitConfigs() {
   ConfigOrigin origin{};
-  std::optional<Json> file = LoadConfigFile(kPath, "leaderboard", "Load Configs/LeaderBoardConfig/leaderboard error!",
+  std::optional<Json> file = LoadConfigFile(kPath, /*no remote override*/ "", "Load Configs/LeaderBoardConfig/leaderboard error!",
                                             JsonShape::Object, &origin);
   if (!file) return;
   ConfigReadScope scope(origin, kPath);

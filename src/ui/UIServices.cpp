@@ -18,9 +18,8 @@
 namespace Corvane {
 
 void ConnectUiServices() {
-  UIRoot::SetTextLocalizer([](const std::string& text) {
-    return text.starts_with("&key") ? LocalizationManager::Instance().GetLocalizedString(text) : text;
-  });
+  // Every window text is passed as a key: one that no table holds comes back as written.
+  UIRoot::SetTextLocalizer([](const std::string& text) { return LocalizationManager::Instance().GetLocalizedString(text); });
   // The loading screen's tips come in the player's language.
   GameTextUtils::SetLocalization({[] { return LocalizationManager::Instance().GetCurrentLocale(); },
                                   [](const std::string& key, const std::string& locale) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/support/PrivacyModel.h"
@@ -150,6 +153,45 @@ TEST_F(LoadingSequenceTest, EveryLoadingRebuildsTheEventAlbums) {
   const auto second = Corvane::GalleryActivityModelManager::Instance()->Models();
   ASSERT_EQ(second.size(), first.size());
   EXPECT_NE(second.front(), first.front()) << "the albums were built again from the tables";
+}
+
+TEST_F(LoadingSequenceTest, AfterAnInstallOverAnOlderBuildTheRemoteValuesGetFiveSeconds) {
+  // No remote value arrives (the service is not ready, the device offline):
+  // the app-version check waits the whole 5 s of unscaled time.
+  LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
+  const LoadingVersionChecks saved = checks;
+  checks.IsNeedPatchVersionAfterOverLayInstall = [] { return true; };
+  checks.PatchVersionAfterOverLayInstall = [](std::function<void()> done) { done(); };
+  auto has = [](const char* step) {
+    const auto& steps = LoadingController::RunSteps();
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+  };
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  for (int i = 0; i < 3000 && !has("start-of-run check"); ++i) Step(1);
+  const double started = engine::Time::UnscaledTime();
+  for (int i = 0; i < 3000 && !has("app version check"); ++i) Step(1);
+  const double waited = engine::Time::UnscaledTime() - started;
+  checks = saved;
+  ASSERT_TRUE(has("app version check"));
+  EXPECT_GE(waited, 5.0);
+  EXPECT_LT(waited, 5.5);
+}
+
+TEST_F(LoadingSequenceTest, ALaterLoadingAsksForTheRemoteValuesOnce) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  auto previous = engine::Debug::Handler();
+  engine::Debug::SetHandler(log);
+  SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Login});
+  for (int i = 0; i < 600 && SceneFsm::mInstance->GetCurrSceneType() != SceneType::Loading; ++i) Step(1);
+  const bool reached = StepUntilScene(SceneType::Login, 3000);
+  engine::Debug::SetHandler(previous);
+  ASSERT_TRUE(reached);
+  int fetches = 0;
+  for (const auto& entry : log->entries)
+    if (entry.second.starts_with("Firebase RemoteConfig Fetching data...")) ++fetches;
+  EXPECT_EQ(fetches, 1) << "one fetch at the end of the configuration step";
 }
 
 TEST_F(LoadingSequenceTest, TheConfigurationStepLoadsThePushedBundleTable) {

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "ConfigTestSupport.h"
 #include "config/ConfigLoader.h"
 #include "config/ConfigText.h"
 #include "config/ConflictDialogManager.h"
 #include "config/GameConfig.h"
+#include "config/LeaderBoardConfig.h"
 #include "config/MapConfig.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "config/WorldConfig.h"
@@ -143,6 +145,27 @@ TEST_F(LoaderRulesTest, AFullRunAfterAResetReadsTheFilesAndSetsTheHubUpAgain) {
   EXPECT_EQ(hubRuns, 2);
   EXPECT_TRUE(WorldConfigManager::Instance()->GetWorldConfig(2));
   ConfigLoader::GetHooks() = saved;
+}
+
+TEST_F(LoaderRulesTest, AFullRunHearsTheFeatureTablesBetweenTheGameFileAndTheLeaderboard) {
+  Write("Configs/CommonConfig/game", R"({"shop": [{"Id": 1, "Name": "first"}]})");
+  Write("Configs/LeaderBoardConfig/leaderboard", R"({"listconfig": [{"Id": 7}]})");
+  std::vector<ConfigLoader::StepName> steps;
+  bool gameInAtTables = false;
+  bool leaderboardInAtTables = true;
+  ConfigLoader::Load(1, [&](ConfigLoader::StepName step) {
+    steps.push_back(step);
+    if (step == ConfigLoader::StepName::GameTables) {
+      gameInAtTables = GameConfigManager::Instance()->GetShopConfig(1) != nullptr;
+      leaderboardInAtTables = LeaderBoardConfigManager::Instance()->GetListConfig(7) != nullptr;
+    }
+  }, true);
+  using S = ConfigLoader::StepName;
+  EXPECT_EQ(steps, (std::vector<S>{S::HotPatches, S::GameTables, S::GameFiles, S::ConfigHub, S::World, S::NPC, S::Maps,
+                                   S::Conflict, S::Gallery}));
+  EXPECT_TRUE(gameInAtTables) << "the pushed bundles, idle guide, level rush and lobby checks follow the game file";
+  EXPECT_FALSE(leaderboardInAtTables) << "and come before the leaderboard";
+  EXPECT_NE(LeaderBoardConfigManager::Instance()->GetListConfig(7), nullptr);
 }
 
 TEST_F(LoaderRulesTest, WorldMapsMatchByPositionAndMissingMapFilesNumberNothing) {

@@ -38,10 +38,12 @@ class UIServicesTest : public testsupport::WorldTest {
   }
 };
 
-TEST_F(UIServicesTest, WindowTextsAreLookedUpOnlyWhenTheyAreTerms) {
-  // A term no table holds shows its key, a held one its text, plain text stays as written.
+TEST_F(UIServicesTest, EveryWindowTextIsLookedUpAsAKey) {
+  // A term no table holds shows its key, a held one its text, with or without
+  // the prefix; a text that is no key stays as written.
   EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_no_such_text "), "UI_no_such_text");
   EXPECT_EQ(UIRoot::LocalizePlainText("  &key.UI_button_ok "), "OK");
+  EXPECT_EQ(UIRoot::LocalizePlainText("UI_button_ok"), "OK");
   EXPECT_EQ(UIRoot::LocalizePlainText("Play"), "Play");
 }
 

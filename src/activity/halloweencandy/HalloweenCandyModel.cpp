@@ -56,7 +56,7 @@ HalloweenCandyModel::Record& HalloweenCandyModel::GetStorageActivityData() {
 }
 
 const HalloweenCandyModel::Record& HalloweenCandyModel::ReadRecord() const {
-  return StoredActivityRecord<Record>(ActivityId);
+  return ReadOrCreateActivityRecord<Record>(ActivityId);
 }
 
 void HalloweenCandyModel::InitStorageActivityData() { GetStorageActivityData(); }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -106,6 +107,8 @@ const UserGroupConfig* ChoosePayerGroup(const std::vector<UserGroupConfig>& grou
   const double paid = static_cast<double>(figures.revenueUSDCents);
   const double since = static_cast<double>(now) - static_cast<double>(figures.lastRevenueTimeMs);
   const double average = figures.revenueCount == 0 ? 0.0 : paid / figures.revenueCount;
+  engine::Debug::Log("GetUserGroupConfig: " + std::to_string(paid) + " " + std::to_string(since) + " " +
+                     std::to_string(average));
   const UserGroupConfig* chosen = nullptr;
   for (const auto& g : groups)
     if (g.RevenueUSDCentsMin() >= 0 && g.RevenueUSDCentsMin() < paid && paid <= g.RevenueUSDCentsMax() &&

@@ -45,7 +45,7 @@ PushBundleConfigManager& PushBundleConfigManager::Instance() {
 }
 
 bool PushBundleConfigManager::InitConfigs() {
-  auto file = Config::LoadConfigFile(kPath, "config", "Load pushbundle config error!");
+  auto file = Config::LoadConfigFile(kPath, /*no remote override*/ "", "Load pushbundle config error!");
   if (!file) return false;
   InitFromJson(*file);
   return true;

@@ -90,8 +90,9 @@ class SeasonalRushModel : public ActivityEntityBaseModel<Derived> {
 
   // The instance's record, created on first use (writers only).
   Record& GetStorageActivityData() { return WritableActivityRecord<Record>(this->ActivityId); }
-  // The stored record or a blank one (readers; creates nothing).
-  const Record& ReadRecord() const { return StoredActivityRecord<Record>(this->ActivityId); }
+  // The record for readers: created on first use like the writers' one; a
+  // blank one while there is no save or no instance id.
+  const Record& ReadRecord() const { return ReadOrCreateActivityRecord<Record>(this->ActivityId); }
 
   // The cards' shape: cells, symbol kinds of the free and the paid card,
   // copies that pay, and the most reward entries and paid bonuses (not enforced).

@@ -223,14 +223,15 @@ TEST_F(HamburgerRushModelTest, TheFailNoticePopsOnceInTheRewardPeriodOnlyWhenNot
   }
 }
 
-TEST_F(HamburgerRushModelTest, QueriesWriteNoRecord) {
+TEST_F(HamburgerRushModelTest, TheFirstQueryMakesTheRecordWithItsDefaults) {
   EXPECT_TRUE(M()->IsActivityOpened());
   EXPECT_FALSE(M()->IsHaveRewardCanClaim());
   EXPECT_FALSE(M()->IsCardsActived());
   EXPECT_FALSE(M()->IsCardsEnd());
   EXPECT_EQ(M()->GetWinLevelContinuousAmount(), 0);
   EXPECT_EQ(M()->CurrentStage(), 1);
-  EXPECT_EQ(Stored(), nullptr);
+  ASSERT_NE(Stored(), nullptr) << "a player who met the event has its record";
+  EXPECT_EQ(Stored()->PassLevelNum.Get(), 0);
 }
 
 TEST_F(HamburgerRushModelTest, TheSavedStreakIsSetThroughItsSetter) {

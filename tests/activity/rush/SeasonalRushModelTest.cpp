@@ -291,7 +291,7 @@ TYPED_TEST(SeasonalRushModelTest, TheLastStageOfTheLastRoundUnlocksTheCardsAndGr
   EXPECT_EQ(r.CardsInfo.Items(), dealt) << "dealt once";
 }
 
-TYPED_TEST(SeasonalRushModelTest, QueriesCreateNoRecordAndCurrentStageCountsOnlyClaimedStages) {
+TYPED_TEST(SeasonalRushModelTest, AQueryCreatesTheRecordAndCurrentStageCountsOnlyClaimedStages) {
   auto* m = this->Rush();
   EXPECT_TRUE(m->IsActivityOpened());
   EXPECT_FALSE(m->IsHaveRewardCanClaim());
@@ -299,9 +299,10 @@ TYPED_TEST(SeasonalRushModelTest, QueriesCreateNoRecordAndCurrentStageCountsOnly
   EXPECT_FALSE(m->TryPopClaimReward());
   EXPECT_FALSE(m->TryPopFailed());
   EXPECT_EQ(m->CurrentStage(), 1);
-  EXPECT_EQ(CorvaneKit::Storage::FindActivityRecord<typename TypeParam::Record>(this->Cook().ActivityDataNew.Get(),
+  EXPECT_NE(CorvaneKit::Storage::FindActivityRecord<typename TypeParam::Record>(this->Cook().ActivityDataNew.Get(),
                                                                                 kSeasonalId),
-            nullptr);
+            nullptr)
+      << "the first query makes the instance's record";
 
   struct Case {
     int streak, claimed, finished, stage;
