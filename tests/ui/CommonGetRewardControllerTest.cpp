@@ -66,6 +66,9 @@ TEST_F(CommonGetRewardControllerTest, FewerThanFourRewardsGoUnderTheSmallRowPare
     EXPECT_EQ(Rows(window->ContentTransform.Get()), c.large);
     EXPECT_TRUE(window->ClaimButton->gameObject()->ActiveSelf());
     ASSERT_EQ(window->mRewardItems.size(), c.rewards.size());
+    // The count shows through the row's localized text component.
+    ASSERT_NE(window->mRewardItems[1]->_view.Text.Get(), nullptr);
+    EXPECT_NE(window->mRewardItems[1]->_view.Text->UiText(), nullptr);
     EXPECT_EQ(window->mRewardItems[1]->_view.Text->text(), "500");
     UIManager::Instance()->CloseWindow(CommonGetRewardController::kPath, true);
     Step(60);
