@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -125,7 +124,6 @@ class EffectManager : public Manager<EffectManager> {
   void Update() override;
 
  protected:
-  void InitImmediately() override;
 
  private:
   void AddCallback(float delay, Action action);
@@ -138,14 +136,10 @@ class EffectManager : public Manager<EffectManager> {
                      Action onComplete, float delayDestroy, float xx, float yy, float dd);
   void SpawnProps(engine::Vector2 srcPos, engine::Vector2 destPos, float time, int icons, const std::string& atlas,
                   const std::string& icon, bool effect, float scale, float endScale, float step);
-  float OwnRange(float a, float b);
 
   engine::Ref<engine::GameObject> _EffectRoot;
   std::vector<EndCallback> _Callbacks;
   std::map<int, std::vector<engine::Ref<engine::Transform>>> _targets;
-  // Gem scatter draws from its own generator: the shared game random stays
-  // untouched, so gameplay sequences seeded elsewhere are not disturbed.
-  std::mt19937 gemRandom_;
 };
 
 }  // namespace ui
