@@ -388,7 +388,7 @@ TEST_F(EffectManagerTest, AWorldResetForgetsTheSources) {
   EXPECT_EQ(fresh->EffectRoot(), nullptr);  // unfilled: a warning, no stale object
   bool ran = false;
   fresh->FlyReward(2, 10, {0, 0}, 0.1f, [&ran] { ran = true; });
-  EXPECT_GT(SecondsUntil(ran), 0.0f);
+  EXPECT_LT(SecondsUntil(ran), 0.0f) << "no lobby window after the reset: no flight and no end action";
 }
 
 TEST_F(EffectManagerTest, EachEventsCurrencyIconsComeFromThatEventsAtlas) {

@@ -8,10 +8,9 @@
 // step, and destroying an icon early does not cancel its end action.
 //
 // The UI root and the lobby window are reached through two sources set by
-// their owners (SetEffectRootSource, SetLobbyTargetsSource). Without a lobby
-// window nothing flies to it, but the end action still runs after the flight
-// time, so a counter waiting on it is never left behind. A world reset
-// forgets the sources.
+// their owners (SetEffectRootSource, SetLobbyTargetsSource). Without the
+// lobby window (or its top bar or gallery button) a reward flight flies
+// nothing and its end action never runs. A world reset forgets the sources.
 #include <functional>
 #include <map>
 #include <memory>
