@@ -66,6 +66,8 @@ class LocalizeText : public AbstractLocalize {
   // Shows a text as given (already localized) with the language's font.
   void SetText(const std::string& text);
   std::string GetText();
+  // The same, under the UI text's name, for code that reads either kind of label.
+  std::string text() { return GetText(); }
   const std::string& cachedText() const { return m_cachedText; }
   LocalizedTextField* Text() { return m_TmpText.Get(); }
   engine::Text* UiText() { return m_uiText.Get(); }

@@ -2,6 +2,7 @@
 // The self-closing text toast "Common/CommonTextNotice": shows a text, plays
 // its movement animation, and closes when the animation's end event calls
 // InEnd. A second toast while one shows reuses it.
+#include "config/LocalizedText.h"
 #include <string>
 
 #include "engine/Object.h"
@@ -20,12 +21,12 @@ class CommonTextNoticeController : public Corvane::UIWindow {
   class Bindings : public Corvane::CodeGenView {
    public:
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::Text> _text;
+    engine::Ref<Corvane::LocalizeText> _text;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   Bindings view;
-  engine::Ref<engine::Text> _text;
+  engine::Ref<Corvane::LocalizeText> _text;
   engine::Ref<engine::Animator> _animator;
 
   static CommonTextNoticeController* Open(const std::string& text);

@@ -38,7 +38,7 @@ void CommonContentTipController::PrivateAwake() {
   _root = _lookups.Root;
   _content = _lookups.ContentGroup;
   // The tip always shows this text.
-  if (_view.TextTextMesh) _view.TextTextMesh->SetText(Corvane::UIRoot::LocalizePlainText("&key.UI_levelrush_help1"));
+  if (_view.TextTextMesh) _view.TextTextMesh->SetTerm("&key.UI_levelrush_help1");
 }
 
 void CommonContentTipController::OnPointerClick(engine::PointerEventData& e) {
@@ -65,8 +65,8 @@ CommonUnlockTipsController* CommonUnlockTipsController::Open(const std::string& 
 }
 
 void CommonUnlockTipsController::Init(const std::string& titleKey, const std::string& desKey, int cost) {
-  if (_view.TitleTextTextMesh) _view.TitleTextTextMesh->SetText(Corvane::UIRoot::LocalizePlainText(titleKey));
-  if (_view.DescribeTextTextMesh) _view.DescribeTextTextMesh->SetText(Corvane::UIRoot::LocalizePlainText(desKey));
+  if (_view.TitleTextTextMesh) _view.TitleTextTextMesh->SetTerm(titleKey);
+  if (_view.DescribeTextTextMesh) _view.DescribeTextTextMesh->SetTerm(desKey);
   if (_view.PriceTextTextMesh) _view.PriceTextTextMesh->SetText(std::to_string(cost));
 }
 

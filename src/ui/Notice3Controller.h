@@ -1,6 +1,7 @@
 #pragma once
 // The locked-boost notice "Common/Notice3": opened as PopupTip with the id of
 // the level at which the boost unlocks, it names that level.
+#include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -19,7 +20,7 @@ class Notice3Controller : public Corvane::UIWindow {
    public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Button> ButtonButton;
-    engine::Ref<engine::Text> LevelText;
+    engine::Ref<Corvane::LocalizeText> LevelText;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };

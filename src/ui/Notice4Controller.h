@@ -2,6 +2,7 @@
 // The item-granted notice "Common/Notice4": an icon, a title and a count.
 // OK flies the small-food boost's icon to the cake counter, closes, then runs
 // the OK callback. Opened as PopupTip with no arguments, then SetData.
+#include "config/LocalizedText.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,9 +29,9 @@ class Notice4Controller : public Corvane::UIWindow {
    public:
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Button> OKButton;
-    engine::Ref<engine::Text> TitleText;
+    engine::Ref<Corvane::LocalizeText> TitleText;
     engine::Ref<engine::Image> IconImage;
-    engine::Ref<engine::Text> NumText;
+    engine::Ref<Corvane::LocalizeText> NumText;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };

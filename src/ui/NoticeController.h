@@ -2,6 +2,7 @@
 // The confirm window "Common/Notice": a message with OK, optional cancel and
 // close buttons, filled from a NoticeUIData record. Opened as PopupTip; closes
 // itself with destroy. Callbacks run before the window goes.
+#include "config/LocalizedText.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,10 +42,10 @@ class NoticeController : public Corvane::UIWindow {
     engine::Ref<engine::GameObject> notice;
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Button> CancelButton;
-    engine::Ref<engine::Text> CancelButtonText;
+    engine::Ref<Corvane::LocalizeText> CancelButtonText;
     engine::Ref<engine::Button> OKButton;
-    engine::Ref<engine::Text> OKButtonText;
-    engine::Ref<engine::Text> DescText;
+    engine::Ref<Corvane::LocalizeText> OKButtonText;
+    engine::Ref<Corvane::LocalizeText> DescText;
     Bindings();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };

@@ -4,6 +4,7 @@
 // HUD's clock, goal and fail-type icons). A press outside the bubble closes
 // it with destroy; a press on it keeps it (left and bottom edges inside,
 // right and top edges outside). Close() closes the open one, if any.
+#include "config/LocalizedText.h"
 #include <string>
 
 #include "engine/Math.h"
@@ -26,7 +27,7 @@ class TipBoxArrowUpperController : public UIWindow, public engine::PointerDownHa
   class Lookups : public CodeGenView {
    public:
     engine::Ref<engine::RectTransform> Bubble;
-    engine::Ref<engine::Text> MsgText;
+    engine::Ref<Corvane::LocalizeText> MsgText;
     Lookups();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -34,7 +35,7 @@ class TipBoxArrowUpperController : public UIWindow, public engine::PointerDownHa
   TipBoxArrowUpperView _view;
   Lookups _lookups;
   engine::Ref<engine::RectTransform> Bubble;
-  engine::Ref<engine::Text> MsgText;
+  engine::Ref<Corvane::LocalizeText> MsgText;
 
   static TipBoxArrowUpperController* Open();
   // Closes the open tip with destroy; nothing when none is open.

@@ -2,6 +2,7 @@
 // The text tip "Common/TipBox": a bubble with one text, opened as PopupTip
 // and placed on the node the player pressed, moved by an offset in the
 // bubble's parent units. A press outside the bubble closes it with destroy.
+#include "config/LocalizedText.h"
 #include <string>
 
 #include "engine/Object.h"
@@ -25,7 +26,7 @@ class TipBoxController : public UIWindow, public engine::PointerDownHandler {
    public:
     engine::Ref<engine::Transform> Back;          // "Input"
     engine::Ref<engine::RectTransform> TextBack;  // "Input/Image": the bubble
-    engine::Ref<engine::Text> MsgText;            // "Input/Image/Text2"
+    engine::Ref<Corvane::LocalizeText> MsgText;            // "Input/Image/Text2"
     View();
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
@@ -33,7 +34,7 @@ class TipBoxController : public UIWindow, public engine::PointerDownHandler {
   View _view;
   engine::Ref<engine::Transform> Back;
   engine::Ref<engine::RectTransform> TextBack;
-  engine::Ref<engine::Text> MsgText;
+  engine::Ref<Corvane::LocalizeText> MsgText;
 
   static TipBoxController* Open();
 

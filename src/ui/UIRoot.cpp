@@ -131,7 +131,22 @@ void UIRoot::EnsureHierarchy() {
   // Pointer input reaches the windows through the root's event system.
   if (!engine::EventSystem::Current())
     engine::GameObject::Create("EventSystem", gameObject(), true)->AddComponent<engine::EventSystem>();
+  // The touch cover the guarded clicks raise: a clear full-screen graphic on
+  // a canvas of its own, above every window, the guides and the effects, so
+  // that no press reaches anything while it is up.
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
+  auto* shieldCanvas = shield->AddComponent<engine::Canvas>();
+  shieldCanvas->overrideSorting = true;
+  shieldCanvas->sortingOrder = kShieldSortingOrder;
+  shield->AddComponent<engine::GraphicRaycaster>();
+  auto* cover = shield->AddComponent<engine::Image>();
+  cover->color = engine::Color{0, 0, 0, 0};
+  cover->raycastTarget = true;
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(shield->transform())) {
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+  }
   shield->SetActive(false);
   Shield = shield;
   // The layer event guides put their mask, hand and speaker in, above every

@@ -2,6 +2,7 @@
 // the flights and announcements of the rows after the window went.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "ui/views/CommonGetRewardItemView.h"
+#include "ui/effects/EffectManager.h"
 
 namespace common_get_reward_controller_test {
 
@@ -37,13 +39,21 @@ class CommonGetRewardControllerTest : public testsupport::WorldTest {
     engine::Screen::SetResolution(1080, 1920);
     Corvane::GameConfigManager::Instance()->InitConfigs();
     Corvane::UIRoot::SetTextLocalizer([](const std::string& key) { return "[" + key + "]"; });
+    // The lobby's counters the rows fly to.
+    engine::GameObject* lobby = engine::GameObject::Create("Lobby");
+    lobbyTargets.hasTopBar = true;
+    lobbyTargets.CoinImage = engine::GameObject::Create("CoinImage", lobby)->transform();
+    lobbyTargets.DiamondIcon = engine::GameObject::Create("DiamondIcon", lobby)->transform();
+    ui::EffectManager::SetLobbyTargetsSource([this]() -> std::optional<ui::LobbyFlyTargets> { return lobbyTargets; });
   }
   void TearDown() override {
+    ui::EffectManager::SetLobbyTargetsSource(nullptr);
     engine::Time::SetTimeScale(1);
     Corvane::UIRoot::SetTextLocalizer(nullptr);
     WorldTest::TearDown();
   }
   static bool Open() { return UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); }
+  ui::LobbyFlyTargets lobbyTargets;
   static int Rows(engine::Transform* parent) {
     int n = 0;
     for (int i = 0; i < parent->ChildCount(); ++i)
@@ -66,6 +76,9 @@ TEST_F(CommonGetRewardControllerTest, FewerThanFourRewardsGoUnderTheSmallRowPare
     EXPECT_EQ(Rows(window->ContentTransform.Get()), c.large);
     EXPECT_TRUE(window->ClaimButton->gameObject()->ActiveSelf());
     ASSERT_EQ(window->mRewardItems.size(), c.rewards.size());
+    // The count shows through the row's localized text component.
+    ASSERT_NE(window->mRewardItems[1]->_view.Text.Get(), nullptr);
+    EXPECT_NE(window->mRewardItems[1]->_view.Text->UiText(), nullptr);
     EXPECT_EQ(window->mRewardItems[1]->_view.Text->text(), "500");
     UIManager::Instance()->CloseWindow(CommonGetRewardController::kPath, true);
     Step(60);

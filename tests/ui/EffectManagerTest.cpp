@@ -183,28 +183,34 @@ TEST_F(EffectManagerTest, EndActionsRunAfterTheirFlightsDelay) {
   }
 }
 
-TEST_F(EffectManagerTest, GemFlightsLeaveTheSharedRandomAlone) {
+TEST_F(EffectManagerTest, EachGemReseedsTheSharedRandomFromTheClock) {
+  // A fixed seed before the flight no longer decides what follows it.
   engine::Random::InitState(42);
-  float expected = engine::Random::Value();
+  const float fromSeed = engine::Random::Value();
   engine::Random::InitState(42);
   fx->FlyDiamonds({0, 0}, {5, 5}, 1, 10000);
   EXPECT_EQ(AllIcons(), 50);
-  EXPECT_EQ(engine::Random::Value(), expected);
+  std::vector<float> after;
+  for (int i = 0; i < 4; ++i) after.push_back(engine::Random::Value());
+  engine::Random::InitState(42);
+  std::vector<float> seeded;
+  for (int i = 0; i < 4; ++i) seeded.push_back(engine::Random::Value());
+  EXPECT_NE(after, seeded) << "the sequence after the flight is not the fixed seed's";
+  EXPECT_EQ(seeded.front(), fromSeed);
 }
 
-TEST_F(EffectManagerTest, WithoutALobbyWindowNothingFliesButTheEndActionStillRuns) {
+TEST_F(EffectManagerTest, WithoutALobbyWindowNothingFliesAndTheEndActionNeverRuns) {
   lobbyOpen = false;
+  int ran = 0;
   for (int rewardId : {1, 2, 3, 4}) {
     SCOPED_TRACE(rewardId);
-    bool ran = false;
-    fx->FlyReward(rewardId, 20, {0, 0}, 0.5f, [&ran] { ran = true; });
+    fx->FlyReward(rewardId, 20, {0, 0}, 0.5f, [&ran] { ++ran; });
     EXPECT_EQ(AllIcons(), 0);
-    EXPECT_NEAR(SecondsUntil(ran), 0.5f, 2.5f * kFrame);
   }
-  bool ran = false;
-  fx->FlyCards(static_cast<ui::GalleryDebrisType>(1), 2, {0, 0}, 0.5f, [&ran] { ran = true; });
+  fx->FlyCards(static_cast<ui::GalleryDebrisType>(1), 2, {0, 0}, 0.5f, [&ran] { ++ran; });
   EXPECT_EQ(AllIcons(), 0);
-  EXPECT_GT(SecondsUntil(ran), 0.0f);
+  for (int frame = 0; frame < 120; ++frame) engine::World::Step(kFrame);
+  EXPECT_EQ(ran, 0);
   EXPECT_FALSE(fx->FlyHalloween2020Coins({0, 0}, 0.5f, 3));
 }
 
@@ -382,7 +388,7 @@ TEST_F(EffectManagerTest, AWorldResetForgetsTheSources) {
   EXPECT_EQ(fresh->EffectRoot(), nullptr);  // unfilled: a warning, no stale object
   bool ran = false;
   fresh->FlyReward(2, 10, {0, 0}, 0.1f, [&ran] { ran = true; });
-  EXPECT_GT(SecondsUntil(ran), 0.0f);
+  EXPECT_LT(SecondsUntil(ran), 0.0f) << "no lobby window after the reset: no flight and no end action";
 }
 
 TEST_F(EffectManagerTest, EachEventsCurrencyIconsComeFromThatEventsAtlas) {

@@ -80,7 +80,7 @@ TEST_F(LabelWidgetsTest, TheFontFitsBetweenItsLimitsWhateverTheText) {
   for (const Case& c : cases) {
     Text* label = MakeLabel(c.size, c.text, 60);
     auto* fit = label->gameObject()->AddComponent<BMFontScale>();
-    Step(2);
+    Step(4);
     EXPECT_LE(label->fontSize, 40) << c.text;
     EXPECT_GE(label->fontSize, 10) << c.text;
     if (label->fontSize > 10) {
@@ -90,8 +90,24 @@ TEST_F(LabelWidgetsTest, TheFontFitsBetweenItsLimitsWhateverTheText) {
   }
   Text* roomy = MakeLabel({300, 200}, "OK", 60);
   roomy->gameObject()->AddComponent<BMFontScale>();
-  Step(2);
+  Step(4);
   EXPECT_EQ(roomy->fontSize, 40);
+}
+
+TEST_F(LabelWidgetsTest, TheFitRunsOnAFixedStepNotOnEveryFrame) {
+  // Frames of half a fixed step: the first fit waits for the second frame.
+  Text* label = MakeLabel({300, 200}, "OK", 30);
+  label->gameObject()->AddComponent<BMFontScale>();
+  const double half = BMFontScale::kFixedStep / 2;
+  Step(1, half);
+  EXPECT_EQ(label->fontSize, 30);
+  Step(1, half * 1.01);
+  EXPECT_EQ(label->fontSize, 30) << "the origin size caps the fit";
+  label->fontSize = 12;
+  Step(1, half);
+  EXPECT_EQ(label->fontSize, 12) << "no step in this frame";
+  Step(1, half * 1.01);
+  EXPECT_EQ(label->fontSize, 30);
 }
 
 TEST_F(LabelWidgetsTest, FittingStopsThreeSecondsAfterTheStart) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "engine/BuildPaths.h"
 #include "support/engine/WorldTest.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/MapConfig.h"
 #include "config/WorldConfig.h"
 #include "ui/CommonTextNoticeController.h"
@@ -50,7 +53,45 @@ class NoticeControllerTest : public testsupport::WorldTest {
     WorldTest::TearDown();
   }
   static bool NoticeOpen() { return UIManager::Instance()->IsWindowOpen(NoticeController::kPath); }
+  static std::string Localized(const std::string& key) {
+    return Corvane::LocalizationManager::Instance().GetLocalizedString(key);
+  }
 };
+
+TEST_F(NoticeControllerTest, EveryTextTheWindowsSetIsALocalizedTextComponentOfItsLayout) {
+  // Bound from the layouts, so the language's font and material follow each text.
+  auto* notice = NoticeController::OpenCommonConfirmWindow({});
+  ASSERT_NE(notice, nullptr);
+  auto* notice3 = UIManager::Instance()->OpenWindow<Notice3Controller>("Common/Notice3", Corvane::UIWindowType::PopupTip);
+  ASSERT_NE(notice3, nullptr);
+  auto* notice4 = UIManager::Instance()->OpenWindow<Notice4Controller>("Common/Notice4", Corvane::UIWindowType::PopupTip);
+  ASSERT_NE(notice4, nullptr);
+  auto* toast = CommonTextNoticeController::Open("hello");
+  ASSERT_NE(toast, nullptr);
+  engine::GameObject* anchor = engine::GameObject::Create("Anchor", nullptr, false);
+  auto* content = CommonContentTipController::Open(anchor->transform());
+  ASSERT_NE(content, nullptr);
+  auto* unlock = CommonUnlockTipsController::Open("&key.T", "&key.D", 5, nullptr);
+  ASSERT_NE(unlock, nullptr);
+  const std::pair<const char*, Corvane::LocalizeText*> fields[] = {
+      {"notice desc", notice->view.DescText.Get()},
+      {"notice ok", notice->view.OKButtonText.Get()},
+      {"notice cancel", notice->view.CancelButtonText.Get()},
+      {"notice3 level", notice3->view.LevelText.Get()},
+      {"notice4 title", notice4->view.TitleText.Get()},
+      {"notice4 count", notice4->view.NumText.Get()},
+      {"toast", toast->_text.Get()},
+      {"content tip", content->_view.TextTextMesh.Get()},
+      {"unlock title", unlock->_view.TitleTextTextMesh.Get()},
+      {"unlock describe", unlock->_view.DescribeTextTextMesh.Get()},
+      {"unlock price", unlock->_view.PriceTextTextMesh.Get()},
+  };
+  for (const auto& [what, field] : fields) {
+    ASSERT_NE(field, nullptr) << what;
+    EXPECT_NE(field->UiText(), nullptr) << what;
+  }
+  EXPECT_EQ(toast->_text->text(), "hello");
+}
 
 TEST_F(NoticeControllerTest, DefaultLabelsAndButtonsFollowTheRecord) {
   NoticeUIData data;
@@ -124,7 +165,9 @@ TEST_F(NoticeControllerTest, ContentTipClosesOnClicksOutsideItsContentOnly) {
   auto* tip = CommonContentTipController::Open(anchor->transform());
   ASSERT_NE(tip, nullptr);
   Step();
-  EXPECT_EQ(tip->_view.TextTextMesh->text(), "[&key.UI_levelrush_help1]");
+  // The text has its term, shown in the current language.
+  EXPECT_EQ(tip->_view.TextTextMesh->GetTerm(), "&key.UI_levelrush_help1");
+  EXPECT_EQ(tip->_view.TextTextMesh->text(), Localized("&key.UI_levelrush_help1"));
   auto* content = dynamic_cast<engine::RectTransform*>(tip->_content.Get());
   const engine::Rect r = content->GetRect();
   const engine::Vector2 lo = engine::LocalToScreenPoint(content, {r.xMin(), r.yMin()});
@@ -147,8 +190,10 @@ TEST_F(NoticeControllerTest, UnlockTipShowsKeysAndPriceAndBuyRunsTheCallback) {
   int bought = 0;
   auto* tip = CommonUnlockTipsController::Open("&key.T", "&key.D", 120, [&] { ++bought; });
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->_view.TitleTextTextMesh->text(), "[&key.T]");
-  EXPECT_EQ(tip->_view.DescribeTextTextMesh->text(), "[&key.D]");
+  EXPECT_EQ(tip->_view.TitleTextTextMesh->GetTerm(), "&key.T");
+  EXPECT_EQ(tip->_view.DescribeTextTextMesh->GetTerm(), "&key.D");
+  EXPECT_EQ(tip->_view.TitleTextTextMesh->text(), Localized("&key.T"));
+  EXPECT_EQ(tip->_view.DescribeTextTextMesh->text(), Localized("&key.D"));
   EXPECT_EQ(tip->_view.PriceTextTextMesh->text(), "120");
   tip->_view.BuyButtonButton->onClick.Invoke();
   EXPECT_EQ(bought, 1);

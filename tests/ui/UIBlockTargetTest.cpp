@@ -100,6 +100,20 @@ TEST_F(UIBlockTargetTest, APressOnTheTipStaysAtTheLayerUntilTheBlockClickSaysSo)
   EXPECT_FALSE(Alive(block));
 }
 
+TEST_F(UIBlockTargetTest, TheLayerSortsAboveTheTipsCanvasInItsSortingLayer) {
+  auto* tipCanvas = tip->gameObject()->AddComponent<Canvas>();
+  tipCanvas->overrideSorting = true;
+  tipCanvas->sortingLayerName = "Popup";
+  tipCanvas->sortingOrder = 50000;
+  UIBlockTarget* block = Block();
+  ASSERT_NE(block, nullptr);
+  auto* canvas = block->gameObject()->GetComponent<Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->overrideSorting);
+  EXPECT_EQ(canvas->sortingLayerName, "Popup");
+  EXPECT_EQ(canvas->sortingOrder, 50010);
+}
+
 TEST_F(UIBlockTargetTest, TheLayerGoesQuietlyWithItsTipAndNeedsAWindowRoot) {
   Ref<UIBlockTarget> block = Block();
   Destroy(tip->gameObject());

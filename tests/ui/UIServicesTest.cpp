@@ -13,9 +13,15 @@
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/input/EventSystem.h"
+#include "engine/Application.h"
+#include "engine/Transform.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIRoot.h"
+#include "ui/UIManager.h"
 #include "ui/UIServices.h"
+#include "ui/widgets/LabelWidgets.h"
 
 namespace ui_services_test {
 
@@ -99,6 +105,51 @@ TEST_F(UIServicesTest, AGuardedClickRaisesTheRootsShieldUntilTheNextFrame) {
   engine::World::Step(1.0 / 60);
   EXPECT_FALSE(UIRoot::Instance()->Shield.Get()->ActiveSelf());
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(UIServicesTest, TheRaisedShieldSwallowsEveryPressAboveTheWindows) {
+  engine::Screen::SetResolution(1080, 1920);
+  UIRoot* root = UIRoot::Instance();
+  root->EnableTouch(true);
+  // A full-screen window above the root's own layers, as windows sort.
+  engine::GameObject* window = engine::GameObject::Create("Window", root->mRoot.Get(), true);
+  auto* canvas = window->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 9999;
+  window->AddComponent<engine::GraphicRaycaster>();
+  window->AddComponent<engine::Image>();
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(window->transform())) {
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+  }
+  engine::GameObject* shield = root->Shield.Get();
+  ASSERT_NE(shield, nullptr);
+  for (const engine::Vector2 at : {engine::Vector2{540, 960}, engine::Vector2{5, 5}, engine::Vector2{1075, 1915}}) {
+    shield->SetActive(false);
+    auto hits = engine::EventSystem::RaycastAll(at);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, window) << "the window takes the press while the shield is down";
+    shield->SetActive(true);
+    hits = engine::EventSystem::RaycastAll(at);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, shield) << at.x << "," << at.y;
+  }
+  shield->SetActive(false);
+}
+
+TEST_F(UIServicesTest, HidingTheLoadingCoverResetsItsBar) {
+  engine::GameObject* cover = UIRoot::Instance()->mUILoading.Get();
+  ASSERT_NE(cover, nullptr);
+  ASSERT_NE(cover->GetComponent<SliderZero>(), nullptr) << "the cover's layout places the bar reset";
+  auto* bar = cover->transform()->Find("Slider")->gameObject()->GetComponent<engine::Slider>();
+  ASSERT_NE(bar, nullptr);
+  Corvane::UIManager::Instance()->ShowLoading();
+  engine::World::Step(1.0 / 60);
+  bar->SetValue(0.6f);
+  Corvane::UIManager::Instance()->HideLoading();
+  EXPECT_EQ(bar->Value(), 0);
+  EXPECT_NE(cover->transform()->Find("Slider/loadingtips")->gameObject()->GetComponent<BMFontScale>(), nullptr);
 }
 
 }  // namespace

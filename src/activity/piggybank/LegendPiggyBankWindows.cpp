@@ -30,6 +30,7 @@
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/main/MainUIController.h"
 #include "storage/StoragePiggyCardRecords.h"
+#include "ui/widgets/SliderAnimations.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/UIRoot.h"
@@ -461,24 +462,18 @@ LegendPiggyBankRewardAniController* LegendPiggyBankRewardAniController::Open() {
 
 void LegendPiggyBankRewardAniController::PrivateAwake() {
   view_.FindChildren(transform(), true);
+  if (engine::Transform* bar = view_.__ProgressBarTransform.Get())
+    progress_ = bar->gameObject()->GetOrAddComponent<SliderProgressAnimation>();
   gameObject()->AddComponent<LegendPiggyBankRewardAniEventController>()->parent = this;
 }
 
 void LegendPiggyBankRewardAniController::OnOpenWindow(const Args&) {
   const PiggyBankActivityConfig* config = Piggy()->GetConfig();
   const int up = config ? config->RewardUp() : 0;
-  progressFrom_ = up > 0 ? std::min(1.0f, static_cast<float>(Piggy()->GetFill()) / static_cast<float>(up)) : 1.0f;
-  progressTime_ = 0;
-  progressing_ = true;
-  if (auto* bar = view_.__ProgressBarSlider.Get()) bar->SetValueWithoutNotify(progressFrom_);
-}
-
-void LegendPiggyBankRewardAniController::Update() {
-  if (!progressing_) return;
-  progressTime_ += engine::Time::DeltaTime();
-  const float t = std::min(1.0f, progressTime_ / 3.5f);
-  if (auto* bar = view_.__ProgressBarSlider.Get()) bar->SetValueWithoutNotify(progressFrom_ + (1.0f - progressFrom_) * t);
-  if (t >= 1.0f) progressing_ = false;
+  const float from = up > 0 ? std::min(1.0f, static_cast<float>(Piggy()->GetFill()) / static_cast<float>(up)) : 1.0f;
+  if (auto* bar = view_.__ProgressBarSlider.Get()) bar->SetValueWithoutNotify(from);
+  // From the piggy's fill to full in 3.5 s, at the slider animation's constant speed.
+  if (SliderProgressAnimation* progress = progress_.Get()) progress->Play(from, 1.0f, 3.5f);
 }
 
 void LegendPiggyBankRewardAniController::OnAnimationCollectionPlaySound() {

@@ -19,6 +19,8 @@
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
+class SliderProgressAnimation;
+
 class BaseEvent;
 
 namespace engine {
@@ -238,14 +240,10 @@ class LegendPiggyBankRewardAniController : public UIWindow {
   void OnAnimationCollectionPlaySound();
   void OnAnimationCollectionFinish();
 
- protected:
-  void Update() override;
-
  private:
   engine::Routine FinishSequence();
   Bindings view_;
-  bool progressing_ = false;
-  float progressTime_ = 0, progressFrom_ = 0;
+  engine::Ref<SliderProgressAnimation> progress_;  // on "__ProgressBar"
   bool finishing_ = false;
 };
 

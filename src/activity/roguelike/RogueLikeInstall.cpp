@@ -22,6 +22,7 @@
 #include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
 #include "lobby/quality/DiagnosticSources.h"
+#include "ui/views/Protective_cover_TXView.h"
 
 namespace Corvane {
 
@@ -181,6 +182,8 @@ void InstallRogueLike() {
   }
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::RogueLike, &RouteCard);
   InstallRogueLikeWindows();
+  // The protective cover's layout lives in the event's configured UI folder.
+  Protective_cover_TXView::SetUiFolderSource([] { return M().GetUiPath(); });
   // The event scene (map, main window, lobby buttons) after the level side,
   // so that its event button replaces the level side's stand-in.
   InstallRogueLikeScene();
@@ -198,6 +201,7 @@ void UninstallRogueLike() {
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::RogueLikeBuyEnergy, nullptr);
   RogueLikeWindows::Instance() = RogueLikeWindows{};
   UninstallRogueLikeWindows();
+  Protective_cover_TXView::SetUiFolderSource({});
   UninstallRogueLikeScene();
 }
 

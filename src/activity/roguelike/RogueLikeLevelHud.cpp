@@ -525,12 +525,12 @@ void RogueLikeGameUITipsCellController::Init(const std::vector<const BaseBuff*>&
 // ---- the shield effect ------------------------------------------------------------------------
 
 Protective_cover_TXController* Protective_cover_TXController::Open() {
-  const std::string folder = M().GetUiPath();
-  if (folder.empty()) return nullptr;
-  return UIManager::Instance()->OpenWindow<Protective_cover_TXController>(folder + kLayout, UIWindowType::PopupTip);
+  if (M().GetUiPath().empty()) return nullptr;
+  return UIManager::Instance()->OpenWindow<Protective_cover_TXController>(Protective_cover_TXView::AssetPath4UIWindow(),
+                                                                          UIWindowType::PopupTip);
 }
 
-void Protective_cover_TXController::PrivateAwake() { _view.FindChildren(transform(), false); }
+void Protective_cover_TXController::PrivateAwake() { _view.FindChildren(transform(), true); }
 
 void Protective_cover_TXController::Update() {
   if (ended_) return;

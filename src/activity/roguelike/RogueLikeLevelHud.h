@@ -136,7 +136,6 @@ class RogueLikeGameUITipsCellController : public engine::Behaviour {
 // The shield effect over the level; its end goes on with the level.
 class Protective_cover_TXController : public UIWindow {
  public:
-  static constexpr const char* kLayout = "/Protective_cover_TX";
   // Without an end from the animation the level goes on after this long.
   static constexpr float kEndTimeOut = 3.0f;
   Protective_cover_TXController() = default;

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "storage/StorageRogueLikeRecords.h"
+#include "ui/widgets/SliderAnimations.h"
 #include "ui/UIManager.h"
 #include "ui/WaitingController.h"
 #include "ui/effects/CommonUtilsMotion.h"
@@ -182,7 +183,7 @@ void RogueLikeStageRewardCellController::Redraw(bool animateBar) {
       const float toward = ExpTowards(*row_, has);
       if (has) {
         if (animateBar)
-          StartRoutine(MoveBar(0, toward, 0.4f));
+          MoveBar(0, toward, 0.4f);
         else
           bar->SetValue(toward);
       }
@@ -216,7 +217,7 @@ float RogueLikeStageRewardCellController::PlayAnimationForLevelUpAndAddExp() {
   const float v = BarValue();
   if (v < 1 && row_->Id() < level) {
     Redraw(false);
-    StartRoutine(MoveBar(0, 1, 0.5f));
+    MoveBar(0, 1, 0.5f);
     return 0.5f;
   }
   if (row_->Id() == level) {
@@ -226,17 +227,11 @@ float RogueLikeStageRewardCellController::PlayAnimationForLevelUpAndAddExp() {
   return 0;
 }
 
-engine::Routine RogueLikeStageRewardCellController::MoveBar(float from, float to, float seconds) {
+void RogueLikeStageRewardCellController::MoveBar(float from, float to, float seconds) {
   engine::Slider* bar = view_.Bar.Get();
-  if (!bar) co_return;
-  engine::Ref<engine::Slider> ref(bar);
-  float t = 0;
-  bar->SetValue(from);
-  while (t < seconds) {
-    co_await engine::NextFrame{};
-    t += engine::Time::DeltaTime();
-    if (engine::Slider* b = ref.Get()) b->SetValue(from + (to - from) * std::min(t / seconds, 1.f));
-  }
+  if (!bar) return;
+  // The bar moves at constant speed through the shared slider animation.
+  bar->gameObject()->GetOrAddComponent<UIProgressSliderAnimation>()->StartAnimation(from, to, seconds);
 }
 
 void RogueLikeStageRewardCellController::PlayAnimationForBoughtGolden() { StartRoutine(UnlockThenRedraw()); }

@@ -74,7 +74,7 @@ class RogueLikeStageRewardCellController : public RogueLikeStageRewardCellBaseCo
   void Redraw(bool animateBar);
   void OnFreeClick();
   void OnGoldClick();
-  engine::Routine MoveBar(float from, float to, float seconds);
+  void MoveBar(float from, float to, float seconds);
   engine::Routine UnlockThenRedraw();
   RogueLikeStageRewardCellView view_;
   std::shared_ptr<RogueLikeActivityModel::Rewards> row_;

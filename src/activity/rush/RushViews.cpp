@@ -342,6 +342,12 @@ RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(p
   Bind("Root/UI/__BuyButton/__Label", BuyLabel);
 }
 
+bool RushCardMainView::FindChildren(engine::Transform* root, bool resetPosition) {
+  bool ok = BindAll(root, resetPosition);
+  if (HandGuide) ok = HandGuideView.FindChildren(HandGuide->transform(), false) && ok;
+  return ok;
+}
+
 RushCardRewardView::RushCardRewardView() {
   Bind("RootPay/Button", Button);
   Bind("RootPay/BonusContent", BonusContent);

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "ui/views/CommonHandGuideView.h"
 #include "ui/CodeGenView.h"
 
 namespace Corvane {
@@ -470,7 +471,10 @@ class RushCardMainView : public RushView {
   engine::Ref<engine::GameObject> BonusGroup, HandGuide, CloseButtonObject, BuyButtonObject;
   engine::Ref<engine::Button> CloseButton, HelpButton, BuyButton;
   engine::Ref<engine::Text> BuyLabel;
+  // The pointing hand, an instance of the shared hand-guide layout.
+  CommonHandGuideView HandGuideView;
   explicit RushCardMainView(bool paid);
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
 class RushCardRewardView : public RushView {

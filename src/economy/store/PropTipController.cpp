@@ -77,16 +77,19 @@ void PropTipController::FillBoosts() {
     if (!row) continue;  // the cell stays as laid out
     PropTipIconImageGroupView& cell = *_boosts[i];
     if (cell.IconImageImage) AtlasUtils::SetCommonAtlas(cell.IconImageImage.Get(), row->Image());
-    if (cell.TtileTextTextMesh) cell.TtileTextTextMesh->SetText(locale.GetLocalizedString(row->Name()));
+    if (cell.TtileTextTextMesh) cell.TtileTextTextMesh->SetTerm(row->Name());
     if (StoreUIModel::Instance()->IsBoostUnlocked(row->Id())) {
-      if (cell.QuantityTextTextMesh)
-        cell.QuantityTextTextMesh->SetText(
-            locale.GetLocalizedStringWithFormats(row->Desc(), std::span<const CorvaneKit::FormatArg>{}));
+      if (LocalizeText* quantity = cell.QuantityTextTextMesh.Get()) {
+        quantity->SetText(locale.GetLocalizedStringWithFormats(row->Desc(), std::span<const CorvaneKit::FormatArg>{}));
+        quantity->SetTerm({});
+      }
       SetActive(cell.QuantityTextTransform.Get(), true);
       SetActive(cell.LockTextGroupTransform.Get(), false);
     } else {
-      if (cell.LockLevelTextTextMesh)
-        cell.LockLevelTextTextMesh->SetText(CommonUtils::GetDisplayIDByLevelId(row->UnlockLevel()));
+      if (LocalizeText* level = cell.LockLevelTextTextMesh.Get()) {
+        level->SetTerm({});
+        level->SetText(CommonUtils::GetDisplayIDByLevelId(row->UnlockLevel()));
+      }
       SetActive(cell.QuantityTextTransform.Get(), false);
       SetActive(cell.LockTextGroupTransform.Get(), true);
     }

@@ -53,7 +53,6 @@ void TipRewardController::MoveTo(engine::Transform* node) {
   if (!node || !prompt) return;
   const engine::Vector3 at = node->Position();
   prompt->SetPosition({at.x, at.y, prompt->Position().z});
-  tiprows::KeepInside(prompt, TextBack.Get(), gameObject()->rectTransform());
 }
 
 void TipRewardController::ShowTip(const std::map<int, int>& rewards, engine::Transform* node) {

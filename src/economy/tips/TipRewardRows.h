@@ -29,11 +29,6 @@ class RowView : public CodeGenView {
 // local position zero). Null without a template.
 engine::Transform* RowFor(engine::Transform* templ, int n);
 engine::Transform* AddCopy(engine::Transform* templ);
-// Shifts `moved` (the node that carries the bubble) so that `bubble` lies
-// inside `area` (the tip window's full-screen root), a small margin from its
-// sides: a tip placed at a node near a side of the screen is never cut off.
-// Nothing moves when it fits.
-void KeepInside(engine::Transform* moved, const engine::RectTransform* bubble, const engine::RectTransform* area);
 // Binds the row's RowView (a child it lacks is logged) and fills what it found.
 void Fill(engine::Transform* row, const char* textChild, const char* imageChild, const std::string& text,
           const std::string& atlas, const std::string& sprite);

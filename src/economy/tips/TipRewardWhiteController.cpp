@@ -69,7 +69,6 @@ void TipRewardWhiteController::PlaceAt(engine::Transform* node) {
   back->SetLocalScale({1, 1, 1});
   back->SetParent(parent, true);
   back->SetLocalScale({1, 1, 1});
-  tiprows::KeepInside(back, TextBack.Get(), gameObject()->rectTransform());
 }
 
 void TipRewardWhiteController::ShowTipMsg(const std::map<int, int>& rewards, engine::Transform* node) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "app/AudioManager.h"
@@ -31,6 +32,14 @@ using Corvane::Config::RewardType;
 using engine::Vector2;
 
 namespace {
+
+// Milliseconds of the steady clock, wrapped to 32 bits like a tick count.
+int32_t TickCount() {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count();
+  return static_cast<int32_t>(static_cast<uint32_t>(ms));
+}
 
 constexpr const char* kSpriteFly = "UI/Common/SpriteFly";
 constexpr const char* kDiamond = "UI/Effect/DiamondRotation";
@@ -97,22 +106,11 @@ void EffectManager::SetEventAtlasSource(int buttonType, std::function<std::strin
   else EventAtlasSources().erase(buttonType);
 }
 
-void EffectManager::InitImmediately() {
-  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  gemRandom_.seed(static_cast<std::mt19937::result_type>(now));
-}
-
 Vector2 EffectManager::Bezier(float t, Vector2 a, Vector2 b, Vector2 c) {
   t = std::clamp(t, 0.0f, 1.0f);
   Vector2 ab{engine::Lerp(a.x, b.x, t), engine::Lerp(a.y, b.y, t)};
   Vector2 bc{engine::Lerp(b.x, c.x, t), engine::Lerp(b.y, c.y, t)};
   return {engine::Lerp(ab.x, bc.x, t), engine::Lerp(ab.y, bc.y, t)};
-}
-
-float EffectManager::OwnRange(float a, float b) {
-  // Both ends included, like the shared generator's float range.
-  std::uniform_real_distribution<float> u(0.0f, std::nextafter(1.0f, 2.0f));
-  return a + (b - a) * std::min(u(gemRandom_), 1.0f);
 }
 
 engine::GameObject* EffectManager::EffectRoot() {
@@ -220,21 +218,14 @@ void EffectManager::FlyReward(int rewardId, int rewardNum, Vector2 srcPos,
       }
       auto lobby = Lobby();
       engine::Transform* icon = lobby && lobby->hasTopBar ? lobby->DiamondIcon.Get() : nullptr;
-      if (!icon) {
-        // Nothing to fly to, but the caller's counter still moves on time.
-        AddCallback(time, std::move(action));
-        return;
-      }
+      if (!icon) return;  // nothing to fly to: no flight and no end action
       FlyDiamonds(srcPos, Pos2(icon), time, rewardNum, std::move(action));
       return;
     }
     case RewardType::Coin: {
       auto lobby = Lobby();
       engine::Transform* coin = lobby && lobby->hasTopBar ? lobby->CoinImage.Get() : nullptr;
-      if (!coin) {
-        AddCallback(time, std::move(action));
-        return;
-      }
+      if (!coin) return;
       FlyCoins(srcPos, Pos2(coin), time, rewardNum, std::move(action));
       return;
     }
@@ -263,10 +254,7 @@ void EffectManager::FlyReward(int rewardId, int rewardNum, Vector2 srcPos,
           dest = lobby->ShopButtonButton.Get();
         }
       }
-      if (!dest) {
-        AddCallback(time, std::move(action));
-        return;
-      }
+      if (!dest) return;
       Vector2 to = hasMapped ? mapped->second : Pos2(dest);
       auto sprite = FindSprite(kCommonAtlas, config->Image.Get());
       for (int i = 0; i < icons; ++i) FlySprite(sprite, srcPos, to, time, {}, 1, static_cast<float>(i) * 0.03f);
@@ -292,16 +280,18 @@ void EffectManager::FlyDiamonds(Vector2 srcPos, Vector2 destPos, float time, int
   if (k >= 6) {
     count = std::min(k, 50);
   } else {
-    std::uniform_int_distribution<int> pick(2, 5);
-    count = pick(gemRandom_);
+    count = engine::Random::Range(2, 6);  // 2 to 5
   }
   Vector2 d = destPos - srcPos;
   for (int i = 0; i < count; ++i) {
     engine::GameObject* go = Spawn(kDiamond);
     if (!go) break;
     auto* gem = go->AddComponent<EffectDiamond>();
-    Vector2 start = srcPos + Vector2{OwnRange(-0.7f, 0.7f), OwnRange(-0.5f, 0.5f)};
-    Vector2 control = srcPos + Vector2{d.x * OwnRange(-0.8f, 0.8f), d.y * OwnRange(0.1f, 0.9f)};
+    // Each gem reseeds the shared generator from the clock's tick count.
+    engine::Random::InitState(TickCount());
+    Vector2 start = srcPos + Vector2{engine::Random::Range(-0.7f, 0.7f), engine::Random::Range(-0.5f, 0.5f)};
+    Vector2 control =
+        srcPos + Vector2{d.x * engine::Random::Range(-0.8f, 0.8f), d.y * engine::Random::Range(0.1f, 0.9f)};
     gem->InitData(start, control, destPos, time);
     gem->Delay = static_cast<float>(i) * 0.01f;
   }
@@ -329,10 +319,7 @@ void EffectManager::FlyCards(GalleryDebrisType debrisType, int num, Vector2 srcP
   auto lobby = Lobby();
   engine::Transform* button = lobby ? lobby->GalleryButtonTransform.Get() : nullptr;
   int count = std::clamp(num, 1, 10);
-  if (!button) {
-    AddCallback(time + static_cast<float>(count) * 0.03f, std::move(action));
-    return;
-  }
+  if (!button) return;  // no gallery button: no flight and no end action
   std::shared_ptr<engine::Sprite> sprite;
   if (static_cast<int>(debrisType) == 1)
     sprite = FindSprite("UIGalleryCommonAtlas/UIGalleryCommonAtlas", "icon_Puzzle_card");

@@ -8,15 +8,13 @@
 // step, and destroying an icon early does not cancel its end action.
 //
 // The UI root and the lobby window are reached through two sources set by
-// their owners (SetEffectRootSource, SetLobbyTargetsSource). Without a lobby
-// window nothing flies to it, but the end action still runs after the flight
-// time, so a counter waiting on it is never left behind. A world reset
-// forgets the sources.
+// their owners (SetEffectRootSource, SetLobbyTargetsSource). Without the
+// lobby window (or its top bar or gallery button) a reward flight flies
+// nothing and its end action never runs. A world reset forgets the sources.
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -125,7 +123,6 @@ class EffectManager : public Manager<EffectManager> {
   void Update() override;
 
  protected:
-  void InitImmediately() override;
 
  private:
   void AddCallback(float delay, Action action);
@@ -138,14 +135,10 @@ class EffectManager : public Manager<EffectManager> {
                      Action onComplete, float delayDestroy, float xx, float yy, float dd);
   void SpawnProps(engine::Vector2 srcPos, engine::Vector2 destPos, float time, int icons, const std::string& atlas,
                   const std::string& icon, bool effect, float scale, float endScale, float step);
-  float OwnRange(float a, float b);
 
   engine::Ref<engine::GameObject> _EffectRoot;
   std::vector<EndCallback> _Callbacks;
   std::map<int, std::vector<engine::Ref<engine::Transform>>> _targets;
-  // Gem scatter draws from its own generator: the shared game random stays
-  // untouched, so gameplay sequences seeded elsewhere are not disturbed.
-  std::mt19937 gemRandom_;
 };
 
 }  // namespace ui

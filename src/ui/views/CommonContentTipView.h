@@ -1,5 +1,6 @@
 #pragma once
 // Binding of the layout "Common/CommonContentTip".
+#include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
@@ -22,7 +23,7 @@ class CommonContentTipView : public CodeGenView {
   // "__Text"
   engine::Ref<engine::Transform> TextTransform;
   engine::Ref<engine::RectTransform> TextRectTransform;
-  engine::Ref<engine::Text> TextTextMesh;
+  engine::Ref<Corvane::LocalizeText> TextTextMesh;
 
   CommonContentTipView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;

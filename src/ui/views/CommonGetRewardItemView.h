@@ -1,5 +1,6 @@
 #pragma once
 // Binding of the reward row layout "Common/CommonGetRewardItem".
+#include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
@@ -19,7 +20,7 @@ class CommonGetRewardItemView : public CodeGenView {
 
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Image> Image;  // "Image": the reward icon
-  engine::Ref<engine::Text> Text;    // "Text": the count text
+  engine::Ref<Corvane::LocalizeText> Text;    // "Text": the count text
 
   CommonGetRewardItemView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;

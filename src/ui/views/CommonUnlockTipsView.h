@@ -1,5 +1,6 @@
 #pragma once
 // Binding of the layout "Common/CommonUnlockTips".
+#include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "ui/CodeGenView.h"
 
@@ -27,7 +28,7 @@ class CommonUnlockTipsView : public CodeGenView {
   // "__TitleText"
   engine::Ref<engine::Transform> TitleTextTransform;
   engine::Ref<engine::RectTransform> TitleTextRectTransform;
-  engine::Ref<engine::Text> TitleTextTextMesh;
+  engine::Ref<Corvane::LocalizeText> TitleTextTextMesh;
   // "__CloseButton"
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::RectTransform> CloseButtonRectTransform;
@@ -35,14 +36,14 @@ class CommonUnlockTipsView : public CodeGenView {
   // "__DescribeText"
   engine::Ref<engine::Transform> DescribeTextTransform;
   engine::Ref<engine::RectTransform> DescribeTextRectTransform;
-  engine::Ref<engine::Text> DescribeTextTextMesh;
+  engine::Ref<Corvane::LocalizeText> DescribeTextTextMesh;
   // "BuyButton"
   engine::Ref<engine::Transform> BuyButtonTransform;
   engine::Ref<engine::Button> BuyButtonButton;
   // "__PriceText" under the buy button
   engine::Ref<engine::Transform> PriceTextTransform;
   engine::Ref<engine::RectTransform> PriceTextRectTransform;
-  engine::Ref<engine::Text> PriceTextTextMesh;
+  engine::Ref<Corvane::LocalizeText> PriceTextTextMesh;
 
   CommonUnlockTipsView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;

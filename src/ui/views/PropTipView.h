@@ -1,6 +1,7 @@
 #pragma once
 // Binding of the layout "Common/PropTip": a title and four icon cells, each
 // bound by its own PropTipIconImageGroupView.
+#include "config/LocalizedText.h"
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class PropTipView : public CodeGenView {
   // "__TtileText"
   engine::Ref<engine::Transform> TtileTextTransform;
   engine::Ref<engine::RectTransform> TtileTextRectTransform;
-  engine::Ref<engine::Text> TtileTextTextMesh;
+  engine::Ref<Corvane::LocalizeText> TtileTextTextMesh;
   // "**IconImageGroup1" to "**IconImageGroup4"
   engine::Ref<engine::Transform> xxIconImageGroup1Transform;
   PropTipIconImageGroupView xxIconImageGroup1View;

@@ -9,6 +9,7 @@
 #include "config/LocalizedText.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -59,7 +60,11 @@ void BMFontScale::Start() {
 }
 
 void BMFontScale::Update() {
-  if (needUpdate) Fit();
+  stepTime_ += engine::Time::DeltaTime();
+  while (stepTime_ >= kFixedStep) {
+    stepTime_ -= kFixedStep;
+    if (needUpdate) Fit();
+  }
 }
 
 void BMFontScale::Fit() {

@@ -40,7 +40,9 @@ class BMFontScale : public engine::Behaviour {
 
   void OnEnable() override;
   void Start() override;
-  // The engine has no fixed-rate step: the fit runs once per frame.
+  // The fit runs on a fixed-rate step of kFixedStep seconds of frame time
+  // (as many steps as the frame's time holds), not once per frame.
+  static constexpr float kFixedStep = 0.02f;
   void Update() override;
   void Deserialize(const nlohmann::json& fields) override;
 
@@ -50,4 +52,5 @@ class BMFontScale : public engine::Behaviour {
  private:
   engine::Ref<engine::Text> mText;
   engine::Ref<engine::RectTransform> mRectTr;
+  float stepTime_ = 0;  // frame time not yet used by a fixed step
 };

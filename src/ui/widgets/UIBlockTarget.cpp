@@ -51,6 +51,7 @@ UIBlockTarget* UIBlockTarget::Create(engine::RectTransform* target, DestroyCallb
   if (reference) {
     auto* canvas = block->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
+    canvas->sortingLayerName = reference->sortingLayerName;
     canvas->sortingOrder = std::max(Corvane::UIRoot::Instance()->CanvasOrder(), reference->sortingOrder) + 10;
     block->AddComponent<engine::GraphicRaycaster>();
   }

@@ -8,6 +8,7 @@
 #include "config/CommonUtilsLevels.h"
 #include "config/ConfigSources.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/store/PropTipController.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/Application.h"
@@ -39,7 +40,7 @@ class PropTipControllerTest : public testsupport::WorldTest {
     WorldTest::TearDown();
   }
   static bool Shown(const engine::Ref<engine::Transform>& t) { return t && t->gameObject()->ActiveSelf(); }
-  static std::string Text(const engine::Ref<engine::Text>& t) { return t ? t->text() : "<missing>"; }
+  static std::string Text(const engine::Ref<Corvane::LocalizeText>& t) { return t ? t->text() : "<missing>"; }
   static bool IsOpen() { return UIManager::Instance()->IsWindowOpen(kPath); }
 };
 
@@ -65,6 +66,10 @@ TEST_F(PropTipControllerTest, EachCellShowsItsBoostAndEitherWhatItDoesOrTheLevel
   EXPECT_EQ(Text(doubleProfit.LockLevelTextTextMesh), CommonUtils::GetDisplayIDByLevelId(1021));
   // The fourth cell is the longer combo (id 9), not the fourth row of the table.
   EXPECT_EQ(Text(tip->_boosts[3]->TtileTextTextMesh), locale.GetLocalizedString("BOOST_longercombo_name"));
+  // Titles keep the boost's name as their term; the texts set as they stand have none.
+  EXPECT_EQ(superCook.TtileTextTextMesh->GetTerm(), "BOOST_supercook_name");
+  EXPECT_EQ(superCook.QuantityTextTextMesh->GetTerm(), "");
+  EXPECT_EQ(doubleProfit.LockLevelTextTextMesh->GetTerm(), "");
 }
 
 TEST_F(PropTipControllerTest, APressOnTheBubbleKeepsTheTipAndOneOutsideClosesAndDestroysIt) {
