@@ -11,7 +11,6 @@
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "config/MapTables.h"
-#include "level/core/LevelRandom.h"
 #include "level/generator/TimelineManager.h"
 #include "storage/StorageRogueLikeRecords.h"
 
@@ -204,8 +203,8 @@ void RogueLikeActivityModel::GeneralLevelConfig(int mapLevelId, int activityLeve
         break;
       }
   }
-  // Seeded by the run and the level: the same seed generates the same level.
-  LevelRandom::BeginLevel(mapLevelId);
+  // The generator draws from the gameplay source as it stands: a run restarted after a declined revive
+  // gets a new level of the same number.
   auto level = TimelineManager::Instance()->GenerateLevelConfig(set, mapLevelId, expectation, *tier, timeline);
   if (auto handMade = Config::FindFirst(set.CopyConfigs, &CopyConfig::LevelId, mapLevelId))
     level = std::make_shared<CopyConfig>(*handMade);

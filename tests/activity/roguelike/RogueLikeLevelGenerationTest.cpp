@@ -2,8 +2,13 @@
 // the save; tiers past the last row grow by the density rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "RogueLikeFixture.h"
 #include "config/MapTables.h"
+#include "engine/Random.h"
+#include "level/core/LevelRandom.h"
 
 namespace rogueliketest {
 namespace rogue_like_level_generation_test {
@@ -66,6 +71,23 @@ TEST_F(RogueLikeLevelGenerationTest, ALevelIsGeneratedOnceAndIsTheSameAfterARest
   EXPECT_EQ(second->LevelId(), 60021);
   EXPECT_EQ(Record().GenerateActivityLevelId(), 2);
   EXPECT_EQ(M().CurrentLevelConfig(60011, 2)->LevelId(), 60011);
+}
+
+TEST_F(RogueLikeLevelGenerationTest, ALevelGeneratedAnewDrawsFromTheGameplaySourceAsItStands) {
+  // Even a fixed seed does not replay the level: the generation itself sets no seed.
+  LevelRandom::SetSeed(3);
+  auto generate = [&](int32_t state) {
+    M().ResetLevelAndTimeLineCache();
+    Record().LevelConfigJson = std::string();
+    Record().TimeLineConfigJson = std::string();
+    engine::Random::InitState(state);
+    EXPECT_TRUE(M().CurrentLevelConfig(60011, 1));
+    return Record().LevelConfigJson() + Record().TimeLineConfigJson();
+  };
+  const std::string first = generate(11);
+  EXPECT_EQ(generate(11), first) << "the same draws make the same level";
+  EXPECT_NE(generate(12), first) << "other draws make another level of the same number";
+  LevelRandom::ResetForTests();
 }
 
 TEST_F(RogueLikeLevelGenerationTest, AStoredLevelThatDoesNotReadIsGeneratedAgain) {
