@@ -11,6 +11,7 @@
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "config/MapTables.h"
+#include "level/core/LevelRandom.h"
 #include "level/generator/TimelineManager.h"
 #include "storage/StorageRogueLikeRecords.h"
 
@@ -203,8 +204,9 @@ void RogueLikeActivityModel::GeneralLevelConfig(int mapLevelId, int activityLeve
         break;
       }
   }
-  // The generator draws from the gameplay source as it stands: a run restarted after a declined revive
-  // gets a new level of the same number.
+  // A player's run draws from the gameplay source as it stands, so a run restarted after a declined revive
+  // gets a new level of the same number; a fixed seed (the robot, the tests) replays the level.
+  if (LevelRandom::Fixed()) LevelRandom::BeginLevel(mapLevelId);
   auto level = TimelineManager::Instance()->GenerateLevelConfig(set, mapLevelId, expectation, *tier, timeline);
   if (auto handMade = Config::FindFirst(set.CopyConfigs, &CopyConfig::LevelId, mapLevelId))
     level = std::make_shared<CopyConfig>(*handMade);

@@ -73,9 +73,7 @@ TEST_F(RogueLikeLevelGenerationTest, ALevelIsGeneratedOnceAndIsTheSameAfterARest
   EXPECT_EQ(M().CurrentLevelConfig(60011, 2)->LevelId(), 60011);
 }
 
-TEST_F(RogueLikeLevelGenerationTest, ALevelGeneratedAnewDrawsFromTheGameplaySourceAsItStands) {
-  // Even a fixed seed does not replay the level: the generation itself sets no seed.
-  LevelRandom::SetSeed(3);
+TEST_F(RogueLikeLevelGenerationTest, ALevelGeneratedAnewDrawsAfreshUnlessTheSeedIsFixed) {
   auto generate = [&](int32_t state) {
     M().ResetLevelAndTimeLineCache();
     Record().LevelConfigJson = std::string();
@@ -84,9 +82,16 @@ TEST_F(RogueLikeLevelGenerationTest, ALevelGeneratedAnewDrawsFromTheGameplaySour
     EXPECT_TRUE(M().CurrentLevelConfig(60011, 1));
     return Record().LevelConfigJson() + Record().TimeLineConfigJson();
   };
+  // A player's run: nothing seeds the generation, so a restarted run gets a new level of the same number.
+  LevelRandom::ResetForTests();
   const std::string first = generate(11);
-  EXPECT_EQ(generate(11), first) << "the same draws make the same level";
-  EXPECT_NE(generate(12), first) << "other draws make another level of the same number";
+  const std::string second = generate(11);
+  const std::string third = generate(12);
+  EXPECT_FALSE(second == first && third == first);
+  // A fixed seed replays the level, whatever came before.
+  LevelRandom::SetSeed(3);
+  const std::string seeded = generate(11);
+  EXPECT_EQ(generate(12), seeded);
   LevelRandom::ResetForTests();
 }
 
