@@ -1,5 +1,8 @@
 #include "level/LevelEconomy.h"
 
+#include <map>
+#include <utility>
+
 #include "analytics/RMBI.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -19,6 +22,13 @@ RMBI::ItemChangeReasonArgs Args(Reason::ItemChangeReason reason, const std::stri
   return args;
 }
 
+constexpr int kRogueLikeType = 36;
+
+std::map<int, BoostReason>& BoostReasons() {
+  static std::map<int, BoostReason> reasons;
+  return reasons;
+}
+
 }  // namespace
 
 bool CostPlayEnergy(int count, const std::string& levelIdText) {
@@ -32,9 +42,16 @@ bool RefundPassEnergy(int count, const std::string& levelIdText) {
 
 bool IsEnergyUnlimited() { return EnergyModel::Instance()->IsEnergyUnlimited(); }
 
-bool UseBoost(int boostId, const std::string& levelIdText, bool rogueLike) {
-  const auto reason =
-      rogueLike ? Reason::ITEM_CHANGE_REASON_ROGUELIKE_PLAY_LEVEL : Reason::ITEM_CHANGE_REASON_PLAY_LEVEL;
+void SetBoostReason(int activityType, BoostReason reason) {
+  if (reason) BoostReasons()[activityType] = std::move(reason);
+  else BoostReasons().erase(activityType);
+}
+
+bool UseBoost(int boostId, const std::string& levelIdText, int activityType, int activityLevelId) {
+  if (auto it = BoostReasons().find(activityType); it != BoostReasons().end())
+    return StoreUIModel::Instance()->UseBoost(boostId, 1, it->second(activityLevelId), true);
+  const auto reason = activityType == kRogueLikeType ? Reason::ITEM_CHANGE_REASON_ROGUELIKE_PLAY_LEVEL
+                                                     : Reason::ITEM_CHANGE_REASON_PLAY_LEVEL;
   return StoreUIModel::Instance()->UseBoost(boostId, 1, Args(reason, levelIdText), true);
 }
 

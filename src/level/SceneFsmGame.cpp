@@ -383,8 +383,8 @@ void SceneFsmGame::OnCombo(Customer* customer, int count) {
 // ---- boosts ----------------------------------------------------------------------
 
 bool SceneFsmGame::TakeBoost(BoostTypeEnum type) {
-  const bool rogueLike = Is(lvCollection->ActivityType, EActivityType::OPS_EVENT_TYPE_ROGUELIKE);
-  return LevelEconomy::UseBoost(static_cast<int>(type), LevelIdText(lvCollection.get()), rogueLike);
+  return LevelEconomy::UseBoost(static_cast<int>(type), LevelIdText(lvCollection.get()),
+                                TypeNumber(lvCollection->ActivityType), lvCollection->ActivityLevelId);
 }
 
 bool SceneFsmGame::HoldsBoost(BoostTypeEnum type) const { return LevelEconomy::BoostCount(static_cast<int>(type)) >= 1; }

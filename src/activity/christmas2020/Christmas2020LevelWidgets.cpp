@@ -1029,13 +1029,8 @@ void Christmas2020LackOfResourcesController::OnBuyClick() {
     auto& m = M();
     const int balance = m.Bell();
     const int shortfall = std::max(0, price - balance);
+    // Without an exchange rate the shortfall costs 0 diamonds: the balance alone buys the card.
     const int cost = m.GetDiamond(shortfall);
-    // Without an exchange rate the shortfall has no price: nothing is sold.
-    if (shortfall > 0 && cost < 1) {
-      engine::Debug::LogError("Christmas2020LackOfResources: no exchange rate; card " + std::to_string(cardId) +
-                              " is not sold");
-      return;
-    }
     if (DiamondModel::Instance()->DiamondNumber() < cost) {
       BIIAPExtra extra;
       extra.placement = static_cast<decltype(extra.placement)>(9);

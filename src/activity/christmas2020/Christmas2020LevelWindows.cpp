@@ -15,6 +15,8 @@
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyBankConfig.h"
 #include "activity/piggybank/PiggyBankWindows.h"
+#include "activity/rush/DessertRushActivityModel.h"
+#include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
@@ -42,7 +44,6 @@
 #include "level/core/GameConsts.h"
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
-#include "level/LevelStreakListener.h"
 #include "level/core/LevelResult.h"
 #include "level/ui/GameUIController.h"
 #include "protocol/Protocol.h"
@@ -582,8 +583,10 @@ void Christmas2020LevelFailedUIController::Init(LevelCollection* lc) {
   if (auto* animator = gameObject()->GetComponent<engine::Animator>())
     StartRoutine(CommonUtils::PlayAnimation(animator, "Failed_appear", "Exit", nullptr));
   DoesRetryBtnShake = true;
-  // The loss ends the streak events' runs of wins (the dessert rush's among them).
-  LevelStreakListeners::ResetSaveWinCount();
+  // The loss drops the win counts the win streak and the dessert rush hold for this level; the other
+  // streak events keep theirs.
+  WinStreakActivityModel::Instance()->ResetSaveWinCount();
+  DessertRushActivityModel::Instance()->ResetSaveWinCount();
   const bool hint = M().IsShowConstantWinsFloatingObject() && M().GetConstantWins() <= 4;
   SetActive(Go(failedView_.__DescriptionTextTextMesh), hint);
   if (hint) SetText(failedView_.__DescriptionTextTextMesh.Get(), Format("&key.UI_Christmas_2020_failed_text", 5));

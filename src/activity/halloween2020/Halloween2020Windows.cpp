@@ -209,7 +209,7 @@ void Halloween2020StartUIController::OnPlayClick() {
   parm.ActivityLevelId = activityLevelId;
   parm.ActivityType = M().ActivityType;
   UiLoadingController::SetLoadingPrefab(M().GetLoadingResPath(), false);
-  CloseWindowWithinUIMgr(true, false);
+  // The window stays open: the scene change removes it.
   if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
   else engine::Debug::LogError("Halloween2020StartUI: no scene state machine; the event level does not start");
 }
@@ -217,7 +217,6 @@ void Halloween2020StartUIController::OnPlayClick() {
 // ---- quick-play button -------------------------------------------------------------------------
 
 void Halloween2020QuickPlayTypes::OnClick() {
-  AudioManager::PlaySound("sfx_button_s");
   Halloween2020StartUIController::Open(false);
 }
 
@@ -350,7 +349,6 @@ void Halloween2020ButtonController::Update() {
 }
 
 void Halloween2020ButtonController::OnClick() {
-  AudioManager::PlaySound("sfx_button_s");
   if (const auto& open = Halloween2020Windows::Instance().openMain) open(false);
   else engine::WarnSeamUnfilled("Halloween2020Windows::openMain", "the Halloween main window does not open");
 }

@@ -1,7 +1,9 @@
 // The buff offer between levels: up to four buffs drawn for the next level,
 // one of which the player keeps for the rest of the run.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "activity/roguelike/RogueLikeActivityBI.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
@@ -300,7 +302,12 @@ std::string RogueLikeActivityModel::GetBuffDes(const Buff& buffConfig) const {
     default: formatted = false;
   }
   if (!formatted) return loc.GetLocalizedString(buffConfig.BuffDes());
-  const CorvaneKit::FormatArg args[] = {CorvaneKit::FormatArg::From(arg)};
+  // The argument is the single-precision value as written (0.3, not the double 0.30000001192092896).
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, arg);
+  double shown = arg;
+  std::from_chars(digits, written.ptr, shown);
+  const CorvaneKit::FormatArg args[] = {CorvaneKit::FormatArg::From(shown)};
   return loc.GetLocalizedStringWithFormats(buffConfig.BuffDes(), args);
 }
 

@@ -10,6 +10,7 @@
 #include "activity/level/ActivityLevelEvent.h"
 #include "activity/level/ActivityUtils.h"
 #include "activity/roguelike/BuffManager.h"
+#include "activity/roguelike/RogueLikeActivityBI.h"
 #include "activity/roguelike/RogueLikeActivityModel.h"
 #include "activity/roguelike/RogueLikeWindows.h"
 #include "config/GameTables.h"
@@ -18,6 +19,7 @@
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/TypeName.h"
+#include "level/LevelEconomy.h"
 #include "level/core/EventLevelEntry.h"
 #include "level/core/LevelBuffs.h"
 #include "level/core/LevelCollection.h"
@@ -93,13 +95,14 @@ class RogueLikeLevelEvent final : public IActivityLevelEvent {
     std::string ids;
     for (const auto& [id, n] : M().GetActivedBuffs()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
     a.buffStatus = ids;
-    if (auto* buffs = lc ? dynamic_cast<BuffManager*>(lc->BuffMgr.get()) : nullptr) {
-      int consumed = 0;
-      if (const auto* shields = buffs->TryGetBuffDicByType(BuffType::Shield))
+    // The shields' consumed uses, only for a level that has shield buffs.
+    if (auto* buffs = lc ? dynamic_cast<BuffManager*>(lc->BuffMgr.get()) : nullptr)
+      if (const auto* shields = buffs->TryGetBuffDicByType(BuffType::Shield)) {
+        int consumed = 0;
         for (const auto& [id, buff] : *shields)
           if (auto* shield = dynamic_cast<ShieldBuff*>(buff.get())) consumed += shield->ConsumedCount;
-      a.protectedTime = consumed;
-    }
+        a.protectedTime = consumed;
+      }
     return a;
   }
 
@@ -160,6 +163,8 @@ void InstallRogueLike() {
   RogueLikeLevelStart::Instance().onLevelBuilt = [](int activityLevelId) { M().OnLevelBuilt(activityLevelId); };
   EventLevelEntry::SetCountHook(static_cast<int>(kType),
                                 [](int activityLevelId) { return M().GetLevelEnterTimes(activityLevelId); });
+  // Boosts used in an event level carry the level's real id and its stretch.
+  LevelEconomy::SetBoostReason(static_cast<int>(kType), &RogueLikeActivityBI::ItemChangePlayLevel);
   // Energy bundles have their own product type; the golden coupon is one of
   // the golden items (type 9), which every owner hears by callback.
   StoreUIModel::SetProductDelivery(
@@ -197,6 +202,7 @@ void UninstallRogueLike() {
   ActivityUtils::SetBuffInit({});
   RogueLikeLevelStart::Instance() = RogueLikeLevelStart{};
   EventLevelEntry::SetCountHook(static_cast<int>(kType), {});
+  LevelEconomy::SetBoostReason(static_cast<int>(kType), {});
   GalleryActivityModelManager::AddCardAnalytics(GalleryActivityModelManager::AnalyticsOwner::RogueLike, {});
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::RogueLikeBuyEnergy, nullptr);
   RogueLikeWindows::Instance() = RogueLikeWindows{};

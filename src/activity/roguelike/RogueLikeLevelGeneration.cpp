@@ -204,8 +204,9 @@ void RogueLikeActivityModel::GeneralLevelConfig(int mapLevelId, int activityLeve
         break;
       }
   }
-  // Seeded by the run and the level: the same seed generates the same level.
-  LevelRandom::BeginLevel(mapLevelId);
+  // A player's run draws from the gameplay source as it stands, so a run restarted after a declined revive
+  // gets a new level of the same number; a fixed seed (the robot, the tests) replays the level.
+  if (LevelRandom::Fixed()) LevelRandom::BeginLevel(mapLevelId);
   auto level = TimelineManager::Instance()->GenerateLevelConfig(set, mapLevelId, expectation, *tier, timeline);
   if (auto handMade = Config::FindFirst(set.CopyConfigs, &CopyConfig::LevelId, mapLevelId))
     level = std::make_shared<CopyConfig>(*handMade);

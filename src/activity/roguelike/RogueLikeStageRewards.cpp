@@ -11,6 +11,7 @@
 #include "app/RedPointCenter.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
@@ -38,10 +39,10 @@ std::shared_ptr<LevelEx> ExRow(int levelId) {
   return list && !list->empty() ? list->back() : nullptr;
 }
 
+// A row's reward lists as a reward map: a repeated id keeps its last amount.
 RogueLikeRewardList Pairs(const std::vector<int>& ids, const std::vector<int>& counts) {
-  RogueLikeRewardList out;
-  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) out.emplace_back(ids[i], counts[i]);
-  return out;
+  const CommonUtils::RewardDic dic = CommonUtils::RewardDoubleListToDictionary(ids, counts);
+  return RogueLikeRewardList(dic.begin(), dic.end());
 }
 
 void AddTo(RogueLikeRewardList& list, int id, int amount) {
@@ -282,13 +283,17 @@ bool RogueLikeActivityModel::IsBoughtGold() {
 
 void RogueLikeActivityModel::TryPopBuyGoldenCouponRewardUi(const Config::ShopConfig& shopConfig,
                                                           const std::string& transactionID) {
-  // A paid coupon is never dropped: delivered after the event's end it is
-  // still applied to the instance's record (and said so in the log).
-  if (!IsActivityOpened())
-    LogWarning("RogueLike: golden coupon {0} delivered while the event is not open; applied", transactionID);
-  SetGoldenCouponState(true);
   auto& w = RogueLikeWindows::Instance();
-  if (IsActivityOpened() && w.openCouponReward) w.openCouponReward();
+  // Not applied while the event is not open, nor without the event's record to hold it: the player is told
+  // to contact support, and no delivery is reported.
+  if (!IsActivityOpened() || !GetStorage()) {
+    LogWarning("RogueLike: golden coupon {0} delivered while the event cannot take it; not applied", transactionID);
+    if (w.openConfirm) w.openConfirm(LocalizationManager::Instance().GetLocalizedString("&key.UI_notice_order_resend_contactus"));
+    else engine::WarnSeamUnfilled("RogueLikeWindows.openConfirm", "the player is not told the coupon was not applied");
+    return;
+  }
+  SetGoldenCouponState(true);
+  if (w.openCouponReward) w.openCouponReward();
   // The delivered purchase, reported against reward row 101 with no amount.
   StoreUIModel::Instance()->SendMonetizationIAPBI(shopConfig, MailModel::ParseRewardId(kGoldenCouponRewardId), 0,
                                                   transactionID, nullptr);

@@ -10,6 +10,7 @@
 #include "assets/SafeNames.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/CommonUtilsUpgrade.h"
@@ -90,9 +91,9 @@ void ClearChildren(engine::GameObject* content) {
 }
 
 void ShowReward(engine::GameObject* cell, int rewardId, int amount) {
-  CommonUtils::SetRewardIconAndCountAuto(At<engine::Image>(cell, "IconImage"), rewardId, amount, nullptr, false, -1,
-                                         "x");
-  SetTextAt(cell, "QuantityText", "x" + std::to_string(amount));
+  // The common reward display writes the amount too: "x" and the count, or a time reward's duration.
+  CommonUtils::SetRewardIconAndCountAuto(At<engine::Image>(cell, "IconImage"), rewardId, amount,
+                                         At<LocalizeText>(cell, "QuantityText"), false, -1, "x");
 }
 
 void FillRewardCells(engine::GameObject* content, const CorvaneKit::Asset::LayoutAsset& cell,

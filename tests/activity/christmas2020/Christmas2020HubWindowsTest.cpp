@@ -19,6 +19,8 @@
 #include "activity/christmas2020/Christmas2020QuickPlayButton.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "config/GameConfig.h"
+#include "config/GameTables.h"
 #include "config/LocaleConfigManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
@@ -458,6 +460,28 @@ TEST_F(Christmas2020HubWindowsTest, TheChestFormShowsOnlyItsTypesGroupAndOneSlot
     EXPECT_EQ(TextOf(w->gameObject(), "Content/Slot1/QuantityText"), "x7");
   }
   EXPECT_EQ(Christmas2020GetRewardController::Open(3, 1, false, 0, {}), nullptr) << "an unknown form";
+}
+
+TEST_F(Christmas2020HubWindowsTest, ATimeRewardShowsItsDurationInTheItemsAndChestForms) {
+  auto unlimited = std::make_shared<Config::RewardsConfig>();
+  unlimited->Id = 4;
+  unlimited->Type = static_cast<int>(Config::RewardType::InfinityEnergy);
+  GameConfigManager::Instance()->RewardsConfigs->push_back(unlimited);
+  const std::string duration = Config::RewardsConfig::ParseRewardNumText(unlimited.get(), 1800);
+  ASSERT_NE(duration, "");
+  ASSERT_NE(duration, "1800");
+
+  auto* items = Christmas2020GetRewardController::Open(0, 4, false, 2, {{2, 50}, {4, 1800}});
+  ASSERT_NE(items, nullptr);
+  engine::GameObject* content = items->gameObject()->Find("Content");
+  ASSERT_TRUE(content && content->transform()->ChildCount() == 2);
+  EXPECT_EQ(TextOf(content->transform()->GetChild(0)->gameObject(), "QuantityText"), "x50");
+  EXPECT_EQ(TextOf(content->transform()->GetChild(1)->gameObject(), "QuantityText"), duration);
+
+  auto* chest = Christmas2020GetRewardController::Open(1, 3, true, 1, {{2, 7}, {4, 1800}});
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(TextOf(chest->gameObject(), "Content/Slot0/QuantityText"), "x7");
+  EXPECT_EQ(TextOf(chest->gameObject(), "Content/Slot1/QuantityText"), duration);
 }
 
 TEST_F(Christmas2020HubWindowsTest, EveryCloseTellsTheMainWindowTheFormLevelAndSide) {

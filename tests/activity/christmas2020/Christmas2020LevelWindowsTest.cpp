@@ -22,6 +22,10 @@
 #include "activity/piggybank/PiggyBank2022Model.h"
 #include "activity/piggybank/PiggyBankActivityModel.h"
 #include "activity/piggybank/PiggyBankInstall.h"
+#include "activity/rush/DessertRushActivityModel.h"
+#include "activity/rush/HamburgerRushActivityModel.h"
+#include "activity/streak/MysteryBoxActivityModel.h"
+#include "activity/streak/WinStreakActivityModel.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "config/ConfigSources.h"
@@ -366,10 +370,21 @@ TEST_F(Christmas2020LevelWindowsTest, TheFailedWindowBreaksTheStreakUnlessTodays
     LevelCollection& lc = Level(2);
     lc.LevelResult->CurrentScore = 40;
     lc.LevelResult->NeedScore = 50;
+    WinStreakActivityModel::Instance()->CurrentWinCount = 4;
+    DessertRushActivityModel::Instance()->CurrentWinCount = 3;
+    HamburgerRushActivityModel::Instance()->CurrentWinCount = 2;
+    MysteryBoxActivityModel::Instance()->CurrentWinCount = 2;
     ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
     auto* failed = Window<Christmas2020LevelFailedUIController>();
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(M().GetConstantWins(), c.after);
+    // Only the win streak's and the dessert rush's held counts go; the other streak events keep theirs.
+    EXPECT_EQ(WinStreakActivityModel::Instance()->CurrentWinCount, 0u);
+    EXPECT_EQ(DessertRushActivityModel::Instance()->CurrentWinCount, 0);
+    EXPECT_EQ(HamburgerRushActivityModel::Instance()->CurrentWinCount, 2);
+    EXPECT_EQ(MysteryBoxActivityModel::Instance()->CurrentWinCount, 2u);
+    HamburgerRushActivityModel::Instance()->CurrentWinCount = 0;
+    MysteryBoxActivityModel::Instance()->CurrentWinCount = 0;
     EXPECT_EQ(Shown(failed, hint), c.hint);
     if (c.hint) {
       EXPECT_NE(TextOf(failed, hint).find('5'), std::string::npos);
@@ -516,6 +531,24 @@ TEST_F(Christmas2020LevelWindowsTest, TheLackWindowSellsTheCardForTheShortfallOn
   Seconds(1);
   EXPECT_EQ(M().Bell(), 9 - 5);
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 15);
+}
+
+TEST_F(Christmas2020LevelWindowsTest, WithoutAnExchangeRateTheLackWindowSellsTheCardForTheBalanceAlone) {
+  Json config = SampleConfig();
+  for (auto& card : config["cardconfig"]) card["RedeemPrice"] = 5;
+  config["activityconfig"][0]["ExchangeRate"] = 0;
+  List(config, "xm-2");
+  Record().Bell = 2;
+  DiamondModel::Instance()->SetDiamondNumber(3, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP));
+  auto* lack = Christmas2020LackOfResourcesController::Open(40001);
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(lack->Diamonds(), 0);
+  lack->OnBuyClick();
+  Seconds(1);
+  EXPECT_TRUE(store.opened.empty());
+  EXPECT_EQ(M().Bell(), 0);
+  EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 3);
+  EXPECT_TRUE(GalleryActivityModelManager::Instance()->IsMyCard(40001));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // event button in the lobby's list.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Halloween2020Fixture.h"
 #include "../easter2020/MissingChildCase.h"
 #include "activity/album/GalleryAlbumWindows.h"
@@ -19,6 +21,7 @@
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/EnergyModel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +33,7 @@
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectManager.h"
+#include "support/engine/WorldTest.h"
 
 namespace halloween2020test {
 namespace {
@@ -49,6 +53,14 @@ class Halloween2020WindowsTest : public Halloween2020Fixture {
   }
 };
 
+// Captures the log while it lives: a sound asked for shows as its missing clip's warning.
+struct SoundLog {
+  SoundLog() : saved(engine::Debug::Handler()) { engine::Debug::SetHandler(log); }
+  ~SoundLog() { engine::Debug::SetHandler(saved); }
+  std::shared_ptr<testsupport::CapturingLogHandler> log = std::make_shared<testsupport::CapturingLogHandler>();
+  std::shared_ptr<engine::LogHandler> saved;
+};
+
 TEST_F(Halloween2020WindowsTest, TheStartWindowShowsTheCurrentLevelAndItsMapRowsTargets) {
   Record().FinishedLevelId = 2;
   auto* start = Halloween2020StartUIController::Open(true);
@@ -66,6 +78,8 @@ TEST_F(Halloween2020WindowsTest, TheStartWindowShowsTheCurrentLevelAndItsMapRows
 
   EnergyModel::Instance()->AddEnergy(1, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP), GetWay::Free);
   start->OnPlayClick();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020StartUIController::kPath))
+      << "play leaves the window to the scene change";
   EXPECT_TRUE(M().IsGameToMap) << "the lobby reopens the start window after the level";
   EXPECT_TRUE(M().IsGameToMap_worldCheck);
   EXPECT_EQ(Ops(BiEventRM9::OPS_EVENT_ACTION_POP_LEVEL_PLAY).size(), 1u);
@@ -201,7 +215,11 @@ TEST_F(Halloween2020WindowsTest, TheQuickPlayButtonBindsItsRootAndItsTapOpensThe
   const auto& v = quick->view();
   EXPECT_TRUE(v.MissingPaths().empty());
   EXPECT_TRUE(v.RectTransform && v.Button && v.Image && v.Animator);
-  v.Button->onClick.Invoke();
+  {
+    SoundLog sounds;
+    v.Button->onClick.Invoke();
+    EXPECT_FALSE(sounds.log->Contains("sfx_button_s")) << "the tap plays no sound of its own";
+  }
   Step();
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Halloween2020StartUIController::kPath));
   engine::Destroy(go);
@@ -231,7 +249,11 @@ TEST_F(Halloween2020WindowsTest, TheEventButtonShowsWhileTheEventRunsOrPaysOut) 
   Record().Level = 2;
   Step(2);
   EXPECT_TRUE(button->gameObject()->Find("Root/__Reminder")->ActiveSelf()) << "a reward waits";
-  button->OnClick();
+  {
+    SoundLog sounds;
+    button->OnClick();
+    EXPECT_FALSE(sounds.log->Contains("sfx_button_s")) << "the tap plays no sound of its own";
+  }
   auto* main = Halloween2020MainUIController::Get();
   ASSERT_NE(main, nullptr) << "the button opens the event's main window";
   main->CloseWindowWithinUIMgr(false, false);

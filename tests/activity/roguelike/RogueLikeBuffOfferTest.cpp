@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "RogueLikeFixture.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -122,6 +124,31 @@ TEST_F(RogueLikeBuffOfferTest, AShieldCarriesItsUsesAndGoesWithTheLast) {
   // Another kind of buff carries no uses.
   M().RecordBuffLeftTimes(2, 1);
   EXPECT_EQ(M().GetBuffLeftTimes(2), 0);
+}
+
+TEST_F(RogueLikeBuffOfferTest, ABuffsTextShowsItsArgumentAsWritten) {
+  LocalizationManager::Instance().SetCurrentLocale("en");
+  Config::LocaleConfigManager::Instance()->InitConfigs();
+  struct Case {
+    int type;
+    float arg1, arg2;
+    const char* key;
+    const char* text;
+  } cases[] = {
+      {5, 0.3f, 9.f, "RogueLike_buff_time_des", "+0.3 s level time"},
+      {5, 10.f, 0.f, "RogueLike_buff_time_des", "+10 s level time"},
+      {15, 2.5f, 0.f, "RogueLike_buff_doublecoin_des", "Double coins for 2.5 s"},
+      {1, 9.f, 0.1f, "RogueLike_buff_time_des", "+0.1 s level time"},  // the second argument
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Config::RogueLike::Buff buff;
+    buff.BuffType = c.type;
+    buff.Arg1 = c.arg1;
+    buff.Arg2 = c.arg2;
+    buff.BuffDes = std::string(c.key);
+    EXPECT_EQ(M().GetBuffDes(buff), c.text);
+  }
 }
 
 // The buff's icon and background come from the event atlas; the native size is

@@ -2,8 +2,13 @@
 // the save; tiers past the last row grow by the density rows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "RogueLikeFixture.h"
 #include "config/MapTables.h"
+#include "engine/Random.h"
+#include "level/core/LevelRandom.h"
 
 namespace rogueliketest {
 namespace rogue_like_level_generation_test {
@@ -66,6 +71,28 @@ TEST_F(RogueLikeLevelGenerationTest, ALevelIsGeneratedOnceAndIsTheSameAfterARest
   EXPECT_EQ(second->LevelId(), 60021);
   EXPECT_EQ(Record().GenerateActivityLevelId(), 2);
   EXPECT_EQ(M().CurrentLevelConfig(60011, 2)->LevelId(), 60011);
+}
+
+TEST_F(RogueLikeLevelGenerationTest, ALevelGeneratedAnewDrawsAfreshUnlessTheSeedIsFixed) {
+  auto generate = [&](int32_t state) {
+    M().ResetLevelAndTimeLineCache();
+    Record().LevelConfigJson = std::string();
+    Record().TimeLineConfigJson = std::string();
+    engine::Random::InitState(state);
+    EXPECT_TRUE(M().CurrentLevelConfig(60011, 1));
+    return Record().LevelConfigJson() + Record().TimeLineConfigJson();
+  };
+  // A player's run: nothing seeds the generation, so a restarted run gets a new level of the same number.
+  LevelRandom::ResetForTests();
+  const std::string first = generate(11);
+  const std::string second = generate(11);
+  const std::string third = generate(12);
+  EXPECT_FALSE(second == first && third == first);
+  // A fixed seed replays the level, whatever came before.
+  LevelRandom::SetSeed(3);
+  const std::string seeded = generate(11);
+  EXPECT_EQ(generate(12), seeded);
+  LevelRandom::ResetForTests();
 }
 
 TEST_F(RogueLikeLevelGenerationTest, AStoredLevelThatDoesNotReadIsGeneratedAgain) {

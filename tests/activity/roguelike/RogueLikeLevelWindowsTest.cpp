@@ -10,9 +10,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "RogueLikeFixture.h"
+#include "config/GameTables.h"
+#include "config/GameConfig.h"
+#include "economy/store/StoreUIModel.h"
+#include "level/LevelEconomy.h"
 #include "../easter2020/MissingChildCase.h"
 #include "activity/roguelike/RogueLikeBook.h"
 #include "activity/roguelike/RogueLikeBuffChoose.h"
@@ -583,6 +588,54 @@ TEST_F(RogueLikeLevelWindowsTest, AnalyticsCountTheEndlessStretchAgainAndReadThe
   EXPECT_EQ(RogueLikeActivityBI::ClickBuyGoldenCouponMonetization().placement, BiEventRM9::PLACEMENT_ROGUELIKE_KEY);
   EXPECT_EQ(RogueLikeActivityBI::ClickEnergyBundleBuyMonetization().placement,
             BiEventRM9::PLACEMENT_ROGUELIKE_ENERGY_BUNDLE);
+}
+
+TEST_F(RogueLikeLevelWindowsTest, ABoostUsedInAnEventLevelCarriesTheLevelsRealIdAndStretch) {
+  const int finite = M().GetActivityLevelCount();
+  ASSERT_GT(finite, 0);
+  auto& boosts = GameConfigManager::Instance()->BoostConfigDic;
+  const bool hadRow = boosts.count(3) > 0;
+  if (!hadRow) boosts[3] = std::make_shared<Config::BoostConfig>();
+  StoreUIModel::Instance()->AddBoost(3, 2, GetWay::Free, RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_IAP),
+                                     false);
+  struct Case {
+    int activityLevelId;
+    std::string realId, stretch;
+  } cases[] = {{2, "2", "limited"}, {finite + 5, std::to_string(M().GetRealLevelId(finite + 5)), "endless"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.activityLevelId);
+    const size_t seen = testsupport::QueuedRm9Events().size();
+    ASSERT_TRUE(LevelEconomy::UseBoost(3, std::to_string(c.activityLevelId), 36, c.activityLevelId));
+    const auto queued = testsupport::QueuedRm9Events();
+    std::vector<BiEventRM9::ItemChange> used;
+    for (size_t i = seen; i < queued.size(); ++i)
+      if (queued[i].has_item_change() && queued[i].item_change().item() == BiEventRM9::ITEM_BOOST)
+        used.push_back(queued[i].item_change());
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].reason(), BiEventRM9::ITEM_CHANGE_REASON_ROGUELIKE_PLAY_LEVEL);
+    EXPECT_EQ(used[0].data1(), c.realId);
+    EXPECT_EQ(used[0].data2(), c.stretch);
+  }
+  EXPECT_NE(std::to_string(M().GetRealLevelId(finite + 5)), std::to_string(finite + 5)) << "the endless id restarts";
+  if (!hadRow) boosts.erase(3);
+}
+
+TEST_F(RogueLikeLevelWindowsTest, TheLevelRecordCountsProtectionsOnlyForALevelWithShields) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> owned;
+    bool shields;
+  } cases[] = {{"no buffs", {}, false}, {"a tip buff", {{2, 1}}, false}, {"a shield", {{1, 1}, {2, 1}}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelCollection& lc = Level(Row(0, 100, 0, 0, 0, 90), c.owned);
+    const auto data = nlohmann::json::parse(ActivityUtils::GeneralActivityLevelDatas(&lc));
+    EXPECT_EQ(data.contains("protectedtime"), c.shields);
+    if (c.shields) {
+      EXPECT_EQ(data["protectedtime"], 0);
+    }
+    EXPECT_EQ(data["roguelikelevelid"], 1);
+  }
 }
 
 TEST_F(RogueLikeLevelWindowsTest, EveryWindowBindsItsLayoutAndAMissingChildFailsTheBindNamingIt) {

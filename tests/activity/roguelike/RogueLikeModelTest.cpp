@@ -2,10 +2,14 @@
 // the run and its revive, energy refills, the stage track and the coupon.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RogueLikeFixture.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizationManager.h"
 #include "support/game/QueuedAnalytics.h"
 
 namespace rogueliketest {
@@ -222,6 +226,15 @@ TEST_F(RogueLikeStageTest, GoldenRewardsNeedTheCouponAndEachRewardIsClaimedOnce)
   EXPECT_EQ(windows, std::vector<std::string>{"reward 1x10"});
 }
 
+TEST_F(RogueLikeStageTest, AStageRowsRepeatedRewardIdKeepsItsLastAmount) {
+  Record().StageRewardLevel = 1;
+  Rewards& stage1 = const_cast<Rewards&>(*RogueLikeConfigManager::Instance().RewardsList->at(0));
+  stage1.FreeReward = std::vector<int>{1, 1};
+  stage1.FreeRewardCount = std::vector<int>{10, 4};
+  EXPECT_TRUE(M().GetFreeStageReward(stage1));
+  EXPECT_EQ(windows, std::vector<std::string>{"reward 1x4"});
+}
+
 TEST_F(RogueLikeStageTest, TheCouponFillsEnergyToTheNewCapAndCountsStageOnesGoldAsClaimed) {
   Energy().Energy = 3;
   M().SetGoldenCouponState(true);
@@ -231,14 +244,23 @@ TEST_F(RogueLikeStageTest, TheCouponFillsEnergyToTheNewCapAndCountsStageOnesGold
   EXPECT_EQ(M().MaxEnergy(), 8);
 }
 
-TEST_F(RogueLikeStageTest, ACouponDeliveredAfterTheEventEndsIsStillApplied) {
+TEST_F(RogueLikeStageTest, ACouponDeliveredAfterTheEventEndsIsNotAppliedAndThePlayerIsToldToContactSupport) {
+  std::vector<std::string> told;
+  RogueLikeWindows::Instance().openConfirm = [&](const std::string& text) { told.push_back(text); };
   now = 2 * kNow + 1;
   Step();
   ASSERT_FALSE(M().IsActivityOpened());
   Config::ShopConfig shop;
   shop.Id = 106;
+  const size_t before = testsupport::QueuedRm9Events().size();
   M().TryPopBuyGoldenCouponRewardUi(shop, "t-1");
-  EXPECT_TRUE(Record().GoldenCouponState());
+  EXPECT_FALSE(Record().GoldenCouponState());
+  EXPECT_TRUE(windows.empty()) << "no coupon window";
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], LocalizationManager::Instance().GetLocalizedString("&key.UI_notice_order_resend_contactus"));
+  const auto queued = testsupport::QueuedRm9Events();
+  for (size_t i = before; i < queued.size(); ++i)
+    EXPECT_FALSE(queued[i].has_monetization_i_a_p_event()) << "no delivery is reported";
 }
 
 TEST_F(RogueLikeStageTest, ThePuzzlePurchaseOpensOnlyForAnEventWithAnAlbum) {
