@@ -205,9 +205,7 @@ void CBuildingGroup::AttachToCookingBg(engine::Transform* anchor) {
   if (State == BuildingGroupState::Active) RefreshView();
 }
 
-void CBuildingGroup::Recycle() {
-  if (engine::GameObject* node = View.gameObject.Get()) ObjectPoolManager::VirtualRecycle(node);
-}
+void CBuildingGroup::Recycle() {}
 
 void CBuildingGroup::Appear() {
   State = BuildingGroupState::Active;
@@ -409,7 +407,6 @@ void CBuilding::RefreshView() {
   Show(BubbleView.gameObject.Get(), State == BuildingState::WaitBuild);
   if (State == BuildingState::WaitBuild && BubbleView.__IconImageTransform)
     Show(BubbleView.__IconImageTransform->gameObject(), M().HasDecorationCard(CardId()));
-  if (State == BuildingState::Builded) PlayAnim(BuildingAnim::Idle);
 }
 
 void CBuilding::HideBubble() { Show(BubbleView.gameObject.Get(), false); }
@@ -468,8 +465,6 @@ void CBuilding::OnDecorationResult(bool success, int cardId) {
     return;
   }
   DecorationPurchaseDragController->Reset();
-  // The drop found no card to spend: the controller says what is lacking.
-  Halloween2021Helper::ShowLackDecorationCoinTips(*this);
   if (M().IsActivityOpened()) HalloweenGameController::Instance().StartTipStartUIFlow();
   Halloween2021ActivityBI::ClickBuildButton(false, cardId);
 }

@@ -141,8 +141,6 @@ void Halloween2021ConfigManager::InitConfigs(const std::string& json) {
   auto globals = ActivityConfigManager::ParseJson<Halloween2021GlobalConfig>(root, D::CONFIG_NAME_GLOBAL);
   GlobalConfig = !globals.empty() && globals.front() ? globals.front() : std::make_shared<Halloween2021GlobalConfig>();
   DecorationConfigList = ActivityConfigManager::ParseJson<Halloween2021DecorationConfig>(root, D::CONFIG_NAME_DECORATION);
-  DecorationGroupConfigList =
-      ActivityConfigManager::ParseJson<Halloween2021DecorationGroupConfig>(root, D::CONFIG_NAME_DECORATION_GROUP);
   CardConfigList = ActivityConfigManager::ParseJson<Halloween2021CardConfig>(root, D::CONFIG_NAME_CARDCONFIG);
   GuideConfigList = ActivityConfigManager::ParseJson<Halloween2021GuideConfig>(root, D::CONFIG_GUIDE);
   SpinConfigList = ActivityConfigManager::ParseJson<Halloween2021SpinConfig>(root, D::CONFIG_SPIN_CONFIG);

@@ -25,7 +25,6 @@ inline constexpr float GUIDE_TIMEOUT = 30.0f;
 inline constexpr const char* CONFIG_NAME_GLOBAL = "halloweenglobal";
 inline constexpr const char* CONFIG_NAME_DECORATION = "decoration";
 // The scenery groups: one node each, shown once all its buildings are built.
-inline constexpr const char* CONFIG_NAME_DECORATION_GROUP = "decorationgroup";
 inline constexpr const char* CONFIG_NAME_CARDCONFIG = "cardconfig";
 inline constexpr const char* CONFIG_NAME_BUNDLE = "bundle";
 inline constexpr const char* CONFIG_NAME_LEVELCONFIG = "levelconfig";

@@ -206,10 +206,7 @@ void Halloween2021ButtonController::Awake() {
   });
   Refresh();
   RefreshReminder();
-  // Back from a level that counted tokens: the button shows them filling
-  // its bar before the count is cleared; otherwise it is cleared at once.
-  if (M().CurLvRewardNum() > 0) PlayeProgressBarAnim();
-  else M().ResetCurLvRewardNum();
+  M().ResetCurLvRewardNum();
   Halloween2021ActivityBI::ShowButton();
 }
 

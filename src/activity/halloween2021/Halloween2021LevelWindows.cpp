@@ -114,12 +114,15 @@ class Halloween2021LevelUi final : public ILevelUiEvents {
 };
 
 // The level's tokens at its start: the attempt's base tokens, counted from zero.
+// Every level resets them while the event is open, so a count left by a quit
+// event level never carries into ordinary play; a level of another kind has
+// no event level number and earns 0.
 class Halloween2021HudData final : public IHudEventWidgets {
  public:
   void InitActivityData(LevelCollection* level) override {
-    if (!IsEventLevel(level) || !M().IsActivityOpened()) return engine::DeclineAnswer();
+    if (!level || !M().IsActivityOpened()) return engine::DeclineAnswer();
     M().ResetCurLvRewardNum();
-    M().AddCurLvRewardNum(M().GetPlayerScore(level->ActivityLevelId));
+    M().AddCurLvRewardNum(IsEventLevel(level) ? M().GetPlayerScore(level->ActivityLevelId) : 0);
   }
 };
 
@@ -240,7 +243,6 @@ void Halloween2021LevelStartWindow::BuildPanels(bool mainUiTimer) {
   _xmasLevelBoosts = std::make_unique<Halloween2021LevelBoosts>(panel("ROOT/BgImage/MainGroup/UsePropsGroup"));
   // The lucky-days badge while the event runs; otherwise its node hides.
   _luckyDaysIconController = Halloween2021LuckyDaysIconController::CreateWithNode(panel(kDoubleGroup), true, false);
-  badgeShown_ = false;
   // The countdown tag is part of the layout; its controller goes on it.
   if (engine::Transform* tag = _view.Halloween2021FloatingObjectTransform.Get()) {
     using Tag = Halloween2021FloatingObjectController;
@@ -285,14 +287,12 @@ void Halloween2021LevelStartWindow::OnRefreshBoostStoreEvent(BaseEvent& /*e*/) {
 }
 
 void Halloween2021LevelStartWindow::Update() {
-  // Once lucky days shown on the badge end, the badge hides for good.
+  // A badge shown while lucky days are off hides, and this window does not
+  // show it again.
   if (Halloween2021LuckyDaysIconController* badge = _luckyDaysIconController.Get()) {
-    if (M().luckyDaysActived()) {
-      badgeShown_ = badge->gameObject()->ActiveSelf();
-    } else if (badgeShown_) {
+    if (badge->gameObject()->ActiveSelf() && !M().luckyDaysActived()) {
       badge->gameObject()->SetActive(false);
       _luckyDaysIconController = nullptr;
-      badgeShown_ = false;
     }
   }
   if (!_xmasLevelBoosts || !_levelStartModel) return;
@@ -311,21 +311,23 @@ void Halloween2021LevelStartWindow::Update() {
 }
 
 Halloween2021PlayBoosts Halloween2021LevelStartWindow::GetActivedBoosts() const {
+  // The selection and the two buff sources go in as they come (an id may
+  // appear twice); a timed pass adds its boost only when it is not there yet.
   Halloween2021PlayBoosts boosts;
-  auto add = [&boosts](BoostTypeEnum id) {
-    if (std::find(boosts.active.begin(), boosts.active.end(), id) == boosts.active.end()) boosts.active.push_back(id);
+  auto has = [](const std::vector<BoostTypeEnum>& list, BoostTypeEnum id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
   };
   if (_xmasLevelBoosts)
-    for (int id : _xmasLevelBoosts->SelectedBoosts) add(static_cast<BoostTypeEnum>(id));
-  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) add(buff);
-  for (BoostTypeEnum buff : LevelUiServices::Events().MysteryBoxActivedBuffs()) add(buff);
+    for (int id : _xmasLevelBoosts->SelectedBoosts) boosts.active.push_back(static_cast<BoostTypeEnum>(id));
+  for (BoostTypeEnum buff : LevelUiServices::Events().WinStreakActivedBuffs()) boosts.active.push_back(buff);
+  for (BoostTypeEnum buff : LevelUiServices::Events().MysteryBoxActivedBuffs()) boosts.active.push_back(buff);
   if (_xmasLevelBoosts)
     for (int i = 0; i < 4; ++i)
       if (const BoostModel* boost = _xmasLevelBoosts->ModelOf(i);
-          boost && boost->TheBoostState == BoostState::UnlimitedInTime)
-        add(boost->TheBoostType);
+          boost && boost->TheBoostState == BoostState::UnlimitedInTime && !has(boosts.active, boost->TheBoostType))
+        boosts.active.push_back(boost->TheBoostType);
   for (BoostTypeEnum id : boosts.active)
-    if (PassTimeLeft(id) >= 1) boosts.free.push_back(id);
+    if (PassTimeLeft(id) >= 1 && !has(boosts.free, id)) boosts.free.push_back(id);
   return boosts;
 }
 
@@ -404,6 +406,8 @@ void Halloween2021StartUIController::OnPlayClick() {
   TaskManager::Instance().AddAction(Halloween2021LevelWindows::kTaskKey,
                                     std::make_shared<TaskAutoOpenHalloweenScene>());
   M().AddEnterGameTimes(activityLevelId);
+  M().IsGameToMap = true;
+  M().IsGameToMap_worldCheck = true;
   UiLoadingController::SetLoadingPrefab(Define::PATH_LOADING, false);
   if (SceneFsm* fsm = SceneFsm::mInstance.Get()) fsm->ChangeScene(SceneType::Loading, {SceneType::Game, parm});
   else engine::Debug::LogError("Halloween2021StartUI: no scene state machine; the event level does not start");
@@ -493,6 +497,8 @@ Halloween2021PauseController* Halloween2021PauseController::Open(Corvane::LevelC
   auto start = level ? std::make_shared<ActivityLevelStartModel>(std::make_shared<ActivityLevelModel>(level)) : nullptr;
   PauseController::EventRules rules;
   rules.marks = false;
+  rules.hasStartModel = start != nullptr;
+  rules.usedCountsUnlocked = false;
   Halloween2020LevelWindows::InitPause(pause, lc, std::move(start), std::move(rules));
   return pause;
 }

@@ -109,8 +109,6 @@ class Halloween2021LevelStartWindow : public UIWindow {
   std::unique_ptr<Halloween2021LevelBoosts> _xmasLevelBoosts;
   engine::Ref<Halloween2021LuckyDaysIconController> _luckyDaysIconController;
   bool listening_ = false;
-  // The badge has shown lucky days while this window was open.
-  bool badgeShown_ = false;
 };
 
 class Halloween2021StartUIController : public Halloween2021LevelStartWindow {
@@ -159,6 +157,7 @@ class Halloween2021MainUIQuickStartButtonController : public engine::Behaviour {
 // double-coin boost and every boost's "__boost".
 class Halloween2021PauseController : public PauseController {
  public:
+  Halloween2021PauseController() : PauseController(false) {}
   static Halloween2021PauseController* Open(Corvane::LevelCollection* lc);
 };
 

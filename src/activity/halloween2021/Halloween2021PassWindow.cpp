@@ -1,9 +1,11 @@
 #include "activity/halloween2021/Halloween2021PassWindow.h"
 
+#include <any>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/battlepass/CommonBattlePassActivityModel.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
@@ -194,7 +196,7 @@ void Halloween2021BattlePassMainUIController::PrivateAwake() {
   else CheckPlayLevelAnimation();
   tickTime = 1;
   isActivityClose = false;
-  CommonEvent<bool>::DispatchEvent(kCurrencyEvent, false);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(kCurrencyEvent, std::vector<std::any>{false}));
 }
 
 void Halloween2021BattlePassMainUIController::OnOpenWindow(const Args& /*args*/) {
@@ -579,7 +581,7 @@ void Halloween2021BattlePassMainUIController::OnCloseClick() {
   if (closing_) return;
   closing_ = true;
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(Halloween2021Define::EVENT_COMMONBATTLEPASS_CLOSE));
-  CommonEvent<bool>::DispatchEvent(kCurrencyEvent, true);
+  EventDispatcher::Instance()->DispatchEvent(std::make_shared<BaseEvent>(kCurrencyEvent, std::vector<std::any>{true}));
   CloseWindowWithinUIMgr(true, false);
 }
 

@@ -388,22 +388,6 @@ void HalloweenGameController::CreateBuildings() {
       if (part) UIRoot::LocalizePlainTexts(part);
     m_BuildingDict[row->Id()] = std::make_unique<CBuilding>(building, bubble, direct, target, controller, row, storage);
   }
-  m_BuildingGroupDict.clear();
-  for (const auto& row : Halloween2021ConfigManager::Instance().DecorationGroupConfigList) {
-    if (!row) continue;
-    const std::string path = row->PrefabPath();
-    engine::GameObject* node = nullptr;
-    if (!path.empty()) {
-      ObjectPoolManager::CreatePool(path, 1);
-      node = ObjectPoolManager::Spawn(path, nullptr);
-    }
-    if (!node) {
-      engine::Debug::LogError("Halloween2021 building group " + std::to_string(row->Id()) + ": no layout, not placed");
-      continue;
-    }
-    UIRoot::LocalizePlainTexts(node);
-    m_BuildingGroupDict[row->Id()] = std::make_unique<CBuildingGroup>(node, row, storage);
-  }
 }
 
 void HalloweenGameController::StartGame() {
@@ -441,27 +425,6 @@ void HalloweenGameController::RestoreBuildings() {
     }
     building->Init(point, bubble, controllerAnchor);
   }
-  // A group sits on the building anchor its PointId names; shown by the record.
-  for (auto& [id, group] : m_BuildingGroupDict) {
-    group->RefreshStorage(storage);
-    engine::Transform* point = nullptr;
-    if (map) {
-      const std::string name = std::to_string(group->Cfg->PointId());
-      if (auto it = map->buildingPointDict.find(name); it != map->buildingPointDict.end()) point = it->second.Get();
-      else engine::Debug::LogError("Halloween2021 building group " + std::to_string(id) + ": no anchor " + name);
-    }
-    group->Init(point);
-  }
-}
-
-void HalloweenGameController::AppearGroupOf(const CBuilding& building) {
-  if (!building.IsGroupBuilding() || !IsFinishedGroup(building.Cfg->GroupId())) return;
-  auto it = m_BuildingGroupDict.find(building.Cfg->GroupId());
-  if (it == m_BuildingGroupDict.end() || it->second->State == BuildingGroupState::Active) return;
-  M().UnlockBuildingGroup(it->first);
-  const std::string sfx = it->second->Cfg->SafeSfxName();
-  if (!sfx.empty()) AudioManager::PlaySound(sfx);
-  it->second->Appear();
 }
 
 void HalloweenGameController::OnWindowClosing() {
@@ -475,7 +438,6 @@ void HalloweenGameController::ExitGame() {
   if (HalloweenGuideController::Instance().IsRunning()) HalloweenGuideController::Instance().HideGuide();
   // Parked first: a window going down takes its children with it.
   for (auto& [id, building] : m_BuildingDict) building->Recycle();
-  for (auto& [id, group] : m_BuildingGroupDict) group->Recycle();
   m_CurrDecorationBuilding = nullptr;
   UIManager* ui = UIManager::Instance();
   for (const char* path : {Halloween2021SceneController::AssetPath4UIWindow, Halloween2021MainUIController::AssetPath4UIWindow})
@@ -535,7 +497,6 @@ void HalloweenGameController::StartDecorationSuccessFlow(CBuilding* building) {
   if (!sfx.empty()) AudioManager::PlaySound(sfx);
   building->Appear();
   building->PlayAnim(BuildingAnim::Appear);
-  AppearGroupOf(*building);
   const float wait = building->AppearAniDuration();
   if (wait <= 0) {
     GotoState(GameState::Normal);

@@ -179,17 +179,12 @@ class HalloweenGameController : public Singleton<HalloweenGameController> {
   Halloween2021MainUIController* MainUI() const;
   CBuilding* CurrentBuilding() const { return m_CurrDecorationBuilding; }
   const std::map<int, std::unique_ptr<CBuilding>>& Buildings() const { return m_BuildingDict; }
-  // The scenery groups by group id, made with the buildings.
-  const std::map<int, std::unique_ptr<CBuildingGroup>>& BuildingGroups() const { return m_BuildingGroupDict; }
   bool Started() const { return started_; }
 
  private:
   void CreateBuildings();
   void StartGame();
   void RestoreBuildings();
-  // Once the last building of a group is built, the group is recorded and
-  // its scenery appears.
-  void AppearGroupOf(const CBuilding& building);
   void EnterNormal();
   void EnterBuild(CBuilding* building);
   const GuideStepTransform* Anchors(int id) const;
@@ -202,7 +197,6 @@ class HalloweenGameController : public Singleton<HalloweenGameController> {
   bool step7Running_ = false;
   uint64_t passCloseToken_ = 0;
   std::map<int, std::unique_ptr<CBuilding>> m_BuildingDict;
-  std::map<int, std::unique_ptr<CBuildingGroup>> m_BuildingGroupDict;
   CBuilding* m_CurrDecorationBuilding = nullptr;
   engine::Ref<Halloween2021SceneController> mapView_;
   engine::Ref<UIWindow> mainUi_;

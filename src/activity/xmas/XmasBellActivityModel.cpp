@@ -262,8 +262,8 @@ bool XmasBellActivityModel::BuyDecorationWithDiamonds(int id) {
   auto reason = XmasBellActivityBI::RedeemCardItemChangeReason(id);
   if (DiamondModel::Instance()->DiamondNumber() < gems) return false;
   if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return false;
-  UnlockDecoration(id);
   ChangeBell(-bells, reason);
+  UnlockDecoration(id);
   return true;
 }
 

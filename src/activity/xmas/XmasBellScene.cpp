@@ -82,6 +82,8 @@ void XmasSceneController::PrivateAwake() {
     node->gameObject()->SetActive(true);
     auto decoration = std::make_unique<XmasDecorationView>(Bell().IsGuideBuilding(id));
     decoration->FindChildren(node, false);  // a missing child is logged with its path
+    if (!decoration->BuildPointButton)
+      engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " buildpointbutton not found");
     engine::Ref<XmasSceneController> self = this;
     Hook(decoration->BuildPointButton.Get(), [self, id] {
       if (self) self->OnBuildClick(id);
@@ -279,7 +281,6 @@ void XmasMainUI2Controller::PrivateAwake() {
     if (self) self->OnPlayClick();
   });
   Hook(view_.BackButtonButton.Get(), [] {
-    AudioManager::PlaySound("sfx_button_s");
     // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
     UiLoadingController::SetLoadingPrefab("", true);
     ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
@@ -486,7 +487,6 @@ void XmasMainUI2Controller::OnConfirmBuild() {
 }
 
 void XmasMainUI2Controller::OnPlayClick() {
-  AudioManager::PlaySound("sfx_button_s");
   XmasLevelStart2Controller::Open(false);
 }
 

@@ -10,6 +10,7 @@
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasPuzzleBuy.h"
+#include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryEvents.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/GameEvents.h"
@@ -258,11 +259,13 @@ void XmasMainUIController::PrivateAwake() {
 }
 
 void XmasMainUIController::OnClickPlay() {
-  CloseDestroyed();
-  SceneFsm* fsm = SceneFsm::mInstance.Get();
-  if (!fsm || fsm->GetCurrSceneType() != SceneType::World) return;
-  RestaurantUtils::FindLevelNewest();
-  XmasSnowActivityBI::ClickPlay("main");
+  // Once the close tween has ended and the window is gone.
+  CloseDestroyed([] {
+    SceneFsm* fsm = SceneFsm::mInstance.Get();
+    if (!fsm || fsm->GetCurrSceneType() != SceneType::World) return;
+    RestaurantUtils::FindLevelNewest();
+    XmasSnowActivityBI::ClickPlay("main");
+  });
 }
 
 void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
@@ -281,9 +284,6 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
     if (!self) return;
     auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
     if (got) self->OnGotNewCard(got->ActivityCardID, got->SpecialValue);
-  });
-  Listen("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent&) {
-    if (self) self->Refresh();
   });
   CheckClaimStages(false);
   CheckShowGuideStep1();
@@ -408,7 +408,6 @@ void XmasMainUIController::Refresh() {
   stages_.Refresh();
   if (engine::Slider* slider = view_.ProgressSliderSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
-  SetTextOf(view_.__ProgressTextTextMesh.Get(), std::to_string(owned) + "/" + std::to_string(total));
   // The multiplier badge of the multi-snow period.
   const bool doubled = Snow().IsMultiSnowStarted() && Snow().GetMultiSnow() >= 2;
   ShowNode(view_.SnowflakeView.DoubleGroup.Get(), doubled);
@@ -494,9 +493,14 @@ void XmasMainUICellController::Refresh(int cardId) {
   auto row = Snow().Config().GetCardConfig(cardId);
   price_ = row ? row->RedeemPrice() : -1;
   std::string name = "#" + std::to_string(cardId);
-  for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
-    if (card && card->CardId() == cardId && !card->CardName().empty())
-      name = UIRoot::LocalizePlainText("&key." + card->CardName());
+  for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs) {
+    if (!card || card->CardId() != cardId) continue;
+    if (!card->CardName().empty()) name = UIRoot::LocalizePlainText("&key." + card->CardName());
+    // The card's picture from the snow album.
+    if (engine::Image* icon = view_.__IconImageImage.Get(); icon && Snow().GalleryActivityConfig)
+      icon->SetSprite(GalleryActivityRes::CardSprite(*Snow().GalleryActivityConfig, card->ImageName()));
+    break;
+  }
   if (view_.__CardNameTextTextMesh) view_.__CardNameTextTextMesh->SetText(name);
   if (view_.__QuantityTextTextMesh) view_.__QuantityTextTextMesh->SetText(std::to_string(price_));
   const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
@@ -514,7 +518,13 @@ void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {
   // The got card's cell goes to the end of the list, behind the missing ones.
   for (const auto& cell : cells_)
     if (cell && cell->CardId() == cardId) cell->transform()->SetAsLastSibling();
-  Refresh();
+  // Only the counter and the play button: the stage cells, the badge and the
+  // reward-time rule wait for the next full refresh.
+  SetTextOf(view_.SnowflakeView.QuantityText.Get(), std::to_string(Snow().SnowNumber()));
+  const bool running = Snow().IsActivityOpened();
+  const bool inReward = Snow().IsActivityInReward();
+  ShowNode(view_.SnowflakeTransform.Get(), running || inReward);
+  ShowNode(view_.__PlayButtonTransform.Get(), running && !inReward);
   // The bar moves by the card got over 1/6 s; the stage check waits for it.
   const float total = static_cast<float>(AlbumCardCount());
   const int owned = Snow().MyCardsCount();

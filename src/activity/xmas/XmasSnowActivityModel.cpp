@@ -209,8 +209,6 @@ bool XmasSnowActivityModel::BuyCardWithDiamonds(int cardId) {
   if (gems > 0 && !DiamondModel::Instance()->CostDiamond(gems, reason, true)) return false;
   ChangeSnow(-snow, reason);
   GalleryActivityModelManager::Instance()->SaveCard(cardId, false);
-  // Special: the buy window over it completes its piece; the stages wait for it to close.
-  EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(cardId, true));
   return true;
 }
 

@@ -301,7 +301,6 @@ XmasMainUIView::XmasMainUIView() {
   Bind(bg + "TextureGroup/ReadingGlassButton", ReadingGlassButtonButton);
   Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderTransform);
   Bind(bg + "ScheduleGroup/ProgressSlider", ProgressSliderSlider);
-  Bind(bg + "ScheduleGroup/__ProgressText", __ProgressTextTextMesh);
   Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupTransform);
   Bind(bg + "ScheduleGroup/__GiftGroup", __GiftGroupRectTransform);
   BindGiftCells(bg + "ScheduleGroup/__GiftGroup");

@@ -366,8 +366,6 @@ class XmasMainUIView : public XmasGiftCellsView<XmasMainUIGiftCellView> {
   engine::Ref<engine::Button> ReadingGlassButtonButton;
   engine::Ref<engine::Transform> ProgressSliderTransform;
   engine::Ref<engine::Slider> ProgressSliderSlider;
-  // The owned share as a count ("3/16") beside the bar.
-  engine::Ref<engine::Text> __ProgressTextTextMesh;
   engine::Ref<engine::Transform> __GiftGroupTransform;
   engine::Ref<engine::RectTransform> __GiftGroupRectTransform;
   engine::Ref<engine::Transform> CardsGroupTransform;

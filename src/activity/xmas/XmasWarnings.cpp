@@ -15,6 +15,8 @@
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
+#include "app/EventDispatcher.h"
+#include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -164,6 +166,8 @@ void XmasLackOfResourcesBase::OnClickBuy() {
     if (phase == XmasPhase::Snow) {
       if (!Snow().BuyCardWithDiamonds(id)) return;
       AudioManager::PlaySound("sfx_snow_use");
+      // Special: the buy window over it completes its piece; the stages wait for it to close.
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(id, true));
       return;
     }
     if (!Bell().BuyDecorationWithDiamonds(id)) return;

@@ -95,9 +95,10 @@ bool TryWaringBeforeFailing(LevelCollection* level, std::function<void()> action
 }  // namespace
 
 PauseController::PauseController() = default;
+PauseController::PauseController(bool commonExtras) : _view(commonExtras) {}
 PauseController::~PauseController() = default;
 
-PauseController::View::View() {
+PauseController::View::View(bool commonExtras) {
   Bind("Pause", Pause);
   Bind("Pause/Title/Title", Title);
   Bind("Pause/Boost/Boost1", Boost1);
@@ -108,10 +109,11 @@ PauseController::View::View() {
   Bind("Pause/Boost/Boost3", Boost3Button);
   Bind("Pause/Boost/Boost4", Boost4);
   Bind("Pause/Boost/Boost4", Boost4Button);
-  Bind("Pause/HelpButton", HelpButton);
   Bind("Pause/UsePropGroup", UsePropGroup);
   Bind("Pause/Button/ContinueButton", ContinueButton);
   Bind("Pause/Button/ExitButton", ExitButton);
+  if (!commonExtras) return;
+  Bind("Pause/HelpButton", HelpButton);
   Bind("Pause/CookingSetGroup/ContentGroup/MusicButton", MusicButton);
   Bind("Pause/CookingSetGroup/ContentGroup/MusicButton/sp1", MusicOpenSp);
   Bind("Pause/CookingSetGroup/ContentGroup/MusicButton/sp2", MusicCloseSp);
@@ -255,8 +257,12 @@ engine::Transform* PauseController::BoostNode(BoostTypeEnum type) const {
 
 bool PauseController::IsAvailable(BoostTypeEnum type) const {
   // An event level has no map level model: its rules stand for its own start model.
-  return (LevelStartModel || HasEventRules()) && LevelCollection &&
-         (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || IsUsed(type));
+  return (LevelStartModel || (HasEventRules() && eventRules_.hasStartModel)) && LevelCollection &&
+         (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || UsedCountsUnlocked(type));
+}
+
+bool PauseController::UsedCountsUnlocked(BoostTypeEnum type) const {
+  return (!HasEventRules() || eventRules_.usedCountsUnlocked) && IsUsed(type);
 }
 
 int PauseController::DataLevelId() const {
@@ -336,7 +342,7 @@ void PauseController::OnClickBoost(BoostTypeEnum type, engine::Transform* node) 
   if (!LevelCollection) return;
   const bool used = IsUsed(type);
   bool& chosen = ChosenFlag(type);
-  if (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || used) {
+  if (GameHelper::CheckIsBoostUnlock(*LevelCollection, type) || UsedCountsUnlocked(type)) {
     if (used) {
       if (Grants(type)) {
         NoticeUIData data;
@@ -395,7 +401,9 @@ void PauseController::OnClickContinue() {
     if (level->DeskCtr && type == BoostTypeEnum::E_InstantCook) level->DeskCtr->SwitchToInstantCookHalfway();
     taken.push_back(type);
   }
-  BoostBuffModel::Instance()->CheckSelectBoost(taken);
+  // The common pause hands the boosts it takes over from their timed buffs;
+  // an event's pause only switches them on.
+  if (!HasEventRules()) BoostBuffModel::Instance()->CheckSelectBoost(taken);
   if (!taken.empty() && level->GameUICtr) level->GameUICtr->RefreshBoostIconVisible();
   OnClickClose();
 }

@@ -38,6 +38,9 @@ class PauseController : public UIWindow {
 
   PauseController();
   ~PauseController() override;
+  // `commonExtras` false: the window has no help, music, sound or discard
+  // buttons (an event's pause wires only continue, exit and the boosts).
+  explicit PauseController(bool commonExtras);
 
   // The children the window reaches, bound from its root.
   class View : public CodeGenView {
@@ -49,7 +52,7 @@ class PauseController : public UIWindow {
     engine::Ref<engine::Button> HelpButton, ContinueButton, ExitButton;
     engine::Ref<engine::Button> MusicButton, SoundButton, CookingDiscardButton;
     engine::Ref<engine::GameObject> MusicOpenSp, MusicCloseSp, SoundOpenSp, SoundCloseSp;
-    View();
+    explicit View(bool commonExtras = true);
     bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
   };
   const View& view() const { return _view; }
@@ -80,6 +83,12 @@ class PauseController : public UIWindow {
     bool levelInStoreExtra = true;
     // Continue and close destroy the window (the next pause makes a new one).
     bool destroyOnClose = false;
+    // The event found a level to stand for its start model; without one
+    // every boost shows locked.
+    bool hasStartModel = true;
+    // A boost already working in the level counts as unlocked even below
+    // its unlock level.
+    bool usedCountsUnlocked = true;
   };
   void SetEventRules(EventRules rules) { eventRules_ = std::move(rules); }
   bool HasEventRules() const { return static_cast<bool>(eventRules_.recommend); }
@@ -147,6 +156,7 @@ class PauseController : public UIWindow {
   bool& ChosenFlag(BoostTypeEnum type);
   engine::Transform* BoostNode(BoostTypeEnum type) const;
   bool IsAvailable(BoostTypeEnum type) const;
+  bool UsedCountsUnlocked(BoostTypeEnum type) const;
   int DataLevelId() const;
 
   View _view;

@@ -154,18 +154,12 @@ TEST_F(Halloween2021ConfigTest, SkeletonNodesGiveTheirAppearAndIdleAnimationsAnd
   }
 }
 
-TEST_F(Halloween2021ConfigTest, TheGroupSectionFillsTheGroupTableWithSafeLayoutNames) {
+TEST_F(Halloween2021ConfigTest, NoSectionFillsTheGroupTable) {
   Json config = EventConfig();
-  config["decorationgroup"] = {{{"Id", 1}, {"PointId", 4}, {"Prefab", "Halloween2021BuildingGroup1"}},
-                               {{"Id", 2}, {"PointId", 5}, {"Prefab", "../Secret"}}};
+  config["decorationgroup"] = {{{"Id", 1}, {"PointId", 4}, {"Prefab", "Halloween2021BuildingGroup1"}}};
   Reload(config);
-  const auto& groups = Halloween2021ConfigManager::Instance().DecorationGroupConfigList;
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0]->PointId(), 4);
-  EXPECT_EQ(groups[0]->PrefabPath(), "UI/Activities/Halloween2021/Halloween2021BuildingGroup1");
-  EXPECT_EQ(groups[1]->PrefabPath(), "") << "no path outside the resource root";
-  Reload(EventConfig());
   EXPECT_TRUE(Halloween2021ConfigManager::Instance().DecorationGroupConfigList.empty());
+  EXPECT_FALSE(Halloween2021ConfigManager::Instance().DecorationConfigList.empty()) << "the rest still loads";
 }
 
 TEST_F(Halloween2021ConfigTest, PassTablesAreReplacedByEachLoad) {

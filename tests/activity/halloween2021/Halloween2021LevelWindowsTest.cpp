@@ -46,6 +46,7 @@
 #include "storage/StorageLevelEventRecords.h"
 #include "storage/StorageStreakPassRecords.h"
 #include "support/game/QueuedAnalytics.h"
+#include "ui/Notice3Controller.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -70,7 +71,8 @@ struct LevelBus {
 class StreakBuffs final : public ILevelUiEvents {
  public:
   std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return buffs; }
-  std::vector<BoostTypeEnum> buffs;
+  std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override { return mystery; }
+  std::vector<BoostTypeEnum> buffs, mystery;
 };
 
 class Halloween2021LevelWindowsTest : public Halloween2021Fixture {
@@ -194,10 +196,18 @@ TEST_F(Halloween2021LevelWindowsTest, ABoostOnATimedPassShowsItsTimeTakesEveryRe
   const Halloween2021PlayBoosts boosts = start->GetActivedBoosts();
   EXPECT_EQ(boosts.active, std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
   EXPECT_EQ(boosts.free, std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
+  // The streak and the mystery box give the same boost: the active list keeps
+  // both, the free list takes it once and the pass adds no third.
+  streak.buffs = {BoostTypeEnum::E_InstantCook};
+  streak.mystery = {BoostTypeEnum::E_InstantCook};
+  LevelUiServices::AddEvents(&streak);
+  const Halloween2021PlayBoosts twice = start->GetActivedBoosts();
+  EXPECT_EQ(twice.active, (std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook, BoostTypeEnum::E_InstantCook}));
+  EXPECT_EQ(twice.free, std::vector<BoostTypeEnum>{BoostTypeEnum::E_InstantCook});
   Config::SetLevelUnlockedCheck({});
 }
 
-TEST_F(Halloween2021LevelWindowsTest, PlayCountsTheEntryQueuesTheWayBackOnceAndTakesEachBoostOnce) {
+TEST_F(Halloween2021LevelWindowsTest, PlayCountsTheEntryQueuesTheWayBackOnceAndTakesTheBoostsAsTheyCome) {
   auto* start = Halloween2021StartUIController::Open(false);
   ASSERT_NE(start, nullptr);
   Energy(0);
@@ -206,7 +216,7 @@ TEST_F(Halloween2021LevelWindowsTest, PlayCountsTheEntryQueuesTheWayBackOnceAndT
   EXPECT_EQ(M().GetStorage()->LevelRecord.Count(), 0) << "no energy: nothing counted";
   EXPECT_FALSE(TaskManager::Instance().CanExecuteActions(Halloween2021LevelWindows::kTaskKey));
 
-  // The streak grants super cook, also chosen in the panel: it goes in once.
+  // The streak grants super cook, also chosen in the panel: both go in.
   StoreUIModel::Instance()->AddBoost(1, 2, GetWay::Free,
                                      RMBI::ItemChangeReasonArgs(BiEventRM9::ITEM_CHANGE_REASON_PASS_LEVEL), false);
   start->OnRefreshBoostStoreEvent(*std::make_unique<BaseEvent>("REFRESH_BOOST_STORE"));
@@ -214,18 +224,34 @@ TEST_F(Halloween2021LevelWindowsTest, PlayCountsTheEntryQueuesTheWayBackOnceAndT
   streak.buffs = {BoostTypeEnum::E_SupperCook};
   LevelUiServices::AddEvents(&streak);
   const Halloween2021PlayBoosts boosts = start->GetActivedBoosts();
-  EXPECT_EQ(boosts.active, std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook});
+  EXPECT_EQ(boosts.active,
+            (std::vector<BoostTypeEnum>{BoostTypeEnum::E_SupperCook, BoostTypeEnum::E_SupperCook}));
   EXPECT_TRUE(boosts.free.empty()) << "no timed pass";
 
   Energy(5);
   start->OnPlayClick();
   EXPECT_EQ(M().GetStorage()->LevelRecord[1], 1);
+  EXPECT_TRUE(M().IsGameToMap && M().IsGameToMap_worldCheck);
   EXPECT_TRUE(TaskManager::Instance().CanExecuteActions(Halloween2021LevelWindows::kTaskKey));
   EXPECT_FALSE(Interactable(start->gameObject(), "ROOT/BgImage/BottomGroup/__PlayButton"));
   EXPECT_TRUE(static_cast<bool>(Halloween2021LevelWindows::CheckRMStartUIAction()));
   // The queued task stops in the lobby while the decoration scene is missing.
   TaskManager::Instance().ExecuteActions(Halloween2021LevelWindows::kTaskKey);
   EXPECT_FALSE(TaskManager::Instance().CanExecuteActions(Halloween2021LevelWindows::kTaskKey));
+}
+
+TEST_F(Halloween2021LevelWindowsTest, EveryLevelStartResetsTheTokensAndAnOrdinaryLevelEarnsNone) {
+  Level(1);
+  EXPECT_EQ(M().CurLvRewardNum(), 10) << "the event level's first play";
+  // Quit without a win, then an ordinary level: nothing is left over.
+  LevelCollection ordinary(1011, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(0), false);
+  HudEventWidgets::Get().InitActivityData(&ordinary);
+  EXPECT_EQ(M().CurLvRewardNum(), 0);
+  // Another event's level carries its own level number: it earns none either.
+  M().AddEnterGameTimes(2);
+  LevelCollection other(1011, {}, {}, 2, static_cast<CorvaneKit::Storage::EActivityType>(24), false);
+  HudEventWidgets::Get().InitActivityData(&other);
+  EXPECT_EQ(M().CurLvRewardNum(), 0);
 }
 
 TEST_F(Halloween2021LevelWindowsTest, TheWinIsSavedAsTheCompletedWindowOpensAndItsTokensBecomePassExperience) {
@@ -392,6 +418,44 @@ TEST_F(Halloween2021LevelWindowsTest, ThePausesLockedBoostCellKeepsItsPlate) {
     }
   }
   EXPECT_GT(locked, 0) << "a new player's pause has locked boosts";
+}
+
+TEST_F(Halloween2021LevelWindowsTest, ThePausesBoostWorkingBelowItsUnlockLevelStaysLockedAndTheWindowHasNoCommonExtras) {
+  LevelCollection& lc = Level(1);
+  ASSERT_TRUE(Halloween2021LevelWindows::Open(ActivityLevelWindow::Pause, &lc));
+  auto* pause = UIManager::Instance()->GetUIWindow<Halloween2021PauseController>();
+  ASSERT_NE(pause, nullptr);
+  int cell = 0;
+  BoostTypeEnum type{};
+  for (BoostTypeEnum t : PauseController::kBoosts) {
+    ++cell;
+    if (Shown(pause->gameObject(), "Pause/Boost/Boost" + std::to_string(cell) + "/boostLock")) {
+      type = t;
+      break;
+    }
+  }
+  ASSERT_NE(static_cast<int>(type), 0) << "a new player's pause has a locked boost";
+  // The boost works in the level (a timed pass gave it) though still locked.
+  if (lc.LevelResult) {
+    if (type == BoostTypeEnum::E_SupperCook) lc.LevelResult->UseSuperCookBoost = true;
+    if (type == BoostTypeEnum::E_DoubleProfit) lc.LevelResult->UseDoubleCoinBoost = true;
+    if (type == BoostTypeEnum::E_InstantCook) lc.LevelResult->UseInstantBoost = true;
+    if (type == BoostTypeEnum::E_AddComboTime) lc.LevelResult->UseAddComboTimeBoost = true;
+  }
+  pause->OnRefreshBoostStoreEvent(*std::make_unique<BaseEvent>("REFRESH_BOOST_STORE"));
+  const std::string at = "Pause/Boost/Boost" + std::to_string(cell) + "/";
+  EXPECT_TRUE(Shown(pause->gameObject(), at + "boostLock"));
+  EXPECT_FALSE(Shown(pause->gameObject(), at + "checked"));
+  if (type == BoostTypeEnum::E_SupperCook) pause->OnClickSuperCook();
+  if (type == BoostTypeEnum::E_DoubleProfit) pause->OnClickDoubleCoin();
+  if (type == BoostTypeEnum::E_InstantCook) pause->OnClickInstantCook();
+  if (type == BoostTypeEnum::E_AddComboTime) pause->OnClickComboTime();
+  EXPECT_TRUE(UIManager::Instance()->IsWindowOpen(Notice3Controller::kPath)) << "the unlock level notice";
+
+  for (const char* extra : {"Pause/HelpButton", "Pause/CookingSetGroup"}) {
+    EXPECT_EQ(pause->gameObject()->Find(extra), nullptr) << extra;
+  }
+  EXPECT_EQ(pause->view().MissingPaths(), std::vector<std::string>{});
 }
 
 TEST_F(Halloween2021LevelWindowsTest, TheQuitWarningShowsTheWorthNowAndOfTheNextTryAndOnlyForThisEventsLevels) {

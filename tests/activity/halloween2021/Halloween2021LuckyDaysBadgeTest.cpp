@@ -204,17 +204,29 @@ TEST_F(Halloween2021LuckyDaysBadgeTest, TheStartAndRetryWindowsCarryTheBadgeOnTh
   EXPECT_TRUE(CanvasOn(DoubleGroup(retry)));
 }
 
-TEST_F(Halloween2021LuckyDaysBadgeTest, TheWindowHidesTheBadgeForGoodOnceTheLuckyDaysItShowedEnd) {
+TEST_F(Halloween2021LuckyDaysBadgeTest, TheWindowHidesTheBadgeForGoodOnceItIsShownWithoutLuckyDays) {
+  // Opened with lucky days off: it hides at once, and lucky days beginning
+  // while the window is open do not bring it back.
   At(60);
   auto* start = Halloween2021StartUIController::Open(false);
   ASSERT_NE(start, nullptr);
   Step();
   engine::GameObject* group = DoubleGroup(start);
-  EXPECT_TRUE(group->ActiveSelf());
-  EXPECT_FALSE(CanvasOn(group)) << "lucky days off: nothing to see";
+  EXPECT_FALSE(group->ActiveSelf());
   At(kLuckyOn);
+  Step(2);
+  EXPECT_TRUE(M().luckyDaysActived());
+  EXPECT_FALSE(group->ActiveSelf());
+  Corvane::UIManager::Instance()->CloseWindow(Halloween2021LevelStartWindow::kLayout, true);
   Step();
-  EXPECT_TRUE(CanvasOn(group)) << "they begin while the window is open";
+
+  // Opened with lucky days on: the badge stays while they last, then hides
+  // for good when they end.
+  start = Halloween2021StartUIController::Open(false);
+  ASSERT_NE(start, nullptr);
+  Step();
+  group = DoubleGroup(start);
+  EXPECT_TRUE(group->ActiveSelf());
   At(kLuckyOff);
   Step();
   EXPECT_FALSE(group->ActiveSelf());

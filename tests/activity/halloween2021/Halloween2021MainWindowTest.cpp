@@ -160,6 +160,24 @@ TEST_F(Halloween2021MainWindowTest, TheBoundButtonsOpenTheirWindows) {
   }
 }
 
+TEST_F(Halloween2021MainWindowTest, TheCurrencyBarHidesWhileThePassIsOpenAndComesBackWhenItCloses) {
+  Main* w = OpenMain();
+  engine::GameObject* bar = w->gameObject()->Find("TopGroup/CurrencyGroup");
+  ASSERT_NE(bar, nullptr);
+  Step();
+  EXPECT_TRUE(bar->ActiveSelf());
+  ASSERT_NE(w->BattlePassTr(), nullptr);
+  w->BattlePassTr()->gameObject()->Find("Root")->GetComponent<engine::Button>()->Press();
+  Step(2);
+  auto* pass = UIManager::Instance()->GetUIWindow<Halloween2021BattlePassMainUIController>();
+  ASSERT_NE(pass, nullptr);
+  EXPECT_FALSE(bar->ActiveSelf()) << "hidden under the pass";
+  pass->OnCloseClick();
+  Step(60);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<Halloween2021BattlePassMainUIController>(), nullptr);
+  EXPECT_TRUE(bar->ActiveSelf()) << "back once the pass is gone";
+}
+
 TEST_F(Halloween2021MainWindowTest, OnANotchedScreenTheRightColumnShifts60ButInLandscapeRightAndOnlyWhileEnabled) {
   CorvaneKit::DeviceHelper::SetFullScreenIOSForTesting(true);
   Main* w = OpenMain();

@@ -184,24 +184,18 @@ TEST_F(Halloween2021PassHubPopupsTest, TheLobbyButtonEntersTheSceneWhileOpenAndC
   EXPECT_FALSE(button->gameObject()->ActiveSelf()) << "nothing left to claim: the button hides";
 }
 
-TEST_F(Halloween2021PassHubPopupsTest, TheLobbyButtonMadeWithALevelsTokensCountedPlaysItsBarThenClearsThem) {
+TEST_F(Halloween2021PassHubPopupsTest, TheLobbyButtonClearsALevelsCountedTokensAtOnceAndPlaysNoBar) {
   engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
-  struct Case {
-    int counted;
-    bool plays;
-  };
-  for (const Case c : {Case{0, false}, Case{12, true}}) {
-    SCOPED_TRACE(c.counted);
-    M().CurLvRewardNum(c.counted);
+  for (const int counted : {0, 12}) {
+    SCOPED_TRACE(counted);
+    M().CurLvRewardNum(counted);
     auto* button = dynamic_cast<Halloween2021ButtonController*>(H::CreateButton(list->transform()));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->view().MissingPaths().empty());
     ASSERT_TRUE(button->view().Animator);
-    EXPECT_EQ(M().CurLvRewardNum(), c.counted) << "kept for the bar while it plays";
+    EXPECT_EQ(M().CurLvRewardNum(), 0) << "cleared as the button is made";
     Seconds(1.1);
-    EXPECT_EQ(button->view().Animator->IsInState("BattlePassButton_appear"), c.plays);
-    Seconds(2.1);
-    EXPECT_EQ(M().CurLvRewardNum(), 0);
+    EXPECT_FALSE(button->view().Animator->IsInState("BattlePassButton_appear"));
     // The bound root button enters the scene.
     const int before = entered;
     button->view().RootButton->onClick.Invoke();

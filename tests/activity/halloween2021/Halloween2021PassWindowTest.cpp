@@ -5,6 +5,7 @@
 // the first-visit guide (its slide and steps).
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,7 +160,11 @@ TEST_F(Halloween2021PassWindowTest, TheMainWindowsCurrencyBarHidesWhileThePassIs
   int closes = 0;
   auto* bus = EventDispatcher::Instance();
   auto a = bus->AddEventListener(W::kCurrencyEvent, [&](BaseEvent& e) {
-    if (auto* b = dynamic_cast<CommonEvent<bool>*>(&e)) states.push_back(b->Data);
+    // The main window reads the flag as the event's one datum.
+    ASSERT_EQ(e.datas.size(), 1u);
+    const bool* on = std::any_cast<bool>(&e.datas[0]);
+    ASSERT_NE(on, nullptr);
+    states.push_back(*on);
   });
   auto b = bus->AddEventListener(Halloween2021Define::EVENT_COMMONBATTLEPASS_CLOSE, [&](BaseEvent&) { ++closes; });
   W* w = OpenWindow();

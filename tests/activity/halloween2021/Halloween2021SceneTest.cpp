@@ -331,7 +331,7 @@ TEST_F(Halloween2021SceneTest, TheBuildingsPartsBindTheirViewsAndHideAndTheGroup
   EXPECT_TRUE(b.IsGroupBuilding());
 }
 
-TEST_F(Halloween2021SceneTest, ADropTheModelRefusesShowsTheLackOfTokensTipOverTheCard) {
+TEST_F(Halloween2021SceneTest, ADropTheModelRefusesReturnsTheHandleAndShowsNoTip) {
   FinishGuides({5, 6, 7});
   Card(1, 1);
   Enter();
@@ -343,41 +343,31 @@ TEST_F(Halloween2021SceneTest, ADropTheModelRefusesShowsTheLackOfTokensTipOverTh
   const int before = group->ChildCount();
   DragCard(1, 0);
   EXPECT_FALSE(Record().GotBuildingDict.ContainsKey(1));
-  ASSERT_EQ(group->ChildCount(), before + 1) << "the tip sits over the card";
-  engine::Ref<engine::GameObject> tip(group->GetChild(before)->gameObject());
-  engine::GameObject* value = tip->Find("Root/ValueGroup/__ValueText");
-  ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->GetComponent<engine::Text>()->text(), "30") << "the building's price";
-  Seconds(1.6);
-  EXPECT_FALSE(tip) << "gone after 1.5 s";
+  EXPECT_EQ(group->ChildCount(), before) << "no tip over the card";
+  const engine::Vector3 handle = B(1).DecorationPurchaseDragController->Handle()->LocalPosition();
+  EXPECT_FLOAT_EQ(handle.x, 0.0f);
+  EXPECT_FLOAT_EQ(handle.y, 0.0f);
 }
 
-TEST_F(Halloween2021SceneTest, AGroupShowsOnItsAnchorOnceAllItsBuildingsAreBuilt) {
+TEST_F(Halloween2021SceneTest, TheSceneMakesNoGroupsAndBuildingAWholeGroupRecordsNone) {
   Json c = SceneConfig();
   for (auto& row : c["decoration"]) row["GroupId"] = row["Id"].get<int>() == 1 ? 0 : 1;
   c["decorationgroup"] = {{{"Id", 1}, {"Name", "Row"}, {"PointId", 4}, {"Prefab", "Halloween2021BuildingGroup1"}}};
   Reload(c);
-  ASSERT_EQ(Halloween2021ConfigManager::Instance().DecorationGroupConfigList.size(), 1u);
   FinishGuides({5, 6, 7});
   Record().GotBuildingDict.Set(1, true);
   Record().GotBuildingDict.Set(2, true);
   Card(3, 1);
   Enter();
-  ASSERT_EQ(Scene().BuildingGroups().size(), 1u);
-  CBuildingGroup& group = *Scene().BuildingGroups().at(1);
   auto* map = UIManager::Instance()->GetUIWindow<Halloween2021SceneController>();
-  EXPECT_EQ(group.View.transform->Parent(), map->buildingPointDict["4"].Get());
-  EXPECT_FALSE(Shown(group.View.gameObject.Get())) << "building 3 is not built yet";
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->buildingPointDict["4"].Get(), nullptr);
+  EXPECT_EQ(map->buildingPointDict["4"]->ChildCount(), 0) << "nothing on the group's anchor";
   StartBuilding(3);
   DragCard(3, 0);
   ASSERT_TRUE(Record().GotBuildingDict.ContainsKey(3));
-  EXPECT_TRUE(Record().GotGroupList.Contains(1)) << "the finished group is recorded";
-  EXPECT_TRUE(Shown(group.View.gameObject.Get()));
-  // The group's node outlives the windows and shows again on the next visit.
-  Scene().ExitGame();
-  ASSERT_TRUE(group.View.gameObject);
-  Enter();
-  EXPECT_TRUE(Shown(group.View.gameObject.Get()));
+  EXPECT_TRUE(Scene().IsFinishedGroup(1));
+  EXPECT_FALSE(Record().GotGroupList.Contains(1)) << "a finished group grants nothing";
 }
 
 TEST_F(Halloween2021SceneTest, TheArrowSpansTheRingsAndKeepsTheSmallRingOnceShort) {

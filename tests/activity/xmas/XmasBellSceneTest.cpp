@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -150,9 +151,30 @@ TEST_F(XmasBellSceneTest, TheBuiltTreeShowsThePictureAndAfterTheFinalStageItsFir
   EXPECT_FALSE(shown("BuildGroup"));
   EXPECT_TRUE(shown("BuildGroupChristmastree/FX_Firwork_Yellow"));
   EXPECT_TRUE(scene->FinalTreeAnimationPlayed());
+  // The finished tree's skeleton: the appearance once, then the final pose.
+  engine::GameObject* treeImage = scene->DecorationNode(2)->Find("BuildGroupChristmastree/BuildImage");
+  ASSERT_NE(treeImage, nullptr);
+  auto* figure = treeImage->GetComponent<engine::SkeletonFigure>();
+  ASSERT_NE(figure, nullptr) << "the layout carries the tree's skeleton";
+  ASSERT_NE(figure->Tracks(), nullptr);
+  ASSERT_NE(figure->Tracks()->OnTrack(0), nullptr);
+  EXPECT_EQ(figure->Tracks()->OnTrack(0)->Name(), "animation");
   scene->RefreshDecorationsState();
   EXPECT_FALSE(shown("BuildGroupChristmastree/FX_Firwork_Yellow")) << "the appearance plays once";
   EXPECT_TRUE(shown("BuildGroupChristmastree"));
+  ASSERT_NE(figure->Tracks()->OnTrack(0), nullptr);
+  EXPECT_EQ(figure->Tracks()->OnTrack(0)->Name(), "animation2");
+  EXPECT_FLOAT_EQ(figure->Tracks()->OnTrack(0)->Seconds(), figure->Tracks()->OnTrack(0)->Duration());
+}
+
+TEST_F(XmasBellSceneTest, BuiltDecorationsShowNoPlainNodeNames) {
+  ASSERT_NE(scene, nullptr);
+  for (int id = 1; id <= 3; ++id) {
+    engine::GameObject* node = scene->DecorationNode(id);
+    if (!node) continue;
+    SCOPED_TRACE(node->Name());
+    EXPECT_EQ(node->Find("BuildGroup/Label"), nullptr);
+  }
 }
 
 TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclaimedStagesShow) {

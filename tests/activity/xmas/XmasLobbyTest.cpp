@@ -17,7 +17,9 @@
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "config/gallery/GalleryConfigManager.h"
 #include "engine/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "guide/widgets/GuideTouch.h"
@@ -366,6 +368,41 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
       EXPECT_EQ(v.SnowflakeView.DoubleText->text(), "x2");
     }
   }
+  UIManager::Instance()->CloseAllWindows(true);
+}
+
+TEST_F(XmasLobbyTest, EachCardCellShowsItsAlbumPicture) {
+  // Any album atlas of the shipped pictures serves.
+  for (const auto& row : GalleryConfigManager::Instance()->ActivityConfigs)
+    if (row && row->ActivityType() == "OPS_EVENT_TYPE_XMAS")
+      row->Atlas = "GalleryActivityThanksgivingAtlas/GalleryActivityThanksgivingAtlas";
+  for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (card && card->CardId() == 20002) card->ImageName = "thanksgiving_card_frame";
+  ASSERT_TRUE(Snow().GalleryActivityConfig);
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::GameObject* icon = main->gameObject()->Find("ROOT/BackgroundImage/CardsGroup/Viewport/Content/Card20002/__IconImage");
+  ASSERT_NE(icon, nullptr);
+  auto* image = icon->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->sprite()->name, "thanksgiving_card_frame") << "the album's picture, not the layout's placeholder";
+  EXPECT_EQ(main->gameObject()->Find("ROOT/BackgroundImage/ScheduleGroup/__ProgressText"), nullptr)
+      << "the bar carries no count of its own";
+  UIManager::Instance()->CloseAllWindows(true);
+}
+
+TEST_F(XmasLobbyTest, ACardGotOverTheBuyWindowLeavesTheGiftBoxesAndTheBarToTheStageCheck) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  engine::Slider* slider = main->view().ProgressSliderSlider.Get();
+  ASSERT_NE(slider, nullptr);
+  // The album hears of the new card first: the bar stays until the buy
+  // window's announcement moves it.
+  Albums().SaveCard(20001, false);
+  Step(3);
+  EXPECT_FLOAT_EQ(slider->Value(), 0) << "no full redraw on the album's own event";
   UIManager::Instance()->CloseAllWindows(true);
 }
 

@@ -148,10 +148,27 @@ TEST_F(XmasModelTest, ABellShortageSellsNothingAtAPriceOfZero) {
   EXPECT_FALSE(Bell().IsDecorationUnlocked(2));
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 100);
   // 3 bells of 10: 7 missing at 2 diamonds each.
+  const size_t before = testsupport::QueuedRm9Events().size();
   ASSERT_TRUE(Bell().BuyDecorationWithDiamonds(3));
   EXPECT_EQ(DiamondModel::Instance()->DiamondNumber(), 86);
   EXPECT_EQ(Bell().GetBellNum(), 0);
   EXPECT_TRUE(Bell().IsDecorationUnlocked(3));
+  // The bells are spent before the decoration unlocks: their item change
+  // is recorded ahead of the decoration's own.
+  const auto sent = testsupport::QueuedRm9Events();
+  int bells = -1, decoration = -1;
+  for (size_t i = before; i < sent.size(); ++i) {
+    if (!sent[i].has_item_change()) continue;
+    const int at = static_cast<int>(i);
+    if (sent[i].item_change().item() == BiEventRM9::ITEM_EVENT_RING_BELL) {
+      if (bells < 0) bells = at;
+    } else if (sent[i].item_change().item() != BiEventRM9::ITEM_DIAMOND && decoration < 0) {
+      decoration = at;
+    }
+  }
+  ASSERT_GE(bells, 0);
+  ASSERT_GE(decoration, 0);
+  EXPECT_LT(bells, decoration);
 }
 
 TEST_F(XmasModelTest, APreconditionPartThatIsNoNumberIsIgnored) {
