@@ -648,6 +648,7 @@ void Halloween2021WarningWindow::Keep(std::function<void()> actionOpenLastWindow
 void Halloween2021WarningWindow::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
+  if (!TweensOpen()) return;
   if (engine::GameObject* root = gameObject()->Find(TweenRoot())) CommonUtils::TweenOpen(root->transform());
 }
 

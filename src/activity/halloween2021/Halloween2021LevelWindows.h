@@ -220,6 +220,8 @@ class Halloween2021WarningWindow : public UIWindow {
             LevelCollection* lc, const std::string& failOrQuit);
   // The node the window's tweens move.
   virtual const char* TweenRoot() const = 0;
+  // Whether opening plays the open tween on the tween root (closing always does).
+  virtual bool TweensOpen() const { return true; }
   std::function<void()> ActionOpenLastWindow;
   std::function<void()> ActionCloseWarningCallback;
   LevelCollection* LevelCollection_ = nullptr;
@@ -272,6 +274,7 @@ class Halloween2021ControlFailedConfirmController : public Halloween2021WarningW
 
  protected:
   const char* TweenRoot() const override { return "Root"; }
+  bool TweensOpen() const override { return false; }
 
  private:
   Halloween2021ControlFailedConfirmView _view;
