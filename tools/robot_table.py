@@ -140,7 +140,7 @@ def main():
             game = os.path.relpath(os.path.abspath(opts.game), ROOT)
             out.write("# The robot's wins and margins\n\n"
                       "The auto-play robot plays the sample levels of the three maps (one think and one tap every\n"
-                      "0.2 s, through the player's taps). For each seed, `game --offline --autoplay --levels\n"
+                      "0.2 s, each a tap a player could make on a desk part). For each seed, `game --offline --autoplay --levels\n"
                       f"{opts.levels} --seed N` plays them in world order from the map; a level's margin is its\n"
                       "score over its goal. The goals are set so that the least margin over the seeds grows from\n"
                       "level to level. Map 1 plays the rows of its `level_easy` group\n"

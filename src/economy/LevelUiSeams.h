@@ -174,8 +174,10 @@ class ILevelUiEvents {
     return engine::DeclineAnswer(false);
   }
   // Where this provider's warning is asked: lower ranks first, equal ranks in
-  // the order added (the leaderboard's 0, the rogue-like's 1, the Christmas
-  // 2020 event's 2, the others after them).
+  // the order added. The leaderboard 0, the rogue-like 1, Christmas 2020 2,
+  // Easter 2020 3, Halloween 2020 4, Halloween 2021 5, Xmas (bells, then
+  // snow) 6, the rushes (dessert, hamburger, color) 8, Thanksgiving 11, the
+  // express-compete candy 12; the others after them.
   static constexpr int kDefaultWarningRank = 100;
   virtual int WarningRank() const { return kDefaultWarningRank; }
   // An event pause window took over the pause button.

@@ -28,9 +28,6 @@ class IRobotController {
     engine::WarnSeamUnfilled("IRobotController::SetRunning", "the robot cannot be switched on");
   }
   virtual bool IsRunning() const { return false; }
-  // A robot made for a level that already runs takes over the running flag
-  // and the picture of the seated customers' orders of the level's former robot.
-  virtual void TakeOver(IRobotController& /*former*/) {}
 };
 
 // The level tutorial and the idle hint as the driver drives them.

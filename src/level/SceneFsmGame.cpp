@@ -682,10 +682,8 @@ void SceneFsmGame::SwitchScene(EActivityType activityType) {
   if (sub->WorldMapConfig && !sub->WorldMapConfig->MapMusic().empty() &&
       !sub->WorldMapConfig->MapActivityMusic().empty())
     AudioManager::PlayMusic(sub->WorldMapConfig->MapMusic() + "/" + sub->WorldMapConfig->MapActivityMusic(), true);
+  // A new robot, idle until the debug command switches it on.
   MakeRobot(sub);
-  // A playing robot plays the sub-level from its first order on (the ghost
-  // orders as it is made, before the next frame could switch a robot on).
-  if (robotController && reverseRobot_ && reverseRobot_->IsRunning()) robotController->SetRunning(true);
   if (ICustomerManager* customers = sub->CustomerMgr) customers->ForceProduceCustomer(1);
 }
 
@@ -732,14 +730,12 @@ void SceneFsmGame::RecoverScene() {
   UpdateMapBg();
   pool->ExitFromSubScene(lvCollection.get());
   PlayMapMusic();
-  // A new robot for the main level; it takes over the former one's picture
-  // of the customers still seated, which it would otherwise never learn.
-  MakeRobot(lvCollection.get());
+  // A new idle robot for the main level; the one it had before is dropped.
   if (reverseRobot_) {
-    if (robotController) robotController->TakeOver(*reverseRobot_);
     reverseRobot_->Exit();
     reverseRobot_.reset();
   }
+  MakeRobot(lvCollection.get());
 }
 
 // ---- map look and sound ----------------------------------------------------------------

@@ -54,6 +54,7 @@ void DeliverCoupon(const Config::ShopConfig& shopConfig, BIIAPExtra& extra) {
 // The quit warning of a level that collected bells.
 class Easter2020LevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 3; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return Easter2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),

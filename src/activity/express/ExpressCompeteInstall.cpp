@@ -62,6 +62,7 @@ class ExpressLevelEvent final : public IActivityLevelEvent {
 // The race in the level windows: the leave warning and the level-end widget.
 class ExpressLevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 12; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return ExpressCompeteCandyDiscontinueWarningController::Open(std::move(actionOpenLastWindow),

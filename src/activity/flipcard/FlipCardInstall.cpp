@@ -69,6 +69,7 @@ class FlipCardHud final : public IHudEventWidgets {
 // The warning before a level that collected tokens is failed or quit.
 class FlipCardLevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 11; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return ThanksgivingDiscontinueWarningController::Open(std::move(actionOpenLastWindow),

@@ -105,6 +105,7 @@ void OpenStart(bool isAuto) {
 // The quit warning of a level that won ghost coins.
 class Halloween2020LevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 4; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return Halloween2020DiscontinueWarningController::Open(std::move(actionOpenLastWindow),

@@ -106,6 +106,7 @@ int64_t PassTimeLeft(BoostTypeEnum type) {
 // The quit warning of this event's levels, on the level windows' chain.
 class Halloween2021LevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 5; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return Halloween2021DiscontinueWarningController::Open(std::move(actionOpenLastWindow),
@@ -120,6 +121,7 @@ class Halloween2021LevelUi final : public ILevelUiEvents {
 class Halloween2021HudData final : public IHudEventWidgets {
  public:
   void InitActivityData(LevelCollection* level) override {
+    // Every level started while the event runs begins its count afresh.
     if (!level || !M().IsActivityOpened()) return engine::DeclineAnswer();
     M().ResetCurLvRewardNum();
     M().AddCurLvRewardNum(IsEventLevel(level) ? M().GetPlayerScore(level->ActivityLevelId) : 0);

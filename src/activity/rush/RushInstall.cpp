@@ -81,6 +81,7 @@ class RushLevelCompleted final : public ILevelCompletedEvents {
 // badges in the level-completed window.
 class RushLevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 8; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return DessertRushFailUIController::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit) ||

@@ -1,11 +1,9 @@
 #include "activity/streak/StreakInstall.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -141,12 +139,8 @@ class StreakHud final : public IHudEventWidgets {
   bool IsStreakOpened(Streak streak) override {
     return streak == Streak::WinStreak ? Plain()->IsActivityOpened() : Box()->IsActivityOpened();
   }
-  int StreakActivityId(Streak streak) override {
-    // The analytics take the id as a number; an id that is none gives 0.
-    const std::string& id = streak == Streak::WinStreak ? Plain()->ActivityId : Box()->ActivityId;
-    int value = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
-    return error == std::errc() && end == id.data() + id.size() ? value : 0;
+  std::string StreakActivityId(Streak streak) override {
+    return streak == Streak::WinStreak ? Plain()->ActivityId : Box()->ActivityId;
   }
   std::string StreakResFolder(Streak streak) override {
     return streak == Streak::WinStreak ? Plain()->GetResFolder() : Box()->GetResFolder();

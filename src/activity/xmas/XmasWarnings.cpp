@@ -61,6 +61,7 @@ int Collected(const LevelCollection* lc, XmasPhase phase) {
 // The quit warnings' place in the level HUD's list: the bell one first.
 class XmasLevelUi final : public ILevelUiEvents {
  public:
+  int WarningRank() const override { return 6; }
   bool TryEventWarning(LevelCollection* level, std::function<void()> actionOpenLastWindow,
                        std::function<void()> closeWarningCallback, const std::string& failOrQuit) override {
     return XmasDiscontinueWarning2Controller::Open(actionOpenLastWindow, closeWarningCallback, level, failOrQuit) ||

@@ -74,6 +74,8 @@ class ICustomerManager {
   virtual void Tick(float dt) = 0;
   virtual void Pause() = 0;
   virtual void Resume() = 0;
+  // Whether Pause holds the floor (until Resume).
+  virtual bool IsPaused() const { return false; }
   // Clears and rebuilds the queue for a retry.
   virtual void ResetByGame() = 0;
   virtual void ClearAll() = 0;

@@ -36,6 +36,7 @@ class CustomerManager : public ICustomerManager {
   void ReSetCustomerMaxCount() override;
   void Pause() override;
   void Resume() override;
+  bool IsPaused() const override { return InPauseAll; }
   void PauseQueueTick() override { PauseQueue = true; }
   void ResumeQueueTick() override { PauseQueue = false; }
   void PauseCustomerTick() override;

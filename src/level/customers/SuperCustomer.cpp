@@ -106,8 +106,10 @@ engine::Vector3 SuperCustomer::GetComboPosition() {
 void SuperCustomer::AddComboEffect(int comboCount) {
   Customer::AddComboEffect(comboCount);
   if (((comboCount % 4) + 4) % 4 != 3 || comboHappy_ || !Avatar) return;
-  // A finished order celebrates already; its own happy action stands.
-  if (CanNotRefreshEmotion) return;
+  // A finished order celebrates already; its own happy action stands. The
+  // combo of the last dish comes inside its serving, before the order's
+  // finish: holding the mood then would cost the order its finish.
+  if (CanNotRefreshEmotion || (OrderController && OrderController->IsProvideAll(false))) return;
   comboHappy_ = true;
   comboHappyFor_ = 0;
   CanNotRefreshEmotion = true;
@@ -135,7 +137,9 @@ void SuperCustomer::StartWatch() {
   watch_ = engine::CallAfter(kWatchPeriod, [this, alive] {
     if (alive.expired()) return;
     watch_ = engine::Tween();
-    Watch(kWatchPeriod);
+    // A paused level holds the figure's actions and walk; the watch waits too.
+    const bool paused = LevelCollection && LevelCollection->CustomerMgr && LevelCollection->CustomerMgr->IsPaused();
+    if (!paused) Watch(kWatchPeriod);
     if (State != CustomerStateEnum::E_Exit) StartWatch();
   });
 }

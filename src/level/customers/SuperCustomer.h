@@ -8,7 +8,8 @@
 // Its finish always ends the sub-level: a watchdog on the engine's frame time
 // moves the ghost on when the celebration of its finished order, a combo's
 // happy action or its walk out does not report back (a missing action or
-// event, a figure taken away), so the customer count can reach zero.
+// event, a figure taken away), so the customer count can reach zero. It
+// waits while the level is paused, as the figure's actions and walk do.
 #include <memory>
 
 #include "engine/tween/Tween.h"

@@ -73,10 +73,8 @@ std::shared_ptr<Config::BoostConfig> BoostRow(const LevelCollection& level, Boos
 bool GameHelper::CheckRegionUnlockByAreaId(const LevelCollection& level, int areaId, int areaLevel) {
   auto rule = level.MapConfigSet.GetUnlockRegionConfigByAreaId(areaId);
   if (!rule) return true;
-  // The level being played counts as reached: a device that comes with a
-  // level is there the first time that level is played.
-  const int reached = std::max(level.MaxLevelId, level.CurrentUnlockLevelId);
-  if (areaLevel < rule->Level() || reached < rule->LevelId()) return false;
+  // The rule's level must be won (the highest level won, MaxLevelId).
+  if (areaLevel < rule->Level() || level.MaxLevelId < rule->LevelId()) return false;
   const auto& range = rule->LevelRange();
   if (range.empty()) return true;
   // A one-entry range reads as a single level.

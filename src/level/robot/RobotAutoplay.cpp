@@ -9,7 +9,9 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/core/LevelSeams.h"
 #include "level/customers/Customer.h"
+#include "level/robot/RobotController.h"
 
 namespace Corvane {
 
@@ -75,9 +77,26 @@ void RobotAutoplay::AfterFrame(SceneFsmGame* state) {
     result_.stars = result_.won ? level->LevelId % 10 : 0;
     return;
   }
-  if (IRobotController* robot = state->robotController.get(); robot && !robot->IsRunning()) robot->SetRunning(true);
-  // A tutorial step is played by tapping its target, also while it pauses the level.
-  guide_.AfterFrame();
+  // A tutorial step is played by tapping its target, also while it pauses the
+  // level; the robot's own moves wait meanwhile, and those it planned go.
+  const bool tutorial = guide_.AfterFrame();
+  IRobotController* robot = state->robotController.get();
+  if (!robot) return;
+  auto* own = dynamic_cast<RobotController*>(robot);
+  if (tutorial) {
+    robot->SetRunning(false);
+    if (own) own->actions.clear();
+    return;
+  }
+  if (robot->IsRunning()) return;
+  robot->SetRunning(true);
+  // A robot learns orders only from the order events; the customers who
+  // ordered while it was off (a new robot of a sub-level or of the level back
+  // from one, a tutorial) are told to it now.
+  if (!own || !level->CustomerMgr) return;
+  for (Customer* customer : level->CustomerMgr->GetCustomersOnFloor())
+    if (customer && customer->State == CustomerStateEnum::E_WaitFinishing && !own->orders.count(customer->CustomerIndex))
+      own->OnCustomerOrder(customer);
 }
 
 }  // namespace Corvane

@@ -1,7 +1,9 @@
 #pragma once
 // Plays a level with its robot until the level ends: after every frame it
-// switches the newest robot of the Game state on (a sub-level brings a new,
-// idle one), counts the customers served and lost from the level bus, and
+// switches the newest robot of the Game state on (a sub-level and the way
+// back bring a new, idle one) and tells it the orders of the customers who
+// sat down while it was off, holds it off while a level tutorial runs (whose
+// steps it taps itself), counts the customers served and lost from the level bus, and
 // once "GameEnd" was dispatched and scored by the driver it keeps the result;
 // it can count on some seconds past the end for the window that follows.
 // Used by `game --autoplay`, the end-to-end tests and the benchmark. Main

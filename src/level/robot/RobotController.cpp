@@ -16,7 +16,6 @@
 #include "level/desk/FoodComponent.h"
 #include "level/desk/PlateComponent.h"
 #include "level/helpers/FoodHelper.h"
-#include "level/robot/RobotGuideFollower.h"
 
 namespace Corvane {
 
@@ -64,14 +63,6 @@ void RobotController::Init(LevelCollection* levelCollection) {
 }
 
 void RobotController::Exit() { RemoveListeners(); }
-
-void RobotController::TakeOver(IRobotController& former) {
-  auto* robot = dynamic_cast<RobotController*>(&former);
-  if (!robot || robot == this || robot->lvCollection != lvCollection) return;
-  Running = robot->Running;
-  orders = robot->orders;
-  orderFoods = robot->orderFoods;
-}
 
 void RobotController::AddListeners() {
   if (listening_) return;
@@ -190,12 +181,6 @@ void RobotController::AddAction(std::unique_ptr<RobotAction> action) {
 
 void RobotController::Tick(float deltaTime) {
   if (!Running) return;
-  // A tutorial leads the level: its steps get the taps (RobotGuideFollower),
-  // and moves planned before it are dropped.
-  if (RobotGuideFollower::GuideRunning()) {
-    actions.clear();
-    return;
-  }
   if (thinkTimer.Tick(deltaTime)) Think();
   if (actionTimer.Tick(deltaTime)) Act();
 }
@@ -212,7 +197,7 @@ void RobotController::Act() {
   if (actions.empty()) return;
   std::unique_ptr<RobotAction> action = std::move(actions.front());
   actions.pop_front();
-  action->Run(lvCollection ? lvCollection->DeskCtr : nullptr);
+  action->Run();
 }
 
 bool RobotController::Merge() {

@@ -60,10 +60,6 @@ class RobotController : public IRobotController {
   void Exit() override;
   void SetRunning(bool running) override { Running = running; }
   bool IsRunning() const override { return Running; }
-  // Takes the running flag and the tracked orders of a former robot of the
-  // same level (one made again when the level comes back from a sub-level).
-  void TakeOver(IRobotController& former) override;
-
   void AddAction(std::unique_ptr<RobotAction> action);
 
   // Level bus listeners (ignored while not Running).

@@ -345,21 +345,17 @@ void GameUIController::RefreshRemainCount() {
     SetText(RemainCount.Get(), std::to_string(remain));
     LastRemain = remain;
   }
-  const bool closing = remain <= (IsTimeType ? C_ShowCloseTime : C_ShowCloseCustomerCount);
+  // The banner stays while the count is at or below its threshold, the end included.
+  RefreshNoticeTS(remain <= (IsTimeType ? C_ShowCloseTime : C_ShowCloseCustomerCount));
   if (remain >= 1) {
     isGameEnd_ = false;
-    RefreshNoticeTS(closing);
     return;
   }
-  // The banner warns that the level is about to end; once it has ended it goes,
-  // so it does not stay over the end windows.
-  RefreshNoticeTS(closing && !isGameEnd_);
   DeskController* desk = LevelCollection->DeskCtr;
   if (isGameEnd_ || (desk && desk->IfHasFoodFlying())) return;
   if (auto* guide = SceneFsmGame::Services().guide) guide->OnGuideEnded();
   else engine::WarnSeamUnfilled("LevelDriverServices.guide", "no in-level guide is ended at the level's end");
   isGameEnd_ = true;
-  RefreshNoticeTS(false);
   GameEventDispatcher::Instance()->Dispatch(GameEventConst::C_GameEnd);
 }
 

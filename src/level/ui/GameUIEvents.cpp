@@ -13,7 +13,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
@@ -42,18 +41,6 @@ IHudActivityWidget* WidgetOf(engine::GameObject* go) {
   return nullptr;
 }
 
-// The flip-card badge hangs off the token counter's node (its layout puts it
-// below the top bar, beside the level's sign), drawn over the HUD; a level
-// started again replaces the one the level before left.
-void PlaceThanksgivingBadge(LevelCollection* level, engine::GameObject* parent, engine::GameObject* hud) {
-  if (!parent) return;
-  constexpr std::string_view kBadgeName = "ThanksgivingFloatingObjectRoot";
-  for (const auto& child : parent->Children())
-    if (child->Name() == kBadgeName) engine::Destroy(child.get());
-  const engine::Canvas* hudCanvas = hud->GetComponentInParent<engine::Canvas>();
-  HudEventWidgets::Get().CreateThanksgivingBadge(level, parent, (hudCanvas ? hudCanvas->sortingOrder : 0) + 1);
-}
-
 using Streak = IHudEventWidgets::Streak;
 using Warning = IHudEventWidgets::Warning;
 
@@ -61,7 +48,7 @@ using Warning = IHudEventWidgets::Warning;
 void SendQuitPopup(Streak streak, int levelId, const char* data2) {
   using BI = RMBI::BiEventRM9;
   BI::OpsEvent event;
-  event.set_event_id(std::to_string(HudEventWidgets::Get().StreakActivityId(streak)));
+  event.set_event_id(HudEventWidgets::Get().StreakActivityId(streak));
   event.set_is_auto(false);
   event.set_event_type(streak == Streak::WinStreak ? BI::OPS_EVENT_TYPE_WIN_STREAK : BI::OPS_EVENT_TYPE_MYSTERIOUS_BOX);
   event.set_event_action(BI::OPS_EVENT_ACTION_QUIT_POPUP);
@@ -131,7 +118,6 @@ void GameUIController::InitActivity() {
     }
   }
   ThanksgivingGameUi = events.CreateThanksgivingCounter(LevelCollection, Node("TopGameUI/Thanksgiving"));
-  PlaceThanksgivingBadge(LevelCollection, Node("TopGameUI/Thanksgiving"), gameObject());
   InitAcvitityData();
   ChangeTopPendant();
   DestroyNode(_activityGameUITop);

@@ -13,7 +13,7 @@ namespace {
 class NoHudEventWidgets final : public IHudEventWidgets {
  public:
   bool IsStreakOpened(Streak) override { return Warn("no streak event runs"), false; }
-  int StreakActivityId(Streak) override { return Warn("no streak event runs"), 0; }
+  std::string StreakActivityId(Streak) override { return Warn("no streak event runs"), std::string(); }
   std::string StreakResFolder(Streak) override { return Warn("no streak event runs"), std::string(); }
   bool TimeBuffHasBuff() override { return Warn("no timed win streak runs"), false; }
   int TimeBuffWinCount() override { return Warn("no timed win streak runs"), 0; }
@@ -72,9 +72,9 @@ class CombinedHudEventWidgets final : public IHudEventWidgets {
     return Flag([&](IHudEventWidgets& p) { return p.IsStreakOpened(streak); },
                 [&] { return none_.IsStreakOpened(streak); });
   }
-  int StreakActivityId(Streak streak) override {
+  std::string StreakActivityId(Streak streak) override {
     return engine::OrDefault(Providers().First([&](IHudEventWidgets& p) { return p.StreakActivityId(streak); },
-                                               [](int id) { return id != 0; }),
+                                               [](const std::string& id) { return !id.empty(); }),
                              [&] { return none_.StreakActivityId(streak); });
   }
   std::string StreakResFolder(Streak streak) override {

@@ -64,7 +64,7 @@ class IHudEventWidgets {
   // ---- the streak events ----
   virtual bool IsStreakOpened(Streak /*streak*/) { return engine::DeclineAnswer(false); }
   // The event's activity id (analytics) and its layout folder ("WinStreak…").
-  virtual int StreakActivityId(Streak /*streak*/) { return engine::DeclineAnswer(0); }
+  virtual std::string StreakActivityId(Streak /*streak*/) { return engine::DeclineAnswer(std::string()); }
   virtual std::string StreakResFolder(Streak /*streak*/) { return engine::DeclineAnswer(std::string()); }
   // The timed win streak holds a buff; its count of levels won in a row (0 when closed).
   virtual bool TimeBuffHasBuff() { return engine::DeclineAnswer(false); }

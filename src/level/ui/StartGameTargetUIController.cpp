@@ -24,7 +24,6 @@
 #include "ui/UIManager.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/widgets/SkeletonAnimationTriggers.h"
-#include "world/LevelStartModel.h"
 
 namespace Corvane {
 
@@ -99,9 +98,6 @@ void StartGameTargetUIController::OnOpenWindow(const Args& objs) {
     SetLevelTargetImage(Target4Tr.Get(), cfg.SecondLevelPassType(), cfg.SecondLevelPassValue());
     SetFailedNode(Target2Tr.Get(), TheFailedType);
     SetGlobalLimitNode(Target3Tr.Get(), TheGlobalLimitType);
-    if (engine::Transform* time = Child(Target3Tr.Get(), "Time/QuantityText"))
-      if (auto* text = time->gameObject()->GetComponent<engine::Text>())
-        text->SetText(LevelStartModel::TimeLimitText(cfg.TimeOut()));
   }
   IsInit = true;
   StartRoutine(PauseAtEndOfFrame());

@@ -139,6 +139,13 @@ class Halloween2021LevelWindowsTest : public Halloween2021Fixture {
   std::unique_ptr<LevelCollection> level;
 };
 
+TEST_F(Halloween2021LevelWindowsTest, AnyLevelStartedWhileTheEventRunsDropsTheLastLevelsRewardCount) {
+  M().CurLvRewardNum(9);  // left by an event level played before
+  LevelCollection main(1011, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(0), false);
+  HudEventWidgets::Get().InitActivityData(&main);
+  EXPECT_EQ(M().CurLvRewardNum(), 0);
+}
+
 TEST_F(Halloween2021LevelWindowsTest, TheStartWindowOpensOnlyWhileTheEventRunsAndClosesItselfWhenItEnds) {
   auto* start = Halloween2021StartUIController::Open(false);
   ASSERT_NE(start, nullptr);

@@ -26,7 +26,20 @@ constexpr double kQuarter = 0.25;
 class TickCountingCustomers : public testsupport::QuietCustomers {
  public:
   void Tick(float) override { ++ticks; }
+  bool IsPaused() const override { return paused; }
   int ticks = 0;
+  bool paused = false;
+};
+
+// Raises the combo from inside the serving, as the level does: every dish
+// served counts one more.
+class ComboOnServing : public engine::Behaviour {
+ public:
+  void Listen() { GameEventDispatcher::Instance()->AddListener(GameEventConst::C_ProvideFood, this, &ComboOnServing::On); }
+  void On(int, Customer* customer) {
+    if (customer) customer->AddComboEffect(++count);
+  }
+  int count = 0;
 };
 
 class SuperCustomerTest : public BubbleTest {
@@ -260,6 +273,31 @@ TEST_F(SuperCustomerTest, TheLastDishLandingDuringAComboActionStillFinishesTheOr
   // The celebration (2 s) ends the wait; the ghost then walks out.
   Step(25, kTenthOfASecond);
   EXPECT_NE(ghost->State, CustomerStateEnum::E_WaitFinishing);
+}
+
+TEST_F(SuperCustomerTest, ALastDishThatMakesComboThreeStillFinishesTheOrder) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(3)));
+  ghost->Avatar = GhostFigure();
+  GameObject::Create("Combo")->AddComponent<ComboOnServing>()->Listen();
+  bubble->Show();
+  for (int k = 0; k < 3; ++k) Serve(*ghost, k);
+  ASSERT_EQ(recorder->finished.size(), 1u);
+  EXPECT_FALSE(ghost->IsComboHappyPlaying());  // the finish's celebration stands
+  Step(25, kTenthOfASecond);
+  EXPECT_NE(ghost->State, CustomerStateEnum::E_WaitFinishing);
+}
+
+TEST_F(SuperCustomerTest, TheWatchWaitsWhileTheLevelIsPaused) {
+  SuperOrderFrameController* bubble = MakeSuperBubble();
+  auto ghost = Seat<SuperCustomer>(bubble, Entry(Dishes(2)));
+  ghost->State = CustomerStateEnum::E_WalkOuting;
+  manager.paused = true;
+  Step(40, kQuarter);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_WalkOuting);
+  manager.paused = false;
+  Step(7, kQuarter);
+  EXPECT_EQ(ghost->State, CustomerStateEnum::E_Exit);
 }
 
 TEST_F(SuperCustomerTest, ACelebrationOrWalkThatNeverReportsBackStillEndsTheGhostsVisit) {

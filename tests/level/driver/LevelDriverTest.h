@@ -137,7 +137,9 @@ class RecordingRobot : public IRobotController {
   void Init(LevelCollection*) override { log_->push_back("robot.Init"); }
   void Tick(float dt) override { log_->push_back("robot.Tick " + Num(dt)); }
   void Exit() override { log_->push_back("robot.Exit"); }
-  void TakeOver(IRobotController&) override { log_->push_back("robot.TakeOver"); }
+  void SetRunning(bool value) override { running = value; }
+  bool IsRunning() const override { return running; }
+  bool running = false;
 
  private:
   CallLog* log_;

@@ -371,9 +371,14 @@ TEST_F(SceneFsmGameTest, ASubLevelRunsInPlaceOfTheMainLevelAndHandsBackItsResult
   Frames(60 * 10);
   LevelCollection* main = Level();
   const float mainElapsed = state->SceneTotalElapseTime();
+  ASSERT_NE(state->robotController, nullptr);
+  state->robotController->SetRunning(true);
   Take();
   state->SwitchScene(EActivityType::OPS_EVENT_TYPE_HALLOWEEN2020);
   LevelCollection* sub = Level();
+  // Each switch makes a new robot, idle until the debug command.
+  ASSERT_NE(state->robotController, nullptr);
+  EXPECT_FALSE(state->robotController->IsRunning());
   ASSERT_NE(sub, main);
   EXPECT_TRUE(sub->SubLevel);
   EXPECT_TRUE(sub->IsHaveFreeBoost(BoostTypeEnum::E_SupperCook));
@@ -391,8 +396,10 @@ TEST_F(SceneFsmGameTest, ASubLevelRunsInPlaceOfTheMainLevelAndHandsBackItsResult
   EXPECT_FLOAT_EQ(state->SceneTotalElapseTime(), mainElapsed);
   const auto back = Take();
   EXPECT_THAT(back, testing::Contains("customers.SetCustomerPatientToMax"));
-  // The main level gets a new robot, which takes over the former one's orders.
-  EXPECT_THAT(back, testing::IsSupersetOf({"robot.Init", "robot.TakeOver"}));
+  // The main level gets a new idle robot; the one it had before is dropped.
+  EXPECT_THAT(back, testing::IsSupersetOf({"robot.Exit", "robot.Init"}));
+  ASSERT_NE(state->robotController, nullptr);
+  EXPECT_FALSE(state->robotController->IsRunning());
   EXPECT_FALSE(state->IsPause);
   Frames(1);
   EXPECT_GT(main->RunningTime(), 10.01f);

@@ -59,15 +59,15 @@ TEST_F(GameHelperTest, AnOpeningRuleChecksTheAreaLevelTheHighestLevelAndTheRange
   level->CurrentUnlockLevelId = 1002;
   EXPECT_FALSE(GameHelper::CheckRegionUnlockByAreaId(*level, 77, 1)) << "highest level below the rule's";
   level->CurrentUnlockLevelId = 1005;
-  EXPECT_TRUE(GameHelper::CheckRegionUnlockByAreaId(*level, 77, 1))
-      << "the level being played brings its device the first time it is played";
+  EXPECT_FALSE(GameHelper::CheckRegionUnlockByAreaId(*level, 77, 1))
+      << "the current level does not count: the rule's level must be won";
   EXPECT_TRUE(GameHelper::CheckRegionUnlockByAreaId(*level, 78, 0)) << "no rule: open";
 }
 
 TEST_F(GameHelperTest, AnAreaIsLockedWhileItSuppliesNothingUnlocked) {
   // Sample map 1: area 11 grills patties (1011), 12 sells cola (1021).
   SaveUpgrade(1, 2, 1);  // the grill upgrade covers area 11
-  Cook().MaxLevel = 1030;  // area 12's opening rule asks for 1021
+  Cook().MaxLevel = 1030;  // area 12's opening rule asks for 1013 won
   auto early = Level(1011);
   EXPECT_EQ(GameHelper::GetAreaLevel(*early, 11), 1);
   EXPECT_EQ(GameHelper::GetAreaLevel(*early, 12), -1);

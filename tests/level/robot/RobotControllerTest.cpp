@@ -1,7 +1,7 @@
 // The auto-play robot on a small burger kitchen: its two timers, the order
 // of its decisions, the bookkeeping of the seated customers' orders, the
 // preparations it reads off the desk, and whole burgers made and served by
-// its taps, which go through the engine's pointer input as a player's do.
+// its taps on the desk's parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,32 +105,6 @@ TEST_F(RobotKitchenTest, CustomersOfAnotherLevelLeaveTheTrackedOrdersAlone) {
   EXPECT_EQ(robot->orders.at(0).Foods, (std::vector<int>{kBurger, kLettuceBurger}));
   EXPECT_EQ(robot->orderFoods[kBurger], 1);
   EXPECT_EQ(robot->prepareLimits[kRawPatty], 0) << "another level's dish frees none of this desk's plates";
-}
-
-// The level back from a sub-level gets a new robot: it plays on with the
-// former robot's picture of the seated orders, served slots included, and
-// takes nothing from a robot of another level.
-TEST_F(RobotKitchenTest, ANewRobotTakesOverTheFormerRobotsOrdersOfItsLevel) {
-  robot->Running = true;
-  Customer* first = customers.Seat(0, {kBurger, kLettuceBurger});
-  Bus()->Dispatch(RobotEventConst::C_ProvideFood, static_cast<int>(kBurger), first);
-  RobotController fresh;
-  fresh.Init(level.get());
-  fresh.TakeOver(*robot);
-  EXPECT_TRUE(fresh.IsRunning());
-  ASSERT_EQ(fresh.orders.size(), 1u);
-  EXPECT_EQ(fresh.orders.at(0).Foods, (std::vector<int>{0, kLettuceBurger}));
-  EXPECT_EQ(fresh.orderFoods[kLettuceBurger], 1);
-
-  LevelCollection other(1001, std::vector<BoostTypeEnum>{}, std::vector<BoostTypeEnum>{}, 0, Corvane::EActivityType{},
-                        true);
-  RobotController elsewhere;
-  elsewhere.Init(&other);
-  elsewhere.TakeOver(*robot);
-  EXPECT_FALSE(elsewhere.IsRunning());
-  EXPECT_TRUE(elsewhere.orders.empty());
-  fresh.Exit();
-  elsewhere.Exit();
 }
 
 TEST_F(RobotKitchenTest, AnOrderShownAgainReplacesTheTrackedOneWithoutCountingItTwice) {

@@ -34,6 +34,7 @@
 #include "level/ui/HudEventWidgets.h"
 #include "level/ui/StartGameTargetUIController.h"
 #include "sdk/DeviceHelper.h"
+#include "support/game/QueuedAnalytics.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
@@ -65,7 +66,7 @@ class RecordingWidgets final : public IHudEventWidgets {
   std::vector<Warning> opened;
 
   bool IsStreakOpened(Streak s) override { return s == Streak::WinStreak ? winStreak : mysteryBox; }
-  int StreakActivityId(Streak) override { return 77; }
+  std::string StreakActivityId(Streak) override { return "win-streak-sample"; }
   std::string StreakResFolder(Streak) override { return "WinStreak"; }
   bool TimeBuffHasBuff() override { return false; }
   int TimeBuffWinCount() override { return timeBuffWins; }
@@ -224,11 +225,11 @@ TEST_F(GameUIHudTest, ASixtySecondLevelShowsTheBannerFromThreeAndEndsOnceOnTheFi
   Frames(1, 0.25f);
   EXPECT_EQ(counter.ends, 1);
   EXPECT_EQ(TextAt("TopGameUI/Image/NumberText"), "0");
-  EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "the warning goes with the level's end";
+  EXPECT_TRUE(Shown("TopGameUI/TimeUp")) << "the banner stays at the level's end";
   Hud()->Tick(0.1f);
   Hud()->Tick(0.1f);
   EXPECT_EQ(counter.ends, 1);
-  EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "and does not come back over the end windows";
+  EXPECT_TRUE(Shown("TopGameUI/TimeUp"));
 }
 
 // The HUD looks at the timed boosts every frame: an icon shows while its buff
@@ -298,7 +299,7 @@ TEST_F(GameUIHudTest, ACustomerLevelShowsTheClosingBannerAtOneAndEndsWhenNoneIsL
   desk->FlyFoodCounter.Item2 += 1;
   Frames(1, 0.25f);
   EXPECT_EQ(counter.ends, 1);
-  EXPECT_FALSE(Shown("TopGameUI/TimeUp")) << "the banner goes with the level's end";
+  EXPECT_TRUE(Shown("TopGameUI/TimeUp")) << "the banner stays at the level's end";
 }
 
 TEST_F(GameUIHudTest, OneGoalAndTwoGoalLevelsShowTheirGroupWithBarsAtZero) {
@@ -454,24 +455,9 @@ TEST_F(GameUIHudTest, EveryLevelEntryTellsTheComboMasterWhetherItCounts) {
   }
 }
 
-TEST_F(GameUIHudTest, TheFlipCardBadgeSitsUnderTheTokenCounterOnceAfterEveryLevelStart) {
-  auto badges = [this] {
-    int n = 0;
-    for (const auto& child : NodeAt("TopGameUI/Thanksgiving")->Children())
-      if (child->Name() == "ThanksgivingFloatingObjectRoot" && !child->IsDestroyPending()) ++n;
-    return n;
-  };
+TEST_F(GameUIHudTest, TheLevelStartPlacesNoFlipCardBadge) {
   Start([](Config::CopyConfig&) {});
-  ASSERT_FALSE(widgets.badgesMade.empty());
-  EXPECT_EQ(widgets.badgesMade.back().first, "Thanksgiving");
-  EXPECT_GE(widgets.badgesMade.back().second, 1);  // over the HUD it sits on
-  EXPECT_EQ(badges(), 1);
-  const size_t made = widgets.badgesMade.size();
-  // The level started again: the badge of the level before is replaced.
-  Hud()->Init(Level());
-  WaitForStartWindow();
-  EXPECT_EQ(widgets.badgesMade.size(), made + 1);
-  EXPECT_EQ(badges(), 1);
+  EXPECT_TRUE(widgets.badgesMade.empty());
 }
 
 TEST_F(GameUIHudTest, ADishGoalFillsOnlyWhenTheFlyingDishLandsAndItsTextChangesAtTheEndOfTheFill) {
@@ -722,6 +708,18 @@ TEST_F(GameUIHudTest, TheWarningChainAsksTheEventsFirstThenTheStreaksInOrder) {
   // without a buff, enabled with one), the timed win streak, the mystery box,
   // the combo master, the candy event.
   EXPECT_TRUE(ask("quit"));
+  {
+    // The quit-popup analytics carry the event's id as it stands.
+    using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+    std::vector<BI::OpsEvent> popups;
+    for (const auto& m : testsupport::QueuedRm9Events())
+      if (m.has_ops_event() && m.ops_event().event_action() == BI::OPS_EVENT_ACTION_QUIT_POPUP)
+        popups.push_back(m.ops_event());
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].event_id(), "win-streak-sample");
+    EXPECT_EQ(popups[0].event_type(), BI::OPS_EVENT_TYPE_WIN_STREAK);
+    EXPECT_EQ(popups[0].data2(), "win_buff");
+  }
   ui.events.winStreakBuffs = {BoostTypeEnum::E_SupperCook};
   EXPECT_TRUE(ask("quit"));
   widgets.winStreak = false;

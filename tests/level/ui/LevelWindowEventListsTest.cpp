@@ -153,7 +153,7 @@ TEST_F(LevelWindowEventListsTest, EveryFailedEventHearsTheLostLevel) {
 // A streak widget maker and a warning window of two different events.
 struct StreakWidgets final : IHudEventWidgets {
   bool IsStreakOpened(Streak streak) override { return streak == Streak::WinStreak; }
-  int StreakActivityId(Streak streak) override { return streak == Streak::WinStreak ? 12 : 0; }
+  std::string StreakActivityId(Streak streak) override { return streak == Streak::WinStreak ? "12" : ""; }
   engine::GameObject* CreateStreakWidget(Streak streak, BoostTypeEnum, LevelCollection*, engine::GameObject*,
                                          engine::GameObject*) override {
     return streak == Streak::WinStreak ? widget : nullptr;
@@ -162,7 +162,7 @@ struct StreakWidgets final : IHudEventWidgets {
 };
 struct BoxWidgets final : IHudEventWidgets {
   bool IsStreakOpened(Streak streak) override { return streak == Streak::MysteryBox; }
-  int StreakActivityId(Streak streak) override { return streak == Streak::MysteryBox ? 26 : 0; }
+  std::string StreakActivityId(Streak streak) override { return streak == Streak::MysteryBox ? "26" : ""; }
   engine::GameObject* CreateStreakWidget(Streak, BoostTypeEnum, LevelCollection*, engine::GameObject*,
                                          engine::GameObject*) override {
     ++made;
@@ -190,8 +190,8 @@ TEST_F(LevelWindowEventListsTest, HudWidgetsComeFromTheEventThatMakesThem) {
 
   EXPECT_TRUE(hud.IsStreakOpened(S::WinStreak));
   EXPECT_TRUE(hud.IsStreakOpened(S::MysteryBox));
-  EXPECT_EQ(hud.StreakActivityId(S::WinStreak), 12);
-  EXPECT_EQ(hud.StreakActivityId(S::MysteryBox), 26);
+  EXPECT_EQ(hud.StreakActivityId(S::WinStreak), "12");
+  EXPECT_EQ(hud.StreakActivityId(S::MysteryBox), "26");
   EXPECT_EQ(hud.CreateStreakWidget(S::WinStreak, BoostTypeEnum::E_SmallFood, nullptr, nullptr, nullptr), streak.widget);
   EXPECT_EQ(box.made, 0) << "the first widget made is the one";
   EXPECT_EQ(hud.CreateStreakWidget(S::MysteryBox, BoostTypeEnum::E_SmallFood, nullptr, nullptr, nullptr), box.widget);

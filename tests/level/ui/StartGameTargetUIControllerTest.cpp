@@ -218,9 +218,8 @@ TEST_F(StartGameTargetUIControllerTest, TheNodesFollowTheLevelRow) {
     if (c.clock) {
       EXPECT_TRUE(Shown(window->Target3Tr.Get(), "Time"));
       EXPECT_FALSE(Shown(window->Target3Tr.Get(), "Pepole"));
-      // The clock's box shows how long the level lasts.
-      const std::string expected = c.timeOut == 60 ? "1:00" : c.timeOut == 90 ? "1:30" : "0:30";
-      EXPECT_EQ(quantity(window->Target3Tr.Get(), "Time/QuantityText"), expected);
+      // The clock's box only says the level is timed; it writes no time.
+      EXPECT_EQ(quantity(window->Target3Tr.Get(), "Time/QuantityText"), "<none>");
     }
     if (c.goal) {
       EXPECT_STREQ(Corvane::GoalSpriteName(c.pass), c.goalSprite);
