@@ -13,6 +13,10 @@
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/input/EventSystem.h"
+#include "engine/Application.h"
+#include "engine/Transform.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIRoot.h"
 #include "ui/UIServices.h"
@@ -97,6 +101,37 @@ TEST_F(UIServicesTest, AGuardedClickRaisesTheRootsShieldUntilTheNextFrame) {
   engine::World::Step(1.0 / 60);
   EXPECT_FALSE(UIRoot::Instance()->Shield.Get()->ActiveSelf());
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(UIServicesTest, WhileTheShieldIsUpEveryTouchLandsOnItInsteadOfTheWindowBeneath) {
+  engine::Screen::SetResolution(400, 300);
+  UIRoot* root = UIRoot::Instance();
+  // A window under the root, sorted as the windows are, filling the screen.
+  engine::GameObject* window = engine::GameObject::Create("Window", root->mRoot.Get(), true);
+  auto* rect = window->rectTransform();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  auto* canvas = window->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = root->CanvasOrder();
+  window->AddComponent<engine::GraphicRaycaster>();
+  window->AddComponent<engine::Image>();
+  engine::World::Step(1.0 / 60);
+  auto topHit = [](engine::Vector2 at) {
+    auto hits = engine::EventSystem::RaycastAll(at);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+  };
+  const engine::Vector2 points[] = {{200, 150}, {2, 2}, {398, 298}};
+  for (engine::Vector2 at : points) {
+    EXPECT_EQ(topHit(at), window) << at.x << "," << at.y;
+  }
+  root->Shield.Get()->SetActive(true);
+  engine::World::Step(1.0 / 60);
+  for (engine::Vector2 at : points) {
+    EXPECT_EQ(topHit(at), root->Shield.Get()) << at.x << "," << at.y;
+  }
+  root->Shield.Get()->SetActive(false);
 }
 
 }  // namespace
