@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "ui/UIRoot.h"
@@ -139,8 +140,12 @@ void SetAtlas(engine::Image* image, const std::string& atlas, const std::string&
   // Through the resources manager, which keeps the atlases it loaded (and so
   // can release them) and reads them from the bundles.
   std::shared_ptr<engine::Sprite> shown;
-  if (!atlas.empty() && !sprite.empty())
+  if (!atlas.empty() && !sprite.empty()) {
     shown = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, sprite);
+    // An atlas the manager does not hold (it logged so): the built picture
+    // of that name, when there is one.
+    if (!shown) shown = engine::SpriteAtlas::Named(sprite);
+  }
   image->SetSprite(shown);
   if (shown && useNativeSize) image->SetNativeSize();
 }

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
@@ -151,6 +152,12 @@ TEST_F(ExtendMethodsTest, AnAtlasSpriteComesThroughTheResourcesManagerWhichKeeps
   const std::vector<std::string> kept = resources->GetAllCachedAtlasName();
   EXPECT_NE(std::find(kept.begin(), kept.end(), "UICommon"), kept.end()) << "so that it can be released";
   AtlasUtils::SetCommonAtlas(image, "UI_no_such_sprite");
+  EXPECT_EQ(image->sprite(), nullptr);
+  // An atlas name the resources do not hold still shows the built picture of the name.
+  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_red_point");
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "UI_red_point");
+  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_no_such_sprite");
   EXPECT_EQ(image->sprite(), nullptr);
 }
 
