@@ -1,7 +1,7 @@
 #pragma once
 // What the API manager's frame step and request routing need of a push
-// socket. The push channel itself is not in this build: every socket made
-// here answers "not connected", so all requests go over HTTP.
+// socket. The sockets are made only while the settings switch the push
+// channel on; a request goes over one only while it is connected.
 #include <memory>
 #include <string>
 

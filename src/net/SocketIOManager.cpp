@@ -280,7 +280,8 @@ engine::Routine SocketIOManager::SendRoutine(SocketIOManager* socket, std::share
 }
 
 void SocketIOManager::OnAck(const std::shared_ptr<SocketRequest>& state, const SocketIO::Ack& ack) {
-  if (state->callbakInvoked) return;
+  // A late acknowledgement is read in full: its token reactions still run,
+  // and only the delivery step drops its result.
   try {
     const Json& args = ack.args;
     bool gzipped = false;

@@ -420,7 +420,6 @@ std::string Utils::PlayerIdToString(std::uint64_t playerId) {
 }
 
 std::optional<std::uint64_t> Utils::StringToPlayerId(std::string_view str) {
-  if (str.size() > 2 && str[0] == '0' && (str[1] == 'x' || str[1] == 'X')) str.remove_prefix(2);
   std::uint64_t value = 0;
   auto [end, ec] = std::from_chars(str.data(), str.data() + str.size(), value, 16);
   if (str.empty() || ec != std::errc() || end != str.data() + str.size()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/AtlasUtils.h"
+#include "assets/ResourcesManager.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "ui/UIRoot.h"
@@ -103,6 +105,8 @@ bool Play(engine::AnimationPlayer* animation, std::function<void()> onComplete) 
   animation->Stop();
   const auto clip = animation->DefaultClip();
   animation->Play();
+  animation->Sample();  // the first frame shows at once
+  if (!ref) return true;  // an event at 0 destroyed it
   if (onComplete && clip->length <= 0) {
     onComplete();
     onComplete = nullptr;
@@ -133,10 +137,16 @@ std::string GroupName(GroupEnum group) {
 namespace AtlasUtils {
 void SetAtlas(engine::Image* image, const std::string& atlas, const std::string& sprite, bool useNativeSize) {
   if (!image || image->IsDestroyed()) return;
-  if (atlas.empty() || sprite.empty() || !image->SetSprite(atlas, sprite)) {
-    image->SetSprite(std::shared_ptr<engine::Sprite>());
-    return;
+  // Through the resources manager, which keeps the atlases it loaded (and so
+  // can release them) and reads them from the bundles.
+  std::shared_ptr<engine::Sprite> shown;
+  if (!atlas.empty() && !sprite.empty()) {
+    shown = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, sprite);
+    // An atlas the manager does not hold (it logged so): the built picture
+    // of that name, when there is one.
+    if (!shown) shown = engine::SpriteAtlas::Named(sprite);
   }
-  if (useNativeSize) image->SetNativeSize();
+  image->SetSprite(shown);
+  if (shown && useNativeSize) image->SetNativeSize();
 }
 }  // namespace AtlasUtils

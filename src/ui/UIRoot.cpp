@@ -131,22 +131,23 @@ void UIRoot::EnsureHierarchy() {
   // Pointer input reaches the windows through the root's event system.
   if (!engine::EventSystem::Current())
     engine::GameObject::Create("EventSystem", gameObject(), true)->AddComponent<engine::EventSystem>();
-  // The touch cover the guarded clicks raise: a clear full-screen graphic on
-  // a canvas of its own, above every window, the guides and the effects, so
-  // that no press reaches anything while it is up.
+  // The guarded click's input shield: an invisible graphic over the whole
+  // screen, sorted above every window and layer, so that while it is active
+  // every touch lands on it.
   engine::GameObject* shield = engine::GameObject::Create("Shield", canvasGo, true);
-  auto* shieldCanvas = shield->AddComponent<engine::Canvas>();
-  shieldCanvas->overrideSorting = true;
-  shieldCanvas->sortingOrder = kShieldSortingOrder;
-  shield->AddComponent<engine::GraphicRaycaster>();
-  auto* cover = shield->AddComponent<engine::Image>();
-  cover->color = engine::Color{0, 0, 0, 0};
-  cover->raycastTarget = true;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(shield->transform())) {
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
+    rect->anchoredPosition = {0, 0};
   }
+  auto* shieldCanvas = shield->AddComponent<engine::Canvas>();
+  shieldCanvas->overrideSorting = true;
+  shieldCanvas->sortingOrder = kShieldSortingOrder;
+  shield->AddComponent<engine::GraphicRaycaster>();
+  auto* shieldImage = shield->AddComponent<engine::Image>();
+  shieldImage->color = {1, 1, 1, 0};  // invisible, still hit by ray-casts
+  shieldImage->raycastTarget = true;
   shield->SetActive(false);
   Shield = shield;
   // The layer event guides put their mask, hand and speaker in, above every

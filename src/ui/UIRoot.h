@@ -84,8 +84,8 @@ class UIRoot : public Manager<UIRoot> {
  protected:
   // Effects sort above every window (each window adds 10 to the counter).
   static constexpr int kEffectSortingOrder = 30000;
-  // The touch shield sorts above everything else.
-  static constexpr int kShieldSortingOrder = 31000;
+  // The input shield sorts above everything, effects included.
+  static constexpr int kShieldSortingOrder = 32000;
   void InitImmediately() override;
   void Awake() override;
   void Start() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -11,6 +13,8 @@
 #include "app/Sha1.h"
 #include "support/engine/WorldTest.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Transform.h"
 #include "engine/Math.h"
 
 namespace small_components_test {
@@ -107,6 +111,30 @@ TEST_F(FollowerTest, PositionFollowerCopiesTheWorldPositionOnly) {
   Step();
   EXPECT_TRUE(engine::Approximately(self->transform()->Position(), {4, 6, 8}));
   EXPECT_EQ(self->transform()->LocalScale(), Vector3(3, 3, 3));
+}
+
+TEST_F(FollowerTest, ReferencesComeFromTheLayoutByTheirPathInTheTree) {
+  const nlohmann::json scene = nlohmann::json::parse(R"({
+    "name": "Scene",
+    "children": [
+      {"name": "Props", "children": [{"name": "Target", "transform": {"position": [4, 6, 0]}}]},
+      {"name": "Follower", "components": [{"type": "PositionFollower", "reference": "Props/Target"}]},
+      {"name": "Near", "transform": {"position": [4, 7, 0]},
+       "components": [{"type": "DistanceWatcher", "reference": "Props/Target"}]},
+      {"name": "Far", "transform": {"position": [0, 0, 0]},
+       "components": [{"type": "DistanceWatcher", "reference": "Props/Target"}]},
+      {"name": "Lost", "components": [{"type": "DistanceWatcher", "reference": "Props/Nothing"}]}
+    ]})");
+  GameObject* root = engine::Layout::Build(scene);
+  ASSERT_NE(root, nullptr);
+  GameObject* target = root->Find("Props/Target");
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(root->Find("Follower")->GetComponent<PositionFollower>()->reference.Get(), target->transform());
+  Step();
+  EXPECT_TRUE(engine::Approximately(root->Find("Follower")->transform()->Position(), {4, 6, 0}));
+  EXPECT_FALSE(root->Find("Near")->ActiveSelf()) << "within reach of its reference";
+  EXPECT_TRUE(root->Find("Far")->ActiveSelf()) << "its reference is found, and far away";
+  EXPECT_FALSE(root->Find("Lost")->ActiveSelf()) << "a path that finds nothing leaves no reference";
 }
 
 class GameTextUtilsTest : public ::testing::Test {

@@ -515,12 +515,14 @@ TEST_F(PushChannelTest, WithoutAcknowledgementTheTimeOutIsTheOnlyResult) {
   EXPECT_EQ(results.errors[0].text, "websocket timeout");
   EXPECT_FALSE(results.errors[0].withReply);
 
-  // An acknowledgement after the time-out is dropped.
+  // An acknowledgement after the time-out delivers nothing more, but its
+  // expired token still makes the account react.
+  Login("token-1");
   const std::int64_t id = *server.Events()[0].ackId;
-  server.SendText("43" + std::to_string(id) + "[0,\"\"]");
-  for (int i = 0; i < 50; ++i) {
+  server.SendText("43" + std::to_string(id) + "[16,\"expired\"]");
+  ASSERT_TRUE(Pump([&] { return account.LoginStatus() == AccountLink::TOKEN_EXPIRED; }));
+  for (int i = 0; i < 5; ++i) {
     engine::World::Step(0);
-    std::this_thread::sleep_for(1ms);
   }
   EXPECT_EQ(results.Count(), 1u);
 }

@@ -219,8 +219,7 @@ TEST_F(UtilsTest, PlayerIdText) {
     EXPECT_EQ(Utils::StringToPlayerId(k.text), k.id) << k.text;
   }
   EXPECT_EQ(Utils::StringToPlayerId("B2C3D4"), 0u);
-  EXPECT_EQ(Utils::StringToPlayerId("0xb2c3d5"), 1u);
-  for (const char* bad : {"", "xyz", "b2c3d4 ", "-1", "10000000000000000", "0x"})
+  for (const char* bad : {"", "xyz", "b2c3d4 ", "-1", "10000000000000000", "0x", "0xb2c3d5", "+b2c3d4"})
     EXPECT_EQ(Utils::StringToPlayerId(bad), std::nullopt) << bad;
 }
 

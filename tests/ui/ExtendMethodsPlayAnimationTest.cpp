@@ -54,6 +54,35 @@ TEST_F(ExtendMethodsPlayAnimationTest, RunsTheCompletionOnceWhenTheClipEnds) {
   EXPECT_FALSE(p->Enabled());
 }
 
+// Counts the first-frame event of a clip.
+struct FirstFrame : Behaviour {
+  int shown = 0;
+  void OnFirstFrame() { ++shown; }
+};
+const bool kFirstFrameRegistered = [] {
+  AnimationEvents::Register<FirstFrame>("OnFirstFrame", &FirstFrame::OnFirstFrame);
+  return true;
+}();
+
+TEST_F(ExtendMethodsPlayAnimationTest, TheFirstFrameShowsBeforePlayReturnsAndOnlyOnce) {
+  ASSERT_TRUE(kFirstFrameRegistered);
+  GameObject* go = GameObject::Create("Badge");
+  auto* seen = go->AddComponent<FirstFrame>();
+  auto* p = go->AddComponent<AnimationPlayer>();
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = "Pop";
+  clip->length = 0.5f;
+  AnimationEvent atStart;
+  atStart.function = "OnFirstFrame";
+  clip->events.push_back(atStart);
+  p->AddClip(clip);
+  p->SetDefaultClip("Pop");
+  ASSERT_TRUE(ExtendMethods::Play(p, nullptr));
+  EXPECT_EQ(seen->shown, 1) << "sampled at once, not one update late";
+  Step(3, 0.1);
+  EXPECT_EQ(seen->shown, 1);
+}
+
 TEST_F(ExtendMethodsPlayAnimationTest, ZeroLengthClipCompletesAtOnceAndOnlyOnce) {
   AnimationPlayer* p = MakePlayer("Flash", 0.f);
   int done = 0;

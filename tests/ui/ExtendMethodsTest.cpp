@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AtlasUtils.h"
+#include "assets/ResourcesManager.h"
+#include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "support/engine/WorldTest.h"
 
@@ -132,6 +139,26 @@ TEST_F(ExtendMethodsTest, TextsFormatsAndLookups) {
   EXPECT_EQ(added->sprite(), nullptr);
   EXPECT_EQ(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::GalleryGame), "GalleryGameRes");
   EXPECT_EQ(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::Common), "CommonRes");
+}
+
+TEST_F(ExtendMethodsTest, AnAtlasSpriteComesThroughTheResourcesManagerWhichKeepsItsAtlas) {
+  Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  Resources::SetPicturesRoot(build_paths::PicturesDir());
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  Image* image = GameObject::Create("Icon")->AddComponent<Image>();
+  AtlasUtils::SetCommonAtlas(image, "UI_red_point");
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite(), resources->GetSprite(AtlasUtils::common, "UI_red_point"));
+  const std::vector<std::string> kept = resources->GetAllCachedAtlasName();
+  EXPECT_NE(std::find(kept.begin(), kept.end(), "UICommon"), kept.end()) << "so that it can be released";
+  AtlasUtils::SetCommonAtlas(image, "UI_no_such_sprite");
+  EXPECT_EQ(image->sprite(), nullptr);
+  // An atlas name the resources do not hold still shows the built picture of the name.
+  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_red_point");
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "UI_red_point");
+  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_no_such_sprite");
+  EXPECT_EQ(image->sprite(), nullptr);
 }
 
 }  // namespace

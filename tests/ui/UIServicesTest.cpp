@@ -107,35 +107,35 @@ TEST_F(UIServicesTest, AGuardedClickRaisesTheRootsShieldUntilTheNextFrame) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST_F(UIServicesTest, TheRaisedShieldSwallowsEveryPressAboveTheWindows) {
-  engine::Screen::SetResolution(1080, 1920);
+TEST_F(UIServicesTest, WhileTheShieldIsUpEveryTouchLandsOnItInsteadOfTheWindowBeneath) {
+  engine::Screen::SetResolution(400, 300);
   UIRoot* root = UIRoot::Instance();
-  root->EnableTouch(true);
-  // A full-screen window above the root's own layers, as windows sort.
+  // A window under the root, sorted as the windows are, filling the screen.
   engine::GameObject* window = engine::GameObject::Create("Window", root->mRoot.Get(), true);
+  auto* rect = window->rectTransform();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
   auto* canvas = window->AddComponent<engine::Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingOrder = 9999;
+  canvas->sortingOrder = root->CanvasOrder();
   window->AddComponent<engine::GraphicRaycaster>();
   window->AddComponent<engine::Image>();
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(window->transform())) {
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-  }
-  engine::GameObject* shield = root->Shield.Get();
-  ASSERT_NE(shield, nullptr);
-  for (const engine::Vector2 at : {engine::Vector2{540, 960}, engine::Vector2{5, 5}, engine::Vector2{1075, 1915}}) {
-    shield->SetActive(false);
+  engine::World::Step(1.0 / 60);
+  auto topHit = [](engine::Vector2 at) {
     auto hits = engine::EventSystem::RaycastAll(at);
-    ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front().gameObject, window) << "the window takes the press while the shield is down";
-    shield->SetActive(true);
-    hits = engine::EventSystem::RaycastAll(at);
-    ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front().gameObject, shield) << at.x << "," << at.y;
+    return hits.empty() ? nullptr : hits.front().gameObject;
+  };
+  const engine::Vector2 points[] = {{200, 150}, {2, 2}, {398, 298}};
+  for (engine::Vector2 at : points) {
+    EXPECT_EQ(topHit(at), window) << at.x << "," << at.y;
   }
-  shield->SetActive(false);
+  root->Shield.Get()->SetActive(true);
+  engine::World::Step(1.0 / 60);
+  for (engine::Vector2 at : points) {
+    EXPECT_EQ(topHit(at), root->Shield.Get()) << at.x << "," << at.y;
+  }
+  root->Shield.Get()->SetActive(false);
 }
 
 TEST_F(UIServicesTest, HidingTheLoadingCoverResetsItsBar) {

@@ -78,10 +78,11 @@ class Halloween2020StagesController final
   static constexpr const char* kTipLayout = Halloween2020StagesTypes::kTipLayout;
 };
 
-// The claim state of one track reward slot.
+// The claim state of one track reward slot; a press on a claimable reward
+// plays its press animation.
 class Halloween2020RewardStateController final
     : public RewardClaimBadge<Halloween2020ActivityModel, Halloween2020ConfigManager,
-                              Halloween2020RewardStateController> {};
+                              Halloween2020RewardStateController, true> {};
 
 struct Halloween2020TipTypes {
   using Model = Halloween2020ActivityModel;

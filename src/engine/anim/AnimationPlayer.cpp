@@ -111,6 +111,21 @@ void AnimationPlayer::Start() {
   if (playAutomatically_ && !defaultClip_.empty() && playing_.empty()) Play(defaultClip_);
 }
 
+void AnimationPlayer::Sample() {
+  if (playing_.empty()) return;
+  auto keep = shared_from_this();  // an event may destroy this object
+  std::vector<std::shared_ptr<const AnimationClip>> fresh;
+  for (Playing& p : playing_) {
+    if (!p.fresh) continue;
+    p.fresh = false;  // the next update fires from here on
+    fresh.push_back(p.clip);
+  }
+  for (const auto& clip : fresh) {
+    if (!detail::FireClipEvents(gameObject(), *clip, -1.0, 0.0)) return;
+    if (IsDestroyed()) return;
+  }
+}
+
 void AnimationPlayer::Update() {
   if (playing_.empty()) return;
   auto keep = shared_from_this();  // an event may destroy this object

@@ -33,6 +33,9 @@ class AnimationPlayer : public Behaviour {
   // Fades the clip in over `seconds` while the others fade out; they stop
   // when the fade ends.
   bool FadeTo(std::string_view name, float seconds);
+  // Applies the playing clips at their current time now instead of at the
+  // next update: a clip just started fires its events at 0 at once.
+  void Sample();
   void Stop();
   void Stop(std::string_view name);
   bool IsPlaying() const;

@@ -5,6 +5,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiJson.h"
@@ -36,7 +37,20 @@ Color Selectable::CurrentTint() const {
   }
 }
 
-void Selectable::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
+namespace {
+// The animation transition: a control whose object carries an animator with
+// a "Pressed" state plays it from its start on every press.
+void PlayPressedState(GameObject* go) {
+  Animator* animator = go ? go->GetComponent<Animator>() : nullptr;
+  if (!animator || !animator->Enabled() || !animator->Controller()) return;
+  if (animator->Controller()->FindState(std::string_view("Pressed"))) animator->Play("Pressed", 0.f);
+}
+}  // namespace
+
+void Selectable::OnPointerDown(PointerEventData&) {
+  pressed_ = IsInteractable();
+  if (pressed_) PlayPressedState(gameObject());
+}
 void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
 void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }

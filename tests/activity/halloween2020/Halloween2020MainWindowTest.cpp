@@ -21,6 +21,8 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -601,6 +603,34 @@ TEST_F(Halloween2020MainWindowTest, ARewardSlotShowsOneNodePerStateAndTransition
   EXPECT_NEAR(slot->transform()->LocalPosition().x, settled.x, 0.01);
   EXPECT_NEAR(slot->transform()->LocalPosition().y, settled.y, 0.01);
   overlay->SetLocalPosition(at);
+}
+
+TEST_F(Halloween2020MainWindowTest, APressOnAClaimableRewardPlaysItsPressAnimation) {
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  Step(2);
+  auto* cell = dynamic_cast<Halloween2020MainUIMiddleCellController*>(window->Rewards()[0]->controller.get());
+  ASSERT_NE(cell, nullptr);
+  Halloween2020RewardStateController* slot = cell->goldState.Get();
+  ASSERT_NE(slot, nullptr);
+  auto* badge = slot->gameObject()->GetComponent<engine::Animator>();
+  ASSERT_NE(badge, nullptr);
+  engine::PointerEventData press;
+  slot->state(1);
+  Step(1);  // the hook is bound at the end of a frame
+  cell->gold->OnPointerDown(press);
+  cell->gold->OnPointerUp(press);
+  EXPECT_FALSE(badge->Enabled()) << "out of reach: no press animation";
+  slot->state(2);
+  Step(1);
+  cell->gold->OnPointerDown(press);
+  EXPECT_TRUE(badge->Enabled());
+  EXPECT_TRUE(badge->IsInState("Avaliable_Press"));
+  cell->gold->OnPointerUp(press);
+  Seconds(0.5);
+  EXPECT_FALSE(badge->Enabled()) << "switched off again once it has played";
+  EXPECT_EQ(slot->state(), 2);
 }
 
 // ---- guides --------------------------------------------------------------------------------------

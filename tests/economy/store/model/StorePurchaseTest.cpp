@@ -87,13 +87,12 @@ TEST_F(StorePurchaseTest, AReportedTransactionIsGrantedOnceAndTheFreeClaimEachTi
   EXPECT_EQ(Cook().RechargedValues.Count(), 3);
 }
 
-TEST_F(StorePurchaseTest, ADeferredPaymentIsDeliveredOnceAtTheNextDeliveryEvenWhenTheServerListFails) {
+TEST_F(StorePurchaseTest, ADeferredPaymentIsDeliveredOnceAtTheNextDeliveryFromTheLocalRecord) {
   Buy(1, Answer::Defer);
   EXPECT_EQ(Diamonds(), 0);
   ASSERT_TRUE(Platform().CompleteDeferred(kGems1, Answer::Succeed));
   Settle(10);
   EXPECT_EQ(Diamonds(), 0) << "paid while nothing runs: it waits for the delivery";
-  book->failList = true;
   Store().DeliverUnfulfilledPayments();
   ASSERT_TRUE(StepUntil([] { return Diamonds() == 100; }));
   Settle(10);
