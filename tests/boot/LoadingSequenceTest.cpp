@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,14 @@
 #include "activity/offers/PushBundleModel.h"
 #include "activity/rush/RushConfig.h"
 #include "boot/TestTools.h"
+#include "platform/RemoteConfig.h"
+#include "config/ChangeableConfig.h"
 #include "app/GameMainServices.h"
 #include "app/SceneFsm.h"
 #include "config/ConfigRecord.h"
 #include "engine/Application.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -178,19 +180,25 @@ TEST_F(LoadingSequenceTest, AfterAnInstallOverAnOlderBuildTheRemoteValuesGetFive
 }
 
 TEST_F(LoadingSequenceTest, ALaterLoadingAsksForTheRemoteValuesOnce) {
+  // The service is ready and keeps no cache, so each ask reaches it.
+  auto backend = std::make_shared<CorvaneKit::StaticRemoteConfigBackend>();
+  CorvaneKit::RemoteConfig::SetBackend(backend);
+  CorvaneKit::FirebaseState::Initialized = true;
+  CorvaneKit::Asset::ChangeableConfig::SetDebugBuildForTests(true);
   ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
-  ASSERT_TRUE(StepUntilScene(SceneType::Login, 3000));
-  auto log = std::make_shared<testsupport::CapturingLogHandler>();
-  auto previous = engine::Debug::Handler();
-  engine::Debug::SetHandler(log);
+  const bool first = StepUntilScene(SceneType::Login, 3000);
+  CorvaneKit::RemoteConfig::JoinWorkers();
+  const int before = backend->FetchCount();
   SceneFsm::mInstance->ChangeScene(SceneType::Loading, {SceneType::Login});
   for (int i = 0; i < 600 && SceneFsm::mInstance->GetCurrSceneType() != SceneType::Loading; ++i) Step(1);
-  const bool reached = StepUntilScene(SceneType::Login, 3000);
-  engine::Debug::SetHandler(previous);
-  ASSERT_TRUE(reached);
-  int fetches = 0;
-  for (const auto& entry : log->entries)
-    if (entry.second.starts_with("Firebase RemoteConfig Fetching data...")) ++fetches;
+  const bool second = StepUntilScene(SceneType::Login, 3000);
+  CorvaneKit::RemoteConfig::JoinWorkers();
+  const int fetches = backend->FetchCount() - before;
+  CorvaneKit::FirebaseState::Initialized = false;
+  CorvaneKit::Asset::ChangeableConfig::SetDebugBuildForTests(std::nullopt);
+  CorvaneKit::RemoteConfig::Reset();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
   EXPECT_EQ(fetches, 1) << "one fetch at the end of the configuration step";
 }
 

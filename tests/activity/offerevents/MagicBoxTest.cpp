@@ -198,13 +198,13 @@ TEST_F(MagicBoxTest, TheGroupAndOfferOfAnInstanceStayAfterThePlayerPays) {
   StartBox();
   ASSERT_EQ(Record()->CurrentPackageID(), 6);
   MagicBoxActivityModel::Configs().payer.figures = [] { return PayerFigures{5000, static_cast<uint64_t>(kNow - kDay), 1}; };
+  EXPECT_EQ(MagicBoxActivityModel::Configs().GetUserGroupConfig()->Id(), 2);
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
   auto previous = engine::Debug::Handler();
   engine::Debug::SetHandler(log);
-  EXPECT_EQ(MagicBoxActivityModel::Configs().GetUserGroupConfig()->Id(), 2);
-  engine::Debug::SetHandler(previous);
   Start("48", "box-2", Config());
   EXPECT_EQ(Record()->CurrentPackageID(), 5) << "a new instance chooses again";
+  engine::Debug::SetHandler(previous);
   EXPECT_TRUE(log->Contains("GetUserGroupConfig: 5000.000000 " + std::to_string(static_cast<double>(kDay)) +
                             " 5000.000000"))
       << "the choice logs the paid cents, the time since the last payment and the average";
