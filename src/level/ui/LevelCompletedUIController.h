@@ -24,7 +24,6 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
-class RectTransform;
 }  // namespace engine
 
 namespace Corvane {
