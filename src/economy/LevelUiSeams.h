@@ -131,7 +131,8 @@ enum class LevelWindowPendant : int {
 struct LevelWindowPendantCall {
   engine::GameObject* activityGroup = nullptr;  // parent of the pendants
   int levelId = 0;
-  bool isLevelComplete = false;
+  // The completed window (true) or the retry window (false).
+  bool onCompletedWindow = false;
   // Where the won level's event points start their flight; null: the group.
   engine::GameObject* pointsCell = nullptr;
   // The finished level (null where the window has none).

@@ -2,6 +2,7 @@
 // entry and the particle stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShrinkToFitLayoutGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -122,6 +124,53 @@ TEST_F(UiLayout, AFitterSizesToItsGroupAndCanBeSwitchedOff) {
   fitter->SetEnabled(true);
   Step();
   EXPECT_EQ(list->rectTransform()->Size().y, 4 * 30 + 3 * 4 + 6);
+}
+
+// A band of fixed size keeps its children's sizes and scales each down into
+// its cell: a few share one row, many of mixed sizes take more rows when that
+// shows the smallest larger; none reaches past the band or over another.
+TEST_F(UiLayout, AShrinkToFitBandScalesItsChildrenIntoRows) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> sizes;
+    int rows;
+  };
+  const Vector2 streak{736, 448}, express{300, 150}, rush{260, 200};
+  const Case cases[] = {
+      {"one small", {express}, 1},
+      {"two small", {express, rush}, 1},
+      {"seven of mixed sizes", {streak, streak, express, express, rush, rush, rush}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* band = MakeRect("Band", canvas->gameObject(), Centered({0, 0}, {860, 190}));
+    band->AddComponent<ShrinkToFitLayoutGroup>()->spacing = 10;
+    std::vector<GameObject*> kids;
+    for (std::size_t i = 0; i < c.sizes.size(); ++i)
+      kids.push_back(MakeRect("C" + std::to_string(i), band, Centered({0, 0}, c.sizes[i])));
+    Step();
+    EXPECT_EQ(ShrinkToFitLayoutGroup::ChooseGrid({860, 190}, c.sizes, 10).rows, c.rows);
+    const auto outer = band->rectTransform()->GetWorldCorners();
+    std::vector<float> tops;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      RectTransform* rect = kids[i]->rectTransform();
+      EXPECT_EQ(rect->Size(), c.sizes[i]) << "the child keeps its size";
+      EXPECT_LE(rect->LocalScale().x, 1.0f);
+      const auto k = rect->GetWorldCorners();
+      EXPECT_GE(k[0].x, outer[0].x - 0.5f) << i;
+      EXPECT_LE(k[2].x, outer[2].x + 0.5f) << i;
+      EXPECT_GE(std::min(k[0].y, k[2].y), std::min(outer[0].y, outer[2].y) - 0.5f) << i;
+      EXPECT_LE(std::max(k[0].y, k[2].y), std::max(outer[0].y, outer[2].y) + 0.5f) << i;
+      for (std::size_t j = 0; j < i; ++j) {
+        const auto o = kids[j]->rectTransform()->GetWorldCorners();
+        const bool apart = k[0].x >= o[2].x - 0.5f || k[2].x <= o[0].x + 0.5f ||
+                           std::min(k[0].y, k[2].y) >= std::max(o[0].y, o[2].y) - 0.5f ||
+                           std::max(k[0].y, k[2].y) <= std::min(o[0].y, o[2].y) + 0.5f;
+        EXPECT_TRUE(apart) << i << " over " << j;
+      }
+    }
+    DestroyImmediate(band);
+  }
 }
 
 class UiScroll : public UiLayout {

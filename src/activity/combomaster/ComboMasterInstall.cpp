@@ -88,7 +88,7 @@ class ComboMasterLevelUi final : public ILevelUiEvents {
   // The retry window's pendant has no chest; the completed window's has the
   // chest this win earned.
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
-    const auto* chest = call.isLevelComplete ? ChestOfHandle(LastWonChest()) : nullptr;
+    const auto* chest = call.onCompletedWindow ? ChestOfHandle(LastWonChest()) : nullptr;
     if (!ComboMasterStartUiScheduleController::IsAvailable(call.levelId, chest)) return;
     steps.push_back({LevelWindowPendant::ComboMaster, [call, chest](int order, std::function<void()> done) {
                        const bool made =

@@ -276,8 +276,8 @@ void ExpressCompeteCandyDiscontinueWarningController::Leave(bool back) {
 
 bool OpenExpressCompeteLevelEndWidget(const LevelWindowPendantCall& call, int sortingOrder,
                                       std::function<void()> done) {
-  const int points = call.isLevelComplete ? PointsOf(call.levelId) : 0;
-  if (!call.activityGroup || !Race().IsActivityOpened() || (call.isLevelComplete && points <= 0)) return false;
+  const int points = call.onCompletedWindow ? PointsOf(call.levelId) : 0;
+  if (!call.activityGroup || !Race().IsActivityOpened() || (call.onCompletedWindow && points <= 0)) return false;
   auto* widget = ExpressCompeteRankingFloatingObjectCopyController::Open(call.activityGroup->transform(), sortingOrder,
                                                                          false);
   if (!widget) return false;

@@ -58,7 +58,7 @@ class HalloweenCandyHud final : public IHudEventWidgets {
 class HalloweenCandyLevelUi final : public ILevelUiEvents {
  public:
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
-    if (!call.isLevelComplete) return;
+    if (!call.onCompletedWindow) return;
     // The count takes no sorting order and no place in the pendants' chain.
     steps.push_back({LevelWindowPendant::HalloweenCandy, [group = call.activityGroup](int, std::function<void()>) {
                        if (UIManager::HasInstance())

@@ -80,7 +80,7 @@ class LeagueLevelUi final : public ILevelUiEvents {
                                                          std::move(closeWarningCallback), level, failOrQuit);
   }
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
-    if (!call.isLevelComplete) return;
+    if (!call.onCompletedWindow) return;
     engine::GameObject* group = call.activityGroup;
     steps.push_back({LevelWindowPendant::Leaderboard, [group](int order, std::function<void()> done) {
                        if (!NewPlayerCanJoin()) return false;

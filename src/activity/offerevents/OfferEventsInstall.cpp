@@ -45,7 +45,7 @@ class MagicBoxLobby final : public ForwardingLobbyFeatures {
 class MagicBoxLevelUi final : public ILevelUiEvents {
  public:
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
-    if (!call.isLevelComplete || !call.activityGroup || !MagicBox()->IsActivityOpened()) return;
+    if (!call.onCompletedWindow || !call.activityGroup || !MagicBox()->IsActivityOpened()) return;
     steps.push_back({LevelWindowPendant::MagicBox, [group = call.activityGroup, level = call.levelCollection](
                                                        int order, std::function<void()> done) {
                        const bool made = MagicalSaleFloatingObjectController::Open(level, group, order) != nullptr;

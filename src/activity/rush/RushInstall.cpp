@@ -91,7 +91,7 @@ class RushLevelUi final : public ILevelUiEvents {
   // The badges of the level-completed window; each takes its own place in
   // the window's order.
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
-    if (!call.isLevelComplete || !call.activityGroup) return;
+    if (!call.onCompletedWindow || !call.activityGroup) return;
     engine::Transform* group = call.activityGroup->transform();
     steps.push_back({LevelWindowPendant::DessertRush, [group](int order, std::function<void()> done) {
                        return Badge(DessertRushFloatingObjectController::Create(group, order), done);

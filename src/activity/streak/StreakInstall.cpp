@@ -101,23 +101,26 @@ class StreakLevelUi final : public ILevelUiEvents {
   std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return AsBoosts(Plain()->GetActivedBuffs()); }
   std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override { return AsBoosts(Box()->GetActivedBuffs()); }
   // The win streak's and the timed edition's widgets and the mystery box's,
-  // which ends its sequence once its box has opened.
+  // which ends its sequence once its box has opened. Both level windows
+  // open the streak and box widgets as after a completed level; the timed
+  // edition has a widget of its own on the retry window.
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
     engine::GameObject* group = call.activityGroup;
     const int levelId = call.levelId;
-    const bool complete = call.isLevelComplete;
+    const bool completedWindow = call.onCompletedWindow;
+    constexpr bool kLevelComplete = true;  // the widgets' flag, alike on both windows
     if (Plain()->IsActivityOpened())
       steps.push_back({LevelWindowPendant::WinStreak, [=](int order, std::function<void()> done) {
                          const bool made = StreakStartUiScheduleController::Open(StreakKind::WinStreak, group, levelId,
-                                                                                 complete, order) != nullptr;
+                                                                                 kLevelComplete, order) != nullptr;
                          if (made && done) done();
                          return made;
                        }});
     if (Timed()->IsActivityOpened())
       steps.push_back({LevelWindowPendant::TimedWinStreak, [=](int order, std::function<void()> done) {
-                         const bool made = (complete ? WinStreakTimeBuffFloatingObjectController::Open(group, order)
-                                                     : WinStreakTimeBuffLevelRertyUIController::Open(group, order)) !=
-                                           nullptr;
+                         const bool made =
+                             (completedWindow ? WinStreakTimeBuffFloatingObjectController::Open(group, order)
+                                              : WinStreakTimeBuffLevelRertyUIController::Open(group, order)) != nullptr;
                          if (made && done) done();
                          return made;
                        }});
@@ -125,7 +128,7 @@ class StreakLevelUi final : public ILevelUiEvents {
       steps.push_back({LevelWindowPendant::MysteryBox, [=](int order, std::function<void()> done) {
                          auto once = engine::RunOnce(std::move(done));
                          // The widget runs it once its box has opened (at once when none opens).
-                         if (!StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId, complete,
+                         if (!StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId, kLevelComplete,
                                                                     order, once) &&
                              once)
                            once();

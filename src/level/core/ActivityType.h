@@ -26,7 +26,7 @@ inline constexpr int32_t kLast = 50;  // OPS_EVENT_TYPE_COMMON_BATTLEPASS
 
 // A main-map level: played plainly (0) or as the collection rank's level
 // (13), which the level start gives main levels while that event collects;
-// both keep the main-map rules (streaks, the last level, the pause's exit).
+// both keep the main-map rules (streaks, the last level).
 inline bool IsMainMapLevel(EActivityType type) {
   const int value = static_cast<int>(type);
   return value == 0 || value == 13;

@@ -219,11 +219,16 @@ void LevelCollection::GenerateManualConfig() {
     if (StorageCook* save = Save()) {
       MaxLevelId = save->MaxLevel();
     }
-    // The world progress's current level (the next level to earn a star in),
-    // never below the level played: in the world's last round no later round
-    // exists and the progress stays at the highest won level, which would
-    // leave the played level without the devices that open with it.
-    CurrentUnlockLevelId = std::max(ClientMgr::Instance()->CurrLevelId, LevelId);
+    // The world progress's current level (the next level to earn a star in).
+    // A world level also counts as reached itself: in the world's last round
+    // no later round exists and the progress stays at the highest won level,
+    // which would leave the played level without the devices that open with
+    // it. The bell and Easter levels (24, 25) have ids of their own (99xxx,
+    // 98xxx) and take the progress alone.
+    const int type = static_cast<int>(ActivityType);
+    const bool eventLevelIds = type == 24 || type == 25;
+    CurrentUnlockLevelId = ClientMgr::Instance()->CurrLevelId;
+    if (!eventLevelIds) CurrentUnlockLevelId = std::max(CurrentUnlockLevelId, LevelId);
   }
   FoodLevels.clear();
   AreaLevels.clear();

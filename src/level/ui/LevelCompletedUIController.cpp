@@ -30,7 +30,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiTweens.h"
 #include "level/BattleStateModel.h"
 #include "level/core/ComboManager.h"
 #include "level/core/GameConsts.h"
@@ -58,7 +57,6 @@ using CorvaneKit::Storage::StorageManager;
 using BiEventRM9 = RMBI::BiEventRM9;
 
 constexpr const char* kTarget = "LevelCompletedUI/UI/MiddleBG/Target/";
-constexpr const char* kStars = "LevelCompletedUI/UI/Stars";
 constexpr int kLeaderboard = 1;      // OPS_EVENT_TYPE_LEADERBOARD
 constexpr int kCollectionRank = 13;  // OPS_EVENT_TYPE_COLLECTION_RANK
 constexpr const char* kShowEvents[] = {"WIN_STREAK_DES_UI_SHOW", "COMBO_MASTER_DES_UI_SHOW"};
@@ -135,10 +133,6 @@ LevelCompletedUIController::Lookups::Lookups() {
                                        "LevelCompletedUI/UI/__ActivityTagPoint1",
                                        "LevelCompletedUI/UI/Levelfloor/ComboIcon",
                                        "LevelCompletedUI/UI/CollectChallengePoint",
-                                       "LevelCompletedUI/UI/Stars",
-                                       "LevelCompletedUI/UI/Stars/Star1/Lit",
-                                       "LevelCompletedUI/UI/Stars/Star2/Lit",
-                                       "LevelCompletedUI/UI/Stars/Star3/Lit",
                                        t + "TargetCookerExp",
                                        t + "TargetDiamond",
                                        t + "TargetKey",
@@ -238,7 +232,6 @@ void LevelCompletedUIController::PrivateAwake() {
   }
 
   UIAnimator = root->GetComponent<engine::Animator>();
-  if (auto* cover = root->GetComponent<engine::Image>()) coverAlpha_ = cover->color.a;
   PSObjs.clear();
   for (const char* fx : {"Particle_System/FX_Firwork_Green", "Particle_System/FX_Firwork_Red",
                          "Particle_System/FX_Firwork_Yellow", "Particle_System/FX_Firwork_Blue"})
@@ -312,7 +305,6 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
     record->SetText(std::to_string(levelCollection->ComboMgr ? levelCollection->ComboMgr->MaxComboRecord() : 0));
 
   const bool reunlock = CommonUtils::IsReunlockLevel(levelId);
-  ShowStars(StarsOfWin(levelId, reunlock));
 
   // Cooker experience.
   engine::GameObject* exp = Node(root, std::string(kTarget) + "TargetCookerExp");
@@ -434,19 +426,6 @@ int LevelCompletedUIController::CoinTextOnOpen(const LevelResult& result) {
   return result.UseDoubleCoinBoost ? (result.RewardCoins - result.ComboCoin) / 2 : result.RewardCoins;
 }
 
-int LevelCompletedUIController::StarsOfWin(int levelId, bool reunlock) {
-  const int subLevel = levelId % 10;
-  return reunlock || subLevel < 1 || subLevel > 3 ? 0 : subLevel;
-}
-
-void LevelCompletedUIController::ShowStars(int stars) {
-  engine::GameObject* row = Node(gameObject(), kStars);
-  SetActive(row, stars > 0);
-  for (int n = 1; n <= 3; ++n) SetActive(Node(row, "Star" + std::to_string(n) + "/Lit"), n <= stars);
-}
-
-void LevelCompletedUIController::FitPendants(engine::RectTransform* band) { PendantBand::Fit(band); }
-
 void LevelCompletedUIController::ShowVideoButtons(bool isVideo) {
   if (auto* b = nextBtn.Get()) b->gameObject()->SetActive(!isVideo);
   if (auto* b = videoNextBtn.Get()) b->gameObject()->SetActive(isVideo);
@@ -471,13 +450,6 @@ engine::Routine LevelCompletedUIController::StartAnim() {
   LocalizeText* coinText = LabelOf(Node(CoinTS.Get(), "Text"));
   auto count = [coinText](int from, int to) { return CommonUtils::DoNumberJump(coinText, from, to, 1.0f, {}, {}); };
 
-  // The appear state pops the panel in and fades the dim cover up, so the
-  // level still shows on the frame the window opens.
-  if (engine::GameObject* panel = mAniNode.Get()) CommonUtils::TweenOpen(panel->transform());
-  if (auto* cover = gameObject()->GetComponent<engine::Image>()) {
-    cover->color.a = 0;
-    engine::FadeTo(cover, coverAlpha_, 0.16f);
-  }
   co_await play("Completed_appear");
   if (serial != initSerial_) co_return;
   if (doubleProfit) {
@@ -501,7 +473,6 @@ engine::Routine LevelCompletedUIController::StartAnim() {
 
 void LevelCompletedUIController::Update() {
   if (CanRunPS) RunFireworks();
-  pendants_.Update(ActivityGroup.Get());
 }
 
 void LevelCompletedUIController::RunFireworks() {
@@ -570,7 +541,7 @@ engine::Routine LevelCompletedUIController::CheckActivityPendant() {
   LevelWindowPendantCall call;
   call.activityGroup = ActivityGroup.Get();
   call.levelId = levelCollection_ ? levelCollection_->LevelId : 0;
-  call.isLevelComplete = true;
+  call.onCompletedWindow = true;
   call.pointsCell = ActivityCoinTS.Get();
   call.levelCollection = levelCollection_;
   // The events' pendants open in the window's fixed order; the last one hands

@@ -14,7 +14,6 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "level/ui/PendantBand.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -25,7 +24,6 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
-class RectTransform;
 }  // namespace engine
 
 namespace Corvane {
@@ -97,13 +95,6 @@ class LevelCompletedUIController : public UIWindow {
   // The coin text before the count-up: half the coins without the combo coins
   // after a double-profit level, else all of them.
   static int CoinTextOnOpen(const LevelResult& result);
-  // The stars the win gives: a level's sub-levels give one, two and three
-  // stars; a re-unlocked level gives none.
-  static int StarsOfWin(int levelId, bool reunlock);
-  // Lays the event pendants under `band` out across it (in more rows when
-  // that shows the smallest larger), each scaled down (never up) to fit its
-  // cell, so that no number of pendants reaches past the band's sides.
-  static void FitPendants(engine::RectTransform* band);
 
   // Read by tests and the lobby.
   bool IsVideo = false;
@@ -141,8 +132,6 @@ class LevelCompletedUIController : public UIWindow {
 
  private:
   engine::Routine StartAnim();
-  // Lights the first `stars` stars of the row; no row for none.
-  void ShowStars(int stars);
   // The fireworks' per-frame step.
   void RunFireworks();
   void SetButtonsInteractable(bool value);
@@ -162,9 +151,6 @@ class LevelCompletedUIController : public UIWindow {
   // Raised by every Init; steps and video answers of an earlier win are dropped.
   int initSerial_ = 0;
   bool listening_ = false;
-  float coverAlpha_ = 1;  // the dim cover's alpha in the layout
-  // The pendants last laid out (each node and whether it showed).
-  PendantBand pendants_;  // the events' pendants in one band
   // Dropped when the window goes, so a late hand-off finds no window.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -185,8 +185,6 @@ void LevelRetryController::OnApplicationFocus(bool focused) {
   if (focused) SetAdsButtonsEnabled(true);
 }
 
-void LevelRetryController::Update() { pendants_.Update(ActivityGroup.Get()); }
-
 void LevelRetryController::SetAdsButtonsEnabled(bool enabled) {
   if (_view.AdsPlayButton) _view.AdsPlayButton->interactable = enabled;
   if (_view.AdsRetryButton) _view.AdsRetryButton->interactable = enabled;
@@ -255,7 +253,6 @@ void LevelRetryController::Init(Corvane::LevelCollection* lc) {
     SetFailedNode(targets ? targets->Find("Target2") : nullptr, static_cast<int>(lsm.TheFailedType));
     engine::Transform* target3 = targets ? targets->Find("Target3") : nullptr;
     SetGlobalLimitNode(target3, static_cast<int>(lsm.TheGlobalLimitType));
-    SetChildText(target3, "Time/TimeText", Corvane::LevelStartModel::TimeLimitText(lsm.TimeOut));
   }
 
   // Boosts.
@@ -630,12 +627,11 @@ void LevelRetryController::OnTipClick() {
 
 engine::Routine LevelRetryController::CheckActivityPendant() {
   co_await engine::EndOfFrame{};
-  // The level was lost: the events show their retry pendants (no chest, no
-  // win counted), only those the window lists.
+  // The retry window's pendants (no chest), only those the window lists.
   LevelWindowPendantCall call;
   call.activityGroup = ActivityGroup.Get();
   call.levelId = CurrentLevelId();
-  call.isLevelComplete = false;
+  call.onCompletedWindow = false;
   co_await OpenLevelWindowPendants(call, RetryWindowPendants(), GetSortingOrder() + 4, {});
 }
 

@@ -12,7 +12,6 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "level/ui/LevelRetryView.h"
-#include "level/ui/PendantBand.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -51,15 +50,12 @@ class LevelRetryController : public UIWindow {
   bool showAdsButton = false;
   int boostIdByAds = 0;
   bool _buttonEnabled = true;
-  PendantBand pendants_;  // the events' pendants in one band
 
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy = false) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
-  // Keeps the events' pendants laid out in their band as they come.
-  void Update() override;
 
   void Init(Corvane::LevelCollection* lc);
   void UpdateTime();

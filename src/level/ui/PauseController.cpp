@@ -434,7 +434,7 @@ void PauseController::OnClickExit() {
     if (!TryWaringBeforeFailing(level, resetPause, openExit, "quit")) openExit();
     return;
   }
-  if (!IsMainMapLevel(level->ActivityType) && activity != 1) return;  // main-map or league levels only
+  if (activity != 0 && activity != 1) return;  // plain and leaderboard levels only; other events only sound
   auto openExit = [level] {
     if (auto* exit = UIManager::Instance()->OpenWindow<ExitController>(ExitController::kPath, UIWindowType::Normal))
       exit->Init(level, {});

@@ -38,6 +38,7 @@
 #include "level/LevelStreakListener.h"
 #include "level/robot/BoostBuffModel.h"
 #include "support/engine/WindowBind.h"
+#include "support/game/LevelWindowPendantRun.h"
 #include "ui/UIManager.h"
 #include "world/ClientMgr.h"
 
@@ -160,6 +161,20 @@ TEST_F(StreakWindowsTest, TheProgressWidgetRunsFromBeforeTheWinToNowAndTurnsEnab
   Step(10);
   EXPECT_FLOAT_EQ(FillOf(retry), 0.f);
   EXPECT_TRUE(sui::Shown(retry->transform(), "WinStreakStartUiSchedule/ChiefStateGroup/DisabledState"));
+}
+
+// The retry window asks for its pendants as the completed window does for
+// the streak: its bar runs from before the last win to now.
+TEST_F(StreakWindowsTest, TheRetryWindowRunsTheStreakBarAsAfterACompletedLevel) {
+  Wins(2);
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  testsupport::RunLevelWindowPendants(group, 1011, false, 10);
+  Step(3);
+  auto* widget = group->GetComponentInChildren<StreakStartUiScheduleController>();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_NEAR(FillOf(widget->gameObject()), 1.f / 3, 0.03f) << "from before the last win";
+  Step(90);
+  EXPECT_NEAR(FillOf(widget->gameObject()), 2.f / 3, 0.02f);
 }
 
 TEST_F(StreakWindowsTest, TheTimedIntroShowsTheBuffsAndStartsThemWhenItGoes) {

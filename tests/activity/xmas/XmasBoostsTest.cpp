@@ -35,9 +35,11 @@
 #include "level/core/GameEventDispatcher.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/helpers/GameHelper.h"
 #include "level/ui/ExitController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "world/ClientMgr.h"
 
 namespace xmastest {
 namespace {
@@ -147,6 +149,18 @@ class XmasBoostsTest : public XmasFixture {
   }
   std::unique_ptr<LevelCollection> level;
 };
+
+// A bell level's id (99011 and up) is no measure of the player's progress:
+// its boosts open by the world progress's current level alone.
+TEST_F(XmasBoostsTest, ABellLevelOpensItsBoostsByTheWorldProgressOnly) {
+  ClientMgr::Instance()->CurrLevelId = 1012;
+  LevelCollection bell(99011, std::vector<Boost>{}, std::vector<Boost>{}, 1, ActivityTypes::OPS_EVENT_TYPE_XMAS_BELL,
+                       false);
+  EXPECT_EQ(bell.CurrentUnlockLevelId, 1012);
+  bell.BoostConfigs = {GameConfigManager::Instance()->BoostConfigs->begin(),
+                       GameConfigManager::Instance()->BoostConfigs->end()};
+  EXPECT_FALSE(GameHelper::CheckIsBoostUnlock(bell, Boost::E_InstantCook)) << "opens later in the world";
+}
 
 TEST_F(XmasBoostsTest, TheRecommendedBoostFollowsTheGoalTheFailRuleAndTheTimeLimit) {
   enum { Coin = 0, Dish = 1, Like = 2, Combo = 3 };

@@ -28,7 +28,6 @@
 #include "level/ui/LevelAdPlacements.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "level/ui/LevelCompletedUIController.h"
-#include "level/ui/PendantBand.h"
 #include "sdk/Ciphers.h"
 #include "support/game/RecordingLevelUi.h"
 #include "ui/UIManager.h"
@@ -341,34 +340,8 @@ TEST_F(LevelCompletedUIControllerTest, TheLayoutHoldsEveryNodeTheWindowLooksUp) 
   EXPECT_EQ(lookups.MissingPaths(), std::vector<std::string>{});
 }
 
-// The row under the title lights the stars the win gives: a level's first,
-// second and third sub-levels give one, two and three; a re-unlocked level none.
-TEST_F(LevelCompletedUIControllerTest, TheStarsRowLightsTheStarsTheWinGives) {
-  struct Case {
-    int levelId;
-    bool reunlock;
-    int lit;  // -1: no row
-  } cases[] = {{1011, false, 1}, {1012, false, 2}, {1013, false, 3}, {2021, false, 1}, {1012, true, -1}};
-  const char* kStars = "LevelCompletedUI/UI/Stars";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.levelId) + (c.reunlock ? " re-unlocked" : ""));
-    if (&c != cases) Restart();
-    if (c.reunlock) Cook().ReunlockLevelIds.Add(std::to_string(c.levelId));
-    Win(c.levelId, 40, 0, false);
-    Open();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Shown(kStars), c.lit >= 0);
-    if (c.lit < 0) continue;
-    for (int n = 1; n <= 3; ++n) {
-      EXPECT_TRUE(Shown(std::string(kStars) + "/Star" + std::to_string(n))) << n;
-      EXPECT_EQ(Shown(std::string(kStars) + "/Star" + std::to_string(n) + "/Lit"), n <= c.lit) << n;
-    }
-  }
-  EXPECT_EQ(LevelCompletedUIController::StarsOfWin(97004, false), 0) << "no sub-level, no star";
-}
-
 // The events put their pendants into the window's activity group one a frame;
-// whatever their number and size, the window lays them out in rows
+// whatever their number and size, the layout's group lays them out in rows
 // inside its panel's sides and above its buttons, without overlapping.
 TEST_F(LevelCompletedUIControllerTest, EventPendantsStayInsideThePanelForAnyNumberOfEvents) {
   // Sizes of the shipped pendants: streak progress, combo master, magic box, express, rush.
@@ -389,7 +362,7 @@ TEST_F(LevelCompletedUIControllerTest, EventPendantsStayInsideThePanelForAnyNumb
       pendants.push_back(rect);
       Step();  // one a frame, as the events add them
     }
-    Run(1);  // the panel's opening tween has run
+    Run(1);  // the panel's appear state has run
     // Horizontal and vertical extents of a rectangle in world space.
     struct Box {
       float left, right, low, high;
@@ -414,41 +387,6 @@ TEST_F(LevelCompletedUIControllerTest, EventPendantsStayInsideThePanelForAnyNumb
                            b.high <= o.low + 0.5f;
         EXPECT_TRUE(apart) << name << " over " << pendants[j]->gameObject()->Name();
       }
-    }
-  }
-}
-
-// Many pendants go into more rows when that lets the smallest of them show
-// larger than in one row; a few stay in one row.
-TEST(PendantBandTest, MorePendantsTakeMoreRowsWhenTheSmallestShowsLarger) {
-  const engine::Vector2 band{860, 190};  // the completed window's band
-  const engine::Vector2 streak{736, 448}, express{300, 150}, rush{260, 200};
-  struct Case {
-    const char* name;
-    std::vector<engine::Vector2> sizes;
-    int rows;
-  } cases[] = {
-      {"one small", {express}, 1},
-      {"two small", {express, rush}, 1},
-      {"seven of the shipped sizes", {streak, streak, express, express, rush, rush, rush}, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PendantBand::Grid grid = PendantBand::ChooseGrid(band, c.sizes);
-    EXPECT_EQ(grid.rows, c.rows);
-    EXPECT_GE(grid.rows * grid.columns, static_cast<int>(c.sizes.size()));
-    EXPECT_LE(grid.columns * grid.cellWidth + (grid.columns - 1) * PendantBand::kSpacing, band.x + 0.01f);
-    EXPECT_LE(grid.rows * grid.cellHeight + (grid.rows - 1) * PendantBand::kSpacing, band.y + 0.01f);
-    if (grid.rows > 1) {
-      // Better than one row for the smallest pendant.
-      const PendantBand::Grid oneRow{1, static_cast<int>(c.sizes.size()),
-                                     (band.x - PendantBand::kSpacing * (c.sizes.size() - 1)) / c.sizes.size(), band.y};
-      float inRows = 1, inOneRow = 1;
-      for (const engine::Vector2& size : c.sizes) {
-        inRows = std::min(inRows, PendantBand::ScaleIn(size, grid.cellWidth, grid.cellHeight));
-        inOneRow = std::min(inOneRow, PendantBand::ScaleIn(size, oneRow.cellWidth, oneRow.cellHeight));
-      }
-      EXPECT_GT(inRows, inOneRow * 1.2f);
     }
   }
 }

@@ -363,7 +363,7 @@ TEST_F(LevelRetryTest, WithoutAGuideThePendantsOpenAndCloseLeavesForTheMap) {
   ASSERT_NE(window, nullptr);
   Run(0.1f);
   EXPECT_EQ(ui.events.pendantLevels, (std::vector<int>{1011}));
-  // A lost level: the events are told so and show only their retry pendants.
+  // The events are told it is the retry window and show only its pendants.
   EXPECT_EQ(ui.events.pendantLevelComplete, (std::vector<bool>{false}));
   Tap(window, "ROOT/BgImage/MainGroup/UsePropsGroup/GroupBg/HelpButton");
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/PropTip"));

@@ -13,7 +13,9 @@
 
 #include "MoreguestTestSupport.h"
 #include "config/ChangeableConfig.h"
+#include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "economy/store/StoreUIModel.h"
 #include "level/ui/MoreguestBundleConfig.h"
 #include "level/ui/MoreguestBundleController.h"
@@ -332,6 +334,14 @@ TEST_F(MoreguestBundleTest, PlayAnimRefreshesTheOpenOfferAndIsHarmlessWithoutOne
   MoreguestController::PlayAnim();
   EXPECT_EQ(offer->_view.Animator->CurrentState(), "Moreguest_return");
   EXPECT_TRUE(Shown(offer, "Moreguest/MinUI/BuyAndOk/ButtonOK"));
+  // Once the return has played, the offer is back in full view, so the
+  // player sees the OK button the purchase turned on.
+  Frames(40);
+  const auto* group = offer->gameObject()->GetComponent<engine::CanvasGroup>();
+  EXPECT_FLOAT_EQ(group ? group->alpha : 1.f, 1.f);
+  engine::Transform* panel = offer->transform()->Find("Moreguest");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NEAR(panel->LocalScale().x, 1.f, 1e-3);
 }
 
 }  // namespace

@@ -272,16 +272,20 @@ TEST_F(PauseControllerTest, ExitOpensTheQuitWindowAfterAnyEventWarningAndOnlyOnP
   EXPECT_TRUE(IsOpen(ExitController::kPath)) << "no warning: at once";
   UIManager::Instance()->CloseWindow(ExitController::kPath, true);
   Step();
-  // A main level played for the collection rank (13) leaves as a plain one.
-  Level()->ActivityType = static_cast<EActivityType>(13);
+  // A leaderboard level leaves as a plain one, its warning asked first.
+  Level()->ActivityType = static_cast<EActivityType>(1);
   pause->OnClickExit();
   EXPECT_TRUE(IsOpen(ExitController::kPath));
-  EXPECT_EQ(warningHud.asked.size(), 3u) << "its warning is asked first, as on a plain level";
+  EXPECT_EQ(warningHud.asked.size(), 3u);
   UIManager::Instance()->CloseWindow(ExitController::kPath, true);
   Step();
-  Level()->ActivityType = static_cast<EActivityType>(36);
-  pause->OnClickExit();
-  EXPECT_FALSE(IsOpen(ExitController::kPath));
+  // Any other event type only sounds: a main level played for the collection
+  // rank (13) as well.
+  for (int type : {13, 36}) {
+    Level()->ActivityType = static_cast<EActivityType>(type);
+    pause->OnClickExit();
+    EXPECT_FALSE(IsOpen(ExitController::kPath)) << type;
+  }
   EXPECT_EQ(warningHud.asked.size(), 3u);
 }
 

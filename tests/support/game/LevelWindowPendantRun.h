@@ -12,15 +12,15 @@ namespace testsupport {
 
 class PendantRunHost final : public engine::Behaviour {};
 
-inline void RunLevelWindowPendants(engine::GameObject* group, int levelId, bool isLevelComplete, int sortingOrder,
+inline void RunLevelWindowPendants(engine::GameObject* group, int levelId, bool onCompletedWindow, int sortingOrder,
                                    std::function<void()> done = {}) {
   Corvane::LevelWindowPendantCall call;
   call.activityGroup = group;
   call.levelId = levelId;
-  call.isLevelComplete = isLevelComplete;
+  call.onCompletedWindow = onCompletedWindow;
   auto* host = engine::GameObject::Create("PendantRunHost")->AddComponent<PendantRunHost>();
   host->StartRoutine(Corvane::OpenLevelWindowPendants(
-      call, isLevelComplete ? Corvane::CompletedWindowPendants() : Corvane::RetryWindowPendants(), sortingOrder,
+      call, onCompletedWindow ? Corvane::CompletedWindowPendants() : Corvane::RetryWindowPendants(), sortingOrder,
       std::move(done)));
 }
 

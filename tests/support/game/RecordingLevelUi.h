@@ -133,7 +133,7 @@ class RecordingEvents final : public Corvane::ILevelUiEvents {
   void AddLevelWindowPendants(const Corvane::LevelWindowPendantCall& call,
                               std::vector<Corvane::LevelWindowPendantStep>&) override {
     pendantLevels.push_back(call.levelId);
-    pendantLevelComplete.push_back(call.isLevelComplete);
+    pendantLevelComplete.push_back(call.onCompletedWindow);
   }
 
  private:
