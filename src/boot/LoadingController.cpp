@@ -91,6 +91,9 @@ bool Online() {
   return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
 }
 
+// The notice window shows its texts as given: the dialogs' keys are looked up here.
+std::string Localized(const char* key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); }
+
 template <class T>
 const T* Record(const ObjectArray& objs) {
   return objs.size() >= 2 ? std::any_cast<T>(&objs[1]) : nullptr;
@@ -344,16 +347,9 @@ engine::Routine LoadingController::PatchVersionAfterOverLayInstall() {
   }
   toProgress = PATCH_VERSION_OVER;
   auto& remote = CorvaneKit::Asset::ChangeableConfig::Instance();
-  std::shared_ptr<CorvaneKit::RemoteFetchTask> fetch = remote.FetchDataAsync(true);
-  // Up to 5 s for the remote values to land. The wait also ends when there is
-  // nothing left to wait for: no connection, or the fetch has ended (its
-  // result reaches the main thread within a frame, so two more are given).
-  int framesSinceFetchEnded = 0;
-  while (engine::Time::UnscaledTime() - started < 5 && !remote.HasNewRemoteData() && Online() &&
-         framesSinceFetchEnded < 2) {
-    if (!fetch || fetch->IsDone()) ++framesSinceFetchEnded;
-    co_await engine::NextFrame{};
-  }
+  remote.FetchDataAsync(true);
+  // Up to 5 s for the remote values to land.
+  while (engine::Time::UnscaledTime() - started < 5 && !remote.HasNewRemoteData()) co_await engine::NextFrame{};
   AppVersionCheck();
 }
 
@@ -385,7 +381,7 @@ void LoadingController::OnVersionCheckOver(int result) {
   }
   Step("forced update");
   NoticeUIData data;
-  data.DescString = "&key.UI_update_app_desc_text";
+  data.DescString = Localized("&key.UI_update_app_desc_text");
   data.HasCloseButton = false;
   data.OKCallback = [] { engine::Application::OpenURL("market://details?id=" + engine::Application::Identifier()); };
   NoticeController::OpenCommonConfirmWindow(std::move(data));
@@ -535,24 +531,27 @@ bool LoadingController::CanOfflineEnterNextScene() const {
 
 engine::Routine LoadingController::LoadConfig() {
   Step("configuration");
-  // A step guide left showing by the scene that is being left goes away.
-  Corvane::WorldGuideManager::Instance()->HideGuide();
   ClientMgr::Instance()->Init();
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->ClientInited) {
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId);
     toProgress += 1;
   } else {
-    // The support FAQ before the game tables.
-    Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
     // A full load: the first of the process, or the first after the client was reset.
     Corvane::ConfigLoader::Load(ClientMgr::Instance()->CurrWorldId, [this](Corvane::ConfigLoader::StepName step) {
       using S = Corvane::ConfigLoader::StepName;
       switch (step) {
+        case S::HotPatches:
+          // The support FAQ leads the game tables, after the hot patches.
+          Corvane::Config::ContactUsConfigManager::Instance().InitConfigs();
+          break;
         case S::GameFiles:
+          Corvane::PushBundleConfigManager::Instance().InitConfigs();
+          Corvane::IdleGuideConfigManager::Instance().InitConfig();
+          Corvane::RushConfig::LevelRushConfigManager::Instance()->InitConfig();
+          Corvane::Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
           toProgress += 1;
           CorvaneKit::IAPCatalogue::StartPurchaseService();
-          Corvane::Config::WorldCheck::WorldCheckConfigManager::Instance()->InitConfig();
           toProgress += 1;
           break;
         case S::NPC:
@@ -573,13 +572,9 @@ engine::Routine LoadingController::LoadConfig() {
           break;
       }
     }, true);
-    // The pushed bundle's table loads with the other tables (and again after a reset).
-    Corvane::PushBundleConfigManager::Instance().InitConfigs();
     RedPointCenter::Instance()->Init();
     toProgress += 1;
     Corvane::GGConfigManager::Instance().ReadData();
-    Corvane::IdleGuideConfigManager::Instance().InitConfig();
-    Corvane::RushConfig::LevelRushConfigManager::Instance()->InitConfig();
     toProgress += 1;
     Corvane::DailyTaskModel::Instance()->Init();
     // The league joins or resumes now, so its score listener and tasks run
@@ -606,6 +601,8 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::DeepLinkModel::Instance().TryClaimCoupon();
   }
   NewEventModel::Instance()->GetUpdateInfo();
+  // A step guide left showing by the scene that is being left goes away.
+  Corvane::WorldGuideManager::Instance()->HideGuide();
   if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
   Corvane::GalleryModelManager::Instance()->Init();
   // The event albums follow the configuration just loaded.
@@ -694,10 +691,10 @@ void LoadingController::TipNetworkError() {
   Step("download error");
   if (Corvane::UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath)) return;
   NoticeUIData data;
-  data.DescString = "&key.UI_download_resources_error";
-  data.OKButtonText = "&key.UI_button_retry_text";
+  data.DescString = Localized("&key.UI_download_resources_error");
+  data.OKButtonText = Localized("&key.UI_button_retry_text");
   data.HasCancelButton = true;
-  data.CancelButtonText = "&key.UI_button_ok";
+  data.CancelButtonText = Localized("&key.UI_button_ok");
   data.HasCloseButton = false;
   data.NoTweenClose = true;
   auto controller = [] () -> LoadingController* {
@@ -743,8 +740,8 @@ void LoadingController::OfflineBackToWorld() {
     case SceneType::UpgradeShop:
     case SceneType::Game: {
       int world = ClientMgr::Instance()->CurrWorldId;
-      if (world != 1 && !CorvaneKit::Asset::FilePathTools::IsFileExists(CorvaneKit::Asset::FilePathTools::AssetBundleDownloadPath() +
-                                                     Format("ui/world{0}.ab", world)))
+      // IsFileExists looks in the download folder.
+      if (world != 1 && !CorvaneKit::Asset::FilePathTools::IsFileExists(Format("ui/world{0}.ab", world)))
         world = 1;
       EnterWorldParm parm;
       parm.WorldId = world;
@@ -774,10 +771,10 @@ void LoadingController::BackButtonCallback() {
     return;
   }
   NoticeUIData data;
-  data.DescString = "&key.UI_quit_game_tips_text";
-  data.OKButtonText = "&key.UI_button_yes";
+  data.DescString = Localized("&key.UI_quit_game_tips_text");
+  data.OKButtonText = Localized("&key.UI_button_yes");
   data.HasCancelButton = true;
-  data.CancelButtonText = "&key.UI_button_no";
+  data.CancelButtonText = Localized("&key.UI_button_no");
   data.OKCallback = [] {
     if (auto& push = GameMainServices::Instance().PushLocalNotifications) push();
     engine::Application::Quit();

@@ -1,6 +1,5 @@
 #include "config/ConfigLoader.h"
 
-#include "config/ChangeableConfig.h"
 #include "config/ConfigText.h"
 #include "config/ConflictDialogManager.h"
 #include "config/GameConfig.h"
@@ -99,7 +98,6 @@ void ConfigLoader::Load(int currentWorldId, const StepListener& onStep, std::opt
   } else {
     MapConfigManager::Instance()->InitConfigs(currentWorldId, false);
   }
-  CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(false);
 }
 
 std::size_t ConfigLoader::LoadedTableCount() {
