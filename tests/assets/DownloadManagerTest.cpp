@@ -216,6 +216,19 @@ TEST_F(DownloadManagerTest, ANameWithMd5IsFetchedFromTheFolderOfItsKindAndNoKind
   }
 }
 
+TEST_F(DownloadManagerTest, AnEventBundleNamedByTagAndMd5AloneIsFetchedAsTheRootBundle) {
+  const std::string body = Pattern(2'000, 'r');
+  const std::string name = "tag_" + Md5Of(body) + ".ab";
+  WriteBytes(served / "android" / "activities" / "ev" / name, body);
+  DownloadResult result = DownloadResult::Unknown;
+  auto info = DownloadManager::Instance()->DownloadInSeconds("ev", name, ActivityResType::Activity,
+                                                             [&](DownloadInfo& done) { result = done.result; });
+  EXPECT_EQ(info->fileName, ".ab");
+  ASSERT_TRUE(StepUntil([&] { return info->isFinished; }));
+  EXPECT_EQ(result, DownloadResult::Success);
+  EXPECT_TRUE(Saved(".ab") == body);
+}
+
 TEST_F(DownloadManagerTest, AtMostFourRunAndTheFifthStartsWhenOneEnds) {
   std::vector<DownloadManager::InfoPtr> jobs;
   for (int i = 0; i < 5; ++i) {
