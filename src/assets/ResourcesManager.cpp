@@ -98,7 +98,7 @@ void ResourcesManager::InitImmediately() {
   // So do the configuration tables, while the game reads bundles.
   if (BundleModeOn()) {
     Corvane::Config::SetConfigTextSource([](std::string_view path) -> std::optional<std::string> {
-      if (!ResourcesManager::HasInstance()) return std::nullopt;
+      if (!ResourcesManager::HasInstance() || !BundleModeOn()) return engine::Resources::LoadText(path);
       const auto asset = ResourcesManager::Instance()->LoadResource<TextAsset>(path);
       if (!asset || !asset->text || asset->text->empty()) return std::nullopt;
       return asset->text;
