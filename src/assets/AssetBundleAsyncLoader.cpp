@@ -1,5 +1,8 @@
 #include "assets/AssetBundleAsyncLoader.h"
 
+#include <chrono>
+#include <future>
+
 #include "assets/AssetBundle.h"
 #include "assets/FilePathTools.h"
 #include "assets/ResourcesManager.h"
@@ -63,12 +66,18 @@ void AssetBundleAsyncLoader::LoadBundle() {
 }
 
 engine::Routine AssetBundleAsyncLoader::LoadFromCachedFile() {
-  // The file opens on the next frame step, not in the frame that asked.
+  // The file opens on the next frame step, not in the frame that asked, and
+  // is read and opened off the main thread; the frames go on meanwhile.
   co_await engine::NextFrame{};
   if (state == LoadState::State_Error) co_return;
   const std::string name = Name();
   const std::string file = FilePathTools::ResolveBundleFile(name);
-  if (!file.empty()) _bundle = AssetBundle::LoadFromFile(file, name);
+  if (!file.empty()) {
+    std::future<std::shared_ptr<AssetBundle>> opening =
+        std::async(std::launch::async, [file, name] { return AssetBundle::LoadFromFile(file, name); });
+    while (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame{};
+    _bundle = opening.get();
+  }
   fileLoadStarted = false;
   Complete();
 }

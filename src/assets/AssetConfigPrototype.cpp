@@ -4,6 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "assets/AssetText.h"
 #include "assets/FilePathTools.h"
@@ -89,6 +91,35 @@ bool ReadCommits(const nlohmann::json& json, const char* key, std::vector<ResPub
   return true;
 }
 
+// The weight of one character in a culture-aware ordering: white space and
+// punctuation before digits, digits before letters, letters alike in either
+// case (the culture's root order of ASCII punctuation).
+int CultureWeight(char c) {
+  static constexpr std::string_view kPunctuation = " _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
+  if (const auto at = kPunctuation.find(c); at != std::string_view::npos) return static_cast<int>(at);
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (c >= '0' && c <= '9') return 100 + (c - '0');
+  if (c >= 'A' && c <= 'Z') return 200 + (c - 'A');
+  if (c >= 'a' && c <= 'z') return 200 + (c - 'a');
+  return 300 + u;  // anything else after, by its byte
+}
+
+// Culture-aware text order: by the characters' weights, then, between texts
+// that differ only in case, lower case first at the first difference.
+struct CultureLess {
+  bool operator()(const std::string& a, const std::string& b) const {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const int wa = CultureWeight(a[i]), wb = CultureWeight(b[i]);
+      if (wa != wb) return wa < wb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return a[i] > b[i];  // 'a' (0x61) before 'A' (0x41)
+    return false;
+  }
+};
+
 }  // namespace
 
 AssetConfigPrototype* AssetConfigPrototype::Instance() {
@@ -122,7 +153,7 @@ void AssetConfigPrototype::Modify(AssetConfigController& target, bool includeOut
     std::vector<BundleState> patterns = proto.Paths;
     std::stable_sort(patterns.begin(), patterns.end(),
                      [](const BundleState& a, const BundleState& b) { return !a.InInitialPacket && b.InInitialPacket; });
-    std::map<std::string, BundleState> byFolder;
+    std::map<std::string, BundleState, CultureLess> byFolder;
     if (!includeOutside && index < target.Groups.size())
       for (const BundleState& s : target.Groups[index].Paths)
         if (s.FromOutside) byFolder[s.Path] = s;

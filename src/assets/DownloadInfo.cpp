@@ -1,5 +1,6 @@
 #include "assets/DownloadInfo.h"
 
+#include <string>
 #include <vector>
 
 #include "assets/FilePathTools.h"
@@ -36,7 +37,9 @@ DownloadInfo::DownloadInfo(const std::string& directoryName, const std::string& 
   else if (resType == ActivityResType::Activity)
     url = base + "/activities/" + directoryName + "/" + fileNameWithMd5;
   else
-    DebugUtil::LogError("DownloadInfo Error:{0}", static_cast<int>(resType));
+    DebugUtil::LogError("DownloadInfo Error:{0}", resType == ActivityResType::Non
+                                                      ? std::string("Non")
+                                                      : std::to_string(static_cast<int>(resType)));
   SetPaths();
 }
 
@@ -52,7 +55,7 @@ void DownloadInfo::ParseNameWithMd5(const std::string& name, std::string& file, 
   }
   file.clear();
   md5 = pieces.back();
-  if (pieces.size() < 3) return;  // no file name: the job is refused
+  // All pieces but the last two: none for "tag_md5.ab", which names ".ab".
   for (std::size_t i = 0; i + 2 < pieces.size(); ++i) {
     if (i) file += "/";
     file += pieces[i];

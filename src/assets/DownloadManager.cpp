@@ -71,6 +71,9 @@ struct BreakPointDownloader::Stream {
   std::mutex lock;
   std::error_code writeError;  // under lock
   bool writeFailed = false;    // under lock
+  // The bytes written when each batch had been appended, for the main
+  // thread's progress report of every batch (under lock).
+  std::vector<std::int64_t> batches;
 };
 
 // ---- BreakPointDownloader ----
@@ -87,9 +90,8 @@ void BreakPointDownloader::StartDownload() {
   request.method = "GET";
   request.url = info.url;
   request.headers = {{"Connection", "keep-alive"}, {"Cache-Control", "no-cache"}};
-  // The last byte of the file, not one past it.
   request.rangeFirst = static_cast<std::uint64_t>(info.downloadedSize);
-  request.rangeLast = static_cast<std::uint64_t>(info.downloadSize - 1);
+  request.rangeLast = static_cast<std::uint64_t>(info.downloadSize);
   request.connectTimeout = std::chrono::seconds(5);
   request.timeout = std::chrono::seconds(20);
   std::shared_ptr<Stream> s = stream;
@@ -106,6 +108,8 @@ void BreakPointDownloader::StartDownload() {
       }
       s->written.fetch_add(static_cast<std::int64_t>(piece.size()), std::memory_order_relaxed);
     }
+    std::lock_guard guard(s->lock);
+    s->batches.push_back(s->written.load(std::memory_order_relaxed));
     return true;
   };
   Bi(EventType::COMMON_GAME_EVENT_TYPE_DOWNLOAD_FILE_START, {info.fileName, Num(info.downloadedSize)});
@@ -130,12 +134,21 @@ void BreakPointDownloader::Dispose() {
 bool BreakPointDownloader::Poll() {
   if (!m_HttpRequest || !stream) return true;
   DownloadInfo& info = *m_DownloadInfo;
-  const std::int64_t now = startLength + stream->written.load(std::memory_order_relaxed);
-  if (now != info.downloadedSize) {
-    info.downloadedSize = now;
-    info.OnProgressChange();
-    info.currProgress = info.downloadSize > 0 ? static_cast<float>(now) / static_cast<float>(info.downloadSize) : 1;
+  std::vector<std::int64_t> batches;
+  {
+    std::lock_guard guard(stream->lock);
+    batches.swap(stream->batches);
   }
+  // One progress report per written batch, on the main thread.
+  for (const std::int64_t written : batches) {
+    info.downloadedSize = startLength + written;
+    info.OnProgressChange();
+    info.currProgress = info.downloadSize > 0
+                            ? static_cast<float>(info.downloadedSize) / static_cast<float>(info.downloadSize)
+                            : 1;
+  }
+  // Bytes of a batch cut short by a failed write or a cancel are on the disk too.
+  info.downloadedSize = startLength + stream->written.load(std::memory_order_relaxed);
   if (m_HttpRequest->IsPending()) return false;
   OnReply();
   return true;
@@ -201,7 +214,6 @@ void BreakPointDownloader::FinishStream() {
     DebugUtil::LogError("md5 error, retry download:" + info.fileName + " =>" + md5 + " ## " + info.fileMd5);
     info.result = DownloadResult::Md5Error;
     info.currProgress = 0;
-    info.downloadedSize = 0;
   } else {
     if (fs::exists(info.savePath, ec)) fs::remove(info.savePath, ec);
     DebugUtil::Log("md5 check success, move temp to final :" + info.fileName);
@@ -216,6 +228,8 @@ void BreakPointDownloader::FinishStream() {
   }
   EventManager::Instance().Trigger<DownloadFileEvent>()->Data(info.fileName, "finish", info.downloadedSize, "").Trigger();
   Bi(EventType::COMMON_GAME_EVENT_TYPE_DOWNLOAD_FILE_SUCCESS, {info.fileName, Num(info.downloadedSize)});
+  // The partial file is gone after an md5 error: the next attempt starts at 0.
+  if (info.result == DownloadResult::Md5Error) info.downloadedSize = 0;
   if (moved)
     DownloadManager::Instance()->FinishDownloadTask(m_DownloadInfo);
   else

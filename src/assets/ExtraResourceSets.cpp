@@ -114,7 +114,10 @@ std::string CookingGameFakeInfo::GetDownLoadUrl() const {
   return CookingGameConfigController::AssetBundleDownloadPath() + "/" + LowerAscii(DownloadABPath);
 }
 
-std::string CookingGameFakeInfo::GetDownLoadUrlForInitial() const { return GetDownLoadUrl(); }
+std::string CookingGameFakeInfo::GetDownLoadUrlForInitial() const {
+  return CookingGameConfigController::Instance().Res_Server_URL_Beta + "android/" +
+         LowerAscii(DownloadABPath);
+}
 
 CookingGameConfigController& CookingGameConfigController::Instance() {
   return LoadedSettings<CookingGameConfigController>();
@@ -178,7 +181,10 @@ std::string RoomResFakeInfo::GetDownLoadUrl() const {
   return NestvaleConfigController::AssetBundleDownloadPath() + "/" + LowerAscii(DownloadABPath);
 }
 
-std::string RoomResFakeInfo::GetDownLoadUrlForInitial() const { return GetDownLoadUrl(); }
+std::string RoomResFakeInfo::GetDownLoadUrlForInitial() const {
+  return NestvaleConfigController::Instance().Res_Server_URL_Beta + "android/" +
+         LowerAscii(DownloadABPath);
+}
 
 NestvaleConfigController& NestvaleConfigController::Instance() { return LoadedSettings<NestvaleConfigController>(); }
 

@@ -6,8 +6,8 @@
 // per bundle: its local path, its download path under the set's numbered
 // resource version, its md5 per platform (filled from the build's path file)
 // and its dependencies. Nothing in the game's loading or download paths uses
-// them yet; they are complete on their own. Server addresses are settings,
-// and a release build always uses the release address. Main thread only.
+// them yet; they are complete on their own. Server addresses are settings;
+// the initial-packet address is always the beta server's. Main thread only.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -111,8 +111,8 @@ class NestvaleConfigController {
   static inline const std::string SettingsPath = "Settings/NestvaleConfigController";
 
   std::string VersionFileName = "pathfile/pathfile_scene.json";
-  std::string Res_Server_URL_Release;
-  std::string Res_Server_URL_Beta;
+  std::string Res_Server_URL_Release = "https://res.example.invalid/NestvaleRes/";
+  std::string Res_Server_URL_Beta = "https://res-beta.example.invalid/NestvaleRes/";
   std::vector<RoomFolderInfo> RoomFolderInfos;
   std::vector<std::string> RoomChildFolders{"2DRes", "Item", "Room"};
   bool UseCommonAnimator = false;

@@ -179,24 +179,31 @@ bool FilePathTools::DeleteDirectory(const std::string& path, bool recursive) {
 
 namespace {
 
-void CollectFiles(const fs::path& folder, std::vector<fs::path>& out) {
+// False (with the warning) when the folder could not be read; what was read is kept.
+bool CollectFiles(const fs::path& folder, std::vector<fs::path>& out) {
   std::error_code ec;
   std::vector<fs::path> files, folders;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec))
+    std::error_code typeError;
+    if (it->is_directory(typeError))
       folders.push_back(it->path());
     else if (it->path().extension() != ".meta")
       files.push_back(it->path());
   }
+  if (ec) engine::Debug::LogWarning("Get files failed from : " + folder.generic_string() + "\n" + ec.message());
   for (const fs::path& sub : folders) CollectFiles(sub, out);
   out.insert(out.end(), files.begin(), files.end());
+  return !ec;
 }
 
 template <class Iterator>
 std::vector<std::string> ListEntries(const std::string& path, bool directories, std::error_code& ec) {
   std::vector<std::string> out;
-  for (Iterator it(path, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_directory() == directories) out.push_back(FilePathTools::NormalizePath(it->path().generic_string()));
+  for (Iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;  // an entry that cannot be read is not listed
+    const bool folder = it->is_directory(typeError);
+    if (!typeError && folder == directories) out.push_back(FilePathTools::NormalizePath(it->path().generic_string()));
+  }
   return out;
 }
 
@@ -216,7 +223,7 @@ std::vector<std::string> List(const std::string& path, bool directories, SearchO
 
 std::vector<fs::path> FilePathTools::GetFiles(const std::string& path) {
   std::vector<fs::path> out;
-  CollectFiles(path, out);
+  if (!CollectFiles(path, out)) return {};
   return out;
 }
 std::vector<std::string> FilePathTools::GetFiles(const std::string& path, const std::string& regexPattern,

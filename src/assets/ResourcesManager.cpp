@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "assets/AssetBundle.h"
 #include "assets/AssetBundleAsyncLoader.h"
@@ -14,6 +15,7 @@
 #include "assets/DownloadFileEvent.h"
 #include "assets/FilePathTools.h"
 #include "assets/VersionManager.h"
+#include "config/ConfigText.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -93,10 +95,20 @@ void ResourcesManager::InitImmediately() {
   InitTypeSuffixArray();
   // Music packed as bundles plays from them.
   InstallBundledAudio(true);
+  // So do the configuration tables, while the game reads bundles.
+  if (BundleModeOn()) {
+    Corvane::Config::SetConfigTextSource([](std::string_view path) -> std::optional<std::string> {
+      if (!ResourcesManager::HasInstance() || !BundleModeOn()) return engine::Resources::LoadText(path);
+      const auto asset = ResourcesManager::Instance()->LoadResource<TextAsset>(path);
+      if (!asset || !asset->text || asset->text->empty()) return std::nullopt;
+      return asset->text;
+    });
+  }
 }
 
 void ResourcesManager::OnDestroy() {
   InstallBundledAudio(false);
+  Corvane::Config::SetConfigTextSource(nullptr);
   if (downloadHandler_) EventManager::Instance().Unsubscribe<DownloadFileEvent>(downloadHandler_.get());
   downloadHandler_.reset();
 }

@@ -297,8 +297,12 @@ engine::Routine VersionManager::PatchVersionAfterOverLayInstall(std::function<vo
   CreateFile(folder, versionFileName, text);
   {
     std::error_code ec;
+    // The files directly inside the folder; subfolders do not count.
     std::vector<fs::path> inside;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) inside.push_back(it->path());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (it->is_regular_file(typeError)) inside.push_back(it->path());
+    }
     if (inside.size() == 1 && inside[0].string().ends_with(versionFileName)) {
       note("PatchVersionAfterOverLayInstall only Version.txt exist.");
     }

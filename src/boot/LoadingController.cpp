@@ -90,6 +90,9 @@ bool Online() {
   return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
 }
 
+// The notice window shows its texts as given: the dialogs' keys are looked up here.
+std::string Localized(const char* key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); }
+
 template <class T>
 const T* Record(const ObjectArray& objs) {
   return objs.size() >= 2 ? std::any_cast<T>(&objs[1]) : nullptr;
@@ -377,7 +380,7 @@ void LoadingController::OnVersionCheckOver(int result) {
   }
   Step("forced update");
   NoticeUIData data;
-  data.DescString = "&key.UI_update_app_desc_text";
+  data.DescString = Localized("&key.UI_update_app_desc_text");
   data.HasCloseButton = false;
   data.OKCallback = [] { engine::Application::OpenURL("market://details?id=" + engine::Application::Identifier()); };
   NoticeController::OpenCommonConfirmWindow(std::move(data));
@@ -527,8 +530,6 @@ bool LoadingController::CanOfflineEnterNextScene() const {
 
 engine::Routine LoadingController::LoadConfig() {
   Step("configuration");
-  // A step guide left showing by the scene that is being left goes away.
-  Corvane::WorldGuideManager::Instance()->HideGuide();
   ClientMgr::Instance()->Init();
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   if (fsm && fsm->ClientInited) {
@@ -602,6 +603,8 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::DeepLinkModel::Instance().TryClaimCoupon();
   }
   NewEventModel::Instance()->GetUpdateInfo();
+  // A step guide left showing by the scene that is being left goes away.
+  Corvane::WorldGuideManager::Instance()->HideGuide();
   if (Corvane::GameGuideManager::HasInstance()) Corvane::GameGuideManager::Instance()->OnGuideEnded();
   Corvane::GalleryModelManager::Instance()->Init();
   // The event albums follow the configuration just loaded.
@@ -690,10 +693,10 @@ void LoadingController::TipNetworkError() {
   Step("download error");
   if (Corvane::UIManager::Instance()->GetUIWindow<NoticeController>(NoticeController::kPath)) return;
   NoticeUIData data;
-  data.DescString = "&key.UI_download_resources_error";
-  data.OKButtonText = "&key.UI_button_retry_text";
+  data.DescString = Localized("&key.UI_download_resources_error");
+  data.OKButtonText = Localized("&key.UI_button_retry_text");
   data.HasCancelButton = true;
-  data.CancelButtonText = "&key.UI_button_ok";
+  data.CancelButtonText = Localized("&key.UI_button_ok");
   data.HasCloseButton = false;
   data.NoTweenClose = true;
   auto controller = [] () -> LoadingController* {
@@ -739,8 +742,8 @@ void LoadingController::OfflineBackToWorld() {
     case SceneType::UpgradeShop:
     case SceneType::Game: {
       int world = ClientMgr::Instance()->CurrWorldId;
-      if (world != 1 && !CorvaneKit::Asset::FilePathTools::IsFileExists(CorvaneKit::Asset::FilePathTools::AssetBundleDownloadPath() +
-                                                     Format("ui/world{0}.ab", world)))
+      // IsFileExists looks in the download folder.
+      if (world != 1 && !CorvaneKit::Asset::FilePathTools::IsFileExists(Format("ui/world{0}.ab", world)))
         world = 1;
       EnterWorldParm parm;
       parm.WorldId = world;
@@ -770,10 +773,10 @@ void LoadingController::BackButtonCallback() {
     return;
   }
   NoticeUIData data;
-  data.DescString = "&key.UI_quit_game_tips_text";
-  data.OKButtonText = "&key.UI_button_yes";
+  data.DescString = Localized("&key.UI_quit_game_tips_text");
+  data.OKButtonText = Localized("&key.UI_button_yes");
   data.HasCancelButton = true;
-  data.CancelButtonText = "&key.UI_button_no";
+  data.CancelButtonText = Localized("&key.UI_button_no");
   data.OKCallback = [] {
     if (auto& push = GameMainServices::Instance().PushLocalNotifications) push();
     engine::Application::Quit();

@@ -15,8 +15,18 @@
 
 namespace Corvane::Config {
 
+namespace {
+ConfigTextSource& TextSource() {
+  static ConfigTextSource source;
+  return source;
+}
+}  // namespace
+
+void SetConfigTextSource(ConfigTextSource source) { TextSource() = std::move(source); }
+bool HasConfigTextSource() { return static_cast<bool>(TextSource()); }
+
 std::optional<std::string> LoadConfigResource(std::string_view path) {
-  std::optional<std::string> text = engine::Resources::LoadText(path);
+  std::optional<std::string> text = TextSource() ? TextSource()(path) : engine::Resources::LoadText(path);
   if (!text || text->empty()) return std::nullopt;
   return text;
 }

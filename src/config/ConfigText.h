@@ -24,8 +24,16 @@
 
 namespace Corvane::Config {
 
-// The text of a resource; nothing when it is missing or empty.
+// The text of a resource; nothing when it is missing or empty. Read through
+// the installed source when there is one, else from the engine's files.
 std::optional<std::string> LoadConfigResource(std::string_view path);
+
+// Where configuration texts come from while the game reads bundles: the
+// resources manager, a layer above, installs it while it lives. Null: the
+// engine's resource files (the plain mode of tests and tools).
+using ConfigTextSource = std::function<std::optional<std::string>(std::string_view path)>;
+void SetConfigTextSource(ConfigTextSource source);
+bool HasConfigTextSource();
 
 // What a file's text must parse to: one object of named tables, or a bare
 // array of records (the locale tables).

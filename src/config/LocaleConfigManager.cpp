@@ -73,7 +73,7 @@ std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& pat
                                                           bool loadingTable) {
   // The loading-screen tables ship with the game and are read before any
   // download is checked, so only the built-in copy counts.
-  auto text = loadingTable ? engine::LoadBuiltInText(path) : engine::Resources::LoadText(path);
+  auto text = loadingTable ? engine::LoadBuiltInText(path) : Corvane::Config::LoadConfigResource(path);
   if (!text) return std::nullopt;
   const std::string key = "locale_" + code;
   // A remote text that does not parse is reported and the shipped one is

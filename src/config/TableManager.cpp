@@ -1,10 +1,11 @@
 #include "config/TableManager.h"
 
+#include "config/ConfigText.h"
+
 #include <fstream>
 #include <sstream>
 
 #include "engine/Application.h"
-#include "engine/Resources.h"
 
 namespace CorvaneKit::Config {
 
@@ -34,9 +35,7 @@ std::optional<std::string> TableManager::GetTextAssetByName(const std::string& n
   (void)testPath;
 #endif
   const std::string path = location.empty() ? name : location + "/" + name;
-  auto text = engine::Resources::LoadText(path);
-  if (!text || text->empty()) return std::nullopt;
-  return text;
+  return Corvane::Config::LoadConfigResource(path);
 }
 
 }  // namespace CorvaneKit::Config

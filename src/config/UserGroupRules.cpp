@@ -1,11 +1,12 @@
 #include "config/UserGroupRules.h"
 
+#include "config/ConfigText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
 
 namespace Corvane::ConfigHub {
 
@@ -38,7 +39,7 @@ std::vector<Rules> ReadUserGroupRules(std::string_view text) {
 }
 
 std::string UserGroupRules::LocalText() const {
-  auto text = engine::Resources::LoadText(localFile_);
+  auto text = Corvane::Config::LoadConfigResource(localFile_);
   return text ? *text : std::string();
 }
 

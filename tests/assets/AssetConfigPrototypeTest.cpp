@@ -113,6 +113,22 @@ TEST_F(AssetConfigPrototypeTest, PatternsBecomeTheFoldersTheyMatch) {
   EXPECT_TRUE(none.Groups.empty());
 }
 
+TEST_F(AssetConfigPrototypeTest, GroupPathsAreSortedAsTextsOfTheCultureIgnoringCaseFirst) {
+  for (const char* folder : {"UI/beta", "UI/Alpha", "UI/alpha", "UI/Gamma_2", "UI/Gamma2", "UI/Delta"}) Folder(folder);
+  AssetConfigPrototype proto;
+  std::string error;
+  ASSERT_TRUE(proto.Apply(nlohmann::json::parse(R"({"Groups": [
+      {"GroupName": "UI", "Version": "1", "GroupIndex": 0, "Paths": [{"Path": "UI/.*", "InInitialPacket": false}]}]})"),
+                          error))
+      << error;
+  AssetConfigController target;
+  target.Groups = {BundleGroup{}};
+  proto.Modify(target, false, exportRoot);
+  ASSERT_EQ(target.Groups.size(), 1u);
+  EXPECT_EQ(Paths(target.Groups[0]), (std::vector<std::string>{"UI/alpha", "UI/Alpha", "UI/beta", "UI/Delta",
+                                                                "UI/Gamma_2", "UI/Gamma2"}));
+}
+
 TEST_F(AssetConfigPrototypeTest, ARepeatedPathIsReportedAndTheSettingsObjectsReadTheirFields) {
   auto log = std::make_shared<testsupport::CapturingLogHandler>();
   engine::Debug::SetHandler(log);

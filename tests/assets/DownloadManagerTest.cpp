@@ -49,7 +49,7 @@ class DownloadManagerTest : public ServedFolderTest {
   DownloadResult lastResult = DownloadResult::Unknown;
 };
 
-TEST_F(DownloadManagerTest, ACutTransferResumesWithARangeToTheLastByte) {
+TEST_F(DownloadManagerTest, ACutTransferResumesWithARangeFromTheBytesHeldToTheFileLength) {
   const std::string body = Pattern(100'000, 'a');
   CutNextGet("android/files/big.ab", 30'000);
   auto info = Fetch("big.ab", body, Md5Of(body));
@@ -67,8 +67,8 @@ TEST_F(DownloadManagerTest, ACutTransferResumesWithARangeToTheLastByte) {
     return ranges;
   }();
   ASSERT_EQ(gets.size(), 2u);
-  EXPECT_EQ(gets[0], "bytes=0-99999");
-  EXPECT_EQ(gets[1], "bytes=30000-99999");
+  EXPECT_EQ(gets[0], "bytes=0-100000");
+  EXPECT_EQ(gets[1], "bytes=30000-100000");
 }
 
 TEST_F(DownloadManagerTest, APartialFileOfAnOlderBundleFailsTheMd5AndIsFetchedAgainFromTheStart) {
@@ -83,10 +83,15 @@ TEST_F(DownloadManagerTest, APartialFileOfAnOlderBundleFailsTheMd5AndIsFetchedAg
   std::vector<std::string> ranges;
   for (const auto& r : Seen("android/files/old.ab"))
     if (r.method == "GET") ranges.push_back(r.range);
-  EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=2000-4999", "bytes=0-4999"}));
+  EXPECT_EQ(ranges, (std::vector<std::string>{"bytes=2000-5000", "bytes=0-5000"}));
 }
 
 TEST_F(DownloadManagerTest, AWrongMd5IsNeverAcceptedAndEndsWithOneCallbackAfterFourAttempts) {
+  std::vector<std::int64_t> finishBytes;
+  auto listener = CorvaneKit::EventManager::Instance().Subscribe<CorvaneKit::DownloadFileEvent>(
+      [&](CorvaneKit::DownloadFileEvent& e) {
+        if (e.stage == "finish") finishBytes.push_back(e.bytesDownloaded);
+      });
   const std::string body = Pattern(3'000, 'c');
   auto info = Fetch("bad.ab", body, Md5Of("something else"));
   ASSERT_TRUE(StepUntil([&] { return info->isFinished; }));
@@ -98,6 +103,9 @@ TEST_F(DownloadManagerTest, AWrongMd5IsNeverAcceptedAndEndsWithOneCallbackAfterF
   int gets = 0;
   for (const auto& r : Seen("android/files/bad.ab")) gets += r.method == "GET";
   EXPECT_EQ(gets, 4);
+  // Each finished stream reports the bytes it fetched, though the file is dropped.
+  EXPECT_EQ(finishBytes, (std::vector<std::int64_t>(4, 3'000)));
+  EXPECT_EQ(info->downloadedSize, 0);
 }
 
 TEST_F(DownloadManagerTest, AFullDiskIsReportedAsSuchAndLeavesNoFile) {
@@ -208,6 +216,19 @@ TEST_F(DownloadManagerTest, ANameWithMd5IsFetchedFromTheFolderOfItsKindAndNoKind
   }
 }
 
+TEST_F(DownloadManagerTest, AnEventBundleNamedByTagAndMd5AloneIsFetchedAsTheRootBundle) {
+  const std::string body = Pattern(2'000, 'r');
+  const std::string name = "tag_" + Md5Of(body) + ".ab";
+  WriteBytes(served / "android" / "activities" / "ev" / name, body);
+  DownloadResult result = DownloadResult::Unknown;
+  auto info = DownloadManager::Instance()->DownloadInSeconds("ev", name, ActivityResType::Activity,
+                                                             [&](DownloadInfo& done) { result = done.result; });
+  EXPECT_EQ(info->fileName, ".ab");
+  ASSERT_TRUE(StepUntil([&] { return info->isFinished; }));
+  EXPECT_EQ(result, DownloadResult::Success);
+  EXPECT_TRUE(Saved(".ab") == body);
+}
+
 TEST_F(DownloadManagerTest, AtMostFourRunAndTheFifthStartsWhenOneEnds) {
   std::vector<DownloadManager::InfoPtr> jobs;
   for (int i = 0; i < 5; ++i) {
@@ -273,6 +294,10 @@ TEST_F(DownloadManagerTest, TheFileRouteServesOnlyInsideItsFolderAndRefusesRange
   ASSERT_TRUE(part);
   EXPECT_EQ(part->status, 206);
   EXPECT_EQ(part->body, "3456789");
+  auto toLength = client.Get("/res/android/r.ab", {{"Range", "bytes=3-10"}});
+  ASSERT_TRUE(toLength);
+  EXPECT_EQ(toLength->status, 206);
+  EXPECT_EQ(toLength->body, "3456789") << "a last byte past the end is cut to the end";
   auto past = client.Get("/res/android/r.ab", {{"Range", "bytes=10-19"}});
   ASSERT_TRUE(past);
   EXPECT_EQ(past->status, 416);
@@ -327,7 +352,8 @@ TEST(DownloadInfoNames, ANameWithMd5GivesItsPathAndMd5) {
   EXPECT_EQ(file, "a/b/c.ab");
   EXPECT_EQ(md5, "m");
   DownloadInfo::ParseNameWithMd5("x_m.ab", file, md5);
-  EXPECT_EQ(file, "");  // no file name: such a job is refused
+  EXPECT_EQ(file, ".ab");
+  EXPECT_EQ(md5, "m");
 }
 
 }  // namespace

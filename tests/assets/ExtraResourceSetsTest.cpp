@@ -58,13 +58,13 @@ TEST_F(ExtraResourceSetsTest, ARoomItemGetsItsPathsDependenciesAndAddress) {
   EXPECT_TRUE(RoomResFakeInfo(folder, "2DRes").DependenciesBundleNames.empty());
 }
 
-TEST_F(ExtraResourceSetsTest, AReleaseBuildUsesTheReleaseAddressEvenForTheInitialPacket) {
+TEST_F(ExtraResourceSetsTest, AReleaseBuildUsesTheReleaseAddressButTheInitialPacketComesFromTheBetaServer) {
   UseBuild("RELEASE");
   RoomFolderInfo folder;
   folder.Path = "rooms/r1";
   RoomResFakeInfo room(folder, "Room");
   EXPECT_EQ(room.GetDownLoadUrl(), "https://release.example/NestvaleRes/android/3/rooms/r1/room.ab");
-  EXPECT_EQ(room.GetDownLoadUrlForInitial(), room.GetDownLoadUrl());
+  EXPECT_EQ(room.GetDownLoadUrlForInitial(), "https://beta.example/NestvaleRes/android/3/rooms/r1/room.ab");
 }
 
 TEST_F(ExtraResourceSetsTest, Md5RefreshTakesTheFirstMatchingRecordAndLookupIgnoresCase) {
@@ -91,6 +91,14 @@ TEST_F(ExtraResourceSetsTest, Md5RefreshTakesTheFirstMatchingRecordAndLookupIgno
   ASSERT_NE(set.GetRoomResInfoByABPath("ROOMS/R1/ITEM.AB"), nullptr);
   EXPECT_EQ(set.GetRoomResInfoByABPath("ROOMS/R1/ITEM.AB")->LocalABPath, "rooms/r1/Item.ab");
   EXPECT_EQ(set.GetRoomResInfoByABPath("rooms/r2/item.ab"), nullptr);
+}
+
+TEST(ExtraResourceSetDefaults, TheRoomSetsAddressesAreHttpsFoldersNamedNestvaleRes) {
+  const NestvaleConfigController defaults;
+  for (const std::string& url : {defaults.Res_Server_URL_Release, defaults.Res_Server_URL_Beta}) {
+    EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    EXPECT_TRUE(url.ends_with("/NestvaleRes/")) << url;
+  }
 }
 
 TEST_F(ExtraResourceSetsTest, AMapEntryAndMissingSettings) {

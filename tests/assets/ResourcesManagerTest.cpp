@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/AssetBundle.h"
@@ -23,6 +26,7 @@
 #include "assets/LoadedAsset.h"
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
+#include "config/ConfigText.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -69,6 +73,17 @@ class ResourcesManagerTest : public ::testing::Test {
   static std::string Layout(const std::string& name) { return nlohmann::json{{"name", name}}.dump(); }
   static void StepSeconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10); ++i) engine::World::Step(0.1);
+  }
+  // Steps frames until `done`: the pipeline opens bundle files off the main
+  // thread, so the frames it takes depend on the machine (a generous limit).
+  static bool StepUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      engine::World::Step(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   std::optional<int> Refs(const std::string& bundle) { return rm->AssetBundleCache.RefCountOf(bundle); }
 
@@ -264,8 +279,10 @@ TEST_F(ResourcesManagerTest, ThePipelineRunsAtMostFiftyFileLoadsAtOnce) {
       EXPECT_TRUE(l && l->Bundle());
     }));
   int most = 0;
-  for (int frame = 0; frame < 20 && answered < kBundles; ++frame) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int frame = 0; answered < kBundles && std::chrono::steady_clock::now() < end; ++frame) {
     engine::World::Step(1.0 / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     int underway = 0;
     for (const auto& [name, loader] : rm->_loaderCache) underway += loader->fileLoadStarted ? 1 : 0;
     most = std::max(most, underway);
@@ -295,7 +312,7 @@ TEST_F(ResourcesManagerTest, AsyncLoadersShareAndWaitForTheirDependencies) {
     EXPECT_TRUE(rm->AssetBundleCache.CheckAssetBundleExists("dep2.ab"));
     EXPECT_TRUE(l->Bundle());
   });
-  for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
+  ASSERT_TRUE(StepUntil([&] { return order.size() >= 2; }));
   EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
   // Each new loader's bundle name goes to the error log once as it starts.
   engine::Debug::SetHandler(engine::Debug::DefaultHandler());
@@ -317,6 +334,7 @@ TEST_F(ResourcesManagerTest, AnAsyncRequestIsAnsweredOnceAlsoWhenItsBundleFails)
     got = a;
   });
   EXPECT_EQ(calls, 0);
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
   for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
   ASSERT_EQ(calls, 1);
   ASSERT_TRUE(got);
@@ -331,6 +349,7 @@ TEST_F(ResourcesManagerTest, AnAsyncRequestIsAnsweredOnceAlsoWhenItsBundleFails)
   group->Refresh("ui/gone.ab", info);
   int failed = 0;
   rm->LoadResourceAsync<TextAsset>("UI/Gone/A", [&](std::shared_ptr<TextAsset> a) { failed += a ? 100 : 1; });
+  ASSERT_TRUE(StepUntil([&] { return failed > 0; }));
   for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
   EXPECT_EQ(failed, 1);
 }
@@ -394,6 +413,16 @@ TEST_F(ResourcesManagerTest, TheVariantIsHighResolutionOnlyWhenWantedAndDownload
 // Load and release meet on one cache key whichever way the asset is served:
 // after ReleaseRes the entry is gone (the asset freed when asked) and the next
 // load reads the changed file.
+TEST_F(ResourcesManagerTest, ConfigurationTablesAreReadFromTheDownloadFoldersBundlesNotThePlainFiles) {
+  fs::create_directories(downloaded / "Configs" / "Table");
+  std::ofstream(downloaded / "Configs" / "Table" / "A.txt") << "plain";
+  engine::Resources::SetDownloadedRoot(downloaded);
+  WriteBundle("configs/table.ab", {{"Configs/Table/A.txt", "bundled"}});
+  EXPECT_EQ(Corvane::Config::LoadConfigResource("Configs/Table/A"), "bundled");
+  EXPECT_EQ(Corvane::Config::LoadConfigResource("Configs/Table/Missing"), std::nullopt);
+  EXPECT_TRUE(rm->IsCached("configs/table/a"));
+}
+
 TEST_F(ResourcesManagerTest, ReleaseResFindsWhatALoadCachedInBothModes) {
   struct Case {
     bool bundleMode, async, free;
@@ -417,7 +446,7 @@ TEST_F(ResourcesManagerTest, ReleaseResFindsWhatALoadCachedInBothModes) {
       if (!c.async) return rm->LoadResource<TextAsset>("UI/Common/Menu");
       std::optional<std::shared_ptr<TextAsset>> answer;
       rm->LoadResourceAsync<TextAsset>("UI/Common/Menu", [&answer](std::shared_ptr<TextAsset> a) { answer = a; });
-      for (int i = 0; i < 100 && !answer; ++i) engine::World::Step(0.1);
+      StepUntil([&answer] { return answer.has_value(); });
       return answer.value_or(nullptr);
     };
     write("first");

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "assets/FilePathTools.h"
 #include "assets/SafeNames.h"
 #include "assets/VersionInfo.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "support/engine/WorldTest.h"
@@ -65,6 +67,19 @@ TEST(FilePaths, ListingsLeaveOutMetaFilesAndMatchNamesIgnoringCase) {
   EXPECT_EQ(matched.size(), 3u);  // Alpha.txt, alpha.txt.meta, sub/ALPHA2.txt; not betaAlpha.txt
   for (const auto& m : matched) EXPECT_EQ(m.find("betaAlpha"), std::string::npos);
   EXPECT_TRUE(FilePathTools::GetFiles((root / "none").string(), ".*", SearchOption::TopDirectoryOnly).empty());
+}
+
+TEST(FilePaths, AFolderThatCannotBeListedGivesNothingAndAWarning) {
+  engine::World::Reset();
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  const std::string missing = (engine::Application::PersistentDataPath() / "absent").string();
+  EXPECT_TRUE(FilePathTools::GetFiles(missing).empty());
+  EXPECT_TRUE(log->Contains("Get files failed from : " + missing));
+  log->entries.clear();
+  EXPECT_TRUE(FilePathTools::GetDirectories(missing, ".*", SearchOption::AllDirectories).empty());
+  EXPECT_TRUE(log->Contains("Get directories failed from : " + missing));
+  engine::Debug::SetHandler(nullptr);
 }
 
 TEST(FilePaths, FolderCopiesOverwriteAndDeletionReportsItsOutcome) {

@@ -282,9 +282,12 @@ TEST_F(VersionStartChecksTest, ARepairOfTheSameBuildOnlyRewritesTheVersionFile) 
   VersionInfo built = Record("same-build", "2020.3.34f1");
   SetBuiltIn(built);
   Write(fs::path(folder) / "Version.txt", built.ToJson());
+  // A folder of bundles is not a file directly inside the download folder.
+  Write(fs::path(folder) / "ui" / "kept.ab", "bundle");
   RunRepair();
   EXPECT_NE(Read(fs::path(folder) / "PatchLog.txt").find("PatchVersionAfterOverLayInstall only Version.txt exist."),
             std::string::npos);
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "ui" / "kept.ab"));
 }
 
 TEST_F(VersionStartChecksTest, TheExportRunsOncePerBuildAndACopyErrorEndsItUnrecorded) {

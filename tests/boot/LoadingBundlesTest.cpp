@@ -10,6 +10,10 @@
 #include "app/SceneFsm.h"
 #include "assets/FilePathTools.h"
 #include "boot/LoadingController.h"
+#include "config/LocalizationManager.h"
+#include "ui/NoticeController.h"
+#include "ui/UIManager.h"
+#include "world/ClientMgr.h"
 #include "engine/GameObject.h"
 #include "world/EnterGameParm.h"
 #include "world/RestaurantModel.h"
@@ -48,6 +52,38 @@ TEST_F(LoadingBundlesTest, ALevelOfMap2NeedsItsLevelBundlesOnTheDeviceToStartOff
 
   EXPECT_TRUE(LoadingInto(1011)->CanOfflineEnterNextScene()) << "map 1 ships with the game";
   CorvaneKit::Asset::FilePathTools::SetUseAssetBundleSource(nullptr);
+}
+
+TEST_F(LoadingBundlesTest, TheDownloadErrorDialogShowsItsTextsInThePlayersLanguageAndOpensOnce) {
+  LoadingController* loading = LoadingInto(2011);
+  loading->TipNetworkError();
+  auto* ui = Corvane::UIManager::Instance();
+  auto* notice = ui->GetUIWindow<NoticeController>(NoticeController::kPath);
+  ASSERT_NE(notice, nullptr);
+  const auto& texts = Corvane::LocalizationManager::Instance();
+  const std::string desc = texts.GetLocalizedString("&key.UI_download_resources_error");
+  ASSERT_NE(desc.rfind("&key.", 0), 0u) << "the loading table holds the text";
+  EXPECT_EQ(notice->Data.DescString, desc);
+  EXPECT_EQ(notice->Data.OKButtonText, texts.GetLocalizedString("&key.UI_button_retry_text"));
+  EXPECT_EQ(notice->Data.CancelButtonText, texts.GetLocalizedString("&key.UI_button_ok"));
+  EXPECT_FALSE(notice->Data.HasCloseButton);
+
+  loading->TipNetworkError();
+  EXPECT_EQ(ui->GetUIWindow<NoticeController>(NoticeController::kPath), notice) << "no second dialog";
+  notice->CloseWindowWithinUIMgr(true, false);
+}
+
+TEST_F(LoadingBundlesTest, GivingUpAfterADownloadErrorKeepsTheWorldWhoseBundleIsInTheDownloadFolder) {
+  ClientMgr* client = ClientMgr::Instance();
+  client->CurrWorldId = 2;
+  LoadingInto(2011)->OfflineBackToWorld();
+  EXPECT_EQ(client->NextWorldId, 1) << "world 2's bundle is not on the device";
+
+  WriteFile("ui/world2.ab", "bundle");
+  client->CurrWorldId = 2;
+  LoadingInto(2011)->OfflineBackToWorld();
+  EXPECT_EQ(client->NextWorldId, 2);
+  EXPECT_TRUE(VersionManager::Instance()->OfflineMode());
 }
 
 }  // namespace

@@ -30,13 +30,17 @@ void AddFileRoute(httplib::Server& http, FileRouteOptions options) {
     std::optional<std::uint64_t> cut;
     if (req.method == "GET" && opts->cutAfter) cut = opts->cutAfter(file);
     res.set_header("Accept-Ranges", "bytes");
-    for (const auto& [first, last] : req.ranges) {
+    // The request object is the library's own non-const one: a last byte past
+    // the end is cut to the end, as HTTP asks, since the library would
+    // otherwise promise bytes the file does not have.
+    for (auto& [first, last] : const_cast<httplib::Request&>(req).ranges) {
       // A range that starts at or past the end cannot be served.
       if (first >= 0 && static_cast<std::uint64_t>(first) >= size) {
         res.status = 416;
         res.set_header("Content-Range", "bytes */" + std::to_string(size));
         return;
       }
+      if (size > 0 && last >= 0 && static_cast<std::uint64_t>(last) >= size) last = static_cast<ssize_t>(size - 1);
     }
     if (size == 0) {
       res.set_content("", "application/octet-stream");

@@ -53,6 +53,18 @@ Config::Rows<T> KeepConfigId(const Config::Rows<T>& rows, int id) {
   return kept;
 }
 
+// A present section that is not an array of objects fails the whole read.
+void RequireRowsOfObjects(const Json& root, std::string_view name) {
+  const Json* section = Config::Member(root, name);
+  if (!section || section->is_null()) return;
+  if (!section->is_array())
+    throw ActivityConfigError("ActivityConfigManager: the section " + std::string(name) + " is not an array");
+  for (const Json& row : *section)
+    if (!row.is_object())
+      throw ActivityConfigError("ActivityConfigManager: a row of the section " + std::string(name) +
+                                " is not an object");
+}
+
 }  // namespace
 
 void ActivityConfigManager::InitConfigs(const std::string& configJson) {
@@ -65,6 +77,13 @@ void ActivityConfigManager::InitConfigs(const std::string& configJson) {
     throw ActivityConfigError("ActivityConfigManager: the configuration is not a JSON object");
 
   // Everything is read first; the tables change only once the whole text was read.
+  for (const std::string_view name :
+       {std::string_view(ConfigConst::C_I18nTableName), std::string_view(ConfigConst::C_ActivityTableName),
+        std::string_view("cardconfig"), std::string_view("levelprobability"), std::string_view("stage"),
+        std::string_view("npclist"), std::string_view("multiplierconfig"), std::string_view("prizepool"),
+        std::string_view("prizeweights"), std::string_view("cardresult"), std::string_view("consume"),
+        std::string_view("recycle")})
+    RequireRowsOfObjects(root, name);
   auto i18n = Config::ReadTable<Config::AddedI18nConfig>(root, ConfigConst::C_I18nTableName);
   auto activityConfigs = ParseJson<ActivityConfig>(root, ConfigConst::C_ActivityTableName);
   auto cards = ParseJson<ActivityCardConfig>(root, "cardconfig");
@@ -93,14 +112,11 @@ void ActivityConfigManager::InitConfigs(const std::string& configJson) {
   consume_ = std::move(consume);
   recycle_ = std::move(recycle);
 
-  if (!tokenBundlesOpen) {
-    // A configuration without the token store replaces the store's tables too:
-    // nothing of an earlier configuration's store stays offered or resolvable.
-    tokenBundles_.clear();
-    tokenRewards_.clear();
-    WithdrawTokenRewards();
-    return;
-  }
+  // Without the token store the two token tables keep what an earlier
+  // configuration gave them, and its reward rows stay resolvable.
+  if (!tokenBundlesOpen) return;
+  RequireRowsOfObjects(root, ConfigConst::C_TokenBundle);
+  RequireRowsOfObjects(root, ConfigConst::C_TokenReward);
   tokenBundles_ = ParseJson<ActivityTokenBundleConfig>(root, ConfigConst::C_TokenBundle);
   tokenRewards_ = ParseJson<RewardsConfig>(root, ConfigConst::C_TokenReward);
   AddTokenRewards();

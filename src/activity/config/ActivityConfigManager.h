@@ -4,12 +4,13 @@
 // the entry's `config` text and answers its queries from these tables.
 //
 // InitConfigs reads the whole text before it changes anything: text that is
-// not a JSON object throws ActivityConfigError and leaves every table as it
-// was; rows that are not objects are skipped and logged. With token bundles
+// not a JSON object, or a section that is not an array of objects, throws
+// ActivityConfigError and leaves every table as it was. With token bundles
 // open, the token reward rows join the game's reward table so their ids
-// resolve like any other reward; a later InitConfigs first takes out the rows
-// the earlier one added, so the table never holds a stale copy, and a row
-// whose id the game's own table already has is left out (logged).
+// resolve like any other reward; a later open InitConfigs first takes out the
+// rows the earlier one added, so the table never holds a stale copy, and a row
+// whose id the game's own table already has is left out (logged). Without
+// them, the token tables and their rows stay as they were.
 // Main thread only.
 #include <memory>
 #include <optional>

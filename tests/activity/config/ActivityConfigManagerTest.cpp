@@ -143,14 +143,32 @@ TEST_F(ActivityConfigManagerTest, TokenTablesAreReadOnlyWhenTheEventOpensTokenBu
   ASSERT_TRUE(GameConfigManager::Instance()->GetRewardConfig(4001));
   EXPECT_TRUE(Config::RewardsConfig::IsType(4001, Config::RewardType::ActivityToken));
 
-  // Closed again: the new configuration replaces the store's tables as well,
-  // and the reward row the earlier one added leaves the game's table.
+  // Closed again: the token tables keep the earlier values, and the reward row
+  // the earlier one added still resolves (a grant of it is not lost).
   manager.InitConfigs(TokenConfig(0, 99).dump());
-  EXPECT_TRUE(manager.TokenBundles().empty());
-  EXPECT_TRUE(manager.TokenRewards().empty());
-  EXPECT_EQ(RowsWithId(4001), 0);
-  EXPECT_FALSE(GameConfigManager::Instance()->GetRewardConfig(4001));
+  ASSERT_EQ(manager.TokenBundles().size(), 1u);
+  ASSERT_EQ(manager.TokenRewards().size(), 1u);
+  EXPECT_EQ(RowsWithId(4001), 1);
+  EXPECT_TRUE(GameConfigManager::Instance()->GetRewardConfig(4001));
   EXPECT_EQ(RowsWithId(2), 1);
+}
+
+TEST_F(ActivityConfigManagerTest, ASectionThatIsNotAnArrayOfObjectsFailsTheReadAndChangesNothing) {
+  ActivityConfigManager manager;
+  manager.InitConfigs(TokenConfig(1, 900).dump());
+  ASSERT_EQ(manager.TokenBundles().size(), 1u);
+  const std::size_t stages = manager.Stages().size();
+  for (const nlohmann::json& bad : {nlohmann::json{{"stage", nlohmann::json::object()}},
+                                    nlohmann::json{{"stage", nlohmann::json::array({1, 2})}},
+                                    nlohmann::json{{"tokenbundle", "x"}}}) {
+    SCOPED_TRACE(bad.dump());
+    nlohmann::json text = TokenConfig(1, 901);
+    text.update(bad);
+    EXPECT_THROW(manager.InitConfigs(text.dump()), ActivityConfigError);
+    ASSERT_EQ(manager.TokenBundles().size(), 1u);
+    EXPECT_EQ(manager.TokenBundles()[0]->ShopItemId(), 900);
+    EXPECT_EQ(manager.Stages().size(), stages);
+  }
 }
 
 TEST_F(ActivityConfigManagerTest, ARepeatedInitReplacesItsRewardRowsInsteadOfAppendingStaleCopies) {
@@ -184,12 +202,11 @@ TEST_F(ActivityConfigManagerTest, BadTextChangesNothing) {
     EXPECT_THROW(manager.InitConfigs(bad), ActivityConfigError) << bad;
     EXPECT_EQ(manager.Stages().size(), 1u) << bad;
   }
-  // A malformed section or row is skipped, never a crash.
-  manager.InitConfigs(Json{{"stage", 5}, {"cardconfig", {7, {{"CardID", 3}}}}, {"prizepool", "x"}}.dump());
-  EXPECT_TRUE(manager.Stages().empty());
-  ASSERT_EQ(manager.Cards().size(), 1u);
-  EXPECT_EQ(manager.Cards()[0]->CardID(), 3);
-  EXPECT_FALSE(manager.PrizePoolList().has_value());
+  // A malformed section or row fails the read back to the caller, never a crash.
+  for (const Json& bad : {Json{{"stage", 5}}, Json{{"cardconfig", {7, {{"CardID", 3}}}}}, Json{{"prizepool", "x"}}}) {
+    EXPECT_THROW(manager.InitConfigs(bad.dump()), ActivityConfigError) << bad.dump();
+    EXPECT_EQ(manager.Stages().size(), 1u) << bad.dump();
+  }
 }
 
 TEST_F(ActivityConfigManagerTest, AddedTextsReachTheLocalizationStore) {
