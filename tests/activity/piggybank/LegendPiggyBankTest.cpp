@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "PiggyBankFixture.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/QueuedAnalytics.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/UIManager.h"
 
 namespace piggytest {
@@ -153,6 +155,11 @@ TEST_F(LegendPiggyBankTest, TheRewardCellRaisesTheDiamondChangeWhenItsFlightLand
   diamonds->Id = 101;
   diamonds->Type = 1;
   table = Corvane::Config::Rows<Corvane::Config::RewardsConfig>{diamonds};
+  // The lobby's gem counter the reward flies to.
+  ui::LobbyFlyTargets lobby;
+  lobby.hasTopBar = true;
+  lobby.DiamondIcon = engine::GameObject::Create("DiamondIcon")->transform();
+  ui::EffectManager::SetLobbyTargetsSource([lobby]() -> std::optional<ui::LobbyFlyTargets> { return lobby; });
   auto* parent = engine::GameObject::Create("content")->transform();
   auto* cell = Corvane::LegendPiggyBankRewardCellController::Create(parent);
   ASSERT_NE(cell, nullptr);
@@ -166,6 +173,7 @@ TEST_F(LegendPiggyBankTest, TheRewardCellRaisesTheDiamondChangeWhenItsFlightLand
   Step(36);  // past the 0.5 s flight
   EXPECT_EQ(changes, 1);
   EventDispatcher::Instance()->RemoveEventListener("DIAMOND_CHANGED", token);
+  ui::EffectManager::SetLobbyTargetsSource(nullptr);
   table = kept;
 }
 
