@@ -46,6 +46,7 @@ constexpr Row kBaseRows[] = {
     {"CUpdateProfile", "/api/profile", "PUT", "https", 60, Zip, Login},
     {"CPreparePayment", "/api/payment/prepare", "POST", "https", 20, Plain, Login},
     {"CFulfillPayment", "/api/payment/fulfill", "POST", "https", 20, Plain, Login},
+    {"CListUnfulfilledPayments", "/api/payment/list_unfulfilled", "POST", "https", 20, Plain, Login},
     {"CSendUserComplainMessage", "/api/user_complain", "POST", "https", 10, Plain, Login},
     {"CListUserComplainMessage", "/api/user_complain", "GET", "https", 10, Plain, Login},
     {"CCheckUserComplainMessage", "/api/user_complain/check", "GET", "https", 10, Plain, Login},

@@ -112,6 +112,8 @@ TEST_F(ErrorCodeLogLinesTest, AFailedCallLogsTheCodesTextFormAndTheServersText) 
        engine::LogType::Warning, "[sale] CGetNewResBundles error {code}: {text}"},
       {"CGetConfig", [] { Corvane::PromotionManager::Instance()->RequestPromotionConfig(); },
        engine::LogType::Warning, "[promotion] crossPromo error {code}: {text}"},
+      {"CListUnfulfilledPayments", [] { Corvane::StoreUIModel::Instance()->DeliverUnfulfilledPayments(); },
+       engine::LogType::Error, "[store] list unfulfilled payments error : {code}, {text}"},
       {"CListUserComplainMessage", [] { Corvane::ContactUsModel::Instance()->GetMessageList({}, {}); },
        engine::LogType::Error, "[contact us] the conversation request failed: {code} {text}"},
   };

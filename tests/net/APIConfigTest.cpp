@@ -18,7 +18,7 @@ using namespace CorvaneKit::Network::API;
 
 namespace {
 
-constexpr std::size_t kBaseRows = 52;
+constexpr std::size_t kBaseRows = 53;
 constexpr std::size_t kAllRows = kBaseRows + 1 + 7 + 2 + 2;
 
 std::set<std::string> NamesWhere(const std::function<bool(const APIEntry&)>& pred) {
@@ -58,6 +58,7 @@ TEST(APIConfigTest, SpotRowsCarryAllSixFields) {
       {"CCreateProfile", "/api/profile", "POST", "https", 20, true, false},
       {"CUpdateProfile", "/api/profile", "PUT", "https", 60, true, false},
       {"CFulfillPayment", "/api/payment/fulfill", "POST", "https", 20, false, false},
+      {"CListUnfulfilledPayments", "/api/payment/list_unfulfilled", "POST", "https", 20, false, false},
       {"CCheckClaimMails", "/api/mail/mul_check_claim", "POST", "https", 10, false, false},
       {"CListAnnouncements", "/announcement", "GET", "https", 10, false, true},
       {"CUploadFile", "/api/helpers/upload_file", "POST", "https", 30, true, false},
@@ -100,14 +101,13 @@ TEST(APIConfigTest, WholeTableShape) {
               }).empty());
   EXPECT_EQ(NamesWhere([](const APIEntry& e) { return e.timeout != 10; }),
             (std::set<std::string>{"CLogin", "CBindFacebook", "CCreateProfile", "CUpdateProfile", "CPreparePayment",
-                                   "CFulfillPayment", "CUploadFile", "CGetTestGroups"}));
+                                   "CFulfillPayment", "CListUnfulfilledPayments", "CUploadFile", "CGetTestGroups"}));
   for (const auto& [name, entry] : APIConfig::APIEntries()) EXPECT_EQ(name[0], 'C') << name;
 }
 
 TEST(APIConfigTest, UnknownNamesHaveNoEndpoint) {
-  // CListUnfulfilledPayments has a schema message but no server endpoint.
-  for (const char* name : {"", "CListProfiles", "CListUnfulfilledPayments", "Request", "PNotificationMessage",
-                           "clogin", "CLogin ", "CorvaneKit.Network.API.Protocol.CLogin", "SLogin"})
+  for (const char* name : {"", "CListProfiles", "Request", "PNotificationMessage", "clogin", "CLogin ",
+                           "CorvaneKit.Network.API.Protocol.CLogin", "SLogin"})
     EXPECT_EQ(APIConfig::Find(name), nullptr) << name;
 }
 

@@ -65,6 +65,7 @@ struct PaymentBook {
   int next = 1;
   std::map<std::string, std::string> prepared;  // payment id -> product id
   std::vector<std::string> fulfilled;
+  bool failList = false;
 };
 
 class StoreFixture : public testsupport::WorldTest {
@@ -113,6 +114,18 @@ class StoreFixture : public testsupport::WorldTest {
       std::lock_guard guard(book->lock);
       if (request) book->fulfilled.push_back(request->payment_id());
       return testsupport::ApiReply::With(P::SFulfillPayment{});
+    });
+    s.On("CListUnfulfilledPayments", [book](const testsupport::ApiCall&) {
+      std::lock_guard guard(book->lock);
+      if (book->failList) return testsupport::ApiReply::Error(500, "list down");
+      P::SListUnfulfilledPayments reply;
+      for (const auto& [id, product] : book->prepared) {
+        if (std::find(book->fulfilled.begin(), book->fulfilled.end(), id) != book->fulfilled.end()) continue;
+        auto* p = reply.add_payments();
+        p->set_payment_id(id);
+        p->set_product_id(product);
+      }
+      return testsupport::ApiReply::With(reply);
     });
   }
 

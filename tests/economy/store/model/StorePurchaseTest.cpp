@@ -87,12 +87,13 @@ TEST_F(StorePurchaseTest, AReportedTransactionIsGrantedOnceAndTheFreeClaimEachTi
   EXPECT_EQ(Cook().RechargedValues.Count(), 3);
 }
 
-TEST_F(StorePurchaseTest, ADeferredPaymentIsDeliveredOnceAtTheNextDeliveryFromTheLocalRecord) {
+TEST_F(StorePurchaseTest, ADeferredPaymentIsDeliveredOnceAtTheNextDeliveryEvenWhenTheServerListFails) {
   Buy(1, Answer::Defer);
   EXPECT_EQ(Diamonds(), 0);
   ASSERT_TRUE(Platform().CompleteDeferred(kGems1, Answer::Succeed));
   Settle(10);
   EXPECT_EQ(Diamonds(), 0) << "paid while nothing runs: it waits for the delivery";
+  book->failList = true;
   Store().DeliverUnfulfilledPayments();
   ASSERT_TRUE(StepUntil([] { return Diamonds() == 100; }));
   Settle(10);
