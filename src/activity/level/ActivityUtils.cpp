@@ -132,11 +132,17 @@ bool ActivityUtils::PrepareActivity(LevelCollection* lc) {
                                                     {Slot::Christmas2020, true},
                                                     {Slot::ExpressCompete2021, false},
                                                     {Slot::Halloween2021, false}}};
-  // The first opened event wins, in an event's own level too.
+  // A level of one of those events is its own: of the events that join every
+  // level, only the candy event (asked first) still takes part in it.
+  bool ownEventLevel = false;
+  for (const Candidate& c : kOrder)
+    if (IActivityLevelEvent* event = GetLevelEvent(c.slot); c.ownLevelsOnly && event)
+      ownEventLevel = ownEventLevel || event->ActivityType() == lc->ActivityType;
   for (const Candidate& c : kOrder) {
     IActivityLevelEvent* event = GetLevelEvent(c.slot);
     if (!event) continue;
     if (c.ownLevelsOnly && event->ActivityType() != lc->ActivityType) continue;
+    if (ownEventLevel && !c.ownLevelsOnly && c.slot != Slot::HalloweenCandy) continue;
     if (PrepareActivity(event, lc)) {
       S().AvailableActivityType = NameOf(event);
       return true;

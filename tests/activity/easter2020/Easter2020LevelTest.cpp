@@ -45,6 +45,17 @@
 namespace easter2020test::leveltest {
 namespace {
 
+// An opened event of the kind that takes part in every level.
+class JoinEveryLevel final : public IActivityLevelEvent {
+ public:
+  CorvaneKit::Storage::EActivityType ActivityType() const override {
+    return static_cast<CorvaneKit::Storage::EActivityType>(18);
+  }
+  bool IsActivityOpened() const override { return true; }
+  ActivityModelInterface* Model() override { return nullptr; }
+  ActivityConfigManagerInterface* ConfigManager() override { return nullptr; }
+};
+
 class Easter2020LevelTest : public Easter2020Fixture {
  protected:
   void TearDown() override {
@@ -578,6 +589,20 @@ TEST_F(Easter2020LevelBoostsTest, AnyOfTheFirstThreeBoostsOnTheWinStreakTakesThe
     pause->OnClickContinue();
     Seconds(1);
   }
+}
+
+}  // namespace
+}  // namespace easter2020test::leveltest
+
+namespace easter2020test::leveltest {
+namespace {
+
+TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEaster) {
+  auto joiner = std::make_shared<JoinEveryLevel>();
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Thanksgiving, joiner);
+  Level();
+  EXPECT_EQ(ActivityUtils::GetAvailableActivityType(), "OPS_EVENT_TYPE_EASTER");
+  ActivityUtils::SetLevelEvent(ActivityLevelSlot::Thanksgiving, nullptr);
 }
 
 }  // namespace

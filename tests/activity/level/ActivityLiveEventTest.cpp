@@ -61,33 +61,6 @@ TEST_F(ActivityLiveEventTest, TheFirstEventInOrderWinsAndOwnLevelEventsStayOutOf
   EXPECT_TRUE(closed->IsCollectionActivity.empty());
 }
 
-// In an event's own level an earlier event of the order that joins every
-// level wins all the same; the level's win still reaches its own event.
-TEST_F(ActivityLiveEventTest, InAnEventsOwnLevelTheFirstOpenedEventInOrderIsLive) {
-  struct Case {
-    Slot slot;
-    EActivityType type;
-    const char* live;
-  } cases[] = {
-      {Slot::Thanksgiving, EActivityType::OPS_EVENT_TYPE_VALENTINE, "OPS_EVENT_TYPE_VALENTINE"},
-      {Slot::XmasSnow, ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW, "OPS_EVENT_TYPE_XMAS_SNOW"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.live);
-    ActivityUtils::ResetForTests();
-    TestEvent& joiner = Install(c.slot, c.type);
-    TestEvent& easter = Install(Slot::Easter2020, EActivityType::OPS_EVENT_TYPE_EASTER);
-    auto lc = Level(EActivityType::OPS_EVENT_TYPE_EASTER);
-    EXPECT_EQ(ActivityUtils::GetAvailableActivityType(), c.live);
-    EXPECT_EQ(joiner.prepared, std::vector<bool>{true});
-    EXPECT_TRUE(easter.prepared.empty());
-    EXPECT_EQ(lc->IsCollectionActivity.count("OPS_EVENT_TYPE_EASTER"), 0u);
-    ActivityUtils::SaveResult(lc.get());
-    EXPECT_EQ(joiner.saved, 1);
-    EXPECT_EQ(easter.saved, 1) << "the event level's win is kept for its event";
-  }
-}
-
 TEST_F(ActivityLiveEventTest, ARogueLikeLevelIsLiveWithoutMarkedCustomers) {
   Install(Slot::HalloweenCandy, EActivityType::OPS_EVENT_TYPE_HALLOWEEN_CANDY);
   auto lc = Level(EActivityType::OPS_EVENT_TYPE_ROGUELIKE);
