@@ -26,7 +26,11 @@ class ComboMasterRunTest : public e2e::GameServerProcessTest {
 };
 
 TEST_F(ComboMasterRunTest, AnEventLevelWonBelowItsComboTargetEarnsNoSpoon) {
-  Run run = RunGame({"--data", DataDir(), "--tap-button", "WinStreak"});
+  // A player who has reached level 1031, so its desk has the devices its orders need.
+  const std::string progress = std::string(build_paths::TestFixturesDir()) + "/saves/progress_1031.json";
+  Run run = RunGame({"--install-save", progress, "--data", DataDir()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  run = RunGame({"--data", DataDir(), "--tap-button", "WinStreak"});
   ASSERT_EQ(run.status, 0) << run.output;
   // The reward window shows the missed spoon for a few seconds after the level's end.
   const std::string png = (dir / "combo.png").string();

@@ -4,6 +4,7 @@
 // game, the tips' distinct chest rewards, the box that flies from the cleared
 // board's centre with the box guide once, and the first-play guide through a
 // pair.
+#include <optional>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -33,6 +34,7 @@
 #include "guide/GuideServices.h"
 #include "guide/world/GuideStepEnum.h"
 #include "guide/world/WorldGuideManager.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/UIManager.h"
 
 namespace LinkGamePopupsTest_ns {
@@ -66,6 +68,13 @@ class LinkGamePopupsTest : public GalleryFixture {
     InstallGallery();
     InstallGalleryGames();
     UIRoot::Instance();
+    // The lobby's counters the chest's rewards fly to.
+    engine::GameObject* lobby = engine::GameObject::Create("Lobby");
+    lobbyTargets.hasTopBar = true;
+    for (auto* target : {&lobbyTargets.CoinImage, &lobbyTargets.DiamondIcon, &lobbyTargets.TopEnergyUIObj,
+                         &lobbyTargets.CakeIcon, &lobbyTargets.ShopButtonButton, &lobbyTargets.GalleryButtonTransform})
+      *target = engine::GameObject::Create("Target", lobby)->transform();
+    ui::EffectManager::SetLobbyTargetsSource([this]() -> std::optional<ui::LobbyFlyTargets> { return lobbyTargets; });
     shipped = Configs()->LinkGameControlConfigs;
     // Coins and a boost from level 1's chest; level 2 pays coins only.
     Configs()->LinkGameControlConfigs = {Level(1, 3, 2, {2, 11}, {50, 1}, {1, 1}), Level(2, 3, 1, {2}, {80}, {1}),
@@ -73,10 +82,12 @@ class LinkGamePopupsTest : public GalleryFixture {
     Step();
   }
   void TearDown() override {
+    ui::EffectManager::SetLobbyTargetsSource(nullptr);
     Configs()->LinkGameControlConfigs = shipped;
     GuideServices::Uninstall();
     GalleryFixture::TearDown();
   }
+  ui::LobbyFlyTargets lobbyTargets;
   static WorldGuideManager& Wgm() { return *WorldGuideManager::Instance(); }
   static void Finish(E step) { Wgm().SaveStep(StepId(step)); }
   static void Gems(int n) {
