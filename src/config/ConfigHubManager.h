@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Singleton.h"
 #include "sdk/Subject.h"
 
@@ -95,6 +97,8 @@ class ConfigManagerBase {
   virtual std::int32_t VersionMinIOS() const = 0;
   virtual std::int32_t VersionMinAndroid() const = 0;
   virtual std::vector<std::string> SubModules() const = 0;
+  // Whether a parsed JSON object holds the module's tables.
+  virtual bool CheckTable(const nlohmann::json& table) const = 0;
   virtual bool HasGroup(std::int32_t groupId) = 0;
   // Loads from the given data, or from the local file when `metaData` is none
   // or the data does not parse.

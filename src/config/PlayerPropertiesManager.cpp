@@ -206,8 +206,9 @@ void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::in
         const std::string& text = reply.config().json();
         if (text.empty()) return answer(0);
         // A table that cannot be read ends the handling without an answer; the
-        // request layer reports the error.
-        nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+        // request layer reports the error. Its members are gone through in the
+        // order the table lists them (the first match wins).
+        nlohmann::ordered_json table = nlohmann::ordered_json::parse(text, nullptr, false);
         if (!table.is_object()) throw std::runtime_error("the campaign table is not a JSON object");
         for (auto it = table.begin(); it != table.end(); ++it) {
           if (!fuzzyContains(campaign, it.key())) continue;

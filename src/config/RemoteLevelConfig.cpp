@@ -27,18 +27,16 @@ std::vector<R> ReadList(const Json& list, std::string_view name) {
 
 levelConfigManager& levelConfigManager::Instance() { return Singleton<levelConfigManager>::Instance(); }
 
-bool levelConfigManager::CheckTable(std::string_view text) {
-  Json doc = Json::parse(text, nullptr, false);
-  return doc.is_object() && MemberIgnoringCase(doc, "mapconfig");
+bool levelConfigManager::CheckTable(const Json& table) const {
+  return table.is_object() && MemberIgnoringCase(table, "mapconfig");
 }
 
 bool levelConfigManager::TryParseJsonData(std::string_view text) {
   if (text.empty()) return false;
   try {
     Json doc = Json::parse(text);
-    if (!doc.is_object()) return false;
+    if (!CheckTable(doc)) return false;
     const Json* list = MemberIgnoringCase(doc, "mapconfig");
-    if (!list) return false;
     mapConfigList = ReadList<MapConfig>(*list, "mapconfig");
     return true;
   } catch (const std::exception& e) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "config/ConfigHubManager.h"
 #include "config/ConfigRecord.h"
 #include "config/UserGroupRules.h"
@@ -46,8 +48,8 @@ class levelConfigManager : public ConfigManagerBase {
   std::int32_t VersionMinIOS() const override { return 87; }
   std::int32_t VersionMinAndroid() const override { return 81; }
   std::vector<std::string> SubModules() const override { return {"MapConfig"}; }
-  // Whether a parsed text is a JSON object with "mapconfig".
-  static bool CheckTable(std::string_view text);
+  // Whether a parsed JSON object has "mapconfig".
+  bool CheckTable(const nlohmann::json& table) const override;
   bool HasGroup(std::int32_t groupId) override;
   void InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) override;
   MetaData GetMetaDataDefault() override;

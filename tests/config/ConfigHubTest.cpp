@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/ConfigHubManager.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
@@ -40,6 +42,7 @@ class TestModule : public ConfigManagerBase {
   std::int32_t VersionMinIOS() const override { return minimum; }
   std::int32_t VersionMinAndroid() const override { return minimum; }
   std::vector<std::string> SubModules() const override { return {"Rows"}; }
+  bool CheckTable(const nlohmann::json& table) const override { return table.is_object() && table.contains("rows"); }
   bool HasGroup(std::int32_t groupId) override {
     return std::find(knownGroups.begin(), knownGroups.end(), groupId) != knownGroups.end();
   }

@@ -196,12 +196,12 @@ TEST_F(UserGroupFlowsTest, PersonaSyncUploadAndMarketingOverride) {
   EXPECT_EQ(cached.email(), "chef@example.invalid");
 
   // The periodic step asks the campaign table; the first matching member of 1
-  // or more becomes the stored marketing override.
-  server->Data().PutClientConfig("campaigns_group", R"({"winter push": 0, "Winter": 3, "winterpush": 4})");
+  // or more, in the table's own order, becomes the stored marketing override.
+  server->Data().PutClientConfig("campaigns_group", R"({"winter push": 0, "winterpush": 3, "Winter": 4})");
   Common().Marketing->Campaign = "Winter Push 2026";
   engine::World::Step(PlayerPropertiesManager::SYNC_INTERVAL);
   ASSERT_TRUE(StepUntil([&] { return Common().AdsUserGroupMarketingOverride(); }));
-  EXPECT_EQ(Common().AdsPredictUserGroup(), 3);
+  EXPECT_EQ(Common().AdsPredictUserGroup(), 3) << "\"winterpush\" comes before \"Winter\" in the table";
   EXPECT_EQ(personas->GetPlayerPurchaseType(), PlayerPurchaseType::LOW_POSSIBILITY_TO_PAY);
 
   // A paying player asks no more.

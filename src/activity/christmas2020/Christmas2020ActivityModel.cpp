@@ -437,9 +437,8 @@ void Christmas2020ActivityModel::SelectRandomReward(int randomChestId, std::map<
     hi = std::max(a, b);
   }
   const int amount = engine::Random::Range(lo, hi + 1);
-  int pick = LevelEventRules::DrawByWeight(group->weights(), items.size());
   // All weights 0: the draw is 0 and the first candidate is taken.
-  if (pick < 0 && !group->weights().empty()) pick = 0;
+  const int pick = LevelEventRules::DrawByWeightAtLeast(group->weights(), items.size());
   if (pick < 0) return;
   const int item = items[static_cast<size_t>(pick)];
   (*into)[item] = Clamp32(static_cast<int64_t>((*into)[item]) + amount);

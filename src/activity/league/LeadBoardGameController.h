@@ -80,6 +80,9 @@ class LeadBoardGameController : public Singleton<LeadBoardGameController> {
   std::string GetActivityUseTimeString() const;
   // Whether two server times (ms) fall on one calendar day.
   static bool InSameDay(uint64_t date1, uint64_t date2);
+  // The league has nothing to do when a level starts or is left.
+  void StartGame() {}
+  void ExitGame() {}
   // The marker is the joined one and the live time has not run out.
   bool IsRunning() const;
   bool IsFinished() const { return isFinished_; }

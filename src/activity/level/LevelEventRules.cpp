@@ -59,6 +59,25 @@ int DrawByWeight(const std::vector<int>& weights, size_t n) {
   return -1;
 }
 
+int FirstRunningSumAtLeast(const std::vector<int>& weights, size_t n, int64_t r) {
+  n = std::min(n, weights.size());
+  int64_t sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    sum += std::max(0, weights[i]);
+    if (sum >= r) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int DrawByWeightAtLeast(const std::vector<int>& weights, size_t n) {
+  n = std::min(n, weights.size());
+  int64_t total = 0;
+  for (size_t i = 0; i < n; ++i) total += std::max(0, weights[i]);
+  if (total > std::numeric_limits<int>::max()) return -1;
+  const int64_t r = total > 0 ? engine::Random::Range(0, static_cast<int>(total)) : 0;
+  return FirstRunningSumAtLeast(weights, n, r);
+}
+
 std::pair<int, int> CountRange(const std::vector<int>& count) {
   if (count.empty()) return {1, 1};
   const int a = std::max(count[0], 1);

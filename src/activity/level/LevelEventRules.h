@@ -25,6 +25,12 @@ bool ReadLevelupText(const std::string& text, int& level, float& progress);
 // and returns the first index whose running sum is above r; -1 when the
 // total is 0 (or out of range), so a zero weight never wins a positive draw.
 int DrawByWeight(const std::vector<int>& weights, size_t n);
+// The reward track's draw: r in [0, total) (0 when the total is 0) over the
+// first `n` weights (negative ones count 0), and the first index whose running
+// sum is at least r; -1 when none is (n is 0).
+int DrawByWeightAtLeast(const std::vector<int>& weights, size_t n);
+// Its walk for a given r.
+int FirstRunningSumAtLeast(const std::vector<int>& weights, size_t n, int64_t r);
 // A count list's shown range: [first, second or first], each at least 1, in order.
 std::pair<int, int> CountRange(const std::vector<int>& count);
 

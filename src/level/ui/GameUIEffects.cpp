@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ScreenSafeArea.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -379,11 +380,10 @@ void GameUIController::RefreshOnScreenOrientationChanged() {
   float x = 0;
   if (CorvaneKit::CorvaneNativeBridge::GetScreenOrientation() ==
       static_cast<std::int32_t>(engine::ScreenOrientation::LandscapeRight)) {
-    // The platform reports no safe area: the whole screen is safe, so its left inset is 0.
-    constexpr float kSafeAreaLeft = 0;
+    const float safeAreaLeft = engine::ScreenSafeArea().x;
     auto* space = BuffObj ? dynamic_cast<engine::RectTransform*>(BuffObj->transform()) : nullptr;
     if (space) {
-      const float screenX = static_cast<float>(engine::Screen::Width()) - kSafeAreaLeft - 50.0f;
+      const float screenX = static_cast<float>(engine::Screen::Width()) - safeAreaLeft - 50.0f;
       x = CommonUtils::ScreenToCanvasPos(space, {screenX, 0, 0}).x;
     } else {
       engine::Debug::LogWarning("GameUIController: no \"Buff\" rect to place the boost icons in; they stay at x = 0");

@@ -47,16 +47,13 @@ void KeepGroup(std::optional<std::vector<R>>& list, std::int32_t groupId) {
 
 AdConfigManager& AdConfigManager::Instance() { return Singleton<AdConfigManager>::Instance(); }
 
-bool AdConfigManager::CheckTable(std::string_view text) {
-  Json doc = Json::parse(text, nullptr, false);
-  return HasAllKeys(doc);
-}
+bool AdConfigManager::CheckTable(const Json& table) const { return HasAllKeys(table); }
 
 bool AdConfigManager::TryParseJsonData(std::string_view configJson) {
   if (configJson.empty()) return false;
   try {
     Json doc = Json::parse(configJson);
-    if (!HasAllKeys(doc)) return false;
+    if (!CheckTable(doc)) return false;
     commonList = ReadList<Common>(doc, "common");
     countryList = ReadList<Country>(doc, "country");
     configRewardAdList = ReadList<ConfigRewardAd>(doc, "configrewardad");

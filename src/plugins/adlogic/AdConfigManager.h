@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "config/ConfigHubManager.h"
 #include "config/ConfigRecord.h"
 #include "config/UserGroupRules.h"
@@ -94,8 +96,8 @@ class AdConfigManager : public ConfigManagerBase {
   std::vector<std::string> SubModules() const override {
     return {"Common", "Country", "ConfigRewardAd", "ConfigInterstitialAd", "Bonus", "CountryIntervention"};
   }
-  // Whether a parsed text is a JSON object holding all six sub-module keys.
-  static bool CheckTable(std::string_view text);
+  // Whether a parsed JSON object holds all six sub-module keys.
+  bool CheckTable(const nlohmann::json& table) const override;
   bool HasGroup(std::int32_t groupId) override;
   void InitConfig(const std::optional<MetaData>& metaData, const std::string& jsonData) override;
   MetaData GetMetaDataDefault() override;

@@ -16,6 +16,7 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
+#include "engine/ScreenSafeArea.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -600,8 +601,10 @@ TEST_F(GameUIHudFullScreenTest, OnLandscapeRightTheBoostIconsMoveToTheScreensRig
   ASSERT_FALSE(IconXs().empty());
   auto* space = dynamic_cast<engine::RectTransform*>(Hud()->BuffObj->transform());
   ASSERT_NE(space, nullptr);
-  const float right =
-      CommonUtils::ScreenToCanvasPos(space, {static_cast<float>(engine::Screen::Width()) - 50.0f, 0, 0}).x;
+  // A device whose notch takes the screen's left 88 pixels.
+  const float width = static_cast<float>(engine::Screen::Width());
+  engine::SetScreenSafeArea({88, 0, width - 88, static_cast<float>(engine::Screen::Height())});
+  const float right = CommonUtils::ScreenToCanvasPos(space, {width - 88 - 50.0f, 0, 0}).x;
   ASSERT_NE(right, 0.0f);
   const float y = Hud()->BuffMap.front().second->transform()->LocalPosition().y;
 

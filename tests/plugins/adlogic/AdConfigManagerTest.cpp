@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/BuildPaths.h"
 #include "config/ConfigHubManager.h"
 #include "engine/Application.h"
@@ -110,9 +112,10 @@ TEST_F(AdConfigManagerTest, BrokenServerDataFallsBackToTheLocalFile) {
     ASSERT_TRUE(Module().CommonList());
     EXPECT_EQ(Module().CommonList()->size(), 1u);
   }
-  EXPECT_FALSE(AdConfigManager::CheckTable(withoutKey));
-  EXPECT_FALSE(AdConfigManager::CheckTable(capitalised));
-  EXPECT_TRUE(AdConfigManager::CheckTable(kLocal));
+  auto check = [](const std::string& text) { return Module().CheckTable(nlohmann::json::parse(text, nullptr, false)); };
+  EXPECT_FALSE(check(withoutKey));
+  EXPECT_FALSE(check(capitalised));
+  EXPECT_TRUE(check(kLocal));
 }
 
 TEST_F(AdConfigManagerTest, WithoutAnyUsableTextTheListsInUseStay) {

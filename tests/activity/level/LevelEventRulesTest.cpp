@@ -1,0 +1,33 @@
+#include "activity/level/LevelEventRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Corvane {
+namespace {
+
+// The reward track takes the first entry whose running sum is at least the
+// draw, so with weights [1, 3] the draws 0 and 1 both take the first one, and a
+// leading zero weight wins the draw 0; the level events' other draws take the
+// first sum above it.
+TEST(LevelEventRulesTest, TheTracksDrawTakesTheFirstRunningSumAtLeastTheDraw) {
+  struct Case {
+    std::vector<int> weights;
+    int64_t r;
+    int atLeast;
+  };
+  for (const Case& c : {Case{{1, 3}, 0, 0}, Case{{1, 3}, 1, 0}, Case{{1, 3}, 2, 1}, Case{{1, 3}, 3, 1},
+                        Case{{0, 2}, 0, 0}, Case{{0, 0}, 0, 0}, Case{{-4, 2}, 1, 1}, Case{{}, 0, -1}}) {
+    EXPECT_EQ(LevelEventRules::FirstRunningSumAtLeast(c.weights, c.weights.size(), c.r), c.atLeast)
+        << "r " << c.r << ", weights " << c.weights.size();
+  }
+  // Only the first n weights count.
+  EXPECT_EQ(LevelEventRules::FirstRunningSumAtLeast({1, 3}, 1, 2), -1);
+  // Every draw over all-zero weights takes the first entry.
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(LevelEventRules::DrawByWeightAtLeast({0, 0, 0}, 3), 0);
+}
+
+}  // namespace
+}  // namespace Corvane
