@@ -15,6 +15,9 @@
 #include "activity/level/ActivityLevelConfig.h"
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/piggybank/PiggyBankActivityModel.h"
+#include "activity/piggybank/PiggyBankConfig.h"
+#include "activity/piggybank/PiggyBankWindows.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "analytics/GameBIManager.h"
 #include "app/AtlasUtils.h"
@@ -244,7 +247,11 @@ engine::Routine EventLevelCompletedController::CheckPiggyBank() {
   auto end = [self] {
     if (self) self->StartRoutine(self->CheckEnd());
   };
-  if (LevelCompletedServices::Events().OpenPiggyBankReward(end, level_)) co_return;
+  // The first piggy bank's fill window only, while it can still take diamonds.
+  PiggyBankActivityModel* piggy = PiggyBankActivityModel::Instance();
+  const PiggyBankActivityConfig* config = piggy->IsActivityOpened() ? piggy->GetConfig() : nullptr;
+  if (config && piggy->GetRewardDiamondNumber() < config->RewardUp() && PiggyBankRewardAniController::Open(end, level_))
+    co_return;
   co_await CheckEnd();
 }
 

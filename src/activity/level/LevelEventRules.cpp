@@ -70,9 +70,8 @@ int FirstRunningSumAtLeast(const std::vector<int>& weights, size_t n, int64_t r)
 }
 
 int DrawByWeightAtLeast(const std::vector<int>& weights, size_t n) {
-  n = std::min(n, weights.size());
   int64_t total = 0;
-  for (size_t i = 0; i < n; ++i) total += std::max(0, weights[i]);
+  for (int w : weights) total += std::max(0, w);
   if (total > std::numeric_limits<int>::max()) return -1;
   const int64_t r = total > 0 ? engine::Random::Range(0, static_cast<int>(total)) : 0;
   return FirstRunningSumAtLeast(weights, n, r);

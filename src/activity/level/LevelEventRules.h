@@ -25,9 +25,10 @@ bool ReadLevelupText(const std::string& text, int& level, float& progress);
 // and returns the first index whose running sum is above r; -1 when the
 // total is 0 (or out of range), so a zero weight never wins a positive draw.
 int DrawByWeight(const std::vector<int>& weights, size_t n);
-// The reward track's draw: r in [0, total) (0 when the total is 0) over the
-// first `n` weights (negative ones count 0), and the first index whose running
-// sum is at least r; -1 when none is (n is 0).
+// The reward track's draw: r in [0, total) over all the weights (negative
+// ones count 0; r is 0 when the total is 0), then the first of the first `n`
+// indexes whose running sum is at least r; -1 when none is (a draw beyond
+// the weights of the first n).
 int DrawByWeightAtLeast(const std::vector<int>& weights, size_t n);
 // Its walk for a given r.
 int FirstRunningSumAtLeast(const std::vector<int>& weights, size_t n, int64_t r);

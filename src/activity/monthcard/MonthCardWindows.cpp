@@ -707,7 +707,12 @@ MonthCardBuyButtonController* MonthCardBuyButtonController::Create(engine::Trans
 std::string MonthCardBuyButtonController::Key() { return Model().ActivityId + "MonthCardBuyButton"; }
 
 MonthCardBuyButtonController::View::View() {
+  Bind("", RectTransform);
+  Bind("", Animator);
+  Bind("Root", RootTransform);
   Bind("Root", RootButton);
+  Bind("Root/TimerGroup/__TimerText ", __TimerTextTransform);
+  Bind("Root/TimerGroup/__TimerText ", __TimerTextRectTransform);
   Bind("Root/TimerGroup/__TimerText ", __TimerTextTextMesh);
   Bind("Reminder", Reminder);
 }
@@ -771,6 +776,8 @@ bool MonthCardSignInButtonController::IsTop() {
 }
 
 MonthCardSignInButtonController::View::View() {
+  Bind("", RectTransform);
+  Bind("Root", RootTransform);
   Bind("Root", RootButton);
   Bind("Reminder", Reminder);
 }

@@ -13,6 +13,8 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
@@ -296,7 +298,12 @@ class MonthCardBuyButtonController : public MainUIScrollListButton {
 
   class View : public CodeGenView {
    public:
+    engine::Ref<engine::RectTransform> RectTransform;  // ""
+    engine::Ref<engine::Animator> Animator;            // ""
+    engine::Ref<engine::Transform> RootTransform;      // "Root"
     engine::Ref<engine::Button> RootButton;
+    engine::Ref<engine::Transform> __TimerTextTransform;
+    engine::Ref<engine::RectTransform> __TimerTextRectTransform;
     engine::Ref<engine::Text> __TimerTextTextMesh;
     engine::Ref<engine::GameObject> Reminder;
     View();
@@ -329,6 +336,8 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
 
   class View : public CodeGenView {
    public:
+    engine::Ref<engine::RectTransform> RectTransform;  // ""
+    engine::Ref<engine::Transform> RootTransform;      // "Root"
     engine::Ref<engine::Button> RootButton;
     engine::Ref<engine::GameObject> Reminder;
     View();

@@ -25,6 +25,11 @@ TEST(LevelEventRulesTest, TheTracksDrawTakesTheFirstRunningSumAtLeastTheDraw) {
   }
   // Only the first n weights count.
   EXPECT_EQ(LevelEventRules::FirstRunningSumAtLeast({1, 3}, 1, 2), -1);
+  // The draw runs over every weight: with weights past the rewards' count
+  // most draws land on no reward.
+  int none = 0;
+  for (int i = 0; i < 200; ++i) none += LevelEventRules::DrawByWeightAtLeast({1, 0, 99}, 2) < 0 ? 1 : 0;
+  EXPECT_GT(none, 150);
   // Every draw over all-zero weights takes the first entry.
   for (int i = 0; i < 20; ++i) EXPECT_EQ(LevelEventRules::DrawByWeightAtLeast({0, 0, 0}, 3), 0);
 }
