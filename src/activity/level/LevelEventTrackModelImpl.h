@@ -263,10 +263,10 @@ void LevelEventTrackModel<Model, Traits>::BuyGoldenTicket() {
   }
   if (!ValidateBuyState()) return;
   if (CommonUtils::HasProduct(ticket.get())) {
-    // Only a paid receipt the store still holds is delivered again; nothing is granted without one.
+    // The platform store reports the ticket as owned: restored without a payment.
     const std::string product = StoreUIModel::GetProductId(*ticket);
     self().LogWarning("Restore golden ticket state, player already owned product <b>[{0}]</b>", product);
-    StoreUIModel::Instance()->DeliverUnfulfilledPayments(product);
+    OnBuyGoldenTicket(*ticket, "restore");
     return;
   }
   const BIIAPExtra extra = Traits::Bi::ClickBuyGoldenTicketMonetization();
@@ -299,7 +299,9 @@ void LevelEventTrackModel<Model, Traits>::OnBuyGoldenTicketFailed(const Config::
   if ((self().state() != 1 && self().state() != 2) || goldenTicketState() || !ticket || !IsTicketItem(shopItem))
     return;
   if (!StoreUIModel::HasNetwork() || !CommonUtils::HasProduct(ticket.get())) return;
-  StoreUIModel::Instance()->DeliverUnfulfilledPayments(StoreUIModel::GetProductId(*ticket));
+  self().LogWarning("Restore golden ticket state, player already owned product <b>[{0}]</b>",
+                    StoreUIModel::GetProductId(*ticket));
+  OnBuyGoldenTicket(*ticket, "restore");
 }
 
 template <class Model, class Traits>

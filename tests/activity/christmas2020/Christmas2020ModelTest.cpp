@@ -339,6 +339,22 @@ TEST_F(Christmas2020ModelTest, ATicketAtLevelFourStoresFiveAndOpensTheGoldenSide
   EventDispatcher::Instance()->RemoveEventListener(Christmas2020ActivityModel::EVENT_BUY_GOLDEN_TICKET, token);
 }
 
+// A ticket the platform store already reports as owned is restored without a
+// payment, on a buy tap and on a failed purchase alike.
+TEST_F(Christmas2020ModelTest, AnOwnedTicketIsRestoredWithoutAPayment) {
+  Record().Level = 2;
+  ASSERT_EQ(Record().GoldenTicketState(), 0);
+  CommonUtils::SetStoreProductSource({.localizedPrice = {}, .hasOwnedProduct = [](const auto& item) {
+                                        return item.Id() == 911;
+                                      }});
+  M().BuyGoldenTicket();
+  EXPECT_EQ(Record().GoldenTicketState(), 3) << "restored at track level 2 + 1";
+  Record().GoldenTicketState = 0;
+  M().OnBuyGoldenTicketFailed(Shop(911), "t-failed");
+  EXPECT_EQ(Record().GoldenTicketState(), 3) << "a failed purchase of an owned ticket restores it";
+  CommonUtils::SetStoreProductSource({});
+}
+
 TEST_F(Christmas2020ModelTest, PurchasesThatArriveWhenTheEventCannotTakeThemAreKeptAndGrantedOnce) {
   // Before the start (state 0): the ticket reaches the record, the bundle waits.
   At(kStart - 5000);
