@@ -102,7 +102,6 @@ Commands WeeklyDiamonds() {
       {"清空领取状态", [](Inputs, Inputs) { M::Instance()->ClearReceiveState(); }},
       {"重置所有数据", [](Inputs, Inputs) { M::Instance()->Debug_ClearStorage(); }},
       {"购买时间提前一天", [](Inputs, Inputs) { M::Instance()->Debug_LastDay(); }},
-      {"购买", [](Inputs, Inputs) { M::Instance()->Debug_Buy(); }},
   };
 }
 

@@ -62,9 +62,18 @@ int DrawByWeight(const std::vector<int>& weights, size_t n) {
 int FirstRunningSumAtLeast(const std::vector<int>& weights, size_t n, int64_t r) {
   n = std::min(n, weights.size());
   int64_t sum = 0;
+  bool any = false;
   for (size_t i = 0; i < n; ++i) {
-    sum += std::max(0, weights[i]);
+    if (weights[i] <= 0) continue;  // a row weighted 0 is never drawn
+    any = true;
+    sum += weights[i];
     if (sum >= r) return static_cast<int>(i);
+  }
+  // All weights 0: the draw is 0 and the first candidate is taken.
+  if (!any) {
+    int64_t total = 0;
+    for (int w : weights) total += std::max(0, w);
+    if (total == 0 && n > 0) return 0;
   }
   return -1;
 }

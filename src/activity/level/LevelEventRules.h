@@ -26,9 +26,9 @@ bool ReadLevelupText(const std::string& text, int& level, float& progress);
 // total is 0 (or out of range), so a zero weight never wins a positive draw.
 int DrawByWeight(const std::vector<int>& weights, size_t n);
 // The reward track's draw: r in [0, total) over all the weights (negative
-// ones count 0; r is 0 when the total is 0), then the first of the first `n`
-// indexes whose running sum is at least r; -1 when none is (a draw beyond
-// the weights of the first n).
+// ones count 0), then the first of the first `n` indexes whose running sum is
+// at least r, a weight of 0 or less never taken; with every weight 0 the
+// first index; -1 when none qualifies (a draw beyond the first n).
 int DrawByWeightAtLeast(const std::vector<int>& weights, size_t n);
 // Its walk for a given r.
 int FirstRunningSumAtLeast(const std::vector<int>& weights, size_t n, int64_t r);

@@ -17,6 +17,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
+#include "economy/CommonUtilsUpgrade.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"

@@ -9,9 +9,8 @@ namespace Corvane {
 namespace {
 
 // The reward track takes the first entry whose running sum is at least the
-// draw, so with weights [1, 3] the draws 0 and 1 both take the first one, and a
-// leading zero weight wins the draw 0; the level events' other draws take the
-// first sum above it.
+// draw, so with weights [1, 3] the draws 0 and 1 both take the first one; a
+// zero weight is never taken, but with every weight 0 the first entry is.
 TEST(LevelEventRulesTest, TheTracksDrawTakesTheFirstRunningSumAtLeastTheDraw) {
   struct Case {
     std::vector<int> weights;
@@ -19,7 +18,7 @@ TEST(LevelEventRulesTest, TheTracksDrawTakesTheFirstRunningSumAtLeastTheDraw) {
     int atLeast;
   };
   for (const Case& c : {Case{{1, 3}, 0, 0}, Case{{1, 3}, 1, 0}, Case{{1, 3}, 2, 1}, Case{{1, 3}, 3, 1},
-                        Case{{0, 2}, 0, 0}, Case{{0, 0}, 0, 0}, Case{{-4, 2}, 1, 1}, Case{{}, 0, -1}}) {
+                        Case{{0, 2}, 0, 1}, Case{{0, 0}, 0, 0}, Case{{-4, 2}, 1, 1}, Case{{}, 0, -1}}) {
     EXPECT_EQ(LevelEventRules::FirstRunningSumAtLeast(c.weights, c.weights.size(), c.r), c.atLeast)
         << "r " << c.r << ", weights " << c.weights.size();
   }
