@@ -337,17 +337,18 @@ engine::Routine LoadingController::FirstRunAppCheck() {
 engine::Routine LoadingController::PatchVersionAfterOverLayInstall() {
   LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
   if (checks.IsFirstInstall && checks.IsFirstInstall()) VersionManager::Instance()->StartProtect();
-  CorvaneKit::Asset::ChangeableConfig::Instance().FetchDataAsync(true);
+  // The remote values get up to 5 s of unscaled time from the first fetch,
+  // the repair included.
+  const double started = engine::Time::UnscaledTime();
+  auto& remote = CorvaneKit::Asset::ChangeableConfig::Instance();
+  remote.FetchDataAsync(true);
   if (checks.PatchVersionAfterOverLayInstall) {
     auto done = std::make_shared<bool>(false);
     checks.PatchVersionAfterOverLayInstall([done] { *done = true; });
     while (!*done) co_await engine::NextFrame{};
   }
   toProgress = PATCH_VERSION_OVER;
-  auto& remote = CorvaneKit::Asset::ChangeableConfig::Instance();
   remote.FetchDataAsync(true);
-  // Up to 5 s of unscaled time for the remote values to land.
-  const double started = engine::Time::UnscaledTime();
   while (engine::Time::UnscaledTime() - started < 5 && !remote.HasNewRemoteData()) co_await engine::NextFrame{};
   AppVersionCheck();
 }

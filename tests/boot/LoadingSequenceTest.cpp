@@ -157,26 +157,61 @@ TEST_F(LoadingSequenceTest, EveryLoadingRebuildsTheEventAlbums) {
   EXPECT_NE(second.front(), first.front()) << "the albums were built again from the tables";
 }
 
-TEST_F(LoadingSequenceTest, AfterAnInstallOverAnOlderBuildTheRemoteValuesGetFiveSeconds) {
-  // No remote value arrives (the service is not ready, the device offline):
-  // the app-version check waits the whole 5 s of unscaled time.
+// After an install over an older build, with no remote value arriving (the
+// device is offline): the unscaled seconds from the start-of-run check to
+// the app-version check when the repair takes `repairSeconds`.
+double VersionCheckAfterRepair(double repairSeconds) {
   LoadingVersionChecks& checks = LoadingVersionChecks::Instance();
   const LoadingVersionChecks saved = checks;
-  checks.IsNeedPatchVersionAfterOverLayInstall = [] { return true; };
-  checks.PatchVersionAfterOverLayInstall = [](std::function<void()> done) { done(); };
+  auto repairDone = std::make_shared<std::function<void()>>();
   auto has = [](const char* step) {
     const auto& steps = LoadingController::RunSteps();
     return std::find(steps.begin(), steps.end(), step) != steps.end();
   };
-  ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
-  for (int i = 0; i < 3000 && !has("start-of-run check"); ++i) Step(1);
-  const double started = engine::Time::UnscaledTime();
-  for (int i = 0; i < 3000 && !has("app version check"); ++i) Step(1);
-  const double waited = engine::Time::UnscaledTime() - started;
+  auto step = [] { engine::World::Step(1.0 / 60); };
+  double waited = -1;
+  if (engine::SceneManager::LoadScene("Main")) {
+    // Set again each frame: the boot fills the checks before the loading
+    // sequence reads them.
+    auto ours = [&checks, repairDone] {
+      checks.IsNeedPatchVersionAfterOverLayInstall = [] { return true; };
+      checks.PatchVersionAfterOverLayInstall = [repairDone](std::function<void()> done) {
+        *repairDone = std::move(done);
+      };
+    };
+    for (int i = 0; i < 3000 && !has("start-of-run check"); ++i) {
+      ours();
+      step();
+    }
+    const double started = engine::Time::UnscaledTime();
+    for (int i = 0; i < 3000 && !*repairDone; ++i) step();
+    while (*repairDone && engine::Time::UnscaledTime() - started < repairSeconds) step();
+    if (*repairDone) (*repairDone)();
+    for (int i = 0; i < 3000 && !has("app version check"); ++i) step();
+    if (has("app version check")) waited = engine::Time::UnscaledTime() - started;
+  }
   checks = saved;
-  ASSERT_TRUE(has("app version check"));
+  return waited;
+}
+
+// The remote values get 5 s from the first fetch, which comes before the
+// repair: the repair's own time counts into them.
+TEST_F(LoadingSequenceTest, AfterAnInstallOverAnOlderBuildTheRemoteValuesGetFiveSeconds) {
+  const double waited = VersionCheckAfterRepair(0);
   EXPECT_GE(waited, 5.0);
-  EXPECT_LT(waited, 5.5);
+  EXPECT_LT(waited, 5.2);
+}
+
+TEST_F(LoadingSequenceTest, ARepairOfThreeSecondsLeavesTheRemoteValuesTheRestOfTheFive) {
+  const double waited = VersionCheckAfterRepair(3);
+  EXPECT_GE(waited, 5.0);
+  EXPECT_LT(waited, 5.2) << "the five seconds ran from the first fetch, not after the repair";
+}
+
+TEST_F(LoadingSequenceTest, ARepairLongerThanFiveSecondsIsFollowedByTheVersionCheckAtOnce) {
+  const double waited = VersionCheckAfterRepair(7);
+  EXPECT_GE(waited, 7.0);
+  EXPECT_LT(waited, 7.2);
 }
 
 TEST_F(LoadingSequenceTest, ALaterLoadingAsksForTheRemoteValuesOnce) {
