@@ -125,8 +125,10 @@ json.dump(frame, open(R + '/UI/Common/OrderFrame.json', 'w'), indent=1)
 def text(value, size, color="#FFFFFFFF", bold=True, align=4):
     return {"type": "Text", "alignment": align, "text": value, "fontSize": size, "bold": bold, "color": color}
 
-def label(name, value, size, pos=None, box=None, color="#FFFFFFFF", stretch=False, active=None):
-    n = node(name, pos=pos, size=box, stretch=stretch, comps=[text(value, size, color)], active=active)
+def label(name, value, size, pos=None, box=None, color="#FFFFFFFF", stretch=False, active=None, localized=False):
+    # A localized label carries the localized text component over its text.
+    comps = [text(value, size, color)] + ([{"type": "LocalizeText"}] if localized else [])
+    n = node(name, pos=pos, size=box, stretch=stretch, comps=comps, active=active)
     return n
 
 def anim(states):
@@ -146,7 +148,7 @@ def goal_bar(name, pos, size, fill):
     icon = size[1] + 24
     return bar(name, pos, size, fill, [
         node("target", pos=[-size[0] / 2 - icon / 2 + 10, 0], size=[icon, icon], color="#FFD54FFF", sprite="icon_goal_coin"),
-        label("NumberText", "0/0", 36, stretch=True)])
+        label("NumberText", "0/0", 36, stretch=True, localized=True)])
 
 combo_cols = ["#FFF176FF", "#FFD54FFF", "#FFB74DFF", "#FF8A65FF", "#E57373FF"]
 combo_bars = [bar("ComboSlider_%d" % n, [40, 0], [300, 28], combo_cols[n - 1], [
@@ -172,7 +174,7 @@ top_image = node("Image", pos=[-50, 840], size=[960, 220], color="#3E2723D8", sp
     one_goal, two_goals,
     node("Time", pos=[110, 20], size=[80, 80], color="#FFFFFFFF", sprite="hud_time", comps=[{"type": "Button"}], raycast=True),
     node("Customer", pos=[110, 20], size=[80, 80], color="#FFCC80FF", sprite="hud_customer", active=False),
-    label("NumberText", "0", 60, pos=[200, 20], box=[120, 80]),
+    label("NumberText", "0", 60, pos=[200, 20], box=[120, 80], localized=True),
     limit,
     node("Combo", pos=[-40, -70], size=[520, 60], comps=[anim([("ComboIdle", 1.0, True), ("ComboBuff", 1.0, True)])],
          children=combo_bars)])
@@ -210,7 +212,7 @@ def anchored(n, anchor):
     return n
 
 def cake(name, pos, col, sprite, icon):
-    children = [label("Text", "0", 40, pos=[40, -40], box=[70, 50]),
+    children = [label("Text", "0", 40, pos=[40, -40], box=[70, 50], localized=True),
                 node("Bg", pos=[40, -40], size=[70, 50], color="#00000080", sprite="hud_count_bg")]
     children.reverse()  # the count's background draws beneath the count
     if icon:

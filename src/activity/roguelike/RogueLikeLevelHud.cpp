@@ -16,6 +16,7 @@
 #include "app/AtlasUtils.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -68,6 +69,10 @@ T* ComponentAt(engine::GameObject* root, const char* path) {
 }
 
 void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
@@ -140,8 +145,8 @@ void RogueLikeGameUIController::PrivateInit() {
   // The food buttons keep their handlers but stay hidden in these levels.
   SmallFoodTS = NodeOf(_view->CakeButtonButton);
   BigFoodTS = NodeOf(_view->CakeButton2Button);
-  SmallFoodText = ComponentAt<engine::Text>(root, "CakeButton/Text");
-  BigFoodText = ComponentAt<engine::Text>(root, "CakeButton2/Text");
+  SmallFoodText = ComponentAt<LocalizeText>(root, "CakeButton/Text");
+  BigFoodText = ComponentAt<LocalizeText>(root, "CakeButton2/Text");
   const std::pair<engine::GameObject*, void (GameUIController::*)()> kFood[] = {
       {SmallFoodTS.Get(), &GameUIController::OnClickSmallFood}, {BigFoodTS.Get(), &GameUIController::OnClickBigFood}};
   for (const auto& [node, handler] : kFood) {
@@ -192,7 +197,7 @@ void RogueLikeGameUIController::PrivateInit() {
     FlyGoalTS = _targetGroup ? _targetGroup->Find("target") : nullptr;
     SetLevelTargetImage(image(FlyGoalTS.Get()), row.LevelPassType());
     ProgressSlider = _targetGroup ? _targetGroup->GetComponent<engine::Slider>() : nullptr;
-    ProgressText = ComponentAt<engine::Text>(_targetGroup.Get(), "NumberText");
+    ProgressText = ComponentAt<LocalizeText>(_targetGroup.Get(), "NumberText");
     SecondFlyGoalTS = nullptr;
     SecondProgressSlider = nullptr;
     SecondProgressText = nullptr;
@@ -205,9 +210,9 @@ void RogueLikeGameUIController::PrivateInit() {
     SetLevelTargetImage(image(FlyGoalTS.Get()), row.LevelPassType());
     SetLevelTargetImage(image(SecondFlyGoalTS.Get()), row.SecondLevelPassType());
     ProgressSlider = ComponentAt<engine::Slider>(group, "SliderOne");
-    ProgressText = ComponentAt<engine::Text>(group, "SliderOne/NumberText");
+    ProgressText = ComponentAt<LocalizeText>(group, "SliderOne/NumberText");
     SecondProgressSlider = ComponentAt<engine::Slider>(group, "SliderTwo");
-    SecondProgressText = ComponentAt<engine::Text>(group, "SliderTwo/NumberText");
+    SecondProgressText = ComponentAt<LocalizeText>(group, "SliderTwo/NumberText");
     if (SecondProgressSlider) SecondProgressSlider->SetValueWithoutNotify(0);
     SetText(SecondProgressText.Get(), "0/" + std::to_string(row.SecondLevelPassValue()));
   }

@@ -12,6 +12,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/ComponentRegistry.h"
@@ -62,9 +63,12 @@ void SetActive(engine::GameObject* node, bool active) {
   if (node) node->SetActive(active);
 }
 
-void SetText(engine::Text* text, const std::string& value) {
+// The HUD's numbers go through their localized text component, so they take
+// the language's font.
+void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
+
 
 void SetSlider(engine::Slider* slider, float value) {
   if (slider) slider->SetValueWithoutNotify(value);
@@ -93,10 +97,10 @@ void GameUIController::BindNodes() {
   bound_ = true;
   isRefreshIOS = false;
   engine::GameObject* root = gameObject();
-  RemainCount = ComponentAt<engine::Text>(root, kRemainCountPath);
+  RemainCount = ComponentAt<LocalizeText>(root, kRemainCountPath);
   ProgressSlider = ComponentAt<engine::Slider>(root, "TopGameUI/Image/Slider");
   SetSlider(ProgressSlider.Get(), 0);
-  ProgressText = ComponentAt<engine::Text>(root, "TopGameUI/Image/Slider/NumberText");
+  ProgressText = ComponentAt<LocalizeText>(root, "TopGameUI/Image/Slider/NumberText");
   ComboUIs.clear();
   for (int n = 1; n <= 5; ++n) {
     const std::string path = "TopGameUI/Image/Combo/ComboSlider_" + std::to_string(n);
@@ -262,7 +266,7 @@ void GameUIController::PrivateInit() {
     FlyGoalTS = _targetGroup ? _targetGroup->Find("target") : nullptr;
     SetLevelTargetImage(FlyGoalTS ? FlyGoalTS->GetComponent<engine::Image>() : nullptr, PassType);
     ProgressSlider = _targetGroup ? _targetGroup->GetComponent<engine::Slider>() : nullptr;
-    ProgressText = ComponentAt<engine::Text>(_targetGroup.Get(), "NumberText");
+    ProgressText = ComponentAt<LocalizeText>(_targetGroup.Get(), "NumberText");
     SecondFlyGoalTS = nullptr;
     SecondProgressSlider = nullptr;
     SecondProgressText = nullptr;
@@ -275,9 +279,9 @@ void GameUIController::PrivateInit() {
     SecondFlyGoalTS = group ? group->Find("SliderTwo/target") : nullptr;
     SetLevelTargetImage(SecondFlyGoalTS ? SecondFlyGoalTS->GetComponent<engine::Image>() : nullptr, SecondPassType);
     ProgressSlider = ComponentAt<engine::Slider>(group, "SliderOne");
-    ProgressText = ComponentAt<engine::Text>(group, "SliderOne/NumberText");
+    ProgressText = ComponentAt<LocalizeText>(group, "SliderOne/NumberText");
     SecondProgressSlider = ComponentAt<engine::Slider>(group, "SliderTwo");
-    SecondProgressText = ComponentAt<engine::Text>(group, "SliderTwo/NumberText");
+    SecondProgressText = ComponentAt<LocalizeText>(group, "SliderTwo/NumberText");
     SetSlider(SecondProgressSlider.Get(), 0);
     SetText(SecondProgressText.Get(), "0/" + std::to_string(row.SecondLevelPassValue()));
   }
@@ -300,8 +304,8 @@ void GameUIController::PrivateInit() {
 void GameUIController::BindFoodButtons() {
   SmallFoodTS = Node("CakeButton");
   BigFoodTS = Node("CakeButton2");
-  SmallFoodText = ComponentAt<engine::Text>(gameObject(), "CakeButton/Text");
-  BigFoodText = ComponentAt<engine::Text>(gameObject(), "CakeButton2/Text");
+  SmallFoodText = ComponentAt<LocalizeText>(gameObject(), "CakeButton/Text");
+  BigFoodText = ComponentAt<LocalizeText>(gameObject(), "CakeButton2/Text");
   const std::pair<engine::GameObject*, void (GameUIController::*)()> kButtons[] = {
       {SmallFoodTS.Get(), &GameUIController::OnClickSmallFood}, {BigFoodTS.Get(), &GameUIController::OnClickBigFood}};
   for (const auto& [node, handler] : kButtons) {

@@ -44,6 +44,7 @@ namespace Corvane {
 
 class LevelCollection;
 class Customer;
+class LocalizeText;
 
 class GameUIController : public engine::Behaviour, public IGameUIController {
  public:
@@ -171,21 +172,21 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
   // ---- fields ----
   engine::Ref<engine::GameObject> DebugTS;
   Corvane::LevelCollection* LevelCollection = nullptr;  // not owned
-  engine::Ref<engine::Text> RemainCount;
+  engine::Ref<LocalizeText> RemainCount;
   bool IsTimeType = false;
   GameFailedTypeEnum FailTypeEnum = GameFailedTypeEnum::E_None;
   GamePassTypeEnum PassType = GamePassTypeEnum::E_None;
   GamePassTypeEnum SecondPassType = GamePassTypeEnum::E_None;
-  engine::Ref<engine::Text> ProgressText;
+  engine::Ref<LocalizeText> ProgressText;
   engine::Ref<engine::Slider> ProgressSlider;
-  engine::Ref<engine::Text> SecondProgressText;
+  engine::Ref<LocalizeText> SecondProgressText;
   engine::Ref<engine::Slider> SecondProgressSlider;
   engine::Ref<engine::GameObject> _targetGroup;
   engine::Ref<engine::GameObject> _twoTargetGroup;
   engine::Ref<engine::Animator> ComboAnimator;
   bool IsPause = false;
-  engine::Ref<engine::Text> SmallFoodText;
-  engine::Ref<engine::Text> BigFoodText;
+  engine::Ref<LocalizeText> SmallFoodText;
+  engine::Ref<LocalizeText> BigFoodText;
   engine::Ref<engine::GameObject> ComboRootTs;
   std::vector<ComboUI> ComboUIs;
   engine::Ref<engine::GameObject> GameTimeIconTs;
@@ -207,7 +208,7 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
   ComboManager::OnAddCombo _onAddComboDelegate;
   engine::Ref<engine::GameObject> CollectionRankRootTS;
   engine::Ref<engine::GameObject> FlySmileTargetTS;
-  engine::Ref<engine::Text> CollectionRankCount;
+  engine::Ref<LocalizeText> CollectionRankCount;
   engine::Ref<engine::GameObject> ThanksgivingGameUi;
   std::map<EActivityType, engine::Ref<engine::GameObject>> m_ActivityGameUIs;
   engine::Ref<engine::GameObject> _activityGameUITop;

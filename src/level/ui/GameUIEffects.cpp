@@ -10,6 +10,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

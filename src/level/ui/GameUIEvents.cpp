@@ -7,6 +7,7 @@
 
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsDeferred.h"
+#include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
@@ -112,7 +113,7 @@ void GameUIController::InitActivity() {
         counter->SetActive(true);
         FlySmileTargetTS = counter->Find("CollectChallengeGameUI");
         engine::GameObject* number = counter->Find("CollectChallengeGameUI/NumberText");
-        CollectionRankCount = number ? number->GetComponent<engine::Text>() : nullptr;
+        CollectionRankCount = number ? number->GetComponent<LocalizeText>() : nullptr;
         if (CollectionRankCount) CollectionRankCount->SetText("0");
       }
     }

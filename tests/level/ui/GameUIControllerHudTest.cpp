@@ -15,10 +15,12 @@
 #include "app/GameEvents.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "engine/ScreenSafeArea.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -335,6 +337,71 @@ TEST_F(GameUIHudTest, OneGoalAndTwoGoalLevelsShowTheirGroupWithBarsAtZero) {
       EXPECT_EQ(TextAt("TopGameUI/Image/Slider/NumberText"), "0/40");
       EXPECT_EQ(Hud()->FlyGoalTS.Get(), NodeAt("TopGameUI/Image/Slider/target"));
     }
+  }
+}
+
+// The counters, goal texts and food counts are the nodes' localized text
+// components, and every number is written through them (in the language's font).
+TEST_F(GameUIHudTest, TheHudsNumbersAreItsLocalizedTextComponentsAndShowThroughThem) {
+  Start([](Config::CopyConfig& row) {
+    row.TimeOut = 60;
+    row.LevelPassType = 0;
+    row.LevelPassValue = 40;
+    row.SecondLevelPassType = 1;
+    row.SecondLevelPassValue = 7;
+  });
+  HoldBoost(BoostTypeEnum::E_SmallFood, 3);
+  HoldBoost(BoostTypeEnum::E_BigFood, 5);
+  Hud()->RefreshFoodBoostUI();
+  Hud()->SetSecondProgressValue(2);
+  Hud()->SetProgressValue(12);
+  Seconds(1);
+  RunUntil(5.0f);
+  struct Field {
+    const char* path;
+    LocalizeText* field;
+    const char* shown;
+  };
+  const Field fields[] = {
+      {"TopGameUI/Image/NumberText", Hud()->RemainCount.Get(), "55"},
+      {"TopGameUI/Image/**SliderDoubleGroup/SliderOne/NumberText", Hud()->ProgressText.Get(), "12/40"},
+      {"TopGameUI/Image/**SliderDoubleGroup/SliderTwo/NumberText", Hud()->SecondProgressText.Get(), "2/7"},
+      {"CakeButton/Text", Hud()->SmallFoodText.Get(), "3"},
+      {"CakeButton2/Text", Hud()->BigFoodText.Get(), "5"},
+  };
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.path);
+    engine::GameObject* node = NodeAt(f.path);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(f.field, nullptr) << "no localized text component bound";
+    EXPECT_EQ(f.field, node->GetComponent<LocalizeText>());
+    EXPECT_EQ(TextAt(f.path), f.shown);
+    EXPECT_EQ(f.field->cachedText(), f.shown) << "written past the component";
+  }
+}
+
+// Every layout a HUD binds carries the localized text component on its
+// number and count texts (the smile counter's own layout too).
+TEST_F(GameUIHudTest, EveryHudLayoutCarriesTheLocalizedTextOnItsNumbers) {
+  const std::vector<std::string> kHudPaths = {"TopGameUI/Image/NumberText", "TopGameUI/Image/Slider/NumberText",
+                                              "CakeButton/Text", "CakeButton2/Text"};
+  const std::pair<const char*, std::vector<std::string>> kLayouts[] = {
+      {"UI/Common/GameUI", kHudPaths},
+      {"UI/Map97/Halloween2020GameUI", kHudPaths},
+      {"UI/RogueLike/RogueLikeGameUI", kHudPaths},
+      {"UI/RogueLike/RogueLikeGameUI_IPAD", kHudPaths},
+      {"UI/CollectChallenge/CollectChallengeGameUI", {"CollectChallengeGameUI/NumberText"}},
+  };
+  for (const auto& [layout, paths] : kLayouts) {
+    SCOPED_TRACE(layout);
+    engine::GameObject* go = engine::Resources::InstantiateLayout(layout, nullptr);
+    ASSERT_NE(go, nullptr);
+    for (const std::string& path : paths) {
+      engine::GameObject* node = go->Find(path);
+      ASSERT_NE(node, nullptr) << path;
+      EXPECT_NE(node->GetComponent<LocalizeText>(), nullptr) << path;
+    }
+    engine::DestroyImmediate(go);
   }
 }
 
