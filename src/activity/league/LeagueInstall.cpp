@@ -17,6 +17,7 @@
 #include "engine/ProviderLayers.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "level/core/LevelCollection.h"
 #include "level/ui/LevelCompletedSeams.h"
 #include "lobby/main/MainUIServices.h"
 #include "world/restaurant/LevelStart2PlaySeams.h"
@@ -27,6 +28,8 @@ namespace {
 
 LeadBoardGameController& League() { return LeadBoardGameController::Instance(); }
 bool NewPlayerCanJoin() { return League().IsNewPlayer() && League().CanJoinGame(); }
+
+constexpr auto kLeaderboardLevel = static_cast<CorvaneKit::Storage::EActivityType>(1);  // the leaderboard's levels
 
 // The league's role in levels: its in-level counter.
 class LeagueLevelEvent final : public IActivityLevelEvent {
@@ -81,12 +84,16 @@ class LeagueLevelUi final : public ILevelUiEvents {
   }
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
     if (!call.onCompletedWindow) return;
+    // Only a leaderboard level shows the widget; the served customers fly
+    // from the window's points cell.
+    if (!call.levelCollection || call.levelCollection->ActivityType != kLeaderboardLevel) return;
     engine::GameObject* group = call.activityGroup;
-    steps.push_back({LevelWindowPendant::Leaderboard, [group](int order, std::function<void()> done) {
+    engine::Ref<engine::GameObject> from = call.pointsCell;
+    steps.push_back({LevelWindowPendant::Leaderboard, [group, from](int order, std::function<void()> done) {
                        if (!NewPlayerCanJoin()) return false;
                        const int served = std::exchange(Completed().served, 0);
-                       LeagueLevelWidgets::OpenResultSequence(group, Completed().tagNode.Get(), order, served,
-                                                              std::move(done));
+                       LeagueLevelWidgets::OpenResultSequence(group, from.Get(), Completed().tagNode.Get(), order,
+                                                              served, std::move(done));
                        return true;
                      }});
   }

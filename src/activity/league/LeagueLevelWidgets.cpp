@@ -83,42 +83,46 @@ float CurveDraw(float from, float to) {
 }
 
 constexpr float kCustomerFlightSeconds = 0.66f;
+// The widget shows this long before the customers fly to it.
+constexpr float kWidgetSeconds = 1.0f;
 constexpr const char* kCustomerIcon = LeadBoardDefine::LEADERBOARD_ACTIVITY_COIN_ICON;
 constexpr const char* kFlyIcon = "UI/Effect/FlyPepole";
 
 // Runs the result displays on its own object, which goes with the window.
 class LeagueResultSequence : public engine::Behaviour {
  public:
-  // The widget shows when its turn comes (the window's first second is
-  // over); the customers fly to it once it is laid out, and the window's next
-  // pendant may follow (`shown`).
-  engine::Routine Run(engine::Ref<engine::GameObject> tagNode, int sortingOrder, int served,
-                      std::function<void()> shown) {
+  // The widget opens, a second later the served customers fly from the
+  // window's points cell to it and the window's next pendant may follow
+  // (`shown`); the bar rises when they land.
+  engine::Routine Run(engine::Ref<engine::GameObject> pointsCell, engine::Ref<engine::GameObject> tagNode,
+                      int sortingOrder, int served, std::function<void()> shown) {
     engine::GameObject* group =
         gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
     engine::Ref<LeaderboardFloatingObjectController> opened =
         LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
-    co_await engine::EndOfFrame{};
+    co_await engine::WaitForSeconds{kWidgetSeconds};
     LeaderboardFloatingObjectController* widget = opened.Get();
     if (!widget || served <= 0) {
       if (shown) shown();
       co_return;
     }
-    // The served customers fly from the window's event point to the bar's
-    // text; the count arrives with them.
     engine::Transform* to = widget->FlyPos.Get();
     if (!to) to = widget->transform();
-    const engine::Vector3 from = group->transform()->Position(), at = to->Position();
-    ui::EffectManager::Instance()->FlyEffectImageToPos({from.x, from.y}, {at.x, at.y}, kCustomerFlightSeconds, served,
-                                                      kCustomerIcon, {}, true, LeagueLevelWidgets::kAtlas);
-    if (shown) shown();
-    co_await engine::WaitForSeconds{kCustomerFlightSeconds};
-    if (!opened) co_return;
-    engine::Ref<LeaderboardFloatingObjectController> w = opened;
+    engine::GameObject* start = pointsCell ? pointsCell.Get() : group;
+    const engine::Vector3 from = start->transform()->Position(), at = to->Position();
     engine::Ref<LeagueResultSequence> self = this;
-    opened->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
-      if (self) self->StartRoutine(self->RankWindow(w, tagNode, served, phase, total));
-    });
+    ui::EffectManager::Instance()->FlyEffectImageToPos(
+        {from.x, from.y}, {at.x, at.y}, kCustomerFlightSeconds, served, kCustomerIcon,
+        [self, opened, tagNode, served] {
+          // The window may have gone or been hidden meanwhile.
+          if (!self || !self->IsActiveAndEnabled() || !opened) return;
+          engine::Ref<LeaderboardFloatingObjectController> w = opened;
+          opened->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
+            if (self) self->StartRoutine(self->RankWindow(w, tagNode, served, phase, total));
+          });
+        },
+        true, LeagueLevelWidgets::kAtlas);
+    if (shown) shown();
   }
 
   engine::Routine RankWindow(engine::Ref<LeaderboardFloatingObjectController> widget,
@@ -178,8 +182,9 @@ engine::Routine LeadBoardGameController::TryUpdateLeaderBoardTag(engine::GameObj
   co_await CommonUtils::DoNumberJump(text, from, to, kTagCountSeconds, "");
 }
 
-void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder,
-                                            int served, std::function<void()> opened) {
+void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::GameObject* pointsCell,
+                                            engine::GameObject* tagNode, int sortingOrder, int served,
+                                            std::function<void()> opened) {
   // The rest of the sequence (the bar, the rank window) runs on its own
   // object, which goes with the window.
   if (!group) {
@@ -189,7 +194,7 @@ void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::G
   engine::GameObject* host = engine::GameObject::Create("LeagueResultSequence");
   host->transform()->SetParent(group->transform(), false);
   auto* sequence = host->AddComponent<LeagueResultSequence>();
-  sequence->StartRoutine(sequence->Run(tagNode, sortingOrder, served, std::move(opened)));
+  sequence->StartRoutine(sequence->Run(pointsCell, tagNode, sortingOrder, served, std::move(opened)));
 }
 
 // ---- in-level counter -------------------------------------------------------------------

@@ -37,11 +37,12 @@ struct LeagueLevelWidgets {
   static constexpr const char* kAtlas = LeadBoardDefine::LEADERBOARD_ATLAS;
 
   // The result displays of the level-completed window under `group`: the
-  // widget, then (once it is laid out) the customers' flight, then the bar's
-  // move and the rank window when the rank or phase rises; `opened` runs once
-  // the flight started (at once after the widget when none flies).
-  static void OpenResultSequence(engine::GameObject* group, engine::GameObject* tagNode, int sortingOrder, int served,
-                                 std::function<void()> opened);
+  // widget, a second later the customers' flight from `pointsCell` (null:
+  // the group), then on landing the bar's move and the rank window when the
+  // rank or phase rises; `opened` runs once the flight started (after the
+  // second when none flies).
+  static void OpenResultSequence(engine::GameObject* group, engine::GameObject* pointsCell, engine::GameObject* tagNode,
+                                 int sortingOrder, int served, std::function<void()> opened);
 };
 
 // The in-level counter: one flying customer per finished order.

@@ -38,7 +38,9 @@
 #include "engine/render/Sprite.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
+#include "level/ui/LevelCompletedSeams.h"
 #include "support/game/LevelWindowPendantRun.h"
+#include "ui/effects/EffectFly.h"
 #include <set>
 
 namespace leaguetest {
@@ -773,20 +775,63 @@ TEST_F(LeagueLevelEndTest, TheLeaguesWarningIsAskedBeforeEventsInstalledEarlier)
   EXPECT_EQ(other.asked, 0);
 }
 
-TEST_F(LeagueLevelEndTest, ARetryWindowShowsNoLeagueWidgetTheCompletedWindowDoes) {
-  for (bool complete : {false, true}) {
-    SCOPED_TRACE(complete);
+// The widget opens only on the completed window of a leaderboard level; the
+// window's chain goes on a second after it opened.
+TEST_F(LeagueLevelEndTest, OnlyALeaderboardLevelsCompletedWindowShowsTheWidgetAndTheChainWaitsASecond) {
+  struct Case {
+    bool complete;
+    int activityType;
+    bool widget;
+  } cases[] = {{false, 1, false}, {true, 1, true}, {true, 0, false}, {true, 13, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.complete) + " type " + std::to_string(c.activityType));
+    LevelCollection lc(1031, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(c.activityType), false);
     engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
     bool done = false;
-    testsupport::RunLevelWindowPendants(group, 1031, complete, 10, [&] { done = true; });
-    // The widget shows at once; the window's chain goes on a second later.
-    EXPECT_EQ(group->Find("LeaderboardFloatingObject") != nullptr ||
-                  group->GetComponentInChildren<LeaderboardFloatingObjectController>() != nullptr,
-              complete);
-    EXPECT_EQ(done, !complete);
-    Step(80, 1.0 / 30);
+    testsupport::RunLevelWindowPendants(group, 1031, c.complete, 10, [&] { done = true; }, &lc);
+    EXPECT_EQ(group->GetComponentInChildren<LeaderboardFloatingObjectController>() != nullptr, c.widget);
+    EXPECT_EQ(done, !c.widget);
+    Step(27, 1.0 / 30);  // 0.9 s
+    EXPECT_EQ(done, !c.widget) << "the widget holds the chain for a second";
+    Step(6, 1.0 / 30);
     EXPECT_TRUE(done);
+    engine::Destroy(group);
+    Step(1);
   }
+}
+
+// A second after the widget shows, the served customers fly from the
+// window's points cell to it, and the bar rises by them once they land.
+TEST_F(LeagueLevelEndTest, TheServedCustomersFlyFromThePointsCellASecondAfterTheWidgetAndRaiseTheBar) {
+  Record().Score = 25;
+  LevelCollection lc(1031, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(1), false);
+  engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+  engine::GameObject* cell = engine::GameObject::Create("ActivityCoinCell");
+  cell->transform()->SetPosition({-120, 40, 0});
+  engine::GameObject* tagPoint = engine::GameObject::Create("TagPoint");
+  LevelCompletedServices::Events().ShowLeaderBoardTag(tagPoint, 3);
+  bool done = false;
+  testsupport::RunLevelWindowPendants(group, 1031, true, 10, [&] { done = true; }, &lc, cell);
+  auto* widget = group->GetComponentInChildren<LeaderboardFloatingObjectController>();
+  ASSERT_NE(widget, nullptr);
+  engine::Slider* slider = widget->view.ProgressGroupSlider.Get();
+  ASSERT_NE(slider, nullptr);
+  const float start = slider->Value();
+  Step(27, 1.0 / 30);
+  EXPECT_EQ(engine::FindObjectOfType<ui::EffectFlyProp>(), nullptr) << "nothing flies in the first second";
+  Step(6, 1.0 / 30);
+  auto* prop = engine::FindObjectOfType<ui::EffectFlyProp>();
+  ASSERT_NE(prop, nullptr);
+  EXPECT_NEAR(prop->SrcPos.x, -120, 1);
+  EXPECT_NEAR(prop->SrcPos.y, 40, 1);
+  EXPECT_FLOAT_EQ(prop->TimeTotal, 0.66f);
+  EXPECT_FLOAT_EQ(slider->Value(), start) << "the bar waits for the landing";
+  Step(60, 1.0 / 30);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(slider->Value(), 28.0f / 31, 1e-4) << "raised by the three served customers";
+  engine::Destroy(group);
+  engine::Destroy(cell);
+  engine::Destroy(tagPoint);
 }
 
 }  // namespace

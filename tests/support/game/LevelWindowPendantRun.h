@@ -13,11 +13,14 @@ namespace testsupport {
 class PendantRunHost final : public engine::Behaviour {};
 
 inline void RunLevelWindowPendants(engine::GameObject* group, int levelId, bool onCompletedWindow, int sortingOrder,
-                                   std::function<void()> done = {}) {
+                                   std::function<void()> done = {}, Corvane::LevelCollection* level = nullptr,
+                                   engine::GameObject* pointsCell = nullptr) {
   Corvane::LevelWindowPendantCall call;
   call.activityGroup = group;
   call.levelId = levelId;
   call.onCompletedWindow = onCompletedWindow;
+  call.levelCollection = level;
+  call.pointsCell = pointsCell;
   auto* host = engine::GameObject::Create("PendantRunHost")->AddComponent<PendantRunHost>();
   host->StartRoutine(Corvane::OpenLevelWindowPendants(
       call, onCompletedWindow ? Corvane::CompletedWindowPendants() : Corvane::RetryWindowPendants(), sortingOrder,
