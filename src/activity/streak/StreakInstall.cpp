@@ -101,7 +101,8 @@ class StreakLevelUi final : public ILevelUiEvents {
   std::vector<BoostTypeEnum> WinStreakActivedBuffs() override { return AsBoosts(Plain()->GetActivedBuffs()); }
   std::vector<BoostTypeEnum> MysteryBoxActivedBuffs() override { return AsBoosts(Box()->GetActivedBuffs()); }
   // The win streak's and the timed edition's widgets and the mystery box's,
-  // which ends its sequence once its box has opened. Both level windows
+  // which on the completed window ends its sequence once its box has opened
+  // (on the retry window at once). Both level windows
   // open the streak and box widgets as after a completed level; the timed
   // edition has a widget of its own on the retry window.
   void AddLevelWindowPendants(const LevelWindowPendantCall& call, std::vector<LevelWindowPendantStep>& steps) override {
@@ -126,6 +127,14 @@ class StreakLevelUi final : public ILevelUiEvents {
                        }});
     if (Box()->IsActivityOpened())
       steps.push_back({LevelWindowPendant::MysteryBox, [=](int order, std::function<void()> done) {
+                         // The retry window hands the widget no next step: its
+                         // next pendant follows a frame later.
+                         if (!completedWindow) {
+                           const bool made = StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId,
+                                                                                   kLevelComplete, order) != nullptr;
+                           if (made && done) done();
+                           return made;
+                         }
                          auto once = engine::RunOnce(std::move(done));
                          // The widget runs it once its box has opened (at once when none opens).
                          if (!StreakStartUiScheduleController::Open(StreakKind::MysteryBox, group, levelId, kLevelComplete,

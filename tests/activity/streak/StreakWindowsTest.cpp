@@ -177,6 +177,27 @@ TEST_F(StreakWindowsTest, TheRetryWindowRunsTheStreakBarAsAfterACompletedLevel) 
   EXPECT_NEAR(FillOf(widget->gameObject()), 2.f / 3, 0.02f);
 }
 
+// The retry window hands the mystery box's widget no next step: its run goes
+// on a frame after the widget opened, while the completed window waits for
+// the box's progress to have run.
+TEST_F(StreakWindowsTest, OnlyTheCompletedWindowWaitsForTheMysteryBoxsProgressRun) {
+  Wins(3);  // the box completes and plays its exchange
+  for (const bool completed : {false, true}) {
+    SCOPED_TRACE(completed);
+    engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+    bool done = false;
+    testsupport::RunLevelWindowPendants(group, 1011, completed, 10, [&] { done = true; });
+    Step(6);
+    EXPECT_EQ(group->GetComponentsInChildren<StreakStartUiScheduleController>(true).size(), 2u)
+        << "the streak's and the box's widgets opened";
+    EXPECT_EQ(done, !completed);
+    for (int i = 0; i < 600 && !done; ++i) Step(1);
+    EXPECT_TRUE(done);
+    engine::Destroy(group);
+    Step(1);
+  }
+}
+
 TEST_F(StreakWindowsTest, TheTimedIntroShowsTheBuffsAndStartsThemWhenItGoes) {
   Wins(0);
   auto* tb = WinStreakTimeBuffActivityModel::Instance();
