@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../driver/LevelDriverTest.h"
+#include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -40,7 +41,9 @@ class GameUIControllerTest : public LevelDriverTest {
     LevelDriverTest::SetUp();
     hudObject = engine::GameObject::Create("GameUI");
     engine::GameObject* image = engine::GameObject::Create("Image", engine::GameObject::Create("TopGameUI", hudObject));
-    number = engine::GameObject::Create("NumberText", image)->AddComponent<engine::Text>();
+    engine::GameObject* numberNode = engine::GameObject::Create("NumberText", image);
+    number = numberNode->AddComponent<engine::Text>();
+    numberNode->AddComponent<LocalizeText>();  // as the layout has it
     notice = engine::GameObject::Create("TimeUp", hudObject->transform()->Find("TopGameUI")->gameObject());
     realHud = hudObject->AddComponent<GameUIController>();
     LevelDriverServices services = SceneFsmGame::Services();
