@@ -69,7 +69,6 @@ void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-
 void SetSlider(engine::Slider* slider, float value) {
   if (slider) slider->SetValueWithoutNotify(value);
 }
