@@ -177,6 +177,8 @@ EventLevelCompletedController::View::View() {
   Bind(ui + "close", CloseButton);
   Bind(ui + "MiddleBG/Target/TargetActivityCurrency/__Text", CurrencyText);
   Bind(ui + "MiddleBG/Target/TargetActivityCurrency/__MultipleState", MultipleState);
+  // Its text comes from the layout.
+  Bind(ui + "MiddleBG/Target/TargetActivityCurrency/__MultipleState/__MultipleText", MultipleText);
   Bind("LevelCompletedUI/Button/ExitButton", ExitButton);
   Bind("LevelCompletedUI/Button/NextButton", NextButton);
   Bind("ActivityGroup", ActivityGroup);
@@ -463,37 +465,22 @@ EventLevelRetryController* EventLevelRetryController::Open(const EventLevelWindo
 EventLevelRetryController::EventLevelRetryController() = default;
 EventLevelRetryController::~EventLevelRetryController() = default;
 
-EventLevelRetryController::View::View() {
-  Bind("", Canvas);
-  Bind("ROOT", ROOT);
-  Bind("ROOT/BgImage/TitleGroup/__TitleText", TitleText);
-  Bind("ROOT/BgImage/TitleGroup/__CloseButton", CloseButton);
-  Bind("ROOT/BgImage/MainGroup/GameTextureGroup/__DescriptionText", DescriptionText);
-  Bind("ROOT/BgImage/MainGroup/GameModeGroup", GameModeGroup);
-  Bind("ROOT/BgImage/MainGroup/UsePropsGroup", UsePropsGroup);
-  Bind("ROOT/BgImage/BottomGroup/__PlayButton", PlayButton);
-  Bind("ActivityGroup/Easter2020FloatingObject", FloatingObject);
-}
-bool EventLevelRetryController::View::FindChildren(engine::Transform* root, bool resetPosition) {
-  return BindAll(root, resetPosition);
-}
-
 void EventLevelRetryController::PrivateAwake() {
   _view.FindChildren(transform(), true);
-  WireButton(_view.CloseButton.Get(), [this] { OnCloseClick(); });
-  WireButton(_view.PlayButton.Get(), [this] { OnPlayClick(); });
+  WireButton(_view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
+  WireButton(_view.PlayButtonButton.Get(), [this] { OnPlayClick(); });
   // The start window's panels: the goals with their tips, the boosts.
-  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroup.Get());
-  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroup.Get(), M().GetAtlasPath(),
+  _xmasLevelTargets = std::make_unique<Easter2020LevelTargets>(_view.GameModeGroupTransform.Get());
+  _xmasLevelBoosts = std::make_unique<Easter2020LevelBoosts>(_view.UsePropsGroupTransform.Get(), M().GetAtlasPath(),
                                                              kPlateDefault, kPlateSelect);
 }
 
 void EventLevelRetryController::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
-  if (engine::Transform* node = _view.ROOT.Get()) CommonUtils::TweenOpen(node);
+  if (engine::Transform* node = _view.ROOTTransform.Get()) CommonUtils::TweenOpen(node);
   Listen(true);
   // The egg counter, as outside a level.
-  Easter2020FloatingObjectController::AddTo(_view.FloatingObject.Get(), _view.Canvas.Get());
+  Easter2020FloatingObjectController::AddTo(_view.Easter2020FloatingObjectTransform.Get(), _view.Canvas.Get());
 }
 
 void EventLevelRetryController::OnCloseWindow(bool destroy) {
@@ -516,8 +503,8 @@ void EventLevelRetryController::Listen(bool on) {
 void EventLevelRetryController::Init(const EventLevelWindowsSetup& setup, LevelCollection* lc) {
   setup_ = &setup;
   level_ = lc;
-  SetText(_view.TitleText.Get(), LevelTitle(lc));
-  SetText(_view.DescriptionText.Get(), Format(setup.startTextKey, setup.nextRewardLevels()));
+  SetText(_view.TitleTextTextMesh.Get(), LevelTitle(lc));
+  SetText(_view.DescriptionTextTextMesh.Get(), Format(setup.startTextKey, setup.nextRewardLevels()));
   // The event's next level not yet won: the one that was lost.
   _levelConfig = M().GetLevel();
   _levelModel = std::make_shared<ActivityLevelModel>(_levelConfig);

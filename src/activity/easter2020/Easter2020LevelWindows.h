@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/easter2020/Easter2020StartWindow.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
 #include "engine/Routine.h"
@@ -86,7 +87,7 @@ class EventLevelCompletedController : public UIWindow {
   static constexpr float kLockedSeconds = 1.0f;
   class View : public CodeGenView {
    public:
-    engine::Ref<engine::Text> TitleText, DescriptionText, CurrencyText;
+    engine::Ref<engine::Text> TitleText, DescriptionText, CurrencyText, MultipleText;
     engine::Ref<engine::GameObject> MultipleState, ActivityGroup;
     engine::Ref<engine::Button> CloseButton, ExitButton, NextButton;
     View();
@@ -183,15 +184,9 @@ class EventLevelRetryController : public UIWindow {
  public:
   static constexpr const char* kPlateDefault = "Easter2020_levelStart_icon_boost_plate_1";
   static constexpr const char* kPlateSelect = "Easter2020_levelStart_icon_boost_plate_2";
-  class View : public CodeGenView {
-   public:
-    engine::Ref<engine::Transform> ROOT, GameModeGroup, UsePropsGroup, FloatingObject;
-    engine::Ref<engine::Button> CloseButton, PlayButton;
-    engine::Ref<engine::Text> TitleText, DescriptionText;
-    engine::Ref<engine::Canvas> Canvas;
-    View();
-    bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
-  };
+  // The Easter start window's own view: the retry opens that layout.
+  using View = Easter2020StartUIView;
+
   const View& view() const { return _view; }
   static EventLevelRetryController* Open(const EventLevelWindowsSetup& setup, LevelCollection* lc);
   EventLevelRetryController();

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "ui/UIRoot.h"
@@ -37,7 +37,9 @@ inline std::string AmountText(int rewardType, int num) {
 template <class T>
 T* Instantiate(const char* owner, const char* path, engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  // Through the resources manager: a downloaded bundle serves the layout and the cache keeps it.
+  auto* resources = CorvaneKit::Asset::ResourcesManager::Instance();
+  engine::GameObject* go = resources->InstantiateLayout(path, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string(owner) + ": cannot build " + path);
     return nullptr;

@@ -233,6 +233,8 @@ class IGameUIController {
     engine::WarnSeamUnfilled("IGameUIController::FlyBigFoodEffect", "the big food animation ends at once");
     if (done) done();
   }
+  // The HUD's node, the carrier of the level's delayed HUD work; null without one.
+  virtual engine::Transform* Node() { return nullptr; }
   // A second chance was taken: the level is no longer at its end.
   virtual void ClearGameEnd() { engine::WarnSeamUnfilled("IGameUIController::ClearGameEnd", "the HUD keeps its end flag"); }
   // The combo bars back to count 0 and an empty countdown.

@@ -312,17 +312,21 @@ bool CustomerManager::UseBigFood() {
     engine::WarnSeamUnfilled("LevelCollection::GameUICtr", "no big food animation is shown");
   }
   std::weak_ptr<int> alive = lifeToken_;
-  CommonUtils::DelayedCall(
-      kBigFoodSeconds,
-      [this, alive] {
-        if (alive.expired()) return;
-        for (auto& c : CustomerBornList) {
-          if (!c->IsBigFoodNow) continue;
-          c->ResumePatience();
-          c->SetBigFoodEffectVisible(true);
-        }
-      },
-      false);
+  auto resume = [this, alive] {
+    if (alive.expired()) return;
+    for (auto& c : CustomerBornList) {
+      if (!c->IsBigFoodNow) continue;
+      c->ResumePatience();
+      c->SetBigFoodEffectVisible(true);
+    }
+  };
+  // Delayed work on the HUD's node: it ends with the HUD.
+  engine::Transform* hud = LevelCollection && LevelCollection->GameUICtr ? LevelCollection->GameUICtr->Node() : nullptr;
+  if (hud) {
+    CommonUtils::TransformDelayWork(hud, kBigFoodSeconds, resume);
+  } else {
+    CommonUtils::DelayedCall(kBigFoodSeconds, resume, false);
+  }
   return true;
 }
 

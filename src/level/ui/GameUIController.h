@@ -146,6 +146,7 @@ class GameUIController : public engine::Behaviour, public IGameUIController {
   void FlyCoin(Customer* customer);
   void FlySmallFoodEffect(engine::Vector3 targetPos, std::function<void()> cb) override;
   void FlyBigFoodEffect(std::function<void()> action) override;
+  engine::Transform* Node() override { return transform(); }
 
   // ---- combo bars, boost icons, food buttons ----
   void SetComboCount(int count) override;

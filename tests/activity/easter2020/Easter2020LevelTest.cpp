@@ -440,7 +440,7 @@ TEST_F(Easter2020LevelBoostsTest, TheRetryWindowShowsTheLevelsTargetsWithTheirTi
             LocalizationManager::Instance().GetLocalizedStringWithFormat("&key.UI_target_goal_coins", 262));
   root->Find(targets + "Target1")->GetComponent<engine::Button>()->Press();
   EXPECT_TRUE(UIManager::Instance()->IsWindowOpen("Common/TipBox"));
-  auto* counter = retry->view().FloatingObject->gameObject()->GetComponentInChildren<Easter2020FloatingObjectController>();
+  auto* counter = retry->view().Easter2020FloatingObjectTransform->gameObject()->GetComponentInChildren<Easter2020FloatingObjectController>();
   ASSERT_NE(counter, nullptr);
   auto* canvas = counter->gameObject()->GetComponent<engine::Canvas>();
   ASSERT_TRUE(canvas && retry->view().Canvas);

@@ -14,6 +14,7 @@
 #include "activity/monthcard/MonthCardWindows.h"
 #include "activity/monthcard/WeeklyDiamondsWindows.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -279,6 +280,8 @@ TEST_F(MonthCardWindowsTest, TheLobbyButtonsFollowTheCardsPeriods) {
   Step(2);
   ASSERT_NE(point->BuyButton(), nullptr);
   EXPECT_EQ(point->SignInButton(), nullptr);
+  EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached(MonthCardBuyButtonController::kPath))
+      << "the button's layout comes through the resources manager (a downloaded bundle serves it)";
   EXPECT_EQ(point->BuyButton()->Key(), "m-7MonthCardBuyButton");
 
   std::vector<int> removed;

@@ -1,5 +1,7 @@
 #include "level/customers/CustomerManager.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include "level/LevelDriverSeams.h"
 #include "level/SceneFsmGame.h"
 #include "level/customers/Avatar.h"
+#include "engine/GameObject.h"
+#include "level/core/LevelSeams.h"
 #include "app/SmallFoodHelper.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageCook.h"
@@ -275,6 +279,48 @@ TEST_F(CustomerManagerTest, TheBigFoodHoldsPatienceThenKeepsItFullUntilTheCustom
   for (int i = 0; i < 10; ++i) manager.Tick(1.0f);
   EXPECT_EQ(floor[0]->PatientTime, 100);
   EXPECT_FALSE(manager.UseBigFood());  // everybody is under a boost already
+}
+
+// A HUD that is only a node: the big food's delayed work runs on it.
+class NodeHud final : public IGameUIController {
+ public:
+  explicit NodeHud(engine::GameObject* go) : go_(go) {}
+  engine::Transform* Node() override { return go_ ? go_->transform() : nullptr; }
+  void Init(LevelCollection*) override {}
+  void Tick(float) override {}
+  void Pause() override {}
+  void Resume() override {}
+  void ResetByGame() override {}
+  void OnPrivideFood(Customer*) override {}
+  void OnOrderFinish(Customer*, bool) override {}
+  void OnCombo(Customer*, int) override {}
+  void SetComboCount(int) override {}
+  void SetComboProgressValue(float) override {}
+  void RefreshFoodBoostUI() override {}
+  void UpdateBoostBuff(float) override {}
+  void BoostBuffEnd() override {}
+  void DoBoostAnim() override {}
+  bool IsGameEnd() const override { return false; }
+  void FlyBigFoodEffect(std::function<void()>) override {}
+
+ private:
+  engine::GameObject* go_;
+};
+
+TEST_F(CustomerManagerTest, TheBigFoodsDelayRunsOnTheHudsNodeAndEndsWithIt) {
+  Timeline(1, 0);
+  Start();
+  manager.Tick(0.25f);
+  SeatAll({0.5f});
+  engine::GameObject* node = engine::GameObject::Create("GameUI");
+  NodeHud hud(node);
+  level->GameUICtr = &hud;
+  auto floor = manager.GetCustomersOnFloor();
+  ASSERT_TRUE(manager.UseBigFood());
+  engine::DestroyImmediate(node);
+  Step(110, 1.0 / 50);  // past the 2 s delay
+  EXPECT_TRUE(floor[0]->PausePatienceNow) << "the delayed work ended with the HUD";
+  level->GameUICtr = nullptr;
 }
 
 TEST_F(CustomerManagerTest, TheAutomaticSmallFoodAsksOnlyWithABoostInStockAndAFigure) {
