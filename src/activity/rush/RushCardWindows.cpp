@@ -13,6 +13,8 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -20,7 +22,6 @@
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -665,7 +666,11 @@ template class RushScratchCardRewardControllerOf<RushKind::Level>;
 // ---- reward cells ----
 
 engine::GameObject* InstantiateRushCell(const std::string& layout, engine::GameObject* parent) {
-  return parent ? engine::Resources::InstantiateLayout(layout, parent) : nullptr;
+  if (!parent) return nullptr;
+  // Through the resources manager (a bundle's copy when there is one), not forced, kept in its cache.
+  auto asset = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+      layout, false, true);
+  return asset ? asset->Instantiate(parent) : nullptr;
 }
 
 std::string RushScratchCardBonusRewardCellController::Layout(RushKind kind) {
@@ -719,10 +724,7 @@ void RushScratchCardCellController<View>::OnDestroy() {
       default: break;
     }
   };
-  if (!::ui::EffectManager::HasInstance()) {
-    landed();
-    return;
-  }
+  // With no counter to fly to nothing flies and `landed` does not run.
   const engine::Vector3 at = transform()->Position();
   ::ui::EffectManager::Instance()->FlyReward(rewardId_, num, {at.x, at.y}, kFlyTime, std::move(landed));
 }

@@ -292,8 +292,7 @@ class RushScratchCardCellController : public engine::Behaviour {
     engine::GameObject* go = InstantiateRushCell(layout, parent);
     if (!go) return nullptr;
     Cell* cell = go->GetOrAddComponent<Cell>();
-    // The cell keeps its place in its parent's layout.
-    static_cast<RushScratchCardCellController*>(cell)->view_.FindChildren(go->transform(), false);
+    static_cast<RushScratchCardCellController*>(cell)->view_.FindChildren(go->transform(), true);
     return cell;
   }
   // Nothing shows or flies for a reward id without a record.
