@@ -17,6 +17,7 @@
 #include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
@@ -130,6 +131,10 @@ void RushWindow::OnClick(const engine::Ref<engine::Button>& button, std::functio
 
 void RushWindow::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
+}
+
+void RushWindow::SetLocalizedText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->gameObject()->GetOrAddComponent<LocalizeText>()->SetText(value);
 }
 
 void RushWindow::Show(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -698,7 +703,7 @@ void RushScratchCardCellController<View>::Init(int rewardId, int num) {
   const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   hasReward_ = config != nullptr;
   if (!config) return;
-  if (view_.Text) view_.Text->SetText(Config::RewardsConfig::ParseRewardNumText(config.get(), std::max(0, num)));
+  RushWindow::SetLocalizedText(view_.Text, Config::RewardsConfig::ParseRewardNumText(config.get(), num));
   if (view_.Icon) view_.Icon->SetSprite(config->AtlasPath.Get(), config->Image.Get());
 }
 

@@ -223,7 +223,7 @@ void RemoveButton(ButtonType type) {
 
 // The play button's label: back to the level, or play now.
 void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel) {
-  RushWindow::SetText(label, LocalizationManager::Instance().GetLocalizedString(inLevel ? "&key.UI_button_continue"
+  RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(inLevel ? "&key.UI_button_continue"
                                                                                        : "&key.UI_button_playnow"));
 }
 
@@ -323,7 +323,7 @@ void ColorRushMainUIController::SetCells(int shown) {
   const int claimed = Color()->GetClaimedState();
   for (int i = 0; i < 3 && i < static_cast<int>(round->Stage.size()); ++i) {
     const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
     Show(ObjectOf(cell.GiftPackButtonTransform), i >= claimed);
     Show(ObjectOf(cell.__IconTransform), i >= claimed || shown < round->Stage[i]);
   }
@@ -505,7 +505,7 @@ void ColorRushMainUIController::UpdateRound() {
     const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
     Show(ObjectOf(cell.RectTransform), i < n);
     if (i >= n) continue;
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
     Show(ObjectOf(cell.GiftPackButtonTransform), i >= c);
     Show(ObjectOf(cell.__IconTransform), i >= c || w < round->Stage[i]);
   }
@@ -527,7 +527,7 @@ void ColorRushMainUIController::UpdateBoxState() {
 }
 
 void ColorRushMainUIController::UpdateI18n() {
-  SetText(view_.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
+  SetLocalizedText(view_.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
 }
 
 void ColorRushMainUIController::CheckCloseInReward() {
@@ -550,8 +550,8 @@ engine::Routine ColorRushMainUIController::DelayOpenCard(float delay) {
 engine::Routine ColorRushMainUIController::Timer() {
   while (true) {
     auto* m = Color();
-    if (m->IsActivityOpened()) SetText(view_.__TimeTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText(view_.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetLocalizedText(view_.__TimeTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(view_.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -661,7 +661,7 @@ void DessertRushMainUIController::UpdateRound() {
     Show(cell.gameObject, i < n);
     if (i >= n) continue;
     PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
     Show(ObjectOf(cell.GiftCellTransform), i >= c);
     PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
   }
@@ -688,7 +688,7 @@ void DessertRushMainUIController::UpdatePicture(bool effect) {
 }
 
 void DessertRushMainUIController::UpdateI18n() {
-  SetText(view_.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
+  SetLocalizedText(view_.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
 }
 
 void DessertRushMainUIController::CheckStateReward() {
@@ -744,8 +744,8 @@ void DessertRushMainUIController::CheckCard() {
 engine::Routine DessertRushMainUIController::Timer() {
   while (true) {
     auto* m = Dessert();
-    if (m->IsActivityOpened()) SetText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetLocalizedText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
