@@ -223,8 +223,8 @@ void RemoveButton(ButtonType type) {
 
 // The play button's label: back to the level, or play now.
 void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel) {
-  RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(inLevel ? "&key.UI_button_continue"
-                                                                                       : "&key.UI_button_playnow"));
+  const char* key = inLevel ? "&key.UI_button_continue" : "&key.UI_button_playnow";
+  RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(key));
 }
 
 }  // namespace
