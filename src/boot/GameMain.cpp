@@ -77,6 +77,7 @@
 #include "storage/StorageManager.h"
 #include "tasks/TasksInstall.h"
 #include "ui/UIRoot.h"
+#include "ui/effects/EffectManager.h"
 #include "world/download/MapDownloadMgr.h"
 
 ENGINE_REGISTER_COMPONENT(GameMain);
@@ -196,6 +197,8 @@ void GameMain::Awake() {
   Step("settings");
   // The UI root is made here, after the services it shows, and kept for the run.
   engine::DontDestroyOnLoad(Corvane::UIRoot::Instance()->gameObject());
+  // The fly effects' manager, so a flight asked before any other finds it (it is kept across scenes).
+  ::ui::EffectManager::Instance();
   Step("ui root");
   Corvane::GuideServices::Install();
   // Local notifications only log when they arrive or are opened.

@@ -50,7 +50,11 @@ void LocalizeText::Awake() {
 }
 
 bool LocalizeText::FindField() {
-  if (m_TmpText || m_uiText) return true;
+  // A copy of the component starts with the original's field: it looks up its own.
+  const auto own = [this](const engine::Component* field) { return field && field->gameObject() == gameObject(); };
+  if (own(m_TmpText.Get()) || own(m_uiText.Get())) return true;
+  m_TmpText = nullptr;
+  m_uiText = nullptr;
   m_TmpText = gameObject()->GetComponent<LocalizedTextField>();
   if (!m_TmpText) m_uiText = gameObject()->GetComponent<engine::Text>();
   return m_TmpText || m_uiText;

@@ -40,6 +40,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeTopUIController, RogueLikeTopUICo
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeNoticeController, RogueLikeNoticeController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePhysicalStrengthPurchaseController,
                              RogueLikePhysicalStrengthPurchaseController);
+ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikePhysicalStrengthPurchaseCellController,
+                             RogueLikePhysicalStrengthPurchaseCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationCellController,
                              RogueLikeScheduleReservationCellController);
 ENGINE_REGISTER_COMPONENT_AS(Corvane::RogueLikeScheduleReservationController, RogueLikeScheduleReservationController);
@@ -99,6 +101,11 @@ void Purchase(int shopItem, BIIAPExtra extra) {
   AudioManager::PlaySound("sfx_button_s");
   if (ui::BlockedOffline()) return;
   StoreUIModel::Instance()->Purchase(shopItem, &extra);
+}
+
+// Shown through the text's localized text component (added when the layout has none).
+void SetLocalized(engine::Text* text, const std::string& value) {
+  if (text) text->gameObject()->GetOrAddComponent<LocalizeText>()->SetText(value);
 }
 
 void DestroyChildren(engine::GameObject* go) {
@@ -240,7 +247,7 @@ void RogueLikeTopUIController::ResetBuffUI() {
   const int total = list ? static_cast<int>(list->size()) : 0;
   if (engine::Slider* slider = _view.CoinSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.f);
-  ui::SetText(_view.CoinText.Get(), std::to_string(owned) + "/" + std::to_string(total));
+  SetLocalized(_view.CoinText.Get(), std::to_string(owned) + "/" + std::to_string(total));
 }
 
 void RogueLikeTopUIController::SetCoinUIActive(bool value) {
@@ -294,8 +301,8 @@ void RogueLikeNoticeController::Update() {
 }
 
 void RogueLikeNoticeController::ShowTime() {
-  ui::SetText(_view.TimeText.Get(),
-              CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(M().GetActivityLeftTime()), false));
+  SetLocalized(_view.TimeText.Get(),
+               CommonUtils::FormatLongToTimeStr(static_cast<int64_t>(M().GetActivityLeftTime()), false));
 }
 
 void RogueLikeNoticeController::OnCloseClick() { TweenCloseThenClose(this, _view.ROOT.Get(), true); }
@@ -351,22 +358,25 @@ void RogueLikePhysicalStrengthPurchaseCellController::Redraw() {
   if (!_view || !EnergyBundleConfig) return;
   ui::SetText(_view->BuyText.Get(), StoreUIModel::Instance()->GetPrice(EnergyBundleConfig->ShopItemId()));
   const auto& counts = EnergyBundleConfig->RewardItemCountList();
-  ui::SetText(_view->NumText.Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
+  SetLocalized(_view->NumText.Get(), counts.empty() ? std::string() : "+" + std::to_string(counts[0]));
 }
 
 void RogueLikePhysicalStrengthPurchaseController::PrivateAwake() {
   _view.FindChildren(transform(), true);
   ui::Wire(this, _view.CloseButton.Get(), &RogueLikePhysicalStrengthPurchaseController::OnCloseClick);
   ui::Wire(this, _view.BuyButtonLeft.Get(), &RogueLikePhysicalStrengthPurchaseController::OnBuyCouponClick);
-  ui::SetText(_view.DescribeText.Get(),
-              ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", std::to_string(M().EnergyLimit_NotCur())));
+  SetLocalized(_view.DescribeText.Get(),
+               ui::LocFormat("UI_roguelike_diamondkey_specialbouns_desc1", std::to_string(M().EnergyLimit_NotCur())));
   const auto& bundles = Cfg().EnergyBundleList;
   const std::size_t n = bundles ? bundles->size() : 0;
   for (std::size_t slot = 1; slot <= 2 && slot <= n; ++slot) {
     const auto& bundle = (*bundles)[slot - 1];
-    if (!bundle) continue;
+    engine::GameObject* cell = _view.BundleCell[slot - 1].Get();
+    if (!bundle || !cell) continue;
     shopItems_.push_back(bundle->ShopItemId());
-    EnergyBundleViwe[static_cast<int>(slot)].SetData(&_view.BundleCellView[slot - 1], bundle);
+    EnergyBundleViwe[static_cast<int>(slot)] =
+        cell->AddComponent<RogueLikePhysicalStrengthPurchaseCellController>()->SetData(&_view.BundleCellView[slot - 1],
+                                                                                       bundle);
   }
 }
 
@@ -391,7 +401,8 @@ void RogueLikePhysicalStrengthPurchaseController::Start() {
 }
 
 void RogueLikePhysicalStrengthPurchaseController::Redraw() {
-  for (auto& [slot, cell] : EnergyBundleViwe) cell.Redraw();
+  for (auto& [slot, cell] : EnergyBundleViwe)
+    if (cell) cell->Redraw();
   ui::Show(_view.BuyButtonLeft ? _view.BuyButtonLeft->gameObject() : nullptr,
            !M().IsBoughtGold() && M().IsActivityOpened());
   auto cfg = Cfg().ActivityConfig();
@@ -427,8 +438,8 @@ void RogueLikeScheduleReservationCellController::Awake() { _view.FindChildren(tr
 
 void RogueLikeScheduleReservationCellController::SetData(int rewardId, int amount) {
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  ui::SetText(_view.NumText.Get(),
-              reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
+  SetLocalized(_view.NumText.Get(),
+               reward ? Config::RewardsConfig::ParseRewardNumText(reward.get(), amount) : std::to_string(amount));
   if (reward) ui::SetSprite(_view.IconImage.Get(), reward->AtlasPath(), reward->Image());
 }
 
@@ -497,13 +508,13 @@ void RogueLikeScheduleReservationController::PrivateAwake() {
 void RogueLikeScheduleReservationController::Start() {
   auto record = M().GetStorage();
   const int last = record ? record->LastFinishedLevel() : 0;
-  ui::SetText(_view.DescribeText.Get(), ui::LocFormat("UI_roguelike_keepprogress_desc1", std::to_string(last)));
+  SetLocalized(_view.DescribeText.Get(), ui::LocFormat("UI_roguelike_keepprogress_desc1", std::to_string(last)));
   ui::Show(_view.DescribeText ? _view.DescribeText->gameObject() : nullptr, last > 0);
   const int price = M().GetReviveCurPrice();
   const int listPrice = M().GetReviveOriginPrice();
-  ui::SetText(_view.PresentPriceText.Get(), std::to_string(price));
-  ui::SetText(_view.OriginalPriceText.Get(), std::to_string(listPrice));
-  ui::SetText(_view.DiscountText.Get(), std::to_string(DiscountPercent(price, listPrice)) + "%");
+  SetLocalized(_view.PresentPriceText.Get(), std::to_string(price));
+  SetLocalized(_view.OriginalPriceText.Get(), std::to_string(listPrice));
+  SetLocalized(_view.DiscountText.Get(), std::to_string(DiscountPercent(price, listPrice)) + "%");
   RogueLikeSceneBI::PopRoguelikeRevive(price);
   auto row = M().GetCurRewardsConfig();
   if (!row) {

@@ -128,9 +128,13 @@ class RogueLikePhysicalStrengthPurchaseCellView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
 
-// One bundle offer: its slot's view and its bundle row.
-class RogueLikePhysicalStrengthPurchaseCellController {
+// One bundle offer, on its slot's object: the slot's view and its bundle row.
+class RogueLikePhysicalStrengthPurchaseCellController : public engine::Behaviour {
  public:
+  RogueLikePhysicalStrengthPurchaseCellController() = default;
+  // A copy is bound again by its own window.
+  RogueLikePhysicalStrengthPurchaseCellController(const RogueLikePhysicalStrengthPurchaseCellController& o)
+      : engine::Behaviour(o) {}
   // Binds the offer to the view and the bundle and routes the view's buy
   // button to the bundle purchase.
   RogueLikePhysicalStrengthPurchaseCellController* SetData(RogueLikePhysicalStrengthPurchaseCellView* view,
@@ -173,7 +177,7 @@ class RogueLikePhysicalStrengthPurchaseController : public UIWindow {
   // The bundle shop items of the slots that got a bundle, slot 1 first.
   std::vector<int> OfferedShopItems() const { return shopItems_; }
   // The bundle offers by slot (1, 2).
-  std::map<int, RogueLikePhysicalStrengthPurchaseCellController> EnergyBundleViwe;
+  std::map<int, engine::Ref<RogueLikePhysicalStrengthPurchaseCellController>> EnergyBundleViwe;
 
  private:
   View _view;

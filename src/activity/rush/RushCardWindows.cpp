@@ -13,14 +13,16 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/store/StoreUIModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -129,6 +131,10 @@ void RushWindow::OnClick(const engine::Ref<engine::Button>& button, std::functio
 
 void RushWindow::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
+}
+
+void RushWindow::SetLocalizedText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->gameObject()->GetOrAddComponent<LocalizeText>()->SetText(value);
 }
 
 void RushWindow::Show(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -665,7 +671,11 @@ template class RushScratchCardRewardControllerOf<RushKind::Level>;
 // ---- reward cells ----
 
 engine::GameObject* InstantiateRushCell(const std::string& layout, engine::GameObject* parent) {
-  return parent ? engine::Resources::InstantiateLayout(layout, parent) : nullptr;
+  if (!parent) return nullptr;
+  // Through the resources manager (a bundle's copy when there is one), not forced, kept in its cache.
+  auto asset = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+      layout, false, true);
+  return asset ? asset->Instantiate(parent) : nullptr;
 }
 
 std::string RushScratchCardBonusRewardCellController::Layout(RushKind kind) {
@@ -693,7 +703,7 @@ void RushScratchCardCellController<View>::Init(int rewardId, int num) {
   const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   hasReward_ = config != nullptr;
   if (!config) return;
-  if (view_.Text) view_.Text->SetText(Config::RewardsConfig::ParseRewardNumText(config.get(), std::max(0, num)));
+  RushWindow::SetLocalizedText(view_.Text, Config::RewardsConfig::ParseRewardNumText(config.get(), num));
   if (view_.Icon) view_.Icon->SetSprite(config->AtlasPath.Get(), config->Image.Get());
 }
 
@@ -719,10 +729,7 @@ void RushScratchCardCellController<View>::OnDestroy() {
       default: break;
     }
   };
-  if (!::ui::EffectManager::HasInstance()) {
-    landed();
-    return;
-  }
+  // With no counter to fly to nothing flies and `landed` does not run.
   const engine::Vector3 at = transform()->Position();
   ::ui::EffectManager::Instance()->FlyReward(rewardId_, num, {at.x, at.y}, kFlyTime, std::move(landed));
 }

@@ -52,6 +52,9 @@ class RushWindow : public UIWindow {
  public:
   static void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> fn);
   static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+  // The same through the object's localized text component (added when the
+  // layout has none), so the text takes the language's font.
+  static void SetLocalizedText(const engine::Ref<engine::Text>& text, const std::string& value);
   static void Show(const engine::Ref<engine::GameObject>& go, bool shown);
   static bool Shown(const engine::Ref<engine::GameObject>& go);
   static void SetSprite(const engine::Ref<engine::Image>& image, const std::string& atlas, const std::string& sprite);
@@ -292,8 +295,7 @@ class RushScratchCardCellController : public engine::Behaviour {
     engine::GameObject* go = InstantiateRushCell(layout, parent);
     if (!go) return nullptr;
     Cell* cell = go->GetOrAddComponent<Cell>();
-    // The cell keeps its place in its parent's layout.
-    static_cast<RushScratchCardCellController*>(cell)->view_.FindChildren(go->transform(), false);
+    static_cast<RushScratchCardCellController*>(cell)->view_.FindChildren(go->transform(), true);
     return cell;
   }
   // Nothing shows or flies for a reward id without a record.

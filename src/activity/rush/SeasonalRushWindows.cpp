@@ -10,6 +10,7 @@
 
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "config/WorldConfig.h"
@@ -220,6 +221,12 @@ void RemoveButton(ButtonType type) {
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(static_cast<int>(type)));
 }
 
+// The play button's label: back to the level, or play now.
+void SetPlayLabel(const engine::Ref<engine::Text>& label, bool inLevel) {
+  const char* key = inLevel ? "&key.UI_button_continue" : "&key.UI_button_playnow";
+  RushWindow::SetLocalizedText(label, LocalizationManager::Instance().GetLocalizedString(key));
+}
+
 }  // namespace
 
 // ---- shared ----
@@ -234,8 +241,8 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
 
 ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
   ColorRushBIManager::Instance()->ShowMain(isAuto);
-  auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip,
-                                                                         {std::any(inLevel)});
+  auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip);
+  if (w) SetPlayLabel(w->view_.__PlayTextTextMesh, inLevel);
   return w;
 }
 
@@ -284,20 +291,15 @@ void ColorRushMainUIController::PrivateAwake() {
   });
   for (int i = 0; i < 3; ++i)
     OnClick(_cells[static_cast<size_t>(i)]->GiftPackButtonButton, [this, i] { OnGiftClick(i); });
-  for (int k = 0; k < kParts; ++k) Show(Part(k), false);
   UIRoot::LocalizePlainTexts(gameObject());
   StartRoutine(Timer());
-  StartRoutine(Opening());
+  effectTemplate = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+      kTrail, false, true);
 }
 
-void ColorRushMainUIController::OnOpenWindow(const Args& objs) {
-  inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText(view_.__PlayTextTextMesh, LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
-                                                                                   : "&key.UI_button_playnow"));
-}
+void ColorRushMainUIController::Start() { StartRoutine(Opening()); }
 
 engine::Routine ColorRushMainUIController::Opening() {
-  co_await engine::NextFrame{};
   Color()->TryPopHelp();
   co_await InitState([this] { Completion(); });
 }
@@ -321,7 +323,7 @@ void ColorRushMainUIController::SetCells(int shown) {
   const int claimed = Color()->GetClaimedState();
   for (int i = 0; i < 3 && i < static_cast<int>(round->Stage.size()); ++i) {
     const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
     Show(ObjectOf(cell.GiftPackButtonTransform), i >= claimed);
     Show(ObjectOf(cell.__IconTransform), i >= claimed || shown < round->Stage[i]);
   }
@@ -335,18 +337,19 @@ void ColorRushMainUIController::ShowPart(int k) {
   if (animator && animator->HasState("appear")) animator->Play("appear", 1.f);
 }
 
-void ColorRushMainUIController::FlyTrail(int cell, int part) {
+void ColorRushMainUIController::FlyTrail(int cell, int part, bool hideIcon) {
   engine::GameObject* from = ObjectOf(_cells[static_cast<size_t>(std::clamp(cell, 0, 2))]->__IconTransform).Get();
   engine::GameObject* to = Part(std::clamp(part, 0, kParts - 1)).Get();
   engine::Ref<ColorRushMainUIController> self(this);
-  auto land = [self, part, cell] {
+  auto land = [self, part, cell, hideIcon] {
     if (auto* w = self.Get()) {
-      w->ShowPart(part);
-      if (cell >= 0 && cell < 3) w->Show(ObjectOf(w->_cells[static_cast<size_t>(cell)]->__IconTransform), false);
+      if (part >= 0 && part < kParts) w->Show(w->Part(part), true);
+      if (hideIcon && cell >= 0 && cell < 3)
+        w->Show(ObjectOf(w->_cells[static_cast<size_t>(cell)]->__IconTransform), false);
     }
   };
-  if (from && to) {
-    if (engine::GameObject* trail = engine::Resources::InstantiateLayout(kTrail, gameObject())) {
+  if (from && to && effectTemplate) {
+    if (engine::GameObject* trail = effectTemplate->Instantiate(gameObject())) {
       const engine::Vector3 a = from->transform()->Position();
       const engine::Vector3 b = to->transform()->Position();
       if (ui::EffectManager::Instance()->FlyObject(trail->transform(), {a.x, a.y}, {b.x, b.y}, 0.8f, land, 0, 0.5f,
@@ -361,7 +364,7 @@ void ColorRushMainUIController::FlyTrail(int cell, int part) {
 engine::Routine ColorRushMainUIController::DrawStage(int part, int cell, int to, int from, float max, float delay) {
   co_await engine::WaitForSeconds{delay};
   co_await Jump(from / max, to / max, 0.4f);
-  FlyTrail(cell, part);
+  FlyTrail(cell, part, true);
 }
 
 engine::Routine ColorRushMainUIController::InitState(std::function<void()> complete) {
@@ -487,7 +490,7 @@ void ColorRushMainUIController::UpdatePicture(bool effect) {
   const int r = CoveredClaims();
   const int due = FinishedParts() + r;
   for (int p = 0; p < due; ++p) {
-    if (p == due - 1 && effect) FlyTrail(r == 0 ? 2 : r - 1, p);
+    if (p == due - 1 && effect) FlyTrail(r == 0 ? 2 : r - 1, p, false);
     else if (!PartShown(p)) ShowPart(p);
   }
 }
@@ -502,7 +505,7 @@ void ColorRushMainUIController::UpdateRound() {
     const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
     Show(ObjectOf(cell.RectTransform), i < n);
     if (i >= n) continue;
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
     Show(ObjectOf(cell.GiftPackButtonTransform), i >= c);
     Show(ObjectOf(cell.__IconTransform), i >= c || w < round->Stage[i]);
   }
@@ -524,7 +527,7 @@ void ColorRushMainUIController::UpdateBoxState() {
 }
 
 void ColorRushMainUIController::UpdateI18n() {
-  SetText(view_.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
+  SetLocalizedText(view_.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
 }
 
 void ColorRushMainUIController::CheckCloseInReward() {
@@ -540,15 +543,15 @@ void ColorRushMainUIController::CheckCard(float delay) {
 }
 
 engine::Routine ColorRushMainUIController::DelayOpenCard(float delay) {
-  if (delay > 0) co_await engine::WaitForSeconds{delay};
+  co_await engine::WaitForSeconds{delay};
   OpenCards<ColorRushActivityModel>(RushKind::Color);
 }
 
 engine::Routine ColorRushMainUIController::Timer() {
   while (true) {
     auto* m = Color();
-    if (m->IsActivityOpened()) SetText(view_.__TimeTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText(view_.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetLocalizedText(view_.__TimeTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(view_.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -590,8 +593,9 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
 
 DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
   DessertRushBIManager::Instance()->ShowMain(isAuto);
-  return UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip,
-                                                                        {std::any(inLevel)});
+  auto* w = UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip);
+  if (w) SetPlayLabel(w->view_.__PlayTextTextMesh, inLevel);
+  return w;
 }
 
 DessertRushMainUIController* DessertRushMainUIController::Get() {
@@ -634,17 +638,14 @@ void DessertRushMainUIController::OnDestroy() {
   CorvaneKit::Asset::ResourcesManager::Instance()->UnloadSpriteAtlas(kDessertAtlas);
 }
 
-void DessertRushMainUIController::OnOpenWindow(const Args& objs) {
-  inLevel_ = !objs.empty() && objs[0].type() == typeid(bool) && std::any_cast<bool>(objs[0]);
-  SetText(view_.__PlayTextTextMesh,
-          LocalizationManager::Instance().GetLocalizedString(inLevel_ ? "&key.UI_button_continue"
-                                                                      : "&key.UI_button_playnow"));
+// On the window's first frame, with the lock off.
+void DessertRushMainUIController::Start() {
   Dessert()->TryPopHelp();
   UpdateBoxState();
   UpdateI18n();
   UpdateRound();
   UpdatePicture(false);
-  if (!InLobby() || inLevel_) return;
+  if (!InLobby()) return;
   if (Dessert()->IsCardsActived()) CheckCard();
   else CheckStateReward();
 }
@@ -660,7 +661,7 @@ void DessertRushMainUIController::UpdateRound() {
     Show(cell.gameObject, i < n);
     if (i >= n) continue;
     PlayState(ObjectOf(cell.GiftCellTransform).Get(), "GiftCell1_normal");
-    SetText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
+    SetLocalizedText(cell.__NumTextTextMesh, std::to_string(round->Stage[i]));
     Show(ObjectOf(cell.GiftCellTransform), i >= c);
     PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
   }
@@ -687,7 +688,7 @@ void DessertRushMainUIController::UpdatePicture(bool effect) {
 }
 
 void DessertRushMainUIController::UpdateI18n() {
-  SetText(view_.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
+  SetLocalizedText(view_.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
 }
 
 void DessertRushMainUIController::CheckStateReward() {
@@ -743,8 +744,8 @@ void DessertRushMainUIController::CheckCard() {
 engine::Routine DessertRushMainUIController::Timer() {
   while (true) {
     auto* m = Dessert();
-    if (m->IsActivityOpened()) SetText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetLocalizedText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;

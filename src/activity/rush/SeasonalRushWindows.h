@@ -8,6 +8,7 @@
 // InstallSeasonalRushWindows() points the models' window hooks here.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@
 
 namespace engine {
 class Transform;
+}
+
+namespace CorvaneKit::Asset {
+class LayoutAsset;
 }
 
 namespace Corvane {
@@ -41,7 +46,6 @@ class SeasonalRushMainBase : public RushWindow {
   // The bound progress bar the jumps move.
   virtual engine::Slider* MainBar() const = 0;
   bool disableOperate_ = false;
-  bool inLevel_ = false;
 };
 
 // "Activities/ColorRush/ColorRushMainPanel": the colouring picture of nine
@@ -60,7 +64,7 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   static void Close();
 
   void PrivateAwake() override;
-  void OnOpenWindow(const Args& objs) override;
+  void Start() override;
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard(float delay);
   // Picture part k (in colouring order) shows.
@@ -78,6 +82,8 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   // The picture's parts in colouring order, and their animators.
   std::array<engine::Ref<engine::Transform>, kParts> _ColorStateImage;
   std::array<engine::Ref<engine::Animator>, kParts> _partAnimators;
+  // The trail's layout, loaded when the window is made.
+  std::shared_ptr<CorvaneKit::Asset::LayoutAsset> effectTemplate;
   engine::Routine Opening();
   engine::Routine InitState(std::function<void()> complete);
   engine::Routine DrawStage(int part, int cell, int to, int from, float max, float delay);
@@ -95,7 +101,9 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   void CheckCloseInReward();
   void SetCells(int shown);
   void ShowPart(int k);
-  void FlyTrail(int cell, int part);
+  // Flies the trail from the cell's icon to the part, which then turns active
+  // (its "appear" plays); `hideIcon` hides the cell's icon as well.
+  void FlyTrail(int cell, int part, bool hideIcon);
   void OnGiftClick(int i);
   int FinishedParts() const;  // B: the parts of the finished rounds
   int CoveredClaims() const;  // r: the claimed stages the streak still covers
@@ -112,8 +120,8 @@ class DessertRushMainUIController : public SeasonalRushMainBase {
   static void Close();
 
   void PrivateAwake() override;
+  void Start() override;
   void OnDestroy() override;
-  void OnOpenWindow(const Args& objs) override;
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard();
   float BarValue() const;

@@ -218,7 +218,11 @@ TEST_F(RogueLikeEventWindowsTest, TheEnergyWindowOffersAtMostTwoBundlesAndTheCou
     Step();
     EXPECT_EQ(w->EnergyBundleViwe.size(), c.slots);
     ASSERT_TRUE(w->EnergyBundleViwe.count(1));
-    EXPECT_EQ(w->EnergyBundleViwe[1].EnergyBundleConfig->Id(), 1);
+    ASSERT_NE(w->EnergyBundleViwe[1].Get(), nullptr);
+    EXPECT_EQ(w->EnergyBundleViwe[1]->EnergyBundleConfig->Id(), 1);
+    EXPECT_EQ(w->EnergyBundleViwe[1]->gameObject(),
+              rui::Find(w->gameObject(), "ROOT/BGGroup/MiddleGroup/__RightWindowGroup/**Cell1"))
+        << "the offer sits on its slot's object";
     EXPECT_EQ(rui::TextOf(w->gameObject(), "ROOT/BGGroup/MiddleGroup/__RightWindowGroup/**Cell1/__NumText"), "+5");
     EXPECT_TRUE(rui::Shown(w->gameObject(), "ROOT/BGGroup/MiddleGroup/LeftWindowGroup/BuyButtonLeft"));
     UIManager::Instance()->ClearAllWindows();

@@ -11,6 +11,7 @@
 #include "RogueLikeFixture.h"
 #include "activity/album/GalleryActivityModel.h"
 #include "activity/album/GalleryAlbumCells.h"
+#include "activity/album/GallerySeasonAlbums.h"
 #include "activity/roguelike/RogueLikeMapTipBox.h"
 #include "activity/roguelike/RogueLikePuzzleBuy.h"
 #include "activity/roguelike/RogueLikeSceneUi.h"
@@ -28,7 +29,8 @@ namespace rui = Corvane::roguelike_ui;
 
 constexpr const char* kAlbum = R"({
   "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicType": 1036, "CardType": 1036,
-                      "CardChipType": 1036, "PicActType": 1036, "DownloadRes": []}],
+                      "CardChipType": 1036, "PicActType": 1036, "DownloadRes": [],
+                      "GalleryPrefab": "GalleryActivity/Easter2022/GalleryEaster2022"}],
   "cardconfig": [{"CardId": 501, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1036},
                  {"CardId": 502, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1036},
                  {"CardId": 503, "ActivityType": "OPS_EVENT_TYPE_EASTER2022", "PicActType": 1036},
@@ -163,6 +165,31 @@ TEST_F(RogueLikeMapTipAndAlbumTest, ThePuzzleShowsTheAlbumsCardsAndRevealsANewCa
   EXPECT_FALSE(fresh->disabledState->ActiveSelf());
   EXPECT_FALSE(fresh->selectedState->ActiveSelf());
   EXPECT_FALSE(fresh->gameObject()->GetComponent<engine::Animator>()->Enabled());
+}
+
+// The album button leads to the album as from a list of albums: the album's
+// back then closes the album only, not the pop-ups beneath it.
+TEST_F(RogueLikeMapTipAndAlbumTest, TheAlbumButtonOpensTheAlbumAsFromAListSoItsBackClosesOnlyTheAlbum) {
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(kAlbum);
+  GalleryActivityModelManager::Instance()->Init();
+  Json config = SampleConfig();
+  config["activitytype"][0]["ActivityGalleryType"] = "OPS_EVENT_TYPE_EASTER2022";
+  List(config, "rogue-album-check");
+  constexpr const char* kBeneath = "Common/Notice";
+  constexpr const char* kAlbumPath = "GalleryActivity/Easter2022/GalleryEaster2022";
+  ASSERT_NE(UIManager::Instance()->OpenWindow(kBeneath, UIWindowType::PopupTip), nullptr);
+  auto* puzzle = RogueLikePuzzleBuyController::Open();
+  ASSERT_NE(puzzle, nullptr);
+  ASSERT_TRUE(rui::Press(puzzle->gameObject(), "__ROOT/BottomGroup/__CheckButton"));
+  Step();
+  EXPECT_EQ(RogueLikePuzzleBuyController::Get(), nullptr);
+  auto* album = dynamic_cast<GallerySeasonAlbumWindow*>(UIManager::Instance()->GetUIWindow<UIWindow>(kAlbumPath));
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(album->Entry(), GalleryActivityEntry::Gallery);
+  album->OnBtnBack();
+  Step(30);
+  EXPECT_EQ(UIManager::Instance()->GetUIWindow<UIWindow>(kAlbumPath), nullptr);
+  EXPECT_NE(UIManager::Instance()->GetUIWindow<UIWindow>(kBeneath), nullptr) << "the pop-up beneath stays";
 }
 
 TEST_F(RogueLikeMapTipAndAlbumTest, AnEventWithoutAnAlbumOpensNoPuzzle) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -35,6 +36,7 @@
 #include "support/engine/WorldTest.h"
 #include "support/game/QueuedAnalytics.h"
 #include "ui/UIManager.h"
+#include "ui/effects/EffectManager.h"
 
 namespace rush_card_windows_test {
 namespace {
@@ -307,6 +309,42 @@ TEST_F(RushCardWindowsTest, TheRewardWindowAddsBonusesIntoTheSymbolsRewardsAndPo
   Step(2);
   EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(RushScratchCardRewardController::Path(RushKind::Level)));
   EXPECT_EQ(closed, 1);
+}
+
+// The window grants nothing: its cells fly what it showed to the counters when
+// it closes, and each counter hears of its reward only once the flight lands;
+// with no counter on screen nothing flies and nothing is told. The first
+// flight of the session finds the effect manager by itself.
+TEST_F(RushCardWindowsTest, AClosedRewardWindowsCellsFlyToTheirCounterWhichHearsOnlyOnceTheyLand) {
+  ASSERT_FALSE(ui::EffectManager::HasInstance()) << "no flight before in this session";
+  for (const bool counterShown : {true, false}) {
+    SCOPED_TRACE(counterShown ? "the gem counter shows" : "no counter");
+    ui::LobbyFlyTargets lobby;
+    lobby.hasTopBar = true;
+    lobby.DiamondIcon = engine::GameObject::Create("DiamondIcon")->transform();
+    if (counterShown)
+      ui::EffectManager::SetLobbyTargetsSource([lobby]() -> std::optional<ui::LobbyFlyTargets> { return lobby; });
+    else
+      ui::EffectManager::SetLobbyTargetsSource(nullptr);
+    std::vector<int> changes;
+    auto token = EventDispatcher::Instance()->AddEventListener("DIAMOND_CHANGED", [&](BaseEvent& e) {
+      if (auto* d = dynamic_cast<DiamondChangeEvent*>(&e)) changes.push_back(d->ChangedNumber);
+    });
+    RushCardPayout payout;
+    payout.cardInfoId = 1;
+    payout.rewards = {{1, 3}};
+    auto* w = RushScratchCardRewardController::Open(RushKind::Level, payout, {});
+    ASSERT_NE(w, nullptr);
+    for (int f = 0; f < 6000 && !w->CanClose(); ++f) Step();
+    ASSERT_TRUE(w->CanClose());
+    ASSERT_TRUE(Tap(w, "RootPay/Button"));
+    Step(6);  // 0.1 s: still on the way
+    EXPECT_TRUE(changes.empty());
+    Step(60);
+    EXPECT_EQ(changes, counterShown ? std::vector<int>{3} : std::vector<int>{});
+    EventDispatcher::Instance()->RemoveEventListener("DIAMOND_CHANGED", token);
+    ui::EffectManager::SetLobbyTargetsSource(nullptr);
+  }
 }
 
 TEST_F(RushCardWindowsTest, AWinGrantsWithoutCounterEventsWhichFollowWhenTheRewardsLand) {
