@@ -783,7 +783,7 @@ const std::map<std::string, std::vector<MakeView>>& Bindings() {
       {"Xmas/UI/XmasMainUI2",
        {Make<Corvane::XmasMainUI2View>(),
         Paths({"__LevelGroup/ScheduleGroup/BgImage/GiftGroup/**GiftCell4/XmasMainUITipReward/Root/rewards/**Tip8/__Image"})}},
-      // The decorations bind on their own (XmasDecorationView).
+      // The decorations bind on their own (XmasSceneController::XmasDecorationElement).
       {"Xmas/UI/XmasScene",
        {Make<Corvane::XmasSceneView>(), Paths({"ScrollView/Viewport/Content/Scene/Background",
                "ScrollView/Viewport/Content/Scene/Bridge/BuildPointButton",

@@ -62,9 +62,33 @@ XmasSceneController* XmasSceneController::GetXmasBellSceneUI() {
   return UIManager::Instance()->GetUIWindow<XmasSceneController>();
 }
 
+XmasSceneController::XmasDecorationElement::XmasDecorationElement(bool isGuideBuilding)
+    : IsGuideBuilding(isGuideBuilding) {
+  Bind("BuildGroup", BuildGroup);
+  Bind("BuildGroup", BuildingAnimator);
+  Bind("BuildPointButton", BuildPointButtonGroup);
+  Bind("BuildGroup/BuildImage", BuildingImage);
+  if (!isGuideBuilding) return;
+  Bind("ReadglassButton", BuildPreview);
+  Bind("BuildGroupChristmastree", FinalBuild);
+}
+
+namespace {
+
+engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& node) {
+  return node ? node->GetComponent<engine::Button>() : nullptr;
+}
+
+// The finished tree's fireworks, or null.
+engine::GameObject* FireworksOf(const engine::Ref<engine::GameObject>& finalBuild) {
+  return finalBuild ? finalBuild->Find("FX_Firwork_Yellow") : nullptr;
+}
+
+}  // namespace
+
 void XmasSceneController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  decorations_.clear();
+  m_Decorations.clear();
   engine::Transform* scene = view_.Scene.Get();
   for (const auto& row : Bell().Config().XmasDecorationConfigs()) {
     if (!row || !scene) continue;
@@ -80,18 +104,18 @@ void XmasSceneController::PrivateAwake() {
       continue;
     }
     node->gameObject()->SetActive(true);
-    auto decoration = std::make_unique<XmasDecorationView>(Bell().IsGuideBuilding(id));
+    auto decoration = std::make_unique<XmasDecorationElement>(Bell().IsGuideBuilding(id));
     decoration->FindChildren(node, false);  // a missing child is logged with its path
-    if (!decoration->BuildPointButton)
+    if (!decoration->BuildPointButtonGroup)
       engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " buildpointbutton not found");
     engine::Ref<XmasSceneController> self = this;
-    Hook(decoration->BuildPointButton.Get(), [self, id] {
+    Hook(ButtonOf(decoration->BuildPointButtonGroup), [self, id] {
       if (self) self->OnBuildClick(id);
     });
-    Hook(decoration->ReadglassButton.Get(), [self] {
+    Hook(ButtonOf(decoration->BuildPreview), [self] {
       if (self) self->OnPreviewClick();
     });
-    decorations_[id] = std::move(decoration);
+    m_Decorations[id] = std::move(decoration);
   }
   Hook(view_.BackgroundButton.Get(), [self = engine::Ref<XmasSceneController>(this)] {
     if (self) self->OnBackgrouandClick();
@@ -114,7 +138,7 @@ void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
     self->UpdateDecorationWithId(changed->DecorationId);
     // The first build's animation, whether bought with bells or with diamonds.
     if (!changed->Unlocked) return;
-    if (const XmasDecorationView* d = self->Decoration(changed->DecorationId))
+    if (const XmasDecorationElement* d = self->Decoration(changed->DecorationId))
       if (engine::Animator* animator = d->BuildingAnimator.Get(); animator && animator->HasState(kFirstBuildClip))
         animator->Play(kFirstBuildClip, 0.0f);
   });
@@ -124,44 +148,44 @@ void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
   RefreshDecorationsState();
 }
 
-const XmasDecorationView* XmasSceneController::Decoration(int id) const {
-  auto it = decorations_.find(id);
-  return it == decorations_.end() ? nullptr : it->second.get();
+const XmasSceneController::XmasDecorationElement* XmasSceneController::Decoration(int id) const {
+  auto it = m_Decorations.find(id);
+  return it == m_Decorations.end() ? nullptr : it->second.get();
 }
 
 engine::GameObject* XmasSceneController::DecorationNode(int id) const {
-  const XmasDecorationView* d = Decoration(id);
+  const XmasDecorationElement* d = Decoration(id);
   return d ? d->gameObject.Get() : nullptr;
 }
 
 void XmasSceneController::RefreshDecorationsState() {
-  for (const auto& [id, d] : decorations_) UpdateDecorationWithId(id);
+  for (const auto& [id, d] : m_Decorations) UpdateDecorationWithId(id);
 }
 
 void XmasSceneController::UpdateDecorationWithId(int id) {
-  const XmasDecorationView* d = Decoration(id);
+  const XmasDecorationElement* d = Decoration(id);
   if (!d || !d->gameObject) return;
   // A redraw ends the build-mode flash.
-  if (engine::Image* image = d->BuildImage.Get()) {
+  if (engine::Image* image = d->BuildingImage.Get()) {
     image->shader.clear();
     image->SetAlpha(1);
     if (flashing_.Get() == image) flashing_ = nullptr;
   }
   const bool unlocked = Bell().IsDecorationUnlocked(id);
   const bool ready = Bell().IsDecorationPreconditionsFinished(id);
-  ShowNode(d->BuildPointButton.Get(), ready && !unlocked);
-  if (Bell().IsGuideBuilding(id)) {
+  ShowNode(d->BuildPointButtonGroup.Get(), ready && !unlocked);
+  if (d->IsGuideBuilding) {
     UpdateTree(*d, id, unlocked);
     return;
   }
   ShowNode(d->BuildGroup.Get(), unlocked);
 }
 
-void XmasSceneController::UpdateTree(const XmasDecorationView& d, int id, bool unlocked) {
+void XmasSceneController::UpdateTree(const XmasDecorationElement& d, int id, bool unlocked) {
   const bool final = Bell().AllStagesClaimed();
   ShowNode(d.BuildGroup.Get(), unlocked && !final);
-  ShowNode(d.ReadglassButton.Get(), unlocked && !final);
-  engine::GameObject* tree = d.Christmastree.Get();
+  ShowNode(d.BuildPreview.Get(), unlocked && !final);
+  engine::GameObject* tree = d.FinalBuild.Get();
   ShowNode(tree, unlocked && final);
   if (unlocked && final && tree) {
     const bool first = Bell().ShouldPlayFinalBuildingAniamtion();
@@ -175,17 +199,22 @@ void XmasSceneController::UpdateTree(const XmasDecorationView& d, int id, bool u
       if (auto run = tracks->Start(0, "animation2", false)) run->SetSeconds(run->Duration());
       figure->AdvanceNow(0);
     }
-    ShowNode(d.Fireworks.Get(), first);
+    ShowNode(FireworksOf(d.FinalBuild), first);
   }
   if (!unlocked)
-    if (engine::Button* point = d.BuildPointButton.Get(); point && point->gameObject()->ActiveSelf())
-      CheckShowGuide(point->gameObject(), id);
+    if (engine::GameObject* point = d.BuildPointButtonGroup.Get(); point && point->ActiveSelf()) {
+      engine::Ref<XmasSceneController> self = this;
+      CheckShowGuide(point, [self, id] {
+        if (self) self->OnBuildClick(id);
+      });
+    }
 }
 
-void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
+void XmasSceneController::CheckShowGuide(engine::GameObject* target, std::function<void()> callback) {
   if (guideWaiting_) return;
   guideWaiting_ = true;
-  StartRoutine([](engine::Ref<XmasSceneController> me, engine::Ref<engine::GameObject> target, int id) -> engine::Routine {
+  StartRoutine([](engine::Ref<XmasSceneController> me, engine::Ref<engine::GameObject> target,
+                  std::function<void()> callback) -> engine::Routine {
     co_await engine::WaitForSeconds{0.3};
     if (!me) co_return;
     me->guideWaiting_ = false;
@@ -196,11 +225,9 @@ void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
     data.hasCircle = true;
     data.subStep = 1;
     data.isSave = false;
-    data.callbackInside = [me, id] {
-      if (me) me->OnBuildClick(id);
-    };
+    data.callbackInside = std::move(callback);
     WorldGuideManager::Instance()->TryShowGuide(data, false);
-  }(this, target, id));
+  }(this, target, std::move(callback)));
 }
 
 void XmasSceneController::OnPreviewClick() {
@@ -223,17 +250,17 @@ void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
 }
 
 void XmasSceneController::SwitchToBuildMode(int decorationId) {
-  for (const auto& [id, d] : decorations_) {
+  for (const auto& [id, d] : m_Decorations) {
     if (id != decorationId) {
       UpdateDecorationWithId(id);
       continue;
     }
     if (!d->gameObject) continue;
     ShowNode(d->BuildGroup.Get(), true);
-    ShowNode(d->BuildPointButton.Get(), false);
-    ShowNode(d->ReadglassButton.Get(), false);
-    ShowNode(d->Christmastree.Get(), false);
-    if (engine::Image* image = d->BuildImage.Get()) {
+    ShowNode(d->BuildPointButtonGroup.Get(), false);
+    ShowNode(d->BuildPreview.Get(), false);
+    ShowNode(d->FinalBuild.Get(), false);
+    if (engine::Image* image = d->BuildingImage.Get()) {
       image->shader = kFlashShader;
       flashing_ = image;
       flashTime_ = 0;

@@ -5,6 +5,7 @@
 // decoration tapped; confirming buys it with bells and offers the first bell
 // stage it reaches). Both are Fixed windows of the activity scene.
 // Main thread only.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,10 @@
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
 #include "engine/Object.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
+#include "ui/CodeGenView.h"
 
 namespace Corvane {
 
@@ -25,8 +28,24 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   static constexpr const char* kName = "XmasScene";
   static constexpr const char* kFlashShader = "UI/UIAutoFlash";
   static constexpr const char* kFirstBuildClip = "first_confirm";
-  // One decoration's parts, bound below its node.
-  using XmasDecorationElement = XmasDecorationView;
+  // One decoration's parts, bound below its node when the window is made:
+  // the built decoration (and its animator), the build point, the picture
+  // flashed in build mode; the guide tree adds its magnifier and the
+  // finished tree. A missing part is logged with its path.
+  class XmasDecorationElement : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> BuildGroup;             // "BuildGroup"
+    engine::Ref<engine::GameObject> BuildPointButtonGroup;  // "BuildPointButton", a button
+    engine::Ref<engine::Image> BuildingImage;               // "BuildGroup/BuildImage"
+    bool IsGuideBuilding = false;
+    engine::Ref<engine::GameObject> BuildPreview;  // "ReadglassButton" (tree only), a button
+    engine::Ref<engine::GameObject> FinalBuild;    // "BuildGroupChristmastree" (tree only)
+    engine::Ref<engine::Animator> BuildingAnimator;  // on "BuildGroup"
+    explicit XmasDecorationElement(bool isGuideBuilding);
+    bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+      return BindAll(root, resetPosition);
+    }
+  };
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -57,12 +76,13 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   const XmasDecorationElement* Decoration(int id) const;
 
  private:
-  void UpdateTree(const XmasDecorationView& d, int id, bool unlocked);
-  // 0.3 s later, the guide step on the locked tree's build point (sub-step 1, not saved).
-  void CheckShowGuide(engine::GameObject* target, int id);
+  void UpdateTree(const XmasDecorationElement& d, int id, bool unlocked);
+  // 0.3 s later, the guide step on the locked tree's build point (sub-step
+  // 1, not saved); `callback` is its inside action.
+  void CheckShowGuide(engine::GameObject* target, std::function<void()> callback);
   XmasSceneView view_;
-  // Each decoration's node bound by its own view, by decoration id.
-  std::map<int, std::unique_ptr<XmasDecorationView>> decorations_;
+  // Each decoration's element by its id (`DecorID`).
+  std::map<int, std::unique_ptr<XmasDecorationElement>> m_Decorations;
   bool finalPlayed_ = false;
   bool guideWaiting_ = false;
   engine::Ref<engine::Image> flashing_;

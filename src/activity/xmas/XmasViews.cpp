@@ -462,15 +462,4 @@ XmasSceneView::XmasSceneView() {
   point("Light", BuildPointButtonTransform_d2ad2431, BuildPointButtonButton_d2ad2431);
 }
 
-XmasDecorationView::XmasDecorationView(bool tree) {
-  Bind("BuildPointButton", BuildPointButton);
-  Bind("BuildGroup", BuildGroup);
-  Bind("BuildGroup", BuildingAnimator);
-  Bind("BuildGroup/BuildImage", BuildImage);
-  if (!tree) return;
-  Bind("ReadglassButton", ReadglassButton);
-  Bind("BuildGroupChristmastree", Christmastree);
-  Bind("BuildGroupChristmastree/FX_Firwork_Yellow", Fireworks);
-}
-
 }  // namespace Corvane

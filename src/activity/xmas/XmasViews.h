@@ -533,20 +533,6 @@ class XmasSceneView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
-// One decoration of the scene: its build point and its built picture; the
-// guide tree adds its magnifier and the finished tree with its fireworks.
-class XmasDecorationView : public CodeGenView {
- public:
-  engine::Ref<engine::Button> BuildPointButton;
-  engine::Ref<engine::GameObject> BuildGroup;
-  engine::Ref<engine::Animator> BuildingAnimator;
-  engine::Ref<engine::Image> BuildImage;
-  engine::Ref<engine::Button> ReadglassButton;
-  engine::Ref<engine::GameObject> Christmastree, Fireworks;
-  explicit XmasDecorationView(bool tree);
-  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
-};
-
 // "Xmas/UI/XmasGameUI": the in-level snowflake counter: the icon the flying
 // items land on and the count. "XmasGameUI2" is the bell counter, the same
 // but for its "__Bell" icon.

@@ -249,7 +249,7 @@ TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
   engine::Slider* slider = main->view().ProgressSliderSlider.Get();
   ASSERT_NE(slider, nullptr);
   EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
-  const XmasDecorationView* bridge = scene->Decoration(1);
+  const XmasSceneController::XmasDecorationElement* bridge = scene->Decoration(1);
   ASSERT_NE(bridge, nullptr);
   ASSERT_NE(bridge->BuildingAnimator.Get(), nullptr);
   EXPECT_NE(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
@@ -260,7 +260,7 @@ TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
   EXPECT_EQ(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
   const auto rows = static_cast<float>(Bell().Config().XmasDecorationConfigs().size());
   EXPECT_FLOAT_EQ(slider->Value(), 1.0f / rows);
-  const XmasDecorationView* other = scene->Decoration(3);
+  const XmasSceneController::XmasDecorationElement* other = scene->Decoration(3);
   ASSERT_NE(other, nullptr);
   EXPECT_NE(other->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip) << "only the one bought";
 }
