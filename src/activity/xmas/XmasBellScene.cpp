@@ -123,11 +123,11 @@ void XmasSceneController::PrivateAwake() {
 }
 
 void XmasSceneController::OnBackgrouandClick() {
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->CloseAllTips();
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->CloseAllTips();
 }
 
 void XmasSceneController::OnPointerDown(engine::PointerEventData& e) {
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->OnPointerDown(e);
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->OnPointerDown(e);
 }
 
 void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
@@ -279,50 +279,54 @@ void XmasSceneController::Update() {
 
 void XmasSceneController::OnBuildClick(int decorationId) {
   if (Bell().IsDecorationUnlocked(decorationId)) return;
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToBuildMode(decorationId);
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->SwitchToBuildMode(decorationId);
 }
 
 // ---- bell main window -------------------------------------------------------------------------
+
+namespace {
+
+// A child the window finds by name below a bound node; a missing one is logged.
+engine::GameObject* ChildNamed(const engine::Ref<engine::Transform>& under, const std::string& path) {
+  engine::GameObject* found = under ? under->gameObject()->Find(path) : nullptr;
+  if (!found) engine::Debug::LogError("Xmas: the bell main window lacks \"" + path + "\"");
+  return found;
+}
+
+template <class C>
+C* ComponentNamed(const engine::Ref<engine::Transform>& under, const std::string& path) {
+  engine::GameObject* go = ChildNamed(under, path);
+  return go ? go->GetComponent<C>() : nullptr;
+}
+
+}  // namespace
 
 XmasMainUI2Controller* XmasMainUI2Controller::Open() {
   return UIManager::Instance()->OpenWindow<XmasMainUI2Controller>(Bell().GetResFolder() + "/" + kName,
                                                                   UIWindowType::Fixed);
 }
 
-XmasMainUI2Controller* XmasMainUI2Controller::GetWindow() {
+XmasMainUI2Controller* XmasMainUI2Controller::GetXmasBellMainUI() {
   return UIManager::Instance()->GetUIWindow<XmasMainUI2Controller>();
 }
 
 engine::Image* XmasMainUI2Controller::GetCakeIcon() {
   if (!UIManager::HasInstance()) return nullptr;
-  XmasMainUI2Controller* window = GetWindow();
-  return window && window->mIsOpen ? window->view_.Cake.Get() : nullptr;
+  XmasMainUI2Controller* window = GetXmasBellMainUI();
+  return window && window->mIsOpen ? window->CakeIcon() : nullptr;
 }
 
 void XmasMainUI2Controller::PrivateAwake() {
   // A missing child is logged with its path (without the cake icon a small
   // food won here flies nowhere).
-  view_.FindChildren(transform(), true);
+  _view.FindChildren(transform(), true);
+  engine::Ref<engine::Transform> root = transform();
+  // The energy bar: its count, its unlimited mark and its animator.
+  _isUnlimitedEnergy = false;
+  _energyNumText = ComponentNamed<engine::Text>(_view.__TopEnergyUITransform, "EnergyText");
+  _imageEnergyUnlimitedMark = ComponentNamed<engine::Image>(_view.__TopEnergyUITransform, "Infinite");
   engine::Ref<XmasMainUI2Controller> self = this;
-  Hook(view_.PlayButtonButton.Get(), [self] {
-    if (self) self->OnPlayClick();
-  });
-  Hook(view_.BackButtonButton.Get(), [] {
-    // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
-    UiLoadingController::SetLoadingPrefab("", true);
-    ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
-  });
-  Hook(view_.ConfirmButtonButton.Get(), [self] {
-    if (self) self->OnConfirmBuild();
-  });
-  Hook(view_.CancelButtonButton.Get(), [self] {
-    if (self) self->SwitchToLevelMode();
-  });
-  // The shop has nothing to open here; the diamonds bar only answers with a sound.
-  Hook(view_.ShopButtonButton.Get(), [] {});
-  Hook(view_.TopDiamondsBTButton.Get(), [] { AudioManager::PlaySound("sfx_button_s"); });
-  ShowNode(view_.Infinite.Get(), false);
-  Hook(view_.TopEnergyBTButton.Get(), [] {
+  Hook(_view.TopEnergyBTButton.Get(), [] {
     if (EnergyModel::Instance()->IsEnergyFull()) {
       NoticeUIData data;
       data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_energy_full_and_no_need_buy_text");
@@ -331,29 +335,54 @@ void XmasMainUI2Controller::PrivateAwake() {
     }
     UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::Normal);
   });
-  for (int i = 0; i < kStageCells; ++i)
-    Hook(view_.GiftCell(i + 1).Button.Get(), [self, i] {
-      if (self) self->OnClickStage(i);
-    });
-  stages_.Bind(view_.GiftCellViews(), Bell().Config().Stages(),
-               {.claimed = [](int id) { return Bell().IsStageClaimed(id); },
-                .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
-                .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
-                .bell = true,
-                .afterHint = {}});
+  _animatorEnergy = _view.__TopEnergyUIAnimator;
+  ShowNode(ImageEnergyUnlimitedMark(), false);
+  // The shop has nothing to open here.
+  Hook(_view.ShopButtonButton.Get(), [] {});
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
-  if (engine::GameObject* sales = view_.InsertVerticalGroup.Get()) sales->GetOrAddComponent<SaleButtonListController>();
-  if (engine::GameObject* hourly = view_.HourlyBonus.Get()) {
+  if (engine::GameObject* sales = ChildNamed(root, "ActivityUI/InsertVerticalGroup"))
+    SaleButtonListController = sales->GetOrAddComponent<Corvane::SaleButtonListController>();
+  HourlyBonusObj = ChildNamed(root, "HourlyBonus");
+  if (engine::GameObject* hourly = HourlyBonusObj.Get()) {
     hourly->GetOrAddComponent<HourlyBonusButtonController>();
     hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
   }
+  _cakeIcon = ComponentNamed<engine::Image>(root, "HourlyBonus/CakeBg/CandyButton/Cake");
+  bellText_ = ComponentNamed<engine::Text>(_view.__TopBellUITransform, "BellText");
+  diamondsText_ = ComponentNamed<engine::Text>(_view.__TopDiamondsUITransform, "DiamondsText");
+  scheduleGroup_ = ChildNamed(_view.__LevelGroupTransform, "ScheduleGroup");
+  Hook(_view.BackButtonButton.Get(), [] {
+    // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
+    UiLoadingController::SetLoadingPrefab("", true);
+    ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+  });
+  Hook(_view.PlayButtonButton.Get(), [self] {
+    if (self) self->OnPlayClick();
+  });
+  Hook(_view.CancelButtonButton.Get(), [self] {
+    if (self) self->SwitchToLevelMode();
+  });
+  Hook(_view.ConfirmButtonButton.Get(), [self] {
+    if (self) self->OnConfirmBuild();
+  });
+  // The diamonds bar only answers with a sound.
+  Hook(_view.TopDiamondsBTButton.Get(), [] { AudioManager::PlaySound("sfx_button_s"); });
+  // The four gift boxes on the bell stages.
+  const XmasStageCell::Phase phase{.claimed = [](int id) { return Bell().IsStageClaimed(id); },
+                                   .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
+                                   .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
+                                   .bell = true};
+  _stageCells.clear();
+  _stageCells.reserve(kStageCells);
+  for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
+  XmasStageCell::InitAll(_stageCells, Bell().Config().Stages());
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   engine::Ref<XmasMainUI2Controller> self = this;
   Listen("XMAS_BELL_NUM_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<XmasBellNumChangedEvent*>(&e);
-    if (self && changed) SetTextOf(self->view_.BellText.Get(), std::to_string(changed->CurrentNum));
+    if (self && changed) SetTextOf(self->bellText_.Get(), std::to_string(changed->CurrentNum));
   });
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
     auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
@@ -363,18 +392,18 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
     auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
     if (!self || !changed) return;
     if (changed->ChangedNumber > 0) {
-      PlayState(self->view_.__TopDiamondsUIAnimator.Get(), kBarGainClip);
+      PlayState(self->_view.__TopDiamondsUIAnimator.Get(), kBarGainClip);
       AudioManager::PlaySound("sfx_gain_diamond");
     }
-    SetTextOf(self->view_.DiamondsText.Get(), std::to_string(changed->CurrentNumber));
+    SetTextOf(self->diamondsText_.Get(), std::to_string(changed->CurrentNumber));
   });
   Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
     if (!self || !changed || changed->IsEnergyUnlimited) return;
-    if (changed->ChangedNumber > 0) PlayState(self->view_.__TopEnergyUIAnimator.Get(), kBarGainClip);
+    if (changed->ChangedNumber > 0) PlayState(self->AnimatorEnergy(), kBarGainClip);
     if (changed->CurrentNumber >= 1)
-      SetTextOf(self->view_.EnergyText.Get(), std::to_string(changed->CurrentNumber) + "/" +
-                                                  std::to_string(EnergyModel::Instance()->MaxEnergy()));
+      SetTextOf(self->EnergyNumText(), std::to_string(changed->CurrentNumber) + "/" +
+                                           std::to_string(EnergyModel::Instance()->MaxEnergy()));
   });
   // The bars are filled by the same events the top bar hears.
   EventDispatcher* bus = EventDispatcher::Instance();
@@ -388,12 +417,10 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
 }
 
 void XmasMainUI2Controller::OnPointerDown(engine::PointerEventData& e) {
-  for (int i = 0; i < kStageCells; ++i) {
-    engine::Transform* tipNode = view_.GiftCell(i + 1).XmasMainUITipRewardTransform.Get();
-    engine::GameObject* tip = tipNode ? tipNode->gameObject() : nullptr;
-    if (!tip || !tip->ActiveSelf()) continue;
-    auto* rect = dynamic_cast<engine::RectTransform*>(tipNode);
-    if (!rect || IsTouchOutsideRect(rect, e.position)) ShowNode(tip, false);
+  for (const XmasBellStageCell& cell : _stageCells) {
+    if (!cell.TipShown() || !cell.RewardView) continue;
+    auto* rect = dynamic_cast<engine::RectTransform*>(cell.RewardView->transform.Get());
+    if (!rect || IsTouchOutsideRect(rect, e.position)) ShowNode(cell.RewardView->gameObject.Get(), false);
   }
 }
 
@@ -409,66 +436,72 @@ void XmasMainUI2Controller::RefreshEnergy() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimitedMs = energy->EnergyUnlimitedLeftTime();
   if (unlimitedMs > 0) {
-    ShowNode(view_.Infinite.Get(), true);
-    unlimitedEnergy_ = true;
-    SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
+    ShowNode(ImageEnergyUnlimitedMark(), true);
+    _isUnlimitedEnergy = true;
+    SetTextOf(EnergyNumText(), CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
     return;
   }
-  if (unlimitedEnergy_) {
-    unlimitedEnergy_ = false;
-    ShowNode(view_.Infinite.Get(), false);
+  if (_isUnlimitedEnergy) {
+    ShowNode(ImageEnergyUnlimitedMark(), false);
     EventDispatcher::Instance()->DispatchEvent(
         std::make_shared<EnergyChangedEvent>(false, energy->EnergyNumber(), 0));
   }
+  _isUnlimitedEnergy = false;
   if (energy->EnergyNumber() < 1)
-    SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString(
-                                          "%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
+    SetTextOf(EnergyNumText(), CorvaneKit::Utils::GetTimeString(
+                                   "%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
 }
 
 void XmasMainUI2Controller::CheckActivityState() {
   const bool play = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell &&
                     !Bell().AllLevelsCompleted();
-  ShowNode(view_.PlayButtonTransform.Get(), play);
+  ShowNode(_view.PlayButtonTransform.Get(), play);
 }
 
 void XmasMainUI2Controller::Refresh() {
-  if (engine::Slider* slider = view_.ProgressSliderSlider.Get()) {
+  if (engine::Slider* slider = _view.ProgressSliderSlider.Get()) {
     const int cards = Bell().MyCardsCount();
     const size_t decorations = Bell().Config().XmasDecorationConfigs().size();
     slider->SetValue(cards < 1 || decorations == 0 ? 0.0f : static_cast<float>(cards) / static_cast<float>(decorations));
   }
-  stages_.Refresh();
-  ShowNode(view_.ScheduleGroup.Get(), !Bell().AllStagesClaimed());
+  for (XmasBellStageCell& cell : _stageCells) cell.Refresh();
+  ShowNode(scheduleGroup_.Get(), !Bell().AllStagesClaimed());
 }
 
-bool XmasMainUI2Controller::TipShown(int index) const { return stages_.TipShown(index); }
-void XmasMainUI2Controller::CloseAllTips() { stages_.CloseAllTips(); }
-void XmasMainUI2Controller::OnClickStage(int index) { stages_.OnClick(index); }
+bool XmasMainUI2Controller::TipShown(int index) const {
+  return index >= 0 && index < static_cast<int>(_stageCells.size()) && _stageCells[static_cast<size_t>(index)].TipShown();
+}
+
+void XmasMainUI2Controller::CloseAllTips() { XmasStageCell::CloseAllTips(_stageCells); }
+
+void XmasMainUI2Controller::OnClickStage(int index) {
+  if (index >= 0 && index < static_cast<int>(_stageCells.size())) _stageCells[static_cast<size_t>(index)].OnClick();
+}
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
-  if (mode_ != UIMode::Build) PlayState(view_.Animator.Get(), kBuildClip);
-  mode_ = UIMode::Build;
-  CloseAllTips();
-  building_ = decorationId;
+  if (_uiModeState != UIMode::Build) PlayState(_view.Animator.Get(), kBuildClip);
+  _decorationId = decorationId;
+  _uiModeState = UIMode::Build;
   if (auto row = Bell().Config().GetDecorationConfig(decorationId))
-    SetTextOf(view_.__NameTextTextMesh.Get(),
+    SetTextOf(_view.__NameTextTextMesh.Get(),
               row->DecorName().empty() ? "" : UIRoot::LocalizePlainText("&key." + row->DecorName()));
   // A decoration without a card row has no price and is not offered.
   if (const int price = Bell().DecorationPrice(decorationId); price >= 0) {
-    SetTextOf(view_.__BellTextTextMesh.Get(), std::to_string(price));
+    SetTextOf(_view.__BellTextTextMesh.Get(), std::to_string(price));
     XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
   }
-  ShowNode(view_.__BuildGroupTransform.Get(), true);
-  ShowNode(view_.__LevelGroupTransform.Get(), false);
+  ShowNode(_view.__BuildGroupTransform.Get(), true);
+  ShowNode(_view.__LevelGroupTransform.Get(), false);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);
-  if (Bell().IsGuideBuilding(decorationId)) StartBuildGuide();
+  if (Bell().IsGuideBuilding(_decorationId)) StartBuildGuide();
+  CloseAllTips();
 }
 
 void XmasMainUI2Controller::StartBuildGuide() {
   StartRoutine([](engine::Ref<XmasMainUI2Controller> me) -> engine::Routine {
     co_await engine::WaitForSeconds{0.3};
-    if (!me || me->mode_ != UIMode::Build) co_return;
-    engine::Button* confirm = me->view_.ConfirmButtonButton.Get();
+    if (!me || me->_uiModeState != UIMode::Build) co_return;
+    engine::Button* confirm = me->_view.ConfirmButtonButton.Get();
     if (!confirm) co_return;
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding);
@@ -485,19 +518,19 @@ void XmasMainUI2Controller::StartBuildGuide() {
 }
 
 void XmasMainUI2Controller::SwitchToLevelMode() {
-  if (mode_ != UIMode::Level && mode_ != UIMode::None) PlayState(view_.Animator.Get(), kLevelClip);
-  mode_ = UIMode::Level;
-  CloseAllTips();
-  building_ = 0;
-  ShowNode(view_.__BuildGroupTransform.Get(), false);
-  ShowNode(view_.__LevelGroupTransform.Get(), true);
+  if (_uiModeState != UIMode::Level && _uiModeState != UIMode::None) PlayState(_view.Animator.Get(), kLevelClip);
+  _decorationId = 0;
+  _uiModeState = UIMode::Level;
+  ShowNode(_view.__BuildGroupTransform.Get(), false);
+  ShowNode(_view.__LevelGroupTransform.Get(), true);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToNormalMode();
   Refresh();
-  CheckClaimStages();
+  StartCheckStages();
+  CloseAllTips();
 }
 
 void XmasMainUI2Controller::OnConfirmBuild() {
-  const int id = building_;
+  const int id = _decorationId;
   if (id == 0) return;
   // Short of bells: the shortage window offers diamonds or a bell level.
   const int price = Bell().DecorationPrice(id);
@@ -517,9 +550,8 @@ void XmasMainUI2Controller::OnPlayClick() {
   XmasLevelStart2Controller::Open(false);
 }
 
-bool XmasMainUI2Controller::CheckClaimStages() {
-  stages_.StartCheck(*this, XmasStageCells::kOnOpen);
-  return stages_.FirstClaimable() >= 0;
+void XmasMainUI2Controller::StartCheckStages() {
+  StartRoutine(XmasStageCell::CheckStages(&_stageCells, XmasStageCell::kOnOpen));
 }
 
 void InstallXmasBellScene() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
@@ -104,6 +105,8 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
   XmasSceneCompleteShow2View view_;
 };
 
+class SaleButtonListController;
+
 class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownHandler {
  public:
   XmasMainUI2Controller() = default;
@@ -115,8 +118,10 @@ class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownH
   static constexpr const char* kBarGainClip = "XmasTopEnergyUI_energy";
   static constexpr int kBuildGuideTutorial = 40005;
   static constexpr const char* kName = "XmasMainUI2";
+  static constexpr int kStageCells = XmasMainUI2View::kGiftCells;
   static XmasMainUI2Controller* Open();
-  static XmasMainUI2Controller* GetWindow();
+  // The open window, or null.
+  static XmasMainUI2Controller* GetXmasBellMainUI();
   // The cake counter's icon of the open window, or null: where a small food
   // won while the lobby's window is closed flies to.
   static engine::Image* GetCakeIcon();
@@ -133,29 +138,48 @@ class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownH
   void SwitchToLevelMode();
   void OnConfirmBuild();
   void OnPlayClick();
-  // Starts the stage check; false when no bell stage can be claimed now.
-  bool CheckClaimStages();
-  // A gift box tapped: its reward tip toggles, the others close; claimed
-  // stages have no box.
+  // The stage check (as the window is made and at every switch to level
+  // mode): the first claimable gift box plays its completion and its reward
+  // window opens; else the first unclaimed box plays its click.
+  void StartCheckStages();
+  // A gift box tapped (box index + 1): as its own tap.
   void OnClickStage(int index);
   void CloseAllTips();
   // A press outside a shown tip closes that tip.
   void OnPointerDown(engine::PointerEventData& e) override;
   bool TipShown(int index) const;
-  UIMode UIModeState() const { return mode_; }
-  static constexpr int kStageCells = XmasMainUI2View::kGiftCells;
-  int BuildingId() const { return building_; }
-  const XmasStageCells& StageCells() const { return stages_; }
-  const XmasMainUI2View& view() const { return view_; }
+
+  // The window's public properties.
+  engine::Image* CakeIcon() const { return _cakeIcon.Get(); }
+  engine::Text* EnergyNumText() const { return _energyNumText.Get(); }
+  bool IsUnlimitedEnergy() const { return _isUnlimitedEnergy; }
+  engine::Image* ImageEnergyUnlimitedMark() const { return _imageEnergyUnlimitedMark.Get(); }
+  engine::Animator* AnimatorEnergy() const { return _animatorEnergy.Get(); }
+  // The decoration shown in build mode; 0 in level mode.
+  int DecorationId() const { return _decorationId; }
+  UIMode UIModeState() const { return _uiModeState; }
+
+  const std::vector<XmasBellStageCell>& StageCells() const { return _stageCells; }
+  const XmasMainUI2View& view() const { return _view; }
 
  private:
-  XmasMainUI2View view_;
-  XmasStageCells stages_;
   // 0.3 s later, the guide's second step on the confirm button (saved).
   void StartBuildGuide();
-  int building_ = 0;
-  UIMode mode_ = UIMode::None;
-  bool unlimitedEnergy_ = false;
+  XmasMainUI2View _view;
+  engine::Ref<Corvane::SaleButtonListController> SaleButtonListController;
+  engine::Ref<engine::GameObject> HourlyBonusObj;
+  engine::Ref<engine::Image> _cakeIcon;
+  engine::Ref<engine::Text> _energyNumText;
+  bool _isUnlimitedEnergy = false;
+  engine::Ref<engine::Image> _imageEnergyUnlimitedMark;
+  engine::Ref<engine::Animator> _animatorEnergy;
+  // The gift boxes 1 to 4.
+  std::vector<XmasBellStageCell> _stageCells;
+  int _decorationId = 0;
+  UIMode _uiModeState = UIMode::None;
+  // The children found by name: the bell and diamond counts, the stage track.
+  engine::Ref<engine::Text> bellText_, diamondsText_;
+  engine::Ref<engine::GameObject> scheduleGroup_;
   float stateTimer_ = 0;
 };
 

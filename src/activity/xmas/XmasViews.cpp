@@ -415,14 +415,6 @@ XmasMainUI2View::XmasMainUI2View() {
   Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderTransform);
   Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderSlider);
   BindGiftCells("__LevelGroup/ScheduleGroup/BgImage/GiftGroup");
-  Bind(top + "__TopBellUI/BellText", BellText);
-  Bind(top + "__TopEnergyUI/EnergyText", EnergyText);
-  Bind(top + "__TopEnergyUI/Infinite", Infinite);
-  Bind(top + "__TopDiamondsUI/DiamondsText", DiamondsText);
-  Bind("ActivityUI/InsertVerticalGroup", InsertVerticalGroup);
-  Bind("HourlyBonus", HourlyBonus);
-  Bind("HourlyBonus/CakeBg/CandyButton/Cake", Cake);
-  Bind("__LevelGroup/ScheduleGroup", ScheduleGroup);
 }
 
 XmasSceneView::XmasSceneView() {

@@ -489,10 +489,6 @@ class XmasMainUI2View : public XmasGiftCellsView<XmasMainUI2GiftCellView> {
   engine::Ref<engine::Button> PlayButtonButton;
   engine::Ref<engine::Transform> ProgressSliderTransform;
   engine::Ref<engine::Slider> ProgressSliderSlider;
-  // The children the window reaches by name below the bound ones.
-  engine::Ref<engine::Text> BellText, EnergyText, DiamondsText;
-  engine::Ref<engine::GameObject> Infinite, InsertVerticalGroup, HourlyBonus, ScheduleGroup;
-  engine::Ref<engine::Image> Cake;
   XmasMainUI2View();
 };
 

@@ -182,7 +182,7 @@ void XmasLackOfResourcesBase::OnClickBuy() {
     }
     if (!Bell().BuyDecorationWithDiamonds(id)) return;
     AudioManager::PlaySound("sfx_bell_use");
-    if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToLevelMode();
+    if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->SwitchToLevelMode();
   });
 }
 
@@ -195,7 +195,7 @@ void XmasLackOfResourcesBase::OnClickPlay() {
     return;
   }
   XmasLevelStart2Controller::Open(false);
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToLevelMode();
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->SwitchToLevelMode();
 }
 
 // ---- quit warnings ----

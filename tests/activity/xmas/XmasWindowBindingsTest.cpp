@@ -95,8 +95,8 @@ TEST_F(XmasWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
         "__BuildGroup/InformationGroup/BgImage/__NameText"}},
       {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "TopUI/TopUILayout/__TopEnergyUI/TopEnergyBT",
        {"TopUI/TopUILayout/__TopEnergyUI/TopEnergyBT", "TopUI/TopUILayout/__TopEnergyUI/TopEnergyBT"}},
-      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "HourlyBonus/CakeBg/CandyButton/Cake",
-       {"HourlyBonus/CakeBg/CandyButton/Cake"}},
+      {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"), "HourlyBonus/CakeBg",
+       {"HourlyBonus/CakeBg", "HourlyBonus/CakeBg"}},
       {"XmasMainUI2", WindowOn<XmasMainUI2Controller>(ui + "XmasMainUI2"),
        "__LevelGroup/ScheduleGroup/BgImage/GiftGroup/**GiftCell3", {"__LevelGroup/ScheduleGroup/BgImage/GiftGroup/**GiftCell3"}},
       // The scene binds each decoration's build point by its node's name.
