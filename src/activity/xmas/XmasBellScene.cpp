@@ -89,7 +89,10 @@ engine::GameObject* FireworksOf(const engine::Ref<engine::GameObject>& finalBuil
 void XmasSceneController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   m_Decorations.clear();
-  engine::Transform* scene = view_.Scene.Get();
+  // The decorations' nodes by name below the scene.
+  engine::GameObject* sceneNode = gameObject()->Find(XmasSceneView::kScene);
+  engine::Transform* scene = sceneNode ? sceneNode->transform() : nullptr;
+  if (!scene) engine::Debug::LogError(std::string("Xmas: the scene lacks \"") + XmasSceneView::kScene + "\"");
   for (const auto& row : Bell().Config().XmasDecorationConfigs()) {
     if (!row || !scene) continue;
     const int id = row->DecorID();
@@ -237,7 +240,9 @@ void XmasSceneController::OnPreviewClick() {
 
 void XmasSceneCompleteShow2Controller::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  panel_ = view_.Panel;
+  // The picture the open and close tweens move.
+  engine::GameObject* picture = gameObject()->Find("ROOT");
+  panel_ = picture ? picture->transform() : nullptr;
   engine::Ref<XmasSceneCompleteShow2Controller> self = this;
   Hook(view_.CloseButtonButton.Get(), [self] {
     if (self && !self->closing_) self->CloseDestroyed();

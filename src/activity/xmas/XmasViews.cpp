@@ -43,7 +43,6 @@ XmasSceneCompleteShow2View::XmasSceneCompleteShow2View() {
   Bind("", Canvas);
   Bind("CloseButton", CloseButtonTransform);
   Bind("CloseButton", CloseButtonButton);
-  Bind("ROOT", Panel);
 }
 
 bool XmasSceneCompleteShow2View::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -424,7 +423,6 @@ XmasSceneView::XmasSceneView() {
   Bind("ScrollView", ScrollViewRMScrollView);
   Bind("ScrollView/Viewport", ScrollViewRMScrollViewViewport);
   Bind("ScrollView/Viewport/Content", ScrollViewRMScrollViewContent);
-  Bind(kScene, Scene);
   Bind(scene + "Background", BackgroundTransform);
   Bind(scene + "Background", BackgroundButton);
   const auto point = [&](const char* decoration, engine::Ref<engine::Transform>& node, engine::Ref<engine::Button>& button) {

@@ -66,8 +66,6 @@ class XmasSceneCompleteShow2View : public CodeGenView {
   engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
-  // The picture the open and close tweens move.
-  engine::Ref<engine::Transform> Panel;
   XmasSceneCompleteShow2View();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -504,7 +502,6 @@ class XmasSceneView : public CodeGenView {
   engine::Ref<RMScrollView> ScrollViewRMScrollView;
   engine::Ref<engine::Transform> ScrollViewRMScrollViewViewport;
   engine::Ref<engine::Transform> ScrollViewRMScrollViewContent;
-  engine::Ref<engine::Transform> Scene;
   engine::Ref<engine::Transform> BackgroundTransform;
   engine::Ref<engine::Button> BackgroundButton;
   // The build points of the decorations by their node's name; the guide
@@ -526,6 +523,56 @@ class XmasSceneView : public CodeGenView {
   engine::Ref<engine::Transform> ReadglassButtonTransform;
   engine::Ref<engine::Button> ReadglassButtonButton;
   XmasSceneView();
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// "Xmas/UI/XmasFlyBell": the flying bell the in-level bell counter copies
+// by path (its layout only: nothing binds it).
+class XmasFlyBellView : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasFlyBell";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasFlyBell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  XmasFlyBellView() {
+    Bind("", RectTransform);
+    Bind("", Image);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "Xmas/UI/XmasHelp2": the bell phase's help layout; no window opens it.
+class XmasHelp2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  XmasHelp2View() {
+    Bind("", RectTransform);
+    Bind("", Button);
+    Bind("", Image);
+    Bind("", Animator);
+    Bind("", Canvas);
+    Bind("ROOT", ROOTTransform);
+    Bind("ROOT", ROOTRectTransform);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// "Xmas/UI/XmasLoading2": a loading layout of the bell phase; no window
+// opens it (the phase's loading screen is its model's loading layout).
+class XmasLoading2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLoading2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLoading2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  XmasLoading2View() { Bind("", RectTransform); }
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
