@@ -245,8 +245,12 @@ void XmasSceneCompleteShow2Controller::PrivateAwake() {
   panel_ = picture ? picture->transform() : nullptr;
   engine::Ref<XmasSceneCompleteShow2Controller> self = this;
   Hook(view_.CloseButtonButton.Get(), [self] {
-    if (self && !self->closing_) self->CloseDestroyed();
+    if (self) self->OnCloseClick();
   });
+}
+
+void XmasSceneCompleteShow2Controller::OnCloseClick() {
+  if (!closing_) CloseDestroyed();
 }
 
 void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {

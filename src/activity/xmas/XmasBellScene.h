@@ -99,6 +99,8 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
   static constexpr const char* kName = "XmasSceneCompleteShow2";
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  // The close tween, then the window is closed and destroyed.
+  void OnCloseClick();
   const XmasSceneCompleteShow2View& view() const { return view_; }
 
  private:

@@ -252,6 +252,18 @@ void XmasMainUIController::PrivateAwake() {
   Hook(_view.TipRewardCloseButtonButton.Get(), [self] {
     if (self) self->CloseAllTips();
   });
+  // The four gift boxes on the snow stages.
+  const XmasStageCell::Phase phase{.claimed = [](int id) { return Snow().IsStageClaimed(id); },
+                                   .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
+                                   .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
+                                   .bell = false};
+  _stageCells.clear();
+  _stageCells.reserve(kStageCells);
+  for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
+  XmasStageCell::InitAll(_stageCells, Snow().Config().Stages());
+  InitCards();
+  Refresh();
+  StartCheckStages();
 }
 
 void XmasMainUIController::OnCloseClick() { CloseDestroyed(); }
@@ -273,17 +285,6 @@ void XmasMainUIController::OnClickPlay() {
 void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   TweenOpenPanel();
   WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
-  // The four gift boxes on the snow stages.
-  const XmasStageCell::Phase phase{.claimed = [](int id) { return Snow().IsStageClaimed(id); },
-                                   .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
-                                   .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
-                                   .bell = false};
-  _stageCells.clear();
-  _stageCells.reserve(kStageCells);
-  for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
-  XmasStageCell::InitAll(_stageCells, Snow().Config().Stages());
-  InitCards();
-  Refresh();
   engine::Ref<XmasMainUIController> self = this;
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
     auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
@@ -295,7 +296,6 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
     auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
     if (self && got) self->OnGotNewCard(*got);
   });
-  StartCheckStages();
   CheckShowGuideStep1();
   // The card list does not slide on from the opening tween's first frames.
   if (engine::ScrollRect* scroll = _view.CardsGroupScrollRect.Get()) scroll->inertia = false;

@@ -190,23 +190,25 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
     return tip ? tip->Find("Root/rewards/**Tip" + std::to_string(n)) : nullptr;
   };
   auto shown = [&](int cell, int n) { return slot(cell, n) && slot(cell, n)->ActiveSelf(); };
-  main->OnClickStage(0);
+  // A tap on the box's own button.
+  auto tap = [main](int cell) { main->view().GiftCell(cell).Button->onClick.Invoke(); };
+  tap(1);
   EXPECT_TRUE(main->TipShown(0));
   EXPECT_TRUE(shown(1, 1));
   EXPECT_TRUE(shown(1, 2));
   EXPECT_FALSE(shown(1, 3));
   EXPECT_NE(TextOf(slot(1, 2), "__Text"), "0") << "the count is written";
   // Stage 2: a reward of no row stays hidden, the card comes after the rewards.
-  main->OnClickStage(1);
+  tap(2);
   EXPECT_FALSE(main->TipShown(0));
   EXPECT_TRUE(main->TipShown(1));
   EXPECT_FALSE(shown(2, 1));
   EXPECT_TRUE(shown(2, 2));
   EXPECT_TRUE(shown(2, 3));
   EXPECT_EQ(TextOf(slot(2, 3), "__Text"), "1");
-  main->OnClickStage(1);
+  tap(2);
   EXPECT_FALSE(main->TipShown(1)) << "a second tap closes it";
-  main->OnClickStage(3);
+  tap(4);
   EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
 }
 
