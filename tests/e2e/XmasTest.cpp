@@ -160,7 +160,7 @@ TEST_F(XmasTest, SnowCardsOpenTheBellPhaseWhoseLevelsAndDecorationsPay) {
   UIManager::Instance()->CloseAllWindows(true);
   XmasActivityModelHelper::CreateBellActivityScene();
   auto* scene = XmasSceneController::GetXmasBellSceneUI();
-  auto* bellMain = XmasMainUI2Controller::GetWindow();
+  auto* bellMain = XmasMainUI2Controller::GetXmasBellMainUI();
   ASSERT_NE(scene, nullptr);
   ASSERT_NE(bellMain, nullptr);
   Frames(30);
@@ -263,7 +263,7 @@ TEST_F(XmasTest, TheRobotWinsABellLevelEnteredByTapsFromTheBellScene) {
   WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding));
   UIManager::Instance()->CloseAllWindows(true);
   XmasActivityModelHelper::CreateBellActivityScene();
-  auto* bellMain = XmasMainUI2Controller::GetWindow();
+  auto* bellMain = XmasMainUI2Controller::GetXmasBellMainUI();
   ASSERT_NE(bellMain, nullptr);
   Frames(30);
   auto next = Bell().GetLevel();

@@ -282,9 +282,15 @@ bool GalleryEaster2020PreviewView::FindChildren(engine::Transform* root, bool re
 // ---- Xmas --------------------------------------------------------------------------------
 
 XmasCounterView::XmasCounterView() {
-  Bind("__DoubleGroup", DoubleGroup);
-  Bind("__DoubleGroup/__DoubleText", DoubleText);
-  Bind("__QuantityText", QuantityText);
+  Bind("", RectTransform);
+  Bind("__DoubleGroup", __DoubleGroupTransform);
+  Bind("__DoubleGroup", __DoubleGroupRectTransform);
+  Bind("__DoubleGroup/__DoubleText", __DoubleTextTransform);
+  Bind("__DoubleGroup/__DoubleText", __DoubleTextRectTransform);
+  Bind("__DoubleGroup/__DoubleText", __DoubleTextTextMesh);
+  Bind("__QuantityText", __QuantityTextTransform);
+  Bind("__QuantityText", __QuantityTextRectTransform);
+  Bind("__QuantityText", __QuantityTextTextMesh);
 }
 
 bool XmasCounterView::FindChildren(engine::Transform* root, bool resetPosition) {

@@ -20,6 +20,7 @@ class AnimationPlayer;
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -293,10 +294,19 @@ class GalleryEaster2020PreviewView : public AlbumCodeGenView {
 // The snowflake and bell counters: the count and, during a multiplier, the badge.
 class XmasCounterView : public CodeGenView {
  public:
+  engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::AnimationPlayer> Animation;  // the root's, when it has one
-  engine::Ref<engine::GameObject> DoubleGroup;   // "__DoubleGroup"
-  engine::Ref<engine::Text> DoubleText;          // "__DoubleGroup/__DoubleText"
-  engine::Ref<engine::Text> QuantityText;        // "__QuantityText"
+  // "__DoubleGroup", the multiplier badge.
+  engine::Ref<engine::Transform> __DoubleGroupTransform;
+  engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;
+  // "__DoubleGroup/__DoubleText", the multiplier.
+  engine::Ref<engine::Transform> __DoubleTextTransform;
+  engine::Ref<engine::RectTransform> __DoubleTextRectTransform;
+  engine::Ref<engine::Text> __DoubleTextTextMesh;
+  // "__QuantityText", the count.
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
+  engine::Ref<engine::Text> __QuantityTextTextMesh;
   XmasCounterView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };

@@ -399,7 +399,7 @@ void GalleryXmasAlbumWindow::PrivateAwake() {
     auto record = bell_ ? XmasBellActivityModel::Instance()->GetStorage() : XmasSnowActivityModel::Instance()->GetStorage();
     const int count = record ? (bell_ ? record->Bell() : record->Snow()) : 0;
     // The multiplier badge stays as laid out here.
-    SetText(view_->CounterView().QuantityText.Get(), std::to_string(count));
+    SetText(view_->CounterView().__QuantityTextTextMesh.Get(), std::to_string(count));
   }
   Wire(view_->__InformationButton.Get(), this, &GalleryXmasAlbumWindow::OnClickInfo);
   Wire(view_->Window.Get(), this, &GalleryXmasAlbumWindow::HideTip);

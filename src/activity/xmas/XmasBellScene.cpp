@@ -62,10 +62,37 @@ XmasSceneController* XmasSceneController::GetXmasBellSceneUI() {
   return UIManager::Instance()->GetUIWindow<XmasSceneController>();
 }
 
+XmasSceneController::XmasDecorationElement::XmasDecorationElement(bool isGuideBuilding)
+    : IsGuideBuilding(isGuideBuilding) {
+  Bind("BuildGroup", BuildGroup);
+  Bind("BuildGroup", BuildingAnimator);
+  Bind("BuildPointButton", BuildPointButtonGroup);
+  Bind("BuildGroup/BuildImage", BuildingImage);
+  if (!isGuideBuilding) return;
+  Bind("ReadglassButton", BuildPreview);
+  Bind("BuildGroupChristmastree", FinalBuild);
+}
+
+namespace {
+
+engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& node) {
+  return node ? node->GetComponent<engine::Button>() : nullptr;
+}
+
+// The finished tree's fireworks, or null.
+engine::GameObject* FireworksOf(const engine::Ref<engine::GameObject>& finalBuild) {
+  return finalBuild ? finalBuild->Find("FX_Firwork_Yellow") : nullptr;
+}
+
+}  // namespace
+
 void XmasSceneController::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  decorations_.clear();
-  engine::Transform* scene = view_.Scene.Get();
+  m_Decorations.clear();
+  // The decorations' nodes by name below the scene.
+  engine::GameObject* sceneNode = gameObject()->Find(XmasSceneView::kScene);
+  engine::Transform* scene = sceneNode ? sceneNode->transform() : nullptr;
+  if (!scene) engine::Debug::LogError(std::string("Xmas: the scene lacks \"") + XmasSceneView::kScene + "\"");
   for (const auto& row : Bell().Config().XmasDecorationConfigs()) {
     if (!row || !scene) continue;
     const int id = row->DecorID();
@@ -80,18 +107,18 @@ void XmasSceneController::PrivateAwake() {
       continue;
     }
     node->gameObject()->SetActive(true);
-    auto decoration = std::make_unique<XmasDecorationView>(Bell().IsGuideBuilding(id));
+    auto decoration = std::make_unique<XmasDecorationElement>(Bell().IsGuideBuilding(id));
     decoration->FindChildren(node, false);  // a missing child is logged with its path
-    if (!decoration->BuildPointButton)
+    if (!decoration->BuildPointButtonGroup)
       engine::Debug::LogError("Xmas decoration id " + std::to_string(id) + " buildpointbutton not found");
     engine::Ref<XmasSceneController> self = this;
-    Hook(decoration->BuildPointButton.Get(), [self, id] {
+    Hook(ButtonOf(decoration->BuildPointButtonGroup), [self, id] {
       if (self) self->OnBuildClick(id);
     });
-    Hook(decoration->ReadglassButton.Get(), [self] {
+    Hook(ButtonOf(decoration->BuildPreview), [self] {
       if (self) self->OnPreviewClick();
     });
-    decorations_[id] = std::move(decoration);
+    m_Decorations[id] = std::move(decoration);
   }
   Hook(view_.BackgroundButton.Get(), [self = engine::Ref<XmasSceneController>(this)] {
     if (self) self->OnBackgrouandClick();
@@ -99,11 +126,11 @@ void XmasSceneController::PrivateAwake() {
 }
 
 void XmasSceneController::OnBackgrouandClick() {
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->CloseAllTips();
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->CloseAllTips();
 }
 
 void XmasSceneController::OnPointerDown(engine::PointerEventData& e) {
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->OnPointerDown(e);
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->OnPointerDown(e);
 }
 
 void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
@@ -114,7 +141,7 @@ void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
     self->UpdateDecorationWithId(changed->DecorationId);
     // The first build's animation, whether bought with bells or with diamonds.
     if (!changed->Unlocked) return;
-    if (const XmasDecorationView* d = self->Decoration(changed->DecorationId))
+    if (const XmasDecorationElement* d = self->Decoration(changed->DecorationId))
       if (engine::Animator* animator = d->BuildingAnimator.Get(); animator && animator->HasState(kFirstBuildClip))
         animator->Play(kFirstBuildClip, 0.0f);
   });
@@ -124,44 +151,44 @@ void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
   RefreshDecorationsState();
 }
 
-const XmasDecorationView* XmasSceneController::Decoration(int id) const {
-  auto it = decorations_.find(id);
-  return it == decorations_.end() ? nullptr : it->second.get();
+const XmasSceneController::XmasDecorationElement* XmasSceneController::Decoration(int id) const {
+  auto it = m_Decorations.find(id);
+  return it == m_Decorations.end() ? nullptr : it->second.get();
 }
 
 engine::GameObject* XmasSceneController::DecorationNode(int id) const {
-  const XmasDecorationView* d = Decoration(id);
+  const XmasDecorationElement* d = Decoration(id);
   return d ? d->gameObject.Get() : nullptr;
 }
 
 void XmasSceneController::RefreshDecorationsState() {
-  for (const auto& [id, d] : decorations_) UpdateDecorationWithId(id);
+  for (const auto& [id, d] : m_Decorations) UpdateDecorationWithId(id);
 }
 
 void XmasSceneController::UpdateDecorationWithId(int id) {
-  const XmasDecorationView* d = Decoration(id);
+  const XmasDecorationElement* d = Decoration(id);
   if (!d || !d->gameObject) return;
   // A redraw ends the build-mode flash.
-  if (engine::Image* image = d->BuildImage.Get()) {
+  if (engine::Image* image = d->BuildingImage.Get()) {
     image->shader.clear();
     image->SetAlpha(1);
     if (flashing_.Get() == image) flashing_ = nullptr;
   }
   const bool unlocked = Bell().IsDecorationUnlocked(id);
   const bool ready = Bell().IsDecorationPreconditionsFinished(id);
-  ShowNode(d->BuildPointButton.Get(), ready && !unlocked);
-  if (Bell().IsGuideBuilding(id)) {
+  ShowNode(d->BuildPointButtonGroup.Get(), ready && !unlocked);
+  if (d->IsGuideBuilding) {
     UpdateTree(*d, id, unlocked);
     return;
   }
   ShowNode(d->BuildGroup.Get(), unlocked);
 }
 
-void XmasSceneController::UpdateTree(const XmasDecorationView& d, int id, bool unlocked) {
+void XmasSceneController::UpdateTree(const XmasDecorationElement& d, int id, bool unlocked) {
   const bool final = Bell().AllStagesClaimed();
   ShowNode(d.BuildGroup.Get(), unlocked && !final);
-  ShowNode(d.ReadglassButton.Get(), unlocked && !final);
-  engine::GameObject* tree = d.Christmastree.Get();
+  ShowNode(d.BuildPreview.Get(), unlocked && !final);
+  engine::GameObject* tree = d.FinalBuild.Get();
   ShowNode(tree, unlocked && final);
   if (unlocked && final && tree) {
     const bool first = Bell().ShouldPlayFinalBuildingAniamtion();
@@ -175,17 +202,22 @@ void XmasSceneController::UpdateTree(const XmasDecorationView& d, int id, bool u
       if (auto run = tracks->Start(0, "animation2", false)) run->SetSeconds(run->Duration());
       figure->AdvanceNow(0);
     }
-    ShowNode(d.Fireworks.Get(), first);
+    ShowNode(FireworksOf(d.FinalBuild), first);
   }
   if (!unlocked)
-    if (engine::Button* point = d.BuildPointButton.Get(); point && point->gameObject()->ActiveSelf())
-      CheckShowGuide(point->gameObject(), id);
+    if (engine::GameObject* point = d.BuildPointButtonGroup.Get(); point && point->ActiveSelf()) {
+      engine::Ref<XmasSceneController> self = this;
+      CheckShowGuide(point, [self, id] {
+        if (self) self->OnBuildClick(id);
+      });
+    }
 }
 
-void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
+void XmasSceneController::CheckShowGuide(engine::GameObject* target, std::function<void()> callback) {
   if (guideWaiting_) return;
   guideWaiting_ = true;
-  StartRoutine([](engine::Ref<XmasSceneController> me, engine::Ref<engine::GameObject> target, int id) -> engine::Routine {
+  StartRoutine([](engine::Ref<XmasSceneController> me, engine::Ref<engine::GameObject> target,
+                  std::function<void()> callback) -> engine::Routine {
     co_await engine::WaitForSeconds{0.3};
     if (!me) co_return;
     me->guideWaiting_ = false;
@@ -196,11 +228,9 @@ void XmasSceneController::CheckShowGuide(engine::GameObject* target, int id) {
     data.hasCircle = true;
     data.subStep = 1;
     data.isSave = false;
-    data.callbackInside = [me, id] {
-      if (me) me->OnBuildClick(id);
-    };
+    data.callbackInside = std::move(callback);
     WorldGuideManager::Instance()->TryShowGuide(data, false);
-  }(this, target, id));
+  }(this, target, std::move(callback)));
 }
 
 void XmasSceneController::OnPreviewClick() {
@@ -210,11 +240,17 @@ void XmasSceneController::OnPreviewClick() {
 
 void XmasSceneCompleteShow2Controller::PrivateAwake() {
   view_.FindChildren(transform(), true);
-  panel_ = view_.Panel;
+  // The picture the open and close tweens move.
+  engine::GameObject* picture = gameObject()->Find("ROOT");
+  panel_ = picture ? picture->transform() : nullptr;
   engine::Ref<XmasSceneCompleteShow2Controller> self = this;
   Hook(view_.CloseButtonButton.Get(), [self] {
-    if (self && !self->closing_) self->CloseDestroyed();
+    if (self) self->OnCloseClick();
   });
+}
+
+void XmasSceneCompleteShow2Controller::OnCloseClick() {
+  if (!closing_) CloseDestroyed();
 }
 
 void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
@@ -223,17 +259,17 @@ void XmasSceneCompleteShow2Controller::OnOpenWindow(const Args& args) {
 }
 
 void XmasSceneController::SwitchToBuildMode(int decorationId) {
-  for (const auto& [id, d] : decorations_) {
+  for (const auto& [id, d] : m_Decorations) {
     if (id != decorationId) {
       UpdateDecorationWithId(id);
       continue;
     }
     if (!d->gameObject) continue;
     ShowNode(d->BuildGroup.Get(), true);
-    ShowNode(d->BuildPointButton.Get(), false);
-    ShowNode(d->ReadglassButton.Get(), false);
-    ShowNode(d->Christmastree.Get(), false);
-    if (engine::Image* image = d->BuildImage.Get()) {
+    ShowNode(d->BuildPointButtonGroup.Get(), false);
+    ShowNode(d->BuildPreview.Get(), false);
+    ShowNode(d->FinalBuild.Get(), false);
+    if (engine::Image* image = d->BuildingImage.Get()) {
       image->shader = kFlashShader;
       flashing_ = image;
       flashTime_ = 0;
@@ -252,50 +288,54 @@ void XmasSceneController::Update() {
 
 void XmasSceneController::OnBuildClick(int decorationId) {
   if (Bell().IsDecorationUnlocked(decorationId)) return;
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToBuildMode(decorationId);
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->SwitchToBuildMode(decorationId);
 }
 
 // ---- bell main window -------------------------------------------------------------------------
+
+namespace {
+
+// A child the window finds by name below a bound node; a missing one is logged.
+engine::GameObject* ChildNamed(const engine::Ref<engine::Transform>& under, const std::string& path) {
+  engine::GameObject* found = under ? under->gameObject()->Find(path) : nullptr;
+  if (!found) engine::Debug::LogError("Xmas: the bell main window lacks \"" + path + "\"");
+  return found;
+}
+
+template <class C>
+C* ComponentNamed(const engine::Ref<engine::Transform>& under, const std::string& path) {
+  engine::GameObject* go = ChildNamed(under, path);
+  return go ? go->GetComponent<C>() : nullptr;
+}
+
+}  // namespace
 
 XmasMainUI2Controller* XmasMainUI2Controller::Open() {
   return UIManager::Instance()->OpenWindow<XmasMainUI2Controller>(Bell().GetResFolder() + "/" + kName,
                                                                   UIWindowType::Fixed);
 }
 
-XmasMainUI2Controller* XmasMainUI2Controller::GetWindow() {
+XmasMainUI2Controller* XmasMainUI2Controller::GetXmasBellMainUI() {
   return UIManager::Instance()->GetUIWindow<XmasMainUI2Controller>();
 }
 
 engine::Image* XmasMainUI2Controller::GetCakeIcon() {
   if (!UIManager::HasInstance()) return nullptr;
-  XmasMainUI2Controller* window = GetWindow();
-  return window && window->mIsOpen ? window->view_.Cake.Get() : nullptr;
+  XmasMainUI2Controller* window = GetXmasBellMainUI();
+  return window && window->mIsOpen ? window->CakeIcon() : nullptr;
 }
 
 void XmasMainUI2Controller::PrivateAwake() {
   // A missing child is logged with its path (without the cake icon a small
   // food won here flies nowhere).
-  view_.FindChildren(transform(), true);
+  _view.FindChildren(transform(), true);
+  engine::Ref<engine::Transform> root = transform();
+  // The energy bar: its count, its unlimited mark and its animator.
+  _isUnlimitedEnergy = false;
+  _energyNumText = ComponentNamed<engine::Text>(_view.__TopEnergyUITransform, "EnergyText");
+  _imageEnergyUnlimitedMark = ComponentNamed<engine::Image>(_view.__TopEnergyUITransform, "Infinite");
   engine::Ref<XmasMainUI2Controller> self = this;
-  Hook(view_.PlayButtonButton.Get(), [self] {
-    if (self) self->OnPlayClick();
-  });
-  Hook(view_.BackButtonButton.Get(), [] {
-    // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
-    UiLoadingController::SetLoadingPrefab("", true);
-    ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
-  });
-  Hook(view_.ConfirmButtonButton.Get(), [self] {
-    if (self) self->OnConfirmBuild();
-  });
-  Hook(view_.CancelButtonButton.Get(), [self] {
-    if (self) self->SwitchToLevelMode();
-  });
-  // The shop has nothing to open here; the diamonds bar only answers with a sound.
-  Hook(view_.ShopButtonButton.Get(), [] {});
-  Hook(view_.TopDiamondsBTButton.Get(), [] { AudioManager::PlaySound("sfx_button_s"); });
-  ShowNode(view_.Infinite.Get(), false);
-  Hook(view_.TopEnergyBTButton.Get(), [] {
+  Hook(_view.TopEnergyBTButton.Get(), [] {
     if (EnergyModel::Instance()->IsEnergyFull()) {
       NoticeUIData data;
       data.DescString = LocalizationManager::Instance().GetLocalizedString("&key.UI_energy_full_and_no_need_buy_text");
@@ -304,29 +344,54 @@ void XmasMainUI2Controller::PrivateAwake() {
     }
     UIManager::Instance()->OpenWindow("Common/BuyEnergy", UIWindowType::Normal);
   });
-  for (int i = 0; i < kStageCells; ++i)
-    Hook(view_.GiftCell(i + 1).Button.Get(), [self, i] {
-      if (self) self->OnClickStage(i);
-    });
-  stages_.Bind(view_.GiftCellViews(), Bell().Config().Stages(),
-               {.claimed = [](int id) { return Bell().IsStageClaimed(id); },
-                .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
-                .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
-                .bell = true,
-                .afterHint = {}});
+  _animatorEnergy = _view.__TopEnergyUIAnimator;
+  ShowNode(ImageEnergyUnlimitedMark(), false);
+  // The shop has nothing to open here.
+  Hook(_view.ShopButtonButton.Get(), [] {});
   // The lobby's sale buttons; the hourly bonus shows only where the lobby would show it.
-  if (engine::GameObject* sales = view_.InsertVerticalGroup.Get()) sales->GetOrAddComponent<SaleButtonListController>();
-  if (engine::GameObject* hourly = view_.HourlyBonus.Get()) {
+  if (engine::GameObject* sales = ChildNamed(root, "ActivityUI/InsertVerticalGroup"))
+    SaleButtonListController = sales->GetOrAddComponent<Corvane::SaleButtonListController>();
+  HourlyBonusObj = ChildNamed(root, "HourlyBonus");
+  if (engine::GameObject* hourly = HourlyBonusObj.Get()) {
     hourly->GetOrAddComponent<HourlyBonusButtonController>();
     hourly->SetActive(HourlyBonusModel::Instance()->ShouldShowHourlyBonusIcon());
   }
+  _cakeIcon = ComponentNamed<engine::Image>(root, "HourlyBonus/CakeBg/CandyButton/Cake");
+  bellText_ = ComponentNamed<engine::Text>(_view.__TopBellUITransform, "BellText");
+  diamondsText_ = ComponentNamed<engine::Text>(_view.__TopDiamondsUITransform, "DiamondsText");
+  scheduleGroup_ = ChildNamed(_view.__LevelGroupTransform, "ScheduleGroup");
+  Hook(_view.BackButtonButton.Get(), [] {
+    // The bell scene's loading art stays set until it is reset: the lobby shows the default one.
+    UiLoadingController::SetLoadingPrefab("", true);
+    ClientMgr::Instance()->BeforeEnterWorld(::EnterWorldParm{});
+  });
+  Hook(_view.PlayButtonButton.Get(), [self] {
+    if (self) self->OnPlayClick();
+  });
+  Hook(_view.CancelButtonButton.Get(), [self] {
+    if (self) self->SwitchToLevelMode();
+  });
+  Hook(_view.ConfirmButtonButton.Get(), [self] {
+    if (self) self->OnConfirmBuild();
+  });
+  // The diamonds bar only answers with a sound.
+  Hook(_view.TopDiamondsBTButton.Get(), [] { AudioManager::PlaySound("sfx_button_s"); });
+  // The four gift boxes on the bell stages.
+  const XmasStageCell::Phase phase{.claimed = [](int id) { return Bell().IsStageClaimed(id); },
+                                   .claimable = [](int id) { return Bell().CanStageBeClaimed(id); },
+                                   .tipBi = [](int id) { XmasBellActivityBI::ShowStageRewardsTip(id); },
+                                   .bell = true};
+  _stageCells.clear();
+  _stageCells.reserve(kStageCells);
+  for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
+  XmasStageCell::InitAll(_stageCells, Bell().Config().Stages());
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   engine::Ref<XmasMainUI2Controller> self = this;
   Listen("XMAS_BELL_NUM_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<XmasBellNumChangedEvent*>(&e);
-    if (self && changed) SetTextOf(self->view_.BellText.Get(), std::to_string(changed->CurrentNum));
+    if (self && changed) SetTextOf(self->bellText_.Get(), std::to_string(changed->CurrentNum));
   });
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
     auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
@@ -336,18 +401,18 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
     auto* changed = dynamic_cast<DiamondChangeEvent*>(&e);
     if (!self || !changed) return;
     if (changed->ChangedNumber > 0) {
-      PlayState(self->view_.__TopDiamondsUIAnimator.Get(), kBarGainClip);
+      PlayState(self->_view.__TopDiamondsUIAnimator.Get(), kBarGainClip);
       AudioManager::PlaySound("sfx_gain_diamond");
     }
-    SetTextOf(self->view_.DiamondsText.Get(), std::to_string(changed->CurrentNumber));
+    SetTextOf(self->diamondsText_.Get(), std::to_string(changed->CurrentNumber));
   });
   Listen("ENERGY_CHANGED", [self](BaseEvent& e) {
     auto* changed = dynamic_cast<EnergyChangedEvent*>(&e);
     if (!self || !changed || changed->IsEnergyUnlimited) return;
-    if (changed->ChangedNumber > 0) PlayState(self->view_.__TopEnergyUIAnimator.Get(), kBarGainClip);
+    if (changed->ChangedNumber > 0) PlayState(self->AnimatorEnergy(), kBarGainClip);
     if (changed->CurrentNumber >= 1)
-      SetTextOf(self->view_.EnergyText.Get(), std::to_string(changed->CurrentNumber) + "/" +
-                                                  std::to_string(EnergyModel::Instance()->MaxEnergy()));
+      SetTextOf(self->EnergyNumText(), std::to_string(changed->CurrentNumber) + "/" +
+                                           std::to_string(EnergyModel::Instance()->MaxEnergy()));
   });
   // The bars are filled by the same events the top bar hears.
   EventDispatcher* bus = EventDispatcher::Instance();
@@ -361,12 +426,10 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
 }
 
 void XmasMainUI2Controller::OnPointerDown(engine::PointerEventData& e) {
-  for (int i = 0; i < kStageCells; ++i) {
-    engine::Transform* tipNode = view_.GiftCell(i + 1).XmasMainUITipRewardTransform.Get();
-    engine::GameObject* tip = tipNode ? tipNode->gameObject() : nullptr;
-    if (!tip || !tip->ActiveSelf()) continue;
-    auto* rect = dynamic_cast<engine::RectTransform*>(tipNode);
-    if (!rect || IsTouchOutsideRect(rect, e.position)) ShowNode(tip, false);
+  for (const XmasBellStageCell& cell : _stageCells) {
+    if (!cell.TipShown() || !cell.RewardView) continue;
+    auto* rect = dynamic_cast<engine::RectTransform*>(cell.RewardView->transform.Get());
+    if (!rect || IsTouchOutsideRect(rect, e.position)) ShowNode(cell.RewardView->gameObject.Get(), false);
   }
 }
 
@@ -382,66 +445,72 @@ void XmasMainUI2Controller::RefreshEnergy() {
   EnergyModel* energy = EnergyModel::Instance();
   const int64_t unlimitedMs = energy->EnergyUnlimitedLeftTime();
   if (unlimitedMs > 0) {
-    ShowNode(view_.Infinite.Get(), true);
-    unlimitedEnergy_ = true;
-    SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
+    ShowNode(ImageEnergyUnlimitedMark(), true);
+    _isUnlimitedEnergy = true;
+    SetTextOf(EnergyNumText(), CorvaneKit::Utils::GetTimeString("%mm:%ss", static_cast<int32_t>(unlimitedMs / 1000)));
     return;
   }
-  if (unlimitedEnergy_) {
-    unlimitedEnergy_ = false;
-    ShowNode(view_.Infinite.Get(), false);
+  if (_isUnlimitedEnergy) {
+    ShowNode(ImageEnergyUnlimitedMark(), false);
     EventDispatcher::Instance()->DispatchEvent(
         std::make_shared<EnergyChangedEvent>(false, energy->EnergyNumber(), 0));
   }
+  _isUnlimitedEnergy = false;
   if (energy->EnergyNumber() < 1)
-    SetTextOf(view_.EnergyText.Get(), CorvaneKit::Utils::GetTimeString(
-                                          "%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
+    SetTextOf(EnergyNumText(), CorvaneKit::Utils::GetTimeString(
+                                   "%mm:%ss", static_cast<int32_t>(energy->LeftAutoAddEnergyTime() / 1000)));
 }
 
 void XmasMainUI2Controller::CheckActivityState() {
   const bool play = XmasActivityModelHelper::CurrentState() == XmasActivityModelHelper::ActivityState::Bell &&
                     !Bell().AllLevelsCompleted();
-  ShowNode(view_.PlayButtonTransform.Get(), play);
+  ShowNode(_view.PlayButtonTransform.Get(), play);
 }
 
 void XmasMainUI2Controller::Refresh() {
-  if (engine::Slider* slider = view_.ProgressSliderSlider.Get()) {
+  if (engine::Slider* slider = _view.ProgressSliderSlider.Get()) {
     const int cards = Bell().MyCardsCount();
     const size_t decorations = Bell().Config().XmasDecorationConfigs().size();
     slider->SetValue(cards < 1 || decorations == 0 ? 0.0f : static_cast<float>(cards) / static_cast<float>(decorations));
   }
-  stages_.Refresh();
-  ShowNode(view_.ScheduleGroup.Get(), !Bell().AllStagesClaimed());
+  for (XmasBellStageCell& cell : _stageCells) cell.Refresh();
+  ShowNode(scheduleGroup_.Get(), !Bell().AllStagesClaimed());
 }
 
-bool XmasMainUI2Controller::TipShown(int index) const { return stages_.TipShown(index); }
-void XmasMainUI2Controller::CloseAllTips() { stages_.CloseAllTips(); }
-void XmasMainUI2Controller::OnClickStage(int index) { stages_.OnClick(index); }
+bool XmasMainUI2Controller::TipShown(int index) const {
+  return index >= 0 && index < static_cast<int>(_stageCells.size()) && _stageCells[static_cast<size_t>(index)].TipShown();
+}
+
+void XmasMainUI2Controller::CloseAllTips() { XmasStageCell::CloseAllTips(_stageCells); }
+
+void XmasMainUI2Controller::OnClickStage(int index) {
+  if (index >= 0 && index < static_cast<int>(_stageCells.size())) _stageCells[static_cast<size_t>(index)].OnClick();
+}
 
 void XmasMainUI2Controller::SwitchToBuildMode(int decorationId) {
-  if (mode_ != UIMode::Build) PlayState(view_.Animator.Get(), kBuildClip);
-  mode_ = UIMode::Build;
-  CloseAllTips();
-  building_ = decorationId;
+  if (_uiModeState != UIMode::Build) PlayState(_view.Animator.Get(), kBuildClip);
+  _decorationId = decorationId;
+  _uiModeState = UIMode::Build;
   if (auto row = Bell().Config().GetDecorationConfig(decorationId))
-    SetTextOf(view_.__NameTextTextMesh.Get(),
+    SetTextOf(_view.__NameTextTextMesh.Get(),
               row->DecorName().empty() ? "" : UIRoot::LocalizePlainText("&key." + row->DecorName()));
   // A decoration without a card row has no price and is not offered.
   if (const int price = Bell().DecorationPrice(decorationId); price >= 0) {
-    SetTextOf(view_.__BellTextTextMesh.Get(), std::to_string(price));
+    SetTextOf(_view.__BellTextTextMesh.Get(), std::to_string(price));
     XmasBellActivityBI::ShowBuy(decorationId, Bell().GetBellNum() >= price);
   }
-  ShowNode(view_.__BuildGroupTransform.Get(), true);
-  ShowNode(view_.__LevelGroupTransform.Get(), false);
+  ShowNode(_view.__BuildGroupTransform.Get(), true);
+  ShowNode(_view.__LevelGroupTransform.Get(), false);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToBuildMode(decorationId);
-  if (Bell().IsGuideBuilding(decorationId)) StartBuildGuide();
+  if (Bell().IsGuideBuilding(_decorationId)) StartBuildGuide();
+  CloseAllTips();
 }
 
 void XmasMainUI2Controller::StartBuildGuide() {
   StartRoutine([](engine::Ref<XmasMainUI2Controller> me) -> engine::Routine {
     co_await engine::WaitForSeconds{0.3};
-    if (!me || me->mode_ != UIMode::Build) co_return;
-    engine::Button* confirm = me->view_.ConfirmButtonButton.Get();
+    if (!me || me->_uiModeState != UIMode::Build) co_return;
+    engine::Button* confirm = me->_view.ConfirmButtonButton.Get();
     if (!confirm) co_return;
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasBellActivityBuilding);
@@ -458,19 +527,19 @@ void XmasMainUI2Controller::StartBuildGuide() {
 }
 
 void XmasMainUI2Controller::SwitchToLevelMode() {
-  if (mode_ != UIMode::Level && mode_ != UIMode::None) PlayState(view_.Animator.Get(), kLevelClip);
-  mode_ = UIMode::Level;
-  CloseAllTips();
-  building_ = 0;
-  ShowNode(view_.__BuildGroupTransform.Get(), false);
-  ShowNode(view_.__LevelGroupTransform.Get(), true);
+  if (_uiModeState != UIMode::Level && _uiModeState != UIMode::None) PlayState(_view.Animator.Get(), kLevelClip);
+  _decorationId = 0;
+  _uiModeState = UIMode::Level;
+  ShowNode(_view.__BuildGroupTransform.Get(), false);
+  ShowNode(_view.__LevelGroupTransform.Get(), true);
   if (auto* scene = XmasSceneController::GetXmasBellSceneUI()) scene->SwitchToNormalMode();
   Refresh();
-  CheckClaimStages();
+  StartCheckStages();
+  CloseAllTips();
 }
 
 void XmasMainUI2Controller::OnConfirmBuild() {
-  const int id = building_;
+  const int id = _decorationId;
   if (id == 0) return;
   // Short of bells: the shortage window offers diamonds or a bell level.
   const int price = Bell().DecorationPrice(id);
@@ -490,9 +559,8 @@ void XmasMainUI2Controller::OnPlayClick() {
   XmasLevelStart2Controller::Open(false);
 }
 
-bool XmasMainUI2Controller::CheckClaimStages() {
-  stages_.StartCheck(*this, XmasStageCells::kOnOpen);
-  return stages_.FirstClaimable() >= 0;
+void XmasMainUI2Controller::StartCheckStages() {
+  StartRoutine(XmasStageCell::CheckStages(&_stageCells, XmasStageCell::kOnOpen));
 }
 
 void InstallXmasBellScene() {

@@ -5,15 +5,19 @@
 // decoration tapped; confirming buys it with bells and offers the first bell
 // stage it reaches). Both are Fixed windows of the activity scene.
 // Main thread only.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
 #include "engine/Object.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Graphic.h"
+#include "ui/CodeGenView.h"
 
 namespace Corvane {
 
@@ -25,8 +29,24 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   static constexpr const char* kName = "XmasScene";
   static constexpr const char* kFlashShader = "UI/UIAutoFlash";
   static constexpr const char* kFirstBuildClip = "first_confirm";
-  // One decoration's parts, bound below its node.
-  using XmasDecorationElement = XmasDecorationView;
+  // One decoration's parts, bound below its node when the window is made:
+  // the built decoration (and its animator), the build point, the picture
+  // flashed in build mode; the guide tree adds its magnifier and the
+  // finished tree. A missing part is logged with its path.
+  class XmasDecorationElement : public CodeGenView {
+   public:
+    engine::Ref<engine::GameObject> BuildGroup;             // "BuildGroup"
+    engine::Ref<engine::GameObject> BuildPointButtonGroup;  // "BuildPointButton", a button
+    engine::Ref<engine::Image> BuildingImage;               // "BuildGroup/BuildImage"
+    bool IsGuideBuilding = false;
+    engine::Ref<engine::GameObject> BuildPreview;  // "ReadglassButton" (tree only), a button
+    engine::Ref<engine::GameObject> FinalBuild;    // "BuildGroupChristmastree" (tree only)
+    engine::Ref<engine::Animator> BuildingAnimator;  // on "BuildGroup"
+    explicit XmasDecorationElement(bool isGuideBuilding);
+    bool FindChildren(engine::Transform* root, bool resetPosition = false) override {
+      return BindAll(root, resetPosition);
+    }
+  };
   static XmasSceneController* GetXmasBellSceneUI();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
@@ -57,12 +77,13 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   const XmasDecorationElement* Decoration(int id) const;
 
  private:
-  void UpdateTree(const XmasDecorationView& d, int id, bool unlocked);
-  // 0.3 s later, the guide step on the locked tree's build point (sub-step 1, not saved).
-  void CheckShowGuide(engine::GameObject* target, int id);
+  void UpdateTree(const XmasDecorationElement& d, int id, bool unlocked);
+  // 0.3 s later, the guide step on the locked tree's build point (sub-step
+  // 1, not saved); `callback` is its inside action.
+  void CheckShowGuide(engine::GameObject* target, std::function<void()> callback);
   XmasSceneView view_;
-  // Each decoration's node bound by its own view, by decoration id.
-  std::map<int, std::unique_ptr<XmasDecorationView>> decorations_;
+  // Each decoration's element by its id (`DecorID`).
+  std::map<int, std::unique_ptr<XmasDecorationElement>> m_Decorations;
   bool finalPlayed_ = false;
   bool guideWaiting_ = false;
   engine::Ref<engine::Image> flashing_;
@@ -78,11 +99,15 @@ class XmasSceneCompleteShow2Controller : public XmasWindowBase {
   static constexpr const char* kName = "XmasSceneCompleteShow2";
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  // The close tween, then the window is closed and destroyed.
+  void OnCloseClick();
   const XmasSceneCompleteShow2View& view() const { return view_; }
 
  private:
   XmasSceneCompleteShow2View view_;
 };
+
+class SaleButtonListController;
 
 class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownHandler {
  public:
@@ -95,8 +120,10 @@ class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownH
   static constexpr const char* kBarGainClip = "XmasTopEnergyUI_energy";
   static constexpr int kBuildGuideTutorial = 40005;
   static constexpr const char* kName = "XmasMainUI2";
+  static constexpr int kStageCells = XmasMainUI2View::kGiftCells;
   static XmasMainUI2Controller* Open();
-  static XmasMainUI2Controller* GetWindow();
+  // The open window, or null.
+  static XmasMainUI2Controller* GetXmasBellMainUI();
   // The cake counter's icon of the open window, or null: where a small food
   // won while the lobby's window is closed flies to.
   static engine::Image* GetCakeIcon();
@@ -113,29 +140,48 @@ class XmasMainUI2Controller : public XmasWindowBase, public engine::PointerDownH
   void SwitchToLevelMode();
   void OnConfirmBuild();
   void OnPlayClick();
-  // Starts the stage check; false when no bell stage can be claimed now.
-  bool CheckClaimStages();
-  // A gift box tapped: its reward tip toggles, the others close; claimed
-  // stages have no box.
+  // The stage check (as the window is made and at every switch to level
+  // mode): the first claimable gift box plays its completion and its reward
+  // window opens; else the first unclaimed box plays its click.
+  void StartCheckStages();
+  // A gift box tapped (box index + 1): as its own tap.
   void OnClickStage(int index);
   void CloseAllTips();
   // A press outside a shown tip closes that tip.
   void OnPointerDown(engine::PointerEventData& e) override;
   bool TipShown(int index) const;
-  UIMode UIModeState() const { return mode_; }
-  static constexpr int kStageCells = XmasMainUI2View::kGiftCells;
-  int BuildingId() const { return building_; }
-  const XmasStageCells& StageCells() const { return stages_; }
-  const XmasMainUI2View& view() const { return view_; }
+
+  // The window's public properties.
+  engine::Image* CakeIcon() const { return _cakeIcon.Get(); }
+  engine::Text* EnergyNumText() const { return _energyNumText.Get(); }
+  bool IsUnlimitedEnergy() const { return _isUnlimitedEnergy; }
+  engine::Image* ImageEnergyUnlimitedMark() const { return _imageEnergyUnlimitedMark.Get(); }
+  engine::Animator* AnimatorEnergy() const { return _animatorEnergy.Get(); }
+  // The decoration shown in build mode; 0 in level mode.
+  int DecorationId() const { return _decorationId; }
+  UIMode UIModeState() const { return _uiModeState; }
+
+  const std::vector<XmasBellStageCell>& StageCells() const { return _stageCells; }
+  const XmasMainUI2View& view() const { return _view; }
 
  private:
-  XmasMainUI2View view_;
-  XmasStageCells stages_;
   // 0.3 s later, the guide's second step on the confirm button (saved).
   void StartBuildGuide();
-  int building_ = 0;
-  UIMode mode_ = UIMode::None;
-  bool unlimitedEnergy_ = false;
+  XmasMainUI2View _view;
+  engine::Ref<Corvane::SaleButtonListController> SaleButtonListController;
+  engine::Ref<engine::GameObject> HourlyBonusObj;
+  engine::Ref<engine::Image> _cakeIcon;
+  engine::Ref<engine::Text> _energyNumText;
+  bool _isUnlimitedEnergy = false;
+  engine::Ref<engine::Image> _imageEnergyUnlimitedMark;
+  engine::Ref<engine::Animator> _animatorEnergy;
+  // The gift boxes 1 to 4.
+  std::vector<XmasBellStageCell> _stageCells;
+  int _decorationId = 0;
+  UIMode _uiModeState = UIMode::None;
+  // The children found by name: the bell and diamond counts, the stage track.
+  engine::Ref<engine::Text> bellText_, diamondsText_;
+  engine::Ref<engine::GameObject> scheduleGroup_;
   float stateTimer_ = 0;
 };
 

@@ -233,30 +233,44 @@ XmasMainUIController* XmasMainUIController::GetWindow() {
 }
 
 void XmasMainUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);  // a missing child is logged with its path
-  panel_ = view_.ROOTTransform;
+  _view.FindChildren(transform(), true);  // a missing child is logged with its path
+  panel_ = _view.ROOTTransform;
+  SetTextOf(_view.__TimerTextTextMesh.Get(), XmasActivityModelHelper::GetLeftTimeStr());
   engine::Ref<XmasMainUIController> self = this;
-  Hook(view_.CloseButtonButton.Get(), [self] {
-    if (self) self->CloseDestroyed();
+  Hook(_view.CloseButtonButton.Get(), [self] {
+    if (self) self->OnCloseClick();
   });
-  for (int i = 0; i < kStageCells; ++i)
-    Hook(view_.GiftCell(i + 1).Button.Get(), [self, i] {
-      if (self) self->OnClickStage(i);
-    });
-  Hook(view_.TipRewardCloseButtonButton.Get(), [self] {
-    if (self) self->CloseAllTips();
+  Hook(_view.InformationButtonButton.Get(), [self] {
+    if (self) self->OnClickHelp();
   });
-  Hook(view_.InformationButtonButton.Get(), [self] {
-    if (self) XmasHelpController::Open();
+  Hook(_view.ReadingGlassButtonButton.Get(), [self] {
+    if (self) self->OnClickWhole();
   });
-  Hook(view_.ReadingGlassButtonButton.Get(), [self] {
-    if (self) XmasPuzzleCompleteShowController::Open();
-  });
-  Hook(view_.__PlayButtonButton.Get(), [self] {
+  Hook(_view.__PlayButtonButton.Get(), [self] {
     if (self) self->OnClickPlay();
   });
-  SetTextOf(view_.__TimerTextTextMesh.Get(), XmasActivityModelHelper::GetLeftTimeStr());
+  Hook(_view.TipRewardCloseButtonButton.Get(), [self] {
+    if (self) self->CloseAllTips();
+  });
+  // The four gift boxes on the snow stages.
+  const XmasStageCell::Phase phase{.claimed = [](int id) { return Snow().IsStageClaimed(id); },
+                                   .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
+                                   .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
+                                   .bell = false};
+  _stageCells.clear();
+  _stageCells.reserve(kStageCells);
+  for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
+  XmasStageCell::InitAll(_stageCells, Snow().Config().Stages());
+  InitCards();
+  Refresh();
+  StartCheckStages();
 }
+
+void XmasMainUIController::OnCloseClick() { CloseDestroyed(); }
+
+void XmasMainUIController::OnClickHelp() { XmasHelpController::Open(); }
+
+void XmasMainUIController::OnClickWhole() { XmasPuzzleCompleteShowController::Open(); }
 
 void XmasMainUIController::OnClickPlay() {
   // Once the close tween has ended and the window is gone.
@@ -271,30 +285,34 @@ void XmasMainUIController::OnClickPlay() {
 void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   TweenOpenPanel();
   WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
-  BuildCells();
-  Refresh();
   engine::Ref<XmasMainUIController> self = this;
   Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
     auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
-    if (self && completed && completed->ActivityType == ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW) self->Refresh();
+    if (self && completed) self->OnStageCompleted(*completed);
   });
   // A card got in the buy window: the stages are checked once it closed
   // (a diamond purchase over it is announced as special).
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent& e) {
-    if (!self) return;
     auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
-    if (got) self->OnGotNewCard(got->ActivityCardID, got->SpecialValue);
+    if (self && got) self->OnGotNewCard(*got);
   });
-  CheckClaimStages(false);
   CheckShowGuideStep1();
   // The card list does not slide on from the opening tween's first frames.
-  if (engine::ScrollRect* scroll = view_.CardsGroupScrollRect.Get()) {
-    scroll->inertia = false;
-    StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
-      co_await engine::WaitForSeconds{0.3};
-      if (scroll) scroll->inertia = true;
-    }(scroll));
-  }
+  if (engine::ScrollRect* scroll = _view.CardsGroupScrollRect.Get()) scroll->inertia = false;
+  RecoveryElasticity();
+}
+
+void XmasMainUIController::RecoveryElasticity() {
+  engine::ScrollRect* scroll = _view.CardsGroupScrollRect.Get();
+  if (!scroll) return;
+  StartRoutine([](engine::Ref<engine::ScrollRect> scroll) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.3};
+    if (scroll) scroll->inertia = true;
+  }(scroll));
+}
+
+void XmasMainUIController::OnStageCompleted(const ActivityStageCompletedEvent& evt) {
+  if (evt.ActivityType == ActivityTypes::OPS_EVENT_TYPE_XMAS_SNOW) Refresh();
 }
 
 void XmasMainUIController::CheckShowGuideStep1() {
@@ -304,7 +322,7 @@ void XmasMainUIController::CheckShowGuideStep1() {
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
     data.isSave = false;
-    data.target = me->view_.SnowflakeTransform ? me->view_.SnowflakeTransform->gameObject() : nullptr;
+    data.target = me->_view.SnowflakeTransform ? me->_view.SnowflakeTransform->gameObject() : nullptr;
     data.tutorialId = 40002;
     data.hasCircle = true;
     data.radiusScale = 0.25f;
@@ -318,8 +336,8 @@ void XmasMainUIController::CheckShowGuideStep1() {
 void XmasMainUIController::CheckShowGuideStep2() {
   StartRoutine([](engine::Ref<XmasMainUIController> me) -> engine::Routine {
     co_await engine::WaitForSeconds{0.3};
-    if (!me || me->cells_.empty() || !me->cells_.front()) co_return;
-    engine::Ref<XmasMainUICellController> first = me->cells_.front();
+    if (!me || me->_cardsCells.empty() || !me->_cardsCells.front()) co_return;
+    engine::Ref<XmasMainUICellController> first = me->_cardsCells.front();
     WorldGuideData data;
     data.step = static_cast<int>(GuideStepEnum::E_XmasSonwActivityLevelStartTip);
     data.isSave = true;
@@ -334,8 +352,9 @@ void XmasMainUIController::CheckShowGuideStep2() {
   }(this));
 }
 
-void XmasMainUIController::BuildCells() {
-  engine::GameObject* content = view_.CardsGroupScrollRectContent ? view_.CardsGroupScrollRectContent->gameObject() : nullptr;
+void XmasMainUIController::InitCards() {
+  _cardsCells.clear();
+  engine::GameObject* content = _view.CardsGroupScrollRectContent ? _view.CardsGroupScrollRectContent->gameObject() : nullptr;
   if (!content) return;
   for (int i = content->transform()->ChildCount() - 1; i >= 0; --i)
     engine::Destroy(content->transform()->GetChild(i)->gameObject());
@@ -347,34 +366,33 @@ void XmasMainUIController::BuildCells() {
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ShowOrder() < b->ShowOrder(); });
   std::stable_partition(rows.begin(), rows.end(),
                         [](const auto& row) { return !GalleryActivityModelManager::Instance()->IsMyCard(row->CardID()); });
-  cards_.clear();
-  cells_.clear();
-  for (const auto& row : rows) {
-    XmasMainUICellController* cell = XmasMainUICellController::Create(content, row->CardID());
-    if (!cell) continue;
-    cells_.push_back(cell);
-    cards_.push_back(row->CardID());
-  }
+  for (const auto& row : rows)
+    if (XmasMainUICellController* cell = XmasMainUICellController::Create(content, row->CardID()))
+      _cardsCells.push_back(cell);
   content->transform()->SetLocalPosition(engine::Vector3{});
-  stages_.Bind(view_.GiftCellViews(), Snow().Config().Stages(),
-               {.claimed = [](int id) { return Snow().IsStageClaimed(id); },
-                .claimable = [](int id) { return Snow().CanStageBeClaimed(id); },
-                .tipBi = [](int id) { XmasSnowActivityBI::ShowStageRewardsTip(id); },
-                .bell = false,
-                // Without a stage to claim, the card list goes back to its start.
-                .afterHint = [content = engine::Ref<engine::GameObject>(content)] {
-                  if (content) content->transform()->SetLocalPosition(engine::Vector3{});
-                }});
 }
 
-bool XmasMainUIController::TipShown(int index) const { return stages_.TipShown(index); }
-void XmasMainUIController::CloseAllTips() { stages_.CloseAllTips(); }
-void XmasMainUIController::OnClickStage(int index) { stages_.OnClick(index); }
+std::vector<int> XmasMainUIController::ShownCards() const {
+  std::vector<int> cards;
+  for (const auto& cell : _cardsCells)
+    if (cell) cards.push_back(cell->CardId());
+  return cards;
+}
+
+bool XmasMainUIController::TipShown(int index) const {
+  return index >= 0 && index < static_cast<int>(_stageCells.size()) && _stageCells[static_cast<size_t>(index)].TipShown();
+}
+
+void XmasMainUIController::CloseAllTips() { XmasStageCell::CloseAllTips(_stageCells); }
+
+void XmasMainUIController::OnClickStage(int index) {
+  if (index >= 0 && index < static_cast<int>(_stageCells.size())) _stageCells[static_cast<size_t>(index)].OnClick();
+}
 
 // ---- stage reward tip -------------------------------------------------------------------------
 
 void XmasMainUITipRewardController::Init(const XmasMainUITipRewardView& view, const ActivityStage& stage) {
-  view_ = &view;
+  _view = &view;
   const auto tips = view.Tips();
   for (const XmasMainUITipRewardTipView* tip : tips) Show(tip->gameObject.Get(), false);
   const auto& types = stage.RewardType();
@@ -395,43 +413,41 @@ void XmasMainUITipRewardController::UpdateRewardTips(const XmasMainUITipRewardTi
 }
 
 void XmasMainUIController::Refresh() {
-  SetTextOf(view_.SnowflakeView.QuantityText.Get(), std::to_string(Snow().SnowNumber()));
+  SetTextOf(_view.SnowflakeView.__QuantityTextTextMesh.Get(), std::to_string(Snow().SnowNumber()));
   const bool running = Snow().IsActivityOpened();
   const bool inReward = Snow().IsActivityInReward();
-  ShowNode(view_.SnowflakeTransform.Get(), running || inReward);
-  ShowNode(view_.__PlayButtonTransform.Get(), running && !inReward);
-  for (const auto& cell : cells_)
-    if (cell) cell->Refresh(cell->CardId());
+  ShowNode(_view.SnowflakeTransform.Get(), running || inReward);
+  ShowNode(_view.__PlayButtonTransform.Get(), running && !inReward);
   // The bar counts owned cards of the whole snow album.
   const int owned = Snow().MyCardsCount();
   const int total = AlbumCardCount();
-  stages_.Refresh();
-  if (engine::Slider* slider = view_.ProgressSliderSlider.Get())
+  if (engine::Slider* slider = _view.ProgressSliderSlider.Get())
     slider->SetValue(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
+  for (XmasStageCell& cell : _stageCells) cell.Refresh();
   // The multiplier badge of the multi-snow period.
   const bool doubled = Snow().IsMultiSnowStarted() && Snow().GetMultiSnow() >= 2;
-  ShowNode(view_.SnowflakeView.DoubleGroup.Get(), doubled);
-  if (doubled) SetTextOf(view_.SnowflakeView.DoubleText.Get(), "x" + std::to_string(Snow().GetMultiSnow()));
+  ShowNode(_view.SnowflakeView.__DoubleGroupTransform.Get(), doubled);
+  if (doubled) SetTextOf(_view.SnowflakeView.__DoubleTextTextMesh.Get(), "x" + std::to_string(Snow().GetMultiSnow()));
   RewardTimeHideButton();
 }
 
 void XmasMainUIController::RewardTimeHideButton() {
-  engine::GameObject* play = view_.__PlayButtonTransform ? view_.__PlayButtonTransform->gameObject() : nullptr;
+  engine::GameObject* play = _view.__PlayButtonTransform ? _view.__PlayButtonTransform->gameObject() : nullptr;
   if (!play || !play->ActiveSelf()) return;
   const auto state = XmasActivityModelHelper::CurrentState();
   if (state == S::RewardSnow || state == S::RewardBell) Show(play, false);
 }
 
 void XmasMainUIController::Update() {
-  timer_ -= engine::Time::DeltaTime();
-  if (timer_ > 0) return;
-  timer_ = 1;
-  SetTextOf(view_.__TimerTextTextMesh.Get(), XmasActivityModelHelper::GetLeftTimeStr());
+  _timer -= engine::Time::DeltaTime();
+  if (_timer > 0) return;
+  _timer = 1;
+  SetTextOf(_view.__TimerTextTextMesh.Get(), XmasActivityModelHelper::GetLeftTimeStr());
   RewardTimeHideButton();
 }
 
 void XmasMainUIController::OnCardClick(int cardId) {
-  for (const auto& cell : cells_)
+  for (const auto& cell : _cardsCells)
     if (cell && cell->CardId() == cardId) return cell->OnClick();
 }
 
@@ -441,11 +457,19 @@ XmasMainUICellView::XmasMainUICellView() {
   Bind("", RectTransform);
   Bind("", Button);
   Bind("", Image);
+  Bind("__CardNameText", __CardNameTextTransform);
+  Bind("__CardNameText", __CardNameTextRectTransform);
   Bind("__CardNameText", __CardNameTextTextMesh);
+  Bind("__IconImage", __IconImageTransform);
+  Bind("__IconImage", __IconImageRectTransform);
   Bind("__IconImage", __IconImageImage);
   Bind("StateGroup/__NormalState", __NormalStateTransform);
+  Bind("StateGroup/__NormalState", __NormalStateRectTransform);
+  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTransform);
+  Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextRectTransform);
   Bind("StateGroup/__NormalState/__QuantityText", __QuantityTextTextMesh);
   Bind("StateGroup/__FinishState", __FinishStateTransform);
+  Bind("StateGroup/__FinishState", __FinishStateRectTransform);
 }
 
 bool XmasMainUICellView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -453,10 +477,10 @@ bool XmasMainUICellView::FindChildren(engine::Transform* root, bool resetPositio
 }
 
 XmasMainUICellController* XmasMainUICellController::Create(engine::GameObject* parent, int cardId) {
-  engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/" + XmasMainUICellView::kLayout, parent);
+  const std::string layout = "UI/" + Snow().GetResFolder() + "/XmasMainUICell";
+  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent);
   if (!go) {
-    engine::Debug::LogError(std::string("Xmas: the layout \"") + XmasMainUICellView::kLayout + "\" does not load");
+    engine::Debug::LogError("Xmas: the layout \"" + layout + "\" does not load");
     return nullptr;
   }
   UIRoot::LocalizePlainTexts(go);
@@ -471,14 +495,14 @@ XmasMainUICellController* XmasMainUICellController::Create(engine::GameObject* p
 }
 
 bool XmasMainUICellController::Bind() {
-  if (!view_.FindChildren(transform(), true)) return false;
+  if (!_view.FindChildren(transform(), true)) return false;
   engine::Ref<XmasMainUICellController> self = this;
-  view_.Button->onClick.Add([self] {
+  _view.Button->onClick.Add([self] {
     if (self) self->OnClick();
   });
   listener_ = EventDispatcher::Instance()->AddEventListener("GALLERY_GET_NEW_ACTIVITY_CARD", [self](BaseEvent& e) {
     auto* got = dynamic_cast<GalleryGetNewCardEvent<std::shared_ptr<Config::GalleryActivityCardConfig>>*>(&e);
-    if (self && got && got->CardConfig && got->CardConfig->CardId() == self->cardId_) self->Refresh(self->cardId_);
+    if (self && got && got->CardConfig && got->CardConfig->CardId() == self->_cardId) self->Refresh(self->_cardId);
   });
   return true;
 }
@@ -489,46 +513,50 @@ void XmasMainUICellController::OnDestroy() {
 }
 
 void XmasMainUICellController::Refresh(int cardId) {
-  cardId_ = cardId;
+  _cardId = cardId;
   auto row = Snow().Config().GetCardConfig(cardId);
-  price_ = row ? row->RedeemPrice() : -1;
+  _price = row ? row->RedeemPrice() : -1;
   std::string name = "#" + std::to_string(cardId);
   for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs) {
     if (!card || card->CardId() != cardId) continue;
     if (!card->CardName().empty()) name = UIRoot::LocalizePlainText("&key." + card->CardName());
     // The card's picture from the snow album.
-    if (engine::Image* icon = view_.__IconImageImage.Get(); icon && Snow().GalleryActivityConfig)
+    if (engine::Image* icon = _view.__IconImageImage.Get(); icon && Snow().GalleryActivityConfig)
       icon->SetSprite(GalleryActivityRes::CardSprite(*Snow().GalleryActivityConfig, card->ImageName()));
     break;
   }
-  if (view_.__CardNameTextTextMesh) view_.__CardNameTextTextMesh->SetText(name);
-  if (view_.__QuantityTextTextMesh) view_.__QuantityTextTextMesh->SetText(std::to_string(price_));
+  if (_view.__CardNameTextTextMesh) _view.__CardNameTextTextMesh->SetText(name);
+  if (_view.__QuantityTextTextMesh) _view.__QuantityTextTextMesh->SetText(std::to_string(_price));
   const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
-  Show(view_.__NormalStateTransform.Get(), !owned && price_ >= 0);
-  Show(view_.__FinishStateTransform.Get(), owned);
+  ShowPart(_view.__NormalStateTransform.Get(), !owned && _price >= 0);
+  ShowPart(_view.__FinishStateTransform.Get(), owned);
 }
 
 void XmasMainUICellController::OnClick() {
-  if (GalleryActivityModelManager::Instance()->IsMyCard(cardId_) || price_ < 0) return;
+  if (GalleryActivityModelManager::Instance()->IsMyCard(_cardId) || _price < 0) return;
   if (!Snow().IsActivityOpened() && !Snow().IsActivityInReward()) return;
-  XmasPuzzleBuyController::Open(cardId_);
+  XmasPuzzleBuyController::Open(_cardId);
 }
 
-void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {
+void XmasMainUIController::OnGotNewCard(const GalleryRefreshMainUIEvent& evt) {
   // The got card's cell goes to the end of the list, behind the missing ones.
-  for (const auto& cell : cells_)
-    if (cell && cell->CardId() == cardId) cell->transform()->SetAsLastSibling();
+  for (const auto& cell : _cardsCells)
+    if (cell && cell->CardId() == evt.ActivityCardID) cell->transform()->SetAsLastSibling();
+  CheckStages(evt.SpecialValue);
+}
+
+void XmasMainUIController::CheckStages(bool notOpenRewardUI) {
   // Only the counter and the play button: the stage cells, the badge and the
   // reward-time rule wait for the next full refresh.
-  SetTextOf(view_.SnowflakeView.QuantityText.Get(), std::to_string(Snow().SnowNumber()));
+  SetTextOf(_view.SnowflakeView.__QuantityTextTextMesh.Get(), std::to_string(Snow().SnowNumber()));
   const bool running = Snow().IsActivityOpened();
   const bool inReward = Snow().IsActivityInReward();
-  ShowNode(view_.SnowflakeTransform.Get(), running || inReward);
-  ShowNode(view_.__PlayButtonTransform.Get(), running && !inReward);
+  ShowNode(_view.SnowflakeTransform.Get(), running || inReward);
+  ShowNode(_view.__PlayButtonTransform.Get(), running && !inReward);
   // The bar moves by the card got over 1/6 s; the stage check waits for it.
   const float total = static_cast<float>(AlbumCardCount());
   const int owned = Snow().MyCardsCount();
-  if (engine::Slider* slider = view_.ProgressSliderSlider.Get(); slider && total >= 1) {
+  if (engine::Slider* slider = _view.ProgressSliderSlider.Get(); slider && total >= 1) {
     slider->SetValue(static_cast<float>(std::max(owned - 1, 0)) / total);
     engine::Ref<engine::Slider> bar = slider;
     engine::TweenFromTo<float>(slider, slider->Value(), static_cast<float>(owned) / total, kBarSeconds,
@@ -536,7 +564,7 @@ void XmasMainUIController::OnGotNewCard(int cardId, bool notOpenRewardUI) {
                                  if (bar) bar->SetValue(v);
                                });
   }
-  if (!notOpenRewardUI) CheckClaimStages(true);
+  if (!notOpenRewardUI) StartRoutine(XmasStageCell::CheckStages(&_stageCells, XmasStageCell::kAfterCard));
 }
 
 int XmasMainUIController::AlbumCardCount() {
@@ -544,9 +572,12 @@ int XmasMainUIController::AlbumCardCount() {
   return album ? static_cast<int>(album->Cards().size()) : 0;
 }
 
-bool XmasMainUIController::CheckClaimStages(bool afterCard) {
-  stages_.StartCheck(*this, afterCard ? XmasStageCells::kAfterCard : XmasStageCells::kOnOpen);
-  return stages_.FirstClaimable() >= 0;
+void XmasMainUIController::StartCheckStages() {
+  // Without a stage to claim, the card list goes back to its start.
+  engine::Ref<engine::Transform> content = _view.CardsGroupScrollRectContent;
+  StartRoutine(XmasStageCell::CheckStages(&_stageCells, XmasStageCell::kOnOpen, [content] {
+    if (content) content->SetLocalPosition(engine::Vector3{});
+  }));
 }
 
 // ---- help ------------------------------------------------------------------------------------

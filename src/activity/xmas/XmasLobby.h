@@ -10,6 +10,7 @@
 
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
+#include "app/GameEvents.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -26,18 +27,28 @@ namespace Corvane {
 
 class ActivityStage;
 
-// "XmasMainUICell": one card of the snow album in the main window's list.
+// "Xmas/UI/XmasMainUICell": one card of the snow album in the main window's
+// list: its name, its picture, its price while for sale, its owned state.
 class XmasMainUICellView : public CodeGenView {
  public:
-  static constexpr const char* kLayout = "XmasMainUICell";
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasMainUICell";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasMainUICell";
   engine::Ref<engine::RectTransform> RectTransform;
   engine::Ref<engine::Button> Button;
   engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Transform> __CardNameTextTransform;
+  engine::Ref<engine::RectTransform> __CardNameTextRectTransform;
   engine::Ref<engine::Text> __CardNameTextTextMesh;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
-  engine::Ref<engine::GameObject> __NormalStateTransform;
+  engine::Ref<engine::Transform> __NormalStateTransform;
+  engine::Ref<engine::RectTransform> __NormalStateRectTransform;
+  engine::Ref<engine::Transform> __QuantityTextTransform;
+  engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
   engine::Ref<engine::Text> __QuantityTextTextMesh;
-  engine::Ref<engine::GameObject> __FinishStateTransform;
+  engine::Ref<engine::Transform> __FinishStateTransform;
+  engine::Ref<engine::RectTransform> __FinishStateRectTransform;
   XmasMainUICellView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -55,15 +66,16 @@ class XmasMainUICellController : public engine::Behaviour {
   static XmasMainUICellController* Create(engine::GameObject* parent, int cardId);
   void Refresh(int cardId);
   void OnClick();
-  int CardId() const { return cardId_; }
-  const XmasMainUICellView& View() const { return view_; }
+  int CardId() const { return _cardId; }
+  const XmasMainUICellView& View() const { return _view; }
   void OnDestroy() override;
 
  private:
   bool Bind();
-  XmasMainUICellView view_;
-  int cardId_ = 0;
-  int price_ = -1;
+  XmasMainUICellView _view;
+  int _cardId = 0;
+  // The card's redeem price in snowflakes; negative: not for sale.
+  int _price = -1;
   int listener_ = 0;
 };
 
@@ -142,39 +154,54 @@ class XmasMainUIController : public XmasWindowBase {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Update() override;
+  // The card cells: the cards still to collect first, then the owned ones,
+  // each group in show order; a negative show order hides a card.
+  void InitCards();
+  // The counter, play, the bar, the gift boxes and the multiplier badge.
   void Refresh();
   // In the reward times of both phases the play button is hidden.
   void RewardTimeHideButton();
+  // The stage check as the window opens: the first claimable gift box plays
+  // its completion and its reward window opens; else the first unclaimed
+  // box plays its click and the card list goes back to its start.
+  void StartCheckStages();
+  // After a card got: the counter and play as in Refresh, the bar moves by
+  // one card over 1/6 s, then (unless `notOpenRewardUI`) the stage check.
+  void CheckStages(bool notOpenRewardUI);
+  // 0.3 s after the first frame the card list slides on its inertia again.
+  void RecoveryElasticity();
+  void CheckShowGuideStep1();
+  void CheckShowGuideStep2();
+  // "GALLERY_REFRESH_ACTIVITY_MAIN_UI": the got card's cell moves last,
+  // then the stage check with the event's special value.
+  void OnGotNewCard(const GalleryRefreshMainUIEvent& evt);
+  // "ACTIVITY_STAGE_COMPLETED" of the snow phase: Refresh.
+  void OnStageCompleted(const ActivityStageCompletedEvent& evt);
+  void OnCloseClick();
+  void OnClickHelp();
+  void OnClickWhole();
   // The play button: the window closes; in the world scene the player is
   // led to the newest playable level.
   void OnClickPlay();
   // A card cell was tapped: a card for sale opens the puzzle buy window.
   void OnCardClick(int cardId);
-  // Starts the stage check (as the window opens, or after a card got in the
-  // buy window); false when no stage can be claimed now.
-  bool CheckClaimStages(bool afterCard);
-  // A card got ("GALLERY_REFRESH_ACTIVITY_MAIN_UI"): its cell moves last, the
-  // bar moves by one card, then (unless `notOpenRewardUI`) the stage check.
-  void OnGotNewCard(int cardId, bool notOpenRewardUI);
   static int AlbumCardCount();
-  // A gift box tapped: its reward tip toggles, the others close (nothing
-  // for a claimed stage).
+  // A gift box tapped (box index + 1): as its own tap.
   void OnClickStage(int index);
   void CloseAllTips();
   bool TipShown(int index) const;
-  const XmasStageCells& StageCells() const { return stages_; }
-  const std::vector<int>& ShownCards() const { return cards_; }
-  const XmasMainUIView& view() const { return view_; }
+  const std::vector<XmasStageCell>& StageCells() const { return _stageCells; }
+  // The cards of the cells, in list order.
+  std::vector<int> ShownCards() const;
+  const XmasMainUIView& view() const { return _view; }
 
  private:
-  void BuildCells();
-  XmasMainUIView view_;
-  void CheckShowGuideStep1();
-  void CheckShowGuideStep2();
-  float timer_ = 0;
-  std::vector<int> cards_;
-  std::vector<engine::Ref<XmasMainUICellController>> cells_;
-  XmasStageCells stages_;
+  XmasMainUIView _view;
+  // Seconds to the next redraw of the time left.
+  float _timer = 0;
+  // The gift boxes 1 to 4.
+  std::vector<XmasStageCell> _stageCells;
+  std::vector<engine::Ref<XmasMainUICellController>> _cardsCells;
 };
 
 // The reward tip of a stage gift box ("XmasMainUITipReward"), on the tip's
@@ -190,10 +217,10 @@ class XmasMainUITipRewardController : public engine::Behaviour {
   // One slot: hidden for a reward of no row.
   static void UpdateRewardTips(const XmasMainUITipRewardTipView& cell, int rewardId, int cnt);
   // The binding it was initialised with, or null.
-  const XmasMainUITipRewardView* view() const { return view_; }
+  const XmasMainUITipRewardView* view() const { return _view; }
 
  private:
-  const XmasMainUITipRewardView* view_ = nullptr;
+  const XmasMainUITipRewardView* _view = nullptr;
 };
 
 // The snow phase's help: its background closes it, but only once its

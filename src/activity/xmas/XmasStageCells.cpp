@@ -7,6 +7,7 @@
 #include "activity/xmas/XmasLobby.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
 
@@ -20,49 +21,55 @@ void Show(engine::GameObject* go, bool on) {
 
 }  // namespace
 
-void XmasStageCells::Bind(const CellViews& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages,
-                          Phase phase) {
+XmasStageCell::XmasStageCell(const XmasMainUIGiftCellView& view, Phase phase)
+    : transform(view.transform),
+      RewardView(&view.XmasMainUITipRewardView),
+      Button(view.Button),
+      Animator(view.Animator),
+      phase_(std::move(phase)),
+      tip_(view.XmasMainUITipRewardTransform) {}
+
+engine::GameObject* XmasStageCell::Tip() const { return tip_ ? tip_->gameObject() : nullptr; }
+
+int XmasStageCell::StageId() const { return stage ? stage->Id() : -1; }
+
+bool XmasStageCell::IsClaimed() const { return stage && phase_.claimed && phase_.claimed(stage->Id()); }
+
+bool XmasStageCell::CanBeClaimed() const { return stage && phase_.claimable && phase_.claimable(stage->Id()); }
+
+void XmasStageCell::Init(std::shared_ptr<ActivityStage> s, std::vector<XmasStageCell>* cells) {
+  stage = std::move(s);
   cells_ = cells;
-  phase_ = std::move(phase);
-  stageIds_.clear();
-  for (int i = 0; i < kCells && i < static_cast<int>(stages.size()); ++i) {
-    const auto& stage = stages[static_cast<size_t>(i)];
-    stageIds_.push_back(stage ? stage->Id() : -1);
-    engine::GameObject* tip = Tip(i);
-    if (!stage || !tip) continue;
-    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(cells_[static_cast<size_t>(i)]->XmasMainUITipRewardView,
-                                                                  *stage);
+  HideTip();
+  if (!stage) return;
+  if (IsClaimed()) {
+    PlayStageClaimed();
+    return;
   }
-  CloseAllTips();
-  for (int i = 0; i < kCells; ++i) Show(Cell(i), StageId(i) >= 0);
+  if (engine::GameObject* tip = Tip())
+    tip->GetOrAddComponent<XmasMainUITipRewardController>()->Init(*RewardView, *stage);
+  if (engine::Button* button = Button.Get()) {
+    self_ = std::make_shared<XmasStageCell*>(this);
+    button->onClick.Add([cell = std::weak_ptr<XmasStageCell*>(self_)] {
+      if (auto me = cell.lock()) (*me)->OnClick();
+    });
+  }
 }
 
-const XmasMainUIGiftCellView* XmasStageCells::ViewOf(int index) const {
-  return index >= 0 && index < kCells ? cells_[static_cast<size_t>(index)] : nullptr;
+void XmasStageCell::InitAll(std::vector<XmasStageCell>& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i < stages.size() && stages[i]) {
+      cells[i].Init(stages[i], &cells);
+    } else {
+      cells[i].cells_ = &cells;
+      cells[i].HideTip();
+      Show(cells[i].transform ? cells[i].transform->gameObject() : nullptr, false);
+    }
+  }
 }
 
-engine::GameObject* XmasStageCells::Cell(int index) const {
-  const XmasMainUIGiftCellView* v = ViewOf(index);
-  return v ? v->gameObject.Get() : nullptr;
-}
-
-engine::GameObject* XmasStageCells::Tip(int index) const {
-  const XmasMainUIGiftCellView* v = ViewOf(index);
-  engine::Transform* tip = v ? v->XmasMainUITipRewardTransform.Get() : nullptr;
-  return tip ? tip->gameObject() : nullptr;
-}
-
-engine::Animator* XmasStageCells::AnimatorOf(int index) const {
-  const XmasMainUIGiftCellView* v = ViewOf(index);
-  return v ? v->Animator.Get() : nullptr;
-}
-
-int XmasStageCells::StageId(int index) const {
-  return index >= 0 && index < static_cast<int>(stageIds_.size()) ? stageIds_[static_cast<size_t>(index)] : -1;
-}
-
-void XmasStageCells::Play(int index, const char* state, bool restart) const {
-  engine::Animator* animator = AnimatorOf(index);
+void XmasStageCell::Play(const char* state, bool restart) const {
+  engine::Animator* animator = Animator.Get();
   if (!animator || !animator->HasState(state)) return;
   if (restart)
     animator->Play(state, 0.0f);
@@ -70,82 +77,86 @@ void XmasStageCells::Play(int index, const char* state, bool restart) const {
     animator->Play(state);
 }
 
-std::string XmasStageCells::StateOf(int index) const {
-  engine::Animator* animator = AnimatorOf(index);
+void XmasStageCell::PlayNormal() { Play(kNormal, false); }
+void XmasStageCell::PlayClick() { Play(kClick, true); }
+void XmasStageCell::PlayCanStageBeClaimed() { Play(kComplete, false); }
+
+void XmasStageCell::PlayStageClaimed() {
+  Show(transform ? transform->gameObject() : nullptr, false);
+  if (engine::Button* button = Button.Get()) button->interactable = false;
+  HideTip();
+}
+
+std::string XmasStageCell::State() const {
+  engine::Animator* animator = Animator.Get();
   return animator ? animator->CurrentState() : std::string();
 }
 
-void XmasStageCells::Refresh() {
-  for (int i = 0; i < kCells; ++i) {
-    const int id = StageId(i);
-    engine::GameObject* cell = Cell(i);
-    if (id < 0) {
-      Show(cell, false);
-      continue;
-    }
-    if (phase_.claimed && phase_.claimed(id)) {
-      Show(cell, false);
-      if (const XmasMainUIGiftCellView* v = ViewOf(i); v && v->Button) v->Button->interactable = false;
-      Show(Tip(i), false);
-    } else if (!phase_.claimable || !phase_.claimable(id)) {
-      Play(i, kNormal, false);
-    }
+void XmasStageCell::Refresh() {
+  if (!stage) {
+    Show(transform ? transform->gameObject() : nullptr, false);
+    return;
   }
+  if (IsClaimed())
+    PlayStageClaimed();
+  else if (!CanBeClaimed())
+    PlayNormal();
 }
 
-bool XmasStageCells::TipShown(int index) const {
-  engine::GameObject* tip = Tip(index);
+bool XmasStageCell::TipShown() const {
+  engine::GameObject* tip = Tip();
   return tip && tip->ActiveSelf();
 }
 
-void XmasStageCells::CloseAllTips() {
-  for (int i = 0; i < kCells; ++i) Show(Tip(i), false);
+void XmasStageCell::HideTip() { Show(Tip(), false); }
+
+void XmasStageCell::CloseAllTips(std::vector<XmasStageCell>& cells) {
+  for (XmasStageCell& cell : cells) cell.HideTip();
 }
 
-void XmasStageCells::OnClick(int index) {
-  const int id = StageId(index);
-  if (id < 0 || (phase_.claimed && phase_.claimed(id))) return;
-  if (phase_.tipBi) phase_.tipBi(id);
-  const bool wasShown = TipShown(index);
-  if (!wasShown) Play(index, kClick, true);
-  CloseAllTips();
-  Show(Tip(index), !wasShown);
+void XmasStageCell::OnClick() {
+  if (!stage || IsClaimed()) return;
+  if (phase_.tipBi) phase_.tipBi(stage->Id());
+  const bool wasShown = TipShown();
+  if (!wasShown) PlayClick();
+  if (cells_)
+    for (XmasStageCell& other : *cells_)
+      if (&other != this) other.HideTip();
+  Show(Tip(), !wasShown);
 }
 
-int XmasStageCells::FirstClaimable() const {
-  for (int i = 0; i < static_cast<int>(stageIds_.size()); ++i)
-    if (stageIds_[static_cast<size_t>(i)] >= 0 && phase_.claimable && phase_.claimable(stageIds_[static_cast<size_t>(i)]))
-      return i;
+int XmasStageCell::FirstClaimable(const std::vector<XmasStageCell>& cells) {
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (cells[i].CanBeClaimed()) return static_cast<int>(i);
   return -1;
 }
 
-void XmasStageCells::StartCheck(engine::Behaviour& owner, Timing timing) { owner.StartRoutine(Check(this, timing)); }
-
-engine::Routine XmasStageCells::Check(XmasStageCells* cells, Timing timing) {
+engine::Routine XmasStageCell::CheckStages(std::vector<XmasStageCell>* cells, Timing timing,
+                                           std::function<void()> afterHint) {
   for (int i = 0; i < timing.frames; ++i) co_await engine::EndOfFrame{};
   if (timing.before > 0) co_await engine::WaitForSeconds{timing.before};
-  const int index = cells->FirstClaimable();
+  const int index = FirstClaimable(*cells);
   if (index < 0) {
     if (!timing.hint) co_return;
-    for (int i = 0; i < static_cast<int>(cells->stageIds_.size()); ++i) {
-      const int id = cells->stageIds_[static_cast<size_t>(i)];
-      if (id >= 0 && !(cells->phase_.claimed && cells->phase_.claimed(id))) {
-        cells->Play(i, kClick, true);
+    for (XmasStageCell& cell : *cells)
+      if (cell.stage && !cell.IsClaimed()) {
+        cell.PlayClick();
         break;
       }
-    }
-    if (cells->phase_.afterHint) cells->phase_.afterHint();
+    if (afterHint) afterHint();
     co_return;
   }
-  const int id = cells->StageId(index);
-  cells->Play(index, kComplete, false);
+  XmasStageCell& cell = (*cells)[static_cast<size_t>(index)];
+  const int id = cell.StageId();
+  const bool bell = cell.phase_.bell;
+  cell.PlayCanStageBeClaimed();
   if (timing.wait > 0)
     co_await engine::WaitForSeconds{timing.wait};
   else
     co_await engine::EndOfFrame{};
   // Claimed meanwhile (another check ran first): nothing more to open.
-  if (cells->phase_.claimable && !cells->phase_.claimable(id)) co_return;
-  XmasRewardController::Open(id, cells->phase_.bell);
+  if (!(*cells)[static_cast<size_t>(index)].CanBeClaimed()) co_return;
+  XmasRewardController::Open(id, bell);
 }
 
 }  // namespace Corvane

@@ -1,12 +1,13 @@
 #pragma once
-// The four stage gift boxes of the snow and the bell main windows. Stage i of
-// the phase (counting from 0) has box i+1; later stages have none and a box
-// without a stage stays hidden. A box plays its animator's states (normal, a
-// click when its tip opens, the completion when its stage can be claimed),
-// shows its stage's reward tip, and is hidden once the stage is claimed. The
-// stage check plays the first claimable box's completion before that stage's
-// reward window opens. Main thread only.
-#include <array>
+// The stage gift boxes of the snow and the bell main windows: one
+// `XmasStageCell` a box (the bell window's `XmasBellStageCell` is the same
+// cell on the bell model). Stage i of the phase (counting from 0) has box
+// i+1; later stages have none and a box without a stage stays hidden. A box
+// plays its animator's states (normal, a click when its tip opens, the
+// completion when its stage can be claimed), shows its stage's reward tip,
+// and is hidden once the stage is claimed. The stage check plays the first
+// claimable box's completion before that stage's reward window opens.
+// Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,8 +19,9 @@
 
 namespace engine {
 class Animator;
-class Behaviour;
+class Button;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace Corvane {
@@ -37,61 +39,83 @@ struct XmasStageCheckTiming {
   bool hint = false;
 };
 
-class XmasStageCells {
+class XmasStageCell {
  public:
-  static constexpr int kCells = 4;
   static constexpr const char* kNormal = "GiftCell1_normal";
   static constexpr const char* kClick = "GiftCell1_click";
   static constexpr const char* kComplete = "GiftCell1_Complete";
 
+  // The phase model the cell reads.
   struct Phase {
     std::function<bool(int)> claimed;    // by stage id
     std::function<bool(int)> claimable;  // by stage id
     std::function<void(int)> tipBi;      // a tip opened, by stage id
     bool bell = false;                   // the reward window's phase
-    std::function<void()> afterHint;     // after the hint's click (a window's own step)
   };
 
-  // The boxes as the window bound them; each tip is filled once.
-  using CellViews = std::array<const XmasMainUIGiftCellView*, kCells>;
-  void Bind(const CellViews& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages, Phase phase);
-  engine::GameObject* Cell(int index) const;
-  // The stage id of a box, -1 for a box without a stage.
-  int StageId(int index) const;
-  // A claimed stage's box is hidden with its button off and its tip closed; a
-  // stage that cannot be claimed plays normal; a claimable one keeps its state.
+  // The box's node, button, tip and animator from its binding.
+  XmasStageCell(const XmasMainUIGiftCellView& view, Phase phase);
+
+  std::shared_ptr<ActivityStage> stage;
+  engine::Ref<engine::Transform> transform;
+  const XmasMainUITipRewardView* RewardView = nullptr;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Animator> Animator;
+
+  // Keeps the stage and hides the tip; a claimed stage's box is hidden and
+  // gets nothing more; otherwise the tip lists the stage's rewards and the
+  // box's button taps it. `cells` is the window's list, whose other tips a
+  // tap closes.
+  void Init(std::shared_ptr<ActivityStage> s, std::vector<XmasStageCell>* cells);
+  // Claimed: hidden; not claimable: normal; claimable: unchanged.
   void Refresh();
-  // A tap: nothing for a claimed stage or a box without one; else a closed
-  // tip plays the click, this tip toggles and every other tip closes.
-  void OnClick(int index);
-  void CloseAllTips();
-  bool TipShown(int index) const;
-  int FirstClaimable() const;
-  // The current animator state of a box ("" without an animator).
-  std::string StateOf(int index) const;
+  void PlayNormal();
+  void PlayClick();
+  void PlayCanStageBeClaimed();
+  // Hides the box, disables its button and hides its tip.
+  void PlayStageClaimed();
+  // The tap: nothing for a claimed stage or a box without one; else a
+  // hidden tip plays the click, this tip toggles and every other tip closes.
+  void OnClick();
+  bool TipShown() const;
+  void HideTip();
+  // The stage's id, -1 for a box without a stage.
+  int StageId() const;
+  bool IsClaimed() const;
+  bool CanBeClaimed() const;
+  // The current animator state ("" without an animator).
+  std::string State() const;
+
+  // The window's four boxes: box i takes stage i while there is one (Init),
+  // a box without a stage is hidden.
+  static void InitAll(std::vector<XmasStageCell>& cells, const std::vector<std::shared_ptr<ActivityStage>>& stages);
+  static void CloseAllTips(std::vector<XmasStageCell>& cells);
+  // The first box, in the order 1 to 4, whose stage can be claimed; -1 for none.
+  static int FirstClaimable(const std::vector<XmasStageCell>& cells);
 
   using Timing = XmasStageCheckTiming;
-  // As a window opens or the bell window returns to level mode.
+  // As a window is made or the bell window returns to level mode.
   static constexpr Timing kOnOpen{.frames = 2, .hint = true};
   // After a card got in the buy window: the bar's move, then the completion.
   static constexpr Timing kAfterCard{.before = 1.0 / 6, .wait = 1.0 / 6};
-
-  // The stage check, run on `owner` (the window that holds these cells): the
-  // first claimable box plays its completion, then that stage's reward window
-  // opens (which claims it).
-  void StartCheck(engine::Behaviour& owner, Timing timing);
+  // The stage check, a routine of the window that owns `cells`: the first
+  // claimable box plays its completion, then that stage's reward window
+  // opens (which claims it); without one (and `timing.hint`) the first
+  // unclaimed box plays the click and `afterHint` runs.
+  static engine::Routine CheckStages(std::vector<XmasStageCell>* cells, Timing timing,
+                                     std::function<void()> afterHint = {});
 
  private:
-  // Ends with its host, the window that owns these cells.
-  static engine::Routine Check(XmasStageCells* cells, Timing timing);
-  void Play(int index, const char* state, bool restart) const;
-  const XmasMainUIGiftCellView* ViewOf(int index) const;
-  engine::GameObject* Tip(int index) const;
-  engine::Animator* AnimatorOf(int index) const;
-  // The window's bindings of its boxes, box n at index n - 1.
-  CellViews cells_{};
-  std::vector<int> stageIds_;
+  void Play(const char* state, bool restart) const;
+  engine::GameObject* Tip() const;
   Phase phase_;
+  engine::Ref<engine::Transform> tip_;
+  std::vector<XmasStageCell>* cells_ = nullptr;
+  // What the button's tap reaches: gone with the cell.
+  std::shared_ptr<XmasStageCell*> self_;
 };
+
+// The bell main window's gift box: the same cell, on the bell model.
+using XmasBellStageCell = XmasStageCell;
 
 }  // namespace Corvane

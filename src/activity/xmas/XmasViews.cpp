@@ -43,7 +43,6 @@ XmasSceneCompleteShow2View::XmasSceneCompleteShow2View() {
   Bind("", Canvas);
   Bind("CloseButton", CloseButtonTransform);
   Bind("CloseButton", CloseButtonButton);
-  Bind("ROOT", Panel);
 }
 
 bool XmasSceneCompleteShow2View::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -59,18 +58,38 @@ XmasHelpView::XmasHelpView() {
 bool XmasHelpView::FindChildren(engine::Transform* root, bool resetPosition) { return BindAll(root, resetPosition); }
 
 XmasLackOfResourcesView::XmasLackOfResourcesView() {
-  const std::string shop = "ROOT/MiddleGroup/ToShop/";
+  // Node, rectangle and a component of one child (an empty path: the root).
+  const auto three = [this](const std::string& path, engine::Ref<engine::Transform>& node,
+                            engine::Ref<engine::RectTransform>& rect, auto& component) {
+    Bind(path, node);
+    Bind(path, rect);
+    Bind(path, component);
+  };
+  Bind("", RectTransform);
+  Bind("", Image);
   Bind("", Canvas);
-  Bind("ROOT", Panel);
-  Bind("ROOT/TitleGroup/__TitleText", TitleText);
-  Bind("ROOT/TitleGroup/CloseButton", CloseButton);
-  Bind(shop + "BgImage/__IconImage", IconImage);
-  Bind(shop + "ContentGroup/__LackOfQuantityText1", PriceText);
-  Bind(shop + "ContentGroup/__QuantityText2", BalanceText);
-  Bind(shop + "ContentGroup/__QuantityText3", DiamondsText);
-  Bind(shop + "ButtonBuy", BuyButton);
-  Bind("ROOT/MiddleGroup/__ToLevel", ToLevel);
-  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", LevelButton);
+  three("ROOT", ROOTTransform, ROOTRectTransform, ROOTImage);
+  Bind("ROOT/TitleGroup/CloseButton", CloseButtonTransform);
+  Bind("ROOT/TitleGroup/CloseButton", CloseButtonButton);
+  three("ROOT/TitleGroup/__TitleText", __TitleTextTransform, __TitleTextRectTransform, __TitleTextTextMesh);
+  const std::string shop = "ROOT/MiddleGroup/ToShop/";
+  Bind(shop + "ButtonBuy", ButtonBuyTransform);
+  Bind(shop + "ButtonBuy", ButtonBuyButton);
+  three(shop + "BgImage/__IconImage", __IconImageTransform, __IconImageRectTransform, __IconImageImage);
+  const std::string content = shop + "ContentGroup/";
+  three(content + "__QuantityText1", __QuantityText1Transform, __QuantityText1RectTransform, __QuantityText1TextMesh);
+  three(content + "__LackOfQuantityText1", __LackOfQuantityText1Transform, __LackOfQuantityText1RectTransform,
+        __LackOfQuantityText1TextMesh);
+  three(content + "__QuantityText2", __QuantityText2Transform, __QuantityText2RectTransform, __QuantityText2TextMesh);
+  three(content + "__LackOfQuantityText2", __LackOfQuantityText2Transform, __LackOfQuantityText2RectTransform,
+        __LackOfQuantityText2TextMesh);
+  three(content + "__QuantityText3", __QuantityText3Transform, __QuantityText3RectTransform, __QuantityText3TextMesh);
+  three(content + "__LackOfQuantityText3", __LackOfQuantityText3Transform, __LackOfQuantityText3RectTransform,
+        __LackOfQuantityText3TextMesh);
+  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel", __ToLevelRectTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelTransform);
+  Bind("ROOT/MiddleGroup/__ToLevel/ButtonLevel", ButtonLevelButton);
 }
 
 bool XmasLackOfResourcesView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -78,10 +97,29 @@ bool XmasLackOfResourcesView::FindChildren(engine::Transform* root, bool resetPo
 }
 
 XmasDiscontinueWarningView::XmasDiscontinueWarningView() {
-  Bind("ROOT", Panel);
-  Bind("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", TargetQuantityText);
-  Bind("ROOT/BottomGroup/ExitButton", ExitButton);
-  Bind("ROOT/BottomGroup/WarningButton", WarningButton);
+  const auto text = [this](const std::string& path, engine::Ref<engine::Transform>& node,
+                           engine::Ref<engine::RectTransform>& rect, engine::Ref<engine::Text>& mesh) {
+    Bind(path, node);
+    Bind(path, rect);
+    Bind(path, mesh);
+  };
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("ROOT", ROOTTransform);
+  Bind("ROOT", ROOTRectTransform);
+  Bind("ROOT", ROOTImage);
+  text("ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage/__TargetQuantityText", __TargetQuantityTextTransform,
+       __TargetQuantityTextRectTransform, __TargetQuantityTextTextMesh);
+  text("ROOT/TextGroup/__DescriptionText", __DescriptionTextTransform, __DescriptionTextRectTransform,
+       __DescriptionTextTextMesh);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonTransform);
+  Bind("ROOT/BottomGroup/ExitButton", ExitButtonButton);
+  text("ROOT/BottomGroup/ExitButton/__ExitText", __ExitTextTransform, __ExitTextRectTransform, __ExitTextTextMesh);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonTransform);
+  Bind("ROOT/BottomGroup/WarningButton", WarningButtonButton);
+  text("ROOT/BottomGroup/WarningButton/__WarningText", __WarningTextTransform, __WarningTextRectTransform,
+       __WarningTextTextMesh);
 }
 
 bool XmasDiscontinueWarningView::FindChildren(engine::Transform* root, bool resetPosition) {
@@ -376,14 +414,6 @@ XmasMainUI2View::XmasMainUI2View() {
   Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderTransform);
   Bind("__LevelGroup/ScheduleGroup/BgImage/ProgressSlider", ProgressSliderSlider);
   BindGiftCells("__LevelGroup/ScheduleGroup/BgImage/GiftGroup");
-  Bind(top + "__TopBellUI/BellText", BellText);
-  Bind(top + "__TopEnergyUI/EnergyText", EnergyText);
-  Bind(top + "__TopEnergyUI/Infinite", Infinite);
-  Bind(top + "__TopDiamondsUI/DiamondsText", DiamondsText);
-  Bind("ActivityUI/InsertVerticalGroup", InsertVerticalGroup);
-  Bind("HourlyBonus", HourlyBonus);
-  Bind("HourlyBonus/CakeBg/CandyButton/Cake", Cake);
-  Bind("__LevelGroup/ScheduleGroup", ScheduleGroup);
 }
 
 XmasSceneView::XmasSceneView() {
@@ -393,7 +423,6 @@ XmasSceneView::XmasSceneView() {
   Bind("ScrollView", ScrollViewRMScrollView);
   Bind("ScrollView/Viewport", ScrollViewRMScrollViewViewport);
   Bind("ScrollView/Viewport/Content", ScrollViewRMScrollViewContent);
-  Bind(kScene, Scene);
   Bind(scene + "Background", BackgroundTransform);
   Bind(scene + "Background", BackgroundButton);
   const auto point = [&](const char* decoration, engine::Ref<engine::Transform>& node, engine::Ref<engine::Button>& button) {
@@ -421,17 +450,6 @@ XmasSceneView::XmasSceneView() {
   point("Icesculpture", BuildPointButtonTransform_a6279b62, BuildPointButtonButton_a6279b62);
   point("Santaclaus", BuildPointButtonTransform_fd6c901f, BuildPointButtonButton_fd6c901f);
   point("Light", BuildPointButtonTransform_d2ad2431, BuildPointButtonButton_d2ad2431);
-}
-
-XmasDecorationView::XmasDecorationView(bool tree) {
-  Bind("BuildPointButton", BuildPointButton);
-  Bind("BuildGroup", BuildGroup);
-  Bind("BuildGroup", BuildingAnimator);
-  Bind("BuildGroup/BuildImage", BuildImage);
-  if (!tree) return;
-  Bind("ReadglassButton", ReadglassButton);
-  Bind("BuildGroupChristmastree", Christmastree);
-  Bind("BuildGroupChristmastree/FX_Firwork_Yellow", Fireworks);
 }
 
 }  // namespace Corvane

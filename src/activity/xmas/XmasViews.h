@@ -66,8 +66,6 @@ class XmasSceneCompleteShow2View : public CodeGenView {
   engine::Ref<engine::Canvas> Canvas;
   engine::Ref<engine::Transform> CloseButtonTransform;
   engine::Ref<engine::Button> CloseButtonButton;
-  // The picture the open and close tweens move.
-  engine::Ref<engine::Transform> Panel;
   XmasSceneCompleteShow2View();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -86,22 +84,54 @@ class XmasHelpView : public CodeGenView {
 };
 
 // "Xmas/UI/XmasLackOfResources" (snow card): the item, the price, the
-// balance and the diamonds for the shortfall, buy and the play offer.
+// balance and the diamonds for the shortfall, buy and the play offer. The
+// texts 1 of the quantity row, 2 and 3 of the lack row are the layout's own.
 class XmasLackOfResourcesView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLackOfResources";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLackOfResources";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
   engine::Ref<engine::Canvas> Canvas;
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Text> TitleText;
-  engine::Ref<engine::Button> CloseButton;
-  engine::Ref<engine::Image> IconImage;
-  engine::Ref<engine::Text> PriceText;
-  engine::Ref<engine::Text> BalanceText;
-  engine::Ref<engine::Text> DiamondsText;
-  engine::Ref<engine::Button> BuyButton;
-  engine::Ref<engine::GameObject> ToLevel;
-  engine::Ref<engine::Button> LevelButton;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __TitleTextTransform;
+  engine::Ref<engine::RectTransform> __TitleTextRectTransform;
+  engine::Ref<engine::Text> __TitleTextTextMesh;
+  engine::Ref<engine::Transform> ButtonBuyTransform;
+  engine::Ref<engine::Button> ButtonBuyButton;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __QuantityText1Transform;
+  engine::Ref<engine::RectTransform> __QuantityText1RectTransform;
+  engine::Ref<engine::Text> __QuantityText1TextMesh;
+  // The price.
+  engine::Ref<engine::Transform> __LackOfQuantityText1Transform;
+  engine::Ref<engine::RectTransform> __LackOfQuantityText1RectTransform;
+  engine::Ref<engine::Text> __LackOfQuantityText1TextMesh;
+  // The balance.
+  engine::Ref<engine::Transform> __QuantityText2Transform;
+  engine::Ref<engine::RectTransform> __QuantityText2RectTransform;
+  engine::Ref<engine::Text> __QuantityText2TextMesh;
+  engine::Ref<engine::Transform> __LackOfQuantityText2Transform;
+  engine::Ref<engine::RectTransform> __LackOfQuantityText2RectTransform;
+  engine::Ref<engine::Text> __LackOfQuantityText2TextMesh;
+  // The diamonds needed.
+  engine::Ref<engine::Transform> __QuantityText3Transform;
+  engine::Ref<engine::RectTransform> __QuantityText3RectTransform;
+  engine::Ref<engine::Text> __QuantityText3TextMesh;
+  engine::Ref<engine::Transform> __LackOfQuantityText3Transform;
+  engine::Ref<engine::RectTransform> __LackOfQuantityText3RectTransform;
+  engine::Ref<engine::Text> __LackOfQuantityText3TextMesh;
+  // The play offer.
+  engine::Ref<engine::Transform> __ToLevelTransform;
+  engine::Ref<engine::RectTransform> __ToLevelRectTransform;
+  engine::Ref<engine::Transform> ButtonLevelTransform;
+  engine::Ref<engine::Button> ButtonLevelButton;
   XmasLackOfResourcesView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -114,15 +144,33 @@ class XmasLackOfResources2View : public XmasLackOfResourcesView {
 };
 
 // "Xmas/UI/XmasDiscontinueWarning" (snow): the currency the level
-// collected, leave and go back.
+// collected, leave and go back; the other texts are the layout's own.
 class XmasDiscontinueWarningView : public CodeGenView {
  public:
   static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasDiscontinueWarning";
   static constexpr const char* AssetPath = "UI/Xmas/UI/XmasDiscontinueWarning";
-  engine::Ref<engine::Transform> Panel;
-  engine::Ref<engine::Text> TargetQuantityText;
-  engine::Ref<engine::Button> ExitButton;
-  engine::Ref<engine::Button> WarningButton;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  engine::Ref<engine::Image> ROOTImage;
+  engine::Ref<engine::Transform> __TargetQuantityTextTransform;
+  engine::Ref<engine::RectTransform> __TargetQuantityTextRectTransform;
+  engine::Ref<engine::Text> __TargetQuantityTextTextMesh;
+  engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
+  engine::Ref<engine::Text> __DescriptionTextTextMesh;
+  engine::Ref<engine::Transform> ExitButtonTransform;
+  engine::Ref<engine::Button> ExitButtonButton;
+  engine::Ref<engine::Transform> __ExitTextTransform;
+  engine::Ref<engine::RectTransform> __ExitTextRectTransform;
+  engine::Ref<engine::Text> __ExitTextTextMesh;
+  engine::Ref<engine::Transform> WarningButtonTransform;
+  engine::Ref<engine::Button> WarningButtonButton;
+  engine::Ref<engine::Transform> __WarningTextTransform;
+  engine::Ref<engine::RectTransform> __WarningTextRectTransform;
+  engine::Ref<engine::Text> __WarningTextTextMesh;
   XmasDiscontinueWarningView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
@@ -439,10 +487,6 @@ class XmasMainUI2View : public XmasGiftCellsView<XmasMainUI2GiftCellView> {
   engine::Ref<engine::Button> PlayButtonButton;
   engine::Ref<engine::Transform> ProgressSliderTransform;
   engine::Ref<engine::Slider> ProgressSliderSlider;
-  // The children the window reaches by name below the bound ones.
-  engine::Ref<engine::Text> BellText, EnergyText, DiamondsText;
-  engine::Ref<engine::GameObject> Infinite, InsertVerticalGroup, HourlyBonus, ScheduleGroup;
-  engine::Ref<engine::Image> Cake;
   XmasMainUI2View();
 };
 
@@ -458,7 +502,6 @@ class XmasSceneView : public CodeGenView {
   engine::Ref<RMScrollView> ScrollViewRMScrollView;
   engine::Ref<engine::Transform> ScrollViewRMScrollViewViewport;
   engine::Ref<engine::Transform> ScrollViewRMScrollViewContent;
-  engine::Ref<engine::Transform> Scene;
   engine::Ref<engine::Transform> BackgroundTransform;
   engine::Ref<engine::Button> BackgroundButton;
   // The build points of the decorations by their node's name; the guide
@@ -483,18 +526,54 @@ class XmasSceneView : public CodeGenView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
-// One decoration of the scene: its build point and its built picture; the
-// guide tree adds its magnifier and the finished tree with its fireworks.
-class XmasDecorationView : public CodeGenView {
+// "Xmas/UI/XmasFlyBell": the flying bell the in-level bell counter copies
+// by path (its layout only: nothing binds it).
+class XmasFlyBellView : public CodeGenView {
  public:
-  engine::Ref<engine::Button> BuildPointButton;
-  engine::Ref<engine::GameObject> BuildGroup;
-  engine::Ref<engine::Animator> BuildingAnimator;
-  engine::Ref<engine::Image> BuildImage;
-  engine::Ref<engine::Button> ReadglassButton;
-  engine::Ref<engine::GameObject> Christmastree, Fireworks;
-  explicit XmasDecorationView(bool tree);
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasFlyBell";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasFlyBell";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  XmasFlyBellView() {
+    Bind("", RectTransform);
+    Bind("", Image);
+  }
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
+};
+
+// "Xmas/UI/XmasHelp2": the bell phase's help layout; no window opens it.
+class XmasHelp2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasHelp2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasHelp2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ROOTTransform;
+  engine::Ref<engine::RectTransform> ROOTRectTransform;
+  XmasHelp2View() {
+    Bind("", RectTransform);
+    Bind("", Button);
+    Bind("", Image);
+    Bind("", Animator);
+    Bind("", Canvas);
+    Bind("ROOT", ROOTTransform);
+    Bind("ROOT", ROOTRectTransform);
+  }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
+};
+
+// "Xmas/UI/XmasLoading2": a loading layout of the bell phase; no window
+// opens it (the phase's loading screen is its model's loading layout).
+class XmasLoading2View : public CodeGenView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "Xmas/UI/XmasLoading2";
+  static constexpr const char* AssetPath = "UI/Xmas/UI/XmasLoading2";
+  engine::Ref<engine::RectTransform> RectTransform;
+  XmasLoading2View() { Bind("", RectTransform); }
+  bool FindChildren(engine::Transform* root, bool resetPosition = true) override { return BindAll(root, resetPosition); }
 };
 
 // "Xmas/UI/XmasGameUI": the in-level snowflake counter: the icon the flying

@@ -93,21 +93,21 @@ XmasLackOfResources2Controller* XmasLackOfResources2Controller::Open(int decorat
 void XmasLackOfResourcesBase::PrivateAwake() {
   XmasLackOfResourcesView& view = Bound();
   view.FindChildren(transform(), true);
-  panel_ = view.Panel;
-  Hook(view.CloseButton.Get(), [this] { OnCloseClick(); });
-  Hook(view.BuyButton.Get(), [this] { OnClickBuy(); });
-  Hook(view.LevelButton.Get(), [this] { OnClickPlay(); });
+  panel_ = view.ROOTTransform;
+  Hook(view.CloseButtonButton.Get(), [this] { OnCloseClick(); });
+  Hook(view.ButtonBuyButton.Get(), [this] { OnClickBuy(); });
+  Hook(view.ButtonLevelButton.Get(), [this] { OnClickPlay(); });
   // The play offer stands while there is something to play for.
   const bool playable =
       Phase() == XmasPhase::Snow ? Snow().IsActivityOpened() : Bell().IsActivityOpened() && !Bell().AllLevelsCompleted();
-  if (engine::GameObject* offer = view.ToLevel.Get()) offer->SetActive(playable);
+  if (engine::Transform* offer = view.__ToLevelTransform.Get()) offer->gameObject()->SetActive(playable);
   if (engine::Canvas* canvas = view.Canvas.Get()) canvas->sortingOrder += 1;
 }
 
 void XmasLackOfResourcesBase::OnOpenWindow(const Args& args) {
   UIWindow::OnOpenWindow(args);
   closing_ = false;
-  SetInteractableOf(Bound().BuyButton.Get(), true);
+  SetInteractableOf(Bound().ButtonBuyButton.Get(), true);
   TweenOpenPanel();
   const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
   Init(id ? *id : 0);
@@ -130,36 +130,45 @@ void XmasLackOfResourcesBase::Init(int id) {
   id_ = id;
   Recount();
   XmasLackOfResourcesView& view = Bound();
-  SetTextOf(view.PriceText.Get(), std::to_string(price_));
-  SetTextOf(view.BalanceText.Get(), std::to_string(balance_));
-  SetTextOf(view.DiamondsText.Get(), std::to_string(diamonds_));
-  if (engine::Text* text = view.DiamondsText.Get())
+  SetTextOf(view.__LackOfQuantityText1TextMesh.Get(), std::to_string(price_));
+  SetTextOf(view.__QuantityText2TextMesh.Get(), std::to_string(balance_));
+  SetTextOf(view.__QuantityText3TextMesh.Get(), std::to_string(diamonds_));
+  if (engine::Text* text = view.__QuantityText3TextMesh.Get())
     if (DiamondModel::Instance()->DiamondNumber() < diamonds_) {
       constexpr ::Color short_ = EColor::NOT_HAS_COINS;
       text->color = engine::Color{short_.r, short_.g, short_.b, short_.a};
     }
-  engine::Image* icon = view.IconImage.Get();
   std::string title;
-  if (Phase() == XmasPhase::Snow) {
-    for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
-      if (card && card->CardId() == id) {
-        title = card->CardName();
-        if (icon && Snow().GalleryActivityConfig) icon->SetSprite(Snow().GalleryActivityConfig->Atlas(), card->ImageName());
-        break;
-      }
-  } else if (auto decoration = Bell().Config().GetDecorationConfig(id)) {
-    title = decoration->DecorName();
-    if (auto sprite = Bell().GetBuildingIcon(id)) {
-      if (icon) icon->SetSprite(std::move(sprite));
-    } else {
-      engine::Debug::LogError("Xmas buildIcon id " + std::to_string(id) + " not found");
+  InitItem(id, view.__IconImageImage.Get(), title);
+  SetTextOf(view.__TitleTextTextMesh.Get(), LocalizationManager::Instance().GetLocalizedString(title));
+}
+
+void XmasLackOfResourcesController::InitItem(int id, engine::Image* icon, std::string& title) {
+  _activityCard = Snow().Config().GetCardConfig(id);
+  _galleryCard = nullptr;
+  for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (card && card->CardId() == id) {
+      _galleryCard = card;
+      break;
     }
+  if (!_galleryCard) return;
+  title = _galleryCard->CardName();
+  if (icon && Snow().GalleryActivityConfig) icon->SetSprite(Snow().GalleryActivityConfig->Atlas(), _galleryCard->ImageName());
+}
+
+void XmasLackOfResources2Controller::InitItem(int id, engine::Image* icon, std::string& title) {
+  auto decoration = Bell().Config().GetDecorationConfig(id);
+  if (!decoration) return;
+  title = decoration->DecorName();
+  if (auto sprite = Bell().GetBuildingIcon(id)) {
+    if (icon) icon->SetSprite(std::move(sprite));
+  } else {
+    engine::Debug::LogError("Xmas buildIcon id " + std::to_string(id) + " not found");
   }
-  SetTextOf(view.TitleText.Get(), LocalizationManager::Instance().GetLocalizedString(title));
 }
 
 void XmasLackOfResourcesBase::OnClickBuy() {
-  SetInteractableOf(Bound().BuyButton.Get(), false);
+  SetInteractableOf(Bound().ButtonBuyButton.Get(), false);
   const XmasPhase phase = Phase();
   const int id = id_;
   CloseDestroyed([phase, id] {
@@ -173,7 +182,7 @@ void XmasLackOfResourcesBase::OnClickBuy() {
     }
     if (!Bell().BuyDecorationWithDiamonds(id)) return;
     AudioManager::PlaySound("sfx_bell_use");
-    if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToLevelMode();
+    if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->SwitchToLevelMode();
   });
 }
 
@@ -186,15 +195,15 @@ void XmasLackOfResourcesBase::OnClickPlay() {
     return;
   }
   XmasLevelStart2Controller::Open(false);
-  if (auto* main = XmasMainUI2Controller::GetWindow()) main->SwitchToLevelMode();
+  if (auto* main = XmasMainUI2Controller::GetXmasBellMainUI()) main->SwitchToLevelMode();
 }
 
 // ---- quit warnings ----
 
 template <class W>
 bool XmasDiscontinueWarningBase::OpenFor(XmasPhase phase, const char* name, std::function<void()> actionOpenLastWindow,
-                                         std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                         const std::string& failOrQuit) {
+                                         std::function<void()> closeWarningCallback,
+                                         Corvane::LevelCollection* lc, const std::string& failOrQuit) {
   const bool snow = phase == XmasPhase::Snow;
   const bool opened = snow ? Snow().IsActivityOpened() : Bell().IsActivityOpened();
   const auto type = snow ? Snow().ActivityType : Bell().ActivityType;
@@ -209,15 +218,15 @@ bool XmasDiscontinueWarningBase::OpenFor(XmasPhase phase, const char* name, std:
 }
 
 bool XmasDiscontinueWarningController::Open(std::function<void()> actionOpenLastWindow,
-                                            std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                            const std::string& failOrQuit) {
+                                            std::function<void()> closeWarningCallback,
+                                            Corvane::LevelCollection* lc, const std::string& failOrQuit) {
   return OpenFor<XmasDiscontinueWarningController>(XmasPhase::Snow, kName, std::move(actionOpenLastWindow),
                                                    std::move(closeWarningCallback), lc, failOrQuit);
 }
 
 bool XmasDiscontinueWarning2Controller::Open(std::function<void()> actionOpenLastWindow,
-                                             std::function<void()> closeWarningCallback, LevelCollection* lc,
-                                             const std::string& failOrQuit) {
+                                             std::function<void()> closeWarningCallback,
+                                             Corvane::LevelCollection* lc, const std::string& failOrQuit) {
   return OpenFor<XmasDiscontinueWarning2Controller>(XmasPhase::Bell, kName, std::move(actionOpenLastWindow),
                                                     std::move(closeWarningCallback), lc, failOrQuit);
 }
@@ -225,9 +234,9 @@ bool XmasDiscontinueWarning2Controller::Open(std::function<void()> actionOpenLas
 void XmasDiscontinueWarningBase::PrivateAwake() {
   XmasDiscontinueWarningView& view = Bound();
   view.FindChildren(transform(), true);
-  panel_ = view.Panel;
-  Hook(view.ExitButton.Get(), [this] { OnCloseClick(); });
-  Hook(view.WarningButton.Get(), [this] { OnContinueClick(); });
+  panel_ = view.ROOTTransform;
+  Hook(view.ExitButtonButton.Get(), [this] { OnCloseClick(); });
+  Hook(view.WarningButtonButton.Get(), [this] { OnContinueClick(); });
 }
 
 void XmasDiscontinueWarningBase::OnOpenWindow(const Args& args) {
@@ -237,33 +246,33 @@ void XmasDiscontinueWarningBase::OnOpenWindow(const Args& args) {
 }
 
 void XmasDiscontinueWarningBase::Init(std::function<void()> actionOpenLastWindow,
-                                      std::function<void()> closeWarningCallback, LevelCollection* lc,
+                                      std::function<void()> closeWarningCallback, Corvane::LevelCollection* lc,
                                       const std::string& failOrQuit) {
-  openLast_ = std::move(actionOpenLastWindow);
-  closeWarning_ = std::move(closeWarningCallback);
-  level_ = lc;
-  failOrQuit_ = failOrQuit;
-  SetTextOf(Bound().TargetQuantityText.Get(), std::to_string(Collected(lc, Phase())));
+  ActionOpenLastWindow = std::move(actionOpenLastWindow);
+  ActionCloseWarningCallback = std::move(closeWarningCallback);
+  LevelCollection = lc;
+  FailOrQuit = failOrQuit;
+  SetTextOf(Bound().__TargetQuantityTextTextMesh.Get(), std::to_string(Collected(lc, Phase())));
 }
 
 // The snow warning names the map level, the bell warning the event's own level number.
 int XmasDiscontinueWarningBase::LevelIdSent() const {
-  if (!level_) return 0;
-  return Phase() == XmasPhase::Snow ? level_->LevelId : level_->ActivityLevelId;
+  if (!LevelCollection) return 0;
+  return Phase() == XmasPhase::Snow ? LevelCollection->LevelId : LevelCollection->ActivityLevelId;
 }
 
 void XmasDiscontinueWarningBase::OnCloseClick() {
   if (closing_) return;
-  if (Phase() == XmasPhase::Snow) XmasSnowActivityBI::QuitYes(LevelIdSent(), failOrQuit_);
-  else XmasBellActivityBI::QuitYes(LevelIdSent(), failOrQuit_);
-  CloseDestroyed(closeWarning_);
+  if (Phase() == XmasPhase::Snow) XmasSnowActivityBI::QuitYes(LevelIdSent(), FailOrQuit);
+  else XmasBellActivityBI::QuitYes(LevelIdSent(), FailOrQuit);
+  CloseDestroyed(ActionCloseWarningCallback);
 }
 
 void XmasDiscontinueWarningBase::OnContinueClick() {
   if (closing_) return;
-  if (Phase() == XmasPhase::Snow) XmasSnowActivityBI::QuitNo(LevelIdSent(), failOrQuit_);
-  else XmasBellActivityBI::QuitNo(LevelIdSent(), failOrQuit_);
-  CloseDestroyed(openLast_);
+  if (Phase() == XmasPhase::Snow) XmasSnowActivityBI::QuitNo(LevelIdSent(), FailOrQuit);
+  else XmasBellActivityBI::QuitNo(LevelIdSent(), FailOrQuit);
+  CloseDestroyed(ActionOpenLastWindow);
 }
 
 void InstallXmasWarnings() { LevelUiServices::AddEvents(&LevelUi()); }

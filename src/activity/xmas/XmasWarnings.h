@@ -5,6 +5,7 @@
 // level that collected snowflakes or bells. Layouts under the phase's
 // resource folder ("Xmas/UI" + sub type). Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "activity/xmas/XmasLevelWindows.h"
@@ -12,7 +13,11 @@
 
 namespace Corvane {
 
+class ActivityCardConfig;
 class LevelCollection;
+namespace Config {
+class GalleryActivityCardConfig;
+}
 
 // Which phase a shared window serves: the snow (album cards, snowflakes) or
 // the bell phase (decorations, bells).
@@ -36,6 +41,8 @@ class XmasLackOfResourcesBase : public XmasWindowBase {
   // The edition's binding of the shared layout.
   virtual XmasLackOfResourcesView& Bound() = 0;
   void Init(int id);
+  // The item's rows: its title and picture.
+  virtual void InitItem(int id, engine::Image* icon, std::string& title) = 0;
 
  private:
   void Recount();
@@ -50,14 +57,18 @@ class XmasLackOfResourcesController : public XmasLackOfResourcesBase {
  public:
   static constexpr const char* kName = "XmasLackOfResources";
   static XmasLackOfResourcesController* Open(int cardId);
-  const XmasLackOfResourcesView& view() const { return view_; }
+  const XmasLackOfResourcesView& view() const { return _view; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Snow; }
-  XmasLackOfResourcesView& Bound() override { return view_; }
+  XmasLackOfResourcesView& Bound() override { return _view; }
+  void InitItem(int id, engine::Image* icon, std::string& title) override;
 
  private:
-  XmasLackOfResourcesView view_;
+  XmasLackOfResourcesView _view;
+  // The card's redeem row and its album row, looked up at Init.
+  std::shared_ptr<ActivityCardConfig> _activityCard;
+  std::shared_ptr<Config::GalleryActivityCardConfig> _galleryCard;
 };
 
 // A decoration short of bells (the bell main window asks on confirming a build).
@@ -66,14 +77,15 @@ class XmasLackOfResources2Controller : public XmasLackOfResourcesBase {
   static constexpr const char* kName = "XmasLackOfResources2";
   static XmasLackOfResources2Controller* Open(int decorationId);
   int DecorationId() const { return ItemId(); }
-  const XmasLackOfResources2View& view() const { return view_; }
+  const XmasLackOfResources2View& view() const { return _view; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Bell; }
-  XmasLackOfResourcesView& Bound() override { return view_; }
+  XmasLackOfResourcesView& Bound() override { return _view; }
+  void InitItem(int id, engine::Image* icon, std::string& title) override;
 
  private:
-  XmasLackOfResources2View view_;
+  XmasLackOfResources2View _view;
 };
 
 class XmasDiscontinueWarningBase : public XmasWindowBase {
@@ -81,7 +93,7 @@ class XmasDiscontinueWarningBase : public XmasWindowBase {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
   void Init(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-            LevelCollection* lc, const std::string& failOrQuit);
+            Corvane::LevelCollection* lc, const std::string& failOrQuit);
   void OnCloseClick();
   void OnContinueClick();
 
@@ -93,14 +105,17 @@ class XmasDiscontinueWarningBase : public XmasWindowBase {
   // and collected some of its currency); it then owns both actions.
   template <class W>
   static bool OpenFor(XmasPhase phase, const char* name, std::function<void()> actionOpenLastWindow,
-                      std::function<void()> closeWarningCallback, LevelCollection* lc, const std::string& failOrQuit);
+                      std::function<void()> closeWarningCallback, Corvane::LevelCollection* lc,
+                      const std::string& failOrQuit);
 
  private:
   int LevelIdSent() const;
-  LevelCollection* level_ = nullptr;
-  std::function<void()> openLast_;
-  std::function<void()> closeWarning_;
-  std::string failOrQuit_;
+  // The level being left; run when the player stays; run when the player
+  // leaves (either may be empty); "quit" or "fail", for analytics.
+  Corvane::LevelCollection* LevelCollection = nullptr;
+  std::function<void()> ActionOpenLastWindow;
+  std::function<void()> ActionCloseWarningCallback;
+  std::string FailOrQuit;
 };
 
 // Leaving a level with snowflakes collected.
@@ -108,15 +123,15 @@ class XmasDiscontinueWarningController : public XmasDiscontinueWarningBase {
  public:
   static constexpr const char* kName = "XmasDiscontinueWarning";
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-                   LevelCollection* lc, const std::string& failOrQuit);
-  const XmasDiscontinueWarningView& view() const { return view_; }
+                   Corvane::LevelCollection* lc, const std::string& failOrQuit);
+  const XmasDiscontinueWarningView& view() const { return _view; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Snow; }
-  XmasDiscontinueWarningView& Bound() override { return view_; }
+  XmasDiscontinueWarningView& Bound() override { return _view; }
 
  private:
-  XmasDiscontinueWarningView view_;
+  XmasDiscontinueWarningView _view;
 };
 
 // Leaving a bell level with bells collected.
@@ -124,15 +139,15 @@ class XmasDiscontinueWarning2Controller : public XmasDiscontinueWarningBase {
  public:
   static constexpr const char* kName = "XmasDiscontinueWarning2";
   static bool Open(std::function<void()> actionOpenLastWindow, std::function<void()> closeWarningCallback,
-                   LevelCollection* lc, const std::string& failOrQuit);
-  const XmasDiscontinueWarning2View& view() const { return view_; }
+                   Corvane::LevelCollection* lc, const std::string& failOrQuit);
+  const XmasDiscontinueWarning2View& view() const { return _view; }
 
  protected:
   XmasPhase Phase() const override { return XmasPhase::Bell; }
-  XmasDiscontinueWarningView& Bound() override { return view_; }
+  XmasDiscontinueWarningView& Bound() override { return _view; }
 
  private:
-  XmasDiscontinueWarning2View view_;
+  XmasDiscontinueWarning2View _view;
 };
 
 // The quit warnings join the level HUD's list of event warnings (the bell

@@ -234,6 +234,7 @@ TEST_F(GalleryAlbumWindowBindingsTest, ASubViewWithoutItsChildFailsTheWindowsBin
     std::function<testsupport::WindowBind(const std::string&)> setUp;
     std::string node, child;  // the sub-view's node in the layout, the child removed under it
     std::string layout;       // how the log names the node
+    size_t binds = 1;         // the fields bound on the removed child
   } cases[] = {
       {ByName<GalleryAlbumWindow>(ui + "Thanksgiving/GalleryThanksgiving", "GalleryThanksgivingController"),
        "Mapleleaves", "__QuantityText", "GalleryThanksgiving/Mapleleaves"},
@@ -245,15 +246,15 @@ TEST_F(GalleryAlbumWindowBindingsTest, ASubViewWithoutItsChildFailsTheWindowsBin
        "ROOT/InformationButton/**GalleryContentTip", "Root/ContentGroup/__Text",
        "GalleryEaster2020/ROOT/InformationButton/**GalleryContentTip"},
       {ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI2", "GalleryPuzzleXmasUI2Controller"), "Bell",
-       "__QuantityText", "GalleryPuzzleXmasUI2/Bell"},
+       "__QuantityText", "GalleryPuzzleXmasUI2/Bell", 3},
       {ByName<GalleryXmasAlbumWindow>(ui + "Xmas/GalleryPuzzleXmasUI", "GalleryPuzzleXmasUIController"), "Snowflake",
-       "__DoubleGroup/__DoubleText", "GalleryPuzzleXmasUI/Snowflake"},
+       "__DoubleGroup/__DoubleText", "GalleryPuzzleXmasUI/Snowflake", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
     const auto broken = c.setUp(c.node + "/" + c.child);
     ASSERT_TRUE(broken.made);
-    EXPECT_EQ(broken.missing, std::vector<std::string>{c.node + "/" + c.child});
+    EXPECT_EQ(broken.missing, std::vector<std::string>(c.binds, c.node + "/" + c.child));
     EXPECT_TRUE(broken.log->Contains(testsupport::WindowBind::Lacks(c.layout, c.child)));
   }
   // A layout without the token counter binds whole: the counter is bound only where there is one.

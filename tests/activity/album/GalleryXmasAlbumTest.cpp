@@ -151,8 +151,8 @@ TEST_F(GalleryXmasAlbumTest, TheButtonAndTheCounterShowWhileTheSnowPhaseRuns) {
   EXPECT_TRUE(Active(window->view().Counter.Get()));
   SnowflakeView counter;
   counter.FindChildren(window->view().Counter->transform(), false);
-  ASSERT_TRUE(counter.QuantityText);
-  EXPECT_EQ(counter.QuantityText->text(), "42");
+  ASSERT_TRUE(counter.__QuantityTextTextMesh);
+  EXPECT_EQ(counter.__QuantityTextTextMesh->text(), "42");
   Close();
 
   // Every snow stage claimed: the phase counts as neither open nor paying out.

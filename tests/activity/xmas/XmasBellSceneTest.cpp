@@ -27,6 +27,12 @@
 namespace xmastest {
 namespace {
 
+// A text the bell main window finds by name below its bound nodes.
+engine::Text* TextAt(const XmasMainUI2Controller* window, const char* path) {
+  engine::GameObject* go = window ? window->gameObject()->Find(path) : nullptr;
+  return go ? go->GetComponent<engine::Text>() : nullptr;
+}
+
 class XmasBellSceneTest : public XmasFixture {
  protected:
   void SetUp() override {
@@ -41,7 +47,7 @@ class XmasBellSceneTest : public XmasFixture {
     InstallXmasBellScene();
     XmasActivityModelHelper::CreateBellActivityScene();
     scene = XmasSceneController::GetXmasBellSceneUI();
-    main = XmasMainUI2Controller::GetWindow();
+    main = XmasMainUI2Controller::GetXmasBellMainUI();
   }
   void TearDown() override {
     BonusFlyTargets::SetEventCakeIconSource(nullptr);
@@ -71,13 +77,13 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_FALSE(Built(1));
 
   scene->OnBuildClick(1);
-  EXPECT_EQ(main->BuildingId(), 1);
+  EXPECT_EQ(main->DecorationId(), 1);
   engine::Image* first = scene->FlashingImage();
   ASSERT_NE(first, nullptr) << "the previewed decoration flashes";
   Step(12);
   EXPECT_LT(first->Alpha(), 0.9f);
   scene->OnBuildClick(3);
-  EXPECT_EQ(main->BuildingId(), 3);
+  EXPECT_EQ(main->DecorationId(), 3);
   EXPECT_NE(scene->FlashingImage(), first);
   EXPECT_FLOAT_EQ(first->Alpha(), 1.0f) << "another preview redraws the first normally";
   scene->OnBuildClick(1);
@@ -101,7 +107,7 @@ TEST_F(XmasBellSceneTest, DecorationsAreOfferedByTheirPreconditionsAndBoughtWith
   EXPECT_FALSE(BuildPoint(1));
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr) << "the box completes first";
   Step(4);
-  EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kComplete);
+  EXPECT_EQ(main->StageCells()[0].State(), XmasStageCell::kComplete);
   auto* reward = UIManager::Instance()->GetUIWindow<XmasBellRewardController>();
   ASSERT_NE(reward, nullptr) << "one decoration reaches the first bell stage";
   EXPECT_TRUE(reward->IsBell());
@@ -208,10 +214,10 @@ TEST_F(XmasBellSceneTest, TheBellGiftBoxesToggleTheirTipsAndOnlyConfiguredUnclai
 
 TEST_F(XmasBellSceneTest, WhileTheLobbyIsClosedTheItemNoticesSmallFoodFliesToTheBellWindowsCakeCounter) {
   ASSERT_NE(main, nullptr);
-  const auto& cake = main->view().Cake;
-  ASSERT_TRUE(cake) << "the layout's cake image is bound";
+  engine::Image* cake = main->CakeIcon();
+  ASSERT_TRUE(cake) << "the layout's cake image is found";
   EXPECT_EQ(cake->gameObject(), main->gameObject()->Find("HourlyBonus/CakeBg/CandyButton/Cake"));
-  EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), cake.Get());
+  EXPECT_EQ(XmasMainUI2Controller::GetCakeIcon(), cake);
   EXPECT_EQ(BonusFlyTargets::NoticeCakeIcon(), cake->transform());
 
   UIManager::Instance()->CloseWindow(Bell().GetResFolder() + "/" + XmasMainUI2Controller::kName);
@@ -235,11 +241,11 @@ TEST_F(XmasBellSceneTest, ModeSwitchesPlayTheirClipsOnlyWhenTheModeChanges) {
   animator->Play("idle");
   scene->OnBuildClick(3);
   EXPECT_EQ(animator->CurrentState(), "idle") << "already building: no clip again";
-  EXPECT_EQ(main->BuildingId(), 3);
+  EXPECT_EQ(main->DecorationId(), 3);
   main->SwitchToLevelMode();
   EXPECT_EQ(main->UIModeState(), XmasMainUI2Controller::UIMode::Level);
   EXPECT_EQ(animator->CurrentState(), XmasMainUI2Controller::kLevelClip);
-  EXPECT_EQ(main->BuildingId(), 0);
+  EXPECT_EQ(main->DecorationId(), 0);
 }
 
 // A bought decoration plays its first build, and the progress bar follows the
@@ -249,7 +255,7 @@ TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
   engine::Slider* slider = main->view().ProgressSliderSlider.Get();
   ASSERT_NE(slider, nullptr);
   EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
-  const XmasDecorationView* bridge = scene->Decoration(1);
+  const XmasSceneController::XmasDecorationElement* bridge = scene->Decoration(1);
   ASSERT_NE(bridge, nullptr);
   ASSERT_NE(bridge->BuildingAnimator.Get(), nullptr);
   EXPECT_NE(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
@@ -260,7 +266,7 @@ TEST_F(XmasBellSceneTest, AnUnlockPlaysTheFirstBuildAndMovesTheProgressBar) {
   EXPECT_EQ(bridge->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip);
   const auto rows = static_cast<float>(Bell().Config().XmasDecorationConfigs().size());
   EXPECT_FLOAT_EQ(slider->Value(), 1.0f / rows);
-  const XmasDecorationView* other = scene->Decoration(3);
+  const XmasSceneController::XmasDecorationElement* other = scene->Decoration(3);
   ASSERT_NE(other, nullptr);
   EXPECT_NE(other->BuildingAnimator->CurrentState(), XmasSceneController::kFirstBuildClip) << "only the one bought";
 }
@@ -299,7 +305,7 @@ TEST_F(XmasBellSceneTest, TipsCloseOnTheBackgroundAndOnPressesOutsideThem) {
 TEST_F(XmasBellSceneTest, TheBellBarFollowsItsEventAndOnlyBellStagesRedrawTheTrack) {
   ASSERT_NE(main, nullptr);
   Step();
-  engine::Text* bells = main->view().BellText.Get();
+  engine::Text* bells = TextAt(main, "TopUI/TopUILayout/__TopBellUI/BellText");
   ASSERT_NE(bells, nullptr);
   EXPECT_EQ(bells->text(), std::to_string(Bell().GetBellNum()));
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<XmasBellNumChangedEvent>(42, 0));
@@ -326,7 +332,7 @@ TEST_F(XmasBellSceneTest, TheBellBarFollowsItsEventAndOnlyBellStagesRedrawTheTra
 // filled again from the events it sends itself.
 TEST_F(XmasBellSceneTest, AClosedBellWindowStopsListeningAndAReopenedOneListensAgain) {
   ASSERT_NE(main, nullptr);
-  engine::Text* diamonds = main->view().DiamondsText.Get();
+  engine::Text* diamonds = TextAt(main, "TopUI/TopUILayout/__TopDiamondsUI/DiamondsText");
   ASSERT_NE(diamonds, nullptr);
   const std::string path = Bell().GetResFolder() + "/" + XmasMainUI2Controller::kName;
   ASSERT_TRUE(UIManager::Instance()->CloseWindow(path));
@@ -336,7 +342,7 @@ TEST_F(XmasBellSceneTest, AClosedBellWindowStopsListeningAndAReopenedOneListensA
   EXPECT_NE(diamonds->text(), "777") << "closed";
   XmasMainUI2Controller* again = XmasMainUI2Controller::Open();
   ASSERT_NE(again, nullptr);
-  diamonds = again->view().DiamondsText.Get();
+  diamonds = TextAt(again, "TopUI/TopUILayout/__TopDiamondsUI/DiamondsText");
   ASSERT_NE(diamonds, nullptr);
   Step();
   EXPECT_EQ(diamonds->text(), std::to_string(DiamondModel::Instance()->DiamondNumber()));

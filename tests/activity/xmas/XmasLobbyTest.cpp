@@ -106,7 +106,7 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->ShownCards(), (std::vector<int>{20001, 20002, 20003}));
-  EXPECT_EQ(main->view().SnowflakeView.QuantityText->text(), "5");
+  EXPECT_EQ(main->view().SnowflakeView.__QuantityTextTextMesh->text(), "5");
   EXPECT_EQ(TextOf(main->view().CardsGroupScrollRectContent->gameObject(), "Card20001/StateGroup/__NormalState/__QuantityText"), "10");
 
   main->OnCardClick(20003);
@@ -122,7 +122,7 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   buy->OnCloseClick();
   Step(30);
   // The main window hears of the card as the buy window closes.
-  EXPECT_EQ(main->view().SnowflakeView.QuantityText->text(), "2");
+  EXPECT_EQ(main->view().SnowflakeView.__QuantityTextTextMesh->text(), "2");
   engine::GameObject* content = main->view().CardsGroupScrollRectContent->gameObject();
   EXPECT_TRUE(content->Find("Card20001/StateGroup/__FinishState")->ActiveSelf());
   EXPECT_FALSE(content->Find("Card20001/StateGroup/__NormalState")->ActiveSelf());
@@ -190,23 +190,25 @@ TEST_F(XmasLobbyTest, AGiftBoxTogglesItsRewardTipAndClosesTheOthers) {
     return tip ? tip->Find("Root/rewards/**Tip" + std::to_string(n)) : nullptr;
   };
   auto shown = [&](int cell, int n) { return slot(cell, n) && slot(cell, n)->ActiveSelf(); };
-  main->OnClickStage(0);
+  // A tap on the box's own button.
+  auto tap = [main](int cell) { main->view().GiftCell(cell).Button->onClick.Invoke(); };
+  tap(1);
   EXPECT_TRUE(main->TipShown(0));
   EXPECT_TRUE(shown(1, 1));
   EXPECT_TRUE(shown(1, 2));
   EXPECT_FALSE(shown(1, 3));
   EXPECT_NE(TextOf(slot(1, 2), "__Text"), "0") << "the count is written";
   // Stage 2: a reward of no row stays hidden, the card comes after the rewards.
-  main->OnClickStage(1);
+  tap(2);
   EXPECT_FALSE(main->TipShown(0));
   EXPECT_TRUE(main->TipShown(1));
   EXPECT_FALSE(shown(2, 1));
   EXPECT_TRUE(shown(2, 2));
   EXPECT_TRUE(shown(2, 3));
   EXPECT_EQ(TextOf(slot(2, 3), "__Text"), "1");
-  main->OnClickStage(1);
+  tap(2);
   EXPECT_FALSE(main->TipShown(1)) << "a second tap closes it";
-  main->OnClickStage(3);
+  tap(4);
   EXPECT_FALSE(main->TipShown(3)) << "no fourth stage";
 }
 
@@ -238,18 +240,18 @@ TEST_F(XmasLobbyTest, OnlyASnowStageCompletedRedrawsTheSnowTrack) {
 // the click, which ends in the normal state; a claimable stage's box pulses
 // its completion before the stage's reward window opens and claims it.
 TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRewardWindow) {
-  using Cells = XmasStageCells;
+  using Cells = XmasStageCell;
   auto* main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
-  const Cells& cells = main->StageCells();
-  EXPECT_EQ(cells.StateOf(0), Cells::kNormal);
+  const std::vector<Cells>& cells = main->StageCells();
+  EXPECT_EQ(cells[0].State(), Cells::kNormal);
   Step(3);
-  EXPECT_EQ(cells.StateOf(0), Cells::kClick) << "the hint at the next stage";
-  EXPECT_EQ(cells.StateOf(1), Cells::kNormal);
+  EXPECT_EQ(cells[0].State(), Cells::kClick) << "the hint at the next stage";
+  EXPECT_EQ(cells[1].State(), Cells::kNormal);
   Step(30);
-  EXPECT_EQ(cells.StateOf(0), Cells::kNormal) << "the click ends in the normal state";
+  EXPECT_EQ(cells[0].State(), Cells::kNormal) << "the click ends in the normal state";
   main->OnClickStage(1);
-  EXPECT_EQ(cells.StateOf(1), Cells::kClick) << "its tip opens";
+  EXPECT_EQ(cells[1].State(), Cells::kClick) << "its tip opens";
   EXPECT_EQ(UIManager::Instance()->GetUIWindow<XmasRewardController>(), nullptr);
   UIManager::Instance()->CloseAllWindows(true);
   Step();
@@ -257,7 +259,7 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
   Albums().SaveCard(20001, false);
   main = XmasMainUIController::Open("lobby");
   ASSERT_NE(main, nullptr);
-  const Cells& again = main->StageCells();
+  const std::vector<Cells>& again = main->StageCells();
   engine::GameObject* box = main->view().GiftCell(1).gameObject.Get();
   ASSERT_NE(box, nullptr);
   bool completed = false;
@@ -266,12 +268,12 @@ TEST_F(XmasLobbyTest, TheGiftBoxesPlayTheirClipsAndTheCompletionComesBeforeTheRe
   for (int frame = 0; frame < 20 && !reward; ++frame) {
     Step();
     reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
-    if (!reward) completed = completed || again.StateOf(0) == Cells::kComplete;
+    if (!reward) completed = completed || again[0].State() == Cells::kComplete;
   }
   ASSERT_NE(reward, nullptr);
   EXPECT_TRUE(completed) << "the completion shows before the reward window";
   EXPECT_TRUE(Snow().IsStageClaimed(1));
-  EXPECT_EQ(again.StateOf(0), Cells::kComplete);
+  EXPECT_EQ(again[0].State(), Cells::kComplete);
   for (int frame = 0; frame < 30; ++frame) {
     Step();
     largest = std::max(largest, box->transform()->LocalScale().x);
@@ -286,7 +288,7 @@ TEST_F(XmasLobbyTest, ACardGotMovesItsCellLastAndTheBarByOneCardBeforeTheStageCh
   ASSERT_NE(content, nullptr);
   content->transform()->SetLocalPosition({0, -300, 0});
   Step(3);
-  EXPECT_EQ(main->StageCells().StateOf(0), XmasStageCells::kClick);
+  EXPECT_EQ(main->StageCells()[0].State(), XmasStageCell::kClick);
   EXPECT_EQ(content->transform()->LocalPosition().y, 0) << "with no stage to claim the card list goes back to its start";
 
   engine::Slider* slider = main->view().ProgressSliderSlider.Get();
@@ -352,7 +354,7 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
   }
   EXPECT_TRUE(shown("Snowflake"));
   EXPECT_TRUE(bound(v.__PlayButtonButton));
-  EXPECT_FALSE(v.SnowflakeView.DoubleGroup->ActiveInHierarchy()) << "before the multi-snow period";
+  EXPECT_FALSE(v.SnowflakeView.__DoubleGroupTransform->gameObject()->ActiveInHierarchy()) << "before the multi-snow period";
 
   struct TimeCase {
     uint64_t at;
@@ -363,9 +365,9 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowOrdersItsCardsAndFollowsThePhaseTime) {
     main->Refresh();
     EXPECT_EQ(shown("Snowflake"), c.counter) << c.at;
     EXPECT_EQ(bound(v.__PlayButtonButton), c.play) << c.at;
-    EXPECT_EQ(v.SnowflakeView.DoubleGroup->ActiveInHierarchy(), c.badge) << c.at;
+    EXPECT_EQ(v.SnowflakeView.__DoubleGroupTransform->gameObject()->ActiveInHierarchy(), c.badge) << c.at;
     if (c.badge) {
-      EXPECT_EQ(v.SnowflakeView.DoubleText->text(), "x2");
+      EXPECT_EQ(v.SnowflakeView.__DoubleTextTextMesh->text(), "x2");
     }
   }
   UIManager::Instance()->CloseAllWindows(true);

@@ -115,7 +115,7 @@ TEST_F(XmasPuzzleBuyTest, ExactlyEnoughSnowflakesBuyThePieceAndTheMainWindowHear
   auto* reward = UIManager::Instance()->GetUIWindow<XmasRewardController>();
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->PendingStages(), (std::vector<int>{1}));
-  EXPECT_EQ(main->view().SnowflakeView.QuantityText->text(), "0");
+  EXPECT_EQ(main->view().SnowflakeView.__QuantityTextTextMesh->text(), "0");
 }
 
 TEST_F(XmasPuzzleBuyTest, OneSnowflakeShortOpensTheShortageWhoseDiamondsCompleteThePieceHere) {
