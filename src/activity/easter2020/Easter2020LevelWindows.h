@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
 #include "engine/Routine.h"
+#include "engine/ui/ButtonCalls.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -123,7 +125,7 @@ class EventLevelCompletedController : public UIWindow {
 };
 
 // The failed window of every level event: their layouts share these children.
-class EventLevelFailedController : public UIWindow {
+class EventLevelFailedController : public UIWindow, public engine::LayoutCallTarget {
  public:
   class View : public CodeGenView {
    public:
@@ -155,9 +157,11 @@ class EventLevelFailedController : public UIWindow {
   void OnClickRetry();
   void OnExitBtn();
   // As exit, keeping the loading art; the layout may bind it.
-  void OnClickClose();
+  virtual void OnClickClose();
   // To the upgrade shop of the level's map; the layout may bind it.
-  void OnClickUpgrade();
+  virtual void OnClickUpgrade();
+  // The layout's calls: "OnClickClose" and "OnClickUpgrade".
+  bool OnLayoutCall(std::string_view name) override;
   // Nothing is reported beyond the level result.
   void SendBiEvent() {}
   bool DoesRetryBtnShake = false;
