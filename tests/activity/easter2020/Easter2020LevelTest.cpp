@@ -4,6 +4,10 @@
 // retry windows ("GameReset" with each boost once) and the pause window.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+#include <vector>
+
 #include "Easter2020Fixture.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
