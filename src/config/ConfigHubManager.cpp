@@ -20,6 +20,7 @@ namespace Corvane::ConfigHub {
 namespace {
 
 using Json = nlohmann::json;
+using CorvaneKit::Network::RemoteConfig::UserGroupConfigManager;
 
 std::function<std::int64_t()>& Clock() {
   static std::function<std::int64_t()> clock;

@@ -12,7 +12,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 
-namespace Corvane::ConfigHub {
+namespace CorvaneKit::Network::RemoteConfig {
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
@@ -68,4 +68,4 @@ void UserGroupConfigManager::Request(const std::vector<std::pair<std::string, st
   Send(request, std::move(callback), false);
 }
 
-}  // namespace Corvane::ConfigHub
+}  // namespace CorvaneKit::Network::RemoteConfig

@@ -16,7 +16,7 @@ namespace CorvaneKit::Network::API::Protocol {
 class SGetSegmentationConfig;
 }
 
-namespace Corvane::ConfigHub {
+namespace CorvaneKit::Network::RemoteConfig {
 
 class UserGroupConfigManager : public Manager<UserGroupConfigManager> {
  public:
@@ -32,4 +32,4 @@ class UserGroupConfigManager : public Manager<UserGroupConfigManager> {
                       bool onlyGroupConfig);
 };
 
-}  // namespace Corvane::ConfigHub
+}  // namespace CorvaneKit::Network::RemoteConfig

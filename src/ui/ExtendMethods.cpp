@@ -1,6 +1,5 @@
 #include "ui/ExtendMethods.h"
 
-#include <array>
 
 #include "app/AtlasUtils.h"
 #include "assets/ResourcesManager.h"
@@ -125,27 +124,26 @@ void AnimatorStateBehaviour::OnStateEnter(engine::Animator* /*animator*/, const 
 ENGINE_REGISTER_COMPONENT(AnimatorStateBehaviour);
 
 namespace AssetBundleEnum {
-std::string GroupName(GroupEnum group) {
-  static const std::array<const char*, 8> names{"CommonRes",         "ConfigRes",          "MapRes",
-                                                "WorldRes",          "GalleryPuzzleRes",   "GalleryActivityRes",
-                                                "GalleryGameRes",    "ShareRes"};
-  auto i = static_cast<std::size_t>(group);
-  return i < names.size() ? names[i] : std::string();
-}
+const std::map<GroupEnum, std::string> GroupNames{
+    {GroupEnum::Common, "CommonRes"},
+    {GroupEnum::Config, "ConfigRes"},
+    {GroupEnum::Map, "MapRes"},
+    {GroupEnum::World, "WorldRes"},
+    {GroupEnum::GalleryPuzzle, "GalleryPuzzleRes"},
+    {GroupEnum::GalleryActivity, "GalleryActivityRes"},
+    {GroupEnum::GalleryGame, "GalleryGameRes"},
+    {GroupEnum::ShareRes, "ShareRes"},
+};
 }  // namespace AssetBundleEnum
 
 namespace AtlasUtils {
 void SetAtlas(engine::Image* image, const std::string& atlas, const std::string& sprite, bool useNativeSize) {
   if (!image || image->IsDestroyed()) return;
   // Through the resources manager, which keeps the atlases it loaded (and so
-  // can release them) and reads them from the bundles.
+  // can release them) and reads them from the bundles; an unknown atlas or
+  // sprite leaves the image without one.
   std::shared_ptr<engine::Sprite> shown;
-  if (!atlas.empty() && !sprite.empty()) {
-    shown = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, sprite);
-    // An atlas the manager does not hold (it logged so): the built picture
-    // of that name, when there is one.
-    if (!shown) shown = engine::SpriteAtlas::Named(sprite);
-  }
+  if (!atlas.empty() && !sprite.empty()) shown = CorvaneKit::Asset::ResourcesManager::Instance()->GetSprite(atlas, sprite);
   image->SetSprite(shown);
   if (shown && useNativeSize) image->SetNativeSize();
 }

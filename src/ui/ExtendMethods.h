@@ -5,6 +5,7 @@
 // and find a typed component at a child path. Absent objects do nothing and
 // give false or null.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,6 @@ class AnimatorStateBehaviour : public engine::StateBehaviour {
 namespace AssetBundleEnum {
 enum class GroupEnum { Common = 0, Config = 1, Map = 2, World = 3, GalleryPuzzle = 4, GalleryActivity = 5,
                        GalleryGame = 6, ShareRes = 7 };
-// "CommonRes", "ConfigRes", ...; empty for a value outside the list.
-std::string GroupName(GroupEnum group);
+// Each group's name ("CommonRes", "ConfigRes", ...), filled once.
+extern const std::map<GroupEnum, std::string> GroupNames;
 }  // namespace AssetBundleEnum

@@ -176,7 +176,7 @@ void RestaurantModel::MergeNeedDownloadFiles(int mapId, FileDict& needDownloadFi
 
 void RestaurantModel::MergeRes(const std::string& key, FileDict& needDownloadFiles) {
   const FileDict found = CorvaneKit::Asset::VersionManager::Instance()->GetUpdateFilesDict(
-      AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::Map), key);
+      AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::Map), key);
   FileDict safe;
   for (const auto& [file, md5] : found) {
     // A name from the version file becomes a path only inside the download folder.

@@ -9,8 +9,13 @@
 #include "app/scenes/SceneParms.h"
 #include "boot/SceneStates.h"
 #include "engine/Resources.h"
+#include "engine/ui/Selectable.h"
+#include "ui/UIManager.h"
 #include "ui/UIServices.h"
 #include "world/map/MapFixture.h"
+#include "world/restaurant/FoodCookerListController.h"
+#include "world/restaurant/UpgradeCookerController.h"
+#include "world/upgrade/UpgradeShopModel.h"
 
 namespace maptest {
 namespace {
@@ -73,6 +78,39 @@ TEST_F(WorldSceneStateTest, ExitTearsTheHalloweenDecorationSceneDown) {
   Step();
   EXPECT_EQ(halloween.GetGameState(), Corvane::GameState::MapDisappear);
   EXPECT_FALSE(halloween.Started());
+}
+
+TEST_F(WorldSceneStateTest, TheUpgradeShopListsTheMapsUpgradesAndItsCloseLeadsBackToTheLobby) {
+  Corvane::ConnectUiServices();
+  EnterUpgradeShopParm parm;
+  parm.MapId = 1;
+  parm.LevelId = 1021;
+  SceneFsmUpgradeShop state;
+  state.Enter({std::any(SceneType::UpgradeShop), std::any(parm)});
+  Step();
+  auto* window = UIManager::Instance()->GetUIWindow<Corvane::UpgradeCookerController>("Map1/UpgradeCooker");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->mIsOpen);
+  auto shop = Mgr().UpgradeShopModel();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->MapId, 1);
+  ASSERT_NE(window->FoodListController, nullptr);
+  ASSERT_NE(window->CookerListController, nullptr);
+  EXPECT_TRUE(window->FoodUpgradeToggle->IsOn());
+  EXPECT_FALSE(window->FoodListController->controllers.empty());
+  EXPECT_EQ(window->FoodListController->selectedLevelId, 1021);
+  window->CookerUpgradeToggle->SetIsOn(true);
+  Step();
+  EXPECT_FALSE(window->CookerListController->controllers.empty());
+  EXPECT_EQ(window->FoodListController->controllers.size() + window->CookerListController->controllers.size(),
+            shop->ShopItemList.size());
+
+  Mgr().EnterWorldParm.reset();
+  window->closeButton->Press();
+  EXPECT_TRUE(Mgr().EnterWorldParm.has_value()) << "the close leads back to the lobby";
+  state.Exit();
+  Step();
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen("Map1/UpgradeCooker"));
 }
 
 TEST(WorldSceneStateNames, TheResourceNameIsTheTextAfterTheLastSlash) {

@@ -32,7 +32,7 @@ namespace configtest {
 namespace {
 
 namespace P = CorvaneKit::Network::API::Protocol;
-using Corvane::ConfigHub::UserGroupConfigManager;
+using CorvaneKit::Network::RemoteConfig::UserGroupConfigManager;
 using CorvaneKit::Storage::StorageCommon;
 using CorvaneKit::Storage::StorageCook;
 using CorvaneKit::Storage::StorageManager;

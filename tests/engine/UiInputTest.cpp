@@ -2,14 +2,19 @@
 // a switched-off event system, keys, and objects destroyed inside callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/ui/ButtonCalls.h"
 #include "engine/ui/Selectable.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -360,6 +365,41 @@ TEST_F(UiInput, ASliderSetFromCodePlacesItsFillAndHandleAndTellsOnlyAChange) {
     Destroy(track);
     Step();
   }
+}
+
+// Takes the calls it knows and records them.
+class CallTaker : public Behaviour, public LayoutCallTarget {
+ public:
+  std::vector<std::string> known, taken;
+  bool OnLayoutCall(std::string_view name) override {
+    if (std::find(known.begin(), known.end(), name) == known.end()) return false;
+    taken.emplace_back(name);
+    return true;
+  }
+};
+
+TEST_F(UiInput, ALayoutsButtonCallsGoToTheNearestComponentAboveThatTakesThem) {
+  GameObject* window = Layout::Build(nlohmann::json::parse(R"({"name": "Window", "children": [
+      {"name": "Row", "children": [
+        {"name": "Upgrade", "components": [{"type": "Button"},
+          {"type": "ButtonCalls", "calls": ["OnClickUpgrade", "OnClickClose", "NoSuchCall"]}]}]}]})"),
+      canvas->gameObject());
+  ASSERT_NE(window, nullptr);
+  auto* outer = window->AddComponent<CallTaker>();
+  outer->known = {"OnClickUpgrade", "OnClickClose"};
+  auto* inner = window->transform()->Find("Row")->gameObject()->AddComponent<CallTaker>();
+  inner->known = {"OnClickClose"};
+  auto* button = window->transform()->Find("Row/Upgrade")->gameObject()->GetComponent<Button>();
+  ASSERT_NE(button, nullptr);
+  int clicks = 0;
+  button->onClick.Add([&clicks] { ++clicks; });
+  button->Press();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(outer->taken, (std::vector<std::string>{"OnClickUpgrade"}));
+  EXPECT_EQ(inner->taken, (std::vector<std::string>{"OnClickClose"}));  // the nearer one takes it
+  button->interactable = false;
+  button->Press();
+  EXPECT_EQ(outer->taken.size(), 1u);
 }
 
 }  // namespace

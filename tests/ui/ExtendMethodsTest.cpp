@@ -137,8 +137,8 @@ TEST_F(ExtendMethodsTest, TextsFormatsAndLookups) {
 
   AtlasUtils::SetCommonAtlas(added, "");
   EXPECT_EQ(added->sprite(), nullptr);
-  EXPECT_EQ(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::GalleryGame), "GalleryGameRes");
-  EXPECT_EQ(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::Common), "CommonRes");
+  EXPECT_EQ(AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::GalleryGame), "GalleryGameRes");
+  EXPECT_EQ(AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::Common), "CommonRes");
 }
 
 TEST_F(ExtendMethodsTest, AnAtlasSpriteComesThroughTheResourcesManagerWhichKeepsItsAtlas) {
@@ -153,11 +153,11 @@ TEST_F(ExtendMethodsTest, AnAtlasSpriteComesThroughTheResourcesManagerWhichKeeps
   EXPECT_NE(std::find(kept.begin(), kept.end(), "UICommon"), kept.end()) << "so that it can be released";
   AtlasUtils::SetCommonAtlas(image, "UI_no_such_sprite");
   EXPECT_EQ(image->sprite(), nullptr);
-  // An atlas name the resources do not hold still shows the built picture of the name.
-  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_red_point");
+  // An atlas the resources do not hold clears the sprite, even for a name
+  // another atlas draws.
+  AtlasUtils::SetCommonAtlas(image, "UI_red_point");
   ASSERT_NE(image->sprite(), nullptr);
-  EXPECT_EQ(image->sprite()->name, "UI_red_point");
-  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_no_such_sprite");
+  AtlasUtils::SetAtlas(image, "NoSuchAtlas/NoSuchAtlas", "UI_red_point");
   EXPECT_EQ(image->sprite(), nullptr);
 }
 

@@ -414,7 +414,8 @@ TEST_F(UpgradeShopModelTest, TheSampleMapsShopAndItsMapWideQuestions) {
   EXPECT_TRUE(UpgradeShopModel::IsAll3Star(kMap));
   Save(shop->ShopItemList.back()->ID, 1);
   EXPECT_FALSE(UpgradeShopModel::IsAll3Star(kMap));
-  EXPECT_TRUE(UpgradeShopModel::ForMap(99)->ShopItemList.empty()) << "a map that is not loaded";
+  EXPECT_EQ(UpgradeShopModel::ForMap(98)->ShopItemList.size(), 5u) << "an event's map, from its own tables";
+  EXPECT_TRUE(UpgradeShopModel::ForMap(4242)->ShopItemList.empty()) << "a map without tables";
 }
 
 TEST_F(UpgradeShopModelTest, MapWideQuestionsOutsideTheMaps) {

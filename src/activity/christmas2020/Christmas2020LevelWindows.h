@@ -180,8 +180,8 @@ class Christmas2020LevelFailedUIController : public EventLevelFailedController {
   void OnExitBtn();
   // Bound by no code (a layout may bind them): back to the lobby without the
   // event's loading art; to the upgrade shop of the level's map.
-  void OnClickClose();
-  void OnClickUpgrade();
+  void OnClickClose() override;
+  void OnClickUpgrade() override;
   const Christmas2020LevelFailedUIView& failedView() const { return failedView_; }
 
  private:

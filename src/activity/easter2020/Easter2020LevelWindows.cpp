@@ -453,6 +453,13 @@ void EventLevelFailedController::OnClickUpgrade() {
   else engine::Debug::LogError("EventLevelFailedController: no scene state machine to reach the upgrade shop");
 }
 
+bool EventLevelFailedController::OnLayoutCall(std::string_view name) {
+  if (name == "OnClickClose") OnClickClose();
+  else if (name == "OnClickUpgrade") OnClickUpgrade();
+  else return false;
+  return true;
+}
+
 // ---- retry -------------------------------------------------------------------------------------
 
 EventLevelRetryController* EventLevelRetryController::Open(const EventLevelWindowsSetup& setup, LevelCollection* lc) {

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "activity/easter2020/Easter2020StartWindow.h"
 #include "activity/level/ActivityLevelEvent.h"
 #include "economy/LevelEnums.h"
 #include "engine/Routine.h"
+#include "engine/ui/ButtonCalls.h"
 #include "ui/CodeGenView.h"
 #include "ui/UIWindow.h"
 
@@ -124,7 +126,7 @@ class EventLevelCompletedController : public UIWindow {
 };
 
 // The failed window of every level event: their layouts share these children.
-class EventLevelFailedController : public UIWindow {
+class EventLevelFailedController : public UIWindow, public engine::LayoutCallTarget {
  public:
   class View : public CodeGenView {
    public:
@@ -156,9 +158,11 @@ class EventLevelFailedController : public UIWindow {
   void OnClickRetry();
   void OnExitBtn();
   // As exit, keeping the loading art; the layout may bind it.
-  void OnClickClose();
+  virtual void OnClickClose();
   // To the upgrade shop of the level's map; the layout may bind it.
-  void OnClickUpgrade();
+  virtual void OnClickUpgrade();
+  // The layout's calls: "OnClickClose" and "OnClickUpgrade".
+  bool OnLayoutCall(std::string_view name) override;
   // Nothing is reported beyond the level result.
   void SendBiEvent() {}
   bool DoesRetryBtnShake = false;

@@ -68,6 +68,13 @@ UpgradeShopModel::UpgradeShopModel(const std::vector<std::shared_ptr<Config::Upg
 
 std::shared_ptr<UpgradeShopModel> UpgradeShopModel::ForMap(int mapid) {
   auto set = MapConfigManager::Instance()->GetMapConfigSet(mapid);
+  if (!set) {
+    // An event's map is none of the worlds' maps: its own tables hold its
+    // upgrades (the upgrade shop of an event level's map).
+    auto own = std::make_shared<MapConfigSet>();
+    own->InitConfigs(mapid);
+    if (own->UpgradeConfigs) set = std::move(own);
+  }
   if (!set || !set->UpgradeConfigs) {
     engine::Debug::LogError("[upgrade] map " + std::to_string(mapid) + " has no upgrade table; its shop is empty");
     return std::make_shared<UpgradeShopModel>(std::vector<std::shared_ptr<Config::UpgradeConfig>>{}, mapid);

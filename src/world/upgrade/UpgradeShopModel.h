@@ -21,8 +21,9 @@ class UpgradeShopModel {
   // Rows are cut into groups of three from the start; a remainder is ignored.
   UpgradeShopModel(const std::vector<std::shared_ptr<Config::UpgradeConfig>>& configs, int mapid);
 
-  // The shop of a loaded map from its upgrade rows; a map that is not loaded
-  // or has no upgrade table gives an empty shop (logged).
+  // The shop of a loaded map from its upgrade rows; a map no world lists (an
+  // event's map) reads its own tables; one without an upgrade table gives an
+  // empty shop (logged).
   static std::shared_ptr<UpgradeShopModel> ForMap(int mapid);
 
   int MapId = 0;

@@ -265,12 +265,12 @@ engine::Routine UINewWorldController::DownloadNewWorldRes() {
     }
     auto config = WorldConfigManager::Instance()->GetWorldConfig(worldId);
     const std::string id = std::to_string(worldId);
-    const std::string worldGroup = AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::World);
+    const std::string worldGroup = AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::World);
     auto& files = window->needDownloadFiles;
     MergeGroup(worldGroup, "ui/world" + id + ".ab", files);
     if (config) MergeGroup(worldGroup, config->GetBGMKey(worldId), files);
     MergeGroup(worldGroup, "spriteatlas/world" + id + "fgatlas.ab", files);
-    MergeGroup(AssetBundleEnum::GroupName(AssetBundleEnum::GroupEnum::ShareRes), "share/world" + id + ".ab", files);
+    MergeGroup(AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::ShareRes), "share/world" + id + ".ab", files);
     if (config && !config->MapConfigs.empty() && config->MapConfigs.front()) {
       const int mapId = config->MapConfigs.front()->MapId();
       RestaurantModel::MergeNeedDownloadFiles(mapId, files, false);

@@ -4,6 +4,10 @@
 // retry windows ("GameReset" with each boost once) and the pause window.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+#include <vector>
+
 #include "Easter2020Fixture.h"
 #include "activity/easter2020/Easter2020LevelWidgets.h"
 #include "activity/easter2020/Easter2020LevelBoosts.h"
@@ -13,6 +17,8 @@
 #include "activity/level/ActivityLevelModel.h"
 #include "activity/streak/WinStreakActivityModel.h"
 #include "app/BaseEvent.h"
+#include "app/SceneFsm.h"
+#include "app/scenes/SceneParms.h"
 #include "app/EventDispatcher.h"
 #include "config/ConfigSources.h"
 #include "config/GameTables.h"
@@ -603,6 +609,36 @@ TEST_F(Easter2020LevelTest, AnEventThatJoinsEveryLevelLeavesTheEasterLevelToEast
   Level();
   EXPECT_EQ(ActivityUtils::GetAvailableActivityType(), "OPS_EVENT_TYPE_EASTER");
   ActivityUtils::SetLevelEvent(ActivityLevelSlot::Thanksgiving, nullptr);
+}
+
+// Records what the loading scene is entered with.
+struct RecordingLoading : FsmState<SceneFsm> {
+  explicit RecordingLoading(std::vector<ObjectArray>* into) : entries(into) {}
+  void Enter(const ObjectArray& objs) override { entries->push_back(objs); }
+  std::vector<ObjectArray>* entries;
+};
+
+TEST_F(Easter2020LevelTest, TheFailedWindowsUpgradeButtonLeadsToTheUpgradeShopOfTheLevelsMap) {
+  std::vector<ObjectArray> loading;
+  SceneFsm::SetStateFactory(SceneType::Loading, [&loading] { return std::make_unique<RecordingLoading>(&loading); });
+  engine::GameObject::Create("SceneFsm")->AddComponent<SceneFsm>();
+  LevelCollection& lc = Level();
+  ASSERT_TRUE(ActivityUtils::OnGameFail(&lc));
+  auto* failed = Open<EventLevelFailedController>();
+  ASSERT_NE(failed, nullptr);
+  engine::Transform* node = failed->transform()->Find("LevelFailedUI/Button/UpgradeButton");
+  ASSERT_NE(node, nullptr) << "the layout's upgrade button";
+  node->gameObject()->GetComponent<engine::Button>()->Press();
+  Step(3);
+  SceneFsm::SetStateFactory(SceneType::Loading, nullptr);
+  EXPECT_FALSE(UIManager::Instance()->IsWindowOpen(Easter2020LevelFailedUIController::kLayout));
+  ASSERT_EQ(loading.size(), 1u);
+  ASSERT_EQ(loading[0].size(), 2u);
+  EXPECT_EQ(std::any_cast<SceneType>(loading[0][0]), SceneType::UpgradeShop);
+  const auto* parm = std::any_cast<EnterUpgradeShopParm>(&loading[0][1]);
+  ASSERT_NE(parm, nullptr);
+  EXPECT_EQ(parm->MapId, 98);
+  EXPECT_EQ(parm->LevelId, 98011);
 }
 
 }  // namespace
