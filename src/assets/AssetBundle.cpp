@@ -1,6 +1,8 @@
 #include "assets/AssetBundle.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -170,23 +172,56 @@ std::shared_ptr<LoadedAsset> AssetBundle::Decode(std::string assetName, std::str
   }
 }
 
+const AssetBundle::Entry* AssetBundle::FindEntry(std::string_view assetName, AssetType type) const {
+  const std::string wanted = LowerAscii(assetName);
+  for (const std::string& ext : ExtensionsOf(type))
+    for (const Entry& e : entries_)
+      if (e.stemLower == wanted && (ext.empty() || e.extLower == ext)) return &e;
+  return nullptr;
+}
+
+std::shared_ptr<LoadedAsset> AssetBundle::CheckAndDecode(const std::string& bundleName, const Entry& entry,
+                                                         std::span<const std::uint8_t> data, AssetType type) {
+  if (AssetUtils::Md5Hex(data) != entry.md5) {
+    engine::Debug::LogError("bundle " + bundleName + ": entry " + entry.path + " does not match its md5");
+    return nullptr;
+  }
+  return Decode(entry.path, entry.extLower, type, data);
+}
+
 std::shared_ptr<LoadedAsset> AssetBundle::LoadAsset(std::string_view assetName, AssetType type) {
   if (!open_) return nullptr;
-  const std::string wanted = LowerAscii(assetName);
-  for (const std::string& ext : ExtensionsOf(type)) {
-    for (const Entry& e : entries_) {
-      if (e.stemLower != wanted || (!ext.empty() && e.extLower != ext)) continue;
-      std::span<const std::uint8_t> data(bytes_.data() + dataStart_ + e.offset, e.size);
-      if (AssetUtils::Md5Hex(data) != e.md5) {
-        engine::Debug::LogError("bundle " + name_ + ": entry " + e.path + " does not match its md5");
-        return nullptr;
-      }
-      auto asset = Decode(e.path, e.extLower, type, data);
-      if (asset) taken_.push_back(asset);
-      return asset;
-    }
-  }
-  return nullptr;
+  const Entry* e = FindEntry(assetName, type);
+  if (!e) return nullptr;
+  auto asset = CheckAndDecode(name_, *e, std::span<const std::uint8_t>(bytes_.data() + dataStart_ + e->offset, e->size),
+                              type);
+  if (asset) taken_.push_back(asset);
+  return asset;
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view assetName, AssetType type) {
+  auto request = std::make_shared<AssetBundleRequest>();
+  request->bundle_ = weak_from_this();
+  const Entry* e = open_ ? FindEntry(assetName, type) : nullptr;
+  if (!e) return request;
+  const auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(dataStart_ + e->offset);
+  std::vector<std::uint8_t> data(begin, begin + static_cast<std::ptrdiff_t>(e->size));
+  request->decoding_ = std::async(std::launch::async, [name = name_, entry = *e, data = std::move(data), type] {
+    return CheckAndDecode(name, entry, data, type);
+  });
+  return request;
+}
+
+bool AssetBundleRequest::IsDone() const {
+  return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<LoadedAsset> AssetBundleRequest::TakeAsset() {
+  if (!decoding_.valid()) return nullptr;
+  auto asset = decoding_.get();
+  // The bundle counts it as taken (a close that unloads its assets unloads it too).
+  if (auto bundle = bundle_.lock(); asset && bundle && bundle->open_) bundle->taken_.push_back(asset);
+  return asset;
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<LoadedAsset>>> AssetBundle::LoadAllAssets() {

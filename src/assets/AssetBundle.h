@@ -6,6 +6,7 @@
 // may serve it (ExtensionsOf). Closing drops the file's bytes; assets already
 // taken stay usable unless the close unloads them too.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,7 +17,24 @@
 
 namespace CorvaneKit::Asset {
 
-class AssetBundle {
+class AssetBundle;
+
+// One asynchronous asset load (AssetBundle::LoadAssetAsync): the entry is
+// checked and decoded off the main thread while the frames go on. The frame
+// step polls IsDone; TakeAsset, on the main thread once done, hands out the
+// asset (null when the bundle had no such entry or it does not decode).
+class AssetBundleRequest {
+ public:
+  bool IsDone() const;
+  std::shared_ptr<LoadedAsset> TakeAsset();
+
+ private:
+  friend class AssetBundle;
+  std::future<std::shared_ptr<LoadedAsset>> decoding_;  // invalid: nothing to decode
+  std::weak_ptr<AssetBundle> bundle_;
+};
+
+class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   // Null when the file is missing or not a valid bundle (the reason logged).
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string name);
@@ -36,6 +54,9 @@ class AssetBundle {
   bool IsOpen() const { return open_; }
   // The named asset of that kind; null when the bundle has none or is closed.
   std::shared_ptr<LoadedAsset> LoadAsset(std::string_view assetName, AssetType type);
+  // The same without blocking: the entry's bytes are copied now, so a close
+  // meanwhile does not cut the load short.
+  std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view assetName, AssetType type);
   // Every entry decoded by its extension; entries that do not decode give null.
   std::vector<std::pair<std::string, std::shared_ptr<LoadedAsset>>> LoadAllAssets();
   std::vector<std::string> EntryNames() const;
@@ -47,6 +68,7 @@ class AssetBundle {
   static std::size_t FileOpenCount();
 
  private:
+  friend class AssetBundleRequest;
   AssetBundle() = default;
   bool Open(std::vector<std::uint8_t> bytes, std::string& error);
 
@@ -58,6 +80,11 @@ class AssetBundle {
     std::uint64_t size = 0;
     std::string md5;
   };
+  // The entry that serves the name as that kind, or null.
+  const Entry* FindEntry(std::string_view assetName, AssetType type) const;
+  // Checks the entry's bytes against its md5 and decodes them; null (logged) when either fails.
+  static std::shared_ptr<LoadedAsset> CheckAndDecode(const std::string& bundleName, const Entry& entry,
+                                                     std::span<const std::uint8_t> data, AssetType type);
   std::string name_;
   bool open_ = false;
   std::vector<std::uint8_t> bytes_;

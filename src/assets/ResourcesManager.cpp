@@ -376,16 +376,20 @@ void ResourcesManager::LoadResourceAsyncOfType(AssetType type, std::string_view 
 engine::Routine ResourcesManager::LoadFromAssetBundle(std::shared_ptr<AssetBundle> bundle, AssetType type,
                                                       std::string key, std::string assetName, bool isAddCache,
                                                       AssetCallback onFinished) {
-  // The asset is read on the next frame step, so the request never blocks the
-  // frame that made it.
-  co_await engine::NextFrame{};
-  if (!bundle || !bundle->IsOpen()) {
+  // The engine loads the asset off the main thread; the answer comes from a
+  // later frame step, never from the frame that asked.
+  std::shared_ptr<AssetBundleRequest> request;
+  if (bundle && bundle->IsOpen()) request = bundle->LoadAssetAsync(assetName, type);
+  do {
+    co_await engine::NextFrame{};
+  } while (request && !request->IsDone());
+  if (!request) {
     DebugUtil::LogError("LoadFromAssetBundle error: null, bundle = null");
     engine::Debug::LogWarning("LoadFromAssetBundle: no open bundle for " + key);
     onFinished(nullptr);
     co_return;
   }
-  auto asset = bundle->LoadAsset(assetName, type);
+  auto asset = request->TakeAsset();
   if (isAddCache) AddCache(key, asset);
   onFinished(asset && IsOfType(*asset, type) ? asset : nullptr);
 }

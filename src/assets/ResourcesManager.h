@@ -71,8 +71,10 @@ class ResourcesManager : public Manager<ResourcesManager> {
   }
   std::shared_ptr<LoadedAsset> LoadResourceOfType(AssetType type, std::string_view name, bool forceBundle = false,
                                                   bool addToCache = true, std::string_view assetDeepPath = {});
-  // The same answered through `onFinished`: exactly once, null when the asset
-  // cannot be had; at once for a cache hit, else from a later frame step.
+  // The same answered through `onFinished`: exactly once, on the main thread,
+  // null when the asset cannot be had; at once for a cache hit, else from a
+  // later frame step, once its bundle and the asset have loaded off the main
+  // thread.
   template <class T>
   void LoadResourceAsync(std::string_view name, std::function<void(std::shared_ptr<T>)> onFinished = {},
                          bool isAddCache = true) {

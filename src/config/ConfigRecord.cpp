@@ -16,6 +16,8 @@ struct IssueList {
   std::vector<ConfigIssue> issues;
 };
 
+thread_local std::size_t tReportedOnThisThread = 0;
+
 IssueList& Issues() {
   static IssueList list;
   return list;
@@ -31,6 +33,7 @@ std::string Fold(std::string_view s) {
 }  // namespace
 
 void ConfigIssues::Report(std::string source, std::string message) {
+  ++tReportedOnThisThread;
   engine::Debug::LogError("[config] " + source + ": " + message);
   NoteIssueOrigin(source, message);
   IssueList& list = Issues();
@@ -46,6 +49,8 @@ std::vector<ConfigIssue> ConfigIssues::Take() {
   out.swap(list.issues);
   return out;
 }
+
+std::size_t ConfigIssues::ReportedOnThisThread() { return tReportedOnThisThread; }
 
 std::size_t ConfigIssues::Count() {
   IssueList& list = Issues();

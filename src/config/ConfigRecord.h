@@ -48,6 +48,9 @@ class ConfigIssues {
   // Every issue since the last Take, in order; the list is emptied.
   static std::vector<ConfigIssue> Take();
   static std::size_t Count();
+  // Every issue reported on the calling thread since it started, never reset:
+  // a reader that must fail on any issue compares the count before and after.
+  static std::size_t ReportedOnThisThread();
 };
 
 namespace detail {

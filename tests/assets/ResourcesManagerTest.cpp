@@ -354,6 +354,46 @@ TEST_F(ResourcesManagerTest, AnAsyncRequestIsAnsweredOnceAlsoWhenItsBundleFails)
   EXPECT_EQ(failed, 1);
 }
 
+TEST_F(ResourcesManagerTest, AnAsyncRequestFromAnOpenBundleLoadsLaterAndAnswersOnTheMainThread) {
+  WriteBundle("ui/common.ab", {{"UI/Common/A.txt", "a"}, {"UI/Common/B.txt", "b"}});
+  // The bundle is open (a synchronous request opened it), so only the asset loads.
+  ASSERT_TRUE(rm->LoadResource<TextAsset>("UI/Common/A"));
+  const auto opens = AssetBundle::FileOpenCount();
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int calls = 0;
+  std::shared_ptr<TextAsset> got;
+  std::thread::id answeredOn;
+  rm->LoadResourceAsync<TextAsset>("UI/Common/B", [&](std::shared_ptr<TextAsset> b) {
+    ++calls;
+    got = b;
+    answeredOn = std::this_thread::get_id();
+  });
+  EXPECT_EQ(calls, 0);
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
+  ASSERT_EQ(calls, 1);
+  EXPECT_EQ(answeredOn, mainThread);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->text, "b");
+  EXPECT_TRUE(rm->IsCached("UI/Common/B"));
+  EXPECT_EQ(AssetBundle::FileOpenCount(), opens);
+  // The bundle counts the asset as its own: a close that unloads its assets unloads it.
+  auto bundle = rm->AssetBundleCache.GetAssetBundle("ui/common.ab");
+  ASSERT_TRUE(bundle);
+  bundle->Unload(true);
+  EXPECT_FALSE(got->IsAlive());
+
+  // An asset the open bundle lacks: null, once, from a later frame.
+  WriteBundle("ui/other.ab", {{"UI/Other/A.txt", "a"}});
+  ASSERT_TRUE(rm->LoadResource<TextAsset>("UI/Other/A"));
+  int missing = 0;
+  rm->LoadResourceAsync<TextAsset>("UI/Other/None", [&](std::shared_ptr<TextAsset> a) { missing += a ? 100 : 1; });
+  EXPECT_EQ(missing, 0);
+  ASSERT_TRUE(StepUntil([&] { return missing > 0; }));
+  for (int i = 0; i < 10; ++i) engine::World::Step(1.0 / 60);
+  EXPECT_EQ(missing, 1);
+}
+
 TEST_F(ResourcesManagerTest, AtlasesLoadOnceAndAnImmediateUnloadReadsTheBundleAgain) {
   const std::string atlas = nlohmann::json{{"sprites", {{{"name", "coin"}, {"size", {10, 10}}}}}}.dump();
   WriteBundle("spriteatlas/uicommon.ab", {{"SpriteAtlas/UICommon/UICommon.json", atlas}});

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "activity/level/ActivityLevelConfig.h"
+#include "activity/xmas/XmasConfig.h"
 #include "app/ObjectPoolManager.h"
 #include "assets/AssetConfigController.h"
 #include "assets/FilePathTools.h"
@@ -17,10 +19,13 @@
 #include "assets/VersionInfo.h"
 #include "assets/VersionManager.h"
 #include "boot/AssetServices.h"
+#include "config/WorldConfig.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "level/pool/GameItemPool.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/DownloadedBundles.h"
 
@@ -87,6 +92,37 @@ TEST_F(PoolResourcesTest, APathNoBundleHoldsSpawnsNothingAndSaysSo) {
   EXPECT_EQ(ObjectPoolManager::Spawn("UI/PoolCells/Missing", nullptr), nullptr);
   EXPECT_TRUE(log->Contains("Spawn, load res fail=>UI/PoolCells/Missing"));
   EXPECT_EQ(ObjectPoolManager::CountPool(), 0);
+}
+
+TEST_F(PoolResourcesTest, TheLevelPoolsTemplatesAndTheBellTablesComeFromTheDownloadFoldersBundles) {
+  ResourcesManager* rm = ResourcesManager::Instance();
+  WriteBundle("ui/bundleonly.ab", {{"UI/BundleOnly/Effect.json", "BundleEffect"}});
+  Corvane::GameItemPool* pool = Corvane::GameItemPool::Instance();
+  auto effect = pool->LoadResource("UI/BundleOnly/Effect");
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->Description().value("name", ""), "BundleEffect");
+  EXPECT_TRUE(rm->IsCached("ui/bundleonly/effect"));
+  pool->ReleaseRes("UI/BundleOnly/Effect");
+  EXPECT_FALSE(rm->IsCached("ui/bundleonly/effect"));
+
+  // The bell event's level and world tables: the bundles' copies, not the shipped files.
+  testsupport::WriteDownloadedBundle(
+      *group, "configs/map99activityconfig.ab",
+      {{"Configs/Map99ActivityConfig/mapconfigs.json",
+        nlohmann::json{{"level", nlohmann::json::array({nlohmann::json{{"ActivityLevelId", 990001}}})}}.dump()}});
+  testsupport::WriteDownloadedBundle(
+      *group, "configs/world99config.ab",
+      {{"Configs/World99Config/world.json",
+        nlohmann::json{{"worlds", nlohmann::json::array({nlohmann::json{{"Id", 99}}})},
+                       {"world99", nlohmann::json::array({nlohmann::json{{"MapId", 99}, {"Priority", 7}}})}}
+            .dump()}});
+  Corvane::XmasBellLevelConfigManager& bell = Corvane::XmasBellLevelConfigManager::instance();
+  bell.InitConfigs();
+  ASSERT_EQ(bell.ActivityLevelConfigs().size(), 1u);
+  EXPECT_EQ(bell.ActivityLevelConfigs()[0]->ActivityLevelId(), 990001);
+  ASSERT_TRUE(bell.WorldMapConfig());
+  EXPECT_EQ(bell.WorldMapConfig()->Priority(), 7);
+  EXPECT_TRUE(rm->IsCached("configs/world99config/world"));
 }
 
 }  // namespace

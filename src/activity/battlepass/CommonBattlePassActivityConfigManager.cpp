@@ -22,6 +22,9 @@ void CommonBattlePassActivityConfigManager::InitConfigs(const std::string& confi
     engine::Debug::LogError("CommonBattlePassActivityConfigManager: the configuration is not a JSON object; kept the old one");
     return;
   }
+  // The shared tables first: a text that does not read fails back to the
+  // event's server-data handling before this manager's own tables change.
+  _manager.InitConfigs(configJson);
   if (const Config::Json* i18n = Config::Member(root, "i18n"); i18n && !i18n->is_null())
     if (auto rows = Config::ReadTable<Config::AddedI18nConfig>(root, "i18n"))
       ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*rows);
@@ -36,12 +39,6 @@ void CommonBattlePassActivityConfigManager::InitConfigs(const std::string& confi
     if (row) _spinConfigDic[row->Id()] = row;
   _spinWeightConfigList = ActivityConfigManager::ParseJson<CommonBattlePassSpinWeightConfig>(root, "spinweight");
   _guideConfigList = ActivityConfigManager::ParseJson<CommonBattlePassGuideConfig>(root, "guide");
-  try {
-    _manager.InitConfigs(configJson);
-  } catch (const ActivityConfigError& e) {
-    engine::Debug::LogError(std::string("CommonBattlePassActivityConfigManager: shared tables do not read: ") +
-                            e.what());
-  }
 }
 
 std::shared_ptr<ActivityLevelProbability> CommonBattlePassActivityConfigManager::GetActivityLevelProbabilityConfig(

@@ -10,10 +10,12 @@
 #include "activity/christmas2020/Christmas2020LevelWindows.h"
 #include "activity/easter2020/Easter2020UiCommon.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
 #include "app/EColor.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "assets/SafeNames.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -28,7 +30,6 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -61,6 +62,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020WinStreaksController, Christm
 ENGINE_REGISTER_COMPONENT_AS(Corvane::Christmas2020LackOfResourcesController, Christmas2020LackOfResourcesController);
 
 namespace Corvane {
+
+using CorvaneKit::Asset::ResourcesManager;
 
 namespace {
 
@@ -123,7 +126,7 @@ Christmas2020GameUIController* Christmas2020GameUIController::Create(LevelCollec
 Christmas2020GameUIController* Christmas2020GameUIController::CreateForHud(const std::string& path,
                                                                          engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+  engine::GameObject* go = ResourcesManager::Instance()->InstantiateLayout(path, parent);
   if (!go) {
     engine::Debug::LogError("Christmas2020GameUI: the counter layout " + path + " does not load");
     return nullptr;
@@ -152,7 +155,8 @@ void Christmas2020GameUIController::Awake() {
   _view.FindChildren(transform(), false);
   if (engine::Text* text = CounterText()) text->SetText("0");
   const std::string path = "UI/" + M().GetResFolder() + "/Christmas2020FlyMapleleaves";
-  flyMapleleaves_ = engine::Resources::LoadLayout(path);
+  auto leaves = activityui::LoadLayout(path);
+  flyMapleleaves_ = leaves ? leaves->layout : nullptr;
   if (!flyMapleleaves_) engine::Debug::LogError("Christmas2020GameUI: the leaf layout " + path + " does not load");
 }
 
@@ -169,7 +173,7 @@ engine::GameObject* Christmas2020GameUIController::MakeFlyer() {
 
 Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::Create(engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   if (!go) {
     engine::Debug::LogError("Christmas2020FloatingObject: the layout does not load");
     return nullptr;
@@ -182,7 +186,7 @@ Christmas2020FloatingObjectController* Christmas2020FloatingObjectController::At
   if (!node) return nullptr;
   // A node without the object's children gets them from the layout.
   if (!node->Find(kQuantityText)) {
-    if (engine::GameObject* copy = engine::Resources::InstantiateLayout(kLayout, node)) {
+    if (engine::GameObject* copy = ResourcesManager::Instance()->InstantiateLayout(kLayout, node)) {
       UIRoot::LocalizePlainTexts(copy);
       return copy->GetOrAddComponent<Christmas2020FloatingObjectController>();
     }

@@ -1,6 +1,5 @@
 #include "activity/config/ActivityConfigManager.h"
 
-#include <algorithm>
 #include <set>
 
 #include "config/GameConfig.h"
@@ -53,19 +52,12 @@ Config::Rows<T> KeepConfigId(const Config::Rows<T>& rows, int id) {
   return kept;
 }
 
-// A present section that is not an array of objects fails the whole read.
-void RequireRowsOfObjects(const Json& root, std::string_view name) {
-  const Json* section = Config::Member(root, name);
-  if (!section || section->is_null()) return;
-  if (!section->is_array())
-    throw ActivityConfigError("ActivityConfigManager: the section " + std::string(name) + " is not an array");
-  for (const Json& row : *section)
-    if (!row.is_object())
-      throw ActivityConfigError("ActivityConfigManager: a row of the section " + std::string(name) +
-                                " is not an object");
-}
-
 }  // namespace
+
+void ActivityConfigManager::ThrowSectionError(std::string_view tableName) {
+  throw ActivityConfigError("ActivityConfigManager: the section \"" + std::string(tableName) +
+                            "\" does not fit its record");
+}
 
 void ActivityConfigManager::InitConfigs(const std::string& configJson) {
   if (configJson.empty()) {
@@ -76,28 +68,34 @@ void ActivityConfigManager::InitConfigs(const std::string& configJson) {
   if (root.is_discarded() || !root.is_object())
     throw ActivityConfigError("ActivityConfigManager: the configuration is not a JSON object");
 
-  // Everything is read first; the tables change only once the whole text was read.
-  for (const std::string_view name :
-       {std::string_view(ConfigConst::C_I18nTableName), std::string_view(ConfigConst::C_ActivityTableName),
-        std::string_view("cardconfig"), std::string_view("levelprobability"), std::string_view("stage"),
-        std::string_view("npclist"), std::string_view("multiplierconfig"), std::string_view("prizepool"),
-        std::string_view("prizeweights"), std::string_view("cardresult"), std::string_view("consume"),
-        std::string_view("recycle")})
-    RequireRowsOfObjects(root, name);
-  auto i18n = Config::ReadTable<Config::AddedI18nConfig>(root, ConfigConst::C_I18nTableName);
+  // Every section is read first, the token sections too; the tables change
+  // only once the whole text has read.
+  std::optional<std::vector<Config::AddedI18nConfig>> i18n;
+  {
+    const std::size_t before = Config::ConfigIssues::ReportedOnThisThread();
+    i18n = Config::ReadTable<Config::AddedI18nConfig>(root, ConfigConst::C_I18nTableName);
+    if (Config::ConfigIssues::ReportedOnThisThread() != before) ThrowSectionError(ConfigConst::C_I18nTableName);
+  }
   auto activityConfigs = ParseJson<ActivityConfig>(root, ConfigConst::C_ActivityTableName);
   auto cards = ParseJson<ActivityCardConfig>(root, "cardconfig");
   auto levelProbabilities = ParseJson<ActivityLevelProbability>(root, "levelprobability");
   auto stages = ParseJson<ActivityStage>(root, "stage");
   auto npcNames = ParseJson<ActivityNPCList>(root, "npclist");
   auto multipliers = ParseJson<ActivityMultiplierConfig>(root, "multiplierconfig");
-  auto prizePool = Config::ReadSharedTable<ActivityPrizePool>(root, "prizepool");
-  auto prizeWeights = Config::ReadSharedTable<ActivityPrizeWeights>(root, "prizeweights");
-  auto cardResult = Config::ReadSharedTable<ActivityCardResult>(root, "cardresult");
-  auto consume = Config::ReadSharedTable<ActivityConsume>(root, "consume");
-  auto recycle = Config::ReadSharedTable<Recycle>(root, "recycle");
+  auto prizePool = ReadSection<ActivityPrizePool>(root, "prizepool");
+  auto prizeWeights = ReadSection<ActivityPrizeWeights>(root, "prizeweights");
+  auto cardResult = ReadSection<ActivityCardResult>(root, "cardresult");
+  auto consume = ReadSection<ActivityConsume>(root, "consume");
+  auto recycle = ReadSection<Recycle>(root, "recycle");
   const bool tokenBundlesOpen =
       !activityConfigs.empty() && activityConfigs.front() && activityConfigs.front()->IsOpenTokenBundle() == 1;
+  // Ignored, even when present, while the event has no token bundles.
+  Rows<ActivityTokenBundleConfig> tokenBundles;
+  Rows<RewardsConfig> tokenRewards;
+  if (tokenBundlesOpen) {
+    tokenBundles = ParseJson<ActivityTokenBundleConfig>(root, ConfigConst::C_TokenBundle);
+    tokenRewards = ParseJson<RewardsConfig>(root, ConfigConst::C_TokenReward);
+  }
 
   if (i18n) ReplaceLocalConfigManager::Instance().AddedI18nConfigs(*i18n);
   activityConfigs_ = std::move(activityConfigs);
@@ -111,21 +109,17 @@ void ActivityConfigManager::InitConfigs(const std::string& configJson) {
   cardResult_ = std::move(cardResult);
   consume_ = std::move(consume);
   recycle_ = std::move(recycle);
-
-  // Without the token store the two token tables keep what an earlier
-  // configuration gave them, and its reward rows stay resolvable.
   if (!tokenBundlesOpen) return;
-  RequireRowsOfObjects(root, ConfigConst::C_TokenBundle);
-  RequireRowsOfObjects(root, ConfigConst::C_TokenReward);
-  tokenBundles_ = ParseJson<ActivityTokenBundleConfig>(root, ConfigConst::C_TokenBundle);
-  tokenRewards_ = ParseJson<RewardsConfig>(root, ConfigConst::C_TokenReward);
+  tokenBundles_ = std::move(tokenBundles);
+  tokenRewards_ = std::move(tokenRewards);
   AddTokenRewards();
 }
 
 void ActivityConfigManager::AddTokenRewards() {
-  // The rows join the game's reward table so their ids resolve like any
-  // other; the rows an earlier call added go first, so no stale copy is found.
-  WithdrawTokenRewards();
+  // The rows join the game's reward table, in order, so their ids resolve like
+  // any other; they stay for the process. A row whose id is already there is
+  // left out: the game's own row keeps its meaning, and a reload of the same
+  // rows adds no second copy.
   auto& table = GameConfigManager::Instance()->RewardsConfigs;
   if (!table) table.emplace();
   std::set<int> ids;
@@ -134,24 +128,12 @@ void ActivityConfigManager::AddTokenRewards() {
   for (const auto& row : tokenRewards_) {
     if (!row) continue;
     if (!ids.insert(row->Id()).second) {
-      engine::Debug::LogWarning("ActivityConfigManager: token reward " + std::to_string(row->Id()) +
-                                " is already in the reward table; the row is left out");
+      engine::Debug::Log("ActivityConfigManager: token reward " + std::to_string(row->Id()) +
+                         " is already in the reward table; the row is not added again");
       continue;
     }
     table->push_back(row);
-    addedRewards_.push_back(row);
   }
-}
-
-void ActivityConfigManager::WithdrawTokenRewards() {
-  if (addedRewards_.empty()) return;
-  auto& table = GameConfigManager::Instance()->RewardsConfigs;
-  if (table) {
-    std::erase_if(*table, [this](const std::shared_ptr<RewardsConfig>& row) {
-      return std::find(addedRewards_.begin(), addedRewards_.end(), row) != addedRewards_.end();
-    });
-  }
-  addedRewards_.clear();
 }
 
 void ActivityConfigManager::CheckAndSetAllConfigs(int activityConfigId) {

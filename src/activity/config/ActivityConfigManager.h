@@ -4,14 +4,16 @@
 // the entry's `config` text and answers its queries from these tables.
 //
 // InitConfigs reads the whole text before it changes anything: text that is
-// not a JSON object, or a section that is not an array of objects, throws
-// ActivityConfigError and leaves every table as it was. With token bundles
-// open, the token reward rows join the game's reward table so their ids
-// resolve like any other reward; a later open InitConfigs first takes out the
-// rows the earlier one added, so the table never holds a stale copy, and a row
-// whose id the game's own table already has is left out (logged). Without
-// them, the token tables and their rows stay as they were.
+// not a JSON object, a section that is not an array of objects, or a value of
+// the wrong type for its property throws ActivityConfigError to the caller
+// (the event's server-data handling) and leaves every table as it was. With
+// token bundles open, the token reward rows join the game's reward table so
+// their ids resolve like any other reward; the rows stay there for the
+// process, and a row whose id the table already holds (the game's own, or one
+// an earlier call added) is left out, so a reload never doubles them. Without
+// token bundles the token tables keep their earlier values.
 // Main thread only.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -60,11 +62,20 @@ class ActivityConfigManager : public ActivityConfigManagerInterface {
   ActivityCurrencyType CurrencyType() const override { return ActivityCurrencyType::None; }
   const Rows<ActivityNPCList>& NPCNames() const override { return npcNames_; }
 
-  // The section `tableName` of `root` as a list of T; an empty list when absent.
+  // The section `tableName` of `root` as a list of T; an empty list when
+  // absent. A section whose rows do not fit T throws ActivityConfigError.
   template <class T>
   static Rows<T> ParseJson(const Config::Json& root, std::string_view tableName) {
-    auto rows = Config::ReadSharedTable<T>(root, tableName);
+    auto rows = ReadSection<T>(root, tableName);
     return rows ? std::move(*rows) : Rows<T>{};
+  }
+  // The same, absent (not empty) when the text has no such section.
+  template <class T>
+  static Table<T> ReadSection(const Config::Json& root, std::string_view tableName) {
+    const std::size_t before = Config::ConfigIssues::ReportedOnThisThread();
+    auto rows = Config::ReadSharedTable<T>(root, tableName);
+    if (Config::ConfigIssues::ReportedOnThisThread() != before) ThrowSectionError(tableName);
+    return rows;
   }
 
   const Rows<ActivityConfig>& ActivityConfigs() const { return activityConfigs_; }
@@ -84,8 +95,7 @@ class ActivityConfigManager : public ActivityConfigManagerInterface {
   void TokenRewards(Rows<Config::RewardsConfig> rows) { tokenRewards_ = std::move(rows); }
 
  private:
-  // Takes the rows this manager added out of the game's reward table again.
-  void WithdrawTokenRewards();
+  [[noreturn]] static void ThrowSectionError(std::string_view tableName);
   void AddTokenRewards();
 
   Rows<ActivityConfig> activityConfigs_;
@@ -101,8 +111,6 @@ class ActivityConfigManager : public ActivityConfigManagerInterface {
   Table<Recycle> recycle_;
   Rows<ActivityTokenBundleConfig> tokenBundles_;
   Rows<Config::RewardsConfig> tokenRewards_;
-  // The rows this manager put into the game's reward table.
-  Rows<Config::RewardsConfig> addedRewards_;
 };
 
 }  // namespace Corvane

@@ -21,12 +21,8 @@ Easter2020LevelConfigManager& Easter2020LevelConfigManager::instance() {
 }
 
 void Easter2020ActivityConfigManager::InitConfigs(const std::string& configJson) {
-  try {
-    _manager.InitConfigs(configJson);
-  } catch (const ActivityConfigError& e) {
-    engine::Debug::LogError(std::string("Easter2020ActivityConfigManager: the configuration does not read: ") +
-                            e.what());
-  }
+  // A text that does not read fails back to the event's server-data handling.
+  _manager.InitConfigs(configJson);
   _eggs.clear();
   const Config::Json root = Config::Json::parse(configJson, nullptr, false);
   if (root.is_object()) _eggs = ActivityConfigManager::ParseJson<Easter2020LevelPassBonusConfig>(root, "levelpassbonus");

@@ -17,11 +17,7 @@ void ExpressCompete2021ActivityConfigManager::InitConfigs(const std::string& con
     engine::Debug::LogError("ActivityConfigManager config error! the express race configuration is not a JSON object");
     return;
   }
-  try {
-    _manager.InitConfigs(configJson);
-  } catch (const ActivityConfigError& e) {
-    engine::Debug::LogError(std::string("express race configuration: the generic tables do not read: ") + e.what());
-  }
+  _manager.InitConfigs(configJson);
   auto read = [&]<class R>(const char* name) {
     auto rows = Config::ReadSharedTable<R>(root, name);
     return rows ? std::move(*rows) : Config::Rows<R>{};

@@ -7,13 +7,14 @@
 #include "activity/flipcard/ThanksgivingActivityBI.h"
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "activity/level/ActivityUtils.h"
+#include "activity/ui/ActivityUiSupport.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -40,6 +41,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::ThanksgivingDiscontinueWarningController,
                              ThanksgivingDiscontinueWarningController);
 
 namespace Corvane {
+
+using CorvaneKit::Asset::ResourcesManager;
 
 namespace {
 
@@ -102,7 +105,8 @@ ThanksgivingGameUIController* ThanksgivingGameUIController::Create(LevelCollecti
   auto it = lc->IsCollectionActivity.find(M().TypeName());
   if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
   parent->SetActive(true);
-  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingGameUI", parent);
+  engine::GameObject* go =
+      ResourcesManager::Instance()->InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingGameUI", parent);
   if (!go) {
     engine::Debug::LogError("ThanksgivingGameUI: the counter layout does not load");
     return nullptr;
@@ -122,7 +126,8 @@ int ThanksgivingGameUIController::IconCount(int candyNum) { return std::clamp(ca
 void ThanksgivingGameUIController::Awake() {
   bound_ = view_.FindChildren(transform(), false);
   if (view_.__QuantityText) view_.__QuantityText->SetText("0");
-  flyTemplate_ = engine::Resources::LoadLayout(FlyPath());
+  auto fly = activityui::LoadLayout(FlyPath());
+  flyTemplate_ = fly ? fly->layout : nullptr;
 }
 
 std::string ThanksgivingGameUIController::ShownCount() const {
@@ -185,7 +190,7 @@ ThanksgivingFloatingObjectController* ThanksgivingFloatingObjectController::Crea
   auto it = lc->IsCollectionActivity.find(M().TypeName());
   if (it == lc->IsCollectionActivity.end() || !it->second) return nullptr;
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingFloatingObject", parent);
+      ResourcesManager::Instance()->InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingFloatingObject", parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* badge = go->GetOrAddComponent<ThanksgivingFloatingObjectController>();

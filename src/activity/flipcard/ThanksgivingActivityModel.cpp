@@ -133,11 +133,8 @@ void ThanksgivingActivityModel::InitFromServerData(const std::string& activityId
   }
   ActivityEntity::InitFromServerData(activityId, activityType, startTime, endTime, rewardEndTime, manualEnd,
                                      configJson, activitySubType);
-  try {
-    Config().InitConfigs(configJson);
-  } catch (const ActivityConfigError& e) {
-    LogError("Thanksgiving: the configuration of {0} does not read: {1}", activityId, e.what());
-  }
+  // A text that does not read fails back to the server-data handling.
+  Config().InitConfigs(configJson);
   const std::string typeName = TypeName();
   AvatarNames.clear();
   for (const auto& npc : Config().NPCNames()) {

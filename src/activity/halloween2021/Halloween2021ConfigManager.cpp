@@ -130,12 +130,8 @@ void Halloween2021ConfigManager::InitConfigs(const std::string& json) {
     engine::Debug::LogError("ActivityConfigManager config error!");
     return;
   }
-  try {
-    _manager.InitConfigs(json);
-  } catch (const ActivityConfigError& e) {
-    engine::Debug::LogError(std::string("Halloween2021ConfigManager: the configuration does not read: ") + e.what());
-    return;
-  }
+  // A text that does not read fails back to the event's server-data handling.
+  _manager.InitConfigs(json);
   const Config::Json root = Config::Json::parse(json, nullptr, false);
   if (!root.is_object()) return;
   auto globals = ActivityConfigManager::ParseJson<Halloween2021GlobalConfig>(root, D::CONFIG_NAME_GLOBAL);

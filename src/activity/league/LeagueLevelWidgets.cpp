@@ -5,14 +5,15 @@
 #include <string>
 
 #include "activity/league/LeadBoardGameController.h"
+#include "activity/ui/ActivityUiSupport.h"
 #include "app/AtlasUtils.h"
+#include "assets/ResourcesManager.h"
 #include "config/LeaderBoardConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "level/core/LevelCollection.h"
 #include "level/core/LevelResult.h"
@@ -30,6 +31,8 @@ ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardRankingIconFlyController, Leade
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LeaderboardDiscontinueWarningController, LeaderboardDiscontinueWarningController);
 
 namespace Corvane {
+
+using CorvaneKit::Asset::ResourcesManager;
 
 namespace {
 
@@ -144,7 +147,8 @@ ENGINE_REGISTER_COMPONENT_AS(LeagueResultSequence, LeagueResultSequence);
 
 bool LeadBoardGameController::TryShowLeaderboardStartUITag(engine::Transform* activityNode) {
   if (!activityNode || !League().IsNewPlayer() || !League().CanJoinGame()) return false;
-  if (engine::GameObject* tag = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kStartTag, activityNode->gameObject())) {
+  if (engine::GameObject* tag =
+          ResourcesManager::Instance()->InstantiateLayout(LeagueLevelWidgets::kStartTag, activityNode->gameObject())) {
     tag->transform()->SetLocalPosition({0, 0, 0});
     tag->transform()->SetLocalScale({1, 1, 1});
   }
@@ -154,7 +158,7 @@ bool LeadBoardGameController::TryShowLeaderboardStartUITag(engine::Transform* ac
 
 void LeadBoardGameController::TryShowLeaderBoradTag(engine::GameObject* node, int serverCustomerNum) {
   if (!node || !League().CanShowLeaderBoardTag()) return;
-  engine::GameObject* tag = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kTag, node);
+  engine::GameObject* tag = ResourcesManager::Instance()->InstantiateLayout(LeagueLevelWidgets::kTag, node);
   if (!tag) return;
   tag->SetName(LeagueLevelWidgets::kTagName);
   if (auto* rect = tag->rectTransform()) rect->anchoredPosition = {0, 0};
@@ -202,7 +206,8 @@ void LeagueLevelWidgets::OpenResultSequence(engine::GameObject* group, engine::G
 void LeaderboardGameUIController::Awake() {
   view_.FindChildren(transform(), false);
   m_animator = gameObject()->GetComponent<engine::Animator>();
-  prefab_effect = engine::Resources::LoadLayout(kFlyIcon);
+  auto fly = activityui::LoadLayout(kFlyIcon);
+  prefab_effect = fly ? fly->layout : nullptr;
   SetCount(0);
 }
 
@@ -253,7 +258,7 @@ engine::Routine LeaderboardGameUIController::Arrive() {
 LeaderboardFloatingObjectController* LeaderboardFloatingObjectController::Open(engine::GameObject* group,
                                                                                int sortingOrder, bool canClick) {
   if (!group) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(LeagueLevelWidgets::kFloatingObject, group);
+  engine::GameObject* go = ResourcesManager::Instance()->InstantiateLayout(LeagueLevelWidgets::kFloatingObject, group);
   if (!go) return nullptr;
   auto* controller = go->GetOrAddComponent<LeaderboardFloatingObjectController>();
   controller->SetClickState(canClick);

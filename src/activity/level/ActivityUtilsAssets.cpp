@@ -6,11 +6,12 @@
 #include <tuple>
 
 #include "activity/level/ActivityUtils.h"
+#include "activity/ui/ActivityUiSupport.h"
+#include "assets/LoadedAsset.h"
 #include "assets/SafeNames.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "level/core/ActivityType.h"
 #include "level/customers/AvatarConfig.h"
@@ -64,12 +65,12 @@ void TopUp(PoolNameCloneMap& map, IActivityLevelEvent* event, const std::string&
 
 engine::GameObject* Instantiate(const std::string& path, engine::GameObject* parent) {
   if (path.empty()) return nullptr;
-  auto layout = engine::Resources::LoadJson(path);
-  if (!layout || !layout->is_object()) {
+  auto layout = activityui::LoadLayout(path);
+  if (!layout || !layout->layout) {
     engine::Debug::LogError("ActivityUtils: the template \"" + path + "\" cannot be loaded");
     return nullptr;
   }
-  return engine::Layout::Build(*layout, parent);
+  return layout->layout->Build(parent);
 }
 
 // The event of a sub-level type (34, 47), or of the rogue-like type.

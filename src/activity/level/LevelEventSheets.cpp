@@ -12,11 +12,8 @@ void LevelEventSheets::InitConfigs(const std::string& configJson) {
     engine::Debug::LogError(logName_ + " load config error!");
     return;
   }
-  try {
-    _manager.InitConfigs(configJson);
-  } catch (const ActivityConfigError& e) {
-    engine::Debug::LogError(logName_ + ": the configuration does not read: " + e.what());
-  }
+  // A text that does not read fails back to the event's server-data handling.
+  _manager.InitConfigs(configJson);
   const Config::Json root = Config::Json::parse(configJson, nullptr, false);
   if (root.is_object()) {
     RandomConfigList = ActivityConfigManager::ParseJson<LevelEventRandomConfig>(root, "randomconfig");

@@ -29,7 +29,8 @@ class LevelEventSheets : public ActivityConfigManagerInterface {
   // `logName` starts the log lines ("Halloween2020ConfigManager").
   explicit LevelEventSheets(std::string logName) : logName_(std::move(logName)) {}
 
-  // An empty text is logged and changes nothing; an unreadable one keeps the shared tables.
+  // An empty text is logged and changes nothing; one that does not read throws
+  // ActivityConfigError to the caller before any table changes.
   void InitConfigs(const std::string& configJson) override;
   const std::vector<std::shared_ptr<ActivityNPCList>>& NPCNames() const override { return _manager.NPCNames(); }
   ActivityCurrencyType CurrencyType() const override { return ActivityCurrencyType::FreeToken; }

@@ -5,11 +5,11 @@
 
 #include "activity/level/ActivityLevelConfig.h"
 #include "config/ConfigRecord.h"
+#include "config/ConfigText.h"
 #include "config/MapConfig.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "config/WorldConfig.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "level/core/LevelCollection.h"
 
 namespace Corvane {
@@ -18,12 +18,8 @@ namespace Corvane {
 
 void XmasPhaseConfigManager::InitConfigs(const std::string& configJson) {
   engine::Debug::Log(std::string(name_) + " InitConfigs");
-  try {
-    manager_.InitConfigs(configJson);
-  } catch (const ActivityConfigError& e) {
-    engine::Debug::LogError(std::string(name_) + ": the configuration does not read: " + e.what());
-    return;
-  }
+  // A text that does not read fails back to the event's server-data handling.
+  manager_.InitConfigs(configJson);
   auto row = GetActivityConfig();
   if (!row) return;
   manager_.CheckAndSetAllConfigs(row->Id());
@@ -102,7 +98,7 @@ XmasBellLevelConfigManager& XmasBellLevelConfigManager::instance() {
 }
 
 void XmasBellLevelConfigManager::InitConfigs() {
-  std::optional<std::string> levels = engine::Resources::LoadText(kLevelsPath);
+  std::optional<std::string> levels = Config::LoadConfigResource(kLevelsPath);
   if (!levels || levels->empty()) {
     engine::Debug::LogError(std::string("XmasBellLevelConfigManager ") + kLevelsPath + " error!");
     return;
@@ -118,7 +114,7 @@ void XmasBellLevelConfigManager::InitConfigs() {
   set->InitConfigs(MapId, "");
   mapConfigSet_ = std::move(set);
 
-  std::optional<std::string> world = engine::Resources::LoadText(kWorldPath);
+  std::optional<std::string> world = Config::LoadConfigResource(kWorldPath);
   if (!world || world->empty()) {
     engine::Debug::LogError(std::string("XmasBellLevelConfigManager ") + kWorldPath + " error!");
     return;

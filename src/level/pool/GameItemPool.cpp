@@ -1,3 +1,4 @@
+#include "assets/ResourcesManager.h"
 #include "level/pool/GameItemPool.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -90,8 +90,10 @@ const PoolEventHooks& GameItemPool::EventHooks() { return Hooks(); }
 
 GameItemPool::Template GameItemPool::LoadTemplate(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
-  // The engine keeps what it loaded; this map holds the level's own set.
-  auto tpl = engine::Resources::LoadLayout(path);
+  // Through the resources manager (the bundle of the path's folder); this
+  // map holds the level's own set.
+  auto asset = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(path);
+  Template tpl = asset ? asset->layout : nullptr;
   if (!tpl || !tpl->IsObject()) return nullptr;
   templates_[path] = tpl;
   return tpl;
@@ -108,7 +110,12 @@ GameItemPool::Template GameItemPool::LoadResource(const std::string& path) {
   return tpl;
 }
 
-void GameItemPool::ReleaseRes(const std::string& path) { templates_.erase(path); }
+void GameItemPool::ReleaseRes(const std::string& path) {
+  templates_.erase(path);
+  // The resources manager's cache entry and bundle reference go too.
+  using CorvaneKit::Asset::ResourcesManager;
+  if (ResourcesManager::HasInstance()) ResourcesManager::Instance()->ReleaseRes(path);
+}
 
 GameObject* GameItemPool::MakeCopy(const Template& tpl, Node* root) {
   if (!tpl) return nullptr;

@@ -99,7 +99,8 @@ class GameItemPool : public Manager<GameItemPool> {
   // A template through the resource cache; the path is kept for release.
   // Null (reported to analytics) when it cannot be loaded.
   Template LoadResource(const std::string& path);
-  // Drops the cached template of a path (copies and held templates stay).
+  // Drops the cached template of a path and releases it in the resources
+  // manager (copies and held templates stay).
   void ReleaseRes(const std::string& path);
 
   // ---- grow operations (count, sub-scene) ----

@@ -2,8 +2,16 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "activity/battlepass/CommonBattlePassActivityConfigManager.h"
 #include "activity/config/ActivityConfigManager.h"
+#include "activity/easter2020/Easter2020ActivityConfigManager.h"
+#include "activity/express/ExpressCompeteConfig.h"
+#include "activity/flipcard/ThanksgivingActivityConfigManager.h"
+#include "activity/halloween2021/Halloween2021ConfigManager.h"
+#include "activity/level/LevelEventSheets.h"
+#include "activity/xmas/XmasConfig.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/ReplaceLocalConfigManager.h"
@@ -153,34 +161,80 @@ TEST_F(ActivityConfigManagerTest, TokenTablesAreReadOnlyWhenTheEventOpensTokenBu
   EXPECT_EQ(RowsWithId(2), 1);
 }
 
-TEST_F(ActivityConfigManagerTest, ASectionThatIsNotAnArrayOfObjectsFailsTheReadAndChangesNothing) {
-  ActivityConfigManager manager;
-  manager.InitConfigs(TokenConfig(1, 900).dump());
-  ASSERT_EQ(manager.TokenBundles().size(), 1u);
-  const std::size_t stages = manager.Stages().size();
-  for (const nlohmann::json& bad : {nlohmann::json{{"stage", nlohmann::json::object()}},
-                                    nlohmann::json{{"stage", nlohmann::json::array({1, 2})}},
-                                    nlohmann::json{{"tokenbundle", "x"}}}) {
-    SCOPED_TRACE(bad.dump());
-    nlohmann::json text = TokenConfig(1, 901);
-    text.update(bad);
-    EXPECT_THROW(manager.InitConfigs(text.dump()), ActivityConfigError);
+TEST_F(ActivityConfigManagerTest, TextThatDoesNotFitFailsTheReadBeforeAnyTableChanges) {
+  // In force: one stage, token bundles open with an amount of 900.
+  Json good = TokenConfig(1, 900);
+  good["stage"] = Json::array({Json{{"Id", 1}}});
+  manager.InitConfigs(good.dump());
+  const auto unchanged = [this](const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(manager.Stages().size(), 1u);
+    ASSERT_EQ(manager.ActivityConfigs().size(), 1u);
+    EXPECT_EQ(manager.ActivityConfigs()[0]->Id(), 7);
+    EXPECT_FALSE(manager.PrizePoolList().has_value());
     ASSERT_EQ(manager.TokenBundles().size(), 1u);
-    EXPECT_EQ(manager.TokenBundles()[0]->ShopItemId(), 900);
-    EXPECT_EQ(manager.Stages().size(), stages);
+    EXPECT_EQ(manager.TokenBundles()[0]->RewardItemCountList(), std::vector<int>{900});
+    EXPECT_EQ(RowsWithId(4001), 1);
+    EXPECT_EQ(RowsWithId(4002), 0);
+  };
+
+  // An empty text is logged and changes nothing; it is no failure.
+  EXPECT_NO_THROW(manager.InitConfigs(""));
+  unchanged("empty");
+  for (const char* bad : {"[1, 2]", "{\"stage\": ", "\"text\"", "null"}) {
+    EXPECT_THROW(manager.InitConfigs(bad), ActivityConfigError) << bad;
+    unchanged(bad);
+  }
+
+  // Each case changes one section of an otherwise good text (two stages, a
+  // prize pool, a new token reward row), so a half-applied read would show.
+  const auto row = [](Json object) { return Json::array({std::move(object)}); };
+  const Json badSections[] = {
+      {{"stage", Json::object()}},
+      {{"stage", Json::array({1, 2})}},
+      {{"cardconfig", Json::array({7, Json{{"CardID", 3}}})}},
+      {{"prizepool", "x"}},
+      {{"i18n", "x"}},
+      {{"tokenbundle", "x"}},
+      {{"rewards", Json::array({5})}},
+      // Values of the wrong type for their property.
+      {{"stage", row({{"Id", "one"}})}},
+      {{"npclist", row({{"NpcNameList", 3}})}},
+      {{"levelprobability", row({{"LevelRange", Json::array({1, "a"})}})}},
+      {{"multiplierconfig", row({{"Id", 4294967296LL}})}},
+      {{"consume", row({{"RewardCount", 1.5}})}},
+      {{"activityconfig", row({{"Id", 8}, {"IsOpenTokenBundle", 1}, {"ExchangeRate", "fast"}})}},
+      {{"tokenbundle", row({{"Id", 1}, {"ShopItemId", "900"}})}},
+      {{"rewards", row({{"Id", 4002}, {"Name", 6}})}},
+  };
+  for (const Json& bad : badSections) {
+    Json text = TokenConfig(1, 901);
+    text["stage"] = Json::array({Json{{"Id", 1}}, Json{{"Id", 2}}});
+    text["prizepool"] = row({{"Id", 1}});
+    text["rewards"].push_back({{"Id", 4002}, {"Type", 6}});
+    text.update(bad);
+    EXPECT_THROW(manager.InitConfigs(text.dump()), ActivityConfigError) << bad.dump();
+    unchanged(bad.dump());
   }
 }
 
-TEST_F(ActivityConfigManagerTest, ARepeatedInitReplacesItsRewardRowsInsteadOfAppendingStaleCopies) {
+TEST_F(ActivityConfigManagerTest, TokenRewardRowsStayForTheProcessAndAReloadAddsNoSecondCopy) {
   manager.InitConfigs(TokenConfig(1, 30).dump());
   manager.InitConfigs(TokenConfig(1, 30).dump());
   EXPECT_EQ(RowsWithId(4001), 1);
 
-  // A changed row is the one the lookup finds.
+  // A changed configuration: the manager's own table is the new one; the row
+  // already in the game's table stays, with no second copy beside it.
   manager.InitConfigs(TokenConfig(1, 45).dump());
+  ASSERT_EQ(manager.TokenRewards().size(), 1u);
+  EXPECT_EQ(manager.TokenRewards()[0]->Name(), "token_45");
   EXPECT_EQ(RowsWithId(4001), 1);
-  EXPECT_EQ(GameConfigManager::Instance()->GetRewardConfig(4001)->Name(), "token_45");
-  // The game's own rows are untouched.
+  ASSERT_TRUE(GameConfigManager::Instance()->GetRewardConfig(4001));
+
+  // Another event's manager with the same rows adds none either.
+  ActivityConfigManager other;
+  other.InitConfigs(TokenConfig(1, 30).dump());
+  EXPECT_EQ(RowsWithId(4001), 1);
   EXPECT_EQ(RowsWithId(2), 1);
 }
 
@@ -193,19 +247,31 @@ TEST_F(ActivityConfigManagerTest, ATokenRewardWhoseIdTheGameAlreadyHasIsLeftOut)
   EXPECT_EQ(RowsWithId(4001), 1);
 }
 
-TEST_F(ActivityConfigManagerTest, BadTextChangesNothing) {
-  manager.InitConfigs(Json{{"stage", {{{"Id", 1}}}}}.dump());
+TEST_F(ActivityConfigManagerTest, EachEventManagerHandsAFailedReadToItsCallerWithItsTablesKept) {
+  const auto row = [](Json object) { return Json::array({std::move(object)}); };
+  const Json good{{"activityconfig", row({{"Id", 7}})},
+                  {"npclist", row({{"NpcNameList", "chef"}, {"ActivityConfigId", 7}})}};
+  Json bad = good;
+  bad["npclist"] = row({{"NpcNameList", 5}, {"ActivityConfigId", 7}});
 
-  manager.InitConfigs("");
-  EXPECT_EQ(manager.Stages().size(), 1u);
-  for (const char* bad : {"[1, 2]", "{\"stage\": ", "\"text\"", "null"}) {
-    EXPECT_THROW(manager.InitConfigs(bad), ActivityConfigError) << bad;
-    EXPECT_EQ(manager.Stages().size(), 1u) << bad;
-  }
-  // A malformed section or row fails the read back to the caller, never a crash.
-  for (const Json& bad : {Json{{"stage", 5}}, Json{{"cardconfig", {7, {{"CardID", 3}}}}}, Json{{"prizepool", "x"}}}) {
-    EXPECT_THROW(manager.InitConfigs(bad.dump()), ActivityConfigError) << bad.dump();
-    EXPECT_EQ(manager.Stages().size(), 1u) << bad.dump();
+  LevelEventSheets sheets("LevelEventSheetsTest");
+  struct Case {
+    const char* name;
+    ActivityConfigManagerInterface& manager;
+  };
+  Case cases[] = {{"xmas", XmasSnowActivityConfigManager::instance()},
+                  {"level event sheets", sheets},
+                  {"easter 2020", Easter2020ActivityConfigManager::instance()},
+                  {"battle pass", CommonBattlePassActivityConfigManager::Instance()},
+                  {"express race", ExpressCompete2021ActivityConfigManager::instance()},
+                  {"halloween 2021", Halloween2021ConfigManager::Instance()},
+                  {"flip card", ThanksgivingActivityConfigManager::instance()}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.manager.InitConfigs(good.dump());
+    const std::size_t names = c.manager.NPCNames().size();
+    EXPECT_THROW(c.manager.InitConfigs(bad.dump()), ActivityConfigError);
+    EXPECT_EQ(c.manager.NPCNames().size(), names);
   }
 }
 

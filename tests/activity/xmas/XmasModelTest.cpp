@@ -78,6 +78,24 @@ TEST_F(XmasModelTest, EachPhaseKeepsOnlyTheRowsOfItsOwnConfigurationRow) {
   EXPECT_EQ(snow.GetMultiSnow(), 1);
 }
 
+TEST_F(XmasModelTest, AnEntryWhoseConfigurationDoesNotReadIsAppliedWhenTheServerSendsItAgain) {
+  auto& snow = Snow().Config();
+  ASSERT_EQ(snow.GetActivityConfig()->FreeSnow(), 5);
+  // A value of the wrong type: the entry fails, its phase tables stay, and it
+  // is not recorded as applied.
+  Json bad = SampleConfig();
+  bad["stage"][0]["NeedCard"] = "two";
+  List(bad, "xmas-2");
+  EXPECT_EQ(snow.GetActivityConfig()->FreeSnow(), 5);
+  EXPECT_EQ(snow.Stages().size(), 2u);
+
+  // The same entry again, now readable: applied, not skipped as unchanged.
+  Json fixed = SampleConfig();
+  fixed["activityconfig"][0]["FreeSnow"] = 7;
+  List(fixed, "xmas-2");
+  EXPECT_EQ(snow.GetActivityConfig()->FreeSnow(), 7);
+}
+
 TEST_F(XmasModelTest, AWonLevelKeepsItsSnowflakesDoubledOnlyInTheMultiplierPeriod) {
   struct Case {
     const char* name;
