@@ -108,7 +108,9 @@ shot settings --tap-button IntegrationButton --tap-button Set
 shot event_combo_master --tap-button ComboMaster
 shot event_mystery_box --tap-button MysteryBox
 shot event_timed_streak --tap-button WinStreakTimeBuff
-shot event_xmas --tap-button XmasButton
+# The window's first opening shows its step guide: the tap on its title meets
+# the guide step first and finishes it, as its time-out would.
+shot event_xmas --tap-button XmasButton --tap-button "Snowy Christmas"
 shot event_easter --tap-button Easter2020Button
 shot event_fixture --tap-button FixtureEventButton
 shot event_month_card --tap-button MonthCardBuy
