@@ -108,7 +108,9 @@ shot settings --tap-button IntegrationButton --tap-button Set
 shot event_combo_master --tap-button ComboMaster
 shot event_mystery_box --tap-button MysteryBox
 shot event_timed_streak --tap-button WinStreakTimeBuff
-shot event_xmas --tap-button XmasButton
+# The window's first opening shows its step guide: the tap on its title meets
+# the guide step first and finishes it, as its time-out would.
+shot event_xmas --tap-button XmasButton --tap-button "Snowy Christmas"
 shot event_easter --tap-button Easter2020Button
 shot event_fixture --tap-button FixtureEventButton
 shot event_month_card --tap-button MonthCardBuy
@@ -127,5 +129,10 @@ shot event_limit_offers --tap-button LimitOffers
 shot event_magic_box --tap-button UpgradePackage
 shot event_rogue_like --tap-button RogueLike
 shot event_halloween_2020 --tap-button HalloweenCandyButton
-shot event_halloween_2021 --tap-button Halloween2021
+# A first opening of the Halloween 2021 event pops its pass under the pass's
+# guide; the pictures are of a player who has been in the event (its guides
+# done): the decoration scene, and the pass its button opens.
+shot_on_save event_halloween_2021 halloween2021_returning.json --tap-button Halloween2021
+shot_on_save event_halloween_2021_pass halloween2021_returning.json --tap-button Halloween2021 \
+  --tap-button Pass
 exit "$FAULTS"

@@ -68,6 +68,7 @@ TEST(PictureRecipes, MalformedTablesAreRefusedWithTheirReason) {
            Case{R"({"rules": [{"match": "btn_ok", "emoji": "x", "native": [0, 10]}]})", "native size"},
            Case{R"({"rules": [{"match": "btn_ok", "emoji": "x", "native": 64}]})", "native size"},
            Case{R"({"maps": [0], "rules": []})", "map id"},
+           Case{R"({"rules": [{"match": "icon", "emoji": "x", "shared": 1}]})", "\"shared\" is not true or false"},
        }) {
     std::string error;
     EXPECT_FALSE(ParseRecipes(c.table, error)) << c.table;
@@ -191,6 +192,25 @@ TEST_F(PictureToolTest, TheCoverageCheckNamesEveryNameWithoutARecipeAndWhereItIs
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].name, "icon_mystery");
   EXPECT_EQ(missing[0].sources, (std::vector<std::string>{"UI/Common/Window.json", "UI/Common/Other.json"}));
+}
+
+TEST_F(PictureToolTest, ANameOnlyASharedStandInTakesFailsTheCheckWithWhereItIsNamed) {
+  NameSet set;
+  AddDocument(set, "UI/Event/Cell.json", R"({"components": [{"type": "Image", "sprite": "icon"}],
+      "children": [{"components": [{"type": "Image", "sprite": "event_gift_box"}]},
+                   {"components": [{"type": "Image", "sprite": "event_gem"}]}]})");
+  std::string error;
+  auto recipes = ParseRecipes(R"({"rules": [
+      {"match": "event_gem", "emoji": "g"},
+      {"match": "icon", "emoji": "p", "shared": true},
+      {"match": "*gift*", "emoji": "p", "shared": true}]})", error);
+  ASSERT_TRUE(recipes) << error;
+  EXPECT_TRUE(MissingRecipes(set, *recipes).empty());
+  const auto standIns = SharedStandIns(set, *recipes);
+  ASSERT_EQ(standIns.size(), 2u);
+  EXPECT_EQ(standIns[0].name, "event_gift_box");
+  EXPECT_EQ(standIns[1].name, "icon");
+  EXPECT_EQ(standIns[1].sources, (std::vector<std::string>{"UI/Event/Cell.json"}));
 }
 
 TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {

@@ -79,6 +79,13 @@ std::vector<Missing> MissingRecipes(const NameSet& names, const RecipeTable& rec
   return out;
 }
 
+std::vector<Missing> SharedStandIns(const NameSet& names, const RecipeTable& recipes) {
+  std::vector<Missing> out;
+  for (const auto& [name, use] : names.names)
+    if (const Recipe* r = recipes.Find(name); r && r->shared) out.push_back({name, use.sources});
+  return out;
+}
+
 std::string AtlasOf(const std::string&, const NameUse& use, const Recipe& recipe) {
   return recipe.atlas.empty() ? use.Atlas() : recipe.atlas;
 }

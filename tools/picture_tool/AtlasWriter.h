@@ -23,6 +23,8 @@ struct Missing {
 
 // The names without a recipe, in name order.
 std::vector<Missing> MissingRecipes(const NameSet& names, const RecipeTable& recipes);
+// The names whose recipe is a shared stand-in (Recipe::shared), in name order.
+std::vector<Missing> SharedStandIns(const NameSet& names, const RecipeTable& recipes);
 
 // The atlas each name is drawn in: its recipe's, else NameUse::Atlas.
 std::string AtlasOf(const std::string& name, const NameUse& use, const Recipe& recipe);

@@ -164,6 +164,13 @@ std::optional<RecipeTable> ParseRecipes(const std::string& jsonText, std::string
       }
       r.native = std::pair{n[0].get<int>(), n[1].get<int>()};
     }
+    if (j.contains("shared")) {
+      if (!j["shared"].is_boolean()) {
+        error = where + " (\"" + r.match + "\"): \"shared\" is not true or false";
+        return std::nullopt;
+      }
+      r.shared = j["shared"].get<bool>();
+    }
     table.rules.push_back(std::move(r));
   }
   return table;

@@ -3,7 +3,9 @@
 // exactly or by a pattern with "*" (any run of characters); the first rule of
 // the table that matches wins, so exact names go before the patterns that
 // would also take them. A picture is an emoji, a drawn shape, or both (the
-// emoji over the shape).
+// emoji over the shape). A rule marked "shared" is a stand-in many layouts
+// fell back to (the plain gift): a name it takes fails the coverage check, so
+// every named sprite gets a picture of what it stands for.
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +32,7 @@ struct Recipe {
   // The size a node sized to the picture takes (code that sets a picture at
   // its native size into a small slot); else the layouts' smallest size.
   std::optional<std::pair<int, int>> native;
+  bool shared = false;     // a stand-in: names it takes need their own rule
 };
 
 const std::vector<std::string>& ShapeKinds();

@@ -1,9 +1,10 @@
 // picture_tool --resources DIR --recipes FILE [--source DIR] --check
 // picture_tool --resources DIR --recipes FILE [--source DIR] --out DIR [--font FILE]
 // The first form is the coverage check: every sprite name the resources and
-// the code name must have a recipe; it prints each one that has none and
-// fails. The second form runs the same check and then paints every atlas
-// into DIR (see AtlasWriter.h), which it replaces.
+// the code name must have a recipe of its own; it prints each one that has
+// none, or only a shared stand-in's (the plain gift), and fails. The second
+// form runs the same check and then paints every atlas into DIR (see
+// AtlasWriter.h), which it replaces.
 #include <SDL.h>
 
 #include <filesystem>
@@ -75,8 +76,19 @@ int main(int argc, char** argv) {
     for (const auto& s : m.sources) std::cerr << " " << s;
     std::cerr << ")\n";
   }
-  if (!missing.empty()) {
-    std::cerr << "picture_tool: " << missing.size() << " sprite names without a recipe in " << recipesPath << "\n";
+  const auto standIns = PictureTool::SharedStandIns(names, *recipes);
+  for (const auto& m : standIns) {
+    std::cerr << "picture_tool: sprite \"" << m.name << "\" falls back to the shared \"" << recipes->Find(m.name)->match
+              << "\" picture (named by";
+    for (const auto& s : m.sources) std::cerr << " " << s;
+    std::cerr << "); give it a picture of what it stands for\n";
+  }
+  if (!missing.empty() || !standIns.empty()) {
+    if (!missing.empty())
+      std::cerr << "picture_tool: " << missing.size() << " sprite names without a recipe in " << recipesPath << "\n";
+    if (!standIns.empty())
+      std::cerr << "picture_tool: " << standIns.size() << " sprite names with only a shared picture in " << recipesPath
+                << "\n";
     return 1;
   }
   if (check) {

@@ -800,7 +800,8 @@ void FillRewardCells(const ComboMasterRewardSlots& slots, const Chest* chest, bo
     if (cell && (!row || showFilled)) cell->SetActive(row != nullptr);
     if (!row) continue;
     if (engine::Image* image = slots.Image[i].Get()) {
-      if (!row->Image().empty()) image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), row->Image());
+      // Always the row's own picture: a blank name must not leave the last reward's icon (or the layout's) in the cell.
+      image->SetSprite(CommonUtils::GetRewardSpriteAtlasname(), row->Image());
       image->SetNativeSize();
     }
     if (LocalizeText* text = slots.Text[i].Get())

@@ -301,6 +301,56 @@ TEST_F(ComboMasterWindowsTest, TheSharePictureHidesEmptySlotsAndLeavesFilledOnes
   engine::Destroy(picture);
 }
 
+// Each cell shows its own reward's icon from the rewards table, whatever the
+// kind; a row without a picture name does not keep the icon the cell showed.
+TEST_F(ComboMasterWindowsTest, EachRewardCellShowsItsOwnRewardsIconFromTheRewardsTable) {
+  struct Kind {
+    int id;
+    int type;
+    const char* image;
+  };
+  const std::vector<Kind> kinds = {{1, 1, "icon_gem"},                  // currency
+                                   {2, 2, "icon_coin_world1"},          // currency
+                                   {11, 5, "icon_boost_supercook"},     // boost
+                                   {5001, 7, "icon_album_card"},        // card
+                                   {22, 9, "icon_unlimited_supercook"}, // timed item
+                                   {30, 5, ""}};                        // a row without a picture
+  Config::Rows<Config::RewardsConfig> rows;
+  for (const Kind& k : kinds) {
+    auto row = std::make_shared<Config::RewardsConfig>();
+    row->Id = k.id;
+    row->Type = k.type;
+    row->Image = k.image;
+    rows.push_back(row);
+  }
+  GameConfigManager::Instance()->RewardsConfigs = rows;
+  engine::GameObject* picture = engine::Resources::InstantiateLayout("UI/" + M()->GetResFolder() + "/ComboMasterShare");
+  ASSERT_NE(picture, nullptr);
+  auto* share = picture->AddComponent<ComboMasterShareController>();
+  const std::string group = "ComboMasterShare/__RewardGroup/__Reward";
+  auto spriteOf = [&](int slot) {
+    engine::Transform* t = picture->transform()->Find(group + std::to_string(slot) + "/__Image");
+    auto* image = t ? t->gameObject()->GetComponent<engine::Image>() : nullptr;
+    return image ? image->SpriteName() : "<no image in slot " + std::to_string(slot) + ">";
+  };
+  Config::ComboMasterActivityChestConfig gems;
+  gems.RewardType = std::vector<int>(6, 1);
+  gems.RewardCount = std::vector<int>(6, 5);
+  share->Refresh(&gems);
+  ASSERT_EQ(spriteOf(6), "icon_gem");
+  Config::ComboMasterActivityChestConfig mixed;
+  std::vector<int> ids;
+  for (const Kind& k : kinds) ids.push_back(k.id);
+  mixed.RewardType = ids;
+  mixed.RewardCount = std::vector<int>(ids.size(), 3);
+  share->Refresh(&mixed);
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const int slot = static_cast<int>(i) + 1;
+    EXPECT_EQ(spriteOf(slot), kinds[i].image) << "slot " << slot << ", reward " << kinds[i].id;
+  }
+  engine::Destroy(picture);
+}
+
 // The notice, the rules and the progress reach their children through their views: each
 // binds its whole layout with the root moved to its local zero; a child the
 // layout lacks fails the bind naming the layout and the path.
