@@ -398,6 +398,11 @@ void XmasMainUI2Controller::PrivateAwake() {
   _stageCells.reserve(kStageCells);
   for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
   XmasStageCell::InitAll(_stageCells, Bell().Config().Stages());
+  Refresh();
+  RefreshEnergy();
+  StartCheckStages();
+  CheckActivityState();
+  stateTimer_ = 1;
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
@@ -433,9 +438,9 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
   EnergyModel* energy = EnergyModel::Instance();
   bus->DispatchEvent(std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
-  SwitchToLevelMode();
-  RefreshEnergy();
-  CheckActivityState();
+  // Only the mode: the scene already drew itself as it opened, and a second
+  // redraw would cut the finished tree's one-time appearance short.
+  _uiModeState = UIMode::Level;
 }
 
 void XmasMainUI2Controller::OnPointerDown(engine::PointerEventData& e) {
