@@ -295,7 +295,7 @@ XmasCounterView::XmasCounterView() {
 
 bool XmasCounterView::FindChildren(engine::Transform* root, bool resetPosition) {
   const bool ok = BindAll(root, resetPosition);
-  Animation = root ? root->gameObject()->GetComponent<engine::AnimationPlayer>() : nullptr;
+  Animator = root ? root->gameObject()->GetComponent<engine::AnimationPlayer>() : nullptr;
   return ok;
 }
 

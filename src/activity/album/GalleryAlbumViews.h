@@ -295,7 +295,7 @@ class GalleryEaster2020PreviewView : public AlbumCodeGenView {
 class XmasCounterView : public CodeGenView {
  public:
   engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::AnimationPlayer> Animation;  // the root's, when it has one
+  engine::Ref<engine::AnimationPlayer> Animator;  // the root's, when it has one
   // "__DoubleGroup", the multiplier badge.
   engine::Ref<engine::Transform> __DoubleGroupTransform;
   engine::Ref<engine::RectTransform> __DoubleGroupRectTransform;

@@ -1,5 +1,6 @@
 #include "activity/xmas/XmasBellScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -118,7 +119,12 @@ void XmasSceneController::PrivateAwake() {
     Hook(ButtonOf(decoration->BuildPreview), [self] {
       if (self) self->OnPreviewClick();
     });
-    m_Decorations[id] = std::move(decoration);
+    // A repeated id takes the place of its first row, as one element per id.
+    auto same = std::find_if(m_Decorations.begin(), m_Decorations.end(), [id](const auto& e) { return e.first == id; });
+    if (same != m_Decorations.end())
+      same->second = std::move(decoration);
+    else
+      m_Decorations.emplace_back(id, std::move(decoration));
   }
   Hook(view_.BackgroundButton.Get(), [self = engine::Ref<XmasSceneController>(this)] {
     if (self) self->OnBackgrouandClick();
@@ -152,8 +158,15 @@ void XmasSceneController::OnOpenWindow(const Args& /*args*/) {
 }
 
 const XmasSceneController::XmasDecorationElement* XmasSceneController::Decoration(int id) const {
-  auto it = m_Decorations.find(id);
+  auto it = std::find_if(m_Decorations.begin(), m_Decorations.end(), [id](const auto& e) { return e.first == id; });
   return it == m_Decorations.end() ? nullptr : it->second.get();
+}
+
+std::vector<int> XmasSceneController::DecorationIds() const {
+  std::vector<int> ids;
+  ids.reserve(m_Decorations.size());
+  for (const auto& [id, d] : m_Decorations) ids.push_back(id);
+  return ids;
 }
 
 engine::GameObject* XmasSceneController::DecorationNode(int id) const {
@@ -385,6 +398,11 @@ void XmasMainUI2Controller::PrivateAwake() {
   _stageCells.reserve(kStageCells);
   for (const XmasMainUIGiftCellView* cell : _view.GiftCellViews()) _stageCells.emplace_back(*cell, phase);
   XmasStageCell::InitAll(_stageCells, Bell().Config().Stages());
+  Refresh();
+  RefreshEnergy();
+  StartCheckStages();
+  CheckActivityState();
+  stateTimer_ = 1;
 }
 
 void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
@@ -420,9 +438,9 @@ void XmasMainUI2Controller::OnOpenWindow(const Args& /*args*/) {
   bus->DispatchEvent(std::make_shared<DiamondChangeEvent>(DiamondModel::Instance()->DiamondNumber(), 0));
   EnergyModel* energy = EnergyModel::Instance();
   bus->DispatchEvent(std::make_shared<EnergyChangedEvent>(energy->IsEnergyUnlimited(), energy->EnergyNumber(), 0));
-  SwitchToLevelMode();
-  RefreshEnergy();
-  CheckActivityState();
+  // Only the mode: the scene already drew itself as it opened, and a second
+  // redraw would cut the finished tree's one-time appearance short.
+  _uiModeState = UIMode::Level;
 }
 
 void XmasMainUI2Controller::OnPointerDown(engine::PointerEventData& e) {

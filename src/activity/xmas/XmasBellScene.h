@@ -6,9 +6,9 @@
 // stage it reaches). Both are Fixed windows of the activity scene.
 // Main thread only.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/xmas/XmasLevelWindows.h"
@@ -75,6 +75,8 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   const XmasSceneView& view() const { return view_; }
   // The decoration's binding, or null.
   const XmasDecorationElement* Decoration(int id) const;
+  // The ids of the decorations with an element, in the order they are visited.
+  std::vector<int> DecorationIds() const;
 
  private:
   void UpdateTree(const XmasDecorationElement& d, int id, bool unlocked);
@@ -82,8 +84,9 @@ class XmasSceneController : public XmasWindowBase, public engine::PointerDownHan
   // 1, not saved); `callback` is its inside action.
   void CheckShowGuide(engine::GameObject* target, std::function<void()> callback);
   XmasSceneView view_;
-  // Each decoration's element by its id (`DecorID`).
-  std::map<int, std::unique_ptr<XmasDecorationElement>> m_Decorations;
+  // Each decoration's element with its id (`DecorID`), in the order of the
+  // decoration table: redraws and build mode visit them in that order.
+  std::vector<std::pair<int, std::unique_ptr<XmasDecorationElement>>> m_Decorations;
   bool finalPlayed_ = false;
   bool guideWaiting_ = false;
   engine::Ref<engine::Image> flashing_;

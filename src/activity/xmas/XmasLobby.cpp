@@ -299,8 +299,9 @@ void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
   CheckShowGuideStep1();
   // The card list does not slide on from the opening tween's first frames.
   if (engine::ScrollRect* scroll = _view.CardsGroupScrollRect.Get()) scroll->inertia = false;
-  RecoveryElasticity();
 }
+
+void XmasMainUIController::Start() { RecoveryElasticity(); }
 
 void XmasMainUIController::RecoveryElasticity() {
   engine::ScrollRect* scroll = _view.CardsGroupScrollRect.Get();

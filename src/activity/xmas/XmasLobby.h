@@ -153,6 +153,8 @@ class XmasMainUIController : public XmasWindowBase {
   static XmasMainUIController* GetWindow();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& args) override;
+  // The first frame: the card list's inertia comes back (RecoveryElasticity).
+  void Start() override;
   void Update() override;
   // The card cells: the cards still to collect first, then the owned ones,
   // each group in show order; a negative show order hides a card.

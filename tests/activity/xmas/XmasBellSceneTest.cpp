@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "economy/currency/DiamondModel.h"
+#include "economy/currency/EnergyModel.h"
 #include "XmasFixture.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasBellScene.h"
@@ -40,11 +42,13 @@ class XmasBellSceneTest : public XmasFixture {
     XmasFixture::SetUp();
     Json config = SampleConfig();
     config["decorations"].push_back({{"DecorID", 9}, {"ImageName", "../Common/MainUI"}, {"Preconditions", ""}});
+    TuneConfig(config);
     List(config, "xmas-scene");
     CompleteSnow();
     At(14 * kDay);
     InstallXmasLevelWindows();
     InstallXmasBellScene();
+    BeforeScene();
     XmasActivityModelHelper::CreateBellActivityScene();
     scene = XmasSceneController::GetXmasBellSceneUI();
     main = XmasMainUI2Controller::GetXmasBellMainUI();
@@ -53,6 +57,9 @@ class XmasBellSceneTest : public XmasFixture {
     BonusFlyTargets::SetEventCakeIconSource(nullptr);
     XmasFixture::TearDown();
   }
+  // Hooks of the cases below: the event's table, the model before the scene opens.
+  virtual void TuneConfig(Json& /*config*/) {}
+  virtual void BeforeScene() {}
   bool BuildPoint(int id) const {
     engine::GameObject* node = scene->DecorationNode(id);
     engine::GameObject* point = node ? node->Find("BuildPointButton") : nullptr;
@@ -349,6 +356,80 @@ TEST_F(XmasBellSceneTest, AClosedBellWindowStopsListeningAndAReopenedOneListensA
   EventDispatcher::Instance()->DispatchEvent(std::make_shared<DiamondChangeEvent>(778, 1));
   Step();
   EXPECT_EQ(diamonds->text(), "778");
+}
+
+// The energy bar's unlimited mark is the bar's "Infinite" image: shown with
+// the time left while energy is unlimited, hidden with the count written
+// again once it has run out.
+TEST_F(XmasBellSceneTest, TheUnlimitedMarkShowsWhileEnergyIsUnlimited) {
+  ASSERT_NE(main, nullptr);
+  engine::Image* mark = main->ImageEnergyUnlimitedMark();
+  ASSERT_NE(mark, nullptr) << "the layout's mark is an image";
+  EXPECT_EQ(mark->gameObject(), main->gameObject()->Find("TopUI/TopUILayout/__TopEnergyUI/Infinite"));
+  Step();
+  EXPECT_FALSE(mark->gameObject()->ActiveSelf());
+  EnergyModel::Instance()->SetEnergyUnlimitedTimeDirectly(125'000);
+  Step();
+  EXPECT_TRUE(mark->gameObject()->ActiveSelf());
+  EXPECT_TRUE(main->IsUnlimitedEnergy());
+  ASSERT_NE(main->EnergyNumText(), nullptr);
+  // The energy clock runs on: a few seconds of the 2:05 may have gone.
+  EXPECT_TRUE(main->EnergyNumText()->text().starts_with("02:0")) << main->EnergyNumText()->text();
+  EnergyModel::Instance()->SetEnergyUnlimitedTimeDirectly(0);
+  Step(2);
+  EXPECT_FALSE(mark->gameObject()->ActiveSelf());
+  EXPECT_FALSE(main->IsUnlimitedEnergy());
+  EnergyModel* energy = EnergyModel::Instance();
+  if (energy->EnergyNumber() >= 1) {
+    EXPECT_EQ(main->EnergyNumText()->text(),
+              std::to_string(energy->EnergyNumber()) + "/" + std::to_string(energy->MaxEnergy()));
+  }
+}
+
+// A table whose ids are not in ascending order: the scene keeps the table's.
+class XmasBellSceneOrderTest : public XmasBellSceneTest {
+ protected:
+  void TuneConfig(Json& config) override {
+    config["decorations"].push_back({{"DecorID", 4}, {"ImageName", "Snowman"}, {"Preconditions", ""}});
+  }
+};
+
+TEST_F(XmasBellSceneOrderTest, TheDecorationsKeepTheTablesOrder) {
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->DecorationIds(), (std::vector<int>{1, 2, 3, 5, 7, 8, 4}));
+  EXPECT_NE(scene->Decoration(4), nullptr);
+  EXPECT_EQ(scene->Decoration(6), nullptr);
+}
+
+// The scene opens with the finished tree: its one-time appearance (with the
+// fireworks) is not cut short by the main window opening over it.
+class XmasBellSceneFinishedTest : public XmasBellSceneTest {
+ protected:
+  void BeforeScene() override {
+    Bell().UnlockDecoration(2);
+    Bell().UnlockDecoration(3);
+    ASSERT_TRUE(Bell().ClaimStage(11));
+    ASSERT_TRUE(Bell().ClaimStage(12));
+  }
+};
+
+TEST_F(XmasBellSceneFinishedTest, TheFinishedTreesAppearanceSurvivesTheMainWindowsOpening) {
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(main, nullptr);
+  Step();
+  EXPECT_EQ(main->UIModeState(), XmasMainUI2Controller::UIMode::Level);
+  EXPECT_TRUE(scene->FinalTreeAnimationPlayed());
+  engine::GameObject* tree = scene->DecorationNode(2)->Find("BuildGroupChristmastree");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(tree->ActiveSelf());
+  engine::GameObject* fireworks = tree->Find("FX_Firwork_Yellow");
+  ASSERT_NE(fireworks, nullptr);
+  EXPECT_TRUE(fireworks->ActiveSelf());
+  auto* figure = tree->Find("BuildImage")->GetComponent<engine::SkeletonFigure>();
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(figure->Tracks()->OnTrack(0), nullptr);
+  EXPECT_EQ(figure->Tracks()->OnTrack(0)->Name(), "animation");
+  EXPECT_FALSE(main->view().__BuildGroupTransform->gameObject()->ActiveSelf()) << "level mode: no build panel";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/GuideStepEnum.h"
@@ -131,6 +132,22 @@ TEST_F(XmasLobbyTest, TheSnowMainWindowSellsCardsAndOffersTheStageTheyReach) {
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->PendingStages(), (std::vector<int>{1}));
   EXPECT_TRUE(Snow().IsStageClaimed(1));
+}
+
+// The card list opens without inertia; it comes back 0.3 s after the
+// window's first frame, not after the call that opened it.
+TEST_F(XmasLobbyTest, TheCardListsInertiaReturnsAfterTheFirstFrame) {
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::ScrollRect* scroll = main->view().CardsGroupScrollRect.Get();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->inertia);
+  Step(1, 0.5);
+  EXPECT_FALSE(scroll->inertia) << "the wait starts with the first frame";
+  Step(1, 0.25);
+  EXPECT_FALSE(scroll->inertia);
+  Step(1, 0.1);
+  EXPECT_TRUE(scroll->inertia);
 }
 
 TEST_F(XmasLobbyTest, TheHelpClosesOnlyOnceItHasAppeared) {
