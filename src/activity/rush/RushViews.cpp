@@ -348,11 +348,9 @@ bool RushCardMainView::FindChildren(engine::Transform* root, bool resetPosition)
   return ok;
 }
 
-RushCardRewardView::RushCardRewardView() {
-  Bind("RootPay/Button", Button);
-  Bind("RootPay/BonusContent", BonusContent);
-  Bind("RootPay/ScratchCardGroup/BonusGiftGroup", BonusGiftGroup);
-  Bind("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", SymbolIcon);
+LevelRushScratchCardRewardView::LevelRushScratchCardRewardView() {
+  Bind("RootPay/Button", ButtonButton);
+  Bind("", Animator);
 }
 
 }  // namespace Corvane
