@@ -45,6 +45,7 @@ DrawingBoardGroupView::DrawingBoardGroupView() {
   Bind("QuitButton", QuitButtonTransform);
   Bind("QuitButton", QuitButtonButton);
   Bind("__DescriptionText", __DescriptionTextTransform);
+  Bind("__DescriptionText", __DescriptionTextRectTransform);
   Bind("__DescriptionText", __DescriptionTextTextMesh);
 }
 

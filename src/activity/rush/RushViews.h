@@ -123,6 +123,7 @@ class DrawingBoardGroupView : public RushView {
   engine::Ref<engine::Transform> HelpButtonTransform, QuitButtonTransform;
   engine::Ref<engine::Button> HelpButtonButton, QuitButtonButton;
   engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
   DrawingBoardGroupView();
 };
