@@ -538,66 +538,70 @@ RushScratchCardRewardController* RushScratchCardRewardController::Open(RushKind 
 }
 
 void RushScratchCardRewardController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.Button, [this] { OnCloseClick(); });
+  _view.FindChildren(transform(), true);
+  OnClick(_view.ButtonButton, [this] { OnCloseClick(); });
+  _bonusParent = transform()->Find("RootPay/ScratchCardGroup/BonusGiftGroup");
+  _cardRewardParent = transform()->Find("RootPay/BonusContent");
+  if (engine::Transform* icon = transform()->Find("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage"))
+    _iconImage = icon->gameObject()->GetComponent<engine::Image>();
   AudioManager::PlaySound("sfx_scratchcard_reward");
 }
 
 void RushScratchCardRewardController::Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose) {
-  onClose_ = std::move(onClose);
-  canClose_ = false;
+  _onClose = std::move(onClose);
+  _canClose = false;
   shown_.clear();
-  bonusIds_.clear();
-  bonusNums_.clear();
+  _bonusIds.clear();
+  _bonusNums.clear();
   for (size_t i = 0; i < payout.bonusIds.size() && i < payout.bonusNums.size(); ++i) {
-    bonusIds_.push_back(payout.bonusIds[i]);
-    bonusNums_.push_back(payout.bonusNums[i]);
+    _bonusIds.push_back(payout.bonusIds[i]);
+    _bonusNums.push_back(payout.bonusNums[i]);
   }
   // A bonus of one of the symbol's rewards adds to that reward's cell too (it
   // still shows as a bonus); `same` is what was added so.
   std::vector<std::pair<int, int>> rewards(payout.rewards.begin(), payout.rewards.end());
   int same = 0;
-  for (size_t i = 0; i < bonusIds_.size(); ++i)
+  for (size_t i = 0; i < _bonusIds.size(); ++i)
     for (auto& [id, num] : rewards)
-      if (id == bonusIds_[i]) {
-        num += bonusNums_[i];
-        same += bonusNums_[i];
+      if (id == _bonusIds[i]) {
+        num += _bonusNums[i];
+        same += _bonusNums[i];
         break;
       }
   // Reward id 101 first, the others in their order.
   std::stable_partition(rewards.begin(), rewards.end(), [](const auto& p) { return p.first == 101; });
   kind_ = kind;
-  engine::GameObject* rewardParent = view_.BonusContent.Get();
+  engine::GameObject* rewardParent = _cardRewardParent ? _cardRewardParent->gameObject() : nullptr;
   for (const auto& [id, num] : rewards) {
     MakeRewardItemCell(kind, rewardParent, id, num);
     shown_.emplace_back(id, num);
   }
-  const bool animated = PlayRootState(bonusIds_.empty() ? "LevelRushReward" : "LevelRushReward_2");
+  const bool animated = PlayRootState(_bonusIds.empty() ? "LevelRushReward" : "LevelRushReward_2");
   const RushCardOwner owner = RushCardAccess(kind).Owner();
   if (const auto* info = RushConfig::FindById(owner.cardInfo, payout.cardInfoId))
-    SetSprite(view_.SymbolIcon, RushCardAccess(kind).Atlas(), info->Icon);
+    SetSprite(_iconImage, RushCardAccess(kind).Atlas(), info->Icon);
   const std::string symbol = "S" + std::to_string(payout.cardInfoId);
-  SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(bonusIds_.size()), false);
+  SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_POP_REWARD, symbol, std::to_string(_bonusIds.size()), false);
   SendRushCardBI(owner, payout.paid, BI::OPS_EVENT_ACTION_CLAIM_REWARD, symbol, std::to_string(same), false);
   if (animated) return;
   // No reward animation in the layout: the bonuses show (four at most, as the
   // animation pops them) and closing is allowed at once.
-  for (int i = 0; i < 4; ++i) PopBonus();
+  for (int i = 0; i < 4; ++i) UpdateBonus();
   end();
 }
 
 void RushScratchCardRewardController::end() {
-  canClose_ = true;
+  _canClose = true;
   if (auto* rect = gameObject()->rectTransform()) engine::LayoutRebuilder::Rebuild(rect);
 }
 
-void RushScratchCardRewardController::PopBonus() {
-  if (bonusIds_.empty() || bonusNums_.empty()) return;
-  const int id = bonusIds_.front();
-  const int num = bonusNums_.front();
-  bonusIds_.erase(bonusIds_.begin());
-  bonusNums_.erase(bonusNums_.begin());
-  MakeBonusCell(kind_, view_.BonusGiftGroup.Get(), id, num);
+void RushScratchCardRewardController::UpdateBonus() {
+  if (_bonusIds.empty() || _bonusNums.empty()) return;
+  const int id = _bonusIds.front();
+  const int num = _bonusNums.front();
+  _bonusIds.erase(_bonusIds.begin());
+  _bonusNums.erase(_bonusNums.begin());
+  MakeBonusCell(kind_, _bonusParent ? _bonusParent->gameObject() : nullptr, id, num);
   shown_.emplace_back(id, num);
 }
 
@@ -689,7 +693,7 @@ std::string RushScratchCardRewardCellController::Layout(RushKind kind) {
 template <class View>
 RushScratchCardCellController<View>* RushScratchCardCellController<View>::Create(const std::string& layout,
                                                                                   engine::GameObject* parent) {
-  if constexpr (std::is_same_v<View, RushRewardCellView>)
+  if constexpr (std::is_same_v<View, LevelRushScratchCardBonusRewardCellView>)
     return CreateAs<RushScratchCardBonusRewardCellController>(layout, parent);
   else
     return CreateAs<RushScratchCardRewardCellController>(layout, parent);
@@ -697,24 +701,31 @@ RushScratchCardCellController<View>* RushScratchCardCellController<View>::Create
 
 template <class View>
 void RushScratchCardCellController<View>::Init(int rewardId, int num) {
-  if (!view_.gameObject) view_.FindChildren(transform(), false);
-  rewardId_ = rewardId;
-  num_ = num;
-  const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
-  hasReward_ = config != nullptr;
-  if (!config) return;
-  RushWindow::SetLocalizedText(view_.Text, Config::RewardsConfig::ParseRewardNumText(config.get(), num));
-  if (view_.Icon) view_.Icon->SetSprite(config->AtlasPath.Get(), config->Image.Get());
+  if (!_view.gameObject) _view.FindChildren(transform(), false);
+  _config = GameConfigManager::Instance()->GetRewardConfig(rewardId);
+  _num = num;
+  if (!_config) return;
+  const std::string amount = Config::RewardsConfig::ParseRewardNumText(_config.get(), num);
+  if constexpr (std::is_same_v<View, LevelRushScratchCardBonusRewardCellView>) {
+    RushWindow::SetLocalizedText(_view.__TextTextMesh, amount);
+  } else {
+    RushWindow::SetLocalizedText(_view.__NumTextTextMesh, amount);
+  }
+  if (_view.__IconImageImage) _view.__IconImageImage->SetSprite(_config->AtlasPath.Get(), _config->Image.Get());
+}
+
+template <class View>
+int RushScratchCardCellController<View>::RewardId() const {
+  return _config ? _config->Id.Get() : 0;
 }
 
 template <class View>
 void RushScratchCardCellController<View>::OnDestroy() {
-  if (!hasReward_) return;
-  hasReward_ = false;
-  const auto config = GameConfigManager::Instance()->GetRewardConfig(rewardId_);
-  if (!config) return;
+  if (!_config) return;
+  const auto config = std::move(_config);
+  _config = nullptr;
   const int type = config->Type.Get();
-  const int num = num_;
+  const int num = _num;
   // The balances changed when the card paid out; the counters catch up as the reward lands.
   auto landed = [type, num] {
     auto* bus = EventDispatcher::Instance();
@@ -731,16 +742,16 @@ void RushScratchCardCellController<View>::OnDestroy() {
   };
   // With no counter to fly to nothing flies and `landed` does not run.
   const engine::Vector3 at = transform()->Position();
-  ::ui::EffectManager::Instance()->FlyReward(rewardId_, num, {at.x, at.y}, kFlyTime, std::move(landed));
+  ::ui::EffectManager::Instance()->FlyReward(config->Id.Get(), num, {at.x, at.y}, kFlyTime, std::move(landed));
 }
 
-template class RushScratchCardCellController<RushRewardCellView>;
-template class RushScratchCardCellController<RushBonusCellView>;
+template class RushScratchCardCellController<LevelRushScratchCardBonusRewardCellView>;
+template class RushScratchCardCellController<LevelRushScratchCardRewardCellView>;
 
 void RushScratchCardRewardController::OnCloseClick() {
-  if (!canClose_) return;
-  auto onClose = std::move(onClose_);
-  onClose_ = nullptr;
+  if (!_canClose) return;
+  auto onClose = std::move(_onClose);
+  _onClose = nullptr;
   CloseWindowWithinUIMgr(true, false);
   if (onClose) onClose();
 }

@@ -21,6 +21,10 @@ namespace engine {
 class Animator;
 }
 
+namespace Corvane::Config {
+class RewardsConfig;
+}
+
 namespace Corvane {
 
 // What a card window needs of its rush.
@@ -242,18 +246,22 @@ class RushScratchCardRewardController : public RushWindow {
   static std::string Path(RushKind kind);
   void PrivateAwake() override;
   void Init(RushKind kind, const RushCardPayout& payout, std::function<void()> onClose);
-  // Each shows the next bonus, while one is left.
-  void plus_1() { PopBonus(); }
-  void plus_2() { PopBonus(); }
-  void plus_3() { PopBonus(); }
-  void plus_4() { PopBonus(); }
+  // Animation events: each shows the next bonus.
+  void plus_1() { UpdateBonus(); }
+  void plus_2() { UpdateBonus(); }
+  void plus_3() { UpdateBonus(); }
+  void plus_4() { UpdateBonus(); }
+  // Shows the next bonus, while one is left.
+  void UpdateBonus();
   // The end of the reward animation: closing is allowed, and the cells added
   // last take their places at once.
   void end();
-  bool CanClose() const { return canClose_; }
+  // The close button; it does nothing until the animation has ended.
+  void OnCloseClick();
+  bool CanClose() const { return _canClose; }
   // The reward cells shown so far: reward id -> amount, symbol rewards then bonuses.
   const std::vector<std::pair<int, int>>& Shown() const { return shown_; }
-  const RushCardRewardView& view() const { return view_; }
+  const LevelRushScratchCardRewardView& view() const { return _view; }
 
  protected:
   // The cells of the window: a reward item of the symbol, a bonus. Each
@@ -262,14 +270,19 @@ class RushScratchCardRewardController : public RushWindow {
   virtual engine::Behaviour* MakeBonusCell(RushKind kind, engine::GameObject* parent, int rewardId, int num);
 
  private:
-  RushCardRewardView view_;
+  LevelRushScratchCardRewardView _view;
+  // Where the bonuses appear one by one, and where the symbol's reward items are listed.
+  engine::Ref<engine::Transform> _bonusParent;
+  engine::Ref<engine::Transform> _cardRewardParent;
+  std::function<void()> _onClose;
+  bool _canClose = false;
+  // The bonuses still to show, in the order won: reward ids and amounts.
+  std::vector<int> _bonusIds;
+  std::vector<int> _bonusNums;
+  // The paying symbol.
+  engine::Ref<engine::Image> _iconImage;
   RushKind kind_ = RushKind::Hamburger;
-  void PopBonus();
-  void OnCloseClick();
-  std::function<void()> onClose_;
   std::vector<std::pair<int, int>> shown_;
-  std::vector<int> bonusIds_, bonusNums_;
-  bool canClose_ = false;
 };
 
 // A cell of the reward window: icon and amount of one reward; when destroyed
@@ -286,7 +299,7 @@ class RushScratchCardCellController : public engine::Behaviour {
   RushScratchCardCellController() = default;
   // Clones copy what the cell shows, not the binding.
   RushScratchCardCellController(const RushScratchCardCellController& other)
-      : engine::Behaviour(other), rewardId_(other.rewardId_), num_(other.num_), hasReward_(other.hasReward_) {}
+      : engine::Behaviour(other), _config(other._config), _num(other._num) {}
   // Null when the layout cannot be made.
   static RushScratchCardCellController* Create(const std::string& layout, engine::GameObject* parent);
   // The same with the cell class `Cell` (a subclass) on the new cell.
@@ -295,32 +308,33 @@ class RushScratchCardCellController : public engine::Behaviour {
     engine::GameObject* go = InstantiateRushCell(layout, parent);
     if (!go) return nullptr;
     Cell* cell = go->GetOrAddComponent<Cell>();
-    static_cast<RushScratchCardCellController*>(cell)->view_.FindChildren(go->transform(), true);
+    static_cast<RushScratchCardCellController*>(cell)->_view.FindChildren(go->transform(), true);
     return cell;
   }
   // Nothing shows or flies for a reward id without a record.
   void Init(int rewardId, int num);
-  int RewardId() const { return rewardId_; }
-  int Num() const { return num_; }
-  const View& view() const { return view_; }
+  // 0 for a reward id without a record.
+  int RewardId() const;
+  int Num() const { return _num; }
+  const View& view() const { return _view; }
 
  protected:
   void OnDestroy() override;
 
  private:
-  View view_;
-  int rewardId_ = 0;
-  int num_ = 0;
-  bool hasReward_ = false;
+  View _view;
+  // The reward shown, none until Init finds its record; only a cell with one flies.
+  std::shared_ptr<Config::RewardsConfig> _config;
+  int _num = 0;
 };
 
 // A reward item of the won symbol ("<folder>/LevelRushScratchCardBonusRewardCell").
-class RushScratchCardBonusRewardCellController : public RushScratchCardCellController<RushRewardCellView> {
+class RushScratchCardBonusRewardCellController : public RushScratchCardCellController<LevelRushScratchCardBonusRewardCellView> {
  public:
   static std::string Layout(RushKind kind);
 };
 // A bonus won on the card ("<folder>/LevelRushScratchCardRewardCell").
-class RushScratchCardRewardCellController : public RushScratchCardCellController<RushBonusCellView> {
+class RushScratchCardRewardCellController : public RushScratchCardCellController<LevelRushScratchCardRewardCellView> {
  public:
   static std::string Layout(RushKind kind);
 };

@@ -45,6 +45,7 @@ DrawingBoardGroupView::DrawingBoardGroupView() {
   Bind("QuitButton", QuitButtonTransform);
   Bind("QuitButton", QuitButtonButton);
   Bind("__DescriptionText", __DescriptionTextTransform);
+  Bind("__DescriptionText", __DescriptionTextRectTransform);
   Bind("__DescriptionText", __DescriptionTextTextMesh);
 }
 
@@ -348,11 +349,9 @@ bool RushCardMainView::FindChildren(engine::Transform* root, bool resetPosition)
   return ok;
 }
 
-RushCardRewardView::RushCardRewardView() {
-  Bind("RootPay/Button", Button);
-  Bind("RootPay/BonusContent", BonusContent);
-  Bind("RootPay/ScratchCardGroup/BonusGiftGroup", BonusGiftGroup);
-  Bind("RootPay/ScratchCardGroup/SymbolsGroup/BGImage/IconImage", SymbolIcon);
+LevelRushScratchCardRewardView::LevelRushScratchCardRewardView() {
+  Bind("RootPay/Button", ButtonButton);
+  Bind("", Animator);
 }
 
 }  // namespace Corvane

@@ -123,6 +123,7 @@ class DrawingBoardGroupView : public RushView {
   engine::Ref<engine::Transform> HelpButtonTransform, QuitButtonTransform;
   engine::Ref<engine::Button> HelpButtonButton, QuitButtonButton;
   engine::Ref<engine::Transform> __DescriptionTextTransform;
+  engine::Ref<engine::RectTransform> __DescriptionTextRectTransform;
   engine::Ref<engine::Text> __DescriptionTextTextMesh;
   DrawingBoardGroupView();
 };
@@ -477,37 +478,38 @@ class RushCardMainView : public RushView {
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };
 
-class RushCardRewardView : public RushView {
+// The card reward window: its close button and the root's animator (the
+// cell groups and the symbol are found by the window).
+class LevelRushScratchCardRewardView : public RushView {
  public:
   static constexpr const char* AssetPath4UIWindow = "HamburgerRush/LevelRushScratchCardReward";
   static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardReward";
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::GameObject> BonusContent, BonusGiftGroup;
-  engine::Ref<engine::Image> SymbolIcon;
-  RushCardRewardView();
+  engine::Ref<engine::Button> ButtonButton;
+  engine::Ref<engine::Animator> Animator;
+  LevelRushScratchCardRewardView();
 };
 
 // A reward item cell of the card reward window.
-class RushRewardCellView : public RushView {
+class LevelRushScratchCardBonusRewardCellView : public RushView {
  public:
   static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardBonusRewardCell";
-  engine::Ref<engine::Text> Text;
-  engine::Ref<engine::Image> Icon;
-  RushRewardCellView() {
-    Bind("__IconImage", Icon);
-    Bind("__Text", Text);
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Text> __TextTextMesh;
+  LevelRushScratchCardBonusRewardCellView() {
+    Bind("__IconImage", __IconImageImage);
+    Bind("__Text", __TextTextMesh);
   }
 };
 
 // A bonus cell of the card reward window.
-class RushBonusCellView : public RushView {
+class LevelRushScratchCardRewardCellView : public RushView {
  public:
   static constexpr const char* AssetPath = "UI/HamburgerRush/LevelRushScratchCardRewardCell";
-  engine::Ref<engine::Text> Text;
-  engine::Ref<engine::Image> Icon;
-  RushBonusCellView() {
-    Bind("BGGroup/__IconImage", Icon);
-    Bind("BGGroup/__NumText", Text);
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Text> __NumTextTextMesh;
+  LevelRushScratchCardRewardCellView() {
+    Bind("BGGroup/__IconImage", __IconImageImage);
+    Bind("BGGroup/__NumText", __NumTextTextMesh);
   }
 };
 

@@ -242,7 +242,7 @@ engine::Routine SeasonalRushMainBase::Jump(float from, float to, float seconds) 
 ColorRushMainUIController* ColorRushMainUIController::Open(bool isAuto, bool inLevel) {
   ColorRushBIManager::Instance()->ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<ColorRushMainUIController>(kPath, UIWindowType::PopupTip);
-  if (w) SetPlayLabel(w->view_.__PlayTextTextMesh, inLevel);
+  if (w) SetPlayLabel(w->_view.__PlayTextTextMesh, inLevel);
   return w;
 }
 
@@ -259,40 +259,27 @@ bool ColorRushMainUIController::PartShown(int k) const {
   return Shown(Part(std::clamp(k, 0, kParts - 1)));
 }
 
-float ColorRushMainUIController::BarValue() const { return view_.ProgressBarSlider ? view_.ProgressBarSlider->Value() : 0.f; }
+float ColorRushMainUIController::BarValue() const { return _view.ProgressBarSlider ? _view.ProgressBarSlider->Value() : 0.f; }
 
 engine::Ref<engine::GameObject> ColorRushMainUIController::Part(int k) const {
   return ObjectOf(_ColorStateImage[static_cast<size_t>(k)]);
 }
 
 void ColorRushMainUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  _ColorStateImage = {view_.__LeftFootTransform, view_.__RightFootTransform, view_.__TailTransform,
-                      view_.__LeftHandTransform, view_.__RightHandTransform, view_.__BellyTransform,
-                      view_.__LeavesIconTransform, view_.__FaceTransform,    view_.__BGTransform};
-  _partAnimators = {view_.__LeftFootAnimator, view_.__RightFootAnimator, view_.__TailAnimator,
-                    view_.__LeftHandAnimator, view_.__RightHandAnimator, view_.__BellyAnimator,
-                    view_.__LeavesIconAnimator, view_.__FaceAnimator,    view_.__BGAnimator};
-  OnClick(view_.DrawingBoardGroupView.QuitButtonButton, [this] {
-    if (!disableOperate_) Close();
-  });
-  OnClick(view_.DrawingBoardGroupView.HelpButtonButton, [this] {
-    if (!disableOperate_) ColorRushHelpUIController::Open();
-  });
-  OnClick(view_.PlayButtonButton, [this] {
-    if (!InLobby()) {
-      Close();
-      return;
-    }
-    if (disableOperate_) return;
-    Close();
-    Color()->GotoPlay();
-    ColorRushBIManager::Instance()->ClickPlayOnMainUi();
-  });
+  _view.FindChildren(transform(), true);
+  _ColorStateImage = {_view.__LeftFootTransform, _view.__RightFootTransform, _view.__TailTransform,
+                      _view.__LeftHandTransform, _view.__RightHandTransform, _view.__BellyTransform,
+                      _view.__LeavesIconTransform, _view.__FaceTransform,    _view.__BGTransform};
+  _partAnimators = {_view.__LeftFootAnimator, _view.__RightFootAnimator, _view.__TailAnimator,
+                    _view.__LeftHandAnimator, _view.__RightHandAnimator, _view.__BellyAnimator,
+                    _view.__LeavesIconAnimator, _view.__FaceAnimator,    _view.__BGAnimator};
+  OnClick(_view.DrawingBoardGroupView.QuitButtonButton, [this] { OnCloseClick(); });
+  OnClick(_view.DrawingBoardGroupView.HelpButtonButton, [this] { OnHelpClick(); });
+  OnClick(_view.PlayButtonButton, [this] { OnPlayClick(); });
   for (int i = 0; i < 3; ++i)
-    OnClick(_cells[static_cast<size_t>(i)]->GiftPackButtonButton, [this, i] { OnGiftClick(i); });
+    OnClick(_cells[static_cast<size_t>(i)]->GiftPackButtonButton, [this, i] { OnStateRewardBoxClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
-  StartRoutine(Timer());
+  StartRoutine(UpdateTime());
   effectTemplate = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
       kTrail, false, true);
 }
@@ -361,14 +348,14 @@ void ColorRushMainUIController::FlyTrail(int cell, int part, bool hideIcon) {
   land();  // no trail to fly: the part shows at once
 }
 
-engine::Routine ColorRushMainUIController::DrawStage(int part, int cell, int to, int from, float max, float delay) {
+engine::Routine ColorRushMainUIController::E_DelayDoJumpProcessAndDrawn(int part, int cell, int to, int from, float max, float delay) {
   co_await engine::WaitForSeconds{delay};
   co_await Jump(from / max, to / max, 0.4f);
   FlyTrail(cell, part, true);
 }
 
 engine::Routine ColorRushMainUIController::InitState(std::function<void()> complete) {
-  disableOperate_ = true;
+  _disableOperate = true;
   UpdateI18n();
   auto* m = Color();
   const auto* roundPtr = m->GetCurrentRoundConfig();
@@ -389,7 +376,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
   const int streak = m->GetWinLevelContinuousAmount();
   if (last >= streak) {
     SetCells(streak);
-    SetBar(view_.ProgressBarSlider, streak / max);
+    SetBar(_view.ProgressBarSlider, streak / max);
     co_await engine::NextFrame{};
   } else {
     int top = -1;
@@ -398,7 +385,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
       for (int i = 0; i < c && round.Stage[i] <= streak; ++i) top = i;
     const int topValue = top >= 0 ? round.Stage[top] : 0;
     SetCells(last);
-    SetBar(view_.ProgressBarSlider, last / max);
+    SetBar(_view.ProgressBarSlider, last / max);
     int seen = -1;
     if (top >= 0) {
       for (int i = 0; i <= top && round.Stage[i] <= last; ++i) seen = i;
@@ -420,7 +407,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
       for (int i = seen + 1; i <= top; ++i) {
         if (i > c) continue;
         if (round.Stage[i] > last) {
-          co_await DrawStage(b + i, i, round.Stage[i], from, max, 1.5f * drawn);
+          co_await E_DelayDoJumpProcessAndDrawn(b + i, i, round.Stage[i], from, max, 1.5f * drawn);
           ++drawn;
         }
         from = round.Stage[i];
@@ -430,7 +417,7 @@ engine::Routine ColorRushMainUIController::InitState(std::function<void()> compl
     }
   }
   m->SyncLastShowWinLevelContinuousAmount();
-  disableOperate_ = false;
+  _disableOperate = false;
   if (complete) complete();
 }
 
@@ -440,18 +427,18 @@ void ColorRushMainUIController::Completion() {
   else CheckStateReward(true);
 }
 
-void ColorRushMainUIController::CheckStateReward(bool updatePicture) {
+void ColorRushMainUIController::CheckStateReward(bool updateCakeImage) {
   // The reward pop-up may outlive this window (the event's end closes it).
   engine::Ref<ColorRushMainUIController> self(this);
   if (Color()->CheckRewardAndClaim([self] {
         if (auto* w = self.Get()) w->OnCloseGetReward();
       })) {
-    disableOperate_ = true;
+    _disableOperate = true;
     return;
   }
   UpdateRound();
-  if (updatePicture) UpdatePicture(false);
-  disableOperate_ = false;
+  if (updateCakeImage) UpdateCakeImage(false);
+  _disableOperate = false;
 }
 
 void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
@@ -462,20 +449,20 @@ void ColorRushMainUIController::PlaySliderAnimation(const RushConfig::Round& rou
     StartRoutine(Jump(BarValue(), t, 0.4f));
     delay = 1.0f;
   }
-  StartRoutine(AfterSlider(delay, std::move(onEnd)));
+  StartRoutine(SliderAnimation(delay, std::move(onEnd)));
 }
 
-engine::Routine ColorRushMainUIController::AfterSlider(float delay, std::function<void()> onEnd) {
+engine::Routine ColorRushMainUIController::SliderAnimation(float delay, std::function<void()> onEnd) {
   co_await engine::WaitForSeconds{delay};
   if (onEnd) onEnd();
 }
 
 void ColorRushMainUIController::OnCloseGetReward() {
-  UpdatePicture(true);
-  StartRoutine(AfterReward());
+  UpdateCakeImage(true);
+  StartRoutine(CheckRewardAfterUpdateCake());
 }
 
-engine::Routine ColorRushMainUIController::AfterReward() {
+engine::Routine ColorRushMainUIController::CheckRewardAfterUpdateCake() {
   Color()->SyncLastShowWinLevelContinuousAmount();
   co_await engine::WaitForSeconds{1.5};
   UpdateBoxState();
@@ -483,7 +470,7 @@ engine::Routine ColorRushMainUIController::AfterReward() {
   CheckCloseInReward();
 }
 
-void ColorRushMainUIController::UpdatePicture(bool effect) {
+void ColorRushMainUIController::UpdateCakeImage(bool effect) {
   const auto* round = Color()->GetCurrentRoundConfig();
   const int c = Color()->GetClaimedState();
   if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
@@ -512,7 +499,7 @@ void ColorRushMainUIController::UpdateRound() {
   UpdateI18n();
   const float t = w / Goal(*round);
   if (ApproximatelyEqual(BarValue(), t)) return;
-  if (BarValue() > t) SetBar(view_.ProgressBarSlider, t);
+  if (BarValue() > t) SetBar(_view.ProgressBarSlider, t);
   else StartRoutine(Jump(BarValue(), t, 0.4f));
 }
 
@@ -527,7 +514,7 @@ void ColorRushMainUIController::UpdateBoxState() {
 }
 
 void ColorRushMainUIController::UpdateI18n() {
-  SetLocalizedText(view_.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
+  SetLocalizedText(_view.DrawingBoardGroupView.__DescriptionTextTextMesh, Description(Color(), kColorRushDescription));
 }
 
 void ColorRushMainUIController::CheckCloseInReward() {
@@ -539,19 +526,19 @@ void ColorRushMainUIController::CheckCloseInReward() {
 
 void ColorRushMainUIController::CheckCard(float delay) {
   if (!Color()->IsCardsActived() || !InLobby()) return;
-  StartRoutine(DelayOpenCard(delay));
+  StartRoutine(E_DelayOpenScratchCard(delay));
 }
 
-engine::Routine ColorRushMainUIController::DelayOpenCard(float delay) {
+engine::Routine ColorRushMainUIController::E_DelayOpenScratchCard(float delay) {
   co_await engine::WaitForSeconds{delay};
   OpenCards<ColorRushActivityModel>(RushKind::Color);
 }
 
-engine::Routine ColorRushMainUIController::Timer() {
+engine::Routine ColorRushMainUIController::UpdateTime() {
   while (true) {
     auto* m = Color();
-    if (m->IsActivityOpened()) SetLocalizedText(view_.__TimeTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetLocalizedText(view_.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetLocalizedText(_view.__TimeTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(_view.__TimeTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -560,9 +547,29 @@ engine::Routine ColorRushMainUIController::Timer() {
   }
 }
 
-void ColorRushMainUIController::OnGiftClick(int i) {
+void ColorRushMainUIController::OnCloseClick() {
+  if (!_disableOperate) Close();
+}
+
+void ColorRushMainUIController::OnHelpClick() {
+  if (!_disableOperate) ColorRushHelpUIController::Open();
+}
+
+// Out of the lobby the window closes, lock or no lock.
+void ColorRushMainUIController::OnPlayClick() {
+  if (!InLobby()) {
+    Close();
+    return;
+  }
+  if (_disableOperate) return;
+  Close();
+  Color()->GotoPlay();
+  ColorRushBIManager::Instance()->ClickPlayOnMainUi();
+}
+
+void ColorRushMainUIController::OnStateRewardBoxClick(int i) {
   const auto* round = Color()->GetCurrentRoundConfig();
-  if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
   if (i >= 3) return;
   const ColorRushMainPanelGiftCellView& cell = *_cells[static_cast<size_t>(i)];
   engine::GameObject* button = ObjectOf(cell.GiftPackButtonTransform).Get();
@@ -594,7 +601,7 @@ void PlaceCell(engine::GameObject* cell, float fraction) {
 DessertRushMainUIController* DessertRushMainUIController::Open(bool isAuto, bool inLevel) {
   DessertRushBIManager::Instance()->ShowMain(isAuto);
   auto* w = UIManager::Instance()->OpenWindow<DessertRushMainUIController>(kPath, UIWindowType::PopupTip);
-  if (w) SetPlayLabel(w->view_.__PlayTextTextMesh, inLevel);
+  if (w) SetPlayLabel(w->_view.__PlayTextTextMesh, inLevel);
   return w;
 }
 
@@ -607,31 +614,18 @@ void DessertRushMainUIController::Close() {
   if (auto* w = Get()) w->CloseWindowWithinUIMgr(true, false);
 }
 
-float DessertRushMainUIController::BarValue() const { return view_.ProgressBarSlider ? view_.ProgressBarSlider->Value() : 0.f; }
+float DessertRushMainUIController::BarValue() const { return _view.ProgressBarSlider ? _view.ProgressBarSlider->Value() : 0.f; }
 
 void DessertRushMainUIController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
+  _view.FindChildren(transform(), true);
   if (engine::Transform* effect = transform()->Find(kCakeEffect)) _cakeEffect = effect;
   Show(ObjectOf(_cakeEffect), false);
-  OnClick(view_.CloseButtonButton, [this] {
-    if (!disableOperate_) Close();
-  });
-  OnClick(view_.HelpButtonButton, [this] {
-    if (!disableOperate_) DessertRushHelpUIController::Open();
-  });
-  OnClick(view_.PlayButtonButton, [this] {
-    if (!InLobby()) {
-      Close();
-      return;
-    }
-    if (disableOperate_) return;
-    Close();
-    Dessert()->GotoPlay();
-    DessertRushBIManager::Instance()->ClickPlayOnMainUi();
-  });
-  for (int i = 0; i < 3; ++i) OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnGiftClick(i); });
+  OnClick(_view.CloseButtonButton, [this] { OnCloseClick(); });
+  OnClick(_view.HelpButtonButton, [this] { OnHelpClick(); });
+  OnClick(_view.PlayButtonButton, [this] { OnPlayClick(); });
+  for (int i = 0; i < 3; ++i) OnClick(_cells[static_cast<size_t>(i)]->GiftCellButton, [this, i] { OnStateRewardBoxClick(i); });
   UIRoot::LocalizePlainTexts(gameObject());
-  StartRoutine(Timer());
+  StartRoutine(UpdateTime());
 }
 
 void DessertRushMainUIController::OnDestroy() {
@@ -644,7 +638,7 @@ void DessertRushMainUIController::Start() {
   UpdateBoxState();
   UpdateI18n();
   UpdateRound();
-  UpdatePicture(false);
+  UpdateCakeImage(false);
   if (!InLobby()) return;
   if (Dessert()->IsCardsActived()) CheckCard();
   else CheckStateReward();
@@ -665,7 +659,7 @@ void DessertRushMainUIController::UpdateRound() {
     Show(ObjectOf(cell.GiftCellTransform), i >= c);
     PlaceCell(cell.gameObject.Get(), round->Stage[i] / max);
   }
-  SetBar(view_.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
+  SetBar(_view.ProgressBarSlider, Dessert()->GetWinLevelContinuousAmount() / max);
   UpdateI18n();
 }
 
@@ -675,12 +669,12 @@ void DessertRushMainUIController::UpdateBoxState() {
   for (int i = 0; i < 3; ++i) Show(ObjectOf(_cells[static_cast<size_t>(i)]->GiftCellTransform), i >= c);
 }
 
-void DessertRushMainUIController::UpdatePicture(bool effect) {
+void DessertRushMainUIController::UpdateCakeImage(bool effect) {
   const auto* round = Dessert()->GetCurrentRoundConfig();
   const int c = Dessert()->GetClaimedState();
   if (!round || c < 0 || c >= static_cast<int>(round->Image.size())) return;
   const int r = Covered(Dessert(), *round);
-  if (r < static_cast<int>(round->Image.size())) SetSprite(view_.__DessertStateImageImage, kDessertAtlas, round->Image[r]);
+  if (r < static_cast<int>(round->Image.size())) SetSprite(_view.__DessertStateImageImage, kDessertAtlas, round->Image[r]);
   if (effect) {
     Show(ObjectOf(_cakeEffect), false);
     Show(ObjectOf(_cakeEffect), true);
@@ -688,7 +682,7 @@ void DessertRushMainUIController::UpdatePicture(bool effect) {
 }
 
 void DessertRushMainUIController::UpdateI18n() {
-  SetLocalizedText(view_.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
+  SetLocalizedText(_view.__DescriptionTextTextMesh, Description(Dessert(), kDessertRushDescription));
 }
 
 void DessertRushMainUIController::CheckStateReward() {
@@ -696,12 +690,12 @@ void DessertRushMainUIController::CheckStateReward() {
   if (Dessert()->CheckRewardAndClaim([self] {
         if (auto* w = self.Get()) w->OnCloseGetReward();
       })) {
-    disableOperate_ = true;
+    _disableOperate = true;
     return;
   }
   UpdateRound();
-  UpdatePicture(false);
-  disableOperate_ = false;
+  UpdateCakeImage(false);
+  _disableOperate = false;
 }
 
 void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& round, int stage,
@@ -709,21 +703,21 @@ void DessertRushMainUIController::PlaySliderAnimation(const RushConfig::Round& r
   const float t = stage < static_cast<int>(round.Stage.size()) ? round.Stage[stage] / Goal(round) : 1.f;
   StartRoutine(Jump(std::max(0.f, t - 0.2f), t, 0.4f));
   if (stage >= 0 && stage < 3) PlayState(ObjectOf(_cells[static_cast<size_t>(stage)]->GiftCellTransform).Get(), "GiftCell1_Complete");
-  StartRoutine(AfterSlider(std::move(onEnd)));
+  StartRoutine(SliderAnimation(std::move(onEnd)));
 }
 
-engine::Routine DessertRushMainUIController::AfterSlider(std::function<void()> onEnd) {
+engine::Routine DessertRushMainUIController::SliderAnimation(std::function<void()> onEnd) {
   co_await engine::WaitForSeconds{1.0};
   if (onEnd) onEnd();
 }
 
 void DessertRushMainUIController::OnCloseGetReward() {
-  UpdatePicture(true);
+  UpdateCakeImage(true);
   UpdateBoxState();
-  StartRoutine(AfterReward());
+  StartRoutine(CheckRewardAfterUpdateCake());
 }
 
-engine::Routine DessertRushMainUIController::AfterReward() {
+engine::Routine DessertRushMainUIController::CheckRewardAfterUpdateCake() {
   co_await engine::WaitForSeconds{0.5};
   CheckStateReward();
   CheckCloseInReward();
@@ -741,11 +735,11 @@ void DessertRushMainUIController::CheckCard() {
   OpenCards<DessertRushActivityModel>(RushKind::Dessert);
 }
 
-engine::Routine DessertRushMainUIController::Timer() {
+engine::Routine DessertRushMainUIController::UpdateTime() {
   while (true) {
     auto* m = Dessert();
-    if (m->IsActivityOpened()) SetLocalizedText(view_.__TimerTextTextMesh, m->GetActivityLeftTimeString());
-    else if (m->IsActivityInReward()) SetLocalizedText(view_.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
+    if (m->IsActivityOpened()) SetLocalizedText(_view.__TimerTextTextMesh, m->GetActivityLeftTimeString());
+    else if (m->IsActivityInReward()) SetLocalizedText(_view.__TimerTextTextMesh, m->GetActivityRewardLeftTimeString());
     else {
       CloseWindowWithinUIMgr(true, false);
       co_return;
@@ -754,9 +748,29 @@ engine::Routine DessertRushMainUIController::Timer() {
   }
 }
 
-void DessertRushMainUIController::OnGiftClick(int i) {
+void DessertRushMainUIController::OnCloseClick() {
+  if (!_disableOperate) Close();
+}
+
+void DessertRushMainUIController::OnHelpClick() {
+  if (!_disableOperate) DessertRushHelpUIController::Open();
+}
+
+// Out of the lobby the window closes, lock or no lock.
+void DessertRushMainUIController::OnPlayClick() {
+  if (!InLobby()) {
+    Close();
+    return;
+  }
+  if (_disableOperate) return;
+  Close();
+  Dessert()->GotoPlay();
+  DessertRushBIManager::Instance()->ClickPlayOnMainUi();
+}
+
+void DessertRushMainUIController::OnStateRewardBoxClick(int i) {
   const auto* round = Dessert()->GetCurrentRoundConfig();
-  if (disableOperate_ || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
+  if (_disableOperate || !round || i < 0 || i >= static_cast<int>(round->RewardId.size())) return;
   engine::Transform* node = i < 3 ? _cells[static_cast<size_t>(i)]->GiftCellTransform.Get() : nullptr;
   if (IsLastGift<DessertRushActivityModel>(*round, i)) {
     DessertRushTipRewardController::Open(node);

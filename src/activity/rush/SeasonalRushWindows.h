@@ -39,13 +39,13 @@ void UninstallSeasonalRushWindows();
 // Base of the two main windows: the lock, the claim chain and the timer.
 class SeasonalRushMainBase : public RushWindow {
  public:
-  bool Locked() const { return disableOperate_; }
+  bool Locked() const { return _disableOperate; }
 
  protected:
   engine::Routine Jump(float from, float to, float seconds);
   // The bound progress bar the jumps move.
   virtual engine::Slider* MainBar() const = 0;
-  bool disableOperate_ = false;
+  bool _disableOperate = false;
 };
 
 // "Activities/ColorRush/ColorRushMainPanel": the colouring picture of nine
@@ -70,15 +70,15 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   // Picture part k (in colouring order) shows.
   bool PartShown(int k) const;
   float BarValue() const;
-  const ColorRushMainPanelView& view() const { return view_; }
+  const ColorRushMainPanelView& view() const { return _view; }
 
  private:
-  engine::Slider* MainBar() const override { return view_.ProgressBarSlider.Get(); }
+  engine::Slider* MainBar() const override { return _view.ProgressBarSlider.Get(); }
   engine::Ref<engine::GameObject> Part(int k) const;
-  ColorRushMainPanelView view_;
+  ColorRushMainPanelView _view;
   // Cell i shows stage i of the current round.
-  std::array<ColorRushMainPanelGiftCellView*, 3> _cells{&view_.xxGiftCell1View, &view_.xxGiftCell2View,
-                                                       &view_.xxGiftCell3View};
+  std::array<ColorRushMainPanelGiftCellView*, 3> _cells{&_view.xxGiftCell1View, &_view.xxGiftCell2View,
+                                                       &_view.xxGiftCell3View};
   // The picture's parts in colouring order, and their animators.
   std::array<engine::Ref<engine::Transform>, kParts> _ColorStateImage;
   std::array<engine::Ref<engine::Animator>, kParts> _partAnimators;
@@ -86,16 +86,16 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   std::shared_ptr<CorvaneKit::Asset::LayoutAsset> effectTemplate;
   engine::Routine Opening();
   engine::Routine InitState(std::function<void()> complete);
-  engine::Routine DrawStage(int part, int cell, int to, int from, float max, float delay);
-  engine::Routine AfterSlider(float delay, std::function<void()> onEnd);
-  engine::Routine AfterReward();
-  engine::Routine DelayOpenCard(float delay);
-  engine::Routine Timer();
+  engine::Routine E_DelayDoJumpProcessAndDrawn(int part, int cell, int to, int from, float max, float delay);
+  engine::Routine SliderAnimation(float delay, std::function<void()> onEnd);
+  engine::Routine CheckRewardAfterUpdateCake();
+  engine::Routine E_DelayOpenScratchCard(float delay);
+  engine::Routine UpdateTime();
   void Completion();
-  void CheckStateReward(bool updatePicture);
+  void CheckStateReward(bool updateCakeImage);
   void OnCloseGetReward();
   void UpdateRound();
-  void UpdatePicture(bool effect);
+  void UpdateCakeImage(bool effect);
   void UpdateBoxState();
   void UpdateI18n();
   void CheckCloseInReward();
@@ -104,7 +104,10 @@ class ColorRushMainUIController : public SeasonalRushMainBase {
   // Flies the trail from the cell's icon to the part, which then turns active
   // (its "appear" plays); `hideIcon` hides the cell's icon as well.
   void FlyTrail(int cell, int part, bool hideIcon);
-  void OnGiftClick(int i);
+  void OnCloseClick();
+  void OnHelpClick();
+  void OnPlayClick();
+  void OnStateRewardBoxClick(int i);
   int FinishedParts() const;  // B: the parts of the finished rounds
   int CoveredClaims() const;  // r: the claimed stages the streak still covers
 };
@@ -125,26 +128,29 @@ class DessertRushMainUIController : public SeasonalRushMainBase {
   void PlaySliderAnimation(const RushConfig::Round& round, int stage, std::function<void()> onEnd);
   void CheckCard();
   float BarValue() const;
-  const DessertRushMainUIView& view() const { return view_; }
+  const DessertRushMainUIView& view() const { return _view; }
 
  private:
-  engine::Slider* MainBar() const override { return view_.ProgressBarSlider.Get(); }
-  DessertRushMainUIView view_;
-  std::array<DessertRushMainUILevelCellView*, 3> _cells{&view_.xxLevelCell0View, &view_.xxLevelCell1View,
-                                                       &view_.xxLevelCell2View};
+  engine::Slider* MainBar() const override { return _view.ProgressBarSlider.Get(); }
+  DessertRushMainUIView _view;
+  std::array<DessertRushMainUILevelCellView*, 3> _cells{&_view.xxLevelCell0View, &_view.xxLevelCell1View,
+                                                       &_view.xxLevelCell2View};
   // The picture's effect, replayed when a stage is claimed.
   engine::Ref<engine::Transform> _cakeEffect;
-  engine::Routine AfterSlider(std::function<void()> onEnd);
-  engine::Routine AfterReward();
-  engine::Routine Timer();
+  engine::Routine SliderAnimation(std::function<void()> onEnd);
+  engine::Routine CheckRewardAfterUpdateCake();
+  engine::Routine UpdateTime();
   void CheckStateReward();
   void OnCloseGetReward();
   void UpdateRound();
-  void UpdatePicture(bool effect);
+  void UpdateCakeImage(bool effect);
   void UpdateBoxState();
   void UpdateI18n();
   void CheckCloseInReward();
-  void OnGiftClick(int i);
+  void OnCloseClick();
+  void OnHelpClick();
+  void OnPlayClick();
+  void OnStateRewardBoxClick(int i);
 };
 
 class ColorRushFailNoticeController : public RushWindow {

@@ -80,7 +80,7 @@ void ExpectOwnRewardWindow(RushKind kind, const std::string& layout) {
   auto* bonus = bonuses->GetChild(0)->gameObject()->GetComponent<BonusCell>();
   ASSERT_NE(bonus, nullptr) << "the rush's own bonus cell";
   EXPECT_EQ(std::make_pair(bonus->RewardId(), bonus->Num()), std::make_pair(2, 1));
-  w->view().Button->onClick.Invoke();
+  w->view().ButtonButton->onClick.Invoke();
   EXPECT_EQ(closed, 1);
 }
 

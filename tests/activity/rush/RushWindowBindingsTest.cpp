@@ -76,7 +76,7 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
        {"Root/UI/__BuyButton", "Root/UI/__BuyButton", "Root/UI/__BuyButton/__Label"}},
       {"LevelRushScratchCardReward",
        WindowOn<RushScratchCardRewardController>("UI/Activities/ColorRush/LevelRushScratchCardReward"),
-       "RootPay/BonusContent", {"RootPay/BonusContent"}},
+       "RootPay/Button", {"RootPay/Button"}},
       // A picture part is bound as its node, rect, image and animator.
       {"ColorRushMainPanel", WindowOn<ColorRushMainUIController>("UI/Activities/ColorRush/ColorRushMainPanel"), tail,
        {tail, tail, tail, tail}},
