@@ -72,7 +72,6 @@
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
-#include "world/ProgressRecords.h"
 #include "world/RestaurantModel.h"
 #include "world/checks/WorldCheck.h"
 
@@ -594,8 +593,6 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::AdLogicManager::Instance()->Init();
     if (fsm) fsm->ClientInited = true;
   }
-  // The round table is in: a new save opens its first round.
-  Corvane::ProgressRecords::OpenFirstRoundOfNewSave();
   if (CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
     Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
     Corvane::StoreSaleModel::Instance().RequestActivityInfosFromServer();

@@ -190,6 +190,9 @@ void SceneFsmGame::Init(const ObjectArray& objs) {
   }
   LevelCollection* level = lvCollection.get();
   level->SceneFsmGame = this;
+  // Customers and combo come before the scene, the buffs and the desk: the
+  // rogue-like buffs add customers and patience through the manager, and
+  // edit the cook regions before the desk is set up.
   MakeCustomersAndCombo(level);
   level->HasUnUpgradeCookerFood = p.HasUnUpgradeCookerFood;
 

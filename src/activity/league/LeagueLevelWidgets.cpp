@@ -21,6 +21,7 @@
 #include "level/customers/OrderFrameController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
+#include "ui/UIWindow.h"
 #include "ui/effects/CommonUtilsMotion.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/widgets/FlyTransformEffect.h"
@@ -91,9 +92,24 @@ constexpr float kWidgetSeconds = 1.0f;
 constexpr const char* kCustomerIcon = LeadBoardDefine::LEADERBOARD_ACTIVITY_COIN_ICON;
 constexpr const char* kFlyIcon = "UI/Effect/FlyPepole";
 
+// The window holding a node: the nearest window component at or above it.
+UIWindow* WindowOf(engine::GameObject* node) {
+  for (engine::Transform* t = node ? node->transform() : nullptr; t; t = t->Parent())
+    if (auto* window = t->gameObject()->GetComponent<UIWindow>()) return window;
+  return nullptr;
+}
+
 // Runs the result displays on its own object, which goes with the window.
 class LeagueResultSequence : public engine::Behaviour {
  public:
+  // The hosting window is still there, enabled and shown (without a window:
+  // this sequence's own object).
+  bool WindowAlive() const {
+    if (!hasWindow_) return IsActiveAndEnabled();
+    const UIWindow* window = window_.Get();
+    return window && window->IsActiveAndEnabled();
+  }
+
   // The widget opens, a second later the served customers fly from the
   // window's points cell to it and the window's next pendant may follow
   // (`shown`); the bar rises when they land.
@@ -101,6 +117,8 @@ class LeagueResultSequence : public engine::Behaviour {
                       int sortingOrder, int served, std::function<void()> shown) {
     engine::GameObject* group =
         gameObject()->transform()->Parent() ? gameObject()->transform()->Parent()->gameObject() : gameObject();
+    window_ = WindowOf(group);
+    hasWindow_ = window_.Get() != nullptr;
     engine::Ref<LeaderboardFloatingObjectController> opened =
         LeaderboardFloatingObjectController::Open(group, sortingOrder, false);
     co_await engine::WaitForSeconds{kWidgetSeconds};
@@ -118,7 +136,7 @@ class LeagueResultSequence : public engine::Behaviour {
         {from.x, from.y}, {at.x, at.y}, kCustomerFlightSeconds, served, kCustomerIcon,
         [self, opened, tagNode, served] {
           // The window may have gone or been hidden meanwhile.
-          if (!self || !self->IsActiveAndEnabled() || !opened) return;
+          if (!self || !self->WindowAlive() || !opened) return;
           engine::Ref<LeaderboardFloatingObjectController> w = opened;
           opened->UpdateProccess(served, [w, self, tagNode, served](int phase, int total) {
             if (self) self->StartRoutine(self->RankWindow(w, tagNode, served, phase, total));
@@ -134,9 +152,14 @@ class LeagueResultSequence : public engine::Behaviour {
     UIManager::Instance()->OpenWindow<LeaderboardRankingIconFlyController>(
         LeagueLevelWidgets::kRankFly, UIWindowType::PopupTip, UIWindow::Args{served});
     co_await engine::WaitForSeconds{LeaderboardRankingIconFlyController::kShowSeconds};
+    if (!WindowAlive()) co_return;
     if (widget) widget->RefreshUI(phase, total, true);
     co_await LeadBoardGameController::TryUpdateLeaderBoardTag(tagNode.Get(), served);
   }
+
+ private:
+  engine::Ref<UIWindow> window_;
+  bool hasWindow_ = false;
 };
 
 ENGINE_REGISTER_COMPONENT_AS(LeagueResultSequence, LeagueResultSequence);

@@ -119,9 +119,11 @@ class StreakLevelUi final : public ILevelUiEvents {
                        }});
     if (Timed()->IsActivityOpened())
       steps.push_back({LevelWindowPendant::TimedWinStreak, [=](int order, std::function<void()> done) {
-                         const bool made =
-                             (completedWindow ? WinStreakTimeBuffFloatingObjectController::Open(group, order)
-                                              : WinStreakTimeBuffLevelRertyUIController::Open(group, order)) != nullptr;
+                         engine::GameObject* pendant =
+                             completedWindow
+                                 ? WinStreakTimeBuffFloatingObjectController::Open(group, order)
+                                 : WinStreakTimeBuffLevelRertyUIController::Open(group, levelId, kLevelComplete, order);
+                         const bool made = pendant != nullptr;
                          if (made && done) done();
                          return made;
                        }});

@@ -377,7 +377,8 @@ engine::GameObject* WinStreakTimeBuffFloatingObjectController::Open(engine::Game
   return go;
 }
 
-engine::GameObject* WinStreakTimeBuffLevelRertyUIController::Open(engine::GameObject* group, int sortingOrder) {
+engine::GameObject* WinStreakTimeBuffLevelRertyUIController::Open(engine::GameObject* group, int /*levelId*/,
+                                                                 bool /*isLevelComplete*/, int sortingOrder) {
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);

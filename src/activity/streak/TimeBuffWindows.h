@@ -143,7 +143,9 @@ class WinStreakTimeBuffFloatingObjectController : public engine::Behaviour {
 class WinStreakTimeBuffLevelRertyUIController : public engine::Behaviour {
  public:
   static constexpr const char* kLayout = "UI/WinStreakTimeBuff/WinStreakLevelRertyObject";
-  static engine::GameObject* Open(engine::GameObject* group, int sortingOrder);
+  // The level id and the level-complete flag are the pendants' common
+  // arguments; this one shows the event's time left whatever they are.
+  static engine::GameObject* Open(engine::GameObject* group, int levelId, bool isLevelComplete, int sortingOrder);
 
  protected:
   void Update() override;

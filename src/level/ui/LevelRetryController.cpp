@@ -13,6 +13,7 @@
 #include "app/scenes/SceneParms.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "config/LocalizationManager.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
@@ -120,6 +121,8 @@ void LevelRetryController::PrivateAwake() {
   engine::Transform* root = gameObject()->transform();
   if (engine::Transform* found = root->Find("ROOT")) ROOT = found->gameObject();
   _view.FindChildren(root, true);
+  // The title is written in code: its layout term must not overwrite it.
+  if (_view.TitleText) _view.TitleText->SetTerm("");
 
   engine::Ref<LevelRetryController> self = this;
   auto on = [self](engine::Ref<engine::Button>& button, void (LevelRetryController::*handler)()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"

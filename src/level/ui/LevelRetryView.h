@@ -13,11 +13,12 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
-class Text;
 class Transform;
 }  // namespace engine
 
 namespace Corvane {
+
+class LocalizeText;
 
 class LevelRetryView : public CodeGenView {
  public:
@@ -29,14 +30,14 @@ class LevelRetryView : public CodeGenView {
   engine::Ref<engine::Canvas> Canvas;
 
   engine::Ref<engine::GameObject> ROOT;
-  engine::Ref<engine::Text> TitleText;
+  engine::Ref<LocalizeText> TitleText;
   engine::Ref<engine::Button> CloseButton;
   engine::Ref<engine::Image> CloseButtonImage;
 
   engine::Ref<engine::GameObject> LevelStarStates;
   // Index n - 1 for sub-level n.
   std::array<engine::Ref<engine::Image>, 3> NormalGem;
-  std::array<engine::Ref<engine::Text>, 3> NormalText;
+  std::array<engine::Ref<LocalizeText>, 3> NormalText;
   std::array<engine::Ref<engine::Image>, 3> Star;
   std::array<engine::Ref<engine::Image>, 3> Key;
   engine::Ref<engine::GameObject> Normal;

@@ -33,6 +33,7 @@
 #include "ui/CommonGetRewardController.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindow.h"
 #include "ui/UIRoot.h"
 #include "economy/LevelUiSeams.h"
 #include "engine/render/Sprite.h"
@@ -832,6 +833,51 @@ TEST_F(LeagueLevelEndTest, TheServedCustomersFlyFromThePointsCellASecondAfterThe
   engine::Destroy(group);
   engine::Destroy(cell);
   engine::Destroy(tagPoint);
+}
+
+// A window the pendants hang under; nothing of its own.
+class PendantHostWindow : public UIWindow {
+ public:
+  void PrivateAwake() override {}
+};
+
+// Once the icons land, the bar rises only while the window holding the
+// pendants is still enabled and shown.
+TEST_F(LeagueLevelEndTest, TheBarRisesOnlyWhileTheHostingWindowIsStillEnabledAndShown) {
+  struct Case {
+    const char* name;
+    bool windowEnabled;
+    bool rises;
+  } cases[] = {{"window enabled", true, true}, {"window disabled", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record().Score = 25;
+    LevelCollection lc(1031, {}, {}, 0, static_cast<CorvaneKit::Storage::EActivityType>(1), false);
+    engine::GameObject* windowObject = engine::GameObject::Create("LevelCompletedUI");
+    auto* window = windowObject->AddComponent<PendantHostWindow>();
+    engine::GameObject* group = engine::GameObject::Create("ActivityGroup");
+    group->transform()->SetParent(windowObject->transform(), false);
+    engine::GameObject* tagPoint = engine::GameObject::Create("TagPoint");
+    LevelCompletedServices::Events().ShowLeaderBoardTag(tagPoint, 3);
+    testsupport::RunLevelWindowPendants(group, 1031, true, 10, [] {}, &lc);
+    auto* widget = group->GetComponentInChildren<LeaderboardFloatingObjectController>();
+    ASSERT_NE(widget, nullptr);
+    engine::Slider* slider = widget->view.ProgressGroupSlider.Get();
+    ASSERT_NE(slider, nullptr);
+    const float start = slider->Value();
+    Step(33, 1.0 / 30);  // the icons take off
+    ASSERT_NE(engine::FindObjectOfType<ui::EffectFlyProp>(), nullptr);
+    window->SetEnabled(c.windowEnabled);
+    Step(60, 1.0 / 30);
+    if (c.rises) {
+      EXPECT_NEAR(slider->Value(), 28.0f / 31, 1e-4);
+    } else {
+      EXPECT_FLOAT_EQ(slider->Value(), start);
+    }
+    engine::Destroy(windowObject);
+    engine::Destroy(tagPoint);
+    Step(1);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/BaseEvent.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/MapConfig.h"
 #include "economy/GameStaticMemberManager.h"
 #include "economy/store/StoreUIModel.h"
@@ -96,6 +97,28 @@ TEST_F(LevelRetryTest, AStar2LevelShowsTheWonStarsAndWhatTheThirdSubLevelGives) 
   EXPECT_FALSE(Shown(window, t + "Target2"));
   EXPECT_TRUE(Shown(window, t + "Target3/Time"));
   EXPECT_FALSE(Shown(window, t + "Target3/Pepole"));
+}
+
+TEST_F(LevelRetryTest, TheTitleKeepsTheLevelNumberOverItsLayoutTerm) {
+  ClientMgr::Instance()->EnterWorld(1);
+  auto* window = OpenOver(1012);
+  ASSERT_NE(window, nullptr);
+  const auto row = MapConfigManager::Instance()->GetMapConfigSet(1)->GetCopyConfig(1012);
+  ASSERT_TRUE(row);
+  const std::string title =
+      LocalizationManager::Instance().GetLocalizedString("&key.UI_levelstart_level_empty") + row->DisplayID();
+  // The title and bonus texts are the layout's localized texts; the title's
+  // term is cleared, so its start and a re-enabling keep the number.
+  ASSERT_TRUE(window->_view.TitleText);
+  EXPECT_TRUE(window->_view.TitleText->GetTerm().empty());
+  for (const auto& text : window->_view.NormalText) {
+    EXPECT_TRUE(text);
+  }
+  Run(0.5f);
+  window->gameObject()->SetActive(false);
+  window->gameObject()->SetActive(true);
+  Run(0.1f);
+  EXPECT_EQ(TextOf(window, "ROOT/BgImage/TitleGroup/__TitleText"), title);
 }
 
 TEST_F(LevelRetryTest, BoostTapsSelectInTapOrderBuyOrNameTheUnlockLevel) {
