@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountManager.h"
@@ -105,7 +106,8 @@ bool GameMain::EngineLoggerWanted() {
   const char* setting = std::getenv(kEngineLogSetting);
   const std::string value = setting ? setting : "";
   if (value == "on") return true;
-  if (!value.empty() && value != "off")
+  static bool warned = false;  // the boot and the entry object both ask
+  if (!value.empty() && value != "off" && !std::exchange(warned, true))
     CorvaneKit::GameLog::LogWarning(std::string(kEngineLogSetting) + ": takes on or off; the engine's logger goes off");
   return false;
 }
