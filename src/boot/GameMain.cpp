@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountManager.h"
@@ -55,9 +56,9 @@
 #include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/LogFile.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "sdk/GameLog.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -100,19 +101,17 @@ void Call(const std::function<void(A...)>& hook, const char* name, A... args) {
 
 void Step(std::string name) { Steps().push_back(std::move(name)); }
 
-// Whether the engine's logger stays on: only while the game writes its log
-// file, and unless the setting switches it off.
-bool KeepEngineLogger() {
-  if (engine::LogFile::Path().empty()) return false;
-  const char* setting = std::getenv(GameMain::kEngineLogSetting);
-  const std::string value = setting ? setting : "";
-  if (value == "off") return false;
-  if (!value.empty() && value != "on")
-    engine::Debug::LogWarning(std::string(GameMain::kEngineLogSetting) + ": takes on or off; the log stays on");
-  return true;
-}
-
 }  // namespace
+
+bool GameMain::EngineLoggerWanted() {
+  const char* setting = std::getenv(kEngineLogSetting);
+  const std::string value = setting ? setting : "";
+  if (value == "on") return true;
+  static bool warned = false;  // the boot and the entry object both ask
+  if (!value.empty() && value != "off" && !std::exchange(warned, true))
+    CorvaneKit::GameLog::LogWarning(std::string(kEngineLogSetting) + ": takes on or off; the engine's logger goes off");
+  return false;
+}
 
 const std::vector<std::string>& GameMain::StartupSteps() { return Steps(); }
 
@@ -130,12 +129,12 @@ void GameMain::Awake() {
       [](const std::string& key) { return Corvane::LocalizationManager::Instance().GetLocalizedString(key); });
   CorvaneKit::Asset::InstallAssetServices();
   Corvane::MapDownloadMgr::InstallOnDemandWidgets();
-  // The game's facade discards what it is given, so the engine's logger is
-  // the only record of a damaged save, a refused table or a broken reply: it
-  // stays on while the executable writes it to the log file, unless the
-  // setting switches it off; with no log file it goes off.
-  if (KeepEngineLogger()) {
-    Step("logger to file");
+  // The engine's logger goes off; the game's own record of damaged saves,
+  // refused tables and broken replies goes through GameLog to the log file
+  // the boot opened. The setting keeps the engine's logger on for a
+  // developer (the boot points it at the same file).
+  if (EngineLoggerWanted()) {
+    Step("engine logger on");
   } else {
     engine::Debug::SetEnabled(false);
     Step("logger off");

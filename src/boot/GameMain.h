@@ -26,10 +26,12 @@ class GameMain : public engine::Behaviour, public CorvaneKit::IPrivacyResponsor 
   // message is not used).
   void OnPrivacyAccepted(const std::string& message) override;
 
-  // The setting that switches the engine's logger off at start, the
-  // environment variable GAME_ENGINE_LOG: "off" switches it off; unset or
-  // "on" keeps it writing the game's log file (errors included).
+  // The setting that keeps the engine's logger on at start, the environment
+  // variable GAME_ENGINE_LOG: "on" keeps it on, writing to the game's log
+  // file; unset, empty or "off" switches it off (any other value warns and
+  // switches it off too).
   static constexpr const char* kEngineLogSetting = "GAME_ENGINE_LOG";
+  static bool EngineLoggerWanted();
 
   // The start-up steps by name, in the order they ran (for the status line
   // and for tests of the order).

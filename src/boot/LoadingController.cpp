@@ -74,6 +74,7 @@
 #include "world/EnterGameParm.h"
 #include "world/RestaurantModel.h"
 #include "world/checks/WorldCheck.h"
+#include "sdk/GameLog.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingController);
 
@@ -243,7 +244,7 @@ bool LoadingController::TellWhatTheStorageAllows() {
                     (!saving && storage->ProgressNotSavedReason().find("full") != std::string::npos);
   const char* key = full ? kStorageFullTextKey : kStorageNotWritableTextKey;
   const std::string text = Corvane::LocalizationManager::Instance().GetLocalizedString(key);
-  engine::Debug::LogError(std::string("[loading] ") + (full ? "the disk is full" : "the data folder cannot be written") +
+  CorvaneKit::GameLog::LogError(std::string("[loading] ") + (full ? "the disk is full" : "the data folder cannot be written") +
                           (saving ? "" : "; progress is not saved") + ": the player is told");
   NoticeUIData data;
   data.DescString = text;
@@ -253,7 +254,7 @@ bool LoadingController::TellWhatTheStorageAllows() {
   if (storageNotice) return true;
   // Not even the notice can be made from what is on the device: the message
   // stays on the loading screen, and nothing goes on.
-  engine::Debug::LogError("[loading] no window can be made: the game stops on the loading screen");
+  CorvaneKit::GameLog::LogError("[loading] no window can be made: the game stops on the loading screen");
   stoppedForStorage = true;
   if (loadingTips)
     loadingTips->SetText(Corvane::LocalizationManager::Instance().GetLocalizedString(

@@ -37,6 +37,7 @@
 #include "assets/FilePathTools.h"
 #include "assets/ResourcesManager.h"
 #include "assets/VersionManager.h"
+#include "boot/GameMain.h"
 #include "boot/LoadingController.h"
 #include "boot/QuitSync.h"
 #include "boot/RobotLevelRun.h"
@@ -103,6 +104,7 @@
 #include "world/SetModel.h"
 #include "world/WorldTools.h"
 #include "world/restaurant/LevelPropertyController.h"
+#include "sdk/GameLog.h"
 
 namespace {
 
@@ -781,7 +783,7 @@ bool ParseLevelRange(const std::string& text, int& from, int& to) {
 void StopRun(int code, const std::string& message) {
   std::fprintf(stderr, "game: %s\n", message.c_str());
   std::fflush(stderr);
-  engine::Debug::Log("[boot] stopping: " + message);
+  CorvaneKit::GameLog::Log("[boot] stopping: " + message);
   if (gStopCode == 0) gStopCode = code;
   engine::Application::Quit();
 }
@@ -886,12 +888,19 @@ void StopOnBrokenTables() {
 }
 
 // The game's log: "game.log" in the data folder, the older part in
-// "game.log.1"; errors also reach standard error.
+// "game.log.1"; errors also reach standard error. It is the sink of the
+// game's own record; the engine's logger writes to it only while the
+// setting keeps that logger on (the entry object switches it off otherwise).
 void OpenGameLog() {
   std::string why;
-  if (!engine::LogFile::Open(engine::Application::PersistentDataPath() / "game.log",
-                             engine::FileLogHandler::kDefaultMaxBytes, &why))
+  std::shared_ptr<engine::FileLogHandler> file = engine::FileLogHandler::Open(
+      engine::Application::PersistentDataPath() / "game.log", engine::FileLogHandler::kDefaultMaxBytes, true, &why);
+  if (!file) {
     std::fprintf(stderr, "game: no log file: %s\n", why.c_str());
+    return;
+  }
+  CorvaneKit::GameLog::SetSink(file);
+  if (GameMain::EngineLoggerWanted()) engine::Debug::SetHandler(file);
 }
 
 // A seed: decimal digits only, within 32 bits.
@@ -940,7 +949,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = pictures && *pictures ? pictures : build_paths::PicturesDir();
     std::error_code ec;
     if (!dir.empty() && std::filesystem::is_directory(dir, ec)) engine::Resources::SetPicturesRoot(dir);
-    else engine::Debug::LogWarning("no painted atlases at '" + dir.string() + "'; pictures draw as plain shapes");
+    else CorvaneKit::GameLog::LogWarning("no painted atlases at '" + dir.string() + "'; pictures draw as plain shapes");
   }
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -1260,7 +1269,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = sounds && *sounds ? sounds : build_paths::SoundsDir();
     std::error_code ec;
     if (!dir.empty() && std::filesystem::is_directory(dir, ec)) engine::AudioClip::SetSoundsRoot(dir);
-    else engine::Debug::LogWarning("no sound clips at '" + dir.string() + "'; the game is silent");
+    else CorvaneKit::GameLog::LogWarning("no sound clips at '" + dir.string() + "'; the game is silent");
   }
   // Only a window has a speaker; headless nothing is mixed. The speaker is
   // opened before the window, so the audio system's start does not run while

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "sdk/Utils.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::ABTest {
 
@@ -12,7 +13,7 @@ std::string ABTestManager::GetConfig(const std::string& key) const {
   if (engine::Preferences::GetString(stored).empty()) return {};
   auto value = Utils::ReadFromLocal(stored, {});
   if (!value) {
-    engine::Debug::LogWarning("[abtest] the value stored for \"" + stored + "\" does not decipher; ignored");
+    CorvaneKit::GameLog::LogWarning("[abtest] the value stored for \"" + stored + "\" does not decipher; ignored");
     return {};
   }
   return *value;

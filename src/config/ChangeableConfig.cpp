@@ -20,6 +20,7 @@
 #include "sdk/DelayActionManager.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Asset {
 
@@ -197,7 +198,7 @@ void ChangeableConfig::FillTaichiConfigs(const std::string& text) {
   // A malformed remote table is dropped whole and the known entries stay.
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (!root.is_object()) {
-    engine::Debug::LogError("[config] remote value \"taichi_configs\" is not a JSON object; kept the previous thresholds");
+    CorvaneKit::GameLog::LogError("[config] remote value \"taichi_configs\" is not a JSON object; kept the previous thresholds");
     return;
   }
   std::map<std::string, std::map<std::string, TaichiAC25Config>> parsed;

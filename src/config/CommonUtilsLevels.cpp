@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "sdk/GameLog.h"
 
 namespace CommonUtils {
 
@@ -31,7 +32,7 @@ const RoundRows* Rounds() {
 // The round's first and last level id; false (logged) for a malformed range.
 bool Range(const RoundConfig& round, int32_t& start, int32_t& end) {
   if (GetStartAndEndValue(round.LevelRegion(), start, end)) return true;
-  engine::Debug::LogError("[levels] round " + std::to_string(round.Id()) + " has a malformed level range \"" +
+  CorvaneKit::GameLog::LogError("[levels] round " + std::to_string(round.Id()) + " has a malformed level range \"" +
                           round.LevelRegion() + "\"");
   return false;
 }
@@ -67,7 +68,7 @@ std::shared_ptr<CopyConfig> GetLevelCfgByLevelId(int32_t levelid) {
   const auto& sets = Corvane::MapConfigManager::Instance()->MapConfigSets();
   const int32_t position = GetMapIdByLevelId(levelid) - 1;
   if (position < 0 || position >= static_cast<int32_t>(sets.size()) || !sets[static_cast<size_t>(position)]) {
-    engine::Debug::LogWarning("[levels] level " + std::to_string(levelid) + " names no loaded map");
+    CorvaneKit::GameLog::LogWarning("[levels] level " + std::to_string(levelid) + " names no loaded map");
     return nullptr;
   }
   const auto& rows = sets[static_cast<size_t>(position)]->CopyConfigs;
@@ -84,7 +85,7 @@ std::string GetDisplayIDByLevelId(int32_t levelid) {
   std::shared_ptr<CopyConfig> row;
   if (set != dict.end() && set->second) row = set->second->GetCopyConfig(levelid);
   if (!row) {
-    engine::Debug::LogWarning("[levels] no loaded level " + std::to_string(levelid) + " to show");
+    CorvaneKit::GameLog::LogWarning("[levels] no loaded level " + std::to_string(levelid) + " to show");
     return {};
   }
   return row->DisplayID();
@@ -158,7 +159,7 @@ int32_t GetFirstLevelIdInRound(int32_t roundid) {
   auto round = GetRoundConfig(roundid);
   int32_t start = 0, end = 0;
   if (!round) {
-    engine::Debug::LogError("[levels] no round " + std::to_string(roundid));
+    CorvaneKit::GameLog::LogError("[levels] no round " + std::to_string(roundid));
     return 0;
   }
   return Range(*round, start, end) ? start : 0;
@@ -176,7 +177,7 @@ int32_t GetFirstRoundIdInWorld(int32_t worldid) {
     }
   }
   if (!found) {
-    engine::Debug::LogError("[levels] world " + std::to_string(worldid) + " has no rounds");
+    CorvaneKit::GameLog::LogError("[levels] world " + std::to_string(worldid) + " has no rounds");
     return 0;
   }
   return lowest;
@@ -195,7 +196,7 @@ int32_t GetLastLevel(int32_t levelid) {
   if (!known || levelid != start) return levelid - levelid % 10 - 9;
   if (r == 0) return levelid;
   if (!rangeAt(r - 1, start, end)) {
-    engine::Debug::LogError("[levels] round " + std::to_string(r - 1) + " is missing before round " + std::to_string(r));
+    CorvaneKit::GameLog::LogError("[levels] round " + std::to_string(r - 1) + " is missing before round " + std::to_string(r));
     return levelid;
   }
   return end / 10 * 10 + 1;
@@ -215,7 +216,7 @@ bool IsLevelUnlocked(int32_t levelid) { return IsPassedLevel(levelid) || IsPasse
 void LevelPassed(int32_t levelid) {
   StorageCook* cook = Cook();
   if (!cook) {
-    engine::Debug::LogError("[levels] no save record to record level " + std::to_string(levelid));
+    CorvaneKit::GameLog::LogError("[levels] no save record to record level " + std::to_string(levelid));
     return;
   }
   auto record = cook->UpgradeData->MapData(GetMapIdByLevelId(levelid));
@@ -251,13 +252,13 @@ int32_t GetFirstReunlockLevel(int32_t worldid) {
   if (!cook || cook->ReunlockLevelIds.Count() == 0) return -1;
   auto world = Corvane::WorldConfigManager::Instance()->GetWorldConfig(worldid);
   if (!world) {
-    engine::Debug::LogError("[levels] no world " + std::to_string(worldid) + " for its re-unlocked levels");
+    CorvaneKit::GameLog::LogError("[levels] no world " + std::to_string(worldid) + " for its re-unlocked levels");
     return -1;
   }
   for (const std::string& entry : cook->ReunlockLevelIds) {
     const auto level = app::numtext::ParseInteger<int32_t>(entry, app::numtext::Integer);
     if (!level) {
-      engine::Debug::LogError("[levels] re-unlocked level \"" + entry + "\" is not a number; skipped");
+      CorvaneKit::GameLog::LogError("[levels] re-unlocked level \"" + entry + "\" is not a number; skipped");
       continue;
     }
     if (world->MapConfigMap.contains(GetMapIdByLevelId(*level))) return *level;
@@ -293,7 +294,7 @@ bool HasClaimedWorldProgressReward(int32_t worldid, int32_t starIdx) {
 void ClaimWorldProgressReward(int32_t worldid, int32_t starIdx) {
   StorageCook* cook = Cook();
   if (!cook) {
-    engine::Debug::LogError("[levels] no save record to claim a world progress step");
+    CorvaneKit::GameLog::LogError("[levels] no save record to claim a world progress step");
     return;
   }
   cook->WorldProgressReward.Set(std::to_string(worldid), starIdx);
@@ -328,7 +329,7 @@ int32_t GetExpressCompeteRecommendedNextLevelByWorldID(int32_t worldID, std::map
     if (!Range(round, start, end)) return false;
     auto set = LoadedMap(round.MapId());
     if (!set) {
-      engine::Debug::LogError("[levels] round " + std::to_string(round.Id()) + " names map " +
+      CorvaneKit::GameLog::LogError("[levels] round " + std::to_string(round.Id()) + " names map " +
                               std::to_string(round.MapId()) + ", which is not loaded");
       return false;
     }

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "sdk/GameLog.h"
 
 namespace CommonUtils {
 
@@ -98,7 +99,7 @@ locale_t UnicodeLocale() {
   static const locale_t loc = [] {
     locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     if (!l) l = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(0));
-    if (!l) engine::Debug::LogWarning("[text] no UTF-8 locale: letters outside ASCII are not recognised");
+    if (!l) CorvaneKit::GameLog::LogWarning("[text] no UTF-8 locale: letters outside ASCII are not recognised");
     return l;
   }();
   return loc;

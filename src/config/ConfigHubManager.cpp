@@ -15,6 +15,7 @@
 #include "sdk/DeviceHelper.h"
 #include "sdk/EventManager.h"
 #include "sdk/Utils.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::ConfigHub {
 namespace {
@@ -83,7 +84,7 @@ std::optional<CacheModule> CacheModule::FromJson(std::string_view text) {
 
 // Progress lines go to the SDK's log facade (silent in this build); errors to the engine's log.
 void ConfigHubUtil::L(std::string_view text) { CorvaneKit::DebugUtil::Log("ConfigHub -> " + std::string(text)); }
-void ConfigHubUtil::E(std::string_view text) { engine::Debug::LogError("ConfigHub -> " + std::string(text)); }
+void ConfigHubUtil::E(std::string_view text) { CorvaneKit::GameLog::LogError("ConfigHub -> " + std::string(text)); }
 
 std::string ConfigHubUtil::DebugString(std::string_view text) {
   if (text.size() <= 200) return std::string(text);

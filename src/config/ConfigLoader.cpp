@@ -10,6 +10,7 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane {
 
@@ -36,7 +37,7 @@ void RunHook(const std::function<void()>& hook, bool& warned, const char* what) 
     hook();
   } else if (!warned) {
     warned = true;
-    engine::Debug::LogWarning(std::string("[config] no ") + what + " step is installed; skipped");
+    CorvaneKit::GameLog::LogWarning(std::string("[config] no ") + what + " step is installed; skipped");
   }
 }
 

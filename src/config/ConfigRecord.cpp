@@ -6,6 +6,7 @@
 
 #include "config/ConfigText.h"
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::Config {
 
@@ -34,7 +35,7 @@ std::string Fold(std::string_view s) {
 
 void ConfigIssues::Report(std::string source, std::string message) {
   ++tReportedOnThisThread;
-  engine::Debug::LogError("[config] " + source + ": " + message);
+  CorvaneKit::GameLog::LogError("[config] " + source + ": " + message);
   NoteIssueOrigin(source, message);
   IssueList& list = Issues();
   std::lock_guard guard(list.lock);

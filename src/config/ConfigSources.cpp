@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::Config {
 
@@ -30,7 +31,7 @@ std::string LocalizedText(const std::string& key) {
   if (s.lookup) return s.lookup(key);
   if (!s.warnedText) {
     s.warnedText = true;
-    engine::Debug::LogWarning("[config] no localized text source is installed; text keys show as themselves");
+    CorvaneKit::GameLog::LogWarning("[config] no localized text source is installed; text keys show as themselves");
   }
   return key;
 }
@@ -42,7 +43,7 @@ bool IsLevelUnlocked(int levelId) {
   if (s.unlocked) return s.unlocked(levelId);
   if (!s.warnedLevel) {
     s.warnedLevel = true;
-    engine::Debug::LogWarning("[config] no level progress is installed; no level counts as unlocked");
+    CorvaneKit::GameLog::LogWarning("[config] no level progress is installed; no level counts as unlocked");
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include "engine/Seam.h"
 #include "engine/World.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::Config {
 
@@ -131,7 +132,7 @@ void SetBuiltInFaultListener(BuiltInFaultListener listener) {
 bool CheckBuiltInText(std::string_view path) {
   std::optional<std::string> text = LoadConfigResource(path);
   if (!text || Json::accept(*text)) return true;
-  engine::Debug::LogError("[config] " + std::string(path) + ": text does not parse");
+  CorvaneKit::GameLog::LogError("[config] " + std::string(path) + ": text does not parse");
   AddFault({std::string(path), ParseFailurePlace(*text, JsonShape::Object), "does not parse as a JSON object"});
   return false;
 }

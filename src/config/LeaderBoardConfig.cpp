@@ -4,6 +4,7 @@
 
 #include "config/ConfigText.h"
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane {
 
@@ -33,7 +34,7 @@ void LeaderBoardConfigManager::InitFromJson(const Json& file) {
   if (auto activity = PraseJson<LeaderBoardActivityConfig>(file, "activityconfig"); activity && !activity->empty()) {
     ActivityConfig = activity->front();
     if (ActivityConfig->LiveTime() < 0) {
-      engine::Debug::LogError("LeaderBoardConfigManager: LiveTime " + std::to_string(ActivityConfig->LiveTime()) +
+      CorvaneKit::GameLog::LogError("LeaderBoardConfigManager: LiveTime " + std::to_string(ActivityConfig->LiveTime()) +
                               " is negative; read as 0");
       ActivityConfig->LiveTime = 0;
     }
@@ -42,7 +43,7 @@ void LeaderBoardConfigManager::InitFromJson(const Json& file) {
   if (ListConfigs)
     for (const auto& row : *ListConfigs) {
       if (GetListConfig(row->Id())) {
-        engine::Debug::LogError("LeaderBoardConfigManager: listconfig repeats Id " + std::to_string(row->Id()) +
+        CorvaneKit::GameLog::LogError("LeaderBoardConfigManager: listconfig repeats Id " + std::to_string(row->Id()) +
                                 "; the later row is skipped");
         continue;
       }
@@ -53,7 +54,7 @@ void LeaderBoardConfigManager::InitFromJson(const Json& file) {
   if (TaskConfigs)
     for (const auto& row : *TaskConfigs)
       if (!DicTaskConfigs.emplace(row->Id(), row).second)
-        engine::Debug::LogError("LeaderBoardConfigManager: task repeats Id " + std::to_string(row->Id()) +
+        CorvaneKit::GameLog::LogError("LeaderBoardConfigManager: task repeats Id " + std::to_string(row->Id()) +
                                 "; the later row is skipped");
   RewardConfigs = PraseJson<LeaderBoardRewardConfig>(file, "reward");
 }

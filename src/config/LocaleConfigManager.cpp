@@ -11,6 +11,7 @@
 #include "engine/BuiltInResources.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::Config {
 namespace {
@@ -89,7 +90,7 @@ std::optional<LocaleTable> LocaleConfigManager::LoadTable(const std::string& pat
   LocaleTable table;
   for (auto& row : *rows) {
     if (row.Key().empty()) {
-      if (!loadingTable) engine::Debug::LogError("[locale] a row of \"" + path + "\" has no key; skipped");
+      if (!loadingTable) CorvaneKit::GameLog::LogError("[locale] a row of \"" + path + "\" has no key; skipped");
       continue;
     }
     table.insert_or_assign(row.Key(), row.Value());
@@ -173,7 +174,7 @@ std::string LocaleConfigManager::Expand(std::string_view key, std::string_view c
   if (static_cast<int>(stack.size()) >= kMaxExpansionDepth) {
     if (!warnedDepth) {
       warnedDepth = true;
-      engine::Debug::LogWarning("[locale] placeholders of \"" + std::string(key) + "\" nest deeper than " +
+      CorvaneKit::GameLog::LogWarning("[locale] placeholders of \"" + std::string(key) + "\" nest deeper than " +
                                 std::to_string(kMaxExpansionDepth) + "; left unexpanded");
     }
     return value;
@@ -187,7 +188,7 @@ std::string LocaleConfigManager::Expand(std::string_view key, std::string_view c
     if (std::find(stack.begin(), stack.end(), placeholder.name) != stack.end()) {
       if (!warnedCycle) {
         warnedCycle = true;
-        engine::Debug::LogWarning("[locale] \"" + std::string(placeholder.name) +
+        CorvaneKit::GameLog::LogWarning("[locale] \"" + std::string(placeholder.name) +
                                   "\" reaches itself through its placeholders; shown as its key");
       }
       inner = std::string(placeholder.name);
@@ -198,7 +199,7 @@ std::string LocaleConfigManager::Expand(std::string_view key, std::string_view c
     if (text.size() > budget) {
       if (!warnedLength) {
         warnedLength = true;
-        engine::Debug::LogWarning("[locale] the text of \"" + std::string(key) + "\" grows past " +
+        CorvaneKit::GameLog::LogWarning("[locale] the text of \"" + std::string(key) + "\" grows past " +
                                   std::to_string(kMaxExpandedLength) + " characters; left unexpanded");
       }
       budget = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane {
 
@@ -61,7 +62,7 @@ bool LocalizeText::FindField() {
 }
 
 void LocalizeText::LogComponentError(const std::string& what) const {
-  engine::Debug::LogError("[LocalizeText] " + gameObject()->Name() + ": " + what);
+  CorvaneKit::GameLog::LogError("[LocalizeText] " + gameObject()->Name() + ": " + what);
 }
 
 void LocalizeText::SetText() {
@@ -122,7 +123,7 @@ void LocalizeText::LocalizeMaterial() {
     if (m_TmpText) m_TmpText->SetFontMaterial(*material);
     else m_uiText->material = *material;
   } else
-    engine::Debug::LogError(gameObject()->Name() + "  ######  " + m_Matrial);
+    CorvaneKit::GameLog::LogError(gameObject()->Name() + "  ######  " + m_Matrial);
 }
 
 }  // namespace Corvane

@@ -19,6 +19,7 @@
 #include "sdk/DeviceHelper.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::PlayerProperties {
 namespace {
@@ -71,7 +72,7 @@ void PlayerPropertiesManager::Load() {
   P::Personas stored;
   if (!bytes || !stored.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) {
     // The next sync stores the server's again.
-    engine::Debug::LogWarning("[persona] the stored persona is unreadable; dropped");
+    CorvaneKit::GameLog::LogWarning("[persona] the stored persona is unreadable; dropped");
     engine::Preferences::DeleteKey(PLAYER_PROPERTIES_KEY);
     engine::Preferences::Save();
     return;
@@ -98,7 +99,7 @@ void PlayerPropertiesManager::Sync(std::function<void(bool)> callback) {
       [this, shared](const P::SGetPersonas& reply) {
         if (!reply.has_personas()) {
           // Nothing to keep: the cached persona stays.
-          engine::Debug::LogWarning("[persona] the server sent no persona; the cached one stays");
+          CorvaneKit::GameLog::LogWarning("[persona] the server sent no persona; the cached one stays");
           syncLock = false;
           if (*shared) (*shared)(false);
           return;
@@ -110,7 +111,7 @@ void PlayerPropertiesManager::Sync(std::function<void(bool)> callback) {
         if (*shared) (*shared)(true);
       },
       [this, shared](ErrorCode, const std::string& message, const P::SGetPersonas*) {
-        engine::Debug::LogError("[persona] sync failed: " + message);
+        CorvaneKit::GameLog::LogError("[persona] sync failed: " + message);
         syncLock = false;
         if (*shared) (*shared)(false);
       });
@@ -145,12 +146,12 @@ void PlayerPropertiesManager::Upload() {
     setIf(common->FacebookName(), [&](const std::string& v) { p.set_facebook_name(v); });
     setIf(common->FacebookId(), [&](const std::string& v) { p.set_facebook_id(v); });
   } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("[persona] the upload cannot be built: ") + e.what());
+    CorvaneKit::GameLog::LogError(std::string("[persona] the upload cannot be built: ") + e.what());
     return;
   }
   APIManager::Instance()->Send<P::CUpdatePersonas, P::SUpdatePersonas>(
       request, {}, [](ErrorCode, const std::string& message, const P::SUpdatePersonas*) {
-        engine::Debug::LogError("[persona] upload failed: " + message);
+        CorvaneKit::GameLog::LogError("[persona] upload failed: " + message);
       });
 }
 
@@ -220,7 +221,7 @@ void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::in
         answer(0);
       },
       [answer](ErrorCode, const std::string& message, const P::SGetConfig*) {
-        engine::Debug::LogError("[persona] campaign table request failed: " + message);
+        CorvaneKit::GameLog::LogError("[persona] campaign table request failed: " + message);
         answer(0);
       });
 }

@@ -9,6 +9,7 @@
 #include "config/MapTables.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::ConfigHub::level {
 namespace {
@@ -40,7 +41,7 @@ bool levelConfigManager::TryParseJsonData(std::string_view text) {
     mapConfigList = ReadList<MapConfig>(*list, "mapconfig");
     return true;
   } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("Error when parse json:") + e.what());
+    CorvaneKit::GameLog::LogError(std::string("Error when parse json:") + e.what());
     return false;
   }
 }
@@ -65,7 +66,7 @@ void levelConfigManager::InitConfig(const std::optional<MetaData>& metaData, con
     const std::string text = groups.LocalText();
     if (!TryParseJsonData(text)) {
       mapConfigList = std::move(previous);
-      engine::Debug::LogError(groups.LoadError());
+      CorvaneKit::GameLog::LogError(groups.LoadError());
       return;
     }
     IsRemote = false;

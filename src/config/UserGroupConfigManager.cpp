@@ -11,6 +11,7 @@
 #include "remote_config.pb.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::RemoteConfig {
 namespace {
@@ -41,7 +42,7 @@ void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Call
       [shared](CorvaneKit::Network::API::ErrorCode, const std::string& message, const P::SGetSegmentationConfig*) {
         BIManager::Instance().SendCommonGameEvent(P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_FAILURE,
                                                   {message});
-        engine::Debug::LogError("### SGetSegmentationConfig response Error ###" + message);
+        CorvaneKit::GameLog::LogError("### SGetSegmentationConfig response Error ###" + message);
         if (*shared) (*shared)(false, nullptr);
       });
 }

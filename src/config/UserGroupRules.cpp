@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::ConfigHub {
 
@@ -53,7 +54,7 @@ MetaData UserGroupRules::DefaultMetaData(std::string_view text, std::int32_t ver
     localRules_ = std::move(rules);
     return {versionIOS, versionAndroid, localRules_.front().GroupId()};
   } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
+    CorvaneKit::GameLog::LogError(std::string("Error when GetRMSpecialDataDefault:") + e.what());
     return {versionIOS, versionAndroid, 0};
   }
 }
@@ -62,7 +63,7 @@ MetaData UserGroupRules::DefaultMetaData(std::int32_t versionIOS, std::int32_t v
   if (!localRules_.empty()) return {versionIOS, versionAndroid, localRules_.front().GroupId()};
   const std::string text = LocalText();
   if (text.empty()) {
-    engine::Debug::LogError(LoadError());
+    CorvaneKit::GameLog::LogError(LoadError());
     return {versionIOS, versionAndroid, 0};
   }
   return DefaultMetaData(text, versionIOS, versionAndroid);
@@ -72,13 +73,13 @@ bool UserGroupRules::HasGroup(std::int32_t groupId) {
   if (!rulesList_ || rulesList_->empty()) {
     const std::string text = LocalText();
     if (text.empty()) {
-      engine::Debug::LogError(LoadError());
+      CorvaneKit::GameLog::LogError(LoadError());
       return false;
     }
     try {
       rulesList_ = ReadUserGroupRules(text);
     } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("Error when parse json:") + e.what());
+      CorvaneKit::GameLog::LogError(std::string("Error when parse json:") + e.what());
       return false;
     }
   }

@@ -6,8 +6,9 @@
 // holds more than twice the bound. Errors and exceptions also go to standard
 // error. Every line is flushed, so a killed process keeps its log.
 //
-// `LogFile::Open` makes such a handler the logger's handler; only the game's
-// executable opens one, so tests write no file unless they ask for it.
+// `LogFile::Open` makes such a handler the logger's handler (tests that read
+// what the logger wrote); the game's executable opens a handler as the sink
+// of its own record instead. Tests write no file unless they ask for it.
 #include <cstdint>
 #include <cstdio>
 #include <exception>

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "sdk/settings/ConfigurationController.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::API {
 namespace {
@@ -141,7 +142,7 @@ void AddTable(std::string_view tableName, std::span<const Row> rows) {
     entry.ignoreAuth = r.ignoreAuth;
     // A repeated name is a programming error; the first entry stays.
     if (!state.entries.emplace(std::string(r.name), std::move(entry)).second)
-      engine::Debug::LogError("APIConfig: endpoint added twice: " + std::string(r.name));
+      CorvaneKit::GameLog::LogError("APIConfig: endpoint added twice: " + std::string(r.name));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "sdk/DeviceHelper.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::API {
 namespace {
@@ -124,9 +125,9 @@ void APIManager::Report(const std::exception& error, std::string_view protocol) 
       return;
     }
   } catch (const std::exception& failure) {
-    engine::Debug::LogError("[net] exception reporter failed: " + ExceptionText(failure));
+    CorvaneKit::GameLog::LogError("[net] exception reporter failed: " + ExceptionText(failure));
   }
-  engine::Debug::LogError("[net] exception in " + std::string(protocol.empty() ? "network code" : protocol) +
+  CorvaneKit::GameLog::LogError("[net] exception in " + std::string(protocol.empty() ? "network code" : protocol) +
                           ": " + ExceptionText(error));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "net/Gzip.h"
 #include "protocol/MessageRegistry.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::API {
 namespace {
@@ -47,7 +48,7 @@ Bytes RC4OrThrow(bool encrypt, ByteView secret, ByteView data) {
 
 void LogRefusedReply(std::string_view requestName, const std::string& seen, std::size_t cap,
                      std::string_view setting) {
-  engine::Debug::LogWarning("[net] reply to " + std::string(requestName) + " refused: " + seen + ", over the cap of " +
+  CorvaneKit::GameLog::LogWarning("[net] reply to " + std::string(requestName) + " refused: " + seen + ", over the cap of " +
                             std::to_string(cap) + " bytes (" + std::string(setting) + ")");
 }
 

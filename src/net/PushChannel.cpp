@@ -7,6 +7,7 @@
 #include "notification_api.pb.h"
 #include "protocol/MessageRegistry.h"
 #include "sdk/DebugUtil.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::API {
 
@@ -36,7 +37,7 @@ std::optional<RoutedNotification> RouteNotification(const CallbackTable& notific
   std::string why;
   std::unique_ptr<Message> inner = Protocol::Parse(type, notification.notification_data(), &why);
   if (!inner) {
-    engine::Debug::LogWarning("[push] notification " + type + " does not parse (" + why + "); dropped");
+    CorvaneKit::GameLog::LogWarning("[push] notification " + type + " does not parse (" + why + "); dropped");
     return std::nullopt;
   }
   return RoutedNotification{*callback, std::shared_ptr<const Message>(std::move(inner)), type};

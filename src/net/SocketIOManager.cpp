@@ -22,13 +22,14 @@
 #include "sdk/EventManager.h"
 #include "sdk/NativeBridge.h"
 #include "sdk/settings/ConfigurationController.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::API {
 namespace {
 
 using SocketIO::Json;
 
-void Warn(const std::string& what) { engine::Debug::LogWarning("[push] " + what); }
+void Warn(const std::string& what) { CorvaneKit::GameLog::LogWarning("[push] " + what); }
 
 // Raises an SDK bus event; a subscriber that throws must not stop the socket.
 template <class E>
@@ -36,7 +37,7 @@ void Raise() {
   try {
     EventManager::Instance().Trigger<E>()->Data().Trigger();
   } catch (const std::exception& error) {
-    engine::Debug::LogError(std::string("[push] bus subscriber failed: ") + error.what());
+    CorvaneKit::GameLog::LogError(std::string("[push] bus subscriber failed: ") + error.what());
   }
 }
 
@@ -44,7 +45,7 @@ using CommonEvent = Protocol::BiEventCommon;
 
 // Caught exceptions of callbacks and acknowledgements go to analytics.
 void ReportException(const std::exception& error, const std::string& name) {
-  engine::Debug::LogError("[push] exception in " + name + ": " + ExceptionText(error));
+  CorvaneKit::GameLog::LogError("[push] exception in " + name + ": " + ExceptionText(error));
   AnalyticsLink::SendException(error, name);
 }
 

@@ -26,6 +26,10 @@ struct AudioManager::State {
   bool soundClose = false;
   bool initialized = false;
   std::vector<int> _toBeRemoved;
+  // The per-frame step's copy of a channel's entries, reused from frame to
+  // frame; `_stepping` is set while a step walks it.
+  std::vector<AudioManager::AudioPtr> _stepEntries;
+  bool _stepping = false;
   bool ignoreDuplicateMusic = false;
   bool ignoreDuplicateSounds = false;
   bool hasFocus = true;
@@ -233,8 +237,20 @@ int AudioManager::GetNativeAudioId() { return St().nativeAudioInitID--; }
 // ---- frame and scene ----
 
 void AudioManager::StepChannel(Channel& channel) {
-  std::vector<int>& removed = St()._toBeRemoved;
-  for (const AudioPtr& audio : Entries(channel)) {
+  State& s = St();
+  // The walk goes over a copy, so a stop or play from within it does not
+  // disturb it; the copy and the removal list are reused, so a step
+  // allocates nothing once they have grown to the channel's size. A step
+  // started from within a step (nothing does so today) takes lists of its own.
+  const bool nested = s._stepping;
+  std::vector<AudioPtr> ownEntries;
+  std::vector<int> ownRemoved;
+  std::vector<AudioPtr>& entries = nested ? ownEntries : s._stepEntries;
+  std::vector<int>& removed = nested ? ownRemoved : s._toBeRemoved;
+  s._stepping = true;
+  entries.clear();
+  for (const auto& [id, audio] : channel) entries.push_back(audio);
+  for (const AudioPtr& audio : entries) {
     audio->Update();
     if (!audio->playing() && !audio->paused()) {
       engine::Destroy(audio->audioSource());
@@ -243,6 +259,9 @@ void AudioManager::StepChannel(Channel& channel) {
   }
   for (int id : removed) channel.erase(id);
   removed.clear();
+  // Clearing keeps the capacity and lets go of the entries the channel dropped.
+  entries.clear();
+  s._stepping = nested;
 }
 
 void AudioManager::Update() {

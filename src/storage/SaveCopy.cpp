@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Storage {
 namespace {
@@ -57,7 +58,7 @@ void SyncFolder(const fs::path& folder) {
 }
 
 void LogNotWritten(const fs::path& file, const std::string& why) {
-  engine::Debug::LogError("[storage] the last good copy " + file.string() + " was not written (" + why +
+  CorvaneKit::GameLog::LogError("[storage] the last good copy " + file.string() + " was not written (" + why +
                           "); the previous copy stays");
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "storage/JsonReader.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Storage {
 namespace {
@@ -45,7 +46,7 @@ Json StorageBase::ToJson(bool writeNulls) const {
   Json doc;
   std::string error;
   if (!ParseJson(ToText(writeNulls), doc, error))
-    engine::Debug::LogError("[storage] a record wrote text that does not read back (" + error + ")");
+    CorvaneKit::GameLog::LogError("[storage] a record wrote text that does not read back (" + error + ")");
   return doc;
 }
 
@@ -194,7 +195,7 @@ void LogMismatch(const char* key, const Json& value) {
 }
 
 void LogRefusedNumber(const char* key, const char* typeName) {
-  engine::Debug::LogWarning(std::string("[storage] a number for '") + key + "' is beyond the range of " + typeName +
+  CorvaneKit::GameLog::LogWarning(std::string("[storage] a number for '") + key + "' is beyond the range of " + typeName +
                             " or not a whole number; it was not read and the value in place is kept");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Singleton.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Storage {
 
@@ -66,7 +67,7 @@ void ResetLevelEventNotices(const std::string& activityId, const char* noticePre
   if (activityId.empty()) return;
   for (int n = 0; n < 4; ++n) engine::Preferences::DeleteKey(noticePrefix + std::to_string(n));
   RemoveGuideSteps(firstStep, lastStep);
-  engine::Debug::Log("Clear [" + activityId + "] guide data!");
+  CorvaneKit::GameLog::Log("Clear [" + activityId + "] guide data!");
 }
 
 // Parses "lo,hi" (spaces allowed around the numbers).
@@ -165,13 +166,13 @@ void ApplyCreationValues(StorageCookPiggyBank2022Activity& r, const std::string&
 void ApplyCreationValues(StorageCookCollectionRankActivity& r, const std::string& activityId) {
   auto config = Ask(Sources().collectionRankRivals, activityId);
   if (!config || config->robotRowCount <= 0 || config->behaviours.empty()) {
-    engine::Debug::LogError("CollectionRankActivity config is error !");
+    CorvaneKit::GameLog::LogError("CollectionRankActivity config is error !");
     return;
   }
   int wanted = 0;
   for (auto& b : config->behaviours) wanted += std::max(b.number, 0);
   if (wanted > config->robotRowCount) {
-    engine::Debug::LogError("CollectionRankActivity config is error !");
+    CorvaneKit::GameLog::LogError("CollectionRankActivity config is error !");
     return;
   }
   std::vector<int> ids;
@@ -182,7 +183,7 @@ void ApplyCreationValues(StorageCookCollectionRankActivity& r, const std::string
     for (int& id : ids) ++id;
   }
   if (static_cast<int>(ids.size()) != wanted) {
-    engine::Debug::LogError("CollectionRankActivity config is error !");
+    CorvaneKit::GameLog::LogError("CollectionRankActivity config is error !");
     return;
   }
   size_t next = 0;

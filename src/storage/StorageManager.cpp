@@ -20,6 +20,7 @@
 #include "storage/JsonReader.h"
 #include "storage/SaveCopy.h"
 #include "storage/StorageCommon.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Storage {
 
@@ -129,7 +130,7 @@ std::string RawEntryText(const char* key) {
 bool IsTextEntry(const char* key) { return Preferences::GetString(key, AbsentText()) != AbsentText(); }
 
 void LogUnreadableVersion(const char* key, const std::string& problem) {
-  engine::Debug::LogError(std::string("[storage] the stored entry ") + key + " cannot be read (" + problem +
+  CorvaneKit::GameLog::LogError(std::string("[storage] the stored entry ") + key + " cannot be read (" + problem +
                           "); it counts as 0 and is kept until the next local save");
 }
 
@@ -288,7 +289,7 @@ bool StorageManager::FromJson(const std::string& jsonData) {
   Json doc;
   std::string problem;
   if (!ParseSaveMap(jsonData, storageMap, doc, problem)) {
-    engine::Debug::LogError("[storage] save map not read: " + problem);
+    CorvaneKit::GameLog::LogError("[storage] save map not read: " + problem);
     return false;
   }
   FillRecords(doc);
@@ -307,7 +308,7 @@ void StorageManager::FillRecords(const Json& doc) {
 
 bool StorageManager::SaveToLocal() {
   if (storedSaveUnreadable) {
-    engine::Debug::LogWarning("[storage] local save held: the stored save is unreadable and kept (" +
+    CorvaneKit::GameLog::LogWarning("[storage] local save held: the stored save is unreadable and kept (" +
                               storedSaveProblem + ")");
     return false;
   }
@@ -324,7 +325,7 @@ bool StorageManager::SaveToLocal() {
   auto ack = Encipher(cipher, std::to_string(_remoteVersionACK), problem);
   auto syn = Encipher(cipher, std::to_string(_remoteVersionSYN), problem);
   if (!data || !local || !ack || !syn) {
-    engine::Debug::LogError("[storage] local save not written: cannot encipher (" + problem + ")");
+    CorvaneKit::GameLog::LogError("[storage] local save not written: cannot encipher (" + problem + ")");
     return false;
   }
   // One transaction: a killed process keeps the previous save or this one.
@@ -383,7 +384,7 @@ std::filesystem::path StorageManager::LastGoodCopyFile() { return SaveCopy::Path
 void StorageManager::HoldUnreadableStoredSave(std::string problem) {
   storedSaveUnreadable = true;
   storedSaveProblem = std::move(problem);
-  engine::Debug::LogError("[storage] the stored save cannot be read (" + storedSaveProblem +
+  CorvaneKit::GameLog::LogError("[storage] the stored save cannot be read (" + storedSaveProblem +
                           "); it is kept, and local saves and uploads wait until the server copy is taken "
                           "or the player chooses");
 }
@@ -393,7 +394,7 @@ void StorageManager::SettleUnreadableStoredSave() {
   storedSaveUnreadable = false;
   SetAwaitingServerCopy(false, true);
   storedSaveProblem.clear();
-  engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
+  CorvaneKit::GameLog::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
 }
 
 void StorageManager::SetAwaitingServerCopy(bool awaiting, bool persist, bool commit) {
@@ -431,7 +432,7 @@ bool StorageManager::RestoreFromLastGoodCopy() {
     }
   }
   if (!whole) {
-    engine::Debug::LogError("[storage] no last good copy to play from (" + problem + ")");
+    CorvaneKit::GameLog::LogError("[storage] no last good copy to play from (" + problem + ")");
     return false;
   }
   FillRecords(doc);
@@ -443,13 +444,13 @@ bool StorageManager::RestoreFromLastGoodCopy() {
   for (const std::string& mark : copyMarks) {
     if (Preferences::HasKey(mark)) continue;
     Preferences::SetString(mark, "True");
-    engine::Debug::LogWarning("[storage] the run-once mark " + mark + " comes back with the last good copy");
+    CorvaneKit::GameLog::LogWarning("[storage] the run-once mark " + mark + " comes back with the last good copy");
   }
   Preferences::Save();
   startRecovery = SaveRecovery::RestoredFromCopy;
   // The next frame writes the copy's save over the entry that did not read.
   syncForce = true;
-  engine::Debug::LogWarning("[storage] playing from the last good copy " + file.string() + " (version " +
+  CorvaneKit::GameLog::LogWarning("[storage] playing from the last good copy " + file.string() + " (version " +
                             std::to_string(_localVersion) + ")");
   return true;
 }
@@ -464,7 +465,7 @@ void StorageManager::ReadFromLocal() {
   awaitingServerCopy = Preferences::GetString(awaitsServerCopyKey) == "True";
   profileSyncDue = Preferences::GetString(profileSyncDueKey) == "True";
   if (profileSyncDue)
-    engine::Debug::LogWarning("[storage] the last login's profile sync did not finish; it runs again before uploads");
+    CorvaneKit::GameLog::LogWarning("[storage] the last login's profile sync did not finish; it runs again before uploads");
   Util::RijndaelManager cipher = SaveCipher();
   std::string problem;
 
@@ -491,7 +492,7 @@ void StorageManager::ReadFromLocal() {
         Preferences::SetString(unreadableKey, raw);
         Preferences::Save();
       }
-      engine::Debug::LogError(std::string("[storage] the save entry ") + storageKey + " cannot be read (" + problem +
+      CorvaneKit::GameLog::LogError(std::string("[storage] the save entry ") + storageKey + " cannot be read (" + problem +
                               "); its bytes are kept under " + unreadableKey);
       if (RestoreFromLastGoodCopy()) {
         LogIfNotSaving();
@@ -503,14 +504,14 @@ void StorageManager::ReadFromLocal() {
       startRecovery = SaveRecovery::NewSave;
     }
   } else if (Preferences::OpenedDamagedFile()) {
-    engine::Debug::LogError("[storage] the store was damaged and started empty; the save is looked for in its last "
+    CorvaneKit::GameLog::LogError("[storage] the store was damaged and started empty; the save is looked for in its last "
                             "good copy");
     if (RestoreFromLastGoodCopy()) {
       LogIfNotSaving();
       return;
     }
     // A new save starts; the account's progress on the server must win over it.
-    engine::Debug::LogError("[storage] a new save starts; the next login takes the server's copy");
+    CorvaneKit::GameLog::LogError("[storage] a new save starts; the next login takes the server's copy");
     SetAwaitingServerCopy(true, true);
     startRecovery = SaveRecovery::NewSave;
   } else {
@@ -563,7 +564,7 @@ void StorageManager::ReadVersionEntries() {
 
 void StorageManager::LogIfNotSaving() {
   if (!Preferences::CanSave())
-    engine::Debug::LogError("[storage] progress cannot be saved (" + Preferences::SaveProblem() +
+    CorvaneKit::GameLog::LogError("[storage] progress cannot be saved (" + Preferences::SaveProblem() +
                             "); play goes on from the stored save and saving is tried again with each save");
 }
 
@@ -577,7 +578,7 @@ void StorageManager::AssignRemoteVersion(bool syn, uint64_t value, bool commit) 
   std::string problem;
   auto text = Encipher(SaveCipher(), std::to_string(value), problem);
   if (!text) {
-    engine::Debug::LogError("[storage] remote version not written: cannot encipher (" + problem + ")");
+    CorvaneKit::GameLog::LogError("[storage] remote version not written: cannot encipher (" + problem + ")");
     return;
   }
   Preferences::SetString(syn ? remoteVersionLocalKey : remoteVersionAckKey, *text);
@@ -669,7 +670,7 @@ bool StorageManager::TakeServerCopy(const Profile& serverProfile) {
   Json doc;
   std::string problem;
   if (!ParseSaveMap(serverProfile.json(), storageMap, doc, problem)) {
-    engine::Debug::LogError("[storage] server copy not taken: " + problem);
+    CorvaneKit::GameLog::LogError("[storage] server copy not taken: " + problem);
     return false;
   }
   // The device's push token survives the replacement.

@@ -323,8 +323,6 @@ class StorageManager : public Manager<StorageManager> {
   uint64_t lastSavedLocalVersion = 0;
   bool syncForce = false;
   bool syncForceRemote = false;
-  // A reconciled conflict asked for the next upload at once; set until an upload goes through.
-  bool uploadForcedByConflict = false;
   float localInterval = 1;
   float refreshIntervalMax = 64;
   float refreshInterval = 1;

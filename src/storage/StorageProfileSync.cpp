@@ -21,6 +21,7 @@
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageProfileEvents.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Storage {
 namespace {
@@ -119,7 +120,7 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
     return;
   }
   if (!inited) {
-    engine::Debug::LogError("[storage] profile fetch asked for before the save is loaded");
+    CorvaneKit::GameLog::LogError("[storage] profile fetch asked for before the save is loaded");
     if (cb) cb(false);
     return;
   }
@@ -156,9 +157,9 @@ void StorageManager::GetOrCreateProfile(std::function<void(bool)> cb) {
             OnServerProfileConfict(reply->profile(), cb);
             return;
           }
-          engine::Debug::LogError("[storage] get profile: conflict reported without the server's profile");
+          CorvaneKit::GameLog::LogError("[storage] get profile: conflict reported without the server's profile");
         } else {
-          engine::Debug::LogWarning("[storage] get profile failed errno = " + CodeName(code) + " errmsg = " + message);
+          CorvaneKit::GameLog::LogWarning("[storage] get profile failed errno = " + CodeName(code) + " errmsg = " + message);
         }
         if (cb) cb(false);
       });
@@ -169,7 +170,7 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
   if (storedSaveUnreadable) {
     // The records hold defaults in place of the unreadable save: sending them
     // would make an empty profile the account's copy.
-    engine::Debug::LogError("[storage] profile not created: the stored save is unreadable (" + storedSaveProblem + ")");
+    CorvaneKit::GameLog::LogError("[storage] profile not created: the stored save is unreadable (" + storedSaveProblem + ")");
     syncLock = false;
     if (cb) cb(false);
     return;
@@ -197,7 +198,7 @@ void StorageManager::CreateProfile(std::function<void(bool)> cb) {
       [this, cb](ErrorCode code, const std::string& message, const P::SCreateProfile*) {
         SendGameEvent(BiEventCommon::COMMON_GAME_EVENT_TYPE_PROFILE_CREATE_FAILURE, {CodeName(code), message});
         syncLock = false;
-        engine::Debug::LogError("create profile failed errno = " + CodeName(code) + " errmsg = " + message);
+        CorvaneKit::GameLog::LogError("create profile failed errno = " + CodeName(code) + " errmsg = " + message);
         if (cb) cb(false);
       });
 }
@@ -210,7 +211,7 @@ void StorageManager::UploadProfile() {
   if (!HasLogin() || syncLock || storedSaveUnreadable || awaitingServerCopy || profileSyncDue) return;
   if (!APIManager::HasInstance()) {
     // The frame step does not start the network layer; the next timed upload tries again.
-    engine::Debug::LogWarning("[storage] upload skipped: the network layer is not running");
+    CorvaneKit::GameLog::LogWarning("[storage] upload skipped: the network layer is not running");
     return;
   }
   syncLock = true;
@@ -240,11 +241,10 @@ void StorageManager::UploadProfile() {
         if (!reply.has_profile()) {
           // Without the server's version nothing is confirmed; the next upload
           // (or its conflict reply) settles it.
-          engine::Debug::LogError("[storage] upload reply carries no profile; nothing confirmed");
+          CorvaneKit::GameLog::LogError("[storage] upload reply carries no profile; nothing confirmed");
           return;
         }
         const uint64_t version = reply.profile().version();
-        uploadForcedByConflict = false;
         DebugUtil::Log("upload profile successs, version  = " + std::to_string(version));
         DebugUtil::Log("上传存档 - 成功 : " + GetTimeStampMillSec());
         if (version > _remoteVersionACK) {
@@ -262,7 +262,7 @@ void StorageManager::UploadProfile() {
           } else {
             // The server's copy is needed to tell whose it is: fetched now,
             // and its conflict reply reconciled as this one would have been.
-            engine::Debug::LogWarning("[storage] upload: conflict reported without the server's profile; fetching it");
+            CorvaneKit::GameLog::LogWarning("[storage] upload: conflict reported without the server's profile; fetching it");
             syncLock = false;
             GetOrCreateProfile({});
           }
@@ -271,7 +271,7 @@ void StorageManager::UploadProfile() {
             DebugUtil::Log(std::string("create profile when upload not exists result: ") + BoolText(result));
           });
         } else {
-          engine::Debug::LogWarning("[storage] upload failed errno = " + CodeName(code) + " errmsg = " + message);
+          CorvaneKit::GameLog::LogWarning("[storage] upload failed errno = " + CodeName(code) + " errmsg = " + message);
           syncLock = false;
         }
       });
@@ -293,7 +293,7 @@ void StorageManager::forceRestoreFromServer(std::function<void(bool)> callback) 
       request,
       [callback, restore](const P::SGetProfile& reply) {
         if (!reply.has_profile()) {
-          engine::Debug::LogError("[storage] forceRestoreFromServer: the reply carries no profile; nothing restored");
+          CorvaneKit::GameLog::LogError("[storage] forceRestoreFromServer: the reply carries no profile; nothing restored");
           if (callback) callback(false);
           return;
         }
@@ -301,7 +301,7 @@ void StorageManager::forceRestoreFromServer(std::function<void(bool)> callback) 
       },
       [callback](ErrorCode code, const std::string& message, const P::SGetProfile*) {
         if (callback) callback(false);
-        engine::Debug::LogWarning("forceRestoreFromServer failed with error=" + CodeName(code) + " errmsg = " + message);
+        CorvaneKit::GameLog::LogWarning("forceRestoreFromServer failed with error=" + CodeName(code) + " errmsg = " + message);
       });
 }
 
@@ -316,7 +316,7 @@ void StorageManager::AddConflictResolvedCallback(std::function<void(bool)> callb
 
 void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::function<void(bool)> callback) {
   const uint64_t server = serverProfile.version();
-  engine::Debug::LogWarning("profile conflict: remote_version=" + std::to_string(server) +
+  CorvaneKit::GameLog::LogWarning("profile conflict: remote_version=" + std::to_string(server) +
                             " remote_version_ack=" + std::to_string(_remoteVersionACK) +
                             " remote_version_local=" + std::to_string(_remoteVersionSYN) +
                             ", local_version=" + std::to_string(_localVersion) +
@@ -325,7 +325,7 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
     // A forced copy, or records that do not hold the account's progress (a
     // damaged save): the server copy is taken without asking.
     if (awaitingServerCopy && !serverProfile.force())
-      engine::Debug::LogWarning("[storage] the save came from a damaged store: the server copy is taken");
+      CorvaneKit::GameLog::LogWarning("[storage] the save came from a damaged store: the server copy is taken");
     AddConflictResolvedCallback(std::move(callback));
     ResolveProfileConfict(serverProfile, true);
     return;
@@ -337,7 +337,7 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
   const bool atAck = server == _remoteVersionACK;
   const bool ownUpload = !atAck && IsOwnUpload(serverProfile);
   if (server == _remoteVersionSYN && !atAck && !ownUpload)
-    engine::Debug::LogWarning("[storage] the server holds version " + std::to_string(server) +
+    CorvaneKit::GameLog::LogWarning("[storage] the server holds version " + std::to_string(server) +
                               " with other progress than this device uploaded: a conflict");
   if (atAck || ownUpload) {
     if (atAck) {
@@ -347,24 +347,17 @@ void StorageManager::OnServerProfileConfict(const Profile& serverProfile, std::f
       // This device's upload: confirmed now. A later unconfirmed one did not
       // reach the server, so the next upload starts a new count from here.
       if (server != _remoteVersionSYN)
-        engine::Debug::LogWarning("[storage] the server holds this device's earlier upload " + std::to_string(server));
+        CorvaneKit::GameLog::LogWarning("[storage] the server holds this device's earlier upload " + std::to_string(server));
       AssignRemoteVersion(false, server, false);
       AssignRemoteVersion(true, server, false);
       // A kill can leave the save behind the upload it had sent (its own
       // commit lost): what the player now has goes over the server's copy,
       // counted newer than it.
       if (_localVersion <= server && SaveMapDigest(ToJson(), true) != SaveMapDigest(serverProfile.json(), true)) {
-        engine::Debug::LogWarning("[storage] the save (version " + std::to_string(_localVersion) +
+        CorvaneKit::GameLog::LogWarning("[storage] the save (version " + std::to_string(_localVersion) +
                                   ") differs from this device's upload on the server: it goes over it");
         _localVersion = server + 1;
       }
-    }
-    // What the server lacks goes in this start, at the next frame, not an
-    // upload interval later; once until an upload goes through, so that a
-    // server refusing every upload is not asked each frame.
-    if (_remoteVersionACK < _localVersion && !uploadForcedByConflict) {
-      uploadForcedByConflict = true;
-      syncForceRemote = true;
     }
     CommitFinishedSync();
     // Nothing waits for a resolution here: the profile is usable now.
@@ -404,7 +397,7 @@ bool StorageManager::ResolveProfileConfict(const Profile& serverProfile, bool us
   if (storedSaveUnreadable) {
     storedSaveUnreadable = false;
     storedSaveProblem.clear();
-    engine::Debug::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
+    CorvaneKit::GameLog::Log("[storage] local saves and uploads resume; the unreadable stored save will be replaced");
   }
   SetAwaitingServerCopy(false, true, false);
   CommitFinishedSync();

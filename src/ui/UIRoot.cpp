@@ -83,6 +83,16 @@ void UIRoot::TakeCameraPlanes() {
   if (!mUICamera) return;
   const engine::FrustumPlanes planes = mUICamera->CalculateFrustumPlanes();
   mCameraPlanes.assign(planes.begin(), planes.end());
+  planesWidth_ = engine::Screen::Width();
+  planesHeight_ = engine::Screen::Height();
+}
+
+void UIRoot::Update() {
+  // A camera that spans the screen sees another view once the screen's
+  // size changes (the quality settings scale it): its planes follow.
+  if (mUICamera && mUICamera->screenPixels &&
+      (planesWidth_ != engine::Screen::Width() || planesHeight_ != engine::Screen::Height()))
+    TakeCameraPlanes();
 }
 
 void UIRoot::Start() {
@@ -119,6 +129,16 @@ void UIRoot::EnsureHierarchy() {
   canvasGo->AddComponent<engine::CanvasGroup>();
   mRootCanvas = canvas;
   mRoot = canvasGo;
+  // The UI camera: the root canvas draws over the screen, so its view is the
+  // screen, one unit a pixel; it converts screen points for the level and
+  // gives the planes the visibility checks test against.
+  if (!mUICamera) {
+    engine::GameObject* cameraGo = engine::GameObject::Create("UICamera", gameObject(), true);
+    cameraGo->transform()->SetLocalPosition({0, 0, -100});
+    auto* camera = cameraGo->AddComponent<engine::Camera>();
+    camera->screenPixels = true;
+    mUICamera = camera;
+  }
   // The loading cover with its progress bar and art, from its layout when the
   // resources have it.
   engine::GameObject* loading = engine::Resources::Exists("UIRoot/UILoading")

@@ -41,8 +41,9 @@ class UIRoot : public Manager<UIRoot> {
   engine::Ref<engine::GameObject> Shield;
   std::map<std::string, std::string> mWindowsRes;
   int mCanvasOrder = 10;
-  // The UI camera's frustum planes, taken when the root is created (none
-  // without a camera: then every box counts as seen).
+  // The UI camera's frustum planes, taken when the root is created (and again
+  // when the screen's size changes under a camera that spans the screen);
+  // none without a camera: then every box counts as seen.
   std::vector<engine::Plane> mCameraPlanes;
 
   const std::vector<engine::Plane>& CameraPlanes() const { return mCameraPlanes; }
@@ -89,6 +90,7 @@ class UIRoot : public Manager<UIRoot> {
   void InitImmediately() override;
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   // The answer to an engine request for atlas `name`: "<name>/<name>", or
   // the request itself when it is a path with its folder.
@@ -101,6 +103,8 @@ class UIRoot : public Manager<UIRoot> {
   void EnsureHierarchy();
   void TakeCameraPlanes();
   bool atlasHandlerSet_ = false;
+  int planesWidth_ = 0;
+  int planesHeight_ = 0;
 };
 
 template <class T>

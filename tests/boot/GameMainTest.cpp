@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/LogFile.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "sdk/GameLog.h"
 #include "sdk/IPrivacyResponsor.h"
+#include "storage/StorageManager.h"
 #include "support/engine/WorldTest.h"
 #include "ui/UIRoot.h"
 
@@ -82,34 +84,46 @@ TEST_F(GameMainTest, TheUiRootIsMadeAfterTheSettingsAndKeptAcrossSceneLoads) {
   EXPECT_TRUE(Corvane::UIRoot::Instance()->gameObject()->IsPersistent());
 }
 
-TEST_F(GameMainTest, TheEngineLoggerStaysOnForTheLogFileUnlessTheSettingSwitchesItOff) {
-  const std::filesystem::path log = engine::Application::PersistentDataPath() / "game_main_test.log";
+TEST_F(GameMainTest, TheEngineLoggerGoesOffUnlessTheSettingKeepsItOn) {
   struct Case {
     const char* setting;  // nullptr: unset
-    bool logFile;
     const char* step;
     bool enabled;
   };
-  for (const Case c : {Case{nullptr, false, "logger off", false}, Case{nullptr, true, "logger to file", true},
-                       Case{"on", true, "logger to file", true}, Case{"off", true, "logger off", false},
-                       Case{"loud", true, "logger to file", true}}) {
-    SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + (c.logFile ? ", log file" : ", no log file"));
+  for (const Case c : {Case{nullptr, "logger off", false}, Case{"", "logger off", false},
+                       Case{"off", "logger off", false}, Case{"on", "engine logger on", true},
+                       Case{"loud", "logger off", false}}) {
+    SCOPED_TRACE(c.setting ? c.setting : "unset");
     engine::World::Reset();
     engine::Debug::SetEnabled(true);
     if (c.setting) ::setenv(GameMain::kEngineLogSetting, c.setting, 1);
     else ::unsetenv(GameMain::kEngineLogSetting);
-    if (c.logFile) {
-      ASSERT_TRUE(engine::LogFile::Open(log));
-    }
     Boot();
     ASSERT_FALSE(GameMain::StartupSteps().empty());
     EXPECT_EQ(GameMain::StartupSteps().front(), c.step);
     EXPECT_EQ(engine::Debug::IsEnabled(), c.enabled);
-    engine::LogFile::Close();
   }
   ::unsetenv(GameMain::kEngineLogSetting);
   engine::Debug::SetEnabled(true);
-  std::filesystem::remove(log);
+}
+
+// The log file keeps the game's record of a damaged save though the engine's
+// logger is off, and nothing of the engine's logger reaches it.
+TEST_F(GameMainTest, ADamagedSaveIsRecordedInTheGameLogWhileTheEngineLoggerIsOff) {
+  ::unsetenv(GameMain::kEngineLogSetting);
+  auto gameLog = std::make_shared<testsupport::CapturingLogHandler>();
+  auto engineLog = std::make_shared<testsupport::CapturingLogHandler>();
+  CorvaneKit::GameLog::SetSink(gameLog);
+  engine::Debug::SetHandler(engineLog);
+  engine::Preferences::SetString(CorvaneKit::Storage::StorageManager::storageKey, "not an enciphered save");
+  Boot();
+  engine::Debug::LogError("an engine entry after the boot");
+  CorvaneKit::GameLog::SetSink(nullptr);
+  engine::Debug::SetHandler(nullptr);
+  engine::Debug::SetEnabled(true);
+  EXPECT_TRUE(gameLog->Contains("[storage]"));
+  EXPECT_FALSE(gameLog->Contains("an engine entry after the boot"));
+  EXPECT_FALSE(engineLog->Contains("an engine entry after the boot"));
 }
 
 TEST_F(GameMainTest, ConsentReportedThroughThePrivacyResponsorRaisesPrivacyAccepted) {

@@ -1,10 +1,12 @@
-// The game's log file: the game writes it to its data folder with the
-// warnings of unfilled seams in it, and a login and a purchase leave no
+// The game's log file: the game writes its own record to its data folder,
+// the engine's entries (unfilled seams' warnings) only with the engine's
+// logger kept on, and a login and a purchase leave no
 // token, receipt or secret in it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -24,11 +26,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(GameLogTest, TheGameWritesItsLogWithSeamWarningsToItsDataFolder) {
+// A run that boots through the configuration and stops there (exit 2), with
+// the engine's logger setting at `setting`.
+e2e::GameRun RunToTheStop(const fs::path& dir, const char* setting) {
+  const char* before = std::getenv("GAME_ENGINE_LOG");
+  const std::string kept = before ? before : "";
+  ::setenv("GAME_ENGINE_LOG", setting, 1);
+  e2e::GameRun run = e2e::RunGame({"--autoplay", "--level", "9999", "--data", (dir / "data").string()}, dir);
+  if (before) ::setenv("GAME_ENGINE_LOG", kept.c_str(), 1);
+  else ::unsetenv("GAME_ENGINE_LOG");
+  return run;
+}
+
+TEST(GameLogTest, WithTheEngineLoggerOnTheLogAlsoHoldsItsSeamWarnings) {
   const fs::path dir = fs::temp_directory_path() / ("game_log." + std::to_string(getpid()));
   fs::remove_all(dir);
-  // A run that boots through the configuration and stops there (exit 2).
-  const e2e::GameRun run = e2e::RunGame({"--autoplay", "--level", "9999", "--data", (dir / "data").string()}, dir);
+  const e2e::GameRun run = RunToTheStop(dir, "on");
   ASSERT_TRUE(run.code.has_value()) << run.Both();
   EXPECT_EQ(*run.code, 2) << run.Both();
   const std::string log = e2e::ReadWhole(dir / "data" / "game.log");
@@ -42,6 +55,21 @@ TEST(GameLogTest, TheGameWritesItsLogWithSeamWarningsToItsDataFolder) {
   }
   EXPECT_GT(seamWarnings, 0) << log;
   EXPECT_NE(log.find("[boot] stopping: --level 9999: no such level"), std::string::npos) << log;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// A player's run: the engine's logger is off, and the log holds the game's
+// own record (here the stop at start) and none of the engine's entries.
+TEST(GameLogTest, WithTheEngineLoggerOffTheLogHoldsOnlyTheGamesOwnRecord) {
+  const fs::path dir = fs::temp_directory_path() / ("game_log_off." + std::to_string(getpid()));
+  fs::remove_all(dir);
+  const e2e::GameRun run = RunToTheStop(dir, "");
+  ASSERT_TRUE(run.code.has_value()) << run.Both();
+  EXPECT_EQ(*run.code, 2) << run.Both();
+  const std::string log = e2e::ReadWhole(dir / "data" / "game.log");
+  EXPECT_NE(log.find("[boot] stopping: --level 9999: no such level"), std::string::npos) << log;
+  EXPECT_EQ(log.find(" is not connected: "), std::string::npos) << log;
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -228,6 +228,38 @@ TEST_F(AudioManagerTest, FinishedClipsLeaveTheirChannelButNotWhileFocusIsLost) {
   EXPECT_EQ(AudioManager::GetAudio(ending), nullptr);
 }
 
+// The per-frame step walks a copy it keeps from frame to frame: each frame it
+// must step every entry once and drop exactly the ones that ended, however
+// many leave together and however the channel changed since the last frame.
+TEST_F(AudioManagerTest, EachStepStepsEveryEntryOnceAndDropsExactlyTheEndedOnes) {
+  std::vector<int> ids;
+  for (int i = 0; i < 9; ++i) ids.push_back(AudioManager::PlaySound(Clip("s" + std::to_string(i)), true));
+  Step();
+  // Frame by frame: which entries stop (leave) and which pause (stay).
+  struct Frame {
+    std::vector<int> stop, pause;
+  };
+  const std::vector<Frame> frames{{{0, 1, 2}, {3}}, {{4, 6, 8}, {}}, {{5}, {7}}};
+  std::vector<bool> gone(ids.size(), false);
+  for (const Frame& f : frames) {
+    for (int i : f.stop) AudioManager::StopSoundById(ids[i]);
+    for (int i : f.pause) AudioManager::GetAudio(ids[i])->Pause();
+    // A sound started between frames joins the next walk.
+    const int fresh = AudioManager::PlaySound(Clip("fresh"));
+    Step();
+    for (int i : f.stop) gone[i] = true;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      SCOPED_TRACE("entry " + std::to_string(i));
+      EXPECT_EQ(AudioManager::GetAudio(ids[i]) == nullptr, gone[i]);
+    }
+    ASSERT_NE(AudioManager::GetAudio(fresh), nullptr);
+    EXPECT_TRUE(AudioManager::GetAudio(fresh)->activated()) << "stepped in its first frame";
+    AudioManager::StopSoundById(fresh);
+  }
+  Step();
+  EXPECT_EQ(SoundCount(), 2) << "the two paused entries stay";
+}
+
 TEST_F(AudioManagerTest, SceneLoadsKeepPersistentAndUnsteppedMusicAndDropEverySound) {
   // A behaviour that plays music after the manager's step of the same frame.
   struct LatePlayer : engine::Behaviour {

@@ -225,7 +225,7 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
     std::vector<std::string> events;
     uint64_t wantLocal, wantAck, wantSyn;
     bool created = false;
-    bool uploadNext = false;  // the save goes to the server at the next frame
+    bool reconciled = false;  // a 50 that only confirms a version
   };
   const std::vector<Case> cases = {
       {"fetched", [] { return Answer(P::SGetProfile()); }, std::nullopt, 12, 8, 10, true, {"fetched"}, 12, 8, 10},
@@ -263,8 +263,8 @@ TEST_F(StorageProfileSyncTest, FetchOrCreateAfterALogin) {
     EXPECT_EQ(M()->RemoteVersionACK(), c.wantAck);
     EXPECT_EQ(M()->RemoteVersionSYN(), c.wantSyn);
     EXPECT_EQ(M()->InConflict(), !c.result.has_value());
-    if (c.uploadNext) {
-      EXPECT_TRUE(M()->SyncForceRemote()) << "the save goes to the server at the next frame";
+    if (c.reconciled) {
+      EXPECT_FALSE(M()->SyncForceRemote()) << "the next upload waits for its interval";
     }
     auto gets = Sent<P::CGetProfile>();
     ASSERT_EQ(gets.size(), 1u);
@@ -295,19 +295,17 @@ TEST_F(StorageProfileSyncTest, UploadVersionArithmetic) {
     std::function<ApiReply()> reply;
     uint64_t sentOld;
     uint64_t wantAck, wantSyn;
-    bool againAtOnce = false;  // the next upload is asked for at the next frame
   };
   const std::vector<Upload> steps = {
       {"confirmed", 10, [] { return WithProfile<P::SUpdateProfile>(10); }, 8, 10, 10},
       {"confirmation lost", 11, [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
       {"second confirmation lost: the first unconfirmed version is kept", 12,
        [] { return ApiReply::Error(P::HTTP_ERROR); }, 10, 10, 11},
-      {"conflict at the unconfirmed upload only confirms it", 12, [this] { return OwnUploadAt(11); }, 10, 11, 11,
-       true},
+      {"conflict at the unconfirmed upload only confirms it", 12, [this] { return OwnUploadAt(11); }, 10, 11, 11},
       {"reply version not above the confirmed one", 13, [] { return WithProfile<P::SUpdateProfile>(9); }, 11, 11, 13},
       {"reply without a profile confirms nothing", 14, [] { return Answer(P::SUpdateProfile()); }, 11, 11, 13},
       {"conflict at the confirmed version: the upload is made again", 14,
-       [] { return WithProfile<P::SUpdateProfile>(11, 50); }, 11, 11, 11, true},
+       [] { return WithProfile<P::SUpdateProfile>(11, 50); }, 11, 11, 11},
       {"made again", 14, [] { return WithProfile<P::SUpdateProfile>(14); }, 11, 14, 14},
   };
   // Each upload is started here; the frame step starts none.
@@ -328,8 +326,7 @@ TEST_F(StorageProfileSyncTest, UploadVersionArithmetic) {
     EXPECT_EQ(WithoutStamp(sent.back().profile().json()), WithoutStamp(M()->ToJson()));
     EXPECT_EQ(M()->RemoteVersionACK(), u.wantAck);
     EXPECT_EQ(M()->RemoteVersionSYN(), u.wantSyn);
-    EXPECT_EQ(M()->SyncForceRemote(), u.againAtOnce);
-    M()->SetSyncForceRemote(false);
+    EXPECT_FALSE(M()->SyncForceRemote()) << "the next upload waits for its interval";
     EXPECT_TRUE(events.empty()) << "no conflict event for this device's own versions";
   }
 
@@ -574,18 +571,18 @@ TEST_F(StorageProfileSyncTest, AConflictWithThisDevicesEarlierUploadIsBuiltOnAtO
     EXPECT_EQ(M()->RemoteVersionACK(), c.serverAt);
     EXPECT_EQ(M()->RemoteVersionSYN(), c.serverAt);
     EXPECT_EQ(M()->LocalVersion(), c.wantLocal);
-    EXPECT_EQ(M()->SyncForceRemote(), c.uploadAgain);
+    EXPECT_FALSE(M()->SyncForceRemote()) << "the upload waits for its interval";
 
-    // The next frame uploads what the player has, over the server's copy.
+    // The next upload takes what the player has over the server's copy.
     StorageManager::SetNetworkAvailableCheck([] { return true; });
-    Step(2);
+    Step(64, 0.5);
     Settle();
     const auto uploads = Sent<P::CUpdateProfile>();
     if (!c.uploadAgain) {
       EXPECT_EQ(uploads.size(), 2u) << "the server holds the save: nothing to upload";
       continue;
     }
-    ASSERT_EQ(uploads.size(), 3u) << "the save went over the server's copy at once";
+    ASSERT_EQ(uploads.size(), 3u) << "the save went over the server's copy";
     EXPECT_EQ(uploads.back().old_version(), c.serverAt);
     EXPECT_EQ(uploads.back().profile().version(), c.wantLocal);
     EXPECT_EQ(WithoutStamp(uploads.back().profile().json()), WithoutStamp(played));
@@ -594,9 +591,8 @@ TEST_F(StorageProfileSyncTest, AConflictWithThisDevicesEarlierUploadIsBuiltOnAtO
 }
 
 // A conflict reply without the server's copy: the copy is fetched, and its
-// own conflict reply reconciled. An upload that a reconciled conflict asked
-// for at once and that is refused again waits for the upload interval.
-TEST_F(StorageProfileSyncTest, AConflictReplyWithoutItsCopyFetchesItAndRetriesOnce) {
+// own conflict reply reconciled; the next upload waits for the interval.
+TEST_F(StorageProfileSyncTest, AConflictReplyWithoutItsCopyFetchesIt) {
   StorageManager::SetNetworkAvailableCheck([] { return false; });
   Cook().MaxLevel = 6;
   Versions(10, 8, 8);
@@ -606,21 +602,15 @@ TEST_F(StorageProfileSyncTest, AConflictReplyWithoutItsCopyFetchesItAndRetriesOn
   Settle();
   EXPECT_EQ(Sent<P::CGetProfile>().size(), 1u) << "the server's copy was fetched";
   EXPECT_EQ(M()->RemoteVersionSYN(), 8u) << "the server holds the confirmed version";
-  EXPECT_TRUE(M()->SyncForceRemote());
   EXPECT_TRUE(events.empty());
 
-  // The upload asked for at once is refused the same way: the next one waits.
   StorageManager::SetNetworkAvailableCheck([] { return true; });
-  Step(2);
-  Settle();
-  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u);
-  EXPECT_EQ(Sent<P::CGetProfile>().size(), 2u);
-  EXPECT_FALSE(M()->SyncForceRemote());
   Step(40, 0.5);
-  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u) << "no upload before the interval";
+  Settle();
+  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 1u) << "no upload before the interval";
   Step(24, 0.5);
   Settle();
-  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 3u);
+  EXPECT_EQ(Sent<P::CUpdateProfile>().size(), 2u);
 }
 
 // The mark of a login's unfinished profile sync holds uploads, survives a

@@ -127,6 +127,45 @@ TEST_F(UIRenderVisibleTest, ForceActiveShowsAtOnceAndChecksAgainAfterFiveSeconds
   EXPECT_FALSE(node->ActiveSelf());
 }
 
+// The root the game makes in code brings its own UI camera: its view is the
+// screen (world space is screen space, as for the overlay canvas), its planes
+// are the root's, and they follow the screen when its size changes.
+class UICameraTest : public UiTest {};
+
+TEST_F(UICameraTest, TheRootMadeInCodeSeesTheScreenThroughItsCamera) {
+  Corvane::UIRoot* root = Corvane::UIRoot::Instance();
+  Camera* camera = root->mUICamera.Get();
+  ASSERT_NE(camera, nullptr);
+  const Vector3 world = camera->ScreenToWorldPoint({120, 45});
+  EXPECT_FLOAT_EQ(world.x, 120);
+  EXPECT_FLOAT_EQ(world.y, 45);
+  const Vector2 screen = camera->WorldToScreenPoint({300, 250, 0});
+  EXPECT_FLOAT_EQ(screen.x, 300);
+  EXPECT_FLOAT_EQ(screen.y, 250);
+  ASSERT_EQ(root->CameraPlanes().size(), 6u);
+
+  // A box off the 400x300 screen switches its node off; on it, back on.
+  GameObject* item = GameObject::Create("Item");
+  item->transform()->SetPosition({600, 150, 0});
+  item->AddComponent<BoxCollider2D>()->size = {50, 50};
+  GameObject* node = GameObject::Create("RenderNode", item);
+  item->AddComponent<UIRenderVisible>();
+  Step(3);
+  EXPECT_FALSE(node->ActiveSelf());
+  item->transform()->SetPosition({380, 290, 0});
+  Step();
+  EXPECT_TRUE(node->ActiveSelf()) << "partly on the screen";
+  item->transform()->SetPosition({600, 150, 0});
+  Step();
+  EXPECT_FALSE(node->ActiveSelf());
+
+  // The screen grows wider: the same place is in view.
+  Screen::SetResolution(800, 300);
+  Step(2);
+  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({700, 10}).x, 700);
+}
+
 }  // namespace
 
 }  // namespace ui_render_visible_test

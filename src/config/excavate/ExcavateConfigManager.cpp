@@ -5,6 +5,7 @@
 
 #include "config/ConfigText.h"
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::Config::Excavate {
 
@@ -57,7 +58,7 @@ std::string ExcavateConfigManager::PictureFault(const Picture& p) {
 void ExcavateConfigManager::InitConfig() {
   std::optional<std::string> text = LoadConfigResource(kPath);
   if (!text || text->empty()) {
-    engine::Debug::LogError(std::string("Load ") + kPath + " error!");
+    CorvaneKit::GameLog::LogError(std::string("Load ") + kPath + " error!");
     return;
   }
   InitConfigFromText(*text);
@@ -65,7 +66,7 @@ void ExcavateConfigManager::InitConfig() {
 
 bool ExcavateConfigManager::InitConfigFromText(const std::string& text) {
   if (text.empty()) {
-    engine::Debug::LogError(std::string("Load ") + kPath + " error!");
+    CorvaneKit::GameLog::LogError(std::string("Load ") + kPath + " error!");
     return false;
   }
   std::optional<Json> file = ParseConfigText("", text, kPath, JsonShape::Object);

@@ -13,6 +13,7 @@
 #include "config/LocalizationManager.h"
 #include "config/ReplaceLocalConfigManager.h"
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane {
 
@@ -47,9 +48,9 @@ void Index(Map& dict, const Rows& rows, KeyOf keyOf, Log logDuplicate) {
 auto Logger(const char* prefix) {
   return [prefix](const auto& key) {
     if constexpr (std::is_convertible_v<decltype(key), std::string>)
-      engine::Debug::LogWarning(std::string(prefix) + key);
+      CorvaneKit::GameLog::LogWarning(std::string(prefix) + key);
     else
-      engine::Debug::LogWarning(std::string(prefix) + std::to_string(key));
+      CorvaneKit::GameLog::LogWarning(std::string(prefix) + std::to_string(key));
   };
 }
 
@@ -65,7 +66,7 @@ const Json* SheetOf(const Json& file, const char* name) {
 void GalleryConfigManager::InitConfigs() {
   std::optional<std::string> text = Config::LoadConfigResource(kPath);
   if (!text) {
-    engine::Debug::LogError("Load gallery config error!");
+    CorvaneKit::GameLog::LogError("Load gallery config error!");
     return;
   }
   InitConfigsFromText(*text);
@@ -73,7 +74,7 @@ void GalleryConfigManager::InitConfigs() {
 
 void GalleryConfigManager::InitConfigsFromText(const std::string& localText) {
   if (localText.empty()) {
-    engine::Debug::LogError("Load gallery config error!");
+    CorvaneKit::GameLog::LogError("Load gallery config error!");
     return;
   }
   Config::ConfigOrigin origin{};
@@ -109,7 +110,7 @@ void GalleryConfigManager::ReadFile(const Json& file) {
   for (const auto& [name, reader] : kSheets) {
     const Json* sheet = SheetOf(file, name);
     if (!sheet) {
-      engine::Debug::LogError(std::string("gallery sheet ") + name + " is missing");
+      CorvaneKit::GameLog::LogError(std::string("gallery sheet ") + name + " is missing");
       continue;
     }
     (this->*reader)(*sheet);
@@ -118,14 +119,14 @@ void GalleryConfigManager::ReadFile(const Json& file) {
   auto readList = [&](const char* name, auto& list) {
     const Json* sheet = SheetOf(file, name);
     if (!sheet) {
-      engine::Debug::LogError(std::string("gallery sheet ") + name + " is missing");
+      CorvaneKit::GameLog::LogError(std::string("gallery sheet ") + name + " is missing");
       return false;
     }
     try {
       list = ReadRows<typename std::decay_t<decltype(list)>::value_type::element_type>(*sheet, name);
       return true;
     } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("gallery sheet ") + name + ": " + e.what());
+      CorvaneKit::GameLog::LogError(std::string("gallery sheet ") + name + ": " + e.what());
       return false;
     }
   };
@@ -145,7 +146,7 @@ void GalleryConfigManager::ReadFile(const Json& file) {
     body;                                                                      \
     return true;                                                               \
   } catch (const std::exception& e) {                                          \
-    engine::Debug::LogError(std::string("gallery sheet ") + name + ": " + e.what()); \
+    CorvaneKit::GameLog::LogError(std::string("gallery sheet ") + name + ": " + e.what()); \
     return false;                                                              \
   }
 
@@ -173,7 +174,7 @@ bool GalleryConfigManager::InitPictureType(const Json& table) {
     PictureTypeConfigs = ReadRows<Config::PictureTypeConfig>(table, "picturetype");
     Index(PictureTypeConfigsDict, PictureTypeConfigs, [](const Config::PictureTypeConfig& r) { return r.GalleryType(); },
           [](G::GalleryType t) {
-            engine::Debug::LogWarning("PictureTypeConfigsDict Duplicated Key:" + G::GalleryTypeName(t));
+            CorvaneKit::GameLog::LogWarning("PictureTypeConfigsDict Duplicated Key:" + G::GalleryTypeName(t));
           });
   })
 }
@@ -195,7 +196,7 @@ bool GalleryConfigManager::InitCard(const Json& table) {
     _cardConfigMapping = {};
     for (const auto& row : CardConfigs) {
       if (!CardConfigsDict.emplace(row->CardId(), row).second) {
-        engine::Debug::LogWarning("CardConfigsDict Duplicated Key:" + std::to_string(row->CardId()));
+        CorvaneKit::GameLog::LogWarning("CardConfigsDict Duplicated Key:" + std::to_string(row->CardId()));
         continue;
       }
       if (row->CardId2() >= 1) CardCheckConfigsDict.emplace(row->CardId2(), row);
@@ -265,7 +266,7 @@ bool GalleryConfigManager::InitPictureWorldTypeConfig(const Json& table) {
 void GalleryConfigManager::InitActivityConfigs() {
   std::optional<std::string> text = Config::LoadConfigResource(kActivityPath);
   if (!text) {
-    engine::Debug::LogError("Load gallery activity config error!");
+    CorvaneKit::GameLog::LogError("Load gallery activity config error!");
     return;
   }
   InitActivityConfigsFromText(*text);
@@ -273,7 +274,7 @@ void GalleryConfigManager::InitActivityConfigs() {
 
 void GalleryConfigManager::InitActivityConfigsFromText(const std::string& text) {
   if (text.empty()) {
-    engine::Debug::LogError("Load gallery activity config error!");
+    CorvaneKit::GameLog::LogError("Load gallery activity config error!");
     return;
   }
   std::optional<Json> file = Config::ParseBuiltInText(text, kActivityPath);
@@ -282,7 +283,7 @@ void GalleryConfigManager::InitActivityConfigsFromText(const std::string& text) 
   for (const char* name : {"activityconfig", "cardconfig"}) {
     const Json* sheet = SheetOf(*file, name);
     if (!sheet) {
-      engine::Debug::LogError(std::string("gallery activity sheet ") + name + " is missing");
+      CorvaneKit::GameLog::LogError(std::string("gallery activity sheet ") + name + " is missing");
       continue;
     }
     if (std::string_view(name) == "activityconfig")
@@ -397,7 +398,7 @@ int GalleryConfigManager::ControlValue(const char* key, int fallback) const {
   if (it == ControlConfigsDict.end() || !it->second) return fallback;
   bool ok = false;
   const int v = Config::ParseDecimalText(it->second->Arguments(), fallback, &ok);
-  if (!ok) engine::Debug::LogError(std::string("gallery control ") + key + " is no number");
+  if (!ok) CorvaneKit::GameLog::LogError(std::string("gallery control ") + key + " is no number");
   return v;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "sdk/GameLog.h"
 
 namespace Corvane::Config {
 
@@ -46,7 +47,7 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
 }
 
 void LogBad(int id, const char* column, const std::string& text) {
-  engine::Debug::LogError("RewardConfig Id : " + std::to_string(id) + " " + column + " " + text + " has error !");
+  CorvaneKit::GameLog::LogError("RewardConfig Id : " + std::to_string(id) + " " + column + " " + text + " has error !");
 }
 
 // Every dropped piece writes its own line, quoting the whole column.
@@ -77,7 +78,7 @@ int ParseDecimalText(const std::string& text, int fallback, bool* ok) {
 int CardBagConfig::ItemPrice() const {
   bool ok = false;
   const int price = ParseDecimalText(BagPrice(), INT_MAX, &ok);
-  if (!ok) engine::Debug::LogError("CardBagConfig " + std::to_string(CardBagId()) + " BagPrice is no number");
+  if (!ok) CorvaneKit::GameLog::LogError("CardBagConfig " + std::to_string(CardBagId()) + " BagPrice is no number");
   return price;
 }
 
@@ -85,7 +86,7 @@ int RotaryTableConfig::ItemPrice() const {
   bool ok = false;
   const int price = ParseDecimalText(RotaryTablePrice(), INT_MAX, &ok);
   if (!ok)
-    engine::Debug::LogError("RotaryTableConfig " + std::to_string(RotaryTableId()) + " RotaryTablePrice is no number");
+    CorvaneKit::GameLog::LogError("RotaryTableConfig " + std::to_string(RotaryTableId()) + " RotaryTablePrice is no number");
   return price;
 }
 

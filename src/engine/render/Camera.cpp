@@ -102,25 +102,36 @@ Camera* Camera::Main() {
 int Camera::PixelWidth() const { return targetWidth > 0 && targetHeight > 0 ? targetWidth : Screen::Width(); }
 int Camera::PixelHeight() const { return targetWidth > 0 && targetHeight > 0 ? targetHeight : Screen::Height(); }
 
-float Camera::PixelsPerUnit() const {
-  return static_cast<float>(PixelHeight()) / (2 * std::max(1e-4f, orthographicSize));
+Vector3 Camera::ViewCentre() const {
+  Vector3 c = transform()->Position();
+  if (screenPixels) {
+    c.x = PixelWidth() / 2.f;
+    c.y = PixelHeight() / 2.f;
+  }
+  return c;
 }
 
+float Camera::ViewHalfHeight() const {
+  return std::max(1e-4f, screenPixels ? PixelHeight() / 2.f : orthographicSize);
+}
+
+float Camera::PixelsPerUnit() const { return static_cast<float>(PixelHeight()) / (2 * ViewHalfHeight()); }
+
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
-  Vector3 c = transform()->Position();
+  Vector3 c = ViewCentre();
   float ppu = PixelsPerUnit();
   return {(world.x - c.x) * ppu + PixelWidth() / 2.f, (world.y - c.y) * ppu + PixelHeight() / 2.f};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
-  Vector3 c = transform()->Position();
+  Vector3 c = ViewCentre();
   float ppu = PixelsPerUnit();
   return {(screen.x - PixelWidth() / 2.f) / ppu + c.x, (screen.y - PixelHeight() / 2.f) / ppu + c.y, 0};
 }
 
 FrustumPlanes Camera::CalculateFrustumPlanes() const {
-  const Vector3 c = transform()->Position();
-  const float halfH = std::max(1e-4f, orthographicSize);
+  const Vector3 c = ViewCentre();
+  const float halfH = ViewHalfHeight();
   const float aspect = PixelHeight() > 0 ? static_cast<float>(PixelWidth()) / PixelHeight() : 1.f;
   const float halfW = halfH * aspect;
   return {{
@@ -150,6 +161,7 @@ void Camera::Deserialize(const nlohmann::json& f) {
   if (f.contains("depth") && f["depth"].is_number()) depth = f["depth"].get<float>();
   if (f.contains("nearClipPlane") && f["nearClipPlane"].is_number()) nearClipPlane = f["nearClipPlane"].get<float>();
   if (f.contains("farClipPlane") && f["farClipPlane"].is_number()) farClipPlane = f["farClipPlane"].get<float>();
+  if (f.contains("screenPixels") && f["screenPixels"].is_boolean()) screenPixels = f["screenPixels"].get<bool>();
 }
 
 void Camera::AddDrawnState(StateHash& hash) const {
@@ -158,6 +170,7 @@ void Camera::AddDrawnState(StateHash& hash) const {
   hash.Add(Vector2{nearClipPlane, farClipPlane});
   hash.Add(targetWidth);
   hash.Add(targetHeight);
+  hash.Add(screenPixels);
   // Camera::Main goes by tag.
   if (gameObject()) hash.Add(std::string_view(gameObject()->Tag()));
 }

@@ -59,6 +59,11 @@ class Camera : public Behaviour, public DrawnState, private detail::CameraListin
   // (Renderer::RenderCamera); 0 by 0: it draws to the screen.
   int targetWidth = 0;
   int targetHeight = 0;
+  // The view is the screen, one world unit a pixel: the size and the x and y
+  // of the centre follow the pixel size at every use (the transform's z
+  // stays), so world space is screen space, as for an overlay canvas. The UI
+  // root's camera is one.
+  bool screenPixels = false;
 
   // The camera tagged "MainCamera", else the first active one; null without any.
   static Camera* Main();
@@ -75,6 +80,11 @@ class Camera : public Behaviour, public DrawnState, private detail::CameraListin
   FrustumPlanes CalculateFrustumPlanes() const;
 
   void Deserialize(const nlohmann::json& fields) override;
+
+ private:
+  // The centre and half height of the view, in world units.
+  Vector3 ViewCentre() const;
+  float ViewHalfHeight() const;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/Threads.h"
 #include "net/socketio/WebSocket.h"
 #include "platform/Offline.h"
+#include "sdk/GameLog.h"
 
 namespace CorvaneKit::Network::SocketIO {
 namespace {
@@ -39,7 +40,7 @@ struct Client::Front {
   std::map<std::int64_t, AckHandler> acks;
   std::int64_t nextAckId = 0;
 
-  void Warn(const std::string& what) const { engine::Debug::LogWarning("[socket.io] " + address + ": " + what); }
+  void Warn(const std::string& what) const { CorvaneKit::GameLog::LogWarning("[socket.io] " + address + ": " + what); }
 
   void Connected() {
     if (state != State::Opening) return;

@@ -19,6 +19,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "engine/ObjectLayers.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,7 @@
 #include "guide/widgets/GuideTouch.h"
 #include "guide/world/WorldGuideManager.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/UIParticleOrder.h"
 #include "ui/effects/EffectManager.h"
 
 namespace christmas2020mainwindowtest {
@@ -193,6 +195,27 @@ TEST_F(Christmas2020MainWindowTest, TheTrackHasAFrontCellSevenLevelCellsASpareAn
   // A target beyond the end stops at the content's limit.
   view->ScrollTo(999, 0, nullptr);
   EXPECT_FLOAT_EQ(view->content()->anchoredPosition.x, view->xLimit());
+}
+
+// A chest's box effect masks its glow with sprite masks that sort with the
+// canvas the cell draws in.
+TEST_F(Christmas2020MainWindowTest, TheBoxEffectsMasksTakeTheSortingOrderOfTheirCanvas) {
+  List(TrackConfig(20), "xm-2");
+  FinishGuides();
+  auto* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  Step(2);
+  int masks = 0;
+  for (engine::SpriteMask* mask : window->gameObject()->GetComponentsInChildren<engine::SpriteMask>(false)) {
+    if (mask->gameObject()->Name() != "Mask_Box1") continue;
+    ++masks;
+    engine::Canvas* canvas = FindSortingCanvas(mask->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(mask->frontSortingOrder, canvas->sortingOrder + 1);
+    EXPECT_EQ(mask->backSortingOrder, canvas->sortingOrder);
+    EXPECT_EQ(mask->gameObject()->Layer(), canvas->gameObject()->Layer());
+  }
+  EXPECT_GT(masks, 0) << "the chests of levels 2 and 5 show their box effects";
 }
 
 TEST_F(Christmas2020MainWindowTest, ScrollingMovesOnlyTheCellsThatWrapAndAJumpRebindsThemAll) {
