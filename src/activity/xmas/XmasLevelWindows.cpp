@@ -14,6 +14,7 @@
 #include "activity/xmas/XmasLevelWidgets.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "analytics/GameBIManager.h"
+#include "app/AtlasUtils.h"
 #include "app/AudioManager.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
@@ -480,8 +481,8 @@ void XmasRewardController::UpdateRewardCell(const XmasImageTextSlotView& cell, i
   auto reward = GameConfigManager::Instance()->GetRewardConfig(rewardId);
   if (!reward || !cell.gameObject) return;
   cell.gameObject->SetActive(true);
-  if (engine::Image* image = cell.__ImageImage.Get(); image && !reward->Image().empty())
-    if (image->SetSprite("UICommon/UICommon", reward->Image())) image->SetNativeSize();
+  // Through the resources manager: a reward without a picture leaves the cell without one.
+  if (engine::Image* image = cell.__ImageImage.Get()) AtlasUtils::SetAtlas(image, AtlasUtils::common, reward->Image(), true);
   if (engine::Text* text = cell.__TextTextMesh.Get())
     text->SetText(Config::RewardsConfig::ParseRewardNumText(reward.get(), cnt));
 }

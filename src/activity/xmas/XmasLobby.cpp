@@ -10,9 +10,11 @@
 #include "activity/xmas/XmasActivityModelHelper.h"
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasPuzzleBuy.h"
+#include "assets/ResourcesManager.h"
 #include "gallery/GalleryCardSprites.h"
 #include "gallery/GalleryEvents.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
+#include "assets/ResourcesManager.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
@@ -479,7 +481,8 @@ bool XmasMainUICellView::FindChildren(engine::Transform* root, bool resetPositio
 
 XmasMainUICellController* XmasMainUICellController::Create(engine::GameObject* parent, int cardId) {
   const std::string layout = "UI/" + Snow().GetResFolder() + "/XmasMainUICell";
-  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent);
+  // Through the resources manager: a downloaded bundle serves the cell and the cache keeps it.
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent);
   if (!go) {
     engine::Debug::LogError("Xmas: the layout \"" + layout + "\" does not load");
     return nullptr;

@@ -12,6 +12,7 @@
 #include "activity/xmas/XmasStageCells.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocaleConfigManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "config/LocalizationManager.h"
@@ -406,6 +407,8 @@ TEST_F(XmasLobbyTest, EachCardCellShowsItsAlbumPicture) {
   ASSERT_NE(image, nullptr);
   ASSERT_TRUE(image->sprite());
   EXPECT_EQ(image->sprite()->name, "thanksgiving_card_frame") << "the album's picture, not the layout's placeholder";
+  EXPECT_TRUE(CorvaneKit::Asset::ResourcesManager::Instance()->IsCached("UI/" + Snow().GetResFolder() + "/XmasMainUICell"))
+      << "the cell's layout comes through the resources manager";
   EXPECT_EQ(main->gameObject()->Find("ROOT/BackgroundImage/ScheduleGroup/__ProgressText"), nullptr)
       << "the bar carries no count of its own";
   UIManager::Instance()->CloseAllWindows(true);
