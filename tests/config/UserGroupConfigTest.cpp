@@ -229,6 +229,10 @@ TEST_F(UserGroupConfigTest, TheCampaignTableGivesTheFirstMatchingGroupAndAnUnrea
       {"", {0}},
       {R"({"winter": "three"})", {}},
       {R"(["winter", 3])", {}},
+      // Values are 32-bit whole numbers: one past the range is an error, not a skip.
+      {R"({"winter": 2147483648, "push": 3})", {}},
+      {R"({"winter": -2147483649, "push": 3})", {}},
+      {R"({"winter": -2147483648, "push": 2147483647})", {2147483647}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
