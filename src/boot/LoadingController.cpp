@@ -68,6 +68,7 @@
 #include "tasks/AchievementModel.h"
 #include "tasks/DailyTaskModel.h"
 #include "ui/NoticeController.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
@@ -417,20 +418,22 @@ engine::Routine LoadingController::CheckNextSceneResourceVersion() {
       c->TipNetworkError();
       return;
     }
-    auto merge = [&](const std::string& group, const std::string& bundle) {
-      for (const auto& [file, md5] : vm->GetUpdateFilesDict(group, bundle)) check->needDownloadFiles.emplace(file, md5);
+    using AssetBundleEnum::GroupEnum;
+    auto merge = [&](GroupEnum group, const std::string& bundle) {
+      for (const auto& [file, md5] : vm->GetUpdateFilesDict(AssetBundleEnum::GroupNames.at(group), bundle))
+        check->needDownloadFiles.emplace(file, md5);
     };
-    merge("CommonRes", "");
-    merge("ConfigRes", "");
-    merge("ShareRes", "share/common.ab");
+    merge(GroupEnum::Common, "");
+    merge(GroupEnum::Config, "");
+    merge(GroupEnum::ShareRes, "share/common.ab");
     switch (c->mNextSceneType) {
       case SceneType::World: {
         const int n = ClientMgr::Instance()->NextWorldId;
         const auto world = World(n);
-        merge("WorldRes", Format("ui/world{0}.ab", n));
-        if (world) merge("WorldRes", world->GetBGMKey(n));
-        merge("WorldRes", Format("spriteatlas/world{0}fgatlas.ab", n));
-        merge("ShareRes", Format("share/world{0}.ab", n));
+        merge(GroupEnum::World, Format("ui/world{0}.ab", n));
+        if (world) merge(GroupEnum::World, world->GetBGMKey(n));
+        merge(GroupEnum::World, Format("spriteatlas/world{0}fgatlas.ab", n));
+        merge(GroupEnum::ShareRes, Format("share/world{0}.ab", n));
         if (const int map = FirstMapId(world); map >= 1)
           Corvane::RestaurantModel::MergeNeedDownloadFiles(map, check->needDownloadFiles, false);
         break;

@@ -213,10 +213,14 @@ void PlayerPropertiesManager::FetchMarketingOverrides(std::function<void(std::in
         if (!table.is_object()) throw std::runtime_error("the campaign table is not a JSON object");
         for (auto it = table.begin(); it != table.end(); ++it) {
           if (!fuzzyContains(campaign, it.key())) continue;
-          if (!it->is_number_integer())
-            throw std::runtime_error("the campaign table's \"" + it.key() + "\" is no whole number");
-          const auto value = it->get<std::int64_t>();
-          if (value >= 1 && value <= INT32_MAX) return answer(static_cast<std::int32_t>(value));
+          // Read as a 32-bit whole number: anything else is an error, not a skip.
+          const bool whole = it->is_number_unsigned()
+                                 ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                                 : it->is_number_integer() && it->get<std::int64_t>() >= INT32_MIN &&
+                                       it->get<std::int64_t>() <= INT32_MAX;
+          if (!whole) throw std::runtime_error("the campaign table's \"" + it.key() + "\" is no whole number");
+          const auto value = static_cast<std::int32_t>(it->get<std::int64_t>());
+          if (value >= 1) return answer(value);
         }
         answer(0);
       },

@@ -30,10 +30,10 @@ void Send(const P::CGetSegmentationConfig& request, UserGroupConfigManager::Call
         if (*shared) (*shared)(true, &reply);
         StorageCommon* common = StorageManager::LoadedStorage<StorageCommon>();
         if (listForm && common) common->CampaignTypeCode = reply.campaign_type_code();
-        // A protocol map has no order (neither on the wire nor in memory, where it
-        // changes from map to map): the groups go in module id order, alike on every run.
-        const std::map<std::string, std::uint32_t> groups(reply.group_id_data().begin(), reply.group_id_data().end());
-        for (const auto& [module, group] : groups) {
+        // In the reply's order (the groups' field keeps its wire order).
+        for (const P::GroupIdDataEntry& entry : reply.group_id_data()) {
+          const std::string& module = entry.key();
+          const std::uint32_t group = entry.value();
           if (common) common->RemoteGroupIdDatas.Set(module, group);
           BIManager::Instance().SendCommonGameEvent(
               P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_SUCCESS, {module, std::to_string(group)});

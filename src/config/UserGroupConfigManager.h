@@ -2,7 +2,7 @@
 // Sends the segmentation-config request for the config hub: the server names
 // a user group per configuration module and sends that group's data. Every
 // group named is recorded in the save (StorageCommon.remoteGroupIdDatas) and
-// reported to analytics, in module id order; a failure is reported too and
+// reported to analytics, in the reply's order; a failure is reported too and
 // answers false.
 #include <cstdint>
 #include <functional>

@@ -11,6 +11,7 @@
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/Log.h"
 #include "gallery/GalleryModelManager.h"
+#include "ui/ExtendMethods.h"
 #include "ui/NoticeController.h"
 #include "ui/UIRoot.h"
 
@@ -21,6 +22,7 @@ using CorvaneKit::Asset::VersionManager;
 
 namespace {
 void Mark(const std::string& mark) { engine::Debug::Log("GalleryActivityModel DownloadRes " + mark); }
+const std::string& PuzzleGroup() { return AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::GalleryPuzzle); }
 }  // namespace
 
 GalleryPuzzleModel::GalleryPuzzleModel() {
@@ -83,7 +85,8 @@ engine::Routine GalleryPuzzleModel::DownloadRes() {
   Mark("0");
   versions->LoadVersionFile([run, files](bool ok) {
     if (ok) {
-      for (auto& [file, md5] : VersionManager::Instance()->GetUpdateFilesDict(kGroup, "")) files->emplace(file, md5);
+      for (auto& [file, md5] : VersionManager::Instance()->GetUpdateFilesDict(PuzzleGroup(), ""))
+        files->emplace(file, md5);
       Mark("1 - S");
     } else {
       run->versionFailed = true;
@@ -126,14 +129,14 @@ engine::Routine GalleryPuzzleModel::DownloadRes() {
           }));
     }
     if (widgets.AddTask) {
-      widgets.AddTask(kGroup, jobs, [this](float rate) { ReportProgress(rate); });
+      widgets.AddTask(PuzzleGroup(), jobs, [this](float rate) { ReportProgress(rate); });
       widgetShown = true;
     }
     Mark("4 GO");
   }
   while (!run->done) co_await engine::EndOfFrame{};
   Mark("5");
-  if (widgetShown && widgets.RemoveTask) widgets.RemoveTask(kGroup);
+  if (widgetShown && widgets.RemoveTask) widgets.RemoveTask(PuzzleGroup());
   Mark(run->failed ? "6" : "7");
   ReportDone(!run->failed);
 }

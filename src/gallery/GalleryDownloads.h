@@ -25,7 +25,6 @@ class GalleryActivityDownloadListener {
 
 class GalleryPuzzleModel {
  public:
-  static constexpr const char* kGroup = "GalleryPuzzleRes";
   // Downloaded, unless a puzzle reward row's atlas bundle is missing.
   GalleryPuzzleModel();
 

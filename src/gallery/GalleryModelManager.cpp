@@ -19,6 +19,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageGalleryRecords.h"
 #include "storage/StorageManager.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 #include "ui/UIWindow.h"
 #include "world/ClientMgr.h"
@@ -521,7 +522,8 @@ bool GalleryModelManager::AcceptReward(const std::shared_ptr<Config::RewardConfi
 // ---- downloads ----
 
 void GalleryModelManager::MergeRes(const std::string& key, FileDict& needDownloadFiles) {
-  auto files = CorvaneKit::Asset::VersionManager::Instance()->GetUpdateFilesDict("GalleryGameRes", key);
+  auto files = CorvaneKit::Asset::VersionManager::Instance()->GetUpdateFilesDict(
+      AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::GalleryGame), key);
   for (auto& [file, md5] : files) needDownloadFiles.emplace(file, md5);
 }
 

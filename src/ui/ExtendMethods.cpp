@@ -80,10 +80,10 @@ namespace {
 
 // Waits on the persistent UI root until the player is gone or has stopped.
 engine::Routine WaitForAnimation(engine::Ref<engine::AnimationPlayer> ref, std::function<void()> onComplete) {
-  // Checked from the next frame on (a plain frame wait: the compiler mishandles
-  // a waited-on condition that holds a reference).
-  do co_await engine::NextFrame{};
-  while (ref.Get() && ref.Get()->IsPlaying());
+  // First checked inside the starting call, so a clip that has already ended
+  // stops at once (a plain frame wait: the compiler mishandles a waited-on
+  // condition that holds a reference).
+  while (ref.Get() && ref.Get()->IsPlaying()) co_await engine::NextFrame{};
   engine::AnimationPlayer* a = ref.Get();
   if (!a) co_return;
   a->Stop();

@@ -110,13 +110,17 @@ class UserGroupConfigTest : public ConfigTest {
 P::SGetSegmentationConfig ReplyNaming(const std::vector<std::pair<std::string, std::uint32_t>>& groups,
                                       std::int32_t campaign) {
   P::SGetSegmentationConfig reply;
-  for (const auto& [module, group] : groups) (*reply.mutable_group_id_data())[module] = group;
+  for (const auto& [module, group] : groups) {
+    auto* named = reply.add_group_id_data();
+    named->set_key(module);
+    named->set_value(group);
+  }
   reply.set_campaign_type_code(campaign);
   return reply;
 }
 
-TEST_F(UserGroupConfigTest, AListReplyStoresEveryGroupAndReportsThemInModuleIdOrder) {
-  // Neither the wire nor the map keeps an order: the events follow the module ids.
+TEST_F(UserGroupConfigTest, AListReplyStoresEveryGroupAndReportsThemInTheRepliesOrder) {
+  // Neither module id order nor the asked order: the order the server sent.
   Answer(ReplyNaming({{"zeta", 4}, {"alpha", 0}, {"mid", 4294967295u}, {"beta10", 2}, {"beta9", 3}}, 7));
   ListForm({"zeta", "alpha", "mid"});
 
@@ -135,11 +139,11 @@ TEST_F(UserGroupConfigTest, AListReplyStoresEveryGroupAndReportsThemInModuleIdOr
     EXPECT_EQ(value, group) << module;
   }
   const auto ok = P::BiEventCommon::COMMON_GAME_EVENT_TYPE_USER_GROUP_CONFIG_SUCCESS;
-  EXPECT_EQ(Events(), (std::vector<Event>{{ok, {"alpha", "0"}},
-                                          {ok, {"beta10", "2"}},
-                                          {ok, {"beta9", "3"}},
+  EXPECT_EQ(Events(), (std::vector<Event>{{ok, {"zeta", "4"}},
+                                          {ok, {"alpha", "0"}},
                                           {ok, {"mid", "4294967295"}},
-                                          {ok, {"zeta", "4"}}}));
+                                          {ok, {"beta10", "2"}},
+                                          {ok, {"beta9", "3"}}}));
 }
 
 TEST_F(UserGroupConfigTest, AGroupReplyLeavesTheCampaignCodeAndAnEmptyOneSendsNothing) {
@@ -229,6 +233,10 @@ TEST_F(UserGroupConfigTest, TheCampaignTableGivesTheFirstMatchingGroupAndAnUnrea
       {"", {0}},
       {R"({"winter": "three"})", {}},
       {R"(["winter", 3])", {}},
+      // Values are 32-bit whole numbers: one past the range is an error, not a skip.
+      {R"({"winter": 2147483648, "push": 3})", {}},
+      {R"({"winter": -2147483649, "push": 3})", {}},
+      {R"({"winter": -2147483648, "push": 2147483647})", {2147483647}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);

@@ -2,9 +2,11 @@
 // AB-test endpoints (also the group a login reply carries), and its refusal of profiles that are not save maps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game_server/GameServer.h"
@@ -93,23 +95,29 @@ TEST_F(GameServerSegmentationTest, SegmentationNamesAGroupPerModuleAndKeepsIt) {
   Reply first = client->Send(all, login.token());
   ASSERT_EQ(first.code, 0) << first.errmsg;
   auto reply = first.As<P::SGetSegmentationConfig>();
-  EXPECT_EQ(reply.group_id_data().at("config_level"), 2u) << "a new player gets the lowest group";
+  // The group the reply names for a module, or none.
+  auto groupOf = [](const P::SGetSegmentationConfig& r, const std::string& id) -> std::optional<std::uint32_t> {
+    for (const auto& e : r.group_id_data())
+      if (e.key() == id) return e.value();
+    return std::nullopt;
+  };
+  EXPECT_EQ(groupOf(reply, "config_level"), 2u) << "a new player gets the lowest group";
   EXPECT_EQ(reply.config_data().at("config_level"), R"({"mapconfig":[]})");
   EXPECT_EQ(reply.version_code().at("config_level").android_version(), 81u);
   EXPECT_EQ(reply.version_code().at("config_level").ios_version(), 87u);
-  EXPECT_FALSE(reply.group_id_data().contains("config_unknown")) << "no data: not named";
+  EXPECT_EQ(groupOf(reply, "config_unknown"), std::nullopt) << "no data: not named";
 
   data.PutSegmentConfig({"config_level", 1, 81, 87, "{}"});
-  EXPECT_EQ(client->Send(all, login.token()).As<P::SGetSegmentationConfig>().group_id_data().at("config_level"), 2u)
+  EXPECT_EQ(groupOf(client->Send(all, login.token()).As<P::SGetSegmentationConfig>(), "config_level"), 2u)
       << "the player keeps the group named first";
   data.AssignGroup(login.player_id(), "config_level", 5);
-  EXPECT_EQ(client->Send(all, login.token()).As<P::SGetSegmentationConfig>().group_id_data().at("config_level"), 5u);
+  EXPECT_EQ(groupOf(client->Send(all, login.token()).As<P::SGetSegmentationConfig>(), "config_level"), 5u);
 
   P::CGetSegmentationConfig pinned;
   pinned.add_config_key("config_level");
   (*pinned.mutable_config_group_id())["config_level"] = 2;
   auto asked = client->Send(pinned, login.token()).As<P::SGetSegmentationConfig>();
-  EXPECT_EQ(asked.group_id_data().at("config_level"), 2u) << "a named group's data is sent as asked";
+  EXPECT_EQ(groupOf(asked, "config_level"), 2u) << "a named group's data is sent as asked";
   (*pinned.mutable_config_group_id())["config_level"] = 9;
   EXPECT_TRUE(client->Send(pinned, login.token()).As<P::SGetSegmentationConfig>().group_id_data().empty());
 

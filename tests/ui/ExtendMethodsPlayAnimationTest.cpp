@@ -83,6 +83,30 @@ TEST_F(ExtendMethodsPlayAnimationTest, TheFirstFrameShowsBeforePlayReturnsAndOnl
   EXPECT_EQ(seen->shown, 1);
 }
 
+// Stops its own player from the clip's first-frame event.
+struct StopAtStart : Behaviour {
+  void OnStopAtStart() { gameObject()->GetComponent<AnimationPlayer>()->Stop(); }
+};
+const bool kStopAtStartRegistered = [] {
+  AnimationEvents::Register<StopAtStart>("OnStopAtStart", &StopAtStart::OnStopAtStart);
+  return true;
+}();
+
+TEST_F(ExtendMethodsPlayAnimationTest, AClipOverBeforePlayReturnsEndsInsideTheCall) {
+  ASSERT_TRUE(kStopAtStartRegistered);
+  AnimationPlayer* p = MakePlayer("Blink", 0.5f);
+  p->gameObject()->AddComponent<StopAtStart>();
+  AnimationEvent atStart;
+  atStart.function = "OnStopAtStart";
+  std::const_pointer_cast<AnimationClip>(p->DefaultClip())->events.push_back(atStart);
+  int done = 0;
+  ASSERT_TRUE(ExtendMethods::Play(p, [&] { ++done; }));
+  EXPECT_EQ(done, 1) << "the end step runs in the starting call, not a frame later";
+  EXPECT_FALSE(p->Enabled());
+  Step(5, 0.1);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(ExtendMethodsPlayAnimationTest, ZeroLengthClipCompletesAtOnceAndOnlyOnce) {
   AnimationPlayer* p = MakePlayer("Flash", 0.f);
   int done = 0;

@@ -23,6 +23,7 @@
 #include "storage/StorageCook.h"
 #include "storage/StorageGalleryRecords.h"
 #include "storage/StorageManager.h"
+#include "ui/ExtendMethods.h"
 #include "ui/UIManager.h"
 #include "ui/UIRoot.h"
 
@@ -113,7 +114,8 @@ void GalleryActivityModel::CheckRes() {
 std::map<std::string, std::string> GalleryActivityModel::FilesToFetch() const {
   std::map<std::string, std::string> files;
   for (const std::string& bundle : SafeAlbumBundles(*config_))
-    for (auto& [path, md5] : CorvaneKit::Asset::VersionManager::Instance()->GetUpdateFilesDict(kGroup, bundle))
+    for (auto& [path, md5] : CorvaneKit::Asset::VersionManager::Instance()->GetUpdateFilesDict(
+             AssetBundleEnum::GroupNames.at(AssetBundleEnum::GroupEnum::GalleryActivity), bundle))
       files.emplace(path, md5);  // the first entry of a path wins
   return files;
 }

@@ -48,7 +48,6 @@ class GalleryActivityModel final : public CorvaneKit::Asset::DownloadingListener
                                    public std::enable_shared_from_this<GalleryActivityModel> {
  public:
   enum State : int { NotDownloaded = 0, Downloading = 1, Downloaded = 2 };
-  static constexpr const char* kGroup = "GalleryActivityRes";
 
   // The album of the row: its cards are the card rows of the same key and
   // puzzle type, in table order.
