@@ -73,6 +73,7 @@
 #include "ui/UIRoot.h"
 #include "world/ClientMgr.h"
 #include "world/EnterGameParm.h"
+#include "world/ProgressRecords.h"
 #include "world/RestaurantModel.h"
 #include "world/checks/WorldCheck.h"
 #include "sdk/GameLog.h"
@@ -597,6 +598,8 @@ engine::Routine LoadingController::LoadConfig() {
     Corvane::AdLogicManager::Instance()->Init();
     if (fsm) fsm->ClientInited = true;
   }
+  // The round table is in: a new save opens its first round.
+  Corvane::ProgressRecords::OpenFirstRoundOfNewSave();
   if (CorvaneKit::Account::AccountManager::Instance()->HasLogin()) {
     Corvane::ActivityModel::Instance()->RequestActivityInfosFromServer();
     Corvane::StoreSaleModel::Instance().RequestActivityInfosFromServer();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "config/CommonUtilsLevels.h"
+#include "config/GameConfig.h"
 #include "engine/Log.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageManager.h"
@@ -49,6 +51,16 @@ bool IsReunlockLevel(int levelId) {
 int MaxUnlockRoundId() {
   StorageCook* cook = Cook();
   return cook ? cook->MaxUnlockRoundId() : 0;
+}
+
+void OpenFirstRoundOfNewSave() {
+  StorageCook* cook = Cook();
+  const auto& rounds = GameConfigManager::Instance()->RoundConfigs;
+  if (!cook || !rounds || rounds->empty()) return;
+  const int first = ::CommonUtils::GetFirstRoundIdInWorld(1);
+  if (first < 1 || cook->MaxUnlockRoundId() >= first) return;
+  cook->MaxUnlockRoundId = first;
+  CorvaneKit::Storage::StorageManager::Instance()->SaveToLocal();
 }
 
 }  // namespace Corvane::ProgressRecords

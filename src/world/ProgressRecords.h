@@ -25,5 +25,10 @@ bool IsMapUnlocked(int mapId);
 void UnlockMap(int mapId);
 bool IsReunlockLevel(int levelId);
 int MaxUnlockRoundId();
+// A new save has opened no round: the first round of world 1 is open from the
+// start, so a new player meets level 1-1 rather than a key box. Run once the
+// round table is loaded; a save at that round or a later one is left as it is
+// (nothing written), and without a round table nothing changes.
+void OpenFirstRoundOfNewSave();
 
 }  // namespace Corvane::ProgressRecords

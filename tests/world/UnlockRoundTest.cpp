@@ -81,6 +81,43 @@ TEST_F(UnlockRoundTest, ZeroKeysOpenARoundThatCostsNothing) {
   EXPECT_EQ(KeyModel::PlayerKeys(), 0);
 }
 
+// A new save stores no round; the first round of world 1 opens once the
+// tables are in, and only a save below it changes (and is written).
+TEST_F(UnlockRoundTest, ANewSaveOpensTheFirstWorldsFirstRound) {
+  struct Case {
+    const char* what;
+    int firstRound;  // world 1's lowest round id in the table
+    int saved;
+    int expected;
+  } cases[] = {
+      {"a new save", 1, 0, 1},
+      {"a table whose world starts at round 4", 4, 0, 4},
+      {"a damaged negative round", 1, -7, 1},
+      {"a save that opened later rounds", 1, 3, 3},
+      {"a save at the first round", 4, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The table's first row and lowest id belong to world 2, not to world 1.
+    SetRounds({RoundRow(c.firstRound - 1, "[3011,3013]", 3, 2), RoundRow(c.firstRound + 1, "[1021,1023]", 1),
+               RoundRow(c.firstRound, "[1011,1013]", 1)});
+    Mgr().SetMaxRoundId(c.saved);
+    const uint64_t before = Version();
+    ProgressRecords::OpenFirstRoundOfNewSave();
+    EXPECT_EQ(Mgr().MaxRoundId(), c.expected);
+    if (c.saved == c.expected) {
+      EXPECT_EQ(Version(), before);
+    } else {
+      EXPECT_EQ(StorageManager::Instance()->LastSavedLocalVersion(), Version());
+    }
+  }
+  // Without a round table (not loaded yet) nothing opens.
+  SetRounds({});
+  Mgr().SetMaxRoundId(0);
+  ProgressRecords::OpenFirstRoundOfNewSave();
+  EXPECT_EQ(Mgr().MaxRoundId(), 0);
+}
+
 TEST_F(UnlockRoundTest, TheLobbyRecomputesTheEventLevelWhenItAsks) {
   Mgr().SetMaxRoundId(1);
   SetKeys(2);

@@ -58,6 +58,20 @@ TEST_F(LevelListTest, AFreshRestaurantEndsItsGridWithTheLockedRoundsKeyBox) {
   EXPECT_EQ(box->_view._anim->CurrentState(), LevelCellController::AnimationLoop);
 }
 
+TEST_F(LevelListTest, ANewSaveOpensOnLevelOneWithItsStartPanel) {
+  Mgr().SetMaxRoundId(0);  // as a new save stores it
+  ProgressRecords::OpenFirstRoundOfNewSave();
+  auto* w = Open(1);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Ids(w), (std::vector<int>{1011, 1021}));
+  auto* level = CellOf(w, 1011);
+  EXPECT_EQ(level->LevelModel->LevelState, LevelState::Normal);
+  EXPECT_TRUE(Shown(level->_view.tf_EnabledState));
+  EXPECT_EQ(List(w)->SelectedCell(), level);
+  EXPECT_TRUE(Shown(w, LevelPropertyView::kState1Path));
+  EXPECT_EQ(CellOf(w, 1021)->LevelModel->LevelState, LevelState::KeyBox);
+}
+
 TEST_F(LevelListTest, BehindTheLastLevelComesTheNextRestaurantsBoxOrTheNextWorldsBox) {
   struct Case {
     const char* name;
