@@ -151,7 +151,8 @@ class LeagueResultSequence : public engine::Behaviour {
     // The rank window closes itself, also when this window goes first.
     UIManager::Instance()->OpenWindow<LeaderboardRankingIconFlyController>(
         LeagueLevelWidgets::kRankFly, UIWindowType::PopupTip, UIWindow::Args{served});
-    co_await engine::WaitForSeconds{LeaderboardRankingIconFlyController::kShowSeconds};
+    // Real time: the pop-up closes on time whatever the time scale.
+    co_await engine::WaitForSecondsRealtime{LeaderboardRankingIconFlyController::kShowSeconds};
     if (!WindowAlive()) co_return;
     if (widget) widget->RefreshUI(phase, total, true);
     co_await LeadBoardGameController::TryUpdateLeaderBoardTag(tagNode.Get(), served);
@@ -388,7 +389,7 @@ void LeaderboardRankingIconFlyController::OnOpenWindow(const Args& objs) {
 }
 
 engine::Routine LeaderboardRankingIconFlyController::CloseLater() {
-  co_await engine::WaitForSeconds{kShowSeconds};
+  co_await engine::WaitForSecondsRealtime{kShowSeconds};  // whatever the time scale
   CloseWindowWithinUIMgr(true);
 }
 

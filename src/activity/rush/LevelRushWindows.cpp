@@ -166,7 +166,6 @@ void LevelRushNoticeController::PrivateAwake() {
   OnClick(view_.GiftBaseGroupButton, [this] { ShowRewardTip(); });
   Show(view_.TimerGroup, false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
-  StartRoutine(Timer());
 }
 
 // The time left in the (hidden) timer group, at once and every second.
@@ -191,6 +190,7 @@ void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
   if (claimable) PlayRootState("AimGiftBaseGroup_appear");
   // The level-completed window's effects wait while the notice shows.
   if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(true);
+  StartRoutine(Timer());
 }
 
 void LevelRushNoticeController::OnCloseWindow(bool) {
@@ -244,7 +244,7 @@ bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, 
   engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, activityGroup);
   if (!go) return false;
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
-  go->GetOrAddComponent<LevelRushFloatingObjectController>();
+  go->GetOrAddComponent<LevelRushFloatingObjectController>()->Init();
   return true;
 }
 
@@ -326,33 +326,42 @@ void LevelRushFailedController::OnOpenWindow(const Args&) { TweenOpenRoot(); }
 
 LevelRushRewardController* LevelRushRewardController::Open(std::function<void()> onClose, std::vector<int> indexes,
                                                            std::vector<int> nums) {
-  auto* w = UIManager::Instance()->OpenWindow<LevelRushRewardController>(kPath, UIWindowType::PopupTip);
-  if (!w) {
-    if (onClose) onClose();
-    return nullptr;
+  auto* w = UIManager::Instance()->OpenWindow<LevelRushRewardController>(
+      kPath, UIWindowType::PopupTip, {std::any(onClose), std::any(std::move(indexes)), std::any(std::move(nums))});
+  // A window that cannot open still lets the caller go on.
+  if (!w && onClose) onClose();
+  return w;
+}
+
+void LevelRushRewardController::OnOpenWindow(const Args& args) {
+  LevelRushWindow::OnOpenWindow(args);
+  if (!args.empty()) {
+    if (const auto* f = std::any_cast<std::function<void()>>(&args[0])) m_OnCloseCallback = *f;
+    if (args.size() > 1) {
+      if (const auto* v = std::any_cast<std::vector<int>>(&args[1])) m_rewardIndexs = *v;
+    }
+    if (args.size() > 2) {
+      if (const auto* v = std::any_cast<std::vector<int>>(&args[2])) m_rewardNums = *v;
+    }
   }
-  w->onClose_ = std::move(onClose);
-  w->indexes_ = std::move(indexes);
-  w->nums_ = std::move(nums);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_REWARD, "", std::to_string(Model()->GetLevelRushLeftTime()), false);
   // The opening's clip ends in end(); a layout without one shows the items at once.
-  if (!w->PlayRootState("Open")) w->end();
-  return w;
+  if (!PlayRootState("Open")) end();
 }
 
 void LevelRushRewardController::end() {
   if (filled_) return;
   filled_ = true;
-  if (indexes_.size() != nums_.size()) {
+  if (m_rewardIndexs.size() != m_rewardNums.size()) {
     engine::Debug::LogError("Reward index and num are not same !!!");
     return;
   }
   engine::GameObject* content = view_.Content.Get();
   if (!content) return;
-  for (size_t i = 0; i < indexes_.size(); ++i) {
+  for (size_t i = 0; i < m_rewardIndexs.size(); ++i) {
     engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content);
     if (!item) return;
-    item->GetOrAddComponent<LevelRushRewardItemController>()->Init(indexes_[i], nums_[i]);
+    item->GetOrAddComponent<LevelRushRewardItemController>()->Init(m_rewardIndexs[i], m_rewardNums[i]);
   }
 }
 
@@ -383,8 +392,8 @@ void LevelRushRewardController::PrivateAwake() {
   view_.FindChildren(transform(), true);
   AudioManager::PlaySound("sfx_levelrush_claim");
   OnClick(view_.Button, [this] {
-    auto onClose = std::move(onClose_);
-    onClose_ = nullptr;
+    auto onClose = std::move(m_OnCloseCallback);
+    m_OnCloseCallback = nullptr;
     Close(false);
     if (onClose) onClose();
     Model()->SendBI(BI::OPS_EVENT_ACTION_CLAIM_REWARD, "", "", false);

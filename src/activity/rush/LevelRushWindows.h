@@ -112,6 +112,8 @@ class LevelRushFloatingObjectController : public engine::Behaviour {
   // False (nothing made) unless the level counts for the round (LevelRushActived).
   static bool Open(engine::GameObject* activityGroup, const LevelCollection* lvC, int sortingOrder);
   static bool Open(engine::GameObject* activityGroup, bool levelRushActived, int sortingOrder);
+  // Nothing to set up: the panel reads the round when it starts.
+  void Init() {}
 
  protected:
   void Awake() override;
@@ -200,6 +202,7 @@ class LevelRushRewardController : public LevelRushWindow {
   static LevelRushRewardController* Open(std::function<void()> onClose, std::vector<int> indexes,
                                          std::vector<int> nums);
   void PrivateAwake() override;
+  void OnOpenWindow(const Args& args) override;
   // The end of the opening (its clip calls it; without one it comes at once):
   // the items show (lists of different lengths show none).
   void end();
@@ -207,9 +210,9 @@ class LevelRushRewardController : public LevelRushWindow {
 
  private:
   LevelRushRewardView view_;
-  std::function<void()> onClose_;
-  std::vector<int> indexes_;
-  std::vector<int> nums_;
+  std::function<void()> m_OnCloseCallback;
+  std::vector<int> m_rewardIndexs;
+  std::vector<int> m_rewardNums;
   bool filled_ = false;
 };
 

@@ -560,7 +560,9 @@ void XmasMainUIController::CheckStages(bool notOpenRewardUI) {
   // The bar moves by the card got over 1/6 s; the stage check waits for it.
   const float total = static_cast<float>(AlbumCardCount());
   const int owned = Snow().MyCardsCount();
-  if (engine::Slider* slider = _view.ProgressSliderSlider.Get(); slider && total >= 1) {
+  engine::Slider* slider = _view.ProgressSliderSlider.Get();
+  if (slider && total < 1) slider->SetValue(0.f);  // an album without cards
+  if (slider && total >= 1) {
     slider->SetValue(static_cast<float>(std::max(owned - 1, 0)) / total);
     engine::Ref<engine::Slider> bar = slider;
     engine::TweenFromTo<float>(slider, slider->Value(), static_cast<float>(owned) / total, kBarSeconds,

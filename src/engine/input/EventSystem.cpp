@@ -156,8 +156,14 @@ EventSystem* EventSystem::Current() {
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
-  RaycastChecks& checks = Checks();
   std::vector<RaycastHit> found;
+  RaycastAll(screen, found);
+  return found;
+}
+
+void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastHit>& found) {
+  RaycastChecks& checks = Checks();
+  found.clear();
   const std::shared_ptr<const RaycastTargets::List> targets = RaycastTargets::Kept().Refresh();
   // The point in the world of each target's canvas: the same for every canvas
   // of one root canvas, worked out once per sorting canvas while the list
@@ -188,7 +194,6 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screen) {
     if (!FiltersAccept(*graphic, t.canvas, screen)) continue;
     found.push_back({go, graphic, t.canvas});
   }
-  return found;
 }
 
 bool EventSystem::IsPointerOverUi(Vector2 screen) { return !RaycastAll(screen).empty(); }

@@ -36,6 +36,8 @@ class EventSystem : public Behaviour {
   static EventSystem* Current();
   // Hits at a screen point, top-most first (no event system needed).
   static std::vector<RaycastHit> RaycastAll(Vector2 screen);
+  // The same into a caller's list (cleared first), which keeps its storage between calls.
+  static void RaycastAll(Vector2 screen, std::vector<RaycastHit>& found);
   // Whether a pointer is over a UI graphic that takes touches.
   static bool IsPointerOverUi(Vector2 screen);
 

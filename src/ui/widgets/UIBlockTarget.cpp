@@ -81,7 +81,8 @@ bool UIBlockTarget::IsRaycastLocationValid(engine::Vector2 sp, engine::Camera*) 
   }
   if (m_raycating) return false;  // the nested ray-cast below must not find the layer itself
   m_raycating = true;
-  m_rs = engine::EventSystem::RaycastAll(sp);
+  m_event.position = sp;
+  engine::EventSystem::RaycastAll(m_event.position, m_rs);
   bool answer = m_rs.empty();  // over other UI rays go through, over empty space the layer takes them
   const bool press = engine::Input::GetMouseButtonDown(0) || engine::Input::TouchCount() > 0;
   if (press && !dismissing_) {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/ui/RaycastFilter.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class UIBlockTarget : public engine::Behaviour, public engine::RaycastFilter {
 
   engine::Ref<engine::RectTransform> target;
   bool m_raycating = false;
+  // Reused by every ray-cast: the pointer event and the list of its hits.
+  engine::PointerEventData m_event;
   std::vector<engine::RaycastHit> m_rs;
   DestroyCallback m_onDestroy;
   TargetCheck m_onRayCast;
