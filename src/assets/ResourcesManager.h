@@ -87,8 +87,9 @@ class ResourcesManager : public Manager<ResourcesManager> {
   }
   void LoadResourceAsyncOfType(AssetType type, std::string_view name, AssetCallback onFinished, bool isAddCache = true);
 
-  // A copy of the layout at `path` under `parent`; null (logged) when missing.
-  engine::GameObject* InstantiateLayout(std::string_view path, engine::GameObject* parent);
+  // A copy of the layout at `path` under `parent` (a root object without one);
+  // null (logged) when missing.
+  engine::GameObject* InstantiateLayout(std::string_view path, engine::GameObject* parent = nullptr);
 
   // --- cache and release -----------------------------------------------------
   // In both modes an entry's key is the lower-case, normalized resource path
