@@ -91,7 +91,7 @@ void InstallGalleryAlbumCells() {
   hooks.fillActivityTab = [](engine::Transform* content) {
     std::vector<GalleryEventAlbumCell> made;
     for (const auto& model : GalleryActivityModelManager::Instance()->Models()) {
-      auto* go = engine::Resources::InstantiateLayout(GalleryActivityCellController::kLayout,
+      auto* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(GalleryActivityCellController::kLayout,
                                                        content ? content->gameObject() : nullptr);
       if (!go) {
         engine::Debug::LogError("gallery list: no event-album cell layout");

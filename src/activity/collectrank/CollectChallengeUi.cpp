@@ -355,7 +355,7 @@ void CollectChallengeLeaderboardController::PrivateAwake() {
     // a small pool that follows the scroll position.
     engine::GameObject* holder = engine::GameObject::Create("RowPrototype", root);
     holder->SetActive(false);
-    engine::GameObject* prototype = engine::Resources::InstantiateLayout(kRowLayout, holder);
+    engine::GameObject* prototype = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kRowLayout, holder);
     if (prototype) {
       UIRoot::LocalizePlainTexts(prototype);
       prototype->GetOrAddComponent<CollectChallengeLeaderboardOtherItemController>();

@@ -12,6 +12,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -582,7 +583,7 @@ void ComboMasterRewardController::OnDestroy() {
 
 engine::GameObject* ComboMasterInGameSignController::Create(engine::GameObject* parent, int levelId, const Chest* chest) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterInGameSign", parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + Folder() + "/ComboMasterInGameSign", parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<ComboMasterInGameSignController>()->Init(levelId, chest);
@@ -613,7 +614,7 @@ engine::GameObject* ComboMasterBeforeGameDisplayController::Create(engine::GameO
                                                                    std::function<void()> onFinished) {
   if (!parent) return nullptr;
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterBeforeGameDisplay", parent);
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + Folder() + "/ComboMasterBeforeGameDisplay", parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* display = go->GetOrAddComponent<ComboMasterBeforeGameDisplayController>();
@@ -663,7 +664,7 @@ ComboMasterButtonController* ComboMasterButtonController::Create(engine::Transfo
   Model()->GetStorageActivityData();
   Model()->SendBI(BI::OPS_EVENT_ACTION_SHOW_ICON, true, "lobby");
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterButton", parent->gameObject());
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + Folder() + "/ComboMasterButton", parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   return go->GetOrAddComponent<ComboMasterButtonController>();
@@ -714,7 +715,7 @@ bool ComboMasterStartUiScheduleController::IsAvailable(int levelId, const Chest*
 engine::GameObject* ComboMasterStartUiScheduleController::Open(engine::GameObject* parent, int levelId,
                                                                const Chest* chest, int sortingOrder) {
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + Folder() + "/ComboMasterStartUiSchedule", parent);
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + Folder() + "/ComboMasterStartUiSchedule", parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* widget = go->GetOrAddComponent<ComboMasterStartUiScheduleController>();

@@ -8,6 +8,7 @@
 #include "activity/express/ExpressCompeteModel.h"
 #include "activity/express/ExpressCompeteWindows.h"
 #include "activity/level/ActivityUtils.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/GameStaticMemberManager.h"
 #include "engine/ComponentRegistry.h"
@@ -53,7 +54,7 @@ int PointsOf(int levelId) { return static_cast<int>(static_cast<uint32_t>(Race()
 template <class Widget>
 Widget* OpenWidget(const char* asset, engine::Transform* parent, int sortingOrder, bool canClick) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(asset, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(asset, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("express race: no layout ") + asset);
     return nullptr;

@@ -91,7 +91,7 @@ void SetActive(engine::GameObject* go, bool active) {
 }
 
 engine::GameObject* Instantiate(const char* path, engine::Transform* parent) {
-  engine::GameObject* object = engine::Resources::InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* object = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
   if (!object) return nullptr;
   UIRoot::LocalizePlainTexts(object);
   object->transform()->SetLocalPosition({0, 0, 0});

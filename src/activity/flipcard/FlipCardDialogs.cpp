@@ -53,7 +53,7 @@ void RaiseFlownRewardEvent(int type, int num) {
 // ---- get-reward slot ----
 
 FlipCardCommonGetRewardItemController* FlipCardCommonGetRewardItemController::Create(engine::Transform* parent) {
-  engine::GameObject* slot = engine::Resources::InstantiateLayout(kTemplate, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* slot = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kTemplate, parent ? parent->gameObject() : nullptr);
   if (!slot) return nullptr;
   return slot->AddComponent<FlipCardCommonGetRewardItemController>();
 }

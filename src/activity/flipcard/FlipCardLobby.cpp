@@ -7,6 +7,7 @@
 #include "activity/flipcard/ThanksgivingActivityModel.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "economy/WorldGuideData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -54,7 +55,7 @@ ThanksgivingButtonController* ThanksgivingButtonController::CreateButton(engine:
   engine::Debug::Log("add the flip-card event button");
   ThanksgivingActivityBI::ShowButton();
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingButton", parent->gameObject());
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + M().GetResFolder() + "/ThanksgivingButton", parent->gameObject());
   if (!go) {
     engine::Debug::LogError("ThanksgivingButton: the layout does not load");
     return nullptr;

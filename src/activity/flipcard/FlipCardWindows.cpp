@@ -435,7 +435,7 @@ void ThanksgivingMainUIController::RefreshStages() {
 
 ThanksgivingMainUICellController* ThanksgivingMainUICellController::Create(engine::GameObject* parent, int cardId) {
   const std::string layout = "UI/" + M().GetResFolder() + "/" + ThanksgivingMainUIController::kCellLayout;
-  engine::GameObject* node = engine::Resources::InstantiateLayout(layout, parent);
+  engine::GameObject* node = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent);
   if (!node) {
     engine::Debug::LogError("ThanksgivingMainUI: the card cell layout does not load");
     return nullptr;

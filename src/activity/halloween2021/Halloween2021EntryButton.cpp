@@ -19,6 +19,7 @@
 #include "app/CommonUtilsDeferred.h"
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -144,7 +145,7 @@ void Halloween2021Helper::CloseNoticeUI() {
 
 engine::GameObject* Halloween2021Helper::ShowLackDecorationCoinTips(CBuilding& building) {
   using View = Halloween2021SceneBuildingBubbleTipsView;
-  engine::GameObject* tip = engine::Resources::InstantiateLayout(View::AssetPath);
+  engine::GameObject* tip = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(View::AssetPath);
   if (!tip) {
     engine::Debug::LogError(std::string("Halloween2021 tips: the layout does not load: ") + View::AssetPath);
     return nullptr;
@@ -187,7 +188,7 @@ void Halloween2021Helper::EnterGameScene() {
 
 Halloween2021ButtonController* Halloween2021ButtonController::CreateButton(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("Halloween2021Button: the layout does not load: ") + kLayout);
     return nullptr;

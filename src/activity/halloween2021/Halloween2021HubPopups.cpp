@@ -18,6 +18,7 @@
 #include "activity/halloween2021/Halloween2021PassWindow.h"
 #include "activity/halloween2021/Halloween2021Sale.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameTables.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/store/StoreUIModel.h"
@@ -116,7 +117,7 @@ void Halloween2021HelpController::OnClick() {
 Halloween2021FloatingObjectController* Halloween2021FloatingObjectController::Create(engine::GameObject* node,
                                                                                      ClickOpenUI click) {
   if (!node) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, node);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, node);
   if (!go) {
     engine::Debug::LogError(std::string("Halloween2021FloatingObject: the layout does not load: ") + kLayout);
     return nullptr;

@@ -5,6 +5,7 @@
 #include "activity/level/ActivityUtils.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -59,7 +60,7 @@ Halloween2021LevelBoosts::Halloween2021LevelBoosts(engine::Transform* panel)
 
 Halloween2021GameUIController* Halloween2021GameUIController::Create(const std::string& path, LevelCollection* lc,
                                                                    engine::GameObject* parent) {
-  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(path, parent) : nullptr;
+  engine::GameObject* go = parent ? CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent) : nullptr;
   if (!go) {
     engine::Debug::LogError("Halloween2021GameUI: the layout \"" + path + "\" does not load; no token counter");
     return nullptr;

@@ -14,6 +14,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/LevelUiSeams.h"
 #include "economy/currency/DiamondModel.h"
@@ -241,7 +242,7 @@ void Halloween2021MainUIController::UpdateActivityPlayButton() {
 void Halloween2021MainUIController::CheckBattlePassButton() {
   if (battlePassTr_ || !Pass().IsActivityOpened()) return;
   engine::GameObject* holder = Node(kPassHolder);
-  engine::GameObject* button = engine::Resources::InstantiateLayout(kBattlePassButton, holder);
+  engine::GameObject* button = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kBattlePassButton, holder);
   if (!button) {
     engine::Debug::LogError("Halloween2021MainUI: the battle pass button does not load");
     return;

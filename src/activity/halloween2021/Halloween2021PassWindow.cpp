@@ -18,6 +18,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/CommonUtilsUpgrade.h"
@@ -265,7 +266,7 @@ void Halloween2021BattlePassMainUIController::InitRewardCells() {
   }
   for (const auto& cell : r->RewardLineCell) {
     if (!cell) continue;
-    engine::GameObject* go = engine::Resources::InstantiateLayout(kCellLayout, content->gameObject());
+    engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kCellLayout, content->gameObject());
     if (!go) {
       engine::Debug::LogError(std::string("Halloween2021BattlePassMainUI: the cell layout does not load: ") + kCellLayout);
       return;
@@ -275,7 +276,7 @@ void Halloween2021BattlePassMainUIController::InitRewardCells() {
     UpdateRewardCell(*cell, go);
   }
   float width = kCellWidth * static_cast<float>(r->RewardLineCell.Count());
-  if (engine::GameObject* rear = engine::Resources::InstantiateLayout(kRearCellLayout, content->gameObject())) {
+  if (engine::GameObject* rear = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kRearCellLayout, content->gameObject())) {
     if (auto* rect = rear->rectTransform()) width += rect->sizeDelta.x;
     UIRoot::LocalizePlainTexts(rear);
     const bool complete = r->Level() >= r->RewardLineCell.Count();

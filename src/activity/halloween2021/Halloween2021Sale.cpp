@@ -9,6 +9,7 @@
 #include "activity/halloween2021/Halloween2021MainWindow.h"
 #include "activity/halloween2021/Halloween2021Model.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -169,7 +170,7 @@ void Halloween2021SaleController::Fill(int index) {
   if (!group) return;
   // The first reward is the tokens, shown as the count; the others as cells.
   for (size_t i = 1; i < ids.size() && i < counts.size(); ++i) {
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(Define::PATH_HALLOWEEN2021SALECELL, nullptr);
+    engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(Define::PATH_HALLOWEEN2021SALECELL, nullptr);
     if (!cell) {
       engine::Debug::LogError(std::string("Halloween2021Sale: the cell layout does not load: ") +
                               Define::PATH_HALLOWEEN2021SALECELL);

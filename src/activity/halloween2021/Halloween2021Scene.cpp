@@ -16,6 +16,7 @@
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/WorldConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -125,7 +126,7 @@ void Halloween2021SceneController::PrivateAwake() {
     engine::Ref<engine::Animator> animator = sceneAnimator_;
     step.StepAction = [animator] {
       if (engine::GameObject* root = GuideRoot()) {
-        if (engine::GameObject* waiting = engine::Resources::InstantiateLayout(D::PREFAB_HALLOWEEN_GUIDEWATING, root))
+        if (engine::GameObject* waiting = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(D::PREFAB_HALLOWEEN_GUIDEWATING, root))
           waiting->SetName("GuideWaiting");
       }
       if (animator) animator->Play(D::ANI_SCENE_APPEAR);

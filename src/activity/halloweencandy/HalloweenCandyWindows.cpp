@@ -9,6 +9,7 @@
 #include "activity/level/ActivityUtils.h"
 #include "activity/streak/StreakUi.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "assets/SafeNames.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -97,7 +98,7 @@ void PlayWorldMusic() {
 
 HalloweenCandyButtonController* HalloweenCandyButtonController::CreateButton(engine::Transform* list) {
   if (!list || (!M().IsActivityOpened() && !M().IsActivityInReward())) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, list->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, list->gameObject());
   if (!go) {
     engine::Debug::LogWarning(std::string("HalloweenCandy: the button layout ") + kLayout + " does not load");
     return nullptr;
@@ -365,7 +366,7 @@ void HalloweenCandyRewardController::AddItem(const std::string& atlas, const std
                                              const std::string& label) {
   engine::GameObject* group = view_.MiddleGroup.Get();
   if (!group) return;
-  engine::GameObject* item = engine::Resources::InstantiateLayout("UI/HalloweenCandy/HalloweenCandyRewardItem", group);
+  engine::GameObject* item = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/HalloweenCandy/HalloweenCandyRewardItem", group);
   if (!item) return;
   item->transform()->SetLocalScale({1, 1, 1});
   item->transform()->SetLocalPosition({0, 0, 0});
@@ -508,7 +509,7 @@ void HalloweenCandyDiscontinueWarningController::ButtonContinue() {
 HalloweenCandyCompletedCandyQuantityController* HalloweenCandyCompletedCandyQuantityController::Create(
     engine::GameObject* group, LevelCollection* level) {
   if (!group || !level || !M().IsActivityOpened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, group);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* counter = go->GetOrAddComponent<HalloweenCandyCompletedCandyQuantityController>();
@@ -527,7 +528,7 @@ HalloweenCandyGameUIController* HalloweenCandyGameUIController::Create(LevelColl
   if (!level || !parent) return nullptr;
   auto it = level->IsCollectionActivity.find(HalloweenCandyModel::kTypeName);
   if (it == level->IsCollectionActivity.end() || !it->second) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   auto* counter = go->GetOrAddComponent<HalloweenCandyGameUIController>();
@@ -556,7 +557,7 @@ void HalloweenCandyGameUIController::SetData(int candyCount, engine::Vector2 sou
     const float a = engine::Random::Range(-0.4f, 0.2f);
     const float b = engine::Random::Range(0.4f, 0.9f);
     const engine::Vector2 control{source.x + (dst.x - source.x) * a, source.y + (dst.y - source.y) * b};
-    engine::GameObject* candy = engine::Resources::InstantiateLayout(kFlyLayout, gameObject());
+    engine::GameObject* candy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kFlyLayout, gameObject());
     if (!candy) candy = engine::GameObject::Create("HalloweenCandyFlyCandy", gameObject());
     engine::Ref<engine::GameObject> flying(candy);
     candy->AddComponent<FlyTransformEffect>()->InitData(

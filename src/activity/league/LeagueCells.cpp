@@ -6,6 +6,7 @@
 #include "activity/league/LeadBoardDefine.h"
 #include "activity/league/LeagueWindows.h"
 #include "app/AtlasUtils.h"
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -265,7 +266,7 @@ void UILeaderboardLeagueCellController::AddPlayers(bool excludeMe) {
   for (std::size_t i = 0; i < players.size(); ++i) {
     const Player& player = players[i];
     player->ListNumber = static_cast<int>(i) + 1;
-    engine::GameObject* row = engine::Resources::InstantiateLayout(LeagueWindowPaths::kPlayerCell);
+    engine::GameObject* row = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(LeagueWindowPaths::kPlayerCell);
     if (!row) continue;
     row->SetName("player_" + std::to_string(player->ListNumber));
     auto* cell = row->AddComponent<UILeaderboardPlayerCellController>();
@@ -328,7 +329,7 @@ engine::Transform* UILeaderboardLeagueCellController::GetPlayerCustomIcon() cons
 
 UILeaderboardPlayerEmptyCellController* UILeaderboardLeagueCellController::MakeEmpty(const char* name,
                                                                                      int siblingIndex) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(LeagueWindowPaths::kEmptyPlayerCell);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(LeagueWindowPaths::kEmptyPlayerCell);
   if (!go) return nullptr;
   go->SetName(name);
   auto* empty = go->AddComponent<UILeaderboardPlayerEmptyCellController>();

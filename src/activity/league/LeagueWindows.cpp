@@ -12,6 +12,7 @@
 #include "app/AtlasUtils.h"
 #include "app/GameEvents.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LeaderBoardConfig.h"
@@ -152,7 +153,7 @@ void LeaderboardPromotionNoticeController::SetLeagueIcon(int maxPhaseID) {
 
 void LeaderboardPromotionNoticeController::ShowReward(int maxPhaseID) {
   for (const LeaderboardRewardVO& line : LeaderBoardModel::GetRankingTipsRewardList(maxPhaseID)) {
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(
+    engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
         LeagueWindowPaths::kRewardCell,
         view.RewardsGroupTransform ? view.RewardsGroupTransform->gameObject() : nullptr);
     if (!cell) continue;
@@ -306,7 +307,7 @@ void LeaderboardTipsRewardController::OnOpenWindow(const Args& objs) {
   else if (type == 0)
     lines = LeaderBoardModel::GetRankingTipsRewardList(index);
   for (const LeaderboardRewardVO& line : lines) {
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(
+    engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
         LeagueWindowPaths::kTipRewardCell, _RewardsContent ? _RewardsContent->gameObject() : nullptr);
     if (!cell) continue;
     auto controller = std::make_unique<LeaderboardRankingTipsCellController>();
@@ -505,7 +506,7 @@ void UILeaderboardMainController::BuildList() {
   // Each league becomes the first sibling: the last league ends on top.
   for (const auto& row : *Tables().ListConfigs) {
     engine::GameObject* cell =
-        engine::Resources::InstantiateLayout(LeagueWindowPaths::kLeagueCell, content_->gameObject());
+        CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(LeagueWindowPaths::kLeagueCell, content_->gameObject());
     if (!cell) continue;
     cell->SetName("league_" + std::to_string(row->Id()));
     cell->transform()->SetSiblingIndex(0);
@@ -526,7 +527,7 @@ void UILeaderboardMainController::RefreshTask() {
   if (!League().UseTask()) return;
   for (LeaderBoardTask* task : League().SortedTasks()) {
     engine::GameObject* cell =
-        engine::Resources::InstantiateLayout(LeagueWindowPaths::kTaskCell, taskContent_->gameObject());
+        CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(LeagueWindowPaths::kTaskCell, taskContent_->gameObject());
     if (!cell) continue;
     cell->SetName("task_" + std::to_string(task->TaskId));
     cell->AddComponent<UILeaderboardTaskCellController>()->Init(task, this);

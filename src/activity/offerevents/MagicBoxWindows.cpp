@@ -5,6 +5,7 @@
 
 #include "activity/offerevents/MagicBoxModel.h"
 #include "app/CommonUtilsDeferred.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -205,7 +206,7 @@ void MagicalSaleMainUIController::BuildBottomCells(const MagicBoxPackageListConf
       topTaken = true;
       continue;
     }
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(MagicBoxDefine::REWARD_CELL_PATH, group->gameObject());
+    engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(MagicBoxDefine::REWARD_CELL_PATH, group->gameObject());
     if (!cell) {
       engine::Debug::LogError(std::string("[magic box] cannot build ") + MagicBoxDefine::REWARD_CELL_PATH);
       return;
@@ -256,7 +257,7 @@ void MagicalSaleMainUIController::OnBuy() {
 
 MagicBoxButtonController* MagicBoxButtonController::Create(engine::Transform* parent) {
   if (!parent || Model()->CurrentState() != State::Open) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(MagicBoxDefine::BUTTON_PATH, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(MagicBoxDefine::BUTTON_PATH, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("[magic box] cannot build ") + MagicBoxDefine::BUTTON_PATH);
     return nullptr;
@@ -318,7 +319,7 @@ bool MagicBoxScheduleUIView::FindChildren(engine::Transform* root, bool resetPos
 MagicalSaleFloatingObjectController* MagicalSaleFloatingObjectController::Open(LevelCollection* levelCollection,
                                                                                engine::GameObject* parent,
                                                                                int sortingOrder) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(MagicBoxDefine::PENDANT_PATH, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(MagicBoxDefine::PENDANT_PATH, parent);
   if (!go) {
     engine::Debug::LogError(std::string("[magic box] cannot build ") + MagicBoxDefine::PENDANT_PATH);
     return nullptr;

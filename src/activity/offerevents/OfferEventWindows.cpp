@@ -6,6 +6,7 @@
 #include "activity/offerevents/OfferEventModels.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -81,7 +82,7 @@ void OnTap(engine::Button* button, T* owner, F action) {
 template <class T>
 T* InstantiateUnder(const std::string& path, engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
   if (!go) {
     engine::Debug::LogError("[offer events] cannot build " + path);
     return nullptr;
@@ -99,7 +100,7 @@ std::shared_ptr<Config::RewardsConfig> Reward(int id) { return GameConfigManager
 // One reward cell of a five offers cell: its icon and "X" + amount.
 void AddRewardCell(const std::string& layout, engine::Transform* parent, int rewardId, int amount, bool animated) {
   if (!parent) return;
-  engine::GameObject* cell = engine::Resources::InstantiateLayout(layout, parent->gameObject());
+  engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent->gameObject());
   if (!cell) {
     engine::Debug::LogError("[offer events] cannot build " + layout);
     return;

@@ -10,6 +10,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -129,7 +130,7 @@ bool LegendPiggyBankButtonController::Bindings::FindChildren(engine::Transform* 
 LegendPiggyBankButtonController* LegendPiggyBankButtonController::Create(engine::Transform* parent) {
   if (!parent || !Legend()->IsRaidActived(Piggy()->GetActivedPiggyId())) return nullptr;
   const std::string path = Legend()->GetResPath() + "LegendPiggyBankButton";
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
   if (!go) {
     engine::Debug::LogError("LegendPiggyBankButtonController: cannot build " + path);
     return nullptr;
@@ -605,7 +606,7 @@ bool LegendPiggyBankRewardCellController::Bindings::FindChildren(engine::Transfo
 LegendPiggyBankRewardCellController* LegendPiggyBankRewardCellController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
   const std::string path = Legend()->GetResPath() + "LegendPiggyBankRewardCell";
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
   if (!go) {
     engine::Debug::LogError("LegendPiggyBankRewardCellController: cannot build " + path);
     return nullptr;

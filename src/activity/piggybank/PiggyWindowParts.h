@@ -14,6 +14,7 @@
 #include <string>
 
 #include "activity/piggybank/PiggyBankConfig.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/Component.h"
@@ -476,7 +477,7 @@ class ButtonBindings : public CodeGenView {
 // cannot be built.
 template <class B>
 B* CreateButton(const char* layout, engine::Transform* parent, const char* name) {
-  engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(layout, parent->gameObject()) : nullptr;
+  engine::GameObject* go = parent ? CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent->gameObject()) : nullptr;
   if (!go) {
     engine::Debug::LogError(std::string(name) + ": cannot build " + layout);
     return nullptr;

@@ -1,5 +1,6 @@
 #include "activity/ranking/RankingListController.h"
 
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -132,7 +133,7 @@ void RankingListController::PrivateAwake() {
     // The row layout waits under a hidden holder; the list clones it.
     engine::GameObject* holder = engine::GameObject::Create("RowPrototype", gameObject());
     holder->SetActive(false);
-    engine::GameObject* prototype = engine::Resources::InstantiateLayout(kRowLayout, holder);
+    engine::GameObject* prototype = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kRowLayout, holder);
     auto* list = panel->gameObject()->GetOrAddComponent<ui::ReuseScrollView>();
     list->scrollRect = panel;
     if (prototype) {

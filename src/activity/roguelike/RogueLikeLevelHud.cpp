@@ -15,6 +15,7 @@
 #include "activity/roguelike/RogueLikeLevelViews.h"
 #include "app/AtlasUtils.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "config/LocalizedText.h"
 #include "config/MapTables.h"
@@ -91,7 +92,7 @@ constexpr int kLike = 2;
 // ---- the HUD ------------------------------------------------------------------------------
 
 RogueLikeGameUIController* RogueLikeGameUIController::Create(const std::string& path, engine::GameObject* parent) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
   if (!go) {
     engine::Debug::LogWarning("RogueLike: the HUD " + path + " does not load; the level uses the common HUD");
     return nullptr;
@@ -488,7 +489,7 @@ RogueLikeGameUITipsCellController* RogueLikeGameUITipsCellController::Create(eng
   const std::string folder = M().GetUiPath();
   if (!parent || folder.empty()) return nullptr;
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + folder + RogueLikeGameBuffTipsController::kCellLayout, parent->gameObject());
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + folder + RogueLikeGameBuffTipsController::kCellLayout, parent->gameObject());
   if (!go) return nullptr;
   return go->GetOrAddComponent<RogueLikeGameUITipsCellController>();
 }

@@ -9,6 +9,7 @@
 #include "activity/roguelike/RogueLikeLevelTargets.h"
 #include "activity/roguelike/RogueLikeLevelViews.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -157,7 +158,7 @@ engine::GameObject* CellTemplate(const char* layout) {
   engine::Ref<engine::GameObject>& kept = templates[layout];
   if (!kept) {
     const std::string folder = M().GetUiPath();
-    engine::GameObject* go = folder.empty() ? nullptr : engine::Resources::InstantiateLayout("UI/" + folder + layout);
+    engine::GameObject* go = folder.empty() ? nullptr : CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + folder + layout);
     if (!go) {
       engine::Debug::LogWarning(std::string("RogueLike: the pause list's cell ") + layout + " does not load");
       return nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/roguelike/RogueLikeActivityModel.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -109,7 +110,7 @@ std::string Folder() { return RogueLikeActivityModel::Instance()->GetUiPath(); }
 engine::GameObject* Instantiate(const std::string& name, engine::GameObject* parent) {
   const std::string folder = Folder();
   if (folder.empty()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout("UI/" + folder + "/" + name, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + folder + "/" + name, parent);
   if (go) UIRoot::LocalizePlainTexts(go);
   return go;
 }

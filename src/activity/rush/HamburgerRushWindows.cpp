@@ -401,7 +401,7 @@ engine::RectTransform* HamburgerRushTipRewardController::GetTouchCheckRect() {
 HamburgerRushFloatingObjectController* HamburgerRushFloatingObjectController::Create(engine::Transform* parent,
                                                                                      int sortingOrder) {
   if (!parent || !Model()->IsActivityOpened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   return go->GetOrAddComponent<HamburgerRushFloatingObjectController>();
@@ -472,7 +472,7 @@ HamburgerRushButtonController* HamburgerRushButtonController::Create(engine::Tra
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
   HamburgerRushBIManager::Instance()->ShowIcon();
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   return go->GetOrAddComponent<HamburgerRushButtonController>();

@@ -11,6 +11,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "engine/ComponentRegistry.h"
@@ -241,7 +242,7 @@ bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, 
 bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, bool levelRushActived,
                                              int sortingOrder) {
   if (!levelRushActived || !activityGroup) return false;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, activityGroup);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, activityGroup);
   if (!go) return false;
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   go->GetOrAddComponent<LevelRushFloatingObjectController>()->Init();
@@ -280,7 +281,7 @@ engine::Routine LevelRushFloatingObjectController::UpdateTime() {
 
 LevelRushIconController* LevelRushIconController::Create(engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   return go ? go->GetOrAddComponent<LevelRushIconController>() : nullptr;
 }
 
@@ -359,7 +360,7 @@ void LevelRushRewardController::end() {
   engine::GameObject* content = view_.Content.Get();
   if (!content) return;
   for (size_t i = 0; i < m_rewardIndexs.size(); ++i) {
-    engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content);
+    engine::GameObject* item = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kItemLayout, content);
     if (!item) return;
     item->GetOrAddComponent<LevelRushRewardItemController>()->Init(m_rewardIndexs[i], m_rewardNums[i]);
   }
@@ -408,7 +409,7 @@ LevelRushButtonController* LevelRushButtonController::Create(engine::Transform* 
   if (!parent || !Available()) return nullptr;
   if (Model()->IsCardsActived()) SendRushCardBI(Model()->CardOwner(), Model()->IsPaidCard(), BI::OPS_EVENT_ACTION_SHOW_ICON, "", "", false);
   else Model()->SendBI(BI::OPS_EVENT_ACTION_SHOW_ICON, Model()->IsActivityOpened() ? "True" : "False", "", false);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   return go->GetOrAddComponent<LevelRushButtonController>();

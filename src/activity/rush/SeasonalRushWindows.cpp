@@ -181,7 +181,7 @@ void FillBadge(engine::Behaviour* badge, const ColorRushFloatingObjectView& view
 template <class Badge, class M>
 Badge* CreateBadge(engine::Transform* parent, int sortingOrder) {
   if (!parent || !M::Instance()->IsActivityOpened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(Badge::kLayout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(Badge::kLayout, parent->gameObject());
   if (!go) return nullptr;
   auto* badge = go->GetOrAddComponent<Badge>();
   if (engine::Canvas* canvas = badge->view().Canvas.Get()) canvas->sortingOrder = sortingOrder;
@@ -196,7 +196,7 @@ Button* CreateButton(engine::Transform* parent, const char* layout) {
   if (!parent || (!opened && !inReward) || (!opened && !m->IsCardsActived() && !m->IsHaveRewardCanClaim()))
     return nullptr;
   M::BIManager::Instance()->ShowIcon();
-  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   return go->GetOrAddComponent<Button>();

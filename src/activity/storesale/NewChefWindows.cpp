@@ -6,6 +6,7 @@
 #include "activity/offers/NewChefModel.h"
 #include "activity/storesale/StoreSaleNoticeWindows.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -120,7 +121,7 @@ static void AddReminder(engine::Transform* shopButton) {
   const char* path = NewChefModel::Instance().GetUiType() == NewChefModel::UiType::Double
                          ? "UI/NewChef/NewChefDoubleReminder"
                          : "UI/NewChef/NewChefRandomReminder";
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, shopButton->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, shopButton->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("[new chef] cannot build ") + path);
     return;
@@ -171,7 +172,7 @@ T* FindMark(engine::Transform* root) {
 template <class T>
 T* CreateMark(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(T::kPath, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(T::kPath, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("[new chef] cannot build ") + T::kPath);
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "activity/offers/PushBundleModel.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -49,7 +50,7 @@ const Config::PushBundleItemConfig* LiveBundle() {
 template <class T>
 T* Instantiate(const char* path, engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("[push bundle] cannot build ") + path);
     return nullptr;

@@ -106,7 +106,7 @@ std::string HoursText(int64_t seconds) {
 template <class T>
 T* InstantiateButton(const std::string& path, engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
   if (!go) {
     engine::Debug::LogError("[store offers] cannot build " + path);
     return nullptr;
@@ -437,7 +437,7 @@ void SaleRewardController::Fill(const Config::SaleConfig& sale) {
     auto reward = Offers::RewardOfId(sale.RewardItemList[i]);
     if (!reward) continue;
     engine::GameObject* line =
-        engine::Resources::InstantiateLayout(SaleRewardItemView::AssetPath, ContentNode->gameObject());
+        CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(SaleRewardItemView::AssetPath, ContentNode->gameObject());
     if (!line) continue;
     SaleRewardItemView item;
     item.FindChildren(line->transform(), false);

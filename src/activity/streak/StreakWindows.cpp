@@ -14,6 +14,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -505,7 +506,7 @@ void MysteryBoxHelpController::OnAppearFinished() {
 StreakButtonController* StreakButtonController::Create(StreakKind kind, engine::Transform* parent) {
   const Streak s{kind};
   if (!parent || !s.Opened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxButton" : "/WinStreakButton"), parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -561,7 +562,7 @@ void StreakButtonController::RefreshTime() {
 engine::GameObject* StreakLevelHatController::Create(StreakKind kind, engine::Transform* parent) {
   const Streak s{kind};
   if (!parent || !s.Opened()) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxLevelHat" : "/WinStreakLevelHat"), parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -582,7 +583,7 @@ engine::GameObject* StreakGameUIController::Create(StreakKind kind, BoostTypeEnu
   const Streak s{kind};
   if (!parent || !level || !level->LevelResult) return nullptr;
   if (type == BoostTypeEnum::E_SmallFood) return StreakGameUICakeController::Create(kind, parent);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxGameUI" : "/WinStreakGameUI"), parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -642,7 +643,7 @@ void StreakGameUIController::OnAnimationEnd() {
 
 engine::GameObject* StreakGameUICakeController::Create(StreakKind kind, engine::GameObject* parent) {
   const Streak s{kind};
-  engine::GameObject* go = engine::Resources::InstantiateLayout(
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxGameUI_cake" : "/WinStreakGameUI_cake"), parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
@@ -672,7 +673,7 @@ engine::GameObject* StreakStartUiScheduleController::Open(StreakKind kind, engin
                                                           bool isLevelComplete, int sortingOrder,
                                                           std::function<void()> next) {
   const Streak s{kind};
-  engine::GameObject* go = engine::Resources::InstantiateLayout(
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       "UI/" + s.Folder() + (s.IsBox() ? "/MysteryBoxStartUiSchedule" : "/WinStreakStartUiSchedule"), group);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);

@@ -9,6 +9,7 @@
 #include "analytics/RMBI.h"
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/CommonUtilsTime.h"
 #include "config/LocalizationManager.h"
@@ -289,7 +290,7 @@ bool WinStreakTimeBuffButtonController::ShowsReminder(uint64_t clickMs, int64_t 
 WinStreakTimeBuffButtonController* WinStreakTimeBuffButtonController::Create(engine::Transform* parent) {
   if (!parent || !Model()->IsActivityOpened()) return nullptr;
   Send(BI::OPS_EVENT_ACTION_SHOW_ICON, false, Model()->ActivityId);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   return go->GetOrAddComponent<WinStreakTimeBuffButtonController>();
@@ -330,7 +331,7 @@ void WinStreakTimeBuffButtonController::Update() {
 
 engine::GameObject* WinStreakTimeBuffGameUIController::Create(engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<WinStreakTimeBuffGameUIController>();
@@ -362,7 +363,7 @@ void WinStreakTimeBuffGameUIController::Update() {
 // ---- pendants ----
 
 engine::GameObject* WinStreakTimeBuffFloatingObjectController::Open(engine::GameObject* parent, int sortingOrder) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<WinStreakTimeBuffFloatingObjectController>();
@@ -379,7 +380,7 @@ engine::GameObject* WinStreakTimeBuffFloatingObjectController::Open(engine::Game
 
 engine::GameObject* WinStreakTimeBuffLevelRertyUIController::Open(engine::GameObject* group, int /*levelId*/,
                                                                  bool /*isLevelComplete*/, int sortingOrder) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, group);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, group);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);
   go->GetOrAddComponent<WinStreakTimeBuffLevelRertyUIController>();

@@ -9,6 +9,7 @@
 #include "activity/treasure/EndlessTreasureModel.h"
 #include "app/CommonUtilsDeferred.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "economy/CommonUtilsRewards.h"
 #include "economy/LevelUiSeams.h"
@@ -82,7 +83,7 @@ void DestroyChildren(engine::Transform* parent) {
 }
 
 engine::GameObject* Instantiate(const char* path, engine::Transform* parent) {
-  engine::GameObject* object = engine::Resources::InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* object = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent ? parent->gameObject() : nullptr);
   if (!object) return nullptr;
   UIRoot::LocalizePlainTexts(object);
   object->transform()->SetLocalPosition({0, 0, 0});

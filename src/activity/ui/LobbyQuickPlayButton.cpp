@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/ResourcesManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "lobby/main/MainUIController.h"
@@ -19,7 +20,7 @@ engine::GameObject* FillQuickPlaySlot(const char* layout) {
   engine::Transform* group = QuickPlaySlot();
   if (!group) return nullptr;
   for (int i = group->ChildCount() - 1; i >= 0; --i) engine::Destroy(group->GetChild(i)->gameObject());
-  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, group->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, group->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("Quick play button: the layout does not load: ") + layout);
     return nullptr;

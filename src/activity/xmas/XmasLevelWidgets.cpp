@@ -9,6 +9,7 @@
 #include "activity/xmas/XmasBellActivityModel.h"
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -71,7 +72,7 @@ XmasGameUIController* XmasGameUIController::Create(LevelCollection* lc, engine::
   if (!parent || !phase.opened || !Collects(lc, phase)) return nullptr;
   parent->SetActive(true);
   const std::string path = "UI/" + phase.folder + (bell ? "/XmasGameUI2" : "/XmasGameUI");
-  engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
   if (!go) {
     engine::Debug::LogError("XmasGameUI: the counter layout " + path + " does not load");
     return nullptr;
@@ -120,7 +121,7 @@ void XmasGameUIController::SetData(int count, engine::Vector2 srcPos) {
     const float a = engine::Random::Range(-0.4f, 0.2f);
     const float b = engine::Random::Range(0.4f, 0.9f);
     const engine::Vector2 control{srcPos.x + (dst.x - srcPos.x) * a, srcPos.y + (dst.y - srcPos.y) * b};
-    engine::GameObject* icon = engine::Resources::InstantiateLayout(path, gameObject());
+    engine::GameObject* icon = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, gameObject());
     if (!icon) icon = engine::GameObject::Create(bell_ ? "XmasFlyBell" : "XmasFlySnowflake");
     if (icon->transform()->Parent() != transform()) icon->transform()->SetParent(transform(), false);
     engine::Ref<engine::GameObject> flying = icon;
@@ -148,7 +149,7 @@ XmasFloatingObjectController* XmasFloatingObjectController::Create(engine::GameO
   (void)events;
   const Phase phase = PhaseOf(bell);
   if (!parent || !Collects(lc, phase)) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       "UI/" + phase.folder + (bell ? "/XmasFloatingObject2" : "/XmasFloatingObject"), parent);
   if (!go) return nullptr;
   UIRoot::LocalizePlainTexts(go);

@@ -99,7 +99,7 @@ bool XmasButtonView::FindChildren(engine::Transform* root, bool resetPosition) {
 XmasButtonController* XmasButtonController::CreateButton(engine::Transform* parent) {
   if (!parent) return nullptr;
   engine::GameObject* go =
-      engine::Resources::InstantiateLayout("UI/" + Snow().GetResFolder() + "/" + kName, parent->gameObject());
+      CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/" + Snow().GetResFolder() + "/" + kName, parent->gameObject());
   if (!go) {
     engine::Debug::LogError("XmasButton: the layout does not load");
     return nullptr;
