@@ -8,6 +8,7 @@
 
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "assets/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,7 @@ engine::Transform* NodeAt(engine::Transform* root, const char* path) { return ro
 
 // A copy of a cell layout with its plain texts localized, or null (logged).
 engine::GameObject* MakeCell(const char* layout) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(layout);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout);
   if (!go) {
     engine::Debug::LogError(std::string("DebugUi: the cell layout \"") + layout + "\" is missing");
     return nullptr;

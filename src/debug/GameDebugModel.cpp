@@ -8,6 +8,7 @@
 
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -154,7 +155,7 @@ void GameDebugUIController::OnOpenWindow(const Args&) {
   CommonUtils::ClearChildObjects(Content.Get());
   if (!CellUi) return;
   for (const DebugCfg& command : commands) {
-    engine::GameObject* go = engine::Resources::InstantiateLayout(kCommandCell);
+    engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kCommandCell);
     if (!go) return;
     UIRoot::LocalizePlainTexts(go);
     auto* cell = go->AddComponent<GameDebugUICellController>();
