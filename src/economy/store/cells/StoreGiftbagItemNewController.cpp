@@ -4,6 +4,7 @@
 
 #include "app/AudioManager.h"
 #include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -61,7 +62,7 @@ StoreGiftbagRewardController::~StoreGiftbagRewardController() = default;
 
 StoreGiftbagRewardController* StoreGiftbagRewardController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* copy = engine::Resources::InstantiateLayout(kPath, parent->gameObject());
+  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kPath, parent->gameObject());
   if (!copy) {
     engine::Debug::LogError(std::string("StoreGiftbagReward: cannot load ") + kPath);
     return nullptr;

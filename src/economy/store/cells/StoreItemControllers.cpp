@@ -8,6 +8,7 @@
 #include "app/AudioManager.h"
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -90,7 +91,7 @@ void OpenOfflineNotice() {
 template <class C>
 C* Instantiate(const char* path, engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* copy = engine::Resources::InstantiateLayout(path, parent->gameObject());
+  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent->gameObject());
   if (!copy) {
     engine::Debug::LogError(std::string("store: cannot load ") + path);
     return nullptr;

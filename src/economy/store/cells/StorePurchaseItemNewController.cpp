@@ -6,6 +6,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -353,7 +354,7 @@ StoreBreviaryItemController::~StoreBreviaryItemController() = default;
 
 StoreBreviaryItemController* StoreBreviaryItemController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* copy = engine::Resources::InstantiateLayout(kPath, parent->gameObject());
+  engine::GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kPath, parent->gameObject());
   if (!copy) {
     engine::Debug::LogError(std::string("StoreBreviaryItem: cannot load ") + kPath);
     return nullptr;

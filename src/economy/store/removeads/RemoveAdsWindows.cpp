@@ -1,6 +1,7 @@
 #include "economy/store/removeads/RemoveAdsWindows.h"
 
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -141,7 +142,7 @@ void RemoveAdsNoticeController::FillExtras(const std::shared_ptr<Config::RemoveA
     }
     engine::Transform* lower = view.__LowerGroup.Get();
     if (!lower) break;
-    engine::GameObject* cell = engine::Resources::InstantiateLayout(RemoveAdsDefine::ExtraRewardCell, nullptr);
+    engine::GameObject* cell = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(RemoveAdsDefine::ExtraRewardCell, nullptr);
     if (!cell) {
       engine::Debug::LogError(std::string("RemoveAds: cannot build ") + RemoveAdsDefine::ExtraRewardCell);
       break;

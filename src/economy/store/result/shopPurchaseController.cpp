@@ -7,6 +7,7 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizedText.h"
@@ -249,7 +250,7 @@ void shopPurchase3Controller::LoadUi() {
 
 shopPurchaseRewardCellController* shopPurchaseRewardCellController::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kPath, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kPath, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("shopPurchase: cannot build ") + kPath);
     return nullptr;
