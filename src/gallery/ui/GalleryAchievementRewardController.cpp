@@ -5,6 +5,7 @@
 
 #include "app/CommonUtilsUiRoot.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/CardConfig.h"
 #include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -70,7 +71,7 @@ void GalleryAchievementRewardController::PrivateAwake() {
     });
   if (engine::Transform* place = _view.tf_placeholder.Get()) {
     if (engine::GameObject* cell =
-            engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, place->gameObject())) {
+            CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(GalleryCardCellController::kCellPath, place->gameObject())) {
       UIRoot::LocalizePlainTexts(cell);
       _ctrl = cell->GetOrAddComponent<GalleryCardCellController>();
     }

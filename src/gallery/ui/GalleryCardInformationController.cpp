@@ -7,6 +7,7 @@
 
 #include "account/share/ShareModel.h"
 #include "analytics/RMBI.h"
+#include "assets/ResourcesManager.h"
 #include "config/CardConfig.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
@@ -183,7 +184,7 @@ void GalleryCardInformationController::PrivateAwake() {
   Wire(view._btn_NextButton, this, &W::OnClickNextCard);
   if (engine::Transform* place = view.tf_placeholderGalleryCardCell.Get())
     if (engine::GameObject* cell =
-            engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, place->gameObject())) {
+            CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(GalleryCardCellController::kCellPath, place->gameObject())) {
       UIRoot::LocalizePlainTexts(cell);
       _cell = cell->GetOrAddComponent<GalleryCardCellController>();
     }

@@ -7,6 +7,7 @@
 
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/CoinModel.h"
@@ -151,7 +152,7 @@ void GalleryCardLotteryResultController::PrivateAwake() {
   }
 #ifndef NDEBUG
   if (GalleryUtils::debugLottery) {
-    _DebugScrollView = engine::Resources::InstantiateLayout(kDebugView, gameObject());
+    _DebugScrollView = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kDebugView, gameObject());
     if (engine::GameObject* debug = _DebugScrollView.Get()) {
       _debugText = GalleryUi::ChildComponent<engine::Text>(debug->transform(), "Viewport/Content/Text");
       _debugButton = GalleryUi::ChildComponent<engine::Button>(debug->transform(), "Button");
@@ -206,7 +207,7 @@ void GalleryCardLotteryResultController::BuildWorldSelector() {
   for (const auto& pack : GalleryConfigManager::Instance()->CardBagConfigs) {
     if (!pack || pack->WorldId() < 1) continue;
     const std::string path = kToggleFormat + std::to_string(pack->WorldId()) + "SelectToggle";
-    engine::GameObject* go = engine::Resources::InstantiateLayout(path, parent);
+    engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
     if (!go) {
       engine::Debug::LogWarning("card-pack window: no world toggle at " + path);
       continue;
@@ -219,7 +220,7 @@ void GalleryCardLotteryResultController::BuildWorldSelector() {
     if (auto* scroll = worldScroll_.Get())
       if (auto* rect = go->GetComponent<engine::RectTransform>()) scroll->AddCells(rect);
   }
-  if (engine::GameObject* soon = engine::Resources::InstantiateLayout(kComingSoon, parent)) {
+  if (engine::GameObject* soon = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kComingSoon, parent)) {
     UIRoot::LocalizePlainTexts(soon);
     soon->GetOrAddComponent<WorldCommingSoonController>()->Setup();
   }
@@ -290,7 +291,7 @@ void GalleryCardLotteryResultController::SelectWorldId(int worldId, bool clear) 
   if (!m_Show.Get()) {
     const std::string path = CardPackageShowGroupWorldController::kLayoutFormat + std::to_string(layoutWorld);
     engine::GameObject* parent = ObjectOf(view.__CardPackageShowGroupTransform);
-    if (engine::GameObject* go = parent ? engine::Resources::InstantiateLayout(path, parent) : nullptr) {
+    if (engine::GameObject* go = parent ? CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent) : nullptr) {
       UIRoot::LocalizePlainTexts(go);
       auto* show = go->GetOrAddComponent<CardPackageShowGroupWorldController>();
       show->SetCardBagConfig(pack);
@@ -388,7 +389,7 @@ engine::Routine GalleryCardLotteryResultController::RefreshCardsResult(double de
 
 void GalleryCardLotteryResultController::InitCard(engine::GameObject* placeholder, const GalleryLotteryModel& model) {
   if (!placeholder) return;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(GalleryCardCellController::kCellPath, placeholder);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(GalleryCardCellController::kCellPath, placeholder);
   if (!go) return;
   UIRoot::LocalizePlainTexts(go);
   go->SetActive(true);

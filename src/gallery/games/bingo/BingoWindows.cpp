@@ -8,6 +8,7 @@
 #include "app/CommonUtilsDeferred.h"
 #include "app/EventDispatcher.h"
 #include "app/ObjectPoolManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsTime.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
@@ -224,7 +225,7 @@ void GalleryGoldCoinGameTeeingCellController::PlayAnimation(const std::string& n
 // ---- effects ----
 
 FlyTrailController* FlyTrailController::Create(engine::Transform* parent) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
   return go ? go->AddComponent<FlyTrailController>() : nullptr;
 }
 
@@ -245,7 +246,7 @@ const char* BingoEffectController::LayoutOf(int pos) {
 
 BingoEffectController* BingoEffectController::Create(int pos, engine::Transform* parent, std::function<void()> callback) {
   RegisterAnimationEvents();
-  engine::GameObject* go = engine::Resources::InstantiateLayout(LayoutOf(pos), parent ? parent->gameObject() : nullptr);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(LayoutOf(pos), parent ? parent->gameObject() : nullptr);
   if (!go) {
     // Without its picture the line still goes on to its reward.
     engine::Debug::LogError(std::string("bingo: no line effect \"") + LayoutOf(pos) + "\"");
@@ -278,7 +279,7 @@ void BingoEffectController::OnEnd() {
 }
 
 BINGO_completionController* BINGO_completionController::Open(engine::Transform* parent, std::function<void()> callback) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
   if (!go) {
     // Without its picture the reward still follows.
     if (callback) callback();

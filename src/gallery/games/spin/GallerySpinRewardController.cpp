@@ -55,7 +55,7 @@ void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
 // ---- the cell ----
 
 GallerySpinRewardCellController* GallerySpinRewardCellController::Create(engine::Transform* parent) {
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
   if (!go) return nullptr;
   auto* cell = go->AddComponent<GallerySpinRewardCellController>();
   cell->Bind();
@@ -188,7 +188,7 @@ void GallerySpinRewardCellController::ShowExchangeEffect() {
     effect->SetActive(false);
     effect->SetActive(true);
   } else if (engine::Transform* parent = _view.tf_Effect.Get()) {
-    m_ExchangeEffect = engine::Resources::InstantiateLayout(kEffect, parent->gameObject());
+    m_ExchangeEffect = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kEffect, parent->gameObject());
   }
   m_ExchangeSoundId = AudioManager::PlaySound("sfx_button_exchange");
 }
