@@ -8,6 +8,7 @@
 
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/MapConfig.h"
 #include "config/MapTables.h"
@@ -328,7 +329,7 @@ void GameGuideManager::CreateWidgets() {
   container_ = root;
 
   auto load = [root](const char* path) -> engine::GameObject* {
-    engine::GameObject* go = engine::Resources::Exists(path) ? engine::Resources::InstantiateLayout(path, root) : nullptr;
+    engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, root);
     if (!go) engine::Debug::LogError(std::string("GameGuideManager: no layout ") + path + "; the tutorial shows no " + path);
     return go;
   };

@@ -3,6 +3,7 @@
 // logged and the widget made bare, so a guide still runs without its art.
 #include <string>
 
+#include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -12,7 +13,7 @@ namespace Corvane {
 
 template <class T>
 T* LoadGuideWidget(const char* path, engine::GameObject* parent) {
-  engine::GameObject* go = engine::Resources::Exists(path) ? engine::Resources::InstantiateLayout(path, parent) : nullptr;
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(path, parent);
   if (!go) {
     engine::Debug::LogError(std::string("guide widget layout missing: ") + path);
     go = engine::GameObject::Create(path, parent, true);
