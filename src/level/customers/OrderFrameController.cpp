@@ -10,6 +10,7 @@
 #include "app/CommonUtilsTweenWork.h"
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
+#include "assets/ResourcesManager.h"
 #include "config/MapTables.h"
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
@@ -195,7 +196,7 @@ void OrderFrameController::Init(const Config::TimelineCustomerInfo& entry, Level
       if (const std::optional<float> ratio = HudEventWidgets::Get().CollectionSmileRatio(level)) {
         // The smile the event counts: shown with its picture under it.
         smile->SetActive(true);
-        if (GameObject* copy = engine::Resources::InstantiateLayout(kFlySmileLayout, smile)) {
+        if (GameObject* copy = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kFlySmileLayout, smile)) {
           copy->SetActive(true);
         } else if (reportedMissing_.insert(kFlySmileLayout).second) {
           Debug::LogWarning(std::string("[bubble] no layout \"") + kFlySmileLayout + "\"; the smile shows no picture");

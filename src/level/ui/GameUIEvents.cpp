@@ -7,6 +7,7 @@
 
 #include "analytics/RMBI.h"
 #include "app/CommonUtilsDeferred.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizedText.h"
 #include "config/MapTables.h"
 #include "economy/LevelUiSeams.h"
@@ -109,7 +110,7 @@ void GameUIController::InitActivity() {
     if (LevelCollection->ActivityType == EActivityType::OPS_EVENT_TYPE_COLLECTION_RANK &&
         events.CollectionSmileRatio(LevelCollection)) {
       if (engine::GameObject* counter =
-              engine::Resources::InstantiateLayout("UI/CollectChallenge/CollectChallengeGameUI", root)) {
+              CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/CollectChallenge/CollectChallengeGameUI", root)) {
         counter->SetActive(true);
         FlySmileTargetTS = counter->Find("CollectChallengeGameUI");
         engine::GameObject* number = counter->Find("CollectChallengeGameUI/NumberText");

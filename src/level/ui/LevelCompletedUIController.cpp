@@ -11,6 +11,7 @@
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
 #include "app/scenes/SceneParms.h"
+#include "assets/ResourcesManager.h"
 #include "config/CommonUtilsLevels.h"
 #include "config/LocalizedText.h"
 #include "config/MapTables.h"
@@ -374,7 +375,7 @@ void LevelCompletedUIController::Init(LevelCollection* levelCollection, ComboMas
         LevelCompletedServices::Events().IsSmileCollectionRank()) {
       point->SetActive(true);
       if (engine::GameObject* show =
-              engine::Resources::InstantiateLayout("UI/CollectChallenge/CollectChallengeLevelShow", point))
+              CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout("UI/CollectChallenge/CollectChallengeLevelShow", point))
         SetLabel(FindDeep(show, "NumberText"), std::to_string(result.CurrentSmileCount));
       else
         engine::Debug::LogWarning("LevelCompletedUIController: no collection-rank counter layout");
