@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "economy/store/removeads/RemoveAdsModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -35,7 +36,7 @@ RemoveAdsButtonContorller* RemoveAdsButtonContorller::CreateIfShown(engine::Tran
 
 RemoveAdsButtonContorller* RemoveAdsButtonContorller::Create(engine::Transform* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(RemoveAdsDefine::Button, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(RemoveAdsDefine::Button, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("RemoveAds: cannot build ") + RemoveAdsDefine::Button);
     return nullptr;

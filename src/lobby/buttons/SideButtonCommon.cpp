@@ -1,5 +1,6 @@
 #include "lobby/buttons/SideButtonCommon.h"
 
+#include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -13,7 +14,7 @@ engine::GameObject* BuildLayout(const char* layout, engine::Transform* parent) {
     engine::Debug::LogError(std::string("side button: no list content for ") + layout);
     return nullptr;
   }
-  engine::GameObject* go = engine::Resources::InstantiateLayout(layout, parent->gameObject());
+  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(layout, parent->gameObject());
   if (!go) {
     engine::Debug::LogError(std::string("side button: cannot build ") + layout);
     return nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/CommonUtilsUiRoot.h"
 #include "app/scenes/SceneParms.h"
+#include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -71,7 +72,7 @@ void ChooseLanguageController::ReloadUi() {
   const std::string current = LanguageModel::GetLocale();
   for (Language* entry : table) {
     if (!entry->IsEnabled) continue;
-    engine::GameObject* go = engine::Resources::InstantiateLayout(LanguageItemController::kLayout);
+    engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(LanguageItemController::kLayout);
     if (!go) continue;
     UIRoot::LocalizePlainTexts(go);
     auto* cell = go->AddComponent<LanguageItemController>();
