@@ -1,4 +1,5 @@
 #include "engine/ProviderLayers.h"
+#include "assets/ResourcesManager.h"
 #include "tasks/TasksInstall.h"
 
 #include <memory>
@@ -50,7 +51,7 @@ void AttachAchievementButton(engine::Transform* taskButton) {
   if (!taskButton) return;
   engine::GameObject* button = taskButton->gameObject()->Find(kAchievementButtonName);
   if (!button) {
-    button = engine::Resources::InstantiateLayout(kAchievementButtonLayout, taskButton->gameObject());
+    button = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kAchievementButtonLayout, taskButton->gameObject());
     if (!button) return;
     UIRoot::LocalizePlainTexts(button);
     button->SetName(kAchievementButtonName);
@@ -73,7 +74,7 @@ class TasksMainUIFeatures final : public ForwardingMainUIFeatures {
     if (!progress) return;
     engine::GameObject* node = progress->gameObject();
     if (!node->Find("TaskProgress")) {
-      if (engine::GameObject* panel = engine::Resources::InstantiateLayout(kProgressLayout, node))
+      if (engine::GameObject* panel = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kProgressLayout, node))
         panel->SetName("TaskProgress");
     }
     node->GetOrAddComponent<TaskProgressController>();

@@ -5,6 +5,7 @@
 
 #include "account/share/ShareModel.h"
 #include "app/AudioManager.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
@@ -197,7 +198,7 @@ void AchievementsUIController::ReloadFromData() {
   StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
   if (!cook) return;
   for (const auto& [id, record] : cook->AchievementProgress) {
-    engine::GameObject* row = engine::Resources::InstantiateLayout(AchievementsItemController::kLayout, content);
+    engine::GameObject* row = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(AchievementsItemController::kLayout, content);
     if (!row) return;
     UIRoot::LocalizePlainTexts(row);
     row->AddComponent<AchievementsItemController>()->SetData(this, id, true);

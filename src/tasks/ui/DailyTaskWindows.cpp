@@ -105,7 +105,7 @@ float TaskBarValue(float shown, int count) {
 // ---- a cell ----
 
 DailyTaskCellController* DailyTaskCellController::Create(engine::Transform* parent) {
-  engine::GameObject* node = engine::Resources::InstantiateLayout(kCellLayout, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* node = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kCellLayout, parent ? parent->gameObject() : nullptr);
   if (node) UIRoot::LocalizePlainTexts(node);
   return node ? node->AddComponent<DailyTaskCellController>() : nullptr;
 }
@@ -210,7 +210,7 @@ void DailyTaskCellController::OnGotoClick() {
 // ---- the list panel ----
 
 DailyTaskItemController* DailyTaskItemController::Create(engine::Transform* parent) {
-  engine::GameObject* node = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* node = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
   if (node) UIRoot::LocalizePlainTexts(node);
   return node ? node->AddComponent<DailyTaskItemController>() : nullptr;
 }
@@ -396,7 +396,7 @@ bool DailyTaskController::CheckGetActivationReward(int configId, int index) {
 
 DailyTaskActivationController* DailyTaskActivationController::Create(engine::Transform* parent,
                                                                      DailyTaskController* window) {
-  engine::GameObject* node = engine::Resources::InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
+  engine::GameObject* node = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent ? parent->gameObject() : nullptr);
   if (!node) {
     engine::Debug::LogError("[DailyTask] the points tab's layout " + std::string(kLayout) + " does not load");
     return nullptr;
@@ -425,7 +425,7 @@ void DailyTaskActivationController::BuildStages() {
   engine::Ref<DailyTaskActivationController> self(this);
   for (const auto& row : *rows) {
     if (!row) continue;
-    engine::GameObject* node = engine::Resources::InstantiateLayout(kCellLayout, group);
+    engine::GameObject* node = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kCellLayout, group);
     if (!node) break;
     UIRoot::LocalizePlainTexts(node);
     const size_t position = stages.size();
@@ -570,7 +570,7 @@ void DailyTaskRewardController::OnOpenWindow(const Args& objs) {
   }
   engine::GameObject* content = _view.Content.Get();
   for (size_t i = 0; i < indexes->size(); ++i) {
-    engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content ? content : gameObject());
+    engine::GameObject* item = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kItemLayout, content ? content : gameObject());
     if (!item) continue;
     UIRoot::LocalizePlainTexts(item);
     item->AddComponent<DailyTaskRewardItemController>()->Init((*indexes)[i], (*amounts)[i]);
