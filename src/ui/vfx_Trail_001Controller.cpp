@@ -1,5 +1,6 @@
 #include "ui/vfx_Trail_001Controller.h"
 
+#include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,7 +15,7 @@ ENGINE_REGISTER_COMPONENT(vfx_Trail_001Controller);
 
 vfx_Trail_001Controller* vfx_Trail_001Controller::Open() {
   engine::GameObject* root = Corvane::UIRoot::Instance()->mRoot.Get();
-  engine::GameObject* trail = engine::Resources::InstantiateLayout(kTemplatePath, root);
+  engine::GameObject* trail = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kTemplatePath, root);
   if (!trail) {
     engine::Debug::LogError(std::string("trail effect: no template at ") + kTemplatePath);
     return nullptr;
