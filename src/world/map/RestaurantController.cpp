@@ -151,7 +151,7 @@ void RestaurantController::Init(std::shared_ptr<WorldModel> wm, std::shared_ptr<
 }
 
 void RestaurantController::CreateGuideArrow() {
-  m_GuideArrow = engine::Resources::InstantiateLayout(kHandGuidePath, gameObject());
+  m_GuideArrow = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kHandGuidePath, gameObject());
 }
 
 bool RestaurantController::IsShouldShowArrow() const {
