@@ -56,7 +56,9 @@ class RecordingHud : public IGameUIController {
   void BoostBuffEnd() override { ++buffEnds; }
   void DoBoostAnim() override {}
   bool IsGameEnd() const override { return false; }
+  engine::Transform* Node() override { return node ? node->transform() : nullptr; }
 
+  engine::GameObject* node = nullptr;  // the HUD's node, when a test gives it one
   std::vector<int> counts;
   std::vector<float> progress;
   std::vector<float> buffUpdates;

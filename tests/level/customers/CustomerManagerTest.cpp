@@ -11,6 +11,7 @@
 #include "level/SceneFsmGame.h"
 #include "level/customers/Avatar.h"
 #include "engine/GameObject.h"
+#include "level/core/LevelModelFixture.h"
 #include "level/core/LevelSeams.h"
 #include "app/SmallFoodHelper.h"
 #include "storage/StorageCommon.h"
@@ -281,39 +282,15 @@ TEST_F(CustomerManagerTest, TheBigFoodHoldsPatienceThenKeepsItFullUntilTheCustom
   EXPECT_FALSE(manager.UseBigFood());  // everybody is under a boost already
 }
 
-// A HUD that is only a node: the big food's delayed work runs on it.
-class NodeHud final : public IGameUIController {
- public:
-  explicit NodeHud(engine::GameObject* go) : go_(go) {}
-  engine::Transform* Node() override { return go_ ? go_->transform() : nullptr; }
-  void Init(LevelCollection*) override {}
-  void Tick(float) override {}
-  void Pause() override {}
-  void Resume() override {}
-  void ResetByGame() override {}
-  void OnPrivideFood(Customer*) override {}
-  void OnOrderFinish(Customer*, bool) override {}
-  void OnCombo(Customer*, int) override {}
-  void SetComboCount(int) override {}
-  void SetComboProgressValue(float) override {}
-  void RefreshFoodBoostUI() override {}
-  void UpdateBoostBuff(float) override {}
-  void BoostBuffEnd() override {}
-  void DoBoostAnim() override {}
-  bool IsGameEnd() const override { return false; }
-  void FlyBigFoodEffect(std::function<void()>) override {}
-
- private:
-  engine::GameObject* go_;
-};
-
+// The big food's delayed work runs on the HUD's node.
 TEST_F(CustomerManagerTest, TheBigFoodsDelayRunsOnTheHudsNodeAndEndsWithIt) {
   Timeline(1, 0);
   Start();
   manager.Tick(0.25f);
   SeatAll({0.5f});
   engine::GameObject* node = engine::GameObject::Create("GameUI");
-  NodeHud hud(node);
+  leveltest::RecordingHud hud;
+  hud.node = node;
   level->GameUICtr = &hud;
   auto floor = manager.GetCustomersOnFloor();
   ASSERT_TRUE(manager.UseBigFood());
