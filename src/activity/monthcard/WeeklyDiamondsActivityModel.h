@@ -58,7 +58,9 @@ class WeeklyDiamondsActivityModel : public ActivityEntityBaseModel<WeeklyDiamond
 #ifndef NDEBUG
   void Debug_ClearStorage();
   void Debug_LastDay();
-  // The debug panel's buy entry.
+  // The buy entry of the debug tools: delivers a purchase past the store when
+  // the card is not bought yet. It is a debug-build call of its own; the
+  // debug menu's weekly tab keeps its three commands.
   void Debug_Buy();
 #endif
 

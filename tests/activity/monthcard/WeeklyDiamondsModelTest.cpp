@@ -133,8 +133,12 @@ TEST_F(MonthCardTest, WeeklyRewardsKeyIsTheSettingsNameInLowerCaseAndBrokenTable
 TEST_F(MonthCardTest, WeeklyDebugEntriesMoveTheCardOnADayAndClearIt) {
   StartWeekly(WeeklyConfig({1, 2, 3}), kNow + 5 * kDay, kNow + 10 * kDay);
   Weekly().Debug_Buy();
+  ASSERT_EQ(Weekly().BoughtTime(), static_cast<int64_t>(kNow));
   Weekly().Debug_LastDay();
   EXPECT_EQ(Weekly().GetCurrentDay(), 2);
+  now = kNow + kHour;
+  Weekly().Debug_Buy();
+  EXPECT_EQ(Weekly().BoughtTime(), static_cast<int64_t>(kNow - kDay)) << "a bought card is not bought again";
   Weekly().Debug_ClearStorage();
   EXPECT_FALSE(Weekly().BoughtState());
 }
