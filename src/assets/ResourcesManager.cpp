@@ -113,11 +113,23 @@ void ResourcesManager::OnDestroy() {
   downloadHandler_.reset();
 }
 
+std::vector<std::vector<std::string>> ResourcesManager::ExtensionsOfEachType(const std::vector<AssetType>& types) {
+  std::vector<std::vector<std::string>> out;
+  out.reserve(types.size());
+  for (AssetType t : types) out.push_back(AssetBundle::ExtensionsOf(t));
+  return out;
+}
+
 void ResourcesManager::InitTypeSuffixArray() {
-  for (int i = 0; i <= static_cast<int>(AssetType::Any); ++i) {
-    const auto t = static_cast<AssetType>(i);
-    typeSuffixArray[t] = AssetBundle::ExtensionsOf(t);
+  typeSuffixArray.clear();
+  if (typeArray.size() != suffixArray.size()) {
+    const std::string error = "InitTypeSuffixArray error: length not equal " + std::to_string(typeArray.size()) +
+                              ", " + std::to_string(suffixArray.size());
+    DebugUtil::LogError(error);
+    engine::Debug::LogError(error);
+    return;
   }
+  for (std::size_t i = 0; i < typeArray.size(); ++i) typeSuffixArray[typeArray[i]] = suffixArray[i];
 }
 
 void ResourcesManager::RegisterTypeSuffix(AssetType t, std::vector<std::string> suffix) {

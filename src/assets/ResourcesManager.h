@@ -109,9 +109,13 @@ class ResourcesManager : public Manager<ResourcesManager> {
   void SetBundleCacheDuration(int seconds) { bundleCacheDuration = seconds; }
   void SetObjectCacheDuration(int seconds) { objectCacheDuration = seconds; }
   void SetAlwaysCache(bool on) { alwaysCache = on; }
+  // Fills typeSuffixArray from typeArray and suffixArray; when their lengths
+  // differ it logs so and leaves the table empty.
+  void InitTypeSuffixArray();
   // Adds extensions for a kind that has none; an existing entry stays.
   void RegisterTypeSuffix(AssetType t, std::vector<std::string> suffix);
   static std::string GetDirectoryName(std::string_view path);
+  static std::vector<std::vector<std::string>> ExtensionsOfEachType(const std::vector<AssetType>& types);
   // Whether the object cache holds the resource path (any case or slash form).
   bool IsCached(std::string_view path) const;
   std::size_t CacheCount() const { return dicCacheObject.size(); }
@@ -197,7 +201,6 @@ class ResourcesManager : public Manager<ResourcesManager> {
   std::vector<std::string> AtlasKeys(std::string_view name) const;
   void CheckNewLoaders();
   void CheckQueue();
-  void InitTypeSuffixArray();
 
   std::map<std::string, std::shared_ptr<AssetBundle>> _audioBundleDic;
   std::map<std::string, std::shared_ptr<LoadedAsset>> _audioClipCacheDic;
@@ -208,7 +211,15 @@ class ResourcesManager : public Manager<ResourcesManager> {
   int objectCacheDuration = 120;
   bool alwaysCache = false;
   std::map<std::string, CacheObject> dicCacheObject;
+  // File extensions tried per asset kind with bundle mode off, filled at
+  // creation from typeArray and suffixArray taken pairwise.
   std::map<AssetType, std::vector<std::string>> typeSuffixArray;
+  std::vector<AssetType> typeArray{AssetType::Sprite,      AssetType::Texture,      AssetType::Template,
+                                   AssetType::AudioClip,   AssetType::Material,     AssetType::TextAsset,
+                                   AssetType::SpriteAtlas, AssetType::FontAsset,    AssetType::AnimatorController,
+                                   AssetType::SkeletonData, AssetType::SkeletonAtlas, AssetType::Any};
+  // The extensions of each kind of typeArray, in its order (the bundles' table).
+  std::vector<std::vector<std::string>> suffixArray = ExtensionsOfEachType(typeArray);
   bool useSdAtlas = false;
   std::vector<std::pair<std::string, std::shared_ptr<engine::SpriteAtlas>>> loadedAtlasDict;  // in load order
   std::vector<std::string> atlasPrefixList{"SpriteAtlas/"};

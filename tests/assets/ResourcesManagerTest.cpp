@@ -511,6 +511,23 @@ TEST_F(ResourcesManagerTest, ReleaseResFindsWhatALoadCachedInBothModes) {
   }
 }
 
+// The extension table pairs typeArray with suffixArray; arrays of unequal
+// length leave it empty and say so.
+TEST_F(ResourcesManagerTest, TheExtensionTablePairsTheTwoArraysAndRefusesUnequalOnes) {
+  ASSERT_EQ(rm->typeArray.size(), 12u);
+  EXPECT_EQ(rm->typeSuffixArray.at(AssetType::Sprite), (std::vector<std::string>{".png", ".jpg", ".tga"}));
+  EXPECT_EQ(rm->typeSuffixArray.at(AssetType::TextAsset), (std::vector<std::string>{".txt", ".json", ".xml", ".bytes"}));
+  EXPECT_EQ(rm->typeSuffixArray.at(AssetType::Any), (std::vector<std::string>{""}));
+
+  auto log = std::make_shared<testsupport::CapturingLogHandler>();
+  engine::Debug::SetHandler(log);
+  rm->suffixArray.pop_back();
+  rm->InitTypeSuffixArray();
+  engine::Debug::SetHandler(nullptr);
+  EXPECT_TRUE(rm->typeSuffixArray.empty());
+  EXPECT_TRUE(log->Contains("InitTypeSuffixArray error: length not equal 12, 11"));
+}
+
 TEST_F(ResourcesManagerTest, WithBundleModeOffLayoutsComeFromTheEngineResources) {
   AssetConfigController::Instance()->UseAssetBundle = false;
   auto layout = rm->LoadResource<LayoutAsset>("UIRoot/UILoading");
