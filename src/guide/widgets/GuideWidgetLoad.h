@@ -6,7 +6,6 @@
 #include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 
 namespace Corvane {

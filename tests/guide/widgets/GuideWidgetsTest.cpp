@@ -4,7 +4,17 @@
 
 #include <cmath>
 
+#include <filesystem>
+#include <memory>
+
+#include "assets/AssetConfigController.h"
+#include "assets/FilePathTools.h"
+#include "assets/VersionInfo.h"
+#include "assets/VersionManager.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "guide/widgets/GuideWidgetLoad.h"
+#include "support/game/DownloadedBundles.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
@@ -217,6 +227,26 @@ TEST_F(GuideWidgetsTest, TheTouchAnywhereLayerCountsEveryTapAsInside) {
   Tap({-400, 800});
   Tap({10, 10});
   EXPECT_EQ(seen, (std::vector<GGTouchMaskEnum>{GGTouchMaskEnum::Within, GGTouchMaskEnum::Within}));
+}
+
+// A guide widget's layout comes through the resources manager, so a
+// downloaded bundle's copy replaces the one the game shipped with.
+TEST(GuideWidgetLoadTest, ADownloadedBundleServesTheWidgetsLayout) {
+  using namespace CorvaneKit::Asset;
+  engine::World::Reset();
+  std::filesystem::remove_all(FilePathTools::persistentRootPath_Platform());
+  AssetConfigController::Instance()->UseAssetBundle = true;
+  auto version = std::make_shared<VersionInfo>();
+  auto group = std::make_shared<VersionItemInfo>();
+  version->Add("Main", group);
+  VersionManager::Instance()->localVersionFile = version;
+  testsupport::WriteDownloadedBundle(*group, "prefabs.ab", {{"Prefabs/GuideArrow.json", R"({"name":"Downloaded"})"}});
+  engine::GameObject* parent = engine::GameObject::Create("Guides");
+  GuideArrow* arrow = LoadGuideWidget<GuideArrow>(GuideArrow::kLayoutPath, parent);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->gameObject()->Name(), "Downloaded(Clone)");
+  engine::World::Reset();
+  std::filesystem::remove_all(FilePathTools::persistentRootPath_Platform());
 }
 
 }  // namespace
