@@ -8,6 +8,7 @@
 
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
@@ -78,7 +79,7 @@ void DebugUiController::PrivateAwake() {
     CommonUtils::AddClickListener(CloseButton.Get(), [self] {
       if (DebugUiController* menu = self.Get()) menu->CloseWindowWithinUIMgr(true, false);
     });
-  CellUi = engine::Resources::Exists(kCommandCell);
+  CellUi = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(kCommandCell) != nullptr;
   if (!CellUi) engine::Debug::LogError(std::string("DebugUi: the cell layout \"") + kCommandCell + "\" is missing");
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/AudioManager.h"
 #include "app/CommonUtilsUiRoot.h"
+#include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -143,7 +144,7 @@ void GameDebugUIController::PrivateAwake() {
     CommonUtils::AddClickListener(CloseButton.Get(), [self] {
       if (GameDebugUIController* window = self.Get()) window->OnClickCloseButton();
     });
-  CellUi = engine::Resources::Exists(kCommandCell);
+  CellUi = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(kCommandCell) != nullptr;
   if (!CellUi)
     engine::Debug::LogError(std::string("GameDebugUI: the cell layout \"") + kCommandCell + "\" is missing");
 }

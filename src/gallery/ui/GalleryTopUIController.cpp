@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameEvents.h"
+#include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "config/WorldConfig.h"
 #include "economy/currency/CoinModel.h"
@@ -50,7 +51,7 @@ void OnTap(const engine::Ref<engine::Button>& button, std::function<void()> acti
 
 GalleryTopUIController* GalleryTopUIController::Create(engine::Transform* parent) {
   const std::string layout = std::string(kLayout) + (CommonUtils::IsWideScreenDevice() ? "_IPAD" : "");
-  const std::string path = engine::Resources::Exists(layout) ? layout : std::string(kLayout);
+  const std::string path = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(layout) ? layout : std::string(kLayout);
   // Kept in the resource manager's cache until the bar is destroyed.
   engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
       path, parent ? parent->gameObject() : nullptr);

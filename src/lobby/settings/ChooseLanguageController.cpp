@@ -5,6 +5,7 @@
 
 #include "app/CommonUtilsUiRoot.h"
 #include "app/scenes/SceneParms.h"
+#include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "config/LocalizationManager.h"
 #include "engine/ComponentRegistry.h"
@@ -44,7 +45,7 @@ bool ChooseLanguageController::Lookups::FindChildren(engine::Transform* root, bo
 }
 
 void ChooseLanguageController::PrivateAwake() {
-  CellUi = engine::Resources::Exists(LanguageItemController::kLayout);
+  CellUi = CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(LanguageItemController::kLayout) != nullptr;
   if (!CellUi)
     engine::Debug::LogError(std::string("ChooseLanguage: the cell layout \"") + LanguageItemController::kLayout +
                             "\" is missing; the list stays empty");
