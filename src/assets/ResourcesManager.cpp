@@ -171,6 +171,10 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadResourceOfType(AssetType type
     DebugUtil::LogError(std::string("LoadResource ") + std::string(name) + ": " + e.what());
     engine::Debug::LogError(std::string("LoadResource ") + std::string(name) + ": " + e.what());
     return nullptr;
+  } catch (...) {
+    DebugUtil::LogError(std::string("LoadResource ") + std::string(name) + ": unknown exception");
+    engine::Debug::LogError(std::string("LoadResource ") + std::string(name) + ": unknown exception");
+    return nullptr;
   }
 }
 
@@ -517,6 +521,9 @@ std::shared_ptr<LoadedAsset> ResourcesManager::LoadSingleAudioResourceOfType(Ass
     return SubLoadSingleAudioResource(type, Key(name));
   } catch (const std::exception& e) {
     DebugUtil::LogError(std::string("LoadLoadSingleAudioResource: ") + e.what());
+    return nullptr;
+  } catch (...) {
+    DebugUtil::LogError("LoadLoadSingleAudioResource: unknown exception");
     return nullptr;
   }
 }

@@ -45,7 +45,7 @@ std::shared_ptr<const MonthCardActivityConfig> MonthCardActivityConfigManager::G
   return _monthCardActivityConfigs.empty() ? nullptr : _monthCardActivityConfigs.front();
 }
 
-void WeeklyDiamondsConfigManager::InitConfigs(const std::string& configJson) {
+void Config::WeeklyDiamondsConfigManager::InitConfigs(const std::string& configJson) {
   if (configJson.empty()) {
     engine::Debug::LogError("WeeklyBundleConfig activity config error!");
     return;
@@ -67,11 +67,11 @@ void WeeklyDiamondsConfigManager::InitConfigs(const std::string& configJson) {
   }
 }
 
-std::shared_ptr<const WeeklyDiamondsConfig> WeeklyDiamondsConfigManager::GetWeeklyDiamondsConfig() const {
+std::shared_ptr<const WeeklyDiamondsConfig> Config::WeeklyDiamondsConfigManager::GetWeeklyDiamondsConfig() const {
   return WeeklyDiamondsConfigs.empty() ? nullptr : WeeklyDiamondsConfigs.front();
 }
 
-std::optional<WeeklyDiamondsRewardsConfig> WeeklyDiamondsConfigManager::GetWeeklyDiamondsRewardsConfig(int id) const {
+std::optional<WeeklyDiamondsRewardsConfig> Config::WeeklyDiamondsConfigManager::GetWeeklyDiamondsRewardsConfig(int id) const {
   for (const auto& row : WeeklyDiamondsRewardsConfigs)
     if (row.Id() == id) return row;
   return std::nullopt;

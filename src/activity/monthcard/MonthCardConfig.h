@@ -92,10 +92,7 @@ class WeeklyDiamondsRewardsConfig : public ConfigRecord<WeeklyDiamondsRewardsCon
 
 }  // namespace Corvane::Config
 
-namespace Corvane {
-
-using Config::WeeklyDiamondsConfig;
-using Config::WeeklyDiamondsRewardsConfig;
+namespace Corvane::Config {
 
 class WeeklyDiamondsConfigManager : public ActivityBaseConfigManager<WeeklyDiamondsConfigManager> {
  public:
@@ -109,5 +106,13 @@ class WeeklyDiamondsConfigManager : public ActivityBaseConfigManager<WeeklyDiamo
   std::vector<std::shared_ptr<const WeeklyDiamondsConfig>> WeeklyDiamondsConfigs;
   std::vector<WeeklyDiamondsRewardsConfig> WeeklyDiamondsRewardsConfigs;
 };
+
+}  // namespace Corvane::Config
+
+namespace Corvane {
+
+using Config::WeeklyDiamondsConfig;
+using Config::WeeklyDiamondsConfigManager;
+using Config::WeeklyDiamondsRewardsConfig;
 
 }  // namespace Corvane
