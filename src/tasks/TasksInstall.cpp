@@ -10,7 +10,6 @@
 #include "economy/LobbyFeatureChecks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"

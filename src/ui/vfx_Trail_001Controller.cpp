@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"

@@ -15,7 +15,6 @@
 #include "economy/currency/DiamondModel.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"

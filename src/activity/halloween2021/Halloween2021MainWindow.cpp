@@ -22,7 +22,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"

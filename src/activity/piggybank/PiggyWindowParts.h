@@ -21,7 +21,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/Time.h"

@@ -3,7 +3,6 @@
 #include "assets/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"

@@ -8,7 +8,6 @@
 #include "config/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"

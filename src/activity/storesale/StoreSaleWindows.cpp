@@ -35,7 +35,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"

@@ -16,7 +16,6 @@
 #include "config/WorldConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"

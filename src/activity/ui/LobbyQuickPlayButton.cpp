@@ -4,7 +4,6 @@
 
 #include "assets/ResourcesManager.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "lobby/main/MainUIController.h"
 #include "ui/views/MainUIView.h"
 #include "ui/UIRoot.h"

@@ -10,7 +10,6 @@
 #include "config/LocalizationManager.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "gallery/GalleryEvents.h"

@@ -18,7 +18,6 @@
 #include "engine/EveryReset.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"

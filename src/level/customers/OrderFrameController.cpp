@@ -15,7 +15,6 @@
 #include "config/WorldConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Seam.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

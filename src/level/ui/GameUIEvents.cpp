@@ -13,7 +13,6 @@
 #include "economy/LevelUiSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "level/core/ComboManager.h"

@@ -8,7 +8,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"

@@ -3,7 +3,6 @@
 #include "assets/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "ui/UIRoot.h"
 

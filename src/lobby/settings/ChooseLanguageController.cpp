@@ -11,7 +11,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"

@@ -9,7 +9,6 @@
 #include "config/GameTables.h"
 #include "config/LocalizationManager.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"

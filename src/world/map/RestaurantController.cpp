@@ -19,7 +19,6 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"

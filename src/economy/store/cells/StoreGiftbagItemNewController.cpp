@@ -17,7 +17,6 @@
 #include "economy/store/window/StoreUINewController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"

@@ -24,7 +24,6 @@
 #include "economy/store/window/StoreUIController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/World.h"

@@ -15,7 +15,6 @@
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/currency/DebrisModel.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
