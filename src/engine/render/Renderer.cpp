@@ -70,6 +70,18 @@ struct State {
     for (auto& [k, t] : texts) SDL_DestroyTexture(t);
     texts.clear();
   }
+  // Frees the textures of pictures nobody holds any more (a closed window's).
+  void SweepTextures() {
+    for (auto it = textures.begin(); it != textures.end();) {
+      if (!it->second.source.expired()) {
+        ++it;
+        continue;
+      }
+      if (it->second.plain) SDL_DestroyTexture(it->second.plain);
+      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+      it = textures.erase(it);
+    }
+  }
   void DropAll() {
     DropTextures();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -863,6 +875,7 @@ bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage
   }
   if (!EnsureTarget(width, height)) return false;
   State& s = St();
+  s.SweepTextures();
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
@@ -1121,6 +1134,7 @@ bool Renderer::RasterizeRegions(const DrawList& list, const std::vector<PixelBox
   }
   if (width > kMaxPictureSide || height > kMaxPictureSide || !EnsureTarget(width, height)) return false;
   State& s = St();
+  s.SweepTextures();
   std::vector<SDL_Rect> clips;
   for (const PixelBox& r : regions) {
     PixelBox in = Cut(r, {0, 0, width, height});

@@ -13,6 +13,10 @@
 //                    "ownColours": true,           (drawn in its own colours, only the node's alpha; optional)
 //                    "border": [8, 8, 8, 8] } ] }  (left, bottom, right, top, for sliced drawing; optional)
 //
+// A page is decoded when a sprite on it is first handed out and freed once
+// nothing holds a sprite of it (the atlas keeps only the sprite list), so a
+// run holds the pages its open windows and scene draw, not every page named.
+//
 // Layouts mostly name sprites bare ("btn_ok"). The build's picture index
 // ("SpriteAtlas/SpriteIndex": { "sprites": { "btn_ok": "<atlas path>", ... } })
 // says which atlas draws each name; a name it lists is found by that name
@@ -44,6 +48,9 @@ struct PixelImage {
 class Texture {
  public:
   explicit Texture(PixelImage pixels, std::string name = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   // Decodes PNG/JPEG bytes (downloaded pictures). Bytes that do not decode give
   // a placeholder texture (a logged warning), never nothing.
   static std::shared_ptr<Texture> FromBytes(std::span<const uint8_t> bytes, std::string name = {});
@@ -56,6 +63,8 @@ class Texture {
   const std::string& Name() const { return name_; }
   bool IsPlaceholder() const { return placeholder_; }
   uint64_t Id() const { return id_; }
+  // The decoded pixel bytes all live textures hold.
+  static std::size_t LivePixelBytes();
 
  private:
   PixelImage pixels_;
@@ -116,10 +125,26 @@ class SpriteAtlas {
   std::shared_ptr<Sprite> Get(std::string_view name) const;
   std::vector<std::string> Names() const;
   std::size_t Count() const { return sprites_.size(); }
+  // How many of its pages are decoded now.
+  std::size_t LivePages() const;
 
  private:
+  struct Page {
+    std::string image;                  // the resource path; empty: none was named
+    mutable std::weak_ptr<Texture> live;
+  };
+  struct Entry {
+    Sprite shape;                       // everything but the texture and the clamped region
+    std::size_t page = 0;
+    bool onPage = false;                // has a region on an existing page
+    mutable std::weak_ptr<Sprite> live; // the one handed out while anything holds it
+  };
+  std::shared_ptr<Texture> PageTexture(std::size_t page) const;
+  std::shared_ptr<Sprite> HandOut(const Entry& entry) const;
+
   std::string path_;
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+  std::vector<Page> pages_;
+  std::map<std::string, Entry, std::less<>> sprites_;
 };
 
 }  // namespace engine
