@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/render/PictureDecode.h"
 #include "engine/render/SdlSupport.h"
 
 namespace engine {
@@ -47,12 +49,56 @@ Texture::Texture(PixelImage pixels, std::string name)
     pixels_ = Placeholder()->Pixels();
     placeholder_ = true;
   }
+  width_ = pixels_.width;
+  height_ = pixels_.height;
   gLivePixelBytes += pixels_.rgba.size();
 }
 
 Texture::~Texture() { gLivePixelBytes -= pixels_.rgba.size(); }
 
 std::size_t Texture::LivePixelBytes() { return gLivePixelBytes; }
+
+std::shared_ptr<Texture> Texture::FromResource(std::string path, int width, int height) {
+  auto t = std::make_shared<Texture>(PixelImage{}, path);
+  gLivePixelBytes -= t->pixels_.rgba.size();
+  t->pixels_ = {};
+  t->placeholder_ = false;
+  t->source_ = std::move(path);
+  t->width_ = std::max(1, width);
+  t->height_ = std::max(1, height);
+  return t;
+}
+
+const PixelImage& Texture::Pixels() const {
+  if (pixels_.rgba.empty() && !source_.empty()) Decode();
+  return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+  if (source_.empty()) return;
+  gLivePixelBytes -= pixels_.rgba.size();
+  pixels_ = {};
+}
+
+void Texture::Decode() const {
+  PixelImage img;
+  auto bytes = Resources::ReadUncached(source_);
+  if (!bytes || !sdl::DecodeImage(bytes->data(), bytes->size(), img) || img.width != width_ ||
+      img.height != height_) {
+    // The regions on it were placed for its size: keep the size.
+    Debug::LogWarning("picture '" + source_ + "' does not decode as the " + std::to_string(width_) + "x" +
+                      std::to_string(height_) + " picture it was; drawing a placeholder");
+    const PixelImage checker = Placeholder()->Pixels();
+    img.width = width_;
+    img.height = height_;
+    img.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        std::memcpy(&img.rgba[(static_cast<std::size_t>(y) * width_ + x) * 4], checker.At(x % 8, y % 8), 4);
+  }
+  pixels_ = std::move(img);
+  gLivePixelBytes += pixels_.rgba.size();
+}
 
 std::shared_ptr<Texture> Texture::Placeholder() {
   PixelImage img;
@@ -169,6 +215,9 @@ std::shared_ptr<Texture> SpriteAtlas::PageTexture(std::size_t index) const {
   if (!bytes) {
     Debug::LogWarning("atlas '" + path_ + "': picture '" + page.image + "' not found; drawing placeholders");
     texture = Texture::Placeholder();
+  } else if (const auto size = PngSize({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()})) {
+    // Decoded once something draws it: a headless run never does.
+    texture = Texture::FromResource(page.image, size->first, size->second);
   } else {
     texture = Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, page.image);
   }

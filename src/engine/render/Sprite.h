@@ -54,21 +54,37 @@ class Texture {
   // Decodes PNG/JPEG bytes (downloaded pictures). Bytes that do not decode give
   // a placeholder texture (a logged warning), never nothing.
   static std::shared_ptr<Texture> FromBytes(std::span<const uint8_t> bytes, std::string name = {});
+  // The picture of the resource `path`, `width` x `height` as its header
+  // says, decoded when its pixels are first asked for. One that no longer
+  // decodes then shows the placeholder's checker at that size (logged).
+  static std::shared_ptr<Texture> FromResource(std::string path, int width, int height);
   // The magenta-and-black checker drawn for what is missing or broken.
   static std::shared_ptr<Texture> Placeholder();
 
-  int Width() const { return pixels_.width; }
-  int Height() const { return pixels_.height; }
-  const PixelImage& Pixels() const { return pixels_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Decodes a resource's picture if its pixels are not held.
+  const PixelImage& Pixels() const;
   const std::string& Name() const { return name_; }
   bool IsPlaceholder() const { return placeholder_; }
   uint64_t Id() const { return id_; }
+  // Whether the pixels can be decoded again from the resource, so a holder
+  // of its own copy (the renderer's texture) may let these go.
+  bool Reloadable() const { return !source_.empty(); }
+  bool PixelsHeld() const { return !pixels_.rgba.empty(); }
+  // Frees a reloadable texture's pixels (Pixels() decodes them again).
+  void ReleasePixels() const;
   // The decoded pixel bytes all live textures hold.
   static std::size_t LivePixelBytes();
 
  private:
-  PixelImage pixels_;
+  void Decode() const;
+
+  mutable PixelImage pixels_;
   std::string name_;
+  std::string source_;  // the resource decoded again when the pixels were let go
+  int width_ = 0;
+  int height_ = 0;
   bool placeholder_ = false;
   uint64_t id_;
 };
