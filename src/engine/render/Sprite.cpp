@@ -209,6 +209,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std:
 std::shared_ptr<Texture> SpriteAtlas::PageTexture(std::size_t index) const {
   const Page& page = pages_[index];
   if (auto texture = page.live.lock()) return texture;
+  if (page.width > 0) {  // read before: its size is known without reading it again
+    auto texture = Texture::FromResource(page.image, page.width, page.height);
+    page.live = texture;
+    return texture;
+  }
   // A page that is missing or does not decode draws placeholders.
   auto bytes = page.image.empty() ? std::nullopt : Resources::ReadUncached(page.image);
   std::shared_ptr<Texture> texture;
@@ -218,6 +223,8 @@ std::shared_ptr<Texture> SpriteAtlas::PageTexture(std::size_t index) const {
   } else if (const auto size = PngSize({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()})) {
     // Decoded once something draws it: a headless run never does.
     texture = Texture::FromResource(page.image, size->first, size->second);
+    page.width = size->first;
+    page.height = size->second;
   } else {
     texture = Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, page.image);
   }

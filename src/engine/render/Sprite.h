@@ -148,6 +148,8 @@ class SpriteAtlas {
   struct Page {
     std::string image;                  // the resource path; empty: none was named
     mutable std::weak_ptr<Texture> live;
+    mutable int width = 0;              // its PNG header's size, once read
+    mutable int height = 0;
   };
   struct Entry {
     Sprite shape;                       // everything but the texture and the clamped region
