@@ -15,6 +15,7 @@
 #include "engine/Layout.h"
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureDecode.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -612,6 +613,90 @@ TEST_F(BuiltPictures, AnAtlasLackingANameFallsBackToTheIndexAndBrokenEntriesStay
   // Without a pictures root nothing is found by name alone.
   Resources::SetPicturesRoot({});
   EXPECT_EQ(SpriteAtlas::Named("dot"), nullptr);
+}
+
+// What a run holds of its pictures: a page decodes only once something draws
+// a sprite on it, the drawn page lives on in the renderer's texture alone,
+// and both go once the window naming it closes. An atlas loaded eagerly, or a
+// decoded copy kept beside the texture, fails here.
+TEST_F(BuiltPictures, PagesAreHeldOnlyWhileAWindowDrawsThemAndOnlyOnce) {
+  const std::size_t pixels0 = Texture::LivePixelBytes(), held0 = Renderer::HeldTextureBytes();
+  constexpr std::size_t kPage = 200 * 100 * 4;
+  auto shapes = SpriteAtlas::Load("Shapes/Shapes");
+  EXPECT_EQ(shapes->LivePages(), 0u) << "loading the atlas decodes no page";
+
+  GameObject* window = Layout::Build(nlohmann::json::parse(R"({
+    "name": "Window", "rect": {}, "components": [ {"type": "Canvas"} ],
+    "children": [ { "name": "Panel", "rect": {"sizeDelta": [40, 40]},
+                    "components": [ {"type": "Image", "color": "#0000ff", "sprite": "panel"} ] } ] })"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(shapes->LivePages(), 1u) << "only the page the window names";
+  EXPECT_EQ(Texture::LivePixelBytes(), pixels0) << "nothing decoded before it is drawn";
+
+  PixelImage img;
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(Renderer::HeldTextureBytes(), held0 + kPage);
+  EXPECT_EQ(Texture::LivePixelBytes(), pixels0) << "the drawn page is not kept twice";
+
+  // Drawn again from its texture after the renderer let go of everything: decoded anew.
+  Renderer::Reset();
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(PixelAt(img, 100, 50), (Color32{0, 0, 255, 255}));
+
+  DestroyImmediate(window);
+  EXPECT_EQ(shapes->LivePages(), 0u) << "the page goes with the window";
+  ASSERT_TRUE(Screen::CaptureFrame(img));
+  EXPECT_EQ(Renderer::HeldTextureBytes(), held0) << "and so does its texture";
+  EXPECT_EQ(Texture::LivePixelBytes(), pixels0);
+}
+
+// A page whose header reads right but whose pixels are broken draws the
+// placeholder's checker at the page's size (logged), so the regions on it
+// stay inside it; no crash.
+TEST_F(BuiltPictures, APageThatNoLongerDecodesDrawsACheckerAtItsSize) {
+  const auto page = root / "SpriteAtlas" / "Shapes" / "Shapes_0.png";
+  std::string bytes;
+  {
+    std::ifstream in(page, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(page, std::ios::binary | std::ios::trunc) << bytes.substr(0, 40);
+  auto handler = std::make_shared<testsupport::CapturingLogHandler>();
+  Debug::SetHandler(handler);
+  auto panel = SpriteAtlas::Load("Shapes/Shapes")->TryGetOwn("panel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->texture, nullptr);
+  EXPECT_EQ(panel->texture->Width(), 200);
+  const PixelImage& pixels = panel->texture->Pixels();
+  Debug::SetHandler(nullptr);
+  EXPECT_EQ(pixels.width, 200);
+  EXPECT_EQ(pixels.height, 100);
+  EXPECT_EQ(pixels.At(0, 0)[0], 255) << "the checker's magenta";
+  EXPECT_TRUE(handler->Contains("does not decode"));
+}
+
+TEST(PictureHeader, ThePngSizeIsReadFromTheHeaderAlone) {
+  auto header = [](uint32_t w, uint32_t h) {
+    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {w, h})
+      for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+    return b;
+  };
+  EXPECT_EQ(PngSize(header(1024, 518)), (std::pair<int, int>{1024, 518}));
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const std::vector<uint8_t> whole = header(4, 4);
+  std::vector<Case> refused = {{"empty", {}},
+                               {"cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + 20)},
+                               {"no width", header(0, 4)},
+                               {"larger than any picture decoded", header(9000, 4)}};
+  auto jpeg = whole;
+  jpeg[1] = 0xd8;
+  refused.push_back({"not a PNG", jpeg});
+  for (const Case& c : refused) EXPECT_FALSE(PngSize(c.bytes)) << c.what;
 }
 
 TEST_F(BuiltPictures, SpriteNamesShowOnlyWithTheLayoutSwitch) {

@@ -9,13 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureDecode.h"
 #include "engine/render/Sprite.h"
 #include "picture_tool/AtlasWriter.h"
 #include "picture_tool/Names.h"
@@ -284,6 +288,56 @@ TEST_F(PictureToolTest, AtlasesArePaintedForTheEngineWithEveryNameInTheIndex) {
   EXPECT_GT(edge[0], 150);
   EXPECT_LT(edge[1], 120);
   EXPECT_EQ(sprites["btn_close"]["ownColours"], true);
+}
+
+// A window loads each page one of its sprites is on: two windows' sprites,
+// whose names interleave, each fill the fewest pages, and every page is no
+// larger than 1024 px and exactly as large as what it holds.
+TEST_F(PictureToolTest, TheSpritesOfOneWindowShareFewPagesSizedToWhatTheyHold) {
+  NameSet set;
+  std::string first = R"({"children": [)", second = first;
+  for (int i = 1; i <= 24; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "btn_%02d", i);
+    std::string& doc = i % 2 ? first : second;
+    if (doc.back() == '}') doc += ",";
+    doc += R"({"rect": {"sizeDelta": [256, 256]}, "components": [{"type": "Image", "sprite": ")" + std::string(name) +
+           R"("}]})";
+  }
+  AddDocument(set, "UI/Common/First.json", first + "]}");
+  AddDocument(set, "UI/Common/Second.json", second + "]}");
+  std::string error;
+  auto recipes = ParseRecipes(R"({"rules": [{"match": "btn_*", "shape": "button"}]})", error);
+  ASSERT_TRUE(recipes) << error;
+  ASSERT_EQ(SDL_Init(0), 0);
+  EmojiPainter emoji(kFont);
+  ASSERT_TRUE(emoji.Ok()) << emoji.Error();
+  WriteStats stats;
+  ASSERT_TRUE(WriteAtlases(set, *recipes, emoji, dir / "out", stats, error)) << error;
+  const auto index = nlohmann::json::parse(ReadAll(dir / "out/SpriteAtlas/SpriteIndex.json"));
+  const std::string atlas = index["sprites"]["btn_01"];
+  const auto doc = nlohmann::json::parse(ReadAll(dir / "out/SpriteAtlas" / (atlas + ".json")));
+  // 256 px sprites with their padding: nine to a page of 1024.
+  ASSERT_EQ(doc["images"].size(), 3u);
+  std::vector<std::pair<int, int>> extent(3, {0, 0});
+  std::set<int> pagesOf[2];
+  for (const auto& s : doc["sprites"]) {
+    const int page = s.value("page", 0);
+    const auto& r = s["rect"];
+    extent[page].first = std::max(extent[page].first, r[0].get<int>() + r[2].get<int>() + 2);
+    extent[page].second = std::max(extent[page].second, r[1].get<int>() + r[3].get<int>() + 2);
+    pagesOf[std::stoi(s["name"].get<std::string>().substr(4)) % 2].insert(page);
+  }
+  EXPECT_EQ(pagesOf[0].size(), 2u) << "twelve sprites of one window on two pages";
+  EXPECT_EQ(pagesOf[1].size(), 2u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string png = ReadAll(dir / "out" / doc["images"][i].get<std::string>());
+    const auto size = engine::PngSize({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+    ASSERT_TRUE(size) << i;
+    EXPECT_LE(size->first, 1024);
+    EXPECT_LE(size->second, 1024);
+    EXPECT_EQ(*size, extent[i]) << "page " << i << " is as large as what it holds";
+  }
 }
 
 // The winter scene behind a building map covers its whole node (a hole would

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// A window loads every page one of its sprites is on: small pages, each
+// holding the sprites of few windows, keep what a run holds near what it shows.
+constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;
 constexpr int kShapeCap = 256;  // longest side of a shape's picture
 constexpr int kEmojiCap = 128;  // the emoji font's bitmaps are 109 px
@@ -32,6 +34,7 @@ struct Planned {
   bool ownColours = false;
   float border = 0;  // in layout units
   Picture picture;
+  std::string group;  // the first place that names it: sprites of one window share pages
   int page = 0, x = 0, y = 0;
 };
 
@@ -121,6 +124,7 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
     Planned p;
     p.name = name;
     p.recipe = recipe;
+    if (!use.sources.empty()) p.group = use.sources.front();
     if (auto size = use.CommonSize(); size.first > 0) {
       p.layoutW = size.first;
       p.layoutH = size.second;
@@ -165,8 +169,9 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
   }
 
   for (auto& [atlas, sprites] : atlases) {
-    // Shelves on pages, tallest first.
+    // Shelves on pages, the sprites of one place together, tallest first.
     std::sort(sprites.begin(), sprites.end(), [](const Planned& a, const Planned& b) {
+      if (a.group != b.group) return a.group < b.group;
       return a.h != b.h ? a.h > b.h : a.name < b.name;
     });
     long area = 0;
@@ -177,8 +182,9 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
     }
     int pageW = 64;
     while (pageW < kPageSize && (pageW < widest || static_cast<long>(pageW) * pageW < area * 13 / 10)) pageW *= 2;
-    std::vector<int> pageHeights;
-    int page = 0, x = kPadding, y = kPadding, shelf = 0;
+    // Each page is as wide and as tall as what it holds.
+    std::vector<std::pair<int, int>> pageSizes;
+    int page = 0, x = kPadding, y = kPadding, shelf = 0, right = 0, bottom = 0;
     for (Planned& p : sprites) {
       if (x + p.w + kPadding > pageW) {
         x = kPadding;
@@ -186,24 +192,26 @@ bool WriteAtlases(const NameSet& names, const RecipeTable& recipes, EmojiPainter
         shelf = 0;
       }
       if (y + p.h + kPadding > kPageSize) {
-        pageHeights.push_back(kPageSize);
+        pageSizes.emplace_back(right, bottom);
         ++page;
         x = y = kPadding;
-        shelf = 0;
+        shelf = right = bottom = 0;
       }
       p.page = page;
       p.x = x;
       p.y = y;
       x += p.w + kPadding;
+      right = std::max(right, x);
+      bottom = std::max(bottom, y + p.h + kPadding);
       shelf = std::max(shelf, p.h);
     }
-    if (!sprites.empty()) pageHeights.push_back(y + shelf + kPadding);
+    if (!sprites.empty()) pageSizes.emplace_back(right, bottom);
 
     nlohmann::json doc;
     doc["images"] = nlohmann::json::array();
     doc["sprites"] = nlohmann::json::array();
-    for (std::size_t i = 0; i < pageHeights.size(); ++i) {
-      Picture sheet(pageW, pageHeights[i]);
+    for (std::size_t i = 0; i < pageSizes.size(); ++i) {
+      Picture sheet(pageSizes[i].first, pageSizes[i].second);
       for (const Planned& p : sprites)
         if (p.page == static_cast<int>(i)) sheet.Over(p.picture, p.x, p.y);
       const std::string rel = "SpriteAtlas/" + atlas + "_" + std::to_string(i) + ".png";

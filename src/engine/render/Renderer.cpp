@@ -34,8 +34,7 @@
 namespace engine {
 namespace {
 
-// The largest picture side decoded or drawn (8192^2 RGBA is 256 MB).
-constexpr int kMaxPictureSide = 8192;
+using sdl::kMaxPictureSide;
 
 struct CachedTexture {
   std::weak_ptr<Texture> source;
@@ -69,6 +68,18 @@ struct State {
     textures.clear();
     for (auto& [k, t] : texts) SDL_DestroyTexture(t);
     texts.clear();
+  }
+  // Frees the textures of pictures nobody holds any more (a closed window's).
+  void SweepTextures() {
+    for (auto it = textures.begin(); it != textures.end();) {
+      if (!it->second.source.expired()) {
+        ++it;
+        continue;
+      }
+      if (it->second.plain) SDL_DestroyTexture(it->second.plain);
+      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+      it = textures.erase(it);
+    }
   }
   void DropAll() {
     DropTextures();
@@ -208,42 +219,91 @@ std::vector<Line> LayOut(const std::vector<TextRun>& runs, float maxWidth = 0) {
   return lines;
 }
 
-SDL_Texture* Upload(const PixelImage& px, bool grey) {
+// RGBA rows, from the top, `pitch` bytes apart.
+struct PixelRows {
+  const uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  std::size_t pitch = 0;
+  const uint8_t* At(int x, int y) const { return data + static_cast<std::size_t>(y) * pitch + x * 4; }
+};
+
+PixelRows RowsOf(const PixelImage& px) {
+  return {px.rgba.data(), px.width, px.height, static_cast<std::size_t>(px.width) * 4};
+}
+
+// A texture the renderer can read back (a software texture is its pixels):
+// once uploaded, a picture that can be decoded again is held only here.
+SDL_Texture* Upload(const PixelRows& px, bool grey) {
   State& s = St();
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, px.width, px.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surf) return nullptr;
-  SDL_LockSurface(surf);
+  SDL_Texture* t = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, px.width, px.height);
+  if (!t) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
   for (int y = 0; y < px.height; ++y) {
-    auto* row = static_cast<uint8_t*>(surf->pixels) + static_cast<std::size_t>(y) * surf->pitch;
+    auto* row = static_cast<uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch;
+    if (!grey) {
+      std::memcpy(row, px.At(0, y), static_cast<std::size_t>(px.width) * 4);
+      continue;
+    }
     for (int x = 0; x < px.width; ++x) {
       const uint8_t* p = px.At(x, y);
       uint8_t* q = row + x * 4;
-      if (grey) {
-        auto l = static_cast<uint8_t>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
-        q[0] = q[1] = q[2] = l;
-      } else {
-        q[0] = p[0], q[1] = p[1], q[2] = p[2];
-      }
+      auto l = static_cast<uint8_t>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
+      q[0] = q[1] = q[2] = l;
       q[3] = p[3];
     }
   }
-  SDL_UnlockSurface(surf);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(s.renderer, surf);
-  SDL_FreeSurface(surf);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_UnlockTexture(t);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
 
-SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex, bool grey) {
-  State& s = St();
-  CachedTexture& c = s.textures[tex->Id()];
+// The pixels of an uploaded texture, read in place.
+struct LockedRows {
+  explicit LockedRows(SDL_Texture* t) : texture(t) {
+    void* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      rows = {static_cast<const uint8_t*>(pixels), w, h, static_cast<std::size_t>(pitch)};
+    } else {
+      texture = nullptr;
+    }
+  }
+  ~LockedRows() {
+    if (texture) SDL_UnlockTexture(texture);
+  }
+  LockedRows(const LockedRows&) = delete;
+  LockedRows& operator=(const LockedRows&) = delete;
+  SDL_Texture* texture;
+  PixelRows rows;
+};
+
+CachedTexture& CacheEntry(const Texture& tex) {
+  CachedTexture& c = St().textures[tex.Id()];
   if (c.source.expired()) {
     if (c.plain) SDL_DestroyTexture(c.plain);
     if (c.grey) SDL_DestroyTexture(c.grey);
-    c = CachedTexture{tex, nullptr, nullptr};
+    c = CachedTexture{};
   }
+  return c;
+}
+
+SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex, bool grey) {
+  CachedTexture& c = CacheEntry(*tex);
+  c.source = tex;
   SDL_Texture*& slot = grey ? c.grey : c.plain;
-  if (!slot) slot = Upload(tex->Pixels(), grey);
+  if (slot) return slot;
+  if (grey && !tex->PixelsHeld() && c.plain) {
+    LockedRows plain(c.plain);
+    if (plain.texture) slot = Upload(plain.rows, true);
+  }
+  if (!slot) slot = Upload(RowsOf(tex->Pixels()), grey);
+  if (c.plain && tex->Reloadable()) tex->ReleasePixels();
   return slot;
 }
 
@@ -698,20 +758,27 @@ namespace {
 constexpr double kSeeThroughShare = 0.1;
 bool OpaqueTexels(const DrawCommand& cmd) {
   const Texture& tex = *cmd.texture;
-  const PixelImage& px = tex.Pixels();
-  if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<std::size_t>(px.width) * px.height * 4)
-    return false;
+  if (tex.Width() <= 0 || tex.Height() <= 0) return false;
   float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
   for (const DrawVertex& v : cmd.vertices) {
     u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
     v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
   }
   if (!(u0 >= 0 && v0 >= 0 && u1 <= 1 && v1 <= 1)) return false;
-  const int x0 = static_cast<int>(std::floor(u0 * px.width)), x1 = std::min(px.width, static_cast<int>(std::ceil(u1 * px.width)));
-  const int y0 = static_cast<int>(std::floor(v0 * px.height)), y1 = std::min(px.height, static_cast<int>(std::ceil(v1 * px.height)));
+  const int width = tex.Width(), height = tex.Height();
+  const int x0 = static_cast<int>(std::floor(u0 * width)), x1 = std::min(width, static_cast<int>(std::ceil(u1 * width)));
+  const int y0 = static_cast<int>(std::floor(v0 * height)), y1 = std::min(height, static_cast<int>(std::ceil(v1 * height)));
   static std::map<std::tuple<uint64_t, int, int, int, int>, bool> cache;
   const auto key = std::make_tuple(tex.Id(), x0, y0, x1, y1);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
+  // An uploaded picture whose own pixels were let go is read in its texture.
+  SDL_Texture* uploaded = nullptr;
+  if (!tex.PixelsHeld())
+    if (auto it = St().textures.find(tex.Id()); it != St().textures.end() && !it->second.source.expired())
+      uploaded = it->second.plain;
+  LockedRows locked(uploaded);
+  PixelRows px = locked.texture ? locked.rows : RowsOf(tex.Pixels());
+  if (px.width != width || px.height != height) return false;
   std::size_t seeThrough = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) seeThrough += px.At(x, y)[3] < 250;
@@ -863,6 +930,7 @@ bool Renderer::Rasterize(const DrawList& list, int width, int height, PixelImage
   }
   if (!EnsureTarget(width, height)) return false;
   State& s = St();
+  s.SweepTextures();
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
@@ -1121,6 +1189,7 @@ bool Renderer::RasterizeRegions(const DrawList& list, const std::vector<PixelBox
   }
   if (width > kMaxPictureSide || height > kMaxPictureSide || !EnsureTarget(width, height)) return false;
   State& s = St();
+  s.SweepTextures();
   std::vector<SDL_Rect> clips;
   for (const PixelBox& r : regions) {
     PixelBox in = Cut(r, {0, 0, width, height});
@@ -1233,6 +1302,16 @@ FramePainter::Outcome FramePainter::Paint(int width, int height) {
   return Outcome::Drawn;
 }
 
+std::size_t Renderer::HeldTextureBytes() {
+  std::size_t bytes = 0;
+  for (const auto& [id, c] : St().textures)
+    for (SDL_Texture* t : {c.plain, c.grey}) {
+      int w = 0, h = 0;
+      if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * h * 4;
+    }
+  return bytes;
+}
+
 void Renderer::Reset() {
   St().DropAll();
   MarkDirty();
@@ -1327,6 +1406,20 @@ bool DecodeImage(const void* bytes, std::size_t size, PixelImage& out) {
                       " pixels is too large to use");
     SDL_FreeSurface(loaded);
     return false;
+  }
+  // A plain format (no palette, no colour key) is converted straight into
+  // the kept pixels: no third copy of a large page while it decodes.
+  if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded)) {
+    out.width = loaded->w;
+    out.height = loaded->h;
+    out.rgba.resize(static_cast<std::size_t>(loaded->w) * loaded->h * 4);
+    SDL_LockSurface(loaded);
+    const bool converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                                             loaded->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), loaded->w * 4) == 0;
+    SDL_UnlockSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (!converted) out = {};
+    return converted;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

@@ -79,6 +79,8 @@ class Renderer {
   // JPEG bytes of a picture at `quality` (1-100), without alpha; nothing
   // (logged) when it cannot be encoded.
   static std::optional<std::vector<uint8_t>> EncodeJpeg(const PixelImage& image, int quality);
+  // The pixel bytes of the pictures' textures it holds (see Texture::LivePixelBytes).
+  static std::size_t HeldTextureBytes();
   // Drops cached textures and fonts (also on a world reset).
   static void Reset();
 };

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/render/PictureDecode.h"
 #include "engine/render/SdlSupport.h"
 
 namespace engine {
 namespace {
 
 std::atomic<uint64_t> gNextTextureId{1};
+std::atomic<std::size_t> gLivePixelBytes{0};
 
 std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>& AtlasCache() {
   static std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> cache;
@@ -46,6 +49,55 @@ Texture::Texture(PixelImage pixels, std::string name)
     pixels_ = Placeholder()->Pixels();
     placeholder_ = true;
   }
+  width_ = pixels_.width;
+  height_ = pixels_.height;
+  gLivePixelBytes += pixels_.rgba.size();
+}
+
+Texture::~Texture() { gLivePixelBytes -= pixels_.rgba.size(); }
+
+std::size_t Texture::LivePixelBytes() { return gLivePixelBytes; }
+
+std::shared_ptr<Texture> Texture::FromResource(std::string path, int width, int height) {
+  auto t = std::make_shared<Texture>(PixelImage{}, path);
+  gLivePixelBytes -= t->pixels_.rgba.size();
+  t->pixels_ = {};
+  t->placeholder_ = false;
+  t->source_ = std::move(path);
+  t->width_ = std::max(1, width);
+  t->height_ = std::max(1, height);
+  return t;
+}
+
+const PixelImage& Texture::Pixels() const {
+  if (pixels_.rgba.empty() && !source_.empty()) Decode();
+  return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+  if (source_.empty()) return;
+  gLivePixelBytes -= pixels_.rgba.size();
+  pixels_ = {};
+}
+
+void Texture::Decode() const {
+  PixelImage img;
+  auto bytes = Resources::ReadUncached(source_);
+  if (!bytes || !sdl::DecodeImage(bytes->data(), bytes->size(), img) || img.width != width_ ||
+      img.height != height_) {
+    // The regions on it were placed for its size: keep the size.
+    Debug::LogWarning("picture '" + source_ + "' does not decode as the " + std::to_string(width_) + "x" +
+                      std::to_string(height_) + " picture it was; drawing a placeholder");
+    const PixelImage checker = Placeholder()->Pixels();
+    img.width = width_;
+    img.height = height_;
+    img.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        std::memcpy(&img.rgba[(static_cast<std::size_t>(y) * width_ + x) * 4], checker.At(x % 8, y % 8), 4);
+  }
+  pixels_ = std::move(img);
+  gLivePixelBytes += pixels_.rgba.size();
 }
 
 std::shared_ptr<Texture> Texture::Placeholder() {
@@ -110,59 +162,96 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& d, std:
     Debug::LogError("atlas '" + atlas->path_ + "' has no sprite list");
     return atlas;
   }
-  // The pages: "images", or the one "image". A page that is missing or does
-  // not decode draws placeholders.
-  std::vector<std::shared_ptr<Texture>> pages;
-  auto loadPage = [&](const nlohmann::json& entry) {
-    std::string image = entry.is_string() ? entry.get<std::string>() : std::string();
-    auto bytes = image.empty() ? std::nullopt : Resources::ReadUncached(image);
-    if (!bytes) {
-      Debug::LogWarning("atlas '" + atlas->path_ + "': picture '" + image + "' not found; drawing placeholders");
-      pages.push_back(Texture::Placeholder());
-    } else {
-      pages.push_back(Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, image));
-    }
+  // The pages: "images", or the one "image"; decoded when first drawn.
+  auto addPage = [&](const nlohmann::json& entry) {
+    atlas->pages_.push_back({entry.is_string() ? entry.get<std::string>() : std::string(), {}});
   };
   if (d.contains("images") && d["images"].is_array()) {
-    for (const auto& page : d["images"]) loadPage(page);
+    for (const auto& page : d["images"]) addPage(page);
   } else if (d.contains("image")) {
-    loadPage(d["image"]);
+    addPage(d["image"]);
   }
   for (const auto& entry : d["sprites"]) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
       Debug::LogWarning("atlas '" + atlas->path_ + "': skipping a sprite without a name");
       continue;
     }
-    auto s = std::make_shared<Sprite>();
-    s->name = entry["name"].get<std::string>();
+    Entry e;
+    Sprite& s = e.shape;
+    s.name = entry["name"].get<std::string>();
     float size[2] = {100, 100};
     if (entry.contains("size") && !ReadFloats(entry["size"], size, 2))
-      Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s->name + "' has a malformed size");
-    s->size = {std::max(0.f, size[0]), std::max(0.f, size[1])};
-    std::shared_ptr<Texture> texture;
-    if (!pages.empty()) {
-      std::size_t page = 0;
-      if (entry.contains("page") && entry["page"].is_number_unsigned()) page = entry["page"].get<std::size_t>();
-      if (page < pages.size()) texture = pages[page];
-      else Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s->name + "' names a page it does not have");
+      Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s.name + "' has a malformed size");
+    s.size = {std::max(0.f, size[0]), std::max(0.f, size[1])};
+    bool pageExists = false;
+    if (!atlas->pages_.empty()) {
+      if (entry.contains("page") && entry["page"].is_number_unsigned()) e.page = entry["page"].get<std::size_t>();
+      pageExists = e.page < atlas->pages_.size();
+      if (!pageExists)
+        Debug::LogWarning("atlas '" + atlas->path_ + "': sprite '" + s.name + "' names a page it does not have");
     }
     float rect[4];
-    if (texture && entry.contains("rect") && ReadFloats(entry["rect"], rect, 4)) {
-      s->texture = texture;
-      // Keep the region inside the picture.
-      float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-      float x = std::clamp(rect[0], 0.f, tw), y = std::clamp(rect[1], 0.f, th);
-      s->region = {x, y, std::clamp(rect[2], 0.f, tw - x), std::clamp(rect[3], 0.f, th - y)};
-      if (texture->IsPlaceholder()) s->region = {0, 0, tw, th};
+    if (pageExists && entry.contains("rect") && ReadFloats(entry["rect"], rect, 4)) {
+      e.onPage = true;
+      s.region = {rect[0], rect[1], rect[2], rect[3]};  // kept inside the picture once it is decoded
     }
-    if (entry.contains("border")) ReadFloats(entry["border"], s->border, 4);
-    if (entry.contains("ownColours") && entry["ownColours"].is_boolean()) s->ownColours = entry["ownColours"].get<bool>();
+    if (entry.contains("border")) ReadFloats(entry["border"], s.border, 4);
+    if (entry.contains("ownColours") && entry["ownColours"].is_boolean()) s.ownColours = entry["ownColours"].get<bool>();
     if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number() &&
         entry["pixelsPerUnit"].get<float>() > 0)
-      s->pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
-    atlas->sprites_[s->name] = std::move(s);
+      s.pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+    std::string name = s.name;
+    atlas->sprites_[std::move(name)] = std::move(e);
   }
   return atlas;
+}
+
+std::shared_ptr<Texture> SpriteAtlas::PageTexture(std::size_t index) const {
+  const Page& page = pages_[index];
+  if (auto texture = page.live.lock()) return texture;
+  if (page.width > 0) {  // read before: its size is known without reading it again
+    auto texture = Texture::FromResource(page.image, page.width, page.height);
+    page.live = texture;
+    return texture;
+  }
+  // A page that is missing or does not decode draws placeholders.
+  auto bytes = page.image.empty() ? std::nullopt : Resources::ReadUncached(page.image);
+  std::shared_ptr<Texture> texture;
+  if (!bytes) {
+    Debug::LogWarning("atlas '" + path_ + "': picture '" + page.image + "' not found; drawing placeholders");
+    texture = Texture::Placeholder();
+  } else if (const auto size = PngSize({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()})) {
+    // Decoded once something draws it: a headless run never does.
+    texture = Texture::FromResource(page.image, size->first, size->second);
+    page.width = size->first;
+    page.height = size->second;
+  } else {
+    texture = Texture::FromBytes({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, page.image);
+  }
+  page.live = texture;
+  return texture;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::HandOut(const Entry& e) const {
+  if (auto s = e.live.lock()) return s;
+  auto s = std::make_shared<Sprite>(e.shape);
+  if (e.onPage) {
+    s->texture = PageTexture(e.page);
+    // Keep the region inside the picture.
+    const Texture& texture = *s->texture;
+    const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    const Rect& r = e.shape.region;
+    const float x = std::clamp(r.x, 0.f, tw), y = std::clamp(r.y, 0.f, th);
+    s->region = {x, y, std::clamp(r.width, 0.f, tw - x), std::clamp(r.height, 0.f, th - y)};
+    if (texture.IsPlaceholder()) s->region = {0, 0, tw, th};
+  }
+  e.live = s;
+  return s;
+}
+
+std::size_t SpriteAtlas::LivePages() const {
+  return static_cast<std::size_t>(
+      std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.live.expired(); }));
 }
 
 namespace {
@@ -216,7 +305,7 @@ void SpriteAtlas::ClearCache() { AtlasCache().clear(); }
 
 std::shared_ptr<Sprite> SpriteAtlas::TryGetOwn(std::string_view name) const {
   auto it = sprites_.find(name);
-  return it == sprites_.end() ? nullptr : it->second;
+  return it == sprites_.end() ? nullptr : HandOut(it->second);
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::TryGet(std::string_view name) const {
@@ -281,7 +370,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Get(std::string_view name) const {
 
 std::vector<std::string> SpriteAtlas::Names() const {
   std::vector<std::string> out;
-  for (const auto& [name, s] : sprites_) out.push_back(name);
+  for (const auto& [name, e] : sprites_) out.push_back(name);
   return out;
 }
 

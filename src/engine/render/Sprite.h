@@ -13,6 +13,10 @@
 //                    "ownColours": true,           (drawn in its own colours, only the node's alpha; optional)
 //                    "border": [8, 8, 8, 8] } ] }  (left, bottom, right, top, for sliced drawing; optional)
 //
+// A page is decoded when a sprite on it is first handed out and freed once
+// nothing holds a sprite of it (the atlas keeps only the sprite list), so a
+// run holds the pages its open windows and scene draw, not every page named.
+//
 // Layouts mostly name sprites bare ("btn_ok"). The build's picture index
 // ("SpriteAtlas/SpriteIndex": { "sprites": { "btn_ok": "<atlas path>", ... } })
 // says which atlas draws each name; a name it lists is found by that name
@@ -44,22 +48,43 @@ struct PixelImage {
 class Texture {
  public:
   explicit Texture(PixelImage pixels, std::string name = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   // Decodes PNG/JPEG bytes (downloaded pictures). Bytes that do not decode give
   // a placeholder texture (a logged warning), never nothing.
   static std::shared_ptr<Texture> FromBytes(std::span<const uint8_t> bytes, std::string name = {});
+  // The picture of the resource `path`, `width` x `height` as its header
+  // says, decoded when its pixels are first asked for. One that no longer
+  // decodes then shows the placeholder's checker at that size (logged).
+  static std::shared_ptr<Texture> FromResource(std::string path, int width, int height);
   // The magenta-and-black checker drawn for what is missing or broken.
   static std::shared_ptr<Texture> Placeholder();
 
-  int Width() const { return pixels_.width; }
-  int Height() const { return pixels_.height; }
-  const PixelImage& Pixels() const { return pixels_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Decodes a resource's picture if its pixels are not held.
+  const PixelImage& Pixels() const;
   const std::string& Name() const { return name_; }
   bool IsPlaceholder() const { return placeholder_; }
   uint64_t Id() const { return id_; }
+  // Whether the pixels can be decoded again from the resource, so a holder
+  // of its own copy (the renderer's texture) may let these go.
+  bool Reloadable() const { return !source_.empty(); }
+  bool PixelsHeld() const { return !pixels_.rgba.empty(); }
+  // Frees a reloadable texture's pixels (Pixels() decodes them again).
+  void ReleasePixels() const;
+  // The decoded pixel bytes all live textures hold.
+  static std::size_t LivePixelBytes();
 
  private:
-  PixelImage pixels_;
+  void Decode() const;
+
+  mutable PixelImage pixels_;
   std::string name_;
+  std::string source_;  // the resource decoded again when the pixels were let go
+  int width_ = 0;
+  int height_ = 0;
   bool placeholder_ = false;
   uint64_t id_;
 };
@@ -116,10 +141,28 @@ class SpriteAtlas {
   std::shared_ptr<Sprite> Get(std::string_view name) const;
   std::vector<std::string> Names() const;
   std::size_t Count() const { return sprites_.size(); }
+  // How many of its pages are decoded now.
+  std::size_t LivePages() const;
 
  private:
+  struct Page {
+    std::string image;                  // the resource path; empty: none was named
+    mutable std::weak_ptr<Texture> live;
+    mutable int width = 0;              // its PNG header's size, once read
+    mutable int height = 0;
+  };
+  struct Entry {
+    Sprite shape;                       // everything but the texture and the clamped region
+    std::size_t page = 0;
+    bool onPage = false;                // has a region on an existing page
+    mutable std::weak_ptr<Sprite> live; // the one handed out while anything holds it
+  };
+  std::shared_ptr<Texture> PageTexture(std::size_t page) const;
+  std::shared_ptr<Sprite> HandOut(const Entry& entry) const;
+
   std::string path_;
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+  std::vector<Page> pages_;
+  std::map<std::string, Entry, std::less<>> sprites_;
 };
 
 }  // namespace engine
