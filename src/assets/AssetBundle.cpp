@@ -58,9 +58,22 @@ void SpriteAsset::UnloadTexture() {
 bool SpriteAsset::HasTexture() const { return sprite && sprite->texture; }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the file's size; a file whose size cannot be told is read to its end.
+  std::vector<std::uint8_t> bytes;
+  const std::streamoff size = in.tellg();
+  if (size >= 0 && in.seekg(0)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.eof() && !in.bad()) in.clear();
+  } else {
+    in.clear();
+    in.seekg(0);
+  }
+  if (in && in.peek() != std::char_traits<char>::eof())
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     engine::Debug::LogError("cannot read bundle file " + path);
     return nullptr;
