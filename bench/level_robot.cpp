@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "analytics/BIManager.h"
 #include "analytics/RMBI.h"
 #include "app/SceneFsm.h"
+#include "assets/ResourcesManager.h"
 #include "boot/LevelServices.h"
 #include "config/ConfigLoader.h"
 #include "economy/currency/CurrencyTypes.h"
@@ -128,6 +130,7 @@ void PlayLevels(benchmark::State& state, int level) {
   state.counters["cpu_us_per_frame"] = frames > 0 ? (cpu - build) / static_cast<double>(frames) * 1e6 : 0;
   state.counters["frames_per_level"] = static_cast<double>(frames) / levels;
   state.counters["levels_ended"] = ended / levels;
+  if (ended < state.iterations()) state.SkipWithError("a level did not end: the figures are not a level's");
 }
 
 void BM_RobotPlaysALevel(benchmark::State& state) { PlayLevels(state, kLevel); }
@@ -184,6 +187,10 @@ BENCHMARK(BM_LevelBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The levels read the checkout's resources as the tests do: the game's
+  // bundles (a data folder's copy of the packed set) are not set up here, and
+  // without them a level has nothing to play.
+  ::setenv(CorvaneKit::Asset::ResourcesManager::kPlainResourcesVariable, "1", 1);
   return benchutil::RunWithRatios(argc, argv,
                                   {{"BM_RobotPlaysALevel/iterations:5", "BM_EmptyWorldFrames"},
                                    {"BM_RobotPlaysTheLongestLevel/iterations:5", "BM_EmptyWorldFramesOfTheLongestLevel"}});

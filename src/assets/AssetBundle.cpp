@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "assets/AssetText.h"
@@ -58,9 +60,22 @@ void SpriteAsset::UnloadTexture() {
 bool SpriteAsset::HasTexture() const { return sprite && sprite->texture; }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the file's size; a file whose size cannot be told is read to its end.
+  std::vector<std::uint8_t> bytes;
+  const std::streamoff size = in.tellg();
+  if (size >= 0 && in.seekg(0)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.eof() && !in.bad()) in.clear();
+  } else {
+    in.clear();
+    in.seekg(0);
+  }
+  if (in && in.peek() != std::char_traits<char>::eof())
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     engine::Debug::LogError("cannot read bundle file " + path);
     return nullptr;
@@ -180,12 +195,86 @@ const AssetBundle::Entry* AssetBundle::FindEntry(std::string_view assetName, Ass
   return nullptr;
 }
 
+namespace {
+
+// Layouts read from bundles, by their checked md5 and size: a bundle opened
+// again by the next scene load hands out the same template instead of reading
+// the text again. A changed layout has another md5 and is read afresh. Kept
+// texts are bounded by size (those used longest ago go first).
+struct KeptLayouts {
+  struct Kept {
+    std::shared_ptr<const engine::LayoutTemplate> layout;
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+  };
+  static constexpr std::size_t kLimitBytes = std::size_t{4} << 20;
+  std::mutex guard;
+  std::map<std::string, Kept, std::less<>> byContent;
+  std::size_t bytes = 0;
+  std::uint64_t clock = 0;
+  std::size_t read = 0;
+
+  void Trim(const std::string& keep) {
+    while (bytes > kLimitBytes && byContent.size() > 1) {
+      auto oldest = byContent.end();
+      for (auto it = byContent.begin(); it != byContent.end(); ++it)
+        if (it->first != keep && (oldest == byContent.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+      bytes -= oldest->second.bytes;
+      byContent.erase(oldest);
+    }
+  }
+};
+
+KeptLayouts& Layouts() {
+  static KeptLayouts kept;
+  return kept;
+}
+
+// The layout of a checked entry: kept, or read from its text and kept.
+std::shared_ptr<LoadedAsset> DecodeLayout(const std::string& assetName, const std::string& md5,
+                                          std::span<const std::uint8_t> data) {
+  KeptLayouts& kept = Layouts();
+  const std::string key = md5 + ":" + std::to_string(data.size());
+  std::shared_ptr<const engine::LayoutTemplate> layout;
+  {
+    const std::lock_guard<std::mutex> lock(kept.guard);
+    if (auto it = kept.byContent.find(key); it != kept.byContent.end()) {
+      it->second.lastUse = ++kept.clock;
+      layout = it->second.layout;
+    }
+  }
+  if (!layout) {
+    std::string error;
+    layout = engine::LayoutTemplate::Parse(std::string(data.begin(), data.end()), &error);
+    if (!layout || !layout->IsObject()) {
+      engine::Debug::LogError("layout " + assetName + " is not a JSON object");
+      return nullptr;
+    }
+    const std::lock_guard<std::mutex> lock(kept.guard);
+    ++kept.read;
+    if (kept.byContent.emplace(key, KeptLayouts::Kept{layout, data.size(), ++kept.clock}).second) {
+      kept.bytes += data.size();
+      kept.Trim(key);
+    }
+  }
+  return std::make_shared<LayoutAsset>(assetName, std::move(layout));
+}
+
+}  // namespace
+
+std::size_t AssetBundle::LayoutTextsRead() {
+  KeptLayouts& kept = Layouts();
+  const std::lock_guard<std::mutex> lock(kept.guard);
+  return kept.read;
+}
+
 std::shared_ptr<LoadedAsset> AssetBundle::CheckAndDecode(const std::string& bundleName, const Entry& entry,
                                                          std::span<const std::uint8_t> data, AssetType type) {
   if (AssetUtils::Md5Hex(data) != entry.md5) {
     engine::Debug::LogError("bundle " + bundleName + ": entry " + entry.path + " does not match its md5");
     return nullptr;
   }
+  if (type == AssetType::Template) return DecodeLayout(entry.path, entry.md5, data);
   return Decode(entry.path, entry.extLower, type, data);
 }
 

@@ -66,6 +66,9 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
   // The number of bundles opened from files since start (tests watch it).
   static std::size_t FileOpenCount();
+  // The number of layout texts read from bundles since start: a layout whose
+  // bytes were read before (the same md5) is handed out again as it was kept.
+  static std::size_t LayoutTextsRead();
 
  private:
   friend class AssetBundleRequest;

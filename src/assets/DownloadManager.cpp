@@ -1,10 +1,12 @@
 #include "assets/DownloadManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 
@@ -36,6 +38,22 @@ void Bi(EventType::CommonGameEventType type, std::vector<std::string> texts) {
   BIManager::Instance().SendCommonGameEvent(type, texts);
 }
 std::string Num(std::int64_t v) { return std::to_string(v); }
+
+// Whether two files hold the same bytes (read side by side, in blocks): the
+// check of a fresh copy against its source, without hashing either.
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+  if (!x || !y) return false;
+  std::vector<char> bx(std::size_t{1} << 16), by(bx.size());
+  for (;;) {
+    x.read(bx.data(), static_cast<std::streamsize>(bx.size()));
+    y.read(by.data(), static_cast<std::streamsize>(by.size()));
+    const std::streamsize nx = x.gcount(), ny = y.gcount();
+    if (nx != ny || !std::equal(bx.begin(), bx.begin() + nx, by.begin())) return false;
+    if (x.bad() || y.bad()) return false;
+    if (nx < static_cast<std::streamsize>(bx.size())) return x.eof() && y.eof();
+  }
+}
 
 std::error_code AppendToFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   std::FILE* file = std::fopen(path.c_str(), "ab");
@@ -548,7 +566,7 @@ engine::Routine DownloadManager::CopyRoutine(std::string from, std::string to, s
     if (fs::exists(to, ec)) fs::remove(to);
     if (fs::exists(part, ec)) fs::remove(part);
     fs::copy_file(from, part);
-    if (fs::file_size(part) != fs::file_size(from) || AssetUtils::BuildFileMd5(part) != AssetUtils::BuildFileMd5(from))
+    if (fs::file_size(part) != fs::file_size(from) || !SameBytes(part, from))
       throw std::runtime_error(to + " copy error: the copy does not match its source");
     fs::rename(part, to);
   } catch (...) {

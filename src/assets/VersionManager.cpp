@@ -2,7 +2,9 @@
 
 #include "assets/AssetUtils.h"
 
+#include <algorithm>
 #include <charconv>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,15 +59,63 @@ std::string VersionManager::LocalFilePath() {
   return FilePathTools::persistentRootPath_Platform() + "/" + versionFileName;
 }
 
+namespace {
+
+// The records of the last texts read, by their whole text: every scene load
+// reads the built-in, local and remote files again, mostly unchanged. A
+// changed file is a new text and is read afresh.
+struct ParsedText {
+  std::string text;
+  VersionInfo record;
+};
+constexpr std::size_t kKeptTexts = 4;
+
+std::deque<ParsedText>& KeptTexts() {
+  static std::deque<ParsedText> kept;
+  return kept;
+}
+
+std::size_t& TextsRead() {
+  static std::size_t n = 0;
+  return n;
+}
+
+// A copy that shares nothing with `from` (callers change their groups).
+std::shared_ptr<VersionInfo> OwnCopy(const VersionInfo& from) {
+  auto copy = std::make_shared<VersionInfo>();
+  copy->Version = from.Version;
+  copy->UniqueID = from.UniqueID;
+  copy->EngineVersion = from.EngineVersion;
+  copy->ResPublicLibraryCommits = from.ResPublicLibraryCommits;
+  for (const auto& [name, group] : from.ResGroups)
+    copy->Add(name, group ? std::make_shared<VersionItemInfo>(*group) : nullptr);
+  return copy;
+}
+
+}  // namespace
+
 std::shared_ptr<VersionInfo> VersionManager::ParseText(const std::string& text, const std::string& what) {
+  auto& kept = KeptTexts();
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->text != text) continue;
+    auto copy = OwnCopy(it->record);
+    if (it != kept.begin()) std::rotate(kept.begin(), it, std::next(it));
+    return copy;
+  }
+  ++TextsRead();
   std::string error;
   auto parsed = VersionInfo::Parse(text, error);
   if (!parsed) {
     DebugUtil::LogError("unreadable version file " + what + ": " + error);
     return nullptr;
   }
-  return std::make_shared<VersionInfo>(std::move(*parsed));
+  auto copy = OwnCopy(*parsed);
+  kept.push_front(ParsedText{text, std::move(*parsed)});
+  if (kept.size() > kKeptTexts) kept.pop_back();
+  return copy;
 }
+
+std::size_t VersionManager::VersionTextsRead() { return TextsRead(); }
 
 void VersionManager::InitImmediately() { localVersionFile = ParseBuiltIn(); }
 

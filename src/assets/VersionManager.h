@@ -10,6 +10,7 @@
 // Everything runs on the main thread; the remote fetch's reply is looked at
 // once a frame by the waiting routine. Bundle keys and the remote version
 // name are checked before they become paths or addresses (SafeNames.h).
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,9 @@ class VersionManager : public Manager<VersionManager> {
   ExportResult LastExportResult() const { return lastExportResult; }
   // "2020.3.34f1" gives 2020, 3, 34; outputs keep their values where nothing is parsed.
   static void GetEngineVersion(const std::string& version, int& big, int& mid, int& min);
+  // How many version texts were read through the parser: a text read before
+  // (the same bytes) is served from the records kept of the last few.
+  static std::size_t VersionTextsRead();
   // The bundle names the export copies, in the asset settings' order (their
   // in-initial-packet paths); unset, nothing is copied and a warning is logged once.
   static void SetInitialPacketPathsSource(std::function<std::vector<std::string>()> source);

@@ -7,10 +7,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -51,11 +55,28 @@ std::int64_t UtcNowMicros() {
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Reads the device zone again when TZ changed or a second has passed since
+// the last read: a read checks the zone file on disk, and the clocks ask for
+// the offset several times a frame.
+void RefreshZone() {
+  static std::mutex guard;
+  static std::optional<std::string> lastTz;
+  static std::optional<std::chrono::steady_clock::time_point> lastRead;
+  const std::lock_guard<std::mutex> lock(guard);
+  const char* tz = std::getenv("TZ");
+  const std::optional<std::string> current = tz ? std::optional<std::string>(tz) : std::nullopt;
+  const auto now = std::chrono::steady_clock::now();
+  if (lastRead && current == lastTz && now - *lastRead < std::chrono::seconds(1)) return;
+  tzset();
+  lastTz = current;
+  lastRead = now;
+}
+
 // The device zone's offset from UTC, in seconds, at a Unix time.
 std::int64_t OffsetAt(std::int64_t unixSeconds) {
   std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
-  tzset();
+  RefreshZone();
   if (!localtime_r(&t, &local)) return 0;
   return local.tm_gmtoff;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "assets/AssetBundle.h"
 #include "assets/AssetUtils.h"
@@ -35,6 +36,45 @@ TEST(BundleFile, EntriesComeBackAsBuilt) {
   EXPECT_EQ((*entries)[0].name, "UI/a.json");
   EXPECT_EQ((*entries)[0].bytes, Bytes("{}"));
   EXPECT_TRUE((*entries)[1].bytes.empty());
+}
+
+// Each scene load opens its bundles again: a layout read before is handed out
+// as kept, a changed one (a hot update's new bundle) is read afresh, and a
+// text that is not a layout is still refused.
+TEST(BundleFile, ALayoutIsReadOnceAcrossOpensAndAChangedOneAgain) {
+  std::string error;
+  auto bundleOf = [&](const std::string& layout) {
+    auto file = AssetBundleFile::Build({{"UI/KeptPanel.json", Bytes(layout)}}, error);
+    EXPECT_TRUE(file) << error;
+    return AssetBundle::LoadFromMemory(file.value_or(std::vector<std::uint8_t>{}), "ui.ab");
+  };
+  const std::string first = R"({"name":"KeptPanelFirst","children":[{"name":"Child"}]})";
+  const std::size_t before = AssetBundle::LayoutTextsRead();
+  auto a = bundleOf(first), b = bundleOf(first);
+  ASSERT_TRUE(a && b);
+  auto one = std::dynamic_pointer_cast<LayoutAsset>(a->LoadAsset("keptpanel", AssetType::Template));
+  auto two = std::dynamic_pointer_cast<LayoutAsset>(b->LoadAsset("KeptPanel", AssetType::Template));
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(AssetBundle::LayoutTextsRead(), before + 1);
+  EXPECT_EQ(one->layout, two->layout);
+  EXPECT_NE(one, two) << "each load has its own asset; a closed bundle's asset dies alone";
+  a->Unload(true);
+  EXPECT_FALSE(one->IsAlive());
+  EXPECT_TRUE(two->IsAlive());
+
+  auto changed = bundleOf(R"({"name":"KeptPanelSecond","children":[]})");
+  ASSERT_TRUE(changed);
+  auto three = std::dynamic_pointer_cast<LayoutAsset>(changed->LoadAsset("KeptPanel", AssetType::Template));
+  ASSERT_TRUE(three);
+  EXPECT_EQ(AssetBundle::LayoutTextsRead(), before + 2);
+  EXPECT_EQ(three->Description().value("name", ""), "KeptPanelSecond");
+  EXPECT_EQ(two->Description().value("name", ""), "KeptPanelFirst");
+
+  for (const char* bad : {"[1,2]", "{ not json"}) {
+    auto refused = bundleOf(bad);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->LoadAsset("KeptPanel", AssetType::Template)) << bad;
+  }
 }
 
 TEST(BundleFile, DamagedOrHostileFilesAreRefused) {

@@ -320,13 +320,23 @@ TEST_F(DownloadManagerTest, CopyingNoBundlesCompletesAtOnce) {
 TEST_F(DownloadManagerTest, CopyingBundlesCompletesOnceAllAreCopied) {
   WriteBytes(base / "packed" / "ui" / "a.ab", "A");
   WriteBytes(base / "packed" / "b.ab", "B");
-  int completed = 0;
-  DownloadManager::Instance()->CopyBundleToDownloadFolder((base / "packed").string(), (base / "dest").string(),
-                                                          {"ui/a", "b"}, [&] { ++completed; }, nullptr, true);
-  ASSERT_TRUE(StepUntil([&] { return completed > 0; }));
+  // Copies are checked block by block: sizes at and past a block's end.
+  std::string block(std::size_t{1} << 16, 'x'), large(200'000, 'y');
+  block.back() = 'z';
+  large[150'000] = 'w';
+  WriteBytes(base / "packed" / "block.ab", block);
+  WriteBytes(base / "packed" / "large.ab", large);
+  int completed = 0, errors = 0;
+  DownloadManager::Instance()->CopyBundleToDownloadFolder(
+      (base / "packed").string(), (base / "dest").string(), {"ui/a", "b", "block", "large"}, [&] { ++completed; },
+      [&](const std::exception&) { ++errors; }, true);
+  ASSERT_TRUE(StepUntil([&] { return completed > 0 || errors > 0; }));
+  EXPECT_EQ(errors, 0);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(ReadBytes(base / "dest" / "ui" / "a.ab"), "A");
   EXPECT_EQ(ReadBytes(base / "dest" / "b.ab"), "B");
+  EXPECT_EQ(ReadBytes(base / "dest" / "block.ab"), block);
+  EXPECT_EQ(ReadBytes(base / "dest" / "large.ab"), large);
 }
 
 TEST_F(DownloadManagerTest, AFailedCopyHandsOnTheFileSystemsOwnErrorSoAFullDiskCanBeTold) {

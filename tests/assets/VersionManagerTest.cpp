@@ -95,6 +95,31 @@ TEST_F(VersionManagerTest, AFreshRemoteFileIsNotFetchedAgainWithinADay) {
   EXPECT_EQ(Seen("android/Version.7.txt").size(), fetches);
 }
 
+// Every scene load reads the version files again: an unchanged text is not
+// parsed again, each load gets records of its own, and a hot update's new
+// text is read afresh.
+TEST_F(VersionManagerTest, AnUnchangedVersionTextIsReadOnceAndAChangedOneAgain) {
+  SetBuiltInVersionFile(Publish("1_0_0"));
+  VersionManager* vm = VersionManager::Instance();
+  vm->StartOfflineMode();
+  ASSERT_TRUE(Load(vm));
+  const std::size_t read = VersionManager::VersionTextsRead();
+  // The caller changes its record; the next load's record is whole again.
+  vm->GetLocalVersion()->GetVersionItemInfo("UI")->AssetBundles.Clear();
+  ASSERT_TRUE(Load(vm));
+  EXPECT_EQ(VersionManager::VersionTextsRead(), read);
+  EXPECT_NE(vm->GetLocalVersion(), vm->GetRemoteVersion());
+  EXPECT_NE(vm->GetLocalVersion()->GetVersionItemInfo("UI"), vm->GetRemoteVersion()->GetVersionItemInfo("UI"));
+  EXPECT_FALSE(vm->GetLocalVersion()->GetVersionItemInfo("UI")->AssetBundles.Empty());
+
+  WriteBytes(res / "UI" / "Main" / "window.json", "{\"v\":2}");
+  SetBuiltInVersionFile(Publish("1_0_1"));
+  ASSERT_TRUE(Load(vm));
+  EXPECT_EQ(VersionManager::VersionTextsRead(), read + 1);
+  EXPECT_EQ(vm->GetLocalVersion()->Version, "1_0_1");
+  EXPECT_EQ(vm->GetRemoteVersion()->Version, "1_0_1");
+}
+
 TEST_F(VersionManagerTest, AnUnreadableRemoteFileIsAFailedFetchWithTheBuiltInRecord) {
   const std::string builtIn = Publish("1_0_0");
   SetBuiltInVersionFile(builtIn);
