@@ -468,6 +468,28 @@ TEST_F(XmasLobbyTest, TheSnowGuidePointsAtTheCounterThenTheFirstCard) {
   UIManager::Instance()->CloseAllWindows(true);
 }
 
+// An album without cards of the snow phase: the bar stays empty, also when a
+// card got moves it (no division by the empty album).
+TEST_F(XmasLobbyTest, TheBarOfAnAlbumWithoutCardsStaysEmpty) {
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(R"({
+    "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_XMAS", "PicType": 1025, "CardType": 1025,
+                        "CardChipType": 1025, "PicActType": 1025, "DownloadRes": []}],
+    "cardconfig": []})");
+  GalleryActivityModelManager::Instance()->Init();
+  ASSERT_EQ(XmasMainUIController::AlbumCardCount(), 0);
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::Slider* slider = main->view().ProgressSliderSlider.Get();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->Value(), 0.f);
+  for (const bool special : {true, false}) {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(20001, special));
+    Step(30);
+    EXPECT_EQ(slider->Value(), 0.f) << "special " << special;
+  }
+  UIManager::Instance()->CloseAllWindows(true);
+}
+
 // The window's texts are the layouts' localized text components: they draw
 // in the language's font, and a language change shows the card names in the
 // new language and font, in a window shown again as in one opened anew.
