@@ -511,9 +511,11 @@ TEST_F(XmasLobbyTest, TheWindowsTextsFollowALanguageChangeInTextAndFont) {
   const fs::path downloaded = engine::Application::PersistentDataPath() / "downloaded";
   fs::create_directories(downloaded / "Configs/LocaleConfig");
   std::ofstream(downloaded / "Configs/LocaleConfig/locale_en.json")
-      << R"([{"Key":"XMAS_CARD_STAR","Value":"Star"},{"Key":"UI_button_play","Value":"Play"}])";
+      << R"([{"Key":"XMAS_CARD_STAR","Value":"Star"},{"Key":"UI_button_play","Value":"Play"},
+            {"Key":"UI_xmas_main_title","Value":"Snow"}])";
   std::ofstream(downloaded / "Configs/LocaleConfig/locale_fr.json")
-      << R"([{"Key":"XMAS_CARD_STAR","Value":"Etoile"},{"Key":"UI_button_play","Value":"Jouer"}])";
+      << R"([{"Key":"XMAS_CARD_STAR","Value":"Etoile"},{"Key":"UI_button_play","Value":"Jouer"},
+            {"Key":"UI_xmas_main_title","Value":"Neige"}])";
   engine::Resources::SetDownloadedRoot(downloaded);
   Config::LocaleConfigManager::Instance()->InitConfigs();
   for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
@@ -547,6 +549,7 @@ TEST_F(XmasLobbyTest, TheWindowsTextsFollowALanguageChangeInTextAndFont) {
   };
   for (const Case& c : {Case{cell + "__CardNameText", "Etoile"}, Case{cell + "StateGroup/__NormalState/__QuantityText", "10"},
                         Case{bg + "BottomGroup/__PlayButton/__PlayText", "Jouer"},
+                        Case{bg + "TopGroup/Title", "Neige"},
                         Case{bg + "TimerGroup/UIBG/__TimerText", XmasActivityModelHelper::GetLeftTimeStr()},
                         Case{"Snowflake/__QuantityText", "5"}, Case{tip, "5"}}) {
     engine::Text* text = label(main, c.path);
