@@ -523,14 +523,17 @@ void XmasMainUICellController::Refresh(int cardId) {
   auto row = Snow().Config().GetCardConfig(cardId);
   _price = row ? row->RedeemPrice() : -1;
   std::string nameKey;
+  bool found = false;
   for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs) {
     if (!card || card->CardId() != cardId) continue;
+    found = true;
     nameKey = card->CardName();
     // The card's picture from the snow album.
     if (engine::Image* icon = _view.__IconImageImage.Get(); icon && Snow().GalleryActivityConfig)
       icon->SetSprite(GalleryActivityRes::CardSprite(*Snow().GalleryActivityConfig, card->ImageName()));
     break;
   }
+  if (!found) engine::Debug::LogWarning("Xmas: card " + std::to_string(cardId) + " has no album row; its cell shows its id");
   if (LocalizeText* name = _view.__CardNameTextTextMesh.Get()) {
     // The name as its key: a language change shows it again in the new language and font.
     name->SetTerm(nameKey);
