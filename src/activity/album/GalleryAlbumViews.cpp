@@ -1,5 +1,6 @@
 #include "activity/album/GalleryAlbumViews.h"
 
+#include "config/LocalizedText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"

@@ -27,6 +27,8 @@ class Transform;
 
 namespace Corvane {
 
+class LocalizeText;
+
 // A binding that can hold sub-views: their misses are reported with the
 // sub-view's node path in front, after the parent's own.
 class AlbumCodeGenView : public CodeGenView {
@@ -302,11 +304,11 @@ class XmasCounterView : public CodeGenView {
   // "__DoubleGroup/__DoubleText", the multiplier.
   engine::Ref<engine::Transform> __DoubleTextTransform;
   engine::Ref<engine::RectTransform> __DoubleTextRectTransform;
-  engine::Ref<engine::Text> __DoubleTextTextMesh;
+  engine::Ref<LocalizeText> __DoubleTextTextMesh;
   // "__QuantityText", the count.
   engine::Ref<engine::Transform> __QuantityTextTransform;
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
-  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<LocalizeText> __QuantityTextTextMesh;
   XmasCounterView();
   bool FindChildren(engine::Transform* root, bool resetPosition = true) override;
 };

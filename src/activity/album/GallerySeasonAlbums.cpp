@@ -18,6 +18,7 @@
 #include "activity/xmas/XmasSnowActivityModel.h"
 #include "app/EventDispatcher.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -58,6 +59,9 @@ void Wire(engine::Button* button, W* window, void (W::*fn)()) {
 }
 
 void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+void SetText(LocalizeText* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 

@@ -137,6 +137,10 @@ void XmasWindowBase::SetTextOf(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
+void XmasWindowBase::SetTextOf(LocalizeText* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
 void XmasWindowBase::SetInteractableOf(engine::Button* button, bool on) {
   if (button) button->interactable = on;
 }
@@ -483,8 +487,7 @@ void XmasRewardController::UpdateRewardCell(const XmasImageTextSlotView& cell, i
   cell.gameObject->SetActive(true);
   // Through the resources manager: a reward without a picture leaves the cell without one.
   if (engine::Image* image = cell.__ImageImage.Get()) AtlasUtils::SetAtlas(image, AtlasUtils::common, reward->Image(), true);
-  if (engine::Text* text = cell.__TextTextMesh.Get())
-    text->SetText(Config::RewardsConfig::ParseRewardNumText(reward.get(), cnt));
+  SetTextOf(cell.__TextTextMesh.Get(), Config::RewardsConfig::ParseRewardNumText(reward.get(), cnt));
 }
 
 void XmasRewardController::OnClick() {

@@ -20,6 +20,7 @@
 #include "activity/xmas/XmasLevelBoosts.h"
 #include "activity/xmas/XmasViews.h"
 #include "app/EventDispatcher.h"
+#include "config/LocalizedText.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -59,6 +60,7 @@ class XmasWindowBase : public UIWindow {
   static void ShowNode(engine::GameObject* node, bool shown);
   static void ShowNode(engine::Component* node, bool shown);
   static void SetTextOf(engine::Text* text, const std::string& value);
+  static void SetTextOf(LocalizeText* text, const std::string& value);
   static void SetInteractableOf(engine::Button* button, bool on);
   bool closing_ = false;
   // The panel the open and close tweens move ("ROOT"), from the window's bind.

@@ -19,6 +19,7 @@
 #include "app/SceneFsm.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "config/gallery/GalleryConfigManager.h"
 #include "config/gallery/GalleryConfigRecords.h"
 #include "economy/LobbyFeatureChecks.h"
@@ -283,21 +284,22 @@ void XmasMainUIController::OnClickPlay() {
   });
 }
 
-void XmasMainUIController::OnOpenWindow(const Args& /*args*/) {
+void XmasMainUIController::OnOpenWindow(const Args& args) {
+  UIWindow::OnOpenWindow(args);
   TweenOpenPanel();
-  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
   engine::Ref<XmasMainUIController> self = this;
-  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
-    auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
-    if (self && completed) self->OnStageCompleted(*completed);
-  });
   // A card got in the buy window: the stages are checked once it closed
   // (a diamond purchase over it is announced as special).
   Listen("GALLERY_REFRESH_ACTIVITY_MAIN_UI", [self](BaseEvent& e) {
     auto* got = dynamic_cast<GalleryRefreshMainUIEvent*>(&e);
     if (self && got) self->OnGotNewCard(*got);
   });
+  Listen("ACTIVITY_STAGE_COMPLETED", [self](BaseEvent& e) {
+    auto* completed = dynamic_cast<ActivityStageCompletedEvent*>(&e);
+    if (self && completed) self->OnStageCompleted(*completed);
+  });
   CheckShowGuideStep1();
+  WorldGuideManager::Instance()->SaveStep(static_cast<int>(GuideStepEnum::E_XmasSonwActivityButton));
   // The card list does not slide on from the opening tween's first frames.
   if (engine::ScrollRect* scroll = _view.CardsGroupScrollRect.Get()) scroll->inertia = false;
 }
@@ -406,7 +408,7 @@ void XmasMainUITipRewardController::Init(const XmasMainUITipRewardView& view, co
     // The card's picture comes from the snow album for either phase's stage.
     XmasRewardController::ShowStageCard(tips[i]->__ImageImage.Get(), Snow().GalleryActivityConfig.get(),
                                         stage.RewardCard());
-    if (engine::Text* t = tips[i]->__TextTextMesh.Get()) t->SetText("1");
+    if (LocalizeText* t = tips[i]->__TextTextMesh.Get()) t->SetText("1");
   }
 }
 
@@ -519,17 +521,24 @@ void XmasMainUICellController::Refresh(int cardId) {
   _cardId = cardId;
   auto row = Snow().Config().GetCardConfig(cardId);
   _price = row ? row->RedeemPrice() : -1;
-  std::string name = "#" + std::to_string(cardId);
+  std::string nameKey;
+  bool found = false;
   for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs) {
     if (!card || card->CardId() != cardId) continue;
-    if (!card->CardName().empty()) name = UIRoot::LocalizePlainText("&key." + card->CardName());
+    found = true;
+    nameKey = card->CardName();
     // The card's picture from the snow album.
     if (engine::Image* icon = _view.__IconImageImage.Get(); icon && Snow().GalleryActivityConfig)
       icon->SetSprite(GalleryActivityRes::CardSprite(*Snow().GalleryActivityConfig, card->ImageName()));
     break;
   }
-  if (_view.__CardNameTextTextMesh) _view.__CardNameTextTextMesh->SetText(name);
-  if (_view.__QuantityTextTextMesh) _view.__QuantityTextTextMesh->SetText(std::to_string(_price));
+  if (!found) engine::Debug::LogWarning("Xmas: card " + std::to_string(cardId) + " has no album row; its cell shows its id");
+  if (LocalizeText* name = _view.__CardNameTextTextMesh.Get()) {
+    // The name as its key: a language change shows it again in the new language and font.
+    name->SetTerm(nameKey);
+    if (nameKey.empty()) name->SetText("#" + std::to_string(cardId));  // a card without a name row
+  }
+  if (LocalizeText* price = _view.__QuantityTextTextMesh.Get()) price->SetText(std::to_string(_price));
   const bool owned = GalleryActivityModelManager::Instance()->IsMyCard(cardId);
   ShowPart(_view.__NormalStateTransform.Get(), !owned && _price >= 0);
   ShowPart(_view.__FinishStateTransform.Get(), owned);

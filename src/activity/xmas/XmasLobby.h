@@ -11,6 +11,7 @@
 #include "activity/xmas/XmasLevelWindows.h"
 #include "activity/xmas/XmasStageCells.h"
 #include "app/GameEvents.h"
+#include "config/LocalizedText.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -38,7 +39,7 @@ class XmasMainUICellView : public CodeGenView {
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Transform> __CardNameTextTransform;
   engine::Ref<engine::RectTransform> __CardNameTextRectTransform;
-  engine::Ref<engine::Text> __CardNameTextTextMesh;
+  engine::Ref<LocalizeText> __CardNameTextTextMesh;
   engine::Ref<engine::Transform> __IconImageTransform;
   engine::Ref<engine::RectTransform> __IconImageRectTransform;
   engine::Ref<engine::Image> __IconImageImage;
@@ -46,7 +47,7 @@ class XmasMainUICellView : public CodeGenView {
   engine::Ref<engine::RectTransform> __NormalStateRectTransform;
   engine::Ref<engine::Transform> __QuantityTextTransform;
   engine::Ref<engine::RectTransform> __QuantityTextRectTransform;
-  engine::Ref<engine::Text> __QuantityTextTextMesh;
+  engine::Ref<LocalizeText> __QuantityTextTextMesh;
   engine::Ref<engine::Transform> __FinishStateTransform;
   engine::Ref<engine::RectTransform> __FinishStateRectTransform;
   XmasMainUICellView();

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "activity/album/GalleryAlbumViews.h"
+#include "config/LocalizedText.h"
 #include "ui/CodeGenView.h"
 #include "ui/widgets/RMScrollView.h"
 
@@ -253,7 +254,7 @@ class XmasImageTextSlotView : public CodeGenView {
   engine::Ref<engine::Image> __ImageImage;
   engine::Ref<engine::Transform> __TextTransform;
   engine::Ref<engine::RectTransform> __TextRectTransform;
-  engine::Ref<engine::Text> __TextTextMesh;
+  engine::Ref<LocalizeText> __TextTextMesh;
   XmasImageTextSlotView();
   bool FindChildren(engine::Transform* root, bool resetPosition = false) override { return BindAll(root, resetPosition); }
 };
@@ -425,10 +426,10 @@ class XmasMainUIView : public XmasGiftCellsView<XmasMainUIGiftCellView> {
   engine::Ref<engine::Button> __PlayButtonButton;
   engine::Ref<engine::Transform> __PlayTextTransform;
   engine::Ref<engine::RectTransform> __PlayTextRectTransform;
-  engine::Ref<engine::Text> __PlayTextTextMesh;
+  engine::Ref<LocalizeText> __PlayTextTextMesh;
   engine::Ref<engine::Transform> __TimerTextTransform;
   engine::Ref<engine::RectTransform> __TimerTextRectTransform;
-  engine::Ref<engine::Text> __TimerTextTextMesh;
+  engine::Ref<LocalizeText> __TimerTextTextMesh;
   engine::Ref<engine::Transform> SnowflakeTransform;
   Corvane::SnowflakeView SnowflakeView;
   XmasMainUIView();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/BuildPaths.h"
 #include "XmasFixture.h"
@@ -16,6 +18,8 @@
 #include "config/LocaleConfigManager.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "config/gallery/GalleryConfigManager.h"
@@ -462,6 +466,99 @@ TEST_F(XmasLobbyTest, TheSnowGuidePointsAtTheCounterThenTheFirstCard) {
   EXPECT_TRUE(guide.IsFinished(step));
   EXPECT_NE(XmasPuzzleBuyController::GetWindow(), nullptr) << "the tap inside opens the first card's buy window";
   UIManager::Instance()->CloseAllWindows(true);
+}
+
+// An album without cards of the snow phase: the bar stays empty, also when a
+// card got moves it (no division by the empty album).
+TEST_F(XmasLobbyTest, TheBarOfAnAlbumWithoutCardsStaysEmpty) {
+  GalleryConfigManager::Instance()->InitActivityConfigsFromText(R"({
+    "activityconfig": [{"ActivityType": "OPS_EVENT_TYPE_XMAS", "PicType": 1025, "CardType": 1025,
+                        "CardChipType": 1025, "PicActType": 1025, "DownloadRes": []}],
+    "cardconfig": []})");
+  GalleryActivityModelManager::Instance()->Init();
+  ASSERT_EQ(XmasMainUIController::AlbumCardCount(), 0);
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::Slider* slider = main->view().ProgressSliderSlider.Get();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->Value(), 0.f);
+  for (const bool special : {true, false}) {
+    EventDispatcher::Instance()->DispatchEvent(std::make_shared<GalleryRefreshMainUIEvent>(20001, special));
+    Step(30);
+    EXPECT_EQ(slider->Value(), 0.f) << "special " << special;
+  }
+  UIManager::Instance()->CloseAllWindows(true);
+}
+
+// The window's texts are the layouts' localized text components: they draw
+// in the language's font, and a language change shows the card names in the
+// new language and font, in a window shown again as in one opened anew.
+TEST_F(XmasLobbyTest, TheWindowsTextsFollowALanguageChangeInTextAndFont) {
+  namespace fs = std::filesystem;
+  // The shipped resources with two languages' fonts (fonts count only when shipped).
+  const fs::path shipped = build_paths::ResourcesDir();
+  const fs::path builtIn = engine::Application::PersistentDataPath() / "builtin";
+  fs::create_directories(builtIn / "Export");
+  for (const auto& entry : fs::directory_iterator(shipped))
+    if (entry.path().filename() != "Export") fs::create_directory_symlink(entry.path(), builtIn / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(shipped / "Export"))
+    fs::create_directory_symlink(entry.path(), builtIn / "Export" / entry.path().filename());
+  for (const std::string language : {"En", "Fr"}) {
+    fs::create_directories(builtIn / "Export/Fonts" / language);
+    std::ofstream(builtIn / "Export/Fonts" / language / ("LocaleFont_" + language + " SDF")) << "{}";
+  }
+  engine::Resources::SetBuiltInRoot(builtIn);
+  const fs::path downloaded = engine::Application::PersistentDataPath() / "downloaded";
+  fs::create_directories(downloaded / "Configs/LocaleConfig");
+  std::ofstream(downloaded / "Configs/LocaleConfig/locale_en.json")
+      << R"([{"Key":"XMAS_CARD_STAR","Value":"Star"},{"Key":"UI_button_play","Value":"Play"},
+            {"Key":"UI_xmas_main_title","Value":"Snow"}])";
+  std::ofstream(downloaded / "Configs/LocaleConfig/locale_fr.json")
+      << R"([{"Key":"XMAS_CARD_STAR","Value":"Etoile"},{"Key":"UI_button_play","Value":"Jouer"},
+            {"Key":"UI_xmas_main_title","Value":"Neige"}])";
+  engine::Resources::SetDownloadedRoot(downloaded);
+  Config::LocaleConfigManager::Instance()->InitConfigs();
+  for (const auto& card : GalleryConfigManager::Instance()->ActivityCardConfigs)
+    if (card && card->CardId() == 20001) card->CardName = "XMAS_CARD_STAR";
+
+  const std::string cell = "ROOT/BackgroundImage/CardsGroup/Viewport/Content/Card20001/";
+  const auto label = [&](XmasMainUIController* w, const std::string& path) -> engine::Text* {
+    engine::GameObject* go = w ? w->gameObject()->Find(path) : nullptr;
+    return go && go->GetComponent<LocalizeText>() ? go->GetComponent<engine::Text>() : nullptr;
+  };
+  auto* main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  engine::Text* name = label(main, cell + "__CardNameText");
+  ASSERT_NE(name, nullptr) << "the card name is a localized text";
+  EXPECT_EQ(name->text(), "Star");
+  EXPECT_EQ(name->font, "Export/Fonts/En/LocaleFont_En SDF");
+
+  ASSERT_TRUE(LocalizationManager::Instance().SetCurrentLocale("fr"));
+  main->gameObject()->SetActive(false);
+  main->gameObject()->SetActive(true);
+  EXPECT_EQ(name->text(), "Etoile") << "a window shown again catches up";
+  EXPECT_EQ(name->font, "Export/Fonts/Fr/LocaleFont_Fr SDF");
+  UIManager::Instance()->CloseAllWindows(true);
+
+  main = XmasMainUIController::Open("lobby");
+  ASSERT_NE(main, nullptr);
+  const std::string bg = "ROOT/BackgroundImage/";
+  const std::string tip = bg + "ScheduleGroup/__GiftGroup/**GiftCell1/XmasMainUITipReward/Root/rewards/**Tip1/__Text";
+  struct Case {
+    std::string path, text;
+  };
+  for (const Case& c : {Case{cell + "__CardNameText", "Etoile"}, Case{cell + "StateGroup/__NormalState/__QuantityText", "10"},
+                        Case{bg + "BottomGroup/__PlayButton/__PlayText", "Jouer"},
+                        Case{bg + "TopGroup/Title", "Neige"},
+                        Case{bg + "TimerGroup/UIBG/__TimerText", XmasActivityModelHelper::GetLeftTimeStr()},
+                        Case{"Snowflake/__QuantityText", "5"}, Case{tip, "5"}}) {
+    engine::Text* text = label(main, c.path);
+    ASSERT_NE(text, nullptr) << c.path << " is a localized text";
+    EXPECT_EQ(text->text(), c.text) << c.path;
+    EXPECT_EQ(text->font, "Export/Fonts/Fr/LocaleFont_Fr SDF") << c.path;
+  }
+  UIManager::Instance()->CloseAllWindows(true);
+  LocalizationManager::Instance().SetCurrentLocale("en");
 }
 
 }  // namespace
