@@ -228,7 +228,7 @@ TEST_F(LevelRushModelTest, TheButtonShowsTheCardsAndTheNoticesGiftBoxShowsItsRew
 
 // The lobby button's timer: the time left in __TimerText, in __TimerTextEnd
 // under half an hour, through the texts' localized text components; while
-// the cards play it runs no timer at all.
+// the cards play it runs no timer at all (and no check of the round).
 TEST_F(LevelRushModelTest, TheButtonsTimerSwitchesTextsUnderHalfAnHourAndRunsNotWhileTheCardsPlay) {
   engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
   LevelRushModel::SetSwitchOpenForTests(true);
@@ -261,6 +261,11 @@ TEST_F(LevelRushModelTest, TheButtonsTimerSwitchesTextsUnderHalfAnHourAndRunsNot
   Step(130);
   EXPECT_EQ(cards->view().__TimerTextEndTextMesh->text(), before) << "no timer while the cards play";
   EXPECT_TRUE(cards->view().__TimerTextEndTextMesh->cachedText().empty());
+  // Nor does it check the round: it stays in the list when the round is gone.
+  R().LevelRushConfigId.Set(0);
+  ASSERT_FALSE(M()->IsActivityOpened() || M()->ShouldNotice(false));
+  Step(130);
+  EXPECT_TRUE(cards->gameObject()->ActiveSelf());
   engine::Destroy(list);
   Step();
 }
