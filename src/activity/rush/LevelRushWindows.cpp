@@ -248,8 +248,8 @@ void LevelRushNoticeController::Group() {
 }
 
 engine::Routine LevelRushNoticeController::DelayCloseAndOpenLevelRushMain() {
-  co_await engine::NextFrame{};
-  co_await engine::NextFrame{};
+  co_await engine::EndOfFrame{};
+  co_await engine::EndOfFrame{};
   LevelRushMainController::Open();
   Close(false);
 }

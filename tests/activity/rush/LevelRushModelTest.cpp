@@ -13,12 +13,16 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/AssetConfigController.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/tips/TipRewardController.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
@@ -300,6 +304,46 @@ TEST_F(LevelRushModelTest, TheHelpAndTheFailedWindowReportTheirOpeningOnceWithTh
     EXPECT_EQ(e.ops_event().data2(), "3");
   }
   UIManager::Instance()->ClearAllWindows();
+  Step();
+}
+
+// Every screen's texts come from the locale table through their localized
+// text components: the lobby button (made by the list, not a window) and
+// each window show their labels in the language, no key (a hidden label
+// takes its text when it shows).
+TEST_F(LevelRushModelTest, TheScreensShowTheirLabelsFromTheLocaleTable) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  LocalizationManager::Instance().SetCurrentLocale("en");
+  Config::LocaleConfigManager::Instance()->InitConfigs();
+  SavedRound(now - 1000, 5, true);
+  auto key = [](const char* k) { return LocalizationManager::Instance().GetLocalizedString(k); };
+  ASSERT_NE(key("UI_levelrush_title"), "UI_levelrush_title");
+  engine::GameObject* list = engine::GameObject::Create("List");
+  auto* button = LevelRushButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  struct Case {
+    engine::GameObject* root;
+    std::string path, key;
+  } cases[] = {
+      {button->gameObject(), "Root/Label", "UI_levelrush_button"},
+      {button->gameObject(), "Root/__CardGroup/__DescribeText", "UI_levelrush_cards_ready"},
+      {LevelRushNoticeController::Open()->gameObject(), "Root/Background/TopGroup/Title", "UI_levelrush_title"},
+      {LevelRushFailedController::Open()->gameObject(), "Root/Background/Desc", "UI_levelrush_failed_desc"},
+      {LevelRushHelpController::Open()->gameObject(), "Root/Rules", "UI_levelrush_help_rules"},
+      {LevelRushMainController::Open()->gameObject(), "Root/Background/MainGroup/Desc", "UI_levelrush_desc"},
+  };
+  Step();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::GameObject* go = c.root->Find(c.path);
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go->GetComponent<LocalizeText>(), nullptr);
+    EXPECT_EQ(go->GetComponent<engine::Text>()->text(), key(c.key.c_str()));
+    for (engine::Text* text : c.root->GetComponentsInChildren<engine::Text>(false))
+      EXPECT_EQ(text->text().find("&key"), std::string::npos) << text->gameObject()->Name();
+  }
+  UIManager::Instance()->ClearAllWindows();
+  engine::Destroy(list);
   Step();
 }
 
