@@ -11,6 +11,8 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/LoadedAsset.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "config/LocalizedText.h"
@@ -18,7 +20,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationClip.h"
@@ -63,6 +64,18 @@ void SetTimer(LocalizeText* text) {
 
 void SetLabel(const engine::Ref<LocalizeText>& text, const std::string& value) {
   if (text) text->SetText(value);
+}
+
+// A component layout of the rush's folder ("UI/LevelRush/NAME"), through the
+// resources manager (a bundle's copy when there is one), kept in its cache.
+std::shared_ptr<CorvaneKit::Asset::LayoutAsset> LoadLayout(const char* name) {
+  return CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+      std::string("UI/") + LevelRushModel::GetResFolder() + name, false, true);
+}
+
+engine::GameObject* InstantiateLayout(const char* name, engine::GameObject* parent) {
+  auto layout = LoadLayout(name);
+  return layout ? layout->Instantiate(parent) : nullptr;
 }
 
 engine::Ref<engine::GameObject> ChildOf(engine::Component* window, std::string_view path) {
@@ -264,7 +277,7 @@ bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, 
 bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, bool levelRushActived,
                                              int sortingOrder) {
   if (!levelRushActived || !activityGroup) return false;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, activityGroup);
+  engine::GameObject* go = InstantiateLayout("LevelRushFloatingObject", activityGroup);
   if (!go) return false;
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   go->GetOrAddComponent<LevelRushFloatingObjectController>()->Init();
@@ -301,7 +314,7 @@ engine::Routine LevelRushFloatingObjectController::UpdateTime() {
 
 LevelRushIconController* LevelRushIconController::Create(engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = InstantiateLayout("LevelRushIcon", parent);
   return go ? go->GetOrAddComponent<LevelRushIconController>() : nullptr;
 }
 
@@ -381,8 +394,10 @@ void LevelRushRewardController::end() {
   }
   engine::Transform* content = transform()->Find("Content");
   if (!content) return;
+  auto layout = LoadLayout("LevelRushRewardItem");
+  if (!layout) return;
   for (size_t i = 0; i < m_rewardIndexs.size(); ++i) {
-    engine::GameObject* item = engine::Resources::InstantiateLayout(kItemLayout, content->gameObject());
+    engine::GameObject* item = layout->Instantiate(content->gameObject());
     if (!item) return;
     item->GetOrAddComponent<LevelRushRewardItemController>()->Init(m_rewardIndexs[i], m_rewardNums[i]);
   }
@@ -435,7 +450,7 @@ LevelRushButtonController* LevelRushButtonController::Create(engine::Transform* 
   if (!parent || !Available()) return nullptr;
   if (Model()->IsCardsActived()) SendRushCardBI(Model()->CardOwner(), Model()->IsPaidCard(), BI::OPS_EVENT_ACTION_SHOW_ICON, "", "", false);
   else Model()->SendBI(BI::OPS_EVENT_ACTION_SHOW_ICON, Model()->IsActivityOpened() ? "True" : "False", "", false);
-  engine::GameObject* go = engine::Resources::InstantiateLayout(kLayout, parent->gameObject());
+  engine::GameObject* go = InstantiateLayout("LevelRushButton", parent->gameObject());
   return go ? go->GetOrAddComponent<LevelRushButtonController>() : nullptr;
 }
 
