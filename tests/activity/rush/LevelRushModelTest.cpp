@@ -307,6 +307,35 @@ TEST_F(LevelRushModelTest, TheHelpAndTheFailedWindowReportTheirOpeningOnceWithTh
   Step();
 }
 
+// Opened in a level (not the world map): OK alone, the level being played
+// counted as one more star, and one main-window report with the round's stars.
+TEST_F(LevelRushModelTest, TheMainWindowInALevelShowsOKAloneAndCountsThisLevelsStar) {
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  SavedRound(now - 1000, 2, false);
+  auto* main = LevelRushMainController::Open();
+  ASSERT_NE(main, nullptr);
+  Step();
+  const auto& v = main->view();
+  ASSERT_TRUE(v.OKButtonTransform && v.PlayButtonTransform && v.InformationButtonTransform);
+  EXPECT_TRUE(v.OKButtonTransform->gameObject()->ActiveSelf());
+  EXPECT_FALSE(v.PlayButtonTransform->gameObject()->ActiveSelf());
+  EXPECT_FALSE(v.InformationButtonTransform->gameObject()->ActiveSelf());
+  ASSERT_TRUE(v.__ProgressTextTextMesh && v.ProgressBarSlider);
+  EXPECT_EQ(v.__ProgressTextTextMesh->cachedText(), "3/5");
+  EXPECT_FLOAT_EQ(v.ProgressBarSlider->Value(), 0.6f);
+  EXPECT_EQ(v.__TimerTextTextMesh->cachedText(), M()->GetLevelRushLeftTimeString());
+  int reports = 0;
+  for (const auto& e : testsupport::QueuedRm9Events()) {
+    if (!e.has_ops_event() || e.ops_event().event_action() != BI::OPS_EVENT_ACTION_POP_MAIN) continue;
+    ++reports;
+    EXPECT_EQ(e.ops_event().data2(), "2");
+  }
+  EXPECT_EQ(reports, 1);
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+}
+
 // Every screen's texts come from the locale table through their localized
 // text components: the lobby button (made by the list, not a window) and
 // each window show their labels in the language, no key (a hidden label
