@@ -282,7 +282,7 @@ TEST_F(HamburgerRushTest, TheLevelRushNoticeGiftClaimsThePassLevelRewardOnceAndO
   auto* notice = LevelRushNoticeController::Open();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->transform()->Find("Root/__AimGiftGroup")->gameObject()->ActiveSelf());
-  ASSERT_TRUE(Tap(notice, "Root/__AimGiftGroup"));
+  ASSERT_TRUE(Tap(notice, "Root/__AimGiftGroup/AimGiftBaseGroup"));
   ASSERT_TRUE(StepUntil([] { return UIManager::Instance()->IsWindowOpen(CommonGetRewardController::kPath); }));
   auto* rewards = UIManager::Instance()->GetUIWindow<CommonGetRewardController>(CommonGetRewardController::kPath);
   EXPECT_EQ(rewards->Rewards, (std::map<int, int>{{2, 200}}));

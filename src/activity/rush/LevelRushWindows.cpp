@@ -11,9 +11,11 @@
 #include "app/AudioManager.h"
 #include "app/EventDispatcher.h"
 #include "app/SceneFsm.h"
+#include "assets/LoadedAsset.h"
 #include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
+#include "config/LocalizedText.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,7 +32,6 @@
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
 #include "ui/UIManager.h"
-#include "ui/UIRoot.h"
 #include "ui/effects/CommonUtilsMotion.h"
 
 ENGINE_REGISTER_COMPONENT_AS(Corvane::LevelRushMainController, LevelRushMainController);
@@ -52,17 +53,44 @@ bool InLobby() {
   SceneFsm* fsm = SceneFsm::mInstance.Get();
   return fsm && fsm->GetCurrSceneType() == SceneType::World;
 }
-const engine::Color kRed{1.f, 0.35686275f, 0.35686275f, 1.f};
+constexpr Color kRed{1.f, 0.35686275f, 0.35686275f, 1.f};
 
-void SetTimer(engine::Text* text) {
+// A timer text: the time left, red (and kept so) under half an hour.
+void SetTimer(LocalizeText* text) {
   if (!text) return;
+  if (LevelRushTimerIsRed(Model()->GetLevelRushLeftTime())) text->SetColor(kRed);
   text->SetText(Model()->GetLevelRushLeftTimeString());
-  if (LevelRushTimerIsRed(Model()->GetLevelRushLeftTime())) text->color = kRed;
+}
+
+void SetLabel(const engine::Ref<LocalizeText>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+// A component layout of the rush's folder ("UI/LevelRush/NAME"), through the
+// resources manager (a bundle's copy when there is one), kept in its cache.
+std::shared_ptr<CorvaneKit::Asset::LayoutAsset> LoadLayout(const char* name) {
+  return CorvaneKit::Asset::ResourcesManager::Instance()->LoadResource<CorvaneKit::Asset::LayoutAsset>(
+      std::string("UI/") + LevelRushModel::GetResFolder() + name, false, true);
+}
+
+engine::GameObject* InstantiateLayout(const char* name, engine::GameObject* parent) {
+  auto layout = LoadLayout(name);
+  return layout ? layout->Instantiate(parent) : nullptr;
+}
+
+engine::Ref<engine::GameObject> ChildOf(engine::Component* window, std::string_view path) {
+  engine::Transform* t = window->transform()->Find(path);
+  return engine::Ref<engine::GameObject>(t ? t->gameObject() : nullptr);
 }
 
 }  // namespace
 
 bool LevelRushTimerIsRed(int64_t leftMs) { return leftMs <= LevelRushModel::kRedTimerMs; }
+
+engine::GameObject* LevelRushWindow::PopRoot() const {
+  engine::Transform* root = transform()->Find("Root");
+  return root ? root->gameObject() : nullptr;
+}
 
 void LevelRushWindow::TweenOpenRoot() {
   if (engine::GameObject* root = PopRoot()) CommonUtils::TweenOpen(root->transform());
@@ -96,21 +124,21 @@ void LevelRushMainController::Close() {
 }
 
 void LevelRushMainController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.CloseButton, [this] { CloseTweened(true); });
-  OnClick(view_.OKButton, [this] { CloseTweened(true); });
-  OnClick(view_.PlayButton, [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
-  OnClick(view_.InformationButton, [] { LevelRushHelpController::Open(); });
-  OnClick(view_.GiftGroupButton, [this] {
+  m_View.FindChildren(transform(), true);
+  _timeGroup = ChildOf(this, "Root/Background/MainGroup/TimerGroup");
+  OnClick(m_View.CloseButtonButton, [this] { CloseTweened(true); });
+  OnClick(m_View.OKButtonButton, [this] { CloseTweened(true); });
+  OnClick(m_View.PlayButtonButton, [this] { CloseTweened(false, [] { Model()->GotoPlay(); }); });
+  OnClick(m_View.InformationButtonButton, [] { LevelRushHelpController::Open(); });
+  OnClick(m_View.GiftGroupButtonButton, [this] {
     if (m_Config && Model()->IsCardsActived() && InLobby()) OpenCards();
   });
   const bool lobby = InLobby();
-  Show(ObjectOf(view_.PlayButton), lobby);
-  Show(ObjectOf(view_.InformationButton), lobby);
-  Show(ObjectOf(view_.OKButton), !lobby);
+  Show(ObjectOf(m_View.PlayButtonButton), lobby);
+  Show(ObjectOf(m_View.InformationButtonButton), lobby);
+  Show(ObjectOf(m_View.OKButtonButton), !lobby);
   EventDispatcher::Instance()->AddEventListener(RemoveButtonFromCommonListEvent::kName, this,
                                                 &LevelRushMainController::OnRemoveButton);
-  StartRoutine(Timer());
 }
 
 void LevelRushMainController::OnRemoveButton(BaseEvent& e) {
@@ -124,9 +152,10 @@ void LevelRushMainController::OnOpenWindow(const Args&) {
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
     m_Config = *cfg;
     const int shown = Model()->GetStars() + (InLobby() ? 0 : 1);
-    SetText(view_.ProgressText, std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
-    SetBar(view_.ProgressBar, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
+    SetLabel(m_View.__ProgressTextTextMesh, std::to_string(shown) + "/" + std::to_string(cfg->StarTarget));
+    SetBar(m_View.ProgressBarSlider, cfg->StarTarget > 0 ? static_cast<float>(shown) / cfg->StarTarget : 1.f);
   }
+  StartRoutine(UpdateTime());
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_MAIN, std::to_string(Model()->GetStars()),
                   std::to_string(Model()->GetLevelRushLeftTime()), false);
   if (InLobby() && Model()->IsCardsActived()) OpenCards();
@@ -138,11 +167,11 @@ void LevelRushMainController::OpenCards() {
   else RushScratchCardNormalMainController::Open(RushKind::Level);
 }
 
-engine::Routine LevelRushMainController::Timer() {
+engine::Routine LevelRushMainController::UpdateTime() {
   while (true) {
     const bool cards = Model()->IsCardsActived();
-    Show(view_.TimerGroup, !cards);
-    if (!cards) SetTimer(view_.TimerText.Get());
+    Show(_timeGroup, !cards);
+    if (!cards) SetTimer(m_View.__TimerTextTextMesh.Get());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -154,24 +183,23 @@ LevelRushNoticeController* LevelRushNoticeController::Open() {
 }
 
 void LevelRushNoticeController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.CloseButton, [this] { CloseTweened(true); });
-  OnClick(view_.ContinueButton, [this] { CloseTweened(true); });
-  OnClick(view_.PlayButton, [this] {
+  m_View.FindChildren(transform(), true);
+  OnClick(m_View.CloseButtonButton, [this] { CloseTweened(true); });
+  OnClick(m_View.ContinueButtonButton, [this] { CloseTweened(true); });
+  OnClick(m_View.PlayButtonButton, [this] {
     if (closing_) return;
     Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION_BUTTON, "", "", true);
     CloseTweened(false, [] { Model()->GotoPlay(); });
   });
-  OnClick(view_.AimGiftButton, [this] { Group(); });
-  OnClick(view_.GiftBaseGroupButton, [this] { ShowRewardTip(); });
-  Show(view_.TimerGroup, false);
+  OnClick(m_View.GiftBaseGroupButton, [this] { ShowRewardTip(); });
+  Show(ChildOf(this, "Root/Background/MainGroup/TimerGroup"), false);
   Model()->SendBI(BI::OPS_EVENT_ACTION_POP_EVENT_PROMOTION, "", "", false);
 }
 
 // The time left in the (hidden) timer group, at once and every second.
-engine::Routine LevelRushNoticeController::Timer() {
+engine::Routine LevelRushNoticeController::UpdateTime() {
   while (true) {
-    SetTimer(view_.TimerText.Get());
+    SetTimer(m_View.__TimerTextTextMesh.Get());
     co_await engine::WaitForSeconds{1.0};
   }
 }
@@ -180,17 +208,17 @@ void LevelRushNoticeController::OnOpenWindow(const Args& objs) {
   TweenOpenRoot();
   const bool* cont = objs.empty() ? nullptr : std::any_cast<bool>(&objs.front());
   if (cont && *cont) {
-    Show(ObjectOf(view_.PlayButton), false);
-    Show(ObjectOf(view_.ContinueButton), true);
+    Show(ObjectOf(m_View.PlayButtonButton), false);
+    Show(ObjectOf(m_View.ContinueButtonButton), true);
   }
-  const bool claimable = Model()->IsCanClaimPassLevelReward();
-  SetText(view_.GiftNumText, claimable ? "1/1" : "0/1");
-  SetBar(view_.GiftBar, claimable ? 1.f : 0.f);
-  Show(view_.AimGiftGroup, claimable);
-  if (claimable) PlayRootState("AimGiftBaseGroup_appear");
   // The level-completed window's effects wait while the notice shows.
   if (auto* completed = LevelCompletedUIController::GetUI()) completed->StopEffect(true);
-  StartRoutine(Timer());
+  const bool claimable = Model()->IsCanClaimPassLevelReward();
+  SetLabel(m_View.__NumTexTTextMesh, claimable ? "1/1" : "0/1");
+  SetBar(m_View.ProgressBarSlider, claimable ? 1.f : 0.f);
+  Show(ObjectOf(m_View.__AimGiftGroupTransform), claimable);
+  if (claimable && m_View.Animator) PlayState(m_View.Animator->gameObject(), "AimGiftBaseGroup_appear");
+  StartRoutine(UpdateTime());
 }
 
 void LevelRushNoticeController::OnCloseWindow(bool) {
@@ -205,15 +233,23 @@ void LevelRushNoticeController::ShowRewardTip() {
     for (size_t i = 0; i < row.RewardId.size(); ++i)
       rewards[row.RewardId[i]] = i < row.RewardCount.size() ? row.RewardCount[i] : 0;
   }
-  engine::Transform* node = view_.TipsNode ? view_.TipsNode.Get() : nullptr;
-  if (!node && view_.GiftBaseGroupButton) node = view_.GiftBaseGroupButton->transform();
+  engine::Transform* node = nullptr;
+  if (m_View.GiftBaseGroupTransform) {
+    node = m_View.GiftBaseGroupTransform->Find("TipsNode");
+    if (!node) node = m_View.GiftBaseGroupTransform.Get();
+  }
   if (auto* tip = TipRewardController::Open()) tip->ShowTip(rewards, node);
+}
+
+bool LevelRushNoticeController::OnLayoutCall(std::string_view name) {
+  if (name != "Group") return false;
+  Group();
+  return true;
 }
 
 void LevelRushNoticeController::Group() {
   if (claiming_ || !Model()->IsCanClaimPassLevelReward()) return;
-  claiming_ = true;
-  Show(view_.AimGiftGroup, false);
+  claiming_ = true;  // one claim, however often the gift is tapped
   engine::Ref<LevelRushNoticeController> self(this);
   Model()->ClaimPassLevelReward([self] {
     auto* bus = EventDispatcher::Instance();
@@ -225,8 +261,8 @@ void LevelRushNoticeController::Group() {
 }
 
 engine::Routine LevelRushNoticeController::DelayCloseAndOpenLevelRushMain() {
-  co_await engine::NextFrame{};
-  co_await engine::NextFrame{};
+  co_await engine::EndOfFrame{};
+  co_await engine::EndOfFrame{};
   LevelRushMainController::Open();
   Close(false);
 }
@@ -241,7 +277,7 @@ bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, 
 bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, bool levelRushActived,
                                              int sortingOrder) {
   if (!levelRushActived || !activityGroup) return false;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, activityGroup);
+  engine::GameObject* go = InstantiateLayout("LevelRushFloatingObject", activityGroup);
   if (!go) return false;
   if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = sortingOrder;
   go->GetOrAddComponent<LevelRushFloatingObjectController>()->Init();
@@ -250,10 +286,9 @@ bool LevelRushFloatingObjectController::Open(engine::GameObject* activityGroup, 
 
 void LevelRushFloatingObjectController::Awake() {
   // Placed by the window that holds it: the root keeps its position.
-  view_.FindChildren(transform(), false);
-  UIRoot::LocalizePlainTexts(gameObject());
-  if (view_.TipButtonButton)
-    view_.TipButtonButton->onClick.Add([] {
+  m_View.FindChildren(transform(), false);
+  if (m_View.TipButtonButton)
+    m_View.TipButtonButton->onClick.Add([] {
       LevelRushMainController::Open();
       Model()->SendBI(BI::OPS_EVENT_ACTION_TAP, "", "", false);
     });
@@ -263,66 +298,67 @@ void LevelRushFloatingObjectController::Start() {
   if (const auto* cfg = Model()->GetActiveLevelRushConfig()) {
     const int shown = Model()->GetStars() + 1;  // this level's star
     const int target = cfg->StarTarget;
-    if (view_.__ProgressTextTextMesh)
-      view_.__ProgressTextTextMesh->SetText(std::to_string(shown) + "/" + std::to_string(target));
-    if (view_.ProgressBarSlider)
-      view_.ProgressBarSlider->SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.f);
+    SetLabel(m_View.__ProgressTextTextMesh, std::to_string(shown) + "/" + std::to_string(target));
+    if (m_View.ProgressBarSlider)
+      m_View.ProgressBarSlider->SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.f);
   }
   StartRoutine(UpdateTime());
 }
 
 engine::Routine LevelRushFloatingObjectController::UpdateTime() {
   while (true) {
-    SetTimer(view_.__TimerTextTextMesh.Get());
+    SetTimer(m_View.__TimerTextTextMesh.Get());
     co_await engine::WaitForSeconds{1.0};
   }
 }
 
 LevelRushIconController* LevelRushIconController::Create(engine::GameObject* parent) {
   if (!parent) return nullptr;
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent);
+  engine::GameObject* go = InstantiateLayout("LevelRushIcon", parent);
   return go ? go->GetOrAddComponent<LevelRushIconController>() : nullptr;
 }
 
-void LevelRushIconController::Awake() { view_.FindChildren(transform(), false); }
+void LevelRushIconController::Awake() { m_View.FindChildren(transform(), false); }
 
 LevelRushHelpController* LevelRushHelpController::Open() {
-  Model()->SendBI(BI::OPS_EVENT_ACTION_POP_HELP, "", "", false);
   return UIManager::Instance()->OpenWindow<LevelRushHelpController>(kPath, UIWindowType::PopupTip);
 }
 
 void LevelRushHelpController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.RootButton, [this] {
-    if (!canClose_) return;
-    canClose_ = false;
+  m_View.FindChildren(transform(), true);
+  OnClick(m_View.Button, [this] {
+    if (!m_CanClose) return;
+    m_CanClose = false;
     CloseTweened(false);
   });
 }
 
 void LevelRushHelpController::OnOpenWindow(const Args&) {
   TweenOpenRoot();
-  canClose_ = false;
+  m_CanClose = false;
   StartRoutine(AllowClose());
+  Model()->SendBI(BI::OPS_EVENT_ACTION_POP_HELP, "", "", false);
 }
 
 engine::Routine LevelRushHelpController::AllowClose() {
   co_await engine::WaitForSeconds{1.0};
-  canClose_ = true;
+  m_CanClose = true;
 }
 
 LevelRushFailedController* LevelRushFailedController::Open() {
-  Model()->SendBI(BI::OPS_EVENT_ACTION_LEVEL_RUSH_FAILURE, std::to_string(Model()->GetStars()), "", false);
   return UIManager::Instance()->OpenWindow<LevelRushFailedController>(kPath, UIWindowType::PopupTip);
 }
 
 void LevelRushFailedController::PrivateAwake() {
-  view_.FindChildren(transform(), true);
-  OnClick(view_.CloseButton, [this] { CloseTweened(true); });
-  OnClick(view_.ConfirmButton, [this] { CloseTweened(true); });
+  m_View.FindChildren(transform(), true);
+  OnClick(m_View.CloseButtonButton, [this] { CloseTweened(true); });
+  OnClick(m_View.ConfirmButtonButton, [this] { CloseTweened(true); });
 }
 
-void LevelRushFailedController::OnOpenWindow(const Args&) { TweenOpenRoot(); }
+void LevelRushFailedController::OnOpenWindow(const Args&) {
+  TweenOpenRoot();
+  Model()->SendBI(BI::OPS_EVENT_ACTION_LEVEL_RUSH_FAILURE, std::to_string(Model()->GetStars()), "", false);
+}
 
 LevelRushRewardController* LevelRushRewardController::Open(std::function<void()> onClose, std::vector<int> indexes,
                                                            std::vector<int> nums) {
@@ -356,10 +392,12 @@ void LevelRushRewardController::end() {
     engine::Debug::LogError("Reward index and num are not same !!!");
     return;
   }
-  engine::GameObject* content = view_.Content.Get();
+  engine::Transform* content = transform()->Find("Content");
   if (!content) return;
+  auto layout = LoadLayout("LevelRushRewardItem");
+  if (!layout) return;
   for (size_t i = 0; i < m_rewardIndexs.size(); ++i) {
-    engine::GameObject* item = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kItemLayout, content);
+    engine::GameObject* item = layout->Instantiate(content->gameObject());
     if (!item) return;
     item->GetOrAddComponent<LevelRushRewardItemController>()->Init(m_rewardIndexs[i], m_rewardNums[i]);
   }
@@ -371,16 +409,20 @@ void LevelRushRewardItemController::Init(int rewardIndex, int num) {
 }
 
 // The item keeps its place in the content's layout.
-void LevelRushRewardItemController::Awake() { view_.FindChildren(transform(), false); }
+void LevelRushRewardItemController::Awake() { m_View.FindChildren(transform(), false); }
 
 void LevelRushRewardItemController::Start() {
-  if (view_.Text)
-    view_.Text->SetText(Config::RewardsConfig::ParseRewardNumText(RewardIndex, static_cast<uint32_t>(std::max(0, RewardNum))));
+  if (engine::Transform* text = transform()->Find("Text")) {
+    if (auto* label = text->gameObject()->GetOrAddComponent<LocalizeText>())
+      label->SetText(Config::RewardsConfig::ParseRewardNumText(RewardIndex, static_cast<uint32_t>(std::max(0, RewardNum))));
+  }
   const auto& rows = GameConfigManager::Instance()->RewardsConfigs;
   if (!rows || RewardIndex < 0 || RewardIndex >= static_cast<int>(rows->size())) return;
   const auto& row = (*rows)[static_cast<size_t>(RewardIndex)];
   if (!row) return;
-  if (view_.Icon) view_.Icon->SetSprite("UICommon/UICommon", row->Image());
+  if (engine::Transform* icon = transform()->Find("IconImage")) {
+    if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite("UICommon/UICommon", row->Image());
+  }
 }
 
 void LevelRushRewardController::PrivateAwake() {
@@ -389,9 +431,9 @@ void LevelRushRewardController::PrivateAwake() {
     return true;
   }();
   (void)registered;
-  view_.FindChildren(transform(), true);
+  m_View.FindChildren(transform(), true);
   AudioManager::PlaySound("sfx_levelrush_claim");
-  OnClick(view_.Button, [this] {
+  OnClick(m_View.ButtonButton, [this] {
     auto onClose = std::move(m_OnCloseCallback);
     m_OnCloseCallback = nullptr;
     Close(false);
@@ -408,52 +450,44 @@ LevelRushButtonController* LevelRushButtonController::Create(engine::Transform* 
   if (!parent || !Available()) return nullptr;
   if (Model()->IsCardsActived()) SendRushCardBI(Model()->CardOwner(), Model()->IsPaidCard(), BI::OPS_EVENT_ACTION_SHOW_ICON, "", "", false);
   else Model()->SendBI(BI::OPS_EVENT_ACTION_SHOW_ICON, Model()->IsActivityOpened() ? "True" : "False", "", false);
-  engine::GameObject* go = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(kLayout, parent->gameObject());
-  if (!go) return nullptr;
-  UIRoot::LocalizePlainTexts(go);
-  return go->GetOrAddComponent<LevelRushButtonController>();
+  engine::GameObject* go = InstantiateLayout("LevelRushButton", parent->gameObject());
+  return go ? go->GetOrAddComponent<LevelRushButtonController>() : nullptr;
 }
 
 void LevelRushButtonController::Awake() {
   // Placed by the lobby list: the root keeps its position.
-  view_.FindChildren(transform(), false);
+  m_View.FindChildren(transform(), false);
   auto click = [] {
     if (!Model()->IsActivityOpened() || Model()->IsCanClaimPassLevelReward()) LevelRushNoticeController::Open();
     else LevelRushMainController::Open();
   };
-  if (view_.Button) view_.Button->onClick.Add(click);
-  if (view_.RootButton) view_.RootButton->onClick.Add(click);
-  const bool cards = Model()->IsCardsActived();
-  auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
+  if (m_View.Button) m_View.Button->onClick.Add(click);
+  if (m_View.RootButton) m_View.RootButton->onClick.Add(click);
+  auto show = [](const engine::Ref<engine::Transform>& t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
   };
-  show(view_.__CardGroup, cards);
-  if (view_.__ScratchCardIconImageImage) view_.__ScratchCardIconImageImage->gameObject()->SetActive(cards);
+  const bool cards = Model()->IsCardsActived();
+  show(m_View.__CardGroupTransform, cards);
+  show(m_View.__ScratchCardIconImageTransform, cards);
   const bool timer = !cards && !Model()->ShouldNotice(false);
-  show(view_.__TimerGroup, timer);
-  if (timer) UpdateTime();
+  show(m_View.__TimerGroupTransform, timer);
+  if (timer) StartRoutine(UpdateTime());
 }
 
-void LevelRushButtonController::Update() {
-  tick_ += engine::Time::DeltaTime();
-  if (tick_ < 1.0f) return;
-  tick_ = 0;
-  UpdateTime();
-}
-
-void LevelRushButtonController::UpdateTime() {
-  if (!Model()->IsActivityOpened() && !Model()->ShouldNotice(false)) {
-    gameObject()->SetActive(false);
-    EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
-        static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush)));
-    return;
+engine::Routine LevelRushButtonController::UpdateTime() {
+  while (true) {
+    if (!Model()->IsActivityOpened() && !Model()->ShouldNotice(false)) {
+      gameObject()->SetActive(false);
+      EventDispatcher::Instance()->DispatchEvent(std::make_shared<RemoveButtonFromCommonListEvent>(
+          static_cast<int>(MainUICommonButtonListController::ButtonType::LevelRush)));
+      co_return;
+    }
+    const bool end = Model()->GetLevelRushLeftTime() < 1'800'000;
+    if (m_View.__TimerTextTransform) m_View.__TimerTextTransform->gameObject()->SetActive(!end);
+    if (m_View.__TimerTextEndTransform) m_View.__TimerTextEndTransform->gameObject()->SetActive(end);
+    SetLabel(end ? m_View.__TimerTextEndTextMesh : m_View.__TimerTextTextMesh, Model()->GetLevelRushLeftTimeString());
+    co_await engine::WaitForSeconds{1.0};
   }
-  if (Model()->IsCardsActived()) return;
-  const bool end = Model()->GetLevelRushLeftTime() < 1'800'000;
-  engine::Text* shown = end ? view_.__TimerTextEndTextMesh.Get() : view_.__TimerTextTextMesh.Get();
-  if (view_.__TimerTextTextMesh) view_.__TimerTextTextMesh->gameObject()->SetActive(!end);
-  if (view_.__TimerTextEndTextMesh) view_.__TimerTextEndTextMesh->gameObject()->SetActive(end);
-  if (shown) shown->SetText(Model()->GetLevelRushLeftTimeString());
 }
 
 }  // namespace Corvane

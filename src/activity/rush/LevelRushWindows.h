@@ -8,11 +8,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "activity/rush/RushCardWindows.h"
 #include "activity/rush/RushConfig.h"
 #include "engine/Routine.h"
+#include "engine/ui/ButtonCalls.h"
 #include "lobby/buttons/MainUIScrollListButton.h"
 
 namespace engine {
@@ -30,8 +32,8 @@ class LevelRushWindow : public RushWindow {
   void TweenOpenRoot();
   // The closing animation, then the close, then `after`; taps meanwhile do nothing.
   void CloseTweened(bool worldCheckContinue, std::function<void()> after = {});
-  // The bound "Root" the window pops on; null: it opens and closes at once.
-  virtual engine::GameObject* PopRoot() const { return nullptr; }
+  // The window's child "Root" the animations run on; none: it opens and closes at once.
+  engine::GameObject* PopRoot() const;
   bool closing_ = false;
 };
 
@@ -46,19 +48,19 @@ class LevelRushMainController : public LevelRushWindow {
   static void Close();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
-  const LevelRushMainView& view() const { return view_; }
+  const LevelRushMainView& view() const { return m_View; }
 
  private:
-  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
-  LevelRushMainView view_;
   // The round's settings, taken when the window opens (none: no round held).
   std::optional<Config::LevelRush::MainConfig> m_Config;
+  LevelRushMainView m_View;
+  engine::Ref<engine::GameObject> _timeGroup;
   void OpenCards();
   void OnRemoveButton(BaseEvent& e);
-  engine::Routine Timer();
+  engine::Routine UpdateTime();
 };
 
-class LevelRushNoticeController : public LevelRushWindow {
+class LevelRushNoticeController : public LevelRushWindow, public engine::LayoutCallTarget {
  public:
   LevelRushNoticeController() = default;
   // A copy binds its own layout when it wakes.
@@ -69,35 +71,20 @@ class LevelRushNoticeController : public LevelRushWindow {
   // objs: a first element `true` shows Continue in place of Play.
   void OnOpenWindow(const Args& objs) override;
   void OnCloseWindow(bool destroy) override;
-  // The gift's tap: claims the pass-level reward; when its window closes the
-  // list drops the button and the main window replaces this notice.
+  // The layout's gift ("AimGiftBaseGroup" names it): claims the pass-level
+  // reward; when its window closes the list drops the button and the main
+  // window replaces this notice.
   void Group();
+  bool OnLayoutCall(std::string_view name) override;
   // The reward box: the pass-level reward as a tip at the box's "TipsNode".
   void ShowRewardTip();
-  const LevelRushNoticeView& view() const { return view_; }
+  const LevelRushNoticeView& view() const { return m_View; }
 
  private:
-  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
-  LevelRushNoticeView view_;
+  LevelRushNoticeView m_View;
   engine::Routine DelayCloseAndOpenLevelRushMain();
-  engine::Routine Timer();
+  engine::Routine UpdateTime();
   bool claiming_ = false;
-};
-
-// The panel's layout.
-class LevelRushFloatingObjectView : public RushView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushFloatingObject";
-  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushFloatingObject";
-  engine::Ref<engine::Button> TipButtonButton;
-  engine::Ref<engine::Text> __TimerTextTextMesh, __ProgressTextTextMesh;
-  engine::Ref<engine::Slider> ProgressBarSlider;
-  LevelRushFloatingObjectView() {
-    Bind("Root/BgImage/TipButton", TipButtonButton);
-    Bind("Root/BgImage/TimerGroup/__TimerText", __TimerTextTextMesh);
-    Bind("Root/BgImage/ProgressBar", ProgressBarSlider);
-    Bind("Root/BgImage/ProgressBar/__ProgressText", __ProgressTextTextMesh);
-  }
 };
 
 // The level rush's panel in a level window: stars + 1 against the target and
@@ -108,7 +95,7 @@ class LevelRushFloatingObjectController : public engine::Behaviour {
   LevelRushFloatingObjectController() = default;
   // A copy binds its own layout when it wakes.
   LevelRushFloatingObjectController(const LevelRushFloatingObjectController& other) : engine::Behaviour(other) {}
-  const LevelRushFloatingObjectView& view() const { return view_; }
+  const LevelRushFloatingObjectView& view() const { return m_View; }
   // False (nothing made) unless the level counts for the round (LevelRushActived).
   static bool Open(engine::GameObject* activityGroup, const LevelCollection* lvC, int sortingOrder);
   static bool Open(engine::GameObject* activityGroup, bool levelRushActived, int sortingOrder);
@@ -121,20 +108,7 @@ class LevelRushFloatingObjectController : public engine::Behaviour {
 
  private:
   engine::Routine UpdateTime();
-  LevelRushFloatingObjectView view_;
-};
-
-// The icon's layout: its root's picture.
-class LevelRushIconView : public RushView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushIcon";
-  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushIcon";
-  engine::Ref<engine::RectTransform> RectTransform;
-  engine::Ref<engine::Image> Image;
-  LevelRushIconView() {
-    Bind("", RectTransform);
-    Bind("", Image);
-  }
+  LevelRushFloatingObjectView m_View;
 };
 
 // The level rush's icon; it only shows its picture.
@@ -145,13 +119,13 @@ class LevelRushIconController : public engine::Behaviour {
   // A copy binds its own layout when it wakes.
   LevelRushIconController(const LevelRushIconController& other) : engine::Behaviour(other) {}
   static LevelRushIconController* Create(engine::GameObject* parent);
-  const LevelRushIconView& view() const { return view_; }
+  const LevelRushIconView& view() const { return m_View; }
 
  protected:
   void Awake() override;
 
  private:
-  LevelRushIconView view_;
+  LevelRushIconView m_View;
 };
 
 class LevelRushHelpController : public LevelRushWindow {
@@ -164,14 +138,13 @@ class LevelRushHelpController : public LevelRushWindow {
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
   // A tap closes the window once it has shown for a second.
-  bool CanClose() const { return canClose_; }
-  const LevelRushHelpView& view() const { return view_; }
+  bool CanClose() const { return m_CanClose; }
+  const LevelRushHelpView& view() const { return m_View; }
 
  private:
-  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
-  LevelRushHelpView view_;
+  bool m_CanClose = false;
+  LevelRushHelpView m_View;
   engine::Routine AllowClose();
-  bool canClose_ = false;
 };
 
 class LevelRushFailedController : public LevelRushWindow {
@@ -183,11 +156,10 @@ class LevelRushFailedController : public LevelRushWindow {
   static LevelRushFailedController* Open();
   void PrivateAwake() override;
   void OnOpenWindow(const Args& objs) override;
-  const LevelRushFailedView& view() const { return view_; }
+  const LevelRushFailedView& view() const { return m_View; }
 
  private:
-  engine::GameObject* PopRoot() const override { return view_.Root.Get(); }
-  LevelRushFailedView view_;
+  LevelRushFailedView m_View;
 };
 
 // The round reward: reward indexes (positions in the rewards table) and
@@ -206,13 +178,13 @@ class LevelRushRewardController : public LevelRushWindow {
   // The end of the opening (its clip calls it; without one it comes at once):
   // the items show (lists of different lengths show none).
   void end();
-  const LevelRushRewardView& view() const { return view_; }
+  const LevelRushRewardView& view() const { return m_View; }
 
  private:
-  LevelRushRewardView view_;
   std::function<void()> m_OnCloseCallback;
   std::vector<int> m_rewardIndexs;
   std::vector<int> m_rewardNums;
+  LevelRushRewardView m_View;
   bool filled_ = false;
 };
 
@@ -226,40 +198,18 @@ class LevelRushRewardItemController : public engine::Behaviour {
   void Init(int rewardIndex, int num);
   int RewardIndex = 0;
   int RewardNum = 0;
-  const LevelRushRewardItemView& view() const { return view_; }
+  const LevelRushRewardItemView& view() const { return m_View; }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  LevelRushRewardItemView view_;
+  LevelRushRewardItemView m_View;
 };
 
 // The timer's colour: red at 1,799,999 ms left or less.
 bool LevelRushTimerIsRed(int64_t leftMs);
-
-// The lobby button's layout: the root and "Root" are both click areas.
-class LevelRushButtonView : public RushView {
- public:
-  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushButton";
-  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushButton";
-  engine::Ref<engine::Button> Button, RootButton;
-  engine::Ref<engine::Image> __IconImageImage, __ScratchCardIconImageImage;
-  engine::Ref<engine::GameObject> __TimerGroup, __CardGroup;
-  engine::Ref<engine::Text> __TimerTextTextMesh, __TimerTextEndTextMesh, __DescribeTextTextMesh;
-  LevelRushButtonView() {
-    Bind("", Button);
-    Bind("Root", RootButton);
-    Bind("Root/Background/__IconImage", __IconImageImage);
-    Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageImage);
-    Bind("Root/__TimerGroup", __TimerGroup);
-    Bind("Root/__TimerGroup/__TimerText", __TimerTextTextMesh);
-    Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTextMesh);
-    Bind("Root/__CardGroup", __CardGroup);
-    Bind("Root/__CardGroup/__DescribeText", __DescribeTextTextMesh);
-  }
-};
 
 class LevelRushButtonController : public MainUIScrollListButton {
  public:
@@ -267,19 +217,18 @@ class LevelRushButtonController : public MainUIScrollListButton {
   LevelRushButtonController() = default;
   // A copy binds its own layout when it wakes.
   LevelRushButtonController(const LevelRushButtonController& other) : MainUIScrollListButton(other) {}
-  const LevelRushButtonView& view() const { return view_; }
+  const LevelRushButtonView& view() const { return m_View; }
   static bool Available();
   static LevelRushButtonController* Create(engine::Transform* parent);
   std::string Key() override { return "LevelRush"; }
 
  protected:
   void Awake() override;
-  void Update() override;
 
  private:
-  void UpdateTime();
-  float tick_ = 0.0f;
-  LevelRushButtonView view_;
+  // The time left, at once and every second (only while the timer shows).
+  engine::Routine UpdateTime();
+  LevelRushButtonView m_View;
 };
 
 }  // namespace Corvane

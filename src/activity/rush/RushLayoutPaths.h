@@ -1,5 +1,5 @@
 #pragma once
-// The children the rush's lobby buttons and level badges look up, one
+// The children the hamburger rush's lobby button and level badge look up, one
 // binding per layout (the layout checks bind them against the shipped
 // files); the windows and cells bind through their views (RushViews.h).
 #include <string>
@@ -31,13 +31,6 @@ struct HamburgerButton : Paths {
   HamburgerButton()
       : Paths({"__HolidaySaleButton", "__HolidaySaleButton/__SaleImage", "__HolidaySaleButton/__TimerText",
                "__HolidaySaleReminder"}) {}
-};
-
-struct LevelButton : Paths {
-  LevelButton()
-      : Paths({"Root", "Root/Background/__IconImage", "Root/Background/__ScratchCardIconImage", "Root/__TimerGroup",
-               "Root/__TimerGroup/__TimerText", "Root/__TimerGroup/__TimerTextEnd", "Root/__CardGroup",
-               "Root/__CardGroup/__DescribeText"}) {}
 };
 
 }  // namespace Corvane::RushLayouts

@@ -250,47 +250,127 @@ ColorRushFloatingObjectView::ColorRushFloatingObjectView() {
 }
 
 LevelRushMainView::LevelRushMainView() {
-  Bind("Root", Root);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
-  Bind("Root/Background/BottomGroup/OKButton", OKButton);
-  Bind("Root/Background/BottomGroup/PlayButton", PlayButton);
-  Bind("Root/Background/MainGroup/InformationButton", InformationButton);
-  Bind("Root/Background/MainGroup/ProgressGroup/GiftGroupButton", GiftGroupButton);
-  Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
-  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", TimerText);
-  Bind("Root/Background/MainGroup/ProgressGroup/ProgressBar", ProgressBar);
-  Bind("Root/Background/MainGroup/ProgressGroup/ProgressBar/__ProgressText", ProgressText);
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Canvas);
+  const std::string main = "Root/Background/MainGroup/";
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonButton);
+  Bind(main + "TimerGroup/__TimerText", __TimerTextTransform);
+  Bind(main + "TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind(main + "TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind(main + "InformationButton", InformationButtonTransform);
+  Bind(main + "InformationButton", InformationButtonButton);
+  Bind(main + "ProgressGroup/ProgressBar", ProgressBarTransform);
+  Bind(main + "ProgressGroup/ProgressBar", ProgressBarSlider);
+  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextTransform);
+  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextRectTransform);
+  Bind(main + "ProgressGroup/ProgressBar/__ProgressText", __ProgressTextTextMesh);
+  Bind(main + "ProgressGroup/GiftGroupButton", GiftGroupButtonTransform);
+  Bind(main + "ProgressGroup/GiftGroupButton", GiftGroupButtonButton);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonTransform);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("Root/Background/BottomGroup/OKButton", OKButtonTransform);
+  Bind("Root/Background/BottomGroup/OKButton", OKButtonButton);
 }
 
 LevelRushNoticeView::LevelRushNoticeView() {
-  Bind("Root", Root);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
-  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButton);
-  Bind("Root/Background/BottomGroup/PlayButton", PlayButton);
-  Bind("Root/__AimGiftGroup", AimGiftGroup);
-  Bind("Root/__AimGiftGroup", AimGiftButton);
-  Bind("Root/Background/MainGroup/TimerGroup", TimerGroup);
-  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", TimerText);
-  Bind("Root/Background/MainGroup/Background/GiftGroup/__NumTexT", GiftNumText);
-  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/ProgressGroup/ProgressBar", GiftBar);
-  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup", GiftBaseGroupButton);
-  Bind("Root/Background/MainGroup/Background/GiftGroup/Root/GiftBaseGroup/TipsNode", TipsNode);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Animator);
+  Bind("", Canvas);
+  const std::string gift = "Root/Background/MainGroup/Background/GiftGroup/";
+  Bind("Root/Background/XmasDecorationGroup", XmasDecorationGroupTransform);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonButton);
+  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("Root/Background/MainGroup/TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind(gift + "Root/ProgressGroup/ProgressBar", ProgressBarTransform);
+  Bind(gift + "Root/ProgressGroup/ProgressBar", ProgressBarSlider);
+  Bind(gift + "Root/GiftBaseGroup", GiftBaseGroupTransform);
+  Bind(gift + "Root/GiftBaseGroup", GiftBaseGroupButton);
+  Bind(gift + "__NumTexT", __NumTexTTransform);
+  Bind(gift + "__NumTexT", __NumTexTRectTransform);
+  Bind(gift + "__NumTexT", __NumTexTTextMesh);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonTransform);
+  Bind("Root/Background/BottomGroup/PlayButton", PlayButtonButton);
+  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButtonTransform);
+  Bind("Root/Background/BottomGroup/ContinueButton", ContinueButtonButton);
+  Bind("Root/__AimGiftGroup", __AimGiftGroupTransform);
+  Bind("Root/__AimGiftGroup", __AimGiftGroupRectTransform);
+  Bind("Root/__AimGiftGroup", __AimGiftGroupImage);
+  Bind("Root/__AimGiftGroup/AimGiftBaseGroup", AimGiftBaseGroupTransform);
+  Bind("Root/__AimGiftGroup/AimGiftBaseGroup", AimGiftBaseGroupButton);
+  Bind("Root/__AimGiftGroup/AimGiftBaseGroup/vfx_effect/vfx_glow", vfx_glowTransform);
+  Bind("Root/__AimGiftGroup/AimGiftBaseGroup/vfx_effect/vfx_loop", vfx_loopTransform);
 }
 
 LevelRushFailedView::LevelRushFailedView() {
-  Bind("Root", Root);
-  Bind("Root/Background/TopGroup/CloseButton", CloseButton);
-  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButton);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonTransform);
+  Bind("Root/Background/TopGroup/CloseButton", CloseButtonButton);
+  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButtonTransform);
+  Bind("Root/Background/BottomGroup/ConfirmButton", ConfirmButtonButton);
 }
 
-LevelRushHelpView::LevelRushHelpView() {
-  Bind("", RootButton);
-  Bind("Root", Root);
+LevelRushFloatingObjectView::LevelRushFloatingObjectView(const std::string& at) {
+  Bind("", RectTransform);
+  const std::string bg = at + "Root/BgImage/";
+  Bind(bg + "TipButton", TipButtonTransform);
+  Bind(bg + "TipButton", TipButtonButton);
+  Bind(bg + "TimerGroup/__TimerText", __TimerTextTransform);
+  Bind(bg + "TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind(bg + "TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind(bg + "ProgressBar", ProgressBarTransform);
+  Bind(bg + "ProgressBar", ProgressBarSlider);
+  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextTransform);
+  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextRectTransform);
+  Bind(bg + "ProgressBar/__ProgressText", __ProgressTextTextMesh);
+}
+
+LevelRushHelpView::LevelRushHelpView() : LevelRushFloatingObjectView("Root/MiddleGroup/MGroup/LeverRushFloatingObject/") {
+  Bind("", Button);
+  Bind("", Image);
+  Bind("", Canvas);
 }
 
 LevelRushRewardView::LevelRushRewardView() {
-  Bind("Button", Button);
-  Bind("Content", Content);
+  Bind("", RectTransform);
+  Bind("", Image);
+  Bind("", Canvas);
+  Bind("Button", ButtonTransform);
+  Bind("Button", ButtonButton);
+}
+
+LevelRushButtonView::LevelRushButtonView() {
+  Bind("", RectTransform);
+  Bind("", Button);
+  Bind("", Image);
+  Bind("Root", RootTransform);
+  Bind("Root", RootButton);
+  Bind("Root/Background/__IconImage", __IconImageTransform);
+  Bind("Root/Background/__IconImage", __IconImageRectTransform);
+  Bind("Root/Background/__IconImage", __IconImageImage);
+  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageTransform);
+  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageRectTransform);
+  Bind("Root/Background/__ScratchCardIconImage", __ScratchCardIconImageImage);
+  Bind("Root/__TimerGroup", __TimerGroupTransform);
+  Bind("Root/__TimerGroup", __TimerGroupRectTransform);
+  Bind("Root/__TimerGroup/__TimerText", __TimerTextTransform);
+  Bind("Root/__TimerGroup/__TimerText", __TimerTextRectTransform);
+  Bind("Root/__TimerGroup/__TimerText", __TimerTextTextMesh);
+  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTransform);
+  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndRectTransform);
+  Bind("Root/__TimerGroup/__TimerTextEnd", __TimerTextEndTextMesh);
+  Bind("Root/__CardGroup", __CardGroupTransform);
+  Bind("Root/__CardGroup", __CardGroupRectTransform);
+  Bind("Root/__CardGroup/__DescribeText", __DescribeTextTransform);
+  Bind("Root/__CardGroup/__DescribeText", __DescribeTextRectTransform);
+  Bind("Root/__CardGroup/__DescribeText", __DescribeTextTextMesh);
 }
 
 RushCardMainView::RushCardMainView(bool paid) : Legends(paid ? 4 : 5), Bonuses(paid ? 4 : 1) {

@@ -4,6 +4,7 @@
 // rush's folder (their paths name the hamburger rush's copy); the hamburger
 // rush's stage windows share one layout shape.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "config/LocalizedText.h"
 #include "engine/ui/Selectable.h"
 #include "ui/views/CommonHandGuideView.h"
 #include "ui/CodeGenView.h"
@@ -390,14 +392,36 @@ class DessertRushFloatingObjectView : public ColorRushFloatingObjectView {
 };
 
 // The level rush's windows all pop in on "Root".
+// The level rush's views. Each bound child gives a field named after its
+// last path segment plus "Transform", and one per component (segment plus the
+// component's name; "TextMesh" is the localized text); the root's components
+// are fields named after the component.
 class LevelRushMainView : public RushView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushMain";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushMain";
-  engine::Ref<engine::GameObject> Root, TimerGroup;
-  engine::Ref<engine::Button> CloseButton, OKButton, PlayButton, InformationButton, GiftGroupButton;
-  engine::Ref<engine::Text> TimerText, ProgressText;
-  engine::Ref<engine::Slider> ProgressBar;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<LocalizeText> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> InformationButtonTransform;
+  engine::Ref<engine::Button> InformationButtonButton;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> __ProgressTextTransform;
+  engine::Ref<engine::RectTransform> __ProgressTextRectTransform;
+  engine::Ref<LocalizeText> __ProgressTextTextMesh;
+  engine::Ref<engine::Transform> GiftGroupButtonTransform;
+  engine::Ref<engine::Button> GiftGroupButtonButton;
+  engine::Ref<engine::Transform> PlayButtonTransform;
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Transform> OKButtonTransform;
+  engine::Ref<engine::Button> OKButtonButton;
   LevelRushMainView();
 };
 
@@ -405,11 +429,33 @@ class LevelRushNoticeView : public RushView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushNotice";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushNotice";
-  engine::Ref<engine::GameObject> Root, TimerGroup, AimGiftGroup;
-  engine::Ref<engine::Button> CloseButton, ContinueButton, PlayButton, AimGiftButton, GiftBaseGroupButton;
-  engine::Ref<engine::Transform> TipsNode;
-  engine::Ref<engine::Text> GiftNumText, TimerText;
-  engine::Ref<engine::Slider> GiftBar;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Animator> Animator;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> XmasDecorationGroupTransform;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<LocalizeText> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> GiftBaseGroupTransform;
+  engine::Ref<engine::Button> GiftBaseGroupButton;
+  engine::Ref<engine::Transform> __NumTexTTransform;
+  engine::Ref<engine::RectTransform> __NumTexTRectTransform;
+  engine::Ref<LocalizeText> __NumTexTTextMesh;
+  engine::Ref<engine::Transform> PlayButtonTransform;
+  engine::Ref<engine::Button> PlayButtonButton;
+  engine::Ref<engine::Transform> ContinueButtonTransform;
+  engine::Ref<engine::Button> ContinueButtonButton;
+  engine::Ref<engine::Transform> __AimGiftGroupTransform;
+  engine::Ref<engine::RectTransform> __AimGiftGroupRectTransform;
+  engine::Ref<engine::Image> __AimGiftGroupImage;
+  engine::Ref<engine::Transform> AimGiftBaseGroupTransform;
+  engine::Ref<engine::Button> AimGiftBaseGroupButton;
+  engine::Ref<engine::Transform> vfx_glowTransform, vfx_loopTransform;
   LevelRushNoticeView();
 };
 
@@ -417,17 +463,52 @@ class LevelRushFailedView : public RushView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushFailed";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushFailed";
-  engine::Ref<engine::GameObject> Root;
-  engine::Ref<engine::Button> CloseButton, ConfirmButton;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> CloseButtonTransform;
+  engine::Ref<engine::Button> CloseButtonButton;
+  engine::Ref<engine::Transform> ConfirmButtonTransform;
+  engine::Ref<engine::Button> ConfirmButtonButton;
   LevelRushFailedView();
 };
 
-class LevelRushHelpView : public RushView {
+// The floating panel's children, under `at` (the panel's root, or the help
+// window's sample of it).
+struct LevelRushFloatingObjectFields {
+  engine::Ref<engine::Transform> TipButtonTransform;
+  engine::Ref<engine::Button> TipButtonButton;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<LocalizeText> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> ProgressBarTransform;
+  engine::Ref<engine::Slider> ProgressBarSlider;
+  engine::Ref<engine::Transform> __ProgressTextTransform;
+  engine::Ref<engine::RectTransform> __ProgressTextRectTransform;
+  engine::Ref<LocalizeText> __ProgressTextTextMesh;
+};
+
+class LevelRushFloatingObjectView : public RushView, public LevelRushFloatingObjectFields {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushFloatingObject";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushFloatingObject";
+  engine::Ref<engine::RectTransform> RectTransform;
+  LevelRushFloatingObjectView() : LevelRushFloatingObjectView(std::string()) {}
+
+ protected:
+  // `at`: the path of the panel's root ("" or ending in "/").
+  explicit LevelRushFloatingObjectView(const std::string& at);
+};
+
+// The help: its root button closes it; the sample panel's fields are the
+// floating panel's, and nothing sets them.
+class LevelRushHelpView : public LevelRushFloatingObjectView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushHelp";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushHelp";
-  engine::Ref<engine::GameObject> Root;
-  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
   LevelRushHelpView();
 };
 
@@ -435,9 +516,66 @@ class LevelRushRewardView : public RushView {
  public:
   static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushReward";
   static constexpr const char* AssetPath = "UI/LevelRush/LevelRushReward";
-  engine::Ref<engine::Button> Button;
-  engine::Ref<engine::GameObject> Content;
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Transform> ButtonTransform;
+  engine::Ref<engine::Button> ButtonButton;
   LevelRushRewardView();
+};
+
+// The round reward's item: its root (the item finds "Text" and "IconImage").
+class LevelRushRewardItemView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushRewardItem";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushRewardItem";
+  engine::Ref<engine::RectTransform> RectTransform;
+  LevelRushRewardItemView() { Bind("", RectTransform); }
+};
+
+// The icon's layout: its root's picture.
+class LevelRushIconView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushIcon";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushIcon";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Image> Image;
+  LevelRushIconView() {
+    Bind("", RectTransform);
+    Bind("", Image);
+  }
+};
+
+// The lobby button's layout: the root and "Root" are both click areas.
+class LevelRushButtonView : public RushView {
+ public:
+  static constexpr const char* AssetPath4UIWindow = "LevelRush/LevelRushButton";
+  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushButton";
+  engine::Ref<engine::RectTransform> RectTransform;
+  engine::Ref<engine::Button> Button;
+  engine::Ref<engine::Image> Image;
+  engine::Ref<engine::Transform> RootTransform;
+  engine::Ref<engine::Button> RootButton;
+  engine::Ref<engine::Transform> __IconImageTransform;
+  engine::Ref<engine::RectTransform> __IconImageRectTransform;
+  engine::Ref<engine::Image> __IconImageImage;
+  engine::Ref<engine::Transform> __ScratchCardIconImageTransform;
+  engine::Ref<engine::RectTransform> __ScratchCardIconImageRectTransform;
+  engine::Ref<engine::Image> __ScratchCardIconImageImage;
+  engine::Ref<engine::Transform> __TimerGroupTransform;
+  engine::Ref<engine::RectTransform> __TimerGroupRectTransform;
+  engine::Ref<engine::Transform> __TimerTextTransform;
+  engine::Ref<engine::RectTransform> __TimerTextRectTransform;
+  engine::Ref<LocalizeText> __TimerTextTextMesh;
+  engine::Ref<engine::Transform> __TimerTextEndTransform;
+  engine::Ref<engine::RectTransform> __TimerTextEndRectTransform;
+  engine::Ref<LocalizeText> __TimerTextEndTextMesh;
+  engine::Ref<engine::Transform> __CardGroupTransform;
+  engine::Ref<engine::RectTransform> __CardGroupRectTransform;
+  engine::Ref<engine::Transform> __DescribeTextTransform;
+  engine::Ref<engine::RectTransform> __DescribeTextRectTransform;
+  engine::Ref<LocalizeText> __DescribeTextTextMesh;
+  LevelRushButtonView();
 };
 
 // The free and the paid card: 16 cells, the legend of the symbols (5 free,
@@ -510,18 +648,6 @@ class LevelRushScratchCardRewardCellView : public RushView {
   LevelRushScratchCardRewardCellView() {
     Bind("BGGroup/__IconImage", __IconImageImage);
     Bind("BGGroup/__NumText", __NumTextTextMesh);
-  }
-};
-
-// An item of the level rush's round reward.
-class LevelRushRewardItemView : public RushView {
- public:
-  static constexpr const char* AssetPath = "UI/LevelRush/LevelRushRewardItem";
-  engine::Ref<engine::Text> Text;
-  engine::Ref<engine::Image> Icon;
-  LevelRushRewardItemView() {
-    Bind("Text", Text);
-    Bind("IconImage", Icon);
   }
 };
 

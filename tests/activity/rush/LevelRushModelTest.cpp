@@ -13,17 +13,22 @@
 #include "app/EventDispatcher.h"
 #include "app/GameEvents.h"
 #include "assets/AssetConfigController.h"
+#include "config/LocaleConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "config/LocalizedText.h"
 #include "economy/LobbyFeatureChecks.h"
 #include "economy/tips/TipRewardController.h"
 #include "engine/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "storage/StorageCook.h"
 #include "storage/StorageCommon.h"
 #include "storage/StorageManager.h"
 #include "storage/StorageRushRecords.h"
 #include "support/engine/WorldTest.h"
+#include "support/game/QueuedAnalytics.h"
 #include "ui/CommonGetRewardController.h"
 #include "ui/UIManager.h"
 
@@ -201,10 +206,10 @@ TEST_F(LevelRushModelTest, TheButtonShowsTheCardsAndTheNoticesGiftBoxShowsItsRew
   ASSERT_NE(button, nullptr);
   const auto& v = button->view();
   EXPECT_TRUE(v.MissingPaths().empty());
-  ASSERT_TRUE(v.__CardGroup && v.__TimerGroup && v.__ScratchCardIconImageImage);
-  EXPECT_TRUE(v.__CardGroup->ActiveSelf());
+  ASSERT_TRUE(v.__CardGroupTransform && v.__TimerGroupTransform && v.__ScratchCardIconImageImage);
+  EXPECT_TRUE(v.__CardGroupTransform->gameObject()->ActiveSelf());
   EXPECT_TRUE(v.__ScratchCardIconImageImage->gameObject()->ActiveSelf());
-  EXPECT_FALSE(v.__TimerGroup->ActiveSelf());
+  EXPECT_FALSE(v.__TimerGroupTransform->gameObject()->ActiveSelf());
   auto* icon = LevelRushIconController::Create(list);
   ASSERT_NE(icon, nullptr);
   EXPECT_TRUE(icon->view().MissingPaths().empty());
@@ -212,15 +217,160 @@ TEST_F(LevelRushModelTest, TheButtonShowsTheCardsAndTheNoticesGiftBoxShowsItsRew
   auto* notice = LevelRushNoticeController::Open();
   ASSERT_NE(notice, nullptr);
   // Its timer text (in a group the layout hides) keeps the time left.
-  ASSERT_TRUE(notice->view().TimerText);
+  ASSERT_TRUE(notice->view().__TimerTextTextMesh);
   Step();
-  EXPECT_EQ(notice->view().TimerText->text(), M()->GetLevelRushLeftTimeString());
+  EXPECT_EQ(notice->view().__TimerTextTextMesh->text(), M()->GetLevelRushLeftTimeString());
   ASSERT_TRUE(notice->view().GiftBaseGroupButton);
-  ASSERT_TRUE(notice->view().TipsNode);
   notice->view().GiftBaseGroupButton->onClick.Invoke();
   auto* tip = UIManager::Instance()->GetUIWindow<TipRewardController>(TipRewardController::kPath);
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(tip->mIsOpen);
+  UIManager::Instance()->ClearAllWindows();
+  engine::Destroy(list);
+  Step();
+}
+
+// The lobby button's timer: the time left in __TimerText, in __TimerTextEnd
+// under half an hour, through the texts' localized text components; while
+// the cards play it runs no timer at all (and no check of the round).
+TEST_F(LevelRushModelTest, TheButtonsTimerSwitchesTextsUnderHalfAnHourAndRunsNotWhileTheCardsPlay) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  LevelRushModel::SetSwitchOpenForTests(true);
+  SavedRound(now - 1000, 2, false);
+  R().ClaimedPassLevelReward.Set(true);  // no notice due
+  ASSERT_TRUE(M()->IsActivityOpened());
+  ASSERT_FALSE(M()->ShouldNotice(false));
+  engine::GameObject* list = engine::GameObject::Create("List");
+  auto* button = LevelRushButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  const auto& v = button->view();
+  ASSERT_TRUE(v.__TimerTextTextMesh && v.__TimerTextEndTextMesh);
+  EXPECT_TRUE(v.__TimerGroupTransform->gameObject()->ActiveSelf());
+  EXPECT_TRUE(v.__TimerTextTransform->gameObject()->ActiveSelf());
+  EXPECT_EQ(v.__TimerTextTextMesh->cachedText(), M()->GetLevelRushLeftTimeString());
+  // Half an hour less a millisecond left: the next second's call shows the end text.
+  now += 3600 * 1000 - 1000 - 1'799'999;
+  Step(70);
+  EXPECT_FALSE(v.__TimerTextTransform->gameObject()->ActiveSelf());
+  EXPECT_TRUE(v.__TimerTextEndTransform->gameObject()->ActiveSelf());
+  EXPECT_EQ(v.__TimerTextEndTextMesh->cachedText(), M()->GetLevelRushLeftTimeString());
+  engine::Destroy(button->gameObject());
+
+  R().Stars.Set(5);
+  R().Claimed.Set(true);
+  ASSERT_TRUE(M()->IsCardsActived());
+  auto* cards = LevelRushButtonController::Create(list->transform());
+  ASSERT_NE(cards, nullptr);
+  const std::string before = cards->view().__TimerTextEndTextMesh->text();
+  Step(130);
+  EXPECT_EQ(cards->view().__TimerTextEndTextMesh->text(), before) << "no timer while the cards play";
+  EXPECT_TRUE(cards->view().__TimerTextEndTextMesh->cachedText().empty());
+  // Nor does it check the round: it stays in the list when the round is gone.
+  R().LevelRushConfigId.Set(0);
+  ASSERT_FALSE(M()->IsActivityOpened() || M()->ShouldNotice(false));
+  Step(130);
+  EXPECT_TRUE(cards->gameObject()->ActiveSelf());
+  engine::Destroy(list);
+  Step();
+}
+
+// The help and the failed window report their opening once, when the window
+// is there (a window that cannot open reports nothing); the failure carries
+// the round's stars.
+TEST_F(LevelRushModelTest, TheHelpAndTheFailedWindowReportTheirOpeningOnceWithTheRoundsStars) {
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  SavedRound(now - 1000, 3, false);
+  auto count = [](int action) {
+    int n = 0;
+    for (const auto& e : testsupport::QueuedRm9Events())
+      if (e.has_ops_event() && e.ops_event().event_action() == action) ++n;
+    return n;
+  };
+  engine::Resources::SetBuiltInRoot(std::string(build_paths::ResourcesDir()) + "/no-such-folder");
+  EXPECT_EQ(LevelRushHelpController::Open(), nullptr);
+  EXPECT_EQ(LevelRushFailedController::Open(), nullptr);
+  EXPECT_EQ(count(BI::OPS_EVENT_ACTION_POP_HELP), 0);
+  EXPECT_EQ(count(BI::OPS_EVENT_ACTION_LEVEL_RUSH_FAILURE), 0);
+
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  ASSERT_NE(LevelRushHelpController::Open(), nullptr);
+  ASSERT_NE(LevelRushFailedController::Open(), nullptr);
+  Step();
+  EXPECT_EQ(count(BI::OPS_EVENT_ACTION_POP_HELP), 1);
+  ASSERT_EQ(count(BI::OPS_EVENT_ACTION_LEVEL_RUSH_FAILURE), 1);
+  for (const auto& e : testsupport::QueuedRm9Events()) {
+    if (!e.has_ops_event() || e.ops_event().event_action() != BI::OPS_EVENT_ACTION_LEVEL_RUSH_FAILURE) continue;
+    EXPECT_EQ(e.ops_event().event_type(), BI::OPS_EVENT_TYPE_LEVEL_RUSH);
+    EXPECT_EQ(e.ops_event().data2(), "3");
+  }
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+}
+
+// Opened in a level (not the world map): OK alone, the level being played
+// counted as one more star, and one main-window report with the round's stars.
+TEST_F(LevelRushModelTest, TheMainWindowInALevelShowsOKAloneAndCountsThisLevelsStar) {
+  using BI = CorvaneKit::Network::API::Protocol::BiEventRM9;
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  SavedRound(now - 1000, 2, false);
+  auto* main = LevelRushMainController::Open();
+  ASSERT_NE(main, nullptr);
+  Step();
+  const auto& v = main->view();
+  ASSERT_TRUE(v.OKButtonTransform && v.PlayButtonTransform && v.InformationButtonTransform);
+  EXPECT_TRUE(v.OKButtonTransform->gameObject()->ActiveSelf());
+  EXPECT_FALSE(v.PlayButtonTransform->gameObject()->ActiveSelf());
+  EXPECT_FALSE(v.InformationButtonTransform->gameObject()->ActiveSelf());
+  ASSERT_TRUE(v.__ProgressTextTextMesh && v.ProgressBarSlider);
+  EXPECT_EQ(v.__ProgressTextTextMesh->cachedText(), "3/5");
+  EXPECT_FLOAT_EQ(v.ProgressBarSlider->Value(), 0.6f);
+  EXPECT_EQ(v.__TimerTextTextMesh->cachedText(), M()->GetLevelRushLeftTimeString());
+  int reports = 0;
+  for (const auto& e : testsupport::QueuedRm9Events()) {
+    if (!e.has_ops_event() || e.ops_event().event_action() != BI::OPS_EVENT_ACTION_POP_MAIN) continue;
+    ++reports;
+    EXPECT_EQ(e.ops_event().data2(), "2");
+  }
+  EXPECT_EQ(reports, 1);
+  UIManager::Instance()->ClearAllWindows();
+  Step();
+}
+
+// Every screen's texts come from the locale table through their localized
+// text components: the lobby button (made by the list, not a window) and
+// each window show their labels in the language, no key (a hidden label
+// takes its text when it shows).
+TEST_F(LevelRushModelTest, TheScreensShowTheirLabelsFromTheLocaleTable) {
+  engine::Resources::SetBuiltInRoot(build_paths::ResourcesDir());
+  LocalizationManager::Instance().SetCurrentLocale("en");
+  Config::LocaleConfigManager::Instance()->InitConfigs();
+  SavedRound(now - 1000, 5, true);
+  auto key = [](const char* k) { return LocalizationManager::Instance().GetLocalizedString(k); };
+  ASSERT_NE(key("UI_levelrush_title"), "UI_levelrush_title");
+  engine::GameObject* list = engine::GameObject::Create("List");
+  auto* button = LevelRushButtonController::Create(list->transform());
+  ASSERT_NE(button, nullptr);
+  struct Case {
+    engine::GameObject* root;
+    std::string path, key;
+  } cases[] = {
+      {button->gameObject(), "Root/Label", "UI_levelrush_button"},
+      {button->gameObject(), "Root/__CardGroup/__DescribeText", "UI_levelrush_cards_ready"},
+      {LevelRushNoticeController::Open()->gameObject(), "Root/Background/TopGroup/Title", "UI_levelrush_title"},
+      {LevelRushFailedController::Open()->gameObject(), "Root/Background/Desc", "UI_levelrush_failed_desc"},
+      {LevelRushHelpController::Open()->gameObject(), "Root/Rules", "UI_levelrush_help_rules"},
+      {LevelRushMainController::Open()->gameObject(), "Root/Background/MainGroup/Desc", "UI_levelrush_desc"},
+  };
+  Step();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::GameObject* go = c.root->Find(c.path);
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go->GetComponent<LocalizeText>(), nullptr);
+    EXPECT_EQ(go->GetComponent<engine::Text>()->text(), key(c.key.c_str()));
+    for (engine::Text* text : c.root->GetComponentsInChildren<engine::Text>(false))
+      EXPECT_EQ(text->text().find("&key"), std::string::npos) << text->gameObject()->Name();
+  }
   UIManager::Instance()->ClearAllWindows();
   engine::Destroy(list);
   Step();

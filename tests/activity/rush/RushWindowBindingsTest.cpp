@@ -45,6 +45,7 @@ const std::vector<std::string> kCardFolders = {"HamburgerRush", "DessertRush", "
 TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissingChildFailsTheBind) {
   const std::string cell7 = "Root/UI/DrawGroup/DisplayGroup/DisplayCell7";
   const std::string tail = "Root/ColoringMainGroup/ColoringGroup/__Tail";
+  const std::string help = "Root/MiddleGroup/MGroup/LeverRushFloatingObject/Root/BgImage/";
   const std::vector<WindowCase> cases = {
       {"HamburgerRushMainUI", WindowOn<HamburgerRushMainUIController>("UI/HamburgerRush/HamburgerRushMainUI"),
        "Root/ButtonGroup/PlayButton",
@@ -58,15 +59,22 @@ TEST_F(RushWindowBindingsTest, EachWindowBindsItsLayoutThroughItsViewAndAMissing
       {"HamburgerRushTipReward", WindowOn<HamburgerRushTipRewardController>("UI/HamburgerRush/HamburgerRushTipReward"),
        "TipPrompt/Input/Image", {"TipPrompt/Input/Image"}},
       {"LevelRushMain", WindowOn<LevelRushMainController>("UI/LevelRush/LevelRushMain"),
-       "Root/Background/MainGroup/TimerGroup",
-       {"Root/Background/MainGroup/TimerGroup", "Root/Background/MainGroup/TimerGroup/__TimerText"}},
-      // The gift is bound as a node and as its button.
+       "Root/Background/MainGroup/TimerGroup/__TimerText",
+       {"Root/Background/MainGroup/TimerGroup/__TimerText", "Root/Background/MainGroup/TimerGroup/__TimerText",
+        "Root/Background/MainGroup/TimerGroup/__TimerText"}},
+      // The gift: its node, rect and image; the button under it; the two effects under that.
       {"LevelRushNotice", WindowOn<LevelRushNoticeController>("UI/LevelRush/LevelRushNotice"), "Root/__AimGiftGroup",
-       {"Root/__AimGiftGroup", "Root/__AimGiftGroup"}},
+       {"Root/__AimGiftGroup", "Root/__AimGiftGroup", "Root/__AimGiftGroup", "Root/__AimGiftGroup/AimGiftBaseGroup",
+        "Root/__AimGiftGroup/AimGiftBaseGroup", "Root/__AimGiftGroup/AimGiftBaseGroup/vfx_effect/vfx_glow",
+        "Root/__AimGiftGroup/AimGiftBaseGroup/vfx_effect/vfx_loop"}},
       {"LevelRushFailed", WindowOn<LevelRushFailedController>("UI/LevelRush/LevelRushFailed"),
-       "Root/Background/BottomGroup/ConfirmButton", {"Root/Background/BottomGroup/ConfirmButton"}},
-      {"LevelRushHelp", WindowOn<LevelRushHelpController>("UI/LevelRush/LevelRushHelp"), "Root", {"Root"}},
-      {"LevelRushReward", WindowOn<LevelRushRewardController>("UI/LevelRush/LevelRushReward"), "Content", {"Content"}},
+       "Root/Background/BottomGroup/ConfirmButton",
+       {"Root/Background/BottomGroup/ConfirmButton", "Root/Background/BottomGroup/ConfirmButton"}},
+      // The help binds its sample of the floating panel under the panel's names.
+      {"LevelRushHelp", WindowOn<LevelRushHelpController>("UI/LevelRush/LevelRushHelp"), help + "TipButton",
+       {help + "TipButton", help + "TipButton"}},
+      {"LevelRushReward", WindowOn<LevelRushRewardController>("UI/LevelRush/LevelRushReward"), "Button",
+       {"Button", "Button"}},
       {"LevelRushScratchCardNormalMain",
        WindowOn<RushScratchCardNormalMainController>("UI/HamburgerRush/LevelRushScratchCardNormalMain"), cell7,
        {cell7, cell7 + "/__NormalImage", cell7 + "/__SelectImage", cell7 + "/__SelectImage/__IconImage",
