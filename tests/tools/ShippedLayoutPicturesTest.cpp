@@ -103,12 +103,20 @@ TEST(ShippedLayoutPictures, FixedEventPicturesNameTheirOwnSprite) {
   const Case cases[] = {
       // The rogue-like map's start node.
       {"RogueLike/RogueLikeWorld1Part_first", "restaurant5", "RogueLike_map_start"},
+      {"RogueLike/RogueLikeMainUI", "StageRewardButtonGroup/StageRewardButton", "RogueLike_stage_reward_button"},
+      {"RogueLike/RogueLikeMainUI", "ReturnButtonGroup/ReturnButton", "RogueLike_return_button"},
+      // The candy harvest's stage boxes hold rewards, not the candy they cost.
+      {"HalloweenCandy/HalloweenCandyCollectMain",
+       "HalloweenCandyCollectMain/Background/LeftGroup/Stage1/StageBackgroundUp/Box", "halloween_candy_box"},
       // The Thanksgiving leaf counters and the quit warning's leaves at stake.
       {"Thanksgiving/ThanksgivingMainUI", "Mapleleaves/Icon", "thanksgiving_leaf"},
       {"Thanksgiving/ThanksgivingMainUI_FlipCard", "Mapleleaves/Icon", "thanksgiving_leaf"},
       {"Thanksgiving/ThanksgivingPuzzleBuy", "__Mapleleaves/Icon", "thanksgiving_leaf"},
       {"Thanksgiving/ThanksgivingDiscontinueWarning", "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage",
        "thanksgiving_leaf"},
+      // The weekly diamonds' page arrows.
+      {"WeeklyDiamonds/WeeklyDiamondsUI", "ROOT/ShowGroup/LeftButton", "weeklydiamonds_switch_left"},
+      {"WeeklyDiamonds/WeeklyDiamondsUI", "ROOT/ShowGroup/RightButton", "weeklydiamonds_switch_right"},
       // A rival whose head picture is not loaded keeps the default head.
       {"CollectChallenge/CollectChallengeLeaderboardOtherItem", "ItemBg/PlayerInformationGroup/PlayerImage",
        "background_head"},
