@@ -117,6 +117,10 @@ TEST(ShippedLayoutPictures, FixedEventPicturesNameTheirOwnSprite) {
       // The weekly diamonds' page arrows.
       {"WeeklyDiamonds/WeeklyDiamondsUI", "ROOT/ShowGroup/LeftButton", "weeklydiamonds_switch_left"},
       {"WeeklyDiamonds/WeeklyDiamondsUI", "ROOT/ShowGroup/RightButton", "weeklydiamonds_switch_right"},
+      // The smiles a collect-challenge level counts, and the express race's head reward.
+      {"CollectChallenge/CollectChallengeGameUI", "CollectChallengeGameUI/Icon", "collectchallenge_smile"},
+      {"CollectChallenge/CollectChallengeLevelShow", "Icon", "collectchallenge_smile"},
+      {"Activities/ExpressCompete/ExpressCompeteTipsCell", "__HeadGroup/__IconImage", "expresscompete_head_reward"},
       // A rival whose head picture is not loaded keeps the default head.
       {"CollectChallenge/CollectChallengeLeaderboardOtherItem", "ItemBg/PlayerInformationGroup/PlayerImage",
        "background_head"},
