@@ -89,6 +89,56 @@ TEST(ShippedLayoutPictures, TheStageTracksStatePicturesAreSpritesWithRecipes) {
   }
 }
 
+// Pictures an event window shows as they are (no code fills them) name their
+// own sprite: not the empty reward slot's "?", not a plain button or square.
+TEST(ShippedLayoutPictures, FixedEventPicturesNameTheirOwnSprite) {
+  std::string error;
+  const auto recipes = PictureTool::LoadRecipes(std::string(build_paths::ResourcesDir()) + "/art/recipes.json", error);
+  ASSERT_TRUE(recipes) << error;
+  struct Case {
+    const char* layout;
+    const char* path;
+    const char* sprite;
+  };
+  const Case cases[] = {
+      // The rogue-like map's start node.
+      {"RogueLike/RogueLikeWorld1Part_first", "restaurant5", "RogueLike_map_start"},
+      {"RogueLike/RogueLikeMainUI", "StageRewardButtonGroup/StageRewardButton", "RogueLike_stage_reward_button"},
+      {"RogueLike/RogueLikeMainUI", "ReturnButtonGroup/ReturnButton", "RogueLike_return_button"},
+      // The candy harvest's stage boxes hold rewards, not the candy they cost.
+      {"HalloweenCandy/HalloweenCandyCollectMain",
+       "HalloweenCandyCollectMain/Background/LeftGroup/Stage1/StageBackgroundUp/Box", "halloween_candy_box"},
+      // The Thanksgiving leaf counters and the quit warning's leaves at stake.
+      {"Thanksgiving/ThanksgivingMainUI", "Mapleleaves/Icon", "thanksgiving_leaf"},
+      {"Thanksgiving/ThanksgivingMainUI_FlipCard", "Mapleleaves/Icon", "thanksgiving_leaf"},
+      {"Thanksgiving/ThanksgivingPuzzleBuy", "__Mapleleaves/Icon", "thanksgiving_leaf"},
+      {"Thanksgiving/ThanksgivingDiscontinueWarning", "__ROOT/UltraCookerGroup/EnabledState/ComboGroup/IconImage",
+       "thanksgiving_leaf"},
+      // The weekly diamonds' page arrows.
+      {"WeeklyDiamonds/WeeklyDiamondsUI", "ROOT/ShowGroup/LeftButton", "weeklydiamonds_switch_left"},
+      {"WeeklyDiamonds/WeeklyDiamondsUI", "ROOT/ShowGroup/RightButton", "weeklydiamonds_switch_right"},
+      // The smiles a collect-challenge level counts, and the express race's head reward.
+      {"CollectChallenge/CollectChallengeGameUI", "CollectChallengeGameUI/Icon", "collectchallenge_smile"},
+      {"CollectChallenge/CollectChallengeLevelShow", "Icon", "collectchallenge_smile"},
+      {"Activities/ExpressCompete/ExpressCompeteTipsCell", "__HeadGroup/__IconImage", "expresscompete_head_reward"},
+      // A rival whose head picture is not loaded keeps the default head.
+      {"CollectChallenge/CollectChallengeLeaderboardOtherItem", "ItemBg/PlayerInformationGroup/PlayerImage",
+       "background_head"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layout) + " " + c.path);
+    const nlohmann::json layout = ReadLayout(std::string("UI/") + c.layout + ".json");
+    ASSERT_FALSE(layout.is_discarded());
+    const nlohmann::json* node = Child(layout, c.path);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(SpriteOf(*node), c.sprite);
+    const PictureTool::Recipe* recipe = recipes->Find(c.sprite);
+    ASSERT_NE(recipe, nullptr) << c.sprite << " has no recipe";
+    EXPECT_EQ(recipe->match, c.sprite) << c.sprite << " is drawn by the wider rule " << recipe->match;
+    EXPECT_FALSE(recipe->shared);
+  }
+}
+
 // Vertical span of a centre-anchored node inside its ancestor `from`.
 struct Span {
   float bottom, top;
