@@ -35,6 +35,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "game_server/GameServer.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 #include "lobby/main/MainUIFixture.h"
 #include "net/APIManager.h"
 #include "sdk/Ciphers.h"
@@ -171,6 +172,7 @@ class ActivityLobbyTest : public mainuitest::MainUIFixture {
   void OpenLobby() {
     MainUIController* window = OpenMainUI();
     ASSERT_NE(window, nullptr);
+    lobby = window;
     buttonList = window->gameObject()->GetComponentInChildren<ActivityButtonListController>(true);
     ASSERT_TRUE(buttonList) << "the main window has its event list";
   }
@@ -190,6 +192,7 @@ class ActivityLobbyTest : public mainuitest::MainUIFixture {
   std::string bundleBytes, entry;
   std::unique_ptr<GameServer> server;
   engine::Ref<ActivityButtonListController> buttonList;
+  engine::Ref<MainUIController> lobby;
 };
 
 TEST_F(ActivityLobbyTest, AnEventSwitchedOnShowsItsButtonAfterItsBundleArrivesAndSwitchedOffItGoes) {
@@ -218,10 +221,16 @@ TEST_F(ActivityLobbyTest, AnEventSwitchedOnShowsItsButtonAfterItsBundleArrivesAn
   auto* button = dynamic_cast<ActivitySampleButton*>(Button());
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->transform()->Parent(), buttonList->transform()) << "in the lobby's event list";
-  EXPECT_EQ(buttonList->gameObject()->Name(), "__ActivityButtonList");
+  ASSERT_TRUE(lobby->MainUICommonButtonListController);
+  EXPECT_EQ(buttonList->transform(), lobby->MainUICommonButtonListController->Content())
+      << "the event button list fills the main window's event list";
+  EXPECT_EQ(lobby->gameObject()->GetComponentsInChildren<ActivityButtonListController>(true).size(), 1u)
+      << "one list of event buttons";
 
   // The button opens the event's window from its resource folder.
   EXPECT_EQ(ActivitySampleWindow::Get(), nullptr);
+  // The list lays the new button out on the next frame, as a player sees it.
+  engine::World::Step(1.0 / 60);
   Tap(button->transform());
   ASSERT_TRUE(StepUntil([] { return ActivitySampleWindow::Get() != nullptr; })) << "the tap opened no window";
   EXPECT_EQ(ActivitySampleWindow::Get()->WindowName(), "BaseActivitySample/SampleMain");

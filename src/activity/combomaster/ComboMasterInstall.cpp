@@ -142,7 +142,9 @@ void InstallComboMaster() {
     return static_cast<IMainUIScrollListButton*>(ComboMasterButtonController::Create(content));
   });
   ActivityButtonListController::RegisterButton(
-      kSlot, [](engine::Transform* list) -> engine::Component* { return ComboMasterButtonController::Create(list); });
+      kSlot, ActivityButtonListController::ListedButton(ButtonType::ComboMaster, [](engine::Transform* list) -> engine::Component* {
+        return ComboMasterButtonController::Create(list);
+      }));
 }
 
 void UninstallComboMaster() {

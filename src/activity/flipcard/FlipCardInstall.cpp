@@ -128,9 +128,11 @@ void InstallFlipCard() {
       [](engine::Transform* content) -> IMainUIScrollListButton* {
         return ThanksgivingButtonController::CreateButton(content);
       });
-  ActivityButtonListController::RegisterButton(kSlot, [](engine::Transform* list) -> engine::Component* {
-    return ThanksgivingButtonController::CreateButton(list);
-  });
+  ActivityButtonListController::RegisterButton(
+      kSlot, ActivityButtonListController::ListedButton(MainUICommonButtonListController::ButtonType::ThanksGiving,
+                                                        [](engine::Transform* list) -> engine::Component* {
+                                                          return ThanksgivingButtonController::CreateButton(list);
+                                                        }));
   InstallFlipCardWindows();
   // The Easter 2022 album reports through its own sender (its share stays the albums' own).
   AlbumBI::SetEventAnalytics(Easter2022ActivityBI::_activityType,

@@ -27,6 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/NoticeController.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
@@ -850,8 +851,20 @@ void MonthCardPointController::OnDisable() {
 void MonthCardPointController::Start() { ReloadFromData(); }
 
 void MonthCardPointController::ReloadFromData() {
-  if (!_monthCardSignInButtonController) _monthCardSignInButtonController = MonthCardSignInButtonController::Create(transform());
-  if (!_monthCardBuyButtonController) _monthCardBuyButtonController = MonthCardBuyButtonController::Create(transform());
+  // In the lobby the event list builds the card's two buttons: the widget
+  // holds those, so the card shows one buy and one sign-in button.
+  MainUIController* main = MainUIController::GetUIWindow();
+  MainUICommonButtonListController* list = main ? main->MainUICommonButtonListController.Get() : nullptr;
+  using Type = MainUICommonButtonListController::ButtonType;
+  if (!_monthCardSignInButtonController)
+    _monthCardSignInButtonController =
+        list ? dynamic_cast<MonthCardSignInButtonController*>(
+                   list->BuiltButtonByType(static_cast<int>(Type::MonthCardSignIn)))
+             : MonthCardSignInButtonController::Create(transform());
+  if (!_monthCardBuyButtonController)
+    _monthCardBuyButtonController =
+        list ? dynamic_cast<MonthCardBuyButtonController*>(list->BuiltButtonByType(static_cast<int>(Type::MonthCardBuy)))
+             : MonthCardBuyButtonController::Create(transform());
 }
 
 // ---- the one-page layout's bindings ----

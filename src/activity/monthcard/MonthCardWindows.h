@@ -361,7 +361,8 @@ class MonthCardSignInButtonController : public MainUIScrollListButton {
   uint64_t _listener = 0;
 };
 
-// A lobby object that holds the card's two buttons under itself.
+// A lobby object that holds the card's two buttons under itself; while the
+// lobby main window holds its event list, it holds that list's two buttons.
 class MonthCardPointController : public engine::Behaviour {
  public:
   void OnEnable() override;

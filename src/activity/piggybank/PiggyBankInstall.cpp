@@ -138,11 +138,14 @@ void InstallPiggyBank() {
                                                       &CreatePiggyButton);
   // The event button list's first slot: the piggy bank's own button while the
   // event runs or pays out.
+  // In the lobby it takes the offer list's piggy button, so the piggy bank shows one button.
   ActivityButtonListController::RegisterButton(
-      kEventListSlot, ActivityButtonListController::LayoutButton<PiggyBankButtonController>(
-                          ActivityButtonListController::kPiggyBankButtonLayout,
-                          [] { return Piggy()->IsActivityOpened() || Piggy()->IsActivityInReward(); },
-                          ActivityButtonListController::kPiggyBankButtonLog));
+      kEventListSlot, ActivityButtonListController::ListedButton(
+                          MainUIActivityButtonListController::ButtonType::PiggyBank,
+                          ActivityButtonListController::LayoutButton<PiggyBankButtonController>(
+                              ActivityButtonListController::kPiggyBankButtonLayout,
+                              [] { return Piggy()->IsActivityOpened() || Piggy()->IsActivityInReward(); },
+                              ActivityButtonListController::kPiggyBankButtonLog)));
   MainUIActivityButtonListController::RegisterCreator(
       MainUIActivityButtonListController::ButtonType::PiggyBank2022,
       [](engine::Transform* parent) -> IMainUIScrollListButton* { return PiggyBank2022ButtonController::Create(parent); });

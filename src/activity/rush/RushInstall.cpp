@@ -212,10 +212,11 @@ void InstallRushEvents() {
   // The event list's built-in slot: the level rush's button while a round runs,
   // its layout from the model's resource folder.
   ActivityButtonListController::RegisterButton(
-      kLevelRushSlot, ActivityButtonListController::LayoutButton<LevelRushButtonController>(
-                          std::string("UI/") + LevelRushModel::GetResFolder() +
-                              ActivityButtonListController::kLevelRushButtonName,
-                          [] { return LevelRushModel::Instance()->IsActivityOpened(); }));
+      kLevelRushSlot, ActivityButtonListController::ListedButton(
+                          ButtonType::LevelRush, ActivityButtonListController::LayoutButton<LevelRushButtonController>(
+                                                     std::string("UI/") + LevelRushModel::GetResFolder() +
+                                                         ActivityButtonListController::kLevelRushButtonName,
+                                                     [] { return LevelRushModel::Instance()->IsActivityOpened(); })));
 
   StoreUIModel::SetProductDelivery(StoreUIModel::ProductType::LevelRushCard, &DeliverCard);
 }

@@ -250,15 +250,18 @@ void InstallStreakEvents() {
   MainUICommonButtonListController::RegisterCreator(ButtonType::WinStreakTimeBuff, [timed](engine::Transform* p) {
     return static_cast<IMainUIScrollListButton*>(timed(p));
   });
-  ActivityButtonListController::RegisterButton(kSlots[0], [plain](engine::Transform* list) -> engine::Component* {
-    return plain(list);
-  });
-  ActivityButtonListController::RegisterButton(kSlots[1], [timed](engine::Transform* list) -> engine::Component* {
-    return timed(list);
-  });
-  ActivityButtonListController::RegisterButton(kSlots[2], [box](engine::Transform* list) -> engine::Component* {
-    return box(list);
-  });
+  // The event button list's slots take the lobby event list's buttons: one button per event.
+  ActivityButtonListController::RegisterButton(
+      kSlots[0], ActivityButtonListController::ListedButton(
+                     ButtonType::WinStreak, [plain](engine::Transform* list) -> engine::Component* { return plain(list); }));
+  ActivityButtonListController::RegisterButton(
+      kSlots[1], ActivityButtonListController::ListedButton(ButtonType::WinStreakTimeBuff,
+                                                            [timed](engine::Transform* list) -> engine::Component* {
+                                                              return timed(list);
+                                                            }));
+  ActivityButtonListController::RegisterButton(
+      kSlots[2], ActivityButtonListController::ListedButton(
+                     ButtonType::MysteryBox, [box](engine::Transform* list) -> engine::Component* { return box(list); }));
 }
 
 void UninstallStreakEvents() {

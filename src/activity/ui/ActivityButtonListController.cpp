@@ -14,6 +14,7 @@
 #include "engine/Seam.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/CommonUtilsLayout.h"
 #include "ui/UIRoot.h"
 
@@ -59,6 +60,26 @@ bool InActivityScene() {
 }
 
 }  // namespace
+
+ActivityButtonListController::ButtonCreator ActivityButtonListController::ListedButton(
+    MainUICommonButtonListController::ButtonType type, ButtonCreator own) {
+  return [type, own = std::move(own)](engine::Transform* list) -> engine::Component* {
+    MainUIController* main = MainUIController::GetUIWindow();
+    MainUICommonButtonListController* lobbyList = main ? main->MainUICommonButtonListController.Get() : nullptr;
+    if (lobbyList) return dynamic_cast<engine::Component*>(lobbyList->BuiltButtonByType(static_cast<int>(type)));
+    return own ? own(list) : nullptr;
+  };
+}
+
+ActivityButtonListController::ButtonCreator ActivityButtonListController::ListedButton(
+    MainUIActivityButtonListController::ButtonType type, ButtonCreator own) {
+  return [type, own = std::move(own)](engine::Transform* list) -> engine::Component* {
+    MainUIController* main = MainUIController::GetUIWindow();
+    MainUIActivityButtonListController* lobbyList = main ? main->MainUIActivityButtonListController.Get() : nullptr;
+    if (lobbyList) return dynamic_cast<engine::Component*>(lobbyList->BuiltButtonByType(static_cast<int>(type)));
+    return own ? own(list) : nullptr;
+  };
+}
 
 const std::vector<std::string>& ActivityButtonListController::BuiltInSlots() {
   static const std::vector<std::string> slots{

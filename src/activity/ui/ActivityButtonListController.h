@@ -16,6 +16,10 @@
 // is a layout plus a controller); a slot nobody filled warns once and stays
 // empty. A name that is no built-in slot is added after them, in
 // registration order. Main thread only.
+//
+// The lobby main window places the list on its event list's content, so its
+// buttons sit among that list's. A slot whose event that window's lists also
+// build (ListedButton) takes the list's button instead of making a second one.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +27,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "lobby/buttons/MainUIActivityButtonListController.h"
+#include "lobby/buttons/MainUICommonButtonListController.h"
 
 class BaseEvent;
 
@@ -67,6 +73,13 @@ class ActivityButtonListController : public engine::Behaviour {
       return go->GetOrAddComponent<T>();
     };
   }
+
+  // The maker of a slot whose event has a button in one of the lobby main
+  // window's lists: while that window holds the list, the slot takes the
+  // list's button of `type` (the list first builds what it misses), so the
+  // event shows one button; with no such list it builds its own with `own`.
+  static ButtonCreator ListedButton(MainUICommonButtonListController::ButtonType type, ButtonCreator own);
+  static ButtonCreator ListedButton(MainUIActivityButtonListController::ButtonType type, ButtonCreator own);
 
   // The bus handler: starts a pass.
   void ReloadFromData(BaseEvent& e);

@@ -235,6 +235,14 @@ void MainUIButtonListController::Refresh() {
   }
 }
 
+IMainUIScrollListButton* MainUIButtonListController::BuiltButtonByType(int type) {
+  if (!GetButtonByType(type)) {
+    Refresh();
+    SortOrder();
+  }
+  return GetButtonByType(type);
+}
+
 void MainUIButtonListController::SortOrder() {
   StorageCook* cook = StorageManager::LoadedStorage<StorageCook>();
   std::vector<std::pair<int, int>> values;  // sort value, type
@@ -257,8 +265,11 @@ void MainUIButtonListController::SortOrder() {
   int index = 0;
   for (const auto& [value, type] : values) {
     Held& held = _buttons[type];
+    // The held buttons go first, in sort order, so Index is the content child
+    // the scroll view targets; buttons the content holds besides (the event
+    // button list's own) follow them.
+    if (engine::Transform* t = held.button->ButtonTransform()) t->SetSiblingIndex(index);
     held.button->SetIndex(index++);
-    if (engine::Transform* t = held.button->ButtonTransform()) t->SetAsLastSibling();
     order_.push_back(type);
   }
 }

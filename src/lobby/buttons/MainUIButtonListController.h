@@ -54,6 +54,10 @@ class MainUIButtonListController : public engine::Behaviour {
 
   // The list's button of `type`, or none.
   IMainUIScrollListButton* GetButtonByType(int type);
+  // The list's button of `type`, built first (a refresh and a sort) when the
+  // list misses it; none while its feature has nothing to show. For lobby
+  // objects that show a listed feature's button and must not make a second.
+  IMainUIScrollListButton* BuiltButtonByType(int type);
   // True when the list holds a button of `type` whose object is itself active.
   bool GetButtonVisibleByType(int type);
   // When held: at the end of this frame scrolls to the button's Index, then

@@ -23,6 +23,7 @@
 #include "guide/idle/IdleGuideFeatures.h"
 #include "lobby/buttons/MainUIButtonListEvents.h"
 #include "lobby/buttons/MainUICommonButtonListController.h"
+#include "lobby/main/MainUIController.h"
 #include "ui/TipBoxController.h"
 #include "ui/UIManager.h"
 
@@ -312,6 +313,32 @@ TEST_F(MonthCardWindowsTest, TheLobbyButtonsFollowTheCardsPeriods) {
   auto* weekly = WeeklyDiamondsButtonController::Create(lobby->transform());
   ASSERT_NE(weekly, nullptr);
   EXPECT_EQ(weekly->Key(), "WeeklyDiamonds w-3");
+}
+
+TEST_F(MonthCardWindowsTest, InTheLobbyTheCardShowsOneBuyButtonThatTheWidgetShares) {
+  StartMonth(MonthConfig(30, {5}), "m-7");
+  auto* window = UIManager::Instance()->OpenWindow<MainUIController>(MainUIController::kPath, UIWindowType::Fixed);
+  ASSERT_NE(window, nullptr);
+  Step(3);
+  auto* point = window->gameObject()->GetComponentInChildren<MonthCardPointController>(true);
+  ASSERT_NE(point, nullptr) << "the main window carries the card's widget";
+  Corvane::MainUICommonButtonListController* events = window->MainUICommonButtonListController.Get();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(point->transform(), events->Content()) << "on the event list";
+  EXPECT_EQ(window->gameObject()->GetComponentsInChildren<MonthCardBuyButtonController>(true).size(), 1u);
+  ASSERT_NE(point->BuyButton(), nullptr);
+  EXPECT_EQ(dynamic_cast<Corvane::IMainUIScrollListButton*>(point->BuyButton()),
+            events->GetButton(Corvane::MainUICommonButtonListController::ButtonType::MonthCardBuy));
+
+  // Bought: the sign-in button comes once, the list's, held by the widget too.
+  BuyMonthAt(Midnight() + kHour);
+  Step(3);
+  EXPECT_EQ(window->gameObject()->GetComponentsInChildren<MonthCardSignInButtonController>(true).size(), 1u);
+  ASSERT_NE(point->SignInButton(), nullptr);
+  EXPECT_EQ(dynamic_cast<Corvane::IMainUIScrollListButton*>(point->SignInButton()),
+            events->GetButton(Corvane::MainUICommonButtonListController::ButtonType::MonthCardSignIn));
+  UIManager::Instance()->ClearAllWindows();
+  Step();
 }
 
 TEST_F(MonthCardWindowsTest, TheWeeklyWindowSellsUnboughtThenShowsEachDaysStateAndTheTimeToTheNextDay) {
