@@ -66,6 +66,8 @@ struct TweenCore {
   struct Extras;
   std::unique_ptr<Extras> extras;  // see Extras below
   Ref<Object> target;
+  // Where `target` lives, never read through: the pass fetches it ahead.
+  const void* targetAddress = nullptr;
   ChannelRoom room;
   int64_t createdFrame = 0;
   std::function<void()> onFrame;
@@ -221,15 +223,7 @@ bool TargetsAlive(const TweenCore& c) {
 }
 
 // Whether the tree `c` belongs to may go on moving and calling back.
-inline bool MayGoOn(TweenCore* c) {
-  if (!c->parent && !HasItems(*c)) {  // the common case: a tween of its own, at most its target to look up
-    if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
-    if (c->bound && !c->target.Get()) {
-      c->targetLost = true;
-      return false;
-    }
-    return true;
-  }
+[[gnu::noinline]] bool TreeMayGoOn(TweenCore* c) {
   TweenCore* root = Root(c);
   if (root->killed || root->targetLost) return false;
   if (root->killRequested && !root->completeRequested) return false;
@@ -238,6 +232,20 @@ inline bool MayGoOn(TweenCore* c) {
     return false;
   }
   return true;
+}
+
+// The common case, a tween of its own with at most its target to look up,
+// inline in every step.
+[[gnu::always_inline]] inline bool MayGoOn(TweenCore* c) {
+  if (!c->parent && !HasItems(*c)) [[likely]] {
+    if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
+    if (c->bound && !c->target.Get()) {
+      c->targetLost = true;
+      return false;
+    }
+    return true;
+  }
+  return TreeMayGoOn(c);
 }
 
 // Runs the callback in `slot` of `c` (`bit`: which of its settable
@@ -264,7 +272,9 @@ inline bool Fire(std::function<void()>& slot, TweenCore* c, std::uint8_t bit = 0
   return FireSet(slot, c, bit);
 }
 
-inline bool FireOnFrame(TweenCore* c) { return !c->onFrameSet || Fire(c->onFrame, c, kOnFrame); }
+[[gnu::always_inline]] inline bool FireOnFrame(TweenCore* c) {
+  return !c->onFrameSet || Fire(c->onFrame, c, kOnFrame);
+}
 
 void Start(TweenCore* c) {
   if (c->started) return;
@@ -460,6 +470,13 @@ void Settle(TweenCore* c) {
   if (c->completed || c->killRequested) Remove(c);
 }
 
+// Settle, its common case (nothing to carry out) inline.
+inline void SettleStep(TweenCore* c) {
+  c->moving = false;
+  if (c->targetLost || c->killRequested || c->completed) [[unlikely]]
+    Settle(c);
+}
+
 constexpr double kQuickEdge = 1 - 1e-9;
 constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than the edge
 
@@ -487,7 +504,7 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
     c->elapsed = t;
     c->cycleOfTime = t;
     FireOnFrame(c);
-    Settle(c);
+    SettleStep(c);
     return true;
   }
   if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
@@ -504,7 +521,7 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
     c->cycleOfTime = t;
     FireOnFrame(c);
   }
-  Settle(c);
+  SettleStep(c);
   return true;
 }
 
@@ -553,6 +570,7 @@ void SetUp(TweenCore* c, Object* target, float seconds) {
   if (target) {
     c->bound = true;
     c->target = Ref<Object>(target);
+    c->targetAddress = target;
   }
 }
 
@@ -697,6 +715,7 @@ Tween& Tween::BindTo(Object* target) {
   if (auto* c = detail::Editable(core_)) {
     c->bound = target != nullptr;
     c->target = Ref<Object>(target);
+    c->targetAddress = target;
     ++detail::TreeEdits();
   }
   return *this;
@@ -898,6 +917,29 @@ int Tweens::ActiveCount() {
   return n;
 }
 
+namespace detail {
+namespace {
+// Asks for the memory of the tweens a few places ahead of `i` in the pass
+// (their state, then the object each writes to), so that a step seldom
+// waits for it. Only a hint: nothing is read through these addresses.
+inline void FetchAhead(const std::vector<std::shared_ptr<TweenCore>>& active, size_t i) {
+  constexpr size_t kCoresAhead = 8, kTargetsAhead = 4;
+  if (i + kCoresAhead < active.size()) {
+    const char* core = reinterpret_cast<const char*>(active[i + kCoresAhead].get());
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(core + 64 * line);
+  }
+  if (i + kTargetsAhead < active.size()) {
+    // From just before the object: objects are made with their shared count
+    // in front of them.
+    if (const void* target = active[i + kTargetsAhead]->targetAddress) {
+      const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(target) - 16;
+      for (std::uintptr_t line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const void*>(from + 64 * line));
+    }
+  }
+}
+}  // namespace
+}  // namespace detail
+
 void Tweens::Advance() {
   detail::Runner& r = detail::R();
   auto& active = r.active;
@@ -912,6 +954,7 @@ void Tweens::Advance() {
   // stays valid and no reference is counted per tween. A resumed tween coming
   // back into the list moves the pass's place (Unpark).
   for (r.passIndex = 0; r.passIndex < r.passEnd && r.passIndex < active.size(); ++r.passIndex) {
+    detail::FetchAhead(active, r.passIndex);
     TweenCore* c = active[r.passIndex].get();
     if (!detail::IsTopLevel(*c)) {
       ended = true;
