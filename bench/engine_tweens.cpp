@@ -1,7 +1,9 @@
-// One frame of 1,000 running tweens, beside the bare floor: the same 1,000
-// eased lerps written to the same values in a plain loop. Each tween
-// benchmark also times the floor in the same run and reports the ratio as the
-// counter "x_floor".
+// One frame of 1,000 running tweens, beside its bare floor: the same 1,000
+// eased writes in a plain loop (value tweens: lerps into floats; transform
+// moves: ping-pong position lerps written through 1,000 plain transforms'
+// own setter, which marks each write as every move must). Each tween
+// benchmark also times its floor in the same run and reports the ratio as
+// the counter "x_floor".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,20 +36,40 @@ struct Floor {
   }
 };
 
+// The floor of a move: what a frame of local ping-pong moves must do at the
+// least, on transforms of no object (no hierarchy, no lookup of a target).
+struct MoveFloor {
+  static constexpr engine::Vector3 kGoal{100, 50, 0};
+  std::vector<engine::Transform> transforms = std::vector<engine::Transform>(kTweens);
+  std::vector<float> elapsed = std::vector<float>(kTweens, 0.f);
+  void Frame() {
+    for (int i = 0; i < kTweens; ++i) {
+      const float duration = 1.f + 0.001f * i;
+      elapsed[i] = std::fmod(elapsed[i] + kFrame, 2 * duration);
+      float p = elapsed[i] / duration;
+      if (p > 1) p = 2 - p;
+      const float eased = engine::EaseValue(engine::Ease::OutQuad, p);
+      transforms[i].Transform::SetLocalPosition(engine::Vector3{} + (kGoal - engine::Vector3{}) * eased);
+    }
+    benchmark::DoNotOptimize(transforms.data());
+  }
+};
+
+template <class F>
 double FloorSecondsPerFrame(int64_t frames) {
-  Floor floor;
+  F floor;
   const auto begin = std::chrono::steady_clock::now();
   for (int64_t i = 0; i < frames; ++i) floor.Frame();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
 }
 
-template <class Body>
+template <class F, class Body>
 void RunFrames(benchmark::State& state, Body frame) {
   const auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) frame();
   const double perFrame =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / state.iterations();
-  state.counters["x_floor"] = perFrame / FloorSecondsPerFrame(state.iterations());
+  state.counters["x_floor"] = perFrame / FloorSecondsPerFrame<F>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kTweens);
 }
 
@@ -57,6 +79,13 @@ void BM_FloorEasedLerps(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_FloorEasedLerps)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorTransformMoves(benchmark::State& state) {
+  MoveFloor floor;
+  for (auto _ : state) floor.Frame();
+  state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_FloorTransformMoves)->Unit(benchmark::kMicrosecond);
 
 // 1,000 endless value tweens over getter/setter pairs.
 void BM_FrameOf1000ValueTweens(benchmark::State& state) {
@@ -68,7 +97,7 @@ void BM_FrameOf1000ValueTweens(benchmark::State& state) {
         .Repeat(-1, engine::LoopMode::Restart);
   }
   engine::World::Step(kFrame);
-  RunFrames(state, [] { engine::World::Step(kFrame); });
+  RunFrames<Floor>(state, [] { engine::World::Step(kFrame); });
   benchmark::DoNotOptimize(values.data());
   engine::World::Reset();
 }
@@ -84,7 +113,7 @@ void BM_FrameOf1000TransformMoves(benchmark::State& state) {
         .Repeat(-1, engine::LoopMode::PingPong);
   }
   engine::World::Step(kFrame);
-  RunFrames(state, [] { engine::World::Step(kFrame); });
+  RunFrames<MoveFloor>(state, [] { engine::World::Step(kFrame); });
   engine::World::Reset();
 }
 BENCHMARK(BM_FrameOf1000TransformMoves)->Unit(benchmark::kMicrosecond);

@@ -201,13 +201,20 @@ class Transform : public Component {
     }
     Seen& operator=(Seen&&) = default;
     // The local values and the parent, as last seen (a rectangle's fields
-    // only for a RectTransform).
+    // only for a RectTransform). What a setter writes and reads comes first,
+    // so that a write touches few cache lines.
     Vector3 position;
+    std::uint64_t keyStamp = 0;    // when they last differed; 0: never seen
+    // The count of unattributed writes at which `world` and `size` were last
+    // worked out or confirmed along their whole chains, while no setter of
+    // the chain wrote since (0: they do not hold). A kept answer that holds
+    // is given without a walk; one whose parent's holds needs only its own
+    // values. An answer holds only while its parent's does.
+    std::uint64_t worldHoldsAt = 0, sizeHoldsAt = 0;
     Quaternion rotation;
     Vector3 scale;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     const Transform* parent = nullptr;
-    std::uint64_t keyStamp = 0;    // when they last differed; 0: never seen
     std::uint64_t worldStamp = 0;  // when `world` was worked out; 0: not yet
     std::uint64_t sizeStamp = 0;   // when `size` was worked out; 0: not yet
     std::uint64_t inverseOf = 0;   // the `worldStamp` `inverse` inverts; 0: none
@@ -215,12 +222,6 @@ class Transform : public Component {
     // and the count of all writes when `world` and `size` were last worked
     // out or confirmed (0: never).
     std::uint64_t comparedAt = 0, worldAt = 0, sizeAt = 0;
-    // The count of unattributed writes at which `world` and `size` were last
-    // worked out or confirmed along their whole chains, while no setter of
-    // the chain wrote since (0: they do not hold). A kept answer that holds
-    // is given without a walk; one whose parent's holds needs only its own
-    // values. An answer holds only while its parent's does.
-    std::uint64_t worldHoldsAt = 0, sizeHoldsAt = 0;
     Matrix4x4 world;
     Matrix4x4 inverse;
     Vector2 size;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -79,7 +81,9 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t) {
 
 class RotationChannel final : public detail::TweenChannel {
  public:
-  RotationChannel(Transform* t, Quaternion goal, Space space) : t_(t), goal_(goal), space_(space) {}
+  RotationChannel(Transform* t, Quaternion goal, Space space) : t_(t), goal_(goal), space_(space) {
+    writesOnly = true;
+  }
   void Begin() override { start_ = space_ == Space::World ? t_->Rotation() : t_->LocalRotation(); }
   void Apply(float p, int) override {
     const Quaternion q = Slerp(start_, goal_, p);
@@ -96,7 +100,9 @@ class PathChannel final : public detail::TweenChannel {
  public:
   PathChannel(Transform* t, std::vector<Vector3> points, PathShape shape, Space space, int samples)
       : t_(t), points_(std::move(points)), shape_(shape), part_(PositionPart(space)),
-        samples_(std::clamp(samples, 1, 100)) {}
+        samples_(std::clamp(samples, 1, 100)) {
+    writesOnly = true;
+  }
 
   void Begin() override {
     points_.insert(points_.begin(), Read(t_, part_));
@@ -157,7 +163,9 @@ class PathChannel final : public detail::TweenChannel {
 class OffsetChannel final : public detail::TweenChannel {
  public:
   OffsetChannel(Transform* t, TransformPart part, std::vector<Vector3> offsets)
-      : t_(t), part_(part), offsets_(std::move(offsets)) {}
+      : t_(t), part_(part), offsets_(std::move(offsets)) {
+    writesOnly = true;
+  }
   void Begin() override { start_ = Read(t_, part_); }
   void Apply(float p, int) override {
     const int n = static_cast<int>(offsets_.size()) - 1;
@@ -174,57 +182,64 @@ class OffsetChannel final : public detail::TweenChannel {
   std::vector<Vector3> offsets_;
 };
 
+// A value tween whose setter only writes the transform.
+template <class T, class Get, class Set>
+Tween WriteTween(Transform* transform, Get get, Set set, T goal, float seconds) {
+  return detail::MakeTweenOf<detail::ValueChannel<T, Get, Set>>(transform, seconds, std::move(get), std::move(set),
+                                                                 T{}, goal, true);
+}
+
 }  // namespace
 
 Tween MoveTo(Transform* transform, Vector3 goal, float seconds, Space space) {
   if (!transform) return {};
-  const TransformPart part = PositionPart(space);
-  return TweenTo<Vector3>(transform, [transform, part] { return Read(transform, part); },
-                          [transform, part](const Vector3& v) { Write(transform, part, v); }, goal, seconds);
+  if (space == Space::Local)
+    return WriteTween<Vector3>(transform, [transform] { return transform->LocalPosition(); },
+                               [transform](const Vector3& v) { transform->SetLocalPosition(v); }, goal, seconds);
+  return WriteTween<Vector3>(transform, [transform] { return transform->Position(); },
+                             [transform](const Vector3& v) { transform->SetPosition(v); }, goal, seconds);
 }
 
 Tween MoveXTo(Transform* transform, float x, float seconds, Space space) {
   if (!transform) return {};
   const TransformPart part = PositionPart(space);
-  return TweenTo<float>(transform, [transform, part] { return Read(transform, part).x; },
-                        [transform, part](const float& v) {
-                          Vector3 p = Read(transform, part);
-                          p.x = v;
-                          Write(transform, part, p);
-                        },
-                        x, seconds);
+  return WriteTween<float>(transform, [transform, part] { return Read(transform, part).x; },
+                           [transform, part](const float& v) {
+                             Vector3 p = Read(transform, part);
+                             p.x = v;
+                             Write(transform, part, p);
+                           },
+                           x, seconds);
 }
 
 Tween MoveYTo(Transform* transform, float y, float seconds, Space space) {
   if (!transform) return {};
   const TransformPart part = PositionPart(space);
-  return TweenTo<float>(transform, [transform, part] { return Read(transform, part).y; },
-                        [transform, part](const float& v) {
-                          Vector3 p = Read(transform, part);
-                          p.y = v;
-                          Write(transform, part, p);
-                        },
-                        y, seconds);
+  return WriteTween<float>(transform, [transform, part] { return Read(transform, part).y; },
+                           [transform, part](const float& v) {
+                             Vector3 p = Read(transform, part);
+                             p.y = v;
+                             Write(transform, part, p);
+                           },
+                           y, seconds);
 }
 
 Tween RotateTo(Transform* transform, Vector3 eulerDegrees, float seconds, Space space, bool fullTurns) {
   if (!transform) return {};
   if (!fullTurns)
-    return detail::MakeTween(transform,
-                             std::make_unique<RotationChannel>(transform, Quaternion::Euler(eulerDegrees), space),
-                             seconds);
+    return detail::MakeTweenOf<RotationChannel>(transform, seconds, transform, Quaternion::Euler(eulerDegrees), space);
   if (space == Space::World)
-    return TweenTo<Vector3>(transform, [transform] { return transform->EulerAngles(); },
-                            [transform](const Vector3& v) { transform->SetEulerAngles(v); }, eulerDegrees, seconds);
-  return TweenTo<Vector3>(transform, [transform] { return transform->LocalEulerAngles(); },
-                          [transform](const Vector3& v) { transform->SetLocalEulerAngles(v); }, eulerDegrees,
-                          seconds);
+    return WriteTween<Vector3>(transform, [transform] { return transform->EulerAngles(); },
+                               [transform](const Vector3& v) { transform->SetEulerAngles(v); }, eulerDegrees, seconds);
+  return WriteTween<Vector3>(transform, [transform] { return transform->LocalEulerAngles(); },
+                             [transform](const Vector3& v) { transform->SetLocalEulerAngles(v); }, eulerDegrees,
+                             seconds);
 }
 
 Tween ScaleTo(Transform* transform, Vector3 goal, float seconds) {
   if (!transform) return {};
-  return TweenTo<Vector3>(transform, [transform] { return transform->LocalScale(); },
-                          [transform](const Vector3& v) { transform->SetLocalScale(v); }, goal, seconds);
+  return WriteTween<Vector3>(transform, [transform] { return transform->LocalScale(); },
+                             [transform](const Vector3& v) { transform->SetLocalScale(v); }, goal, seconds);
 }
 
 Tween ScaleTo(Transform* transform, float uniform, float seconds) {
@@ -234,9 +249,8 @@ Tween ScaleTo(Transform* transform, float uniform, float seconds) {
 Tween MoveAlongPath(Transform* transform, std::vector<Vector3> points, float seconds, PathShape shape, Space space,
                     int samplesPerSegment) {
   if (!transform) return {};
-  return detail::MakeTween(
-      transform, std::make_unique<PathChannel>(transform, std::move(points), shape, space, samplesPerSegment),
-      seconds);
+  return detail::MakeTweenOf<PathChannel>(transform, seconds, transform, std::move(points), shape, space,
+                                          samplesPerSegment);
 }
 
 Tween Shake(Transform* transform, TransformPart part, float seconds, Vector3 strength, int vibrato, float randomness,
@@ -255,7 +269,7 @@ Tween Shake(Transform* transform, TransformPart part, float seconds, Vector3 str
     angle += 180.f + (Jitter().Next() * 2 - 1) * spread;
   }
   offsets.push_back(Vector3{});
-  return detail::MakeTween(transform, std::make_unique<OffsetChannel>(transform, part, std::move(offsets)), seconds)
+  return detail::MakeTweenOf<OffsetChannel>(transform, seconds, transform, part, std::move(offsets))
       .Curve(Ease::Linear);
 }
 
@@ -270,7 +284,7 @@ Tween Punch(Transform* transform, TransformPart part, Vector3 amount, float seco
     offsets.push_back(amount * (reach * sign));
   }
   offsets.push_back(Vector3{});
-  return detail::MakeTween(transform, std::make_unique<OffsetChannel>(transform, part, std::move(offsets)), seconds)
+  return detail::MakeTweenOf<OffsetChannel>(transform, seconds, transform, part, std::move(offsets))
       .Curve(Ease::Linear);
 }
 

@@ -24,8 +24,8 @@ struct SequenceItem {
 };
 
 struct TweenCore {
-  // What a frame step reads comes first, so a pass over many tweens touches
-  // few cache lines per tween.
+  // What a frame step reads comes first, then the room its channel mostly
+  // lives in, so a pass over many tweens touches few cache lines per tween.
   bool started = false;
   bool completed = false;
   bool paused = false;
@@ -38,19 +38,23 @@ struct TweenCore {
   bool unscaled = false;
   bool speedBased = false;
   bool bound = false;
+  // Created inside a frame, and that frame has not been seen over since (a
+  // pass that sees a later frame clears it).
   bool createdInFrame = false;
   // A paused tween is kept out of the frame's list (Runner::parked) until it
   // resumes: `parking` marks one seen paused by a pass, moved out as the pass
   // ends; `parked` one in the parked list.
   bool parking = false;
   bool parked = false;
-  EaseFunction ease = EaseFunctionOf(kDefaultEase);  // the curve, chosen once
+  bool channelInRoom = false;  // `channel` was built in `room`
   LoopMode mode = LoopMode::Restart;
   int cycles = 1;  // -1: forever
-  int cyclesDone = 0;
-  TweenCore* parent = nullptr;  // the sequence that drives this tween
+  int cycleOf = 0;  // see cycleOfTime
+  // `onFrame` was ever set, so a step without one need not look at it.
+  bool onFrameSet = false;
+  EaseFunction ease = EaseFunctionOf(kDefaultEase);  // the curve, chosen once
   // What moves: a channel, the items of a sequence, or nothing (a timed call).
-  std::unique_ptr<TweenChannel> channel;
+  TweenChannel* channel = nullptr;
   double duration = 0;  // one cycle (a speed before a speed-based tween starts)
   double delayLeft = 0;
   double elapsed = 0;
@@ -58,22 +62,36 @@ struct TweenCore {
   // duration, so a step does not divide for it again.
   double cycleOfTime = -1;
   double cycleOfDuration = 0;
-  int cycleOf = 0;
+  TweenCore* parent = nullptr;  // the sequence that drives this tween
+  struct Extras;
+  std::unique_ptr<Extras> extras;  // see Extras below
+  Ref<Object> target;
+  // Where `target` lives, never read through: the pass fetches it ahead.
+  const void* targetAddress = nullptr;
+  ChannelRoom room;
   int64_t createdFrame = 0;
+  std::function<void()> onFrame;
+  std::unique_ptr<TweenChannel> ownedChannel;  // a channel too big for the room
+  int cyclesDone = 0;
   uint64_t order = 0;  // creation order: both lists are sorted by it
   // The callbacks set (one bit each, kOnFrame...) since the one of that bit
   // last started running, so that a running callback goes back to its place
   // only when it was not replaced meanwhile.
   std::uint8_t callbacksSet = 0;
-  std::function<void()> onFrame;
-  Ref<Object> target;
+
+  TweenCore() = default;
+  TweenCore(const TweenCore&) = delete;
+  TweenCore& operator=(const TweenCore&) = delete;
+  ~TweenCore() {
+    if (channelInRoom) channel->~TweenChannel();
+  }
 
   double lastPlacedStart = 0;
   double placedEnd = 0;
   double delay = 0;
   double sequencePrev = -1;  // sequence time last reached in this cycle; -1: before its start
-  // What most tweens never have, made when first set, so that the tweens of
-  // a frame take less memory.
+  // What most tweens never have (`extras`), made when first set, so that the
+  // tweens of a frame take less memory.
   struct Extras {
     std::function<void()> action;  // a timed call's work, run as it completes
     std::vector<SequenceItem> items;
@@ -85,7 +103,6 @@ struct TweenCore {
     std::vector<const TweenCore*> bound;
     uint64_t boundEdit = 0;
   };
-  std::unique_ptr<Extras> extras;
   Extras& More() {
     if (!extras) extras = std::make_unique<Extras>();
     return *extras;
@@ -206,15 +223,7 @@ bool TargetsAlive(const TweenCore& c) {
 }
 
 // Whether the tree `c` belongs to may go on moving and calling back.
-inline bool MayGoOn(TweenCore* c) {
-  if (!c->parent && !HasItems(*c)) {  // the common case: a tween of its own, at most its target to look up
-    if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
-    if (c->bound && !c->target.Get()) {
-      c->targetLost = true;
-      return false;
-    }
-    return true;
-  }
+[[gnu::noinline]] bool TreeMayGoOn(TweenCore* c) {
   TweenCore* root = Root(c);
   if (root->killed || root->targetLost) return false;
   if (root->killRequested && !root->completeRequested) return false;
@@ -223,6 +232,20 @@ inline bool MayGoOn(TweenCore* c) {
     return false;
   }
   return true;
+}
+
+// The common case, a tween of its own with at most its target to look up,
+// inline in every step.
+[[gnu::always_inline]] inline bool MayGoOn(TweenCore* c) {
+  if (!c->parent && !HasItems(*c)) [[likely]] {
+    if (c->killed || c->targetLost || (c->killRequested && !c->completeRequested)) return false;
+    if (c->bound && !c->target.Get()) {
+      c->targetLost = true;
+      return false;
+    }
+    return true;
+  }
+  return TreeMayGoOn(c);
 }
 
 // Runs the callback in `slot` of `c` (`bit`: which of its settable
@@ -247,6 +270,10 @@ bool FireSet(std::function<void()>& slot, TweenCore* c, std::uint8_t bit) {
 inline bool Fire(std::function<void()>& slot, TweenCore* c, std::uint8_t bit = 0) {
   if (!slot) return true;  // nothing ran, so nothing changed
   return FireSet(slot, c, bit);
+}
+
+[[gnu::always_inline]] inline bool FireOnFrame(TweenCore* c) {
+  return !c->onFrameSet || Fire(c->onFrame, c, kOnFrame);
 }
 
 void Start(TweenCore* c) {
@@ -356,7 +383,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, 0, 1.0)) return false;
     c->elapsed = 0;
     c->cyclesDone = 1;
-    if (!Fire(OnCycleOf(*c), c, kOnCycle) || !Fire(c->onFrame, c, kOnFrame)) return false;
+    if (!Fire(OnCycleOf(*c), c, kOnCycle) || !FireOnFrame(c)) return false;
     return Complete(c);
   }
   const double total = Total(*c);
@@ -366,7 +393,7 @@ bool Seek(TweenCore* c, double t) {
     if (!ApplyAt(c, cycle, (t - cycle * d) / d)) return false;
     c->elapsed = t;
     c->completed = false;
-    return Fire(c->onFrame, c, kOnFrame);
+    return FireOnFrame(c);
   }
   int from = c->cycleOfTime == c->elapsed && c->cycleOfDuration == d ? c->cycleOf : CycleOf(*c, c->elapsed);
   const int to = t >= total ? c->cycles : CycleOf(*c, t);
@@ -398,7 +425,7 @@ bool Seek(TweenCore* c, double t) {
     c->cycleOfDuration = d;
     c->cycleOf = to;
   }
-  if (!Fire(c->onFrame, c, kOnFrame)) return false;
+  if (!FireOnFrame(c)) return false;
   if (t >= total && !c->completed) return Complete(c);
   return true;
 }
@@ -443,6 +470,13 @@ void Settle(TweenCore* c) {
   if (c->completed || c->killRequested) Remove(c);
 }
 
+// Settle, its common case (nothing to carry out) inline.
+inline void SettleStep(TweenCore* c) {
+  c->moving = false;
+  if (c->targetLost || c->killRequested || c->completed) [[unlikely]]
+    Settle(c);
+}
+
 constexpr double kQuickEdge = 1 - 1e-9;
 constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than the edge
 
@@ -469,23 +503,25 @@ constexpr int kQuickCycles = 1 << 20;  // beyond, t / d may round by more than t
   if (!c->channel) {  // a timed call before its time: nothing to write, as in Seek
     c->elapsed = t;
     c->cycleOfTime = t;
-    Fire(c->onFrame, c, kOnFrame);
-    Settle(c);
+    FireOnFrame(c);
+    SettleStep(c);
     return true;
   }
   if (c->mode == LoopMode::PingPong && (cycle % 2) == 1) p = 1 - p;
   const float eased = c->ease(static_cast<float>(p));
+  TweenChannel* channel = c->channel;
   try {
-    c->channel->Apply(eased, c->mode == LoopMode::Incremental ? cycle : 0);
+    channel->Apply(eased, c->mode == LoopMode::Incremental ? cycle : 0);
   } catch (const std::exception& ex) {
     Debug::LogException(ex, "tween setter");
   }
-  if (MayGoOn(c)) {
+  // Checked just before the write; a bare write changes nothing checked.
+  if (channel->writesOnly || MayGoOn(c)) {
     c->elapsed = t;
     c->cycleOfTime = t;
-    Fire(c->onFrame, c, kOnFrame);
+    FireOnFrame(c);
   }
-  Settle(c);
+  SettleStep(c);
   return true;
 }
 
@@ -514,14 +550,28 @@ TweenCore* Editable(const std::weak_ptr<TweenCore>& weak) {
   return c && !c->killed ? c.get() : nullptr;
 }
 
-std::shared_ptr<TweenCore> NewCore() {
-  auto c = std::make_shared<TweenCore>();
+void Schedule(const std::shared_ptr<TweenCore>& c) {
   c->createdFrame = Time::FrameCount();
   c->createdInFrame = World::InFrame();
   Runner& r = R();
   c->order = ++r.lastOrder;
   r.active.push_back(c);
+}
+
+std::shared_ptr<TweenCore> NewCore() {
+  auto c = std::make_shared<TweenCore>();
+  Schedule(c);
   return c;
+}
+
+// The rest of a new tween of a channel.
+void SetUp(TweenCore* c, Object* target, float seconds) {
+  c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+  if (target) {
+    c->bound = true;
+    c->target = Ref<Object>(target);
+    c->targetAddress = target;
+  }
 }
 
 bool EarlierThan(const std::shared_ptr<TweenCore>& a, uint64_t order) { return a->order < order; }
@@ -607,13 +657,22 @@ void KillCore(const std::shared_ptr<TweenCore>& keep, bool complete) {
 
 Tween MakeTween(Object* target, std::unique_ptr<TweenChannel> channel, float seconds) {
   auto c = NewCore();
-  c->channel = std::move(channel);
-  c->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-  if (target) {
-    c->bound = true;
-    c->target = Ref<Object>(target);
-  }
+  c->ownedChannel = std::move(channel);
+  c->channel = c->ownedChannel.get();
+  SetUp(c.get(), target, seconds);
   return Tween(std::move(c));
+}
+
+std::shared_ptr<TweenCore> NewUnscheduled() { return std::make_shared<TweenCore>(); }
+
+void* RoomOf(TweenCore& core) { return core.room.bytes; }
+
+Tween ScheduleWithRoomChannel(std::shared_ptr<TweenCore> core, Object* target, TweenChannel* channel, float seconds) {
+  core->channel = channel;
+  core->channelInRoom = true;
+  Schedule(core);
+  SetUp(core.get(), target, seconds);
+  return Tween(std::move(core));
 }
 
 }  // namespace detail
@@ -656,6 +715,7 @@ Tween& Tween::BindTo(Object* target) {
   if (auto* c = detail::Editable(core_)) {
     c->bound = target != nullptr;
     c->target = Ref<Object>(target);
+    c->targetAddress = target;
     ++detail::TreeEdits();
   }
   return *this;
@@ -677,6 +737,7 @@ Tween& Tween::EachCycle(std::function<void()> callback) {
 Tween& Tween::EachFrame(std::function<void()> callback) {
   if (auto* c = detail::Editable(core_)) {
     c->onFrame = std::move(callback);
+    c->onFrameSet = c->onFrameSet || static_cast<bool>(c->onFrame);
     c->callbacksSet = static_cast<std::uint8_t>(c->callbacksSet | detail::kOnFrame);
   }
   return *this;
@@ -856,6 +917,29 @@ int Tweens::ActiveCount() {
   return n;
 }
 
+namespace detail {
+namespace {
+// Asks for the memory of the tweens a few places ahead of `i` in the pass
+// (their state, then the object each writes to), so that a step seldom
+// waits for it. Only a hint: nothing is read through these addresses.
+inline void FetchAhead(const std::vector<std::shared_ptr<TweenCore>>& active, size_t i) {
+  constexpr size_t kCoresAhead = 8, kTargetsAhead = 4;
+  if (i + kCoresAhead < active.size()) {
+    const char* core = reinterpret_cast<const char*>(active[i + kCoresAhead].get());
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(core + 64 * line);
+  }
+  if (i + kTargetsAhead < active.size()) {
+    // From just before the object: objects are made with their shared count
+    // in front of them.
+    if (const void* target = active[i + kTargetsAhead]->targetAddress) {
+      const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(target) - 16;
+      for (std::uintptr_t line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const void*>(from + 64 * line));
+    }
+  }
+}
+}  // namespace
+}  // namespace detail
+
 void Tweens::Advance() {
   detail::Runner& r = detail::R();
   auto& active = r.active;
@@ -870,6 +954,7 @@ void Tweens::Advance() {
   // stays valid and no reference is counted per tween. A resumed tween coming
   // back into the list moves the pass's place (Unpark).
   for (r.passIndex = 0; r.passIndex < r.passEnd && r.passIndex < active.size(); ++r.passIndex) {
+    detail::FetchAhead(active, r.passIndex);
     TweenCore* c = active[r.passIndex].get();
     if (!detail::IsTopLevel(*c)) {
       ended = true;
@@ -881,7 +966,10 @@ void Tweens::Advance() {
       ended = true;
       continue;
     }
-    if (c->createdInFrame && c->createdFrame == frame) continue;  // moves from the next frame on
+    if (c->createdInFrame) [[unlikely]] {
+      if (c->createdFrame == frame) continue;  // moves from the next frame on
+      c->createdInFrame = false;  // frames only count up while it lives
+    }
     const double dt = c->unscaled ? unscaled : scaled;
     if (!detail::QuickStep(c, dt)) detail::StepTop(c, dt);
     ended = ended || !detail::IsTopLevel(*c);

@@ -21,9 +21,11 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/tween/Ease.h"
@@ -46,6 +48,10 @@ class TweenChannel {
   // Distance from start to goal for speed-based tweens; < 0 when the value has
   // no distance.
   virtual float Distance() const { return -1; }
+  // Apply runs nothing but the write itself (no game code, nothing that can
+  // destroy an object or kill a tween), so a step need not check its tween
+  // again after it.
+  bool writesOnly = false;
 };
 }  // namespace detail
 
@@ -223,6 +229,30 @@ namespace detail {
 // and schedules it.
 Tween MakeTween(Object* target, std::unique_ptr<TweenChannel> channel, float seconds);
 
+// Room inside a tween for its channel, so that most tweens are one
+// allocation and a step finds the channel beside the tween's own state.
+struct ChannelRoom {
+  alignas(16) unsigned char bytes[64];
+};
+// A new tween, not yet scheduled, and its room.
+std::shared_ptr<TweenCore> NewUnscheduled();
+void* RoomOf(TweenCore& core);
+// Schedules a tween from NewUnscheduled whose channel was built in its room;
+// the rest as MakeTween.
+Tween ScheduleWithRoomChannel(std::shared_ptr<TweenCore> core, Object* target, TweenChannel* channel, float seconds);
+
+// MakeTween with the channel built from `args`, in the tween's room when it fits.
+template <class Channel, class... Args>
+Tween MakeTweenOf(Object* target, float seconds, Args&&... args) {
+  if constexpr (sizeof(Channel) <= sizeof(ChannelRoom) && alignof(Channel) <= alignof(ChannelRoom)) {
+    std::shared_ptr<TweenCore> core = NewUnscheduled();
+    TweenChannel* channel = ::new (RoomOf(*core)) Channel(std::forward<Args>(args)...);
+    return ScheduleWithRoomChannel(std::move(core), target, channel, seconds);
+  } else {
+    return MakeTween(target, std::make_unique<Channel>(std::forward<Args>(args)...), seconds);
+  }
+}
+
 // The getter of a tween whose start value is given.
 struct NoGetter {};
 
@@ -231,8 +261,10 @@ struct NoGetter {};
 template <class T, class Get, class Set>
 class ValueChannel final : public TweenChannel {
  public:
-  ValueChannel(Get get, Set set, T start, T goal)
-      : get_(std::move(get)), set_(std::move(set)), start_(start), goal_(goal) {}
+  ValueChannel(Get get, Set set, T start, T goal, bool writeOnly = false)
+      : get_(std::move(get)), set_(std::move(set)), start_(start), goal_(goal) {
+    writesOnly = writeOnly;
+  }
   void Begin() override {
     if constexpr (!std::is_same_v<Get, NoGetter>) {
       if constexpr (std::is_constructible_v<bool, const Get&>) {
@@ -271,7 +303,7 @@ template <class T, class Get, class Set>
   requires std::invocable<Set&, const T&>
 Tween TweenTo(Object* target, Get get, Set set, T goal, float seconds) {
   using Channel = detail::ValueChannel<T, std::decay_t<Get>, std::decay_t<Set>>;
-  return detail::MakeTween(target, std::make_unique<Channel>(std::move(get), std::move(set), T{}, goal), seconds);
+  return detail::MakeTweenOf<Channel>(target, seconds, std::move(get), std::move(set), T{}, goal);
 }
 
 // Runs a value from `from` to `to` in `seconds`, handing every step to `set`.
@@ -279,7 +311,7 @@ template <class T, class Set>
   requires std::invocable<Set&, const T&>
 Tween TweenFromTo(Object* target, T from, T to, float seconds, Set set) {
   using Channel = detail::ValueChannel<T, detail::NoGetter, std::decay_t<Set>>;
-  return detail::MakeTween(target, std::make_unique<Channel>(detail::NoGetter{}, std::move(set), from, to), seconds);
+  return detail::MakeTweenOf<Channel>(target, seconds, detail::NoGetter{}, std::move(set), from, to);
 }
 
 // Calls `callback` once after `seconds` (of unscaled time with `unscaled`).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -487,6 +488,41 @@ TEST_F(TweenTest, IntegersRoundAndColoursMixPerChannel) {
 }
 
 // ---- lifetime ----
+
+// A small setter is kept inside its tween, a large one apart from it: both
+// move their value, and what each holds is let go of once its tween ends, is
+// killed or the world is reset.
+TEST_F(TweenTest, SmallAndLargeSettersMoveTheirValueAndAreLetGoWithTheirTween) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"ended", [] { Frames(7); }},
+      {"killed", [] {
+         Tweens::KillAll();
+         Frames(1);  // the next pass lets go of what was killed
+       }},
+      {"reset", [] { engine::World::Reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto held = std::make_shared<int>(0);
+    float small = 0, large = 0;
+    std::array<float, 32> pad{};  // makes the second setter too big to keep inside its tween
+    engine::TweenFromTo<float>(nullptr, 0.f, 8.f, 1.f, [held, &small](const float& v) { small = v; })
+        .Curve(Ease::Linear);
+    engine::TweenFromTo<float>(nullptr, 0.f, 8.f, 1.f, [held, pad, &large](const float& v) { large = v + pad[0]; })
+        .Curve(Ease::Linear);
+    Frames(1);
+    EXPECT_FLOAT_EQ(small, 1);
+    EXPECT_FLOAT_EQ(large, 1);
+    EXPECT_EQ(held.use_count(), 3);
+    c.end();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+}
 
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsWithoutCallingIntoIt) {
   auto* go = engine::GameObject::Create("Target");
