@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RatioReporter.h"
 #include "engine/BuildPaths.h"
 #include "config/ConfigLoader.h"
 #include "engine/Log.h"
@@ -65,4 +66,6 @@ BENCHMARK(BM_ConfigLoaderFirstRun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchutil::RunWithRatios(argc, argv, {{"BM_ConfigLoaderFirstRun", "BM_BareParseOfTheTree"}});
+}

@@ -78,9 +78,15 @@ void ActivityEntity::SetState(int value) {
 void ActivityEntity::UpdateState() {
   const bool ready = m_initedFromServer && !ManualEnd && CheckCondition() &&
                      ActivityModel::Instance()->IsActivityResourcesDownloaded(ActivityId);
+  // The clock is read only when the times decide the state: entities that
+  // are not ready (most, every frame) stay at 0 without it.
+  int next = 0;
+  if (!ready) {
+    SetState(next);
+    return;
+  }
   const uint64_t now = Now();
-  int next;
-  if (!ready || now < StartTime) next = 0;
+  if (now < StartTime) next = 0;
   else if (now < EndTime) next = 1;
   else if (now >= RewardEndTime) next = 3;
   else next = 2;

@@ -8,6 +8,10 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "assets/AssetText.h"
 #include "assets/AssetBundleFile.h"
@@ -29,6 +33,61 @@ std::string& DecryptionKey() {
 std::atomic<std::size_t>& OpenCounter() {
   static std::atomic<std::size_t> count{0};
   return count;
+}
+
+std::atomic<std::uint64_t>& KeyGeneration() {
+  static std::atomic<std::uint64_t> generation{0};
+  return generation;
+}
+
+// The file's identity: path, size, change time and device/inode, and the
+// deciphering key's generation; empty when it cannot be told.
+std::string FileStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return path + '|' + std::to_string(info.st_size) + '|' + std::to_string(info.st_mtim.tv_sec) + '.' +
+         std::to_string(info.st_mtim.tv_nsec) + '|' + std::to_string(info.st_ctim.tv_sec) + '.' +
+         std::to_string(info.st_ctim.tv_nsec) + '|' + std::to_string(info.st_dev) + ':' +
+         std::to_string(info.st_ino) + '|' + std::to_string(KeyGeneration().load());
+}
+
+// Entries whose md5 matched, by file stamp, place and md5. Bounded: past the
+// limit it starts over (the entries are hashed again).
+struct CheckedEntries {
+  static constexpr std::size_t kLimit = 1 << 16;
+  std::mutex guard;
+  std::set<std::string, std::less<>> keys;
+  std::atomic<std::size_t> hashed{0};
+};
+
+CheckedEntries& Checked() {
+  static CheckedEntries checked;
+  return checked;
+}
+
+std::string CheckedKey(const std::string& stamp, std::uint64_t offset, std::uint64_t size, const std::string& md5) {
+  if (stamp.empty()) return {};
+  return stamp + '|' + std::to_string(offset) + '+' + std::to_string(size) + '|' + md5;
+}
+
+// True when the bytes match the entry's md5, hashing them only when this
+// unchanged file's entry was not checked before.
+bool MatchesMd5(const std::string& stamp, std::uint64_t offset, const std::string& md5,
+                std::span<const std::uint8_t> data) {
+  const std::string key = CheckedKey(stamp, offset, data.size(), md5);
+  CheckedEntries& checked = Checked();
+  if (!key.empty()) {
+    const std::lock_guard<std::mutex> lock(checked.guard);
+    if (checked.keys.count(key)) return true;
+  }
+  ++checked.hashed;
+  if (AssetUtils::Md5Hex(data) != md5) return false;
+  if (!key.empty()) {
+    const std::lock_guard<std::mutex> lock(checked.guard);
+    if (checked.keys.size() >= CheckedEntries::kLimit) checked.keys.clear();
+    checked.keys.insert(key);
+  }
+  return true;
 }
 
 }  // namespace
@@ -60,6 +119,7 @@ void SpriteAsset::UnloadTexture() {
 bool SpriteAsset::HasTexture() const { return sprite && sprite->texture; }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
+  const std::string stampBefore = FileStamp(path);
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return nullptr;
   // One read of the file's size; a file whose size cannot be told is read to its end.
@@ -81,7 +141,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
     return nullptr;
   }
   ++OpenCounter();
-  return LoadFromMemory(std::move(bytes), std::move(name));
+  auto bundle = LoadFromMemory(std::move(bytes), std::move(name));
+  // A file that changed while it was read is not known as any one file.
+  if (bundle && !stampBefore.empty() && FileStamp(path) == stampBefore) bundle->stamp_ = stampBefore;
+  return bundle;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
@@ -97,7 +160,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
 
 std::size_t AssetBundle::FileOpenCount() { return OpenCounter(); }
 
-void AssetBundle::SetDecryptionKey(std::string secret) { DecryptionKey() = std::move(secret); }
+void AssetBundle::SetDecryptionKey(std::string secret) {
+  DecryptionKey() = std::move(secret);
+  ++KeyGeneration();
+}
 
 bool AssetBundle::Open(std::vector<std::uint8_t> bytes, std::string& error) {
   if (AssetBundleFile::IsEnciphered(bytes)) {
@@ -262,15 +328,18 @@ std::shared_ptr<LoadedAsset> DecodeLayout(const std::string& assetName, const st
 
 }  // namespace
 
+std::size_t AssetBundle::EntriesHashed() { return Checked().hashed.load(); }
+
 std::size_t AssetBundle::LayoutTextsRead() {
   KeptLayouts& kept = Layouts();
   const std::lock_guard<std::mutex> lock(kept.guard);
   return kept.read;
 }
 
-std::shared_ptr<LoadedAsset> AssetBundle::CheckAndDecode(const std::string& bundleName, const Entry& entry,
-                                                         std::span<const std::uint8_t> data, AssetType type) {
-  if (AssetUtils::Md5Hex(data) != entry.md5) {
+std::shared_ptr<LoadedAsset> AssetBundle::CheckAndDecode(const std::string& bundleName, const std::string& stamp,
+                                                         const Entry& entry, std::span<const std::uint8_t> data,
+                                                         AssetType type) {
+  if (!MatchesMd5(stamp, entry.offset, entry.md5, data)) {
     engine::Debug::LogError("bundle " + bundleName + ": entry " + entry.path + " does not match its md5");
     return nullptr;
   }
@@ -282,7 +351,7 @@ std::shared_ptr<LoadedAsset> AssetBundle::LoadAsset(std::string_view assetName, 
   if (!open_) return nullptr;
   const Entry* e = FindEntry(assetName, type);
   if (!e) return nullptr;
-  auto asset = CheckAndDecode(name_, *e, std::span<const std::uint8_t>(bytes_.data() + dataStart_ + e->offset, e->size),
+  auto asset = CheckAndDecode(name_, stamp_, *e, std::span<const std::uint8_t>(bytes_.data() + dataStart_ + e->offset, e->size),
                               type);
   if (asset) taken_.push_back(asset);
   return asset;
@@ -295,8 +364,9 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view
   if (!e) return request;
   const auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(dataStart_ + e->offset);
   std::vector<std::uint8_t> data(begin, begin + static_cast<std::ptrdiff_t>(e->size));
-  request->decoding_ = std::async(std::launch::async, [name = name_, entry = *e, data = std::move(data), type] {
-    return CheckAndDecode(name, entry, data, type);
+  request->decoding_ = std::async(std::launch::async, [name = name_, stamp = stamp_, entry = *e, data = std::move(data),
+                                                       type] {
+    return CheckAndDecode(name, stamp, entry, data, type);
   });
   return request;
 }
@@ -319,7 +389,7 @@ std::vector<std::pair<std::string, std::shared_ptr<LoadedAsset>>> AssetBundle::L
   for (const Entry& e : entries_) {
     std::span<const std::uint8_t> data(bytes_.data() + dataStart_ + e.offset, e.size);
     std::shared_ptr<LoadedAsset> asset;
-    if (AssetUtils::Md5Hex(data) == e.md5) {
+    if (MatchesMd5(stamp_, e.offset, e.md5, data)) {
       // JSON entries that describe a layout (a "name" with "components" or
       // "children") are templates; other entries decode by extension.
       AssetType type = AssetType::Any;

@@ -3,7 +3,9 @@
 // checked when it opens, and each asset is read, md5-checked and decoded when
 // it is asked for. An asset's name inside the bundle is its file name without
 // extension, compared without case; the asset kind picks the extensions that
-// may serve it (ExtensionsOf). Closing drops the file's bytes; assets already
+// may serve it (ExtensionsOf). An entry checked before from the same,
+// unchanged file (same path, size, change time and file id) is not hashed
+// again when the file is opened again. Closing drops the file's bytes; assets already
 // taken stay usable unless the close unloads them too.
 #include <cstdint>
 #include <future>
@@ -69,6 +71,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   // The number of layout texts read from bundles since start: a layout whose
   // bytes were read before (the same md5) is handed out again as it was kept.
   static std::size_t LayoutTextsRead();
+  // How many entries were hashed for their md5 check so far.
+  static std::size_t EntriesHashed();
 
  private:
   friend class AssetBundleRequest;
@@ -85,10 +89,14 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   };
   // The entry that serves the name as that kind, or null.
   const Entry* FindEntry(std::string_view assetName, AssetType type) const;
-  // Checks the entry's bytes against its md5 and decodes them; null (logged) when either fails.
-  static std::shared_ptr<LoadedAsset> CheckAndDecode(const std::string& bundleName, const Entry& entry,
-                                                     std::span<const std::uint8_t> data, AssetType type);
+  // Checks the entry's bytes against its md5 and decodes them; null (logged)
+  // when either fails. `stamp` names the unchanged file the bytes came from
+  // (empty: unknown, always hashed).
+  static std::shared_ptr<LoadedAsset> CheckAndDecode(const std::string& bundleName, const std::string& stamp,
+                                                     const Entry& entry, std::span<const std::uint8_t> data,
+                                                     AssetType type);
   std::string name_;
+  std::string stamp_;  // the file's identity when it was read; empty from memory
   bool open_ = false;
   std::vector<std::uint8_t> bytes_;
   std::uint64_t dataStart_ = 0;

@@ -21,9 +21,20 @@ namespace engine {
 
 namespace {
 
-// Loaded clips by file, so one file gives one clip while it is in use.
+// Loaded clips by file, so one file gives one clip while it is in use; and
+// the lengths of WAV files read without their samples, by file, size and
+// change time, so a clip that is loaded again headless (no samples kept) is
+// not read again while its file is unchanged. Bounded: past the limit the
+// lengths start over.
 struct ClipCache {
+  struct Length {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    float seconds = 0;
+  };
+  static constexpr std::size_t kLengthLimit = 1024;
   std::map<std::string, std::weak_ptr<AudioClip>> clips;
+  std::map<std::string, Length> lengths;
   bool resetHooked = false;
 };
 
@@ -33,6 +44,7 @@ ClipCache& Cache() {
     cache.resetHooked = true;
     World::AddResetHook([] {
       Cache().clips.clear();
+      Cache().lengths.clear();
       Cache().resetHooked = false;
     });
   }
@@ -179,6 +191,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
 void AudioClip::SetSoundsRoot(std::filesystem::path root) {
   SoundsRootPath() = std::move(root);
   Cache().clips.clear();
+  Cache().lengths.clear();
 }
 
 const std::filesystem::path& AudioClip::SoundsRoot() { return SoundsRootPath(); }
@@ -200,13 +213,28 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
       const std::string key = wav.string();
       if (auto it = clips.find(key); it != clips.end())
         if (auto live = it->second.lock()) return live;
+      const bool withSamples = AudioOutput::IsOpen();
+      const std::uintmax_t size = std::filesystem::file_size(wav, ec);
+      const auto changed = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(wav, ec);
+      auto& lengths = Cache().lengths;
+      if (!withSamples && !ec)
+        if (auto it = lengths.find(key);
+            it != lengths.end() && it->second.size == size && it->second.changed == changed) {
+          auto clip = Create(LastSegment(path), it->second.seconds);
+          clips[key] = clip;
+          return clip;
+        }
       const auto bytes = ReadWholeFile(wav);
       if (!bytes) {
         Debug::LogError("AudioClip: cannot read \"" + key + "\"");
         return nullptr;
       }
-      auto clip = FromWav(LastSegment(path), *bytes, key, AudioOutput::IsOpen());
+      auto clip = FromWav(LastSegment(path), *bytes, key, withSamples);
       if (clip) clips[key] = clip;
+      if (clip && !withSamples && !ec && bytes->size() == size) {
+        if (lengths.size() >= ClipCache::kLengthLimit) lengths.clear();
+        lengths[key] = ClipCache::Length{size, changed, clip->Length()};
+      }
       return clip;
     }
   }

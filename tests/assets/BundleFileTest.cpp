@@ -9,6 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include "assets/AssetBundle.h"
 #include "assets/AssetUtils.h"
 #include "assets/LoadedAsset.h"
@@ -75,6 +77,49 @@ TEST(BundleFile, ALayoutIsReadOnceAcrossOpensAndAChangedOneAgain) {
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->LoadAsset("KeptPanel", AssetType::Template)) << bad;
   }
+}
+
+// An entry checked once from a file is not hashed again while the file is
+// unchanged; a file written again (same size, one entry byte damaged) is
+// checked again and the damage refused.
+TEST(BundleFile, AnEntryOfAnUnchangedFileIsHashedOnce) {
+  std::string error;
+  const auto built = AssetBundleFile::Build({{"Text/Note.txt", Bytes("first note")}}, error);
+  ASSERT_TRUE(built) << error;
+  const fs::path dir = fs::temp_directory_path() / ("bundle_md5_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "text.ab";
+  auto write = [&](const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  auto load = [&] {
+    auto bundle = AssetBundle::LoadFromFile(file.string(), "text.ab");
+    EXPECT_TRUE(bundle);
+    return bundle ? std::dynamic_pointer_cast<TextAsset>(bundle->LoadAsset("note", AssetType::TextAsset)) : nullptr;
+  };
+  write(*built);
+  const std::size_t before = AssetBundle::EntriesHashed();
+  for (int open = 0; open < 3; ++open) {
+    auto text = load();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "first note");
+  }
+  EXPECT_EQ(AssetBundle::EntriesHashed(), before + 1);
+
+  auto damaged = *built;
+  damaged.back() ^= 1;  // the entry's last byte; its recorded md5 stays
+  write(damaged);
+  EXPECT_FALSE(load()) << "a file written again is checked again";
+  EXPECT_EQ(AssetBundle::EntriesHashed(), before + 2);
+
+  // A bundle from memory has no file to vouch for it: hashed every time.
+  for (int open = 0; open < 2; ++open) {
+    auto bundle = AssetBundle::LoadFromMemory(*built, "text.ab");
+    ASSERT_TRUE(bundle && bundle->LoadAsset("note", AssetType::TextAsset));
+  }
+  EXPECT_EQ(AssetBundle::EntriesHashed(), before + 4);
+  fs::remove_all(dir);
 }
 
 TEST(BundleFile, DamagedOrHostileFilesAreRefused) {

@@ -202,6 +202,26 @@ std::string Wav(const std::vector<int16_t>& samples, int rate, int channels = 1,
   return w + data;
 }
 
+// A clip loaded again headless is not read again while its file is
+// unchanged; a file written again gives its new length.
+TEST_F(AudioTest, AHeadlessClipLoadedAgainFollowsItsFile) {
+  const auto sounds = engine::Application::PersistentDataPath() / "sounds";
+  std::filesystem::create_directories(sounds / "Audios/Sound");
+  const auto file = sounds / "Audios/Sound/sfx_step.wav";
+  std::ofstream(file, std::ios::binary) << Wav(std::vector<int16_t>(800, 100), 8000);
+  AudioClip::SetSoundsRoot(sounds);
+  for (int load = 0; load < 2; ++load) {
+    auto clip = AudioClip::Load("Audios/Sound/sfx_step");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f) << load;
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << Wav(std::vector<int16_t>(1600, 100), 8000);
+  auto longer = AudioClip::Load("Audios/Sound/sfx_step");
+  ASSERT_TRUE(longer);
+  EXPECT_FLOAT_EQ(longer->Length(), 0.2f);
+  AudioClip::SetSoundsRoot({});
+}
+
 class SpeakerTest : public AudioTest {
  protected:
   void SetUp() override {

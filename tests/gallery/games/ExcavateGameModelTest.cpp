@@ -92,6 +92,10 @@ TEST_F(ExcavateGameModelTest, TheLoadRefusesPicturesThatCannotAlwaysBePlacedOrDo
            {"Id": 4, "Row": 2, "Col": 2, "RewardType": [2], "RewardCount": [1]},
            {"Id": 3, "Row": 1, "Col": 2, "RewardType": [2], "RewardCount": [1]}])",
        {1, 3}},
+      // Four single cells leave 58,905 boards, each with no room for a full-board picture;
+      // five leave 376,992, past the check's budget, so the pictures after them are kept unchecked.
+      {R"([{"Id": 1, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 2, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 3, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 4, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 5, "Row": 6, "Col": 6, "RewardType": [2], "RewardCount": [1]}])", {1, 2, 3, 4}},
+      {R"([{"Id": 1, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 2, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 3, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 4, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 5, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 6, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}, {"Id": 7, "Row": 6, "Col": 6, "RewardType": [2], "RewardCount": [1]}])", {1, 2, 3, 4, 5, 6, 7}},
       {R"([{"Id": 1, "Row": 6, "Col": 6, "RewardType": [2], "RewardCount": [1]},
            {"Id": 2, "Row": 1, "Col": 1, "RewardType": [2], "RewardCount": [1]}])",
        {1}},
