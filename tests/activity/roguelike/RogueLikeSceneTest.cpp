@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RogueLikeFixture.h"
@@ -19,6 +20,7 @@
 #include "activity/roguelike/RogueLikeSceneUi.h"
 #include "activity/roguelike/RogueLikeTop.h"
 #include "app/EventDispatcher.h"
+#include "assets/ResourcesManager.h"
 #include "config/GameConfig.h"
 #include "config/GameTables.h"
 #include "economy/store/StoreUIModel.h"
@@ -173,6 +175,63 @@ TEST_F(RogueLikeSceneTest, TheAutoScrollStopsAtLevelThirtyAndStaysPutPastTheLast
   // One loop part (dots 1 to 10): level 12 has no dot, the map does not move.
   const Scroll past = scrolled(10, 12);
   EXPECT_FLOAT_EQ(past.after, past.before);
+}
+
+// On the reference screen the level layer's viewport ends left of the lobby's
+// event column, and at rest (as opened, and once scrolled to the current dot)
+// no dot straddles the viewport's right edge: each is shown whole or not at all,
+// and none meets the event column or the top bar shown over the scene.
+TEST_F(RogueLikeSceneTest, AtRestNoMapDotIsCutOrUnderTheLobbysEventColumnOrTopBar) {
+  using Rect = std::pair<engine::Vector2, engine::Vector2>;
+  auto meets = [](const Rect& a, const Rect& b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+  };
+  const int width = engine::Screen::Width(), height = engine::Screen::Height();
+  engine::Screen::SetResolution(1080, 1920);
+  for (int current : {1, 2, 15, 30}) {
+    SCOPED_TRACE("current level " + std::to_string(current));
+    List(SampleConfig(), "rogue-1", BuffsWithTiers(40));
+    Record().LastFinishedLevel = current - 1;
+    auto* map = RogueLikeWorldScrollMapController::Open();
+    ASSERT_NE(map, nullptr);
+    Step(12);  // past the auto-scroll's delay
+    auto* mover = map->LevelScroll()->gameObject()->GetComponent<ScrollViewScrollToTargetPosition>();
+    ASSERT_NE(mover, nullptr);
+    for (int i = 0; i < 600 && mover->Scrolling(); ++i) Step();
+    engine::GameObject* lobby = CorvaneKit::Asset::ResourcesManager::Instance()->InstantiateLayout(
+        "UI/Common/MainUI", map->transform()->Parent()->gameObject());
+    ASSERT_NE(lobby, nullptr);
+    Step();
+    auto rectOf = [](engine::Transform* root, const char* path) {
+      engine::Transform* t = root ? root->Find(path) : nullptr;
+      EXPECT_NE(t, nullptr) << path;
+      return t ? rui::ScreenRect(t->gameObject()->rectTransform()) : Rect{};
+    };
+    const Rect column = rectOf(lobby->transform(), "__ContentFitterGroup/__ActivitiesGroup");
+    const Rect top = rectOf(lobby->transform(), "Top");
+    const Rect viewport = rectOf(map->transform(), "MapLevel/Viewport");
+    EXPECT_LE(viewport.second.x, column.first.x) << "the level layer is shown left of the event column";
+    std::vector<std::pair<std::string, engine::RectTransform*>> dots;
+    for (const auto& part : map->LevelParts())
+      for (const auto& dot : part->LevelDots())
+        dots.emplace_back("dot " + std::to_string(dot->ActivityLevelId()), dot->gameObject()->rectTransform());
+    if (auto* last = map->LastPart(); last && last->LevelDot())
+      dots.emplace_back("endless dot", last->LevelDot()->gameObject()->rectTransform());
+    int shown = 0;
+    for (const auto& [name, rt] : dots) {
+      const Rect r = rui::ScreenRect(rt);
+      if (!meets(r, viewport)) continue;
+      ++shown;
+      EXPECT_LE(r.second.x, viewport.second.x) << name << " is cut by the viewport's right edge";
+      EXPECT_FALSE(meets(r, column)) << name << " lies under the event column";
+      EXPECT_FALSE(meets(r, top)) << name << " lies under the top bar";
+    }
+    EXPECT_GE(shown, 2);
+    engine::DestroyImmediate(lobby);
+    map->CloseWindowWithinUIMgr(true, false);
+    Step();
+  }
+  engine::Screen::SetResolution(width, height);
 }
 
 TEST_F(RogueLikeSceneTest, TheCurrentDotAsksForTheNextPopUpAndOtherDotsDoNothing) {
