@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "app/BaseEvent.h"
 #include "app/EventDispatcher.h"
@@ -61,24 +62,33 @@ bool InActivityScene() {
 
 }  // namespace
 
-ActivityButtonListController::ButtonCreator ActivityButtonListController::ListedButton(
-    MainUICommonButtonListController::ButtonType type, ButtonCreator own) {
-  return [type, own = std::move(own)](engine::Transform* list) -> engine::Component* {
+namespace {
+
+// The lobby list (picked from the main window) builds the button of that type;
+// away from the lobby the slot's own creator does.
+template <typename List, typename Type>
+ActivityButtonListController::ButtonCreator FromLobbyList(List* (*pick)(MainUIController&), Type type,
+                                                          ActivityButtonListController::ButtonCreator own) {
+  return [pick, type, own = std::move(own)](engine::Transform* list) -> engine::Component* {
     MainUIController* main = MainUIController::GetUIWindow();
-    MainUICommonButtonListController* lobbyList = main ? main->MainUICommonButtonListController.Get() : nullptr;
+    List* lobbyList = main ? pick(*main) : nullptr;
     if (lobbyList) return dynamic_cast<engine::Component*>(lobbyList->BuiltButtonByType(static_cast<int>(type)));
     return own ? own(list) : nullptr;
   };
 }
 
+}  // namespace
+
+ActivityButtonListController::ButtonCreator ActivityButtonListController::ListedButton(
+    MainUICommonButtonListController::ButtonType type, ButtonCreator own) {
+  return FromLobbyList<MainUICommonButtonListController>(
+      [](MainUIController& main) { return main.MainUICommonButtonListController.Get(); }, type, std::move(own));
+}
+
 ActivityButtonListController::ButtonCreator ActivityButtonListController::ListedButton(
     MainUIActivityButtonListController::ButtonType type, ButtonCreator own) {
-  return [type, own = std::move(own)](engine::Transform* list) -> engine::Component* {
-    MainUIController* main = MainUIController::GetUIWindow();
-    MainUIActivityButtonListController* lobbyList = main ? main->MainUIActivityButtonListController.Get() : nullptr;
-    if (lobbyList) return dynamic_cast<engine::Component*>(lobbyList->BuiltButtonByType(static_cast<int>(type)));
-    return own ? own(list) : nullptr;
-  };
+  return FromLobbyList<MainUIActivityButtonListController>(
+      [](MainUIController& main) { return main.MainUIActivityButtonListController.Get(); }, type, std::move(own));
 }
 
 const std::vector<std::string>& ActivityButtonListController::BuiltInSlots() {
