@@ -128,7 +128,14 @@ shot event_five_offers_2022 --tap-button FiveOffers2022
 shot event_limit_offers --tap-button LimitOffers
 shot event_magic_box --tap-button UpgradePackage
 shot event_rogue_like --tap-button RogueLike
-shot event_halloween_2020 --tap-button HalloweenCandyButton
+shot event_halloween_candy --tap-button HalloweenCandyButton
+shot event_halloween_2020 --tap-button Halloween2020Button
+shot event_christmas_2020 --tap-button Christmas2020
+shot event_collect_challenge --tap-button CollectChallengeButtonController
+shot event_flip_card --tap-button ThanksGiving
+# The express race's first opening walks through its own guide; the picture is
+# of a player who has been in the race (its guide done).
+shot_on_save event_express_race express_returning.json --tap-button ExpressCompete2021
 # A first opening of the Halloween 2021 event pops its pass under the pass's
 # guide; the pictures are of a player who has been in the event (its guides
 # done): the decoration scene, and the pass its button opens.

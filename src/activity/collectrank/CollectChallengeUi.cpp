@@ -217,12 +217,11 @@ void CollectChallengeLeaderboardOtherItemController::Reload(ui::ReuseScrollView*
   if (!found) return;
   const RankData& data = *found;
   const auto& names = m.Config().CollectionRankRobotConfigs;
-  if (data.UserId <= 0) {
-    // The player's place (covered by the own row while it is in view).
-    FillCollectChallengeRow(_view, index + 1, CollectChallengeOwnName(), data.Score);
-    SetSprite(_view.HeadImage.Get(), "UICommon/UICommon", "background_head");
-    return;
-  }
+  // The player's place stays unfilled: the own row covers it, and a second
+  // copy of the row under it would only be drawn twice.
+  engine::Transform* content = transform()->Find("ItemBg");
+  if (content) content->gameObject()->SetActive(data.UserId > 0);
+  if (data.UserId <= 0) return;
   const bool named = data.UserId <= static_cast<int>(names.size());
   FillCollectChallengeRow(_view, index + 1,
                           named ? names[static_cast<size_t>(data.UserId - 1)]->DisplayName() : std::string(), data.Score);
